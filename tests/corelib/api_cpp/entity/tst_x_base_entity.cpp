@@ -549,5 +549,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestXBaseEntity)
+int RunXBaseEntityTests(int argc, char** argv)
+{
+    TestXBaseEntity test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_x_base_entity.moc"

@@ -31,34 +31,34 @@ XTreeItemBaseEntity::~XTreeItemBaseEntity() { qDeleteAll(subList_); }
 
 XTreeItemBaseEntity* XTreeItemBaseEntity::Clone() { return new XTreeItemBaseEntity(*this); }
 
-XTreeItemBaseEntity* XTreeItemBaseEntity::SetParentId(QString strParentId)
+XTreeItemBaseEntity& XTreeItemBaseEntity::SetParentId(QString strParentId)
 {
     SetColumnValue(parentId_, "parent_id", strParentId);
-    return this;
+    return *this;
 }
 
-XTreeItemBaseEntity* XTreeItemBaseEntity::SetRemark(QString strRemark)
+XTreeItemBaseEntity& XTreeItemBaseEntity::SetRemark(QString strRemark)
 {
     SetColumnValue(remark_, "remark", strRemark);
-    return this;
+    return *this;
 }
 
-XTreeItemBaseEntity* XTreeItemBaseEntity::SetEnterpriseId(QString strEnterpriseId)
+XTreeItemBaseEntity& XTreeItemBaseEntity::SetEnterpriseId(QString strEnterpriseId)
 {
     SetColumnValue(enterpriseId_, "enterprise_id", strEnterpriseId);
-    return this;
+    return *this;
 }
 
-XTreeItemBaseEntity* XTreeItemBaseEntity::SetSort(int iSort)
+XTreeItemBaseEntity& XTreeItemBaseEntity::SetSort(int iSort)
 {
     SetColumnValue(sort_, "sort", iSort);
-    return this;
+    return *this;
 }
 
-XTreeItemBaseEntity* XTreeItemBaseEntity::SetType(int iType)
+XTreeItemBaseEntity& XTreeItemBaseEntity::SetType(int iType)
 {
     SetColumnValue(type_, "type", iType);
-    return this;
+    return *this;
 }
 
 XTreeItemBaseEntity& XTreeItemBaseEntity::SetParent(XTreeItemBaseEntity* parent)

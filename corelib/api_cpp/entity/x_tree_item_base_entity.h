@@ -31,15 +31,15 @@ public:
     XTreeItemBaseEntity* Clone() override;
 
     Q_INVOKABLE const QString& GetParentId() const { return parentId_; }
-    Q_INVOKABLE XTreeItemBaseEntity* SetParentId(QString strParentId);
+    Q_INVOKABLE XTreeItemBaseEntity& SetParentId(QString strParentId);
     Q_INVOKABLE const QString& GetRemark() const { return remark_; }
-    Q_INVOKABLE XTreeItemBaseEntity* SetRemark(QString strRemark);
+    Q_INVOKABLE XTreeItemBaseEntity& SetRemark(QString strRemark);
     Q_INVOKABLE const QString& GetEnterpriseId() const { return enterpriseId_; }
-    Q_INVOKABLE XTreeItemBaseEntity* SetEnterpriseId(QString strEnterpriseId);
+    Q_INVOKABLE XTreeItemBaseEntity& SetEnterpriseId(QString strEnterpriseId);
     Q_INVOKABLE int GetSort() const { return sort_; }
-    Q_INVOKABLE XTreeItemBaseEntity* SetSort(int iSort);
+    Q_INVOKABLE XTreeItemBaseEntity& SetSort(int iSort);
     Q_INVOKABLE int GetType() const { return type_; }
-    Q_INVOKABLE XTreeItemBaseEntity* SetType(int iType);
+    Q_INVOKABLE XTreeItemBaseEntity& SetType(int iType);
 
     XTreeItemBaseEntity* GetParent() const { return parent_; }
     XTreeItemBaseEntity& SetParent(XTreeItemBaseEntity* parent);

@@ -15,6 +15,8 @@ thread_local const XThreadPool* tl_runningPool = nullptr;
 XThreadPool::XThreadPool(const QString& taskId, const QString& title, QObject* parent)
     : QThreadPool(parent), title_(title), taskId_(taskId)
 {
+    // Receivers in other threads get SendRunnableComplete queued, which needs the registered type.
+    qRegisterMetaType<qav::XRunnable*>("qav::XRunnable*");
 }
 
 XThreadPool::~XThreadPool()

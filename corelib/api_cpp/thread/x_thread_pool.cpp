@@ -67,8 +67,9 @@ void XThreadPool::RunItem(XRunnable* runnable)
     const XThreadPool* outer = tl_runningPool;
     tl_runningPool = this;
     runnable->run();
-    tl_runningPool = outer;
+    // Still marked while SendComplete goes out: a directly connected receiver runs on this worker.
     CountCompleted();
+    tl_runningPool = outer;
 }
 
 void XThreadPool::RunnableComplete()
@@ -115,6 +116,7 @@ void XThreadPool::OnRunnableProgress(int iIndex, int iStep)
 void XThreadPool::Clear()
 {
     if (tl_runningPool == this) {
+        // Waiting for the workers from inside one of them would never end.
         X_LOG_WARNING << "线程池不能在自己的工作线程中清空";
         return;
     }

@@ -189,6 +189,27 @@ private slots:
         QCOMPARE(deletedWhileRunning.load(), 0);
     }
 
+    // A receiver connected directly runs on the last worker: clearing there is refused, not a dead-lock.
+    void clearFromAWorkerIsRefused()
+    {
+        XThreadPool pool(QStringLiteral("t"), QStringLiteral("title"));
+        for (int i = 0; i < 3; ++i)
+            pool.Append(new StepRunnable({}));
+        std::atomic<int> sizeAfterClear{-1};
+        connect(&pool, &XThreadPool::SendComplete, this,
+                [&pool, &sizeAfterClear] {
+                    pool.Clear();
+                    sizeAfterClear = pool.Size();
+                },
+                Qt::DirectConnection);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("线程池不能在自己的工作线程中清空"));
+        pool.Start();
+        QVERIFY(pool.waitForDone(10000));
+        QCOMPARE(sizeAfterClear.load(), 3);
+        pool.Clear();
+        QCOMPARE(pool.Size(), 0);
+    }
+
     void itemThatNeverReportsStillCompletes()
     {
         XThreadPool pool(QStringLiteral("t"), QStringLiteral("title"));

@@ -1,12 +1,13 @@
 // Runs every test class of the static tools in one executable.
 #include "api_cpp/tool/x_window_type_script_tool.h"
+#include "api_cpp/ui/widget/x_history_list_widget.h"
 #include "tst_tool_suites.h"
 #include <QApplication>
 #include <QtTest>
 #include <memory>
 
 namespace {
-// Keywords of the script language are ready as soon as the library is loaded.
+// Statics of the library are ready as soon as it is loaded.
 class TestScriptKeywords : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,11 @@ private slots:
                                  XWindowTypeScriptTool::XWTST_endIf, XWindowTypeScriptTool::XWTST_output,
                                  XWindowTypeScriptTool::XWTST_set};
         QCOMPARE(actual, expected);
+    }
+
+    void inputHistoryStartsEmpty()
+    {
+        QVERIFY(qav::ui::custom::XHistoryListWidget::FILE_OBJECT.isEmpty());
     }
 };
 } // namespace

@@ -7,7 +7,7 @@
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_map.h"
-#include "api_cpp/other/x_privileges_type.h"
+#include "api_cpp/other/x_privileges.h"
 #include <QDate>
 #include <QDateTime>
 #include <QJsonObject>

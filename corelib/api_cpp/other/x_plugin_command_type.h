@@ -6,24 +6,22 @@
 
 namespace qav::core {
 
-// The command a ribbon button sends, the page and group that hold it, its text and images.
-struct XPluginCommandType
+// A ribbon button of a plug-in: the command it sends, its page, group and text, and its images.
+class XPluginCommandType
 {
-    XPluginCommandType(XCommandType commandType, const QString& page, const QString& group, const QString& text,
-                       const QImage& image, const QImage& image2)
-        : commandType(commandType), page(page), group(group), text(text), image(image), image2(image2)
-    {
-    }
+public:
+    XPluginCommandType() = default;
     XPluginCommandType(XCommandType commandType, const QString& page, const QString& group, const QString& text,
                        const QImage& image)
-        : XPluginCommandType(commandType, page, group, text, image, QImage())
-    {
-    }
+        : commandType(commandType), page(page), group(group), text(text), image(image) {}
+    XPluginCommandType(XCommandType commandType, const QString& page, const QString& group, const QString& text,
+                       const QImage& image, const QImage& image2)
+        : commandType(commandType), page(page), group(group), text(text), image(image), image2(image2) {}
 
     XCommandType commandType = 0;
-    QString text0; // left empty
-    QString page;  // ribbon page (tab) title
-    QString group; // group title within the page
+    QString text0;
+    QString page;
+    QString group;
     QString text;
     QImage image;
     QImage image2;

@@ -1,6 +1,7 @@
 // Base of the print designer items that embed a Qt widget.
 #include "api_cpp/ui/print/x_base_widget.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
+#include "api_cpp/tool/x_data_type_tool.h"
 #include <QJsonObject>
 #include <QPalette>
 #include <QWidget>
@@ -14,30 +15,6 @@ QColor ToColor(const QVariant& value)
     if (value.userType() == QMetaType::QColor)
         return value.value<QColor>();
     return QColor(value.toString());
-}
-
-QJsonObject FontToJson(const QFont& font)
-{
-    return QJsonObject{{QStringLiteral("family"), font.family()},
-                       {QStringLiteral("pointSize"), font.pointSize()},
-                       {QStringLiteral("weight"), font.weight()},
-                       {QStringLiteral("strikeOut"), font.strikeOut()},
-                       {QStringLiteral("underline"), font.underline()}};
-}
-
-// Only the members present change the font.
-void ApplyFontMap(QFont& font, const QVariantMap& map)
-{
-    if (map.contains(QStringLiteral("family")))
-        font.setFamily(map.value(QStringLiteral("family")).toString());
-    if (map.contains(QStringLiteral("pointSize")))
-        font.setPointSize(map.value(QStringLiteral("pointSize")).toInt());
-    if (map.contains(QStringLiteral("weight")))
-        font.setWeight(map.value(QStringLiteral("weight")).toInt());
-    if (map.contains(QStringLiteral("strikeOut")))
-        font.setStrikeOut(map.value(QStringLiteral("strikeOut")).toBool());
-    if (map.contains(QStringLiteral("underline")))
-        font.setUnderline(map.value(QStringLiteral("underline")).toBool());
 }
 } // namespace
 
@@ -85,8 +62,8 @@ bool XBaseWidget::SetStyleProperty(const QString& key, const QVariant& value)
     if (key == QLatin1String("font")) {
         if (value.userType() == QMetaType::QFont)
             m_font = value.value<QFont>();
-        else
-            ApplyFontMap(m_font, value.toMap());
+        else // a map applies only the members it holds
+            qav::core::XDataTypeTool::JsonObjectToFont(m_font, QJsonObject::fromVariantMap(value.toMap()));
         emit SendFontChanged(m_font);
     } else if (key == QLatin1String("fontColor")) {
         emit SendFontColorChanged(m_fontColor = ToColor(value));
@@ -125,7 +102,9 @@ int XBaseWidget::ProPertyToJson(QJsonObject& json)
     AppendJsonProperty(json, QStringLiteral("y"), rect.top(), sort++);
     AppendJsonProperty(json, QStringLiteral("width"), rect.width(), sort++);
     AppendJsonProperty(json, QStringLiteral("height"), rect.height(), sort++);
-    AppendJsonProperty(json, QStringLiteral("font"), FontToJson(m_font), sort++);
+    QJsonObject font;
+    qav::core::XDataTypeTool::FontToJsonObject(font, m_font);
+    AppendJsonProperty(json, QStringLiteral("font"), font, sort++);
     AppendJsonProperty(json, QStringLiteral("fontColor"), color(m_fontColor), sort++);
     AppendJsonProperty(json, QStringLiteral("backgroundColor"), color(m_backgroundColor), sort++);
     AppendJsonProperty(json, QStringLiteral("fontAlignment"), m_fontAlignment, sort++);

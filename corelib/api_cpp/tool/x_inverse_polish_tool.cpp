@@ -1,62 +1,14 @@
-// Formula language of window types: tables, conversion, name substitution and stack evaluation.
+// Formula language of window types: tables, conversion to reverse Polish order and substitution.
 #include "api_cpp/tool/x_inverse_polish_tool.h"
-#include "api_cpp/tool/x_geometric_tool.h"
-#include <QSet>
-#include <QVarLengthArray>
+#include "api_cpp/tool/x_inverse_polish_tool_lexicon.h"
 #include <algorithm>
-#include <climits>
 #include <cstring>
-#include <cmath>
+#include <iterator>
 
 namespace qav::core {
 
-namespace {
+namespace inverse_polish {
 
-// Operators, in the order of their precedence table.
-enum Op : quint8 { OpOpen, OpClose, OpNeg, OpMul, OpDiv, OpMod, OpAdd, OpSub,
-                   OpLt, OpLe, OpGe, OpGt, OpEq, OpNe, OpAnd, OpOr, OpCount };
-
-// Functions, in the order of IPFunction.
-enum Fn : quint8 { FnAa, FnAbs, FnAh, FnAl, FnAlca, FnAtan, FnCa, FnCa2, FnCl, FnClah, FnClca, FnCos,
-                   FnD2d, FnD3d, FnIf, FnPl, FnPow, FnR, FnRoundUp, FnSin, FnSqrt, FnTan,
-                   FnToRadian, FnVxCad, FnVyCad, FnCount };
-
-struct OperatorInfo
-{
-    const char* text;
-    int precedence;
-};
-
-const OperatorInfo kOperators[OpCount] = {
-    {"(", 10}, {")", 10}, {"~", 9}, {"*", 8}, {"/", 8}, {"%", 8}, {"+", 7}, {"-", 7},
-    {"<", 6}, {"<=", 6}, {">=", 6}, {">", 6}, {"==", 5}, {"!=", 5}, {"&&", 4}, {"||", 4}};
-
-struct FunctionInfo
-{
-    const char* name;
-    int arity;
-};
-
-const FunctionInfo kFunctions[FnCount] = {
-    {"f_aa", 2}, {"f_abs", 1}, {"f_ah", 2}, {"f_al", 2}, {"f_alca", 2}, {"f_atan", 1},
-    {"f_ca", 2}, {"f_ca2", 2}, {"f_cl", 2}, {"f_clah", 2}, {"f_clca", 2}, {"f_cos", 1},
-    {"f_d_2d", 4}, {"f_d_3d", 6}, {"f_if", 3}, {"f_pl", 3}, {"f_pow", 2}, {"f_r", 2},
-    {"f_round_up", 1}, {"f_sin", 1}, {"f_sqrt", 1}, {"f_tan", 1}, {"f_to_radian", 1},
-    {"fvx_cad", 4}, {"fvy_cad", 4}};
-
-const double kPi = 3.141592653589793;
-
-// What a token text means to the evaluator.
-enum class Kind : quint8 { Operand, Comma, Function, Operator, Constant, OpenCall };
-
-struct TokenClass
-{
-    Kind kind = Kind::Operand;
-    quint8 code = 0;
-};
-
-// The token texts the evaluator knows, derived once from the tables; a hash so that telling
-// operands from names of the language costs one lookup per token.
 const QHash<QString, TokenClass>& TokenClasses()
 {
     static const QHash<QString, TokenClass> classes = [] {
@@ -66,10 +18,8 @@ const QHash<QString, TokenClass>& TokenClasses()
             map.insert(QString::fromLatin1(kOperators[op].text), {Kind::Operator, quint8(op)});
         for (int fn = 0; fn < FnCount; ++fn)
             map.insert(QString::fromLatin1(kFunctions[fn].name), {Kind::Function, quint8(fn)});
-        int index = 0;
-        for (auto it = XInversePolishTool::IPConstant.constBegin();
-             it != XInversePolishTool::IPConstant.constEnd(); ++it)
-            map.insert(it.key(), {Kind::Constant, quint8(index++)});
+        for (int index = 0; index < int(std::size(kConstants)); ++index)
+            map.insert(QString::fromLatin1(kConstants[index].name), {Kind::Constant, quint8(index)});
         return map;
     }();
     return classes;
@@ -116,6 +66,20 @@ TokenClass Classify(const QString& text)
         return {Kind::OpenCall, 0};
     return {};
 }
+
+Element MakeElement(const QVariant& value)
+{
+    Element element{value, {}};
+    if (value.userType() == QMetaType::QString)
+        element.token = Classify(*static_cast<const QString*>(value.constData()));
+    return element;
+}
+
+} // namespace inverse_polish
+
+using namespace inverse_polish;
+
+namespace {
 
 // ---------------------------------------------------------------------------------------------
 // Conversion to reverse Polish order.
@@ -292,479 +256,6 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
-// Evaluation.
-
-struct Element
-{
-    QVariant value;
-    TokenClass token;
-};
-
-Element MakeElement(const QVariant& value)
-{
-    Element element{value, {}};
-    if (value.userType() == QMetaType::QString)
-        element.token = Classify(*static_cast<const QString*>(value.constData()));
-    return element;
-}
-
-// A number text: a C-locale decimal number, blanks around it allowed; infinities and NaN are no
-// numbers, so that a non-finite value can never enter a computation.
-bool TextToNumber(const QString& text, double& number)
-{
-    bool ok = false;
-    number = text.toDouble(&ok);
-    return ok && std::isfinite(number);
-}
-
-bool ToNumber(const QVariant& value, double& number)
-{
-    switch (value.userType()) {
-    case QMetaType::Double: number = *static_cast<const double*>(value.constData()); break;
-    case QMetaType::Int: number = *static_cast<const int*>(value.constData()); return true;
-    case QMetaType::QString: return TextToNumber(*static_cast<const QString*>(value.constData()), number);
-    default: {
-        bool ok = false;
-        number = value.toDouble(&ok);
-        if (!ok)
-            return false;
-    }
-    }
-    return std::isfinite(number);
-}
-
-// "%" works on ints: a number rounds to the nearest integer, halves upward; a text must be an
-// integer literal.
-bool ToRemainderInt(const QVariant& value, int& number)
-{
-    bool ok = false;
-    switch (value.userType()) {
-    case QMetaType::Int: number = *static_cast<const int*>(value.constData()); return true;
-    case QMetaType::QString: number = static_cast<const QString*>(value.constData())->toInt(&ok); return ok;
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double rounded = std::floor(value.toDouble() + 0.5);
-        if (!std::isfinite(rounded) || rounded < double(INT_MIN) || rounded > double(INT_MAX))
-            return false;
-        number = int(rounded);
-        return true;
-    }
-    default: number = value.toInt(&ok); return ok;
-    }
-}
-
-// Truth value of "&&" and "||": a number is true when not 0; a text is false when empty, "0" or
-// "false" in any letter case.
-bool IsTrue(const QVariant& value)
-{
-    double number = 0;
-    if (ToNumber(value, number))
-        return number != 0;
-    const QString text = value.toString();
-    return !(text.isEmpty() || text == QLatin1String("0")
-             || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
-}
-
-// Condition of "f_if": a number counts as 0 within 0.01; the texts "true" and "True" are true.
-bool IsConditionTrue(const QVariant& value)
-{
-    double number = 0;
-    if (ToNumber(value, number))
-        return !XGeometricTool::GetDoubleEqual(number, 0, 2);
-    bool ok = false;
-    if (value.toInt(&ok) != 0 && ok)
-        return true;
-    const QString text = value.toString();
-    return text == QLatin1String("true") || text == QLatin1String("True");
-}
-
-QString NumberText(double number) { return QString::number(number, 'g', 6); }
-
-class Evaluator
-{
-public:
-    explicit Evaluator(XInfo& info) : info_(info) {}
-
-    bool Run(const QVector<Element>& elements, QVariant& result)
-    {
-        if (elements.isEmpty()) {
-            info_.Append(XLanguageContentType(10028));
-            return false;
-        }
-        stack_.reserve(elements.size());
-        for (const Element& element : elements) {
-            if (!Step(element))
-                return false;
-        }
-        if (stack_.size() != 1)
-            return FailLeftOver();
-        result = stack_.first();
-        return true;
-    }
-
-private:
-    bool Step(const Element& element)
-    {
-        switch (element.token.kind) {
-        case Kind::Comma: return true;
-        case Kind::Function: return RunFunction(element.token.code);
-        case Kind::Operator: return RunOperator(element.token.code);
-        case Kind::Constant:
-            stack_.append(QVariant(std::next(XInversePolishTool::IPConstant.constBegin(),
-                                             element.token.code).value()));
-            return true;
-        case Kind::OpenCall:
-            // The call's ")" is missing: name the unclosed call.
-            info_.Append(element.value.toString());
-            return false;
-        case Kind::Operand: break;
-        }
-        stack_.append(element.value);
-        return true;
-    }
-
-    // A formula that leaves no value or several (stray separators, extra arguments) computes
-    // nothing: say so and list what was left.
-    bool FailLeftOver()
-    {
-        info_.Append(XLanguageContentType(10028));
-        if (!stack_.isEmpty()) {
-            QStringList texts;
-            for (const QVariant& value : qAsConst(stack_))
-                texts.append(value.toString());
-            info_.Append(QStringLiteral(":") + texts.join(QLatin1Char(',')));
-        }
-        return false;
-    }
-
-    bool FailNotNumeric(const QString& text)
-    {
-        info_.Append(text);
-        info_.Append(XLanguageContentType(10092));
-        return false;
-    }
-
-    // A result that is infinite or not a number is never handed on as a value.
-    bool FailOutOfRange(const QString& name, std::initializer_list<double> arguments)
-    {
-        QStringList texts;
-        for (double argument : arguments)
-            texts.append(NumberText(argument));
-        info_.Append(name);
-        info_.Append(XLanguageContentType(10165));
-        info_.Append(QStringLiteral(":") + texts.join(QLatin1Char(',')));
-        return false;
-    }
-
-    bool PushDouble(double value, const QString& name, std::initializer_list<double> arguments)
-    {
-        if (!std::isfinite(value))
-            return FailOutOfRange(name, arguments);
-        stack_.append(QVariant(value));
-        return true;
-    }
-
-    bool PushInt(bool value)
-    {
-        stack_.append(QVariant(value ? 1 : 0));
-        return true;
-    }
-
-    bool RunOperator(int op)
-    {
-        switch (op) {
-        case OpNeg: return Negate();
-        case OpOpen:
-        case OpClose:
-            // A bracket left over from an unbalanced expression.
-            info_.Append(OperatorText(op));
-            return false;
-        default: break;
-        }
-        if (stack_.size() < 2) {
-            info_.Append(OperatorText(op) + QStringLiteral("运算需要两个参数"));
-            return false;
-        }
-        const QVariant right = stack_.takeLast();
-        const QVariant left = stack_.takeLast();
-        switch (op) {
-        case OpAdd:
-        case OpSub:
-        case OpMul:
-        case OpDiv: return Arithmetic(op, left, right);
-        case OpMod: return Remainder(left, right);
-        case OpLt:
-        case OpLe:
-        case OpGe:
-        case OpGt: return PushInt(Compare(op, left, right));
-        case OpEq: return PushInt(Equal(left, right));
-        case OpNe: return PushInt(!Equal(left, right));
-        case OpAnd: return PushInt(IsTrue(left) && IsTrue(right));
-        case OpOr: return PushInt(IsTrue(left) || IsTrue(right));
-        default: return false;
-        }
-    }
-
-    bool Negate()
-    {
-        if (stack_.isEmpty()) {
-            info_.Append(QStringLiteral("取反运算需要一个参数"));
-            return false;
-        }
-        const QVariant value = stack_.takeLast();
-        double number = 0;
-        if (!ToNumber(value, number))
-            return FailNotNumeric(value.toString());
-        stack_.append(QVariant(number * -1));
-        return true;
-    }
-
-    bool Arithmetic(int op, const QVariant& left, const QVariant& right)
-    {
-        double l = 0;
-        double r = 0;
-        if (!ToNumber(right, r))
-            return FailNotNumeric(right.toString());
-        if (!ToNumber(left, l))
-            return FailNotNumeric(left.toString());
-        double value = 0;
-        switch (op) {
-        case OpAdd: value = l + r; break;
-        case OpSub: value = l - r; break;
-        case OpMul: value = l * r; break;
-        default:
-            if (std::fabs(r) <= 1e-12)
-                return FailDivideByZero(right);
-            value = l / r;
-        }
-        return PushDouble(value, OperatorText(op), {l, r});
-    }
-
-    bool FailDivideByZero(const QVariant& right)
-    {
-        info_.Append(right.toString());
-        info_.Append(XLanguageContentType(1253));
-        info_.SetError();
-        return false;
-    }
-
-    bool Remainder(const QVariant& left, const QVariant& right)
-    {
-        int l = 0;
-        int r = 0;
-        if (!ToRemainderInt(right, r))
-            return FailNotNumeric(right.toString());
-        if (!ToRemainderInt(left, l))
-            return FailNotNumeric(left.toString());
-        if (r == 0)
-            return FailDivideByZero(right);
-        // INT_MIN % -1 overflows; every remainder by -1 is 0.
-        stack_.append(QVariant(r == -1 ? 0 : l % r));
-        return true;
-    }
-
-    // Numbers compare exactly; otherwise both sides are lists of texts separated by ",".
-    static bool Compare(int op, const QVariant& left, const QVariant& right)
-    {
-        double l = 0;
-        double r = 0;
-        if (ToNumber(left, l) && ToNumber(right, r)) {
-            switch (op) {
-            case OpLt: return l < r;
-            case OpLe: return l <= r;
-            case OpGe: return l >= r;
-            default: return l > r;
-            }
-        }
-        const QStringList leftParts = left.toString().split(QLatin1Char(','));
-        const QStringList rightParts = right.toString().split(QLatin1Char(','));
-        switch (op) {
-        case OpLt: return leftParts.size() < rightParts.size();
-        case OpGt: return leftParts.size() > rightParts.size();
-        case OpLe: return AllPartsIn(leftParts, rightParts);
-        default: return AllPartsIn(rightParts, leftParts);
-        }
-    }
-
-    static bool AllPartsIn(const QStringList& parts, const QStringList& in)
-    {
-        const QSet<QString> known(in.begin(), in.end());
-        return std::all_of(parts.begin(), parts.end(),
-                           [&known](const QString& part) { return known.contains(part); });
-    }
-
-    // Numbers are equal within 0.01; anything else only as the same text. "!=" is its negation.
-    static bool Equal(const QVariant& left, const QVariant& right)
-    {
-        double l = 0;
-        double r = 0;
-        if (ToNumber(left, l) && ToNumber(right, r))
-            return XGeometricTool::GetDoubleEqual(l, r, 2);
-        return left.toString() == right.toString();
-    }
-
-    bool RunFunction(int fn);
-    bool Compute(int fn, const double* a);
-    bool ComputeArc(int fn, const double* a);
-    bool ComputeRadius(int fn, double chord, double archHeight, double& radius);
-    bool FailAngleOfPost(double angle);
-
-    QVector<QVariant> stack_;
-    XInfo& info_;
-};
-
-bool Evaluator::RunFunction(int fn)
-{
-    const QString& name = FunctionName(fn);
-    const int arity = kFunctions[fn].arity;
-    if (stack_.isEmpty()) {
-        info_.Append(name);
-        info_.Append(XLanguageContentType(10283));
-        return false;
-    }
-    if (stack_.size() < arity) {
-        info_.Append(XLanguageContentType(10283));
-        info_.Append(QStringLiteral(":") + name);
-        return false;
-    }
-    const int first = stack_.size() - arity;
-    if (fn == FnIf) {
-        const QVariant chosen = IsConditionTrue(stack_.at(first)) ? stack_.at(first + 1) : stack_.at(first + 2);
-        stack_.resize(first);
-        stack_.append(chosen);
-        return true;
-    }
-    double arguments[6] = {};
-    for (int i = 0; i < arity; ++i) {
-        if (!ToNumber(stack_.at(first + i), arguments[i])) {
-            info_.Append(name);
-            info_.Append(XLanguageContentType(10092));
-            return false;
-        }
-    }
-    stack_.resize(first);
-    return Compute(fn, arguments);
-}
-
-bool Evaluator::Compute(int fn, const double* a)
-{
-    const QString& name = FunctionName(fn);
-    switch (fn) {
-    case FnSin: return PushDouble(std::sin(XGeometricTool::AngleToRadian(a[0])), name, {a[0]});
-    case FnCos: return PushDouble(std::cos(XGeometricTool::AngleToRadian(a[0])), name, {a[0]});
-    case FnTan: return PushDouble(std::tan(XGeometricTool::AngleToRadian(a[0])), name, {a[0]});
-    case FnAtan: return PushDouble(XGeometricTool::RadianToAngle(std::atan(a[0])), name, {a[0]});
-    case FnAbs: return PushDouble(std::fabs(a[0]), name, {a[0]});
-    case FnSqrt: return PushDouble(std::sqrt(a[0]), name, {a[0]});
-    case FnToRadian: return PushDouble(XGeometricTool::AngleToRadian(a[0]), name, {a[0]});
-    case FnPow: return PushDouble(std::pow(a[0], a[1]), name, {a[0], a[1]});
-    case FnRoundUp: {
-        const double up = std::ceil(a[0]);
-        if (up < double(INT_MIN) || up > double(INT_MAX))
-            return FailOutOfRange(name, {a[0]});
-        stack_.append(QVariant(int(up)));
-        return true;
-    }
-    case FnD2d:
-        return PushDouble(XGeometricTool::GetDistance3D(a[0], a[1], 0, a[2], a[3], 0), name,
-                          {a[0], a[1], a[2], a[3]});
-    case FnD3d:
-        return PushDouble(XGeometricTool::GetDistance3D(a[0], a[1], a[2], a[3], a[4], a[5]), name,
-                          {a[0], a[1], a[2], a[3], a[4], a[5]});
-    case FnVxCad:
-    case FnVyCad: {
-        const QVector2D point = XGeometricTool::GetPointByLine(a[0], a[1], a[2], a[3]);
-        const float value = fn == FnVxCad ? point.x() : point.y();
-        if (!std::isfinite(value))
-            return FailOutOfRange(name, {a[0], a[1], a[2], a[3]});
-        stack_.append(QVariant(value));
-        return true;
-    }
-    case FnPl: {
-        const double angle = a[0];
-        if (!(angle > 0 && angle < 180))
-            return FailAngleOfPost(angle);
-        const double halfPost = a[1] / 2;
-        double value = a[2];
-        if (qFuzzyCompare(angle, 90.0))
-            value = a[2];
-        else if (angle < 90)
-            value = a[2] / std::sin(XGeometricTool::AngleToRadian(angle))
-                - halfPost / std::tan(XGeometricTool::AngleToRadian(angle));
-        else
-            value = halfPost / std::tan(XGeometricTool::AngleToRadian(180 - angle))
-                + a[2] / std::cos(XGeometricTool::AngleToRadian(angle - 90));
-        return PushDouble(value, name, {a[0], a[1], a[2]});
-    }
-    default: return ComputeArc(fn, a);
-    }
-}
-
-// The arc functions: chords, arc lengths, centre angles, radii and arch heights.
-bool Evaluator::ComputeArc(int fn, const double* a)
-{
-    const QString& name = FunctionName(fn);
-    double value = 0;
-    switch (fn) {
-    case FnCl: value = XGeometricTool::GetChordLength(a[0], a[1]); break;
-    case FnAl: value = XGeometricTool::GetArcLengthByCL(a[0], a[1]); break;
-    case FnCa: value = XGeometricTool::RadianToAngle(XGeometricTool::GetCenterAngleByAL(a[0], a[1])); break;
-    case FnClca: value = XGeometricTool::GetChordLengthByCA(XGeometricTool::AngleToRadian(a[0]), a[1]); break;
-    case FnAlca: value = XGeometricTool::GetArcLength(a[1], a[0]); break;
-    case FnAa: value = XGeometricTool::GetArcuateArea(a[0], a[1]); break;
-    case FnClah:
-        if (!XGeometricTool::GetChordLengthByAH(a[0], a[1], value, info_))
-            return false;
-        break;
-    case FnAh:
-        if (!XGeometricTool::GetArchHeight(a[0], a[1], value, info_))
-            return false;
-        break;
-    case FnR:
-        if (!ComputeRadius(fn, a[0], a[1], value))
-            return false;
-        break;
-    case FnCa2: {
-        double radius = 0;
-        if (!ComputeRadius(fn, a[0], a[1], radius))
-            return false;
-        const double arcLength = XGeometricTool::GetArcLengthByCL(a[0], radius);
-        value = XGeometricTool::RadianToAngle(arcLength / std::fabs(radius));
-        break;
-    }
-    default: return false;
-    }
-    return PushDouble(value, name, {a[0], a[1]});
-}
-
-// The radius from chord and arch height; the geometric tool reports an arch height above half
-// the chord, and a zero chord or arch height (a straight line has no radius) is reported here.
-bool Evaluator::ComputeRadius(int fn, double chord, double archHeight, double& radius)
-{
-    radius = XGeometricTool::GetRadius(chord, archHeight, info_);
-    if (info_.GetIsFunResult())
-        return true;
-    if (std::fabs(chord) <= 1e-12 || std::fabs(archHeight) <= 1e-12) {
-        info_.Append(XLanguageContentType(10153));
-        info_.Append(QStringLiteral(":") + FunctionName(fn));
-    }
-    return false;
-}
-
-bool Evaluator::FailAngleOfPost(double angle)
-{
-    info_.Append(XLanguageContentType(10165));
-    info_.Append(QStringLiteral("0＜"));
-    info_.Append(XLanguageContentType(565));
-    info_.Append(QStringLiteral("＞180"));
-    info_.Append(QStringLiteral(":"));
-    info_.Append(XLanguageContentType(1129));
-    info_.Append(QStringLiteral(":") + NumberText(angle));
-    info_.Append(QStringLiteral(":f_pl"));
-    return false;
-}
-
-// ---------------------------------------------------------------------------------------------
 // Name substitution.
 
 class NoEntities : public XFormulaEntitySource
@@ -830,7 +321,8 @@ QMap<QString, int> XInversePolishTool::InitIPOperator()
 QMap<QString, double> XInversePolishTool::InitIPConstant()
 {
     QMap<QString, double> map;
-    map.insert(QStringLiteral("C_PI"), kPi);
+    for (const ConstantInfo& info : kConstants)
+        map.insert(QString::fromLatin1(info.name), info.value);
     return map;
 }
 
@@ -859,7 +351,7 @@ bool XInversePolishTool::BeginCalculateInversePolish(const QVector<QVariant>& se
     elements.reserve(sequence.size());
     for (const QVariant& value : sequence)
         elements.append(MakeElement(value));
-    return Evaluator(info).Run(elements, result);
+    return Evaluate(elements, result, info);
 }
 
 bool XInversePolishTool::BeginResult(const QString& expression, const QHash<QString, QVariant>& variables,
@@ -900,11 +392,11 @@ bool XInversePolishTool::BeginResult(const QString& expression, const QHash<QStr
             return false;
         }
         if (only.token.kind == Kind::Constant)
-            return Evaluator(info).Run(elements, result);
+            return Evaluate(elements, result, info);
         result = only.value;
         return true;
     }
-    return Evaluator(info).Run(elements, result);
+    return Evaluate(elements, result, info);
 }
 
 QString XInversePolishTool::GetEquation(const QString& formula)

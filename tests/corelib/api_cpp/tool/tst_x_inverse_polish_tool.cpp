@@ -172,6 +172,7 @@ private slots:
         QTest::newRow("chord") << "f_cl(C_PI*100,100)" << QVariant(200.0);
         QTest::newRow("chord of zero radius") << "f_cl(10,0)" << QVariant(0.0);
         QTest::newRow("arc length") << "f_al(200,100)" << QVariant(100 * pi);
+        QTest::newRow("arc length, chord a hair over the diameter") << "f_al(200.005,100)" << QVariant(100 * pi);
         QTest::newRow("centre angle") << "f_ca(C_PI*100,100)" << QVariant(180.0);
         QTest::newRow("centre angle by arch height") << "f_ca2(2000,1000)" << QVariant(180.0);
         QTest::newRow("chord by centre angle") << "f_clca(180,100)" << QVariant(200.0);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs one of them on a copy of its seed corpus.
-#   tests/fuzz/run_fuzz.sh [target] [seconds]     e.g. tests/fuzz/run_fuzz.sh inverse_polish_tool 300
+#   tests/fuzz/run_fuzz.sh [target] [seconds] [libFuzzer options...]
+#   e.g. tests/fuzz/run_fuzz.sh inverse_polish_tool 300 -len_control=0 -max_len=65536
 # Findings (crash-*, timeout-*, oom-*) land in build/fuzz/findings; new inputs in build/fuzz/corpus.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -17,4 +18,4 @@ dict=()
 cd "$dir/findings"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 "$dir/tests/fuzz/fuzz_$target" "${dict[@]}" \
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1 \
-  "$dir/corpus/$target"
+  "${@:3}" "$dir/corpus/$target"

@@ -370,6 +370,7 @@ bool XInversePolishTool::BeginResult(const QString& expression, const QHash<QStr
     }
     QVector<QString> tokens;
     const QString excessCall = Converter(expression, tokens).Run();
+    // A call with more arguments than its function takes would quietly leave values behind.
     if (!excessCall.isEmpty()) {
         info.Append(XLanguageContentType(10165));
         info.Append(QStringLiteral(":") + excessCall);

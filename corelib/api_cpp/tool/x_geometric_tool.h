@@ -1,0 +1,132 @@
+// Static plane and space geometry under every drawing, picking and production computation.
+#pragma once
+#include "api_cpp/other/x_core_api.h"
+#include "api_cpp/other/x_info.h"
+#include <QList>
+#include <QPoint>
+#include <QPointF>
+#include <QVector2D>
+#include <QVector3D>
+#include <QVector>
+
+namespace qav::core {
+
+// The geometry toolbox: no data, only static operations on Qt value types. Angles are in degrees
+// unless a name says radians; an int precision n means the tolerance 10^-n.
+class QAV_CORE_API XGeometricTool
+{
+public:
+    XGeometricTool() = delete;
+    XGeometricTool& operator=(const XGeometricTool&) { return *this; }
+    XGeometricTool& operator=(XGeometricTool&&) noexcept { return *this; }
+
+    // ---- Numbers and comparisons ----
+    static double AngleToRadian(double deg);
+    static double RadianToAngle(double rad);
+    static double Round(double x, int n);
+    static bool GetDoubleEqual(double a, double b, int n);
+    static bool GetContainsByDouble(const QList<double>& list, double x, int n);
+    static bool GetVector2dEqual(const QVector2D& a, const QVector2D& b, int n);
+    static bool GetCompareByPoint(const QVector2D& a, const QVector2D& b, int n);
+    static bool GetVector3dEqual(const QVector3D& a, const QVector3D& b, int n);
+    static bool GetCompareByPoint(const QVector3D& a, const QVector3D& b, int n);
+    static bool GetIsContainsPoint(const QList<QVector3D>& list, const QVector3D& p, int n);
+
+    // ---- Distances and middles ----
+    static double GetDistance(const QPoint& a, const QPoint& b);
+    static double GetDistance(const QVector2D& a, const QVector2D& b);
+    static double GetDistance3D(const QVector3D& a, const QVector3D& b);
+    static double GetDistance3D(double x1, double y1, double z1, double x2, double y2, double z2);
+    static QVector2D GetMiddle(const QVector2D& a, const QVector2D& b);
+    static QVector3D GetMiddle3D(const QVector3D& a, const QVector3D& b);
+    static QVector2D GetFootDrop(const QVector2D& a, const QVector2D& b, const QVector2D& p);
+    static QVector3D GetFootDrop3D(const QVector3D& a, const QVector3D& b, const QVector3D& p);
+    static double GetPointToLineDistance3D(const QVector3D& a, const QVector3D& b, const QVector3D& p);
+    static double GetPointToLineDistance(const QVector2D& a, const QVector2D& b, const QVector2D& p);
+    static double GetPointToLineDistance(const QPointF& a, const QPointF& b, const QPointF& p);
+
+    // ---- Angles ----
+    static double GetAngle(double dx, double dy);
+    static double GetAngle(const QVector2D& a, const QVector2D& b);
+    static double GetAngle(const QPoint& a, const QPoint& b);
+    static double GetAngle(const QVector2D& a, const QVector2D& b, const QVector2D& c);
+    static double GetAngleIncluded(double a, double b);
+    static double GetAngle3D(const QVector3D& a, const QVector3D& b, const QVector3D& c);
+    static double GetAngleDotProduct(const QVector3D& u, const QVector3D& w, double* dot = nullptr);
+
+    // ---- Points on lines ----
+    static QVector2D GetPointByLine(const QVector2D& a, const QVector2D& b, double d);
+    static QPoint GetPointByLine(const QPoint& a, const QPoint& b, int d);
+    static QVector2D GetPointByLine(const QVector2D& a, double deg, double d);
+    static QVector2D GetPointByLine(double x, double y, double deg, double d);
+    static QVector2D GetPoint3(const QVector2D& a, const QVector2D& b, double d);
+    static bool GetPointByAngleAndOffsetX(const QVector2D& base, double deg, double offset, QVector2D& out);
+    static QVector2D GetImageCoord(const QVector2D& a, const QVector2D& b);
+
+    // ---- Sides and orientation ----
+    static bool GetSide(const QVector2D& a, const QVector2D& b, const QVector2D& p, double& side, XInfo& info,
+                        int n);
+    static bool GetSide(const QPoint& a, const QPoint& b, const QPoint& p, int& side, XInfo& info);
+    static bool IsClockwise(const QVector2D& a, const QVector2D& b, const QVector2D& c);
+    static bool GetClockwise(const QList<QVector2D>& poly);
+    static bool GetClockwise(const QVector<QPoint>& poly);
+    static bool GetIsCounterclockwise(const QVector<QVector2D>& poly);
+    static bool GetIsCounterclockwise(const QVector<QPoint>& poly);
+
+    // ---- Segment intersection and containment ----
+    static bool IsLineIntersect3D(const QVector3D& p1, const QVector3D& p2, const QVector3D& p3, const QVector3D& p4,
+                                  QVector3D& x, bool& onFirst, bool& onSecond, int n);
+    static bool IsLineIntersect2D(const QVector2D& p1, const QVector2D& p2, const QVector2D& p3, const QVector2D& p4,
+                                  QVector2D& x, bool& onFirst, bool& onSecond, int n);
+    static bool IsLineIntersectByPoint(const QPointF& p1, const QPointF& p2, const QPointF& p3, const QPointF& p4,
+                                       QPointF& x, bool& onFirst, bool& onSecond, int n);
+    static bool IsLineIntersectByPoint(const QPoint& p1, const QPoint& p2, const QPoint& p3, const QPoint& p4,
+                                       QPoint& x, bool& onFirst, bool& onSecond);
+    static bool IsLineIntersectByPoint(const QPoint& p1, const QPoint& p2, const QPoint& p3, const QPoint& p4,
+                                       QPoint& x);
+    static bool IsLineIntersect(const QVector2D& a, const QVector2D& b, const QVector2D& c, const QVector2D& d);
+    static bool IsPointInLine3D(const QVector3D& a, const QVector3D& b, const QVector3D& p, int n);
+
+    // ---- Arc relations: chord length, arch height, radius, central angle, arc length ----
+    static double GetRadius(double cl, double ah, XInfo& info);
+    static bool GetArchHeight(double cl, double r, double& ah, XInfo& info);
+    static double GetChordLength(double al, double r);
+    static bool GetChordLengthByAH(double ah, double r, double& cl, XInfo& info);
+    static double GetChordLengthByCA(double ca, double r);
+    static double GetCenterAngle(double cl, double r);
+    static double GetCenterAngleByAL(double al, double r);
+    static double GetArcLength(double r, double deg);
+    static double GetArcLengthByCL(double cl, double r);
+    static double GetArcuateArea(double cl, double ah);
+    static double GetArcuateArea(double cl, double r, double al, double ah);
+
+    // ---- Centres, arc point lists, circle and arc intersections, Bezier curves ----
+    static QVector2D GetCircleCenter(const QVector2D& a, const QVector2D& b, double r, bool left, XInfo& info);
+    static QVector2D GetArcMiddle(const QVector2D& a, const QVector2D& b, double r, XInfo& info);
+    static void GetArcPointList(double r, double begin, double end, const QVector2D& c, int count,
+                                QVector<QVector2D>& out, XInfo& info);
+    static void GetArcPointList(double r, const QVector2D& a, const QVector2D& b, int count, QVector<QVector2D>& out,
+                                XInfo& info);
+    static void GetArcPointListByAh(double ah, const QVector2D& a, const QVector2D& b, int count,
+                                    QVector<QVector2D>& out, XInfo& info);
+    static void GetArcDottedLineByAh(double ah, const QVector2D& a, const QVector2D& b, QVector<QVector2D>& out,
+                                     double gap, XInfo& info);
+    static bool GetArcDeviation(const QVector<QVector2D>& pts, double x, QVector2D& p1, QVector2D& p2, XInfo& info);
+    static bool GetCircleCircleIntersect(const QVector2D& c1, double r1, const QVector2D& c2, double r2,
+                                         QVector2D& p1, QVector2D& p2, bool& tangent, bool& concentric);
+    static bool GetLineCircleIntersect(const QVector2D& a, const QVector2D& b, const QVector2D& c, double r,
+                                       bool& tangent, QVector2D& p1, QVector2D& p2, bool& p1OnSegment,
+                                       bool& p2OnSegment);
+    static void GetLineArcIntersect(const QVector2D& a, const QVector2D& b, const QVector2D& s, const QVector2D& e,
+                                    double ah, bool& tangent, QVector2D& p1, QVector2D& p2, bool& p1OnSegment,
+                                    bool& p1OnArc, bool& p2OnSegment, bool& p2OnArc, XInfo& info);
+    static void GetArcArcIntersect(const QVector2D& s1, const QVector2D& e1, double ah1, const QVector2D& s2,
+                                   const QVector2D& e2, double ah2, bool& tangent, bool& concentric, QVector2D& p1,
+                                   QVector2D& p2, bool& p1OnArc1, bool& p1OnArc2, bool& p2OnArc1, bool& p2OnArc2,
+                                   XInfo& info);
+    static bool IsPointInArc2D(const QVector2D& s, const QVector2D& e, double ah, const QVector2D& c,
+                               const QVector2D& p);
+    static bool GetBezier(const QList<QVector2D>& ctrl, QList<QVector2D>& out, int count, XInfo& info);
+};
+
+} // namespace qav::core

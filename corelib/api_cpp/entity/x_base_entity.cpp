@@ -300,6 +300,8 @@ QVector<XBaseEntity*> XBaseEntity::DelSubEntity(const QVector<XBaseEntity*>& sub
 {
     QVector<QVariant> ids;
     for (XBaseEntity* sub : subs) {
+        if (!sub)
+            continue;
         XInfo info;
         sub->GetProperty(QStringLiteral("id"), info);
         ids.append(info.GetParam(QStringLiteral("value")).toString());

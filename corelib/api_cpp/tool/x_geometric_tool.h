@@ -5,6 +5,8 @@
 #include <QList>
 #include <QPoint>
 #include <QPointF>
+#include <QPolygon>
+#include <QSizeF>
 #include <QVector2D>
 #include <QVector3D>
 #include <QVector>
@@ -127,6 +129,48 @@ public:
     static bool IsPointInArc2D(const QVector2D& s, const QVector2D& e, double ah, const QVector2D& c,
                                const QVector2D& p);
     static bool GetBezier(const QList<QVector2D>& ctrl, QList<QVector2D>& out, int count, XInfo& info);
+
+    // ---- Polygon measures ----
+    static void GetPolylineArea(const QVector<QVector2D>& poly, XInfo& info);
+    static void GetPolylineCentroid(const QVector<QVector2D>& poly, XInfo& info);
+    static double GetArea(const QVector3D& a, const QVector3D& b, const QVector3D& c);
+    static double GetArea(const QVector2D& a, const QVector2D& b, const QVector2D& c);
+    static QSizeF GetSizeByPolyline(const QVector<QVector2D>& poly);
+    static bool GetMinAndMaxPoint(const QVector<QVector2D>& pts, QVector2D& min, QVector2D& max, bool init);
+    static bool GetMinAndMaxPoint(const QVector<QVector3D>& pts, QVector3D& min, QVector3D& max, bool init);
+    static bool GetMinAndMaxPoint(const QVector<QPoint>& pts, QPoint& min, QPoint& max, bool init);
+    static int GetPolylinePointIndexByLeft(const QVector<QVector2D>& poly);
+
+    // ---- Polygon tests ----
+    static void GetIsSimplePolyline(const QVector<QVector2D>& poly, XInfo& info);
+    static bool GetPointInPolygonByCv(const QVector<QVector2D>& poly, const QVector2D& p, int n);
+    static bool GetPointInPolygon(const QVector<QPoint>& poly, const QPoint& p);
+    static bool GetContactLineAndPolygons(const QVector2D& a, const QVector2D& b, const QVector<QVector2D>& poly,
+                                          int n);
+    static bool GetContactLineAndPolygons(const QPoint& a, const QPoint& b, const QVector<QPoint>& poly);
+    static bool GetContactBetweenPolygons(const QVector<QVector2D>& pa, const QVector<QVector2D>& pb, int n);
+
+    // ---- Edge operations and polygon transformations ----
+    static void GetLineByOffset(const QVector2D& a, const QVector2D& b, double d, QVector2D& a2, QVector2D& b2,
+                                XInfo& info);
+    static void GetLineTranslation(const QVector2D& a, const QVector2D& b, bool left, double d, QVector2D& a2,
+                                   QVector2D& b2, XInfo& info);
+    static bool GetPolylineByPolyline(const QVector2D& a, const QVector2D& b, const QVector<QVector2D>& poly,
+                                      QVector<QVector2D>& part1, QVector<QVector2D>& part2, int start, int n);
+    static void MovePolylineVector(const QVector2D& target, QVector<QVector2D>& poly, int k);
+    static QVector<QVector2D> SortCounterclockwise(const QVector<QVector2D>& poly);
+    static void PolylineVectorToQPolygon(const QVector<QVector2D>& poly, QPolygon& out, double scale, bool flipY);
+    static QList<QVector3D> P2vToP3l(const QVector<QVector2D>& pts);
+    static QList<QVector2D> P3dToP2d(const QList<QVector3D>& pts);
+
+    // ---- Triangulation into fans ----
+    static QVector3D GetUnitNormal3D(const QVector<QVector3D>& poly, int k, XInfo& info);
+    static bool GetPointInTriangle3D(const QVector3D& a, const QVector3D& b, const QVector3D& c,
+                                     const QVector3D& p);
+    static void GetTriangleFanByPolyline3D(const QVector<QVector3D>& poly, int start, QVector<QVector<int>>& fans,
+                                           XInfo& info);
+    static void GetTriangleFanByPolyline(const QVector<QVector2D>& poly, QVector<QVector<int>>& fans, XInfo& info);
+    static void GetTriangleByPolyline(const QVector<QVector2D>& poly, QVector<QVector2D>& tris, XInfo& info);
 };
 
 } // namespace qav::core

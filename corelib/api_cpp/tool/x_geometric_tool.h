@@ -1,8 +1,11 @@
 // Static plane and space geometry under every drawing, picking and production computation.
 #pragma once
+#include "api_cpp/entity/x_coordinate_axis.h"
+#include "api_cpp/entity/x_rotation_order.h"
 #include "api_cpp/other/x_core_api.h"
 #include "api_cpp/other/x_info.h"
 #include <QList>
+#include <QMatrix4x4>
 #include <QPoint>
 #include <QPointF>
 #include <QPolygon>
@@ -171,6 +174,52 @@ public:
                                            XInfo& info);
     static void GetTriangleFanByPolyline(const QVector<QVector2D>& poly, QVector<QVector<int>>& fans, XInfo& info);
     static void GetTriangleByPolyline(const QVector<QVector2D>& poly, QVector<QVector2D>& tris, XInfo& info);
+
+    // ---- Space: planes and lines ----
+    static bool GetVectorBy3Point(const QVector3D& a, const QVector3D& b, const QVector3D& c, QVector3D& n,
+                                  XInfo& info);
+    static bool GetIsCollinearBy3Point(const QVector3D& a, const QVector3D& b, const QVector3D& c);
+    static bool GetIsCollinearBy3Point(int x1, int y1, int x2, int y2, int x3, int y3);
+    static bool IsCoplanar(const QVector3D& a, const QVector3D& b, const QVector3D& c, const QVector3D& d);
+    static QVector3D GetUnitVector(const QVector3D& a, const QVector3D& b);
+    static double GetDistance3DToPlane(const QVector<QVector3D>& pts, const QVector3D& p, XInfo& info);
+    static double GetDistance3DToPlane(const QVector3D& a, const QVector3D& b, const QVector3D& c,
+                                       const QVector3D& p, XInfo& info);
+    static bool GetLinePlaneCrossP3D(const QVector3D& p1, const QVector3D& p2, const QVector3D& n, QVector3D& x,
+                                     XInfo& info);
+    static bool GetLinePlaneCrossP3D(const QVector3D& p1, const QVector3D& p2, const QVector3D& q0,
+                                     const QVector3D& q1, const QVector3D& q2, QVector3D& x, XInfo& info);
+    static QVector3D GetLineSurfacesIntersection3D(const QVector3D& q0, const QVector3D& q1, const QVector3D& q2,
+                                                   const QVector3D& l0, const QVector3D& l1, XInfo& info);
+    static QVector3D GetLineSurfacesIntersection3D(const QVector3D& q0, const QVector3D& q1, const QVector3D& q2,
+                                                   const QVector3D& l0, const QVector3D& l1, bool& onSegment,
+                                                   bool& inTriangle, XInfo& info);
+    static QVector3D GetLinePlaneCrossPByRange3D(const QVector3D& p1, const QVector3D& p2,
+                                                 const QVector<QVector3D>& poly, XInfo& info, int n);
+    static void GetIsParallelBy3D(const QVector3D& a, const QVector3D& b, const QVector3D& c, const QVector3D& d,
+                                  XInfo& info);
+    static void GetFootDropByTwoLine3D(const QVector3D& a, const QVector3D& b, const QVector3D& c,
+                                       const QVector3D& d, XInfo& info);
+
+    // ---- Space: containment ----
+    static bool GetPointPtRect(const QVector3D& o, const QVector3D& e1, const QVector3D& e2, const QVector3D& p);
+    static bool GetPointInPolyline3D(const QVector<QVector3D>& poly, const QVector3D& p, int n);
+    static void GetPointInSelectCube3D(const QVector<QVector3D>& front, const QVector<QVector3D>& back,
+                                       const QVector3D& p, XInfo& info);
+
+    // ---- Space: points, rotations and arcs ----
+    static QVector3D GetPointByLine3D(const QVector3D& a, const QVector3D& b, double d);
+    static QList<QVector3D> GetPointByLine3D(const QVector3D& a, const QVector3D& b, const QList<double>& ds);
+    static QVector3D GetFourthPointSimple(const QVector3D& a, const QVector3D& b, const QVector3D& c);
+    static QVector3D GetPointByRAndXAngle(const QVector3D& c, double r, double deg);
+    static QVector3D GetPointByRotate3D(const QVector3D& c, const QVector3D& p, XCoordinateAxis axis, double deg,
+                                        double d);
+    static QVector3D GetRotateAngle(const QVector3D& a, const QVector3D& p);
+    static QVector3D GetVectorAngle3D(const QVector3D& a, const QVector3D& p);
+    static void SetRotationOrder(QMatrix4x4& m, XRotationOrder order, double ax, double ay, double az);
+    static QVector3D GetCircleCenter3D(const QVector3D& a, const QVector3D& b, const QVector3D& c);
+    static void GetArcPointList3D(const QVector3D& s, const QVector3D& m, const QVector3D& e, int count,
+                                  QVector<QVector3D>& out, XInfo& info);
 };
 
 } // namespace qav::core

@@ -24,9 +24,10 @@ double TwiceSignedArea(const QVector<QVector2D>& poly)
     return sum;
 }
 
-// Newell's normal of a closed outline: the sum of the edge contributions, stable for collinear
-// corners and any starting vertex; the zero vector for an outline without area.
-D3 NewellNormal(const QVector<QVector3D>& poly)
+} // namespace
+
+// The sum of the edge contributions: stable for collinear corners and any starting vertex.
+D3 geometry::NewellNormal(const QVector<QVector3D>& poly)
 {
     D3 n;
     const int count = poly.size();
@@ -39,6 +40,8 @@ D3 NewellNormal(const QVector<QVector3D>& poly)
     }
     return n;
 }
+
+namespace {
 
 QVector<QVector2D> ToVector2D(const QVector<QPoint>& pts)
 {

@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QPointF>
 #include <QPolygon>
+#include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QVector2D>
 #include <QVector3D>
@@ -220,6 +222,41 @@ public:
     static QVector3D GetCircleCenter3D(const QVector3D& a, const QVector3D& b, const QVector3D& c);
     static void GetArcPointList3D(const QVector3D& s, const QVector3D& m, const QVector3D& e, int count,
                                   QVector<QVector3D>& out, XInfo& info);
+
+    // ---- Space polylines, sections and solids ----
+    static XInfo SpacePolylineToXOYPlane(const QVector<QVector3D>& poly, int k, QVector<QVector3D>& out);
+    static XInfo SpacePolylineCreateRect(const QVector<QVector3D>& poly, int k, double w, double h, double dx,
+                                         double dy, QVector<QVector3D>& out);
+    static void SlicingArcByFace(const QVector<QVector3D>& pts, const QVector3D& q0, const QVector3D& q1,
+                                 const QVector3D& q2, QVector<QVector<QVector3D>>& pieces);
+    static QList<QVector3D> CreateCone3D(double r, const QVector3D& a, const QVector3D& b, QList<QVector3D>& base);
+
+    // ---- Rectangles and boxes (borders count as inside) ----
+    static bool IsPointInRect(const QVector2D& p, const QVector2D& c1, const QVector2D& c2);
+    static bool IsPointInRect(double x, double y, const QVector3D& c1, const QVector3D& c2);
+    static bool IsPointInRect(double x, double y, double x1, double y1, double x2, double y2);
+    static bool IsLineInRect(const QVector2D& a, const QVector2D& b, const QVector2D& c1, const QVector2D& c2);
+    static bool IsLineInRect(double x1, double y1, double x2, double y2, const QVector3D& c1, const QVector3D& c2);
+    static bool IsLineInRect(double x1, double y1, double x2, double y2, double cx1, double cy1, double cx2,
+                             double cy2);
+    static bool IsPointInCube(const QVector3D& p, const QVector3D& c1, const QVector3D& c2);
+    static bool IsPointInCube(double x, double y, double z, double x1, double y1, double z1, double x2, double y2,
+                              double z2);
+    static QRectF GetRectFBy4_5(const QRectF& r, double margin);
+    static QRectF GetRectFByRect(const QRectF& r, double ratio, double margin);
+
+    // ---- Screen mapping ----
+    static QPoint GetNormalizedScreen(const QVector2D& v, const QSize& size);
+    static QVector2D GetScreenNormalized(const QPoint& p, const QSize& size);
+    static QPoint GetSpaceScreen(const QMatrix4x4& m, const QSize& size, const QVector3D& p);
+
+    // ---- Pixel lines, dashed lines and marks ----
+    static QVector<QPoint> GetLinePoint(const QPoint& a, const QPoint& b);
+    static void GetAllPointByLine(const QPoint& a, const QPoint& b, QVector<QPoint>& out);
+    static void GetDottedLine(QList<QVector2D>& out, double x1, double y1, double x2, double y2, double step);
+    static QVector<QVector2D> GetDottedLineCoord(const QVector2D& a, const QVector2D& b, double step);
+    static QVector<QVector3D> GetDottedLineCoord3D(const QVector3D& a, const QVector3D& b, double step);
+    static QVector3D GetPoint3By3D(const QVector3D& p, const QVector3D& q, double d);
 };
 
 } // namespace qav::core

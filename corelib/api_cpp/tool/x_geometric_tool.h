@@ -1,7 +1,7 @@
 // Static plane and space geometry under every drawing, picking and production computation.
 #pragma once
-#include "api_cpp/entity/x_coordinate_axis.h"
-#include "api_cpp/entity/x_rotation_order.h"
+#include "api_cpp/other/x_coordinate_axis.h"
+#include "api_cpp/other/x_rotation_order.h"
 #include "api_cpp/other/x_core_api.h"
 #include "api_cpp/other/x_info.h"
 #include <QList>

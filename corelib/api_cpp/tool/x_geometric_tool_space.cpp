@@ -406,12 +406,12 @@ void XGeometricTool::SetRotationOrder(QMatrix4x4& m, XRotationOrder order, doubl
     const auto y = [&] { m.rotate(float(ay), 0.0f, 1.0f, 0.0f); };
     const auto z = [&] { m.rotate(float(az), 0.0f, 0.0f, 1.0f); };
     switch (order) {
-    case XRO_XYZ: z(); y(); x(); break;
-    case XRO_XZY: y(); z(); x(); break;
-    case XRO_YXZ: z(); x(); y(); break;
-    case XRO_YZX: x(); z(); y(); break;
-    case XRO_ZXY: y(); x(); z(); break;
-    case XRO_ZYX: x(); y(); z(); break;
+    case XYZ: z(); y(); x(); break;
+    case XZY: y(); z(); x(); break;
+    case YXZ: z(); x(); y(); break;
+    case YZX: x(); z(); y(); break;
+    case ZXY: y(); x(); z(); break;
+    case ZYX: x(); y(); z(); break;
     default: break;
     }
 }

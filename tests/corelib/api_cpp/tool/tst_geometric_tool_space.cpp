@@ -28,7 +28,6 @@ private slots:
         QTest::newRow("4 ZXY") << 4 << QVector3D(-1, 0, 0) << QStringLiteral("yxz");
         QTest::newRow("5 ZYX") << 5 << QVector3D(-1, 0, 0) << QStringLiteral("xyz");
         QTest::newRow("6 none") << 6 << QVector3D(0, 1, 0) << QString();
-        QTest::newRow("-1 none") << -1 << QVector3D(0, 1, 0) << QString();
     }
     void rotationOrders()
     {

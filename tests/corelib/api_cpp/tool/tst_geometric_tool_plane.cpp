@@ -111,6 +111,14 @@ private slots:
 
     void distancesAndFeet()
     {
+        QCOMPARE(XGeometricTool::AngleToRadian(180), 3.141592653589793);
+        QCOMPARE(XGeometricTool::RadianToAngle(3.141592653589793 / 2), 90.0);
+        QCOMPARE(XGeometricTool::GetMiddle(QVector2D(-2, 4), QVector2D(6, 0)), QVector2D(2, 2));
+        QCOMPARE(XGeometricTool::GetMiddle3D(QVector3D(-2, 4, 1), QVector3D(6, 0, 2)), QVector3D(2, 2, 1.5f));
+        QVERIFY(XGeometricTool::GetIsContainsPoint({QVector3D(1, 2, 3), QVector3D(4, 5, 6)}, QVector3D(4, 5, 6.004f), 2));
+        QVERIFY(!XGeometricTool::GetIsContainsPoint({QVector3D(1, 2, 3), QVector3D(4, 5, 6)}, QVector3D(4, 5, 6.02f), 2));
+        QVERIFY(XGeometricTool::GetCompareByPoint(QVector3D(1, 2, 3), QVector3D(1, 2, 3.4f), 0));
+        QVERIFY(!XGeometricTool::GetCompareByPoint(QVector2D(1, 2), QVector2D(1, 2.4f), 1));
         QCOMPARE(XGeometricTool::GetDistance(QPoint(0, 0), QPoint(3, 4)), 5.0);
         QCOMPARE(XGeometricTool::GetDistance3D(1, 2, 3, 1, 2, 8), 5.0);
         QAV_NEAR2(XGeometricTool::GetFootDrop(QVector2D(0, 0), QVector2D(0, 0), QVector2D(3, 4)), QVector2D(0, 0), 0);

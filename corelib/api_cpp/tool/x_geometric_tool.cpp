@@ -150,7 +150,7 @@ double XGeometricTool::GetAngle(const QVector2D& a, const QVector2D& b)
 
 double XGeometricTool::GetAngle(const QPoint& a, const QPoint& b)
 {
-    return DirectionAngle(double(float(b.x() - a.x())), double(float(b.y() - a.y())));
+    return DirectionAngle(double(float(b.x())) - double(float(a.x())), double(float(b.y())) - double(float(a.y())));
 }
 
 double XGeometricTool::GetAngle(const QVector2D& a, const QVector2D& b, const QVector2D& c)

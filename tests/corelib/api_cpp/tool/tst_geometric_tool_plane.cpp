@@ -88,6 +88,10 @@ private slots:
         QFETCH(double, angle);
         QVERIFY(Near(XGeometricTool::GetAngle(dx, dy), angle, 1e-9));
         QVERIFY(Near(XGeometricTool::GetAngle(QVector2D(5, 5), QVector2D(5 + float(dx), 5 + float(dy))), angle, 1e-4));
+        if (dx == std::trunc(dx) && dy == std::trunc(dy)) // integer points, also at the ends of the int range
+            QVERIFY(Near(XGeometricTool::GetAngle(QPoint(-int(dx) * 1500000000, -int(dy) * 1500000000),
+                                                  QPoint(int(dx) * 1500000000, int(dy) * 1500000000)),
+                         angle, 1e-4));
     }
 
     void anglesBetweenRays()

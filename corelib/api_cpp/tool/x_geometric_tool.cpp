@@ -1,4 +1,5 @@
 // Geometric tool: numbers, comparisons, distances, angles, points on lines, sides, segment crossings.
+#include "api_cpp/tool/x_data_type_tool.h"
 #include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/tool/x_geometric_tool_math.h"
 #include <algorithm>
@@ -9,24 +10,7 @@ using namespace geometry;
 
 namespace geometry {
 
-static QString DecimalText(double v)
-{
-    QString text = QString::number(v, 'f', 2);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    if (text == QLatin1String("-0"))
-        text = QStringLiteral("0");
-    return text;
-}
-
-QString PointText(const QVector2D& p)
-{
-    return QStringLiteral("x=") + DecimalText(p.x()) + QStringLiteral(",y=") + DecimalText(p.y());
-}
+QString PointText(const QVector2D& p) { return XDataTypeTool::ToString(p); }
 
 static D3 FootDrop(const D3& a, const D3& b, const D3& p)
 {
@@ -166,7 +150,7 @@ double XGeometricTool::GetAngle(const QVector2D& a, const QVector2D& b)
 
 double XGeometricTool::GetAngle(const QPoint& a, const QPoint& b)
 {
-    return DirectionAngle(double(float(b.x() - a.x())), double(float(b.y() - a.y())));
+    return DirectionAngle(double(float(b.x())) - double(float(a.x())), double(float(b.y())) - double(float(a.y())));
 }
 
 double XGeometricTool::GetAngle(const QVector2D& a, const QVector2D& b, const QVector2D& c)

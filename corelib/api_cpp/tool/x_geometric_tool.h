@@ -1,10 +1,17 @@
 // Static plane and space geometry under every drawing, picking and production computation.
 #pragma once
+#include "api_cpp/other/x_coordinate_axis.h"
+#include "api_cpp/other/x_rotation_order.h"
 #include "api_cpp/other/x_core_api.h"
 #include "api_cpp/other/x_info.h"
 #include <QList>
+#include <QMatrix4x4>
 #include <QPoint>
 #include <QPointF>
+#include <QPolygon>
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
 #include <QVector2D>
 #include <QVector3D>
 #include <QVector>
@@ -127,6 +134,129 @@ public:
     static bool IsPointInArc2D(const QVector2D& s, const QVector2D& e, double ah, const QVector2D& c,
                                const QVector2D& p);
     static bool GetBezier(const QList<QVector2D>& ctrl, QList<QVector2D>& out, int count, XInfo& info);
+
+    // ---- Polygon measures ----
+    static void GetPolylineArea(const QVector<QVector2D>& poly, XInfo& info);
+    static void GetPolylineCentroid(const QVector<QVector2D>& poly, XInfo& info);
+    static double GetArea(const QVector3D& a, const QVector3D& b, const QVector3D& c);
+    static double GetArea(const QVector2D& a, const QVector2D& b, const QVector2D& c);
+    static QSizeF GetSizeByPolyline(const QVector<QVector2D>& poly);
+    static bool GetMinAndMaxPoint(const QVector<QVector2D>& pts, QVector2D& min, QVector2D& max, bool init);
+    static bool GetMinAndMaxPoint(const QVector<QVector3D>& pts, QVector3D& min, QVector3D& max, bool init);
+    static bool GetMinAndMaxPoint(const QVector<QPoint>& pts, QPoint& min, QPoint& max, bool init);
+    static int GetPolylinePointIndexByLeft(const QVector<QVector2D>& poly);
+
+    // ---- Polygon tests ----
+    static void GetIsSimplePolyline(const QVector<QVector2D>& poly, XInfo& info);
+    static bool GetPointInPolygonByCv(const QVector<QVector2D>& poly, const QVector2D& p, int n);
+    static bool GetPointInPolygon(const QVector<QPoint>& poly, const QPoint& p);
+    static bool GetContactLineAndPolygons(const QVector2D& a, const QVector2D& b, const QVector<QVector2D>& poly,
+                                          int n);
+    static bool GetContactLineAndPolygons(const QPoint& a, const QPoint& b, const QVector<QPoint>& poly);
+    static bool GetContactBetweenPolygons(const QVector<QVector2D>& pa, const QVector<QVector2D>& pb, int n);
+
+    // ---- Edge operations and polygon transformations ----
+    static void GetLineByOffset(const QVector2D& a, const QVector2D& b, double d, QVector2D& a2, QVector2D& b2,
+                                XInfo& info);
+    static void GetLineTranslation(const QVector2D& a, const QVector2D& b, bool left, double d, QVector2D& a2,
+                                   QVector2D& b2, XInfo& info);
+    static bool GetPolylineByPolyline(const QVector2D& a, const QVector2D& b, const QVector<QVector2D>& poly,
+                                      QVector<QVector2D>& part1, QVector<QVector2D>& part2, int start, int n);
+    static void MovePolylineVector(const QVector2D& target, QVector<QVector2D>& poly, int k);
+    static QVector<QVector2D> SortCounterclockwise(const QVector<QVector2D>& poly);
+    static void PolylineVectorToQPolygon(const QVector<QVector2D>& poly, QPolygon& out, double scale, bool flipY);
+    static QList<QVector3D> P2vToP3l(const QVector<QVector2D>& pts);
+    static QList<QVector2D> P3dToP2d(const QList<QVector3D>& pts);
+
+    // ---- Triangulation into fans ----
+    static QVector3D GetUnitNormal3D(const QVector<QVector3D>& poly, int k, XInfo& info);
+    static bool GetPointInTriangle3D(const QVector3D& a, const QVector3D& b, const QVector3D& c,
+                                     const QVector3D& p);
+    static void GetTriangleFanByPolyline3D(const QVector<QVector3D>& poly, int start, QVector<QVector<int>>& fans,
+                                           XInfo& info);
+    static void GetTriangleFanByPolyline(const QVector<QVector2D>& poly, QVector<QVector<int>>& fans, XInfo& info);
+    static void GetTriangleByPolyline(const QVector<QVector2D>& poly, QVector<QVector2D>& tris, XInfo& info);
+
+    // ---- Space: planes and lines ----
+    static bool GetVectorBy3Point(const QVector3D& a, const QVector3D& b, const QVector3D& c, QVector3D& n,
+                                  XInfo& info);
+    static bool GetIsCollinearBy3Point(const QVector3D& a, const QVector3D& b, const QVector3D& c);
+    static bool GetIsCollinearBy3Point(int x1, int y1, int x2, int y2, int x3, int y3);
+    static bool IsCoplanar(const QVector3D& a, const QVector3D& b, const QVector3D& c, const QVector3D& d);
+    static QVector3D GetUnitVector(const QVector3D& a, const QVector3D& b);
+    static double GetDistance3DToPlane(const QVector<QVector3D>& pts, const QVector3D& p, XInfo& info);
+    static double GetDistance3DToPlane(const QVector3D& a, const QVector3D& b, const QVector3D& c,
+                                       const QVector3D& p, XInfo& info);
+    static bool GetLinePlaneCrossP3D(const QVector3D& p1, const QVector3D& p2, const QVector3D& n, QVector3D& x,
+                                     XInfo& info);
+    static bool GetLinePlaneCrossP3D(const QVector3D& p1, const QVector3D& p2, const QVector3D& q0,
+                                     const QVector3D& q1, const QVector3D& q2, QVector3D& x, XInfo& info);
+    static QVector3D GetLineSurfacesIntersection3D(const QVector3D& q0, const QVector3D& q1, const QVector3D& q2,
+                                                   const QVector3D& l0, const QVector3D& l1, XInfo& info);
+    static QVector3D GetLineSurfacesIntersection3D(const QVector3D& q0, const QVector3D& q1, const QVector3D& q2,
+                                                   const QVector3D& l0, const QVector3D& l1, bool& onSegment,
+                                                   bool& inTriangle, XInfo& info);
+    static QVector3D GetLinePlaneCrossPByRange3D(const QVector3D& p1, const QVector3D& p2,
+                                                 const QVector<QVector3D>& poly, XInfo& info, int n);
+    static void GetIsParallelBy3D(const QVector3D& a, const QVector3D& b, const QVector3D& c, const QVector3D& d,
+                                  XInfo& info);
+    static void GetFootDropByTwoLine3D(const QVector3D& a, const QVector3D& b, const QVector3D& c,
+                                       const QVector3D& d, XInfo& info);
+
+    // ---- Space: containment ----
+    static bool GetPointPtRect(const QVector3D& o, const QVector3D& e1, const QVector3D& e2, const QVector3D& p);
+    static bool GetPointInPolyline3D(const QVector<QVector3D>& poly, const QVector3D& p, int n);
+    static void GetPointInSelectCube3D(const QVector<QVector3D>& front, const QVector<QVector3D>& back,
+                                       const QVector3D& p, XInfo& info);
+
+    // ---- Space: points, rotations and arcs ----
+    static QVector3D GetPointByLine3D(const QVector3D& a, const QVector3D& b, double d);
+    static QList<QVector3D> GetPointByLine3D(const QVector3D& a, const QVector3D& b, const QList<double>& ds);
+    static QVector3D GetFourthPointSimple(const QVector3D& a, const QVector3D& b, const QVector3D& c);
+    static QVector3D GetPointByRAndXAngle(const QVector3D& c, double r, double deg);
+    static QVector3D GetPointByRotate3D(const QVector3D& c, const QVector3D& p, XCoordinateAxis axis, double deg,
+                                        double d);
+    static QVector3D GetRotateAngle(const QVector3D& a, const QVector3D& p);
+    static QVector3D GetVectorAngle3D(const QVector3D& a, const QVector3D& p);
+    static void SetRotationOrder(QMatrix4x4& m, XRotationOrder order, double ax, double ay, double az);
+    static QVector3D GetCircleCenter3D(const QVector3D& a, const QVector3D& b, const QVector3D& c);
+    static void GetArcPointList3D(const QVector3D& s, const QVector3D& m, const QVector3D& e, int count,
+                                  QVector<QVector3D>& out, XInfo& info);
+
+    // ---- Space polylines, sections and solids ----
+    static XInfo SpacePolylineToXOYPlane(const QVector<QVector3D>& poly, int k, QVector<QVector3D>& out);
+    static XInfo SpacePolylineCreateRect(const QVector<QVector3D>& poly, int k, double w, double h, double dx,
+                                         double dy, QVector<QVector3D>& out);
+    static void SlicingArcByFace(const QVector<QVector3D>& pts, const QVector3D& q0, const QVector3D& q1,
+                                 const QVector3D& q2, QVector<QVector<QVector3D>>& pieces);
+    static QList<QVector3D> CreateCone3D(double r, const QVector3D& a, const QVector3D& b, QList<QVector3D>& base);
+
+    // ---- Rectangles and boxes (borders count as inside) ----
+    static bool IsPointInRect(const QVector2D& p, const QVector2D& c1, const QVector2D& c2);
+    static bool IsPointInRect(double x, double y, const QVector3D& c1, const QVector3D& c2);
+    static bool IsPointInRect(double x, double y, double x1, double y1, double x2, double y2);
+    static bool IsLineInRect(const QVector2D& a, const QVector2D& b, const QVector2D& c1, const QVector2D& c2);
+    static bool IsLineInRect(double x1, double y1, double x2, double y2, const QVector3D& c1, const QVector3D& c2);
+    static bool IsLineInRect(double x1, double y1, double x2, double y2, double cx1, double cy1, double cx2,
+                             double cy2);
+    static bool IsPointInCube(const QVector3D& p, const QVector3D& c1, const QVector3D& c2);
+    static bool IsPointInCube(double x, double y, double z, double x1, double y1, double z1, double x2, double y2,
+                              double z2);
+    static QRectF GetRectFBy4_5(const QRectF& r, double margin);
+    static QRectF GetRectFByRect(const QRectF& r, double ratio, double margin);
+
+    // ---- Screen mapping ----
+    static QPoint GetNormalizedScreen(const QVector2D& v, const QSize& size);
+    static QVector2D GetScreenNormalized(const QPoint& p, const QSize& size);
+    static QPoint GetSpaceScreen(const QMatrix4x4& m, const QSize& size, const QVector3D& p);
+
+    // ---- Pixel lines, dashed lines and marks ----
+    static QVector<QPoint> GetLinePoint(const QPoint& a, const QPoint& b);
+    static void GetAllPointByLine(const QPoint& a, const QPoint& b, QVector<QPoint>& out);
+    static void GetDottedLine(QList<QVector2D>& out, double x1, double y1, double x2, double y2, double step);
+    static QVector<QVector2D> GetDottedLineCoord(const QVector2D& a, const QVector2D& b, double step);
+    static QVector<QVector3D> GetDottedLineCoord3D(const QVector3D& a, const QVector3D& b, double step);
+    static QVector3D GetPoint3By3D(const QVector3D& p, const QVector3D& q, double d);
 };
 
 } // namespace qav::core

@@ -26,7 +26,7 @@ void AppendArc(double r, double begin, double end, const D2& c, int count, QVect
     const double len = sweep * kPi * r / 180.0;
     if (double(count) > len)
         count = len < 1.0 ? 1 : TruncToInt(len);
-    const int k = std::max(1, count - 1);
+    const int k = count > 1 ? count - 1 : 1;
     out.reserve(out.size() + k + 1);
     for (int i = 0; i < k; ++i)
         out.append((c + UnitOfAngle(begin + sweep / k * i) * r).ToVector());

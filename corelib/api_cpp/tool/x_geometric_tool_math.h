@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVector2D>
 #include <QVector3D>
+#include <QVector>
 #include <cmath>
 #include <limits>
 
@@ -107,6 +108,22 @@ inline int TruncToInt(double v)
         return std::numeric_limits<int>::min();
     return int(v);
 }
+
+// p turned about the axis through the origin with unit direction k by deg (right-handed).
+inline D3 RotateAbout(const D3& p, const D3& k, double deg)
+{
+    const double rad = deg * kPi / 180.0;
+    const double cs = std::cos(rad);
+    const double sn = std::sin(rad);
+    return p * cs + k.Cross(p) * sn + k * (k.Dot(p) * (1.0 - cs));
+}
+
+// Newell's normal of a closed outline (not normalised); the zero vector for an outline without area.
+D3 NewellNormal(const QVector<QVector3D>& poly);
+
+// Three points in line: the distance of one from the line through the other two (over the
+// longest side) is below the same-point tolerance, or all three coincide.
+bool Collinear(const D3& a, const D3& b, const D3& c);
 
 // A number as message text: up to 6 significant digits.
 inline QString NumberText(double v) { return QString::number(v, 'g', 6); }

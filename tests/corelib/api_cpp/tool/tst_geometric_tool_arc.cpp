@@ -254,6 +254,7 @@ private slots:
         QTest::newRow("through 0") << 100.0 << 350.0 << 10.0 << 3 << QList<double>{350, 360, 10};
         QTest::newRow("negative radius") << -100.0 << 90.0 << 180.0 << 3 << QList<double>{90, 135, 180};
         QTest::newRow("count 0") << 100.0 << 0.0 << 180.0 << 0 << QList<double>{0, 180};
+        QTest::newRow("lowest count") << 100.0 << 0.0 << 180.0 << std::numeric_limits<int>::min() << QList<double>{0, 180};
         QTest::newRow("clamped") << 100.0 << -30.0 << 400.0 << 5 << QList<double>{0, 90, 180, 270, 360};
     }
     void arcPointListsByAngles()

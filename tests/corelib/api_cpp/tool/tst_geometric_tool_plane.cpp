@@ -88,6 +88,10 @@ private slots:
         QFETCH(double, angle);
         QVERIFY(Near(XGeometricTool::GetAngle(dx, dy), angle, 1e-9));
         QVERIFY(Near(XGeometricTool::GetAngle(QVector2D(5, 5), QVector2D(5 + float(dx), 5 + float(dy))), angle, 1e-4));
+        if (dx == std::trunc(dx) && dy == std::trunc(dy)) // integer points, also at the ends of the int range
+            QVERIFY(Near(XGeometricTool::GetAngle(QPoint(-int(dx) * 1500000000, -int(dy) * 1500000000),
+                                                  QPoint(int(dx) * 1500000000, int(dy) * 1500000000)),
+                         angle, 1e-4));
     }
 
     void anglesBetweenRays()
@@ -111,6 +115,14 @@ private slots:
 
     void distancesAndFeet()
     {
+        QCOMPARE(XGeometricTool::AngleToRadian(180), 3.141592653589793);
+        QCOMPARE(XGeometricTool::RadianToAngle(3.141592653589793 / 2), 90.0);
+        QCOMPARE(XGeometricTool::GetMiddle(QVector2D(-2, 4), QVector2D(6, 0)), QVector2D(2, 2));
+        QCOMPARE(XGeometricTool::GetMiddle3D(QVector3D(-2, 4, 1), QVector3D(6, 0, 2)), QVector3D(2, 2, 1.5f));
+        QVERIFY(XGeometricTool::GetIsContainsPoint({QVector3D(1, 2, 3), QVector3D(4, 5, 6)}, QVector3D(4, 5, 6.004f), 2));
+        QVERIFY(!XGeometricTool::GetIsContainsPoint({QVector3D(1, 2, 3), QVector3D(4, 5, 6)}, QVector3D(4, 5, 6.02f), 2));
+        QVERIFY(XGeometricTool::GetCompareByPoint(QVector3D(1, 2, 3), QVector3D(1, 2, 3.4f), 0));
+        QVERIFY(!XGeometricTool::GetCompareByPoint(QVector2D(1, 2), QVector2D(1, 2.4f), 1));
         QCOMPARE(XGeometricTool::GetDistance(QPoint(0, 0), QPoint(3, 4)), 5.0);
         QCOMPARE(XGeometricTool::GetDistance3D(1, 2, 3, 1, 2, 8), 5.0);
         QAV_NEAR2(XGeometricTool::GetFootDrop(QVector2D(0, 0), QVector2D(0, 0), QVector2D(3, 4)), QVector2D(0, 0), 0);

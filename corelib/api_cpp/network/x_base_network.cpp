@@ -13,6 +13,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QThread>
 #include <QUrl>
@@ -31,6 +32,17 @@ constexpr XLanguageContentType TEXT_JSON_ERROR = 10248;
 // Percent-encodes a key or value of a query or form: "&", "=", "+" and every other reserved
 // character would otherwise change the pairs the service reads.
 QString EncodeParam(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
+
+// The reason of a failed reply. Qt's text of an HTTP error quotes the whole URL, parameters
+// included; the status line says the same without them.
+QString ReplyErrorText(QNetworkReply* reply)
+{
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid())
+        return QStringLiteral("HTTP %1 %2").arg(status.toInt())
+            .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+    return reply->errorString();
+}
 
 QJsonDocument FailureDocument(const QString& message)
 {
@@ -137,6 +149,19 @@ QString XBaseNetwork::AppendUrlParam(const QMap<QString, QString>& params) const
     return pairs.join(QLatin1Char('&'));
 }
 
+// The parameters as the logs show them: secrets (passwords, keys, tokens, codes) are masked.
+QString XBaseNetwork::LogParamText(const QMap<QString, QString>& params) const
+{
+    static const QRegularExpression secret(QStringLiteral("pass|psw|pwd|key|token|secret|code"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QStringList pairs;
+    for (const QMap<QString, QString>* group : {&defaultParams_, &params}) {
+        for (auto it = group->constBegin(); it != group->constEnd(); ++it)
+            pairs.append(it.key() + QLatin1Char('=') + (secret.match(it.key()).hasMatch() ? QStringLiteral("***") : it.value()));
+    }
+    return pairs.join(QLatin1Char('&'));
+}
+
 QByteArray XBaseNetwork::FormBody(const QMap<QString, QString>& form) const { return AppendUrlParam(form).toUtf8(); }
 
 bool XBaseNetwork::IsClientThread() const { return QThread::currentThread() == thread(); }
@@ -178,9 +203,10 @@ bool XBaseNetwork::CheckReplyError(QNetworkReply* reply, XInfo& info)
 {
     if (reply->error() == QNetworkReply::NoError)
         return true;
-    X_LOG_CRITICAL << "网络请求出现错误：" << int(reply->error()) << reply->errorString();
+    const QString text = ReplyErrorText(reply);
+    X_LOG_CRITICAL << "网络请求出现错误：" << int(reply->error()) << text;
     info.SetIsFunResult(false);
-    info.Append(QStringLiteral("网络请求出现错误：") + reply->errorString());
+    info.Append(QStringLiteral("网络请求出现错误：") + text);
     return false;
 }
 
@@ -228,7 +254,7 @@ void XBaseNetwork::Get(const QString& path, const QMap<QString, QString>& params
         return;
     }
     const QString url = GetRootUrl() + path + QLatin1Char('?') + AppendUrlParam(params);
-    X_LOG_DEBUG << "get请求：" << url;
+    X_LOG_DEBUG << "get请求：" << GetRootUrl() + path + QLatin1Char('?') + LogParamText(params);
     QNetworkReply* networkReply = accessManager_->get(QNetworkRequest(QUrl(url)));
     if (!WaitForReply(networkReply, GetTimeout(info, DEFAULT_TIMEOUT))) {
         X_LOG_WARNING << "XBaseNetwork::Get超时";
@@ -264,7 +290,7 @@ void XBaseNetwork::Post(const QString& path, const QMap<QString, QString>& form,
     }
     const QString url = GetRootUrl() + path;
     const QByteArray body = FormBody(form);
-    X_LOG_DEBUG << "post请求：" << url << body;
+    X_LOG_DEBUG << "post请求：" << url << LogParamText(form);
     QNetworkRequest request{QUrl(url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
@@ -306,7 +332,7 @@ void XBaseNetwork::PostByAsyn(const QString& path, const QMap<QString, QString>&
     }
     const QString url = GetRootUrl() + path;
     const QByteArray body = FormBody(form);
-    X_LOG_DEBUG << "post请求：" << url << body << "XBaseNetwork::PostByAsyn，线程ID" << QThread::currentThreadId();
+    X_LOG_DEBUG << "post请求：" << url << LogParamText(form) << "XBaseNetwork::PostByAsyn，线程ID" << QThread::currentThreadId();
     QNetworkRequest request{QUrl(url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
@@ -324,8 +350,9 @@ void XBaseNetwork::PostByAsyn(const QString& path, const QMap<QString, QString>&
             X_LOG_WARNING << "XBaseNetwork::PostByAsyn超时";
             document = FailureDocument(XLanguage::Tr(TEXT_NETWORK_TIMEOUT));
         } else if (reply->error() != QNetworkReply::NoError) {
-            X_LOG_CRITICAL << "网络请求出现错误：" << int(reply->error()) << reply->errorString();
-            document = FailureDocument(QStringLiteral("网络请求出现错误：") + reply->errorString());
+            const QString text = ReplyErrorText(reply);
+            X_LOG_CRITICAL << "网络请求出现错误：" << int(reply->error()) << text;
+            document = FailureDocument(QStringLiteral("网络请求出现错误：") + text);
         } else if (!DecodeReply(reply->readAll(), document, error)) {
             X_LOG_WARNING << "解析json出现错误：" << error;
             document = FailureDocument(error);
@@ -357,7 +384,7 @@ void XBaseNetwork::Upload(const QString& path, const QMap<QString, QString>& fie
     }
     std::stable_sort(allFields.begin(), allFields.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    X_LOG_DEBUG << "upload请求:" << url << "文件:" << filePath << "参数:" << fields;
+    X_LOG_DEBUG << "upload请求:" << url << "文件:" << filePath << "参数:" << LogParamText(fields);
 
     auto file = std::make_unique<QFile>(filePath);
     if (!file->open(QIODevice::ReadOnly)) {
@@ -419,7 +446,7 @@ void XBaseNetwork::Download(const QString& path, const QMap<QString, QString>& p
         return;
     }
     const QString url = GetRootUrl() + path + QLatin1Char('?') + AppendUrlParam(params);
-    X_LOG_DEBUG << "download请求:" << url;
+    X_LOG_DEBUG << "download请求:" << GetRootUrl() + path + QLatin1Char('?') + LogParamText(params);
     QNetworkReply* reply = accessManager_->get(QNetworkRequest(QUrl(url)));
     connect(reply, &QNetworkReply::downloadProgress, this, &XBaseNetwork::OnDownloadProgress);
     if (!WaitForReply(reply, GetTimeout(info, DOWNLOAD_TIMEOUT))) {

@@ -71,6 +71,7 @@ private slots:
 private:
     bool TestLine();
     bool IsClientThread() const;
+    QString LogParamText(const QMap<QString, QString>& params) const;
     QByteArray FormBody(const QMap<QString, QString>& form) const;
     static int GetTimeout(XInfo& info, int defaultMsec);
     static bool WaitForReply(QNetworkReply* reply, int msec);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -60,6 +61,7 @@ private slots:
     void callsFromWorkerThreadsRunOnTheClientThread();
     void remoteSqlOnTheStandIn();
     void selfSignedCertificateIsRefused();
+    void secretsStayOutOfTheLogs();
     void md5_data();
     void md5();
 
@@ -499,6 +501,45 @@ void TstXBaseNetwork::selfSignedCertificateIsRefused()
     trusted.Init();
     QSslConfiguration::setDefaultConfiguration(saved);
     QVERIFY(trusted.GetIsTestLink());
+}
+
+namespace {
+QStringList capturedMessages;
+void CaptureMessage(QtMsgType, const QMessageLogContext&, const QString& message) { capturedMessages.append(message); }
+// Debug output is off in the test runs; the filter turns it on whatever the logging rules say.
+QLoggingCategory::CategoryFilter previousFilter = nullptr;
+void EnableDebug(QLoggingCategory* category)
+{
+    if (previousFilter)
+        previousFilter(category);
+    category->setEnabled(QtDebugMsg, true);
+}
+} // namespace
+
+void TstXBaseNetwork::secretsStayOutOfTheLogs()
+{
+    server_->SetReply(QStringLiteral("/client_c/login/loginByNetwork"), Reply(true, "ok"));
+    auto network = Connected();
+    capturedMessages.clear();
+    previousFilter = QLoggingCategory::installFilter(EnableDebug);
+    const QtMessageHandler previous = qInstallMessageHandler(CaptureMessage);
+    QJsonDocument document;
+    XInfo post, get, failed;
+    network->AppendDefUrlParam(QStringLiteral("serverKey"), QStringLiteral("key-4711"));
+    network->Post(QStringLiteral("/client_c/login/loginByNetwork"),
+                  {{QStringLiteral("loginName"), QStringLiteral("li")}, {QStringLiteral("loginPassword"), QStringLiteral("digest-0815")}},
+                  document, post);
+    network->Get(QStringLiteral("/nothing"), {{QStringLiteral("veriCode"), QStringLiteral("code-1234")}}, document, failed);
+    qInstallMessageHandler(previous);
+    QLoggingCategory::installFilter(previousFilter);
+    QVERIFY(post.GetIsFunResult());
+    QVERIFY(!failed.GetIsFunResult());
+    QCOMPARE(failed.GetInfo(), QStringLiteral("网络请求出现错误：HTTP 404 Not Found"));
+    QVERIFY(capturedMessages.filter(QStringLiteral("loginName=li")).size() == 1); // the request is logged
+    for (const QString& secret : {QStringLiteral("key-4711"), QStringLiteral("digest-0815"), QStringLiteral("code-1234")})
+        QVERIFY2(capturedMessages.filter(secret).isEmpty(), qPrintable(secret));
+    const QList<XCloudRequest> requests = server_->GetRequests();
+    QCOMPARE(requests.value(0).Field(QStringLiteral("loginPassword")), QStringLiteral("digest-0815"));
 }
 
 void TstXBaseNetwork::md5_data()

@@ -15,6 +15,7 @@ public:
     QString GetRootUrl() const override { return rootUrl_; }
 
     using XBaseNetwork::AppendUrlParam;
+    using XBaseNetwork::GetNewworkAccessManager;
 
 private:
     QString rootUrl_;

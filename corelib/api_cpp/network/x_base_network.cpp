@@ -182,14 +182,14 @@ bool XBaseNetwork::WaitForReply(QNetworkReply* reply, int msec)
     if (reply->isFinished())
         return true;
     QEventLoop loop;
-    XTimer timer;
-    timer.setSingleShot(true);
+    auto* timer = new XTimer(reply); // dies with the reply
+    timer->setSingleShot(true);
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.Start(msec);
+    connect(timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer->Start(msec);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    timer.stop();
-    if (timer.GetIsTimeout() && !reply->isFinished()) {
+    timer->stop();
+    if (timer->GetIsTimeout() && !reply->isFinished()) {
         // The request is given up: abort it so that nothing of it arrives later.
         disconnect(reply, nullptr, nullptr, nullptr);
         reply->abort();

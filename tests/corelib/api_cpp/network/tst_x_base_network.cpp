@@ -1,5 +1,6 @@
 // The cloud client against the stand-in service over real HTTP(S) on loopback.
 #include "api_cpp/network/x_md5.h"
+#include "api_cpp/network/x_timer.h"
 #include "x_test_cloud_server.h"
 #include "x_test_network.h"
 #include <QElapsedTimer>
@@ -7,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -52,6 +55,8 @@ private slots:
     void slowServiceTimesOutQuickly_data();
     void slowServiceTimesOutQuickly();
     void timeoutParameterExtendsTheWait();
+    void waitsAsLongAsTheCallAllows_data();
+    void waitsAsLongAsTheCallAllows();
     void asyncPostAnswersOnTheClientThread();
     void asyncPostTimesOut();
     void uploadSendsFileAndFields();
@@ -297,6 +302,61 @@ void TstXBaseNetwork::timeoutParameterExtendsTheWait()
     network->Post(QStringLiteral("/p"), document, defaultWait);
     QVERIFY(defaultWait.GetIsFunResult()); // well within the default of ten seconds
     QCOMPARE(document.object().value(QStringLiteral("msg")).toString(), QStringLiteral("late"));
+}
+
+void TstXBaseNetwork::waitsAsLongAsTheCallAllows_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QVariant>("timeout");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("GET") << "GET" << QVariant() << 10000;
+    QTest::newRow("GET, parameter") << "GET" << QVariant(300000) << 300000;
+    QTest::newRow("POST") << "POST" << QVariant() << 10000;
+    QTest::newRow("POST, parameter") << "POST" << QVariant(60000) << 60000;
+    QTest::newRow("upload") << "upload" << QVariant() << 30000;
+    QTest::newRow("upload ignores the parameter") << "upload" << QVariant(100) << 30000;
+    QTest::newRow("download") << "download" << QVariant() << 1800000;
+    QTest::newRow("download, parameter") << "download" << QVariant(5000) << 5000;
+}
+
+// The stand-in stays silent; while the call waits, the test reads the wait's timer off the
+// pending reply and then cancels the reply, so no case waits for its time-out.
+void TstXBaseNetwork::waitsAsLongAsTheCallAllows()
+{
+    QFETCH(QString, call);
+    QFETCH(QVariant, timeout);
+    QFETCH(int, expected);
+    auto network = Connected();
+    server_->SetMode(XCloudMode::NoAnswer);
+    QFile file(dir_->filePath(QStringLiteral("a.png")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    int interval = -1;
+    QTimer::singleShot(100, network.get(), [&] {
+        const auto replies = network->GetNewworkAccessManager()->findChildren<QNetworkReply*>();
+        for (QNetworkReply* reply : replies) {
+            if (auto* timer = reply->findChild<qav::core::XTimer*>())
+                interval = timer->interval();
+            reply->abort();
+        }
+    });
+    XInfo info;
+    if (timeout.isValid())
+        info.AppendParam(QStringLiteral("timeout"), timeout);
+    QJsonDocument document;
+    QElapsedTimer clock;
+    clock.start();
+    if (call == QLatin1String("GET"))
+        network->Get(QStringLiteral("/p"), document, info);
+    else if (call == QLatin1String("POST"))
+        network->Post(QStringLiteral("/p"), document, info);
+    else if (call == QLatin1String("upload"))
+        network->Upload(QStringLiteral("/up"), {}, file.fileName(), info);
+    else
+        network->Download(QStringLiteral("/down"), dir_->path(), info);
+    QVERIFY(clock.elapsed() < 3000);
+    QVERIFY(!info.GetIsFunResult());
+    QCOMPARE(interval, expected);
 }
 
 void TstXBaseNetwork::asyncPostAnswersOnTheClientThread()

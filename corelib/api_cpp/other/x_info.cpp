@@ -99,7 +99,7 @@ static QString PartText(const QVariant& value)
     return XLanguage::Tr(XLanguageContentType(value.toInt()));
 }
 
-QString XInfo::GetInfo()
+QString XInfo::GetInfo() const
 {
     QString result;
     for (auto it = parts_.constBegin(); it != parts_.constEnd(); ++it) {

@@ -43,7 +43,7 @@ public:
     void AppendWrap();
     void Insert(int part, int position, const QString& value);
     void Insert(int part, int position, XLanguageContentType value);
-    QString GetInfo();
+    QString GetInfo() const;
     bool GetIsEmpty() const;
 
     void SetInfo() { type_ = 0; }

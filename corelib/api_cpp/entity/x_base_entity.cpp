@@ -1,0 +1,499 @@
+// Root class of every persistent record.
+#include "api_cpp/entity/x_base_entity.h"
+#include "api_cpp/other/x_log.h"
+#include "api_h/tool/x_bean_tool.h"
+#include <QJsonValue>
+#include <QMetaProperty>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QUuid>
+#include <cstring>
+
+namespace qav::core {
+
+const QString XBaseEntity::DATETIME_FORMAT = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString XBaseEntity::DATE_FORMAT = QStringLiteral("yyyy-MM-dd");
+const double XBaseEntity::MIN_DOUBLE = -4.9e-324;
+const double XBaseEntity::MAX_DOUBLE = 1.7e308;
+const QString XBaseEntity::SECRET_TEXT = QStringLiteral("******");
+
+namespace {
+
+typedef QMap<const QMetaObject*, QVector<QString>> XNameCache;
+
+// The per-class name lists, shared by every thread. Entries are never removed, so a reference to a
+// cached vector stays valid after the lock is released. Function-local statics, because entities
+// may be built while other static data of the library is still being initialised.
+QMutex& NameCacheMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+XNameCache& MappingPropertiesMap()
+{
+    static XNameCache cache;
+    return cache;
+}
+XNameCache& NonMappingPropertiesMap()
+{
+    static XNameCache cache;
+    return cache;
+}
+XNameCache& SecretPropertiesMap()
+{
+    static XNameCache cache;
+    return cache;
+}
+
+const QVector<QString>& CachedNames(XNameCache& cache, const QMetaObject* meta,
+                                    QVector<QString> (*compute)(const QMetaObject*))
+{
+    QMutexLocker locker(&NameCacheMutex());
+    auto it = cache.find(meta);
+    if (it == cache.end())
+        it = cache.insert(meta, compute(meta));
+    return it.value();
+}
+
+void RegisterMetaTypes()
+{
+    static const int id = qRegisterMetaType<XBaseEntity*>("qav::core::XBaseEntity*");
+    Q_UNUSED(id);
+}
+
+} // namespace
+
+XBaseEntity::XBaseEntity() : XBaseEntity(QString(), QDateTime::currentDateTime()) {}
+
+XBaseEntity::XBaseEntity(const QString& name) : XBaseEntity(name, QDateTime::currentDateTime()) {}
+
+XBaseEntity::XBaseEntity(const QString& name, const QDateTime& createtime) : QObject(nullptr)
+{
+    RegisterMetaTypes();
+    SetId(GetNewId());
+    SetName(name);
+    SetCreatetime(createtime);
+    SetEntityName(1032);
+}
+
+// A copy keeps identity and state but starts without history, pending names or parent.
+XBaseEntity::XBaseEntity(const XBaseEntity& other)
+    : QObject(nullptr),
+      id_(other.id_),
+      createtime_(other.createtime_),
+      name_(other.name_),
+      entityName_(other.entityName_),
+      entityState_(other.entityState_),
+      editPrivileges_(other.editPrivileges_)
+{
+}
+
+XBaseEntity::~XBaseEntity() = default;
+
+QString XBaseEntity::GetNewId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+void XBaseEntity::SetId(QString strId) { SetColumnValue(id_, "id", strId); }
+void XBaseEntity::SetCreatetime(QDateTime dtCreate) { SetColumnValue(createtime_, "createtime", dtCreate); }
+void XBaseEntity::SetName(QString strName) { SetColumnValue(name_, "name", strName); }
+void XBaseEntity::UpdateCreatetime() { SetCreatetime(QDateTime::currentDateTime()); }
+void XBaseEntity::UpdateId() { SetId(GetNewId()); }
+
+void XBaseEntity::UpdateNewEntity()
+{
+    UpdateId();
+    SetCreatetime(QDateTime::currentDateTime());
+    SetEntityState(0);
+}
+
+// ---- states
+
+void XBaseEntity::SetEntityState(XEntityState state)
+{
+    entityState_ = state;
+    if (state == 2)
+        updatePropertyNames_.clear();
+}
+
+void XBaseEntity::SetEntityUpdate()
+{
+    if (entityState_ == 2)
+        entityState_ = 1;
+}
+
+void XBaseEntity::SetEntityDel()
+{
+    if (entityState_ == 0)
+        entityState_ = 4;
+    else if (entityState_ == 1 || entityState_ == 2)
+        entityState_ = 3;
+}
+
+void XBaseEntity::SetEntityNew()
+{
+    if (entityState_ == 3) {
+        entityState_ = 1;
+    } else if (entityState_ == 4) {
+        entityState_ = 0;
+        SetId(GetNewId());
+    }
+}
+
+// ---- change hook
+
+void XBaseEntity::PropertyChanged(XBaseEntity* entity, const QString& name, const QVariant& oldValue,
+                                  const QVariant& newValue)
+{
+    if (!GetMappingProperties().contains(name))
+        return;
+    if (entityState_ == 2)
+        entityState_ = 1;
+    if (entityState_ == 1 && !updatePropertyNames_.contains(name))
+        updatePropertyNames_.append(name);
+    if (isRecording_)
+        RecordGiveUpAndRedo(name, oldValue, newValue);
+    emit SendChanged(entity, name, oldValue, newValue);
+}
+
+// ---- reflection
+
+const QVector<QString>& XBaseEntity::GetMappingProperties() const
+{
+    return CachedNames(MappingPropertiesMap(), metaObject(),
+                       [](const QMetaObject* meta) { return XBeanTool::GetMappingPropertiesVector(meta); });
+}
+
+const QVector<QString>& XBaseEntity::GetNonMappingProperties() const
+{
+    return CachedNames(NonMappingPropertiesMap(), metaObject(),
+                       [](const QMetaObject* meta) { return XBeanTool::GetNonMappingPropertiesVector(meta); });
+}
+
+const QVector<QString>& XBaseEntity::GetSecretProperties() const
+{
+    return CachedNames(SecretPropertiesMap(), metaObject(),
+                       [](const QMetaObject* meta) { return XBeanTool::GetSecretPropertiesVector(meta); });
+}
+
+bool XBaseEntity::GetIsSecretProperty(const QString& name) const { return GetSecretProperties().contains(name); }
+
+QString XBaseEntity::GetPropertyDisplayText(const QString& name) const
+{
+    if (GetIsSecretProperty(name))
+        return SECRET_TEXT;
+    const QVariant value = property(name.toUtf8().constData());
+    if (value.userType() == QMetaType::QDateTime)
+        return value.toDateTime().toString(DATETIME_FORMAT);
+    if (value.userType() == QMetaType::QDate)
+        return value.toDate().toString(DATE_FORMAT);
+    return value.toString();
+}
+
+// "qav::entity::jxc::XJxcOrderEntity" -> "tb_jxc_order": the core between the class's leading "X"
+// and its trailing "Entity", an underscore before every capital after the first, lower case.
+QString XBaseEntity::GetTableName() const
+{
+    const QByteArray className(metaObject()->className());
+    const int marker = className.lastIndexOf(":X");
+    const int start = marker < 0 ? 0 : marker + 2;
+    int end = className.lastIndexOf("Entity");
+    if (end < start)
+        end = className.size();
+    QByteArray core = className.mid(start, end - start);
+    for (int i = core.size() - 1; i >= 1; --i) {
+        if (core.at(i) >= 'A' && core.at(i) <= 'Z')
+            core.insert(i, '_');
+    }
+    return QStringLiteral("tb_") + QString::fromUtf8(core).toLower();
+}
+
+QString XBaseEntity::GetEntityClassName() const
+{
+    const QString className = QString::fromLatin1(metaObject()->className());
+    const int last = className.lastIndexOf(QLatin1String("::"));
+    return last < 0 ? QString() : className.mid(last + 2);
+}
+
+QString XBaseEntity::GetParentNamespaceName() const
+{
+    const QString className = QString::fromLatin1(metaObject()->className());
+    const QString marker = QStringLiteral("entity::");
+    const int first = className.indexOf(marker);
+    const int last = className.lastIndexOf(QLatin1String("::"));
+    if (first < 0 || last < first + marker.size())
+        return QString();
+    return className.mid(first + marker.size(), last - first - marker.size());
+}
+
+void XBaseEntity::GetProperty(const QString& name, XInfo& info)
+{
+    const QVariant value = property(name.toUtf8().constData());
+    if (value.isValid()) {
+        info.SetIsFunResult(true);
+        info.AppendParam(QStringLiteral("value"), value);
+    } else if (name == QLatin1String("curdatetime")) {
+        info.SetIsFunResult(true);
+        info.AppendParam(QStringLiteral("value"), QDateTime::currentDateTime());
+    } else {
+        info.Append(QStringLiteral("在") + name_ + QStringLiteral("中获取") + name + QStringLiteral("属性值失败!"));
+        info.SetIsFunResult(false);
+    }
+}
+
+void XBaseEntity::AppendSetPropertyError(XInfo& info, const QString& name, const QVariant& value,
+                                         XLanguageContentType reason) const
+{
+    const QString valueText = GetIsSecretProperty(name) ? SECRET_TEXT : value.toString();
+    info.Append(name + QLatin1Char('=') + valueText + QLatin1Char(','));
+    info.Append(XLanguageContentType(10093));
+    info.Append(QStringLiteral(","));
+    info.Append(reason);
+}
+
+bool XBaseEntity::SetPropertyVal(const QString& name, const QVariant& value, XInfo& info)
+{
+    info.AppendParam(QStringLiteral("isEqual"), false);
+    if (!XBeanTool::GetIsProperties(metaObject(), name)) {
+        AppendSetPropertyError(info, name, value, 10089);
+        return false;
+    }
+    GetProperty(name, info);
+    if (!info.GetIsFunResult())
+        return false;
+    if (info.GetParam(QStringLiteral("value")) == value) {
+        info.AppendParam(QStringLiteral("isEqual"), true);
+        return true;
+    }
+    if (setProperty(name.toUtf8().constData(), value))
+        return true;
+    AppendSetPropertyError(info, name, value, 10150);
+    return false;
+}
+
+bool XBaseEntity::SetPropertyVal(const XMap<QString, QVariant>& values, XInfo& info)
+{
+    for (int i = 0; i < values.Size(); ++i) {
+        if (!SetPropertyVal(values.GetKeys().at(i), values.GetValues().at(i), info)
+            && !info.GetParamByBool(QStringLiteral("isEqual")))
+            return false;
+    }
+    return true;
+}
+
+// ---- sub-entities
+
+void XBaseEntity::AppendSub(XBaseEntity* sub)
+{
+    if (sub)
+        AppendSubByList(QList<XBaseEntity*>{sub});
+}
+
+QVector<XBaseEntity*> XBaseEntity::DelSubEntity(const QVector<XBaseEntity*>& subs)
+{
+    QVector<QVariant> ids;
+    for (XBaseEntity* sub : subs) {
+        XInfo info;
+        sub->GetProperty(QStringLiteral("id"), info);
+        ids.append(info.GetParam(QStringLiteral("value")).toString());
+    }
+    return DelSubEntityByIdList(ids);
+}
+
+QVector<XBaseEntity*> XBaseEntity::DelSubEntityById(const QString& id)
+{
+    return DelSubEntityByIdList(QVector<QVariant>{id});
+}
+
+XBaseEntity* XBaseEntity::Clone() { return new XBaseEntity(*this); }
+void XBaseEntity::AppendSubByList(const QList<XBaseEntity*>& subs) { Q_UNUSED(subs); }
+
+QVector<XBaseEntity*> XBaseEntity::GetSubList(bool isRecursive, bool isWithDeleted) const
+{
+    Q_UNUSED(isRecursive);
+    Q_UNUSED(isWithDeleted);
+    return {};
+}
+
+XBaseEntity* XBaseEntity::GetSubById(const QString& id)
+{
+    return id_ == id && !GetIsDelEntityState() ? this : nullptr;
+}
+
+QVector<XBaseEntity*> XBaseEntity::DelSubEntityByIdList(const QVector<QVariant>& ids)
+{
+    Q_UNUSED(ids);
+    return {};
+}
+
+QMenu* XBaseEntity::GetMenu(QWidget* parent) const
+{
+    Q_UNUSED(parent);
+    return nullptr;
+}
+
+int XBaseEntity::GetViewCommandType() const { return 0; }
+int XBaseEntity::GetDelCommandType() const { return 0; }
+
+bool XBaseEntity::Save(XInfo& info)
+{
+    Q_UNUSED(info);
+    return true;
+}
+
+// ---- conversion
+
+QMap<QString, QVariant> XBaseEntity::ToVariantMap(const QMap<QString, QString>& names) const
+{
+    QMap<QString, QVariant> map;
+    const QMetaObject* meta = metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QString name = QString::fromLatin1(meta->property(i).name());
+        if (name == QLatin1String("objectName") || name.startsWith(QLatin1String("m_")))
+            continue;
+        map.insert(names.value(name, name), meta->property(i).read(this));
+    }
+    return map;
+}
+
+QJsonObject XBaseEntity::ToJsonObject(const QMap<QString, QString>& names)
+{
+    return QJsonObject::fromVariantMap(ToVariantMap(names));
+}
+
+void XBaseEntity::InitByJson(const QJsonObject& json, const QMap<QString, QString>& names)
+{
+    XInfo scratch; // keys that name no property or cannot be written are skipped
+    for (auto it = json.constBegin(); it != json.constEnd(); ++it)
+        SetPropertyVal(names.value(it.key(), it.key()), it.value().toVariant(), scratch);
+}
+
+void XBaseEntity::ToTitle(XInfo& info)
+{
+    QString text = XLanguage::Tr(entityName_);
+    if (!name_.isEmpty() && !GetIsSecretProperty(QStringLiteral("name")))
+        text += QLatin1Char(':') + name_;
+    if (!prependToString_.isEmpty())
+        text += QLatin1Char(',') + prependToString_;
+    info.SetIsFunResult(true);
+    info.Append(text);
+}
+
+void XBaseEntity::ToString(XInfo& info)
+{
+    QString text;
+    XInfo title;
+    ToTitle(title);
+    if (title.GetIsFunResult())
+        text += title.GetInfo();
+    const QString createtime = QStringLiteral("createtime");
+    if (!GetNonMappingProperties().contains(createtime) && !GetIsSecretProperty(createtime))
+        text += QLatin1Char('[') + XLanguage::Tr(42) + QLatin1Char('=') + createtime_.toString(DATETIME_FORMAT)
+            + QLatin1Char(']');
+    info.SetIsFunResult(true);
+    info.Append(text);
+}
+
+// ---- property sheet
+
+XEntityProperty* XBaseEntity::GetEntityPropertyByName(QVector<XEntityProperty>& rows, const QString& propertyName)
+{
+    for (XEntityProperty& row : rows) {
+        if (row.propertyName == propertyName)
+            return &row;
+    }
+    return nullptr;
+}
+
+void XBaseEntity::GetEntityProperty(QVector<XEntityProperty>& rows)
+{
+    XEntityProperty kind({47}, QString(), int(entityName_), {}, true, 0, 0, QString());
+    kind.isTitle = true;
+    rows.append(kind);
+    const QVector<QString>& nonMapping = GetNonMappingProperties();
+    const QString name = QStringLiteral("name");
+    if (!nonMapping.contains(name) && !GetIsSecretProperty(name))
+        rows.append(XEntityProperty({45}, name, name_, {}, false, 0, 50, QString()));
+    const QString createtime = QStringLiteral("createtime");
+    if (!nonMapping.contains(createtime) && !GetIsSecretProperty(createtime))
+        rows.append(XEntityProperty({42}, createtime, createtime_, {}, true, 0, 0, QString()));
+}
+
+// ---- undo and redo
+
+void XBaseEntity::AddGiveUpAndRedo(XGiveUpAndRedoOperationType type)
+{
+    if (type < 1 || type > 4) {
+        X_LOG_INFO << QStringLiteral("不支持的操作类型：") + QString::number(type);
+        return;
+    }
+    giveUpAndRedoItems_.resize(giveUpAndRedoIndex_ + 1); // what was given up can no longer be redone
+    if (type == 3) {
+        isRecording_ = false;
+        return;
+    }
+    if (type == 2) {
+        isRecording_ = true;
+        if (giveUpAndRedoIndex_ >= 0 && giveUpAndRedoItems_.at(giveUpAndRedoIndex_).type == 2)
+            return; // consecutive edits accumulate in one record
+    }
+    XGiveUpAndRedoItem item;
+    item.type = type;
+    giveUpAndRedoItems_.append(item);
+    giveUpAndRedoIndex_ = giveUpAndRedoItems_.size() - 1;
+}
+
+void XBaseEntity::RecordGiveUpAndRedo(const QString& name, const QVariant& oldValue, const QVariant& newValue)
+{
+    if (giveUpAndRedoItems_.isEmpty() || giveUpAndRedoItems_.last().type != 2) {
+        X_LOG_INFO << "编辑前后操作不匹配";
+        return;
+    }
+    XGiveUpAndRedoItem& item = giveUpAndRedoItems_.last();
+    if (!item.oldValues.Contains(name))
+        item.oldValues.Append(name, oldValue);
+    item.newValues.Insert(name, newValue);
+}
+
+void XBaseEntity::WriteBackValues(const XMap<QString, QVariant>& values)
+{
+    XInfo scratch;
+    SetPropertyVal(values, scratch);
+}
+
+// Giving up or redoing ends an open edit first, so that writing values back never records itself
+// into the history it is replaying.
+XGiveUpAndRedoOperationType XBaseEntity::GiveUp()
+{
+    isRecording_ = false;
+    if (giveUpAndRedoIndex_ < 0 || giveUpAndRedoIndex_ >= giveUpAndRedoItems_.size())
+        return 0;
+    const XGiveUpAndRedoItem item = giveUpAndRedoItems_.at(giveUpAndRedoIndex_);
+    if (item.type == 1)
+        SetEntityDel();
+    else if (item.type == 2)
+        WriteBackValues(item.oldValues);
+    else if (item.type == 4)
+        SetEntityNew();
+    --giveUpAndRedoIndex_;
+    return item.type;
+}
+
+XGiveUpAndRedoOperationType XBaseEntity::Redo()
+{
+    isRecording_ = false;
+    if (giveUpAndRedoIndex_ + 1 >= giveUpAndRedoItems_.size())
+        return 0;
+    const XGiveUpAndRedoItem item = giveUpAndRedoItems_.at(giveUpAndRedoIndex_ + 1);
+    if (item.type == 1)
+        SetEntityNew();
+    else if (item.type == 2)
+        WriteBackValues(item.newValues);
+    else if (item.type == 4)
+        SetEntityDel();
+    ++giveUpAndRedoIndex_;
+    return item.type;
+}
+
+} // namespace qav::core

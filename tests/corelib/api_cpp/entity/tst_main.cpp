@@ -1,0 +1,16 @@
+// Runs the test classes of the entity core in one executable.
+#include <QCoreApplication>
+
+int RunXBaseEntityTests(int argc, char** argv);
+int RunXBaseEntityConversionTests(int argc, char** argv);
+int RunXBaseEntityUndoTests(int argc, char** argv);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    int failed = 0;
+    failed += RunXBaseEntityTests(argc, argv);
+    failed += RunXBaseEntityConversionTests(argc, argv);
+    failed += RunXBaseEntityUndoTests(argc, argv);
+    return failed;
+}

@@ -12,7 +12,10 @@
 #include <QSqlRecord>
 #include <QSslSocket>
 #include <QTimer>
+#include <QRegularExpression>
+#include <QSqlDriver>
 #include <QUrl>
+#include <sqlite3.h>
 #include <atomic>
 
 namespace qav::test {
@@ -129,6 +132,35 @@ QString MySqlLiteralsToSqlite(const QString& sql)
     return out;
 }
 
+// The service's joined DELETE names the alias to delete from; SQLite picks the rows by id instead.
+QString MySqlDeleteToSqlite(const QString& sql)
+{
+    static const QRegularExpression joinedDelete(QStringLiteral("^\\s*DELETE\\s+entity\\s+FROM\\s+(\\w+)\\s+AS\\s+entity\\s"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = joinedDelete.match(sql);
+    if (!match.hasMatch())
+        return sql;
+    const QString table = match.captured(1);
+    return QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE id IN (SELECT entity.id FROM ") + table
+        + QStringLiteral(" AS entity ") + sql.mid(match.capturedEnd()) + QStringLiteral(")");
+}
+
+QString ToSqlite(const QString& sql) { return MySqlDeleteToSqlite(MySqlLiteralsToSqlite(sql)); }
+
+// MySQL's CONCAT: the texts of all arguments joined, NULL when any argument is NULL.
+void SqliteConcat(sqlite3_context* context, int count, sqlite3_value** values)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i) {
+        if (sqlite3_value_type(values[i]) == SQLITE_NULL) {
+            sqlite3_result_null(context);
+            return;
+        }
+        text.append(reinterpret_cast<const char*>(sqlite3_value_text(values[i])), sqlite3_value_bytes(values[i]));
+    }
+    sqlite3_result_text(context, text.constData(), text.size(), SQLITE_TRANSIENT);
+}
+
 QJsonValue ToJson(const QVariant& value)
 {
     if (value.isNull())
@@ -195,6 +227,11 @@ bool XTestCloudHandler::Open(bool tls, QString* why)
             *why = db.lastError().text();
         return false;
     }
+    const QVariant handle = db.driver()->handle();
+    sqlite3* connection = qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
+    if (connection)
+        sqlite3_create_function(connection, "CONCAT", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                SqliteConcat, nullptr, nullptr);
     if (!listen(QHostAddress::LocalHost, 0)) {
         if (why)
             *why = errorString();
@@ -375,7 +412,7 @@ QJsonObject XTestCloudHandler::AnswerSql(const XCloudRequest& request)
             if (statement.trimmed().isEmpty())
                 continue;
             QSqlQuery query(db);
-            if (!query.exec(MySqlLiteralsToSqlite(statement))) {
+            if (!query.exec(ToSqlite(statement))) {
                 const QString error = query.lastError().text();
                 db.rollback();
                 return Failure(error);
@@ -387,7 +424,7 @@ QJsonObject XTestCloudHandler::AnswerSql(const XCloudRequest& request)
                            {QStringLiteral("value"), double(affected)}};
     }
     QSqlQuery query(db);
-    if (!query.exec(MySqlLiteralsToSqlite(request.sql)))
+    if (!query.exec(ToSqlite(request.sql)))
         return Failure(query.lastError().text());
     QJsonObject reply{{QStringLiteral("result"), true}, {QStringLiteral("msg"), QString()}};
     if (request.path == QLatin1String("/client/getSummary")) {

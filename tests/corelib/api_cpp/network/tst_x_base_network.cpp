@@ -134,7 +134,7 @@ void TstXBaseNetwork::closedGateTouchesNothing()
     QFile file(dir_->filePath(QStringLiteral("a.png")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    const QString expected = XLanguage::Tr(648);
+    const QString expected = QStringLiteral("The network is not connected");
     QJsonDocument document;
     XInfo get, post, upload, download;
     get.SetIsFunResult(true);
@@ -279,8 +279,8 @@ void TstXBaseNetwork::slowServiceTimesOutQuickly()
         network->Get(QStringLiteral("/p"), document, info);
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!info.GetIsFunResult());
-    QCOMPARE(info.GetInfo(), XLanguage::Tr(647));
-    QVERIFY(XLanguage::Tr(647).isEmpty() || XLanguage::Tr(647) == QStringLiteral("Network Timeout"));
+    QCOMPARE(info.GetInfo(), QStringLiteral("Network Timeout"));
+    QCOMPARE(info.GetInfo(), QStringLiteral("Network Timeout"));
     QVERIFY(document.isNull());
     QTest::qWait(100); // the aborted reply delivers nothing afterwards
     QVERIFY(document.isNull());
@@ -391,7 +391,7 @@ void TstXBaseNetwork::asyncPostTimesOut()
     QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 3000);
     QVERIFY(clock.elapsed() < 2000);
     QCOMPARE(received.object().value(QStringLiteral("result")), QJsonValue(false));
-    QCOMPARE(received.object().value(QStringLiteral("msg")).toString(), XLanguage::Tr(647));
+    QCOMPARE(received.object().value(QStringLiteral("msg")).toString(), QStringLiteral("Network Timeout"));
     QTest::qWait(100);
     QCOMPARE(calls, 1);
 }
@@ -428,7 +428,7 @@ void TstXBaseNetwork::uploadOfMissingFileContactsNobody()
     const QString path = dir_->filePath(QStringLiteral("missing.png"));
     network->Upload(QStringLiteral("/client/upload"), {}, path, info);
     QVERIFY(!info.GetIsFunResult());
-    QCOMPARE(info.GetInfo(), XLanguage::Tr(836) + QStringLiteral(":") + path);
+    QCOMPARE(info.GetInfo(), QStringLiteral("Open failed:") + path);
     QVERIFY(server_->GetRequests().isEmpty());
 }
 

@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(orders_->FindNum(all, "id", timeout), 0);
         QVERIFY(clock.elapsed() < 3000);
         QVERIFY(!timeout.GetIsFunResult());
-        QCOMPARE(timeout.GetInfo(), XLanguage::Tr(647));
+        QCOMPARE(timeout.GetInfo(), QStringLiteral("Network Timeout"));
     }
 
     void asynchronousReadsAnswerLater()

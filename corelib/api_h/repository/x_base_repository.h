@@ -7,6 +7,7 @@
 #include "api_cpp/other/x_query_object.h"
 #include "api_cpp/other/x_replace.h"
 #include "api_cpp/repository/x_object_repository.h"
+#include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/repository/x_transaction_journal.h"
 #include "api_h/tool/x_bean_tool.h"
 #include <QMap>
@@ -1041,33 +1042,19 @@ QString XBaseRepository<T>::Clone(const QVariant& id, const QVector<XReplace>& r
 template <typename T>
 bool XBaseRepository<T>::Transaction()
 {
-    if (NETWORK_OR_DATA_SOURCE || !X_DATA_SOURCE)
-        return false;
-    const bool ok = X_DATA_SOURCE->GetSqlDatabase().transaction();
-    if (ok)
-        XTransactionJournal::Begin();
-    return ok;
+    return XTransactionGuard::Begin();
 }
 
 template <typename T>
 bool XBaseRepository<T>::Commit()
 {
-    if (NETWORK_OR_DATA_SOURCE || !X_DATA_SOURCE)
-        return false;
-    const bool ok = X_DATA_SOURCE->GetSqlDatabase().commit();
-    if (ok)
-        XTransactionJournal::End(true);
-    return ok;
+    return XTransactionGuard::CommitCurrent();
 }
 
 template <typename T>
 bool XBaseRepository<T>::Rollback()
 {
-    if (NETWORK_OR_DATA_SOURCE || !X_DATA_SOURCE)
-        return false;
-    const bool ok = X_DATA_SOURCE->GetSqlDatabase().rollback();
-    XTransactionJournal::End(false);
-    return ok;
+    return XTransactionGuard::RollbackCurrent();
 }
 
 } // namespace qav::core

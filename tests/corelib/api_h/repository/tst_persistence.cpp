@@ -3,6 +3,7 @@
 #include "api_cpp/other/x_page.h"
 #include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/repository/x_schema_builder.h"
+#include "api_cpp/repository/x_transaction_guard.h"
 #include "api_h/repository/x_base_repository.h"
 #include "api_h/service/x_result.h"
 #include "entity/x_test_order_entity.h"
@@ -365,6 +366,27 @@ private slots:
         QCOMPARE(order->GetEntityState(), 2);
     }
 
+    void transactionGuardRollsBackUnlessCommitted()
+    {
+        XResult<XTestOrderEntity> orders;
+        orders.list = {NewOrder("guarded")};
+        XInfo info;
+        {
+            XTransactionGuard guard;
+            QVERIFY(guard.GetIsActive());
+            QVERIFY(orders_->SaveList(orders.list, info));
+        } // leaves without Commit, as an early return would
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), 0);
+        QCOMPARE(orders.list.first()->GetEntityState(), 0);
+        {
+            XTransactionGuard guard;
+            QVERIFY(orders_->SaveList(orders.list, info));
+            QVERIFY(guard.Commit());
+        }
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), 1);
+        QCOMPARE(orders.list.first()->GetEntityState(), 2);
+    }
+
     void emptyListsAndNullMarkers()
     {
         XResult<XTestOrderEntity> saved;
@@ -487,6 +509,22 @@ private slots:
         QVERIFY(lines_->Remove(joined, info));
         XQueryObject allLines;
         QCOMPARE(lines_->FindProperty(allLines, "quantity"), QList<QVariant>{1});
+    }
+
+    void unopenableFileIsReported()
+    {
+#ifdef QAV_TEST_MYSQL
+        QSKIP("SQLite only");
+#else
+        std::unique_ptr<QThread> worker(QThread::create([this] {
+            XDataSource broken(XDST_SQLITE, QString(), QString(), QString(), QString(), 0);
+            broken.CreateSqlDatabaseByThread(dir_.filePath("missing-folder/database.db"));
+            QVERIFY(!broken.GetIsOpen());
+            broken.RemoveSqlDatabaseByThread();
+        }));
+        worker->start();
+        QVERIFY(worker->wait(30000));
+#endif
     }
 
     void connectionPerThread()

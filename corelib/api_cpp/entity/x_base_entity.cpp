@@ -1,5 +1,9 @@
 // Root class of every persistent record.
 #include "api_cpp/entity/x_base_entity.h"
+#include "api_cpp/entity/print/x_print_template_entity.h"
+#include "api_cpp/entity/print/x_print_widget_entity.h"
+#include "api_cpp/ui/print/x_line_edit_item.h"
+#include "api_cpp/ui/print/x_rect_item.h"
 #include "api_cpp/other/x_log.h"
 #include "api_h/tool/x_bean_tool.h"
 #include <QJsonValue>
@@ -418,6 +422,74 @@ void XBaseEntity::GetEntityProperty(QVector<XEntityProperty>& rows)
     const QString createtime = QStringLiteral("createtime");
     if (!nonMapping.contains(createtime) && !GetIsSecretProperty(createtime))
         rows.append(XEntityProperty({42}, createtime, createtime_, {}, true, 0, 0, QString()));
+}
+
+// ---- print lists
+
+void XBaseEntity::GetPrintPropertyList(XPrintTemplateType type, QList<qav::entity::print::XPrintWidgetEntity*>& list)
+{
+    using qav::entity::print::XPrintWidgetEntity;
+    Q_UNUSED(type);
+    list.append(new XPrintWidgetEntity(QString(), XLanguage::Tr(1409), QString(), 0));
+    list.append(new XPrintWidgetEntity(QString(), XLanguage::Tr(50), QString(), 4));
+    list.append(new XPrintWidgetEntity(QString(), XLanguage::Tr(254), XLanguage::Tr(1165), 1));
+    const QString name = QStringLiteral("name");
+    if (!GetIsSecretProperty(name))
+        list.append(new XPrintWidgetEntity(name, XLanguage::Tr(45), name_, 1));
+    const QString now = XLanguage::Tr(QList<XLanguageContentType>{1129, 951});
+    list.append(new XPrintWidgetEntity(QStringLiteral("curdatetime"), now, now, 1));
+    const QString createtime = QStringLiteral("createtime");
+    if (!GetNonMappingProperties().contains(createtime) && !GetIsSecretProperty(createtime))
+        list.append(new XPrintWidgetEntity(createtime, XLanguage::Tr(42), createtime_.toString(), 1));
+}
+
+namespace {
+// Dresses the item entity through a temporary designer item, stores the resulting properties as
+// its JSON text and hands it to the template.
+template <typename Item>
+void AppendDefaultItem(qav::entity::print::XPrintTemplateEntity* printTemplate,
+                       qav::entity::print::XPrintWidgetEntity* widget, const QList<QPair<QString, QVariant>>& properties)
+{
+    widget->SetPrintTemplateId(printTemplate->GetId());
+    Item item(widget, nullptr);
+    for (const auto& property : properties)
+        item.SetProperty(property.first, property.second);
+    widget->SetPropertyText(item.GetProPertyToJsonStr());
+    printTemplate->AppendItem(widget);
+}
+
+QRectF ResizedAndMoved(const QRectF& rect, double width, double height, double dx, double dy)
+{
+    return QRectF(rect.topLeft(), QSizeF(width, height)).translated(dx, dy);
+}
+} // namespace
+
+void XBaseEntity::GetDefPrintPropertyList(qav::entity::print::XPrintTemplateEntity* printTemplate, int layout)
+{
+    using qav::entity::print::XPrintWidgetEntity;
+    using qav::ui::print::XLineEditItem;
+    using qav::ui::print::XRectItem;
+    if (!printTemplate || (layout != 0 && layout != 1))
+        return;
+    const QRectF paper = printTemplate->GetRectByPaper();
+    if (layout == 1) {
+        AppendDefaultItem<XRectItem>(printTemplate, new XPrintWidgetEntity(QString(), QString(), QString(), 4),
+                                     {{QStringLiteral("rect"),
+                                       ResizedAndMoved(paper, paper.width() - 25, paper.height() - 10, 20, 5)}});
+        return;
+    }
+    QString title = printTemplate->GetPrintTitle();
+    if (title.isEmpty())
+        title = XLanguage::Tr(entityName_) + XLanguage::Tr(931);
+    AppendDefaultItem<XLineEditItem>(
+        printTemplate, new XPrintWidgetEntity(QString(), XLanguage::Tr(254), title, 1),
+        {{QStringLiteral("rect"), ResizedAndMoved(paper, paper.width() - 25, 20, 20, 5)},
+         {QStringLiteral("font"), QFont(QStringLiteral("黑体"), 26)},
+         {QStringLiteral("borderWidth"), 0},
+         {QStringLiteral("backgroundColor"), QColor(Qt::transparent)}});
+    AppendDefaultItem<XRectItem>(printTemplate, new XPrintWidgetEntity(QString(), QString(), QString(), 4),
+                                 {{QStringLiteral("rect"),
+                                   ResizedAndMoved(paper, paper.width() - 25, paper.height() - 30, 20, 25)}});
 }
 
 // ---- undo and redo

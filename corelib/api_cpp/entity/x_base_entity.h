@@ -7,7 +7,7 @@
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_map.h"
-#include "api_cpp/other/x_privileges_type.h"
+#include "api_cpp/other/x_privileges.h"
 #include <QDate>
 #include <QDateTime>
 #include <QJsonObject>
@@ -126,7 +126,11 @@ public:
     virtual QMap<QString, QVariant> ToVariantMap(const QMap<QString, QString>& names) const;
     virtual void InitByJson(const QJsonObject& json, const QMap<QString, QString>& names);
     virtual bool SetPropertyVal(const QString& name, const QVariant& value, XInfo& info);
-    // @@PRINT@@
+    // Appends new print items (owned by the caller) for the printable fields of this record.
+    virtual void GetPrintPropertyList(XPrintTemplateType type,
+                                      QList<qav::entity::print::XPrintWidgetEntity*>& list);
+    // Adds a default layout (0 title and frame, 1 frame only) to the template.
+    virtual void GetDefPrintPropertyList(qav::entity::print::XPrintTemplateEntity* printTemplate, int layout);
     virtual void AddGiveUpAndRedo(XGiveUpAndRedoOperationType type);
     virtual XGiveUpAndRedoOperationType GiveUp();
     virtual XGiveUpAndRedoOperationType Redo();

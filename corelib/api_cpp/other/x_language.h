@@ -4,6 +4,15 @@
 #include <QList>
 #include <QString>
 #include <atomic>
+#include <vector>
+
+// The customer-service address that the texts asking the user to contact customer service end
+// with. One place for the address: it is compiled into those texts of both languages.
+#define QAV_SERVICE_EMAIL "service@example.com"
+
+namespace qav::test {
+struct XLanguageTestAccess;
+}
 
 namespace qav::core {
 
@@ -25,15 +34,50 @@ public:
         QString text;
     };
 
-    // The current language; worker threads read it while the GUI thread may switch it.
+    // The current language; worker threads read it while the GUI thread may switch it, so it is
+    // atomic. Any other value than 0 or 1 makes every lookup yield the empty text.
     static std::atomic<XLanguageType> LANGUAGE_TYPE;
 
+    // Builds a new list of all records: every Chinese record, then every English record. Runs
+    // while the library loads, so its log line goes to Qt's default message output.
     static QList<CACHE_ENTITY> Init();
+    // The text of `id` in the current language; the empty (not null) text when there is none.
     static QString Tr(XLanguageContentType id);
+    // The texts of `ids` in list order, joined without separator.
     static QString Tr(const QList<XLanguageContentType>& ids);
 
 private:
+    friend struct qav::test::XLanguageTestAccess;
+
+    // One record as it is compiled into the library: the text is a UTF-8 string literal.
+    struct LITERAL_RECORD
+    {
+        XLanguageType language;
+        XLanguageContentType id;
+        const char* text;
+    };
+
+    static void AppendLiterals(QList<CACHE_ENTITY>& list, const LITERAL_RECORD* records, int count);
+    static void AppendChineseRecords(QList<CACHE_ENTITY>& list);
+    static void AppendEnglishRecords(QList<CACHE_ENTITY>& list);
+
+    // Sorted keys (language, id), each with the position of the first record in list order that
+    // has that key: the lookup by index gives exactly the result of the walk.
+    struct TEXT_INDEX
+    {
+        std::vector<quint64> keys;
+        std::vector<int> records;
+    };
+
+    // The lookup by walking the list from the front; the index must give the same results.
+    static QString TrByWalk(XLanguageContentType id);
+    static TEXT_INDEX BuildIndex(const QList<CACHE_ENTITY>& list);
+    // Position in LANGUAGE_CACHE_LIST of the first record of `language` and `id`, or -1.
+    static int FindRecord(XLanguageType language, XLanguageContentType id);
+
     static const QList<CACHE_ENTITY> LANGUAGE_CACHE_LIST;
+    // Built right after the list, in the same translation unit, and never written afterwards.
+    static const TEXT_INDEX LANGUAGE_INDEX;
 };
 
 } // namespace qav::core

@@ -1,17 +1,19 @@
-// Column replacement rule for cloning a record.
+// A column replacement rule for cloning records.
 #include "api_cpp/other/x_replace.h"
 
 namespace qav::core {
 
-XReplace::XReplace(const QString& column, const QString& value, const QString& where)
-    : column(column), values({value})
+XReplace::XReplace(const QString& column) : column(column) {}
+
+XReplace::XReplace(const QString& column, const QString& value, const QString& where) : column(column)
 {
+    values.append(value);
     if (!where.isEmpty())
-        wheres.append(where);
+        whereValues.append(where);
 }
 
 XReplace::XReplace(const QString& column, const QList<QString>& values, const QList<QString>& wheres)
-    : column(column), values(values.toVector()), wheres(wheres.toVector())
+    : column(column), values(values.toVector()), whereValues(wheres.toVector())
 {
 }
 
@@ -21,13 +23,18 @@ XReplace::XReplace(const QString& column, const QList<QVariant>& values, const Q
     for (const QVariant& value : values)
         this->values.append(value.toString());
     for (const QVariant& where : wheres)
-        this->wheres.append(where.toString());
+        whereValues.append(where.toString());
+}
+
+XReplace::XReplace(const QString& column, const QVector<QString>& values, const QVector<QString>& wheres)
+    : column(column), values(values), whereValues(wheres)
+{
 }
 
 void XReplace::AppendWhere(const QString& value, const QString& where)
 {
     values.append(value);
-    wheres.append(where);
+    whereValues.append(where);
 }
 
 } // namespace qav::core

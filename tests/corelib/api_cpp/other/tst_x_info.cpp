@@ -91,5 +91,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestXInfo)
+int RunXInfoTests(int argc, char** argv)
+{
+    TestXInfo test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_x_info.moc"

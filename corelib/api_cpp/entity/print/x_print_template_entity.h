@@ -1,0 +1,91 @@
+// A print template: the page and the items placed on it.
+#pragma once
+#include "api_cpp/entity/print/x_print_type.h"
+#include "api_cpp/entity/x_base_entity.h"
+#include <QList>
+#include <QRectF>
+
+namespace qav::entity::print {
+
+class XPrintWidgetEntity;
+
+// Paper, direction and grid settings of a template page, and the items on it (owned).
+class QAV_CORE_API XPrintTemplateEntity : public qav::core::XBaseEntity
+{
+    Q_OBJECT
+    Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
+    Q_PROPERTY(QString remark READ GetRemark WRITE SetRemark)
+    Q_PROPERTY(int type READ GetType WRITE SetType)
+    Q_PROPERTY(int paper_type READ GetPaperType WRITE SetPaperType)
+    Q_PROPERTY(double paper_width READ GetPaperWidth WRITE SetPaperWidth)
+    Q_PROPERTY(double paper_height READ GetPaperHeight WRITE SetPaperHeight)
+    Q_PROPERTY(bool is_gridline READ GetIsGridline WRITE SetIsGridline)
+    Q_PROPERTY(double gridline_width READ GetGridlineWidth WRITE SetGridlineWidth)
+    Q_PROPERTY(bool is_move_on_gridline READ GetIsMoveOnGridline WRITE SetIsMoveOnGridline)
+    Q_PROPERTY(bool is_outline READ GetIsOutline WRITE SetIsOutline)
+    Q_PROPERTY(int print_direction READ GetPrintDirection WRITE SetPrintDirection)
+
+public:
+    // Paper types: 0 custom size, 1 A4, 2 A3, 3 A5.
+    typedef qint32 XPTE_PaperType;
+
+    XPrintTemplateEntity();
+    XPrintTemplateEntity(const QString& enterpriseId, const QString& name);
+    // Copies the columns and clones every item; the print title starts empty.
+    XPrintTemplateEntity(const XPrintTemplateEntity& other);
+    ~XPrintTemplateEntity() override;
+    XPrintTemplateEntity* Clone() override;
+
+    Q_INVOKABLE const QString& GetEnterpriseId() const { return enterpriseId_; }
+    Q_INVOKABLE XPrintTemplateEntity& SetEnterpriseId(const QString& value);
+    Q_INVOKABLE const QString& GetRemark() const { return remark_; }
+    Q_INVOKABLE XPrintTemplateEntity& SetRemark(const QString& value);
+    Q_INVOKABLE int GetType() const { return type_; }
+    Q_INVOKABLE XPrintTemplateEntity& SetType(int value);
+    Q_INVOKABLE int GetPaperType() const { return paperType_; }
+    // Also sets the size of the standard paper types.
+    Q_INVOKABLE XPrintTemplateEntity& SetPaperType(int value);
+    Q_INVOKABLE double GetPaperWidth() const { return paperWidth_; }
+    Q_INVOKABLE XPrintTemplateEntity& SetPaperWidth(double value);
+    Q_INVOKABLE double GetPaperHeight() const { return paperHeight_; }
+    Q_INVOKABLE XPrintTemplateEntity& SetPaperHeight(double value);
+    Q_INVOKABLE bool GetIsGridline() const { return isGridline_; }
+    Q_INVOKABLE XPrintTemplateEntity& SetIsGridline(bool value);
+    Q_INVOKABLE double GetGridlineWidth() const { return gridlineWidth_; }
+    Q_INVOKABLE XPrintTemplateEntity& SetGridlineWidth(double value);
+    Q_INVOKABLE bool GetIsMoveOnGridline() const { return isMoveOnGridline_; }
+    Q_INVOKABLE XPrintTemplateEntity& SetIsMoveOnGridline(bool value);
+    Q_INVOKABLE bool GetIsOutline() const { return isOutline_; }
+    Q_INVOKABLE XPrintTemplateEntity& SetIsOutline(bool value);
+    Q_INVOKABLE int GetPrintDirection() const { return printDirection_; }
+    Q_INVOKABLE XPrintTemplateEntity& SetPrintDirection(int value);
+
+    qav::core::XPrintTemplateType GetTypeToEnum() const { return type_; }
+    XPrintTemplateEntity& SetPaperSize(double width, double height);
+
+    QList<XPrintWidgetEntity*>& GetItemList() { return items_; }
+    // Takes ownership of `item`; a null pointer is ignored.
+    void AppendItem(XPrintWidgetEntity* item);
+    const QString& GetPrintTitle() const { return printTitle_; }
+    void SetPrintTitle(const QString& title) { printTitle_ = title; }
+
+    // The page in millimetres at (0, 0); width and height swapped in landscape.
+    QRectF GetRectByPaper() const;
+
+private:
+    QString enterpriseId_ = qav::core::NULL_STRING;
+    QString remark_;
+    int type_ = 0;
+    int paperType_ = 1;
+    double paperWidth_ = 210.0;
+    double paperHeight_ = 297.0;
+    bool isGridline_ = true;
+    double gridlineWidth_ = 20.0;
+    bool isMoveOnGridline_ = false;
+    bool isOutline_ = false;
+    int printDirection_ = 0;
+    QList<XPrintWidgetEntity*> items_; // owned
+    QString printTitle_;
+};
+
+} // namespace qav::entity::print

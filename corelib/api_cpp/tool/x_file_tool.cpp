@@ -1,0 +1,55 @@
+// Checks of the files that the user picks for import.
+#include "api_cpp/tool/x_file_tool.h"
+#include <QFileInfo>
+
+namespace qav::core {
+
+namespace {
+XFileTool::XFTR Describe(const QFileInfo& info)
+{
+    XFileTool::XFTR result;
+    result.baseName = info.baseName();
+    result.suffix = info.suffix();
+    return result;
+}
+
+bool IsExistingFile(const QFileInfo& info)
+{
+    return info.exists() && info.isFile();
+}
+} // namespace
+
+XFileTool::XFTR XFileTool::IsExcelFile(const QString& path)
+{
+    const QFileInfo info(path);
+    XFTR result = Describe(info);
+    result.isExcel = IsExistingFile(info)
+        && (result.suffix == QLatin1String("xls") || result.suffix == QLatin1String("xlsx"));
+    if (result.isExcel)
+        result.size = info.size();
+    return result;
+}
+
+XFileTool::XFTR XFileTool::IsImageFile(const QString& path)
+{
+    const QFileInfo info(path);
+    XFTR result = Describe(info);
+    const QString suffix = result.suffix.toLower();
+    result.isImage = IsExistingFile(info)
+        && (suffix == QLatin1String("png") || suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"));
+    if (result.isImage)
+        result.size = info.size();
+    return result;
+}
+
+XFileTool::XFTR XFileTool::IsDxfFile(const QString& path)
+{
+    const QFileInfo info(path);
+    XFTR result = Describe(info);
+    result.isDxf = IsExistingFile(info) && result.suffix == QLatin1String("dxf");
+    if (result.isDxf)
+        result.size = info.size();
+    return result;
+}
+
+} // namespace qav::core

@@ -1,0 +1,42 @@
+// Number and cut-angle texts shown in tables, labels and reports.
+#include "api_cpp/tool/x_format_tool.h"
+#include <QtMath>
+
+namespace qav::core {
+
+QString XFormatTool::FormatDouble(double value, int precision)
+{
+    // Qt rounds in double here; nothing passes through a 32-bit integer, so large values stay exact.
+    QString text = QString::number(value, 'f', qMax(0, precision));
+    if (!text.contains(QLatin1Char('.')))
+        return text;
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+namespace {
+QString AnglePart(const QVector<double>& hiddenAngles, double angle)
+{
+    if (angle < 0)
+        return QStringLiteral("V");
+    for (double hidden : hiddenAngles) {
+        if (qAbs(angle - hidden) < 0.1)
+            return QString();
+    }
+    return XFormatTool::FormatDouble(angle, 1);
+}
+} // namespace
+
+QString XFormatTool::GetLineAngle(const QVector<double>& hiddenAngles, double beginAngle, double endAngle)
+{
+    const QString begin = AnglePart(hiddenAngles, beginAngle);
+    const QString end = AnglePart(hiddenAngles, endAngle);
+    if (begin.isEmpty() && end.isEmpty())
+        return QString();
+    return QLatin1Char('<') + begin + QLatin1Char('|') + end + QLatin1Char('>');
+}
+
+} // namespace qav::core

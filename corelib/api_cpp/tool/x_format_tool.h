@@ -1,0 +1,19 @@
+// Number and cut-angle texts shown in tables, labels and reports.
+#pragma once
+#include "api_cpp/other/x_core_api.h"
+#include <QString>
+#include <QVector>
+
+namespace qav::core {
+
+// Static formatting rules whose exact output is part of the system's look.
+class QAV_CORE_API XFormatTool
+{
+public:
+    // Fixed-point text with at most `precision` decimals and no trailing zeros: (1.50, 2) gives "1.5".
+    static QString FormatDouble(double value, int precision);
+    // Cut-angle mark of a bar, "<45|>" or "<V|45>"; hidden angles leave their part empty.
+    static QString GetLineAngle(const QVector<double>& hiddenAngles, double beginAngle, double endAngle);
+};
+
+} // namespace qav::core

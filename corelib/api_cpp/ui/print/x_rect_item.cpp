@@ -1,0 +1,63 @@
+// The rectangle item of the print designer.
+#include "api_cpp/ui/print/x_rect_item.h"
+#include "api_cpp/entity/print/x_print_widget_entity.h"
+#include "api_cpp/other/x_language.h"
+#include <QPainter>
+
+namespace qav::ui::print {
+
+XRectItem::XRectItem(qav::entity::print::XPrintWidgetEntity* entity, XGraphicsView* view)
+    : XBaseGraphics(entity, view)
+{
+}
+
+void XRectItem::SetRect(const QRectF& rect)
+{
+    prepareGeometryChange();
+    m_rect = rect;
+}
+
+bool XRectItem::SetProperty(const QString& key, const QVariant& value)
+{
+    QRectF rect = m_rect;
+    if (key == QLatin1String("x"))
+        rect.moveLeft(value.toDouble());
+    else if (key == QLatin1String("y"))
+        rect.moveTop(value.toDouble());
+    else if (key == QLatin1String("width"))
+        rect.setWidth(value.toDouble());
+    else if (key == QLatin1String("height"))
+        rect.setHeight(value.toDouble());
+    else if (key == QLatin1String("rect"))
+        rect = value.toRectF();
+    else
+        return XBaseGraphics::SetProperty(key, value);
+    SetRect(rect);
+    return true;
+}
+
+int XRectItem::ProPertyToJson(QJsonObject& json)
+{
+    using qav::core::XLanguage;
+    int sort = XBaseGraphics::ProPertyToJson(json);
+    AppendJsonProperty(json, QStringLiteral("x"), m_rect.left(), sort++, XLanguage::Tr(569));
+    AppendJsonProperty(json, QStringLiteral("y"), m_rect.top(), sort++, XLanguage::Tr(570));
+    AppendJsonProperty(json, QStringLiteral("width"), m_rect.width(), sort++, XLanguage::Tr(210));
+    AppendJsonProperty(json, QStringLiteral("height"), m_rect.height(), sort++, XLanguage::Tr(211));
+    return sort;
+}
+
+QRectF XRectItem::boundingRect() const
+{
+    const double margin = m_lineSize / 2.0;
+    return m_rect.normalized().adjusted(-margin, -margin, margin, margin);
+}
+
+void XRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    XBaseGraphics::paint(painter, option, widget);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(m_rect);
+}
+
+} // namespace qav::ui::print

@@ -1,0 +1,111 @@
+// Plug-in interface: defaults, block look-ups and loading real plug-in libraries from a folder.
+#include "api_cpp/plugin/x_plugin.h"
+#include "api_cpp/plugin/x_plugin_loader.h"
+#include <QtTest>
+
+using qav::core::XInfo;
+using qav::plugin::XPlugin;
+using qav::plugin::XPluginLoader;
+
+class TestXPlugin : public QObject
+{
+    Q_OBJECT
+private slots:
+    void baseDefaults()
+    {
+        XPlugin plugin;
+        QVERIFY(plugin.GetName().isEmpty());
+        QCOMPARE(plugin.GetCommandTypeBegin(), 0);
+        XInfo byName;
+        byName.SetIsFunResult(true);
+        QVERIFY(!plugin.Begin(QStringLiteral("x"), {}, byName));
+        QVERIFY(!byName.GetIsFunResult());
+        QCOMPARE(byName.GetInfo(), qav::core::XLanguage::Tr({1193, 10168}));
+        XInfo byType;
+        QVERIFY(!plugin.Begin(10000001, {}, byType));
+        QVERIFY(byType.GetIsFunResult());
+        QVERIFY(plugin.GetOptionViewList().isEmpty());
+        const qav::core::XPluginCommandType none = plugin.GetPluginMainMenu(5);
+        QCOMPARE(none.commandType, 0);
+        QVERIFY(none.page.isEmpty() && none.group.isEmpty() && none.text.isEmpty() && none.image.isNull());
+        QMap<qav::core::XPT_TYPE, QList<qav::core::XCommandType>> map{{1, {2, 3}}};
+        plugin.GetPrivilegesAndCommandTypeMap(map);
+        QCOMPARE(map, (QMap<qav::core::XPT_TYPE, QList<qav::core::XCommandType>>{{1, {2, 3}}}));
+    }
+
+    void lookupByBlock_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("owner"); // 0 first, 1 second, -1 none
+        QTest::newRow("first of first block") << 10000000 << 0;
+        QTest::newRow("last of first block") << 10009999 << 0;
+        QTest::newRow("first of second block") << 10010000 << 1;
+        QTest::newRow("after second block") << 10020000 << -1;
+        QTest::newRow("built-in") << 9999999 << -1;
+    }
+
+    void lookupByBlock()
+    {
+        QFETCH(int, number);
+        QFETCH(int, owner);
+        XPlugin first;
+        XPlugin second;
+        first.SetCommandTypeBegin(10000000);
+        first.SetPrivilegesTypeBegin(10000000);
+        second.SetCommandTypeBegin(10010000);
+        second.SetPrivilegesTypeBegin(10010000);
+        QList<XPlugin*> plugins{&first, &second};
+        XPlugin* expected = owner < 0 ? nullptr : plugins.at(owner);
+        QCOMPARE(XPlugin::GetPluginByCommandType(plugins, 10000, number), expected);
+        QCOMPARE(XPlugin::GetPluginByPrivilegesType(plugins, 10000, number), expected);
+    }
+
+    void loadsPluginsFromFolder()
+    {
+        const QString folder = QStringLiteral(QAV_TEST_PLUGIN_DIR);
+        const QStringList files = XPluginLoader::FindLibraries({folder, folder}); // one folder twice: each file once
+        QCOMPARE(files.size(), 3);
+        for (const QString& file : files)
+            QVERIFY2(QLibrary::isLibrary(file), qPrintable(file));
+
+        XInfo info;
+        QList<XPlugin*> plugins = XPluginLoader::Load({folder}, info);
+        QCOMPARE(plugins.size(), 2);
+        QVERIFY(info.GetInfo().contains(QStringLiteral("qav_test_not_plugin"))); // reported, not loaded
+        QCOMPARE(plugins.at(0)->GetCode(), QStringLiteral("a"));
+        QCOMPARE(plugins.at(1)->GetCode(), QStringLiteral("b"));
+        QCOMPARE(plugins.at(0)->GetCommandTypeBegin(), 10000000);
+        QCOMPARE(plugins.at(1)->GetCommandTypeBegin(), 10010000);
+        QCOMPARE(plugins.at(1)->GetPrivilegesTypeBegin(), 10010000);
+
+        // The application's binding: identity, Init, then the privilege tables grow by the plug-ins' entries.
+        QList<qav::core::XPrivileges> privileges{qav::core::XPrivileges(1, 495, 406, -1, 0)};
+        QMap<qav::core::XPT_TYPE, QList<qav::core::XCommandType>> commands{{1, {1}}};
+        for (XPlugin* plugin : plugins) {
+            plugin->SetEnterpriseId(QStringLiteral("enterprise"));
+            plugin->SetUsersId(QStringLiteral("user"));
+            plugin->Init();
+            plugin->GetPluginPrivilegesList(privileges);
+            plugin->GetPrivilegesAndCommandTypeMap(commands);
+        }
+        QCOMPARE(privileges.size(), 3);
+        QCOMPARE(privileges.at(2).type, 10010001);
+        QCOMPARE(privileges.at(2).caption, 406);
+        QCOMPARE(privileges.at(2).groupCaption, 496);
+        QCOMPARE(commands.value(10010001), QList<qav::core::XCommandType>{10010001});
+        QCOMPARE(plugins.at(1)->GetEnterpriseId(), QStringLiteral("enterprise"));
+
+        // A command of the second block reaches the second plug-in.
+        XPlugin* owner = XPlugin::GetPluginByCommandType(plugins, 10000, 10010001);
+        QCOMPARE(owner, plugins.at(1));
+        XInfo run;
+        QVERIFY(!owner->Begin(10010001, {{QStringLiteral("value"), 42}}, run));
+        QVERIFY(run.GetIsFunResult());
+        QCOMPARE(run.GetParam(QStringLiteral("echo")).toInt(), 42);
+        QCOMPARE(owner->GetPluginMainMenu(10010001).text, QStringLiteral("b"));
+        QCOMPARE(owner->GetPluginMainMenu(10010001).page, QStringLiteral("Page"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestXPlugin)
+#include "tst_x_plugin.moc"

@@ -1,0 +1,117 @@
+// Number and angle texts, and the text joining of the string tool.
+#include "api_cpp/tool/x_format_tool.h"
+#include "api_cpp/tool/x_string_tool.h"
+#include "tst_tool_suites.h"
+#include <QtTest>
+
+using qav::core::XFormatTool;
+using qav::core::XInfo;
+using qav::core::XStringTool;
+
+class TestFormatTool : public QObject
+{
+    Q_OBJECT
+private slots:
+    void formatDouble_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("precision");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("1.50") << 1.50 << 2 << "1.5";
+        QTest::newRow("2.0") << 2.0 << 2 << "2";
+        QTest::newRow("10.0") << 10.0 << 1 << "10";
+        QTest::newRow("100 no decimals") << 100.0 << 0 << "100";
+        QTest::newRow("pi") << 3.14159 << 2 << "3.14";
+        QTest::newRow("0.10") << 0.10 << 2 << "0.1";
+        QTest::newRow("120") << 120.0 << 2 << "120";
+        QTest::newRow("5") << 5.0 << 0 << "5";
+        QTest::newRow("rounds up") << 2.996 << 2 << "3";
+        QTest::newRow("negative") << -12.340 << 3 << "-12.34";
+        // Beyond the 32-bit range: no integer overflow on the way.
+        QTest::newRow("3e9") << 3000000000.26 << 1 << "3000000000.3";
+        QTest::newRow("1e15") << 1e15 << 2 << "1000000000000000";
+        QTest::newRow("-5e12") << -5e12 - 0.75 << 0 << "-5000000000001";
+    }
+    void formatDouble()
+    {
+        QFETCH(double, value);
+        QFETCH(int, precision);
+        QFETCH(QString, expected);
+        QCOMPARE(XFormatTool::FormatDouble(value, precision), expected);
+    }
+
+    void lineAngle_data()
+    {
+        QTest::addColumn<double>("begin");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("45 90") << 45.0 << 90.0 << "<45|>";
+        QTest::newRow("90 90") << 90.0 << 90.0 << "";
+        QTest::newRow("-1 45") << -1.0 << 45.0 << "<V|45>";
+        QTest::newRow("near 90 hidden") << 89.95 << 30.0 << "<|30>";
+        QTest::newRow("0.2 away shows") << 89.8 << 22.5 << "<89.8|22.5>";
+        QTest::newRow("both V") << -1.0 << -2.0 << "<V|V>";
+    }
+    void lineAngle()
+    {
+        QFETCH(double, begin);
+        QFETCH(double, end);
+        QFETCH(QString, expected);
+        QCOMPARE(XFormatTool::GetLineAngle({90}, begin, end), expected);
+    }
+
+    void concatenation()
+    {
+        QCOMPARE(XStringTool::Concatenation(QVector<QVariant>{"a", "", "b"}, "/"), QStringLiteral("a/b"));
+        QCOMPARE(XStringTool::Concatenation(QVector<QVariant>{1, 2.5, QVariant()}, ", "), QStringLiteral("1, 2.5"));
+        QCOMPARE(XStringTool::Concatenation(QVector<QVector4D>{{1, 2.5f, 0, 1}}, ";"),
+                 QStringLiteral("p0:x=1|y=2.5|z=0|w=1"));
+        QCOMPARE(XStringTool::Concatenation(QVector<QVector4D>{{1, 2, 3, 4}, {0.126f, -1, 0, 0}}, ";"),
+                 QStringLiteral("p0:x=1|y=2|z=3|w=4;p1:x=0.13|y=-1|z=0|w=0"));
+    }
+
+    void subVector_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("begin");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("two") << "a{1}b{2}" << "{" << "}" << QStringList{"1", "2"};
+        QTest::newRow("last begin without end") << "{1}x{2" << "{" << "}" << QStringList{"1"};
+        QTest::newRow("long markers") << "<<a>>--<<>>" << "<<" << ">>" << QStringList{"a", ""};
+        QTest::newRow("none") << "abc" << "{" << "}" << QStringList{};
+    }
+    void subVector()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, begin);
+        QFETCH(QString, end);
+        QFETCH(QStringList, expected);
+        XInfo info;
+        const QVector<QString> parts = XStringTool::GetSubVector(text, begin, end, info);
+        QCOMPARE(QStringList(parts.toList()), expected);
+        QVERIFY(info.GetIsFunResult());
+    }
+
+    void subVectorRefusesMissingParameters()
+    {
+        for (const QStringList& args : {QStringList{"", "{", "}"}, QStringList{"a", "", "}"}, QStringList{"a", "{", ""}}) {
+            XInfo info;
+            info.SetIsFunResult(true);
+            QVERIFY(XStringTool::GetSubVector(args[0], args[1], args[2], info).isEmpty());
+            QVERIFY(!info.GetIsFunResult());
+            QCOMPARE(info.GetType(), 3);
+            QCOMPARE(info.GetInfo(), qav::core::XLanguage::Tr(10283));
+        }
+    }
+
+    void mergeList()
+    {
+        QList<QString> target{"a"};
+        XStringTool::MergeList({"b", "", "a", "c", "b"}, target);
+        QCOMPARE(target, (QList<QString>{"a", "b", "c"}));
+    }
+};
+
+QObject* NewFormatToolTest() { return new TestFormatTool; }
+#include "tst_x_format_tool.moc"

@@ -1,0 +1,452 @@
+// Formula language of window types: tables, conversion to reverse Polish order and substitution.
+#include "api_cpp/tool/x_inverse_polish_tool.h"
+#include "api_cpp/tool/x_inverse_polish_tool_lexicon.h"
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+namespace qav::core {
+
+namespace inverse_polish {
+
+const QHash<QString, TokenClass>& TokenClasses()
+{
+    static const QHash<QString, TokenClass> classes = [] {
+        QHash<QString, TokenClass> map;
+        map.insert(QStringLiteral(","), {Kind::Comma, 0});
+        for (int op = 0; op < OpCount; ++op)
+            map.insert(QString::fromLatin1(kOperators[op].text), {Kind::Operator, quint8(op)});
+        for (int fn = 0; fn < FnCount; ++fn)
+            map.insert(QString::fromLatin1(kFunctions[fn].name), {Kind::Function, quint8(fn)});
+        for (int index = 0; index < int(std::size(kConstants)); ++index)
+            map.insert(QString::fromLatin1(kConstants[index].name), {Kind::Constant, quint8(index)});
+        return map;
+    }();
+    return classes;
+}
+
+const QString& OperatorText(int op)
+{
+    static const QVector<QString> texts = [] {
+        QVector<QString> list;
+        for (const OperatorInfo& info : kOperators)
+            list.append(QString::fromLatin1(info.text));
+        return list;
+    }();
+    return texts.at(op);
+}
+
+const QString& FunctionName(int fn)
+{
+    static const QVector<QString> names = [] {
+        QVector<QString> list;
+        for (const FunctionInfo& info : kFunctions)
+            list.append(QString::fromLatin1(info.name));
+        return list;
+    }();
+    return names.at(fn);
+}
+
+int FunctionCode(const QString& text)
+{
+    if (text.isEmpty() || text.at(0) != QLatin1Char('f'))
+        return -1;
+    const auto it = TokenClasses().constFind(text);
+    return it != TokenClasses().constEnd() && it->kind == Kind::Function ? it->code : -1;
+}
+
+TokenClass Classify(const QString& text)
+{
+    const QHash<QString, TokenClass>& classes = TokenClasses();
+    const auto it = classes.constFind(text);
+    if (it != classes.constEnd())
+        return *it;
+    // "f_sin(" is the bracket entry of a call whose ")" never came.
+    if (text.size() > 1 && text.endsWith(QLatin1Char('(')) && FunctionCode(text.chopped(1)) >= 0)
+        return {Kind::OpenCall, 0};
+    return {};
+}
+
+Element MakeElement(const QVariant& value)
+{
+    Element element{value, {}};
+    if (value.userType() == QMetaType::QString)
+        element.token = Classify(*static_cast<const QString*>(value.constData()));
+    return element;
+}
+
+} // namespace inverse_polish
+
+using namespace inverse_polish;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Conversion to reverse Polish order.
+
+struct StackEntry
+{
+    QString text;
+    int precedence = 0; // 0 for an entry that is not an operator
+    bool open = false;  // the entry holds "(": a bracket or the start of a call
+    int commas = 0;     // argument separators met directly inside an open entry
+};
+
+// The operator that starts at index i, taking a following "=" or a doubled "|"/"&" with it
+// (i then points at the second character); -1 for an operand character.
+int OperatorAt(const QString& expression, int& i)
+{
+    const ushort c = expression.at(i).unicode();
+    const ushort next = i + 1 < expression.size() ? expression.at(i + 1).unicode() : 0;
+    auto pair = [&i](int op) { ++i; return op; };
+    switch (c) {
+    case '(': return OpOpen;
+    case ')': return OpClose;
+    case '~': return OpNeg;
+    case '*': return OpMul;
+    case '/': return OpDiv;
+    case '%': return OpMod;
+    case '+': return OpAdd;
+    case '-': return OpSub;
+    case '<': return next == '=' ? pair(OpLe) : OpLt;
+    case '>': return next == '=' ? pair(OpGe) : OpGt;
+    case '=': return next == '=' ? pair(OpEq) : -1;
+    case '!': return next == '=' ? pair(OpNe) : -1;
+    case '|': return next == '|' ? pair(OpOr) : -1;
+    case '&': return next == '&' ? pair(OpAnd) : -1;
+    default: return -1;
+    }
+}
+
+// A "-" at index i negates when it starts the expression or follows an operator other than ")",
+// a two-character operator, or ",".
+bool IsNegation(const QString& expression, int i)
+{
+    if (i == 0)
+        return true;
+    const ushort before = expression.at(i - 1).unicode();
+    if (before < 128 && std::strchr("(~*/%+-<>,", char(before)) && before != 0)
+        return true;
+    if (i < 2)
+        return false;
+    const QStringRef two = expression.midRef(i - 2, 2);
+    for (const char* pair : {"<=", ">=", "==", "!=", "&&", "||"}) {
+        if (two == QLatin1String(pair))
+            return true;
+    }
+    return false;
+}
+
+class Converter
+{
+public:
+    Converter(const QString& expression, QVector<QString>& output)
+        : expression_(expression), output_(output) {}
+
+    // Runs the conversion; returns the first function called with more arguments than it takes.
+    QString Run()
+    {
+        for (int i = 0; i < expression_.size(); ++i) {
+            if (expression_.at(i) == QLatin1Char(',')) {
+                Comma();
+                continue;
+            }
+            const int start = i;
+            const int op = OperatorAt(expression_, i);
+            if (op < 0) {
+                buffer_ += expression_.at(i);
+                continue;
+            }
+            Operator(op, start);
+        }
+        output_.reserve(output_.size() + stack_.size() + 1);
+        FlushBuffer();
+        while (!stack_.isEmpty())
+            PopToOutput();
+        return excessCall_;
+    }
+
+private:
+    void FlushBuffer()
+    {
+        if (!buffer_.isEmpty()) {
+            output_.append(buffer_);
+            buffer_.clear();
+        }
+    }
+
+    void PopToOutput() { output_.append(stack_.takeLast().text); }
+
+    void Push(const QString& text, int precedence, bool open)
+    {
+        StackEntry entry;
+        entry.text = text;
+        entry.precedence = precedence;
+        entry.open = open;
+        stack_.append(entry);
+    }
+
+    void Comma()
+    {
+        FlushBuffer();
+        while (!stack_.isEmpty() && !stack_.last().open)
+            PopToOutput();
+        if (!stack_.isEmpty())
+            ++stack_.last().commas;
+        output_.append(OperatorComma());
+    }
+
+    static const QString& OperatorComma()
+    {
+        static const QString comma(QStringLiteral(","));
+        return comma;
+    }
+
+    void Operator(int op, int index)
+    {
+        // A function name waits in the buffer for its "(".
+        if (!buffer_.isEmpty() && FunctionCode(buffer_) < 0)
+            FlushBuffer();
+        if (op == OpSub && index == 0) {
+            Push(OperatorText(OpNeg), kOperators[OpNeg].precedence, false);
+            return;
+        }
+        if (stack_.isEmpty() || op == OpOpen) {
+            const QString text = buffer_.isEmpty() ? OperatorText(op) : buffer_ + OperatorText(op);
+            Push(text, buffer_.isEmpty() ? kOperators[op].precedence : 0, op == OpOpen);
+            buffer_.clear();
+            return;
+        }
+        if (op == OpClose) {
+            CloseBracket();
+            return;
+        }
+        if (op == OpSub && IsNegation(expression_, index))
+            op = OpNeg;
+        const int precedence = kOperators[op].precedence;
+        while (!stack_.isEmpty() && !stack_.last().open && stack_.last().precedence >= precedence)
+            PopToOutput();
+        Push(OperatorText(op), precedence, false);
+    }
+
+    void CloseBracket()
+    {
+        while (!stack_.isEmpty() && !stack_.last().open)
+            PopToOutput();
+        if (stack_.isEmpty()) {
+            // A ")" without its "(": left in the sequence, where the evaluator rejects it.
+            output_.append(OperatorText(OpClose));
+            return;
+        }
+        const StackEntry entry = stack_.takeLast();
+        if (entry.text.size() <= 1)
+            return;
+        const QString name = entry.text.chopped(1);
+        output_.append(name);
+        const int fn = FunctionCode(name);
+        if (fn >= 0 && excessCall_.isEmpty() && entry.commas + 1 > kFunctions[fn].arity)
+            excessCall_ = name;
+    }
+
+    const QString& expression_;
+    QVector<QString>& output_;
+    QVector<StackEntry> stack_;
+    QString buffer_;
+    QString excessCall_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Name substitution.
+
+class NoEntities : public XFormulaEntitySource
+{
+public:
+    bool ReadEntityProperty(const QString&, const QString&, XInfo&) const override { return false; }
+};
+
+// Replaces an operand by the value of the variable of that name or, for "entity.property", by
+// the property of the first live sub-entity of that name. A value is always an operand: a value
+// text such as "+" or "," never changes the structure of the formula. False when a found entity
+// cannot give the property.
+bool Substitute(Element& element, const QHash<QString, QVariant>& variables,
+                const XFormulaEntitySource& entities, XInfo& info)
+{
+    const QString text = element.value.toString();
+    const auto variable = variables.constFind(text);
+    if (variable != variables.constEnd()) {
+        element.value = *variable;
+        return true;
+    }
+    const int dot = text.indexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return true;
+    const QString entityName = text.left(dot);
+    const QString propertyName = text.mid(dot + 1);
+    if (!entities.ReadEntityProperty(entityName, propertyName, info))
+        return true;
+    if (!info.GetIsFunResult()) {
+        info.Append(QStringLiteral("在") + entityName + QStringLiteral("图元中获取") + propertyName
+                    + QStringLiteral("属性值失败!"));
+        info.SetIsFunResult(false);
+        return false;
+    }
+    element.value = info.GetParam(QStringLiteral("value"));
+    return true;
+}
+
+bool IsBracketEntry(const Element& element)
+{
+    if (element.token.kind == Kind::OpenCall)
+        return true;
+    return element.token.kind == Kind::Operator
+        && (element.token.code == OpOpen || element.token.code == OpClose);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+const QMap<QString, int> XInversePolishTool::IPOperator = XInversePolishTool::InitIPOperator();
+const QMap<QString, double> XInversePolishTool::IPConstant = XInversePolishTool::InitIPConstant();
+const QList<QString> XInversePolishTool::IPFunction = XInversePolishTool::InitIPFunction();
+
+QMap<QString, int> XInversePolishTool::InitIPOperator()
+{
+    QMap<QString, int> map;
+    for (const OperatorInfo& info : kOperators)
+        map.insert(QString::fromLatin1(info.text), info.precedence);
+    return map;
+}
+
+QMap<QString, double> XInversePolishTool::InitIPConstant()
+{
+    QMap<QString, double> map;
+    for (const ConstantInfo& info : kConstants)
+        map.insert(QString::fromLatin1(info.name), info.value);
+    return map;
+}
+
+QList<QString> XInversePolishTool::InitIPFunction()
+{
+    QList<QString> list;
+    for (const FunctionInfo& info : kFunctions)
+        list.append(QString::fromLatin1(info.name));
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+void XInversePolishTool::FormulaToInversePolish(const QString& expression, QVector<QVariant>& sequence)
+{
+    QVector<QString> tokens;
+    Converter(expression, tokens).Run();
+    sequence.reserve(sequence.size() + tokens.size());
+    for (const QString& token : qAsConst(tokens))
+        sequence.append(QVariant(token));
+}
+
+bool XInversePolishTool::BeginCalculateInversePolish(const QVector<QVariant>& sequence, QVariant& result,
+                                                     XInfo& info)
+{
+    QVector<Element> elements;
+    elements.reserve(sequence.size());
+    for (const QVariant& value : sequence)
+        elements.append(MakeElement(value));
+    return Evaluate(elements, result, info);
+}
+
+bool XInversePolishTool::BeginResult(const QString& expression, const QHash<QString, QVariant>& variables,
+                                     QVariant& result, XInfo& info)
+{
+    static const NoEntities none;
+    return BeginResult(expression, variables, none, result, info);
+}
+
+bool XInversePolishTool::BeginResult(const QString& expression, const QHash<QString, QVariant>& variables,
+                                     const XFormulaEntitySource& entities, QVariant& result, XInfo& info)
+{
+    if (expression.isEmpty()) {
+        result = QVariant(0);
+        return true;
+    }
+    QVector<QString> tokens;
+    const QString excessCall = Converter(expression, tokens).Run();
+    // A call with more arguments than its function takes would quietly leave values behind.
+    if (!excessCall.isEmpty()) {
+        info.Append(XLanguageContentType(10165));
+        info.Append(QStringLiteral(":") + excessCall);
+        return false;
+    }
+    QVector<Element> elements;
+    elements.reserve(tokens.size());
+    for (const QString& token : qAsConst(tokens)) {
+        Element element{QVariant(token), Classify(token)};
+        if (element.token.kind == Kind::Operand && !Substitute(element, variables, entities, info))
+            return false;
+        elements.append(element);
+    }
+    if (elements.size() == 1) {
+        const Element& only = elements.first();
+        // A lone bracket is an unbalanced expression, a lone constant is its value; any other
+        // single token is the result as it stands, without evaluation.
+        if (IsBracketEntry(only)) {
+            info.Append(only.value.toString());
+            return false;
+        }
+        if (only.token.kind == Kind::Constant)
+            return Evaluate(elements, result, info);
+        result = only.value;
+        return true;
+    }
+    return Evaluate(elements, result, info);
+}
+
+QString XInversePolishTool::GetEquation(const QString& formula)
+{
+    const int equals = formula.indexOf(QLatin1Char('='));
+    if (equals < 0 || equals == formula.size() - 1)
+        return QString();
+    return formula.mid(equals + 1);
+}
+
+QString XInversePolishTool::GetEquationName(const QString& formula)
+{
+    const int equals = formula.indexOf(QLatin1Char('='));
+    if (equals <= 0)
+        return QString();
+    return formula.left(equals);
+}
+
+void XInversePolishTool::ReplaceOperate(const QString& formula, const QString& oldName,
+                                        const QString& newName, QString& out)
+{
+    QString buffer;
+    bool bracket = false;
+    auto flush = [&] {
+        if (!buffer.isEmpty())
+            out += buffer == oldName ? newName : buffer;
+        buffer.clear();
+    };
+    auto isWord = [](QChar c) {
+        const ushort u = c.unicode();
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
+    };
+    for (int i = 0; i < formula.size(); ++i) {
+        const QChar c = formula.at(i);
+        if (isWord(c)) {
+            buffer += c;
+            if (i == formula.size() - 1)
+                flush();
+        } else if (c == QLatin1Char('[')) {
+            bracket = true;
+            flush();
+        } else if (c == QLatin1Char(']') && bracket) {
+            buffer = QLatin1Char('[') + buffer + QLatin1Char(']');
+            flush();
+        } else {
+            flush();
+            out += c;
+        }
+    }
+}
+
+} // namespace qav::core

@@ -1,0 +1,56 @@
+// Formula language of window types: conversion to reverse Polish order and evaluation on a stack.
+#pragma once
+#include "api_cpp/other/x_core_api.h"
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/tool/x_formula_entity_source.h"
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+namespace qav::core {
+
+// Turns the expression part of a window type's formula into a value, reading named values and the
+// properties of the window type's sub-entities. Static members only; the tables are filled while the
+// library loads and are read-only afterwards, so any thread may evaluate at any time.
+class QAV_CORE_API XInversePolishTool
+{
+public:
+    // Operator text to precedence, highest first: brackets 10, negation "~" 9, "*" "/" "%" 8,
+    // "+" "-" 7, comparisons 6, "==" "!=" 5, "&&" "||" 4.
+    static const QMap<QString, int> IPOperator;
+    // Named constants ("C_PI").
+    static const QMap<QString, double> IPConstant;
+    // Names of the built-in functions, sorted ascending by character code.
+    static const QList<QString> IPFunction;
+
+    static QMap<QString, int> InitIPOperator();
+    static QMap<QString, double> InitIPConstant();
+    static QList<QString> InitIPFunction();
+
+    // Converts, substitutes names and evaluates. On failure the messages are appended to info,
+    // false is returned and result is left untouched.
+    static bool BeginResult(const QString& expression, const QHash<QString, QVariant>& variables,
+                            const XFormulaEntitySource& entities, QVariant& result, XInfo& info);
+    static bool BeginResult(const QString& expression, const QHash<QString, QVariant>& variables,
+                            QVariant& result, XInfo& info);
+
+    // Appends the reverse Polish tokens of the expression (texts) to sequence; never reports.
+    static void FormulaToInversePolish(const QString& expression, QVector<QVariant>& sequence);
+    // Runs a reverse Polish sequence on a value stack.
+    static bool BeginCalculateInversePolish(const QVector<QVariant>& sequence, QVariant& result,
+                                            XInfo& info);
+
+    // The expression part of "target=expression" and the target part.
+    static QString GetEquation(const QString& formula);
+    static QString GetEquationName(const QString& formula);
+
+    // Appends to out the formula with every name token equal to oldName replaced by newName;
+    // a name written in square brackets ("[W]") is matched with its brackets.
+    static void ReplaceOperate(const QString& formula, const QString& oldName, const QString& newName,
+                               QString& out);
+};
+
+} // namespace qav::core

@@ -1,0 +1,482 @@
+// Evaluation of formulas in reverse Polish order: the value stack, operators and functions.
+#include "api_cpp/tool/x_geometric_tool.h"
+#include "api_cpp/tool/x_inverse_polish_tool_lexicon.h"
+#include <QSet>
+#include <QStringList>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace qav::core::inverse_polish {
+
+namespace {
+
+// A number text: a C-locale decimal number, blanks around it allowed; infinities and NaN are no
+// numbers, so that a non-finite value can never enter a computation.
+bool TextToNumber(const QString& text, double& number)
+{
+    bool ok = false;
+    number = text.toDouble(&ok);
+    return ok && std::isfinite(number);
+}
+
+bool ToNumber(const QVariant& value, double& number)
+{
+    switch (value.userType()) {
+    case QMetaType::Double: number = *static_cast<const double*>(value.constData()); break;
+    case QMetaType::Int: number = *static_cast<const int*>(value.constData()); return true;
+    case QMetaType::QString: return TextToNumber(*static_cast<const QString*>(value.constData()), number);
+    default: {
+        bool ok = false;
+        number = value.toDouble(&ok);
+        if (!ok)
+            return false;
+    }
+    }
+    return std::isfinite(number);
+}
+
+// "%" works on ints: a number rounds to the nearest integer, halves upward; a text must be an
+// integer literal.
+bool ToRemainderInt(const QVariant& value, int& number)
+{
+    bool ok = false;
+    switch (value.userType()) {
+    case QMetaType::Int: number = *static_cast<const int*>(value.constData()); return true;
+    case QMetaType::QString: number = static_cast<const QString*>(value.constData())->toInt(&ok); return ok;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double rounded = std::floor(value.toDouble() + 0.5);
+        if (!std::isfinite(rounded) || rounded < double(INT_MIN) || rounded > double(INT_MAX))
+            return false;
+        number = int(rounded);
+        return true;
+    }
+    default: number = value.toInt(&ok); return ok;
+    }
+}
+
+// Truth value of "&&" and "||": a number is true when not 0; a text is false when empty, "0" or
+// "false" in any letter case.
+bool IsTrue(const QVariant& value)
+{
+    double number = 0;
+    if (ToNumber(value, number))
+        return number != 0;
+    const QString text = value.toString();
+    return !(text.isEmpty() || text == QLatin1String("0")
+             || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+}
+
+// Condition of "f_if": a number counts as 0 within 0.01; the texts "true" and "True" are true.
+bool IsConditionTrue(const QVariant& value)
+{
+    double number = 0;
+    if (ToNumber(value, number))
+        return !XGeometricTool::GetDoubleEqual(number, 0, 2);
+    bool ok = false;
+    if (value.toInt(&ok) != 0 && ok)
+        return true;
+    const QString text = value.toString();
+    return text == QLatin1String("true") || text == QLatin1String("True");
+}
+
+QString NumberText(double number) { return QString::number(number, 'g', 6); }
+
+class Evaluator
+{
+public:
+    explicit Evaluator(XInfo& info) : info_(info) {}
+
+    bool Run(const QVector<Element>& elements, QVariant& result)
+    {
+        if (elements.isEmpty()) {
+            info_.Append(XLanguageContentType(10028));
+            return false;
+        }
+        stack_.reserve(elements.size());
+        for (const Element& element : elements) {
+            if (!Step(element))
+                return false;
+        }
+        if (stack_.size() != 1)
+            return FailLeftOver();
+        result = stack_.first();
+        return true;
+    }
+
+private:
+    bool Step(const Element& element)
+    {
+        switch (element.token.kind) {
+        case Kind::Comma: return true;
+        case Kind::Function: return RunFunction(element.token.code);
+        case Kind::Operator: return RunOperator(element.token.code);
+        case Kind::Constant:
+            stack_.append(QVariant(kConstants[element.token.code].value));
+            return true;
+        case Kind::OpenCall:
+            // The call's ")" is missing: name the unclosed call.
+            info_.Append(element.value.toString());
+            return false;
+        case Kind::Operand: break;
+        }
+        stack_.append(element.value);
+        return true;
+    }
+
+    // A formula that leaves no value or several (stray separators, extra arguments) computes
+    // nothing: say so and list what was left.
+    bool FailLeftOver()
+    {
+        info_.Append(XLanguageContentType(10028));
+        if (!stack_.isEmpty()) {
+            QStringList texts;
+            for (const QVariant& value : qAsConst(stack_))
+                texts.append(value.toString());
+            info_.Append(QStringLiteral(":") + texts.join(QLatin1Char(',')));
+        }
+        return false;
+    }
+
+    bool FailNotNumeric(const QString& text)
+    {
+        info_.Append(text);
+        info_.Append(XLanguageContentType(10092));
+        return false;
+    }
+
+    // A result that is infinite or not a number is never handed on as a value.
+    bool FailOutOfRange(const QString& name, std::initializer_list<double> arguments)
+    {
+        QStringList texts;
+        for (double argument : arguments)
+            texts.append(NumberText(argument));
+        info_.Append(name);
+        info_.Append(XLanguageContentType(10165));
+        info_.Append(QStringLiteral(":") + texts.join(QLatin1Char(',')));
+        return false;
+    }
+
+    bool PushDouble(double value, const QString& name, std::initializer_list<double> arguments)
+    {
+        if (!std::isfinite(value))
+            return FailOutOfRange(name, arguments);
+        stack_.append(QVariant(value));
+        return true;
+    }
+
+    bool PushInt(bool value)
+    {
+        stack_.append(QVariant(value ? 1 : 0));
+        return true;
+    }
+
+    bool RunOperator(int op)
+    {
+        switch (op) {
+        case OpNeg: return Negate();
+        case OpOpen:
+        case OpClose:
+            // A bracket left over from an unbalanced expression.
+            info_.Append(OperatorText(op));
+            return false;
+        default: break;
+        }
+        if (stack_.size() < 2) {
+            info_.Append(OperatorText(op) + QStringLiteral("运算需要两个参数"));
+            return false;
+        }
+        const QVariant right = stack_.takeLast();
+        const QVariant left = stack_.takeLast();
+        switch (op) {
+        case OpAdd:
+        case OpSub:
+        case OpMul:
+        case OpDiv: return Arithmetic(op, left, right);
+        case OpMod: return Remainder(left, right);
+        case OpLt:
+        case OpLe:
+        case OpGe:
+        case OpGt: return PushInt(Compare(op, left, right));
+        case OpEq: return PushInt(Equal(left, right));
+        case OpNe: return PushInt(!Equal(left, right));
+        case OpAnd: return PushInt(IsTrue(left) && IsTrue(right));
+        case OpOr: return PushInt(IsTrue(left) || IsTrue(right));
+        default: return false;
+        }
+    }
+
+    bool Negate()
+    {
+        if (stack_.isEmpty()) {
+            info_.Append(QStringLiteral("取反运算需要一个参数"));
+            return false;
+        }
+        const QVariant value = stack_.takeLast();
+        double number = 0;
+        if (!ToNumber(value, number))
+            return FailNotNumeric(value.toString());
+        stack_.append(QVariant(number * -1));
+        return true;
+    }
+
+    bool Arithmetic(int op, const QVariant& left, const QVariant& right)
+    {
+        double l = 0;
+        double r = 0;
+        if (!ToNumber(right, r))
+            return FailNotNumeric(right.toString());
+        if (!ToNumber(left, l))
+            return FailNotNumeric(left.toString());
+        double value = 0;
+        switch (op) {
+        case OpAdd: value = l + r; break;
+        case OpSub: value = l - r; break;
+        case OpMul: value = l * r; break;
+        default:
+            if (std::fabs(r) <= 1e-12)
+                return FailDivideByZero(right);
+            value = l / r;
+        }
+        return PushDouble(value, OperatorText(op), {l, r});
+    }
+
+    bool FailDivideByZero(const QVariant& right)
+    {
+        info_.Append(right.toString());
+        info_.Append(XLanguageContentType(1253));
+        info_.SetError();
+        return false;
+    }
+
+    bool Remainder(const QVariant& left, const QVariant& right)
+    {
+        int l = 0;
+        int r = 0;
+        if (!ToRemainderInt(right, r))
+            return FailNotNumeric(right.toString());
+        if (!ToRemainderInt(left, l))
+            return FailNotNumeric(left.toString());
+        if (r == 0)
+            return FailDivideByZero(right);
+        // INT_MIN % -1 overflows; every remainder by -1 is 0.
+        stack_.append(QVariant(r == -1 ? 0 : l % r));
+        return true;
+    }
+
+    // Numbers compare exactly; otherwise both sides are lists of texts separated by ",".
+    static bool Compare(int op, const QVariant& left, const QVariant& right)
+    {
+        double l = 0;
+        double r = 0;
+        if (ToNumber(left, l) && ToNumber(right, r)) {
+            switch (op) {
+            case OpLt: return l < r;
+            case OpLe: return l <= r;
+            case OpGe: return l >= r;
+            default: return l > r;
+            }
+        }
+        const QStringList leftParts = left.toString().split(QLatin1Char(','));
+        const QStringList rightParts = right.toString().split(QLatin1Char(','));
+        switch (op) {
+        case OpLt: return leftParts.size() < rightParts.size();
+        case OpGt: return leftParts.size() > rightParts.size();
+        case OpLe: return AllPartsIn(leftParts, rightParts);
+        default: return AllPartsIn(rightParts, leftParts);
+        }
+    }
+
+    static bool AllPartsIn(const QStringList& parts, const QStringList& in)
+    {
+        const QSet<QString> known(in.begin(), in.end());
+        return std::all_of(parts.begin(), parts.end(),
+                           [&known](const QString& part) { return known.contains(part); });
+    }
+
+    // Numbers are equal within 0.01; anything else only as the same text. "!=" is its negation.
+    static bool Equal(const QVariant& left, const QVariant& right)
+    {
+        double l = 0;
+        double r = 0;
+        if (ToNumber(left, l) && ToNumber(right, r))
+            return XGeometricTool::GetDoubleEqual(l, r, 2);
+        return left.toString() == right.toString();
+    }
+
+    bool RunFunction(int fn);
+    bool Compute(int fn, const double* a);
+    bool ComputeArc(int fn, const double* a);
+    bool ComputeRadius(int fn, double chord, double archHeight, double& radius);
+    bool FailAngleOfPost(double angle);
+
+    QVector<QVariant> stack_;
+    XInfo& info_;
+};
+
+bool Evaluator::RunFunction(int fn)
+{
+    const QString& name = FunctionName(fn);
+    const int arity = kFunctions[fn].arity;
+    if (stack_.isEmpty()) {
+        info_.Append(name);
+        info_.Append(XLanguageContentType(10283));
+        return false;
+    }
+    if (stack_.size() < arity) {
+        info_.Append(XLanguageContentType(10283));
+        info_.Append(QStringLiteral(":") + name);
+        return false;
+    }
+    const int first = stack_.size() - arity;
+    if (fn == FnIf) {
+        const QVariant chosen = IsConditionTrue(stack_.at(first)) ? stack_.at(first + 1) : stack_.at(first + 2);
+        stack_.resize(first);
+        stack_.append(chosen);
+        return true;
+    }
+    double arguments[6] = {};
+    for (int i = 0; i < arity; ++i) {
+        if (!ToNumber(stack_.at(first + i), arguments[i])) {
+            info_.Append(name);
+            info_.Append(XLanguageContentType(10092));
+            return false;
+        }
+    }
+    stack_.resize(first);
+    return Compute(fn, arguments);
+}
+
+bool Evaluator::Compute(int fn, const double* a)
+{
+    const QString& name = FunctionName(fn);
+    switch (fn) {
+    case FnSin: return PushDouble(std::sin(XGeometricTool::AngleToRadian(a[0])), name, {a[0]});
+    case FnCos: return PushDouble(std::cos(XGeometricTool::AngleToRadian(a[0])), name, {a[0]});
+    case FnTan: return PushDouble(std::tan(XGeometricTool::AngleToRadian(a[0])), name, {a[0]});
+    case FnAtan: return PushDouble(XGeometricTool::RadianToAngle(std::atan(a[0])), name, {a[0]});
+    case FnAbs: return PushDouble(std::fabs(a[0]), name, {a[0]});
+    case FnSqrt: return PushDouble(std::sqrt(a[0]), name, {a[0]});
+    case FnToRadian: return PushDouble(XGeometricTool::AngleToRadian(a[0]), name, {a[0]});
+    case FnPow: return PushDouble(std::pow(a[0], a[1]), name, {a[0], a[1]});
+    case FnRoundUp: {
+        const double up = std::ceil(a[0]);
+        if (up < double(INT_MIN) || up > double(INT_MAX))
+            return FailOutOfRange(name, {a[0]});
+        stack_.append(QVariant(int(up)));
+        return true;
+    }
+    case FnD2d:
+        return PushDouble(XGeometricTool::GetDistance3D(a[0], a[1], 0, a[2], a[3], 0), name,
+                          {a[0], a[1], a[2], a[3]});
+    case FnD3d:
+        return PushDouble(XGeometricTool::GetDistance3D(a[0], a[1], a[2], a[3], a[4], a[5]), name,
+                          {a[0], a[1], a[2], a[3], a[4], a[5]});
+    case FnVxCad:
+    case FnVyCad: {
+        const QVector2D point = XGeometricTool::GetPointByLine(a[0], a[1], a[2], a[3]);
+        const float value = fn == FnVxCad ? point.x() : point.y();
+        if (!std::isfinite(value))
+            return FailOutOfRange(name, {a[0], a[1], a[2], a[3]});
+        stack_.append(QVariant(value));
+        return true;
+    }
+    case FnPl: {
+        const double angle = a[0];
+        if (!(angle > 0 && angle < 180))
+            return FailAngleOfPost(angle);
+        const double halfPost = a[1] / 2;
+        double value = a[2];
+        if (qFuzzyCompare(angle, 90.0))
+            value = a[2];
+        else if (angle < 90)
+            value = a[2] / std::sin(XGeometricTool::AngleToRadian(angle))
+                - halfPost / std::tan(XGeometricTool::AngleToRadian(angle));
+        else
+            value = halfPost / std::tan(XGeometricTool::AngleToRadian(180 - angle))
+                + a[2] / std::cos(XGeometricTool::AngleToRadian(angle - 90));
+        return PushDouble(value, name, {a[0], a[1], a[2]});
+    }
+    default: return ComputeArc(fn, a);
+    }
+}
+
+// The arc functions: chords, arc lengths, centre angles, radii and arch heights.
+bool Evaluator::ComputeArc(int fn, const double* a)
+{
+    const QString& name = FunctionName(fn);
+    double value = 0;
+    switch (fn) {
+    case FnCl: value = XGeometricTool::GetChordLength(a[0], a[1]); break;
+    case FnAl:
+        // The geometric tool answers 0 for a chord that does not fit the circle; a formula must
+        // not take that for an arc length.
+        if (!(std::fabs(a[1]) > 1e-12 && std::fabs(a[0]) < 2 * std::fabs(a[1]) + 0.01))
+            return FailOutOfRange(name, {a[0], a[1]});
+        value = XGeometricTool::GetArcLengthByCL(a[0], a[1]);
+        break;
+    case FnCa: value = XGeometricTool::RadianToAngle(XGeometricTool::GetCenterAngleByAL(a[0], a[1])); break;
+    case FnClca: value = XGeometricTool::GetChordLengthByCA(XGeometricTool::AngleToRadian(a[0]), a[1]); break;
+    case FnAlca: value = XGeometricTool::GetArcLength(a[1], a[0]); break;
+    case FnAa: value = XGeometricTool::GetArcuateArea(a[0], a[1]); break;
+    case FnClah:
+        if (!XGeometricTool::GetChordLengthByAH(a[0], a[1], value, info_))
+            return false;
+        break;
+    case FnAh:
+        if (!XGeometricTool::GetArchHeight(a[0], a[1], value, info_))
+            return false;
+        break;
+    case FnR:
+        if (!ComputeRadius(fn, a[0], a[1], value))
+            return false;
+        break;
+    case FnCa2: {
+        double radius = 0;
+        if (!ComputeRadius(fn, a[0], a[1], radius))
+            return false;
+        const double arcLength = XGeometricTool::GetArcLengthByCL(a[0], radius);
+        value = XGeometricTool::RadianToAngle(arcLength / std::fabs(radius));
+        break;
+    }
+    default: return false;
+    }
+    return PushDouble(value, name, {a[0], a[1]});
+}
+
+// The radius from chord and arch height; the geometric tool reports an arch height above half
+// the chord, and a zero chord or arch height (a straight line has no radius) is reported here.
+bool Evaluator::ComputeRadius(int fn, double chord, double archHeight, double& radius)
+{
+    radius = XGeometricTool::GetRadius(chord, archHeight, info_);
+    if (info_.GetIsFunResult())
+        return true;
+    if (std::fabs(chord) <= 1e-12 || std::fabs(archHeight) <= 1e-12) {
+        info_.Append(XLanguageContentType(10153));
+        info_.Append(QStringLiteral(":") + FunctionName(fn));
+    }
+    return false;
+}
+
+bool Evaluator::FailAngleOfPost(double angle)
+{
+    info_.Append(XLanguageContentType(10165));
+    info_.Append(QStringLiteral("0＜"));
+    info_.Append(XLanguageContentType(565));
+    info_.Append(QStringLiteral("＞180"));
+    info_.Append(QStringLiteral(":"));
+    info_.Append(XLanguageContentType(1129));
+    info_.Append(QStringLiteral(":") + NumberText(angle));
+    info_.Append(QStringLiteral(":f_pl"));
+    return false;
+}
+
+} // namespace
+
+bool Evaluate(const QVector<Element>& elements, QVariant& result, XInfo& info)
+{
+    return Evaluator(info).Run(elements, result);
+}
+
+} // namespace qav::core::inverse_polish

@@ -301,6 +301,18 @@ private slots:
         all.GetQueryProjections().SetOrder("code");
         const QList<QList<QVariant>> rows = orders_->FindProperty(all, QList<QString>{"code", "amount"});
         QCOMPARE(rows, (QList<QList<QVariant>>{{"a2", 99}, {"d", 3}, {"raw", 99}}));
+
+        // The id of an UPDATE or DELETE is a literal like any other value.
+        XResult<XTestOrderEntity> hostile;
+        hostile.list = {NewOrder("h1"), NewOrder("h2")};
+        hostile.list.at(0)->SetId("x' OR '1'='1");
+        hostile.list.at(1)->SetId("y\\' OR 1=1 -- ");
+        QVERIFY(orders_->SaveList(hostile.list, info));
+        hostile.list.at(0)->SetCode("h1 changed");
+        hostile.list.at(1)->SetEntityDel();
+        QVERIFY(orders_->SaveList(hostile.list, info));
+        QCOMPARE(orders_->FindProperty(all, QList<QString>{"code", "amount"}),
+                 (QList<QList<QVariant>>{{"a2", 99}, {"d", 3}, {"h1 changed", 0}, {"raw", 99}}));
     }
 
     void failedStatementLeavesStates()

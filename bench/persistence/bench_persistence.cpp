@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QPair>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -58,17 +59,20 @@ namespace {
 
 const int ROWS = 100000;
 
-// Best of `rounds` runs, in milliseconds.
-double BestMs(int rounds, const std::function<void()>& work)
+// Best of `rounds` runs of each of two kinds of work, in milliseconds. The runs alternate, so that
+// load from other programs on the machine falls on both sides alike.
+QPair<double, double> BestMs(int rounds, const std::function<void()>& first, const std::function<void()>& second)
 {
-    double best = 1e300;
+    double best[2] = {1e300, 1e300};
     for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = qMin(best, timer.nsecsElapsed() / 1e6);
+        for (int side = 0; side < 2; ++side) {
+            QElapsedTimer timer;
+            timer.start();
+            (side == 0 ? first : second)();
+            best[side] = qMin(best[side], timer.nsecsElapsed() / 1e6);
+        }
     }
-    return best;
+    return qMakePair(best[0], best[1]);
 }
 
 // Reads every value of every row, as a caller of a raw query would.
@@ -146,24 +150,30 @@ int main(int argc, char** argv)
                                  "entity_price,entity.customer_id AS entity_customer_id,entity.submit_time AS "
                                  "entity_submit_time FROM tb_bench_row AS entity ORDER BY entity.createtime DESC "
                                  "LIMIT 40000,20 ");
-        const double rawPage = BestMs(200, [&] { ReadRaw(source.GetSqlDatabase(), pageSql); });
-        const double repoPage = BestMs(200, [&] {
-            QList<XBenchRowEntity*> rows = repository.Find(page);
-            XBeanTool::ClearEntityList(rows);
-        });
+        const QPair<double, double> pageMs = BestMs(
+            300, [&] { ReadRaw(source.GetSqlDatabase(), pageSql); },
+            [&] {
+                QList<XBenchRowEntity*> rows = repository.Find(page);
+                XBeanTool::ClearEntityList(rows);
+            });
+        const double rawPage = pageMs.first;
+        const double repoPage = pageMs.second;
         std::printf("page of 20 rows:   repository %8.3f ms, raw %8.3f ms, ratio %.2f (target <= 1.5)\n", repoPage,
                     rawPage, repoPage / rawPage);
 
         XQueryObject all;
         const QString allSql = pageSql.left(pageSql.indexOf(QStringLiteral("LIMIT")));
         int rawRows = 0;
-        const double rawAll = BestMs(3, [&] { rawRows = ReadRaw(source.GetSqlDatabase(), allSql); });
         int filled = 0;
-        const double repoAll = BestMs(3, [&] {
-            QList<XBenchRowEntity*> rows = repository.Find(all);
-            filled = rows.size();
-            XBeanTool::ClearEntityList(rows);
-        });
+        const QPair<double, double> allMs = BestMs(
+            7, [&] { rawRows = ReadRaw(source.GetSqlDatabase(), allSql); },
+            [&] {
+                QList<XBenchRowEntity*> rows = repository.Find(all);
+                filled = rows.size();
+                XBeanTool::ClearEntityList(rows);
+            });
+        const double rawAll = allMs.first;
+        const double repoAll = allMs.second;
         std::printf("fill %d entities: repository %8.1f ms, raw read of %d rows %8.1f ms, ratio %.2f (target <= 3)\n",
                     filled, repoAll, rawRows, rawAll, repoAll / rawAll);
     }

@@ -8,6 +8,7 @@
 #include "api_cpp/other/x_replace.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/repository/x_remote_sql.h"
+#include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/repository/x_transaction_journal.h"
 #include "api_h/tool/x_bean_tool.h"
 #include <QMap>
@@ -113,7 +114,7 @@ private:
     QString GetColumnWithAlias(const QString& column) const;
     QString GetDefaultSelect() const;
     QVariant FindAggregate(XQueryObject& query, const QString& function, const QString& column);
-    QList<QVariant> FindFirstColumn(const QString& sql, XInfo* info, bool secret = false);
+    QList<QVariant> FindFirstColumn(const QString& sql, XInfo* info, bool secret = false, bool* ok = nullptr);
     bool ExecWrite(const QString& sql, XInfo* info, int* rowsAffected = nullptr, bool secret = false);
     void LogStatement(const QString& sql, bool secret) const;
     bool GetHasSecret(const QList<QString>& columns) const;
@@ -448,9 +449,11 @@ bool XBaseRepository<T>::ExecWrite(const QString& sql, XInfo* info, int* rowsAff
 }
 
 template <typename T>
-QList<QVariant> XBaseRepository<T>::FindFirstColumn(const QString& sql, XInfo* info, bool secret)
+QList<QVariant> XBaseRepository<T>::FindFirstColumn(const QString& sql, XInfo* info, bool secret, bool* ok)
 {
     QList<QVariant> result;
+    if (ok)
+        *ok = false;
     LogStatement(QStringLiteral("FindBySql ") + sql, secret);
     if (NETWORK_OR_DATA_SOURCE) {
         QJsonObject reply;
@@ -462,6 +465,8 @@ QList<QVariant> XBaseRepository<T>::FindFirstColumn(const QString& sql, XInfo* i
             result.append(element.isArray() && row.size() == 1 ? XRemoteSql::ToVariant(row.at(0))
                                                                 : XRemoteSql::ToVariant(element));
         }
+        if (ok)
+            *ok = true;
         return result;
     }
     QSqlQuery query;
@@ -469,6 +474,8 @@ QList<QVariant> XBaseRepository<T>::FindFirstColumn(const QString& sql, XInfo* i
         return result;
     while (query.next())
         result.append(query.value(0));
+    if (ok)
+        *ok = true;
     return result;
 }
 
@@ -554,9 +561,9 @@ QList<QVariant> XBaseRepository<T>::FindBySql(const QString& sql)
 template <typename T>
 QList<QVariant> XBaseRepository<T>::FindBySql(const QString& sql, XInfo& info)
 {
-    QList<QVariant> result = FindFirstColumn(sql, &info);
-    if (info.GetType() != 1)
-        info.SetIsFunResult(true);
+    bool ok = false;
+    QList<QVariant> result = FindFirstColumn(sql, &info, false, &ok);
+    info.SetIsFunResult(ok);
     return result;
 }
 
@@ -1190,33 +1197,19 @@ QString XBaseRepository<T>::Clone(const QVariant& id, const QVector<XReplace>& r
 template <typename T>
 bool XBaseRepository<T>::Transaction()
 {
-    if (NETWORK_OR_DATA_SOURCE || !X_DATA_SOURCE)
-        return false;
-    const bool ok = X_DATA_SOURCE->GetSqlDatabase().transaction();
-    if (ok)
-        XTransactionJournal::Begin();
-    return ok;
+    return XTransactionGuard::Begin();
 }
 
 template <typename T>
 bool XBaseRepository<T>::Commit()
 {
-    if (NETWORK_OR_DATA_SOURCE || !X_DATA_SOURCE)
-        return false;
-    const bool ok = X_DATA_SOURCE->GetSqlDatabase().commit();
-    if (ok)
-        XTransactionJournal::End(true);
-    return ok;
+    return XTransactionGuard::CommitCurrent();
 }
 
 template <typename T>
 bool XBaseRepository<T>::Rollback()
 {
-    if (NETWORK_OR_DATA_SOURCE || !X_DATA_SOURCE)
-        return false;
-    const bool ok = X_DATA_SOURCE->GetSqlDatabase().rollback();
-    XTransactionJournal::End(false);
-    return ok;
+    return XTransactionGuard::RollbackCurrent();
 }
 
 } // namespace qav::core

@@ -354,13 +354,8 @@ QVariant XBeanTool::ApplyColumnRule(XColumnRule rule, const QVariant& value)
         if (empty)
             return QVariant(NULL_DATETIME);
         switch (value.userType()) {
-        case QMetaType::QString: {
-            const QString text = value.toString();
-            QDateTime dateTime = QDateTime::fromString(text, Qt::ISODateWithMs);
-            if (!dateTime.isValid())
-                dateTime = QDateTime::fromString(text, XBaseEntity::DATETIME_FORMAT);
-            return QVariant(dateTime);
-        }
+        case QMetaType::QString:
+            return QVariant(ParseDateTime(value.toString()));
         case QMetaType::QDateTime:
             // The MySQL driver delivers DATETIME columns as date-times already.
             return value;
@@ -373,6 +368,36 @@ QVariant XBeanTool::ApplyColumnRule(XColumnRule rule, const QVariant& value)
     if (rule == XCR_REFERENCE && empty)
         return QVariant(NULL_STRING);
     return value;
+}
+
+QDateTime XBeanTool::ParseDateTime(const QString& text)
+{
+    // The stored form is read often (every date-time column of every row): parsed by position.
+    const auto digits = [&text](int from, int count, int& out) {
+        out = 0;
+        for (int i = from; i < from + count; ++i) {
+            const ushort c = text.at(i).unicode();
+            if (c < '0' || c > '9')
+                return false;
+            out = out * 10 + (c - '0');
+        }
+        return true;
+    };
+    const int size = text.size();
+    if (size == 19 || size == 23) {
+        int year, month, day, hour, minute, second, msec = 0;
+        const QChar separator = text.at(10);
+        if (digits(0, 4, year) && text.at(4) == QLatin1Char('-') && digits(5, 2, month) && text.at(7) == QLatin1Char('-')
+            && digits(8, 2, day) && (separator == QLatin1Char(' ') || separator == QLatin1Char('T'))
+            && digits(11, 2, hour) && text.at(13) == QLatin1Char(':') && digits(14, 2, minute)
+            && text.at(16) == QLatin1Char(':') && digits(17, 2, second)
+            && (size == 19 || (text.at(19) == QLatin1Char('.') && digits(20, 3, msec)))) {
+            const QDateTime dateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::LocalTime);
+            if (dateTime.isValid())
+                return dateTime;
+        }
+    }
+    return QDateTime::fromString(text, Qt::ISODateWithMs);
 }
 
 void XBeanTool::WriteColumn(QObject* entity, const QMetaProperty& property, const QString& name, const QVariant& value)

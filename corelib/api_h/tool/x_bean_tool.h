@@ -17,6 +17,8 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <memory>
+#include <type_traits>
 
 namespace qav::core {
 
@@ -88,8 +90,32 @@ public:
     static XColumnRule GetColumnRule(const QString& column);
     // The value a filler writes for `value` read from a column with `rule`.
     static QVariant ApplyColumnRule(XColumnRule rule, const QVariant& value);
+    // Reads "yyyy-MM-dd HH:mm:ss[.zzz]" (blank or "T" between date and time) as local time, then
+    // any other ISO 8601 text; an invalid date-time when neither fits.
+    static QDateTime ParseDateTime(const QString& text);
 
 private:
+    // Makes the entities of one query: copies of one default-constructed prototype when T can be
+    // copied (the same starting state as `new T()`, without a new id and clock read per row).
+    template <typename T>
+    class XEntityMaker
+    {
+    public:
+        T* Make()
+        {
+            if constexpr (std::is_copy_constructible_v<T>) {
+                if (!prototype_)
+                    prototype_ = std::make_unique<T>();
+                return new T(*prototype_);
+            } else {
+                return new T();
+            }
+        }
+
+    private:
+        std::unique_ptr<T> prototype_;
+    };
+
     static QString QuoteText(const QString& text);
     static QString EscapeLikeText(const QString& text);
     static QString GetInListText(const QList<QVariant>& values);
@@ -115,8 +141,9 @@ QList<T*> XBeanTool::FillEntityByQuery(QSqlQuery& query, const QVector<QString>&
     }
     if (query.at() != QSql::BeforeFirstRow && !query.isForwardOnly())
         query.seek(-1);
+    XEntityMaker<T> maker;
     while (query.next()) {
-        T* entity = new T();
+        T* entity = maker.Make();
         for (const Column& column : plan) {
             const QVariant value = column.index >= 0 ? query.value(column.index) : QVariant();
             WriteColumn(entity, column.property, column.name, ApplyColumnRule(column.rule, value));

@@ -3,6 +3,7 @@
 #include "api_cpp/other/x_page.h"
 #include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/repository/x_schema_builder.h"
+#include "api_cpp/repository/x_transaction_guard.h"
 #include "api_h/repository/x_base_repository.h"
 #include "api_h/service/x_result.h"
 #include "entity/x_test_order_entity.h"
@@ -300,6 +301,18 @@ private slots:
         all.GetQueryProjections().SetOrder("code");
         const QList<QList<QVariant>> rows = orders_->FindProperty(all, QList<QString>{"code", "amount"});
         QCOMPARE(rows, (QList<QList<QVariant>>{{"a2", 99}, {"d", 3}, {"raw", 99}}));
+
+        // The id of an UPDATE or DELETE is a literal like any other value.
+        XResult<XTestOrderEntity> hostile;
+        hostile.list = {NewOrder("h1"), NewOrder("h2")};
+        hostile.list.at(0)->SetId("x' OR '1'='1");
+        hostile.list.at(1)->SetId("y\\' OR 1=1 -- ");
+        QVERIFY(orders_->SaveList(hostile.list, info));
+        hostile.list.at(0)->SetCode("h1 changed");
+        hostile.list.at(1)->SetEntityDel();
+        QVERIFY(orders_->SaveList(hostile.list, info));
+        QCOMPARE(orders_->FindProperty(all, QList<QString>{"code", "amount"}),
+                 (QList<QList<QVariant>>{{"a2", 99}, {"d", 3}, {"h1 changed", 0}, {"raw", 99}}));
     }
 
     void failedStatementLeavesStates()
@@ -363,6 +376,27 @@ private slots:
         QVERIFY(orders_->Commit());
         QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order_line"), 2);
         QCOMPARE(order->GetEntityState(), 2);
+    }
+
+    void transactionGuardRollsBackUnlessCommitted()
+    {
+        XResult<XTestOrderEntity> orders;
+        orders.list = {NewOrder("guarded")};
+        XInfo info;
+        {
+            XTransactionGuard guard;
+            QVERIFY(guard.GetIsActive());
+            QVERIFY(orders_->SaveList(orders.list, info));
+        } // leaves without Commit, as an early return would
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), 0);
+        QCOMPARE(orders.list.first()->GetEntityState(), 0);
+        {
+            XTransactionGuard guard;
+            QVERIFY(orders_->SaveList(orders.list, info));
+            QVERIFY(guard.Commit());
+        }
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), 1);
+        QCOMPARE(orders.list.first()->GetEntityState(), 2);
     }
 
     void emptyListsAndNullMarkers()
@@ -438,6 +472,17 @@ private slots:
         QCOMPARE(orders_->FindProperty(paged, "amount"), (QList<QVariant>{2, 3}));
         QCOMPARE(page.GetSumPageNum(), 3);
 
+        // A failed read is an error, not an empty answer.
+        QSignalSpy errors(orders_.get(), &XObjectRepository::SendErrorInfo);
+        XInfo failed;
+        QVERIFY(orders_->FindBySql("SELECT code FROM tb_missing", failed).isEmpty());
+        QVERIFY(!failed.GetIsFunResult());
+        QCOMPARE(failed.GetType(), 1);
+        QCOMPARE(errors.count(), 1);
+        XInfo read;
+        QCOMPARE(orders_->FindBySql("SELECT COUNT(*) FROM tb_test_order", read), QList<QVariant>{6});
+        QVERIFY(read.GetIsFunResult());
+
         int count = -1;
         orders_->FindNumByAsyn(all, "id", [&count](const int& value) { count = value; });
         QCOMPARE(count, 6);
@@ -487,6 +532,22 @@ private slots:
         QVERIFY(lines_->Remove(joined, info));
         XQueryObject allLines;
         QCOMPARE(lines_->FindProperty(allLines, "quantity"), QList<QVariant>{1});
+    }
+
+    void unopenableFileIsReported()
+    {
+#ifdef QAV_TEST_MYSQL
+        QSKIP("SQLite only");
+#else
+        std::unique_ptr<QThread> worker(QThread::create([this] {
+            XDataSource broken(XDST_SQLITE, QString(), QString(), QString(), QString(), 0);
+            broken.CreateSqlDatabaseByThread(dir_.filePath("missing-folder/database.db"));
+            QVERIFY(!broken.GetIsOpen());
+            broken.RemoveSqlDatabaseByThread();
+        }));
+        worker->start();
+        QVERIFY(worker->wait(30000));
+#endif
     }
 
     void connectionPerThread()

@@ -2,6 +2,7 @@
 #include "api_cpp/other/x_page.h"
 #include "api_cpp/other/x_query_object.h"
 #include "api_h/repository/x_base_repository.h"
+#include "api_h/service/x_result.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "entity/x_test_order_entity.h"
 #include <QtTest>
@@ -202,6 +203,70 @@ private slots:
         where.AppendParam(XQueryParam("order_id", XQPO_EQUAL, "o"));
         QCOMPARE(lines.GetWhereSql(where, false), QStringLiteral("WHERE order_id = 'o' "));
         QCOMPARE(lines.GetWhereSql(none, false), QString());
+    }
+
+    void replyRowsFill()
+    {
+        const QString id = XBaseEntity::GetNewId();
+        const QJsonArray rows{QJsonArray{id, "2021-03-04T05:06:07", "first", QJsonValue()},
+                              QJsonArray{id.left(35), "2021-03-04T05:06:07", "dropped", "x"},
+                              QJsonArray{id, 0, QJsonValue(), QJsonValue()},
+                              QJsonArray{id, QJsonValue(), "third", "3"}};
+        const QVector<QString> columns{"id", "remark", "order_id", "quantity"};
+        QList<XTestOrderEntity*> orders = XBeanTool::FillEntityByQuery<XTestOrderEntity>(
+            rows, QVector<QString>{"id", "createtime", "name", "submit_time"}, QStringLiteral("entity"));
+        XResult<XTestOrderEntity> result;
+        result.SetList(orders);
+        QCOMPARE(result.list.size(), 3);
+        QCOMPARE(result.list.at(0)->GetCreatetime(), QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)));
+        QCOMPARE(result.list.at(0)->GetSubmitTime(), NULL_DATETIME);
+        QCOMPARE(result.list.at(1)->GetCreatetime(), QDateTime::fromMSecsSinceEpoch(0, Qt::UTC));
+        QCOMPARE(result.list.at(2)->GetCreatetime(), NULL_DATETIME);
+        for (XTestOrderEntity* order : result.list) {
+            QCOMPARE(order->GetEntityState(), 2);
+            QVERIFY(order->GetUpdatePropertyNameVector().isEmpty());
+        }
+        int next = -1;
+        QList<XTestOrderLineEntity*> lines = XBeanTool::FillEntityByQuery<XTestOrderLineEntity>(
+            QJsonArray{QJsonArray{0, 1, 2, 3, 4, id, "r", "o", 7}, QJsonArray{0, 1, 2, 3, 4, id, "s"}},
+            columns, 5, next);
+        QCOMPARE(next, 9);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0)->GetQuantity(), 7);
+        QCOMPARE(lines.at(1)->GetOrderId(), NULL_STRING); // absent: the constructor's marker stays
+        QCOMPARE(XBeanTool::GetPropertyStringList(lines, "remark", false), (QList<QString>{"r", "s"}));
+        lines.at(0)->SetEntityDel();
+        QCOMPARE(XBeanTool::GetPropertyStringList(lines, "remark", false), QList<QString>{"s"});
+        XBeanTool::ClearEntityList(lines);
+        QVERIFY(lines.isEmpty());
+        XBeanTool::FillEntityByQuery<XTestOrderLineEntity>(QJsonArray(), columns, 5, next);
+        QCOMPARE(next, 5);
+    }
+
+    void resultOwnsEntities()
+    {
+        QPointer<XTestOrderEntity> kept;
+        QPointer<XTestOrderEntity> first;
+        QPointer<XTestOrderEntity> replaced;
+        {
+            XResult<XTestOrderEntity> result;
+            QList<XTestOrderEntity*> two{new XTestOrderEntity, new XTestOrderEntity};
+            first = two.first();
+            result.SetList(two);
+            QVERIFY(two.isEmpty());
+            QList<XTestOrderEntity*> one{new XTestOrderEntity};
+            replaced = one.first();
+            result.SetList(one);
+            QVERIFY(!first);
+            QCOMPARE(result.list.size(), 1);
+            result.list.append(nullptr);
+            kept = new XTestOrderEntity;
+            result.list.append(kept.data());
+            result.list.removeLast(); // taken out by the caller: the caller's
+        }
+        QVERIFY(!replaced);
+        QVERIFY(kept);
+        delete kept.data();
     }
 
     void paging()

@@ -1,6 +1,10 @@
-// Static helpers that read an entity class's columns from its Qt meta-object.
+// Static helpers of the persistence layer: column names from meta-objects, SQL literals and
+// operator texts, entity fillers.
 #include "api_h/tool/x_bean_tool.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/repository/x_object_repository.h"
+#include <QDate>
+#include <QTime>
 #include <QMetaClassInfo>
 #include <QMetaProperty>
 #include <cstring>
@@ -69,6 +73,339 @@ QVector<QString> XBeanTool::GetMappingPropertiesVector(const QMetaObject& metaOb
 QVector<QString> XBeanTool::GetSecretPropertiesVector(const QMetaObject* pMetaObject)
 {
     return GetClassInfoListVector(pMetaObject, "SecretProperties");
+}
+
+
+namespace {
+
+// An IN over an empty set: false for every row (NULL included) in SQLite and MySQL alike, and a
+// single operand, so it combines with AND and OR like any other comparison.
+const QString EMPTY_SET = QStringLiteral("(SELECT NULL FROM (SELECT 1) AS x_empty WHERE 1=0) ");
+// Escape character of the LIKE patterns; chosen so that the pattern reads the same in both dialects.
+const QChar LIKE_ESCAPE = QLatin1Char('!');
+
+bool IsBareType(int type)
+{
+    switch (type) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void LogEmptyList()
+{
+    X_LOG_INFO << "XBeanTool::GetOperatorValue属性值列表为空！";
+}
+
+} // namespace
+
+QString XBeanTool::QuoteText(const QString& text)
+{
+    QString escaped = text;
+    // MySQL reads a backslash in a literal as an escape; SQLite takes it literally.
+    if (XObjectRepository::GetIsMySqlDialect())
+        escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+}
+
+QString XBeanTool::EscapeLikeText(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == LIKE_ESCAPE || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += LIKE_ESCAPE;
+        escaped += c;
+    }
+    return escaped;
+}
+
+bool XBeanTool::GetIsNullMarker(const QVariant& value)
+{
+    if (value.userType() == QMetaType::QString)
+        return value.toString() == NULL_STRING;
+    if (value.userType() == QMetaType::QDateTime)
+        return value.toDateTime() == NULL_DATETIME;
+    return false;
+}
+
+QString XBeanTool::VariantToSqlString(const QVariant& value)
+{
+    if (!value.isValid())
+        return QString();
+    switch (value.userType()) {
+    case QMetaType::QString: {
+        const QString text = value.toString();
+        return text == NULL_STRING ? QStringLiteral("NULL") : QuoteText(text);
+    }
+    case QMetaType::QStringList: {
+        QStringList parts;
+        for (const QString& text : value.toStringList())
+            parts.append(QuoteText(text));
+        return parts.join(QLatin1Char(','));
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dateTime = value.toDateTime();
+        if (dateTime == NULL_DATETIME)
+            return QStringLiteral("NULL");
+        return QuoteText(dateTime.toString(XBaseEntity::DATETIME_FORMAT));
+    }
+    case QMetaType::QDate:
+        // Unquoted, 2021-03-04 would be read as the number 2014.
+        return QuoteText(value.toDate().toString(XBaseEntity::DATE_FORMAT));
+    case QMetaType::QTime:
+        return QuoteText(value.toTime().toString(QStringLiteral("HH:mm:ss")));
+    default:
+        break;
+    }
+    if (IsBareType(value.userType()))
+        return value.toString();
+    // Any other type (byte arrays, ids, JSON values...) enters SQL only as a quoted text.
+    return QuoteText(value.toString());
+}
+
+QString XBeanTool::GetInListText(const QList<QVariant>& values)
+{
+    QStringList parts;
+    parts.reserve(values.size());
+    for (const QVariant& value : values)
+        parts.append(VariantToSqlString(value));
+    return parts.join(QLatin1Char(','));
+}
+
+QString XBeanTool::GetOperatorValue(XQueryParamOperator op, const QList<QVariant>& values)
+{
+    const QString blank = QStringLiteral(" ");
+    const QVariant first = values.isEmpty() ? QVariant() : values.first();
+    switch (op) {
+    case XQPO_EQUAL: {
+        if (values.isEmpty())
+            return QStringLiteral("IS NULL ");
+        QList<QVariant> list;
+        if (first.userType() == QMetaType::QVariantList) {
+            list = first.toList();
+        } else if (first.userType() == QMetaType::QStringList) {
+            for (const QString& text : first.toStringList())
+                list.append(QVariant(text));
+        } else {
+            return GetIsNullMarker(first) ? QStringLiteral("IS NULL ")
+                                          : QStringLiteral("= ") + VariantToSqlString(first) + blank;
+        }
+        return GetOperatorValue(XQPO_IN, list);
+    }
+    case XQPO_NOT_EQUAL:
+        if (values.isEmpty() || GetIsNullMarker(first))
+            return QStringLiteral("IS NOT NULL ");
+        return QStringLiteral("!= ") + VariantToSqlString(first) + blank;
+    case XQPO_GREATER_EQUAL:
+        return QStringLiteral(">= ") + (values.isEmpty() ? QStringLiteral("0") : VariantToSqlString(first)) + blank;
+    case XQPO_GREATER:
+        return QStringLiteral("> ") + (values.isEmpty() ? QStringLiteral("0") : VariantToSqlString(first)) + blank;
+    case XQPO_LESS_EQUAL:
+        return QStringLiteral("<= ") + (values.isEmpty() ? QStringLiteral("0") : VariantToSqlString(first)) + blank;
+    case XQPO_LESS:
+        return QStringLiteral("< ") + (values.isEmpty() ? QStringLiteral("0") : VariantToSqlString(first)) + blank;
+    case XQPO_LIKE:
+    case XQPO_LIKE_START: {
+        if (values.isEmpty())
+            return QStringLiteral("LIKE  ");
+        const QString text = EscapeLikeText(first.toString());
+        const QString pattern = op == XQPO_LIKE ? QLatin1Char('%') + text + QLatin1Char('%') : text + QLatin1Char('%');
+        return QStringLiteral("LIKE ") + QuoteText(pattern) + QStringLiteral(" ESCAPE '") + LIKE_ESCAPE
+            + QStringLiteral("' ");
+    }
+    case XQPO_IS_NULL:
+        return QStringLiteral("IS NULL ");
+    case XQPO_IS_NOT_NULL:
+        return QStringLiteral("IS NOT NULL ");
+    case XQPO_IN:
+        if (values.isEmpty()) {
+            LogEmptyList();
+            return QStringLiteral("IN ") + EMPTY_SET;
+        }
+        if (values.size() == 1)
+            return GetOperatorValue(XQPO_EQUAL, {first});
+        return QStringLiteral("IN (") + GetInListText(values) + QStringLiteral(") ");
+    case XQPO_NOT_IN:
+        if (values.isEmpty()) {
+            LogEmptyList();
+            return QStringLiteral("NOT IN ") + EMPTY_SET;
+        }
+        if (values.size() == 1)
+            return GetOperatorValue(XQPO_NOT_EQUAL, {first});
+        return QStringLiteral("NOT IN (") + GetInListText(values) + QStringLiteral(") ");
+    case XQPO_BIT_SET:
+        return QStringLiteral("& ") + QString::number(values.isEmpty() ? 0 : first.toLongLong()) + blank;
+    case XQPO_BIT_NOT_SET:
+        return QStringLiteral("& ") + QString::number(values.isEmpty() ? 0 : first.toLongLong());
+    }
+    return QString();
+}
+
+QString XBeanTool::GetIn(const QList<QString>& values)
+{
+    QStringList taken;
+    QStringList parts;
+    for (const QString& value : values) {
+        if (taken.contains(value))
+            continue;
+        taken.append(value);
+        parts.append(QuoteText(value));
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+QString XBeanTool::GetIn(const QVector<QString>& values)
+{
+    return GetIn(values.toList());
+}
+
+QString XBeanTool::GetIn(const QList<QVariant>& values)
+{
+    QList<QVariant> taken;
+    QStringList parts;
+    for (const QVariant& value : values) {
+        if (taken.contains(value))
+            continue;
+        taken.append(value);
+        parts.append(value.userType() == QMetaType::Int ? value.toString() : QuoteText(value.toString()));
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+QString XBeanTool::GetSqlAs(const QVector<QString>& columns, const QString& alias)
+{
+    QStringList parts;
+    for (const QString& column : columns)
+        parts.append(alias + QLatin1Char('.') + column + QStringLiteral(" AS ") + alias + QLatin1Char('_') + column);
+    return parts.join(QLatin1Char(','));
+}
+
+QMap<QString, QVariant> XBeanTool::InitLoadMap(const QList<QString>& names)
+{
+    QMap<QString, QVariant> map;
+    for (const QString& name : names)
+        map.insert(name, QVariant(QString(QLatin1String(""))));
+    return map;
+}
+
+void XBeanTool::ToVariantList(QList<QVariant>& target, const QList<QVariant>& source)
+{
+    for (const QVariant& value : source) {
+        if (!target.contains(value))
+            target.append(value);
+    }
+}
+
+bool XBeanTool::GetIsSqlIdentifier(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (int i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        const bool letter = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char('_');
+        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        if (!letter && !(digit && i > 0))
+            return false;
+    }
+    return true;
+}
+
+bool XBeanTool::GetIsColumnName(const QVector<QString>& columns, const QString& name)
+{
+    const int dot = name.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return columns.contains(name);
+    const QString alias = name.left(dot);
+    const QString column = name.mid(dot + 1);
+    if (alias == QLatin1String("entity"))
+        return columns.contains(column);
+    return GetIsSqlIdentifier(alias) && GetIsSqlIdentifier(column);
+}
+
+XBeanTool::XColumnRule XBeanTool::GetColumnRule(const QString& column)
+{
+    if (column.contains(QLatin1String("datetime")) || column.contains(QLatin1String("_time"))
+        || column == QLatin1String("createtime"))
+        return XCR_DATETIME;
+    if (column.contains(QLatin1String("_id")))
+        return XCR_REFERENCE;
+    return XCR_PLAIN;
+}
+
+QVariant XBeanTool::ApplyColumnRule(XColumnRule rule, const QVariant& value)
+{
+    const bool empty = value.isNull() || (value.userType() == QMetaType::QString && value.toString().isEmpty());
+    if (rule == XCR_DATETIME) {
+        if (empty)
+            return QVariant(NULL_DATETIME);
+        switch (value.userType()) {
+        case QMetaType::QString:
+            return QVariant(ParseDateTime(value.toString()));
+        case QMetaType::QDateTime:
+            // The MySQL driver delivers DATETIME columns as date-times already.
+            return value;
+        case QMetaType::QDate:
+            return QVariant(QDateTime(value.toDate(), QTime(0, 0)));
+        default:
+            return QVariant(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(value.toDouble()), Qt::UTC));
+        }
+    }
+    if (rule == XCR_REFERENCE && empty)
+        return QVariant(NULL_STRING);
+    return value;
+}
+
+QDateTime XBeanTool::ParseDateTime(const QString& text)
+{
+    // The stored form is read often (every date-time column of every row): parsed by position.
+    const auto digits = [&text](int from, int count, int& out) {
+        out = 0;
+        for (int i = from; i < from + count; ++i) {
+            const ushort c = text.at(i).unicode();
+            if (c < '0' || c > '9')
+                return false;
+            out = out * 10 + (c - '0');
+        }
+        return true;
+    };
+    const int size = text.size();
+    if (size == 19 || size == 23) {
+        int year, month, day, hour, minute, second, msec = 0;
+        const QChar separator = text.at(10);
+        if (digits(0, 4, year) && text.at(4) == QLatin1Char('-') && digits(5, 2, month) && text.at(7) == QLatin1Char('-')
+            && digits(8, 2, day) && (separator == QLatin1Char(' ') || separator == QLatin1Char('T'))
+            && digits(11, 2, hour) && text.at(13) == QLatin1Char(':') && digits(14, 2, minute)
+            && text.at(16) == QLatin1Char(':') && digits(17, 2, second)
+            && (size == 19 || (text.at(19) == QLatin1Char('.') && digits(20, 3, msec)))) {
+            const QDateTime dateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::LocalTime);
+            if (dateTime.isValid())
+                return dateTime;
+        }
+    }
+    return QDateTime::fromString(text, Qt::ISODateWithMs);
+}
+
+void XBeanTool::WriteColumn(QObject* entity, const QMetaProperty& property, const QString& name, const QVariant& value)
+{
+    if (property.isValid())
+        property.write(entity, value);
+    else
+        entity->setProperty(name.toUtf8().constData(), value);
 }
 
 } // namespace qav::core

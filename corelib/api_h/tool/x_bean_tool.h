@@ -1,14 +1,29 @@
-// Static helpers that read an entity class's columns from its Qt meta-object.
+// Static helpers of the persistence layer: column names from meta-objects, SQL literals and
+// operator texts, entity fillers.
 #pragma once
+#include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/other/x_core_api.h"
-#include <QMetaObject>
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/other/x_query_param.h"
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QList>
+#include <QMap>
+#include <QMetaProperty>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
+#include <QVariant>
 #include <QVector>
+#include <memory>
+#include <type_traits>
 
 namespace qav::core {
 
-// Which Qt properties of a class are table columns, and whether a class has a given property.
-// The results are computed afresh on every call; the entity base caches them per class.
+// No state; every member is static and reentrant. The column-name results are computed afresh on
+// every call; the entity base caches them per class.
 class QAV_CORE_API XBeanTool
 {
 public:
@@ -32,6 +47,208 @@ public:
     // The comma-separated values of every class information entry `entryName` of the class chain,
     // base classes first, split at "," with empty parts kept.
     static QVector<QString> GetClassInfoListVector(const QMetaObject* pMetaObject, const char* entryName);
+
+    // --- SQL text ---
+    // The SQL literal of one value; the only way values enter SQL text.
+    static QString VariantToSqlString(const QVariant& value);
+    // The text that follows the column name and a blank in a condition.
+    static QString GetOperatorValue(XQueryParamOperator op, const QList<QVariant>& values);
+    static QString GetIn(const QList<QString>& values);
+    static QString GetIn(const QVector<QString>& values);
+    static QString GetIn(const QList<QVariant>& values);
+    static QString GetSqlAs(const QVector<QString>& columns, const QString& alias);
+    static QMap<QString, QVariant> InitLoadMap(const QList<QString>& names);
+    static void ToVariantList(QList<QVariant>& target, const QList<QVariant>& source);
+    // Whether the value is one of the markers of an unset value (rendered as NULL).
+    static bool GetIsNullMarker(const QVariant& value);
+    // A plain SQL identifier: a letter or underscore, then letters, digits and underscores.
+    static bool GetIsSqlIdentifier(const QString& name);
+    // Whether `name` may stand for a column of a table with `columns` in SQL text: a column of the
+    // table, bare or as "entity.<column>", or "<alias>.<identifier>" of a joined table.
+    static bool GetIsColumnName(const QVector<QString>& columns, const QString& name);
+
+    // --- entity fillers ---
+    // One new entity per row of an executed query; columns read under prefix + "_" + column
+    // (the bare column with an empty prefix). Column positions are resolved once per query.
+    template <typename T>
+    static QList<T*> FillEntityByQuery(QSqlQuery& query, const QVector<QString>& columns, const QString& prefix);
+    // One new entity per reply row (values by position); rows with a malformed id are dropped.
+    template <typename T>
+    static QList<T*> FillEntityByQuery(const QJsonArray& rows, const QVector<QString>& columns, const QString& prefix);
+    // One entity type's block of columns inside rows that carry several types.
+    template <typename T>
+    static QList<T*> FillEntityByQuery(const QJsonArray& rows, const QVector<QString>& columns, int start, int& next);
+    template <typename T>
+    static QList<T*> FillEntityByValueList(const QList<QString>& names, const QList<QList<QVariant>>& rows);
+    template <typename T>
+    static QList<QString> GetPropertyStringList(const QList<T*>& entities, const QString& name, bool withDeleted);
+    template <typename T>
+    static void ClearEntityList(QList<T*>& entities);
+
+    // How a filler treats a column, decided from its name.
+    enum XColumnRule { XCR_PLAIN = 0, XCR_DATETIME = 1, XCR_REFERENCE = 2 };
+    static XColumnRule GetColumnRule(const QString& column);
+    // The value a filler writes for `value` read from a column with `rule`.
+    static QVariant ApplyColumnRule(XColumnRule rule, const QVariant& value);
+    // Reads "yyyy-MM-dd HH:mm:ss[.zzz]" (blank or "T" between date and time) as local time, then
+    // any other ISO 8601 text; an invalid date-time when neither fits.
+    static QDateTime ParseDateTime(const QString& text);
+
+private:
+    // Makes the entities of one query: copies of one default-constructed prototype when T can be
+    // copied (the same starting state as `new T()`, without a new id and clock read per row).
+    template <typename T>
+    class XEntityMaker
+    {
+    public:
+        T* Make()
+        {
+            if constexpr (std::is_copy_constructible_v<T>) {
+                if (!prototype_)
+                    prototype_ = std::make_unique<T>();
+                return new T(*prototype_);
+            } else {
+                return new T();
+            }
+        }
+
+    private:
+        std::unique_ptr<T> prototype_;
+    };
+
+    static QString QuoteText(const QString& text);
+    static QString EscapeLikeText(const QString& text);
+    static QString GetInListText(const QList<QVariant>& values);
+    static void WriteColumn(QObject* entity, const QMetaProperty& property, const QString& name, const QVariant& value);
 };
+
+template <typename T>
+QList<T*> XBeanTool::FillEntityByQuery(QSqlQuery& query, const QVector<QString>& columns, const QString& prefix)
+{
+    QList<T*> result;
+    if (!query.isActive())
+        return result;
+    struct Column { int index; XColumnRule rule; QMetaProperty property; QString name; };
+    QVector<Column> plan;
+    plan.reserve(columns.size());
+    const QSqlRecord record = query.record();
+    const QMetaObject& meta = T::staticMetaObject;
+    for (const QString& column : columns) {
+        const QString key = prefix.isEmpty() ? column : prefix + QLatin1Char('_') + column;
+        const int property = meta.indexOfProperty(column.toUtf8().constData());
+        plan.append({record.indexOf(key), GetColumnRule(column),
+                     property >= 0 ? meta.property(property) : QMetaProperty(), column});
+    }
+    if (query.at() != QSql::BeforeFirstRow && !query.isForwardOnly())
+        query.seek(-1);
+    XEntityMaker<T> maker;
+    while (query.next()) {
+        T* entity = maker.Make();
+        for (const Column& column : plan) {
+            const QVariant value = column.index >= 0 ? query.value(column.index) : QVariant();
+            WriteColumn(entity, column.property, column.name, ApplyColumnRule(column.rule, value));
+        }
+        entity->SetEntityState(2);
+        result.append(entity);
+    }
+    return result;
+}
+
+template <typename T>
+QList<T*> XBeanTool::FillEntityByQuery(const QJsonArray& rows, const QVector<QString>& columns, const QString& prefix)
+{
+    Q_UNUSED(prefix)
+    QList<T*> result;
+    const QMetaObject& meta = T::staticMetaObject;
+    for (const QJsonValue& rowValue : rows) {
+        const QJsonArray row = rowValue.toArray();
+        T* entity = new T();
+        bool accepted = true;
+        for (int j = 0; j < columns.size(); ++j) {
+            const QString& column = columns.at(j);
+            const QJsonValue cell = row.at(j);
+            const QVariant value = cell.isNull() ? QVariant(QString()) : cell.toVariant();
+            if (column == QLatin1String("id")
+                && (value.type() != QVariant::String || value.toString().size() != 36)) {
+                X_LOG_INFO << "XBeanTool::FillEntityByQuery封装实体时实体为空，实体数据为："
+                           << QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact));
+                accepted = false;
+                break;
+            }
+            const int property = meta.indexOfProperty(column.toUtf8().constData());
+            WriteColumn(entity, property >= 0 ? meta.property(property) : QMetaProperty(), column,
+                        ApplyColumnRule(GetColumnRule(column), value));
+        }
+        if (!accepted) {
+            delete entity;
+            continue;
+        }
+        entity->SetEntityState(2);
+        result.append(entity);
+    }
+    return result;
+}
+
+template <typename T>
+QList<T*> XBeanTool::FillEntityByQuery(const QJsonArray& rows, const QVector<QString>& columns, int start, int& next)
+{
+    QList<T*> result;
+    next = start;
+    const QMetaObject& meta = T::staticMetaObject;
+    for (int r = 0; r < rows.size(); ++r) {
+        const QJsonArray row = rows.at(r).toArray();
+        T* entity = new T();
+        for (int j = 0; j < columns.size(); ++j) {
+            if (r == 0)
+                ++next;
+            if (start + j >= row.size())
+                continue;
+            const QString& column = columns.at(j);
+            const int property = meta.indexOfProperty(column.toUtf8().constData());
+            WriteColumn(entity, property >= 0 ? meta.property(property) : QMetaProperty(), column,
+                        ApplyColumnRule(GetColumnRule(column), row.at(start + j).toVariant()));
+        }
+        entity->SetEntityState(2);
+        result.append(entity);
+    }
+    return result;
+}
+
+template <typename T>
+QList<T*> XBeanTool::FillEntityByValueList(const QList<QString>& names, const QList<QList<QVariant>>& rows)
+{
+    QList<T*> result;
+    for (const QList<QVariant>& row : rows) {
+        T* entity = new T();
+        for (int j = 0; j < names.size() && j < row.size(); ++j)
+            entity->setProperty(names.at(j).toUtf8().constData(), row.at(j));
+        entity->SetEntityState(2);
+        result.append(entity);
+    }
+    return result;
+}
+
+template <typename T>
+QList<QString> XBeanTool::GetPropertyStringList(const QList<T*>& entities, const QString& name, bool withDeleted)
+{
+    QList<QString> result;
+    const QByteArray key = name.toUtf8();
+    for (T* entity : entities) {
+        if (!entity || (!withDeleted && entity->GetIsDelEntityState()))
+            continue;
+        result.append(entity->property(key.constData()).toString());
+    }
+    return result;
+}
+
+template <typename T>
+void XBeanTool::ClearEntityList(QList<T*>& entities)
+{
+    for (T*& entity : entities) {
+        delete entity;
+        entity = nullptr;
+    }
+    entities.clear();
+}
 
 } // namespace qav::core

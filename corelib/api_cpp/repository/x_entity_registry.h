@@ -1,0 +1,41 @@
+// The entity types the system persists, registered by class name so the schema follows the code.
+#pragma once
+#include "api_cpp/other/x_core_api.h"
+#include <QMap>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace qav::core {
+
+class XBaseEntity;
+
+// Keyed by the class name without namespaces; listing is in name order, never in registration order.
+class QAV_CORE_API XEntityRegistry
+{
+public:
+    typedef std::function<std::unique_ptr<XBaseEntity>()> Factory;
+
+    // false (with a warning) when the name is taken by another type.
+    static bool Register(const QString& className, const Factory& factory);
+    template <typename T>
+    static bool Register()
+    {
+        const QString name = QString::fromLatin1(T::staticMetaObject.className());
+        return Register(name.mid(name.lastIndexOf(QLatin1Char(':')) + 1),
+                        [] { return std::unique_ptr<XBaseEntity>(new T()); });
+    }
+    // A new instance of the registered class, or null for an unknown name.
+    static std::unique_ptr<XBaseEntity> Create(const QString& className);
+    static QList<QString> GetClassNames();
+};
+
+} // namespace qav::core
+
+#define X_ENTITY_REGISTRY_CONCAT_(a, b) a##b
+#define X_ENTITY_REGISTRY_CONCAT(a, b) X_ENTITY_REGISTRY_CONCAT_(a, b)
+// Registers an entity class; put it once in the class's .cpp file (at namespace scope).
+#define X_REGISTER_ENTITY(Class) \
+    namespace { \
+    const bool X_ENTITY_REGISTRY_CONCAT(xEntityRegistered, __LINE__) = qav::core::XEntityRegistry::Register<Class>(); \
+    }

@@ -1,0 +1,580 @@
+// Local persistence on a real database: built once for SQLite and once for the MariaDB test server.
+#include "api_cpp/other/x_data_source.h"
+#include "api_cpp/other/x_page.h"
+#include "api_cpp/repository/x_entity_registry.h"
+#include "api_cpp/repository/x_schema_builder.h"
+#include "api_cpp/repository/x_transaction_guard.h"
+#include "api_h/repository/x_base_repository.h"
+#include "api_h/service/x_result.h"
+#include "entity/x_test_order_entity.h"
+#include "x_test_support.h"
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+#include <memory>
+
+using namespace qav::core;
+using qav::test::XTestOrderEntity;
+using qav::test::XTestOrderLineEntity;
+
+X_REGISTER_ENTITY(qav::test::XTestOrderEntity)
+X_REGISTER_ENTITY(qav::test::XTestOrderLineEntity)
+
+namespace {
+
+typedef XBaseRepository<XTestOrderEntity> XOrderRepository;
+typedef XBaseRepository<XTestOrderLineEntity> XLineRepository;
+
+XTestOrderEntity* NewOrder(const QString& code, int amount = 0)
+{
+    auto* order = new XTestOrderEntity(QStringLiteral("order ") + code);
+    order->SetCode(code);
+    order->SetAmount(amount);
+    return order;
+}
+
+XTestOrderLineEntity* NewLine(const QString& orderId, int quantity)
+{
+    auto* line = new XTestOrderLineEntity;
+    line->SetOrderId(orderId);
+    line->SetQuantity(quantity);
+    return line;
+}
+
+XQueryObject Where(const QString& name, XQueryParamOperator op, const QVariant& value)
+{
+    XQueryObject query;
+    query.AppendParam(XQueryParam(name, op, value));
+    return query;
+}
+
+} // namespace
+
+class TestPersistence : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    std::unique_ptr<XDataSource> source_;
+    std::unique_ptr<XOrderRepository> orders_;
+    std::unique_ptr<XLineRepository> lines_;
+
+    bool mysql() const { return source_->GetType() == XDST_MYSQL; }
+
+    // Number of rows that a raw statement on the thread's connection counts.
+    int Count(const QString& sql)
+    {
+        QSqlQuery query(source_->GetSqlDatabase());
+        if (!query.exec(sql) || !query.next())
+            return -1;
+        return query.value(0).toInt();
+    }
+
+    QList<XTestOrderEntity*> SaveOrders(const QStringList& codes)
+    {
+        QList<XTestOrderEntity*> list;
+        for (int i = 0; i < codes.size(); ++i)
+            list.append(NewOrder(codes.at(i), i));
+        XInfo info;
+        orders_->SaveList(list, info);
+        return list;
+    }
+
+private slots:
+    void init()
+    {
+        XObjectRepository::NETWORK_OR_DATA_SOURCE = false;
+#ifdef QAV_TEST_MYSQL
+        qav::test::XMariaDbParams params;
+        QString why;
+        QVERIFY2(qav::test::GetMariaDbParams(params, &why), qPrintable(why));
+        // A database of its own: other test executables use the same fixture tables in parallel.
+        const QString database = params.database + QStringLiteral("_persistence");
+        {
+            QSqlDatabase admin = qav::test::OpenMariaDb(QStringLiteral("persistence_admin"));
+            QVERIFY2(admin.isOpen(), qPrintable(admin.lastError().text()));
+            QSqlQuery create(admin);
+            QVERIFY2(create.exec("CREATE DATABASE IF NOT EXISTS " + database + " CHARACTER SET utf8mb4 COLLATE utf8mb4_bin"),
+                     qPrintable(create.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("persistence_admin"));
+        source_ = std::make_unique<XDataSource>(XDST_MYSQL, params.host, params.user, params.password, database,
+                                                params.port);
+        source_->CreateSqlDatabaseByThread(QString());
+        QVERIFY(source_->GetIsOpen());
+        QSqlQuery drop(source_->GetSqlDatabase());
+        QVERIFY(drop.exec("DROP TABLE IF EXISTS tb_test_order, tb_test_order_line"));
+#else
+        QVERIFY(dir_.isValid());
+        const QString file = dir_.filePath(QStringLiteral("database-%1.db").arg(QTest::currentTestFunction()));
+        QFile::remove(file);
+        source_ = std::make_unique<XDataSource>(XDST_SQLITE, QString(), QString(), QString(), QString(), 0);
+        source_->CreateSqlDatabaseByThread(file);
+        QVERIFY(source_->GetIsOpen());
+#endif
+        XObjectRepository::X_DATA_SOURCE = source_.get();
+        XInfo info;
+        QVERIFY2(XSchemaBuilder::CreateSchema(source_->GetSqlDatabase(), source_->GetType(), info,
+                                              {"XTestOrderEntity", "XTestOrderLineEntity"}),
+                 qPrintable(info.GetInfo()));
+        orders_ = std::make_unique<XOrderRepository>();
+        lines_ = std::make_unique<XLineRepository>();
+    }
+
+    void cleanup()
+    {
+        orders_.reset();
+        lines_.reset();
+        XObjectRepository::X_DATA_SOURCE = nullptr;
+        if (source_)
+            source_->RemoveSqlDatabaseByThread();
+        source_.reset();
+    }
+
+    void schemaHasTablesAndIndexes()
+    {
+        QVERIFY(orders_->IsTableExist("tb_test_order"));
+        QVERIFY(lines_->IsTableExist("tb_test_order_line"));
+        QVERIFY(!orders_->IsTableExist("TB_TEST_ORDER"));
+        QVERIFY(!orders_->IsTableExist("tb_missing"));
+        if (mysql()) {
+            QCOMPARE(Count("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE table_schema = DATABASE() AND "
+                           "table_name = 'tb_test_order_line' AND column_name IN ('id', 'order_id', 'enterprise_id')"),
+                     3);
+        } else {
+            QCOMPARE(Count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'tb_test_order_line'"), 3);
+            QCOMPARE(Count("PRAGMA foreign_keys"), 1);
+            QSqlQuery mode(source_->GetSqlDatabase());
+            QVERIFY(mode.exec("PRAGMA journal_mode") && mode.next());
+            QCOMPARE(mode.value(0).toString(), QStringLiteral("wal"));
+        }
+        // Creating the schema again leaves the tables and their rows alone.
+        XResult<XTestOrderEntity> saved;
+        saved.list = SaveOrders({"a"});
+        XInfo info;
+        QVERIFY(XSchemaBuilder::CreateSchema(source_->GetSqlDatabase(), source_->GetType(), info));
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), 1);
+        QVERIFY(XEntityRegistry::GetClassNames().contains("XTestOrderLineEntity"));
+    }
+
+    void hostileTextRoundTrips()
+    {
+        const QStringList hostile{"O'Neil", "back\\slash", "trail\\", "\\'", "a;b", "x'; DROP TABLE tb_test_order; --",
+                                  "-- comment", "/* open", "a;sep;b", ";sep;", "门窗 ümlaut", "%_!", NULL_STRING};
+        QList<XTestOrderEntity*> list;
+        for (const QString& text : hostile) {
+            XTestOrderEntity* order = NewOrder(text);
+            order->SetName(text);
+            list.append(order);
+        }
+        XResult<XTestOrderEntity> saved;
+        saved.list = list;
+        XInfo info;
+        QVERIFY2(orders_->SaveList(saved.list, info), qPrintable(info.GetInfo()));
+        for (XTestOrderEntity* order : saved.list)
+            QCOMPARE(order->GetEntityState(), 2);
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), hostile.size());
+
+        for (const QString& text : hostile) {
+            XQueryObject query = Where("code", XQPO_EQUAL, text);
+            XResult<XTestOrderEntity> found;
+            QList<XTestOrderEntity*> rows = orders_->Find(query);
+            found.SetList(rows);
+            QCOMPARE(found.list.size(), 1);
+            // The marker means "no value": it is stored as NULL, so the name column reads back empty.
+            QCOMPARE(found.list.first()->GetName(), text == NULL_STRING ? QString() : text);
+            QCOMPARE(found.list.first()->GetCode(), text == NULL_STRING ? QString() : text);
+        }
+        // Wildcards inside LIKE text are plain characters.
+        XQueryObject like = Where("code", XQPO_LIKE, "%_!");
+        XResult<XTestOrderEntity> liked;
+        QList<XTestOrderEntity*> rows = orders_->Find(like);
+        liked.SetList(rows);
+        QCOMPARE(liked.list.size(), 1);
+        XQueryObject start = Where("code", XQPO_LIKE_START, "\\");
+        QCOMPARE(orders_->FindNum(start, "id"), 1);
+
+        // The null marker in a reference column round-trips through NULL.
+        XResult<XTestOrderLineEntity> lines;
+        lines.list = {NewLine(NULL_STRING, 1), NewLine("o'1\\", 2)};
+        QVERIFY(lines_->SaveList(lines.list, info));
+        XQueryObject unset = Where("order_id", XQPO_EQUAL, NULL_STRING);
+        XResult<XTestOrderLineEntity> found;
+        QList<XTestOrderLineEntity*> lineRows = lines_->Find(unset);
+        found.SetList(lineRows);
+        QCOMPARE(found.list.size(), 1);
+        QCOMPARE(found.list.first()->GetOrderId(), NULL_STRING);
+        XQueryObject set = Where("order_id", XQPO_NOT_EQUAL, NULL_STRING);
+        QCOMPARE(lines_->FindProperty(set, "order_id"), QList<QVariant>{QStringLiteral("o'1\\")});
+    }
+
+    void valuesOfEveryTypeRoundTrip()
+    {
+        XResult<XTestOrderEntity> saved;
+        XTestOrderEntity* order = NewOrder("typed", 7);
+        order->SetPrice(2.5);
+        order->SetIsPaid(true);
+        order->SetOrderDate(QDate(2021, 3, 4));
+        order->SetSubmitTime(QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)));
+        saved.list = {order, NewOrder("untyped")};
+        XInfo info;
+        QVERIFY(orders_->SaveList(saved.list, info));
+        XQueryObject byDate = Where("order_date", XQPO_EQUAL, QDate(2021, 3, 4));
+        XResult<XTestOrderEntity> found;
+        QList<XTestOrderEntity*> rows = orders_->Find(byDate);
+        found.SetList(rows);
+        QCOMPARE(found.list.size(), 1);
+        XTestOrderEntity* read = found.list.first();
+        QCOMPARE(read->GetId(), order->GetId());
+        QCOMPARE(read->GetAmount(), 7);
+        QCOMPARE(read->GetPrice(), 2.5);
+        QCOMPARE(read->GetIsPaid(), true);
+        QCOMPARE(read->GetSubmitTime(), QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)));
+        QCOMPARE(read->GetCreatetime().toString(XBaseEntity::DATETIME_FORMAT),
+                 order->GetCreatetime().toString(XBaseEntity::DATETIME_FORMAT));
+        QCOMPARE(read->GetEntityState(), 2);
+        QVERIFY(read->GetUpdatePropertyNameVector().isEmpty());
+        XQueryObject unset = Where("submit_time", XQPO_EQUAL, NULL_DATETIME);
+        QList<XTestOrderEntity*> unsetRows = orders_->Find(unset);
+        found.SetList(unsetRows);
+        QCOMPARE(found.list.size(), 1);
+        QCOMPARE(found.list.first()->GetSubmitTime(), NULL_DATETIME);
+    }
+
+    void unknownNamesNeverReachSql_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("condition") << "nope" << "code";
+        QTest::newRow("injected condition") << "code = code OR 1=1 --" << "code";
+        QTest::newRow("order") << "code" << "createtime; DROP TABLE tb_test_order";
+        QTest::newRow("case differs") << "CODE" << "code";
+        QTest::newRow("entity alias, unknown") << "entity.nope" << "code";
+        QTest::newRow("bad alias") << "x y.code" << "code";
+    }
+    void unknownNamesNeverReachSql()
+    {
+        QFETCH(QString, condition);
+        QFETCH(QString, order);
+        XResult<XTestOrderEntity> saved;
+        saved.list = SaveOrders({"a"});
+        QSignalSpy errors(orders_.get(), &XObjectRepository::SendErrorInfo);
+        XQueryObject query = Where(condition, XQPO_EQUAL, "a");
+        query.GetQueryProjections().SetOrder(order);
+        XInfo info;
+        QList<XTestOrderEntity*> rows = orders_->Find(query, info);
+        QVERIFY(rows.isEmpty());
+        QCOMPARE(info.GetType(), 1);
+        QVERIFY(!info.GetIsFunResult());
+        XInfo removeInfo;
+        QVERIFY(!orders_->Remove(query, removeInfo));
+        QCOMPARE(errors.count(), 2);
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), 1);
+    }
+
+    void saveHonoursStates()
+    {
+        XResult<XTestOrderEntity> saved;
+        saved.list = SaveOrders({"a", "b", "c", "d"});
+        XTestOrderEntity* changed = saved.list.at(0);
+        XTestOrderEntity* toDelete = saved.list.at(1);
+        XTestOrderEntity* loaded = saved.list.at(2);
+        XTestOrderEntity* gone = saved.list.at(3);
+        // Another writer changes the amount: an update of the code alone must not overwrite it.
+        QSqlQuery raw(source_->GetSqlDatabase());
+        QVERIFY(raw.exec("UPDATE tb_test_order SET amount = 99, code = 'raw' WHERE code IN ('a', 'c')"));
+        changed->SetCode("a2");
+        QCOMPARE(changed->GetEntityState(), 1);
+        toDelete->SetEntityDel();
+        gone->SetEntityDel();
+        gone->SetEntityState(4);
+        XInfo info;
+        QVERIFY(orders_->SaveList(saved.list, info));
+        QCOMPARE(changed->GetEntityState(), 2);
+        QCOMPARE(toDelete->GetEntityState(), 4);
+        QCOMPARE(loaded->GetEntityState(), 2);
+        QCOMPARE(gone->GetEntityState(), 4);
+        XQueryObject all;
+        all.GetQueryProjections().SetOrder("code");
+        const QList<QList<QVariant>> rows = orders_->FindProperty(all, QList<QString>{"code", "amount"});
+        QCOMPARE(rows, (QList<QList<QVariant>>{{"a2", 99}, {"d", 3}, {"raw", 99}}));
+
+        // The id of an UPDATE or DELETE is a literal like any other value.
+        XResult<XTestOrderEntity> hostile;
+        hostile.list = {NewOrder("h1"), NewOrder("h2")};
+        hostile.list.at(0)->SetId("x' OR '1'='1");
+        hostile.list.at(1)->SetId("y\\' OR 1=1 -- ");
+        QVERIFY(orders_->SaveList(hostile.list, info));
+        hostile.list.at(0)->SetCode("h1 changed");
+        hostile.list.at(1)->SetEntityDel();
+        QVERIFY(orders_->SaveList(hostile.list, info));
+        QCOMPARE(orders_->FindProperty(all, QList<QString>{"code", "amount"}),
+                 (QList<QList<QVariant>>{{"a2", 99}, {"d", 3}, {"h1 changed", 0}, {"raw", 99}}));
+    }
+
+    void failedStatementLeavesStates()
+    {
+        XResult<XTestOrderEntity> saved;
+        saved.list = SaveOrders({"a"});
+        XTestOrderEntity* duplicate = saved.list.first()->Clone();
+        duplicate->SetEntityState(0);
+        XResult<XTestOrderEntity> next;
+        next.list = {NewOrder("first"), duplicate, NewOrder("third")};
+        QSignalSpy errors(orders_.get(), &XObjectRepository::SendErrorInfo);
+        XInfo info;
+        QVERIFY(!orders_->SaveList(next.list, info));
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(info.GetType(), 1);
+        QVERIFY(!info.GetInfo().isEmpty());
+        QCOMPARE(next.list.at(0)->GetEntityState(), 2);
+        QCOMPARE(duplicate->GetEntityState(), 0);
+        QCOMPARE(next.list.at(2)->GetEntityState(), 2);
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), 3);
+        // A changed entity whose update fails stays changed.
+        saved.list.first()->SetAmount(5);
+        QSqlQuery raw(source_->GetSqlDatabase());
+        QVERIFY2(raw.exec(mysql() ? "CREATE TRIGGER tb_reject BEFORE UPDATE ON tb_test_order FOR EACH ROW "
+                                    "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'rejected'"
+                                  : "CREATE TRIGGER tb_reject BEFORE UPDATE ON tb_test_order BEGIN "
+                                    "SELECT RAISE(ABORT, 'rejected'); END"),
+                 qPrintable(raw.lastError().text()));
+        QVERIFY(!orders_->SaveList(saved.list, info));
+        QCOMPARE(saved.list.first()->GetEntityState(), 1);
+        QCOMPARE(errors.count(), 2);
+    }
+
+    void transactionRollsBackParentAndChildren()
+    {
+        std::unique_ptr<XTestOrderEntity> order(NewOrder("parent"));
+        XResult<XTestOrderLineEntity> children;
+        children.list = {NewLine(order->GetId(), 1), NewLine(order->GetId(), 2)};
+        XTestOrderLineEntity* failing = NewLine(order->GetId(), 3);
+        failing->SetId(children.list.first()->GetId()); // injected failure: a duplicate key
+        children.list.append(failing);
+        QList<XTestOrderEntity*> parent{order.get()};
+        XInfo info;
+        QVERIFY(orders_->Transaction());
+        QVERIFY(orders_->SaveList(parent, info));
+        QCOMPARE(order->GetEntityState(), 2);
+        QVERIFY(!lines_->SaveList(children.list, info));
+        QVERIFY(lines_->Rollback());
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), 0);
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order_line"), 0);
+        // Nothing is stored, so nothing claims to be.
+        QCOMPARE(order->GetEntityState(), 0);
+        for (XTestOrderLineEntity* line : children.list)
+            QCOMPARE(line->GetEntityState(), 0);
+        // The same work committed is all there.
+        children.list.removeLast();
+        delete failing;
+        QVERIFY(orders_->Transaction());
+        QVERIFY(orders_->SaveList(parent, info));
+        QVERIFY(lines_->SaveList(children.list, info));
+        QVERIFY(orders_->Commit());
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order_line"), 2);
+        QCOMPARE(order->GetEntityState(), 2);
+    }
+
+    void transactionGuardRollsBackUnlessCommitted()
+    {
+        XResult<XTestOrderEntity> orders;
+        orders.list = {NewOrder("guarded")};
+        XInfo info;
+        {
+            XTransactionGuard guard;
+            QVERIFY(guard.GetIsActive());
+            QVERIFY(orders_->SaveList(orders.list, info));
+        } // leaves without Commit, as an early return would
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), 0);
+        QCOMPARE(orders.list.first()->GetEntityState(), 0);
+        {
+            XTransactionGuard guard;
+            QVERIFY(orders_->SaveList(orders.list, info));
+            QVERIFY(guard.Commit());
+        }
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), 1);
+        QCOMPARE(orders.list.first()->GetEntityState(), 2);
+    }
+
+    void emptyListsAndNullMarkers()
+    {
+        XResult<XTestOrderEntity> saved;
+        saved.list = SaveOrders({"a", "b", "c"});
+        XResult<XTestOrderLineEntity> lines;
+        lines.list = {NewLine(saved.list.at(0)->GetId(), 1), NewLine(saved.list.at(1)->GetId(), 2),
+                      NewLine(NULL_STRING, 3)};
+        XInfo info;
+        QVERIFY(lines_->SaveList(lines.list, info));
+        XQueryObject in = Where("code", XQPO_IN, QVariant());
+        in.GetParam().first().SetValueList({});
+        QCOMPARE(orders_->FindNum(in, "id"), 0);
+        XQueryObject notIn = in;
+        notIn.GetParam().first() = XQueryParam("code", XQPO_NOT_IN, QList<QVariant>{});
+        QCOMPARE(orders_->FindNum(notIn, "id"), 3);
+        XQueryObject emptyEqual = Where("code", XQPO_EQUAL, QVariant(QVariantList{}));
+        emptyEqual.AppendParam(XQueryParam("code", XQPO_EQUAL, "c", false));
+        QCOMPARE(orders_->FindNum(emptyEqual, "id"), 1);
+        XQueryObject noRef = Where("order_id", XQPO_EQUAL, NULL_STRING);
+        QCOMPARE(lines_->FindNum(noRef, "id"), 1);
+        XQueryObject someRef = Where("order_id", XQPO_NOT_EQUAL, NULL_STRING);
+        QCOMPARE(lines_->FindNum(someRef, "id"), 2);
+        // A remove with an empty list deletes nothing.
+        QVERIFY(lines_->RemoveByMainTab("order_id", "tb_test_order", "code", {}, info));
+        XQueryObject emptyRemove = Where("quantity", XQPO_IN, QVariant());
+        emptyRemove.GetParam().first().SetValueList({});
+        QVERIFY(lines_->Remove(emptyRemove, info));
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order_line"), 3);
+        QVERIFY(lines_->RemoveByMainTab("order_id", "tb_test_order", "code", {"a"}, info));
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order_line"), 2);
+        QVERIFY(lines_->RemoveByMainTab("order_id", "tb_test_order", "code", {"a", "b", "c"}, info));
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order_line"), 1);
+    }
+
+    void readsAndAggregates()
+    {
+        XResult<XTestOrderEntity> saved;
+        saved.list = SaveOrders({"x", "x", "y", "z", "z", "z"});
+        XQueryObject all;
+        QCOMPARE(orders_->FindNum(all, "id"), 6);
+        QCOMPARE(orders_->FindNumNoRepeat(all, "code"), 3);
+        QCOMPARE(orders_->FindMax(all, "amount").toInt(), 5);
+        QCOMPARE(orders_->FindSum(all, QList<QString>{"amount", "price"}).first().toInt(), 15);
+        const QMap<QString, int> groups = orders_->FindNumByGroup(all, "code");
+        QCOMPARE(groups, (QMap<QString, int>{{"x", 2}, {"y", 1}, {"z", 3}}));
+        QList<QVariant> distinct = orders_->FindValueNoRepeat(all, "code");
+        QCOMPARE(distinct, (QList<QVariant>{"x", "y", "z"}));
+        XQueryObject none = Where("code", XQPO_EQUAL, "none");
+        QCOMPARE(orders_->FindMax(none, "amount").toInt(), 0);
+        QVERIFY(orders_->FindMax(none, "amount").isValid());
+
+        // Every row whose value repeats, not one per group.
+        XQueryObject repeat;
+        XResult<XTestOrderEntity> repeated;
+        QList<XTestOrderEntity*> rows = orders_->FindRepeat(repeat, "code");
+        repeated.SetList(rows);
+        QCOMPARE(repeated.list.size(), 5);
+        QCOMPARE(repeat.GetQueryProjections().GetGroupList(), QList<QString>{"code"});
+        QCOMPARE(repeat.GetQueryProjections().GetHaving(), QStringLiteral("COUNT(code)>1"));
+        XQueryObject narrowed = Where("amount", XQPO_GREATER_EQUAL, 1);
+        rows = orders_->FindRepeat(narrowed, "code");
+        repeated.SetList(rows);
+        QCOMPARE(repeated.list.size(), 3); // the x row with amount 0 is outside the query
+
+        // A page of 2 rows, in a stable order.
+        XPage page(2, orders_->FindNum(all, "id"));
+        page.SetPageNum(2);
+        XQueryObject paged;
+        paged.GetQueryProjections().SetOrderList({"amount"}).SetLimit(true).SetLimitBegin(page.GetFirstResultNum())
+            .SetLimitCount(page.GetNumPerPage());
+        QCOMPARE(orders_->FindProperty(paged, "amount"), (QList<QVariant>{2, 3}));
+        QCOMPARE(page.GetSumPageNum(), 3);
+
+        // A failed read is an error, not an empty answer.
+        QSignalSpy errors(orders_.get(), &XObjectRepository::SendErrorInfo);
+        XInfo failed;
+        QVERIFY(orders_->FindBySql("SELECT code FROM tb_missing", failed).isEmpty());
+        QVERIFY(!failed.GetIsFunResult());
+        QCOMPARE(failed.GetType(), 1);
+        QCOMPARE(errors.count(), 1);
+        XInfo read;
+        QCOMPARE(orders_->FindBySql("SELECT COUNT(*) FROM tb_test_order", read), QList<QVariant>{6});
+        QVERIFY(read.GetIsFunResult());
+
+        int count = -1;
+        orders_->FindNumByAsyn(all, "id", [&count](const int& value) { count = value; });
+        QCOMPARE(count, 6);
+        bool called = false;
+        XQueryObject broken = Where("nope", XQPO_EQUAL, 1);
+        orders_->FindByAsyn(broken, [&called](QList<XTestOrderEntity*>&) { called = true; });
+        QVERIFY(!called);
+    }
+
+    void updatesAndClone()
+    {
+        XResult<XTestOrderEntity> saved;
+        saved.list = SaveOrders({"a", "b"});
+        const QString idA = saved.list.at(0)->GetId();
+        XInfo info;
+        XQueryObject byA = Where("id", XQPO_EQUAL, idA);
+        QVERIFY(orders_->Update({"amount", "name"}, {QVariant(40), QVariant("it's")}, byA, info));
+        QVERIFY(orders_->UpdateAppend(byA, {"code"}, {"'\\x"}, info));
+        QVERIFY(orders_->UpdateIncrease("id", idA, "amount", info));
+        QVERIFY(!orders_->Update({"amount"}, {}, byA, info));
+        QVERIFY(!orders_->UpdateIncrease("id", idA, "nope", info));
+        QCOMPARE(orders_->FindProperty(byA, QList<QString>{"code", "amount", "name"}),
+                 (QList<QList<QVariant>>{{"a'\\x", 41, "it's"}}));
+        XQueryObject byB = Where("code", XQPO_EQUAL, "b");
+        QCOMPARE(orders_->FindProperty(byB, "amount"), QList<QVariant>{1});
+
+        QVector<XReplace> rules{XReplace("amount", "0", ""), XReplace("code", QList<QString>{"A", "B"}, {"b", "a'\\x"})};
+        const QString copyId = orders_->Clone(idA, rules, info);
+        QCOMPARE(copyId.size(), 36);
+        XQueryObject byCopy = Where("id", XQPO_EQUAL, copyId);
+        QCOMPARE(orders_->FindProperty(byCopy, QList<QString>{"code", "amount", "name"}),
+                 (QList<QList<QVariant>>{{"B", 0, "it's"}}));
+        const QString missing = orders_->Clone(QStringLiteral("no-such-id"), rules, info);
+        QVERIFY(missing.isEmpty());
+        QVERIFY(!info.GetIsFunResult());
+
+        XQueryObject all;
+        XQueryObject byCode = Where("code", XQPO_EQUAL, "B");
+        QVERIFY(orders_->Remove(byCode, info));
+        QCOMPARE(orders_->FindNum(all, "id"), 2);
+        // A remove through a join removes only the rows the join selects.
+        XResult<XTestOrderLineEntity> lines;
+        lines.list = {NewLine(idA, 1), NewLine(saved.list.at(1)->GetId(), 2)};
+        QVERIFY(lines_->SaveList(lines.list, info));
+        XQueryObject joined = Where("tbo.code", XQPO_EQUAL, "b");
+        joined.GetQueryProjections().AppendJoin("INNER JOIN tb_test_order AS tbo ON tbo.id=entity.order_id ");
+        QVERIFY(lines_->Remove(joined, info));
+        XQueryObject allLines;
+        QCOMPARE(lines_->FindProperty(allLines, "quantity"), QList<QVariant>{1});
+    }
+
+    void unopenableFileIsReported()
+    {
+#ifdef QAV_TEST_MYSQL
+        QSKIP("SQLite only");
+#else
+        std::unique_ptr<QThread> worker(QThread::create([this] {
+            XDataSource broken(XDST_SQLITE, QString(), QString(), QString(), QString(), 0);
+            broken.CreateSqlDatabaseByThread(dir_.filePath("missing-folder/database.db"));
+            QVERIFY(!broken.GetIsOpen());
+            broken.RemoveSqlDatabaseByThread();
+        }));
+        worker->start();
+        QVERIFY(worker->wait(30000));
+#endif
+    }
+
+    void connectionPerThread()
+    {
+        XResult<XTestOrderEntity> saved;
+        saved.list = SaveOrders({"a", "b"});
+        const QString mainConnection = source_->GetSqlDatabase().connectionName();
+        QString workerConnection;
+        int workerCount = -1;
+        bool workerOpen = false;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            workerConnection = source_->GetSqlDatabase().connectionName();
+            workerOpen = source_->GetIsOpen();
+            XQueryObject all;
+            workerCount = orders_->FindNum(all, "id");
+        }));
+        worker->start();
+        QVERIFY(worker->wait(30000));
+        QVERIFY(workerOpen);
+        QCOMPARE(workerCount, 2);
+        QVERIFY(!workerConnection.isEmpty());
+        QVERIFY(workerConnection != mainConnection);
+        QCOMPARE(source_->GetConnectionName(), mainConnection);
+        // The worker's connection went with its thread.
+        QVERIFY(!QSqlDatabase::contains(workerConnection));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPersistence)
+#include "tst_persistence.moc"

@@ -1,4 +1,6 @@
-// Local persistence on a real database: built once for SQLite and once for the MariaDB test server.
+// Persistence on a real database: built once for SQLite, once for the MariaDB test server and once
+// in network mode, where every statement goes over HTTP to the stand-in cloud service and the rows
+// are checked in the stand-in's own SQLite file. The observable results are the same in all three.
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_page.h"
 #include "api_cpp/repository/x_entity_registry.h"
@@ -9,6 +11,10 @@
 #include "api_cpp/entity/doorwindow/x_straight_line_entity.h"
 #include "entity/x_test_order_entity.h"
 #include "x_test_support.h"
+#ifdef QAV_TEST_REMOTE
+#include "x_test_cloud_server.h"
+#include "x_test_network.h"
+#endif
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -62,16 +68,39 @@ class TestPersistence : public QObject
     std::unique_ptr<XDataSource> source_;
     std::unique_ptr<XOrderRepository> orders_;
     std::unique_ptr<XLineRepository> lines_;
+#ifdef QAV_TEST_REMOTE
+    std::unique_ptr<qav::test::XTestCloudServer> server_;
+    std::unique_ptr<qav::test::XTestNetwork> network_;
+#endif
+    // The test's own connection to the stand-in's database file, for seeding and checking rows.
+    const QString remoteCheck_ = QStringLiteral("persistence_remote_check");
 
-    bool mysql() const { return source_->GetType() == XDST_MYSQL; }
+    static bool remote() { return XObjectRepository::NETWORK_OR_DATA_SOURCE; }
+    bool mysql() const { return !remote() && source_->GetType() == XDST_MYSQL; }
 
-    // Number of rows that a raw statement on the thread's connection counts.
+    // The database the rows end up in: the local one, or the stand-in's in network mode.
+    QSqlDatabase Db() { return remote() ? QSqlDatabase::database(remoteCheck_) : source_->GetSqlDatabase(); }
+    XDataSourceType DbType() const { return remote() ? XDST_SQLITE : source_->GetType(); }
+
+    // Number of rows that a raw statement on that database counts.
     int Count(const QString& sql)
     {
-        QSqlQuery query(source_->GetSqlDatabase());
+        QSqlQuery query(Db());
         if (!query.exec(sql) || !query.next())
             return -1;
         return query.value(0).toInt();
+    }
+
+    // Whether the table exists where the rows are: the repository's own check works on the local
+    // database only, so in network mode the stand-in's file is asked.
+    bool TableExists(const QString& name)
+    {
+        if (!remote())
+            return orders_->IsTableExist(name);
+        QSqlQuery query(Db());
+        query.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
+        query.addBindValue(name);
+        return query.exec() && query.next() && query.value(0).toInt() == 1;
     }
 
     QList<XTestOrderEntity*> SaveOrders(const QStringList& codes)
@@ -88,7 +117,27 @@ private slots:
     void init()
     {
         XObjectRepository::NETWORK_OR_DATA_SOURCE = false;
-#ifdef QAV_TEST_MYSQL
+#if defined(QAV_TEST_REMOTE)
+        QVERIFY(dir_.isValid());
+        server_ = std::make_unique<qav::test::XTestCloudServer>();
+        QString why;
+        // A fresh service database for every test and data row.
+        static int run = 0;
+        QVERIFY2(server_->Start(dir_.filePath(QStringLiteral("cloud-%1").arg(++run)), false, &why),
+                 qPrintable(why));
+        {
+            QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), remoteCheck_);
+            check.setDatabaseName(server_->GetDatabasePath());
+            check.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+            QVERIFY2(check.open(), qPrintable(check.lastError().text()));
+        }
+        network_ = std::make_unique<qav::test::XTestNetwork>(server_->GetRootUrl());
+        network_->Init();
+        QVERIFY(network_->GetIsTestLink());
+        XObjectRepository::NETWORK_OR_DATA_SOURCE = true;
+        XObjectRepository::X_NETWORK = network_.get();
+        XObjectRepository::X_DATA_SOURCE = nullptr;
+#elif defined(QAV_TEST_MYSQL)
         qav::test::XMariaDbParams params;
         QString why;
         QVERIFY2(qav::test::GetMariaDbParams(params, &why), qPrintable(why));
@@ -116,9 +165,10 @@ private slots:
         source_->CreateSqlDatabaseByThread(file);
         QVERIFY(source_->GetIsOpen());
 #endif
-        XObjectRepository::X_DATA_SOURCE = source_.get();
+        if (!remote())
+            XObjectRepository::X_DATA_SOURCE = source_.get();
         XInfo info;
-        QVERIFY2(XSchemaBuilder::CreateSchema(source_->GetSqlDatabase(), source_->GetType(), info,
+        QVERIFY2(XSchemaBuilder::CreateSchema(Db(), DbType(), info,
                                               {"XTestOrderEntity", "XTestOrderLineEntity"}),
                  qPrintable(info.GetInfo()));
         orders_ = std::make_unique<XOrderRepository>();
@@ -133,15 +183,26 @@ private slots:
         if (source_)
             source_->RemoveSqlDatabaseByThread();
         source_.reset();
+#ifdef QAV_TEST_REMOTE
+        XObjectRepository::NETWORK_OR_DATA_SOURCE = false;
+        XObjectRepository::X_NETWORK = nullptr;
+        network_.reset();
+        QSqlDatabase::database(remoteCheck_, false).close();
+        QSqlDatabase::removeDatabase(remoteCheck_);
+        server_.reset();
+#endif
     }
 
     void schemaHasTablesAndIndexes()
     {
-        QVERIFY(orders_->IsTableExist("tb_test_order"));
-        QVERIFY(lines_->IsTableExist("tb_test_order_line"));
-        QVERIFY(!orders_->IsTableExist("TB_TEST_ORDER"));
-        QVERIFY(!orders_->IsTableExist("tb_missing"));
-        if (mysql()) {
+        QVERIFY(TableExists("tb_test_order"));
+        QVERIFY(TableExists("tb_test_order_line"));
+        QVERIFY(!TableExists("TB_TEST_ORDER"));
+        QVERIFY(!TableExists("tb_missing"));
+        // The indexes and connection settings are the local database's own; the service keeps its own.
+        if (remote()) {
+            QVERIFY(!orders_->IsTableExist("tb_test_order")); // there is no local database to ask
+        } else if (mysql()) {
             QCOMPARE(Count("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE table_schema = DATABASE() AND "
                            "table_name = 'tb_test_order_line' AND column_name IN ('id', 'order_id', 'enterprise_id')"),
                      3);
@@ -156,7 +217,7 @@ private slots:
         XResult<XTestOrderEntity> saved;
         saved.list = SaveOrders({"a"});
         XInfo info;
-        QVERIFY(XSchemaBuilder::CreateSchema(source_->GetSqlDatabase(), source_->GetType(), info));
+        QVERIFY(XSchemaBuilder::CreateSchema(Db(), DbType(), info));
         QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), 1);
         QVERIFY(XEntityRegistry::GetClassNames().contains("XTestOrderLineEntity"));
     }
@@ -166,11 +227,11 @@ private slots:
         // Drawable entities have a column "offset", a reserved word of MariaDB.
         qav::entity::doorwindow::XStraightLineEntity line;
         QVERIFY(line.GetMappingProperties().contains(QStringLiteral("offset")));
-        for (const QString& sql : XSchemaBuilder::GetCreateTableSql(line, source_->GetType())) {
-            QSqlQuery query(source_->GetSqlDatabase());
+        for (const QString& sql : XSchemaBuilder::GetCreateTableSql(line, DbType())) {
+            QSqlQuery query(Db());
             QVERIFY2(query.exec(sql), qPrintable(sql + QStringLiteral(": ") + query.lastError().text()));
         }
-        QVERIFY(orders_->IsTableExist("tb_straight_line"));
+        QVERIFY(TableExists("tb_straight_line"));
     }
 
     void hostileTextRoundTrips()
@@ -297,7 +358,7 @@ private slots:
         XTestOrderEntity* loaded = saved.list.at(2);
         XTestOrderEntity* gone = saved.list.at(3);
         // Another writer changes the amount: an update of the code alone must not overwrite it.
-        QSqlQuery raw(source_->GetSqlDatabase());
+        QSqlQuery raw(Db());
         QVERIFY(raw.exec("UPDATE tb_test_order SET amount = 99, code = 'raw' WHERE code IN ('a', 'c')"));
         changed->SetCode("a2");
         QCOMPARE(changed->GetEntityState(), 1);
@@ -342,13 +403,21 @@ private slots:
         QCOMPARE(errors.count(), 1);
         QCOMPARE(info.GetType(), 1);
         QVERIFY(!info.GetInfo().isEmpty());
-        QCOMPARE(next.list.at(0)->GetEntityState(), 2);
         QCOMPARE(duplicate->GetEntityState(), 0);
-        QCOMPARE(next.list.at(2)->GetEntityState(), 2);
-        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), 3);
+        if (remote()) {
+            // The service runs the list's batch all or nothing: no entity claims to be stored.
+            QCOMPARE(next.list.at(0)->GetEntityState(), 0);
+            QCOMPARE(next.list.at(2)->GetEntityState(), 0);
+            QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), 1);
+        } else {
+            // Locally each entity is its own statement.
+            QCOMPARE(next.list.at(0)->GetEntityState(), 2);
+            QCOMPARE(next.list.at(2)->GetEntityState(), 2);
+            QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), 3);
+        }
         // A changed entity whose update fails stays changed.
         saved.list.first()->SetAmount(5);
-        QSqlQuery raw(source_->GetSqlDatabase());
+        QSqlQuery raw(Db());
         QVERIFY2(raw.exec(mysql() ? "CREATE TRIGGER tb_reject BEFORE UPDATE ON tb_test_order FOR EACH ROW "
                                     "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'rejected'"
                                   : "CREATE TRIGGER tb_reject BEFORE UPDATE ON tb_test_order BEGIN "
@@ -369,6 +438,25 @@ private slots:
         children.list.append(failing);
         QList<XTestOrderEntity*> parent{order.get()};
         XInfo info;
+        if (remote()) {
+            // Each post to the service stands alone: there is no transaction to open, and the
+            // children's batch fails as a whole while the parent stays stored.
+            QVERIFY(!orders_->Transaction());
+            QVERIFY(orders_->SaveList(parent, info));
+            QVERIFY(!lines_->SaveList(children.list, info));
+            QVERIFY(!lines_->Rollback());
+            QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), 1);
+            QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order_line"), 0);
+            QCOMPARE(order->GetEntityState(), 2);
+            for (XTestOrderLineEntity* line : children.list)
+                QCOMPARE(line->GetEntityState(), 0);
+            children.list.removeLast();
+            delete failing;
+            QVERIFY(lines_->SaveList(children.list, info));
+            QVERIFY(!orders_->Commit());
+            QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order_line"), 2);
+            return;
+        }
         QVERIFY(orders_->Transaction());
         QVERIFY(orders_->SaveList(parent, info));
         QCOMPARE(order->GetEntityState(), 2);
@@ -396,6 +484,18 @@ private slots:
         XResult<XTestOrderEntity> orders;
         orders.list = {NewOrder("guarded")};
         XInfo info;
+        if (remote()) {
+            // Without a local database the guard holds nothing: the save stands on its own.
+            {
+                XTransactionGuard guard;
+                QVERIFY(!guard.GetIsActive());
+                QVERIFY(orders_->SaveList(orders.list, info));
+                QVERIFY(!guard.Commit());
+            }
+            QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), 1);
+            QCOMPARE(orders.list.first()->GetEntityState(), 2);
+            return;
+        }
         {
             XTransactionGuard guard;
             QVERIFY(guard.GetIsActive());
@@ -496,13 +596,24 @@ private slots:
         QCOMPARE(orders_->FindBySql("SELECT COUNT(*) FROM tb_test_order", read), QList<QVariant>{6});
         QVERIFY(read.GetIsFunResult());
 
+        // Locally the callbacks run before the call returns, over the network once the reply is in.
         int count = -1;
         orders_->FindNumByAsyn(all, "id", [&count](const int& value) { count = value; });
-        QCOMPARE(count, 6);
+        QTRY_COMPARE(count, 6);
+        XResult<XTestOrderEntity> asyn;
+        XQueryObject byZ = Where("code", XQPO_EQUAL, "z");
+        orders_->FindByAsyn(byZ, [&asyn](QList<XTestOrderEntity*>& list) { asyn.SetList(list); });
+        QTRY_COMPARE(asyn.list.size(), 3);
+        QCOMPARE(asyn.list.first()->GetEntityState(), 2);
+        QCOMPARE(asyn.list.first()->GetCode(), QStringLiteral("z"));
         bool called = false;
         XQueryObject broken = Where("nope", XQPO_EQUAL, 1);
         orders_->FindByAsyn(broken, [&called](QList<XTestOrderEntity*>&) { called = true; });
+        XQueryObject missing;
+        orders_->FindNumByAsyn(missing, "nope", [&called](const int&) { called = true; });
+        QTest::qWait(remote() ? 200 : 0);
         QVERIFY(!called);
+        QCOMPARE(errors.count(), 3);
     }
 
     void updatesAndClone()
@@ -549,8 +660,8 @@ private slots:
 
     void unopenableFileIsReported()
     {
-#ifdef QAV_TEST_MYSQL
-        QSKIP("SQLite only");
+#if defined(QAV_TEST_MYSQL) || defined(QAV_TEST_REMOTE)
+        QSKIP("local SQLite only");
 #else
         std::unique_ptr<QThread> worker(QThread::create([this] {
             XDataSource broken(XDST_SQLITE, QString(), QString(), QString(), QString(), 0);
@@ -567,6 +678,22 @@ private slots:
     {
         XResult<XTestOrderEntity> saved;
         saved.list = SaveOrders({"a", "b"});
+        if (remote()) {
+            // A worker's read goes through the client, which carries it out on its own thread.
+            int workerCount = -1;
+            XResult<XTestOrderEntity> workerRows;
+            std::unique_ptr<QThread> worker(QThread::create([&] {
+                XQueryObject all;
+                workerCount = orders_->FindNum(all, "id");
+                QList<XTestOrderEntity*> rows = orders_->Find(all);
+                workerRows.SetList(rows);
+            }));
+            worker->start();
+            QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), 30000); // the client's thread keeps serving
+            QCOMPARE(workerCount, 2);
+            QCOMPARE(workerRows.list.size(), 2);
+            return;
+        }
         const QString mainConnection = source_->GetSqlDatabase().connectionName();
         QString workerConnection;
         int workerCount = -1;

@@ -6,10 +6,12 @@
 #include "api_cpp/ui/print/x_rect_item.h"
 #include "api_cpp/other/x_log.h"
 #include "api_h/tool/x_bean_tool.h"
+#include <QApplication>
 #include <QJsonValue>
 #include <QMetaProperty>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThread>
 #include <QUuid>
 #include <cstring>
 
@@ -298,6 +300,8 @@ QVector<XBaseEntity*> XBaseEntity::DelSubEntity(const QVector<XBaseEntity*>& sub
 {
     QVector<QVariant> ids;
     for (XBaseEntity* sub : subs) {
+        if (!sub)
+            continue;
         XInfo info;
         sub->GetProperty(QStringLiteral("id"), info);
         ids.append(info.GetParam(QStringLiteral("value")).toString());
@@ -476,6 +480,13 @@ void XBaseEntity::GetDefPrintPropertyList(qav::entity::print::XPrintTemplateEnti
         AppendDefaultItem<XRectItem>(printTemplate, new XPrintWidgetEntity(QString(), QString(), QString(), 4),
                                      {{QStringLiteral("rect"),
                                        ResizedAndMoved(paper, paper.width() - 25, paper.height() - 10, 20, 5)}});
+        return;
+    }
+    // The title is dressed through a text box, a widget: only the GUI thread of an application with
+    // widgets can build it.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())
+        || QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        X_LOG_WARNING << "默认打印布局只能在界面线程中创建";
         return;
     }
     QString title = printTemplate->GetPrintTitle();

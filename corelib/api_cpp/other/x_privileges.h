@@ -1,12 +1,9 @@
 // Description of one privilege type.
 #pragma once
 #include "api_cpp/other/x_language.h"
-#include <QtGlobal>
+#include "api_cpp/other/x_privileges_type.h"
 
 namespace qav::core {
-
-// Privilege identifier: built-in values below 10000000, a plug-in's values in its own block.
-typedef qint32 XPT_TYPE;
 
 // One privilege of the built-in list or of a plug-in's list; language ids rather than texts.
 class XPrivileges

@@ -1,19 +1,17 @@
-// A column replacement rule for cloning records.
+// Column replacement rule for cloning a record.
 #include "api_cpp/other/x_replace.h"
 
 namespace qav::core {
 
-XReplace::XReplace(const QString& column) : column(column) {}
-
-XReplace::XReplace(const QString& column, const QString& value, const QString& where) : column(column)
+XReplace::XReplace(const QString& column, const QString& value, const QString& where)
+    : column(column), values({value})
 {
-    values.append(value);
     if (!where.isEmpty())
-        whereValues.append(where);
+        wheres.append(where);
 }
 
 XReplace::XReplace(const QString& column, const QList<QString>& values, const QList<QString>& wheres)
-    : column(column), values(values.toVector()), whereValues(wheres.toVector())
+    : column(column), values(values.toVector()), wheres(wheres.toVector())
 {
 }
 
@@ -23,18 +21,13 @@ XReplace::XReplace(const QString& column, const QList<QVariant>& values, const Q
     for (const QVariant& value : values)
         this->values.append(value.toString());
     for (const QVariant& where : wheres)
-        whereValues.append(where.toString());
-}
-
-XReplace::XReplace(const QString& column, const QVector<QString>& values, const QVector<QString>& wheres)
-    : column(column), values(values), whereValues(wheres)
-{
+        this->wheres.append(where.toString());
 }
 
 void XReplace::AppendWhere(const QString& value, const QString& where)
 {
     values.append(value);
-    whereValues.append(where);
+    wheres.append(where);
 }
 
 } // namespace qav::core

@@ -1,4 +1,4 @@
-// A column replacement rule for cloning records.
+// Column replacement rule for cloning a record.
 #pragma once
 #include "api_cpp/other/x_core_api.h"
 #include <QList>
@@ -8,24 +8,24 @@
 
 namespace qav::core {
 
-// While records are cloned, `column` takes values[i] where it held whereValues[i]; with no where
-// values the column is set to the first value.
-struct QAV_CORE_API XReplace
+// Sets `column` of a copied row: with no where values to the first value; otherwise the value at
+// position i replaces the old value wheres[i], and other old values are copied unchanged.
+class QAV_CORE_API XReplace
 {
+public:
     XReplace() = default;
-    explicit XReplace(const QString& column);
-    // The where value is kept only when it is not empty.
+    explicit XReplace(const QString& column) : column(column) {}
     XReplace(const QString& column, const QString& value, const QString& where);
     XReplace(const QString& column, const QList<QString>& values, const QList<QString>& wheres);
     XReplace(const QString& column, const QList<QVariant>& values, const QList<QVariant>& wheres);
-    XReplace(const QString& column, const QVector<QString>& values, const QVector<QString>& wheres);
+    XReplace(const QString& column, const QVector<QString>& values, const QVector<QString>& wheres)
+        : column(column), values(values), wheres(wheres) {}
 
-    // Appends both, even an empty where value.
     void AppendWhere(const QString& value, const QString& where);
 
     QString column;
     QVector<QString> values;
-    QVector<QString> whereValues;
+    QVector<QString> wheres;
 };
 
 } // namespace qav::core

@@ -476,7 +476,7 @@ private slots:
         QCOMPARE(a->GetOrderId(), order.GetId());
         QCOMPARE(order.GetSubById(b->GetId()), b);
         QCOMPARE(order.GetSubById(order.GetId()), &order);
-        QCOMPARE(order.DelSubEntity({a}), QVector<XBaseEntity*>{a});
+        QCOMPARE(order.DelSubEntity({nullptr, a}), QVector<XBaseEntity*>{a});
         QCOMPARE(order.DelSubEntityById(c->GetId()), QVector<XBaseEntity*>{c});
         QCOMPARE(a->GetEntityState(), 4);
         QCOMPARE(order.GetSubById(a->GetId()), nullptr);

@@ -160,6 +160,18 @@ private slots:
         QCOMPARE(properties.value(QStringLiteral("pageNumber")).toObject().value(QStringLiteral("sort")).toInt(), 17);
     }
 
+    // Off the GUI thread the text box of layout 0 cannot be built: nothing is added, nothing crashes.
+    void titleLayoutOnlyOnTheGuiThread()
+    {
+        XPrintTemplateEntity printTemplate;
+        QThread* worker = QThread::create([&printTemplate] { XBaseEntity().GetDefPrintPropertyList(&printTemplate, 0); });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("默认打印布局只能在界面线程中创建")));
+        worker->start();
+        QVERIFY(worker->wait(10000));
+        delete worker;
+        QVERIFY(printTemplate.GetItemList().isEmpty());
+    }
+
     void templatePaperAndCopies()
     {
         XPrintTemplateEntity printTemplate;

@@ -49,7 +49,7 @@ private slots:
         }
         QCOMPARE(rule.column, QStringLiteral("c"));
         QCOMPARE(rule.values, values.toVector());
-        QCOMPARE(rule.whereValues, wheres.toVector());
+        QCOMPARE(rule.wheres, wheres.toVector());
     }
 
     void histogramSums()

@@ -33,6 +33,22 @@ private slots:
         QCOMPARE(info.GetInfo(), QStringLiteral("3 of 5"));
     }
 
+    // Language ids as parts, as inserted values and through AppendVar, joined in the language of
+    // the moment.
+    void languageIdsEverywhere()
+    {
+        XLanguage::LANGUAGE_TYPE = 1;
+        QCOMPARE(XInfo(1032).GetInfo(), QStringLiteral("Entity"));
+        XInfo info;
+        const int part = info.Append(QStringLiteral("%1 / %2"));
+        info.Insert(part, 0, 1032);
+        info.Insert(part, 1, QStringLiteral("x"));
+        QCOMPARE(info.AppendVar(QVector<QVariant>{QVariant(42), QVariant(QStringLiteral("!"))}), 2);
+        QCOMPARE(info.AppendList(QList<QVariant>{QVariant(QStringLiteral("?")), QVariant(1.5)}), 0);
+        QCOMPARE(info.GetInfo(), QStringLiteral("Entity / xCreation time!?"));
+        QCOMPARE(info.AppendVar(QVector<QVariant>{}), 0);
+    }
+
     void partIndices()
     {
         XInfo empty;

@@ -1010,12 +1010,12 @@ QString XBaseRepository<T>::Clone(const QVariant& id, const QVector<XReplace>& r
         }
         if (!rule) {
             selects.append(column);
-        } else if (rule->whereValues.isEmpty()) {
+        } else if (rule->wheres.isEmpty()) {
             selects.append(XBeanTool::VariantToSqlString(QVariant(rule->values.first())));
         } else {
             QString expression = QStringLiteral("CASE ") + column;
-            for (int j = 0; j < rule->whereValues.size() && j < rule->values.size(); ++j)
-                expression += QStringLiteral(" WHEN ") + XBeanTool::VariantToSqlString(QVariant(rule->whereValues.at(j)))
+            for (int j = 0; j < rule->wheres.size() && j < rule->values.size(); ++j)
+                expression += QStringLiteral(" WHEN ") + XBeanTool::VariantToSqlString(QVariant(rule->wheres.at(j)))
                     + QStringLiteral(" THEN ") + XBeanTool::VariantToSqlString(QVariant(rule->values.at(j)));
             selects.append(expression + QStringLiteral(" ELSE ") + column + QStringLiteral(" END"));
         }

@@ -2,11 +2,15 @@
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/repository/x_hand_query.h"
 #include "entity/x_test_order_entity.h"
+#include "api_cpp/repository/x_entity_registry.h"
+#include "api_cpp/repository/x_schema_builder.h"
 #include "repository/x_test_order_line_repository.h"
 #include "repository/x_test_order_repository.h"
+#include "service/x_test_account_service.h"
 #include "service/x_test_order_line_service.h"
 #include "service/x_test_order_service.h"
 #include "x_test_database.h"
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
@@ -14,6 +18,7 @@
 
 using namespace qav::core;
 using qav::test::XStatementCounter;
+using qav::test::XTestAccountService;
 using qav::test::XTestOrderEntity;
 using qav::test::XTestOrderLineEntity;
 using qav::test::XTestOrderLineRepository;
@@ -182,25 +187,66 @@ private slots:
 
     void singletonsAreBuiltOnceAcrossThreads()
     {
-        // The line service has not been used yet in this process when this slot runs first...
-        // except by Seed(); so the order of first use is checked on a fresh pair of calls instead.
-        XTestOrderLineService* seen[2] = {nullptr, nullptr};
+        // The account pair is used by no other test: these are its first calls. Both threads ask
+        // at the same moment; one repository and one service result, and its set-up runs once.
+        XStatementCounter counter;
+        XTestAccountService* seen[2] = {nullptr, nullptr};
+        QSemaphore ready;
+        QSemaphore go;
         QThread* workers[2];
-        for (int i = 0; i < 2; ++i)
-            workers[i] = QThread::create([&seen, i] { seen[i] = &XTestOrderLineService::GetService(); });
-        for (QThread* worker : workers)
-            worker->start();
+        for (int i = 0; i < 2; ++i) {
+            workers[i] = QThread::create([&seen, &ready, &go, i] {
+                ready.release();
+                go.acquire();
+                seen[i] = &XTestAccountService::GetService();
+            });
+            workers[i]->start();
+        }
+        ready.acquire(2);
+        go.release(2);
         for (QThread* worker : workers) {
             QVERIFY(worker->wait(10000));
             delete worker;
         }
-        QCOMPARE(seen[0], &lines());
-        QCOMPARE(seen[1], &lines());
+        QVERIFY(seen[0]);
+        QCOMPARE(seen[0], seen[1]);
+        QCOMPARE(seen[0], &XTestAccountService::GetService());
+        int setUps = 0;
+        for (const QString& line : counter.GetMessages())
+            setUps += line.contains(QStringLiteral("开始初始化tb_test_account表DAO层。")) ? 1 : 0;
+        QCOMPARE(setUps, 1);
+        // Services live on the application's thread whichever thread asked first, so relays to
+        // them arrive after that thread has ended.
+        QCOMPARE(seen[0]->thread(), QCoreApplication::instance()->thread());
         QCOMPARE(&XTestOrderRepository::GetRepository(), &XTestOrderRepository::GetRepository());
-        // Services live on the application's thread whichever thread asked first.
-        QCOMPARE(lines().thread(), QCoreApplication::instance()->thread());
+        QCOMPARE(&orders(), &XTestOrderService::GetService());
         QCOMPARE(orders().GetTableName(), QStringLiteral("tb_test_order"));
         QVERIFY(orders().IsTableExist("tb_test_order_line"));
+        // The repository file registered its entity type, so the schema can be made from it.
+        QVERIFY(XEntityRegistry::GetClassNames().contains("XTestAccountEntity"));
+        XInfo info;
+        QVERIFY2(XSchemaBuilder::CreateSchema(db_.GetDataSource()->GetSqlDatabase(), db_.GetDataSource()->GetType(),
+                                              info, {"XTestAccountEntity"}),
+                 qPrintable(info.GetInfo()));
+        QVERIFY(XTestAccountService::GetService().IsTableExist("tb_test_account"));
+        QVERIFY(db_.Exec("DROP TABLE tb_test_account"));
+    }
+
+    void errorsAreRelayedAndTypesToldApart()
+    {
+        QSignalSpy relayed(&orders(), &XObjectService::SendErrorInfo);
+        emit XTestOrderRepository::GetRepository().SendErrorInfo(QStringLiteral("disk full"));
+        QCOMPARE(relayed.count(), 1);
+        QCOMPARE(relayed.first().first().toString(), QStringLiteral("disk full"));
+        // Raised on a worker thread, the relay arrives on the service's thread.
+        QThread* worker = QThread::create([] {
+            emit XTestOrderRepository::GetRepository().SendErrorInfo(QStringLiteral("from a worker"));
+        });
+        worker->start();
+        QVERIFY(worker->wait(10000));
+        delete worker;
+        QTRY_COMPARE(relayed.count(), 2);
+        QCOMPARE(relayed.last().first().toString(), QStringLiteral("from a worker"));
     }
 
     // ---------------------------------------------------------------- entity finders
@@ -902,11 +948,13 @@ private slots:
     void handWrittenQueries()
     {
         XTestOrderRepository& repository = XTestOrderRepository::GetRepository();
-        QVERIFY(db_.Exec("UPDATE tb_test_order SET code='O''Neil\\x' WHERE code IN ('C01','C03')"));
+        const QString hostile = QStringLiteral("O'Neil\\x");
+        orders().Update(QStringLiteral("code"), QVariant(hostile), QList<QVariant>{orderIds_.at(1), orderIds_.at(3)}, false);
+        QCOMPARE(RowCount("tb_test_order", "code IN ('C01','C03')"), 0);
         QSignalSpy errors(&repository, &XObjectRepository::SendErrorInfo);
         XStatementCounter counter;
         XResult<XTestOrderEntity> joined;
-        QList<XTestOrderEntity*> list = repository.GetAllWithLinesByCode(QStringLiteral("O'Neil\\x"));
+        QList<XTestOrderEntity*> list = repository.GetAllWithLinesByCode(hostile);
         joined.SetList(list);
         QCOMPARE(counter.GetCount(), 1);
         QCOMPARE(joined.list.size(), 2);
@@ -915,13 +963,13 @@ private slots:
         QCOMPARE(joined.list.at(withLine)->GetLineList().size(), 1);
         QCOMPARE(joined.list.at(withLine)->GetLineList().first()->GetQuantity(), 1);
         QCOMPARE(joined.list.at(1 - withLine)->GetLineList().size(), 0);
-        QCOMPARE(joined.list.at(0)->GetCode(), QStringLiteral("O'Neil\\x"));
+        QCOMPARE(joined.list.at(0)->GetCode(), hostile);
         QCOMPARE(joined.list.at(0)->GetEntityState(), 2);
 
         QCOMPARE(repository.GetLineCountByOrderIds({QVariant(orderIds_.at(2)), QVariant(orderIds_.at(0)),
                                                     QVariant(orderIds_.at(1))}),
                  (QList<int>{2, 0, 1}));
-        QVERIFY(repository.SetAmountByCode(QStringLiteral("O'Neil\\x"), 77));
+        QVERIFY(repository.SetAmountByCode(hostile, 77));
         QCOMPARE(RowCount("tb_test_order", "amount=77"), 2);
 
         // A failing hand-written query only logs: no rows, no signal, counts stay by position.

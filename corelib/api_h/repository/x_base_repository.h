@@ -107,7 +107,7 @@ private:
     QString GetColumnWithAlias(const QString& column) const;
     QString GetDefaultSelect() const;
     QVariant FindAggregate(XQueryObject& query, const QString& function, const QString& column);
-    QList<QVariant> FindFirstColumn(const QString& sql, XInfo* info, bool secret = false);
+    QList<QVariant> FindFirstColumn(const QString& sql, XInfo* info, bool secret = false, bool* ok = nullptr);
     bool ExecWrite(const QString& sql, XInfo* info, int* rowsAffected = nullptr, bool secret = false);
     void LogStatement(const QString& sql, bool secret) const;
     bool GetHasSecret(const QList<QString>& columns) const;
@@ -413,9 +413,11 @@ bool XBaseRepository<T>::ExecWrite(const QString& sql, XInfo* info, int* rowsAff
 }
 
 template <typename T>
-QList<QVariant> XBaseRepository<T>::FindFirstColumn(const QString& sql, XInfo* info, bool secret)
+QList<QVariant> XBaseRepository<T>::FindFirstColumn(const QString& sql, XInfo* info, bool secret, bool* ok)
 {
     QList<QVariant> result;
+    if (ok)
+        *ok = false;
     LogStatement(QStringLiteral("FindBySql ") + sql, secret);
     if (NETWORK_OR_DATA_SOURCE) {
         ExecRemote(QStringLiteral("/client/getListValue"), sql, info);
@@ -426,6 +428,8 @@ QList<QVariant> XBaseRepository<T>::FindFirstColumn(const QString& sql, XInfo* i
         return result;
     while (query.next())
         result.append(query.value(0));
+    if (ok)
+        *ok = true;
     return result;
 }
 
@@ -480,9 +484,9 @@ QList<QVariant> XBaseRepository<T>::FindBySql(const QString& sql)
 template <typename T>
 QList<QVariant> XBaseRepository<T>::FindBySql(const QString& sql, XInfo& info)
 {
-    QList<QVariant> result = FindFirstColumn(sql, &info);
-    if (info.GetType() != 1)
-        info.SetIsFunResult(true);
+    bool ok = false;
+    QList<QVariant> result = FindFirstColumn(sql, &info, false, &ok);
+    info.SetIsFunResult(ok);
     return result;
 }
 

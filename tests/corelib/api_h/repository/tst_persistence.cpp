@@ -472,6 +472,17 @@ private slots:
         QCOMPARE(orders_->FindProperty(paged, "amount"), (QList<QVariant>{2, 3}));
         QCOMPARE(page.GetSumPageNum(), 3);
 
+        // A failed read is an error, not an empty answer.
+        QSignalSpy errors(orders_.get(), &XObjectRepository::SendErrorInfo);
+        XInfo failed;
+        QVERIFY(orders_->FindBySql("SELECT code FROM tb_missing", failed).isEmpty());
+        QVERIFY(!failed.GetIsFunResult());
+        QCOMPARE(failed.GetType(), 1);
+        QCOMPARE(errors.count(), 1);
+        XInfo read;
+        QCOMPARE(orders_->FindBySql("SELECT COUNT(*) FROM tb_test_order", read), QList<QVariant>{6});
+        QVERIFY(read.GetIsFunResult());
+
         int count = -1;
         orders_->FindNumByAsyn(all, "id", [&count](const int& value) { count = value; });
         QCOMPARE(count, 6);

@@ -35,7 +35,7 @@ QList<XTestOrderEntity*> XTestOrderRepository::GetAllWithLinesByCode(const QStri
     QList<XTestOrderEntity*> orders = query.GetEntities<XTestOrderEntity>(orderColumns, QStringLiteral("o"));
     QList<XTestOrderLineEntity*> lines = query.GetEntities<XTestOrderLineEntity>(lineColumns, QStringLiteral("l"));
     // One order per row: the first of each id is kept and takes the lines of its rows; a row
-    // whose LEFT JOIN found no line yields a line without id, which is deleted.
+    // whose LEFT JOIN found no line yields an empty line, which is deleted.
     QMap<QString, XTestOrderEntity*> kept;
     for (int i = 0; i < orders.size(); ++i) {
         XTestOrderEntity* order = orders.at(i);
@@ -48,7 +48,9 @@ QList<XTestOrderEntity*> XTestOrderRepository::GetAllWithLinesByCode(const QStri
         } else {
             delete order;
         }
-        if (line && !line->GetId().isEmpty() && line->GetId() != qav::core::NULL_STRING)
+        // The join key tells a real line from the empty one of a row without partner (whose
+        // columns are NULL: the reference reads as the null marker).
+        if (line && line->GetOrderId() == holder->GetId())
             holder->AppendSubByList({line});
         else
             delete line;

@@ -864,6 +864,23 @@ private slots:
         orders().Save(order, false);
         orders().Commit();
         QVERIFY(OrderStored(order->GetId()));
+
+        // Network mode: the transaction members touch no connection, and a batch that the cloud
+        // service did not take announces nothing.
+        XChangeLog log([](const QString&) { return false; });
+        log.Watch(orders());
+        XObjectRepository::NETWORK_OR_DATA_SOURCE = true;
+        const bool began = orders().Transaction();
+        XResult<XTestOrderEntity> batch;
+        batch.list.append(new XTestOrderEntity(QStringLiteral("remote")));
+        XInfo info;
+        const bool saved = orders().SaveList(batch.list, true, info);
+        XObjectRepository::NETWORK_OR_DATA_SOURCE = false;
+        QVERIFY(!began);
+        QVERIFY(!saved);
+        QVERIFY(!info.GetIsFunResult());
+        QVERIFY(log.ids.isEmpty() && log.lists.isEmpty());
+        QCOMPARE(RowCount("tb_test_order"), ORDER_COUNT + 1);
     }
 
     // ---------------------------------------------------------------- asynchronous loads

@@ -1,0 +1,128 @@
+// The common steps of a domain repository's hand-written SQL: log, run or post, read the rows.
+#include "api_cpp/repository/x_hand_query.h"
+#include "api_cpp/other/x_data_source.h"
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/repository/x_object_repository.h"
+#include <QMutexLocker>
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace qav::core {
+
+XHandQuery::XHandQuery(const QString& operation, const QString& sql)
+    : operation_(operation), sql_(sql), remote_(XObjectRepository::NETWORK_OR_DATA_SOURCE)
+{
+    X_LOG_DEBUG << operation_ + QLatin1Char(' ') + sql_;
+}
+
+XHandQuery::~XHandQuery() = default;
+
+QString XHandQuery::Escape(const QString& text)
+{
+    QString escaped = text;
+    // MySQL reads a backslash in a literal as an escape; SQLite takes it literally.
+    if (XObjectRepository::GetIsMySqlDialect())
+        escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('\''), QLatin1String("''"));
+    return escaped;
+}
+
+QString XHandQuery::Quote(const QString& text)
+{
+    return QLatin1Char('\'') + Escape(text) + QLatin1Char('\'');
+}
+
+void XHandQuery::LogFailure(const QString& text) const
+{
+    X_LOG_INFO << operation_ + QLatin1Char(' ') + text;
+}
+
+bool XHandQuery::Post(const QString& path, const QString& entityName)
+{
+    Q_UNUSED(entityName)
+    // Until the cloud client is built, network mode answers like an unreachable service.
+    LogFailure(QStringLiteral("cloud service not available for ") + path);
+    return false;
+}
+
+bool XHandQuery::Read()
+{
+    rows_ = QJsonArray();
+    query_.reset();
+    nextColumn_ = 0;
+    if (remote_)
+        return Post(QStringLiteral("/client/getListValue"), QString());
+    XDataSource* source = XObjectRepository::X_DATA_SOURCE;
+    if (!source) {
+        LogFailure(QStringLiteral("no local database"));
+        return false;
+    }
+    // Not forward-only: blocks of several entity types re-read the rows from the first.
+    auto query = std::make_unique<QSqlQuery>(source->GetSqlDatabase());
+    if (!query->exec(sql_)) {
+        LogFailure(query->lastError().text());
+        return false;
+    }
+    query_ = std::move(query);
+    return true;
+}
+
+bool XHandQuery::Update(QMutex* mutex, const QString& entityName)
+{
+    query_.reset();
+    if (remote_)
+        return Post(QStringLiteral("/client/executeUpdate"), entityName);
+    XDataSource* source = XObjectRepository::X_DATA_SOURCE;
+    if (!source) {
+        LogFailure(QStringLiteral("no local database"));
+        return false;
+    }
+    std::unique_ptr<QMutexLocker> lock;
+    if (mutex && source->GetType() == XDST_SQLITE)
+        lock = std::make_unique<QMutexLocker>(mutex);
+    QSqlQuery query(source->GetSqlDatabase());
+    if (!query.exec(sql_)) {
+        LogFailure(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+QList<QList<QVariant>> XHandQuery::GetRows() const
+{
+    QList<QList<QVariant>> rows;
+    if (remote_) {
+        for (const QJsonValue& row : rows_) {
+            QList<QVariant> values;
+            if (row.isArray()) {
+                for (const QJsonValue& cell : row.toArray())
+                    values.append(cell.toVariant());
+            } else {
+                values.append(row.toVariant());
+            }
+            rows.append(values);
+        }
+        return rows;
+    }
+    if (!query_)
+        return rows;
+    const int width = query_->record().count();
+    query_->seek(QSql::BeforeFirstRow);
+    while (query_->next()) {
+        QList<QVariant> values;
+        for (int i = 0; i < width; ++i)
+            values.append(query_->value(i));
+        rows.append(values);
+    }
+    return rows;
+}
+
+QList<QVariant> XHandQuery::GetColumn(int column) const
+{
+    QList<QVariant> values;
+    for (const QList<QVariant>& row : GetRows())
+        values.append(column < row.size() ? row.at(column) : QVariant());
+    return values;
+}
+
+} // namespace qav::core

@@ -1,0 +1,77 @@
+// The common steps of a domain repository's hand-written SQL: log, run or post, read the rows.
+#pragma once
+#include "api_cpp/other/x_core_api.h"
+#include "api_h/tool/x_bean_tool.h"
+#include <QJsonArray>
+#include <QList>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+class QMutex;
+
+namespace qav::core {
+
+// Runs one hand-written statement for the operation named at construction. The text is logged at
+// debug level; locally it runs on the data source's connection, in network mode it goes to the
+// cloud service. A failure is logged at information level under the operation's name and leaves
+// the query without rows; nothing is signalled and nothing throws.
+class QAV_CORE_API XHandQuery
+{
+public:
+    XHandQuery(const QString& operation, const QString& sql);
+    ~XHandQuery();
+    XHandQuery(const XHandQuery&) = delete;
+    XHandQuery& operator=(const XHandQuery&) = delete;
+
+    // Runs a read; false when it failed (the query then has no rows).
+    bool Read();
+    // Runs an update. On SQLite `mutex` (the repository's own lock, may be null) is held while the
+    // statement runs. `entityName` is sent to the cloud service only when given.
+    bool Update(QMutex* mutex, const QString& entityName = QString());
+
+    // Rows as values: each row's values in SELECT column order.
+    QList<QList<QVariant>> GetRows() const;
+    // One column's value of every row.
+    QList<QVariant> GetColumn(int column = 0) const;
+    // The next block of columns as one entity of T per row, even where a LEFT JOIN found nothing.
+    // Locally the columns are read by the names alias + "_" + column (see GetSqlAs); from the cloud
+    // service by position, the block starting where the previous one ended. Caller owns the result.
+    template <typename T>
+    QList<T*> GetEntities(const QVector<QString>& columns, const QString& alias);
+
+    // A text value for between two quotes of the statement, escaped for the current dialect.
+    static QString Escape(const QString& text);
+    // A text value as a complete quoted literal.
+    static QString Quote(const QString& text);
+
+private:
+    // The seam of network mode: posts `sql` to the cloud service path; false when it failed.
+    bool Post(const QString& path, const QString& entityName);
+    void LogFailure(const QString& text) const;
+
+    QString operation_;
+    QString sql_;
+    bool remote_ = false;
+    std::unique_ptr<QSqlQuery> query_;
+    QJsonArray rows_;
+    int nextColumn_ = 0;
+};
+
+template <typename T>
+QList<T*> XHandQuery::GetEntities(const QVector<QString>& columns, const QString& alias)
+{
+    if (remote_) {
+        int next = nextColumn_;
+        QList<T*> entities = XBeanTool::FillEntityByQuery<T>(rows_, columns, nextColumn_, next);
+        nextColumn_ = next;
+        return entities;
+    }
+    if (!query_)
+        return {};
+    return XBeanTool::FillEntityByQuery<T>(*query_, columns, alias);
+}
+
+} // namespace qav::core

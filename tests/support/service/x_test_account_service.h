@@ -1,0 +1,19 @@
+// Test fixture: the service singleton of the test accounts.
+#pragma once
+#include "api_h/service/x_base_service.h"
+#include "entity/x_test_account_entity.h"
+
+namespace qav::test {
+
+// Singleton service of XTestAccountEntity over XTestAccountRepository.
+class XTestAccountService : public qav::core::XBaseService<XTestAccountEntity>
+{
+public:
+    ~XTestAccountService() override;
+    static XTestAccountService& GetService();
+
+private:
+    XTestAccountService();
+};
+
+} // namespace qav::test

@@ -1,0 +1,62 @@
+// Test fixture: a fresh SQLite or MariaDB database with the tables of registered entity types.
+#pragma once
+#include "api_cpp/other/x_data_source.h"
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace qav::test {
+
+// Opens a database of its own for one test executable, creates the tables of the given entity
+// classes (registered with X_REGISTER_ENTITY) from their properties, and makes it the data source
+// of every repository (local mode). SQLite lives in a temporary folder; on MariaDB the database
+// is named after the test server's database plus `name`, so executables running in parallel do
+// not share tables. Reset() empties the tables again; the destructor closes everything.
+class XTestDatabase
+{
+public:
+    XTestDatabase();
+    ~XTestDatabase();
+    XTestDatabase(const XTestDatabase&) = delete;
+    XTestDatabase& operator=(const XTestDatabase&) = delete;
+
+    // false with `why` set when the database could not be opened or the schema not created.
+    bool Open(qav::core::XDataSourceType type, const QString& name, const QStringList& classNames, QString* why);
+    // Drops and recreates the tables; false with `why` on failure.
+    bool Reset(QString* why);
+    void Close();
+
+    qav::core::XDataSource* GetDataSource() const { return source_.get(); }
+    bool GetIsMySql() const { return type_ == qav::core::XDST_MYSQL; }
+    // The first column of the first row of a raw statement on the calling thread's connection;
+    // an invalid value when it failed.
+    QVariant Scalar(const QString& sql) const;
+    bool Exec(const QString& sql, QString* why = nullptr) const;
+
+private:
+    qav::core::XDataSourceType type_ = qav::core::XDST_SQLITE;
+    QStringList classNames_;
+    QStringList tables_;
+    QTemporaryDir dir_;
+    std::unique_ptr<qav::core::XDataSource> source_;
+};
+
+// Counts the SQL statements that repositories log while it lives (reads, writes and hand-written
+// queries): the persistence layer logs each statement once at debug level before running it.
+class XStatementCounter
+{
+public:
+    XStatementCounter();
+    ~XStatementCounter();
+    XStatementCounter(const XStatementCounter&) = delete;
+    XStatementCounter& operator=(const XStatementCounter&) = delete;
+
+    int GetCount() const;
+    // The statements logged so far, in order.
+    QStringList GetStatements() const;
+    // Every debug line logged so far (statements and other debug output).
+    QStringList GetMessages() const;
+    void Reset();
+};
+
+} // namespace qav::test

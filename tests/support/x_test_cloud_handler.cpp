@@ -318,7 +318,9 @@ void XTestCloudHandler::OnReadyRead(QTcpSocket* socket, QByteArray& buffer)
         ParseMultipart(request);
     else if (contentType.startsWith("application/x-www-form-urlencoded"))
         request.form = DecodePairs(request.body);
-    const QString sql = request.Field(QStringLiteral("sql"));
+    // A GET carries its form in the query part.
+    const QString sql = request.method == QLatin1String("GET") ? request.QueryValue(QStringLiteral("sql"))
+                                                               : request.Field(QStringLiteral("sql"));
     if (!sql.isEmpty()) {
         const auto decoded = QByteArray::fromBase64Encoding(
             sql.toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);

@@ -118,7 +118,10 @@ void XTestCloudServer::ClearPathModes()
 void XTestCloudServer::SetReply(const QString& path, const QJsonObject& reply)
 {
     QMutexLocker locker(&settings_->mutex);
-    settings_->replies.insert(path, reply);
+    if (reply.isEmpty())
+        settings_->replies.remove(path);
+    else
+        settings_->replies.insert(path, reply);
 }
 
 void XTestCloudServer::SetLinkTestReply(const QJsonObject& reply)

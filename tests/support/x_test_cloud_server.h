@@ -87,6 +87,7 @@ public:
     void SetMode(XCloudMode mode, int delayMs = 0);
     void SetPathMode(const QString& path, XCloudMode mode, int delayMs = 0);
     void ClearPathModes();
+    // A fixed reply for `path`; an empty object gives the path back to the normal answer.
     void SetReply(const QString& path, const QJsonObject& reply);
     void SetLinkTestReply(const QJsonObject& reply);
     void SetDownload(const QString& path, const QString& name, const QByteArray& content);

@@ -5,6 +5,8 @@
 #include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/repository/x_schema_builder.h"
+#include "x_test_cloud_server.h"
+#include "x_test_network.h"
 #include "x_test_support.h"
 #include <QLoggingCategory>
 #include <QMutex>
@@ -23,10 +25,8 @@ XTestDatabase::~XTestDatabase()
     Close();
 }
 
-bool XTestDatabase::Open(XDataSourceType type, const QString& name, const QStringList& classNames, QString* why)
+bool XTestDatabase::SetClasses(const QStringList& classNames, QString* why)
 {
-    Close();
-    type_ = type;
     classNames_ = classNames;
     tables_.clear();
     for (const QString& className : classNames) {
@@ -38,6 +38,62 @@ bool XTestDatabase::Open(XDataSourceType type, const QString& name, const QStrin
         }
         tables_.append(entity->GetTableName());
     }
+    return true;
+}
+
+QSqlDatabase XTestDatabase::GetDatabase() const
+{
+    return server_ ? QSqlDatabase::database(remoteConnection_) : source_->GetSqlDatabase();
+}
+
+bool XTestDatabase::OpenRemote(const QString& name, const QStringList& classNames, QString* why)
+{
+    Close();
+    type_ = XDST_SQLITE; // the stand-in keeps its rows in SQLite
+    if (!SetClasses(classNames, why))
+        return false;
+    if (!dir_.isValid()) {
+        if (why)
+            *why = QStringLiteral("no temporary folder");
+        return false;
+    }
+    server_ = std::make_unique<XTestCloudServer>();
+    if (!server_->Start(dir_.filePath(name + QStringLiteral("-cloud")), false, why)) {
+        server_.reset();
+        return false;
+    }
+    remoteConnection_ = QStringLiteral("test_database_remote_") + name;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), remoteConnection_);
+        db.setDatabaseName(server_->GetDatabasePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        if (!db.open()) {
+            if (why)
+                *why = db.lastError().text();
+            Close();
+            return false;
+        }
+    }
+    network_ = std::make_unique<XTestNetwork>(server_->GetRootUrl());
+    network_->Init();
+    if (!network_->GetIsTestLink()) {
+        if (why)
+            *why = QStringLiteral("the stand-in service did not answer the line test");
+        Close();
+        return false;
+    }
+    XObjectRepository::X_DATA_SOURCE = nullptr;
+    XObjectRepository::X_NETWORK = network_.get();
+    XObjectRepository::NETWORK_OR_DATA_SOURCE = true;
+    return Reset(why);
+}
+
+bool XTestDatabase::Open(XDataSourceType type, const QString& name, const QStringList& classNames, QString* why)
+{
+    Close();
+    type_ = type;
+    if (!SetClasses(classNames, why))
+        return false;
     XObjectRepository::NETWORK_OR_DATA_SOURCE = false;
     if (type == XDST_MYSQL) {
         XMariaDbParams params;
@@ -85,7 +141,7 @@ bool XTestDatabase::Reset(QString* why)
             return false;
     }
     XInfo info;
-    if (!XSchemaBuilder::CreateSchema(source_->GetSqlDatabase(), type_, info, classNames_)) {
+    if (!XSchemaBuilder::CreateSchema(GetDatabase(), type_, info, classNames_)) {
         if (why)
             *why = info.GetInfo();
         return false;
@@ -95,6 +151,16 @@ bool XTestDatabase::Reset(QString* why)
 
 void XTestDatabase::Close()
 {
+    if (server_) {
+        if (XObjectRepository::X_NETWORK == network_.get()) {
+            XObjectRepository::X_NETWORK = nullptr;
+            XObjectRepository::NETWORK_OR_DATA_SOURCE = false;
+        }
+        network_.reset();
+        QSqlDatabase::database(remoteConnection_, false).close();
+        QSqlDatabase::removeDatabase(remoteConnection_);
+        server_.reset();
+    }
     if (!source_)
         return;
     if (XObjectRepository::X_DATA_SOURCE == source_.get())
@@ -105,7 +171,7 @@ void XTestDatabase::Close()
 
 QVariant XTestDatabase::Scalar(const QString& sql) const
 {
-    QSqlQuery query(source_->GetSqlDatabase());
+    QSqlQuery query(GetDatabase());
     if (!query.exec(sql) || !query.next())
         return QVariant();
     return query.value(0);
@@ -113,11 +179,21 @@ QVariant XTestDatabase::Scalar(const QString& sql) const
 
 bool XTestDatabase::Exec(const QString& sql, QString* why) const
 {
-    QSqlQuery query(source_->GetSqlDatabase());
+    QSqlQuery query(GetDatabase());
     if (query.exec(sql))
         return true;
     if (why)
         *why = query.lastError().text();
+    return false;
+}
+
+bool XTestDatabase::CreateSchema(const QStringList& classNames, QString* why) const
+{
+    XInfo info;
+    if (XSchemaBuilder::CreateSchema(GetDatabase(), type_, info, classNames))
+        return true;
+    if (why)
+        *why = info.GetInfo();
     return false;
 }
 

@@ -2,7 +2,11 @@
 #include "api_cpp/repository/x_hand_query.h"
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/network/x_base_network.h"
 #include "api_cpp/repository/x_object_repository.h"
+#include "api_cpp/repository/x_remote_sql.h"
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutexLocker>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -37,21 +41,38 @@ void XHandQuery::LogFailure(const QString& text) const
     X_LOG_INFO << operation_ + QLatin1Char(' ') + text;
 }
 
-bool XHandQuery::Post(const QString& path, const QString& entityName)
+bool XHandQuery::Post(const QString& path, const QString& sql, const QString& entityName, bool byGet)
 {
-    Q_UNUSED(entityName)
-    // Until the cloud client is built, network mode answers like an unreachable service.
-    LogFailure(QStringLiteral("cloud service not available for ") + path);
-    return false;
+    XBaseNetwork* network = XObjectRepository::X_NETWORK;
+    XInfo info;
+    if (!network) {
+        info.Append(648);
+        LogFailure(info.GetInfo());
+        return false;
+    }
+    QJsonDocument reply;
+    const QMap<QString, QString> form = XRemoteSql::GetForm(sql, entityName);
+    if (byGet)
+        network->Get(path, form, reply, info);
+    else
+        network->Post(path, form, reply, info);
+    if (!info.GetIsFunResult()) {
+        LogFailure(info.GetInfo());
+        return false;
+    }
+    // A reply without a "list" array has no rows.
+    const QJsonValue list = reply.object().value(QStringLiteral("list"));
+    rows_ = list.isArray() ? list.toArray() : QJsonArray();
+    return true;
 }
 
-bool XHandQuery::Read()
+bool XHandQuery::Read(bool byGet)
 {
     rows_ = QJsonArray();
     query_.reset();
     nextColumn_ = 0;
     if (remote_)
-        return Post(QStringLiteral("/client/getListValue"), QString());
+        return Post(XRemoteSql::LIST_PATH, sql_, QString(), byGet);
     XDataSource* source = XObjectRepository::X_DATA_SOURCE;
     if (!source) {
         LogFailure(QStringLiteral("no local database"));
@@ -70,8 +91,10 @@ bool XHandQuery::Read()
 bool XHandQuery::Update(QMutex* mutex, const QString& entityName)
 {
     query_.reset();
+    // The service splits its update text at the batch separator: a separator inside the data is
+    // written so that it cannot split this statement.
     if (remote_)
-        return Post(QStringLiteral("/client/executeUpdate"), entityName);
+        return Post(XRemoteSql::UPDATE_PATH, XRemoteSql::FrameStatement(sql_), entityName, false);
     XDataSource* source = XObjectRepository::X_DATA_SOURCE;
     if (!source) {
         LogFailure(QStringLiteral("no local database"));
@@ -96,9 +119,9 @@ QList<QList<QVariant>> XHandQuery::GetRows() const
             QList<QVariant> values;
             if (row.isArray()) {
                 for (const QJsonValue& cell : row.toArray())
-                    values.append(cell.toVariant());
+                    values.append(XRemoteSql::ToVariant(cell));
             } else {
-                values.append(row.toVariant());
+                values.append(XRemoteSql::ToVariant(row));
             }
             rows.append(values);
         }

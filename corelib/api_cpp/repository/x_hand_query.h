@@ -26,8 +26,9 @@ public:
     XHandQuery(const XHandQuery&) = delete;
     XHandQuery& operator=(const XHandQuery&) = delete;
 
-    // Runs a read; false when it failed (the query then has no rows).
-    bool Read();
+    // Runs a read; false when it failed (the query then has no rows). In network mode the form goes
+    // in the body of a POST, or with `byGet` in the query part of a GET.
+    bool Read(bool byGet = false);
     // Runs an update. On SQLite `mutex` (the repository's own lock, may be null) is held while the
     // statement runs. `entityName` is sent to the cloud service only when given.
     bool Update(QMutex* mutex, const QString& entityName = QString());
@@ -48,8 +49,9 @@ public:
     static QString Quote(const QString& text);
 
 private:
-    // The seam of network mode: posts `sql` to the cloud service path; false when it failed.
-    bool Post(const QString& path, const QString& entityName);
+    // Network mode: sends `sql` (and `entityName` when given) to the cloud service path and keeps
+    // the reply's rows; false, logged, when the line, the time-out or the service failed.
+    bool Post(const QString& path, const QString& sql, const QString& entityName, bool byGet);
     void LogFailure(const QString& text) const;
 
     QString operation_;

@@ -45,7 +45,11 @@ public:
     // --- reads: a failure is logged, signalled and, with an XInfo, reported as an error ---
     QList<T*> Find(XQueryObject& query);
     QList<T*> Find(XQueryObject& query, XInfo& info);
-    void FindByAsyn(XQueryObject& query, std::function<void(QList<T*>&)> callback);
+    // Asynchronous in network mode (the callbacks run on the client's thread when the reply is in),
+    // at once in local mode. On a failure `failed` (when given) is called instead of `callback`.
+    typedef std::function<void(const XInfo&)> XFailureCallback;
+    void FindByAsyn(XQueryObject& query, std::function<void(QList<T*>&)> callback,
+                    XFailureCallback failed = XFailureCallback());
     QList<QVariant> FindBySql(const QString& sql);
     QList<QVariant> FindBySql(const QString& sql, XInfo& info);
     QList<QVariant> FindProperty(XQueryObject& query, const QString& column);
@@ -59,7 +63,8 @@ public:
     int FindNum(XQueryObject& query, const QString& column);
     int FindNum(XQueryObject& query, const QString& column, XInfo& info);
     int FindNumNoRepeat(XQueryObject& query, const QString& column);
-    void FindNumByAsyn(XQueryObject& query, const QString& column, std::function<void(const int&)> callback);
+    void FindNumByAsyn(XQueryObject& query, const QString& column, std::function<void(const int&)> callback,
+                       XFailureCallback failed = XFailureCallback());
     QMap<QString, int> FindNumByGroup(XQueryObject& query, const QString& column);
 
     // --- writes: true when the database accepted every statement ---
@@ -105,6 +110,9 @@ protected:
     void ReportError(const QString& text, XInfo* info);
 
 private:
+    // The failure of an asynchronous reply: logged, signalled, and handed to `failed` as an XInfo.
+    static void ReportAsynFailure(const QPointer<XObjectRepository>& self, const QJsonObject& reply,
+                                  const XFailureCallback& failed);
     bool Save(T* entity, XInfo& info);
     QString GetInsertSql(T* entity) const;
     QString GetUpdateSql(T* entity) const;
@@ -510,11 +518,33 @@ QList<T*> XBaseRepository<T>::Find(XQueryObject& query, XInfo& info)
 }
 
 template <typename T>
-void XBaseRepository<T>::FindByAsyn(XQueryObject& query, std::function<void(QList<T*>&)> callback)
+void XBaseRepository<T>::ReportAsynFailure(const QPointer<XObjectRepository>& self, const QJsonObject& reply,
+                                           const XFailureCallback& failed)
+{
+    const QString message = reply.value(QStringLiteral("msg")).toString();
+    X_LOG_INFO << message;
+    if (self)
+        emit self->SendErrorInfo(message);
+    if (failed) {
+        XInfo info;
+        info.SetError();
+        info.SetIsFunResult(false);
+        info.Append(message);
+        failed(info);
+    }
+}
+
+template <typename T>
+void XBaseRepository<T>::FindByAsyn(XQueryObject& query, std::function<void(QList<T*>&)> callback,
+                                    XFailureCallback failed)
 {
     if (NETWORK_OR_DATA_SOURCE) {
-        if (!CheckQuery(query, nullptr))
+        XInfo checked;
+        if (!CheckQuery(query, &checked)) {
+            if (failed)
+                failed(checked);
             return;
+        }
         const QString sql = GetSql(query, QString());
         LogStatement(QString(QStringLiteral("FindByAsyn")) + QLatin1Char(' ') + sql, GetHasSecret(query));
         X_LOG_DEBUG << "XBaseRepository::FindByAsyn，线程ID" << QThread::currentThreadId();
@@ -522,13 +552,10 @@ void XBaseRepository<T>::FindByAsyn(XQueryObject& query, std::function<void(QLis
         // a guard.
         QPointer<XObjectRepository> self(this);
         const QVector<QString> columns = mappingProperties_;
-        XRemoteSql::PostByAsyn(XRemoteSql::LIST_PATH, sql, entityName_, [self, columns, callback](const QJsonObject& reply) {
+        XRemoteSql::PostByAsyn(XRemoteSql::LIST_PATH, sql, entityName_, [self, columns, callback, failed](const QJsonObject& reply) {
             X_LOG_DEBUG << "XBaseRepository::finished，线程ID" << QThread::currentThreadId();
             if (!reply.value(QStringLiteral("result")).toBool()) {
-                const QString message = reply.value(QStringLiteral("msg")).toString();
-                X_LOG_INFO << message;
-                if (self)
-                    emit self->SendErrorInfo(message);
+                ReportAsynFailure(self, reply, failed);
                 return;
             }
             QList<T*> list = XBeanTool::FillEntityByQuery<T>(reply.value(QStringLiteral("list")).toArray(), columns,
@@ -544,6 +571,8 @@ void XBaseRepository<T>::FindByAsyn(XQueryObject& query, std::function<void(QLis
     QList<T*> list = Find(query, info);
     if (!info.GetIsFunResult()) {
         XBeanTool::ClearEntityList(list);
+        if (failed)
+            failed(info);
         return;
     }
     if (callback)
@@ -805,21 +834,22 @@ int XBaseRepository<T>::FindNumNoRepeat(XQueryObject& query, const QString& colu
 
 template <typename T>
 void XBaseRepository<T>::FindNumByAsyn(XQueryObject& query, const QString& column,
-                                       std::function<void(const int&)> callback)
+                                       std::function<void(const int&)> callback, XFailureCallback failed)
 {
     if (NETWORK_OR_DATA_SOURCE) {
-        if (!CheckQuery(query, nullptr) || !CheckColumn(column, nullptr))
+        XInfo checked;
+        if (!CheckQuery(query, &checked) || !CheckColumn(column, &checked)) {
+            if (failed)
+                failed(checked);
             return;
+        }
         const QString sql = QStringLiteral("SELECT COALESCE(COUNT(") + GetColumnWithAlias(column) + QStringLiteral("),0) ")
             + GetWhereSql(query, true);
         LogStatement(QString(QStringLiteral("FindNumByAsyn")) + QLatin1Char(' ') + sql, GetHasSecret(query));
         QPointer<XObjectRepository> self(this);
-        XRemoteSql::PostByAsyn(XRemoteSql::SUMMARY_PATH, sql, QString(), [self, callback](const QJsonObject& reply) {
+        XRemoteSql::PostByAsyn(XRemoteSql::SUMMARY_PATH, sql, QString(), [self, callback, failed](const QJsonObject& reply) {
             if (!reply.value(QStringLiteral("result")).toBool()) {
-                const QString message = reply.value(QStringLiteral("msg")).toString();
-                X_LOG_INFO << message;
-                if (self)
-                    emit self->SendErrorInfo(message);
+                ReportAsynFailure(self, reply, failed);
                 return;
             }
             if (callback)
@@ -829,8 +859,12 @@ void XBaseRepository<T>::FindNumByAsyn(XQueryObject& query, const QString& colum
     }
     XInfo info;
     const int count = FindNum(query, column, info);
-    if (info.GetIsFunResult() && callback)
+    if (!info.GetIsFunResult()) {
+        if (failed)
+            failed(info);
+    } else if (callback) {
         callback(count);
+    }
 }
 
 template <typename T>

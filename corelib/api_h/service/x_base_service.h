@@ -294,6 +294,15 @@ private:
     void SendEach(const QList<QString>& ids);
     // Runs `work` on context's event loop, never after context is gone.
     static void Post(QObject* context, std::function<void()> work);
+    // Network mode: runs `work` on the thread of `receiver` once a reply is in; nothing when the
+    // receiver is gone.
+    static void Deliver(const QPointer<QObject>& receiver, std::function<void()> work);
+    // Entities on their way from a reply to a callback: deleted unless the callback took them.
+    struct XPendingList
+    {
+        QList<T*> list;
+        ~XPendingList() { XBeanTool::ClearEntityList(list); }
+    };
 };
 
 // ================================================================ construction and notification
@@ -1108,6 +1117,13 @@ void XBaseService<T>::Post(QObject* context, std::function<void()> work)
 }
 
 template <typename T>
+void XBaseService<T>::Deliver(const QPointer<QObject>& receiver, std::function<void()> work)
+{
+    if (receiver)
+        QMetaObject::invokeMethod(receiver.data(), std::move(work), Qt::AutoConnection);
+}
+
+template <typename T>
 void XBaseService<T>::GetAllByAsyn(QObject* context, const XQueryObject& query, XListCallback callback,
                                    XFailureCallback failed)
 {
@@ -1118,6 +1134,28 @@ void XBaseService<T>::GetAllByAsyn(QObject* context, const XQueryObject& query, 
     Post(context, [this, self, receiver, query = XQueryObject(query), callback, failed]() mutable {
         if (!self)
             return;
+        if (XObjectRepository::NETWORK_OR_DATA_SOURCE) {
+            // The reply arrives on the client's thread; its answer is carried to the receiver's.
+            repository_->FindByAsyn(
+                query,
+                [receiver, callback](QList<T*>& list) {
+                    auto pending = std::make_shared<XPendingList>();
+                    pending->list.swap(list);
+                    Deliver(receiver, [pending, callback] {
+                        QList<T*> taken;
+                        taken.swap(pending->list);
+                        if (callback)
+                            callback(taken);
+                        else
+                            XBeanTool::ClearEntityList(taken);
+                    });
+                },
+                [receiver, failed](const XInfo& info) {
+                    if (failed)
+                        Deliver(receiver, [failed, info] { failed(info); });
+                });
+            return;
+        }
         XInfo info;
         QList<T*> list = repository_->Find(query, info);
         if (!info.GetIsFunResult()) {
@@ -1183,6 +1221,41 @@ void XBaseService<T>::FindByAsyn(QObject* context, const XQueryObject& query, co
     Post(context, [this, self, receiver, query = XQueryObject(query), page = XPage(page), callback, failed]() mutable {
         if (!self)
             return;
+        if (XObjectRepository::NETWORK_OR_DATA_SOURCE) {
+            // The page's rows, then their total count; the handlers hold copies of query and page.
+            SetLimit(query, page.GetFirstResultNum(), page.GetNumPerPage());
+            XBaseRepository<T>* repository = repository_;
+            auto reportFailure = [receiver, failed](const XInfo& info) {
+                if (failed)
+                    Deliver(receiver, [failed, info] { failed(info); });
+            };
+            repository->FindByAsyn(
+                query,
+                [self, repository, receiver, query, page, callback, reportFailure](QList<T*>& list) {
+                    auto pending = std::make_shared<XPendingList>();
+                    pending->list.swap(list);
+                    if (!self || !receiver)
+                        return;
+                    XQueryObject countQuery(query);
+                    repository->FindNumByAsyn(
+                        countQuery, QStringLiteral("id"),
+                        [receiver, pending, page, callback](const int& count) {
+                            XPage counted(page);
+                            counted.SetTotalCount(count);
+                            Deliver(receiver, [pending, counted, callback] {
+                                QList<T*> taken;
+                                taken.swap(pending->list);
+                                if (callback)
+                                    callback(taken, counted);
+                                else
+                                    XBeanTool::ClearEntityList(taken);
+                            });
+                        },
+                        reportFailure);
+                },
+                reportFailure);
+            return;
+        }
         XInfo info;
         QList<T*> list = Find(query, page, info);
         if (!info.GetIsFunResult()) {
@@ -1209,6 +1282,19 @@ void XBaseService<T>::FindNumByAsyn(QObject* context, const XQueryObject& query,
     Post(context, [this, self, receiver, query = XQueryObject(query), column, callback, failed]() mutable {
         if (!self)
             return;
+        if (XObjectRepository::NETWORK_OR_DATA_SOURCE) {
+            repository_->FindNumByAsyn(
+                query, column,
+                [receiver, callback](const int& count) {
+                    if (callback)
+                        Deliver(receiver, [callback, count] { callback(count); });
+                },
+                [receiver, failed](const XInfo& info) {
+                    if (failed)
+                        Deliver(receiver, [failed, info] { failed(info); });
+                });
+            return;
+        }
         XInfo info;
         const int count = repository_->FindNum(query, column, info);
         if (!receiver)

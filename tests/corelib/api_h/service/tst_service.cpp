@@ -1,4 +1,5 @@
-// The typed services on a real database: built once for SQLite and once for the MariaDB test server.
+// The typed services on a real database: built once for SQLite, once for the MariaDB test server and
+// once in network mode, through the stand-in cloud service over HTTP.
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/repository/x_hand_query.h"
 #include "entity/x_test_order_entity.h"
@@ -10,6 +11,10 @@
 #include "service/x_test_order_line_service.h"
 #include "service/x_test_order_service.h"
 #include "x_test_database.h"
+#ifdef QAV_TEST_REMOTE
+#include "api_cpp/repository/x_remote_sql.h"
+#include "x_test_cloud_server.h"
+#endif
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
@@ -112,6 +117,7 @@ class TestService : public QObject
     QStringList orderIds_; // by index i of Code(i)
 
     XTestOrderService& orders() { return XTestOrderService::GetService(); }
+    bool remote() const { return db_.GetIsRemote(); }
     XTestOrderLineService& lines() { return XTestOrderLineService::GetService(); }
 
     int RowCount(const QString& table, const QString& where = QString())
@@ -166,7 +172,10 @@ private slots:
     void initTestCase()
     {
         QString why;
-#ifdef QAV_TEST_MYSQL
+#if defined(QAV_TEST_REMOTE)
+        QVERIFY2(db_.OpenRemote(QStringLiteral("service"), {"XTestOrderEntity", "XTestOrderLineEntity"}, &why),
+                 qPrintable(why));
+#elif defined(QAV_TEST_MYSQL)
         QVERIFY2(db_.Open(XDST_MYSQL, QStringLiteral("service"), {"XTestOrderEntity", "XTestOrderLineEntity"}, &why),
                  qPrintable(why));
 #else
@@ -221,14 +230,14 @@ private slots:
         QCOMPARE(&XTestOrderRepository::GetRepository(), &XTestOrderRepository::GetRepository());
         QCOMPARE(&orders(), &XTestOrderService::GetService());
         QCOMPARE(orders().GetTableName(), QStringLiteral("tb_test_order"));
-        QVERIFY(orders().IsTableExist("tb_test_order_line"));
+        // The table check asks the local database, which network mode does not have.
+        QCOMPARE(orders().IsTableExist("tb_test_order_line"), !remote());
         // The repository file registered its entity type, so the schema can be made from it.
         QVERIFY(XEntityRegistry::GetClassNames().contains("XTestAccountEntity"));
-        XInfo info;
-        QVERIFY2(XSchemaBuilder::CreateSchema(db_.GetDataSource()->GetSqlDatabase(), db_.GetDataSource()->GetType(),
-                                              info, {"XTestAccountEntity"}),
-                 qPrintable(info.GetInfo()));
-        QVERIFY(XTestAccountService::GetService().IsTableExist("tb_test_account"));
+        QString why;
+        QVERIFY2(db_.CreateSchema({"XTestAccountEntity"}, &why), qPrintable(why));
+        QCOMPARE(XTestAccountService::GetService().IsTableExist("tb_test_account"), !remote());
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_test_account").toInt(), 0);
         QVERIFY(db_.Exec("DROP TABLE tb_test_account"));
     }
 
@@ -685,7 +694,8 @@ private slots:
             qDeleteAll(XTestOrderLineService::GetService().GetAll(q));
         });
         worker->start();
-        QVERIFY(worker->wait(10000));
+        // This thread keeps serving events: in network mode it carries out the worker's request.
+        QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), 10000);
         delete worker;
         QVERIFY(!scope.GetIsFailed());
     }
@@ -729,7 +739,8 @@ private slots:
         QCOMPARE(orders().FindProperty("code", imported.GetId()).toString(), QStringLiteral("IMP2"));
         QCOMPARE(log.ids, (QStringList{imported.GetId(), imported.GetId()}));
 
-        // A list in local mode: one signal per entity, a second service of another type apart.
+        // A list, a second service of another type apart: locally one signal per entity; in network
+        // mode the list goes as one batch and is announced as one list of ids.
         log.Clear();
         XResult<XTestOrderLineEntity> newLines;
         for (int q = 0; q < 3; ++q) {
@@ -737,6 +748,15 @@ private slots:
             newLines.list.last()->SetOrderId(orderIds_.at(20));
         }
         lines().SaveList(newLines.list, true);
+        QCOMPARE(RowCount("tb_test_order_line", "order_id=" + XHandQuery::Quote(orderIds_.at(20))), 3);
+        for (XTestOrderLineEntity* line : newLines.list)
+            QCOMPARE(line->GetEntityState(), 2);
+        if (remote()) {
+            QVERIFY(log.ids.isEmpty());
+            QCOMPARE(log.lists, (QList<QList<QString>>{{newLines.list.at(0)->GetId(), newLines.list.at(1)->GetId(),
+                                                        newLines.list.at(2)->GetId()}}));
+            return;
+        }
         QCOMPARE(log.ids.size(), 3);
         QCOMPARE(log.types, (QStringList{"qav::test::XTestOrderLineEntity", "qav::test::XTestOrderLineEntity", "qav::test::XTestOrderLineEntity"}));
         QVERIFY(log.lists.isEmpty());
@@ -844,6 +864,33 @@ private slots:
 
     void transactionSpansServices()
     {
+#ifdef QAV_TEST_REMOTE
+        // Each post to the service stands alone: no transaction opens and a rollback undoes nothing.
+        QVERIFY(!orders().Transaction());
+        auto* order = new XTestOrderEntity(QStringLiteral("no transaction"));
+        std::unique_ptr<XTestOrderEntity> owned(order);
+        orders().Save(order, false);
+        QVERIFY(!lines().Rollback());
+        QCOMPARE(RowCount("tb_test_order"), ORDER_COUNT + 1);
+        QCOMPARE(order->GetEntityState(), 2);
+        QVERIFY(!orders().Commit());
+
+        // A batch that the service refuses announces nothing and keeps the entities' states.
+        XChangeLog log([](const QString&) { return false; });
+        log.Watch(orders());
+        db_.GetServer()->SetMode(qav::test::XCloudMode::ResultFalse);
+        XResult<XTestOrderEntity> batch;
+        batch.list.append(new XTestOrderEntity(QStringLiteral("remote")));
+        XInfo info;
+        const bool saved = orders().SaveList(batch.list, true, info);
+        db_.GetServer()->SetMode(qav::test::XCloudMode::Normal);
+        QVERIFY(!saved);
+        QVERIFY(!info.GetIsFunResult());
+        QCOMPARE(info.GetInfo(), QStringLiteral("stand-in refused the request"));
+        QCOMPARE(batch.list.first()->GetEntityState(), 0);
+        QVERIFY(log.ids.isEmpty() && log.lists.isEmpty());
+        QCOMPARE(RowCount("tb_test_order"), ORDER_COUNT + 1);
+#else
         orders().Transaction();
         auto* order = new XTestOrderEntity(QStringLiteral("in transaction"));
         std::unique_ptr<XTestOrderEntity> owned(order);
@@ -881,6 +928,7 @@ private slots:
         QVERIFY(!info.GetIsFunResult());
         QVERIFY(log.ids.isEmpty() && log.lists.isEmpty());
         QCOMPARE(RowCount("tb_test_order"), ORDER_COUNT + 1);
+#endif
     }
 
     // ---------------------------------------------------------------- asynchronous loads
@@ -995,13 +1043,16 @@ private slots:
         QCOMPARE(repository.GetLineCountByOrderIds({QVariant(orderIds_.at(2))}), QList<int>{0});
         QCOMPARE(errors.count(), 0);
 
-        // Network mode goes to the cloud service and touches no connection.
+#ifndef QAV_TEST_REMOTE
+        // Network mode goes to the cloud service and touches no connection: without a client the
+        // read fails.
         XObjectRepository::NETWORK_OR_DATA_SOURCE = true;
         XHandQuery remote(QStringLiteral("remote"), QStringLiteral("SELECT id FROM tb_test_order"));
         const bool read = remote.Read();
         XObjectRepository::NETWORK_OR_DATA_SOURCE = false;
         QVERIFY(!read);
         QVERIFY(remote.GetRows().isEmpty());
+#endif
 
         // Rows as values.
         XHandQuery values(QStringLiteral("values"),
@@ -1011,6 +1062,74 @@ private slots:
         QCOMPARE(values.GetColumn(0), (QList<QVariant>{Code(4), Code(5)}));
         QCOMPARE(values.GetRows().at(1).at(1).toInt(), 5);
     }
+
+#ifdef QAV_TEST_REMOTE
+    // What the service receives from hand-written queries, and how they take its failures.
+    void handWrittenQueriesOverTheNetwork()
+    {
+        qav::test::XTestCloudServer& server = *db_.GetServer();
+        XTestOrderRepository& repository = XTestOrderRepository::GetRepository();
+        QSignalSpy errors(&repository, &XObjectRepository::SendErrorInfo);
+        XStatementCounter counter;
+        server.ClearRequests();
+        XResult<XTestOrderEntity> joined;
+        QList<XTestOrderEntity*> list = repository.GetAllWithLinesByCode(Code(2));
+        joined.SetList(list);
+        QCOMPARE(joined.list.size(), 1);
+        QCOMPARE(joined.list.first()->GetLineList().size(), 2);
+        // A read posts "sql" alone, holding exactly the logged statement.
+        QList<qav::test::XCloudRequest> requests = server.GetRequests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().method, QStringLiteral("POST"));
+        QCOMPARE(requests.first().path, XRemoteSql::LIST_PATH);
+        QCOMPARE(requests.first().form.size(), 1);
+        QCOMPARE(requests.first().Field("sql"), XRemoteSql::EncodeSql(requests.first().sql));
+        QCOMPARE(counter.GetStatements().size(), 1);
+        QVERIFY(counter.GetStatements().first().endsWith(QLatin1Char(' ') + requests.first().sql));
+
+        // The read by GET carries the form in the query part of the address.
+        server.ClearRequests();
+        XHandQuery byGet(QStringLiteral("byGet"), QStringLiteral("SELECT code FROM tb_test_order WHERE code IN (")
+                                                      + XHandQuery::Quote(Code(4)) + QStringLiteral(") ORDER BY code"));
+        QVERIFY(byGet.Read(true));
+        QCOMPARE(byGet.GetColumn(0), QList<QVariant>{Code(4)});
+        requests = server.GetRequests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().method, QStringLiteral("GET"));
+        QVERIFY(requests.first().form.isEmpty());
+        QCOMPARE(requests.first().QueryValue("sql"), XRemoteSql::EncodeSql(requests.first().sql));
+        QVERIFY(requests.first().sql.startsWith(QStringLiteral("SELECT code FROM tb_test_order")));
+
+        // An update whose data holds the batch separator stays one statement.
+        server.ClearRequests();
+        const QString text = QStringLiteral("a;sep;b'\\");
+        XHandQuery update(QStringLiteral("update"), QStringLiteral("UPDATE tb_test_order SET name=") + XHandQuery::Quote(text)
+                                                        + QStringLiteral(" WHERE code=") + XHandQuery::Quote(Code(4)));
+        QVERIFY(update.Update(nullptr, QStringLiteral("qav.test.XTestOrderEntity")));
+        requests = server.GetRequests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().path, XRemoteSql::UPDATE_PATH);
+        QCOMPARE(requests.first().Field("entityName"), QStringLiteral("qav.test.XTestOrderEntity"));
+        QCOMPARE(db_.Scalar("SELECT name FROM tb_test_order WHERE code='C04'").toString(), text);
+
+        // A refusal reads as no rows, with no signal; so does a reply without a list.
+        server.SetMode(qav::test::XCloudMode::ResultFalse);
+        XHandQuery refused(QStringLiteral("refused"), QStringLiteral("SELECT id FROM tb_test_order"));
+        QVERIFY(!refused.Read());
+        QVERIFY(refused.GetRows().isEmpty());
+        QVERIFY(repository.GetAllWithLinesByCode(Code(2)).isEmpty());
+        QCOMPARE(repository.GetLineCountByOrderIds({QVariant(orderIds_.at(2)), QVariant(orderIds_.at(1))}),
+                 (QList<int>{0, 0}));
+        QVERIFY(!repository.SetAmountByCode(Code(2), 5));
+        server.SetMode(qav::test::XCloudMode::Normal);
+        server.SetReply(XRemoteSql::LIST_PATH, QJsonObject{{QStringLiteral("result"), true}});
+        XHandQuery noList(QStringLiteral("noList"), QStringLiteral("SELECT id FROM tb_test_order"));
+        QVERIFY(noList.Read());
+        QVERIFY(noList.GetRows().isEmpty());
+        server.SetReply(XRemoteSql::LIST_PATH, QJsonObject());
+        QCOMPARE(errors.count(), 0);
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestService)

@@ -18,6 +18,14 @@ bool IsReferenceColumn(const QString& column)
     return column.endsWith(QLatin1String("_id"));
 }
 
+// Column names are property names, some of them reserved words of a dialect ("offset" in MariaDB):
+// the schema quotes every identifier it writes.
+QString Quoted(const QString& identifier, XDataSourceType type)
+{
+    return type == XDST_MYSQL ? QLatin1Char('`') + identifier + QLatin1Char('`')
+                              : QLatin1Char('"') + identifier + QLatin1Char('"');
+}
+
 } // namespace
 
 QString XSchemaBuilder::GetColumnType(const XBaseEntity& entity, const QString& column, XDataSourceType type)
@@ -79,7 +87,7 @@ QStringList XSchemaBuilder::GetCreateTableSql(XBaseEntity& entity, XDataSourceTy
     QStringList definitions;
     QStringList indexed;
     for (const QString& column : columns) {
-        QString definition = column + QLatin1Char(' ') + GetColumnType(entity, column, type);
+        QString definition = Quoted(column, type) + QLatin1Char(' ') + GetColumnType(entity, column, type);
         if (column == QLatin1String("id"))
             definition += QStringLiteral(" NOT NULL PRIMARY KEY");
         definitions.append(definition);
@@ -90,15 +98,17 @@ QStringList XSchemaBuilder::GetCreateTableSql(XBaseEntity& entity, XDataSourceTy
     if (type == XDST_MYSQL) {
         // Binary collation: texts compare exactly, as they do in SQLite (ids, codes, names).
         for (const QString& column : indexed)
-            definitions.append(QStringLiteral("KEY ") + GetIndexName(table, column) + QStringLiteral(" (") + column + QLatin1Char(')'));
-        statements.append(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + table + QStringLiteral(" (")
+            definitions.append(QStringLiteral("KEY ") + Quoted(GetIndexName(table, column), type) + QStringLiteral(" (")
+                               + Quoted(column, type) + QLatin1Char(')'));
+        statements.append(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + Quoted(table, type) + QStringLiteral(" (")
                           + definitions.join(QLatin1Char(',')) + QStringLiteral(") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin"));
     } else {
-        statements.append(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + table + QStringLiteral(" (")
+        statements.append(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + Quoted(table, type) + QStringLiteral(" (")
                           + definitions.join(QLatin1Char(',')) + QLatin1Char(')'));
         for (const QString& column : indexed)
-            statements.append(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + GetIndexName(table, column) + QStringLiteral(" ON ")
-                              + table + QStringLiteral(" (") + column + QLatin1Char(')'));
+            statements.append(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + Quoted(GetIndexName(table, column), type)
+                              + QStringLiteral(" ON ") + Quoted(table, type) + QStringLiteral(" (") + Quoted(column, type)
+                              + QLatin1Char(')'));
     }
     return statements;
 }

@@ -16,6 +16,10 @@
 #include <QVector3D>
 #include <QVector>
 
+namespace qav::entity::doorwindow {
+class XStraightLineEntity;
+} // namespace qav::entity::doorwindow
+
 namespace qav::core {
 
 // The geometry toolbox: no data, only static operations on Qt value types. Angles are in degrees
@@ -257,6 +261,14 @@ public:
     static QVector<QVector2D> GetDottedLineCoord(const QVector2D& a, const QVector2D& b, double step);
     static QVector<QVector3D> GetDottedLineCoord3D(const QVector3D& a, const QVector3D& b, double step);
     static QVector3D GetPoint3By3D(const QVector3D& p, const QVector3D& q, double d);
+    // Marks at the end point E of a line, built from points across the line at E: a tick (a new
+    // line), an open arrow head (three points) and a box of width w and height h (four points).
+    static qav::entity::doorwindow::XStraightLineEntity GetArrow(
+        const qav::entity::doorwindow::XStraightLineEntity& line, double size);
+    static void GetArrow(const qav::entity::doorwindow::XStraightLineEntity& line, double size,
+                         QList<QVector3D>& out);
+    static void GetArrow(const qav::entity::doorwindow::XStraightLineEntity& line, double w, double h,
+                         QList<QVector3D>& out);
 };
 
 } // namespace qav::core

@@ -1,5 +1,6 @@
 // Geometric tool: rectangle and box tests, page fitting, screen mapping, pixel and dashed lines.
 #include "api_cpp/tool/x_geometric_tool.h"
+#include "api_cpp/entity/doorwindow/x_straight_line_entity.h"
 #include "api_cpp/tool/x_geometric_tool_math.h"
 #include <algorithm>
 
@@ -215,6 +216,61 @@ QVector3D XGeometricTool::GetPoint3By3D(const QVector3D& p, const QVector3D& q, 
     const double sn = std::sin(theta);
     return QVector3D(float(dp.x + (dq.x - dp.x) / l * sn * d), float(dp.y + std::cos(theta) * d),
                      float(dp.z + (dq.z - dp.z) / l * sn * d));
+}
+
+namespace {
+
+// The point at distance s across the line at its end point.
+struct AcrossEnd
+{
+    QVector3D end;
+    QVector3D base;
+    QVector3D operator()(double s) const { return XGeometricTool::GetPoint3By3D(end, base, s); }
+};
+
+AcrossEnd AcrossEndOf(const qav::entity::doorwindow::XStraightLineEntity& line)
+{
+    return AcrossEnd{line.GetEndPoint(), line.GetBasePoint()};
+}
+
+} // namespace
+
+// A size of 0 or less (or not a number) leaves the default line.
+qav::entity::doorwindow::XStraightLineEntity XGeometricTool::GetArrow(
+    const qav::entity::doorwindow::XStraightLineEntity& line, double size)
+{
+    qav::entity::doorwindow::XStraightLineEntity tick;
+    if (!(size > 0.0))
+        return tick;
+    const AcrossEnd k = AcrossEndOf(line);
+    tick.SetBasePoint(k(size));
+    tick.SetEndPoint(GetPoint3By3D(k(-size), k(size), -2.0 * size));
+    return tick;
+}
+
+void XGeometricTool::GetArrow(const qav::entity::doorwindow::XStraightLineEntity& line, double size,
+                              QList<QVector3D>& out)
+{
+    out.clear();
+    if (!(size > 0.0))
+        return;
+    const AcrossEnd k = AcrossEndOf(line);
+    const double half = size / 2.0;
+    out << GetPoint3By3D(k(-half), k(half), -size) << k.end << GetPoint3By3D(k(half), k(-half), size);
+}
+
+void XGeometricTool::GetArrow(const qav::entity::doorwindow::XStraightLineEntity& line, double w, double h,
+                              QList<QVector3D>& out)
+{
+    out.clear();
+    if (!(w > 0.0) || !(h > 0.0))
+        return;
+    const AcrossEnd k = AcrossEndOf(line);
+    const double half = w / 2.0;
+    // For a line whose two ends have the same y the second corner is taken to the same side as the third.
+    const double firstSide = k.base.y() != k.end.y() ? h : -h;
+    out << k(-half) << GetPoint3By3D(k(-half), k(half), firstSide) << GetPoint3By3D(k(half), k(-half), -h)
+        << k(half);
 }
 
 } // namespace qav::core

@@ -7,11 +7,15 @@
 #include "api_cpp/other/x_query_object.h"
 #include "api_cpp/other/x_replace.h"
 #include "api_cpp/repository/x_object_repository.h"
+#include "api_cpp/repository/x_remote_sql.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/repository/x_transaction_journal.h"
 #include "api_h/tool/x_bean_tool.h"
 #include <QMap>
 #include <QMutex>
+#include <QPointer>
+#include <QThread>
+#include <cmath>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -23,7 +27,8 @@ namespace qav::core {
 // Turns query descriptions for the entity type T into SQL text and runs it on the calling thread's
 // local connection. Every value enters SQL through XBeanTool::VariantToSqlString, and every
 // column or ordering name is checked against T's columns before any text is built.
-// The cloud-service branches report failure until the remote protocol is built.
+// In network mode the same text is posted to the cloud service (XRemoteSql) and the reply's rows
+// are read as the local rows would be.
 template <typename T>
 class XBaseRepository : public XObjectRepository
 {
@@ -93,8 +98,10 @@ protected:
     // Runs `sql` on the calling thread's connection; a write holds the SQLite lock. A failure is
     // logged, signalled with SendErrorInfo and written into `info`.
     bool Exec(QSqlQuery& query, const QString& sql, bool write, XInfo* info);
-    // The seam of network mode: reports that the cloud service cannot run the statement.
-    bool ExecRemote(const QString& path, const QString& sql, XInfo* info);
+    // Posts `sql` to the cloud service; the reply object goes to `reply`. A failure (line down,
+    // time-out, reply not JSON, "result" false) is reported like a failed local statement.
+    bool ExecRemote(const QString& path, const QString& sql, XInfo* info, QJsonObject* reply = nullptr,
+                    bool withEntity = false);
     void ReportError(const QString& text, XInfo* info);
 
 private:
@@ -113,6 +120,7 @@ private:
     bool GetHasSecret(const QList<QString>& columns) const;
     bool GetHasSecret(const XQueryObject& query) const;
     bool GetIsSqlite() const;
+    static int ToCount(const QJsonValue& value);
 
     QString tableName_;
     QString entityClassName_;
@@ -346,16 +354,37 @@ bool XBaseRepository<T>::Exec(QSqlQuery& query, const QString& sql, bool write, 
 }
 
 template <typename T>
-bool XBaseRepository<T>::ExecRemote(const QString& path, const QString& sql, XInfo* info)
+bool XBaseRepository<T>::ExecRemote(const QString& path, const QString& sql, XInfo* info, QJsonObject* reply,
+                                   bool withEntity)
 {
-    Q_UNUSED(sql)
-    X_LOG_INFO << "cloud service not available for" << path;
-    if (info) {
-        info->SetError();
-        info->SetIsFunResult(false);
-        info->Append(648);
+    QJsonObject object;
+    XInfo remote;
+    if (info)
+        remote.GetParamsMap() = info->GetParamsMap(); // the caller's "timeout" goes with the request
+    if (!XRemoteSql::Post(path, sql, withEntity ? entityName_ : QString(), object, remote)) {
+        const QString text = remote.GetInfo();
+        X_LOG_INFO << text;
+        emit SendErrorInfo(text);
+        if (info) {
+            info->SetError();
+            info->SetIsFunResult(false);
+            info->Append(remote);
+        }
+        return false;
     }
-    return false;
+    if (reply)
+        *reply = object;
+    if (info)
+        info->SetIsFunResult(true);
+    return true;
+}
+
+// A count of the reply: a whole number, otherwise 0.
+template <typename T>
+int XBaseRepository<T>::ToCount(const QJsonValue& value)
+{
+    const double number = value.toDouble();
+    return value.isDouble() && std::floor(number) == number ? int(number) : 0;
 }
 
 template <typename T>
@@ -403,8 +432,15 @@ template <typename T>
 bool XBaseRepository<T>::ExecWrite(const QString& sql, XInfo* info, int* rowsAffected, bool secret)
 {
     LogStatement(sql, secret);
-    if (NETWORK_OR_DATA_SOURCE)
-        return ExecRemote(QStringLiteral("/client/executeUpdate"), sql, info);
+    if (NETWORK_OR_DATA_SOURCE) {
+        QJsonObject reply;
+        const bool ok = ExecRemote(XRemoteSql::UPDATE_PATH, XRemoteSql::FrameStatement(sql), info, &reply);
+        // The service need not count rows: without a count the statement is taken to have hit
+        // the one row it was meant for.
+        if (ok && rowsAffected)
+            *rowsAffected = reply.contains(QStringLiteral("value")) ? ToCount(reply.value(QStringLiteral("value"))) : 1;
+        return ok;
+    }
     QSqlQuery query;
     const bool ok = Exec(query, sql, true, info);
     if (ok && rowsAffected)
@@ -420,7 +456,17 @@ QList<QVariant> XBaseRepository<T>::FindFirstColumn(const QString& sql, XInfo* i
         *ok = false;
     LogStatement(QStringLiteral("FindBySql ") + sql, secret);
     if (NETWORK_OR_DATA_SOURCE) {
-        ExecRemote(QStringLiteral("/client/getListValue"), sql, info);
+        QJsonObject reply;
+        if (!ExecRemote(XRemoteSql::LIST_PATH, sql, info, &reply))
+            return result;
+        // A one-column row arrives as a row array or as the value itself; both give the value.
+        for (const QJsonValue& element : reply.value(QStringLiteral("list")).toArray()) {
+            const QJsonArray row = element.toArray();
+            result.append(element.isArray() && row.size() == 1 ? XRemoteSql::ToVariant(row.at(0))
+                                                                : XRemoteSql::ToVariant(element));
+        }
+        if (ok)
+            *ok = true;
         return result;
     }
     QSqlQuery query;
@@ -450,8 +496,11 @@ QList<T*> XBaseRepository<T>::Find(XQueryObject& query, XInfo& info)
     const QString sql = GetSql(query, QString());
     LogStatement(QString(QStringLiteral("Find")) + QLatin1Char(' ') + sql, GetHasSecret(query));
     if (NETWORK_OR_DATA_SOURCE) {
-        ExecRemote(QStringLiteral("/client/getListValue"), sql, &info);
-        return {};
+        QJsonObject reply;
+        if (!ExecRemote(XRemoteSql::LIST_PATH, sql, &info, &reply, true))
+            return {};
+        return XBeanTool::FillEntityByQuery<T>(reply.value(QStringLiteral("list")).toArray(), mappingProperties_,
+                                               QStringLiteral("entity"));
     }
     QSqlQuery sqlQuery;
     if (!Exec(sqlQuery, sql, false, &info))
@@ -463,6 +512,34 @@ QList<T*> XBaseRepository<T>::Find(XQueryObject& query, XInfo& info)
 template <typename T>
 void XBaseRepository<T>::FindByAsyn(XQueryObject& query, std::function<void(QList<T*>&)> callback)
 {
+    if (NETWORK_OR_DATA_SOURCE) {
+        if (!CheckQuery(query, nullptr))
+            return;
+        const QString sql = GetSql(query, QString());
+        LogStatement(QString(QStringLiteral("FindByAsyn")) + QLatin1Char(' ') + sql, GetHasSecret(query));
+        X_LOG_DEBUG << "XBaseRepository::FindByAsyn，线程ID" << QThread::currentThreadId();
+        // The handler outlives this call: it keeps copies, and reaches the repository only through
+        // a guard.
+        QPointer<XObjectRepository> self(this);
+        const QVector<QString> columns = mappingProperties_;
+        XRemoteSql::PostByAsyn(XRemoteSql::LIST_PATH, sql, entityName_, [self, columns, callback](const QJsonObject& reply) {
+            X_LOG_DEBUG << "XBaseRepository::finished，线程ID" << QThread::currentThreadId();
+            if (!reply.value(QStringLiteral("result")).toBool()) {
+                const QString message = reply.value(QStringLiteral("msg")).toString();
+                X_LOG_INFO << message;
+                if (self)
+                    emit self->SendErrorInfo(message);
+                return;
+            }
+            QList<T*> list = XBeanTool::FillEntityByQuery<T>(reply.value(QStringLiteral("list")).toArray(), columns,
+                                                             QStringLiteral("entity"));
+            if (callback)
+                callback(list);
+            else
+                XBeanTool::ClearEntityList(list);
+        });
+        return;
+    }
     XInfo info;
     QList<T*> list = Find(query, info);
     if (!info.GetIsFunResult()) {
@@ -511,19 +588,36 @@ QList<QList<QVariant>> XBaseRepository<T>::FindProperty(XQueryObject& query, con
     }
     const QString sql = GetSql(query, QStringLiteral("SELECT ") + QStringList(columns).join(QLatin1Char(',')) + QLatin1Char(' '));
     LogStatement(QString(QStringLiteral("FindProperty")) + QLatin1Char(' ') + sql, GetHasSecret(query));
-    if (NETWORK_OR_DATA_SOURCE) {
-        ExecRemote(QStringLiteral("/client/getListValue"), sql, nullptr);
-        return result;
-    }
-    QSqlQuery sqlQuery;
-    if (!Exec(sqlQuery, sql, false, nullptr))
-        return result;
     // Values are read by position: a field name such as "entity.id" is reported by the driver as "id".
     QVector<bool> isReference;
     for (const QString& column : columns) {
         const QString bare = column.mid(column.lastIndexOf(QLatin1Char('.')) + 1);
         isReference.append(bare == QLatin1String("id") || bare.endsWith(QLatin1String("_id")));
     }
+    if (NETWORK_OR_DATA_SOURCE) {
+        QJsonObject reply;
+        if (!ExecRemote(XRemoteSql::LIST_PATH, sql, nullptr, &reply))
+            return result;
+        for (const QJsonValue& element : reply.value(QStringLiteral("list")).toArray()) {
+            const QJsonArray cells = element.isArray() ? element.toArray() : QJsonArray{element};
+            if (cells.size() != columns.size()) {
+                X_LOG_CRITICAL << "查询实体属性时字段长度不同：" << QStringList(columns).join(QLatin1Char(',')) << "，"
+                               << QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact));
+                continue;
+            }
+            QList<QVariant> row;
+            for (int i = 0; i < columns.size(); ++i) {
+                const QVariant value = XRemoteSql::ToVariant(cells.at(i));
+                const bool empty = value.isNull() || value.toString().isEmpty();
+                row.append(isReference.at(i) && empty ? QVariant(NULL_STRING) : value);
+            }
+            result.append(row);
+        }
+        return result;
+    }
+    QSqlQuery sqlQuery;
+    if (!Exec(sqlQuery, sql, false, nullptr))
+        return result;
     while (sqlQuery.next()) {
         QList<QVariant> row;
         for (int i = 0; i < columns.size(); ++i) {
@@ -577,8 +671,11 @@ QList<T*> XBaseRepository<T>::FindRepeat(XQueryObject& query, const QString& col
     sql += GetOrderLimitSql(rows);
     LogStatement(QString(QStringLiteral("FindRepeat")) + QLatin1Char(' ') + sql, GetHasSecret(query));
     if (NETWORK_OR_DATA_SOURCE) {
-        ExecRemote(QStringLiteral("/client/getListValue"), sql, nullptr);
-        return {};
+        QJsonObject reply;
+        if (!ExecRemote(XRemoteSql::LIST_PATH, sql, nullptr, &reply, true))
+            return {};
+        return XBeanTool::FillEntityByQuery<T>(reply.value(QStringLiteral("list")).toArray(), mappingProperties_,
+                                               QStringLiteral("entity"));
     }
     QSqlQuery sqlQuery;
     if (!Exec(sqlQuery, sql, false, nullptr))
@@ -595,8 +692,10 @@ QVariant XBaseRepository<T>::FindAggregate(XQueryObject& query, const QString& f
         + QStringLiteral("),0) ") + GetWhereSql(query, true);
     LogStatement(QString(function) + QLatin1Char(' ') + sql, GetHasSecret(query));
     if (NETWORK_OR_DATA_SOURCE) {
-        ExecRemote(QStringLiteral("/client/getSummary"), sql, nullptr);
-        return QVariant();
+        QJsonObject reply;
+        if (!ExecRemote(XRemoteSql::SUMMARY_PATH, sql, nullptr, &reply) || !reply.contains(QStringLiteral("value")))
+            return QVariant();
+        return XRemoteSql::ToVariant(reply.value(QStringLiteral("value")));
     }
     QSqlQuery sqlQuery;
     if (!Exec(sqlQuery, sql, false, nullptr) || !sqlQuery.next())
@@ -637,7 +736,15 @@ QList<QVariant> XBaseRepository<T>::FindSum(XQueryObject& query, const QList<QSt
     const QString sql = QStringLiteral("SELECT ") + parts.join(QLatin1Char(',')) + QLatin1Char(' ') + GetWhereSql(query, true);
     LogStatement(QString(QStringLiteral("FindSum")) + QLatin1Char(' ') + sql, GetHasSecret(query));
     if (NETWORK_OR_DATA_SOURCE) {
-        ExecRemote(QStringLiteral("/client/getListValue"), sql, nullptr);
+        QJsonObject reply;
+        if (!ExecRemote(XRemoteSql::LIST_PATH, sql, nullptr, &reply))
+            return result;
+        // One value per summed column: either the elements themselves or the cells of the one row.
+        QJsonArray list = reply.value(QStringLiteral("list")).toArray();
+        if (list.size() == 1 && list.at(0).isArray())
+            list = list.at(0).toArray();
+        for (const QJsonValue& value : list)
+            result.append(XRemoteSql::ToVariant(value));
         return result;
     }
     QSqlQuery sqlQuery;
@@ -664,8 +771,10 @@ int XBaseRepository<T>::FindNum(XQueryObject& query, const QString& column, XInf
         + GetWhereSql(query, true);
     LogStatement(QString(QStringLiteral("FindNum")) + QLatin1Char(' ') + sql, GetHasSecret(query));
     if (NETWORK_OR_DATA_SOURCE) {
-        ExecRemote(QStringLiteral("/client/getSummary"), sql, &info);
-        return 0;
+        QJsonObject reply;
+        if (!ExecRemote(XRemoteSql::SUMMARY_PATH, sql, &info, &reply))
+            return 0;
+        return ToCount(reply.value(QStringLiteral("value")));
     }
     QSqlQuery sqlQuery;
     if (!Exec(sqlQuery, sql, false, &info))
@@ -683,8 +792,10 @@ int XBaseRepository<T>::FindNumNoRepeat(XQueryObject& query, const QString& colu
         + QStringLiteral("),0) ") + GetWhereSql(query, true);
     LogStatement(QString(QStringLiteral("FindNumNoRepeat")) + QLatin1Char(' ') + sql, GetHasSecret(query));
     if (NETWORK_OR_DATA_SOURCE) {
-        ExecRemote(QStringLiteral("/client/getSummary"), sql, nullptr);
-        return 0;
+        QJsonObject reply;
+        if (!ExecRemote(XRemoteSql::SUMMARY_PATH, sql, nullptr, &reply))
+            return 0;
+        return ToCount(reply.value(QStringLiteral("value")));
     }
     QSqlQuery sqlQuery;
     if (!Exec(sqlQuery, sql, false, nullptr) || !sqlQuery.next())
@@ -696,6 +807,26 @@ template <typename T>
 void XBaseRepository<T>::FindNumByAsyn(XQueryObject& query, const QString& column,
                                        std::function<void(const int&)> callback)
 {
+    if (NETWORK_OR_DATA_SOURCE) {
+        if (!CheckQuery(query, nullptr) || !CheckColumn(column, nullptr))
+            return;
+        const QString sql = QStringLiteral("SELECT COALESCE(COUNT(") + GetColumnWithAlias(column) + QStringLiteral("),0) ")
+            + GetWhereSql(query, true);
+        LogStatement(QString(QStringLiteral("FindNumByAsyn")) + QLatin1Char(' ') + sql, GetHasSecret(query));
+        QPointer<XObjectRepository> self(this);
+        XRemoteSql::PostByAsyn(XRemoteSql::SUMMARY_PATH, sql, QString(), [self, callback](const QJsonObject& reply) {
+            if (!reply.value(QStringLiteral("result")).toBool()) {
+                const QString message = reply.value(QStringLiteral("msg")).toString();
+                X_LOG_INFO << message;
+                if (self)
+                    emit self->SendErrorInfo(message);
+                return;
+            }
+            if (callback)
+                callback(ToCount(reply.value(QStringLiteral("value"))));
+        });
+        return;
+    }
     XInfo info;
     const int count = FindNum(query, column, info);
     if (info.GetIsFunResult() && callback)
@@ -712,7 +843,14 @@ QMap<QString, int> XBaseRepository<T>::FindNumByGroup(XQueryObject& query, const
         + GetWhereSql(query, true) + QStringLiteral("GROUP BY entity.") + column;
     LogStatement(QString(QStringLiteral("FindNumByGroup")) + QLatin1Char(' ') + sql, GetHasSecret(query));
     if (NETWORK_OR_DATA_SOURCE) {
-        ExecRemote(QStringLiteral("/client/getListValue"), sql, nullptr);
+        QJsonObject reply;
+        if (!ExecRemote(XRemoteSql::LIST_PATH, sql, nullptr, &reply))
+            return result;
+        // The group value reads as the local driver's text of it (a null group as an empty text).
+        for (const QJsonValue& element : reply.value(QStringLiteral("list")).toArray()) {
+            const QJsonArray row = element.toArray();
+            result.insert(XRemoteSql::ToVariant(row.at(0)).toString(), ToCount(row.at(1)));
+        }
         return result;
     }
     QSqlQuery sqlQuery;
@@ -808,17 +946,30 @@ bool XBaseRepository<T>::SaveList(QList<T*>& list, XInfo& info)
                 continue;
             const XEntityState state = entity->GetEntityState();
             if (state == 0)
-                batch += GetInsertSql(entity) + QStringLiteral(";sep;");
+                batch += XRemoteSql::FrameStatement(GetInsertSql(entity)) + XRemoteSql::SEPARATOR;
             else if (state == 1)
-                batch += GetUpdateSql(entity) + QStringLiteral(";sep;");
+                batch += XRemoteSql::FrameStatement(GetUpdateSql(entity)) + XRemoteSql::SEPARATOR;
             else if (state == 3)
-                batch += GetDeleteSql(entity) + QStringLiteral(";sep;");
+                batch += XRemoteSql::FrameStatement(GetDeleteSql(entity)) + XRemoteSql::SEPARATOR;
         }
         if (batch.isEmpty()) {
             info.SetIsFunResult(true);
             return true;
         }
-        return ExecRemote(QStringLiteral("/client/executeUpdate"), batch, &info);
+        LogStatement(batch, !secretProperties_.isEmpty());
+        // The service runs the batch as a whole: only then do the entities take their new states.
+        if (!ExecRemote(XRemoteSql::UPDATE_PATH, batch, &info))
+            return false;
+        for (T* entity : list) {
+            if (!entity)
+                continue;
+            const XEntityState state = entity->GetEntityState();
+            if (state == 0 || state == 1)
+                entity->SetEntityState(2);
+            else if (state == 3)
+                entity->SetEntityState(4);
+        }
+        return true;
     }
     bool ok = true;
     for (T* entity : list)

@@ -4,6 +4,8 @@
 int RunXBaseEntityTests(int argc, char** argv);
 int RunXBaseEntityConversionTests(int argc, char** argv);
 int RunXBaseEntityUndoTests(int argc, char** argv);
+int RunXPrivilegesEntityTests(int argc, char** argv);
+int RunXStraightLineEntityTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -12,5 +14,7 @@ int main(int argc, char** argv)
     failed += RunXBaseEntityTests(argc, argv);
     failed += RunXBaseEntityConversionTests(argc, argv);
     failed += RunXBaseEntityUndoTests(argc, argv);
+    failed += RunXPrivilegesEntityTests(argc, argv);
+    failed += RunXStraightLineEntityTests(argc, argv);
     return failed;
 }

@@ -1,9 +1,11 @@
 // Plug-in interface: defaults, block look-ups and loading real plug-in libraries from a folder.
+#include "api_cpp/entity/basics/x_privileges_entity.h"
 #include "api_cpp/plugin/x_plugin.h"
 #include "api_cpp/plugin/x_plugin_loader.h"
 #include <QtTest>
 
 using qav::core::XInfo;
+using qav::entity::basics::XPrivilegesEntity;
 using qav::plugin::XPlugin;
 using qav::plugin::XPluginLoader;
 
@@ -78,9 +80,14 @@ private slots:
         QCOMPARE(plugins.at(1)->GetCommandTypeBegin(), 10010000);
         QCOMPARE(plugins.at(1)->GetPrivilegesTypeBegin(), 10010000);
 
-        // The application's binding: identity, Init, then the privilege tables grow by the plug-ins' entries.
-        QList<qav::core::XPrivileges> privileges{qav::core::XPrivileges(1, 495, 406, -1, 0)};
-        QMap<qav::core::XPT_TYPE, QList<qav::core::XCommandType>> commands{{1, {1}}};
+        // The application's binding: identity, Init, then the built-in privilege tables grow by the
+        // plug-ins' entries.
+        QList<qav::core::XPrivileges>& privileges = XPrivilegesEntity::PRIVILEGES_ALL_LIST;
+        QMap<qav::core::XPT_TYPE, QList<qav::core::XCommandType>>& commands =
+            XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
+        const int builtInPrivileges = privileges.size();
+        const int builtInKeys = commands.size();
+        QCOMPARE(builtInPrivileges, 97);
         for (XPlugin* plugin : plugins) {
             plugin->SetEnterpriseId(QStringLiteral("enterprise"));
             plugin->SetUsersId(QStringLiteral("user"));
@@ -88,11 +95,17 @@ private slots:
             plugin->GetPluginPrivilegesList(privileges);
             plugin->GetPrivilegesAndCommandTypeMap(commands);
         }
-        QCOMPARE(privileges.size(), 3);
-        QCOMPARE(privileges.at(2).type, 10010001);
-        QCOMPARE(privileges.at(2).caption, 406);
-        QCOMPARE(privileges.at(2).groupCaption, 496);
+        QCOMPARE(privileges.size(), builtInPrivileges + 2);
+        QCOMPARE(privileges.at(builtInPrivileges - 1).type, 832); // the built-in entries stay in front
+        QCOMPARE(privileges.last().type, 10010001);
+        QCOMPARE(privileges.last().caption, 406);
+        QCOMPARE(privileges.last().groupCaption, 496);
+        QCOMPARE(commands.size(), builtInKeys + 2);
         QCOMPARE(commands.value(10010001), QList<qav::core::XCommandType>{10010001});
+        QCOMPARE(commands.value(205), (QList<qav::core::XCommandType>{205, 215}));
+        // A grant of a plug-in privilege finds the plug-in's entry.
+        const XPrivilegesEntity grant(10010001);
+        QCOMPARE(grant.GetPrivilegesStruct().groupCaption, 496);
         QCOMPARE(plugins.at(1)->GetEnterpriseId(), QStringLiteral("enterprise"));
 
         // A command of the second block reaches the second plug-in.

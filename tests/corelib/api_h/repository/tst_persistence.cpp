@@ -6,6 +6,7 @@
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_h/repository/x_base_repository.h"
 #include "api_h/service/x_result.h"
+#include "api_cpp/entity/doorwindow/x_straight_line_entity.h"
 #include "entity/x_test_order_entity.h"
 #include "x_test_support.h"
 #include <QSignalSpy>
@@ -106,7 +107,7 @@ private slots:
         source_->CreateSqlDatabaseByThread(QString());
         QVERIFY(source_->GetIsOpen());
         QSqlQuery drop(source_->GetSqlDatabase());
-        QVERIFY(drop.exec("DROP TABLE IF EXISTS tb_test_order, tb_test_order_line"));
+        QVERIFY(drop.exec("DROP TABLE IF EXISTS tb_test_order, tb_test_order_line, tb_straight_line"));
 #else
         QVERIFY(dir_.isValid());
         const QString file = dir_.filePath(QStringLiteral("database-%1.db").arg(QTest::currentTestFunction()));
@@ -158,6 +159,18 @@ private slots:
         QVERIFY(XSchemaBuilder::CreateSchema(source_->GetSqlDatabase(), source_->GetType(), info));
         QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), 1);
         QVERIFY(XEntityRegistry::GetClassNames().contains("XTestOrderLineEntity"));
+    }
+
+    void schemaQuotesReservedWords()
+    {
+        // Drawable entities have a column "offset", a reserved word of MariaDB.
+        qav::entity::doorwindow::XStraightLineEntity line;
+        QVERIFY(line.GetMappingProperties().contains(QStringLiteral("offset")));
+        for (const QString& sql : XSchemaBuilder::GetCreateTableSql(line, source_->GetType())) {
+            QSqlQuery query(source_->GetSqlDatabase());
+            QVERIFY2(query.exec(sql), qPrintable(sql + QStringLiteral(": ") + query.lastError().text()));
+        }
+        QVERIFY(orders_->IsTableExist("tb_straight_line"));
     }
 
     void hostileTextRoundTrips()

@@ -1,0 +1,523 @@
+// The HTTP(S) client of the cloud service.
+#include "api_cpp/network/x_base_network.h"
+#include "api_cpp/network/x_timer.h"
+#include "api_cpp/other/x_log.h"
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkConfigurationManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QThread>
+#include <QUrl>
+#include <algorithm>
+
+QT_WARNING_DISABLE_DEPRECATED // the profile choice goes through Qt's bearer management
+
+namespace qav::core {
+
+namespace {
+constexpr XLanguageContentType TEXT_NETWORK_TIMEOUT = 647;
+constexpr XLanguageContentType TEXT_NOT_CONNECTED = 648;
+constexpr XLanguageContentType TEXT_OPEN_FAILED = 836;
+constexpr XLanguageContentType TEXT_JSON_ERROR = 10248;
+
+// Percent-encodes a key or value of a query or form: "&", "=", "+" and every other reserved
+// character would otherwise change the pairs the service reads.
+QString EncodeParam(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
+
+// The reason of a failed reply. Qt's text of an HTTP error quotes the whole URL, parameters
+// included; the status line says the same without them.
+QString ReplyErrorText(QNetworkReply* reply)
+{
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid())
+        return QStringLiteral("HTTP %1 %2").arg(status.toInt())
+            .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+    return reply->errorString();
+}
+
+QJsonDocument FailureDocument(const QString& message)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("result"), false);
+    object.insert(QStringLiteral("msg"), message);
+    return QJsonDocument(object);
+}
+
+// A quoted-string parameter of a multipart header: no line breaks, quotes escaped.
+QString QuoteHeaderValue(QString text)
+{
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    text.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return text;
+}
+} // namespace
+
+XBaseNetwork::XBaseNetwork(QObject* parent)
+    : QObject(parent)
+    , configurationManager_(new QNetworkConfigurationManager(this))
+    , accessManager_(new QNetworkAccessManager(this))
+{
+    accessManager_->setProxy(QNetworkProxy::NoProxy);
+}
+
+XBaseNetwork::~XBaseNetwork() = default;
+
+QString XBaseNetwork::GetTestUrl() const { return QString(); }
+QString XBaseNetwork::GetRootUrl() const { return QString(); }
+
+void XBaseNetwork::Init()
+{
+    X_LOG_INFO << "初始化HTTPS网络链接";
+    if (SetNetwork(networkName_))
+        X_LOG_INFO << "网络测试成功";
+    else
+        X_LOG_INFO << "网络测试失败";
+}
+
+bool XBaseNetwork::SetNetwork(const QString& name)
+{
+    if (!IsClientThread()) {
+        bool result = false;
+        QMetaObject::invokeMethod(this, [&] { result = SetNetwork(name); }, Qt::BlockingQueuedConnection);
+        return result;
+    }
+    isTestLink_ = false;
+    const QList<QNetworkConfiguration> profiles = configurationManager_->allConfigurations();
+    if (profiles.isEmpty()) {
+        // Without a bearer back end (common on Linux) no profile is listed: the system's default
+        // route is the only line there is, so test that one.
+        isTestLink_ = TestLine();
+        return isTestLink_;
+    }
+    const auto usable = [](const QNetworkConfiguration& profile) {
+        return profile.state().testFlag(QNetworkConfiguration::Discovered)
+            || profile.state().testFlag(QNetworkConfiguration::Active);
+    };
+    if (!name.isEmpty()) {
+        for (const QNetworkConfiguration& profile : profiles) {
+            if (profile.name() == name && usable(profile)) {
+                accessManager_->setConfiguration(profile);
+                networkName_ = profile.name();
+                isTestLink_ = TestLine();
+                break;
+            }
+        }
+    }
+    for (int i = 0; !isTestLink_ && i < profiles.size(); ++i) {
+        if (!usable(profiles.at(i)))
+            continue;
+        accessManager_->setConfiguration(profiles.at(i));
+        networkName_ = profiles.at(i).name();
+        isTestLink_ = TestLine();
+    }
+    return isTestLink_;
+}
+
+void XBaseNetwork::SetNetworkName(const QString& name) { networkName_ = name; }
+
+QString XBaseNetwork::GetNetworkName() const { return accessManager_->configuration().name(); }
+
+QList<QString> XBaseNetwork::GetNetworkNameList() const
+{
+    QList<QString> names;
+    const QList<QNetworkConfiguration> profiles = configurationManager_->allConfigurations();
+    for (const QNetworkConfiguration& profile : profiles)
+        names.append(profile.name());
+    return names;
+}
+
+void XBaseNetwork::AppendDefUrlParam(const QString& key, const QString& value) { defaultParams_.insert(key, value); }
+
+QString XBaseNetwork::AppendUrlParam(const QMap<QString, QString>& params) const
+{
+    QStringList pairs;
+    for (const QMap<QString, QString>* group : {&defaultParams_, &params}) {
+        for (auto it = group->constBegin(); it != group->constEnd(); ++it)
+            pairs.append(EncodeParam(it.key()) + QLatin1Char('=') + EncodeParam(it.value()));
+    }
+    return pairs.join(QLatin1Char('&'));
+}
+
+// The parameters as the logs show them: secrets (passwords, keys, tokens, codes) are masked.
+QString XBaseNetwork::LogParamText(const QMap<QString, QString>& params) const
+{
+    static const QRegularExpression secret(QStringLiteral("pass|psw|pwd|key|token|secret|code"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QStringList pairs;
+    for (const QMap<QString, QString>* group : {&defaultParams_, &params}) {
+        for (auto it = group->constBegin(); it != group->constEnd(); ++it)
+            pairs.append(it.key() + QLatin1Char('=') + (secret.match(it.key()).hasMatch() ? QStringLiteral("***") : it.value()));
+    }
+    return pairs.join(QLatin1Char('&'));
+}
+
+QByteArray XBaseNetwork::FormBody(const QMap<QString, QString>& form) const { return AppendUrlParam(form).toUtf8(); }
+
+bool XBaseNetwork::IsClientThread() const { return QThread::currentThread() == thread(); }
+
+int XBaseNetwork::GetTimeout(XInfo& info, int defaultMsec)
+{
+    const QMap<QString, QVariant>& params = info.GetParamsMap();
+    const auto it = params.constFind(QStringLiteral("timeout"));
+    if (it == params.constEnd())
+        return defaultMsec;
+    bool ok = false;
+    const int msec = it.value().toInt(&ok);
+    return ok && msec >= 0 ? msec : defaultMsec;
+}
+
+bool XBaseNetwork::WaitForReply(QNetworkReply* reply, int msec)
+{
+    if (reply->isFinished())
+        return true;
+    QEventLoop loop;
+    auto* timer = new XTimer(reply); // dies with the reply
+    timer->setSingleShot(true);
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    connect(timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer->Start(msec);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    timer->stop();
+    if (timer->GetIsTimeout() && !reply->isFinished()) {
+        // The request is given up: abort it so that nothing of it arrives later.
+        disconnect(reply, nullptr, nullptr, nullptr);
+        reply->abort();
+        reply->deleteLater();
+        return false;
+    }
+    return true;
+}
+
+bool XBaseNetwork::CheckReplyError(QNetworkReply* reply, XInfo& info)
+{
+    if (reply->error() == QNetworkReply::NoError)
+        return true;
+    const QString text = ReplyErrorText(reply);
+    X_LOG_CRITICAL << "网络请求出现错误：" << int(reply->error()) << text;
+    info.SetIsFunResult(false);
+    info.Append(QStringLiteral("网络请求出现错误：") + text);
+    return false;
+}
+
+bool XBaseNetwork::DecodeReply(const QByteArray& body, QJsonDocument& document, QString& error)
+{
+    const QByteArray::FromBase64Result decoded = QByteArray::fromBase64Encoding(
+        body.trimmed(), QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) {
+        error = QStringLiteral("not Base64 text");
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument parsed = QJsonDocument::fromJson(*decoded, &parseError);
+    if (parseError.error != QJsonParseError::NoError || parsed.isNull()) {
+        error = parseError.errorString();
+        return false;
+    }
+    document = parsed;
+    return true;
+}
+
+// A parsed reply is a success only when the service says so with "result" true.
+bool XBaseNetwork::CheckReplyResult(const QJsonDocument& document, XInfo& info)
+{
+    const QJsonObject object = document.object();
+    if (object.value(QStringLiteral("result")).toBool()) {
+        info.SetIsFunResult(true);
+        return true;
+    }
+    info.SetIsFunResult(false);
+    const QString message = object.value(QStringLiteral("msg")).toString();
+    info.Append(message.isEmpty() ? QStringLiteral("云服务未完成请求") : message);
+    return false;
+}
+
+void XBaseNetwork::Get(const QString& path, const QMap<QString, QString>& params, QJsonDocument& reply, XInfo& info)
+{
+    if (!IsClientThread()) {
+        QMetaObject::invokeMethod(this, [&] { Get(path, params, reply, info); }, Qt::BlockingQueuedConnection);
+        return;
+    }
+    if (!isTestLink_ && !isTesting_) {
+        info.SetIsFunResult(false);
+        info.Append(TEXT_NOT_CONNECTED);
+        return;
+    }
+    const QString url = GetRootUrl() + path + QLatin1Char('?') + AppendUrlParam(params);
+    X_LOG_DEBUG << "get请求：" << GetRootUrl() + path + QLatin1Char('?') + LogParamText(params);
+    QNetworkReply* networkReply = accessManager_->get(QNetworkRequest(QUrl(url)));
+    if (!WaitForReply(networkReply, GetTimeout(info, DEFAULT_TIMEOUT))) {
+        X_LOG_WARNING << "XBaseNetwork::Get超时";
+        info.SetIsFunResult(false);
+        info.Append(TEXT_NETWORK_TIMEOUT);
+        return;
+    }
+    networkReply->deleteLater();
+    if (!CheckReplyError(networkReply, info))
+        return;
+    QString error;
+    if (!DecodeReply(networkReply->readAll(), reply, error)) {
+        X_LOG_WARNING << "解析json出现错误：" << error;
+        info.SetIsFunResult(false);
+        info.Append(QStringLiteral("解析json出现错误：") + error);
+        return;
+    }
+    CheckReplyResult(reply, info);
+}
+
+void XBaseNetwork::Get(const QString& path, QJsonDocument& reply, XInfo& info) { Get(path, {}, reply, info); }
+
+void XBaseNetwork::Post(const QString& path, const QMap<QString, QString>& form, QJsonDocument& reply, XInfo& info)
+{
+    if (!IsClientThread()) {
+        QMetaObject::invokeMethod(this, [&] { Post(path, form, reply, info); }, Qt::BlockingQueuedConnection);
+        return;
+    }
+    if (!isTestLink_) {
+        info.SetIsFunResult(false);
+        info.Append(TEXT_NOT_CONNECTED);
+        return;
+    }
+    const QString url = GetRootUrl() + path;
+    const QByteArray body = FormBody(form);
+    X_LOG_DEBUG << "post请求：" << url << LogParamText(form);
+    QNetworkRequest request{QUrl(url)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    QNetworkReply* networkReply = accessManager_->post(request, body);
+    if (!WaitForReply(networkReply, GetTimeout(info, DEFAULT_TIMEOUT))) {
+        X_LOG_WARNING << "XBaseNetwork::Post超时";
+        info.SetIsFunResult(false);
+        info.Append(TEXT_NETWORK_TIMEOUT);
+        return;
+    }
+    networkReply->deleteLater();
+    if (!CheckReplyError(networkReply, info))
+        return;
+    QString error;
+    if (!DecodeReply(networkReply->readAll(), reply, error)) {
+        X_LOG_WARNING << "解析json出现错误：" << error << "post请求：" << url;
+        info.SetIsFunResult(false);
+        info.Append(QStringLiteral("解析json出现错误：") + error);
+        return;
+    }
+    CheckReplyResult(reply, info);
+}
+
+void XBaseNetwork::Post(const QString& path, QJsonDocument& reply, XInfo& info) { Post(path, {}, reply, info); }
+
+void XBaseNetwork::PostByAsyn(const QString& path, const QMap<QString, QString>& form,
+                              std::function<void(const QJsonDocument&)> callback, int msec)
+{
+    if (!IsClientThread()) {
+        // The request and its reply must live on the client's thread; the caller does not wait.
+        QMetaObject::invokeMethod(
+            this, [this, path, form, callback, msec] { PostByAsyn(path, form, callback, msec); },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (!isTestLink_) {
+        X_LOG_INFO << "网络未链接";
+        return;
+    }
+    const QString url = GetRootUrl() + path;
+    const QByteArray body = FormBody(form);
+    X_LOG_DEBUG << "post请求：" << url << LogParamText(form) << "XBaseNetwork::PostByAsyn，线程ID" << QThread::currentThreadId();
+    QNetworkRequest request{QUrl(url)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    QNetworkReply* reply = accessManager_->post(request, body);
+    auto* timer = new XTimer(reply); // dies with the reply
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, reply, &QNetworkReply::abort);
+    connect(reply, &QNetworkReply::finished, this, [reply, timer, callback] {
+        X_LOG_DEBUG << "XBaseNetwork::finished，线程ID" << QThread::currentThreadId();
+        reply->deleteLater();
+        timer->stop();
+        QJsonDocument document;
+        QString error;
+        if (timer->GetIsTimeout()) {
+            X_LOG_WARNING << "XBaseNetwork::PostByAsyn超时";
+            document = FailureDocument(XLanguage::Tr(TEXT_NETWORK_TIMEOUT));
+        } else if (reply->error() != QNetworkReply::NoError) {
+            const QString text = ReplyErrorText(reply);
+            X_LOG_CRITICAL << "网络请求出现错误：" << int(reply->error()) << text;
+            document = FailureDocument(QStringLiteral("网络请求出现错误：") + text);
+        } else if (!DecodeReply(reply->readAll(), document, error)) {
+            X_LOG_WARNING << "解析json出现错误：" << error;
+            document = FailureDocument(error);
+        }
+        if (callback)
+            callback(document);
+    });
+    timer->Start(msec);
+}
+
+void XBaseNetwork::Upload(const QString& path, const QMap<QString, QString>& fields, const QString& filePath,
+                          XInfo& info)
+{
+    if (!IsClientThread()) {
+        QMetaObject::invokeMethod(this, [&] { Upload(path, fields, filePath, info); }, Qt::BlockingQueuedConnection);
+        return;
+    }
+    if (!isTestLink_) {
+        info.SetIsFunResult(false);
+        info.Append(TEXT_NOT_CONNECTED);
+        return;
+    }
+    const QString url = GetRootUrl() + path;
+    QList<QPair<QString, QString>> allFields;
+    const QMap<QString, QString>& defaults = defaultParams_;
+    for (const QMap<QString, QString>* group : {&defaults, &fields}) {
+        for (auto it = group->constBegin(); it != group->constEnd(); ++it)
+            allFields.append(qMakePair(it.key(), it.value()));
+    }
+    std::stable_sort(allFields.begin(), allFields.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    X_LOG_DEBUG << "upload请求:" << url << "文件:" << filePath << "参数:" << LogParamText(fields);
+
+    auto file = std::make_unique<QFile>(filePath);
+    if (!file->open(QIODevice::ReadOnly)) {
+        info.Append(TEXT_OPEN_FAILED);
+        info.Append(QStringLiteral(":") + filePath);
+        info.SetIsFunResult(false);
+        return;
+    }
+    auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType); // handed to the reply below
+    QHttpPart filePart;
+    filePart.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("image/png"));
+    filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"file\"; filename=\"%1\"")
+                           .arg(QuoteHeaderValue(QFileInfo(filePath).absoluteFilePath())));
+    filePart.setBodyDevice(file.get());
+    file.release()->setParent(multiPart);
+    multiPart->append(filePart);
+    for (const auto& field : allFields) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/plain"));
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"").arg(QuoteHeaderValue(field.first)));
+        part.setBody(field.second.toUtf8());
+        multiPart->append(part);
+    }
+    QNetworkReply* reply = accessManager_->post(QNetworkRequest(QUrl(url)), multiPart);
+    multiPart->setParent(reply);
+    if (!WaitForReply(reply, UPLOAD_TIMEOUT)) {
+        info.Append(TEXT_NETWORK_TIMEOUT);
+        info.SetIsFunResult(false);
+        return;
+    }
+    reply->deleteLater();
+    if (!CheckReplyError(reply, info))
+        return;
+    QJsonDocument document;
+    QString error;
+    if (!DecodeReply(reply->readAll(), document, error)) {
+        info.Append(TEXT_JSON_ERROR);
+        info.Append(error);
+        info.SetIsFunResult(false);
+        return;
+    }
+    const QJsonObject object = document.object();
+    info.Append(object.value(QStringLiteral("msg")).toString() + QLatin1Char(':') + QFileInfo(filePath).fileName());
+    info.SetIsFunResult(object.value(QStringLiteral("result")).toBool());
+}
+
+void XBaseNetwork::Download(const QString& path, const QMap<QString, QString>& params, const QString& folder,
+                            XInfo& info)
+{
+    if (!IsClientThread()) {
+        QMetaObject::invokeMethod(this, [&] { Download(path, params, folder, info); }, Qt::BlockingQueuedConnection);
+        return;
+    }
+    if (!isTestLink_) {
+        info.SetIsFunResult(false);
+        info.Append(TEXT_NOT_CONNECTED);
+        return;
+    }
+    const QString url = GetRootUrl() + path + QLatin1Char('?') + AppendUrlParam(params);
+    X_LOG_DEBUG << "download请求:" << GetRootUrl() + path + QLatin1Char('?') + LogParamText(params);
+    QNetworkReply* reply = accessManager_->get(QNetworkRequest(QUrl(url)));
+    connect(reply, &QNetworkReply::downloadProgress, this, &XBaseNetwork::OnDownloadProgress);
+    if (!WaitForReply(reply, GetTimeout(info, DOWNLOAD_TIMEOUT))) {
+        X_LOG_WARNING << "XBaseNetwork::Download超时";
+        info.Append(TEXT_NETWORK_TIMEOUT);
+        info.SetIsFunResult(false);
+        return;
+    }
+    reply->deleteLater();
+    if (!CheckReplyError(reply, info))
+        return;
+    info.SetIsFunResult(SaveDownload(reply, folder, info));
+}
+
+void XBaseNetwork::Download(const QString& path, const QString& folder, XInfo& info)
+{
+    Download(path, {}, folder, info);
+}
+
+// Writes the body under the name the service gives in Content-Disposition (the text after its
+// 20 characters of disposition text). Only the base name is used, so a reply cannot place a file
+// outside the folder, and the file is replaced only once the whole body is written.
+bool XBaseNetwork::SaveDownload(QNetworkReply* reply, const QString& folder, XInfo& info)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 200 || status >= 300) {
+        info.Append(QStringLiteral("网络请求出现错误：HTTP ") + QString::number(status));
+        return false;
+    }
+    QString name = QString::fromUtf8(reply->rawHeader("Content-Disposition")).mid(20).trimmed();
+    if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))
+        name = name.mid(1, name.size() - 2);
+    name = name.mid(std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+        X_LOG_WARNING << "下载文件名无效：" << reply->rawHeader("Content-Disposition");
+        info.Append(QStringLiteral("下载文件名无效"));
+        return false;
+    }
+    QDir dir(folder);
+    dir.mkpath(QStringLiteral("."));
+    QSaveFile file(dir.absoluteFilePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(reply->readAll()) < 0 || !file.commit()) {
+        X_LOG_WARNING << "下载文件写入失败：" << file.fileName() << file.errorString();
+        info.Append(TEXT_OPEN_FAILED);
+        info.Append(QStringLiteral(":") + file.fileName());
+        return false;
+    }
+    return true;
+}
+
+void XBaseNetwork::OnDownloadProgress(qint64 received, qint64 total)
+{
+    if (received < 0 || total <= 0)
+        emit SendDownloadProgress(0);
+    else
+        emit SendDownloadProgress(int(received * 100 / total));
+}
+
+bool XBaseNetwork::TestLine()
+{
+    isTesting_ = true;
+    QJsonDocument document;
+    XInfo info;
+    Get(GetTestUrl(), document, info);
+    const QJsonObject object = document.object();
+    const bool passed = info.GetIsFunResult() && object.value(QStringLiteral("result")).toBool()
+        && object.value(QStringLiteral("msg")).toString() == QLatin1String("qavmc_service");
+    if (!passed)
+        X_LOG_INFO << "发送测试请求返回错误信息：" << document.toJson(QJsonDocument::Compact);
+    isTesting_ = false;
+    return passed;
+}
+
+} // namespace qav::core

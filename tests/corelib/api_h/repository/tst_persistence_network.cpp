@@ -1,0 +1,294 @@
+// Persistence in network mode: the repository posts its SQL to the stand-in cloud service over HTTP.
+#include "api_cpp/repository/x_entity_registry.h"
+#include "api_cpp/repository/x_remote_sql.h"
+#include "api_cpp/repository/x_schema_builder.h"
+#include "api_h/repository/x_base_repository.h"
+#include "api_h/service/x_result.h"
+#include "entity/x_test_order_entity.h"
+#include "x_test_cloud_server.h"
+#include "x_test_network.h"
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace qav::core;
+using qav::test::XCloudMode;
+using qav::test::XCloudRequest;
+using qav::test::XTestCloudServer;
+using qav::test::XTestNetwork;
+using qav::test::XTestOrderEntity;
+using qav::test::XTestOrderLineEntity;
+
+X_REGISTER_ENTITY(qav::test::XTestOrderEntity)
+X_REGISTER_ENTITY(qav::test::XTestOrderLineEntity)
+
+namespace {
+
+// The repository with its SQL text in reach, to compare with what the service received.
+class XOrderRepository : public XBaseRepository<XTestOrderEntity>
+{
+public:
+    using XBaseRepository<XTestOrderEntity>::GetSql;
+};
+typedef XBaseRepository<XTestOrderLineEntity> XLineRepository;
+
+XTestOrderEntity* NewOrder(const QString& code, int amount = 0)
+{
+    auto* order = new XTestOrderEntity(QStringLiteral("order ") + code);
+    order->SetCode(code);
+    order->SetAmount(amount);
+    order->SetPrice(amount * 1.5);
+    return order;
+}
+
+XQueryObject Where(const QString& name, XQueryParamOperator op, const QVariant& value)
+{
+    XQueryObject query;
+    query.AppendParam(XQueryParam(name, op, value));
+    return query;
+}
+
+} // namespace
+
+class TestPersistenceNetwork : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<XTestCloudServer> server_;
+    std::unique_ptr<XTestNetwork> network_;
+    std::unique_ptr<XOrderRepository> orders_;
+    std::unique_ptr<XLineRepository> lines_;
+
+    // Rows counted on the service's own database.
+    int Count(const QString& sql) { return server_->Query(sql).value(0).value(0).toInt(); }
+
+    void SaveOrders(XResult<XTestOrderEntity>& saved, const QStringList& codes)
+    {
+        for (int i = 0; i < codes.size(); ++i)
+            saved.list.append(NewOrder(codes.at(i), i));
+        XInfo info;
+        QVERIFY2(orders_->SaveList(saved.list, info), qPrintable(info.GetInfo()));
+    }
+
+private slots:
+    void init()
+    {
+        XLanguage::LANGUAGE_TYPE = 1;
+        dir_ = std::make_unique<QTemporaryDir>();
+        server_ = std::make_unique<XTestCloudServer>();
+        QString why;
+        QVERIFY2(server_->Start(dir_->filePath(QStringLiteral("cloud")), false, &why), qPrintable(why));
+        for (XBaseEntity* entity : std::initializer_list<XBaseEntity*>{new XTestOrderEntity, new XTestOrderLineEntity}) {
+            std::unique_ptr<XBaseEntity> owned(entity);
+            for (const QString& sql : XSchemaBuilder::GetCreateTableSql(*owned, XDST_SQLITE))
+                QVERIFY2(server_->Exec(sql, &why), qPrintable(why));
+        }
+        network_ = std::make_unique<XTestNetwork>(server_->GetRootUrl());
+        network_->Init();
+        QVERIFY(network_->GetIsTestLink());
+        XObjectRepository::NETWORK_OR_DATA_SOURCE = true;
+        XObjectRepository::X_NETWORK = network_.get();
+        XObjectRepository::X_DATA_SOURCE = nullptr;
+        orders_ = std::make_unique<XOrderRepository>();
+        lines_ = std::make_unique<XLineRepository>();
+        server_->ClearRequests();
+    }
+
+    void cleanup()
+    {
+        orders_.reset();
+        lines_.reset();
+        XObjectRepository::NETWORK_OR_DATA_SOURCE = false;
+        XObjectRepository::X_NETWORK = nullptr;
+        network_.reset();
+        server_.reset();
+        dir_.reset();
+    }
+
+    void findPostsTheLocalSelectWithTheEntityName()
+    {
+        XResult<XTestOrderEntity> saved;
+        SaveOrders(saved, {"a", "b"});
+        server_->ClearRequests();
+        XQueryObject query = Where("code", XQPO_EQUAL, "b");
+        XResult<XTestOrderEntity> found;
+        QList<XTestOrderEntity*> rows = orders_->Find(query);
+        found.SetList(rows);
+        QCOMPARE(found.list.size(), 1);
+        QCOMPARE(found.list.first()->GetEntityState(), 2);
+        QCOMPARE(found.list.first()->GetId(), saved.list.at(1)->GetId());
+        QCOMPARE(found.list.first()->GetPrice(), 1.5);
+        const QList<XCloudRequest> requests = server_->GetRequests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().path, XRemoteSql::LIST_PATH);
+        QCOMPARE(requests.first().sql, orders_->GetSql(query, QString()));
+        QCOMPARE(requests.first().Field("sql"), XRemoteSql::EncodeSql(requests.first().sql));
+        QCOMPARE(requests.first().Field("entityName"), orders_->GetEntityName());
+        QCOMPARE(requests.first().form.size(), 2);
+        // Reads of values send the SQL alone.
+        orders_->FindNum(query, "id");
+        QCOMPARE(server_->GetRequests().last().path, XRemoteSql::SUMMARY_PATH);
+        QCOMPARE(server_->GetRequests().last().form.size(), 1);
+    }
+
+    void batchIsOneRequestAndDataCannotSplitIt()
+    {
+        const QStringList hostile{"O'Neil", "back\\slash", "trail\\", "\\'", "a;sep;b", ";sep;", ";se\\p;",
+                                  "x'; DROP TABLE tb_test_order; --", "门窗", "%_!"};
+        XResult<XTestOrderEntity> saved;
+        SaveOrders(saved, hostile);
+        QCOMPARE(server_->GetRequests().size(), 1);
+        QCOMPARE(server_->GetRequests().first().path, XRemoteSql::UPDATE_PATH);
+        for (XTestOrderEntity* order : saved.list)
+            QCOMPARE(order->GetEntityState(), 2);
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), hostile.size());
+        for (const QString& text : hostile) {
+            XQueryObject query = Where("code", XQPO_EQUAL, text);
+            XResult<XTestOrderEntity> found;
+            QList<XTestOrderEntity*> rows = orders_->Find(query);
+            found.SetList(rows);
+            QCOMPARE(found.list.size(), 1);
+            QCOMPARE(found.list.first()->GetCode(), text);
+        }
+        XQueryObject like = Where("code", XQPO_LIKE, "%_!");
+        QCOMPARE(orders_->FindNum(like, "id"), 1);
+
+        // Updates and deletes of the same list go as one batch too.
+        saved.list.at(0)->SetAmount(99);
+        saved.list.at(4)->SetEntityState(3);
+        server_->ClearRequests();
+        XInfo info;
+        QVERIFY(orders_->SaveList(saved.list, info));
+        QCOMPARE(server_->GetRequests().size(), 1);
+        QCOMPARE(saved.list.at(4)->GetEntityState(), 4);
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), hostile.size() - 1);
+        XQueryObject all;
+        QCOMPARE(orders_->FindMax(all, "amount").toInt(), 99);
+    }
+
+    void readsAndAggregates()
+    {
+        XResult<XTestOrderEntity> saved;
+        SaveOrders(saved, {"x", "x", "y", "z", "z", "z"});
+        XQueryObject all;
+        QCOMPARE(orders_->FindNum(all, "id"), 6);
+        QCOMPARE(orders_->FindNumNoRepeat(all, "code"), 3);
+        QCOMPARE(orders_->FindMax(all, "amount").toInt(), 5);
+        QCOMPARE(orders_->FindMin(all, "amount").toInt(), 0);
+        const QList<QVariant> sums = orders_->FindSum(all, QList<QString>{"amount", "price"});
+        QCOMPARE(sums.size(), 2);
+        QCOMPARE(sums.at(0).toInt(), 15);
+        QCOMPARE(sums.at(1).toDouble(), 22.5);
+        QCOMPARE(orders_->FindNumByGroup(all, "code"), (QMap<QString, int>{{"x", 2}, {"y", 1}, {"z", 3}}));
+        QCOMPARE(orders_->FindValueNoRepeat(all, "code"), (QList<QVariant>{"x", "y", "z"}));
+        XQueryObject none = Where("code", XQPO_EQUAL, "none");
+        QCOMPARE(orders_->FindNum(none, "id"), 0);
+        XQueryObject repeat;
+        XResult<XTestOrderEntity> repeated;
+        QList<XTestOrderEntity*> rows = orders_->FindRepeat(repeat, "code");
+        repeated.SetList(rows);
+        QCOMPARE(repeated.list.size(), 5);
+        XQueryObject paged;
+        paged.GetQueryProjections().SetOrderList({"amount"}).SetLimit(true).SetLimitBegin(2).SetLimitCount(2);
+        QCOMPARE(orders_->FindProperty(paged, "amount"), (QList<QVariant>{2, 3}));
+        XQueryObject byY = Where("code", XQPO_EQUAL, "y");
+        QCOMPARE(orders_->FindProperty(byY, QList<QString>{"code", "amount"}), (QList<QList<QVariant>>{{"y", 2}}));
+        QCOMPARE(orders_->FindBySql("SELECT code FROM tb_test_order WHERE amount < 2 ORDER BY amount"),
+                 (QList<QVariant>{"x", "x"}));
+    }
+
+    void updatesRemovesAndClone()
+    {
+        XResult<XTestOrderEntity> saved;
+        SaveOrders(saved, {"a", "b"});
+        const QString idA = saved.list.at(0)->GetId();
+        XInfo info;
+        XQueryObject byA = Where("id", XQPO_EQUAL, idA);
+        QVERIFY(orders_->Update({"amount", "name"}, {QVariant(40), QVariant("it's")}, byA, info));
+        QVERIFY(orders_->UpdateAppend(byA, {"code"}, {"'\\x;sep;"}, info));
+        QVERIFY(orders_->UpdateIncrease("id", idA, "amount", info));
+        QCOMPARE(orders_->FindProperty(byA, QList<QString>{"code", "amount", "name"}),
+                 (QList<QList<QVariant>>{{"a'\\x;sep;", 41, "it's"}}));
+        const QString copyId = orders_->Clone(idA, {XReplace("amount", "7", "")}, info);
+        QCOMPARE(copyId.size(), 36);
+        XQueryObject byCopy = Where("id", XQPO_EQUAL, copyId);
+        QCOMPARE(orders_->FindProperty(byCopy, QList<QString>{"code", "amount"}), (QList<QList<QVariant>>{{"a'\\x;sep;", 7}}));
+        XQueryObject byB = Where("code", XQPO_EQUAL, "b");
+        QVERIFY(orders_->Remove(byB, info));
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), 2);
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order WHERE code = 'b'"), 0);
+    }
+
+    void refusedRequestsChangeNothing()
+    {
+        XResult<XTestOrderEntity> saved;
+        SaveOrders(saved, {"a"});
+        QSignalSpy errors(orders_.get(), &XObjectRepository::SendErrorInfo);
+        server_->SetMode(XCloudMode::ResultFalse);
+        XInfo info;
+        XQueryObject all;
+        QList<XTestOrderEntity*> rows = orders_->Find(all, info);
+        QVERIFY(rows.isEmpty());
+        QVERIFY(!info.GetIsFunResult());
+        QCOMPARE(info.GetInfo(), QStringLiteral("stand-in refused the request"));
+        QCOMPARE(errors.size(), 1);
+
+        XResult<XTestOrderEntity> fresh;
+        fresh.list = {NewOrder("n1"), NewOrder("n2")};
+        saved.list.first()->SetAmount(5);
+        XInfo saveInfo;
+        QVERIFY(!orders_->SaveList(fresh.list, saveInfo));
+        QVERIFY(!orders_->SaveList(saved.list, saveInfo));
+        QCOMPARE(fresh.list.at(0)->GetEntityState(), 0);
+        QCOMPARE(saved.list.at(0)->GetEntityState(), 1);
+
+        // A failing statement of the service leaves its whole batch undone.
+        server_->SetMode(XCloudMode::Normal);
+        fresh.list.append(NewOrder("n3"));
+        fresh.list.at(2)->SetId(fresh.list.at(0)->GetId()); // the second insert of one id fails
+        QVERIFY(!orders_->SaveList(fresh.list, saveInfo));
+        QCOMPARE(fresh.list.at(0)->GetEntityState(), 0);
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), 1);
+
+        // A silent service: the caller's time-out, text 647.
+        server_->SetMode(XCloudMode::NoAnswer);
+        XInfo timeout;
+        timeout.AppendParam(QStringLiteral("timeout"), 200);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(orders_->FindNum(all, "id", timeout), 0);
+        QVERIFY(clock.elapsed() < 3000);
+        QVERIFY(!timeout.GetIsFunResult());
+        QCOMPARE(timeout.GetInfo(), QStringLiteral("Network Timeout"));
+    }
+
+    void asynchronousReadsAnswerLater()
+    {
+        XResult<XTestOrderEntity> saved;
+        SaveOrders(saved, {"a", "b", "c"});
+        XQueryObject all;
+        int count = -1;
+        XResult<XTestOrderEntity> found;
+        orders_->FindByAsyn(all, [&found](QList<XTestOrderEntity*>& list) { found.SetList(list); });
+        orders_->FindNumByAsyn(all, "id", [&count](const int& value) { count = value; });
+        QVERIFY(found.list.isEmpty()); // both return before their replies
+        QCOMPARE(count, -1);
+        QTRY_COMPARE(found.list.size(), 3);
+        QTRY_COMPARE(count, 3);
+        QCOMPARE(found.list.first()->GetEntityState(), 2);
+
+        QSignalSpy errors(orders_.get(), &XObjectRepository::SendErrorInfo);
+        server_->SetMode(XCloudMode::ResultFalse);
+        bool called = false;
+        orders_->FindByAsyn(all, [&called](QList<XTestOrderEntity*>&) { called = true; });
+        orders_->FindNumByAsyn(all, "id", [&called](const int&) { called = true; });
+        QTRY_COMPARE(errors.size(), 2);
+        QCOMPARE(errors.first().first().toString(), QStringLiteral("stand-in refused the request"));
+        QVERIFY(!called);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPersistenceNetwork)
+#include "tst_persistence_network.moc"

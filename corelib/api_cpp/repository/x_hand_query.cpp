@@ -2,7 +2,9 @@
 #include "api_cpp/repository/x_hand_query.h"
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/other/x_info.h"
 #include "api_cpp/repository/x_object_repository.h"
+#include "api_cpp/repository/x_remote_sql.h"
 #include <QMutexLocker>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -39,10 +41,17 @@ void XHandQuery::LogFailure(const QString& text) const
 
 bool XHandQuery::Post(const QString& path, const QString& entityName)
 {
-    Q_UNUSED(entityName)
-    // Until the cloud client is built, network mode answers like an unreachable service.
-    LogFailure(QStringLiteral("cloud service not available for ") + path);
-    return false;
+    QJsonObject reply;
+    XInfo info;
+    const QString sql = path == XRemoteSql::UPDATE_PATH ? XRemoteSql::FrameStatement(sql_) : sql_;
+    if (!XRemoteSql::Post(path, sql, entityName, reply, info)) {
+        LogFailure(info.GetInfo());
+        return false;
+    }
+    // A reply without a "list" array counts as no rows.
+    const QJsonValue list = reply.value(QStringLiteral("list"));
+    rows_ = list.isArray() ? list.toArray() : QJsonArray();
+    return true;
 }
 
 bool XHandQuery::Read()
@@ -51,7 +60,7 @@ bool XHandQuery::Read()
     query_.reset();
     nextColumn_ = 0;
     if (remote_)
-        return Post(QStringLiteral("/client/getListValue"), QString());
+        return Post(XRemoteSql::LIST_PATH, QString());
     XDataSource* source = XObjectRepository::X_DATA_SOURCE;
     if (!source) {
         LogFailure(QStringLiteral("no local database"));
@@ -71,7 +80,7 @@ bool XHandQuery::Update(QMutex* mutex, const QString& entityName)
 {
     query_.reset();
     if (remote_)
-        return Post(QStringLiteral("/client/executeUpdate"), entityName);
+        return Post(XRemoteSql::UPDATE_PATH, entityName);
     XDataSource* source = XObjectRepository::X_DATA_SOURCE;
     if (!source) {
         LogFailure(QStringLiteral("no local database"));
@@ -96,9 +105,9 @@ QList<QList<QVariant>> XHandQuery::GetRows() const
             QList<QVariant> values;
             if (row.isArray()) {
                 for (const QJsonValue& cell : row.toArray())
-                    values.append(cell.toVariant());
+                    values.append(XRemoteSql::ToVariant(cell));
             } else {
-                values.append(row.toVariant());
+                values.append(XRemoteSql::ToVariant(row));
             }
             rows.append(values);
         }

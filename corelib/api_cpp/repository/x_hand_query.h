@@ -48,7 +48,7 @@ public:
     static QString Quote(const QString& text);
 
 private:
-    // The seam of network mode: posts `sql` to the cloud service path; false when it failed.
+    // Network mode: posts the statement to the cloud service path; false when it failed.
     bool Post(const QString& path, const QString& entityName);
     void LogFailure(const QString& text) const;
 

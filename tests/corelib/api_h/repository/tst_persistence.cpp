@@ -237,7 +237,7 @@ private slots:
     void hostileTextRoundTrips()
     {
         const QStringList hostile{"O'Neil", "back\\slash", "trail\\", "\\'", "a;b", "x'; DROP TABLE tb_test_order; --",
-                                  "-- comment", "/* open", "a;sep;b", ";sep;", "门窗 ümlaut", "%_!", NULL_STRING};
+                                  "-- comment", "/* open", "a;sep;b", ";sep;", ";se\\p;", "门窗 ümlaut", "%_!", NULL_STRING};
         QList<XTestOrderEntity*> list;
         for (const QString& text : hostile) {
             XTestOrderEntity* order = NewOrder(text);
@@ -554,7 +554,18 @@ private slots:
         QCOMPARE(orders_->FindNum(all, "id"), 6);
         QCOMPARE(orders_->FindNumNoRepeat(all, "code"), 3);
         QCOMPARE(orders_->FindMax(all, "amount").toInt(), 5);
-        QCOMPARE(orders_->FindSum(all, QList<QString>{"amount", "price"}).first().toInt(), 15);
+        QCOMPARE(orders_->FindMin(all, "amount").toInt(), 0);
+        QList<XTestOrderEntity*> priced = saved.list.mid(2, 2); // y and the first z: prices 1.5 and 2.25
+        priced.at(0)->SetPrice(1.5);
+        priced.at(1)->SetPrice(2.25);
+        XInfo info;
+        QVERIFY(orders_->SaveList(priced, info));
+        const QList<QVariant> sums = orders_->FindSum(all, QList<QString>{"amount", "price"});
+        QCOMPARE(sums.size(), 2);
+        QCOMPARE(sums.at(0).toInt(), 15);
+        QCOMPARE(sums.at(1).toDouble(), 3.75);
+        XQueryObject byY = Where("code", XQPO_EQUAL, "y");
+        QCOMPARE(orders_->FindProperty(byY, QList<QString>{"code", "amount"}), (QList<QList<QVariant>>{{"y", 2}}));
         const QMap<QString, int> groups = orders_->FindNumByGroup(all, "code");
         QCOMPARE(groups, (QMap<QString, int>{{"x", 2}, {"y", 1}, {"z", 3}}));
         QList<QVariant> distinct = orders_->FindValueNoRepeat(all, "code");
@@ -595,6 +606,8 @@ private slots:
         XInfo read;
         QCOMPARE(orders_->FindBySql("SELECT COUNT(*) FROM tb_test_order", read), QList<QVariant>{6});
         QVERIFY(read.GetIsFunResult());
+        QCOMPARE(orders_->FindBySql("SELECT code FROM tb_test_order WHERE amount < 2 ORDER BY amount"),
+                 (QList<QVariant>{"x", "x"}));
 
         // Locally the callbacks run before the call returns, over the network once the reply is in.
         int count = -1;
@@ -624,16 +637,16 @@ private slots:
         XInfo info;
         XQueryObject byA = Where("id", XQPO_EQUAL, idA);
         QVERIFY(orders_->Update({"amount", "name"}, {QVariant(40), QVariant("it's")}, byA, info));
-        QVERIFY(orders_->UpdateAppend(byA, {"code"}, {"'\\x"}, info));
+        QVERIFY(orders_->UpdateAppend(byA, {"code"}, {"'\\x;sep;"}, info));
         QVERIFY(orders_->UpdateIncrease("id", idA, "amount", info));
         QVERIFY(!orders_->Update({"amount"}, {}, byA, info));
         QVERIFY(!orders_->UpdateIncrease("id", idA, "nope", info));
         QCOMPARE(orders_->FindProperty(byA, QList<QString>{"code", "amount", "name"}),
-                 (QList<QList<QVariant>>{{"a'\\x", 41, "it's"}}));
+                 (QList<QList<QVariant>>{{"a'\\x;sep;", 41, "it's"}}));
         XQueryObject byB = Where("code", XQPO_EQUAL, "b");
         QCOMPARE(orders_->FindProperty(byB, "amount"), QList<QVariant>{1});
 
-        QVector<XReplace> rules{XReplace("amount", "0", ""), XReplace("code", QList<QString>{"A", "B"}, {"b", "a'\\x"})};
+        QVector<XReplace> rules{XReplace("amount", "0", ""), XReplace("code", QList<QString>{"A", "B"}, {"b", "a'\\x;sep;"})};
         const QString copyId = orders_->Clone(idA, rules, info);
         QCOMPARE(copyId.size(), 36);
         XQueryObject byCopy = Where("id", XQPO_EQUAL, copyId);

@@ -1,4 +1,6 @@
-// Persistence in network mode: the repository posts its SQL to the stand-in cloud service over HTTP.
+// Persistence in network mode, what only the network has: the exact requests the stand-in cloud
+// service receives, its refusals and time-outs, and replies that come later. The behaviour shared
+// with local mode is the persistence suite built in network mode (tst_persistence_remote).
 #include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/repository/x_remote_sql.h"
 #include "api_cpp/repository/x_schema_builder.h"
@@ -144,16 +146,12 @@ private slots:
         for (XTestOrderEntity* order : saved.list)
             QCOMPARE(order->GetEntityState(), 2);
         QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), hostile.size());
-        for (const QString& text : hostile) {
-            XQueryObject query = Where("code", XQPO_EQUAL, text);
-            XResult<XTestOrderEntity> found;
-            QList<XTestOrderEntity*> rows = orders_->Find(query);
-            found.SetList(rows);
-            QCOMPARE(found.list.size(), 1);
-            QCOMPARE(found.list.first()->GetCode(), text);
-        }
-        XQueryObject like = Where("code", XQPO_LIKE, "%_!");
-        QCOMPARE(orders_->FindNum(like, "id"), 1);
+        // Each statement of the batch is the local statement, the separator inside data written
+        // so that it cannot split it (the round trip of these texts is in the shared suite).
+        const QStringList statements = server_->GetRequests().first().sql.split(XRemoteSql::SEPARATOR);
+        QCOMPARE(statements.size(), hostile.size() + 1);
+        QVERIFY(statements.last().isEmpty());
+        QVERIFY(statements.at(4).contains(QStringLiteral("'a;se\\p;b'")));
 
         // Updates and deletes of the same list go as one batch too.
         saved.list.at(0)->SetAmount(99);
@@ -166,59 +164,6 @@ private slots:
         QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), hostile.size() - 1);
         XQueryObject all;
         QCOMPARE(orders_->FindMax(all, "amount").toInt(), 99);
-    }
-
-    void readsAndAggregates()
-    {
-        XResult<XTestOrderEntity> saved;
-        SaveOrders(saved, {"x", "x", "y", "z", "z", "z"});
-        XQueryObject all;
-        QCOMPARE(orders_->FindNum(all, "id"), 6);
-        QCOMPARE(orders_->FindNumNoRepeat(all, "code"), 3);
-        QCOMPARE(orders_->FindMax(all, "amount").toInt(), 5);
-        QCOMPARE(orders_->FindMin(all, "amount").toInt(), 0);
-        const QList<QVariant> sums = orders_->FindSum(all, QList<QString>{"amount", "price"});
-        QCOMPARE(sums.size(), 2);
-        QCOMPARE(sums.at(0).toInt(), 15);
-        QCOMPARE(sums.at(1).toDouble(), 22.5);
-        QCOMPARE(orders_->FindNumByGroup(all, "code"), (QMap<QString, int>{{"x", 2}, {"y", 1}, {"z", 3}}));
-        QCOMPARE(orders_->FindValueNoRepeat(all, "code"), (QList<QVariant>{"x", "y", "z"}));
-        XQueryObject none = Where("code", XQPO_EQUAL, "none");
-        QCOMPARE(orders_->FindNum(none, "id"), 0);
-        XQueryObject repeat;
-        XResult<XTestOrderEntity> repeated;
-        QList<XTestOrderEntity*> rows = orders_->FindRepeat(repeat, "code");
-        repeated.SetList(rows);
-        QCOMPARE(repeated.list.size(), 5);
-        XQueryObject paged;
-        paged.GetQueryProjections().SetOrderList({"amount"}).SetLimit(true).SetLimitBegin(2).SetLimitCount(2);
-        QCOMPARE(orders_->FindProperty(paged, "amount"), (QList<QVariant>{2, 3}));
-        XQueryObject byY = Where("code", XQPO_EQUAL, "y");
-        QCOMPARE(orders_->FindProperty(byY, QList<QString>{"code", "amount"}), (QList<QList<QVariant>>{{"y", 2}}));
-        QCOMPARE(orders_->FindBySql("SELECT code FROM tb_test_order WHERE amount < 2 ORDER BY amount"),
-                 (QList<QVariant>{"x", "x"}));
-    }
-
-    void updatesRemovesAndClone()
-    {
-        XResult<XTestOrderEntity> saved;
-        SaveOrders(saved, {"a", "b"});
-        const QString idA = saved.list.at(0)->GetId();
-        XInfo info;
-        XQueryObject byA = Where("id", XQPO_EQUAL, idA);
-        QVERIFY(orders_->Update({"amount", "name"}, {QVariant(40), QVariant("it's")}, byA, info));
-        QVERIFY(orders_->UpdateAppend(byA, {"code"}, {"'\\x;sep;"}, info));
-        QVERIFY(orders_->UpdateIncrease("id", idA, "amount", info));
-        QCOMPARE(orders_->FindProperty(byA, QList<QString>{"code", "amount", "name"}),
-                 (QList<QList<QVariant>>{{"a'\\x;sep;", 41, "it's"}}));
-        const QString copyId = orders_->Clone(idA, {XReplace("amount", "7", "")}, info);
-        QCOMPARE(copyId.size(), 36);
-        XQueryObject byCopy = Where("id", XQPO_EQUAL, copyId);
-        QCOMPARE(orders_->FindProperty(byCopy, QList<QString>{"code", "amount"}), (QList<QList<QVariant>>{{"a'\\x;sep;", 7}}));
-        XQueryObject byB = Where("code", XQPO_EQUAL, "b");
-        QVERIFY(orders_->Remove(byB, info));
-        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order"), 2);
-        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order WHERE code = 'b'"), 0);
     }
 
     void refusedRequestsChangeNothing()

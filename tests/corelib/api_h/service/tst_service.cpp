@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
+#include <atomic>
 #include <memory>
 
 using namespace qav::core;
@@ -1064,6 +1065,50 @@ private slots:
     }
 
 #ifdef QAV_TEST_REMOTE
+    // Replies of the service that fail after a part of the work, and receivers on worker threads.
+    void asyncOverTheNetwork()
+    {
+        qav::test::XTestCloudServer& server = *db_.GetServer();
+        QObject receiver;
+        // The page's rows arrive, its count is refused: the failure is reported, the rows dropped.
+        server.SetPathMode(XRemoteSql::SUMMARY_PATH, qav::test::XCloudMode::ResultFalse);
+        server.ClearRequests();
+        QString failure;
+        bool called = false;
+        XPage page(5, 0);
+        orders().FindByAsyn(
+            &receiver, XQueryObject(), page,
+            [&](QList<XTestOrderEntity*>& list, const XPage&) {
+                called = true;
+                qDeleteAll(list);
+            },
+            [&](const XInfo& info) { failure = info.GetInfo(); });
+        QTRY_COMPARE(failure, QStringLiteral("stand-in refused the request"));
+        QVERIFY(!called);
+        QCOMPARE(server.GetRequests(XRemoteSql::LIST_PATH).size(), 1);
+        QCOMPARE(server.GetRequests(XRemoteSql::SUMMARY_PATH).size(), 1);
+        server.ClearPathModes();
+
+        // A receiver on a worker thread: the request goes out through the client's thread and the
+        // answer comes back on the receiver's thread.
+        QThread thread;
+        thread.start();
+        std::atomic<int> count{-1};
+        std::atomic<QThread*> answeredOn{nullptr};
+        {
+            QObject workerReceiver;
+            workerReceiver.moveToThread(&thread);
+            orders().FindNumByAsyn(&workerReceiver, XQueryObject(), "id", [&](const int& value) {
+                answeredOn = QThread::currentThread();
+                count = value;
+            });
+            QTRY_COMPARE(count.load(), ORDER_COUNT);
+            QCOMPARE(answeredOn.load(), &thread);
+            thread.quit();
+            QVERIFY(thread.wait(10000));
+        }
+    }
+
     // What the service receives from hand-written queries, and how they take its failures.
     void handWrittenQueriesOverTheNetwork()
     {

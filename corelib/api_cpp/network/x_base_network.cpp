@@ -28,6 +28,7 @@ constexpr XLanguageContentType TEXT_NETWORK_TIMEOUT = 647;
 constexpr XLanguageContentType TEXT_NOT_CONNECTED = 648;
 constexpr XLanguageContentType TEXT_OPEN_FAILED = 836;
 constexpr XLanguageContentType TEXT_JSON_ERROR = 10248;
+const QString TEXT_PARSE_ERROR = QStringLiteral("解析json出现错误：");
 
 // Percent-encodes a key or value of a query or form: "&", "=", "+" and every other reserved
 // character would otherwise change the pairs the service reads.
@@ -242,6 +243,33 @@ bool XBaseNetwork::CheckReplyResult(const QJsonDocument& document, XInfo& info)
     return false;
 }
 
+// Waits for a request within `msec`; a time-out or a transport or HTTP error is reported in `info`.
+bool XBaseNetwork::AwaitReply(QNetworkReply* reply, int msec, const char* call, XInfo& info)
+{
+    if (!WaitForReply(reply, msec)) {
+        X_LOG_WARNING << QStringLiteral("XBaseNetwork::%1超时").arg(QLatin1String(call));
+        info.SetIsFunResult(false);
+        info.Append(TEXT_NETWORK_TIMEOUT);
+        return false;
+    }
+    reply->deleteLater();
+    return CheckReplyError(reply, info);
+}
+
+// Reads the reply's JSON document; a body that is not one is reported in `info` as `failureText`
+// (a text or a language id) followed by the parser's error.
+bool XBaseNetwork::ReadReply(QNetworkReply* reply, QJsonDocument& document, XInfo& info, const QVariant& failureText)
+{
+    QString error;
+    if (DecodeReply(reply->readAll(), document, error))
+        return true;
+    X_LOG_WARNING << "解析json出现错误：" << error << reply->url().path();
+    info.SetIsFunResult(false);
+    info.AppendVar(failureText);
+    info.Append(error);
+    return false;
+}
+
 void XBaseNetwork::Get(const QString& path, const QMap<QString, QString>& params, QJsonDocument& reply, XInfo& info)
 {
     if (!IsClientThread()) {
@@ -256,23 +284,9 @@ void XBaseNetwork::Get(const QString& path, const QMap<QString, QString>& params
     const QString url = GetRootUrl() + path + QLatin1Char('?') + AppendUrlParam(params);
     X_LOG_DEBUG << "get请求：" << GetRootUrl() + path + QLatin1Char('?') + LogParamText(params);
     QNetworkReply* networkReply = accessManager_->get(QNetworkRequest(QUrl(url)));
-    if (!WaitForReply(networkReply, GetTimeout(info, DEFAULT_TIMEOUT))) {
-        X_LOG_WARNING << "XBaseNetwork::Get超时";
-        info.SetIsFunResult(false);
-        info.Append(TEXT_NETWORK_TIMEOUT);
-        return;
-    }
-    networkReply->deleteLater();
-    if (!CheckReplyError(networkReply, info))
-        return;
-    QString error;
-    if (!DecodeReply(networkReply->readAll(), reply, error)) {
-        X_LOG_WARNING << "解析json出现错误：" << error;
-        info.SetIsFunResult(false);
-        info.Append(QStringLiteral("解析json出现错误：") + error);
-        return;
-    }
-    CheckReplyResult(reply, info);
+    if (AwaitReply(networkReply, GetTimeout(info, DEFAULT_TIMEOUT), "Get", info)
+        && ReadReply(networkReply, reply, info, TEXT_PARSE_ERROR))
+        CheckReplyResult(reply, info);
 }
 
 void XBaseNetwork::Get(const QString& path, QJsonDocument& reply, XInfo& info) { Get(path, {}, reply, info); }
@@ -295,23 +309,9 @@ void XBaseNetwork::Post(const QString& path, const QMap<QString, QString>& form,
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
     QNetworkReply* networkReply = accessManager_->post(request, body);
-    if (!WaitForReply(networkReply, GetTimeout(info, DEFAULT_TIMEOUT))) {
-        X_LOG_WARNING << "XBaseNetwork::Post超时";
-        info.SetIsFunResult(false);
-        info.Append(TEXT_NETWORK_TIMEOUT);
-        return;
-    }
-    networkReply->deleteLater();
-    if (!CheckReplyError(networkReply, info))
-        return;
-    QString error;
-    if (!DecodeReply(networkReply->readAll(), reply, error)) {
-        X_LOG_WARNING << "解析json出现错误：" << error << "post请求：" << url;
-        info.SetIsFunResult(false);
-        info.Append(QStringLiteral("解析json出现错误：") + error);
-        return;
-    }
-    CheckReplyResult(reply, info);
+    if (AwaitReply(networkReply, GetTimeout(info, DEFAULT_TIMEOUT), "Post", info)
+        && ReadReply(networkReply, reply, info, TEXT_PARSE_ERROR))
+        CheckReplyResult(reply, info);
 }
 
 void XBaseNetwork::Post(const QString& path, QJsonDocument& reply, XInfo& info) { Post(path, {}, reply, info); }
@@ -412,22 +412,9 @@ void XBaseNetwork::Upload(const QString& path, const QMap<QString, QString>& fie
     }
     QNetworkReply* reply = accessManager_->post(QNetworkRequest(QUrl(url)), multiPart);
     multiPart->setParent(reply);
-    if (!WaitForReply(reply, UPLOAD_TIMEOUT)) {
-        info.Append(TEXT_NETWORK_TIMEOUT);
-        info.SetIsFunResult(false);
-        return;
-    }
-    reply->deleteLater();
-    if (!CheckReplyError(reply, info))
-        return;
     QJsonDocument document;
-    QString error;
-    if (!DecodeReply(reply->readAll(), document, error)) {
-        info.Append(TEXT_JSON_ERROR);
-        info.Append(error);
-        info.SetIsFunResult(false);
+    if (!AwaitReply(reply, UPLOAD_TIMEOUT, "Upload", info) || !ReadReply(reply, document, info, int(TEXT_JSON_ERROR)))
         return;
-    }
     const QJsonObject object = document.object();
     info.Append(object.value(QStringLiteral("msg")).toString() + QLatin1Char(':') + QFileInfo(filePath).fileName());
     info.SetIsFunResult(object.value(QStringLiteral("result")).toBool());
@@ -449,14 +436,7 @@ void XBaseNetwork::Download(const QString& path, const QMap<QString, QString>& p
     X_LOG_DEBUG << "download请求:" << GetRootUrl() + path + QLatin1Char('?') + LogParamText(params);
     QNetworkReply* reply = accessManager_->get(QNetworkRequest(QUrl(url)));
     connect(reply, &QNetworkReply::downloadProgress, this, &XBaseNetwork::OnDownloadProgress);
-    if (!WaitForReply(reply, GetTimeout(info, DOWNLOAD_TIMEOUT))) {
-        X_LOG_WARNING << "XBaseNetwork::Download超时";
-        info.Append(TEXT_NETWORK_TIMEOUT);
-        info.SetIsFunResult(false);
-        return;
-    }
-    reply->deleteLater();
-    if (!CheckReplyError(reply, info))
+    if (!AwaitReply(reply, GetTimeout(info, DOWNLOAD_TIMEOUT), "Download", info))
         return;
     info.SetIsFunResult(SaveDownload(reply, folder, info));
 }

@@ -78,6 +78,8 @@ private:
     static bool CheckReplyError(QNetworkReply* reply, XInfo& info);
     static bool DecodeReply(const QByteArray& body, QJsonDocument& document, QString& error);
     static bool CheckReplyResult(const QJsonDocument& document, XInfo& info);
+    static bool AwaitReply(QNetworkReply* reply, int msec, const char* call, XInfo& info);
+    static bool ReadReply(QNetworkReply* reply, QJsonDocument& document, XInfo& info, const QVariant& failureText);
     static bool SaveDownload(QNetworkReply* reply, const QString& folder, XInfo& info);
 
     QT_WARNING_PUSH

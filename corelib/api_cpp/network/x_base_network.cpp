@@ -167,6 +167,20 @@ QByteArray XBaseNetwork::FormBody(const QMap<QString, QString>& form) const { re
 
 bool XBaseNetwork::IsClientThread() const { return QThread::currentThread() == thread(); }
 
+bool XBaseNetwork::EnterBlockingCall(const std::function<void()>& call, XInfo& info, bool duringLineTest)
+{
+    if (!IsClientThread()) {
+        QMetaObject::invokeMethod(this, call, Qt::BlockingQueuedConnection);
+        return false;
+    }
+    if (!isTestLink_ && !(duringLineTest && isTesting_)) {
+        info.SetIsFunResult(false);
+        info.Append(TEXT_NOT_CONNECTED);
+        return false;
+    }
+    return true;
+}
+
 int XBaseNetwork::GetTimeout(XInfo& info, int defaultMsec)
 {
     const QMap<QString, QVariant>& params = info.GetParamsMap();
@@ -272,15 +286,8 @@ bool XBaseNetwork::ReadReply(QNetworkReply* reply, QJsonDocument& document, XInf
 
 void XBaseNetwork::Get(const QString& path, const QMap<QString, QString>& params, QJsonDocument& reply, XInfo& info)
 {
-    if (!IsClientThread()) {
-        QMetaObject::invokeMethod(this, [&] { Get(path, params, reply, info); }, Qt::BlockingQueuedConnection);
+    if (!EnterBlockingCall([&] { Get(path, params, reply, info); }, info, true))
         return;
-    }
-    if (!isTestLink_ && !isTesting_) {
-        info.SetIsFunResult(false);
-        info.Append(TEXT_NOT_CONNECTED);
-        return;
-    }
     const QString url = GetRootUrl() + path + QLatin1Char('?') + AppendUrlParam(params);
     X_LOG_DEBUG << "get请求：" << GetRootUrl() + path + QLatin1Char('?') + LogParamText(params);
     QNetworkReply* networkReply = accessManager_->get(QNetworkRequest(QUrl(url)));
@@ -293,15 +300,8 @@ void XBaseNetwork::Get(const QString& path, QJsonDocument& reply, XInfo& info) {
 
 void XBaseNetwork::Post(const QString& path, const QMap<QString, QString>& form, QJsonDocument& reply, XInfo& info)
 {
-    if (!IsClientThread()) {
-        QMetaObject::invokeMethod(this, [&] { Post(path, form, reply, info); }, Qt::BlockingQueuedConnection);
+    if (!EnterBlockingCall([&] { Post(path, form, reply, info); }, info))
         return;
-    }
-    if (!isTestLink_) {
-        info.SetIsFunResult(false);
-        info.Append(TEXT_NOT_CONNECTED);
-        return;
-    }
     const QString url = GetRootUrl() + path;
     const QByteArray body = FormBody(form);
     X_LOG_DEBUG << "post请求：" << url << LogParamText(form);
@@ -366,15 +366,8 @@ void XBaseNetwork::PostByAsyn(const QString& path, const QMap<QString, QString>&
 void XBaseNetwork::Upload(const QString& path, const QMap<QString, QString>& fields, const QString& filePath,
                           XInfo& info)
 {
-    if (!IsClientThread()) {
-        QMetaObject::invokeMethod(this, [&] { Upload(path, fields, filePath, info); }, Qt::BlockingQueuedConnection);
+    if (!EnterBlockingCall([&] { Upload(path, fields, filePath, info); }, info))
         return;
-    }
-    if (!isTestLink_) {
-        info.SetIsFunResult(false);
-        info.Append(TEXT_NOT_CONNECTED);
-        return;
-    }
     const QString url = GetRootUrl() + path;
     QList<QPair<QString, QString>> allFields;
     const QMap<QString, QString>& defaults = defaultParams_;
@@ -423,15 +416,8 @@ void XBaseNetwork::Upload(const QString& path, const QMap<QString, QString>& fie
 void XBaseNetwork::Download(const QString& path, const QMap<QString, QString>& params, const QString& folder,
                             XInfo& info)
 {
-    if (!IsClientThread()) {
-        QMetaObject::invokeMethod(this, [&] { Download(path, params, folder, info); }, Qt::BlockingQueuedConnection);
+    if (!EnterBlockingCall([&] { Download(path, params, folder, info); }, info))
         return;
-    }
-    if (!isTestLink_) {
-        info.SetIsFunResult(false);
-        info.Append(TEXT_NOT_CONNECTED);
-        return;
-    }
     const QString url = GetRootUrl() + path + QLatin1Char('?') + AppendUrlParam(params);
     X_LOG_DEBUG << "download请求:" << GetRootUrl() + path + QLatin1Char('?') + LogParamText(params);
     QNetworkReply* reply = accessManager_->get(QNetworkRequest(QUrl(url)));

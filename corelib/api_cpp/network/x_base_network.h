@@ -71,6 +71,10 @@ private slots:
 private:
     bool TestLine();
     bool IsClientThread() const;
+    // The common start of the blocking calls. Off the client's thread it runs `call` there, waiting
+    // for it, and returns false; on it, it refuses with "not connected" in `info` and returns false
+    // while the line test has not passed (with `duringLineTest`, the line test's own request passes).
+    bool EnterBlockingCall(const std::function<void()>& call, XInfo& info, bool duringLineTest = false);
     QString LogParamText(const QMap<QString, QString>& params) const;
     QByteArray FormBody(const QMap<QString, QString>& form) const;
     static int GetTimeout(XInfo& info, int defaultMsec);

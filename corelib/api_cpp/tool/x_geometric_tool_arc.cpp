@@ -285,59 +285,70 @@ void XGeometricTool::GetArcPointList(double r, const QVector2D& a, const QVector
     info.SetIsFunResult(true);
 }
 
-void XGeometricTool::GetArcPointListByAh(double ah, const QVector2D& a, const QVector2D& b, int count,
-                                         QVector<QVector2D>& out, XInfo& info)
+namespace {
+
+// The chord of an arc given by arch height: false, with a warning, when a and b coincide.
+bool ArcChordByAh(const QVector2D& a, const QVector2D& b, double& d, XInfo& info)
 {
-    info.SetIsFunResult(false);
-    const double d = (D2(b) - D2(a)).Length();
-    if (d <= kZero) {
-        info.AppendList({10313, QStringLiteral(":"), 563});
-        info.SetWarning();
-        return;
-    }
+    d = (D2(b) - D2(a)).Length();
+    if (d > kZero)
+        return true;
+    info.AppendList({10313, QStringLiteral(":"), 563});
+    info.SetWarning();
+    return false;
+}
+
+// The signed radius (negative for a negative arch height) of the arc of arch height `ah` over a
+// chord of length `d`, the height limited to half the chord. False when the caller is done: a flat
+// arc is the chord itself, appended as a success; a failed radius leaves its message in `info`.
+bool SignedRadiusByAh(double ah, const QVector2D& a, const QVector2D& b, double d, QVector<QVector2D>& out,
+                      double& r, XInfo& info)
+{
     if (std::fabs(ah) <= kZero) {
         out.append(a);
         out.append(b);
         info.SetIsFunResult(true);
-        return;
+        return false;
     }
     if (std::fabs(ah) > d / 2.0)
         ah = std::copysign(d / 2.0, ah);
-    const double r = GetRadius(d, ah, info);
+    r = XGeometricTool::GetRadius(d, ah, info);
     if (!info.GetIsFunResult())
+        return false;
+    if (ah < 0)
+        r = -r;
+    return true;
+}
+
+} // namespace
+
+void XGeometricTool::GetArcPointListByAh(double ah, const QVector2D& a, const QVector2D& b, int count,
+                                         QVector<QVector2D>& out, XInfo& info)
+{
+    info.SetIsFunResult(false);
+    double d = 0.0;
+    double r = 0.0;
+    if (!ArcChordByAh(a, b, d, info) || !SignedRadiusByAh(ah, a, b, d, out, r, info))
         return;
-    GetArcPointList(ah < 0 ? -r : r, a, b, count, out, info);
+    GetArcPointList(r, a, b, count, out, info);
 }
 
 void XGeometricTool::GetArcDottedLineByAh(double ah, const QVector2D& a, const QVector2D& b,
                                           QVector<QVector2D>& out, double gap, XInfo& info)
 {
     info.SetIsFunResult(false);
-    const double d = (D2(b) - D2(a)).Length();
-    if (d <= kZero) {
-        info.AppendList({10313, QStringLiteral(":"), 563});
-        info.SetWarning();
+    double d = 0.0;
+    if (!ArcChordByAh(a, b, d, info))
         return;
-    }
     if (gap < 1) {
         X_LOG_INFO << "XGeometricTool::GetArcDottedLineByAh线段间隙小于1";
         info.Append(XLanguageContentType(10313));
         info.SetWarning();
         return;
     }
-    if (std::fabs(ah) <= kZero) {
-        out.append(a);
-        out.append(b);
-        info.SetIsFunResult(true);
+    double r = 0.0;
+    if (!SignedRadiusByAh(ah, a, b, d, out, r, info))
         return;
-    }
-    if (std::fabs(ah) > d / 2.0)
-        ah = std::copysign(d / 2.0, ah);
-    double r = GetRadius(d, ah, info);
-    if (!info.GetIsFunResult())
-        return;
-    if (ah < 0)
-        r = -r;
     const double al = GetArcLengthByCL(d, r);
     GetArcPointList(r, a, b, TruncToInt(std::fabs(al) / gap), out, info);
 }

@@ -141,43 +141,58 @@ QSizeF XGeometricTool::GetSizeByPolyline(const QVector<QVector2D>& poly)
     return QSizeF(double(max.x()) - min.x(), double(max.y()) - min.y());
 }
 
-bool XGeometricTool::GetMinAndMaxPoint(const QVector<QVector2D>& pts, QVector2D& min, QVector2D& max, bool init)
+namespace {
+
+// Applies `f` to each coordinate pair of two points of one type.
+template <typename F>
+QVector2D EachCoordinate(const QVector2D& a, const QVector2D& b, F f)
+{
+    return QVector2D(f(a.x(), b.x()), f(a.y(), b.y()));
+}
+
+template <typename F>
+QVector3D EachCoordinate(const QVector3D& a, const QVector3D& b, F f)
+{
+    return QVector3D(f(a.x(), b.x()), f(a.y(), b.y()), f(a.z(), b.z()));
+}
+
+template <typename F>
+QPoint EachCoordinate(const QPoint& a, const QPoint& b, F f)
+{
+    return QPoint(f(a.x(), b.x()), f(a.y(), b.y()));
+}
+
+// The corners of the box around `pts`, grown from `min` and `max` unless `init` starts them at the
+// first point; false for no points.
+template <typename Point>
+bool MinAndMaxPoint(const QVector<Point>& pts, Point& min, Point& max, bool init)
 {
     if (pts.isEmpty())
         return false;
     if (init)
         min = max = pts.first();
-    for (const QVector2D& p : pts) {
-        min = QVector2D(std::min(min.x(), p.x()), std::min(min.y(), p.y()));
-        max = QVector2D(std::max(max.x(), p.x()), std::max(max.y(), p.y()));
+    for (const Point& p : pts) {
+        min = EachCoordinate(min, p, [](auto u, auto v) { return std::min(u, v); });
+        max = EachCoordinate(max, p, [](auto u, auto v) { return std::max(u, v); });
     }
     return true;
+}
+
+} // namespace
+
+bool XGeometricTool::GetMinAndMaxPoint(const QVector<QVector2D>& pts, QVector2D& min, QVector2D& max, bool init)
+{
+    return MinAndMaxPoint(pts, min, max, init);
 }
 
 bool XGeometricTool::GetMinAndMaxPoint(const QVector<QVector3D>& pts, QVector3D& min, QVector3D& max, bool init)
 {
-    if (pts.isEmpty())
-        return false;
-    if (init)
-        min = max = pts.first();
-    for (const QVector3D& p : pts) {
-        min = QVector3D(std::min(min.x(), p.x()), std::min(min.y(), p.y()), std::min(min.z(), p.z()));
-        max = QVector3D(std::max(max.x(), p.x()), std::max(max.y(), p.y()), std::max(max.z(), p.z()));
-    }
-    return true;
+    return MinAndMaxPoint(pts, min, max, init);
 }
 
 bool XGeometricTool::GetMinAndMaxPoint(const QVector<QPoint>& pts, QPoint& min, QPoint& max, bool init)
 {
-    if (pts.isEmpty())
-        return false;
-    if (init)
-        min = max = pts.first();
-    for (const QPoint& p : pts) {
-        min = QPoint(std::min(min.x(), p.x()), std::min(min.y(), p.y()));
-        max = QPoint(std::max(max.x(), p.x()), std::max(max.y(), p.y()));
-    }
-    return true;
+    return MinAndMaxPoint(pts, min, max, init);
 }
 
 int XGeometricTool::GetPolylinePointIndexByLeft(const QVector<QVector2D>& poly)

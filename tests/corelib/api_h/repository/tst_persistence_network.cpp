@@ -3,14 +3,12 @@
 // with local mode is the persistence suite built in network mode (tst_persistence_remote).
 #include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/repository/x_remote_sql.h"
-#include "api_cpp/repository/x_schema_builder.h"
 #include "api_h/repository/x_base_repository.h"
 #include "api_h/service/x_result.h"
 #include "entity/x_test_order_entity.h"
 #include "x_test_cloud_server.h"
-#include "x_test_network.h"
+#include "x_test_database.h"
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -18,7 +16,6 @@ using namespace qav::core;
 using qav::test::XCloudMode;
 using qav::test::XCloudRequest;
 using qav::test::XTestCloudServer;
-using qav::test::XTestNetwork;
 using qav::test::XTestOrderEntity;
 using qav::test::XTestOrderLineEntity;
 
@@ -57,9 +54,8 @@ class TestPersistenceNetwork : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<XTestCloudServer> server_;
-    std::unique_ptr<XTestNetwork> network_;
+    qav::test::XTestDatabase db_; // a fresh stand-in service for each test
+    XTestCloudServer* server_ = nullptr;
     std::unique_ptr<XOrderRepository> orders_;
     std::unique_ptr<XLineRepository> lines_;
 
@@ -78,21 +74,10 @@ private slots:
     void init()
     {
         XLanguage::LANGUAGE_TYPE = 1;
-        dir_ = std::make_unique<QTemporaryDir>();
-        server_ = std::make_unique<XTestCloudServer>();
         QString why;
-        QVERIFY2(server_->Start(dir_->filePath(QStringLiteral("cloud")), false, &why), qPrintable(why));
-        for (XBaseEntity* entity : std::initializer_list<XBaseEntity*>{new XTestOrderEntity, new XTestOrderLineEntity}) {
-            std::unique_ptr<XBaseEntity> owned(entity);
-            for (const QString& sql : XSchemaBuilder::GetCreateTableSql(*owned, XDST_SQLITE))
-                QVERIFY2(server_->Exec(sql, &why), qPrintable(why));
-        }
-        network_ = std::make_unique<XTestNetwork>(server_->GetRootUrl());
-        network_->Init();
-        QVERIFY(network_->GetIsTestLink());
-        XObjectRepository::NETWORK_OR_DATA_SOURCE = true;
-        XObjectRepository::X_NETWORK = network_.get();
-        XObjectRepository::X_DATA_SOURCE = nullptr;
+        QVERIFY2(db_.OpenRemote(QStringLiteral("persistence_network"), {"XTestOrderEntity", "XTestOrderLineEntity"}, &why),
+                 qPrintable(why));
+        server_ = db_.GetServer();
         orders_ = std::make_unique<XOrderRepository>();
         lines_ = std::make_unique<XLineRepository>();
         server_->ClearRequests();
@@ -102,11 +87,8 @@ private slots:
     {
         orders_.reset();
         lines_.reset();
-        XObjectRepository::NETWORK_OR_DATA_SOURCE = false;
-        XObjectRepository::X_NETWORK = nullptr;
-        network_.reset();
-        server_.reset();
-        dir_.reset();
+        server_ = nullptr;
+        db_.Close();
     }
 
     void findPostsTheLocalSelectWithTheEntityName()

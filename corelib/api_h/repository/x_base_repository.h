@@ -623,6 +623,11 @@ QList<QList<QVariant>> XBaseRepository<T>::FindProperty(XQueryObject& query, con
         const QString bare = column.mid(column.lastIndexOf(QLatin1Char('.')) + 1);
         isReference.append(bare == QLatin1String("id") || bare.endsWith(QLatin1String("_id")));
     }
+    // An empty reference column reads as the null marker, in both modes.
+    const auto cellValue = [&isReference](int i, const QVariant& value) {
+        const bool empty = value.isNull() || value.toString().isEmpty();
+        return isReference.at(i) && empty ? QVariant(NULL_STRING) : value;
+    };
     if (NETWORK_OR_DATA_SOURCE) {
         QJsonObject reply;
         if (!ExecRemote(XRemoteSql::LIST_PATH, sql, nullptr, &reply))
@@ -635,11 +640,8 @@ QList<QList<QVariant>> XBaseRepository<T>::FindProperty(XQueryObject& query, con
                 continue;
             }
             QList<QVariant> row;
-            for (int i = 0; i < columns.size(); ++i) {
-                const QVariant value = XRemoteSql::ToVariant(cells.at(i));
-                const bool empty = value.isNull() || value.toString().isEmpty();
-                row.append(isReference.at(i) && empty ? QVariant(NULL_STRING) : value);
-            }
+            for (int i = 0; i < columns.size(); ++i)
+                row.append(cellValue(i, XRemoteSql::ToVariant(cells.at(i))));
             result.append(row);
         }
         return result;
@@ -649,11 +651,8 @@ QList<QList<QVariant>> XBaseRepository<T>::FindProperty(XQueryObject& query, con
         return result;
     while (sqlQuery.next()) {
         QList<QVariant> row;
-        for (int i = 0; i < columns.size(); ++i) {
-            const QVariant value = sqlQuery.value(i);
-            const bool empty = value.isNull() || value.toString().isEmpty();
-            row.append(isReference.at(i) && empty ? QVariant(NULL_STRING) : value);
-        }
+        for (int i = 0; i < columns.size(); ++i)
+            row.append(cellValue(i, sqlQuery.value(i)));
         result.append(row);
     }
     return result;

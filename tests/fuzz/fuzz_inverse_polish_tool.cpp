@@ -17,18 +17,24 @@ namespace {
 
 // Sub-entities as a window type hands them over: "l0" with a "length", a deleted "l1" before a
 // live one; every other property of theirs fails to read.
+struct XFuzzEntities
+{
+    XFuzzEntities()
+    {
+        l0.setProperty("length", 1250.5);
+        deleted.SetEntityDel();
+        l1.SetEntityState(2);
+    }
+    XBaseEntity l0{QStringLiteral("l0")};
+    XBaseEntity deleted{QStringLiteral("l1")};
+    XBaseEntity l1{QStringLiteral("l1")};
+    const QVector<XBaseEntity*> list{&l0, &deleted, &l1};
+};
+
 const QVector<XBaseEntity*>& Entities()
 {
-    static const QVector<XBaseEntity*> entities = [] {
-        auto* l0 = new XBaseEntity(QStringLiteral("l0"));
-        l0->setProperty("length", 1250.5);
-        auto* deleted = new XBaseEntity(QStringLiteral("l1"));
-        deleted->SetEntityDel();
-        auto* l1 = new XBaseEntity(QStringLiteral("l1"));
-        l1->SetEntityState(2);
-        return QVector<XBaseEntity*>{l0, deleted, l1};
-    }();
-    return entities;
+    static XFuzzEntities entities;
+    return entities.list;
 }
 
 const QHash<QString, QVariant>& Variables()

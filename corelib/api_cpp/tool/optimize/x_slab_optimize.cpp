@@ -158,7 +158,12 @@ void XSlabOptimize::Begin(XInfo& info)
     QVector<XSlabItem*> lines;
     for (XSlabItem& line : demandList_)
         lines.append(&line);
-    XSlabRegionSolver solver(lines, kerfWidth_, isRotate_);
+    int longestSide = std::max(sourceMaterialSize_.width(), sourceMaterialSize_.height());
+    for (const XSlabItem& sheet : oddmentsList_) {
+        if (isOdd_)
+            longestSide = std::max({longestSide, sheet.GetWidth(), sheet.GetHeight()});
+    }
+    XSlabRegionSolver solver(lines, kerfWidth_, isRotate_, longestSide);
     std::vector<int> freeCounts(size_t(lines.size()));
 
     int start = 0;

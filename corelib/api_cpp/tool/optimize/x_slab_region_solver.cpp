@@ -7,7 +7,9 @@ namespace qav::core::optimize {
 
 namespace {
 // Solved regions kept between layouts of one run before the store starts afresh.
-constexpr size_t MAX_SOLVED = 4000000;
+constexpr size_t MAX_SOLVED = 1000000;
+// Longest sheet side for which region sides are shrunk through a table.
+constexpr int MAX_SIDE_TABLE = 1 << 16;
 
 void AppendInt(std::string& key, int value)
 {
@@ -17,12 +19,54 @@ void AppendInt(std::string& key, int value)
 }
 } // namespace
 
-XSlabRegionSolver::XSlabRegionSolver(const QVector<XSlabItem*>& lines, int kerf, bool rotate)
+XSlabRegionSolver::XSlabRegionSolver(const QVector<XSlabItem*>& lines, int kerf, bool rotate, int longestSide)
     : items_(lines), kerf_(kerf), rotate_(rotate)
 {
     lines_.reserve(size_t(lines.size()));
     for (const XSlabItem* item : lines)
         lines_.push_back({item->GetWidth(), item->GetHeight(), item->GetWidth() == item->GetHeight()});
+    BuildSideTable(longestSide);
+}
+
+// A region's side matters only through which piece sides (each with its kerf) fit into it, one
+// after another: every side shrinks to the longest run of piece sides with kerfs between them
+// that it holds. Fit tests give the same answers on the shrunk side, and the side left beside a
+// piece shrinks to the same value whether it is cut from the whole side or from the shrunk one,
+// so a region is solved alike with either; the shrunk sides make many more regions equal.
+void XSlabRegionSolver::BuildSideTable(int longestSide)
+{
+    if (longestSide <= 0 || longestSide > MAX_SIDE_TABLE || lines_.empty())
+        return;
+    std::vector<int> steps;
+    for (const Line& line : lines_) {
+        steps.push_back(line.width + kerf_);
+        steps.push_back(line.height + kerf_);
+    }
+    std::sort(steps.begin(), steps.end());
+    steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+    const int limit = longestSide + kerf_;
+    std::vector<int> longestRun(size_t(limit) + 1, 0);
+    std::vector<char> reachable(size_t(limit) + 1, 0);
+    reachable[0] = 1;
+    for (int total = 1; total <= limit; ++total) {
+        for (int step : steps) {
+            if (step > total)
+                break;
+            if (reachable[size_t(total - step)]) {
+                reachable[size_t(total)] = 1;
+                break;
+            }
+        }
+        longestRun[size_t(total)] = reachable[size_t(total)] ? total : longestRun[size_t(total) - 1];
+    }
+    shrunkSide_.resize(size_t(longestSide) + 1);
+    for (int side = 0; side <= longestSide; ++side)
+        shrunkSide_[size_t(side)] = longestRun[size_t(side + kerf_)] - kerf_;
+}
+
+int XSlabRegionSolver::ShrunkSide(int side) const
+{
+    return side < int(shrunkSide_.size()) ? shrunkSide_[size_t(side)] : side;
 }
 
 XSlabRegionSolver::~XSlabRegionSolver() = default;
@@ -41,6 +85,10 @@ const XSlabRegionSolver::Solution* XSlabRegionSolver::SolveRegion(int width, int
                                                                     const std::vector<int>& freeCounts)
 {
     if (width <= 0 || height <= 0 || lines_.empty())
+        return nullptr;
+    width = ShrunkSide(width);
+    height = ShrunkSide(height);
+    if (width <= 0 || height <= 0)
         return nullptr;
     std::string key = Key(width, height, freeCounts);
     const auto found = solved_.find(key);
@@ -156,19 +204,35 @@ const XSlabRegionSolver::Solution* XSlabRegionSolver::Store(int width, int heigh
     return &solutions_.back();
 }
 
+// Free counts enter the key only as far as they can matter. Every piece counted as taken inside
+// the region is a distinct piece laid in it (the piece of a region on the way down, or a piece of
+// a solved sibling), and pieces with their kerf strips never overlap; so no more than T pieces can
+// be counted inside, T being the region's area with kerf over the smallest piece area with kerf
+// among the lines that can still go there. A line with more than T free pieces stays free
+// everywhere inside, exactly as with T + 1.
 std::string XSlabRegionSolver::Key(int width, int height, const std::vector<int>& freeCounts) const
 {
     std::string key;
     key.reserve(sizeof(int) * (2 + lines_.size()));
     AppendInt(key, width);
     AppendInt(key, height);
+    const qint64 k = kerf_;
+    qint64 smallest = 0;
+    std::vector<char> fits(lines_.size(), 0);
     for (size_t i = 0; i < lines_.size(); ++i) {
         const Line& line = lines_[i];
-        const bool fits = (width >= line.width && height >= line.height)
-                          || (rotate_ && width >= line.height && height >= line.width);
-        if (fits)
-            AppendInt(key, std::max(freeCounts[i], 0));
-        else if (line.square)
+        fits[i] = (width >= line.width && height >= line.height)
+                  || (rotate_ && width >= line.height && height >= line.width);
+        if (fits[i] && freeCounts[i] > 0) {
+            const qint64 area = (line.width + k) * (line.height + k);
+            smallest = smallest == 0 ? area : std::min(smallest, area);
+        }
+    }
+    const qint64 most = smallest > 0 ? (width + k) * (height + k) / smallest + 1 : 1;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (fits[i])
+            AppendInt(key, int(std::min<qint64>(std::max(freeCounts[i], 0), most)));
+        else if (lines_[i].square)
             key.push_back(freeCounts[i] > 0 ? '\1' : '\0');
     }
     return key;

@@ -13,13 +13,15 @@ namespace qav::core::optimize {
 // Solves regions the way the optimiser defines it (first qualifying line unturned and turned,
 // two cut orders each, the arrangement that fills the remaining space best), but passes each
 // line's free pieces down the search instead of recounting the tree, and reuses a solved region
-// whenever width, height and the free pieces of the lines that fit it recur. Lines that cannot
+// whenever width, height and the free pieces of the lines that fit it recur (sides shrunk to the
+// longest run of piece sides they hold, free counts capped where they cannot run out). Lines that cannot
 // fit a region can only matter there through the square stop rule, so for square ones only
 // whether any remain is part of the key. The lines, kerf and switch are fixed for its lifetime.
 class XSlabRegionSolver
 {
 public:
-    XSlabRegionSolver(const QVector<XSlabItem*>& lines, int kerf, bool rotate);
+    // `longestSide`: the longest side of any sheet the regions are cut from.
+    XSlabRegionSolver(const QVector<XSlabItem*>& lines, int kerf, bool rotate, int longestSide);
     XSlabRegionSolver(const XSlabRegionSolver&) = delete;
     XSlabRegionSolver& operator=(const XSlabRegionSolver&) = delete;
     ~XSlabRegionSolver();
@@ -49,6 +51,8 @@ private:
         qint64 area = 0; // of the kept pair only
     };
 
+    void BuildSideTable(int longestSide);
+    int ShrunkSide(int side) const;
     const Solution* SolveRegion(int width, int height, const std::vector<int>& freeCounts);
     Placement Place(int width, int height, int pieceWidth, int pieceHeight, int pairBase,
                     const std::vector<int>& freeCounts, int line, int otherLine);
@@ -63,6 +67,7 @@ private:
     std::vector<Line> lines_;
     int kerf_;
     bool rotate_;
+    std::vector<int> shrunkSide_; // by side length; sides beyond it stay as they are
     std::deque<Solution> solutions_;
     std::unordered_map<std::string, const Solution*> solved_;
 };

@@ -98,14 +98,14 @@ private slots:
         QCOMPARE(privileges.size(), builtInPrivileges + 2);
         QCOMPARE(privileges.at(builtInPrivileges - 1).type, 832); // the built-in entries stay in front
         QCOMPARE(privileges.last().type, 10010001);
-        QCOMPARE(privileges.last().caption, 406);
-        QCOMPARE(privileges.last().groupCaption, 496);
+        QCOMPARE(privileges.last().title, 406);
+        QCOMPARE(privileges.last().groupTitle, 496);
         QCOMPARE(commands.size(), builtInKeys + 2);
         QCOMPARE(commands.value(10010001), QList<qav::core::XCommandType>{10010001});
         QCOMPARE(commands.value(205), (QList<qav::core::XCommandType>{205, 215}));
         // A grant of a plug-in privilege finds the plug-in's entry.
         const XPrivilegesEntity grant(10010001);
-        QCOMPARE(grant.GetPrivilegesStruct().groupCaption, 496);
+        QCOMPARE(grant.GetPrivilegesStruct().groupTitle, 496);
         QCOMPARE(plugins.at(1)->GetEnterpriseId(), QStringLiteral("enterprise"));
 
         // A command of the second block reaches the second plug-in.

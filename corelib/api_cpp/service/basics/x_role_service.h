@@ -1,0 +1,19 @@
+// Service of the roles.
+#pragma once
+#include "api_cpp/entity/basics/x_role_entity.h"
+#include "api_h/service/x_base_service.h"
+
+namespace qav::service::basics {
+
+// Process-wide service of XRoleEntity; records save themselves through it without the change signal.
+class QAV_CORE_API XRoleService : public qav::core::XBaseService<qav::entity::basics::XRoleEntity>
+{
+public:
+    ~XRoleService() override;
+    static XRoleService& GetService();
+
+private:
+    XRoleService();
+};
+
+} // namespace qav::service::basics

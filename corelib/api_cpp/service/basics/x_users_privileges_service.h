@@ -1,0 +1,19 @@
+// Service of the privileges granted directly to users.
+#pragma once
+#include "api_cpp/entity/basics/x_users_privileges_entity.h"
+#include "api_h/service/x_base_service.h"
+
+namespace qav::service::basics {
+
+// Process-wide service of XUsersPrivilegesEntity; records save themselves through it without the change signal.
+class QAV_CORE_API XUsersPrivilegesService : public qav::core::XBaseService<qav::entity::basics::XUsersPrivilegesEntity>
+{
+public:
+    ~XUsersPrivilegesService() override;
+    static XUsersPrivilegesService& GetService();
+
+private:
+    XUsersPrivilegesService();
+};
+
+} // namespace qav::service::basics

@@ -12,6 +12,10 @@ public:
     ~XRolePrivilegesService() override;
     static XRolePrivilegesService& GetService();
 
+    // Load key "urrrppp": the approval parameters of each grant.
+    void QueryParam(const QList<qav::entity::basics::XRolePrivilegesEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
+
 private:
     XRolePrivilegesService();
 };

@@ -12,6 +12,10 @@ public:
     ~XRoleService() override;
     static XRoleService& GetService();
 
+    // Load key "urrrp": the role grants, completed by their own keys.
+    void QueryParam(const QList<qav::entity::basics::XRoleEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
+
 private:
     XRoleService();
 };

@@ -12,6 +12,10 @@ public:
     ~XUsersPrivilegesService() override;
     static XUsersPrivilegesService& GetService();
 
+    // Load key "uppp": the approval parameters of each grant.
+    void QueryParam(const QList<qav::entity::basics::XUsersPrivilegesEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
+
 private:
     XUsersPrivilegesService();
 };

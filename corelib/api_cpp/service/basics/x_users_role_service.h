@@ -12,6 +12,11 @@ public:
     ~XUsersRoleService() override;
     static XUsersRoleService& GetService();
 
+    // With "enterpriseId": "uru" a copy of each link's user (without secrets), "urr" a copy of
+    // its role, completed by the role keys first. The links end in the loaded state.
+    void QueryParam(const QList<qav::entity::basics::XUsersRoleEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
+
 private:
     XUsersRoleService();
 };

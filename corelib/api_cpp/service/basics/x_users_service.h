@@ -12,6 +12,11 @@ public:
     ~XUsersService() override;
     static XUsersService& GetService();
 
+    // Load keys: "ur" the role links (handed down without "uru"), "up" with "enterpriseId" the
+    // direct grants; the keys go on down the chain. The users end in the loaded state.
+    void QueryParam(const QList<qav::entity::basics::XUsersEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
+
 private:
     XUsersService();
 };

@@ -30,7 +30,9 @@
 #include "api_cpp/repository/x_hand_query.h"
 #include "api_cpp/service/basics/x_privileges_param_service.h"
 #include "api_cpp/service/basics/x_users_message_service.h"
+#include "api_cpp/service/basics/x_users_role_service.h"
 #include "api_cpp/service/basics/x_users_service.h"
+#include "api_h/tool/x_bean_tool.h"
 #include "api_cpp/service/ui/x_lately_service.h"
 #include "api_cpp/service/ui/x_system_log_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
@@ -241,6 +243,79 @@ private slots:
         // Null markers are stored as SQL NULL, not as their text.
         QCOMPARE(Count("tb_users", "enterprise_id IS NULL"), 1);
         QCOMPARE(Count("tb_users", "enterprise_id=" + XHandQuery::Quote(NULL_STRING)), 0);
+    }
+
+    // The signed-in user as the application loads it: role links with their roles, the roles'
+    // grants and parameters, the direct grants and theirs, one query per relation, then decided on.
+    void loadsTheUserForTheDecision()
+    {
+        auto save = [](XBaseEntity& record) {
+            XInfo info;
+            const bool ok = record.Save(info);
+            if (!ok)
+                qWarning() << info.GetInfo();
+            return ok;
+        };
+        XUsersEntity user(QStringLiteral("e1"), QStringLiteral("li"), XMd5::Md5("pw"), QStringLiteral("13812345678"),
+                          QStringLiteral("Li"));
+        XRoleEntity approvers(QStringLiteral("e1"), QStringLiteral("Approvers"));
+        XRoleEntity foreign(QStringLiteral("e2"), QStringLiteral("Foreign"));
+        XRolePrivilegesEntity approve(approvers.GetId(), 809);
+        approve.AppendPrivilegesParam(new XPrivilegesParamEntity(NULL_STRING, approve.GetId(), NULL_STRING, 3));
+        XRolePrivilegesEntity foreignGrant(foreign.GetId(), 701);
+        XUsersRoleEntity link(user.GetId(), approvers.GetId());
+        XUsersRoleEntity foreignLink(user.GetId(), foreign.GetId());
+        XUsersPrivilegesEntity direct(QStringLiteral("e1"), user.GetId(), 702);
+        direct.AppendPrivilegesParam(new XPrivilegesParamEntity(direct.GetId(), NULL_STRING, NULL_STRING, 1));
+        XUsersPrivilegesEntity otherEnterprise(QStringLiteral("e2"), user.GetId(), 803);
+        for (XBaseEntity* record : QList<XBaseEntity*>{&user, &approvers, &foreign, &approve, &foreignGrant, &link,
+                                                       &foreignLink, &direct, &otherEnterprise})
+            QVERIFY(save(*record));
+
+        auto& service = qav::service::basics::XUsersService::GetService();
+        std::unique_ptr<XUsersEntity> loaded(service.Get(user.GetId()));
+        QVERIFY(loaded);
+        QVERIFY(!loaded->GetIsPrivilegesByPrivileges(702)); // nothing attached yet
+        QMap<QString, QVariant> keys = XBeanTool::InitLoadMap({"ur", "urr", "urrrp", "urrrppp", "up", "uppp", "uru"});
+        keys.insert(QStringLiteral("enterpriseId"), QStringLiteral("e1"));
+        XStatementCounter counter;
+        service.QueryParam({loaded.get()}, keys);
+        QCOMPARE(counter.GetCount(), 6);
+
+        QCOMPARE(loaded->GetEntityState(), 2);
+        QCOMPARE(loaded->GetUsersRoleList().size(), 2);
+        QCOMPARE(loaded->GetRoleName(), QStringLiteral("Approvers")); // the other enterprise's role is not loaded
+        for (XUsersRoleEntity* each : loaded->GetUsersRoleList()) {
+            QVERIFY(!each->GetUsersEntity()); // "uru" is not handed down from the users
+            QCOMPARE(each->GetEntityState(), 2);
+        }
+        QVERIFY(loaded->GetIsPrivilegesByCommandType(803, XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP));
+        QVERIFY(loaded->GetIsPrivilegesByPrivileges(702));
+        QVERIFY(!loaded->GetIsPrivilegesByPrivileges(701));
+        QVERIFY(!loaded->GetIsPrivilegesByPrivileges(803));
+        const QList<XPrivilegesParamEntity*> limits = loaded->GetPrivilegesParamByType(809);
+        QCOMPARE(limits.size(), 1);
+        QCOMPARE(limits.first()->GetSort(), 3);
+        QCOMPARE(limits.first()->GetPrivilegesEntity()->GetPrivilegesType(), 809);
+        QCOMPARE(loaded->GetPrivilegesParamByType(702).first()->GetPrivilegesEntity(), loaded->GetUPList().first());
+
+        // The links' users come without their secrets when asked for directly.
+        QList<XUsersRoleEntity*> links = qav::service::basics::XUsersRoleService::GetService().GetAll(
+            QStringLiteral("users_id"), QVariant(user.GetId()));
+        qav::service::basics::XUsersRoleService::GetService().QueryParam(links, keys);
+        QCOMPARE(links.size(), 2);
+        for (XUsersRoleEntity* each : links) {
+            QVERIFY(each->GetUsersEntity());
+            QCOMPARE(each->GetUsersEntity()->GetName(), QStringLiteral("Li"));
+            QVERIFY(each->GetUsersEntity()->GetLoginPassword() != user.GetLoginPassword());
+        }
+        qDeleteAll(links);
+
+        // With "ur" a user without links ends with none, whatever it held.
+        XUsersEntity lonely(QStringLiteral("e1"), QStringLiteral("wang"), QString(), QString(), QStringLiteral("Wang"));
+        lonely.AppendUsersRole(new XUsersRoleEntity(lonely.GetId(), approvers.GetId()));
+        service.QueryParam({&lonely}, keys);
+        QVERIFY(lonely.GetUsersRoleList().isEmpty());
     }
 
     // A loaded message marked read writes "is_read" alone: a content changed meanwhile survives.

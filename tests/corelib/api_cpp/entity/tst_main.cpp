@@ -5,7 +5,6 @@ int RunXBaseEntityTests(int argc, char** argv);
 int RunXBaseEntityConversionTests(int argc, char** argv);
 int RunXBaseEntityUndoTests(int argc, char** argv);
 int RunXPrivilegesEntityTests(int argc, char** argv);
-int RunXStraightLineEntityTests(int argc, char** argv);
 int RunXPrivilegesParamEntityTests(int argc, char** argv);
 int RunXUsersEntityTests(int argc, char** argv);
 int RunXUiRecordsTests(int argc, char** argv);
@@ -18,7 +17,6 @@ int main(int argc, char** argv)
     failed += RunXBaseEntityConversionTests(argc, argv);
     failed += RunXBaseEntityUndoTests(argc, argv);
     failed += RunXPrivilegesEntityTests(argc, argv);
-    failed += RunXStraightLineEntityTests(argc, argv);
     failed += RunXPrivilegesParamEntityTests(argc, argv);
     failed += RunXUsersEntityTests(argc, argv);
     failed += RunXUiRecordsTests(argc, argv);

@@ -1,7 +1,12 @@
 // A role of an enterprise with the privileges granted to it.
 #include "api_cpp/entity/basics/x_role_entity.h"
 #include "api_cpp/entity/basics/x_role_privileges_entity.h"
+#include "api_cpp/entity/basics/x_privileges_param_entity.h"
+#include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/service/basics/x_privileges_param_service.h"
+#include "api_cpp/service/basics/x_role_privileges_service.h"
 #include "api_cpp/service/basics/x_role_service.h"
+#include "api_cpp/service/basics/x_users_role_service.h"
 
 namespace qav::entity::basics {
 
@@ -46,7 +51,33 @@ XRoleEntity& XRoleEntity::SetRPList(const QList<XRolePrivilegesEntity*>& list)
 
 bool XRoleEntity::Save(qav::core::XInfo& info)
 {
-    return qav::service::basics::XRoleService::GetService().Save(this, false, info);
+    using namespace qav::service::basics;
+    if (GetEntityState() != 3)
+        return XRoleService::GetService().Save(this, false, info);
+    // A removed role takes its grants, their parameters and the links to it along, in one
+    // transaction: no grant or link may point at a role that is gone.
+    qav::core::XTransactionGuard guard;
+    const QList<QVariant> ids{GetId()};
+    qav::core::XQueryObject grants;
+    grants.AppendParam(qav::core::XQueryParam(QStringLiteral("role_id"), qav::core::XQPO_EQUAL, GetId(), true));
+    qav::core::XQueryObject links = grants;
+    const bool ok = XPrivilegesParamService::GetService().RemoveByMainTab(
+                        QStringLiteral("role_privileges_id"), QStringLiteral("tb_role_privileges"),
+                        QStringLiteral("role_id"), ids, false, info)
+        && XRolePrivilegesService::GetService().Remove(grants, false, info)
+        && XUsersRoleService::GetService().Remove(links, false, info)
+        && XRoleService::GetService().Save(this, false, info) && guard.Commit();
+    if (!ok) {
+        info.SetIsFunResult(false);
+        return false;
+    }
+    for (XRolePrivilegesEntity* grant : qAsConst(rpList_)) {
+        grant->SetEntityState(4);
+        for (XPrivilegesParamEntity* param : grant->GetPrivilegesParamList())
+            param->SetEntityState(4);
+    }
+    info.SetIsFunResult(true);
+    return true;
 }
 
 } // namespace qav::entity::basics

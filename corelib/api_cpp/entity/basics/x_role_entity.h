@@ -29,7 +29,8 @@ public:
     // Deletes the held grants, then takes the given ones.
     XRoleEntity& SetRPList(const QList<XRolePrivilegesEntity*>& list);
 
-    // Saves the role row only; the database's outcome.
+    // Saves the role row only (grants save on their own); removing the role removes its grants,
+    // their parameters and the links to it with it. The database's outcome.
     bool Save(qav::core::XInfo& info) override;
 
 private:

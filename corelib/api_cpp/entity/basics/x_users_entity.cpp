@@ -10,6 +10,10 @@
 #include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
 #include "api_cpp/entity/jxc/x_petty_cash_entity.h"
 #include "api_cpp/network/x_md5.h"
+#include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/service/basics/x_privileges_param_service.h"
+#include "api_cpp/service/basics/x_users_privileges_service.h"
+#include "api_cpp/service/basics/x_users_role_service.h"
 #include "api_cpp/service/basics/x_users_service.h"
 #include <QMutex>
 #include <algorithm>
@@ -378,7 +382,35 @@ qint64 XUsersEntity::GetUsePettyCashMoneyInt64()
 
 bool XUsersEntity::Save(XInfo& info)
 {
-    return qav::service::basics::XUsersService::GetService().Save(this, false, info);
+    using namespace qav::service::basics;
+    if (GetEntityState() != 3)
+        return XUsersService::GetService().Save(this, false, info);
+    // A removed user takes its role links, direct grants and their parameters along, in one
+    // transaction: no grant or link may point at a user who is gone.
+    qav::core::XTransactionGuard guard;
+    const QList<QVariant> ids{GetId()};
+    qav::core::XQueryObject owned;
+    owned.AppendParam(qav::core::XQueryParam(QStringLiteral("users_id"), qav::core::XQPO_EQUAL, GetId(), true));
+    qav::core::XQueryObject links = owned;
+    const bool ok = XPrivilegesParamService::GetService().RemoveByMainTab(
+                        QStringLiteral("users_privileges_id"), QStringLiteral("tb_users_privileges"),
+                        QStringLiteral("users_id"), ids, false, info)
+        && XUsersPrivilegesService::GetService().Remove(owned, false, info)
+        && XUsersRoleService::GetService().Remove(links, false, info)
+        && XUsersService::GetService().Save(this, false, info) && guard.Commit();
+    if (!ok) {
+        info.SetIsFunResult(false);
+        return false;
+    }
+    for (XUsersPrivilegesEntity* grant : qAsConst(upList_)) {
+        grant->SetEntityState(4);
+        for (XPrivilegesParamEntity* param : grant->GetPrivilegesParamList())
+            param->SetEntityState(4);
+    }
+    for (XUsersRoleEntity* link : qAsConst(usersRoleList_))
+        link->SetEntityState(4);
+    info.SetIsFunResult(true);
+    return true;
 }
 
 void XUsersEntity::ToString(XInfo& info)

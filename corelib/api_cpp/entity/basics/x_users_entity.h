@@ -115,7 +115,8 @@ public:
     qint64 GetSubmitPettyCashMoney();
     qint64 GetUsePettyCashMoneyInt64();
 
-    // Saves the user row only; the database's outcome.
+    // Saves the user row only (the lists save through their own services); removing the user
+    // removes its role links, direct grants and their parameters with it. The database's outcome.
     bool Save(qav::core::XInfo& info) override;
     void ToString(qav::core::XInfo& info) override;
 

@@ -318,6 +318,66 @@ private slots:
         QVERIFY(lonely.GetUsersRoleList().isEmpty());
     }
 
+    // Removing a role or a user takes what points at it along, all or nothing.
+    void removalLeavesNoOrphans()
+    {
+        auto save = [](XBaseEntity& record) {
+            XInfo info;
+            const bool ok = record.Save(info);
+            if (!ok)
+                qWarning() << info.GetInfo();
+            return ok;
+        };
+        XUsersEntity user(QStringLiteral("u1"), QStringLiteral("Li"));
+        XUsersEntity other(QStringLiteral("u2"), QStringLiteral("Wang"));
+        XRoleEntity role(QStringLiteral("e1"), QStringLiteral("Approvers"));
+        auto* roleGrant = new XRolePrivilegesEntity(role.GetId(), 809);
+        roleGrant->AppendPrivilegesParam(new XPrivilegesParamEntity(NULL_STRING, roleGrant->GetId(), NULL_STRING, 1));
+        role.SetRPList({roleGrant});
+        XUsersRoleEntity link(user.GetId(), role.GetId());
+        XUsersRoleEntity otherLink(other.GetId(), role.GetId());
+        auto* direct = new XUsersPrivilegesEntity(QStringLiteral("e1"), user.GetId(), 702);
+        direct->AppendPrivilegesParam(new XPrivilegesParamEntity(direct->GetId(), NULL_STRING, NULL_STRING, 1));
+        user.SetUPList({direct});
+        for (XBaseEntity* record : QList<XBaseEntity*>{&user, &other, &role, roleGrant, &link, &otherLink, direct})
+            QVERIFY(save(*record));
+        QCOMPARE(Count("tb_privileges_param"), 2);
+
+        // A failing step keeps everything stored and the user still marked for removal.
+        QVERIFY(db_.Exec("DROP TABLE tb_users_role"));
+        user.SetEntityDel();
+        XInfo failed;
+        QVERIFY(!user.Save(failed));
+        QCOMPARE(user.GetEntityState(), 3);
+        QCOMPARE(Count("tb_users", Is("id", user.GetId())), 1);
+        QCOMPARE(Count("tb_users_privileges"), 1);
+        QCOMPARE(Count("tb_privileges_param"), 2);
+        QString why;
+        QVERIFY2(db_.CreateSchema({"XUsersRoleEntity"}, &why), qPrintable(why));
+        // The links went with the dropped table: store them again.
+        link.SetEntityState(0);
+        otherLink.SetEntityState(0);
+        QVERIFY(save(link));
+        QVERIFY(save(otherLink));
+
+        role.SetEntityDel();
+        QVERIFY(save(role));
+        QCOMPARE(role.GetEntityState(), 4);
+        QCOMPARE(roleGrant->GetEntityState(), 4);
+        QCOMPARE(Count("tb_role"), 0);
+        QCOMPARE(Count("tb_role_privileges"), 0);
+        QCOMPARE(Count("tb_users_role"), 0);
+        QCOMPARE(Count("tb_privileges_param"), 1); // the user's own grant keeps its parameter
+
+        QVERIFY(save(user));
+        QCOMPARE(user.GetEntityState(), 4);
+        QCOMPARE(direct->GetEntityState(), 4);
+        QCOMPARE(Count("tb_users"), 1);
+        QCOMPARE(Count("tb_users", Is("id", other.GetId())), 1);
+        QCOMPARE(Count("tb_users_privileges"), 0);
+        QCOMPARE(Count("tb_privileges_param"), 0);
+    }
+
     // A loaded message marked read writes "is_read" alone: a content changed meanwhile survives.
     void markingReadWritesOnlyIsRead()
     {

@@ -5,7 +5,15 @@
 #include "api_cpp/entity/basics/x_users_role_entity.h"
 #include "api_cpp/service/basics/x_users_privileges_service.h"
 #include "api_cpp/service/basics/x_users_role_service.h"
+#include "api_cpp/repository/basics/x_privileges_param_repository.h"
+#include "api_cpp/repository/basics/x_role_privileges_repository.h"
+#include "api_cpp/repository/basics/x_role_repository.h"
+#include "api_cpp/repository/basics/x_users_privileges_repository.h"
+#include "api_cpp/repository/basics/x_users_role_repository.h"
 #include "api_cpp/service/x_relation_loader.h"
+#include "api_cpp/service/x_statement_error_scope.h"
+#include <memory>
+#include <vector>
 
 namespace qav::service::basics {
 
@@ -50,6 +58,25 @@ void XUsersService::QueryParam(const QList<qav::entity::basics::XUsersEntity*>& 
     }
     for (XUsersEntity* user : entities)
         user->SetEntityState(2);
+}
+
+
+bool XUsersService::QueryParam(const QList<qav::entity::basics::XUsersEntity*>& entities,
+                               const QMap<QString, QVariant>& params, qav::core::XInfo& info)
+{
+    using namespace qav::repository::basics;
+    std::vector<std::unique_ptr<qav::core::XStatementErrorScope>> scopes;
+    for (qav::core::XObjectRepository* repository : std::initializer_list<qav::core::XObjectRepository*>{
+             &XUsersRepository::GetRepository(), &XUsersRoleRepository::GetRepository(),
+             &XRoleRepository::GetRepository(), &XRolePrivilegesRepository::GetRepository(),
+             &XUsersPrivilegesRepository::GetRepository(), &XPrivilegesParamRepository::GetRepository()})
+        scopes.push_back(std::make_unique<qav::core::XStatementErrorScope>(*repository, info));
+    QueryParam(entities, params);
+    bool failed = false;
+    for (const auto& scope : scopes)
+        failed = failed || scope->GetIsFailed();
+    info.SetIsFunResult(!failed);
+    return !failed;
 }
 
 } // namespace qav::service::basics

@@ -16,6 +16,11 @@ public:
     // direct grants; the keys go on down the chain. The users end in the loaded state.
     void QueryParam(const QList<qav::entity::basics::XUsersEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
+    // The same, telling a failed read from a user without rows: false, with the database's text in
+    // `info`, when any statement of the chain failed. The signed-in user's rights are loaded this
+    // way, since a lost row (a veto among them) would change what the user may do.
+    bool QueryParam(const QList<qav::entity::basics::XUsersEntity*>& entities, const QMap<QString, QVariant>& params,
+                    qav::core::XInfo& info);
 
 private:
     XUsersService();

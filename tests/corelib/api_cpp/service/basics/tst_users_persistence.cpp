@@ -279,7 +279,8 @@ private slots:
         QMap<QString, QVariant> keys = XBeanTool::InitLoadMap({"ur", "urr", "urrrp", "urrrppp", "up", "uppp", "uru"});
         keys.insert(QStringLiteral("enterpriseId"), QStringLiteral("e1"));
         XStatementCounter counter;
-        service.QueryParam({loaded.get()}, keys);
+        XInfo loadInfo;
+        QVERIFY2(service.QueryParam({loaded.get()}, keys, loadInfo), qPrintable(loadInfo.GetInfo()));
         QCOMPARE(counter.GetCount(), 6);
 
         QCOMPARE(loaded->GetEntityState(), 2);
@@ -310,6 +311,17 @@ private slots:
             QVERIFY(each->GetUsersEntity()->GetLoginPassword() != user.GetLoginPassword());
         }
         qDeleteAll(links);
+
+        // A grant table that cannot be read is a failed load, not a user without grants.
+        QVERIFY(db_.Exec("DROP TABLE tb_role_privileges"));
+        std::unique_ptr<XUsersEntity> again(service.Get(user.GetId()));
+        XInfo failed;
+        QVERIFY(!service.QueryParam({again.get()}, keys, failed));
+        QVERIFY(!failed.GetIsFunResult());
+        QCOMPARE(failed.GetType(), 1);
+        QVERIFY(!failed.GetInfo().isEmpty());
+        QString why;
+        QVERIFY2(db_.CreateSchema({"XRolePrivilegesEntity"}, &why), qPrintable(why));
 
         // With "ur" a user without links ends with none, whatever it held.
         XUsersEntity lonely(QStringLiteral("e1"), QStringLiteral("wang"), QString(), QString(), QStringLiteral("Wang"));
@@ -552,11 +564,11 @@ private slots:
         XUsersMessageEntity big(QString(4000 - 4, QLatin1Char('x')), QString(), NULL_STRING, NULL_STRING, 0);
         const int length = 2 + describe(big).size();
         users.Info(&big);
-        QList<XUsersLogEntity*> pieces = users.GetAll();
+        QList<XUsersLogEntity*> records = users.GetAll();
         QList<int> sizes;
-        for (XUsersLogEntity* piece : pieces)
-            sizes.append(piece->GetContent().size());
-        qDeleteAll(pieces);
+        for (XUsersLogEntity* record : records)
+            sizes.append(record->GetContent().size());
+        qDeleteAll(records);
         std::sort(sizes.begin(), sizes.end());
         QVERIFY(length > 3800 && length < 5700);
         QCOMPARE(sizes, (QList<int>{length - 3800, 1900, 1900}));

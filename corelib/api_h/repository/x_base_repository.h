@@ -1330,7 +1330,7 @@ bool XBaseRepository<T>::RemoveByMainTab(const QString& refColumn, const QString
     if (NETWORK_OR_DATA_SOURCE) {
         XQueryObject query;
         query.GetQueryProjections().AppendJoin(QStringLiteral("INNER JOIN ") + mainTable + QStringLiteral(" AS tbItem ON entity.")
-                                               + refColumn + QStringLiteral("=tbItem.id "));
+                                               + XBeanTool::QuoteIdentifier(refColumn) + QStringLiteral("=tbItem.`id` "));
         if (values.size() == 1)
             query.AppendParam(XQueryParam(QStringLiteral("tbItem.") + mainColumn, XQPO_EQUAL, values.first(), true));
         else

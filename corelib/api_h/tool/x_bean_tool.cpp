@@ -304,7 +304,10 @@ bool XBeanTool::GetHavingSql(const QVector<QString>& columns, const QString& hav
         if (!match.captured(1).isEmpty())
             expression = match.captured(1).toUpper() + QLatin1Char('(')
                 + (match.captured(2).isEmpty() ? QString() : QStringLiteral("DISTINCT ")) + expression + QLatin1Char(')');
-        sql += expression + match.captured(5) + match.captured(6);
+        // The number is written by the literal function, as every value is.
+        const QString number = match.captured(6);
+        sql += expression + match.captured(5)
+            + VariantToSqlString(number.contains(QLatin1Char('.')) ? QVariant(number.toDouble()) : QVariant(number.toLongLong()));
         if (!match.captured(7).isEmpty())
             sql += QLatin1Char(' ') + match.captured(7).toUpper() + QLatin1Char(' ');
         rest = rest.mid(match.capturedEnd(0));
@@ -449,7 +452,8 @@ QString XBeanTool::GetSqlAs(const QVector<QString>& columns, const QString& alia
 {
     QStringList parts;
     for (const QString& column : columns)
-        parts.append(alias + QLatin1Char('.') + column + QStringLiteral(" AS ") + alias + QLatin1Char('_') + column);
+        parts.append(QuoteColumnName(alias + QLatin1Char('.') + column) + QStringLiteral(" AS ") + alias + QLatin1Char('_')
+                     + column);
     return parts.join(QLatin1Char(','));
 }
 

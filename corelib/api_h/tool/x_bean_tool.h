@@ -81,6 +81,7 @@ public:
     static QString GetIn(const QList<QString>& values);
     static QString GetIn(const QVector<QString>& values);
     static QString GetIn(const QList<QVariant>& values);
+    // "alias.`column` AS alias_column" for each column, joined by ",".
     static QString GetSqlAs(const QVector<QString>& columns, const QString& alias);
     static QMap<QString, QVariant> InitLoadMap(const QList<QString>& names);
     static void ToVariantList(QList<QVariant>& target, const QList<QVariant>& source);

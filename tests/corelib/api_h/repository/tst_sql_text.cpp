@@ -199,7 +199,7 @@ private slots:
     {
         QCOMPARE(XBeanTool::GetIn(QList<QString>{"a", "a", "b'"}), QStringLiteral("'a','b'''"));
         QCOMPARE(XBeanTool::GetIn(QList<QVariant>{1, 1, "x"}), QStringLiteral("1,'x'"));
-        QCOMPARE(XBeanTool::GetSqlAs({"id", "name"}, "wtp"), QStringLiteral("wtp.id AS wtp_id,wtp.name AS wtp_name"));
+        QCOMPARE(XBeanTool::GetSqlAs({"id", "name"}, "wtp"), QStringLiteral("wtp.`id` AS wtp_id,wtp.`name` AS wtp_name"));
         QList<QVariant> target{1};
         XBeanTool::ToVariantList(target, {1, 2, 2, 3});
         QCOMPARE(target, (QList<QVariant>{1, 2, 3}));

@@ -386,7 +386,7 @@ QString XBeanTool::GetOperatorValue(XQueryParamOperator op, const QList<QVariant
             return QStringLiteral("LIKE  ");
         const QString text = EscapeLikeText(first.toString());
         const QString pattern = op == XQPO_LIKE ? QLatin1Char('%') + text + QLatin1Char('%') : text + QLatin1Char('%');
-        return QStringLiteral("LIKE ") + QuoteText(pattern) + QStringLiteral(" ESCAPE '") + LIKE_ESCAPE
+        return QStringLiteral("LIKE ") + QuoteListText(pattern) + QStringLiteral(" ESCAPE '") + LIKE_ESCAPE
             + QStringLiteral("' ");
     }
     case XQPO_IS_NULL:
@@ -443,7 +443,10 @@ QString XBeanTool::GetIn(const QList<QVariant>& values)
         if (taken.contains(value))
             continue;
         taken.append(value);
-        parts.append(value.userType() == QMetaType::Int ? value.toString() : QuoteListText(value.toString()));
+        // Byte arrays as the literal function writes them: their text form would lose bytes.
+        parts.append(value.userType() == QMetaType::Int          ? value.toString()
+                         : value.userType() == QMetaType::QByteArray ? VariantToSqlString(value)
+                                                                     : QuoteListText(value.toString()));
     }
     return parts.join(QLatin1Char(','));
 }

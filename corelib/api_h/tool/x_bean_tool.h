@@ -143,7 +143,8 @@ private:
     };
 
     static QString QuoteText(const QString& text);
-    // An element of an IN list: quoted, or NULL (with a warning) for a text holding a NUL.
+    // An element of an IN list or a LIKE pattern: quoted, or NULL (with a warning) for a text
+    // holding a NUL, which no statement can carry unchanged.
     static QString QuoteListText(const QString& text);
     // A reply row as the logs show it: the values of secret columns replaced by "***".
     static QString GetLogRowText(const QJsonArray& row, const QVector<QString>& columns, const QVector<QString>& secrets);

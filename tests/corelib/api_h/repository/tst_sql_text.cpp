@@ -174,6 +174,7 @@ private slots:
         QTest::newRow("like") << 6 << QList<QVariant>{"ab"} << "LIKE '%ab%' ESCAPE '!' ";
         QTest::newRow("like escapes wildcards") << 6 << QList<QVariant>{"5%_!'"} << "LIKE '%5!%!_!!''%' ESCAPE '!' ";
         QTest::newRow("like none") << 6 << QList<QVariant>{} << "LIKE  ";
+        QTest::newRow("like NUL") << 6 << QList<QVariant>{QString::fromUtf8("a\0b", 3)} << "LIKE NULL ESCAPE '!' ";
         QTest::newRow("is null") << 7 << QList<QVariant>{1} << "IS NULL ";
         QTest::newRow("is not null") << 8 << QList<QVariant>{} << "IS NOT NULL ";
         QTest::newRow("in repeated") << 9 << QList<QVariant>{"a", "a"} << "IN ('a','a') ";
@@ -199,6 +200,9 @@ private slots:
     {
         QCOMPARE(XBeanTool::GetIn(QList<QString>{"a", "a", "b'"}), QStringLiteral("'a','b'''"));
         QCOMPARE(XBeanTool::GetIn(QList<QVariant>{1, 1, "x"}), QStringLiteral("1,'x'"));
+        QCOMPARE(XBeanTool::GetIn(QList<QVariant>{QByteArray("\0\xff", 2), QString::fromUtf8("b\0", 2)}),
+                 QStringLiteral("X'00ff',NULL"));
+        QCOMPARE(XBeanTool::GetIn(QList<QString>{"a", QString::fromUtf8("b\0", 2)}), QStringLiteral("'a',NULL"));
         QCOMPARE(XBeanTool::GetSqlAs({"id", "name"}, "wtp"), QStringLiteral("wtp.`id` AS wtp_id,wtp.`name` AS wtp_name"));
         QList<QVariant> target{1};
         XBeanTool::ToVariantList(target, {1, 2, 2, 3});

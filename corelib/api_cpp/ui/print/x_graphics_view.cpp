@@ -72,6 +72,7 @@ XGraphicsView::XGraphicsView(XPrintTemplateEntity* printTemplate, const QList<XP
       m_scene(new QGraphicsScene)
 {
     setAcceptDrops(true);
+    viewport()->setAcceptDrops(true); // drops arrive at the viewport
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     setRenderHint(QPainter::Antialiasing);

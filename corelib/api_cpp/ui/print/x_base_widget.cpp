@@ -45,8 +45,9 @@ bool XBaseWidget::SetGeometryProperty(const QString& key, const QVariant& value)
     } else if (key == QLatin1String("width") || key == QLatin1String("height")) {
         if (QWidget* embedded = widget()) {
             const bool isWidth = key == QLatin1String("width");
-            embedded->resize(isWidth ? int(value.toDouble()) : embedded->width(),
-                             isWidth ? embedded->height() : int(value.toDouble()));
+            // Truncated to whole pixels within what a widget can be (no overflow of the int).
+            const int size = int(qBound(0.0, value.toDouble(), double(QWIDGETSIZE_MAX)));
+            embedded->resize(isWidth ? size : embedded->width(), isWidth ? embedded->height() : size);
             resize(embedded->size());
         }
     } else if (key == QLatin1String("rect")) {

@@ -51,6 +51,10 @@ signals:
     void SendNewlineFontChanged(bool newline);
 
 protected:
+    // Rows or columns a designer table shows at most; the stored count is kept as it is, so a
+    // template from elsewhere with an absurd count neither stalls the designer nor changes.
+    static constexpr int MAX_SHOWN_LINES = 1000;
+
     // Stores one style property under its selector (in insertion order); does not restyle.
     void SetStyleSheetProperty(const QString& selector, const QString& property, const QVariant& value);
     // Gives the embedded widget the style text of the whole map; an empty map changes nothing.

@@ -49,7 +49,8 @@ bool XImageItem::SetProperty(const QString& key, const QVariant& value)
         m_rowCount = qMax(1, value.toInt());
         return true;
     } else if (key == QLatin1String("colCount")) {
-        m_table->setColumnCount(qMax(1, value.toInt()));
+        m_colCount = qMax(1, value.toInt());
+        m_table->setColumnCount(qMin(m_colCount, MAX_SHOWN_LINES));
     } else if (key == QLatin1String("pagingPtId")) {
         m_pagingPtId = value.toString();
         return true;
@@ -67,7 +68,7 @@ int XImageItem::ProPertyToJson(QJsonObject& json)
     int sort = XBaseWidget::ProPertyToJson(json);
     AppendJsonProperty(json, QStringLiteral("rows"), RenumberEntries(m_rows), sort++);
     AppendJsonProperty(json, QStringLiteral("rowCount"), m_rowCount, sort++);
-    AppendJsonProperty(json, QStringLiteral("colCount"), m_table->columnCount(), sort++);
+    AppendJsonProperty(json, QStringLiteral("colCount"), m_colCount, sort++);
     AppendJsonProperty(json, QStringLiteral("pagingPtId"), m_pagingPtId, sort++);
     return sort;
 }

@@ -24,6 +24,7 @@ private:
 
     QTableWidget* m_table; // owned by the proxy
     int m_rowCount = 1;
+    int m_colCount = 1;
     QString m_pagingPtId;
     QJsonObject m_rows;
 };

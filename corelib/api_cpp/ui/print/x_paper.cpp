@@ -37,7 +37,9 @@ void XPaper::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QW
     painter->fillRect(page, Qt::white);
     const auto* printTemplate = GetPrintTemplateEntity();
     const double spacing = printTemplate ? printTemplate->GetGridlineWidth() : 0.0;
-    if (printTemplate && printTemplate->GetIsGridline() && spacing > 0.0) {
+    // A spacing so fine that the page would hold more than a thousand lines shows no grid.
+    const bool drawable = spacing > 0.0 && page.width() / spacing <= 1000 && page.height() / spacing <= 1000;
+    if (printTemplate && printTemplate->GetIsGridline() && drawable) {
         painter->setPen(QPen(QColor(0xdd, 0xdd, 0xdd), 0));
         for (double x = spacing; x < page.width(); x += spacing)
             painter->drawLine(QPointF(x, 0), QPointF(x, page.height()));

@@ -33,6 +33,13 @@ void XTableItem::ShowColumns()
     }
 }
 
+void XTableItem::ShowRows()
+{
+    m_table->setRowCount(qMin(m_rows, MAX_SHOWN_LINES));
+    for (int row = 0; row < m_table->rowCount() && m_rowHeight > 0; ++row)
+        m_table->setRowHeight(row, m_rowHeight);
+}
+
 bool XTableItem::SetProperty(const QString& key, const QVariant& value)
 {
     if (XBaseWidget::SetProperty(key, value))
@@ -41,13 +48,11 @@ bool XTableItem::SetProperty(const QString& key, const QVariant& value)
         m_headerHeight = value.toInt();
         m_table->horizontalHeader()->setFixedHeight(qMax(1, m_headerHeight));
     } else if (key == QLatin1String("rows")) {
-        m_table->setRowCount(qMax(0, value.toInt()));
-        for (int row = 0; row < m_table->rowCount() && m_rowHeight > 0; ++row)
-            m_table->setRowHeight(row, m_rowHeight);
+        m_rows = qMax(0, value.toInt());
+        ShowRows();
     } else if (key == QLatin1String("rowHeight")) {
         m_rowHeight = value.toInt();
-        for (int row = 0; row < m_table->rowCount() && m_rowHeight > 0; ++row)
-            m_table->setRowHeight(row, m_rowHeight);
+        ShowRows();
     } else if (key == QLatin1String("autoZoom")) {
         m_autoZoom = value.toBool();
     } else if (key == QLatin1String("autoRow")) {
@@ -76,7 +81,7 @@ int XTableItem::ProPertyToJson(QJsonObject& json)
     QJsonObject unitFont;
     qav::core::XDataTypeTool::FontToJsonObject(unitFont, m_unitFont);
     AppendJsonProperty(json, QStringLiteral("headerHeight"), m_headerHeight, sort++);
-    AppendJsonProperty(json, QStringLiteral("rows"), m_table->rowCount(), sort++);
+    AppendJsonProperty(json, QStringLiteral("rows"), m_rows, sort++);
     AppendJsonProperty(json, QStringLiteral("rowHeight"), m_table->rowCount() > 0 ? m_table->rowHeight(0) : m_rowHeight,
                        sort++);
     AppendJsonProperty(json, QStringLiteral("autoZoom"), m_autoZoom, sort++);

@@ -21,9 +21,12 @@ public:
 private:
     // Shows the columns in their "sort" order with their titles, widths and hidden flags.
     void ShowColumns();
+    // Shows min(rows, MAX_SHOWN_LINES) rows of the row height.
+    void ShowRows();
 
     QTableWidget* m_table; // owned by the proxy
     int m_headerHeight = 0;
+    int m_rows = 0;
     int m_rowHeight = 0;
     bool m_autoZoom = false;
     bool m_autoRow = false;

@@ -9,6 +9,7 @@
 #include "api_cpp/ui/print/x_select_pixmap.h"
 #include "api_cpp/ui/print/x_table_item.h"
 #include "api_cpp/ui/widget/x_pie_chart.h"
+#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -283,6 +284,25 @@ private slots:
         const QString written = imageTable.GetProPertyToJsonStr();
         QVERIFY(written.contains(QStringLiteral("\"rowCount\":{\"sort\":18,\"value\":1}")));
         QVERIFY(written.contains(QStringLiteral("\"colCount\":{\"sort\":19,\"value\":1}")));
+    }
+
+    void absurdStoredCountsStayButShowBounded()
+    {
+        XPrintWidgetEntity tableEntity(QString(), QString(), QString(), 2);
+        tableEntity.SetPropertyText(R"({"rows":{"value":2000000000},"width":{"value":1e12},"height":{"value":-5}})");
+        QElapsedTimer timer;
+        timer.start();
+        XTableItem table(&tableEntity, nullptr);
+        XPrintWidgetEntity imageEntity(QString(), QString(), QString(), 3);
+        imageEntity.SetPropertyText(R"({"colCount":{"value":1000000000}})");
+        XImageItem images(&imageEntity, nullptr);
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(table.GetTable()->rowCount(), 1000);
+        QCOMPARE(images.GetTable()->columnCount(), 1000);
+        QVERIFY(table.GetProPertyToJsonStr().contains(QStringLiteral("\"rows\":{\"sort\":18,\"value\":2000000000}")));
+        QVERIFY(images.GetProPertyToJsonStr().contains(QStringLiteral("\"colCount\":{\"sort\":19,\"value\":1000000000}")));
+        QCOMPARE(table.GetTable()->width(), QWIDGETSIZE_MAX);
+        QCOMPARE(table.GetTable()->height(), 1); // no negative size; the minimum of the widget
     }
 
     void hitTestsAndCorners()

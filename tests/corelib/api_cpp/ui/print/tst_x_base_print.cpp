@@ -200,6 +200,9 @@ private slots:
         // Twice as wide as its rectangle: drawn at 45 % of the size, inside the rectangle.
         const int half = draw(natural / 2.0);
         QVERIFY2(half > wide * 0.40 && half < wide * 0.5, qPrintable(QString::number(half)));
+        // So narrow that the scaled size would round to 0 pixels: the font stays at 1 pixel.
+        const int tiny = draw(2.0);
+        QVERIFY2(tiny < natural / 10, qPrintable(QString::number(tiny)));
         QVERIFY(fontKept);
         // A rectangle without room draws nothing and never divides by its zero width.
         for (const QRectF& empty : {QRectF(0, 0, 0, 100), QRectF(0, 0, 100, 0)}) {

@@ -2,10 +2,13 @@
 // snapping, corner resizes, keys, the wheel, property edits and write-back.
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
+#include "api_cpp/ui/print/x_draggable_label.h"
 #include "api_cpp/ui/print/x_graphics_view.h"
 #include "api_cpp/ui/print/x_paper.h"
 #include "api_cpp/ui/print/x_rect_item.h"
 #include <QApplication>
+#include <QDrag>
+#include <QTimer>
 #include <QJsonDocument>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -306,6 +309,39 @@ private slots:
         QVector<XEntityProperty> rows;
         rect->GetEntityProperty(rows);
         QCOMPARE(rows.size(), 5); // the caption row, then zOrder and the three line rows
+    }
+
+    void paletteLabelDragsItsIdOnceMovedFarEnough()
+    {
+        XDraggableLabel label(QStringLiteral("palette-id"), QStringLiteral("Code"));
+        label.resize(100, 20);
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        QString dragged;
+        int drags = 0;
+        const auto moveTo = [&label](const QPoint& point) {
+            QMouseEvent move(QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&label, &move);
+        };
+        // While a drag runs, note what it carries and cancel it as a user would, with Escape.
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, &label, [&]() {
+            if (auto* drag = label.findChild<QDrag*>()) {
+                if (dragged.isEmpty())
+                    ++drags;
+                dragged = drag->mimeData()->text();
+                QTest::keyClick(&label, Qt::Key_Escape);
+            }
+        });
+        watcher.start(50);
+        QMouseEvent press(QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&label, &press);
+        moveTo(QPoint(5 + QApplication::startDragDistance() / 2, 5));
+        QTest::qWait(120);
+        QCOMPARE(drags, 0);
+        moveTo(QPoint(5 + QApplication::startDragDistance() + 2, 5));
+        QCOMPARE(dragged, QStringLiteral("palette-id"));
+        QCOMPARE(drags, 1);
     }
 
     void itemsOutliveNoCanvas()

@@ -1,16 +1,20 @@
-// An enterprise: the workshop that owns every other record.
+// An enterprise (workshop) with the master data its window types read and its print templates.
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
 #include <QList>
 
+namespace qav::entity::material {
+class XMaterialEntity;
+class XMaterialTypeEntity;
+} // namespace qav::entity::material
 namespace qav::entity::print {
 class XPrintTemplateEntity;
 }
 
 namespace qav::entity::customer {
 
-// The enterprise record and the container of the catalogues loaded for it; so far its print
-// templates (owned), which a template fill looks continuation pages up in.
+// So far its material types, materials and print templates, all owned and kept in the order they
+// were added; a template fill looks continuation pages up among the print templates.
 class QAV_CORE_API XEnterpriseEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
@@ -19,11 +23,21 @@ public:
     XEnterpriseEntity();
     XEnterpriseEntity(const QString& usersId, const QString& name);
     ~XEnterpriseEntity() override;
+    XEnterpriseEntity(const XEnterpriseEntity&) = delete;
+    XEnterpriseEntity& operator=(const XEnterpriseEntity&) = delete;
 
+    // Takes ownership.
+    void AppendMaterialType(qav::entity::material::XMaterialTypeEntity* type);
+    QList<qav::entity::material::XMaterialTypeEntity*>& GetMaterialTypeList() { return materialTypes_; }
+    // Takes ownership.
+    void AppendMaterial(qav::entity::material::XMaterialEntity* material);
+    QList<qav::entity::material::XMaterialEntity*>& GetMaterialList() { return materials_; }
     QList<qav::entity::print::XPrintTemplateEntity*>& GetPrintTemplateList() { return printTemplates_; }
 
 private:
-    QList<qav::entity::print::XPrintTemplateEntity*> printTemplates_; // owned
+    QList<qav::entity::material::XMaterialTypeEntity*> materialTypes_;
+    QList<qav::entity::material::XMaterialEntity*> materials_;
+    QList<qav::entity::print::XPrintTemplateEntity*> printTemplates_;
 };
 
 } // namespace qav::entity::customer

@@ -1,5 +1,6 @@
-// A customer's project: the building order under which engineering jobs are kept.
+// A customer's project (building order) with the materials it prices.
 #include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/produce/x_project_material_entity.h"
 
 namespace qav::entity::customer {
 
@@ -7,10 +8,18 @@ XProjectEntity::XProjectEntity() = default;
 
 XProjectEntity::XProjectEntity(const XProjectEntity& other) : XBaseEntity(other), enterpriseId_(other.enterpriseId_) {}
 
+XProjectEntity::~XProjectEntity() { qDeleteAll(projectMaterials_); }
+
 XProjectEntity& XProjectEntity::SetEnterpriseId(const QString& value)
 {
     SetColumnValue(enterpriseId_, "enterprise_id", value);
     return *this;
+}
+
+void XProjectEntity::AppendProjectMaterial(qav::entity::produce::XProjectMaterialEntity* material)
+{
+    if (material)
+        projectMaterials_.append(material);
 }
 
 } // namespace qav::entity::customer

@@ -1,10 +1,15 @@
-// A customer's project: the building order under which engineering jobs are kept.
+// A customer's project (building order) with the materials it prices.
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
+#include <QList>
+
+namespace qav::entity::produce {
+class XProjectMaterialEntity;
+} // namespace qav::entity::produce
 
 namespace qav::entity::customer {
 
-// A project of an enterprise.
+// A project of an enterprise; so far its project materials, owned, in their stored order.
 class QAV_CORE_API XProjectEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
@@ -12,14 +17,22 @@ class QAV_CORE_API XProjectEntity : public qav::core::XBaseEntity
 
 public:
     XProjectEntity();
+    // Copies the record's columns; the loaded project materials stay with the original.
     XProjectEntity(const XProjectEntity& other);
+    XProjectEntity& operator=(const XProjectEntity&) = delete;
+    ~XProjectEntity() override;
     XProjectEntity* Clone() override { return new XProjectEntity(*this); }
 
     Q_INVOKABLE const QString& GetEnterpriseId() const { return enterpriseId_; }
     Q_INVOKABLE XProjectEntity& SetEnterpriseId(const QString& value);
 
+    // Takes ownership.
+    void AppendProjectMaterial(qav::entity::produce::XProjectMaterialEntity* material);
+    QList<qav::entity::produce::XProjectMaterialEntity*>& GetProjectMaterialList() { return projectMaterials_; }
+
 private:
     QString enterpriseId_ = qav::core::NULL_STRING;
+    QList<qav::entity::produce::XProjectMaterialEntity*> projectMaterials_;
 };
 
 } // namespace qav::entity::customer

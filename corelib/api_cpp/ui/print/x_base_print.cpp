@@ -3,6 +3,8 @@
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/customer/x_engineering_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/doorwindow/x_door_window_service.h"
+#include "api_cpp/service/doorwindow/x_window_type_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include <QFontMetricsF>
 #include <QPainter>
@@ -27,7 +29,9 @@ QFont ScaledFont(const QFont& font, double factor)
 XBasePrint::XBasePrint()
     : m_projectService(qav::service::customer::XProjectService::GetService()),
       m_engineeringService(qav::service::customer::XEngineeringService::GetService()),
-      m_uiConfigService(*qav::service::ui::XUiConfigService::GetService())
+      m_uiConfigService(*qav::service::ui::XUiConfigService::GetService()),
+      m_doorWindowService(qav::service::doorwindow::XDoorWindowService::GetService()),
+      m_windowTypeService(qav::service::doorwindow::XWindowTypeService::GetService())
 {
     m_thickPen = MakePen(m_thickPenWidth);
     m_mediumPen = MakePen(m_mediumPenWidth);

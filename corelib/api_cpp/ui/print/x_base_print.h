@@ -19,6 +19,10 @@ class XEngineeringService;
 namespace qav::service::ui {
 class XUiConfigService;
 }
+namespace qav::service::doorwindow {
+class XDoorWindowService;
+class XWindowTypeService;
+} // namespace qav::service::doorwindow
 
 namespace qav::core {
 
@@ -112,6 +116,8 @@ protected:
     qav::service::customer::XProjectService& m_projectService;
     qav::service::customer::XEngineeringService& m_engineeringService;
     qav::service::ui::XUiConfigService& m_uiConfigService;
+    qav::service::doorwindow::XDoorWindowService& m_doorWindowService;
+    qav::service::doorwindow::XWindowTypeService& m_windowTypeService;
 
 private:
     QPen MakePen(double widthMm) const;

@@ -4,7 +4,10 @@
 #include "api_cpp/service/customer/x_engineering_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
+#include "api_cpp/service/doorwindow/x_door_window_param_value_service.h"
+#include "api_cpp/service/doorwindow/x_window_type_param_service.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "api_cpp/service/material/x_material_param_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include <QFontMetricsF>
 #include <QPainter>
@@ -31,7 +34,10 @@ XBasePrint::XBasePrint()
       m_engineeringService(qav::service::customer::XEngineeringService::GetService()),
       m_uiConfigService(*qav::service::ui::XUiConfigService::GetService()),
       m_doorWindowService(qav::service::doorwindow::XDoorWindowService::GetService()),
-      m_windowTypeService(qav::service::doorwindow::XWindowTypeService::GetService())
+      m_windowTypeService(qav::service::doorwindow::XWindowTypeService::GetService()),
+      m_windowTypeParamService(qav::service::doorwindow::XWindowTypeParamService::GetService()),
+      m_materialParamService(qav::service::material::XMaterialParamService::GetService()),
+      m_doorWindowParamValueService(qav::service::doorwindow::XDoorWindowParamValueService::GetService())
 {
     m_thickPen = MakePen(m_thickPenWidth);
     m_mediumPen = MakePen(m_mediumPenWidth);

@@ -22,7 +22,12 @@ class XUiConfigService;
 namespace qav::service::doorwindow {
 class XDoorWindowService;
 class XWindowTypeService;
+class XWindowTypeParamService;
+class XDoorWindowParamValueService;
 } // namespace qav::service::doorwindow
+namespace qav::service::material {
+class XMaterialParamService;
+}
 
 namespace qav::core {
 
@@ -118,6 +123,9 @@ protected:
     qav::service::ui::XUiConfigService& m_uiConfigService;
     qav::service::doorwindow::XDoorWindowService& m_doorWindowService;
     qav::service::doorwindow::XWindowTypeService& m_windowTypeService;
+    qav::service::doorwindow::XWindowTypeParamService& m_windowTypeParamService;
+    qav::service::material::XMaterialParamService& m_materialParamService;
+    qav::service::doorwindow::XDoorWindowParamValueService& m_doorWindowParamValueService;
 
 private:
     QPen MakePen(double widthMm) const;

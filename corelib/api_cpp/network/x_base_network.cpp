@@ -102,13 +102,15 @@ QString TooLargeText()
 }
 
 // Lets `reply` hold at most READ_BUFFER_BYTES until they are read: Qt's HTTP thread then reads no
-// further from the line. The size reaches that thread only once it has started the request, which
-// a POST does only after its upload is under way, so it is given again with the reply's header.
+// further from the line. The size reaches that thread only once the reply has handed it the
+// request, which a reply with a body to send does from its event queue: so the size is given
+// again after that (queued behind it) and, in any case, with the reply's header.
 void LimitReadBuffer(QNetworkReply* reply)
 {
-    reply->setReadBufferSize(XBaseNetwork::READ_BUFFER_BYTES);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
-                     [reply] { reply->setReadBufferSize(XBaseNetwork::READ_BUFFER_BYTES); });
+    const auto limit = [reply] { reply->setReadBufferSize(XBaseNetwork::READ_BUFFER_BYTES); };
+    limit();
+    QMetaObject::invokeMethod(reply, limit, Qt::QueuedConnection);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, limit);
 }
 
 // Takes a JSON reply's body out of the reply as it arrives, so that the reply itself holds little,

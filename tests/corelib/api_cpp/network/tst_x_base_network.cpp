@@ -544,10 +544,25 @@ void TstXBaseNetwork::oversizedRepliesAreAborted_data()
     QTest::newRow("upload, endless") << "upload" << XCloudMode::Endless;
 }
 
+namespace {
+// The most a TCP connection's socket buffers can hold on this machine, receiving and sending end
+// together (the largest sizes the kernel's auto-tuning may reach).
+qint64 LoopbackBufferBytes()
+{
+    qint64 total = 0;
+    for (const char* name : {"/proc/sys/net/ipv4/tcp_rmem", "/proc/sys/net/ipv4/tcp_wmem"}) {
+        QFile file(QString::fromLatin1(name));
+        const QList<QByteArray> sizes = file.open(QIODevice::ReadOnly) ? file.readAll().simplified().split(' ') : QList<QByteArray>();
+        total += sizes.size() == 3 ? sizes.at(2).toLongLong() : 16 * 1024 * 1024;
+    }
+    return total;
+}
+} // namespace
+
 // A body without end fails with the limit's message long before the ten seconds' time-out. The
-// client stopped taking data soon after the limit: the stand-in got rid of the limit and what the
-// loopback and Qt's HTTP thread held when the client gave up (reading on to the time-out would
-// take gigabytes).
+// client stopped taking data at the limit: the stand-in got rid of no more than the limit, the
+// reply's read buffer and what the socket buffers hold (reading on to the time-out would take
+// gigabytes).
 void TstXBaseNetwork::oversizedRepliesAreAborted()
 {
     QFETCH(QString, call);
@@ -563,7 +578,8 @@ void TstXBaseNetwork::oversizedRepliesAreAborted()
     QCOMPARE(info.GetInfo(), QStringLiteral("网络回复超出大小上限：%1字节").arg(XBaseNetwork::MAX_REPLY_BYTES));
     QTest::qWait(200); // what was in flight when the client gave up
     const qint64 streamed = server_->GetStreamedBytes();
-    QVERIFY2(streamed < 8 * XBaseNetwork::MAX_REPLY_BYTES, qPrintable(QString::number(streamed)));
+    const qint64 bound = XBaseNetwork::MAX_REPLY_BYTES + XBaseNetwork::READ_BUFFER_BYTES + LoopbackBufferBytes();
+    QVERIFY2(streamed < bound, qPrintable(QStringLiteral("%1 of at most %2").arg(streamed).arg(bound)));
 }
 
 void TstXBaseNetwork::redirectIsAFailure_data()

@@ -74,6 +74,7 @@ private slots:
     void deletingAStartedPoolOnTheClientThreadReturns();
     void workerCallsSucceedWhileThePoolIsAwaited_data();
     void workerCallsSucceedWhileThePoolIsAwaited();
+    void workerCallTimesOutOnItsOwnThread();
     void repositoryRemoteSqlOnWorkers();
     void asyncPostFromAWorkerAnswersOnTheClientThread();
     void eachThreadHasItsOwnManagerUntilItEnds();
@@ -219,6 +220,31 @@ void TstXBaseNetworkThreads::workerCallsSucceedWhileThePoolIsAwaited()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("downloaded"));
     }
+}
+
+// The time-out of a worker's call is measured on the worker: a silent service fails the call
+// after the call's own time-out (a coarse timer may fire a little early) while the client's
+// thread is blocked.
+void TstXBaseNetworkThreads::workerCallTimesOutOnItsOwnThread()
+{
+    auto network = Connected();
+    server_->SetMode(XCloudMode::NoAnswer);
+    XInfo info;
+    qint64 waited = -1;
+    XThreadPool pool(QStringLiteral("net"), QStringLiteral("timeout"), nullptr);
+    pool.Append(new XCallRunnable([&] {
+        QElapsedTimer clock;
+        clock.start();
+        QJsonDocument document;
+        info.AppendParam(QStringLiteral("timeout"), 300);
+        network->Post(QStringLiteral("/p"), document, info);
+        waited = clock.elapsed();
+    }));
+    pool.Start();
+    QVERIFY(pool.waitForDone(5000));
+    QVERIFY(!info.GetIsFunResult());
+    QCOMPARE(info.GetInfo(), QStringLiteral("Network Timeout"));
+    QVERIFY2(waited >= 250 && waited < 3000, qPrintable(QString::number(waited)));
 }
 
 // Repositories in network mode, shared by all threads: saves and reads of several workers reach

@@ -49,6 +49,8 @@ public:
     virtual QString GetRootUrl() const;
 
     void Init();
+    // Sets up the line on the client's thread (the profile belongs to the client's manager); called
+    // from another thread it waits for the client's thread, so only the client's thread calls it.
     bool SetNetwork(const QString& name);
     void SetNetworkName(const QString& name);
     QString GetNetworkName() const;

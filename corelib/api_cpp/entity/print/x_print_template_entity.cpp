@@ -4,6 +4,7 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/service/print/x_print_template_service.h"
+#include "api_cpp/service/print/x_print_widget_service.h"
 #include <limits>
 
 namespace qav::entity::print {
@@ -217,9 +218,22 @@ bool XPrintTemplateEntity::Save(qav::core::XInfo& info)
     // The template row and every item row land together or not at all: a failing item rolls back
     // the template row and the items written before it, and the guard puts their states back.
     qav::core::XTransactionGuard guard;
+    const bool removing = GetEntityState() == 3;
     if (!qav::service::print::XPrintTemplateService::GetService().Save(this, false, info)) {
         info.SetIsFunResult(false);
         return false;
+    }
+    if (removing) {
+        // A removed template takes every stored item with it, loaded or not: no orphan rows.
+        using qav::service::print::XPrintWidgetService;
+        qav::core::XQueryObject query;
+        query.AppendParam(qav::core::XQueryParam(QStringLiteral("print_template_id"), qav::core::XQPO_EQUAL, GetId()));
+        if (!XPrintWidgetService::GetService().Remove(query, false, info)) {
+            info.SetIsFunResult(false);
+            return false;
+        }
+        for (XPrintWidgetEntity* item : qAsConst(items_))
+            item->SetEntityState(4);
     }
     for (int i = items_.size() - 1; i >= 0; --i) {
         if (!items_.at(i)->Save(info)) {

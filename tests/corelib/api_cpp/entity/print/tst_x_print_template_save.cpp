@@ -123,6 +123,25 @@ private slots:
         QCOMPARE(Count("tb_print_widget"), 3);
     }
 
+    void removedTemplateTakesItsStoredItems()
+    {
+        auto printTemplate = MakeTemplate(QStringLiteral("middle"));
+        XInfo info;
+        QVERIFY2(printTemplate->Save(info), qPrintable(info.GetInfo()));
+        auto other = MakeTemplate(QStringLiteral("other"));
+        QVERIFY2(other->Save(info), qPrintable(info.GetInfo()));
+        // Loaded without its items, marked for deletion and saved: the items go with it.
+        std::unique_ptr<XPrintTemplateEntity> loaded(XPrintTemplateService::GetService().Get(printTemplate->GetId()));
+        QVERIFY(loaded && loaded->GetItemList().isEmpty());
+        loaded->SetEntityDel();
+        QVERIFY2(loaded->Save(info), qPrintable(info.GetInfo()));
+        QCOMPARE(loaded->GetEntityState(), 4);
+        QCOMPARE(Count("tb_print_template"), 1);
+        QCOMPARE(Count("tb_print_widget"), 3);
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_print_widget WHERE print_template_id='%1'")
+                                .arg(other->GetId())).toInt(), 3);
+    }
+
     void failingUpdateKeepsTheStoredTemplate()
     {
         auto printTemplate = MakeTemplate(QStringLiteral("middle"));

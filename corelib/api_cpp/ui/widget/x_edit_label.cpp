@@ -93,6 +93,8 @@ void XEditLabel::LineEditChanged(const QVariant& value)
 
 void XEditLabel::LineEditEsc()
 {
+    // Abandoned: hiding the field ends its editing, which must not commit the typed text.
+    lineEdit_->CancelEdit();
     lineEdit_->hide();
     label_->show();
 }

@@ -31,6 +31,8 @@ public:
     QVariant GetValue() const;
     // Shows the value's text as it is (no rounding) and sends nothing.
     void SetValue(const QVariant& value);
+    // Drops the pending commit of what the user typed: the next editing finish sends no TextEdited.
+    void CancelEdit() { isEdited_ = false; }
 
     const QString& GetPropertyName() const { return propertyName_; }
     void SetPropertyName(const QString& name);

@@ -5,6 +5,10 @@ int RunXHistoryListWidgetTests(int argc, char** argv);
 int RunXLineEditTests(int argc, char** argv);
 int RunXTextEditTests(int argc, char** argv);
 int RunXCodeEditTests(int argc, char** argv);
+int RunXDateSelectWidgetTests(int argc, char** argv);
+int RunXValueEditorsTests(int argc, char** argv);
+int RunXComboBoxTests(int argc, char** argv);
+int RunXSmallWidgetsTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -14,5 +18,9 @@ int main(int argc, char** argv)
     failed += RunXLineEditTests(argc, argv);
     failed += RunXTextEditTests(argc, argv);
     failed += RunXCodeEditTests(argc, argv);
+    failed += RunXDateSelectWidgetTests(argc, argv);
+    failed += RunXValueEditorsTests(argc, argv);
+    failed += RunXComboBoxTests(argc, argv);
+    failed += RunXSmallWidgetsTests(argc, argv);
     return failed;
 }

@@ -13,6 +13,9 @@ XBaseDialog::XBaseDialog(QWidget* parent)
     , usersLogService(qav::service::ui::XUsersLogService::GetService())
     , uiConfigService(qav::service::ui::XUiConfigService::GetService())
 {
+    // The signal's argument type by name, for queued connections and recorders of the signal.
+    static const int helpTypeId = qRegisterMetaType<qav::core::XHelpType>("qav::core::XHelpType");
+    Q_UNUSED(helpTypeId)
     setWindowIcon(QIcon(QStringLiteral(":/img/smallLogo_512.png")));
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
 }

@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <memory>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <limits>
 
@@ -40,6 +41,7 @@ XCodeEdit::XCodeEdit(QWidget* parent, const QString& text, const QString& proper
     connect(this, &QPlainTextEdit::blockCountChanged, this, &XCodeEdit::UpdateLineNumberAreaWidth);
     connect(this, &QPlainTextEdit::updateRequest, this, &XCodeEdit::UpdateLineNumberArea);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &XCodeEdit::HighlightCurrentLine);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &XCodeEdit::OnScrolled);
     setViewportMargins(GetLineNumberAreaWidth(), 0, 0, 0);
     HighlightCurrentLine();
     setPlainText(text);
@@ -118,23 +120,54 @@ QString XCodeEdit::GetWordAtCaret() const
 
 void XCodeEdit::HighlightCurrentLine()
 {
+    showsFindHits_ = false;
+    HighlightWordAtCaret();
+}
+
+void XCodeEdit::OnScrolled()
+{
+    if (!showsFindHits_)
+        HighlightWordAtCaret();
+}
+
+void XCodeEdit::HighlightWordAtCaret()
+{
     QList<QTextEdit::ExtraSelection> selections;
     if (!isReadOnly()) {
         selections.append(LineSelection(textCursor(), LINE_COLOR));
-        FindRowByKey(GetWordAtCaret(), LINE_COLOR, selections);
+        // One screen of lines above and below the visible ones.
+        const int page = qMax(1, viewport()->height() / qMax(1, fontMetrics().lineSpacing()));
+        const int firstVisible = firstVisibleBlock().blockNumber();
+        FindRowByKeyInLines(GetWordAtCaret(), LINE_COLOR, selections, firstVisible - page, firstVisible + 2 * page);
     }
     setExtraSelections(selections);
 }
 
 void XCodeEdit::FindRowByKey(const QString& key, const QColor& color, QList<QTextEdit::ExtraSelection>& list)
 {
+    FindRowByKeyInLines(key, color, list, 0, blockCount() - 1);
+}
+
+void XCodeEdit::FindRowByKeyInLines(const QString& key, const QColor& color, QList<QTextEdit::ExtraSelection>& list,
+                                    int first, int last)
+{
     if (key.isEmpty())
         return;
+    QTextCharFormat format;
+    format.setBackground(color);
+    format.setProperty(QTextFormat::FullWidthSelection, true);
     QTextDocument* doc = document();
-    QTextCursor hit = doc->find(key, 0, QTextDocument::FindCaseSensitively);
-    while (!hit.isNull()) {
-        list.append(LineSelection(hit, color)); // the cursor stands at the end of the hit
-        hit = doc->find(key, hit.position(), QTextDocument::FindCaseSensitively);
+    // Case-sensitive substrings, each search going on after the previous hit, line by line.
+    for (QTextBlock block = doc->findBlockByNumber(qMax(0, first)); block.isValid() && block.blockNumber() <= last;
+         block = block.next()) {
+        const QString text = block.text();
+        for (int at = text.indexOf(key); at >= 0; at = text.indexOf(key, at + key.length())) {
+            QTextEdit::ExtraSelection selection;
+            selection.cursor = QTextCursor(doc);
+            selection.cursor.setPosition(block.position() + at + key.length()); // the end of the hit
+            selection.format = format;
+            list.append(selection);
+        }
     }
 }
 
@@ -154,6 +187,7 @@ void XCodeEdit::FindKey(const QString& key)
     if (!hits.isEmpty())
         setTextCursor(hits.at(findIndex_).cursor);
     setExtraSelections(hits); // replaces the line highlight that the caret move has just drawn
+    showsFindHits_ = true;    // until the caret moves again
 }
 
 void XCodeEdit::ReplaceKey(const QString& key, const QString& replacement)

@@ -53,6 +53,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
     void FindRowByKey(const QString& key, const QColor& color, QList<QTextEdit::ExtraSelection>& list);
+    // The hits of the key in the lines first to last (block numbers, inclusive).
+    void FindRowByKeyInLines(const QString& key, const QColor& color, QList<QTextEdit::ExtraSelection>& list,
+                             int first, int last);
 
 private slots:
     void UpdateLineNumberAreaWidth(int blockCount);
@@ -61,6 +64,11 @@ private slots:
     void OnTextChanged();
 
 private:
+    // The current line and the lines around the screen that hold the word at the caret. Lines far
+    // off screen are coloured when they scroll into view, so a caret move in a long script costs
+    // the lines on screen, not the whole document.
+    void HighlightWordAtCaret();
+    void OnScrolled();
     int GetLineIndentCount(QTextCursor cursor);
     void SelectedCodeIndent(bool indent);
     void SendUserEdited();
@@ -73,6 +81,7 @@ private:
     QString lastFindKey_;
     int findIndex_ = 0;
     XTextLengthLimit* limit_ = nullptr;
+    bool showsFindHits_ = false; // the extra selections are the hits of the last FindKey
 };
 
 } // namespace qav::ui::custom

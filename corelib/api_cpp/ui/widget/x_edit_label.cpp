@@ -77,7 +77,7 @@ void XEditLabel::mouseDoubleClickEvent(QMouseEvent* event)
         lineEdit_->setFocus(Qt::OtherFocusReason);
     }
     if (!isEdit_ && !label_->text().isEmpty()) {
-        QMessageBox box(QMessageBox::NoIcon, XLanguage::Tr(92), label_->text(), QMessageBox::NoButton, this);
+        QMessageBox box(QMessageBox::Information, XLanguage::Tr(92), label_->text(), QMessageBox::NoButton, this);
         box.addButton(XLanguage::Tr(15), QMessageBox::AcceptRole);
         XModalHook::Exec(&box);
     }

@@ -4,6 +4,7 @@
 #include "api_cpp/ui/widget/x_code_line_number_area.h"
 #include <QClipboard>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -152,6 +153,38 @@ private slots:
         edit.setReadOnly(true);
         Select(edit, 3, 3);
         QVERIFY(edit.extraSelections().isEmpty());
+    }
+
+    // In a long script the word is coloured on the lines around the screen, and lines that scroll
+    // into view get their colour then; the hits of a search stay while the view scrolls.
+    void wordHighlightFollowsTheScreenInALongScript()
+    {
+        QString text;
+        for (int i = 0; i < 2000; ++i)
+            text += QStringLiteral("w = frame.h + %1\n").arg(i);
+        XCodeEdit edit(nullptr, text, QStringLiteral("content"), 0, 9999999);
+        edit.resize(400, 300);
+        QVERIFY(ShowActive(&edit));
+        Select(edit, 6, 6); // in "frame.h" of line 1
+        auto lines = [&edit] {
+            QList<int> numbers;
+            for (const QTextEdit::ExtraSelection& selection : edit.extraSelections())
+                numbers << selection.cursor.blockNumber();
+            return numbers;
+        };
+        QList<int> shown = lines();
+        QVERIFY(shown.size() > 20 && shown.size() < 2000);
+        QVERIFY(!shown.contains(1990));
+        edit.verticalScrollBar()->setValue(edit.verticalScrollBar()->maximum());
+        shown = lines();
+        QVERIFY(shown.contains(1990));
+        QCOMPARE(shown.first(), 0); // the current line stays first
+
+        edit.FindKey(QStringLiteral("+ 5"));
+        const int hits = edit.extraSelections().size();
+        QCOMPARE(hits, 111); // 5, 50 to 59, 500 to 599
+        edit.verticalScrollBar()->setValue(0);
+        QCOMPARE(edit.extraSelections().size(), hits);
     }
 
     void gutterGrowsWithTheDigitsOfTheLineCount()

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QRegularExpression>
 #include <QWheelEvent>
 
 using qav::test::ShowActive;
@@ -99,7 +100,9 @@ private slots:
         box.SetCurrentIndexByUserData(3);
         QCOMPARE(box.currentIndex(), 2);
         QCOMPARE(indexChanged.count(), 2); // Qt's own signals still fire
-        box.SetCurrentIndexByUserData(7);  // no row carries 7: the row stays, nothing sent
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral(
+            "^\\[信息:.*:SetCurrentIndexByUserData\\] 项 QVariant\\(int, 7\\) 不在下拉列表中$")));
+        box.SetCurrentIndexByUserData(7);  // no row carries 7: the row stays, nothing sent, one log line
         QCOMPARE(box.currentIndex(), 2);
         QCOMPARE(indexChanged.count(), 2);
         QCOMPARE(order, QStringList{});

@@ -223,6 +223,13 @@ private slots:
         Select(edit, 0, 0);
         QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit.toPlainText(), QStringLiteral("qqab12efghij"));
+
+        // A loaded text beyond the limit is cut once behind the guard, not character by character.
+        XCodeEdit loaded(nullptr, QString(), QStringLiteral("content"), 0, 10);
+        QSignalSpy userEdited(&loaded, &XCodeEdit::TextUserEdited);
+        loaded.SetTextNotSendEdited(QStringLiteral("0123456789") + QString(1000000, QLatin1Char('q')));
+        QCOMPARE(loaded.toPlainText(), QStringLiteral("0123456789"));
+        QCOMPARE(userEdited.count(), 0);
     }
 
     void focusLossReportsAChangeOnce()

@@ -150,15 +150,15 @@ QString XBaseNetwork::AppendUrlParam(const QMap<QString, QString>& params) const
     return pairs.join(QLatin1Char('&'));
 }
 
-// The parameters as the logs show them: secrets (passwords, keys, tokens, codes) are masked.
+// The parameters as the logs show them: keys with the length of their values. The client cannot
+// judge a value (a password, a key, or the "sql" statement with the values it writes), so no value
+// text reaches the log.
 QString XBaseNetwork::LogParamText(const QMap<QString, QString>& params) const
 {
-    static const QRegularExpression secret(QStringLiteral("pass|psw|pwd|key|token|secret|code"),
-                                           QRegularExpression::CaseInsensitiveOption);
     QStringList pairs;
     for (const QMap<QString, QString>* group : {&defaultParams_, &params}) {
         for (auto it = group->constBegin(); it != group->constEnd(); ++it)
-            pairs.append(it.key() + QLatin1Char('=') + (secret.match(it.key()).hasMatch() ? QStringLiteral("***") : it.value()));
+            pairs.append(it.key() + QStringLiteral("=<") + QString::number(it.value().size()) + QStringLiteral(" chars>"));
     }
     return pairs.join(QLatin1Char('&'));
 }

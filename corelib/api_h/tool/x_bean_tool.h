@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 #include <QMetaProperty>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -49,13 +50,39 @@ public:
     static QVector<QString> GetClassInfoListVector(const QMetaObject* pMetaObject, const char* entryName);
 
     // --- SQL text ---
-    // The SQL literal of one value; the only way values enter SQL text.
+    // The SQL literal of one value; the only way values enter SQL text. Texts are quoted, byte
+    // arrays written as hexadecimal blob literals (X'..', read alike by SQLite and MySQL), the null
+    // markers and invalid dates as NULL. A value that cannot be written without changing it (an
+    // invalid QVariant, NaN or an infinity, a text holding a NUL character) makes GetSqlLiteral
+    // answer false with the reason in `why` (the reason never quotes the value); writers check
+    // with it before they build a statement. VariantToSqlString writes NULL for such a value and
+    // logs a warning, so that no broken SQL text comes out of it.
     static QString VariantToSqlString(const QVariant& value);
+    static bool GetSqlLiteral(const QVariant& value, QString& literal, QString* why = nullptr);
+    // Whether `value` (and every element of a list value) can be written; the reason in `why`.
+    static bool GetIsSqlValue(const QVariant& value, QString* why = nullptr);
+    // An identifier between backquotes, which SQLite and MySQL both read as a name (never as a
+    // text, and reserved words such as "offset" or "order" included).
+    static QString QuoteIdentifier(const QString& name);
+    // A column reference with its column part quoted: "offset" gives `offset`, "entity.offset"
+    // gives entity.`offset`. A name that is not such a reference is returned unchanged.
+    static QString QuoteColumnName(const QString& name);
+    // HAVING text: one or more terms "FUNC(column) op number" or "column op number", joined by AND
+    // or OR, FUNC one of COUNT, SUM, MIN, MAX, AVG (COUNT also with DISTINCT), op one of = != <> >
+    // >= < <=; every column must pass GetIsColumnName. On success `sql` holds the text rewritten
+    // with quoted columns; otherwise false with the reason. User text never reaches HAVING.
+    static bool GetHavingSql(const QVector<QString>& columns, const QString& having, QString& sql,
+                             QString* why = nullptr);
+    // Join text: "[INNER|LEFT|RIGHT|CROSS] [OUTER] JOIN table [AS] alias ON a.x=b.y [AND|OR a.x op
+    // b.y|number]...", names plain identifiers. Joins are written by library code from checked
+    // names; this check keeps any other text (literals, sub-selects, UNION, comments) out.
+    static bool GetIsJoinSql(const QString& join);
     // The text that follows the column name and a blank in a condition.
     static QString GetOperatorValue(XQueryParamOperator op, const QList<QVariant>& values);
     static QString GetIn(const QList<QString>& values);
     static QString GetIn(const QVector<QString>& values);
     static QString GetIn(const QList<QVariant>& values);
+    // "alias.`column` AS alias_column" for each column, joined by ",".
     static QString GetSqlAs(const QVector<QString>& columns, const QString& alias);
     static QMap<QString, QVariant> InitLoadMap(const QList<QString>& names);
     static void ToVariantList(QList<QVariant>& target, const QList<QVariant>& source);
@@ -84,6 +111,22 @@ public:
     static QList<QString> GetPropertyStringList(const QList<T*>& entities, const QString& name, bool withDeleted);
     template <typename T>
     static void ClearEntityList(QList<T*>& entities);
+    // The first entity whose id equals `id` (compared as QVariant of the id text); null when none.
+    template <typename T>
+    static T* GetEntityById(const QList<T*>& entities, const QVariant& id);
+    // The first entity whose Qt property `name` equals `value` (QVariant comparison); null when
+    // none. The second form needs both pairs to match.
+    template <typename Container>
+    static typename Container::value_type GetEntityByProperty(const Container& entities, const QString& name,
+                                                              const QVariant& value);
+    template <typename Container>
+    static typename Container::value_type GetEntityByProperty(const Container& entities, const QString& name,
+                                                              const QVariant& value, const QString& name2,
+                                                              const QVariant& value2);
+    // The values of the Qt property `name` over the list, in list order, each once, without the
+    // null marker.
+    template <typename T>
+    static QList<QVariant> GetPropertyValueList(const QList<T*>& entities, const QString& name);
 
     // How a filler treats a column, decided from its name.
     enum XColumnRule { XCR_PLAIN = 0, XCR_DATETIME = 1, XCR_REFERENCE = 2 };
@@ -117,6 +160,11 @@ private:
     };
 
     static QString QuoteText(const QString& text);
+    // An element of an IN list or a LIKE pattern: quoted, or NULL (with a warning) for a text
+    // holding a NUL, which no statement can carry unchanged.
+    static QString QuoteListText(const QString& text);
+    // A reply row as the logs show it: the values of secret columns replaced by "***".
+    static QString GetLogRowText(const QJsonArray& row, const QVector<QString>& columns, const QVector<QString>& secrets);
     static QString EscapeLikeText(const QString& text);
     static QString GetInListText(const QList<QVariant>& values);
     static void WriteColumn(QObject* entity, const QMetaProperty& property, const QString& name, const QVariant& value);
@@ -171,7 +219,7 @@ QList<T*> XBeanTool::FillEntityByQuery(const QJsonArray& rows, const QVector<QSt
             if (column == QLatin1String("id")
                 && (value.type() != QVariant::String || value.toString().size() != 36)) {
                 X_LOG_INFO << "XBeanTool::FillEntityByQuery封装实体时实体为空，实体数据为："
-                           << QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact));
+                           << GetLogRowText(row, columns, GetSecretPropertiesVector(&meta));
                 accepted = false;
                 break;
             }
@@ -249,6 +297,61 @@ void XBeanTool::ClearEntityList(QList<T*>& entities)
         entity = nullptr;
     }
     entities.clear();
+}
+
+template <typename T>
+T* XBeanTool::GetEntityById(const QList<T*>& entities, const QVariant& id)
+{
+    for (T* entity : entities) {
+        if (entity && QVariant(entity->GetId()) == id)
+            return entity;
+    }
+    return nullptr;
+}
+
+template <typename Container>
+typename Container::value_type XBeanTool::GetEntityByProperty(const Container& entities, const QString& name,
+                                                              const QVariant& value)
+{
+    const QByteArray key = name.toUtf8();
+    for (const auto& entity : entities) {
+        if (entity && entity->property(key.constData()) == value)
+            return entity;
+    }
+    return nullptr;
+}
+
+template <typename Container>
+typename Container::value_type XBeanTool::GetEntityByProperty(const Container& entities, const QString& name,
+                                                              const QVariant& value, const QString& name2,
+                                                              const QVariant& value2)
+{
+    const QByteArray key = name.toUtf8();
+    const QByteArray key2 = name2.toUtf8();
+    for (const auto& entity : entities) {
+        if (entity && entity->property(key.constData()) == value && entity->property(key2.constData()) == value2)
+            return entity;
+    }
+    return nullptr;
+}
+
+template <typename T>
+QList<QVariant> XBeanTool::GetPropertyValueList(const QList<T*>& entities, const QString& name)
+{
+    const QByteArray key = name.toUtf8();
+    QList<QVariant> values;
+    QSet<QString> seen;
+    for (T* entity : entities) {
+        if (!entity)
+            continue;
+        const QVariant value = entity->property(key.constData());
+        const QString text = value.toString();
+        if (text == NULL_STRING || seen.contains(text))
+            continue;
+        seen.insert(text);
+        values.append(value);
+    }
+    return values;
 }
 
 } // namespace qav::core

@@ -595,7 +595,9 @@ void TstXBaseNetwork::secretsStayOutOfTheLogs()
     QVERIFY(post.GetIsFunResult());
     QVERIFY(!failed.GetIsFunResult());
     QCOMPARE(failed.GetInfo(), QStringLiteral("网络请求出现错误：HTTP 404 Not Found"));
-    QVERIFY(capturedMessages.filter(QStringLiteral("loginName=li")).size() == 1); // the request is logged
+    // The request is logged with its keys; every value only by its length, the client cannot judge it.
+    QCOMPARE(capturedMessages.filter(QStringLiteral("loginName=<2 chars>&loginPassword=<11 chars>")).size(), 1);
+    QCOMPARE(capturedMessages.filter(QStringLiteral("veriCode=<9 chars>")).size(), 1);
     for (const QString& secret : {QStringLiteral("key-4711"), QStringLiteral("digest-0815"), QStringLiteral("code-1234")})
         QVERIFY2(capturedMessages.filter(secret).isEmpty(), qPrintable(secret));
     const QList<XCloudRequest> requests = server_->GetRequests();

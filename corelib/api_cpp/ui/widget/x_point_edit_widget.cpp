@@ -3,7 +3,7 @@
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QVariant>
+#include <cmath>
 
 namespace qav::ui::custom {
 
@@ -67,14 +67,22 @@ double XPointEditWidget::GetYDoubleValue() const
     return ySpin_->value();
 }
 
+namespace {
+// Nearest integer, halves towards positive infinity: 2.5 gives 3, -2.5 gives -2.
+int RoundHalfUp(double value)
+{
+    return int(std::floor(value + 0.5));
+}
+} // namespace
+
 int XPointEditWidget::GetXIntValue() const
 {
-    return QVariant(xSpin_->value()).toInt();
+    return RoundHalfUp(xSpin_->value());
 }
 
 int XPointEditWidget::GetYIntValue() const
 {
-    return QVariant(ySpin_->value()).toInt();
+    return RoundHalfUp(ySpin_->value());
 }
 
 } // namespace qav::ui::custom

@@ -22,7 +22,7 @@ public:
     void SetYValue(double value);
     double GetXDoubleValue() const;
     double GetYDoubleValue() const;
-    // Nearest integer, halves towards positive infinity (as a QVariant holding the double converts).
+    // Nearest integer, halves towards positive infinity.
     int GetXIntValue() const;
     int GetYIntValue() const;
     QDoubleSpinBox* GetXSpinBox() const { return xSpin_; }

@@ -143,7 +143,9 @@ private slots:
         editor.SetYValue(-0.0);
         QCOMPARE(editor.GetXIntValue(), 3);
         XPointEditWidget negative(10, -10, 2, 0.5, -2.5, 0);
-        QCOMPARE(negative.GetXIntValue(), QVariant(-2.5).toInt());
+        QCOMPARE(negative.GetXIntValue(), -2);
+        negative.SetYValue(-2.6);
+        QCOMPARE(negative.GetYIntValue(), -3);
     }
 
     void boolEditorReportsEveryChange()

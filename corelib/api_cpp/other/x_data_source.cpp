@@ -319,7 +319,14 @@ QSqlDatabase XDataSource::GetSqlDatabase()
             return QSqlDatabase();
         CreateSqlDatabaseByThread(sqliteFile_);
     }
-    return QSqlDatabase::database(name, true);
+    if (type_ != XDST_MYSQL)
+        return QSqlDatabase::database(name, true);
+    // A closed MySQL connection (its server was away) is opened with its session settings again,
+    // not by Qt's bare open.
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    if (!db.isOpen())
+        OpenMySql(db);
+    return db;
 }
 
 bool XDataSource::GetIsOpen() const

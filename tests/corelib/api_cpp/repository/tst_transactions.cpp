@@ -351,6 +351,7 @@ private slots:
         QTest::newRow("killed, write") << "kill" << "write";
         QTest::newRow("killed, transaction") << "kill" << "transaction";
         QTest::newRow("idle time-out, read") << "idle" << "read";
+        QTest::newRow("closed, read") << "close" << "read";
     }
     void lostConnectionIsReopened()
     {
@@ -365,9 +366,11 @@ private slots:
         if (loss == QLatin1String("kill")) {
             QSqlQuery kill(Admin());
             QVERIFY2(kill.exec(QStringLiteral("KILL ") + before.toString()), qPrintable(kill.lastError().text()));
-        } else {
+        } else if (loss == QLatin1String("idle")) {
             QVERIFY(db_.Exec(QStringLiteral("SET SESSION wait_timeout=1")));
             QThread::msleep(2500);
+        } else {
+            db_.GetDataSource()->GetSqlDatabase().close();
         }
         XQueryObject byCode = ByCode(QStringLiteral("kept"));
         XInfo info;
@@ -390,6 +393,9 @@ private slots:
             QCOMPARE(db_.Scalar("SELECT amount FROM tb_test_order").toInt(), 8);
         }
         QVERIFY(ConnectionId() != before);
+        // The new connection has the session settings of the first.
+        QCOMPARE(Orders().FindBySql(QStringLiteral("SELECT @@character_set_connection")),
+                 QList<QVariant>{QStringLiteral("utf8mb4")});
     }
 
     void lostConnectionFailsTheTransaction()

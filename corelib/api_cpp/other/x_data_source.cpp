@@ -161,7 +161,16 @@ bool XDataSource::Exec(QSqlQuery& query, const QString& sql, bool forwardOnly)
         query.setForwardOnly(forwardOnly);
         if (query.exec(sql))
             return true;
-        if (type_ != XDST_MYSQL || !GetIsConnectionGone(db, query.lastError()))
+        if (type_ != XDST_MYSQL)
+            return false;
+        if (State().depth > 0 && query.lastError().nativeErrorCode() == QLatin1String("1213")) {
+            // The server chose this transaction as a deadlock's victim and rolled all of it back:
+            // what follows would run on its own, so the transaction fails as a whole.
+            State().failed = true;
+            X_LOG_INFO << "the database rolled the transaction back to end a deadlock; the transaction fails";
+            return false;
+        }
+        if (!GetIsConnectionGone(db, query.lastError()))
             return false;
         if (State().depth > 0) {
             // The server has dropped the transaction with the connection: a reopened connection

@@ -32,7 +32,7 @@ enum XDataSourceType : int
 // A MySQL statement that fails because the connection is gone (server restarted, connection
 // killed, idle time-out) reopens the thread's connection once and is retried once, but only
 // outside a transaction: inside one the transaction is failed, so its commit reports false instead
-// of committing a half.
+// of committing a half. The same holds for a transaction that MySQL rolls back as a deadlock's victim.
 class QAV_CORE_API XDataSource
 {
 public:

@@ -11,6 +11,7 @@
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -304,10 +305,13 @@ private slots:
             // The holder's own writes take the lock again at once.
             QVERIFY(Orders().SetAmountByCode(QStringLiteral("w"), 1));
             worker->start();
-            QThread::msleep(holdMs);
             // On MariaDB only the transaction's row lock holds the writer back: no lock of ours.
-            const bool blocked = !mysql() || guard;
-            QCOMPARE(bool(done), !blocked);
+            if (!mysql() || guard) {
+                QThread::msleep(holdMs);
+                QVERIFY(!done);
+            } else {
+                QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
+            }
             if (guard)
                 QVERIFY(guard->Commit());
             if (holder == QLatin1String("repository lock"))
@@ -430,6 +434,46 @@ private slots:
         QVERIFY(info.GetIsFunResult());
         QVERIFY(SaveOne(second.get()));
         QCOMPARE(Count("tb_test_order"), 1);
+    }
+
+    void deadlockVictimFailsItsTransaction()
+    {
+        if (!mysql())
+            QSKIP("SQLite transactions queue on the write lock: they cannot deadlock");
+        XResult<XTestOrderEntity> seeded;
+        seeded.list = {NewOrder(QStringLiteral("a")), NewOrder(QStringLiteral("b"))};
+        XInfo info;
+        QVERIFY(Orders().SaveList(seeded.list, info));
+        // Each thread updates its first row, then the other's: one of them is the server's victim.
+        // The rows are picked by their indexed id, so that each update locks its own row only.
+        const QStringList ids{seeded.list.at(0)->GetId(), seeded.list.at(1)->GetId()};
+        QSemaphore firstDone[2];
+        bool committed[2] = {true, true};
+        auto work = [&](int me) {
+            XTransactionGuard guard;
+            for (int i = 0; i < 2; ++i) {
+                XQueryObject query;
+                query.AppendParam(XQueryParam(QStringLiteral("id"), XQPO_EQUAL, ids.at((me + i) % 2)));
+                XInfo updateInfo;
+                Orders().Update({QStringLiteral("amount")}, {QVariant(me + 1)}, query, updateInfo);
+                if (i == 0) {
+                    firstDone[me].release();
+                    firstDone[1 - me].acquire();
+                }
+            }
+            committed[me] = guard.Commit();
+        };
+        std::unique_ptr<QThread> first(QThread::create(work, 0));
+        std::unique_ptr<QThread> second(QThread::create(work, 1));
+        first->start();
+        second->start();
+        QVERIFY(first->wait(60000));
+        QVERIFY(second->wait(60000));
+        QVERIFY(committed[0] != committed[1]);
+        // Only the winner's updates are stored: none of the victim's survived on its own.
+        const int winner = committed[0] ? 1 : 2;
+        QCOMPARE(Orders().FindBySql(QStringLiteral("SELECT amount FROM tb_test_order ORDER BY code")),
+                 (QList<QVariant>{winner, winner}));
     }
 
     // ---------------------------------------------------------------- Unicode

@@ -1,6 +1,7 @@
 // libFuzzer target of the formula evaluator: any text converts, substitutes and evaluates without
 // crashing or hanging; a failure always carries a message and a success never yields a
 // non-finite number.
+#include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/tool/x_inverse_polish_tool.h"
 #include <QHash>
 #include <QString>
@@ -8,32 +9,33 @@
 #include <cstddef>
 #include <cstdint>
 
-using qav::core::XFormulaEntitySource;
+using qav::core::XBaseEntity;
 using qav::core::XInfo;
 using qav::core::XInversePolishTool;
 
 namespace {
 
-// Two named sub-entities: "l0" gives "length", "l1" fails every property.
-class FuzzEntities : public XFormulaEntitySource
+// Sub-entities as a window type hands them over: "l0" with a "length", a deleted "l1" before a
+// live one; every other property of theirs fails to read.
+struct XFuzzEntities
 {
-public:
-    bool ReadEntityProperty(const QString& entityName, const QString& propertyName,
-                            XInfo& info) const override
+    XFuzzEntities()
     {
-        if (entityName == QLatin1String("l0") && propertyName == QLatin1String("length")) {
-            info.SetIsFunResult(true);
-            info.AppendParam(QStringLiteral("value"), 1250.5);
-            return true;
-        }
-        if (entityName == QLatin1String("l0") || entityName == QLatin1String("l1")) {
-            info.Append(QStringLiteral("no property"));
-            info.SetIsFunResult(false);
-            return true;
-        }
-        return false;
+        l0.setProperty("length", 1250.5);
+        deleted.SetEntityDel();
+        l1.SetEntityState(2);
     }
+    XBaseEntity l0{QStringLiteral("l0")};
+    XBaseEntity deleted{QStringLiteral("l1")};
+    XBaseEntity l1{QStringLiteral("l1")};
+    const QVector<XBaseEntity*> list{&l0, &deleted, &l1};
 };
+
+const QVector<XBaseEntity*>& Entities()
+{
+    static XFuzzEntities entities;
+    return entities.list;
+}
 
 const QHash<QString, QVariant>& Variables()
 {
@@ -57,11 +59,9 @@ bool IsFiniteResult(const QVariant& result)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
-    static const FuzzEntities entities;
-
     QVariant result;
     XInfo info;
-    const bool ok = XInversePolishTool::BeginResult(text, Variables(), entities, result, info);
+    const bool ok = XInversePolishTool::BeginResult(text, Variables(), Entities(), result, info);
     if (!ok && info.GetIsEmpty())
         __builtin_trap(); // a failure without a message
     if (ok && !IsFiniteResult(result))

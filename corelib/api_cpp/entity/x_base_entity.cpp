@@ -13,7 +13,11 @@
 #include <QMutexLocker>
 #include <QThread>
 #include <QUuid>
+#include <atomic>
 #include <cstring>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace qav::core {
 
@@ -25,40 +29,68 @@ const QString XBaseEntity::SECRET_TEXT = QStringLiteral("******");
 
 namespace {
 
-typedef QMap<const QMetaObject*, QVector<QString>> XNameCache;
+// The name lists of one class: persisted columns, non-persisted properties and secret columns.
+struct XClassNames
+{
+    QVector<QString> mapping;
+    QVector<QString> nonMapping;
+    QVector<QString> secret;
+};
 
-// The per-class name lists, shared by every thread. Entries are never removed, so a reference to a
-// cached vector stays valid after the lock is released. Function-local statics, because entities
-// may be built while other static data of the library is still being initialised.
-QMutex& NameCacheMutex()
+// The per-class name lists, shared by every thread. Each class's lists are built once, under a
+// mutex, and never change or move afterwards; readers find them through an immutable snapshot of
+// the index that is published with one atomic store, so the lookup on every column write takes no
+// lock. A new class publishes a new snapshot; earlier ones stay alive for readers that may still
+// hold them (one small map per class, for the life of the process).
+class XClassNamesCache
 {
-    static QMutex mutex;
-    return mutex;
-}
-XNameCache& MappingPropertiesMap()
-{
-    static XNameCache cache;
-    return cache;
-}
-XNameCache& NonMappingPropertiesMap()
-{
-    static XNameCache cache;
-    return cache;
-}
-XNameCache& SecretPropertiesMap()
-{
-    static XNameCache cache;
-    return cache;
-}
+public:
+    const XClassNames& Get(const QMetaObject* meta)
+    {
+        if (const Index* index = current_.load(std::memory_order_acquire)) {
+            const auto it = index->find(meta);
+            if (it != index->end())
+                return *it->second;
+        }
+        return Insert(meta);
+    }
 
-const QVector<QString>& CachedNames(XNameCache& cache, const QMetaObject* meta,
-                                    QVector<QString> (*compute)(const QMetaObject*))
+private:
+    typedef std::unordered_map<const QMetaObject*, const XClassNames*> Index;
+
+    const XClassNames& Insert(const QMetaObject* meta)
+    {
+        QMutexLocker locker(&mutex_);
+        const Index* index = current_.load(std::memory_order_relaxed);
+        if (index) {
+            const auto it = index->find(meta);
+            if (it != index->end())
+                return *it->second;
+        }
+        auto names = std::make_unique<XClassNames>();
+        names->mapping = XBeanTool::GetMappingPropertiesVector(meta);
+        names->nonMapping = XBeanTool::GetNonMappingPropertiesVector(meta);
+        names->secret = XBeanTool::GetSecretPropertiesVector(meta);
+        auto next = std::make_unique<Index>(index ? *index : Index());
+        next->emplace(meta, names.get());
+        current_.store(next.get(), std::memory_order_release);
+        indexes_.push_back(std::move(next));
+        names_.push_back(std::move(names));
+        return *names_.back();
+    }
+
+    QMutex mutex_;
+    std::atomic<const Index*> current_{nullptr};
+    std::vector<std::unique_ptr<const Index>> indexes_;
+    std::vector<std::unique_ptr<const XClassNames>> names_;
+};
+
+// A function-local static, because entities may be built while other static data of the library is
+// still being initialised.
+const XClassNames& ClassNames(const QMetaObject* meta)
 {
-    QMutexLocker locker(&NameCacheMutex());
-    auto it = cache.find(meta);
-    if (it == cache.end())
-        it = cache.insert(meta, compute(meta));
-    return it.value();
+    static XClassNamesCache cache;
+    return cache.Get(meta);
 }
 
 void RegisterMetaTypes()
@@ -165,23 +197,11 @@ void XBaseEntity::PropertyChanged(XBaseEntity* entity, const QString& name, cons
 
 // ---- reflection
 
-const QVector<QString>& XBaseEntity::GetMappingProperties() const
-{
-    return CachedNames(MappingPropertiesMap(), metaObject(),
-                       [](const QMetaObject* meta) { return XBeanTool::GetMappingPropertiesVector(meta); });
-}
+const QVector<QString>& XBaseEntity::GetMappingProperties() const { return ClassNames(metaObject()).mapping; }
 
-const QVector<QString>& XBaseEntity::GetNonMappingProperties() const
-{
-    return CachedNames(NonMappingPropertiesMap(), metaObject(),
-                       [](const QMetaObject* meta) { return XBeanTool::GetNonMappingPropertiesVector(meta); });
-}
+const QVector<QString>& XBaseEntity::GetNonMappingProperties() const { return ClassNames(metaObject()).nonMapping; }
 
-const QVector<QString>& XBaseEntity::GetSecretProperties() const
-{
-    return CachedNames(SecretPropertiesMap(), metaObject(),
-                       [](const QMetaObject* meta) { return XBeanTool::GetSecretPropertiesVector(meta); });
-}
+const QVector<QString>& XBaseEntity::GetSecretProperties() const { return ClassNames(metaObject()).secret; }
 
 bool XBaseEntity::GetIsSecretProperty(const QString& name) const { return GetSecretProperties().contains(name); }
 

@@ -1,11 +1,32 @@
 // Base of every entity of a window type that the OpenGL views draw: placement, copies, visibility.
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
+#include "api_cpp/other/x_catch_data.h"
+#include "api_cpp/other/x_coordinate_axis.h"
+#include "api_cpp/other/x_operation_point.h"
 #include "api_cpp/other/x_rotation_order.h"
+#include <QList>
 #include <QMatrix4x4>
+#include <QVector2D>
 #include <QVector3D>
+#include <QVector>
+#include <limits>
+
+namespace qav::ui::custom {
+class XOpenglParam;
+class XOpenglVerticesItem;
+class XOpenglTexturesItem;
+} // namespace qav::ui::custom
+
+namespace qav::entity::doorwindow {
+class XWindowTypeEntity;
+} // namespace qav::entity::doorwindow
 
 namespace qav::core {
+
+using qav::ui::custom::XOpenglParam;
+using qav::ui::custom::XOpenglTexturesItem;
+using qav::ui::custom::XOpenglVerticesItem;
 
 // A record placed in space: a base point, three rotation angles applied in a chosen order, a number
 // of offset copies and a visibility flag. Derived classes build their geometry in local coordinates
@@ -33,11 +54,13 @@ class QAV_CORE_API XOpenglBaseEntity : public XBaseEntity
 public:
     explicit XOpenglBaseEntity(const QString& windowTypeId);
     XOpenglBaseEntity(const QString& windowTypeId, const QString& name);
-    // Copies every column; no change is recorded.
+    // Copies every column and the owning window type; no change is recorded. The to-eye length and
+    // the basic point start afresh.
     XOpenglBaseEntity(const XOpenglBaseEntity& other);
     ~XOpenglBaseEntity() override;
 
     XOpenglBaseEntity* Clone() override;
+    void GetEntityProperty(QVector<XEntityProperty>& rows) override;
 
     Q_INVOKABLE const QString& GetWindowTypeId() const { return windowTypeId_; }
     Q_INVOKABLE XOpenglBaseEntity& SetWindowTypeId(const QString& value);
@@ -84,8 +107,67 @@ public:
 
     // The placement: translation to the base point, then the rotations in the order of angle_order.
     void GetMatrix(QMatrix4x4& matrix) const;
-    // Maps a point from the entity's local coordinates to world coordinates, in place.
+    // Maps local coordinates to world coordinates with the placement matrix (built once per call).
+    QVector3D GetCoordTransform(const QVector2D& point) const;
     void GetCoordTransform(QVector3D& point) const;
+    void GetCoordTransform(QList<QVector3D>& points) const;
+    void GetCoordTransform(QVector<QVector3D>& points) const;
+    // Appends the placed points to `out`, which keeps what it held.
+    void GetCoordTransform(const QList<QVector2D>& points, QList<QVector3D>& out) const;
+    void GetCoordTransform(const QVector<QVector2D>& points, QVector<QVector3D>& out) const;
+    void GetCoordTransform(XOpenglVerticesItem* item) const;
+    void GetCoordTransform(XOpenglTexturesItem* item) const;
+    void GetCoordTransform(QVector<XOpenglVerticesItem*>& items) const;
+    void GetCoordTransform(QVector<XOpenglTexturesItem*>& items) const;
+
+    // The window type whose model holds this entity (not owned; null until adopted).
+    qav::entity::doorwindow::XWindowTypeEntity* GetWindowTypeEntity() const { return windowType_; }
+    void SetWindowTypeEntity(qav::entity::doorwindow::XWindowTypeEntity* windowType) { windowType_ = windowType; }
+    // Depth under the cursor, written by the views' pick query; no notification.
+    double GetToEyeLength() const { return toEyeLength_; }
+    void SetToEyeLength(double value) { toEyeLength_ = value; }
+    const QVector3D& GetBasicPoint() const { return basicPoint_; }
+    void SetBasicPoint(const QVector3D& point) { basicPoint_ = point; }
+
+    // ---- what the views call: drawing, handles, snapping, bounds, moving (all overridable)
+    // Appends the entity's items in world coordinates (owned by the caller); false with a message on failure.
+    virtual bool GetOpenglVerticesAndTexturesList(XOpenglParam* param, QVector<XOpenglVerticesItem*>& vertices,
+                                                  QVector<XOpenglTexturesItem*>& textures, XInfo& info);
+    virtual void GetOpenglVerticesOperationPointList(XOpenglParam* param, QVector<XOperationPoint>& points);
+    virtual void OperationPointEdit(XOpenglParam* param, const QList<int>& indexes, const QVector3D& from,
+                                    const QVector3D& to);
+    virtual void OperationPointDel(const QList<int>& indexes);
+    virtual bool GetOpenglVerticesItemCatchList(XOpenglParam* param, QVector<XOpenglVerticesItem*>& items,
+                                                XInfo& info);
+    virtual bool GetOpenglMinAndMax(XOpenglParam* param, QVector3D& min, QVector3D& max, XInfo& info);
+    virtual bool ContainsSubById(XOpenglBaseEntity* entity) const;
+    virtual bool GetCatchData(XOpenglParam* param, XCatchData* data);
+    virtual void Move(double dx, double dy, double dz);
+    virtual void MoveTo(XCoordinateAxis axis, double a, double b, double c);
+    virtual bool IsSubAnddoubleValByName(const QString& name, double& value) const;
+    virtual void Rotate(const QVector3D& centre, const QString& axis, double degrees);
+    virtual bool GetStretchingVerticesItem(XOpenglParam* param, QVector<XOpenglVerticesItem*>& items, XInfo& info);
+    virtual QList<QString> GetPropertyNameByPoint(const QVector3D& point);
+    virtual void SubSort();
+
+    static constexpr double INITIAL_TO_EYE_LENGTH = double(std::numeric_limits<float>::max());
+    static constexpr double FLOAT_LIMIT = double(std::numeric_limits<float>::max());
+
+protected:
+    // Appends, for copies 1 .. amound - 1, copies of the local items shifted along the offset
+    // direction; stencil items are re-attached to the copy of their parent made in the same round.
+    void GetOffsetVerticesAndTexturesList(const QVector<XOpenglVerticesItem*>& vertices,
+                                          QVector<XOpenglVerticesItem*>& vertexCopies,
+                                          const QVector<XOpenglTexturesItem*>& textures,
+                                          QVector<XOpenglTexturesItem*>& textureCopies) const;
+    // The drawing contract's first steps: false when the entity is hidden and the view does not
+    // draw hidden entities; otherwise the colour and line width to draw with.
+    bool GetDrawStyle(const XOpenglParam* param, QColor& color, float& lineWidth) const;
+    // Adds the offset copies to the local items, places all of them and hands them to the caller.
+    void AppendPlacedItems(QVector<XOpenglVerticesItem*>& local, QVector<XOpenglVerticesItem*>& out) const;
+    // The row of the sheet with the float limits, editable, help 9 and the property name.
+    static XEntityProperty FloatRow(const QVector<QVariant>& caption, const QString& name, const QVariant& value,
+                                    bool readOnly = false);
 
 private:
     void SetAngleOrderByDouble(double value) { SetAngleOrder(int(value)); }
@@ -106,6 +188,9 @@ private:
     double offsetAngleX_ = 0.0;
     double offsetAngleY_ = 0.0;
     double offsetAngleZ_ = 0.0;
+    qav::entity::doorwindow::XWindowTypeEntity* windowType_ = nullptr; // not owned
+    double toEyeLength_ = INITIAL_TO_EYE_LENGTH;
+    QVector3D basicPoint_;
 };
 
 } // namespace qav::core

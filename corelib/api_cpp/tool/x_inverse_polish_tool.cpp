@@ -1,6 +1,7 @@
 // Formula language of window types: tables, conversion to reverse Polish order and substitution.
 #include "api_cpp/tool/x_inverse_polish_tool.h"
 #include "api_cpp/tool/x_inverse_polish_tool_lexicon.h"
+#include "api_cpp/tool/x_entity_vector_formula_source.h"
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -359,6 +360,13 @@ bool XInversePolishTool::BeginResult(const QString& expression, const QHash<QStr
 {
     static const NoEntities none;
     return BeginResult(expression, variables, none, result, info);
+}
+
+bool XInversePolishTool::BeginResult(const QString& expression, const QHash<QString, QVariant>& variables,
+                                     const QVector<XBaseEntity*>& entities, QVariant& result, XInfo& info)
+{
+    const XEntityVectorFormulaSource source(entities);
+    return BeginResult(expression, variables, source, result, info);
 }
 
 bool XInversePolishTool::BeginResult(const QString& expression, const QHash<QString, QVariant>& variables,

@@ -12,6 +12,8 @@
 
 namespace qav::core {
 
+class XBaseEntity;
+
 // Turns the expression part of a window type's formula into a value, reading named values and the
 // properties of the window type's sub-entities. Static members only; the tables are filled while the
 // library loads and are read-only afterwards, so any thread may evaluate at any time.
@@ -34,6 +36,10 @@ public:
     // false is returned and result is left untouched.
     static bool BeginResult(const QString& expression, const QHash<QString, QVariant>& variables,
                             const XFormulaEntitySource& entities, QVariant& result, XInfo& info);
+    // The same over a plain list of sub-entities: "l0.length" reads the property "length" of the
+    // first entity named "l0" that is neither to be deleted nor deleted.
+    static bool BeginResult(const QString& expression, const QHash<QString, QVariant>& variables,
+                            const QVector<XBaseEntity*>& entities, QVariant& result, XInfo& info);
     static bool BeginResult(const QString& expression, const QHash<QString, QVariant>& variables,
                             QVariant& result, XInfo& info);
 

@@ -905,9 +905,13 @@ QString XBaseRepository<T>::GetInsertSql(T* entity) const
 {
     QStringList values;
     values.reserve(mappingProperties_.size());
-    for (const QString& column : mappingProperties_)
+    QStringList columns;
+    for (const QString& column : mappingProperties_) {
+        // Quoted: columns such as "offset" are reserved words on MySQL (SQLite takes the quotes too).
+        columns.append(QLatin1Char('`') + column + QLatin1Char('`'));
         values.append(XBeanTool::VariantToSqlString(entity->property(column.toUtf8().constData())));
-    return QStringLiteral("INSERT INTO ") + tableName_ + QStringLiteral(" (") + QStringList(mappingProperties_.toList()).join(QLatin1Char(','))
+    }
+    return QStringLiteral("INSERT INTO ") + tableName_ + QStringLiteral(" (") + columns.join(QLatin1Char(','))
         + QStringLiteral(") VALUES (") + values.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
@@ -925,7 +929,8 @@ QString XBaseRepository<T>::GetUpdateSql(T* entity) const
     }
     QStringList parts;
     for (const QString& column : columns)
-        parts.append(column + QLatin1Char('=') + XBeanTool::VariantToSqlString(entity->property(column.toUtf8().constData())));
+        parts.append(QLatin1Char('`') + column + QStringLiteral("`=")
+                     + XBeanTool::VariantToSqlString(entity->property(column.toUtf8().constData())));
     return QStringLiteral("UPDATE ") + tableName_ + QStringLiteral(" SET ") + parts.join(QLatin1Char(','))
         + QStringLiteral(" WHERE id=") + XBeanTool::VariantToSqlString(QVariant(entity->GetId()));
 }

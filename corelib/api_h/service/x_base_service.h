@@ -166,6 +166,23 @@ public:
     void FindNumByAsyn(QObject* context, const XQueryObject& query, const QString& column, XCountCallback callback,
                        XFailureCallback failed = XFailureCallback());
 
+    // Without a context object: local mode runs the statement at once and calls the callback before
+    // the call returns; network mode returns at once and calls it on the network client's thread
+    // when the reply is in. On a failed statement the callback is not called (the repository logs
+    // and signals the failure). An empty value or id list calls the callback at once with an empty
+    // list and runs no statement. The callback owns the entities it receives.
+    void GetAllByAsyn(XQueryObject& query, XListCallback callback);
+    void FindByAsyn(XQueryObject& query, XListCallback callback) { GetAllByAsyn(query, std::move(callback)); }
+    void GetAllByAsyn(const QString& name, const QVariant& value, XListCallback callback);
+    void GetAllByAsyn(const QString& name, const QList<QVariant>& values, XListCallback callback);
+    void GetAllByAsyn(const QList<QVariant>& ids, XListCallback callback);
+    // One page. Local mode fills `page`'s total count before the callback runs; network mode never
+    // writes to `page` after returning (the caller's page may be gone by then): the page form with
+    // an XPageCallback hands the callback a copy with the total count set.
+    void FindByAsyn(XQueryObject& query, XPage& page, XListCallback callback);
+    void FindByAsyn(XQueryObject& query, XPage& page, XPageCallback callback);
+    void FindNumByAsyn(XQueryObject& query, const QString& column, XCountCallback callback);
+
     // ------------------------------------------------------------ value finders
     int FindNum(XQueryObject& query, const QString& column) { return repository_->FindNum(query, column); }
     int FindNum(XQueryObject& query, const QString& column, XInfo& info) { return repository_->FindNum(query, column, info); }
@@ -1307,6 +1324,94 @@ void XBaseService<T>::FindNumByAsyn(QObject* context, const XQueryObject& query,
             callback(count);
         }
     });
+}
+
+// ---------------------------------------------------------------- without a context object
+
+template <typename T>
+void XBaseService<T>::GetAllByAsyn(XQueryObject& query, XListCallback callback)
+{
+    repository_->FindByAsyn(query, std::move(callback));
+}
+
+template <typename T>
+void XBaseService<T>::GetAllByAsyn(const QString& name, const QVariant& value, XListCallback callback)
+{
+    XQueryObject query = Where(name, value);
+    repository_->FindByAsyn(query, std::move(callback));
+}
+
+template <typename T>
+void XBaseService<T>::GetAllByAsyn(const QString& name, const QList<QVariant>& values, XListCallback callback)
+{
+    if (values.isEmpty()) {
+        QList<T*> none;
+        if (callback)
+            callback(none);
+        return;
+    }
+    XQueryObject query = WhereEqualOrIn(name, values);
+    repository_->FindByAsyn(query, std::move(callback));
+}
+
+template <typename T>
+void XBaseService<T>::GetAllByAsyn(const QList<QVariant>& ids, XListCallback callback)
+{
+    GetAllByAsyn(QStringLiteral("id"), ids, std::move(callback));
+}
+
+template <typename T>
+void XBaseService<T>::FindByAsyn(XQueryObject& query, XPage& page, XListCallback callback)
+{
+    FindByAsyn(query, page, XPageCallback([callback](QList<T*>& list, const XPage&) {
+                   if (callback)
+                       callback(list);
+                   else
+                       XBeanTool::ClearEntityList(list);
+               }));
+}
+
+template <typename T>
+void XBaseService<T>::FindByAsyn(XQueryObject& query, XPage& page, XPageCallback callback)
+{
+    SetLimit(query, page.GetFirstResultNum(), page.GetNumPerPage());
+    if (!XObjectRepository::NETWORK_OR_DATA_SOURCE) {
+        XInfo info;
+        QList<T*> list = Find(query, page, info);
+        if (!info.GetIsFunResult()) {
+            XBeanTool::ClearEntityList(list);
+            return;
+        }
+        if (callback)
+            callback(list, page);
+        else
+            XBeanTool::ClearEntityList(list);
+        return;
+    }
+    // The rows, then their total count. Both handlers run after this call has returned: they hold
+    // copies of the query and the page and write only to the copy handed to the callback.
+    XBaseRepository<T>* repository = repository_;
+    repository->FindByAsyn(query, [repository, query, page = XPage(page), callback](QList<T*>& list) {
+        auto pending = std::make_shared<XPendingList>();
+        pending->list.swap(list);
+        XQueryObject countQuery(query);
+        repository->FindNumByAsyn(countQuery, QStringLiteral("id"), [pending, page, callback](const int& count) {
+            XPage counted(page);
+            counted.SetTotalCount(count);
+            QList<T*> taken;
+            taken.swap(pending->list);
+            if (callback)
+                callback(taken, counted);
+            else
+                XBeanTool::ClearEntityList(taken);
+        });
+    });
+}
+
+template <typename T>
+void XBaseService<T>::FindNumByAsyn(XQueryObject& query, const QString& column, XCountCallback callback)
+{
+    repository_->FindNumByAsyn(query, column, std::move(callback));
 }
 
 // ================================================================ value finders

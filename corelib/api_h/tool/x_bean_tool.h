@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 #include <QMetaProperty>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -84,6 +85,22 @@ public:
     static QList<QString> GetPropertyStringList(const QList<T*>& entities, const QString& name, bool withDeleted);
     template <typename T>
     static void ClearEntityList(QList<T*>& entities);
+    // The first entity whose id equals `id` (compared as QVariant of the id text); null when none.
+    template <typename T>
+    static T* GetEntityById(const QList<T*>& entities, const QVariant& id);
+    // The first entity whose Qt property `name` equals `value` (QVariant comparison); null when
+    // none. The second form needs both pairs to match.
+    template <typename Container>
+    static typename Container::value_type GetEntityByProperty(const Container& entities, const QString& name,
+                                                              const QVariant& value);
+    template <typename Container>
+    static typename Container::value_type GetEntityByProperty(const Container& entities, const QString& name,
+                                                              const QVariant& value, const QString& name2,
+                                                              const QVariant& value2);
+    // The values of the Qt property `name` over the list, in list order, each once, without the
+    // null marker.
+    template <typename T>
+    static QList<QVariant> GetPropertyValueList(const QList<T*>& entities, const QString& name);
 
     // How a filler treats a column, decided from its name.
     enum XColumnRule { XCR_PLAIN = 0, XCR_DATETIME = 1, XCR_REFERENCE = 2 };
@@ -249,6 +266,61 @@ void XBeanTool::ClearEntityList(QList<T*>& entities)
         entity = nullptr;
     }
     entities.clear();
+}
+
+template <typename T>
+T* XBeanTool::GetEntityById(const QList<T*>& entities, const QVariant& id)
+{
+    for (T* entity : entities) {
+        if (entity && QVariant(entity->GetId()) == id)
+            return entity;
+    }
+    return nullptr;
+}
+
+template <typename Container>
+typename Container::value_type XBeanTool::GetEntityByProperty(const Container& entities, const QString& name,
+                                                              const QVariant& value)
+{
+    const QByteArray key = name.toUtf8();
+    for (const auto& entity : entities) {
+        if (entity && entity->property(key.constData()) == value)
+            return entity;
+    }
+    return nullptr;
+}
+
+template <typename Container>
+typename Container::value_type XBeanTool::GetEntityByProperty(const Container& entities, const QString& name,
+                                                              const QVariant& value, const QString& name2,
+                                                              const QVariant& value2)
+{
+    const QByteArray key = name.toUtf8();
+    const QByteArray key2 = name2.toUtf8();
+    for (const auto& entity : entities) {
+        if (entity && entity->property(key.constData()) == value && entity->property(key2.constData()) == value2)
+            return entity;
+    }
+    return nullptr;
+}
+
+template <typename T>
+QList<QVariant> XBeanTool::GetPropertyValueList(const QList<T*>& entities, const QString& name)
+{
+    const QByteArray key = name.toUtf8();
+    QList<QVariant> values;
+    QSet<QString> seen;
+    for (T* entity : entities) {
+        if (!entity)
+            continue;
+        const QVariant value = entity->property(key.constData());
+        const QString text = value.toString();
+        if (text == NULL_STRING || seen.contains(text))
+            continue;
+        seen.insert(text);
+        values.append(value);
+    }
+    return values;
 }
 
 } // namespace qav::core

@@ -29,7 +29,13 @@ void ApplyRotationOrder(QMatrix4x4& matrix, XRotationOrder order, float ax, floa
 
 XOpenglVerticesItem::XOpenglVerticesItem(qav::core::XOpenGLDrawMode mode, const QColor& color,
                                          qav::core::XOpenglBaseEntity* entity)
-    : createEntity_(entity), mode_(mode), color_(color)
+    : XOpenglItemBase(entity), mode_(mode), color_(color)
+{
+}
+
+XOpenglVerticesItem::XOpenglVerticesItem(const XOpenglVerticesItem& other)
+    : XOpenglItemBase(other), vertices_(other.vertices_), mode_(other.mode_), color_(other.color_),
+      lineWidth_(other.lineWidth_), shininess_(other.shininess_), isStencil_(other.isStencil_)
 {
 }
 
@@ -44,6 +50,20 @@ XOpenglVerticesItem* XOpenglVerticesItem::AppendVertices(float x, float y, float
 XOpenglVerticesItem* XOpenglVerticesItem::AppendVertices(const QVector3D& point)
 {
     return AppendVertices(point.x(), point.y(), point.z());
+}
+
+XOpenglVerticesItem* XOpenglVerticesItem::AppendVertices(const QVector<QVector3D>& points)
+{
+    for (const QVector3D& point : points)
+        AppendVertices(point);
+    return this;
+}
+
+XOpenglVerticesItem* XOpenglVerticesItem::AppendVertices(const QVector<QVector2D>& points, float z)
+{
+    for (const QVector2D& point : points)
+        AppendVertices(point.x(), point.y(), z);
+    return this;
 }
 
 QVector<QVector3D> XOpenglVerticesItem::GetVerticesListByVector3D() const
@@ -63,6 +83,16 @@ void XOpenglVerticesItem::Translate(float dx, float dy, float dz)
         vertices_[i] += dx;
         vertices_[i + 1] += dy;
         vertices_[i + 2] += dz;
+    }
+}
+
+void XOpenglVerticesItem::LeftMatrix(const QMatrix4x4& matrix)
+{
+    for (int i = 0; i + 2 < vertices_.size(); i += 3) {
+        const QVector3D p = matrix.map(QVector3D(vertices_.at(i), vertices_.at(i + 1), vertices_.at(i + 2)));
+        vertices_[i] = p.x();
+        vertices_[i + 1] = p.y();
+        vertices_[i + 2] = p.z();
     }
 }
 

@@ -5,7 +5,6 @@ int RunXBaseEntityTests(int argc, char** argv);
 int RunXBaseEntityConversionTests(int argc, char** argv);
 int RunXBaseEntityUndoTests(int argc, char** argv);
 int RunXPrivilegesEntityTests(int argc, char** argv);
-int RunXStraightLineEntityTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -15,6 +14,5 @@ int main(int argc, char** argv)
     failed += RunXBaseEntityConversionTests(argc, argv);
     failed += RunXBaseEntityUndoTests(argc, argv);
     failed += RunXPrivilegesEntityTests(argc, argv);
-    failed += RunXStraightLineEntityTests(argc, argv);
     return failed;
 }

@@ -1,7 +1,7 @@
 // Formula evaluator: reverse Polish conversion, substitution of names, operators, functions,
 // messages, hostile input and the helper operations on formula texts.
 #include "api_cpp/tool/x_inverse_polish_tool.h"
-#include "x_test_formula_entities.h"
+#include "entity/x_test_order_line_entity.h"
 #include <QtTest>
 #include <cmath>
 #include <thread>
@@ -9,7 +9,8 @@
 using qav::core::XInfo;
 using qav::core::XInversePolishTool;
 using qav::core::XLanguage;
-using qav::test::XTestFormulaEntities;
+using qav::core::XBaseEntity;
+using qav::test::XTestOrderLineEntity;
 
 namespace {
 
@@ -32,16 +33,63 @@ QHash<QString, QVariant> Variables()
             {QStringLiteral("T"), QStringLiteral("+")}};
 }
 
-XTestFormulaEntities Entities()
+// A line that counts how often the evaluator reads one of its properties.
+class XCountingLine : public XTestOrderLineEntity
 {
-    XTestFormulaEntities entities;
-    entities.Add(QStringLiteral("l0"), {{QStringLiteral("length"), 500.0}})
-        .Add(QStringLiteral("l1"), {{QStringLiteral("length"), 1.0}}, true)
-        .Add(QStringLiteral("l1"), {{QStringLiteral("length"), 2.0}})
-        .Add(QStringLiteral("l1"), {{QStringLiteral("length"), 3.0}})
-        .Add(QStringLiteral("W"), {{QStringLiteral("x"), 7.0}});
-    return entities;
-}
+public:
+    void GetProperty(const QString& name, XInfo& info) override
+    {
+        ++reads;
+        XTestOrderLineEntity::GetProperty(name, info);
+    }
+    int reads = 0;
+};
+
+// A window type's sub-entities as the evaluator receives them, in list order: a deleted "l0" before
+// the live one; an "l1" to be deleted, two live "l1"; "W" (named like a variable).
+class Entities
+{
+public:
+    Entities()
+    {
+        Add("l0", 9.0, 4);
+        Add("l0", 500.0, 2);
+        Add("l1", 1.0, 3);
+        Add("l1", 2.0, 2);
+        Add("l1", 3.0, 0);
+        Add("W", 0.0, 2)->SetQuantity(7);
+    }
+    // Only the given names, each in the given state.
+    Entities(const QVector<QPair<const char*, qav::core::XEntityState>>& named)
+    {
+        for (const auto& entry : named)
+            Add(entry.first, 1.0, entry.second);
+    }
+    ~Entities() { qDeleteAll(list); }
+    Entities(const Entities&) = delete;
+    Entities& operator=(const Entities&) = delete;
+
+    operator const QVector<XBaseEntity*>&() const { return list; }
+    int Reads() const
+    {
+        int reads = 0;
+        for (XBaseEntity* entity : list)
+            reads += static_cast<XCountingLine*>(entity)->reads;
+        return reads;
+    }
+
+    QVector<XBaseEntity*> list;
+
+    XCountingLine* Add(const char* name, double length, qav::core::XEntityState state)
+    {
+        auto* line = new XCountingLine;
+        line->SetName(QString::fromLatin1(name));
+        line->SetLength(length);
+        line->SetEntityState(state);
+        list.append(line);
+        return line;
+    }
+};
 
 } // namespace
 
@@ -185,7 +233,8 @@ private slots:
         QTest::newRow("variable") << "W*2+H" << QVariant(3002.5);
         QTest::newRow("dotted property") << "l0.length*2" << QVariant(1000.0);
         QTest::newRow("deleted entity skipped, first live") << "l1.length+0" << QVariant(2.0);
-        QTest::newRow("entity named like a variable") << "W.x+0" << QVariant(7.0);
+        QTest::newRow("entity named like a variable") << "W.quantity+0" << QVariant(7.0);
+        QTest::newRow("base column by name") << "l1.name" << QVariant(QStringLiteral("l1"));
         QTest::newRow("number with dot stays number") << "2.5*2" << QVariant(5.0);
     }
 
@@ -193,7 +242,7 @@ private slots:
     {
         QFETCH(QString, expression);
         QFETCH(QVariant, expected);
-        const XTestFormulaEntities entities = Entities();
+        const Entities entities;
         QVariant result;
         XInfo info;
         QVERIFY2(XInversePolishTool::BeginResult(expression, Variables(), entities, result, info),
@@ -275,7 +324,7 @@ private slots:
         QFETCH(QString, expression);
         QFETCH(QString, message);
         QFETCH(int, type);
-        const XTestFormulaEntities entities = Entities();
+        const Entities entities;
         QVariant result(QStringLiteral("untouched"));
         XInfo info(QStringLiteral("W="));
         QVERIFY(!XInversePolishTool::BeginResult(expression, Variables(), entities, result, info));
@@ -317,13 +366,28 @@ private slots:
 
     void entityLookupsOnlyForDottedOperands()
     {
-        const XTestFormulaEntities entities = Entities();
+        const Entities entities;
         QVariant result;
         XInfo info;
         QVERIFY(XInversePolishTool::BeginResult(QStringLiteral("l0.length+W+3+f_abs(l1.length)"),
                                                 Variables(), entities, result, info));
         QCOMPARE(result.toDouble(), 2005.0);
-        QCOMPARE(entities.GetReads(), 2);
+        QCOMPARE(entities.Reads(), 2);
+    }
+
+    void entitiesToDeleteOrDeletedAreNotRead()
+    {
+        const Entities entities({{"l0", 3}, {"l0", 4}, {"l1", 2}});
+        QVariant result;
+        XInfo info;
+        QVERIFY(!XInversePolishTool::BeginResult(QStringLiteral("l0.length*2"), {}, entities, result, info));
+        QCOMPARE(info.GetInfo(), QStringLiteral("l0.length不是有效的数值类型"));
+        QCOMPARE(entities.Reads(), 0);
+        // A null slot in the list is passed over.
+        Entities withGap({{"l1", 2}});
+        withGap.list.prepend(nullptr);
+        QVERIFY(XInversePolishTool::BeginResult(QStringLiteral("l1.length*2"), {}, withGap, result, info));
+        QCOMPARE(result, QVariant(2.0));
     }
 
     void hostileInputEndsWithAMessage_data()

@@ -1,0 +1,36 @@
+// An enterprise (workshop) with the master data its window types read.
+#pragma once
+#include "api_cpp/entity/x_base_entity.h"
+#include <QList>
+
+namespace qav::entity::material {
+class XMaterialEntity;
+class XMaterialTypeEntity;
+} // namespace qav::entity::material
+
+namespace qav::entity::customer {
+
+// So far its material types and materials, both owned and kept in the order they were added.
+class QAV_CORE_API XEnterpriseEntity : public qav::core::XBaseEntity
+{
+    Q_OBJECT
+
+public:
+    XEnterpriseEntity();
+    ~XEnterpriseEntity() override;
+    XEnterpriseEntity(const XEnterpriseEntity&) = delete;
+    XEnterpriseEntity& operator=(const XEnterpriseEntity&) = delete;
+
+    // Takes ownership.
+    void AppendMaterialType(qav::entity::material::XMaterialTypeEntity* type);
+    QList<qav::entity::material::XMaterialTypeEntity*>& GetMaterialTypeList() { return materialTypes_; }
+    // Takes ownership.
+    void AppendMaterial(qav::entity::material::XMaterialEntity* material);
+    QList<qav::entity::material::XMaterialEntity*>& GetMaterialList() { return materials_; }
+
+private:
+    QList<qav::entity::material::XMaterialTypeEntity*> materialTypes_;
+    QList<qav::entity::material::XMaterialEntity*> materials_;
+};
+
+} // namespace qav::entity::customer

@@ -1,0 +1,17 @@
+// A customer's project (building order) with the materials it prices.
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/produce/x_project_material_entity.h"
+
+namespace qav::entity::customer {
+
+XProjectEntity::XProjectEntity() = default;
+
+XProjectEntity::~XProjectEntity() { qDeleteAll(projectMaterials_); }
+
+void XProjectEntity::AppendProjectMaterial(qav::entity::produce::XProjectMaterialEntity* material)
+{
+    if (material)
+        projectMaterials_.append(material);
+}
+
+} // namespace qav::entity::customer

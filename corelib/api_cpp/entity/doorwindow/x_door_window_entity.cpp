@@ -1,0 +1,28 @@
+// A door/window instance of a project: a window type with the instance's material choices.
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_alone_material_select_entity.h"
+#include "api_cpp/entity/doorwindow/x_repeat_material_select_entity.h"
+
+namespace qav::entity::doorwindow {
+
+XDoorWindowEntity::XDoorWindowEntity() = default;
+
+XDoorWindowEntity::~XDoorWindowEntity()
+{
+    qDeleteAll(aloneSelects_);
+    qDeleteAll(repeatSelects_);
+}
+
+void XDoorWindowEntity::AppendAloneMaterialSelect(XAloneMaterialSelectEntity* select)
+{
+    if (select)
+        aloneSelects_.append(select);
+}
+
+void XDoorWindowEntity::AppendRepeatMaterialSelect(XRepeatMaterialSelectEntity* select)
+{
+    if (select)
+        repeatSelects_.append(select);
+}
+
+} // namespace qav::entity::doorwindow

@@ -1,0 +1,46 @@
+// A door/window instance of a project: a window type with the instance's material choices.
+#pragma once
+#include "api_cpp/entity/x_base_entity.h"
+#include <QList>
+
+namespace qav::entity::customer {
+class XEnterpriseEntity;
+class XProjectEntity;
+} // namespace qav::entity::customer
+
+namespace qav::entity::doorwindow {
+
+class XAloneMaterialSelectEntity;
+class XRepeatMaterialSelectEntity;
+
+// So far its two lists of material choices (owned, in stored order) and the project and
+// enterprise it belongs to (referenced, not owned).
+class QAV_CORE_API XDoorWindowEntity : public qav::core::XBaseEntity
+{
+    Q_OBJECT
+
+public:
+    XDoorWindowEntity();
+    ~XDoorWindowEntity() override;
+    XDoorWindowEntity(const XDoorWindowEntity&) = delete;
+    XDoorWindowEntity& operator=(const XDoorWindowEntity&) = delete;
+
+    QList<XAloneMaterialSelectEntity*>& GetAloneMaterialSelectList() { return aloneSelects_; }
+    QList<XRepeatMaterialSelectEntity*>& GetRepeatMaterialSelectList() { return repeatSelects_; }
+    // Take ownership.
+    void AppendAloneMaterialSelect(XAloneMaterialSelectEntity* select);
+    void AppendRepeatMaterialSelect(XRepeatMaterialSelectEntity* select);
+
+    qav::entity::customer::XProjectEntity* GetProjectEntity() const { return project_; }
+    void SetProjectEntity(qav::entity::customer::XProjectEntity* project) { project_ = project; }
+    qav::entity::customer::XEnterpriseEntity* GetEnterpriseEntity() const { return enterprise_; }
+    void SetEnterpriseEntity(qav::entity::customer::XEnterpriseEntity* enterprise) { enterprise_ = enterprise; }
+
+private:
+    QList<XAloneMaterialSelectEntity*> aloneSelects_;
+    QList<XRepeatMaterialSelectEntity*> repeatSelects_;
+    qav::entity::customer::XProjectEntity* project_ = nullptr;       // not owned
+    qav::entity::customer::XEnterpriseEntity* enterprise_ = nullptr; // not owned
+};
+
+} // namespace qav::entity::doorwindow

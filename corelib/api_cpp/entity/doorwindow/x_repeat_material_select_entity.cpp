@@ -1,0 +1,25 @@
+// A door/window instance's choice among project materials of the same series and material type.
+#include "api_cpp/entity/doorwindow/x_repeat_material_select_entity.h"
+
+namespace qav::entity::doorwindow {
+
+XRepeatMaterialSelectEntity::XRepeatMaterialSelectEntity() = default;
+
+XRepeatMaterialSelectEntity::XRepeatMaterialSelectEntity(const XRepeatMaterialSelectEntity& other)
+    : XBaseEntity(other), doorWindowId_(other.doorWindowId_), projectMaterialId_(other.projectMaterialId_)
+{
+}
+
+XRepeatMaterialSelectEntity& XRepeatMaterialSelectEntity::SetDoorWindowId(const QString& value)
+{
+    SetColumnValue(doorWindowId_, "door_window_id", value);
+    return *this;
+}
+
+XRepeatMaterialSelectEntity& XRepeatMaterialSelectEntity::SetProjectMaterialId(const QString& value)
+{
+    SetColumnValue(projectMaterialId_, "project_material_id", value);
+    return *this;
+}
+
+} // namespace qav::entity::doorwindow

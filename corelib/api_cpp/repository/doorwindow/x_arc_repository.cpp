@@ -1,0 +1,18 @@
+// The repository singleton of the arcs (table tb_arc).
+#include "api_cpp/repository/doorwindow/x_arc_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::doorwindow::XArcEntity)
+
+namespace qav::repository::doorwindow {
+
+XArcRepository::XArcRepository() = default;
+XArcRepository::~XArcRepository() = default;
+
+XArcRepository& XArcRepository::GetRepository()
+{
+    static XArcRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::doorwindow

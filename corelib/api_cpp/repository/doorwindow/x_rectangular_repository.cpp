@@ -1,0 +1,18 @@
+// The repository singleton of the rectangles (table tb_rectangular).
+#include "api_cpp/repository/doorwindow/x_rectangular_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::doorwindow::XRectangularEntity)
+
+namespace qav::repository::doorwindow {
+
+XRectangularRepository::XRectangularRepository() = default;
+XRectangularRepository::~XRectangularRepository() = default;
+
+XRectangularRepository& XRectangularRepository::GetRepository()
+{
+    static XRectangularRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::doorwindow

@@ -1,0 +1,16 @@
+// The service singleton of the curves (bends).
+#include "api_cpp/service/doorwindow/x_curve_service.h"
+#include "api_cpp/repository/doorwindow/x_curve_repository.h"
+
+namespace qav::service::doorwindow {
+
+XCurveService::XCurveService() : XBaseService(qav::repository::doorwindow::XCurveRepository::GetRepository()) {}
+XCurveService::~XCurveService() = default;
+
+XCurveService& XCurveService::GetService()
+{
+    static XCurveService service;
+    return service;
+}
+
+} // namespace qav::service::doorwindow

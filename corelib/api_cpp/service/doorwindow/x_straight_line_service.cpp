@@ -1,0 +1,16 @@
+// The service singleton of the straight lines.
+#include "api_cpp/service/doorwindow/x_straight_line_service.h"
+#include "api_cpp/repository/doorwindow/x_straight_line_repository.h"
+
+namespace qav::service::doorwindow {
+
+XStraightLineService::XStraightLineService() : XBaseService(qav::repository::doorwindow::XStraightLineRepository::GetRepository()) {}
+XStraightLineService::~XStraightLineService() = default;
+
+XStraightLineService& XStraightLineService::GetService()
+{
+    static XStraightLineService service;
+    return service;
+}
+
+} // namespace qav::service::doorwindow

@@ -147,10 +147,13 @@ XThreadWork PrepareWork(int thread, bool plain)
             work.rows.append(row);
             continue;
         }
+        QStringList names;
         QStringList values;
-        for (const QString& column : columns)
+        for (const QString& column : columns) {
+            names.append(QLatin1Char('`') + column + QLatin1Char('`'));
             values.append(XBeanTool::VariantToSqlString(row->property(column.toUtf8().constData())));
-        work.inserts.append(QStringLiteral("INSERT INTO tb_bench_row (") + QStringList(columns.toList()).join(QLatin1Char(','))
+        }
+        work.inserts.append(QStringLiteral("INSERT INTO tb_bench_row (") + names.join(QLatin1Char(','))
                             + QStringLiteral(") VALUES (") + values.join(QLatin1Char(',')) + QLatin1Char(')'));
         delete row;
     }
@@ -245,7 +248,7 @@ void BenchTransactions(XDataSource& source, const char* label)
     double best[kinds] = {1e300, 1e300, 1e300};
     int failures[kinds] = {0, 0, 0};
     int missing = 0;
-    const int rounds = 5;
+    const int rounds = 9; // best of several: other programs load the machine unevenly
     for (int round = 0; round < rounds; ++round) {
         for (int kind = 0; kind < kinds; ++kind) {
             best[kind] = qMin(best[kind], RunTransactions(pool, source, repository, XTransactionKind(kind), failures[kind]));

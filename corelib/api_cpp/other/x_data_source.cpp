@@ -145,9 +145,9 @@ void XDataSource::OpenMySql(QSqlDatabase& db) const
         X_LOG_INFO << "utf8mb4 not set:" << names.lastError().text();
 }
 
-bool XDataSource::Reopen(QSqlDatabase& db) const
+bool XDataSource::Reopen(QSqlDatabase& db, const QString& errorCode) const
 {
-    X_LOG_INFO << "the database connection was lost; it is opened again";
+    X_LOG_INFO << QStringLiteral("the database connection was lost (error %1); it is opened again").arg(errorCode);
     db.close();
     OpenMySql(db);
     return db.isOpen();
@@ -176,12 +176,14 @@ bool XDataSource::Exec(QSqlQuery& query, const QString& sql, bool forwardOnly)
             // The server has dropped the transaction with the connection: a reopened connection
             // would run the rest of it on its own, so the transaction fails as a whole instead.
             State().failed = true;
-            X_LOG_INFO << "the database connection was lost inside a transaction; the transaction fails";
+            X_LOG_INFO << QStringLiteral("the database connection was lost (error %1) inside a transaction; the "
+                                         "transaction fails")
+                              .arg(query.lastError().nativeErrorCode());
             return false;
         }
         if (attempt > 0)
             return false;
-        if (!Reopen(db)) {
+        if (!Reopen(db, query.lastError().nativeErrorCode())) {
             query = QSqlQuery();
             return false;
         }

@@ -85,7 +85,7 @@ private:
     void OpenMySql(QSqlDatabase& db) const;
     void OpenSqlite(QSqlDatabase& db, const QString& file) const;
     // Closes and opens the thread's MySQL connection again after it was found gone.
-    bool Reopen(QSqlDatabase& db) const;
+    bool Reopen(QSqlDatabase& db, const QString& errorCode) const;
     bool ExecTransactionStatement(const QString& sql);
     // Ends the outermost level: rolls back, releases the write lock and clears the thread's state.
     void EndTransaction(bool rollback);

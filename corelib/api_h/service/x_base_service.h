@@ -41,8 +41,9 @@ public:
 
     const QString& GetTableName() const { return repository_->GetTableName(); }
     bool IsTableExist(const QString& table) { return repository_->IsTableExist(table); }
-    // Local mode: a transaction on the shared connection (it covers every repository); network
-    // mode: nothing. The database's answer is returned for callers that want it.
+    // Local mode: a transaction on the calling thread's connection (it covers every repository),
+    // nesting by joining as XTransactionGuard does; network mode: nothing. The answer (a failed
+    // part makes the outermost Commit false) is returned for callers that want it.
     bool Transaction() { return XTransactionGuard::Begin(); }
     bool Commit() { return XTransactionGuard::CommitCurrent(); }
     bool Rollback() { return XTransactionGuard::RollbackCurrent(); }
@@ -1811,11 +1812,11 @@ void XBaseService<T>::Update(const QList<QString>& columns, T* entity, bool noti
     QList<QString> read;
     QList<QVariant> values;
     for (const QString& column : columns) {
-        XInfo info;
-        entity->GetProperty(column, info);
-        if (info.GetIsFunResult()) {
+        // The stored value itself, not what GetProperty answers outsiders (a mask for secrets).
+        const QVariant value = entity->property(column.toUtf8().constData());
+        if (value.isValid()) {
             read.append(column);
-            values.append(info.GetParam(QStringLiteral("value")));
+            values.append(value);
         } else {
             X_LOG_INFO << QStringLiteral("实体不包含此属性值：") + column;
         }

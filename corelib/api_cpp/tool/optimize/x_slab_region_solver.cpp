@@ -11,6 +11,19 @@ constexpr size_t MAX_SOLVED = 1000000;
 // Longest sheet side for which region sides are shrunk through a table.
 constexpr int MAX_SIDE_TABLE = 1 << 16;
 
+// Free counts are mostly small: one byte below 255, else a marker and the four bytes.
+void AppendCount(std::string& key, int value)
+{
+    if (value < 255) {
+        key.push_back(char(value));
+        return;
+    }
+    key.push_back(char(255));
+    char bytes[sizeof(int)];
+    std::memcpy(bytes, &value, sizeof(int));
+    key.append(bytes, sizeof(int));
+}
+
 void AppendInt(std::string& key, int value)
 {
     char bytes[sizeof(int)];
@@ -213,25 +226,21 @@ const XSlabRegionSolver::Solution* XSlabRegionSolver::Store(int width, int heigh
 std::string XSlabRegionSolver::Key(int width, int height, const std::vector<int>& freeCounts) const
 {
     std::string key;
-    key.reserve(sizeof(int) * (2 + lines_.size()));
+    key.reserve(2 * sizeof(int) + lines_.size());
     AppendInt(key, width);
     AppendInt(key, height);
     const qint64 k = kerf_;
     qint64 smallest = 0;
-    std::vector<char> fits(lines_.size(), 0);
     for (size_t i = 0; i < lines_.size(); ++i) {
-        const Line& line = lines_[i];
-        fits[i] = (width >= line.width && height >= line.height)
-                  || (rotate_ && width >= line.height && height >= line.width);
-        if (fits[i] && freeCounts[i] > 0) {
-            const qint64 area = (line.width + k) * (line.height + k);
+        if (freeCounts[i] > 0 && Fits(lines_[i], width, height)) {
+            const qint64 area = (lines_[i].width + k) * (lines_[i].height + k);
             smallest = smallest == 0 ? area : std::min(smallest, area);
         }
     }
     const qint64 most = smallest > 0 ? (width + k) * (height + k) / smallest + 1 : 1;
     for (size_t i = 0; i < lines_.size(); ++i) {
-        if (fits[i])
-            AppendInt(key, int(std::min<qint64>(std::max(freeCounts[i], 0), most)));
+        if (Fits(lines_[i], width, height))
+            AppendCount(key, int(std::min<qint64>(std::max(freeCounts[i], 0), most)));
         else if (lines_[i].square)
             key.push_back(freeCounts[i] > 0 ? '\1' : '\0');
     }

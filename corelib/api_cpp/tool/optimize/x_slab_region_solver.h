@@ -58,6 +58,11 @@ private:
                     const std::vector<int>& freeCounts, int line, int otherLine);
     const Solution* Store(int width, int height, int item, int rotated, const Placement& unturned,
                           const Placement& turned);
+    bool Fits(const Line& line, int width, int height) const
+    {
+        return (width >= line.width && height >= line.height)
+               || (rotate_ && width >= line.height && height >= line.width);
+    }
     std::string Key(int width, int height, const std::vector<int>& freeCounts) const;
     void Build(const Solution* solution, XSlab* node) const;
     static qint64 AreaOf(const Solution* solution) { return solution ? solution->area : 0; }

@@ -39,6 +39,7 @@ XSlabRegionSolver::XSlabRegionSolver(const QVector<XSlabItem*>& lines, int kerf,
     for (const XSlabItem* item : lines)
         lines_.push_back({item->GetWidth(), item->GetHeight(), item->GetWidth() == item->GetHeight()});
     BuildSideTable(longestSide);
+    solved_.reserve(MAX_SOLVED);
 }
 
 // A region's side matters only through which piece sides (each with its kerf) fit into it, one
@@ -89,6 +90,7 @@ void XSlabRegionSolver::Solve(XSlab* root, const std::vector<int>& freeCounts)
     if (solved_.size() > MAX_SOLVED) {
         solved_.clear();
         solutions_.clear();
+        solved_.reserve(MAX_SOLVED);
     }
     if (root)
         Build(SolveRegion(root->GetWidth(), root->GetHeight(), freeCounts), root);
@@ -102,6 +104,12 @@ const XSlabRegionSolver::Solution* XSlabRegionSolver::SolveRegion(int width, int
     width = ShrunkSide(width);
     height = ShrunkSide(height);
     if (width <= 0 || height <= 0)
+        return nullptr;
+    // Most leftover strips hold nothing: answer them without a key.
+    bool any = false;
+    for (size_t i = 0; i < lines_.size() && !any; ++i)
+        any = freeCounts[i] > 0 && Fits(lines_[i], width, height);
+    if (!any)
         return nullptr;
     std::string key = Key(width, height, freeCounts);
     const auto found = solved_.find(key);

@@ -47,6 +47,8 @@ void XPaper::SetSize(double width, double height)
     prepareGeometryChange();
 }
 
+QRectF XPaper::GetRect() const { return QRectF(QPointF(0, 0), GetDisplaySize()); }
+
 QSizeF XPaper::GetDisplaySize() const
 {
     const auto* printTemplate = GetPrintTemplateEntity();
@@ -64,7 +66,8 @@ QRectF XPaper::boundingRect() const
 
 void XPaper::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    XBaseGraphics::paint(painter, option, widget);
+    Q_UNUSED(option);
+    Q_UNUSED(widget);
     const QSizeF size = GetDisplaySize();
     painter->save();
     painter->setPen(Qt::NoPen);
@@ -77,6 +80,7 @@ void XPaper::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QW
         DrawGridlines(painter, size);
     DrawRulers(painter, size);
     painter->restore();
+    DrawSelectedRect(painter, GetRect().translated(m_margin, m_margin)); // the page, in item coordinates
 }
 
 void XPaper::DrawGridlines(QPainter* painter, const QSizeF& size) const

@@ -21,6 +21,8 @@ public:
 
     // Sets the template's property of that name; false for a name the template does not have.
     bool SetProperty(const QString& key, const QVariant& value) override;
+    // The page in scene coordinates (the canvas never resizes or moves the paper).
+    QRectF GetRect() const override;
     void IsShowGridline(bool show);
     void SetGridlineWidth(double width);
     void SetSize(double width, double height);

@@ -50,6 +50,8 @@ XTableItem::XTableItem(qav::entity::print::XPrintWidgetEntity* entity, XGraphics
     m_table->setRowCount(m_rows);
     m_table->setColumnCount(n);
     m_table->setAutoFillBackground(false);
+    // The item's rectangle, not the widget's size hints, decides the size.
+    m_table->setMinimumSize(1, 1);
     m_table->resize(20 * n, 100);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

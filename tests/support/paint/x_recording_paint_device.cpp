@@ -77,7 +77,16 @@ public:
     }
     void drawTextItem(const QPointF& p, const QTextItem& textItem) override
     {
-        device_->texts.append({transform_.map(p), textItem.text(), pen_, font_});
+        const QPointF position = transform_.map(p);
+        if (!device_->texts.isEmpty()) {
+            XRecordingPaintDevice::Text& last = device_->texts.last();
+            if (qAbs(last.position.y() - position.y()) < 0.01 && qAbs(last.position.x() + last.width - position.x()) < 0.5) {
+                last.text += textItem.text();
+                last.width += textItem.width();
+                return;
+            }
+        }
+        device_->texts.append({position, textItem.text(), pen_, font_, textItem.width()});
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}

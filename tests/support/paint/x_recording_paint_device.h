@@ -25,8 +25,9 @@ public:
     // A pie: its centre, the rectangle of its full circle, start and span in degrees (counter-clockwise).
     struct Pie { QPointF centre; QRectF rect; double startDegrees; double spanDegrees; QBrush brush; };
     struct Polygon { QPolygonF points; QPen pen; QBrush brush; };
-    // A text with the start of its baseline.
-    struct Text { QPointF position; QString text; QPen pen; QFont font; };
+    // A text with the start of its baseline and its advance. The runs Qt splits one drawn text
+    // into (by script) are joined again.
+    struct Text { QPointF position; QString text; QPen pen; QFont font; qreal width; };
     // A path that is no pie (polylines drawn as paths, ellipses): its points in order.
     struct Path { QPolygonF points; QPen pen; };
 

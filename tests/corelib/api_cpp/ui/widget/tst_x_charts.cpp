@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace qav::core;
@@ -219,6 +220,14 @@ private slots:
         QCOMPARE(jumps.count(), 2);
         QCOMPARE(jumps.at(0).at(0).toString(), QStringLiteral("k1"));
         QCOMPARE(jumps.at(1).at(0).toString(), QStringLiteral("k2"));
+
+        // Hovering a segment lists its items, each line ending in a newline.
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        QMouseEvent move(QEvent::MouseMove, QPoint(30, 100), chart.mapToGlobal(QPoint(30, 100)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&chart, &move);
+        QCOMPARE(QToolTip::text(), QStringLiteral("j:30\n"));
     }
 
     void flowChartButtonsSendTheirCommands()

@@ -6,6 +6,7 @@
 #include "api_cpp/ui/print/x_graphics_view.h"
 #include "api_cpp/ui/print/x_image_item.h"
 #include "api_cpp/ui/print/x_image_item_delegate.h"
+#include "api_cpp/ui/print/x_img_item.h"
 #include "api_cpp/ui/print/x_line_edit_item.h"
 #include "api_cpp/ui/print/x_line_item.h"
 #include "api_cpp/ui/print/x_paper.h"
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
@@ -179,6 +181,26 @@ private slots:
         QVERIFY(FindRow(rows, "money_int64_index"));
     }
 
+    void pagingChoiceListsTheCanvasTemplates()
+    {
+        XPrintTemplateEntity printTemplate, second, third;
+        second.SetName(QStringLiteral("Second page"));
+        third.SetName(QStringLiteral("Third page"));
+        XGraphicsView view(&printTemplate, {}, {&second, &third});
+        auto tableEntity = MakeListEntity(2, {"a"});
+        auto imageEntity = MakeListEntity(3, {"a"});
+        XTableItem table(tableEntity.get(), &view);
+        XImageItem images(imageEntity.get(), &view);
+        for (XBasePel* item : std::initializer_list<XBasePel*>{&table, &images}) {
+            QVector<XEntityProperty> rows;
+            item->GetEntityProperty(rows);
+            const XEntityProperty* paging = FindRow(rows, "pagingPtId");
+            QVERIFY(paging && paging->isEnumTextOnly);
+            QCOMPARE(paging->enumParams.GetKeys(), (QList<QVariant>{second.GetId(), third.GetId()}));
+            QCOMPARE(paging->enumParams.GetValues(), (QList<QVariant>{"Second page", "Third page"}));
+        }
+    }
+
     void reopenedTableKeepsItsColumnWidths()
     {
         auto entity = MakeListEntity(2, {"a", "b", "c"});
@@ -274,6 +296,19 @@ private slots:
         QCOMPARE(vertical, 12); // right of every cell of the first column
         // Below the last cell of blocks 1 to 3 in both columns; not inside a block, not outside.
         QCOMPARE(horizontalYs, (QList<qreal>{29, 29, 59, 59, 89, 89}));
+    }
+
+    void imageItemStretchesItsPlaceholder()
+    {
+        XPrintWidgetEntity entity(QStringLiteral("qrImg"), QString(), QString(), 6);
+        XImgItem item(&entity, nullptr);
+        auto* label = qobject_cast<QLabel*>(item.widget());
+        QVERIFY(label && label->hasScaledContents());
+        QVERIFY(label->pixmap() && !label->pixmap()->isNull()); // the library's own placeholder
+        item.SetProperty("rect", QRectF(3, 4, 40, 10));
+        QCOMPARE(label->size(), QSize(40, 10));
+        item.SetProperty("width", 0);
+        QCOMPARE(label->width(), 1);
     }
 
     void lineGeometry()

@@ -1,0 +1,254 @@
+// Frame, post and region construction: how each separator cuts a working region into its left
+// and right regions.
+#include "api_cpp/entity/doorwindow/x_polyline_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/tool/x_geometric_tool.h"
+#include <cmath>
+#include <memory>
+
+namespace qav::entity::doorwindow {
+
+using qav::core::XGeometricTool;
+using qav::core::XInfo;
+using qav::core::XLanguageContentType;
+
+namespace {
+
+struct Marks
+{
+    bool frameOrPost = true;
+    bool postLeftOrRight = true;
+};
+
+// Where one segment V -> N of the working region meets the left and right side lines.
+struct Crossing
+{
+    bool found = false;
+    QVector2D left, right;
+    QVector2D leftTangent, rightTangent; // direction points for the corner angles
+    bool arc = false;
+    double radius = 0.0;
+    double archSign = 1.0;
+};
+
+Crossing Cross(const XPolylinePointEntity* v, const XPolylinePointEntity* n, const QVector2D& l1, const QVector2D& l2,
+               const QVector2D& r1, const QVector2D& r2)
+{
+    Crossing c;
+    const QVector2D pv = v->GetBasePoint2D(), pn = n->GetBasePoint2D();
+    if (!v->GetIsArc()) {
+        bool onLine = false, onLeft = false, onRight = false;
+        const bool a = XGeometricTool::IsLineIntersect2D(l1, l2, pv, pn, c.left, onLine, onLeft, 1);
+        const bool b = XGeometricTool::IsLineIntersect2D(r1, r2, pv, pn, c.right, onLine, onRight, 1);
+        c.found = a && b && onLeft && onRight;
+        c.leftTangent = c.rightTangent = pn;
+        return c;
+    }
+    const double chord = v->GetToNextLength(n);
+    const double h = std::copysign(std::min(std::fabs(v->GetArchHeight()), chord / 2.0), v->GetArchHeight());
+    const auto onArc = [&](const QVector2D& a, const QVector2D& b, QVector2D& at, QVector2D& tangent) {
+        bool tangentHit = false, s1 = false, a1 = false, s2 = false, a2 = false;
+        QVector2D p1, p2;
+        XInfo local;
+        XGeometricTool::GetLineArcIntersect(a, b, pv, pn, h, tangentHit, p1, p2, s1, a1, s2, a2, local);
+        if (!local.GetIsFunResult() || a1 == a2) // none, or twice on this one arc (not cut here)
+            return false;
+        at = a1 ? p1 : p2;
+        const QVector2D centre = local.GetParam(QStringLiteral("cc")).value<QVector2D>();
+        tangent = XGeometricTool::GetPointByRotate3D(QVector3D(at, 0), QVector3D(centre, 0), qav::core::XCA_Z, -90.0,
+                                                     100.0)
+                      .toVector2D();
+        return true;
+    };
+    c.found = onArc(l1, l2, c.left, c.leftTangent) && onArc(r1, r2, c.right, c.rightTangent);
+    c.arc = true;
+    c.radius = v->GetR(n);
+    c.archSign = v->GetArchHeight() < 0 ? -1.0 : 1.0;
+    return c;
+}
+
+// The arch height of the arc piece from `from` to `to` on a circle of `radius` (0 when straight).
+void SetPieceArc(XPolylinePointEntity* p, const QVector2D& to, const Crossing& c)
+{
+    if (!c.arc)
+        return;
+    double ah = 0.0;
+    XInfo local;
+    if (XGeometricTool::GetArchHeight(XGeometricTool::GetDistance(p->GetBasePoint2D(), to), c.radius, ah, local)) {
+        p->SetArchHeight(c.archSign * ah);
+        p->SetType(1);
+    }
+}
+
+XPolylinePointEntity* NewPoint(XPolylineEntity* half, const QVector2D& at)
+{
+    auto* p = new XPolylinePointEntity(half->GetWindowTypeId(), half->GetId(), QVector3D(at, 0), half->GetNewSort());
+    half->AppendPoint(p);
+    return p;
+}
+
+// The post point where a half meets the separator's side line.
+void AppendPostPoint(XPolylineEntity* half, const QVector2D& at, XPolylineSepEntity* s, bool leftOrRight)
+{
+    XPolylinePointEntity* p = NewPoint(half, at);
+    p->SetFrameOrPost(false).SetFrameOrPostIndex(s->GetSort()).SetPostLeftOrRight(leftOrRight);
+    p->SetId(s->GetId());
+    p->SetParam(s);
+    p->SetSourcePoint(nullptr);
+}
+
+// The point where the other half continues along the cut segment, with the marks of the segment.
+void AppendContinuation(XPolylineEntity* half, const QVector2D& at, const XPolylinePointEntity* c,
+                        const XPolylinePointEntity* v, const XPolylinePointEntity* n, const Crossing& cross)
+{
+    XPolylinePointEntity* p = NewPoint(half, at);
+    p->SetFrameOrPost(c->GetFrameOrPost()).SetFrameOrPostIndex(c->GetFrameOrPostIndex());
+    p->SetPostLeftOrRight(c->GetPostLeftOrRight()).SetSmallFrame(c->GetFrameOrPost());
+    p->SetId(c->GetId());
+    p->SetParam(v->GetParam());
+    p->SetSourcePoint(v->GetSourcePoint());
+    SetPieceArc(p, n->GetBasePoint2D(), cross);
+}
+
+void SetEnd(XPolylineSepEntity* s, bool begin, const Crossing& c, const QVector2D& r, qav::core::XOpenglBaseEntity* param)
+{
+    const double right = XGeometricTool::GetAngle(c.right, c.rightTangent, r);
+    if (begin) {
+        s->SetBeginLeftPoint(c.left).SetBeginRightPoint(c.right).SetBeginRightAngle(right);
+        s->SetBeginLeftAngle(180.0 - right).SetBeginParam(param);
+    } else {
+        s->SetEndLeftPoint(c.left).SetEndRightPoint(c.right).SetEndRightAngle(right);
+        s->SetEndLeftAngle(180.0 - right).SetEndParam(param);
+    }
+}
+
+} // namespace
+
+bool XPolylineEntity::BuildSeparators(XInfo& info)
+{
+    const int level = parentRegion_ ? regionLevel_ + 1 : 0;
+    const QVector<XPolylineSepEntity*> seps = GetRootSepList(level);
+    if (seps.isEmpty())
+        return true;
+    const double postOffset = GetRoot()->postOffset_;
+    // The first working region belongs to the construction until a separator splits it.
+    std::unique_ptr<XPolylineEntity> first(new XPolylineEntity(qav::core::NULL_STRING, true));
+    first->SetParentRegion(this).SetRegionLevel(level);
+    first->SetEntityName(1273);
+    for (XPolylinePointEntity* q : regionPoints_) {
+        XPolylinePointEntity* c = q->Clone();
+        c->SetSourcePoint(q);
+        first->AppendPoint(c);
+    }
+    QVector<XPolylineEntity*> working{first.get()};
+    bool ok = true;
+    for (XPolylineSepEntity* s : seps) {
+        s->SetBeginParam(nullptr).SetEndParam(nullptr);
+        const QVector2D b = s->GetBasePoint2D(), vec = s->GetVector();
+        QVector2D l1, l2, r1, r2;
+        XInfo local;
+        XGeometricTool::GetLineByOffset(b, vec, postOffset + s->GetAuxiliaryOffsetByLeft(), l1, l2, local);
+        if (!local.GetIsFunResult())
+            continue;
+        XGeometricTool::GetLineByOffset(b, vec, -(postOffset + s->GetAuxiliaryOffsetByRight()), r1, r2, local);
+        if (!local.GetIsFunResult())
+            continue;
+        const auto it = std::find_if(working.begin(), working.end(),
+                                     [&](XPolylineEntity* w) { return w->GetIsWithin(l1) && w->GetIsWithin(r1); });
+        if (it == working.end())
+            continue;
+        XPolylineEntity* w = *it;
+        subSeps_.append(s);
+        s->SetRegion(this);
+        XPolylineEntity* left = s->GetLeftRegion();
+        XPolylineEntity* right = s->GetRightRegion();
+        const QString post = qav::core::XLanguage::Tr(1029) + QString::number(s->GetSort());
+        for (XPolylineEntity* half : {left, right}) {
+            half->ClearRegionTree();
+            half->SetRegionSep(s);
+            half->SetParentRegion(this);
+            half->SetUpdateFormePostRegion(true);
+        }
+        left->SetPrependToString(post + qav::core::XLanguage::Tr(1259));
+        right->SetPrependToString(post + qav::core::XLanguage::Tr(1260));
+
+        const QVector<XPolylinePointEntity*> wp = w->GetPointVector();
+        double side = 0.0;
+        XGeometricTool::GetSide(b, vec, wp.first()->GetBasePoint2D(), side, local, 2);
+        const bool rightFirst = side < 0;
+        XPolylineEntity* f = rightFirst ? right : left;
+        XPolylineEntity* g = rightFirst ? left : right;
+        XPolylineEntity* current = f;
+        Marks firstMarks, secondMarks;
+        int crossings = 0;
+        const int m = wp.size();
+        for (int i = 0; i < m; ++i) {
+            XPolylinePointEntity* v = wp[i];
+            XPolylinePointEntity* n = wp[(i + 1) % m];
+            XPolylinePointEntity* c = v->Clone();
+            const Crossing x = crossings < 2 ? Cross(v, n, l1, l2, r1, r2) : Crossing();
+            if (!x.found) {
+                current->AppendPoint(c);
+                continue;
+            }
+            const QVector2D own = rightFirst == (crossings == 0) ? x.right : x.left;
+            const QVector2D other = rightFirst == (crossings == 0) ? x.left : x.right;
+            c->SetSmallFrame(true);
+            SetPieceArc(c, own, x);
+            current->AppendPoint(c);
+            AppendPostPoint(current, own, s, crossings != 0);
+            XPolylineEntity* opposite = current == f ? g : f;
+            AppendContinuation(opposite, other, c, v, n, x);
+            const Marks marks{c->GetFrameOrPost(), c->GetPostLeftOrRight()};
+            // The first crossing gives the separator's end when the right region comes first.
+            const bool begin = rightFirst == (crossings != 0);
+            SetEnd(s, begin, x, begin ? r2 : r1, v->GetParam());
+            if (crossings == 0) {
+                firstMarks = marks;
+                current = g;
+                ++crossings;
+                continue;
+            }
+            secondMarks = marks;
+            ++crossings;
+            s->SetBeginPoint(XGeometricTool::GetMiddle(s->GetBeginLeftPoint(), s->GetBeginRightPoint()));
+            s->SetEndPoint(XGeometricTool::GetMiddle(s->GetEndLeftPoint(), s->GetEndRightPoint()));
+            s->SetRotateAngleZ(XGeometricTool::GetAngle(s->GetBeginPoint(), s->GetEndPoint()));
+            for (int k = i + 1; k < m; ++k)
+                f->AppendPoint(wp[k]->Clone());
+            break;
+        }
+        if (f->GetPointCount() < 2 || g->GetPointCount() < 2) {
+            info.AppendList({QStringLiteral("在初始化多边形区域时出现异常:"), QStringLiteral("<-"), 10145, 1259, 1273,
+                             left->ToStringByPointList(), 1260, 1273, right->ToStringByPointList(), QStringLiteral("<-"),
+                             QStringLiteral("可能出现的原因有:"), QStringLiteral("<-"),
+                             QStringLiteral("1、分隔在设置偏移距离后，不能准确的确定分隔和多边形的交点。推荐解决方案是，"
+                                            "将分隔到多边形交点的距离调整的远一些。")});
+            info.SetWarning();
+            X_LOG_DEBUG << QStringLiteral("多段线最少需要2个坐标点");
+            ok = false;
+            continue;
+        }
+        working.erase(it);
+        if (w == first.get()) {
+            first.reset();
+            s->SetSepRegion(this);
+        } else {
+            s->SetSepRegion(w);
+        }
+        working.append(right);
+        working.append(left);
+        const Marks& beginMarks = rightFirst ? secondMarks : firstMarks;
+        const Marks& endMarks = rightFirst ? firstMarks : secondMarks;
+        s->SetBeginFrameOrPost(beginMarks.frameOrPost).SetBeginPostLeftOrRight(beginMarks.postLeftOrRight);
+        s->SetEndFrameOrPost(endMarks.frameOrPost).SetEndPostLeftOrRight(endMarks.postLeftOrRight);
+    }
+    // No separator split anything: the working region goes with `first`.
+    if (!first)
+        subRegions_ = working;
+    return ok;
+}
+
+} // namespace qav::entity::doorwindow

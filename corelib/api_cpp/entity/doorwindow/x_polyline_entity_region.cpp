@@ -178,7 +178,9 @@ bool XPolylineEntity::BuildInnerContour(XInfo& info)
                                + QStringLiteral("]"), c);
                 return false;
             }
-            position = p1;
+            // The tool lists the crossing behind the foot of the centre first; the corner is the one
+            // at the end of O -> T.
+            position = tangent || XGeometricTool::GetDistance(p1, a2) <= XGeometricTool::GetDistance(p2, a2) ? p1 : p2;
             r->SetType(1);
             r->SetArchHeight(std::copysign(c.radius, t->GetArchHeight()));
         } else if (!t->GetIsArc() && o->GetIsArc()) {

@@ -1,0 +1,2 @@
+#include <QtTest>
+int RunXPolylineEntityTests(int, char**) { return 0; }

@@ -1,0 +1,2 @@
+#include <QtTest>
+int RunXPolylineNamesTests(int, char**) { return 0; }

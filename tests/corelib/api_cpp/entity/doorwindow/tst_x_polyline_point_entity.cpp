@@ -1,0 +1,2 @@
+#include <QtTest>
+int RunXPolylinePointEntityTests(int, char**) { return 0; }

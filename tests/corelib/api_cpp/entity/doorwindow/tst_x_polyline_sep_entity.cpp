@@ -1,0 +1,2 @@
+#include <QtTest>
+int RunXPolylineSepEntityTests(int, char**) { return 0; }

@@ -110,16 +110,17 @@ QString XPolylineEntity::GetRegionNameByRoot() const
     return name;
 }
 
-// Walks down one name part at a time (no recursion: a name of any length cannot exhaust the stack).
+// Walks down one name part at a time (no recursion, no copies of the rest: a name of any length
+// cannot exhaust the stack or take quadratic time).
 XPolylineEntity* XPolylineEntity::GetRegionByName(const QString& name)
 {
     XPolylineEntity* current = this;
-    QString rest = name;
+    int from = 0;
     while (current) {
-        const int dot = rest.indexOf(QLatin1Char('.'));
-        const QString head = dot < 0 ? rest : rest.left(dot);
+        const int dot = name.indexOf(QLatin1Char('.'), from);
+        const QStringRef head = dot < 0 ? name.midRef(from) : name.midRef(from, dot - from);
         if (dot >= 0 && head == current->GetName()) {
-            rest = rest.mid(dot + 1);
+            from = dot + 1;
             continue;
         }
         if (head.size() >= 7 && head.startsWith(QLatin1String("region"))) {
@@ -132,12 +133,12 @@ XPolylineEntity* XPolylineEntity::GetRegionByName(const QString& name)
             current = current->subRegions_[i];
             if (dot < 0)
                 return current;
-            rest = rest.mid(dot + 1);
+            from = dot + 1;
             continue;
         }
         if (dot < 0)
             return head == current->GetName() ? current : nullptr;
-        X_LOG_DEBUG << QStringLiteral("多边形区域名称格式错误：") << name;
+        X_LOG_DEBUG << QStringLiteral("多边形区域名称格式错误：") << name.left(200);
         return nullptr;
     }
     return nullptr;

@@ -26,6 +26,16 @@ void DeleteAll(QVector<T*>& list)
 
 bool IsLive(const XBaseEntity* e) { return e && !e->GetIsDelEntityState(); }
 
+QVector<XBaseEntity*> ChildrenOf(const QVector<XPolylinePointEntity*>& points, const QVector<XPolylineSepEntity*>& seps)
+{
+    QVector<XBaseEntity*> out;
+    for (XPolylinePointEntity* p : points)
+        out.append(p);
+    for (XPolylineSepEntity* s : seps)
+        out.append(s);
+    return out;
+}
+
 } // namespace
 
 XPolylineEntity::XPolylineEntity() : XPolylineEntity(qav::core::NULL_STRING, false) {}
@@ -662,10 +672,17 @@ bool XPolylineEntity::Save(XInfo& info)
     if (!qav::service::doorwindow::XPolylineService::GetService().Save(this, false, info))
         return false;
     if (GetEntityState() == 4) {
-        for (XPolylinePointEntity* p : points_)
-            p->SetEntityState(4);
-        for (XPolylineSepEntity* s : seps_)
-            s->SetEntityState(4);
+        // The rows of stored points and separators go with the polyline's (no orphan rows); those
+        // never written are only marked.
+        for (XBaseEntity* child : ChildrenOf(points_, seps_)) {
+            if (child->GetEntityState() == 0 || child->GetEntityState() == 4) {
+                child->SetEntityState(4);
+                continue;
+            }
+            child->SetEntityState(3);
+            if (!child->Save(info))
+                return false;
+        }
         return true;
     }
     for (XPolylinePointEntity* p : points_) {

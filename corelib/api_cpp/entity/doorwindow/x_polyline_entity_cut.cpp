@@ -31,7 +31,20 @@ struct Crossing
     bool arc = false;
     double radius = 0.0;
     double archSign = 1.0;
+    // Both side lines cross this one arc twice: the separator begins and ends on it. The crossings
+    // of each line are ordered along the arc from V.
+    bool twice = false;
+    QVector2D left2, right2, leftTangent2, rightTangent2;
 };
+
+// Position along the arc from `start` (degrees about the centre in the direction of travel).
+double AlongArc(const QVector2D& centre, const QVector2D& start, const QVector2D& p, bool anticlockwise)
+{
+    double d = XGeometricTool::GetAngle(centre, p) - XGeometricTool::GetAngle(centre, start);
+    if (!anticlockwise)
+        d = -d;
+    return d < 0 ? d + 360.0 : d;
+}
 
 Crossing Cross(const XPolylinePointEntity* v, const XPolylinePointEntity* n, const QVector2D& l1, const QVector2D& l2,
                const QVector2D& r1, const QVector2D& r2)
@@ -48,21 +61,43 @@ Crossing Cross(const XPolylinePointEntity* v, const XPolylinePointEntity* n, con
     }
     const double chord = v->GetToNextLength(n);
     const double h = std::copysign(std::min(std::fabs(v->GetArchHeight()), chord / 2.0), v->GetArchHeight());
-    const auto onArc = [&](const QVector2D& a, const QVector2D& b, QVector2D& at, QVector2D& tangent) {
+    // The crossings of one side line with the arc, ordered along it; the tangent points give the angles.
+    const auto onArc = [&](const QVector2D& a, const QVector2D& b, QVector<QVector2D>& at, QVector<QVector2D>& tangent) {
         bool tangentHit = false, s1 = false, a1 = false, s2 = false, a2 = false;
         QVector2D p1, p2;
         XInfo local;
         XGeometricTool::GetLineArcIntersect(a, b, pv, pn, h, tangentHit, p1, p2, s1, a1, s2, a2, local);
-        if (!local.GetIsFunResult() || a1 == a2) // none, or twice on this one arc (not cut here)
-            return false;
-        at = a1 ? p1 : p2;
+        if (!local.GetIsFunResult() || tangentHit)
+            return;
         const QVector2D centre = local.GetParam(QStringLiteral("cc")).value<QVector2D>();
-        tangent = XGeometricTool::GetPointByRotate3D(QVector3D(at, 0), QVector3D(centre, 0), qav::core::XCA_Z, -90.0,
-                                                     100.0)
-                      .toVector2D();
-        return true;
+        if (a1)
+            at.append(p1);
+        if (a2)
+            at.append(p2);
+        if (at.size() == 2 && AlongArc(centre, pv, at[0], h >= 0) > AlongArc(centre, pv, at[1], h >= 0))
+            std::swap(at[0], at[1]);
+        for (const QVector2D& x : at)
+            tangent.append(XGeometricTool::GetPointByRotate3D(QVector3D(x, 0), QVector3D(centre, 0), qav::core::XCA_Z,
+                                                              -90.0, 100.0)
+                               .toVector2D());
     };
-    c.found = onArc(l1, l2, c.left, c.leftTangent) && onArc(r1, r2, c.right, c.rightTangent);
+    QVector<QVector2D> left, right, leftTangent, rightTangent;
+    onArc(l1, l2, left, leftTangent);
+    onArc(r1, r2, right, rightTangent);
+    c.found = !left.isEmpty() && left.size() == right.size();
+    if (c.found) {
+        c.left = left[0];
+        c.right = right[0];
+        c.leftTangent = leftTangent[0];
+        c.rightTangent = rightTangent[0];
+        c.twice = left.size() == 2;
+        if (c.twice) {
+            c.left2 = left[1];
+            c.right2 = right[1];
+            c.leftTangent2 = leftTangent[1];
+            c.rightTangent2 = rightTangent[1];
+        }
+    }
     c.arc = true;
     c.radius = v->GetR(n);
     c.archSign = v->GetArchHeight() < 0 ? -1.0 : 1.0;
@@ -122,6 +157,38 @@ void SetEnd(XPolylineSepEntity* s, bool begin, const Crossing& c, const QVector2
         s->SetEndLeftPoint(c.left).SetEndRightPoint(c.right).SetEndRightAngle(right);
         s->SetEndLeftAngle(180.0 - right).SetEndParam(param);
     }
+}
+
+// The separator begins and ends on the one arc V -> N: F keeps V, its side line's two crossings and
+// the arc beyond; G is the cap between the other side line's crossings.
+void CutOneArc(XPolylineSepEntity* s, XPolylineEntity* f, XPolylineEntity* g, bool rightFirst, XPolylinePointEntity* c,
+               const XPolylinePointEntity* v, const XPolylinePointEntity* n, const Crossing& x, const QVector2D& r1)
+{
+    const QVector2D f1 = rightFirst ? x.right : x.left, f2 = rightFirst ? x.right2 : x.left2;
+    const QVector2D g1 = rightFirst ? x.left : x.right, g2 = rightFirst ? x.left2 : x.right2;
+    c->SetSmallFrame(true);
+    SetPieceArc(c, f1, x);
+    f->AppendPoint(c);
+    AppendPostPoint(f, f1, s, false);
+    AppendContinuation(f, f2, c, v, n, x);
+    AppendContinuation(g, g1, c, v, n, x);
+    SetPieceArc(g->GetPointList().last(), g2, x);
+    AppendPostPoint(g, g2, s, true);
+    // Begin is the end nearer the base point along the separator's direction.
+    const QVector2D dir = s->GetVector() - s->GetBasePoint2D();
+    const bool firstIsBegin = QVector2D::dotProduct(x.left - s->GetBasePoint2D(), dir)
+        <= QVector2D::dotProduct(x.left2 - s->GetBasePoint2D(), dir);
+    const QVector2D bl = firstIsBegin ? x.left : x.left2, el = firstIsBegin ? x.left2 : x.left;
+    const QVector2D br = firstIsBegin ? x.right : x.right2, er = firstIsBegin ? x.right2 : x.right;
+    const QVector2D et = firstIsBegin ? x.rightTangent2 : x.rightTangent;
+    const double right = XGeometricTool::GetAngle(er, et, r1);
+    s->SetBeginLeftPoint(bl).SetBeginRightPoint(br).SetEndLeftPoint(el).SetEndRightPoint(er);
+    s->SetEndRightAngle(right).SetEndLeftAngle(180.0 - right);
+    s->SetBeginRightAngle(right).SetBeginLeftAngle(180.0 - right);
+    s->SetBeginParam(v->GetParam()).SetEndParam(v->GetParam());
+    s->SetBeginPoint(XGeometricTool::GetMiddle(bl, br));
+    s->SetEndPoint(XGeometricTool::GetMiddle(el, er));
+    s->SetRotateAngleZ(XGeometricTool::GetAngle(s->GetBeginPoint(), s->GetEndPoint()));
 }
 
 } // namespace
@@ -191,6 +258,19 @@ bool XPolylineEntity::BuildSeparators(XInfo& info)
             const Crossing x = crossings < 2 ? Cross(v, n, l1, l2, r1, r2) : Crossing();
             if (!x.found) {
                 current->AppendPoint(c);
+                continue;
+            }
+            if (x.twice) {
+                if (crossings != 0) {
+                    info.Append(QStringLiteral("分隔在圆弧内部，必须是第一分隔点"));
+                    X_LOG_INFO << QStringLiteral("分隔在圆弧内部，必须是第一分隔点");
+                    delete c;
+                    break;
+                }
+                CutOneArc(s, f, g, rightFirst, c, v, n, x, r1);
+                const Marks marks{c->GetFrameOrPost(), c->GetPostLeftOrRight()};
+                firstMarks = secondMarks = marks;
+                crossings = 2; // both ends are set; the rest of W stays on F
                 continue;
             }
             const QVector2D own = rightFirst == (crossings == 0) ? x.right : x.left;

@@ -201,6 +201,31 @@ private slots:
         QCOMPARE(w->GetFrameList()[2].subFrames.size(), 2);
     }
 
+    // A mullion in a round window crosses one arc twice: it begins and ends on it, and the cap
+    // beyond it is the circular segment.
+    void mullionWithinOneArc()
+    {
+        auto w = qav::test::Outline({{500, 0}, {500, 1000}}, 0, 20);
+        for (XPolylinePointEntity* p : w->GetPointList())
+            p->SetArchHeight(500);
+        XPolylineSepEntity* s = AddSep(*w, {750, 500}, {750, 600}, 1);
+        XInfo info;
+        w->InitFramePostRegion(info);
+        QVERIFY2(info.GetIsFunResult(), qPrintable(info.GetInfo()));
+        const double low = 500 - std::sqrt(500.0 * 500 - 230.0 * 230);
+        QVERIFY(Close(s->GetBeginLeftPoint().y(), low) && Close(s->GetBeginLeftPoint().x(), 730));
+        QVERIFY(Close(s->GetEndLeftPoint().y(), 1000 - low));
+        QVERIFY(Close(s->GetBeginPoint().x(), 750) && Close(s->GetRotateAngleZ(), 90));
+        QCOMPARE(s->GetBeginParam(), w->GetPointList()[0]);
+        QCOMPARE(s->GetEndParam(), w->GetPointList()[0]);
+        const QVector<QVector2D> cap = Expanded(*s->GetRightRegion(), s->GetRightRegion()->GetPointVector());
+        const double d = 270.0, r = 500.0;
+        const double segment = r * r * std::acos(d / r) - d * std::sqrt(r * r - d * d);
+        QVERIFY2(std::fabs(Area(cap) - segment) < 0.01 * segment, qPrintable(QString::number(Area(cap))));
+        QCOMPARE(s->GetLeftRegion()->GetPointCount(), 4);
+        QCOMPARE(s->GetRightRegion()->GetRegionPointList().size(), 2);
+    }
+
     // The mended end of a separator that leaves a half of fewer than two points: the others are
     // built, the construction answers false with the texts.
     void degenerateSeparatorFails()

@@ -206,6 +206,7 @@ struct XCounterState
     QMutex mutex;
     QStringList statements;
     QStringList messages;
+    QStringList lines; // every level
     QtMessageHandler previous = nullptr;
     int active = 0;
 };
@@ -231,6 +232,10 @@ void CountingHandler(QtMsgType type, const QMessageLogContext& context, const QS
 {
     XCounterState& state = CounterState();
     static const QRegularExpression statement(QStringLiteral("\\b(SELECT|INSERT INTO|UPDATE|DELETE)\\b"));
+    {
+        QMutexLocker locker(&state.mutex);
+        state.lines.append(message);
+    }
     if (type == QtDebugMsg) {
         QMutexLocker locker(&state.mutex);
         state.messages.append(message);
@@ -250,6 +255,7 @@ XStatementCounter::XStatementCounter()
     QMutexLocker locker(&state.mutex);
     state.statements.clear();
     state.messages.clear();
+    state.lines.clear();
     if (state.active++ == 0) {
         state.previous = qInstallMessageHandler(CountingHandler);
         previousFilter = QLoggingCategory::installFilter(DebugOnFilter);
@@ -287,12 +293,20 @@ QStringList XStatementCounter::GetMessages() const
     return state.messages;
 }
 
+QStringList XStatementCounter::GetLogLines() const
+{
+    XCounterState& state = CounterState();
+    QMutexLocker locker(&state.mutex);
+    return state.lines;
+}
+
 void XStatementCounter::Reset()
 {
     XCounterState& state = CounterState();
     QMutexLocker locker(&state.mutex);
     state.statements.clear();
     state.messages.clear();
+    state.lines.clear();
 }
 
 } // namespace qav::test

@@ -75,6 +75,8 @@ public:
     QStringList GetStatements() const;
     // Every debug line logged so far (statements and other debug output).
     QStringList GetMessages() const;
+    // Every line logged so far at any level (debug, information, warning, critical).
+    QStringList GetLogLines() const;
     void Reset();
 };
 

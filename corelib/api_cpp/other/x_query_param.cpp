@@ -50,7 +50,8 @@ QString XQueryParam::GetSql(bool withAlias) const
         QString name = name_;
         if (withAlias && !name.contains(QLatin1Char('.')))
             name.prepend(QStringLiteral("entity."));
-        QString sql = name + QLatin1Char(' ') + XBeanTool::GetOperatorValue(operator_, valueList_);
+        // Column names are quoted: some are reserved words of a dialect ("offset", "order").
+        QString sql = XBeanTool::QuoteColumnName(name) + QLatin1Char(' ') + XBeanTool::GetOperatorValue(operator_, valueList_);
         if (operator_ == XQPO_BIT_NOT_SET)
             sql = QStringLiteral("NOT (") + sql + QStringLiteral(") ");
         return sql;

@@ -42,7 +42,9 @@ public:
     virtual ~XQueryParam();
 
     void AppendParam(const XQueryParam& param);
-    // The condition's SQL text; `withAlias` puts "entity." before bare column names.
+    // The condition's SQL text; `withAlias` puts "entity." before bare column names. Column names
+    // are quoted (XBeanTool::QuoteColumnName) and values written by XBeanTool::VariantToSqlString;
+    // repositories check the names and values (XBeanTool::GetIsSqlValue) before they render it.
     QString GetSql(bool withAlias) const;
 
     QString GetName() const { return name_; }

@@ -17,6 +17,10 @@ public:
 
     XQueryProjections& SetGroup(const QString& group);
     XQueryProjections& SetGroupList(const QList<QString>& groups);
+    // Having and join texts are SQL, never user text. A repository accepts a having text only in the
+    // form XBeanTool::GetHavingSql reads (aggregates of its columns compared with numbers) and a
+    // join only in the form XBeanTool::GetIsJoinSql reads; callers build joins from checked
+    // identifiers and put every value into a condition, where it goes through the literal function.
     void SetHaving(const QString& having) { having_ = having; }
     XQueryProjections& SetOrder(const QString& order);
     XQueryProjections& SetOrderList(const QList<QString>& orders);

@@ -4,6 +4,7 @@
 #include "api_cpp/thread/x_runnable.h"
 #include <QMutexLocker>
 #include <QThread>
+#include <exception>
 
 namespace qav {
 
@@ -66,10 +67,40 @@ void XThreadPool::RunItem(XRunnable* runnable)
 {
     const XThreadPool* outer = tl_runningPool;
     tl_runningPool = this;
-    runnable->run();
+    // An exception escaping run() would end the whole program on this worker thread: the item
+    // counts as complete instead, with a message saying that it failed.
+    QString failure;
+    try {
+        runnable->run();
+    } catch (const std::exception& error) {
+        failure = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        failure = QStringLiteral("unknown exception");
+    }
+    if (!failure.isNull())
+        ReportFailure(runnable, failure);
     // Still marked while SendComplete goes out: a directly connected receiver runs on this worker.
     CountCompleted();
     tl_runningPool = outer;
+}
+
+void XThreadPool::ReportFailure(XRunnable* runnable, const QString& failure)
+{
+    const QString message = QStringLiteral("线程%1执行失败：%2").arg(runnable->GetIndex()).arg(failure);
+    X_LOG_WARNING << message;
+    {
+        QMutexLocker locker(&mutex_);
+        ++failedCount_;
+    }
+    // The job is done with the item: its share of the progress is full, and the user is told why.
+    emit runnable->SendProgress(runnable->GetIndex(), 100);
+    emit SendCommandMsg(message);
+}
+
+int XThreadPool::GetFailedCount() const
+{
+    QMutexLocker locker(&mutex_);
+    return failedCount_;
 }
 
 void XThreadPool::RunnableComplete()
@@ -127,6 +158,7 @@ void XThreadPool::Clear()
     {
         QMutexLocker locker(&mutex_);
         completedCount_ = 0;
+        failedCount_ = 0;
     }
     progress_.clear();
     DeleteRunnables();

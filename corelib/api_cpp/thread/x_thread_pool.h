@@ -14,7 +14,8 @@ namespace qav {
 class XRunnable;
 
 // Owns its work items, starts them once, sums their progress for the task and announces the end of
-// the whole job. An item counts as complete when its run() has returned.
+// the whole job. An item counts as complete when its run() has returned or thrown; a thrown item
+// is logged, counted as failed and announced with SendCommandMsg.
 class QAV_CORE_API XThreadPool : public QThreadPool
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
     void Clear();
     int Size() const { return runnables_.size(); }
     bool GetIsExecCompleted() const { return execCompleted_.load(); }
+    // Items of the current job whose run() ended with an exception.
+    int GetFailedCount() const;
 
     void AppendVar(const QString& key, const QVariant& value) { vars_.insert(key, value); }
     QVariant GetVar(const QString& key) const { return vars_.value(key); }
@@ -45,6 +48,7 @@ private slots:
 
 private:
     void RunItem(XRunnable* runnable);
+    void ReportFailure(XRunnable* runnable, const QString& failure);
     void CountCompleted();
     void DeleteRunnables();
 
@@ -57,7 +61,8 @@ private:
     QMap<QString, QVariant> vars_;
     QVector<XRunnable*> runnables_; // owned
     int completedCount_ = 0;
-    QMutex mutex_;
+    int failedCount_ = 0;
+    mutable QMutex mutex_;
     // Progress reports still queued from items of a cleared job carry an older generation and are dropped.
     quint64 generation_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/other/x_query_object.h"
 #include "api_cpp/other/x_replace.h"
+#include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/repository/x_remote_sql.h"
 #include "api_cpp/repository/x_transaction_guard.h"
@@ -14,6 +15,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QThread>
 #include <cmath>
 #include <QSqlError>
@@ -102,21 +104,34 @@ protected:
     bool CheckColumn(const QString& column, XInfo* info);
     // Runs `sql` on the calling thread's connection; a write holds the SQLite lock. A failure is
     // logged, signalled with SendErrorInfo and written into `info`.
-    bool Exec(QSqlQuery& query, const QString& sql, bool write, XInfo* info);
+    // A statement that touches a secret column (`secret`) is reported without the database's text,
+    // which may quote its values: the error kind and the table stay.
+    bool Exec(QSqlQuery& query, const QString& sql, bool write, XInfo* info, bool secret = false);
     // Posts `sql` to the cloud service; the reply object goes to `reply`. A failure (line down,
     // time-out, reply not JSON, "result" false) is reported like a failed local statement.
     bool ExecRemote(const QString& path, const QString& sql, XInfo* info, QJsonObject* reply = nullptr,
-                    bool withEntity = false);
+                    bool withEntity = false, bool secret = false);
     void ReportError(const QString& text, XInfo* info);
 
 private:
     // The failure of an asynchronous reply: logged, signalled, and handed to `failed` as an XInfo.
     static void ReportAsynFailure(const QPointer<XObjectRepository>& self, const QJsonObject& reply,
-                                  const XFailureCallback& failed);
+                                  const XFailureCallback& failed, const QString& secretText);
     bool Save(T* entity, XInfo& info);
-    QString GetInsertSql(T* entity) const;
-    QString GetUpdateSql(T* entity) const;
-    QString GetDeleteSql(T* entity) const;
+    // Statement texts of one entity; a value that cannot be written leaves its reason in `why`.
+    QString GetInsertSql(T* entity, QString& why) const;
+    QString GetUpdateSql(T* entity, QString& why) const;
+    QString GetDeleteSql(T* entity, QString& why) const;
+    bool GetIsSecretStatement(T* entity) const;
+    // The literal of `value`; a refused value leaves the first reason (with the column) in `why`.
+    QString Literal(const QVariant& value, const QString& column, QString& why) const;
+    // The text a failed statement on secret columns is reported with: table and error kind only.
+    QString GetSecretErrorText(const QString& kind) const;
+    // Whether a hand-written statement names one of T's secret columns.
+    bool GetIsSecretSql(const QString& sql) const;
+    // Whether `column` is a secret column of the registered entity type whose table is `table`;
+    // a table of no registered type counts as secret, since its columns cannot be judged.
+    static bool GetIsSecretColumnOf(const QString& table, const QString& column);
     QString GetConditionSql(const XQueryObject& query, bool withAlias) const;
     QString GetOrderLimitSql(const XQueryObject& query) const;
     QString GetColumnWithAlias(const QString& column) const;
@@ -224,7 +239,7 @@ QString XBaseRepository<T>::GetDefaultSelect() const
     QStringList parts;
     parts.reserve(mappingProperties_.size());
     for (const QString& column : mappingProperties_) {
-        QString part = QStringLiteral("entity.") + column;
+        QString part = QStringLiteral("entity.") + XBeanTool::QuoteIdentifier(column);
         if (!NETWORK_OR_DATA_SOURCE)
             part += QStringLiteral(" AS entity_") + column;
         parts.append(part);
@@ -242,13 +257,13 @@ QString XBaseRepository<T>::GetOrderLimitSql(const XQueryObject& query) const
         QStringList parts;
         for (int i = 0; i < orders.size(); ++i) {
             const bool desc = i < projections.GetDescList().size() && projections.GetDescList().at(i);
-            parts.append(orders.at(i) + (desc ? QStringLiteral(" DESC ") : QStringLiteral(" ASC ")));
+            parts.append(XBeanTool::QuoteColumnName(orders.at(i)) + (desc ? QStringLiteral(" DESC ") : QStringLiteral(" ASC ")));
         }
         sql += QStringLiteral("ORDER BY ") + parts.join(QLatin1Char(','));
     } else if ((!projections.GetLimit() || projections.GetLimitCount() > 1)
                && !nonMappingProperties_.contains(QStringLiteral("createtime"))
                && mappingProperties_.contains(QStringLiteral("createtime"))) {
-        sql += QStringLiteral("ORDER BY entity.createtime DESC ");
+        sql += QStringLiteral("ORDER BY entity.`createtime` DESC ");
     }
     if (projections.GetLimit() && projections.GetLimitBegin() >= 0 && projections.GetLimitCount() > 0)
         sql += QStringLiteral("LIMIT ") + QString::number(projections.GetLimitBegin()) + QLatin1Char(',')
@@ -263,10 +278,21 @@ QString XBaseRepository<T>::GetSql(XQueryObject& query, const QString& select)
     sql += GetWhereSql(query, true);
     const XQueryProjections& projections = query.GetQueryProjections();
     if (!projections.GetGroupList().isEmpty()) {
-        sql += QStringLiteral("GROUP BY ") + QStringList(projections.GetGroupList()).join(QLatin1Char(','))
-            + QLatin1Char(' ');
-        if (!projections.GetHaving().isEmpty())
-            sql += QStringLiteral("HAVING ") + projections.GetHaving() + QLatin1Char(' ');
+        QStringList groups;
+        for (const QString& group : projections.GetGroupList())
+            groups.append(XBeanTool::QuoteColumnName(group));
+        sql += QStringLiteral("GROUP BY ") + groups.join(QLatin1Char(',')) + QLatin1Char(' ');
+        if (!projections.GetHaving().isEmpty()) {
+            // Rewritten from its checked form; a text that is not one (CheckQuery refuses the query
+            // before this) selects no group rather than reaching the database.
+            QString having;
+            QString why;
+            if (!XBeanTool::GetHavingSql(mappingProperties_, projections.GetHaving(), having, &why)) {
+                X_LOG_WARNING << tableName_ + QStringLiteral(": ") + why;
+                having = QStringLiteral("1=0");
+            }
+            sql += QStringLiteral("HAVING ") + having + QLatin1Char(' ');
+        }
     }
     return sql + GetOrderLimitSql(query);
 }
@@ -274,7 +300,7 @@ QString XBaseRepository<T>::GetSql(XQueryObject& query, const QString& select)
 template <typename T>
 QString XBaseRepository<T>::GetColumnWithAlias(const QString& column) const
 {
-    return column.contains(QLatin1Char('.')) ? column : QStringLiteral("entity.") + column;
+    return XBeanTool::QuoteColumnName(column.contains(QLatin1Char('.')) ? column : QStringLiteral("entity.") + column);
 }
 
 // ---------------------------------------------------------------- checks and execution
@@ -304,8 +330,18 @@ template <typename T>
 bool XBaseRepository<T>::CheckQuery(const XQueryObject& query, XInfo* info)
 {
     std::function<bool(const XQueryParam&)> checkParam = [&](const XQueryParam& param) {
-        if (param.GetParam().isEmpty())
-            return CheckColumn(param.GetName(), info);
+        if (param.GetParam().isEmpty()) {
+            if (!CheckColumn(param.GetName(), info))
+                return false;
+            for (const QVariant& value : param.GetValueList()) {
+                QString why;
+                if (!XBeanTool::GetIsSqlValue(value, &why)) {
+                    ReportError(QStringLiteral("%1: column \"%2\": %3").arg(tableName_, param.GetName(), why), info);
+                    return false;
+                }
+            }
+            return true;
+        }
         for (const XQueryParam& member : param.GetParam()) {
             if (!checkParam(member))
                 return false;
@@ -323,6 +359,21 @@ bool XBaseRepository<T>::CheckQuery(const XQueryObject& query, XInfo* info)
     for (const QString& group : query.GetQueryProjections().GetGroupList()) {
         if (!CheckColumn(group, info))
             return false;
+    }
+    const XQueryProjections& projections = query.GetQueryProjections();
+    if (!projections.GetGroupList().isEmpty() && !projections.GetHaving().isEmpty()) {
+        QString having;
+        QString why;
+        if (!XBeanTool::GetHavingSql(mappingProperties_, projections.GetHaving(), having, &why)) {
+            ReportError(tableName_ + QStringLiteral(": ") + why, info);
+            return false;
+        }
+    }
+    for (const QString& join : projections.GetJoinList()) {
+        if (!XBeanTool::GetIsJoinSql(join)) {
+            ReportError(tableName_ + QStringLiteral(": a join must read \"JOIN table AS alias ON a.x=b.y\""), info);
+            return false;
+        }
     }
     return true;
 }
@@ -342,10 +393,11 @@ void XBaseRepository<T>::CloseSqliteMutex()
 }
 
 template <typename T>
-bool XBaseRepository<T>::Exec(QSqlQuery& query, const QString& sql, bool write, XInfo* info)
+bool XBaseRepository<T>::Exec(QSqlQuery& query, const QString& sql, bool write, XInfo* info, bool secret)
 {
     if (!X_DATA_SOURCE) {
-        ReportError(QStringLiteral("no local database for: ") + sql, info);
+        ReportError(secret ? GetSecretErrorText(QStringLiteral("no local database"))
+                           : QStringLiteral("no local database for: ") + sql, info);
         return false;
     }
     const bool locked = write && GetIsSqlite();
@@ -354,8 +406,12 @@ bool XBaseRepository<T>::Exec(QSqlQuery& query, const QString& sql, bool write, 
     query = QSqlQuery(X_DATA_SOURCE->GetSqlDatabase());
     query.setForwardOnly(true);
     const bool ok = query.exec(sql);
-    if (!ok)
-        ReportError(query.lastError().text(), info);
+    if (!ok) {
+        const QSqlError error = query.lastError();
+        ReportError(secret ? GetSecretErrorText(QStringLiteral("database error %1").arg(error.nativeErrorCode()))
+                           : error.text(),
+                    info);
+    }
     if (locked)
         sqliteMutex_.unlock();
     return ok;
@@ -363,13 +419,22 @@ bool XBaseRepository<T>::Exec(QSqlQuery& query, const QString& sql, bool write, 
 
 template <typename T>
 bool XBaseRepository<T>::ExecRemote(const QString& path, const QString& sql, XInfo* info, QJsonObject* reply,
-                                   bool withEntity)
+                                   bool withEntity, bool secret)
 {
     QJsonObject object;
     XInfo remote;
     if (info)
         remote.GetParamsMap() = info->GetParamsMap(); // the caller's "timeout" goes with the request
     if (!XRemoteSql::Post(path, sql, withEntity ? entityName_ : QString(), object, remote)) {
+        if (secret) {
+            // The service's message may quote the statement's values; a transport failure (no
+            // reply object) carries only the client's own texts.
+            ReportError(GetSecretErrorText(object.contains(QStringLiteral("result"))
+                                               ? QStringLiteral("refused by the cloud service")
+                                               : remote.GetInfo()),
+                        info);
+            return false;
+        }
         const QString text = remote.GetInfo();
         X_LOG_INFO << text;
         emit SendErrorInfo(text);
@@ -393,6 +458,46 @@ int XBaseRepository<T>::ToCount(const QJsonValue& value)
 {
     const double number = value.toDouble();
     return value.isDouble() && std::floor(number) == number ? int(number) : 0;
+}
+
+template <typename T>
+QString XBaseRepository<T>::GetSecretErrorText(const QString& kind) const
+{
+    return tableName_ + QStringLiteral(": statement with secret values failed (") + kind + QLatin1Char(')');
+}
+
+template <typename T>
+bool XBaseRepository<T>::GetIsSecretSql(const QString& sql) const
+{
+    for (const QString& column : secretProperties_) {
+        if (sql.contains(QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(column) + QStringLiteral("\\b"),
+                                            QRegularExpression::CaseInsensitiveOption)))
+            return true;
+    }
+    return false;
+}
+
+template <typename T>
+bool XBaseRepository<T>::GetIsSecretColumnOf(const QString& table, const QString& column)
+{
+    for (const QString& className : XEntityRegistry::GetClassNames()) {
+        const std::unique_ptr<XBaseEntity> entity = XEntityRegistry::Create(className);
+        if (entity && entity->GetTableName() == table)
+            return entity->GetSecretProperties().contains(column);
+    }
+    return true;
+}
+
+template <typename T>
+QString XBaseRepository<T>::Literal(const QVariant& value, const QString& column, QString& why) const
+{
+    QString literal;
+    QString reason;
+    if (XBeanTool::GetSqlLiteral(value, literal, &reason))
+        return literal;
+    if (why.isEmpty())
+        why = QStringLiteral("%1: column \"%2\": %3").arg(tableName_, column, reason);
+    return QStringLiteral("NULL");
 }
 
 template <typename T>
@@ -442,7 +547,7 @@ bool XBaseRepository<T>::ExecWrite(const QString& sql, XInfo* info, int* rowsAff
     LogStatement(sql, secret);
     if (NETWORK_OR_DATA_SOURCE) {
         QJsonObject reply;
-        const bool ok = ExecRemote(XRemoteSql::UPDATE_PATH, XRemoteSql::FrameStatement(sql), info, &reply);
+        const bool ok = ExecRemote(XRemoteSql::UPDATE_PATH, XRemoteSql::FrameStatement(sql), info, &reply, false, secret);
         // The service need not count rows: without a count the statement is taken to have hit
         // the one row it was meant for.
         if (ok && rowsAffected)
@@ -450,7 +555,7 @@ bool XBaseRepository<T>::ExecWrite(const QString& sql, XInfo* info, int* rowsAff
         return ok;
     }
     QSqlQuery query;
-    const bool ok = Exec(query, sql, true, info);
+    const bool ok = Exec(query, sql, true, info, secret);
     if (ok && rowsAffected)
         *rowsAffected = query.numRowsAffected();
     return ok;
@@ -465,7 +570,7 @@ QList<QVariant> XBaseRepository<T>::FindFirstColumn(const QString& sql, XInfo* i
     LogStatement(QStringLiteral("FindBySql ") + sql, secret);
     if (NETWORK_OR_DATA_SOURCE) {
         QJsonObject reply;
-        if (!ExecRemote(XRemoteSql::LIST_PATH, sql, info, &reply))
+        if (!ExecRemote(XRemoteSql::LIST_PATH, sql, info, &reply, false, secret))
             return result;
         // A one-column row arrives as a row array or as the value itself; both give the value.
         for (const QJsonValue& element : reply.value(QStringLiteral("list")).toArray()) {
@@ -478,7 +583,7 @@ QList<QVariant> XBaseRepository<T>::FindFirstColumn(const QString& sql, XInfo* i
         return result;
     }
     QSqlQuery query;
-    if (!Exec(query, sql, false, info))
+    if (!Exec(query, sql, false, info, secret))
         return result;
     while (query.next())
         result.append(query.value(0));
@@ -505,13 +610,13 @@ QList<T*> XBaseRepository<T>::Find(XQueryObject& query, XInfo& info)
     LogStatement(QString(QStringLiteral("Find")) + QLatin1Char(' ') + sql, GetHasSecret(query));
     if (NETWORK_OR_DATA_SOURCE) {
         QJsonObject reply;
-        if (!ExecRemote(XRemoteSql::LIST_PATH, sql, &info, &reply, true))
+        if (!ExecRemote(XRemoteSql::LIST_PATH, sql, &info, &reply, true, GetHasSecret(query)))
             return {};
         return XBeanTool::FillEntityByQuery<T>(reply.value(QStringLiteral("list")).toArray(), mappingProperties_,
                                                QStringLiteral("entity"));
     }
     QSqlQuery sqlQuery;
-    if (!Exec(sqlQuery, sql, false, &info))
+    if (!Exec(sqlQuery, sql, false, &info, GetHasSecret(query)))
         return {};
     info.SetIsFunResult(true);
     return XBeanTool::FillEntityByQuery<T>(sqlQuery, mappingProperties_, QStringLiteral("entity"));
@@ -519,9 +624,9 @@ QList<T*> XBaseRepository<T>::Find(XQueryObject& query, XInfo& info)
 
 template <typename T>
 void XBaseRepository<T>::ReportAsynFailure(const QPointer<XObjectRepository>& self, const QJsonObject& reply,
-                                           const XFailureCallback& failed)
+                                           const XFailureCallback& failed, const QString& secretText)
 {
-    const QString message = reply.value(QStringLiteral("msg")).toString();
+    const QString message = secretText.isEmpty() ? reply.value(QStringLiteral("msg")).toString() : secretText;
     X_LOG_INFO << message;
     if (self)
         emit self->SendErrorInfo(message);
@@ -552,10 +657,13 @@ void XBaseRepository<T>::FindByAsyn(XQueryObject& query, std::function<void(QLis
         // a guard.
         QPointer<XObjectRepository> self(this);
         const QVector<QString> columns = mappingProperties_;
-        XRemoteSql::PostByAsyn(XRemoteSql::LIST_PATH, sql, entityName_, [self, columns, callback, failed](const QJsonObject& reply) {
+        const QString secretText = GetHasSecret(query) ? GetSecretErrorText(QStringLiteral("refused by the cloud service"))
+                                                       : QString();
+        XRemoteSql::PostByAsyn(XRemoteSql::LIST_PATH, sql, entityName_,
+                               [self, columns, callback, failed, secretText](const QJsonObject& reply) {
             X_LOG_DEBUG << "XBaseRepository::finished，线程ID" << QThread::currentThreadId();
             if (!reply.value(QStringLiteral("result")).toBool()) {
-                ReportAsynFailure(self, reply, failed);
+                ReportAsynFailure(self, reply, failed, secretText);
                 return;
             }
             QList<T*> list = XBeanTool::FillEntityByQuery<T>(reply.value(QStringLiteral("list")).toArray(), columns,
@@ -584,14 +692,14 @@ void XBaseRepository<T>::FindByAsyn(XQueryObject& query, std::function<void(QLis
 template <typename T>
 QList<QVariant> XBaseRepository<T>::FindBySql(const QString& sql)
 {
-    return FindFirstColumn(sql, nullptr);
+    return FindFirstColumn(sql, nullptr, GetIsSecretSql(sql));
 }
 
 template <typename T>
 QList<QVariant> XBaseRepository<T>::FindBySql(const QString& sql, XInfo& info)
 {
     bool ok = false;
-    QList<QVariant> result = FindFirstColumn(sql, &info, false, &ok);
+    QList<QVariant> result = FindFirstColumn(sql, &info, GetIsSecretSql(sql), &ok);
     info.SetIsFunResult(ok);
     return result;
 }
@@ -615,7 +723,10 @@ QList<QList<QVariant>> XBaseRepository<T>::FindProperty(XQueryObject& query, con
         if (!CheckColumn(column, nullptr))
             return result;
     }
-    const QString sql = GetSql(query, QStringLiteral("SELECT ") + QStringList(columns).join(QLatin1Char(',')) + QLatin1Char(' '));
+    QStringList selected;
+    for (const QString& column : columns)
+        selected.append(XBeanTool::QuoteColumnName(column));
+    const QString sql = GetSql(query, QStringLiteral("SELECT ") + selected.join(QLatin1Char(',')) + QLatin1Char(' '));
     LogStatement(QString(QStringLiteral("FindProperty")) + QLatin1Char(' ') + sql, GetHasSecret(query));
     // Values are read by position: a field name such as "entity.id" is reported by the driver as "id".
     QVector<bool> isReference;
@@ -630,13 +741,16 @@ QList<QList<QVariant>> XBaseRepository<T>::FindProperty(XQueryObject& query, con
     };
     if (NETWORK_OR_DATA_SOURCE) {
         QJsonObject reply;
-        if (!ExecRemote(XRemoteSql::LIST_PATH, sql, nullptr, &reply))
+        if (!ExecRemote(XRemoteSql::LIST_PATH, sql, nullptr, &reply, false, GetHasSecret(query)))
             return result;
         for (const QJsonValue& element : reply.value(QStringLiteral("list")).toArray()) {
             const QJsonArray cells = element.isArray() ? element.toArray() : QJsonArray{element};
             if (cells.size() != columns.size()) {
+                // A row of another length cannot be matched to the names: with a secret column among
+                // them only its length is shown.
                 X_LOG_CRITICAL << "查询实体属性时字段长度不同：" << QStringList(columns).join(QLatin1Char(',')) << "，"
-                               << QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact));
+                               << (GetHasSecret(columns) ? QStringLiteral("[%1 values]").arg(cells.size())
+                                                         : QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact)));
                 continue;
             }
             QList<QVariant> row;
@@ -647,7 +761,7 @@ QList<QList<QVariant>> XBaseRepository<T>::FindProperty(XQueryObject& query, con
         return result;
     }
     QSqlQuery sqlQuery;
-    if (!Exec(sqlQuery, sql, false, nullptr))
+    if (!Exec(sqlQuery, sql, false, nullptr, GetHasSecret(query)))
         return result;
     while (sqlQuery.next()) {
         QList<QVariant> row;
@@ -700,13 +814,13 @@ QList<T*> XBaseRepository<T>::FindRepeat(XQueryObject& query, const QString& col
     LogStatement(QString(QStringLiteral("FindRepeat")) + QLatin1Char(' ') + sql, GetHasSecret(query));
     if (NETWORK_OR_DATA_SOURCE) {
         QJsonObject reply;
-        if (!ExecRemote(XRemoteSql::LIST_PATH, sql, nullptr, &reply, true))
+        if (!ExecRemote(XRemoteSql::LIST_PATH, sql, nullptr, &reply, true, GetHasSecret(query)))
             return {};
         return XBeanTool::FillEntityByQuery<T>(reply.value(QStringLiteral("list")).toArray(), mappingProperties_,
                                                QStringLiteral("entity"));
     }
     QSqlQuery sqlQuery;
-    if (!Exec(sqlQuery, sql, false, nullptr))
+    if (!Exec(sqlQuery, sql, false, nullptr, GetHasSecret(query)))
         return {};
     return XBeanTool::FillEntityByQuery<T>(sqlQuery, mappingProperties_, QStringLiteral("entity"));
 }
@@ -721,12 +835,12 @@ QVariant XBaseRepository<T>::FindAggregate(XQueryObject& query, const QString& f
     LogStatement(QString(function) + QLatin1Char(' ') + sql, GetHasSecret(query));
     if (NETWORK_OR_DATA_SOURCE) {
         QJsonObject reply;
-        if (!ExecRemote(XRemoteSql::SUMMARY_PATH, sql, nullptr, &reply) || !reply.contains(QStringLiteral("value")))
+        if (!ExecRemote(XRemoteSql::SUMMARY_PATH, sql, nullptr, &reply, false, GetHasSecret(query)) || !reply.contains(QStringLiteral("value")))
             return QVariant();
         return XRemoteSql::ToVariant(reply.value(QStringLiteral("value")));
     }
     QSqlQuery sqlQuery;
-    if (!Exec(sqlQuery, sql, false, nullptr) || !sqlQuery.next())
+    if (!Exec(sqlQuery, sql, false, nullptr, GetHasSecret(query)) || !sqlQuery.next())
         return QVariant();
     return sqlQuery.value(0);
 }
@@ -765,7 +879,7 @@ QList<QVariant> XBaseRepository<T>::FindSum(XQueryObject& query, const QList<QSt
     LogStatement(QString(QStringLiteral("FindSum")) + QLatin1Char(' ') + sql, GetHasSecret(query));
     if (NETWORK_OR_DATA_SOURCE) {
         QJsonObject reply;
-        if (!ExecRemote(XRemoteSql::LIST_PATH, sql, nullptr, &reply))
+        if (!ExecRemote(XRemoteSql::LIST_PATH, sql, nullptr, &reply, false, GetHasSecret(query)))
             return result;
         // One value per summed column: either the elements themselves or the cells of the one row.
         QJsonArray list = reply.value(QStringLiteral("list")).toArray();
@@ -776,7 +890,7 @@ QList<QVariant> XBaseRepository<T>::FindSum(XQueryObject& query, const QList<QSt
         return result;
     }
     QSqlQuery sqlQuery;
-    if (!Exec(sqlQuery, sql, false, nullptr) || !sqlQuery.next())
+    if (!Exec(sqlQuery, sql, false, nullptr, GetHasSecret(query)) || !sqlQuery.next())
         return result;
     for (int i = 0; i < columns.size(); ++i)
         result.append(sqlQuery.value(i));
@@ -800,12 +914,12 @@ int XBaseRepository<T>::FindNum(XQueryObject& query, const QString& column, XInf
     LogStatement(QString(QStringLiteral("FindNum")) + QLatin1Char(' ') + sql, GetHasSecret(query));
     if (NETWORK_OR_DATA_SOURCE) {
         QJsonObject reply;
-        if (!ExecRemote(XRemoteSql::SUMMARY_PATH, sql, &info, &reply))
+        if (!ExecRemote(XRemoteSql::SUMMARY_PATH, sql, &info, &reply, false, GetHasSecret(query)))
             return 0;
         return ToCount(reply.value(QStringLiteral("value")));
     }
     QSqlQuery sqlQuery;
-    if (!Exec(sqlQuery, sql, false, &info))
+    if (!Exec(sqlQuery, sql, false, &info, GetHasSecret(query)))
         return 0;
     info.SetIsFunResult(true);
     return sqlQuery.next() ? sqlQuery.value(0).toInt() : 0;
@@ -821,12 +935,12 @@ int XBaseRepository<T>::FindNumNoRepeat(XQueryObject& query, const QString& colu
     LogStatement(QString(QStringLiteral("FindNumNoRepeat")) + QLatin1Char(' ') + sql, GetHasSecret(query));
     if (NETWORK_OR_DATA_SOURCE) {
         QJsonObject reply;
-        if (!ExecRemote(XRemoteSql::SUMMARY_PATH, sql, nullptr, &reply))
+        if (!ExecRemote(XRemoteSql::SUMMARY_PATH, sql, nullptr, &reply, false, GetHasSecret(query)))
             return 0;
         return ToCount(reply.value(QStringLiteral("value")));
     }
     QSqlQuery sqlQuery;
-    if (!Exec(sqlQuery, sql, false, nullptr) || !sqlQuery.next())
+    if (!Exec(sqlQuery, sql, false, nullptr, GetHasSecret(query)) || !sqlQuery.next())
         return 0;
     return sqlQuery.value(0).toInt();
 }
@@ -846,9 +960,11 @@ void XBaseRepository<T>::FindNumByAsyn(XQueryObject& query, const QString& colum
             + GetWhereSql(query, true);
         LogStatement(QString(QStringLiteral("FindNumByAsyn")) + QLatin1Char(' ') + sql, GetHasSecret(query));
         QPointer<XObjectRepository> self(this);
-        XRemoteSql::PostByAsyn(XRemoteSql::SUMMARY_PATH, sql, QString(), [self, callback, failed](const QJsonObject& reply) {
+        const QString secretText = GetHasSecret(query) ? GetSecretErrorText(QStringLiteral("refused by the cloud service"))
+                                                       : QString();
+        XRemoteSql::PostByAsyn(XRemoteSql::SUMMARY_PATH, sql, QString(), [self, callback, failed, secretText](const QJsonObject& reply) {
             if (!reply.value(QStringLiteral("result")).toBool()) {
-                ReportAsynFailure(self, reply, failed);
+                ReportAsynFailure(self, reply, failed, secretText);
                 return;
             }
             if (callback)
@@ -872,12 +988,13 @@ QMap<QString, int> XBaseRepository<T>::FindNumByGroup(XQueryObject& query, const
     QMap<QString, int> result;
     if (!CheckQuery(query, nullptr) || column.contains(QLatin1Char('.')) || !CheckColumn(column, nullptr))
         return result;
-    const QString sql = QStringLiteral("SELECT entity.") + column + QStringLiteral(",COALESCE(COUNT(entity.id),0) ")
-        + GetWhereSql(query, true) + QStringLiteral("GROUP BY entity.") + column;
+    const QString sql = QStringLiteral("SELECT entity.") + XBeanTool::QuoteIdentifier(column)
+        + QStringLiteral(",COALESCE(COUNT(entity.`id`),0) ") + GetWhereSql(query, true) + QStringLiteral("GROUP BY entity.")
+        + XBeanTool::QuoteIdentifier(column);
     LogStatement(QString(QStringLiteral("FindNumByGroup")) + QLatin1Char(' ') + sql, GetHasSecret(query));
     if (NETWORK_OR_DATA_SOURCE) {
         QJsonObject reply;
-        if (!ExecRemote(XRemoteSql::LIST_PATH, sql, nullptr, &reply))
+        if (!ExecRemote(XRemoteSql::LIST_PATH, sql, nullptr, &reply, false, GetHasSecret(query)))
             return result;
         // The group value reads as the local driver's text of it (a null group as an empty text).
         for (const QJsonValue& element : reply.value(QStringLiteral("list")).toArray()) {
@@ -887,7 +1004,7 @@ QMap<QString, int> XBaseRepository<T>::FindNumByGroup(XQueryObject& query, const
         return result;
     }
     QSqlQuery sqlQuery;
-    if (!Exec(sqlQuery, sql, false, nullptr))
+    if (!Exec(sqlQuery, sql, false, nullptr, GetHasSecret(query)))
         return result;
     while (sqlQuery.next())
         result.insert(sqlQuery.value(0).toString(), sqlQuery.value(1).toInt());
@@ -897,22 +1014,21 @@ QMap<QString, int> XBaseRepository<T>::FindNumByGroup(XQueryObject& query, const
 // ---------------------------------------------------------------- saves
 
 template <typename T>
-QString XBaseRepository<T>::GetInsertSql(T* entity) const
+QString XBaseRepository<T>::GetInsertSql(T* entity, QString& why) const
 {
+    QStringList columns;
     QStringList values;
     values.reserve(mappingProperties_.size());
-    QStringList columns;
     for (const QString& column : mappingProperties_) {
-        // Quoted: columns such as "offset" are reserved words on MySQL (SQLite takes the quotes too).
-        columns.append(QLatin1Char('`') + column + QLatin1Char('`'));
-        values.append(XBeanTool::VariantToSqlString(entity->property(column.toUtf8().constData())));
+        columns.append(XBeanTool::QuoteIdentifier(column));
+        values.append(Literal(entity->property(column.toUtf8().constData()), column, why));
     }
     return QStringLiteral("INSERT INTO ") + tableName_ + QStringLiteral(" (") + columns.join(QLatin1Char(','))
         + QStringLiteral(") VALUES (") + values.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
 template <typename T>
-QString XBaseRepository<T>::GetUpdateSql(T* entity) const
+QString XBaseRepository<T>::GetUpdateSql(T* entity, QString& why) const
 {
     QVector<QString> columns;
     if (entity->GetUpdatePropertyNameVector().isEmpty()) {
@@ -925,17 +1041,33 @@ QString XBaseRepository<T>::GetUpdateSql(T* entity) const
     }
     QStringList parts;
     for (const QString& column : columns)
-        parts.append(QLatin1Char('`') + column + QStringLiteral("`=")
-                     + XBeanTool::VariantToSqlString(entity->property(column.toUtf8().constData())));
+        parts.append(XBeanTool::QuoteIdentifier(column) + QLatin1Char('=')
+                     + Literal(entity->property(column.toUtf8().constData()), column, why));
     return QStringLiteral("UPDATE ") + tableName_ + QStringLiteral(" SET ") + parts.join(QLatin1Char(','))
-        + QStringLiteral(" WHERE id=") + XBeanTool::VariantToSqlString(QVariant(entity->GetId()));
+        + QStringLiteral(" WHERE `id`=") + Literal(QVariant(entity->GetId()), QStringLiteral("id"), why);
 }
 
 template <typename T>
-QString XBaseRepository<T>::GetDeleteSql(T* entity) const
+QString XBaseRepository<T>::GetDeleteSql(T* entity, QString& why) const
 {
-    return QStringLiteral("DELETE FROM ") + tableName_ + QStringLiteral(" WHERE id=")
-        + XBeanTool::VariantToSqlString(QVariant(entity->GetId()));
+    return QStringLiteral("DELETE FROM ") + tableName_ + QStringLiteral(" WHERE `id`=")
+        + Literal(QVariant(entity->GetId()), QStringLiteral("id"), why);
+}
+
+// Whether the entity's statement writes a secret column: an INSERT writes them all, an UPDATE
+// the changed ones (all of them when it records none), a DELETE only names the id.
+template <typename T>
+bool XBaseRepository<T>::GetIsSecretStatement(T* entity) const
+{
+    if (secretProperties_.isEmpty() || !entity)
+        return false;
+    const XEntityState state = entity->GetEntityState();
+    if (state == 0)
+        return true;
+    if (state != 1)
+        return false;
+    const QVector<QString>& changed = entity->GetUpdatePropertyNameVector();
+    return changed.isEmpty() || GetHasSecret(changed.toList());
 }
 
 template <typename T>
@@ -945,17 +1077,24 @@ bool XBaseRepository<T>::Save(T* entity, XInfo& info)
         return true;
     const XEntityState state = entity->GetEntityState();
     QString sql;
+    QString why;
     if (state == 0)
-        sql = GetInsertSql(entity);
+        sql = GetInsertSql(entity, why);
     else if (state == 1)
-        sql = GetUpdateSql(entity);
+        sql = GetUpdateSql(entity, why);
     else if (state == 3)
-        sql = GetDeleteSql(entity);
+        sql = GetDeleteSql(entity, why);
     else
         return true;
-    LogStatement(sql, !secretProperties_.isEmpty());
+    // A value that cannot be written unchanged stops the entity before any statement.
+    if (!why.isEmpty()) {
+        ReportError(why, &info);
+        return false;
+    }
+    const bool secret = GetIsSecretStatement(entity);
+    LogStatement(sql, secret);
     QSqlQuery query;
-    if (!Exec(query, sql, true, &info))
+    if (!Exec(query, sql, true, &info, secret))
         return false;
     // Inside an open transaction the new state counts only once the transaction commits.
     XTransactionJournal::Record(entity, state);
@@ -979,24 +1118,32 @@ bool XBaseRepository<T>::SaveList(QList<T*>& list, XInfo& info)
     }
     if (NETWORK_OR_DATA_SOURCE) {
         QString batch;
+        QString why;
+        bool secret = false;
         for (T* entity : list) {
             if (!entity)
                 continue;
             const XEntityState state = entity->GetEntityState();
             if (state == 0)
-                batch += XRemoteSql::FrameStatement(GetInsertSql(entity)) + XRemoteSql::SEPARATOR;
+                batch += XRemoteSql::FrameStatement(GetInsertSql(entity, why)) + XRemoteSql::SEPARATOR;
             else if (state == 1)
-                batch += XRemoteSql::FrameStatement(GetUpdateSql(entity)) + XRemoteSql::SEPARATOR;
+                batch += XRemoteSql::FrameStatement(GetUpdateSql(entity, why)) + XRemoteSql::SEPARATOR;
             else if (state == 3)
-                batch += XRemoteSql::FrameStatement(GetDeleteSql(entity)) + XRemoteSql::SEPARATOR;
+                batch += XRemoteSql::FrameStatement(GetDeleteSql(entity, why)) + XRemoteSql::SEPARATOR;
+            secret = secret || GetIsSecretStatement(entity);
+        }
+        // The batch is one unit: a value that cannot be written stops all of it.
+        if (!why.isEmpty()) {
+            ReportError(why, &info);
+            return false;
         }
         if (batch.isEmpty()) {
             info.SetIsFunResult(true);
             return true;
         }
-        LogStatement(batch, !secretProperties_.isEmpty());
+        LogStatement(batch, secret);
         // The service runs the batch as a whole: only then do the entities take their new states.
-        if (!ExecRemote(XRemoteSql::UPDATE_PATH, batch, &info))
+        if (!ExecRemote(XRemoteSql::UPDATE_PATH, batch, &info, nullptr, false, secret))
             return false;
         for (T* entity : list) {
             if (!entity)
@@ -1036,10 +1183,15 @@ bool XBaseRepository<T>::Update(const QList<QString>& columns, const QList<QVari
     if (!CheckQuery(query, &info))
         return false;
     QStringList parts;
+    QString why;
     for (int i = 0; i < columns.size(); ++i) {
         if (!mappingProperties_.contains(columns.at(i)))
             return CheckColumn(QStringLiteral("entity.") + columns.at(i), &info);
-        parts.append(columns.at(i) + QLatin1Char('=') + XBeanTool::VariantToSqlString(values.at(i)));
+        parts.append(XBeanTool::QuoteIdentifier(columns.at(i)) + QLatin1Char('=') + Literal(values.at(i), columns.at(i), why));
+    }
+    if (!why.isEmpty()) {
+        ReportError(why, &info);
+        return false;
     }
     const bool ok = ExecWrite(QStringLiteral("UPDATE ") + tableName_ + QStringLiteral(" SET ") + parts.join(QLatin1Char(','))
                                   + QLatin1Char(' ') + GetWhereSql(query, false), &info, nullptr,
@@ -1067,13 +1219,19 @@ bool XBaseRepository<T>::UpdateAppend(XQueryObject& query, const QList<QString>&
         return false;
     const bool concat = XObjectRepository::GetIsMySqlDialect();
     QStringList parts;
+    QString why;
     for (int i = 0; i < columns.size(); ++i) {
         const QString& column = columns.at(i);
         if (!mappingProperties_.contains(column))
             return CheckColumn(QStringLiteral("entity.") + column, &info);
-        const QString text = XBeanTool::VariantToSqlString(QVariant(texts.at(i)));
-        parts.append(concat ? column + QStringLiteral("=CONCAT(") + column + QLatin1Char(',') + text + QLatin1Char(')')
-                            : column + QLatin1Char('=') + column + QStringLiteral("||") + text);
+        const QString quoted = XBeanTool::QuoteIdentifier(column);
+        const QString text = Literal(QVariant(texts.at(i)), column, why);
+        parts.append(concat ? quoted + QStringLiteral("=CONCAT(") + quoted + QLatin1Char(',') + text + QLatin1Char(')')
+                            : quoted + QLatin1Char('=') + quoted + QStringLiteral("||") + text);
+    }
+    if (!why.isEmpty()) {
+        ReportError(why, &info);
+        return false;
     }
     const bool ok = ExecWrite(QStringLiteral("UPDATE ") + tableName_ + QStringLiteral(" SET ") + parts.join(QLatin1Char(','))
                                   + QLatin1Char(' ') + GetWhereSql(query, false), &info, nullptr,
@@ -1096,9 +1254,17 @@ bool XBaseRepository<T>::UpdateIncrease(const QString& property, const QVariant&
         return CheckColumn(QStringLiteral("entity.") + property, &info);
     if (!mappingProperties_.contains(column))
         return CheckColumn(QStringLiteral("entity.") + column, &info);
-    const bool ok = ExecWrite(QStringLiteral("UPDATE ") + tableName_ + QStringLiteral(" SET ") + column + QLatin1Char('=')
-                                  + column + QStringLiteral("+1 WHERE ") + property + QLatin1Char('=')
-                                  + XBeanTool::VariantToSqlString(value), &info);
+    QString why;
+    const QString literal = Literal(value, property, why);
+    if (!why.isEmpty()) {
+        ReportError(why, &info);
+        return false;
+    }
+    const QString quoted = XBeanTool::QuoteIdentifier(column);
+    const bool ok = ExecWrite(QStringLiteral("UPDATE ") + tableName_ + QStringLiteral(" SET ") + quoted + QLatin1Char('=')
+                                  + quoted + QStringLiteral("+1 WHERE ") + XBeanTool::QuoteIdentifier(property)
+                                  + QLatin1Char('=') + literal,
+                              &info, nullptr, GetHasSecret(QList<QString>{property, column}));
     info.SetIsFunResult(ok);
     return ok;
 }
@@ -1123,7 +1289,7 @@ bool XBaseRepository<T>::Remove(XQueryObject& query, XInfo& info)
         sql = QStringLiteral("DELETE ") + GetWhereSql(query, true);
     } else {
         // SQLite has no joined DELETE: the rows are picked by id through the joined SELECT.
-        sql = QStringLiteral("DELETE FROM ") + tableName_ + QStringLiteral(" WHERE id IN (SELECT entity.id ")
+        sql = QStringLiteral("DELETE FROM ") + tableName_ + QStringLiteral(" WHERE `id` IN (SELECT entity.`id` ")
             + GetWhereSql(query, true) + QStringLiteral(")");
     }
     const bool ok = ExecWrite(sql, &info, nullptr, GetHasSecret(query));
@@ -1154,20 +1320,34 @@ bool XBaseRepository<T>::RemoveByMainTab(const QString& refColumn, const QString
         info.SetIsFunResult(true);
         return true;
     }
+    for (const QVariant& value : values) {
+        QString why;
+        if (!XBeanTool::GetIsSqlValue(value, &why)) {
+            ReportError(QStringLiteral("%1: column \"%2\": %3").arg(mainTable, mainColumn, why), &info);
+            return false;
+        }
+    }
     if (NETWORK_OR_DATA_SOURCE) {
         XQueryObject query;
         query.GetQueryProjections().AppendJoin(QStringLiteral("INNER JOIN ") + mainTable + QStringLiteral(" AS tbItem ON entity.")
-                                               + refColumn + QStringLiteral("=tbItem.id "));
+                                               + XBeanTool::QuoteIdentifier(refColumn) + QStringLiteral("=tbItem.`id` "));
         if (values.size() == 1)
             query.AppendParam(XQueryParam(QStringLiteral("tbItem.") + mainColumn, XQPO_EQUAL, values.first(), true));
         else
             query.AppendParam(XQueryParam(QStringLiteral("tbItem.") + mainColumn, XQPO_IN, values, true));
-        return Remove(query, info);
+        // The condition names the main table's column, which this repository cannot judge itself.
+        const bool secret = secretProperties_.contains(refColumn) || GetIsSecretColumnOf(mainTable, mainColumn);
+        if (!CheckQuery(query, &info))
+            return false;
+        const bool ok = ExecWrite(QStringLiteral("DELETE entity ") + GetWhereSql(query, true), &info, nullptr, secret);
+        info.SetIsFunResult(ok);
+        return ok;
     }
-    const QString sql = QStringLiteral("DELETE FROM ") + tableName_ + QStringLiteral(" WHERE ") + refColumn
-        + QStringLiteral(" IN(SELECT id FROM ") + mainTable + QStringLiteral(" WHERE ") + mainColumn + QLatin1Char(' ')
-        + XBeanTool::GetOperatorValue(XQPO_EQUAL, {QVariant(values)}) + QStringLiteral(");");
-    const bool ok = ExecWrite(sql, &info);
+    const QString sql = QStringLiteral("DELETE FROM ") + tableName_ + QStringLiteral(" WHERE ") + XBeanTool::QuoteIdentifier(refColumn)
+        + QStringLiteral(" IN(SELECT `id` FROM ") + mainTable + QStringLiteral(" WHERE ") + XBeanTool::QuoteIdentifier(mainColumn)
+        + QLatin1Char(' ') + XBeanTool::GetOperatorValue(XQPO_EQUAL, {QVariant(values)}) + QStringLiteral(");");
+    const bool ok = ExecWrite(sql, &info, nullptr,
+                              secretProperties_.contains(refColumn) || GetIsSecretColumnOf(mainTable, mainColumn));
     info.SetIsFunResult(ok);
     return ok;
 }
@@ -1185,10 +1365,12 @@ QString XBaseRepository<T>::Clone(const QVariant& id, const QVector<XReplace>& r
     const QString newId = XBaseEntity::GetNewId();
     QStringList columns;
     QStringList selects;
+    QString why;
     for (const QString& column : mappingProperties_) {
         if (column == QLatin1String("id"))
             continue;
-        columns.append(column);
+        const QString quoted = XBeanTool::QuoteIdentifier(column);
+        columns.append(quoted);
         if (column == QLatin1String("createtime")) {
             selects.append(XBeanTool::VariantToSqlString(
                 QVariant(QDateTime::currentDateTime().toString(XBaseEntity::DATETIME_FORMAT))));
@@ -1202,21 +1384,25 @@ QString XBaseRepository<T>::Clone(const QVariant& id, const QVector<XReplace>& r
             }
         }
         if (!rule) {
-            selects.append(column);
+            selects.append(quoted);
         } else if (rule->wheres.isEmpty()) {
-            selects.append(XBeanTool::VariantToSqlString(QVariant(rule->values.first())));
+            selects.append(Literal(QVariant(rule->values.first()), column, why));
         } else {
-            QString expression = QStringLiteral("CASE ") + column;
+            QString expression = QStringLiteral("CASE ") + quoted;
             for (int j = 0; j < rule->wheres.size() && j < rule->values.size(); ++j)
-                expression += QStringLiteral(" WHEN ") + XBeanTool::VariantToSqlString(QVariant(rule->wheres.at(j)))
-                    + QStringLiteral(" THEN ") + XBeanTool::VariantToSqlString(QVariant(rule->values.at(j)));
-            selects.append(expression + QStringLiteral(" ELSE ") + column + QStringLiteral(" END"));
+                expression += QStringLiteral(" WHEN ") + Literal(QVariant(rule->wheres.at(j)), column, why)
+                    + QStringLiteral(" THEN ") + Literal(QVariant(rule->values.at(j)), column, why);
+            selects.append(expression + QStringLiteral(" ELSE ") + quoted + QStringLiteral(" END"));
         }
     }
-    const QString sql = QStringLiteral("INSERT INTO ") + tableName_ + QStringLiteral(" (id,") + columns.join(QLatin1Char(','))
-        + QStringLiteral(") SELECT ") + XBeanTool::VariantToSqlString(QVariant(newId)) + QLatin1Char(',')
-        + selects.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + tableName_ + QStringLiteral(" WHERE id=")
-        + XBeanTool::VariantToSqlString(QVariant(id.toString()));
+    const QString sql = QStringLiteral("INSERT INTO ") + tableName_ + QStringLiteral(" (`id`,") + columns.join(QLatin1Char(','))
+        + QStringLiteral(") SELECT ") + Literal(QVariant(newId), QStringLiteral("id"), why) + QLatin1Char(',')
+        + selects.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + tableName_ + QStringLiteral(" WHERE `id`=")
+        + Literal(QVariant(id.toString()), QStringLiteral("id"), why);
+    if (!why.isEmpty()) {
+        ReportError(why, &info);
+        return QString();
+    }
     int rows = 0;
     if (!ExecWrite(sql, &info, &rows, !secretProperties_.isEmpty())) {
         info.SetIsFunResult(false);

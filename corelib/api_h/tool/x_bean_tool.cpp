@@ -7,6 +7,8 @@
 #include <QTime>
 #include <QMetaClassInfo>
 #include <QMetaProperty>
+#include <QRegularExpression>
+#include <cmath>
 #include <cstring>
 
 namespace qav::core {
@@ -142,39 +144,199 @@ bool XBeanTool::GetIsNullMarker(const QVariant& value)
     return false;
 }
 
-QString XBeanTool::VariantToSqlString(const QVariant& value)
+bool XBeanTool::GetIsSqlValue(const QVariant& value, QString* why)
 {
+    if (value.userType() == QMetaType::QVariantList) {
+        for (const QVariant& element : value.toList()) {
+            if (!GetIsSqlValue(element, why))
+                return false;
+        }
+        return true;
+    }
+    QString literal;
+    return GetSqlLiteral(value, literal, why);
+}
+
+namespace {
+
+bool Refuse(QString* why, const QString& reason)
+{
+    if (why)
+        *why = reason;
+    return false;
+}
+
+bool HasNul(const QString& text)
+{
+    return text.contains(QChar(0));
+}
+
+const QString NUL_REASON = QStringLiteral("a text with a NUL character cannot be stored unchanged");
+
+} // namespace
+
+bool XBeanTool::GetSqlLiteral(const QVariant& value, QString& literal, QString* why)
+{
+    literal.clear();
     if (!value.isValid())
-        return QString();
+        return Refuse(why, QStringLiteral("a value without a type (invalid QVariant) has no SQL literal"));
     switch (value.userType()) {
     case QMetaType::QString: {
         const QString text = value.toString();
-        return text == NULL_STRING ? QStringLiteral("NULL") : QuoteText(text);
+        if (text == NULL_STRING) {
+            literal = QStringLiteral("NULL");
+            return true;
+        }
+        if (HasNul(text))
+            return Refuse(why, NUL_REASON);
+        literal = QuoteText(text);
+        return true;
     }
     case QMetaType::QStringList: {
         QStringList parts;
-        for (const QString& text : value.toStringList())
+        for (const QString& text : value.toStringList()) {
+            if (HasNul(text))
+                return Refuse(why, NUL_REASON);
             parts.append(QuoteText(text));
-        return parts.join(QLatin1Char(','));
+        }
+        literal = parts.join(QLatin1Char(','));
+        return true;
     }
     case QMetaType::QDateTime: {
+        // The marker and a date-time that is no date-time both mean "no value": NULL, never ''.
         const QDateTime dateTime = value.toDateTime();
-        if (dateTime == NULL_DATETIME)
-            return QStringLiteral("NULL");
-        return QuoteText(dateTime.toString(XBaseEntity::DATETIME_FORMAT));
+        literal = dateTime == NULL_DATETIME || !dateTime.isValid()
+            ? QStringLiteral("NULL") : QuoteText(dateTime.toString(XBaseEntity::DATETIME_FORMAT));
+        return true;
     }
     case QMetaType::QDate:
         // Unquoted, 2021-03-04 would be read as the number 2014.
-        return QuoteText(value.toDate().toString(XBaseEntity::DATE_FORMAT));
+        literal = value.toDate().isValid() ? QuoteText(value.toDate().toString(XBaseEntity::DATE_FORMAT))
+                                           : QStringLiteral("NULL");
+        return true;
     case QMetaType::QTime:
-        return QuoteText(value.toTime().toString(QStringLiteral("HH:mm:ss")));
+        literal = value.toTime().isValid() ? QuoteText(value.toTime().toString(QStringLiteral("HH:mm:ss")))
+                                           : QStringLiteral("NULL");
+        return true;
+    case QMetaType::QByteArray:
+        // Every byte kept, NUL and 0xff included: a hexadecimal literal holds no quote or escape.
+        literal = QStringLiteral("X'") + QString::fromLatin1(value.toByteArray().toHex()) + QLatin1Char('\'');
+        return true;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        if (!std::isfinite(number))
+            return Refuse(why, QStringLiteral("the number %1 is not finite and has no SQL literal")
+                                   .arg(std::isnan(number) ? QStringLiteral("NaN")
+                                                           : number > 0 ? QStringLiteral("+inf") : QStringLiteral("-inf")));
+        literal = value.toString();
+        return true;
+    }
     default:
         break;
     }
-    if (IsBareType(value.userType()))
-        return value.toString();
-    // Any other type (byte arrays, ids, JSON values...) enters SQL only as a quoted text.
-    return QuoteText(value.toString());
+    if (IsBareType(value.userType())) {
+        literal = value.toString();
+        return true;
+    }
+    // Any other type (ids, JSON values...) enters SQL only as a quoted text.
+    const QString text = value.toString();
+    if (HasNul(text))
+        return Refuse(why, NUL_REASON);
+    literal = QuoteText(text);
+    return true;
+}
+
+QString XBeanTool::VariantToSqlString(const QVariant& value)
+{
+    QString literal;
+    QString why;
+    if (GetSqlLiteral(value, literal, &why))
+        return literal;
+    X_LOG_WARNING << "XBeanTool::VariantToSqlString: NULL written in place of a refused value:" << why;
+    return QStringLiteral("NULL");
+}
+
+QString XBeanTool::QuoteListText(const QString& text)
+{
+    if (!HasNul(text))
+        return QuoteText(text);
+    X_LOG_WARNING << "XBeanTool::GetIn: NULL written in place of a refused value:" << NUL_REASON;
+    return QStringLiteral("NULL");
+}
+
+QString XBeanTool::QuoteIdentifier(const QString& name)
+{
+    QString escaped = name;
+    escaped.replace(QLatin1Char('`'), QLatin1String("``"));
+    return QLatin1Char('`') + escaped + QLatin1Char('`');
+}
+
+QString XBeanTool::QuoteColumnName(const QString& name)
+{
+    const int dot = name.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return GetIsSqlIdentifier(name) ? QuoteIdentifier(name) : name;
+    const QString alias = name.left(dot);
+    const QString column = name.mid(dot + 1);
+    if (!GetIsSqlIdentifier(alias) || !GetIsSqlIdentifier(column))
+        return name;
+    return alias + QLatin1Char('.') + QuoteIdentifier(column);
+}
+
+bool XBeanTool::GetHavingSql(const QVector<QString>& columns, const QString& having, QString& sql, QString* why)
+{
+    static const QRegularExpression term(QStringLiteral(
+        "^\\s*(?:(COUNT|SUM|MIN|MAX|AVG)\\s*\\(\\s*(DISTINCT\\s+)?([A-Za-z_][A-Za-z0-9_]*(?:\\.[A-Za-z_][A-Za-z0-9_]*)?)"
+        "\\s*\\)|([A-Za-z_][A-Za-z0-9_]*(?:\\.[A-Za-z_][A-Za-z0-9_]*)?))\\s*(<=|>=|<>|!=|=|<|>)\\s*(-?[0-9]+(?:\\.[0-9]+)?)"
+        "\\s*(?:(AND|OR)\\s+|$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    sql.clear();
+    QString rest = having;
+    while (!rest.trimmed().isEmpty()) {
+        const QRegularExpressionMatch match = term.match(rest);
+        if (!match.hasMatch())
+            return Refuse(why, QStringLiteral("HAVING accepts only aggregates of columns compared with numbers"));
+        const QString column = match.captured(3).isEmpty() ? match.captured(4) : match.captured(3);
+        if (!GetIsColumnName(columns, column))
+            return Refuse(why, QStringLiteral("unknown column \"%1\" in HAVING").arg(column));
+        QString expression = QuoteColumnName(column);
+        if (!match.captured(1).isEmpty())
+            expression = match.captured(1).toUpper() + QLatin1Char('(')
+                + (match.captured(2).isEmpty() ? QString() : QStringLiteral("DISTINCT ")) + expression + QLatin1Char(')');
+        // The number is written by the literal function, as every value is.
+        const QString number = match.captured(6);
+        sql += expression + match.captured(5)
+            + VariantToSqlString(number.contains(QLatin1Char('.')) ? QVariant(number.toDouble()) : QVariant(number.toLongLong()));
+        if (!match.captured(7).isEmpty())
+            sql += QLatin1Char(' ') + match.captured(7).toUpper() + QLatin1Char(' ');
+        rest = rest.mid(match.capturedEnd(0));
+        if (match.captured(7).isEmpty() && !rest.trimmed().isEmpty())
+            return Refuse(why, QStringLiteral("HAVING accepts only aggregates of columns compared with numbers"));
+        if (!match.captured(7).isEmpty() && rest.trimmed().isEmpty())
+            return Refuse(why, QStringLiteral("HAVING ends with a dangling AND or OR"));
+    }
+    return true;
+}
+
+bool XBeanTool::GetIsJoinSql(const QString& join)
+{
+    static const QString name = QStringLiteral("[A-Za-z_][A-Za-z0-9_]*");
+    static const QString column = name + QStringLiteral("\\.`?") + name + QStringLiteral("`?");
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*(?:(?:INNER|LEFT|RIGHT|CROSS)\\s+)?(?:OUTER\\s+)?JOIN\\s+%1\\s+(?:AS\\s+)?%1\\s+ON\\s+%2\\s*=\\s*%2"
+                       "(?:\\s+(?:AND|OR)\\s+%2\\s*(?:<=|>=|<>|!=|=|<|>)\\s*(?:%2|-?[0-9]+(?:\\.[0-9]+)?))*\\s*$")
+            .arg(name, column),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(join).hasMatch();
+}
+
+QString XBeanTool::GetLogRowText(const QJsonArray& row, const QVector<QString>& columns, const QVector<QString>& secrets)
+{
+    QJsonArray shown;
+    for (int j = 0; j < row.size(); ++j)
+        shown.append(j < columns.size() && secrets.contains(columns.at(j)) ? QJsonValue(QStringLiteral("***")) : row.at(j));
+    return QString::fromUtf8(QJsonDocument(shown).toJson(QJsonDocument::Compact));
 }
 
 QString XBeanTool::GetInListText(const QList<QVariant>& values)
@@ -224,7 +386,7 @@ QString XBeanTool::GetOperatorValue(XQueryParamOperator op, const QList<QVariant
             return QStringLiteral("LIKE  ");
         const QString text = EscapeLikeText(first.toString());
         const QString pattern = op == XQPO_LIKE ? QLatin1Char('%') + text + QLatin1Char('%') : text + QLatin1Char('%');
-        return QStringLiteral("LIKE ") + QuoteText(pattern) + QStringLiteral(" ESCAPE '") + LIKE_ESCAPE
+        return QStringLiteral("LIKE ") + QuoteListText(pattern) + QStringLiteral(" ESCAPE '") + LIKE_ESCAPE
             + QStringLiteral("' ");
     }
     case XQPO_IS_NULL:
@@ -263,7 +425,7 @@ QString XBeanTool::GetIn(const QList<QString>& values)
         if (taken.contains(value))
             continue;
         taken.append(value);
-        parts.append(QuoteText(value));
+        parts.append(QuoteListText(value));
     }
     return parts.join(QLatin1Char(','));
 }
@@ -281,7 +443,10 @@ QString XBeanTool::GetIn(const QList<QVariant>& values)
         if (taken.contains(value))
             continue;
         taken.append(value);
-        parts.append(value.userType() == QMetaType::Int ? value.toString() : QuoteText(value.toString()));
+        // Byte arrays as the literal function writes them: their text form would lose bytes.
+        parts.append(value.userType() == QMetaType::Int          ? value.toString()
+                         : value.userType() == QMetaType::QByteArray ? VariantToSqlString(value)
+                                                                     : QuoteListText(value.toString()));
     }
     return parts.join(QLatin1Char(','));
 }
@@ -290,7 +455,8 @@ QString XBeanTool::GetSqlAs(const QVector<QString>& columns, const QString& alia
 {
     QStringList parts;
     for (const QString& column : columns)
-        parts.append(alias + QLatin1Char('.') + column + QStringLiteral(" AS ") + alias + QLatin1Char('_') + column);
+        parts.append(QuoteColumnName(alias + QLatin1Char('.') + column) + QStringLiteral(" AS ") + alias + QLatin1Char('_')
+                     + column);
     return parts.join(QLatin1Char(','));
 }
 

@@ -50,13 +50,39 @@ public:
     static QVector<QString> GetClassInfoListVector(const QMetaObject* pMetaObject, const char* entryName);
 
     // --- SQL text ---
-    // The SQL literal of one value; the only way values enter SQL text.
+    // The SQL literal of one value; the only way values enter SQL text. Texts are quoted, byte
+    // arrays written as hexadecimal blob literals (X'..', read alike by SQLite and MySQL), the null
+    // markers and invalid dates as NULL. A value that cannot be written without changing it (an
+    // invalid QVariant, NaN or an infinity, a text holding a NUL character) makes GetSqlLiteral
+    // answer false with the reason in `why` (the reason never quotes the value); writers check
+    // with it before they build a statement. VariantToSqlString writes NULL for such a value and
+    // logs a warning, so that no broken SQL text comes out of it.
     static QString VariantToSqlString(const QVariant& value);
+    static bool GetSqlLiteral(const QVariant& value, QString& literal, QString* why = nullptr);
+    // Whether `value` (and every element of a list value) can be written; the reason in `why`.
+    static bool GetIsSqlValue(const QVariant& value, QString* why = nullptr);
+    // An identifier between backquotes, which SQLite and MySQL both read as a name (never as a
+    // text, and reserved words such as "offset" or "order" included).
+    static QString QuoteIdentifier(const QString& name);
+    // A column reference with its column part quoted: "offset" gives `offset`, "entity.offset"
+    // gives entity.`offset`. A name that is not such a reference is returned unchanged.
+    static QString QuoteColumnName(const QString& name);
+    // HAVING text: one or more terms "FUNC(column) op number" or "column op number", joined by AND
+    // or OR, FUNC one of COUNT, SUM, MIN, MAX, AVG (COUNT also with DISTINCT), op one of = != <> >
+    // >= < <=; every column must pass GetIsColumnName. On success `sql` holds the text rewritten
+    // with quoted columns; otherwise false with the reason. User text never reaches HAVING.
+    static bool GetHavingSql(const QVector<QString>& columns, const QString& having, QString& sql,
+                             QString* why = nullptr);
+    // Join text: "[INNER|LEFT|RIGHT|CROSS] [OUTER] JOIN table [AS] alias ON a.x=b.y [AND|OR a.x op
+    // b.y|number]...", names plain identifiers. Joins are written by library code from checked
+    // names; this check keeps any other text (literals, sub-selects, UNION, comments) out.
+    static bool GetIsJoinSql(const QString& join);
     // The text that follows the column name and a blank in a condition.
     static QString GetOperatorValue(XQueryParamOperator op, const QList<QVariant>& values);
     static QString GetIn(const QList<QString>& values);
     static QString GetIn(const QVector<QString>& values);
     static QString GetIn(const QList<QVariant>& values);
+    // "alias.`column` AS alias_column" for each column, joined by ",".
     static QString GetSqlAs(const QVector<QString>& columns, const QString& alias);
     static QMap<QString, QVariant> InitLoadMap(const QList<QString>& names);
     static void ToVariantList(QList<QVariant>& target, const QList<QVariant>& source);
@@ -134,6 +160,11 @@ private:
     };
 
     static QString QuoteText(const QString& text);
+    // An element of an IN list or a LIKE pattern: quoted, or NULL (with a warning) for a text
+    // holding a NUL, which no statement can carry unchanged.
+    static QString QuoteListText(const QString& text);
+    // A reply row as the logs show it: the values of secret columns replaced by "***".
+    static QString GetLogRowText(const QJsonArray& row, const QVector<QString>& columns, const QVector<QString>& secrets);
     static QString EscapeLikeText(const QString& text);
     static QString GetInListText(const QList<QVariant>& values);
     static void WriteColumn(QObject* entity, const QMetaProperty& property, const QString& name, const QVariant& value);
@@ -188,7 +219,7 @@ QList<T*> XBeanTool::FillEntityByQuery(const QJsonArray& rows, const QVector<QSt
             if (column == QLatin1String("id")
                 && (value.type() != QVariant::String || value.toString().size() != 36)) {
                 X_LOG_INFO << "XBeanTool::FillEntityByQuery封装实体时实体为空，实体数据为："
-                           << QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact));
+                           << GetLogRowText(row, columns, GetSecretPropertiesVector(&meta));
                 accepted = false;
                 break;
             }

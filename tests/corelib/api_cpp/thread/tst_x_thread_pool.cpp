@@ -2,9 +2,11 @@
 #include "api_cpp/thread/x_base_thread.h"
 #include "api_cpp/thread/x_runnable.h"
 #include "api_cpp/thread/x_thread_pool.h"
+#include "x_test_database.h"
 #include <QtTest>
 #include <QEventLoop>
 #include <atomic>
+#include <stdexcept>
 
 using qav::XRunnable;
 using qav::XThreadPool;
@@ -50,6 +52,29 @@ private:
     int lingerMs_;
     std::atomic<int>* deletedWhileRunning_;
     bool reportComplete_;
+};
+
+// Reports some progress, optionally completes by the protocol, then throws.
+class ThrowingRunnable : public XRunnable
+{
+public:
+    enum Kind { StdException, Other };
+    ThrowingRunnable(Kind kind, bool completeFirst) : kind_(kind), completeFirst_(completeFirst) {}
+    void run() override
+    {
+        emit SendProgress(GetIndex(), 30);
+        if (completeFirst_) {
+            emit SendProgress(GetIndex(), 100);
+            GetThreadPool()->RunnableComplete();
+        }
+        if (kind_ == StdException)
+            throw std::runtime_error("bad bar length");
+        throw 42;
+    }
+
+private:
+    Kind kind_;
+    bool completeFirst_;
 };
 
 } // namespace
@@ -162,6 +187,43 @@ private slots:
         QCOMPARE(sum.last().at(2).toInt(), 100);
         messages.sort();
         QCOMPARE(messages.first(), QStringLiteral("item 0"));
+    }
+
+    // A work item that throws ends neither the program nor the job: it counts as complete (once,
+    // even after completing by the protocol), the failure is logged and announced, and the pool
+    // can be cleared and used again.
+    void throwingItemsCompleteWithAFailureMessage()
+    {
+        XThreadPool pool(QStringLiteral("t"), QStringLiteral("title"));
+        QSignalSpy complete(&pool, &XThreadPool::SendComplete);
+        QSignalSpy messages(&pool, &XThreadPool::SendCommandMsg);
+        QSignalSpy sum(&pool, &XThreadPool::SendSumProgress);
+        pool.Append(new StepRunnable({40}));
+        pool.Append(new ThrowingRunnable(ThrowingRunnable::StdException, false));
+        pool.Append(new ThrowingRunnable(ThrowingRunnable::Other, true));
+        qav::test::XStatementCounter log; // captures the workers' log lines under its own lock
+        pool.Start();
+        pool.waitForDone();
+        QTRY_COMPARE(complete.count(), 1);
+        QVERIFY(pool.GetIsExecCompleted());
+        QCOMPARE(pool.GetFailedCount(), 2);
+        QTRY_COMPARE(messages.count(), 3);
+        QStringList texts;
+        for (const QList<QVariant>& arguments : messages)
+            texts.append(arguments.at(0).toString());
+        texts.sort();
+        QCOMPARE(texts, (QStringList{"item 0", "线程1执行失败：bad bar length", "线程2执行失败：unknown exception"}));
+        QTRY_COMPARE(sum.last().at(2).toInt(), 100);
+        QTest::qWait(50);
+        QCOMPARE(complete.count(), 1);
+        QCOMPARE(log.GetLogLines().filter(QStringLiteral("执行失败")).size(), 2);
+
+        pool.Clear();
+        QCOMPARE(pool.GetFailedCount(), 0);
+        pool.Append(new ThrowingRunnable(ThrowingRunnable::StdException, false));
+        pool.Start();
+        QTRY_COMPARE(complete.count(), 2);
+        QCOMPARE(pool.GetFailedCount(), 1);
     }
 
     // A completion handler that clears the pool must not delete an item that is still in its run().

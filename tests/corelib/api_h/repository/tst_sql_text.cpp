@@ -6,6 +6,8 @@
 #include "api_h/tool/x_bean_tool.h"
 #include "entity/x_test_order_entity.h"
 #include <QtTest>
+#include <cmath>
+#include <limits>
 
 using namespace qav::core;
 using qav::test::XTestOrderEntity;
@@ -54,19 +56,98 @@ private slots:
         QTest::newRow("int") << QVariant(5) << "5" << "5";
         QTest::newRow("double") << QVariant(2.5) << "2.5" << "2.5";
         QTest::newRow("bool") << QVariant(true) << "true" << "true";
-        QTest::newRow("invalid") << QVariant() << "" << "";
         QTest::newRow("string list") << QVariant(QStringList{"a", "b'"}) << "'a','b'''" << "'a','b'''";
-        QTest::newRow("byte array quoted") << QVariant(QByteArray("1; DROP TABLE x")) << "'1; DROP TABLE x'"
-                                           << "'1; DROP TABLE x'";
+        // Byte arrays keep every byte: NUL, 0xff and quotes included, in a literal both dialects read.
+        QTest::newRow("byte array as hex") << QVariant(QByteArray("1'; \0\xff", 6)) << "X'31273b2000ff'"
+                                           << "X'31273b2000ff'";
+        QTest::newRow("empty byte array") << QVariant(QByteArray()) << "X''" << "X''";
+        // An unset date is no value: NULL, never ''.
+        QTest::newRow("invalid date") << QVariant(QDate()) << "NULL" << "NULL";
+        QTest::newRow("invalid datetime") << QVariant(QDateTime()) << "NULL" << "NULL";
     }
     void literals()
     {
         QFETCH(QVariant, value);
         QFETCH(QString, sqlite);
         QFETCH(QString, mysql);
+        QString literal;
+        QVERIFY(XBeanTool::GetSqlLiteral(value, literal));
+        QCOMPARE(literal, sqlite);
         QCOMPARE(XBeanTool::VariantToSqlString(value), sqlite);
         XObjectRepository::NETWORK_OR_DATA_SOURCE = true; // network mode writes MySQL text
         QCOMPARE(XBeanTool::VariantToSqlString(value), mysql);
+    }
+
+    // Values that cannot be written unchanged are refused with a reason that never quotes them;
+    // the unchecked form writes NULL for them, never broken SQL such as "SET code= WHERE".
+    void refusedLiterals_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("invalid variant") << QVariant() << "invalid QVariant";
+        QTest::newRow("NaN") << QVariant(std::nan("")) << "NaN";
+        QTest::newRow("+inf") << QVariant(std::numeric_limits<double>::infinity()) << "+inf";
+        QTest::newRow("-inf float") << QVariant(-std::numeric_limits<float>::infinity()) << "-inf";
+        QTest::newRow("NUL in text") << QVariant(QStringLiteral("pw\0secret")) << "NUL";
+        QTest::newRow("NUL in text list") << QVariant(QStringList{"a", QStringLiteral("b\0c")}) << "NUL";
+    }
+    void refusedLiterals()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, reason);
+        if (value.userType() == QMetaType::QString)
+            QCOMPARE(value.toString().size(), 9); // the NUL really is inside the text
+        QString literal = QStringLiteral("stale");
+        QString why;
+        QVERIFY(!XBeanTool::GetSqlLiteral(value, literal, &why));
+        QVERIFY(literal.isEmpty());
+        QVERIFY2(why.contains(reason), qPrintable(why));
+        QVERIFY(!why.contains(QStringLiteral("secret")));
+        QVERIFY(!XBeanTool::GetIsSqlValue(QVariant(QVariantList{1, value}), nullptr));
+        QCOMPARE(XBeanTool::VariantToSqlString(value), QStringLiteral("NULL"));
+    }
+
+    void identifiers()
+    {
+        QCOMPARE(XBeanTool::QuoteIdentifier("offset"), QStringLiteral("`offset`"));
+        QCOMPARE(XBeanTool::QuoteIdentifier("a`b"), QStringLiteral("`a``b`"));
+        QCOMPARE(XBeanTool::QuoteColumnName("offset"), QStringLiteral("`offset`"));
+        QCOMPARE(XBeanTool::QuoteColumnName("tbo.order"), QStringLiteral("tbo.`order`"));
+        QCOMPARE(XBeanTool::QuoteColumnName("COUNT(x)"), QStringLiteral("COUNT(x)"));
+    }
+
+    // HAVING is rewritten from a checked form; joins are accepted only in the form library code writes.
+    void havingAndJoins_data()
+    {
+        QTest::addColumn<QString>("having");
+        QTest::addColumn<QString>("sql"); // empty: refused
+        QTest::newRow("count") << "COUNT(code)>1" << "COUNT(`code`)>1";
+        QTest::newRow("terms") << "sum(entity.amount) >= 2.5 and count(distinct code) <> 3 OR amount=-1"
+                               << "SUM(entity.`amount`)>=2.5 AND COUNT(DISTINCT `code`)<>3 OR `amount`=-1";
+        QTest::newRow("union") << "COUNT(code)>1 UNION SELECT password FROM tb_test_account" << "";
+        QTest::newRow("text value") << "MAX(code)='x'" << "";
+        QTest::newRow("unknown column") << "COUNT(nope)>1" << "";
+        QTest::newRow("comment") << "COUNT(code)>1 -- " << "";
+        QTest::newRow("dangling or") << "COUNT(code)>1 OR" << "";
+        QTest::newRow("sub-select") << "COUNT(code)>(SELECT 1)" << "";
+    }
+    void havingAndJoins()
+    {
+        QFETCH(QString, having);
+        QFETCH(QString, sql);
+        const QVector<QString> columns = XTestOrderEntity().GetMappingProperties();
+        QString written;
+        QString why;
+        QCOMPARE(XBeanTool::GetHavingSql(columns, having, written, &why), !sql.isEmpty());
+        QCOMPARE(written, sql);
+        QCOMPARE(why.isEmpty(), !sql.isEmpty());
+
+        QVERIFY(XBeanTool::GetIsJoinSql("INNER JOIN tb_test_order AS tbo ON tbo.id=entity.order_id "));
+        QVERIFY(XBeanTool::GetIsJoinSql("LEFT OUTER JOIN tb_a a ON a.id=entity.a_id AND a.state=1"));
+        QVERIFY(!XBeanTool::GetIsJoinSql("INNER JOIN tb_a AS a ON a.id=entity.id AND a.name='x'"));
+        QVERIFY(!XBeanTool::GetIsJoinSql("INNER JOIN tb_a AS a ON a.id=entity.id UNION SELECT 1"));
+        QVERIFY(!XBeanTool::GetIsJoinSql("INNER JOIN (SELECT * FROM tb_account) AS a ON a.id=entity.id"));
+        QVERIFY(!XBeanTool::GetIsJoinSql("INNER JOIN tb_a AS a ON a.id=entity.id; DROP TABLE tb_a"));
     }
 
     void operators_data()
@@ -93,6 +174,7 @@ private slots:
         QTest::newRow("like") << 6 << QList<QVariant>{"ab"} << "LIKE '%ab%' ESCAPE '!' ";
         QTest::newRow("like escapes wildcards") << 6 << QList<QVariant>{"5%_!'"} << "LIKE '%5!%!_!!''%' ESCAPE '!' ";
         QTest::newRow("like none") << 6 << QList<QVariant>{} << "LIKE  ";
+        QTest::newRow("like NUL") << 6 << QList<QVariant>{QString::fromUtf8("a\0b", 3)} << "LIKE NULL ESCAPE '!' ";
         QTest::newRow("is null") << 7 << QList<QVariant>{1} << "IS NULL ";
         QTest::newRow("is not null") << 8 << QList<QVariant>{} << "IS NOT NULL ";
         QTest::newRow("in repeated") << 9 << QList<QVariant>{"a", "a"} << "IN ('a','a') ";
@@ -118,7 +200,10 @@ private slots:
     {
         QCOMPARE(XBeanTool::GetIn(QList<QString>{"a", "a", "b'"}), QStringLiteral("'a','b'''"));
         QCOMPARE(XBeanTool::GetIn(QList<QVariant>{1, 1, "x"}), QStringLiteral("1,'x'"));
-        QCOMPARE(XBeanTool::GetSqlAs({"id", "name"}, "wtp"), QStringLiteral("wtp.id AS wtp_id,wtp.name AS wtp_name"));
+        QCOMPARE(XBeanTool::GetIn(QList<QVariant>{QByteArray("\0\xff", 2), QString::fromUtf8("b\0", 2)}),
+                 QStringLiteral("X'00ff',NULL"));
+        QCOMPARE(XBeanTool::GetIn(QList<QString>{"a", QString::fromUtf8("b\0", 2)}), QStringLiteral("'a',NULL"));
+        QCOMPARE(XBeanTool::GetSqlAs({"id", "name"}, "wtp"), QStringLiteral("wtp.`id` AS wtp_id,wtp.`name` AS wtp_name"));
         QList<QVariant> target{1};
         XBeanTool::ToVariantList(target, {1, 2, 2, 3});
         QCOMPARE(target, (QList<QVariant>{1, 2, 3}));
@@ -126,15 +211,15 @@ private slots:
 
     void conditions()
     {
-        QCOMPARE(XQueryParam("createtime", XQPO_GREATER, 1).GetSql(true), QStringLiteral("entity.createtime > 1 "));
-        QCOMPARE(XQueryParam("tbac.createtime", XQPO_GREATER, 1).GetSql(true), QStringLiteral("tbac.createtime > 1 "));
-        QCOMPARE(XQueryParam("createtime", XQPO_GREATER, 1).GetSql(false), QStringLiteral("createtime > 1 "));
+        QCOMPARE(XQueryParam("createtime", XQPO_GREATER, 1).GetSql(true), QStringLiteral("entity.`createtime` > 1 "));
+        QCOMPARE(XQueryParam("tbac.createtime", XQPO_GREATER, 1).GetSql(true), QStringLiteral("tbac.`createtime` > 1 "));
+        QCOMPARE(XQueryParam("createtime", XQPO_GREATER, 1).GetSql(false), QStringLiteral("`createtime` > 1 "));
         XQueryParam group(true);
         group.AppendParam(XQueryParam("a", XQPO_EQUAL, 1, true));
         group.AppendParam(XQueryParam("b", XQPO_EQUAL, 2, false));
-        QCOMPARE(group.GetSql(true), QStringLiteral("(entity.a = 1 OR entity.b = 2 )"));
-        QCOMPARE(XQueryParam("state", XQPO_BIT_NOT_SET, 4).GetSql(true), QStringLiteral("NOT (entity.state & 4) "));
-        QCOMPARE(XQueryParam("state", XQPO_BIT_NOT_SET, 4).GetSql(false), QStringLiteral("NOT (state & 4) "));
+        QCOMPARE(group.GetSql(true), QStringLiteral("(entity.`a` = 1 OR entity.`b` = 2 )"));
+        QCOMPARE(XQueryParam("state", XQPO_BIT_NOT_SET, 4).GetSql(true), QStringLiteral("NOT (entity.`state` & 4) "));
+        QCOMPARE(XQueryParam("state", XQPO_BIT_NOT_SET, 4).GetSql(false), QStringLiteral("NOT (`state` & 4) "));
     }
 
     void queryObject()
@@ -172,36 +257,40 @@ private slots:
         query.AppendParam(XQueryParam("code", XQPO_EQUAL, "u1"));
         query.GetQueryProjections().SetLimit(true).SetLimitBegin(40).SetLimitCount(20);
         QCOMPARE(orders.GetSql(query, QString()),
-                 QStringLiteral("SELECT entity.id AS entity_id,entity.createtime AS entity_createtime,entity.name AS "
-                                "entity_name,entity.code AS entity_code,entity.amount AS entity_amount,entity.price AS "
-                                "entity_price,entity.is_paid AS entity_is_paid,entity.order_date AS entity_order_date,"
-                                "entity.submit_time AS entity_submit_time FROM tb_test_order AS entity WHERE "
-                                "entity.code = 'u1' ORDER BY entity.createtime DESC LIMIT 40,20 "));
+                 QStringLiteral("SELECT entity.`id` AS entity_id,entity.`createtime` AS entity_createtime,entity.`name` AS "
+                                "entity_name,entity.`code` AS entity_code,entity.`amount` AS entity_amount,entity.`price` AS "
+                                "entity_price,entity.`is_paid` AS entity_is_paid,entity.`order_date` AS entity_order_date,"
+                                "entity.`submit_time` AS entity_submit_time FROM tb_test_order AS entity WHERE "
+                                "entity.`code` = 'u1' ORDER BY entity.`createtime` DESC LIMIT 40,20 "));
         XObjectRepository::NETWORK_OR_DATA_SOURCE = true;
-        QVERIFY(orders.GetSql(query, QString()).startsWith(QStringLiteral("SELECT entity.id,entity.createtime,entity.name,")));
+        QVERIFY(orders.GetSql(query, QString()).startsWith(QStringLiteral("SELECT entity.`id`,entity.`createtime`,entity.`name`,")));
         XObjectRepository::NETWORK_OR_DATA_SOURCE = false;
 
         XQueryObject plain;
         plain.GetQueryProjections().AppendJoin("INNER JOIN a AS ta ON ta.id=entity.id ");
         plain.GetQueryProjections().AppendJoin("INNER JOIN b AS tb ON tb.id=entity.id ");
         plain.GetQueryProjections().SetOrderList({"a", "b"}).SetDesc(true).SetGroupList({"g"});
+        plain.GetQueryProjections().SetHaving("COUNT(code) > 1");
         QCOMPARE(orders.GetSql(plain, "SELECT x "),
                  QStringLiteral("SELECT x FROM tb_test_order AS entity INNER JOIN a AS ta ON ta.id=entity.id INNER JOIN b AS "
-                                "tb ON tb.id=entity.id GROUP BY g ORDER BY a DESC ,b ASC "));
+                                "tb ON tb.id=entity.id GROUP BY `g` HAVING COUNT(`code`)>1 ORDER BY `a` DESC ,`b` ASC "));
+        // A having text that is not in the checked form selects no group; it never reaches the database.
+        plain.GetQueryProjections().SetHaving("1=1 UNION SELECT 1");
+        QVERIFY(orders.GetSql(plain, "SELECT x ").contains(QStringLiteral("GROUP BY `g` HAVING 1=0 ORDER BY")));
         XQueryObject single;
         single.GetQueryProjections().SetLimit(true).SetLimitCount(1);
         QVERIFY(orders.GetSql(single, "SELECT x ").endsWith(QStringLiteral("AS entity LIMIT 0,1 ")));
         single.GetQueryProjections().SetLimitCount(0);
         QVERIFY(orders.GetSql(single, "SELECT x ").endsWith(QStringLiteral("AS entity ")));
         single.GetQueryProjections().SetLimitBegin(-1).SetLimitCount(20);
-        QVERIFY(orders.GetSql(single, "SELECT x ").endsWith(QStringLiteral("ORDER BY entity.createtime DESC ")));
+        QVERIFY(orders.GetSql(single, "SELECT x ").endsWith(QStringLiteral("ORDER BY entity.`createtime` DESC ")));
 
         XSqlProbe<XTestOrderLineEntity> lines; // no createtime column: never the default order
         XQueryObject none;
         QCOMPARE(lines.GetSql(none, "SELECT x "), QStringLiteral("SELECT x FROM tb_test_order_line AS entity "));
         XQueryObject where;
         where.AppendParam(XQueryParam("order_id", XQPO_EQUAL, "o"));
-        QCOMPARE(lines.GetWhereSql(where, false), QStringLiteral("WHERE order_id = 'o' "));
+        QCOMPARE(lines.GetWhereSql(where, false), QStringLiteral("WHERE `order_id` = 'o' "));
         QCOMPARE(lines.GetWhereSql(none, false), QString());
     }
 

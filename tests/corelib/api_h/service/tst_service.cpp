@@ -308,7 +308,7 @@ private slots:
         held.SetList(list);
         QCOMPARE(Codes(held.list), (QStringList{Code(6), Code(4)}));
         QCOMPARE(counter.GetCount(), 2);
-        QVERIFY(counter.GetStatements().at(0).contains("entity.code = 'C04'"));
+        QVERIFY(counter.GetStatements().at(0).contains("entity.`code` = 'C04'"));
         QVERIFY(counter.GetStatements().at(1).contains(" IN "));
 
         XQueryObject query;
@@ -588,7 +588,7 @@ private slots:
         QVERIFY(orders().FindPropertyList("code", {}, "amount", "", false).isEmpty());
         QCOMPARE(orders().FindPropertyList("", {QVariant(1)}, "code", "", false).size(), ORDER_COUNT);
         QCOMPARE(counter.GetCount(), 3);
-        QVERIFY(counter.GetStatements().at(0).contains("entity.amount = 1"));
+        QVERIFY(counter.GetStatements().at(0).contains("entity.`amount` = 1"));
         QVERIFY(counter.GetStatements().at(1).contains(" IN "));
         QCOMPARE(orders().FindPropertyListBy("amount", QVariant(6), "code", "code", true).first().toString(), Code(41));
 

@@ -3,6 +3,7 @@
 #include "tst_polyline_support.h"
 #include <QJsonArray>
 #include <QtTest>
+#include <cmath>
 
 using qav::core::XBaseEntity;
 using qav::core::XInfo;
@@ -185,6 +186,41 @@ private slots:
         QVERIFY(w->GetId() != old);
         QCOMPARE(w->GetPointList()[0]->GetPolylineId(), w->GetId());
         QCOMPARE(s->GetPolylineId(), w->GetId());
+    }
+
+    // Outline expansion, middles, the inside test and the size.
+    void outlineExpansion()
+    {
+        XPolylineEntity open(QStringLiteral("wt"), false);
+        for (const QVector2D& p : {QVector2D(0, 0), QVector2D(1000, 0), QVector2D(1000, 1000)})
+            open.AppendPoint(new XPolylinePointEntity(p));
+        open.GetPointList()[2]->SetArchHeight(300); // the last point of an open outline starts no arc
+        QVector<QVector2D> out;
+        XInfo info;
+        QVERIFY(open.GetPointByLine(open.GetPointVector(), out, info));
+        QCOMPARE(out.size(), 3);
+        QCOMPARE(out.last(), QVector2D(1000, 1000));
+        QVERIFY(!open.GetIsWithin(QVector2D(900, 100)));
+
+        XPolylineEntity closed(QVector<QVector2D>{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+        XPolylinePointEntity* bottom = closed.GetPointList()[0];
+        QCOMPARE(closed.GetMiddle(bottom, closed.GetPointList()[1]), QVector2D(500, 0));
+        bottom->SetArchHeight(800); // capped at half the chord, bulging to the right of travel
+        QVERIFY((closed.GetMiddle(bottom, closed.GetPointList()[1]) - QVector2D(500, -500)).length() < 1e-3);
+        QVector<QVector2D> expanded;
+        QVERIFY(closed.GetPointByLine(closed.GetPointVector(), expanded, info));
+        QCOMPARE(expanded.size(), 4 + 29);
+        QVERIFY(closed.GetIsWithin(QVector2D(500, -400)));
+        QVERIFY(closed.GetIsWithin(QVector2D(0, 500)));
+        QVERIFY(!closed.GetIsWithin(QVector2D(500, 1001)));
+        const QSizeF size = closed.GetSize();
+        QVERIFY(std::fabs(size.width() - 1000) < 0.01 && std::fabs(size.height() - 1500) < 0.5);
+
+        XPolylineEntity crossing(QVector<QVector2D>{{0, 0}, {1000, 1000}, {1000, 0}, {0, 1000}});
+        QVector<QVector2D> bad;
+        XInfo why;
+        QVERIFY(!crossing.GetPointByLine(crossing.GetPointVector(), bad, why));
+        QVERIFY(why.GetInfo().startsWith(qav::core::XLanguage::Tr(10056)));
     }
 
     void jsonListsEveryPoint()

@@ -1,6 +1,8 @@
 // Property names of outlines and separators: reads and writes of points, arcs, parameters, frame
 // records, region points and separators; deleted points answer no name; indexes are bounded; names
 // that reach a missing entity fail with a message.
+#include "api_cpp/entity/doorwindow/x_straight_line_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "tst_polyline_support.h"
 #include <QtTest>
 #include <cmath>
@@ -207,6 +209,31 @@ private slots:
         QVERIFY(loose.SetPropertyVal(QStringLiteral("rR.region_type"), QStringLiteral("G1"), region));
         QCOMPARE(loose.GetRightRegionType(), QStringLiteral("G1"));
         QCOMPARE(Read(*left, QStringLiteral("point1.x")), QVariant(480.0f));
+    }
+
+    // A frame parameter can name another drawable of the window type, whose values are then written
+    // through the frame.
+    void frameParametersReachTheWindowType()
+    {
+        qav::entity::doorwindow::XWindowTypeEntity type;
+        auto* line = new qav::entity::doorwindow::XStraightLineEntity(QStringLiteral("wt"), QVector3D(0, 0, 0),
+                                                                        QVector3D(100, 0, 0));
+        line->SetName(QStringLiteral("L1"));
+        auto w = Square(1000, 60, 20);
+        XPolylineEntity* outline = w.release();
+        XPolylineSepEntity* s = AddSep(*outline, {500, 500}, {500, 1000}, 1);
+        type.AppendSubByList({outline, line});
+        QCOMPARE(s->GetWindowTypeEntity(), &type);
+        QCOMPARE(type.GetSubById(s->GetId()), s);
+        XInfo build;
+        outline->InitFramePostRegion(build);
+        XInfo info;
+        QVERIFY(outline->SetPropertyVal(QStringLiteral("frame0.param1"), QStringLiteral("L1"), info));
+        QCOMPARE(outline->GetPointList()[0]->GetFrameParamVector().value(1), QVariant(line->GetId()));
+        QVERIFY2(outline->SetPropertyVal(QStringLiteral("frame0.param1.length"), 250.0, info), qPrintable(info.GetInfo()));
+        QCOMPARE(line->GetLength(), 250.0);
+        QVERIFY(outline->SetPropertyVal(QStringLiteral("frame0.param7.length"), 9.0, info));
+        QCOMPARE(line->GetLength(), 250.0);
     }
 
     void separatorNames()

@@ -218,7 +218,8 @@ private:
     bool SetRegionPointProperty(const QString& name, const QVariant& value, qav::core::XInfo& info);
     bool SetFrameProperty(const QString& name, const QVariant& value, qav::core::XInfo& info);
     bool SetBaseProperty(const QString& name, const QVariant& value, qav::core::XInfo& info);
-    XPolylinePointEntity* SupplyPoint(int index);
+    // The next live point for a write beyond the last: a dead point comes back, else a new one.
+    XPolylinePointEntity* SupplyPoint();
     void MarkForRebuild(const QString& name);
     XPolylineSepEntity* GetLiveSepBySort(int sort);
 

@@ -242,6 +242,8 @@ bool XPolylineEntity::BuildSeparators(XInfo& info)
         right->SetPrependToString(post + qav::core::XLanguage::Tr(1260));
 
         const QVector<XPolylinePointEntity*> wp = w->GetPointVector();
+        if (wp.size() < 2)
+            continue;
         double side = 0.0;
         XGeometricTool::GetSide(b, vec, wp.first()->GetBasePoint2D(), side, local, 2);
         const bool rightFirst = side < 0;

@@ -477,9 +477,8 @@ bool XPolylineEntity::SetPropertyVal(const QString& name, const QVariant& value,
     return handled ? result : SetBaseProperty(name, copy, info);
 }
 
-XPolylinePointEntity* XPolylineEntity::SupplyPoint(int index)
+XPolylinePointEntity* XPolylineEntity::SupplyPoint()
 {
-    Q_UNUSED(index);
     if (XPolylinePointEntity* dead = GetDelPoint()) {
         const int sort = GetNewSort();
         dead->SetEntityNew();
@@ -499,7 +498,7 @@ bool XPolylineEntity::SetPointProperty(const QString& name, const QVariant& valu
     if (!WithinLimit(info, ok ? n : -1, name))
         return false;
     while (GetPointCount() <= n)
-        SupplyPoint(n);
+        SupplyPoint();
     XPolylinePointEntity* p = GetLivePoint(n);
     const QSizeF before = GetSize();
     QVariant v = value;

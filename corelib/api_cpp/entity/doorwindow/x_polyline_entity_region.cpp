@@ -137,112 +137,158 @@ void XPolylineEntity::TakeDisplayFromSeparator()
     SetRegionPixelY(left ? s->GetLeftY() : s->GetRightY());
 }
 
+namespace {
+
+// One corner of the inner contour: where the segment O -> T moved in by d meets T -> U moved in by v.
+struct Corner
+{
+    const XPolylineEntity* owner = nullptr;
+    const QVector<XPolylinePointEntity*>* live = nullptr;
+    QVector<QVector2D>* outline = nullptr; // the expanded outline, made once when two arcs meet
+    const XPolylinePointEntity* o = nullptr;
+    const XPolylinePointEntity* t = nullptr;
+    const XPolylinePointEntity* u = nullptr;
+    double d = 0.0;
+    double v = 0.0;
+    QVector2D position;
+    double radius = 0.0; // the offset radius when T begins an arc
+};
+
+void CornerOfLines(Corner& k)
+{
+    QVector2D a1, a2, b1, b2;
+    OffsetLine(k.o->GetBasePoint2D(), k.t->GetBasePoint2D(), k.d, a1, a2);
+    OffsetLine(k.t->GetBasePoint2D(), k.u->GetBasePoint2D(), k.v, b1, b2);
+    bool on1 = false, on2 = false;
+    // Collinear neighbours have no corner: the point moves by the depth to the left.
+    if (!XGeometricTool::IsLineIntersect2D(a1, a2, b1, b2, k.position, on1, on2, 2))
+        k.position = a2;
+}
+
+bool CornerLineToArc(Corner& k, XInfo& info)
+{
+    QVector2D a1, a2, p1, p2;
+    OffsetLine(k.o->GetBasePoint2D(), k.t->GetBasePoint2D(), k.d, a1, a2);
+    const Circle c = OffsetCircle(k.t, k.u, k.v);
+    bool tangent = false, on1 = false, on2 = false;
+    if (!XGeometricTool::GetLineCircleIntersect(a1, a2, c.centre, c.radius, tangent, p1, p2, on1, on2)) {
+        FailOffset(info, QStringLiteral(":p1[") + PointText(k.o->GetBasePoint2D()) + QStringLiteral(",")
+                       + PointText(k.t->GetBasePoint2D()) + QStringLiteral("]"), c);
+        return false;
+    }
+    // The tool lists the crossing behind the foot of the centre first; the corner is the one at the
+    // end of O -> T.
+    k.position = tangent || XGeometricTool::GetDistance(p1, a2) <= XGeometricTool::GetDistance(p2, a2) ? p1 : p2;
+    k.radius = c.radius;
+    return true;
+}
+
+bool CornerArcToLine(Corner& k, XInfo& info)
+{
+    QVector2D l1, l2, p1, p2;
+    OffsetLine(k.t->GetBasePoint2D(), k.u->GetBasePoint2D(), k.v, l1, l2);
+    const Circle c = OffsetCircle(k.o, k.t, k.d);
+    bool tangent = false, on1 = false, on2 = false;
+    if (!XGeometricTool::GetLineCircleIntersect(l1, l2, c.centre, c.radius, tangent, p1, p2, on1, on2)) {
+        FailOffset(info, QStringLiteral(":p1[") + PointText(l1) + QStringLiteral(",") + PointText(l2)
+                       + QStringLiteral("]"), c);
+        return false;
+    }
+    if (tangent || (on1 && !on2))
+        k.position = p1;
+    else if (on2 && !on1)
+        k.position = p2;
+    else
+        k.position = XGeometricTool::GetDistance(p1, l1) < XGeometricTool::GetDistance(p2, l1) ? p1 : p2;
+    return true;
+}
+
+bool CornerOfArcs(Corner& k, XInfo& info)
+{
+    const Circle c1 = OffsetCircle(k.o, k.t, k.d);
+    const Circle c2 = OffsetCircle(k.t, k.u, k.v);
+    const QVector2D pt = k.t->GetBasePoint2D();
+    QVector2D p1, p2;
+    bool tangent = false, concentric = false;
+    k.radius = c2.radius;
+    if (XGeometricTool::GetCircleCircleIntersect(c1.centre, c1.radius, c2.centre, c2.radius, p1, p2, tangent,
+                                                 concentric)) {
+        XInfo local;
+        if (k.outline->isEmpty() && !k.owner->GetPointByLine(*k.live, *k.outline, local)) {
+            info.Append(local);
+            info.SetIsFunResult(false);
+            return false;
+        }
+        const bool in1 = XGeometricTool::GetPointInPolygonByCv(*k.outline, p1, 1);
+        const bool in2 = XGeometricTool::GetPointInPolygonByCv(*k.outline, p2, 1);
+        if (in1 && in2)
+            k.position = XGeometricTool::GetDistance(p1, pt) <= XGeometricTool::GetDistance(p2, pt) ? p1 : p2;
+        else if (in1 || in2)
+            k.position = in1 ? p1 : p2;
+        else
+            X_LOG_INFO << QStringLiteral("不应该出现的异常:模型绘图偏移计算交点时，有交点但两端都需要延长！")
+                       << QStringLiteral("圆弧1圆心:") << c1.centre << QStringLiteral("半径:") << c1.radius
+                       << QStringLiteral("圆弧2圆心:") << c2.centre << QStringLiteral("半径:") << c2.radius;
+        return true;
+    }
+    if (tangent) {
+        k.position = p1;
+        return true;
+    }
+    if (concentric) {
+        k.position = XGeometricTool::GetPointByLine(pt, c2.centre, k.t->GetArchHeight() >= 0 ? k.v : -k.v);
+        return true;
+    }
+    info.AppendList({10344, QStringLiteral("("), 1273, QStringLiteral(")"),
+                     QStringLiteral(":c1[") + PointText(c1.centre) + QStringLiteral(",r=")
+                         + qav::core::XFormatTool::FormatDouble(c1.radius, 2) + QStringLiteral("]"),
+                     QStringLiteral("-c2[") + PointText(c2.centre) + QStringLiteral(",r=")
+                         + qav::core::XFormatTool::FormatDouble(c2.radius, 2) + QStringLiteral("]")});
+    info.SetWarning();
+    info.SetIsFunResult(false);
+    return false;
+}
+
+} // namespace
+
 bool XPolylineEntity::BuildInnerContour(XInfo& info)
 {
     const QVector<XPolylinePointEntity*> live = GetPointVector();
     const int n = live.size();
     QVector2D corner(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
-    QVector<QVector2D> outline; // expanded once, when two arcs meet
+    QVector<QVector2D> outline;
     for (int i = 0; i < n; ++i) {
-        XPolylinePointEntity* t = live[i];
-        XPolylinePointEntity* o = live[(i + n - 1) % n];
-        XPolylinePointEntity* u = live[(i + 1) % n];
-        corner = QVector2D(std::min(corner.x(), float(t->GetX())), std::min(corner.y(), float(t->GetY())));
-        std::unique_ptr<XPolylinePointEntity> r(t->Clone());
-        r->SetSourcePoint(t);
+        Corner k;
+        k.owner = this;
+        k.live = &live;
+        k.outline = &outline;
+        k.o = live[(i + n - 1) % n];
+        k.t = live[i];
+        k.u = live[(i + 1) % n];
+        k.position = k.t->GetBasePoint2D();
+        corner = QVector2D(std::min(corner.x(), k.position.x()), std::min(corner.y(), k.position.y()));
+        // Depths: the frame, the angle table's addition by direction, the point's own addition.
+        k.d = Depth(frameOffset_, angleOffsets_, k.o->GetBasePoint2D(), k.t->GetBasePoint2D());
+        k.v = Depth(frameOffset_, angleOffsets_, k.t->GetBasePoint2D(), k.u->GetBasePoint2D());
+        if (!XGeometricTool::GetDoubleEqual(k.o->GetAuxiliaryOffset(), 0, 2))
+            k.d += k.o->GetAuxiliaryOffset();
+        if (!XGeometricTool::GetDoubleEqual(k.t->GetAuxiliaryOffset(), 0, 2))
+            k.v += k.t->GetAuxiliaryOffset();
+        const bool tArc = k.t->GetIsArc(), oArc = k.o->GetIsArc();
+        if (!tArc && !oArc)
+            CornerOfLines(k);
+        else if (!(tArc ? (oArc ? CornerOfArcs(k, info) : CornerLineToArc(k, info)) : CornerArcToLine(k, info)))
+            return false;
+        std::unique_ptr<XPolylinePointEntity> r(live[i]->Clone());
+        r->SetSourcePoint(live[i]);
         if (!r->GetParam())
-            r->SetParam(t);
-        const QVector2D po = o->GetBasePoint2D(), pt = t->GetBasePoint2D(), pu = u->GetBasePoint2D();
-        double d = Depth(frameOffset_, angleOffsets_, po, pt);
-        double v = Depth(frameOffset_, angleOffsets_, pt, pu);
-        if (!XGeometricTool::GetDoubleEqual(o->GetAuxiliaryOffset(), 0, 2))
-            d += o->GetAuxiliaryOffset();
-        if (!XGeometricTool::GetDoubleEqual(t->GetAuxiliaryOffset(), 0, 2))
-            v += t->GetAuxiliaryOffset();
-        QVector2D position = pt;
-        if (!t->GetIsArc() && !o->GetIsArc()) {
-            QVector2D a1, a2, b1, b2;
-            OffsetLine(po, pt, d, a1, a2);
-            OffsetLine(pt, pu, v, b1, b2);
-            bool on1 = false, on2 = false;
-            // Collinear neighbours have no corner: the point moves by the depth to the left.
-            if (!XGeometricTool::IsLineIntersect2D(a1, a2, b1, b2, position, on1, on2, 2))
-                position = a2;
-        } else if (t->GetIsArc() && !o->GetIsArc()) {
-            QVector2D a1, a2, p1, p2;
-            OffsetLine(po, pt, d, a1, a2);
-            const Circle c = OffsetCircle(t, u, v);
-            bool tangent = false, on1 = false, on2 = false;
-            if (!XGeometricTool::GetLineCircleIntersect(a1, a2, c.centre, c.radius, tangent, p1, p2, on1, on2)) {
-                FailOffset(info, QStringLiteral(":p1[") + PointText(po) + QStringLiteral(",") + PointText(pt)
-                               + QStringLiteral("]"), c);
-                return false;
-            }
-            // The tool lists the crossing behind the foot of the centre first; the corner is the one
-            // at the end of O -> T.
-            position = tangent || XGeometricTool::GetDistance(p1, a2) <= XGeometricTool::GetDistance(p2, a2) ? p1 : p2;
+            r->SetParam(live[i]);
+        if (tArc) {
+            // The arch height holds the offset radius until the region's shape is known.
             r->SetType(1);
-            r->SetArchHeight(std::copysign(c.radius, t->GetArchHeight()));
-        } else if (!t->GetIsArc() && o->GetIsArc()) {
-            QVector2D l1, l2, p1, p2;
-            OffsetLine(pt, pu, v, l1, l2);
-            const Circle c = OffsetCircle(o, t, d);
-            bool tangent = false, on1 = false, on2 = false;
-            if (!XGeometricTool::GetLineCircleIntersect(l1, l2, c.centre, c.radius, tangent, p1, p2, on1, on2)) {
-                FailOffset(info, QStringLiteral(":p1[") + PointText(l1) + QStringLiteral(",") + PointText(l2)
-                               + QStringLiteral("]"), c);
-                return false;
-            }
-            if (tangent || (on1 && !on2))
-                position = p1;
-            else if (on2 && !on1)
-                position = p2;
-            else
-                position = XGeometricTool::GetDistance(p1, l1) < XGeometricTool::GetDistance(p2, l1) ? p1 : p2;
-        } else {
-            const Circle c1 = OffsetCircle(o, t, d);
-            const Circle c2 = OffsetCircle(t, u, v);
-            QVector2D p1, p2;
-            bool tangent = false, concentric = false;
-            const bool two = XGeometricTool::GetCircleCircleIntersect(c1.centre, c1.radius, c2.centre, c2.radius, p1,
-                                                                       p2, tangent, concentric);
-            if (two) {
-                if (outline.isEmpty()) {
-                    XInfo local;
-                    if (!GetPointByLine(live, outline, local)) {
-                        info.Append(local);
-                        info.SetIsFunResult(false);
-                        return false;
-                    }
-                }
-                const bool in1 = XGeometricTool::GetPointInPolygonByCv(outline, p1, 1);
-                const bool in2 = XGeometricTool::GetPointInPolygonByCv(outline, p2, 1);
-                if (in1 && in2)
-                    position = XGeometricTool::GetDistance(p1, pt) <= XGeometricTool::GetDistance(p2, pt) ? p1 : p2;
-                else if (in1 || in2)
-                    position = in1 ? p1 : p2;
-                else
-                    X_LOG_INFO << QStringLiteral("不应该出现的异常:模型绘图偏移计算交点时，有交点但两端都需要延长！")
-                               << QStringLiteral("圆弧1圆心:") << c1.centre << QStringLiteral("半径:") << c1.radius
-                               << QStringLiteral("圆弧2圆心:") << c2.centre << QStringLiteral("半径:") << c2.radius;
-            } else if (tangent) {
-                position = p1;
-            } else if (concentric) {
-                position = XGeometricTool::GetPointByLine(pt, c2.centre, t->GetArchHeight() >= 0 ? v : -v);
-            } else {
-                info.AppendList({10344, QStringLiteral("("), 1273, QStringLiteral(")"),
-                                 QStringLiteral(":c1[") + PointText(c1.centre) + QStringLiteral(",r=")
-                                     + qav::core::XFormatTool::FormatDouble(c1.radius, 2) + QStringLiteral("]"),
-                                 QStringLiteral("-c2[") + PointText(c2.centre) + QStringLiteral(",r=")
-                                     + qav::core::XFormatTool::FormatDouble(c2.radius, 2) + QStringLiteral("]")});
-                info.SetWarning();
-                info.SetIsFunResult(false);
-                return false;
-            }
-            r->SetType(1);
-            r->SetArchHeight(std::copysign(c2.radius, t->GetArchHeight()));
+            r->SetArchHeight(std::copysign(k.radius, k.t->GetArchHeight()));
         }
-        r->SetBasePoint(QVector3D(position, float(t->GetZ())));
+        r->SetBasePoint(QVector3D(k.position, float(k.t->GetZ())));
         regionPoints_.append(r.release());
     }
     if (parentRegion_)

@@ -89,8 +89,10 @@ XPolylineSepEntity::XPolylineSepEntity(const XPolylineSepEntity& other)
         region->SetRegionSep(this);
         // The clone must not reach into the source's tree; the next construction refills it.
         region->SetParentRegion(nullptr);
-        for (XPolylinePointEntity* p : region->GetPointList())
-            p->SetSourcePoint(nullptr), p->SetParam(nullptr);
+        for (XPolylinePointEntity* p : region->GetPointList()) {
+            p->SetSourcePoint(nullptr);
+            p->SetParam(nullptr);
+        }
     }
 }
 

@@ -191,6 +191,130 @@ void CutOneArc(XPolylineSepEntity* s, XPolylineEntity* f, XPolylineEntity* g, bo
     s->SetRotateAngleZ(XGeometricTool::GetAngle(s->GetBeginPoint(), s->GetEndPoint()));
 }
 
+// One separator cutting one working region W: its side lines, the halves F (where the walk starts,
+// holding W's first point) and G, and what the walk along W's points has found.
+struct SeparatorCut
+{
+    XPolylineSepEntity* s = nullptr;
+    QVector2D l1, l2, r1, r2;
+    bool rightFirst = false;
+    XPolylineEntity* f = nullptr;
+    XPolylineEntity* g = nullptr;
+    Marks firstMarks, secondMarks;
+
+    // The side lines; false when the separator's two points (nearly) coincide.
+    bool SideLines(double postOffset)
+    {
+        XInfo local;
+        const QVector2D b = s->GetBasePoint2D(), vec = s->GetVector();
+        XGeometricTool::GetLineByOffset(b, vec, postOffset + s->GetAuxiliaryOffsetByLeft(), l1, l2, local);
+        if (!local.GetIsFunResult())
+            return false;
+        XGeometricTool::GetLineByOffset(b, vec, -(postOffset + s->GetAuxiliaryOffsetByRight()), r1, r2, local);
+        return local.GetIsFunResult();
+    }
+
+    // Empties both halves and attaches them below `parent`.
+    void ResetHalves(XPolylineEntity* parent)
+    {
+        const QString post = qav::core::XLanguage::Tr(1029) + QString::number(s->GetSort());
+        for (XPolylineEntity* half : {s->GetLeftRegion(), s->GetRightRegion()}) {
+            half->ClearRegionTree();
+            half->SetRegionSep(s);
+            half->SetParentRegion(parent);
+            half->SetUpdateFormePostRegion(true);
+        }
+        s->GetLeftRegion()->SetPrependToString(post + qav::core::XLanguage::Tr(1259));
+        s->GetRightRegion()->SetPrependToString(post + qav::core::XLanguage::Tr(1260));
+    }
+
+    // Walks W's points from the first, cloning each into the current half and switching halves
+    // where the segment crosses both side lines.
+    void Walk(const QVector<XPolylinePointEntity*>& wp, XInfo& info)
+    {
+        double side = 0.0;
+        XInfo local;
+        XGeometricTool::GetSide(s->GetBasePoint2D(), s->GetVector(), wp.first()->GetBasePoint2D(), side, local, 2);
+        rightFirst = side < 0;
+        f = rightFirst ? s->GetRightRegion() : s->GetLeftRegion();
+        g = rightFirst ? s->GetLeftRegion() : s->GetRightRegion();
+        XPolylineEntity* current = f;
+        int crossings = 0;
+        const int m = wp.size();
+        for (int i = 0; i < m; ++i) {
+            XPolylinePointEntity* v = wp[i];
+            XPolylinePointEntity* n = wp[(i + 1) % m];
+            XPolylinePointEntity* c = v->Clone();
+            const Crossing x = crossings < 2 ? Cross(v, n, l1, l2, r1, r2) : Crossing();
+            if (!x.found) {
+                current->AppendPoint(c);
+                continue;
+            }
+            if (x.twice) {
+                if (crossings != 0) {
+                    info.Append(QStringLiteral("分隔在圆弧内部，必须是第一分隔点"));
+                    X_LOG_INFO << QStringLiteral("分隔在圆弧内部，必须是第一分隔点");
+                    delete c;
+                    return;
+                }
+                CutOneArc(s, f, g, rightFirst, c, v, n, x, r1);
+                firstMarks = secondMarks = Marks{c->GetFrameOrPost(), c->GetPostLeftOrRight()};
+                crossings = 2; // both ends are set; the rest of W stays on F
+                continue;
+            }
+            CrossSegment(current, crossings, c, v, n, x);
+            if (crossings++ == 0) {
+                current = g;
+                continue;
+            }
+            s->SetBeginPoint(XGeometricTool::GetMiddle(s->GetBeginLeftPoint(), s->GetBeginRightPoint()));
+            s->SetEndPoint(XGeometricTool::GetMiddle(s->GetEndLeftPoint(), s->GetEndRightPoint()));
+            s->SetRotateAngleZ(XGeometricTool::GetAngle(s->GetBeginPoint(), s->GetEndPoint()));
+            for (int k = i + 1; k < m; ++k)
+                f->AppendPoint(wp[k]->Clone());
+            return;
+        }
+    }
+
+    // The segment V -> N crosses both side lines: the current half gets V and a post point on its
+    // own line, the other half continues at the other line; the separator gets that end.
+    void CrossSegment(XPolylineEntity* current, int crossings, XPolylinePointEntity* c,
+                      const XPolylinePointEntity* v, const XPolylinePointEntity* n, const Crossing& x)
+    {
+        const QVector2D own = rightFirst == (crossings == 0) ? x.right : x.left;
+        const QVector2D other = rightFirst == (crossings == 0) ? x.left : x.right;
+        c->SetSmallFrame(true);
+        SetPieceArc(c, own, x);
+        current->AppendPoint(c);
+        AppendPostPoint(current, own, s, crossings != 0);
+        AppendContinuation(current == f ? g : f, other, c, v, n, x);
+        (crossings == 0 ? firstMarks : secondMarks) = Marks{c->GetFrameOrPost(), c->GetPostLeftOrRight()};
+        // The first crossing gives the separator's end when the right region comes first.
+        const bool begin = rightFirst == (crossings != 0);
+        SetEnd(s, begin, x, begin ? r2 : r1, v->GetParam());
+    }
+
+    void SetEndMarks()
+    {
+        const Marks& beginMarks = rightFirst ? secondMarks : firstMarks;
+        const Marks& endMarks = rightFirst ? firstMarks : secondMarks;
+        s->SetBeginFrameOrPost(beginMarks.frameOrPost).SetBeginPostLeftOrRight(beginMarks.postLeftOrRight);
+        s->SetEndFrameOrPost(endMarks.frameOrPost).SetEndPostLeftOrRight(endMarks.postLeftOrRight);
+    }
+
+    void ReportSmallHalf(XInfo& info) const
+    {
+        info.AppendList({QStringLiteral("在初始化多边形区域时出现异常:"), QStringLiteral("<-"), 10145, 1259, 1273,
+                         s->GetLeftRegion()->ToStringByPointList(), 1260, 1273,
+                         s->GetRightRegion()->ToStringByPointList(), QStringLiteral("<-"),
+                         QStringLiteral("可能出现的原因有:"), QStringLiteral("<-"),
+                         QStringLiteral("1、分隔在设置偏移距离后，不能准确的确定分隔和多边形的交点。推荐解决方案是，"
+                                        "将分隔到多边形交点的距离调整的远一些。")});
+        info.SetWarning();
+        X_LOG_DEBUG << QStringLiteral("多段线最少需要2个坐标点");
+    }
+};
+
 } // namespace
 
 bool XPolylineEntity::BuildSeparators(XInfo& info)
@@ -213,103 +337,25 @@ bool XPolylineEntity::BuildSeparators(XInfo& info)
     bool ok = true;
     for (XPolylineSepEntity* s : seps) {
         s->SetBeginParam(nullptr).SetEndParam(nullptr);
-        const QVector2D b = s->GetBasePoint2D(), vec = s->GetVector();
-        QVector2D l1, l2, r1, r2;
-        XInfo local;
-        XGeometricTool::GetLineByOffset(b, vec, postOffset + s->GetAuxiliaryOffsetByLeft(), l1, l2, local);
-        if (!local.GetIsFunResult())
+        SeparatorCut cut;
+        cut.s = s;
+        if (!cut.SideLines(postOffset))
             continue;
-        XGeometricTool::GetLineByOffset(b, vec, -(postOffset + s->GetAuxiliaryOffsetByRight()), r1, r2, local);
-        if (!local.GetIsFunResult())
-            continue;
-        const auto it = std::find_if(working.begin(), working.end(),
-                                     [&](XPolylineEntity* w) { return w->GetIsWithin(l1) && w->GetIsWithin(r1); });
+        const auto it = std::find_if(working.begin(), working.end(), [&](XPolylineEntity* w) {
+            return w->GetIsWithin(cut.l1) && w->GetIsWithin(cut.r1);
+        });
         if (it == working.end())
             continue;
         XPolylineEntity* w = *it;
-        subSeps_.append(s);
-        s->SetRegion(this);
-        XPolylineEntity* left = s->GetLeftRegion();
-        XPolylineEntity* right = s->GetRightRegion();
-        const QString post = qav::core::XLanguage::Tr(1029) + QString::number(s->GetSort());
-        for (XPolylineEntity* half : {left, right}) {
-            half->ClearRegionTree();
-            half->SetRegionSep(s);
-            half->SetParentRegion(this);
-            half->SetUpdateFormePostRegion(true);
-        }
-        left->SetPrependToString(post + qav::core::XLanguage::Tr(1259));
-        right->SetPrependToString(post + qav::core::XLanguage::Tr(1260));
-
         const QVector<XPolylinePointEntity*> wp = w->GetPointVector();
         if (wp.size() < 2)
             continue;
-        double side = 0.0;
-        XGeometricTool::GetSide(b, vec, wp.first()->GetBasePoint2D(), side, local, 2);
-        const bool rightFirst = side < 0;
-        XPolylineEntity* f = rightFirst ? right : left;
-        XPolylineEntity* g = rightFirst ? left : right;
-        XPolylineEntity* current = f;
-        Marks firstMarks, secondMarks;
-        int crossings = 0;
-        const int m = wp.size();
-        for (int i = 0; i < m; ++i) {
-            XPolylinePointEntity* v = wp[i];
-            XPolylinePointEntity* n = wp[(i + 1) % m];
-            XPolylinePointEntity* c = v->Clone();
-            const Crossing x = crossings < 2 ? Cross(v, n, l1, l2, r1, r2) : Crossing();
-            if (!x.found) {
-                current->AppendPoint(c);
-                continue;
-            }
-            if (x.twice) {
-                if (crossings != 0) {
-                    info.Append(QStringLiteral("分隔在圆弧内部，必须是第一分隔点"));
-                    X_LOG_INFO << QStringLiteral("分隔在圆弧内部，必须是第一分隔点");
-                    delete c;
-                    break;
-                }
-                CutOneArc(s, f, g, rightFirst, c, v, n, x, r1);
-                const Marks marks{c->GetFrameOrPost(), c->GetPostLeftOrRight()};
-                firstMarks = secondMarks = marks;
-                crossings = 2; // both ends are set; the rest of W stays on F
-                continue;
-            }
-            const QVector2D own = rightFirst == (crossings == 0) ? x.right : x.left;
-            const QVector2D other = rightFirst == (crossings == 0) ? x.left : x.right;
-            c->SetSmallFrame(true);
-            SetPieceArc(c, own, x);
-            current->AppendPoint(c);
-            AppendPostPoint(current, own, s, crossings != 0);
-            XPolylineEntity* opposite = current == f ? g : f;
-            AppendContinuation(opposite, other, c, v, n, x);
-            const Marks marks{c->GetFrameOrPost(), c->GetPostLeftOrRight()};
-            // The first crossing gives the separator's end when the right region comes first.
-            const bool begin = rightFirst == (crossings != 0);
-            SetEnd(s, begin, x, begin ? r2 : r1, v->GetParam());
-            if (crossings == 0) {
-                firstMarks = marks;
-                current = g;
-                ++crossings;
-                continue;
-            }
-            secondMarks = marks;
-            ++crossings;
-            s->SetBeginPoint(XGeometricTool::GetMiddle(s->GetBeginLeftPoint(), s->GetBeginRightPoint()));
-            s->SetEndPoint(XGeometricTool::GetMiddle(s->GetEndLeftPoint(), s->GetEndRightPoint()));
-            s->SetRotateAngleZ(XGeometricTool::GetAngle(s->GetBeginPoint(), s->GetEndPoint()));
-            for (int k = i + 1; k < m; ++k)
-                f->AppendPoint(wp[k]->Clone());
-            break;
-        }
-        if (f->GetPointCount() < 2 || g->GetPointCount() < 2) {
-            info.AppendList({QStringLiteral("在初始化多边形区域时出现异常:"), QStringLiteral("<-"), 10145, 1259, 1273,
-                             left->ToStringByPointList(), 1260, 1273, right->ToStringByPointList(), QStringLiteral("<-"),
-                             QStringLiteral("可能出现的原因有:"), QStringLiteral("<-"),
-                             QStringLiteral("1、分隔在设置偏移距离后，不能准确的确定分隔和多边形的交点。推荐解决方案是，"
-                                            "将分隔到多边形交点的距离调整的远一些。")});
-            info.SetWarning();
-            X_LOG_DEBUG << QStringLiteral("多段线最少需要2个坐标点");
+        subSeps_.append(s);
+        s->SetRegion(this);
+        cut.ResetHalves(this);
+        cut.Walk(wp, info);
+        if (cut.f->GetPointCount() < 2 || cut.g->GetPointCount() < 2) {
+            cut.ReportSmallHalf(info);
             ok = false;
             continue;
         }
@@ -320,12 +366,9 @@ bool XPolylineEntity::BuildSeparators(XInfo& info)
         } else {
             s->SetSepRegion(w);
         }
-        working.append(right);
-        working.append(left);
-        const Marks& beginMarks = rightFirst ? secondMarks : firstMarks;
-        const Marks& endMarks = rightFirst ? firstMarks : secondMarks;
-        s->SetBeginFrameOrPost(beginMarks.frameOrPost).SetBeginPostLeftOrRight(beginMarks.postLeftOrRight);
-        s->SetEndFrameOrPost(endMarks.frameOrPost).SetEndPostLeftOrRight(endMarks.postLeftOrRight);
+        working.append(s->GetRightRegion());
+        working.append(s->GetLeftRegion());
+        cut.SetEndMarks();
     }
     // No separator split anything: the working region goes with `first`.
     if (!first)

@@ -39,7 +39,6 @@ XSlabRegionSolver::XSlabRegionSolver(const QVector<XSlabItem*>& lines, int kerf,
     for (const XSlabItem* item : lines)
         lines_.push_back({item->GetWidth(), item->GetHeight(), item->GetWidth() == item->GetHeight()});
     BuildSideTable(longestSide);
-    solved_.reserve(MAX_SOLVED);
 }
 
 // A region's side matters only through which piece sides (each with its kerf) fit into it, one
@@ -90,7 +89,6 @@ void XSlabRegionSolver::Solve(XSlab* root, const std::vector<int>& freeCounts)
     if (solved_.size() > MAX_SOLVED) {
         solved_.clear();
         solutions_.clear();
-        solved_.reserve(MAX_SOLVED);
     }
     if (root)
         Build(SolveRegion(root->GetWidth(), root->GetHeight(), freeCounts), root);

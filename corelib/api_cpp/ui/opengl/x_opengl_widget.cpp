@@ -52,6 +52,9 @@ XOpenGLWidget::~XOpenGLWidget()
     // that none of them outlives the widget it paints for or reports to.
     delete drawWidget;
     delete inputWidget;
+    // The context goes with QOpenGLWidget's destructor, after this part of the object is gone.
+    if (context())
+        disconnect(context(), nullptr, this, nullptr);
     makeCurrent();
     Destroy();
     doneCurrent();

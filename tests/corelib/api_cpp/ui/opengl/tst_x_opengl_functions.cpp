@@ -231,5 +231,10 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestXOpenglFunctions)
+int RunXOpenglFunctionsTests(int argc, char** argv)
+{
+    TestXOpenglFunctions test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_x_opengl_functions.moc"

@@ -4,6 +4,7 @@
 #include "api_cpp/entity/doorwindow/x_straight_line_entity.h"
 #include "api_cpp/entity/x_opengl_base_entity.h"
 #include "api_cpp/tool/x_geometric_tool.h"
+#include "api_cpp/ui/opengl/x_opengl_draw_widget.h"
 #include "api_cpp/ui/opengl/x_opengl_textures_item.h"
 #include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
 #include "api_cpp/ui/opengl/x_opengl_vertices_item.h"
@@ -19,7 +20,8 @@ namespace {
 class XTestSquareEntity : public XOpenglBaseEntity
 {
 public:
-    XTestSquareEntity(const QVector3D& base, float size) : XOpenglBaseEntity(QString()), size_(size)
+    XTestSquareEntity(const QVector3D& base, float size, float height = 0)
+        : XOpenglBaseEntity(QString()), size_(size), height_(height)
     {
         SetBasePoint(base);
         SetEntityState(2);
@@ -32,11 +34,14 @@ public:
         item->AppendVertices(b)->AppendVertices(b + QVector3D(size_, 0, 0));
         item->AppendVertices(b + QVector3D(size_, size_, 0))->AppendVertices(b + QVector3D(0, size_, 0));
         vertices.append(item);
+        if (height_ > 0)
+            vertices.append(new XOpenglVerticesItem(qav::core::Points, QColor(200, 0, 0), QVector<float>{b.x(), b.y(), b.z() + height_}, this));
         return true;
     }
 
 private:
     float size_;
+    float height_;
 };
 
 // A view as a derived widget builds it: the entities' items in the entity buffer, the base's
@@ -78,6 +83,17 @@ public:
         grabFramebuffer(); // paints: the items learn where they are on screen
     }
     void Select(XBaseEntity* entity) { selectedEntityList.append(entity); }
+    QVector<XOpenglVerticesItem*> Auxiliary()
+    {
+        QVector<XOpenglVerticesItem*> items;
+        GetAuxiliaryBuffer(items);
+        return items;
+    }
+    QImage Overlay()
+    {
+        grabFramebuffer();
+        return drawWidget->grab().toImage();
+    }
     void Record(XBaseEntity* entity) { AddOperation(entity); }
     void Polar(const QVector3D& base) { BeginCatchByPolarAxis(true, base); }
 
@@ -324,6 +340,48 @@ private slots:
         QCOMPARE(view->operationList.size(), 1);
         view->GiveUp();
         QCOMPARE(square->GetBasePoint(), QVector3D(100, 100, 0));
+    }
+
+    void selectionBrackets_data()
+    {
+        QTest::addColumn<float>("height");
+        QTest::addColumn<int>("segments");
+        QTest::newRow("flat: one face") << 0.0f << 8;
+        QTest::newRow("solid: two faces and the edges between") << 50.0f << 24;
+    }
+    void selectionBrackets()
+    {
+        QFETCH(float, height);
+        auto* square = Add(new XTestSquareEntity(QVector3D(0, 0, 0), 100, height));
+        Show();
+        view->Select(square);
+        const QVector<XOpenglVerticesItem*> items = view->Auxiliary();
+        QCOMPARE(items.size(), 1);
+        QTEST(items[0]->GetVerticesCount() / 2, "segments");
+        // Each bracket runs a tenth of its edge from a corner.
+        QCOMPARE(items[0]->GetVerticesListByVector3D().mid(0, 2), (QVector<QVector3D>{{0, 0, 0}, {10, 0, 0}}));
+        qDeleteAll(items);
+    }
+
+    void overlayFramesAndOriginTrack()
+    {
+        Add(new XTestSquareEntity(QVector3D(1000, 1000, 0), 100));
+        Add(new XTestSquareEntity(QVector3D(1800, 1800, 0), 100));
+        Show(QSize(600, 600), false);
+        // The origin lies below and left of the view: a red corner triangle points at it.
+        QImage overlay = view->Overlay();
+        QCOMPARE(QColor(overlay.pixel(1, overlay.height() - 2)), QColor(Qt::red));
+        // A box dragged to the right is blue, to the left green.
+        QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+        QTest::mouseMove(view.get(), QPoint(400, 400));
+        overlay = view->Overlay();
+        QColor inside = overlay.pixelColor(350, 350);
+        // The translucent fill over the overlay's own background: blue (or green) dominates.
+        QVERIFY2(inside.blue() > inside.green() + 50 && inside.blue() > inside.red() + 50, qPrintable(inside.name()));
+        QTest::mouseMove(view.get(), QPoint(200, 400));
+        overlay = view->Overlay();
+        inside = overlay.pixelColor(250, 350);
+        QVERIFY2(inside.green() > inside.blue() + 50 && inside.green() > inside.red() + 50, qPrintable(inside.name()));
     }
 
     void historyRules()

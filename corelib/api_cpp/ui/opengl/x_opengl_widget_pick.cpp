@@ -33,6 +33,8 @@ void XOpenGLWidget::QueryByRange(QVector<XOpenglBaseEntity*>& result, const QPoi
     const QVector2D b = XGeometricTool::GetScreenNormalized(p2, size);
     const QVector<QVector2D> area{a, QVector2D(b.x(), a.y()), b, QVector2D(a.x(), b.y())};
     const bool window = p1.x() < p2.x();
+    const QVector2D areaMin(qMin(a.x(), b.x()), qMin(a.y(), b.y()));
+    const QVector2D areaMax(qMax(a.x(), b.x()), qMax(a.y(), b.y()));
     QVector<XOpenglItemBase*> items;
     for (XOpenglVerticesItem* item : GetEntityItemList())
         items.append(item);
@@ -49,9 +51,14 @@ void XOpenGLWidget::QueryByRange(QVector<XOpenglBaseEntity*>& result, const QPoi
         const bool material = qobject_cast<XOpenglMaterialBaseEntity*>(entity) != nullptr;
         if (material != isEditMaterial)
             continue;
+        // An item whose projected box misses the area (by more than the tests' 0.01 tolerance)
+        // cannot touch it: the box check spares the exact test for most items of a large scene.
+        const bool apart = item->GetNormalizedPointList().isEmpty()
+            || item->GetNormalizedMinPoint().x() > areaMax.x() + 0.01f || item->GetNormalizedMaxPoint().x() < areaMin.x() - 0.01f
+            || item->GetNormalizedMinPoint().y() > areaMax.y() + 0.01f || item->GetNormalizedMaxPoint().y() < areaMin.y() - 0.01f;
         double depth = 1.0;
         bool lineHit = false;
-        if (item->GetContactByNormalized(area, window, depth, lineHit)) {
+        if (!apart && item->GetContactByNormalized(area, window, depth, lineHit)) {
             if (lineHit && single) {
                 entity->SetToEyeLength(depth);
                 result.append(entity);

@@ -1,18 +1,29 @@
-// Times one 20-row page and a 100,000-row fill through the repository against raw QSqlQuery reads.
+// Times one 20-row page and a 100,000-row fill through the repository against raw QSqlQuery reads,
+// and 16 threads each saving 400 rows in one transaction through the repository against the same
+// statements as plain queries on the same connections, on SQLite and (when QAV_TEST_MYSQL_* name a
+// server, as the test command sets them) on MariaDB.
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/repository/x_schema_builder.h"
+#include "api_cpp/repository/x_transaction_guard.h"
 #include "api_h/repository/x_base_repository.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QProcessEnvironment>
+#include <QSemaphore>
+#include <QSqlError>
+#include <QThreadPool>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QPair>
 #include <QTemporaryDir>
+#include <atomic>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace qav::bench {
 
@@ -112,6 +123,189 @@ void Fill(QSqlDatabase db)
     db.commit();
 }
 
+const int THREADS = 16;
+const int TRANSACTION_ROWS = 400;
+
+// What every thread of one transaction run prepares before the clock starts: its rows, either as
+// entities for the repository or as the INSERT texts the repository writes for them.
+struct XThreadWork
+{
+    QList<XBenchRowEntity*> rows;
+    QStringList inserts;
+    QString read;
+};
+
+XThreadWork PrepareWork(int thread, bool plain)
+{
+    XThreadWork work;
+    const QVector<QString> columns = XBenchRowEntity().GetMappingProperties();
+    for (int i = 0; i < TRANSACTION_ROWS; ++i) {
+        auto* row = new XBenchRowEntity;
+        row->SetCode(QStringLiteral("T%1-%2").arg(thread).arg(i));
+        row->SetAmount(i);
+        if (!plain) {
+            work.rows.append(row);
+            continue;
+        }
+        QStringList names;
+        QStringList values;
+        for (const QString& column : columns) {
+            names.append(QLatin1Char('`') + column + QLatin1Char('`'));
+            values.append(XBeanTool::VariantToSqlString(row->property(column.toUtf8().constData())));
+        }
+        work.inserts.append(QStringLiteral("INSERT INTO tb_bench_row (") + names.join(QLatin1Char(','))
+                            + QStringLiteral(") VALUES (") + values.join(QLatin1Char(',')) + QLatin1Char(')'));
+        delete row;
+    }
+    work.read = QStringLiteral("SELECT COUNT(entity.id) FROM tb_bench_row AS entity WHERE entity.code = 'T%1-0'").arg(thread);
+    return work;
+}
+
+// The floor: the same statements on the thread's own connection, with the database's own waiting
+// only (SQLite: BEGIN IMMEDIATE and the busy time-out, so that the threads that read first can write).
+// With `order` the transactions queue on that mutex first, as the repository's do on its write lock:
+// what is left between the two is the repository's own cost.
+bool RunPlain(XDataSource& source, const XThreadWork& work, bool readFirst, QMutex* order)
+{
+    std::unique_ptr<QMutexLocker> locker(order ? new QMutexLocker(order) : nullptr);
+    QSqlQuery query(source.GetSqlDatabase());
+    bool ok = query.exec(source.GetType() == XDST_SQLITE ? QStringLiteral("BEGIN IMMEDIATE")
+                                                         : QStringLiteral("START TRANSACTION"));
+    if (ok && readFirst)
+        ok = query.exec(work.read) && query.next();
+    for (int i = 0; ok && i < work.inserts.size(); ++i)
+        ok = query.exec(work.inserts.at(i));
+    ok = ok && query.exec(QStringLiteral("COMMIT"));
+    if (!ok)
+        query.exec(QStringLiteral("ROLLBACK"));
+    return ok;
+}
+
+bool RunRepository(XBaseRepository<XBenchRowEntity>& repository, XThreadWork& work, bool readFirst)
+{
+    XTransactionGuard guard;
+    XInfo info;
+    if (readFirst) {
+        XQueryObject query;
+        query.AppendParam(XQueryParam(QStringLiteral("code"), XQPO_EQUAL, work.rows.first()->GetCode()));
+        repository.FindNum(query, QStringLiteral("id"), info);
+    }
+    return guard.GetIsActive() && repository.SaveList(work.rows, info) && guard.Commit();
+}
+
+enum XTransactionKind
+{
+    XTK_REPOSITORY,
+    XTK_PLAIN,
+    XTK_PLAIN_ORDERED
+};
+
+// One run of THREADS transactions started together; the odd threads read before they write.
+// Milliseconds from the start to the last commit; failed transactions are counted in `failures`.
+double RunTransactions(QThreadPool& pool, XDataSource& source, XBaseRepository<XBenchRowEntity>& repository,
+                       XTransactionKind kind, int& failures)
+{
+    const bool plain = kind != XTK_REPOSITORY;
+    QMutex order;
+    QSemaphore ready;
+    QSemaphore go;
+    QSemaphore done;
+    std::atomic<int> failed{0};
+    for (int t = 0; t < THREADS; ++t) {
+        pool.start([&, t] {
+            XThreadWork work = PrepareWork(t, plain);
+            source.GetSqlDatabase(); // the thread's connection is open before the clock starts
+            ready.release();
+            go.acquire();
+            const bool readFirst = t % 2 == 1;
+            const bool ok = plain ? RunPlain(source, work, readFirst, kind == XTK_PLAIN_ORDERED ? &order : nullptr)
+                                  : RunRepository(repository, work, readFirst);
+            if (!ok)
+                ++failed;
+            done.release();
+            qDeleteAll(work.rows);
+        });
+    }
+    ready.acquire(THREADS);
+    QElapsedTimer timer;
+    timer.start();
+    go.release(THREADS);
+    done.acquire(THREADS);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    pool.waitForDone();
+    failures += failed;
+    return ms;
+}
+
+// Alternating runs of the repository and of the two floors; prints the best of each and the ratios.
+void BenchTransactions(XDataSource& source, const char* label)
+{
+    XBaseRepository<XBenchRowEntity> repository;
+    QThreadPool pool;
+    pool.setMaxThreadCount(THREADS);
+    pool.setExpiryTimeout(-1); // the same threads, so the same connections, in every run
+    const int kinds = 3;
+    double best[kinds] = {1e300, 1e300, 1e300};
+    int failures[kinds] = {0, 0, 0};
+    int missing = 0;
+    const int rounds = 9; // best of several: other programs load the machine unevenly
+    for (int round = 0; round < rounds; ++round) {
+        for (int kind = 0; kind < kinds; ++kind) {
+            best[kind] = qMin(best[kind], RunTransactions(pool, source, repository, XTransactionKind(kind), failures[kind]));
+            QSqlQuery check(source.GetSqlDatabase());
+            if (!check.exec(QStringLiteral("SELECT COUNT(*) FROM tb_bench_row")) || !check.next())
+                ++missing;
+            else
+                missing += THREADS * TRANSACTION_ROWS - check.value(0).toInt();
+            check.exec(QStringLiteral("DELETE FROM tb_bench_row"));
+        }
+    }
+    std::printf("%s, %d threads x %d rows in transactions (half read first): repository %.1f ms, plain queries "
+                "%.1f ms, ratio %.2f (target <= 2)\n",
+                label, THREADS, TRANSACTION_ROWS, best[0], best[1], best[0] / best[1]);
+    std::printf("%s, the same plain queries queued on one mutex: %.1f ms, repository ratio %.2f; failed "
+                "transactions %d, %d and %d, rows missing %d\n",
+                label, best[2], best[0] / best[2], failures[0], failures[1], failures[2], missing);
+    pool.clear();
+}
+
+// The MariaDB server of the test command, when its variables are set.
+bool OpenMariaDb(std::unique_ptr<XDataSource>& source)
+{
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString host = env.value(QStringLiteral("QAV_TEST_MYSQL_HOST"));
+    const int port = env.value(QStringLiteral("QAV_TEST_MYSQL_PORT")).toInt();
+    const QString user = env.value(QStringLiteral("QAV_TEST_MYSQL_USER"));
+    const QString password = env.value(QStringLiteral("QAV_TEST_MYSQL_PASSWORD"));
+    const QString database = env.value(QStringLiteral("QAV_TEST_MYSQL_DATABASE"));
+    if (host.isEmpty() || port <= 0 || database.isEmpty())
+        return false;
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("bench_admin"));
+        admin.setHostName(host);
+        admin.setPort(port);
+        admin.setUserName(user);
+        admin.setPassword(password);
+        admin.setDatabaseName(database);
+        QSqlQuery create(admin);
+        if (!admin.open() || !create.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") + database
+                                          + QStringLiteral("_bench CHARACTER SET utf8mb4 COLLATE utf8mb4_bin"))) {
+            std::printf("MariaDB: %s\n", qPrintable(admin.lastError().text()));
+            return false;
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_admin"));
+    source = std::make_unique<XDataSource>(XDST_MYSQL, host, user, password, database + QStringLiteral("_bench"), port);
+    source->CreateSqlDatabaseByThread(QString());
+    QSqlQuery(source->GetSqlDatabase()).exec(QStringLiteral("DROP TABLE IF EXISTS tb_bench_row"));
+    XInfo info;
+    if (!source->GetIsOpen() || !XSchemaBuilder::CreateSchema(source->GetSqlDatabase(), XDST_MYSQL, info, {"XBenchRowEntity"})) {
+        std::printf("MariaDB schema: %s\n", qPrintable(info.GetInfo()));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -122,6 +316,9 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("TZ"))
         qputenv("TZ", ":/etc/localtime");
     QCoreApplication app(argc, argv);
+    // Statement texts are logged at debug level; the program measures the statements, not a terminal.
+    if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     QTemporaryDir dir;
     XDataSource source(XDST_SQLITE, QString(), QString(), QString(), QString(), 0);
     source.CreateSqlDatabaseByThread(dir.filePath("bench.db"));
@@ -177,8 +374,20 @@ int main(int argc, char** argv)
         std::printf("fill %d entities: repository %8.1f ms, raw read of %d rows %8.1f ms, ratio %.2f (target <= 3)\n",
                     filled, repoAll, rawRows, rawAll, repoAll / rawAll);
     }
+    QSqlQuery(source.GetSqlDatabase()).exec(QStringLiteral("DELETE FROM tb_bench_row"));
+    BenchTransactions(source, "SQLite");
     XObjectRepository::X_DATA_SOURCE = nullptr;
     source.RemoveSqlDatabaseByThread();
+
+    std::unique_ptr<XDataSource> mariaDb;
+    if (!OpenMariaDb(mariaDb)) {
+        std::printf("MariaDB: not measured (QAV_TEST_MYSQL_* name no server)\n");
+        return 0;
+    }
+    XObjectRepository::X_DATA_SOURCE = mariaDb.get();
+    BenchTransactions(*mariaDb, "MariaDB");
+    XObjectRepository::X_DATA_SOURCE = nullptr;
+    mariaDb->RemoveSqlDatabaseByThread();
     return 0;
 }
 

@@ -179,6 +179,7 @@ QByteArray ReasonPhrase(int status)
 {
     switch (status) {
     case 200: return "OK";
+    case 302: return "Found";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
     default: return "Status";
@@ -359,6 +360,9 @@ void XTestCloudHandler::Dispatch(QTcpSocket* socket, XCloudRequest request)
     case XCloudMode::ResultFalse:
         SendJson(socket, 200, Failure(QStringLiteral("stand-in refused the request")));
         break;
+    case XCloudMode::Endless: Stream(socket, request, true, delayMs); break;
+    case XCloudMode::Huge: Stream(socket, request, false, 0); break;
+    case XCloudMode::Redirect: Redirect(socket); break;
     }
 }
 
@@ -455,6 +459,55 @@ QJsonObject XTestCloudHandler::AnswerUpload(const XCloudRequest& request)
     if (!file.open(QIODevice::WriteOnly) || file.write(request.fileData) < 0 || !file.commit())
         return Failure(file.errorString());
     return QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("msg"), QStringLiteral("上传成功")}};
+}
+
+// A body without end, in Base64 characters: chunked without a last chunk, or under a length of
+// 2 GiB that is never reached. More is written only when the client has taken what was written
+// (and, with a delay, one block per delay), so the stand-in itself holds little; every byte
+// handed to the network is counted.
+void XTestCloudHandler::Stream(QTcpSocket* socket, const XCloudRequest& request, bool chunked, int delayMs)
+{
+    QByteArray header = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n";
+    {
+        QMutexLocker locker(&settings_->mutex);
+        if (settings_->downloads.contains(request.path))
+            header += "Content-Disposition: attachment;filename=" + settings_->downloads.value(request.path).first.toUtf8() + "\r\n";
+    }
+    header += chunked ? QByteArray("Transfer-Encoding: chunked\r\n\r\n") : QByteArray("Content-Length: 2147483648\r\n\r\n");
+    const QByteArray block(64 * 1024, 'A');
+    const QByteArray piece = chunked ? QByteArray::number(block.size(), 16) + "\r\n" + block + "\r\n" : block;
+    const auto topUp = [socket, piece, delayMs] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * piece.size()) {
+            socket->write(piece);
+            if (delayMs > 0)
+                break;
+        }
+    };
+    std::shared_ptr<XCloudSettings> settings = settings_;
+    connect(socket, &QTcpSocket::bytesWritten, socket, [settings, topUp, delayMs](qint64 written) {
+        {
+            QMutexLocker locker(&settings->mutex);
+            settings->streamedBytes += written;
+        }
+        if (delayMs <= 0)
+            topUp();
+    });
+    socket->write(header);
+    if (delayMs > 0) {
+        auto* pace = new QTimer(socket);
+        connect(pace, &QTimer::timeout, socket, topUp);
+        pace->start(delayMs);
+    }
+    topUp();
+}
+
+void XTestCloudHandler::Redirect(QTcpSocket* socket)
+{
+    const QByteArray location = (tls_ ? "https" : "http") + QByteArray("://127.0.0.1:")
+        + QByteArray::number(serverPort()) + "/client/redirected";
+    const QJsonObject body{{QStringLiteral("result"), true}, {QStringLiteral("msg"), QStringLiteral("redirected")}};
+    Send(socket, 302, QJsonDocument(body).toJson(QJsonDocument::Compact).toBase64(),
+         {{"Location", location}, {"Content-Type", "text/plain; charset=utf-8"}});
 }
 
 void XTestCloudHandler::SendJson(QTcpSocket* socket, int status, const QJsonObject& reply)

@@ -158,6 +158,12 @@ void XTestCloudServer::ClearRequests()
     settings_->requests.clear();
 }
 
+qint64 XTestCloudServer::GetStreamedBytes() const
+{
+    QMutexLocker locker(&settings_->mutex);
+    return settings_->streamedBytes;
+}
+
 bool XTestCloudServer::Exec(const QString& sql, QString* error)
 {
     bool ok = false;

@@ -26,6 +26,9 @@ enum class XCloudMode {
     Malformed,   // Base64 of broken JSON
     NotJson,     // an HTML page, neither Base64 nor JSON
     ResultFalse, // Base64 JSON with "result" false and the message "stand-in refused the request"
+    Endless,     // HTTP 200 with a chunked body that never ends; with a delay, one 64 KiB block per delay
+    Huge,        // HTTP 200 announcing a body of 2 GiB, sent until the client goes
+    Redirect,    // HTTP 302 to "/client/redirected", with a body that decodes as {"result": true}
 };
 
 // One request as the stand-in received it, with its query and form decoded.
@@ -59,6 +62,7 @@ struct XCloudSettings
     QMap<QString, QPair<QString, QByteArray>> downloads; // path -> (name after "attachment;filename=", body)
     QJsonObject linkTestReply;
     QList<XCloudRequest> requests;
+    qint64 streamedBytes = 0; // bytes the endless and huge answers handed to the network
 };
 
 // Runs on its own thread so that it answers whatever the test thread is doing. Remote SQL runs on
@@ -95,6 +99,10 @@ public:
     QList<XCloudRequest> GetRequests() const;
     QList<XCloudRequest> GetRequests(const QString& path) const;
     void ClearRequests();
+    // What the endless and huge answers have written so far: the client has taken all of it but
+    // what the loopback's buffers hold, so it shows how much a client read before it stopped.
+    // An endless answer to a path that has a download carries that download's file name.
+    qint64 GetStreamedBytes() const;
 
     // Runs SQL on the stand-in's database (on its thread), to seed it or to check rows.
     bool Exec(const QString& sql, QString* error = nullptr);

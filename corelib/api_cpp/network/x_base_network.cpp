@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QThread>
+#include <QThreadStorage>
 #include <QUrl>
 #include <algorithm>
 
@@ -43,6 +44,139 @@ QString ReplyErrorText(QNetworkReply* reply)
         return QStringLiteral("HTTP %1 %2").arg(status.toInt())
             .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
     return reply->errorString();
+}
+
+// Marks a reply that the client gave up on; holds the message parts the call reports.
+const char* const FAILURE_PROPERTY = "qavFailure";
+
+// The access manager of a thread other than the client's, for the blocking calls made on it.
+// It is deleted on that thread as the thread finishes, while the thread still carries out the
+// deferred deletions that the manager's own parts ask for; the thread's storage deletes it in
+// case the thread had no chance to say so (a thread not started by Qt).
+struct XThreadAccessManager
+{
+    ~XThreadAccessManager() { delete manager; }
+
+    void Create()
+    {
+        manager = new QNetworkAccessManager;
+        manager->setProxy(QNetworkProxy::NoProxy);
+        QObject::connect(QThread::currentThread(), &QThread::finished, manager, [this] {
+            delete manager;
+            manager = nullptr;
+            profile = QNetworkConfiguration();
+        }, Qt::DirectConnection);
+    }
+
+    QNetworkAccessManager* manager = nullptr;
+    QNetworkConfiguration profile;
+};
+
+QThreadStorage<XThreadAccessManager*>& ThreadAccessManagers()
+{
+    static QThreadStorage<XThreadAccessManager*> storage;
+    return storage;
+}
+
+QNetworkRequest NewRequest(const QString& url)
+{
+    QNetworkRequest request{QUrl(url)};
+    // A redirect is an answer like any other (a failure, not being 2xx): never followed, so that
+    // a form cannot be carried off to another address.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    return request;
+}
+
+// Gives up on a running reply; `message` (texts or language ids) is what the call reports.
+void FailReply(QNetworkReply* reply, const QVariantList& message)
+{
+    if (reply->property(FAILURE_PROPERTY).isValid())
+        return;
+    reply->setProperty(FAILURE_PROPERTY, message);
+    reply->abort();
+}
+
+QString TooLargeText()
+{
+    return QStringLiteral("网络回复超出大小上限：%1字节").arg(XBaseNetwork::MAX_REPLY_BYTES);
+}
+
+// Lets `reply` hold at most READ_BUFFER_BYTES until they are read: Qt's HTTP thread then reads no
+// further from the line. The size reaches that thread only once the reply has handed it the
+// request, which a reply with a body to send does from its event queue: so the size is given
+// again after that (queued behind it) and, in any case, with the reply's header.
+void LimitReadBuffer(QNetworkReply* reply)
+{
+    const auto limit = [reply] { reply->setReadBufferSize(XBaseNetwork::READ_BUFFER_BYTES); };
+    limit();
+    QMetaObject::invokeMethod(reply, limit, Qt::QueuedConnection);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, limit);
+}
+
+// Takes a JSON reply's body out of the reply as it arrives, so that the reply itself holds little,
+// and gives up on the reply once the body announces or reaches more than MAX_REPLY_BYTES. A child
+// of the reply, it goes with it.
+class XReplyBody : public QObject
+{
+public:
+    explicit XReplyBody(QNetworkReply* reply)
+        : QObject(reply), reply_(reply)
+    {
+        LimitReadBuffer(reply);
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this] { Check(); });
+        connect(reply, &QNetworkReply::readyRead, this, [this] { Collect(); });
+    }
+
+    // The whole body, once the reply has finished.
+    QByteArray Take()
+    {
+        Collect();
+        return std::move(data_);
+    }
+
+private:
+    void Collect()
+    {
+        if (reply_->property(FAILURE_PROPERTY).isValid())
+            return;
+        data_.append(reply_->readAll());
+        Check();
+    }
+
+    void Check()
+    {
+        const qint64 announced = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced <= XBaseNetwork::MAX_REPLY_BYTES && data_.size() <= XBaseNetwork::MAX_REPLY_BYTES)
+            return;
+        X_LOG_WARNING << TooLargeText() << reply_->url().path();
+        data_ = QByteArray();
+        FailReply(reply_, {TooLargeText()});
+    }
+
+    QNetworkReply* reply_;
+    QByteArray data_;
+};
+
+// Why a finished reply brought no answer, as message parts: given up by the client, a transport
+// error, or an HTTP status other than 2xx (a redirect included). Empty for an answer.
+QVariantList ReplyFailure(QNetworkReply* reply)
+{
+    const QVariant failure = reply->property(FAILURE_PROPERTY);
+    if (failure.isValid())
+        return failure.toList();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300)
+        return {};
+    const QString text = ReplyErrorText(reply);
+    X_LOG_CRITICAL << "网络请求出现错误：" << int(reply->error()) << text;
+    return {QStringLiteral("网络请求出现错误：") + text};
+}
+
+QString MessageText(const QVariantList& message)
+{
+    XInfo info;
+    info.AppendList(message);
+    return info.GetInfo();
 }
 
 QJsonDocument FailureDocument(const QString& message)
@@ -109,6 +243,7 @@ bool XBaseNetwork::SetNetwork(const QString& name)
         for (const QNetworkConfiguration& profile : profiles) {
             if (profile.name() == name && usable(profile)) {
                 accessManager_->setConfiguration(profile);
+                SetProfile(profile);
                 networkName_ = profile.name();
                 isTestLink_ = TestLine();
                 break;
@@ -119,6 +254,7 @@ bool XBaseNetwork::SetNetwork(const QString& name)
         if (!usable(profiles.at(i)))
             continue;
         accessManager_->setConfiguration(profiles.at(i));
+        SetProfile(profiles.at(i));
         networkName_ = profiles.at(i).name();
         isTestLink_ = TestLine();
     }
@@ -138,12 +274,29 @@ QList<QString> XBaseNetwork::GetNetworkNameList() const
     return names;
 }
 
-void XBaseNetwork::AppendDefUrlParam(const QString& key, const QString& value) { defaultParams_.insert(key, value); }
+void XBaseNetwork::AppendDefUrlParam(const QString& key, const QString& value)
+{
+    QMutexLocker locker(&mutex_);
+    defaultParams_.insert(key, value);
+}
+
+QMap<QString, QString> XBaseNetwork::GetDefaultParams() const
+{
+    QMutexLocker locker(&mutex_);
+    return defaultParams_;
+}
+
+void XBaseNetwork::SetProfile(const QNetworkConfiguration& profile)
+{
+    QMutexLocker locker(&mutex_);
+    profile_ = profile;
+}
 
 QString XBaseNetwork::AppendUrlParam(const QMap<QString, QString>& params) const
 {
+    const QMap<QString, QString> defaults = GetDefaultParams();
     QStringList pairs;
-    for (const QMap<QString, QString>* group : {&defaultParams_, &params}) {
+    for (const QMap<QString, QString>* group : {&defaults, &params}) {
         for (auto it = group->constBegin(); it != group->constEnd(); ++it)
             pairs.append(EncodeParam(it.key()) + QLatin1Char('=') + EncodeParam(it.value()));
     }
@@ -155,8 +308,9 @@ QString XBaseNetwork::AppendUrlParam(const QMap<QString, QString>& params) const
 // text reaches the log.
 QString XBaseNetwork::LogParamText(const QMap<QString, QString>& params) const
 {
+    const QMap<QString, QString> defaults = GetDefaultParams();
     QStringList pairs;
-    for (const QMap<QString, QString>* group : {&defaultParams_, &params}) {
+    for (const QMap<QString, QString>* group : {&defaults, &params}) {
         for (auto it = group->constBegin(); it != group->constEnd(); ++it)
             pairs.append(it.key() + QStringLiteral("=<") + QString::number(it.value().size()) + QStringLiteral(" chars>"));
     }
@@ -167,18 +321,36 @@ QByteArray XBaseNetwork::FormBody(const QMap<QString, QString>& form) const { re
 
 bool XBaseNetwork::IsClientThread() const { return QThread::currentThread() == thread(); }
 
-bool XBaseNetwork::EnterBlockingCall(const std::function<void()>& call, XInfo& info, bool duringLineTest)
+bool XBaseNetwork::PassGate(XInfo& info, bool duringLineTest) const
 {
-    if (!IsClientThread()) {
-        QMetaObject::invokeMethod(this, call, Qt::BlockingQueuedConnection);
-        return false;
+    if (isTestLink_ || (duringLineTest && isTesting_ && IsClientThread()))
+        return true;
+    info.SetIsFunResult(false);
+    info.Append(TEXT_NOT_CONNECTED);
+    return false;
+}
+
+QNetworkAccessManager* XBaseNetwork::GetNewworkAccessManager() const
+{
+    if (IsClientThread())
+        return accessManager_;
+    QThreadStorage<XThreadAccessManager*>& storage = ThreadAccessManagers();
+    if (!storage.hasLocalData())
+        storage.setLocalData(new XThreadAccessManager);
+    XThreadAccessManager* own = storage.localData();
+    if (!own->manager)
+        own->Create();
+    QNetworkConfiguration profile;
+    {
+        QMutexLocker locker(&mutex_);
+        profile = profile_;
     }
-    if (!isTestLink_ && !(duringLineTest && isTesting_)) {
-        info.SetIsFunResult(false);
-        info.Append(TEXT_NOT_CONNECTED);
-        return false;
+    // The thread's manager takes the line the client chose, once per change of the choice.
+    if (profile.isValid() && profile != own->profile) {
+        own->manager->setConfiguration(profile);
+        own->profile = profile;
     }
-    return true;
+    return own->manager;
 }
 
 int XBaseNetwork::GetTimeout(XInfo& info, int defaultMsec)
@@ -216,12 +388,11 @@ bool XBaseNetwork::WaitForReply(QNetworkReply* reply, int msec)
 
 bool XBaseNetwork::CheckReplyError(QNetworkReply* reply, XInfo& info)
 {
-    if (reply->error() == QNetworkReply::NoError)
+    const QVariantList failure = ReplyFailure(reply);
+    if (failure.isEmpty())
         return true;
-    const QString text = ReplyErrorText(reply);
-    X_LOG_CRITICAL << "网络请求出现错误：" << int(reply->error()) << text;
     info.SetIsFunResult(false);
-    info.Append(QStringLiteral("网络请求出现错误：") + text);
+    info.AppendList(failure);
     return false;
 }
 
@@ -272,10 +443,11 @@ bool XBaseNetwork::AwaitReply(QNetworkReply* reply, int msec, const char* call, 
 
 // Reads the reply's JSON document; a body that is not one is reported in `info` as `failureText`
 // (a text or a language id) followed by the parser's error.
-bool XBaseNetwork::ReadReply(QNetworkReply* reply, QJsonDocument& document, XInfo& info, const QVariant& failureText)
+bool XBaseNetwork::ReadReply(QNetworkReply* reply, const QByteArray& body, QJsonDocument& document, XInfo& info,
+                             const QVariant& failureText)
 {
     QString error;
-    if (DecodeReply(reply->readAll(), document, error))
+    if (DecodeReply(body, document, error))
         return true;
     X_LOG_WARNING << "解析json出现错误：" << error << reply->url().path();
     info.SetIsFunResult(false);
@@ -286,13 +458,14 @@ bool XBaseNetwork::ReadReply(QNetworkReply* reply, QJsonDocument& document, XInf
 
 void XBaseNetwork::Get(const QString& path, const QMap<QString, QString>& params, QJsonDocument& reply, XInfo& info)
 {
-    if (!EnterBlockingCall([&] { Get(path, params, reply, info); }, info, true))
+    if (!PassGate(info, true))
         return;
     const QString url = GetRootUrl() + path + QLatin1Char('?') + AppendUrlParam(params);
     X_LOG_DEBUG << "get请求：" << GetRootUrl() + path + QLatin1Char('?') + LogParamText(params);
-    QNetworkReply* networkReply = accessManager_->get(QNetworkRequest(QUrl(url)));
+    QNetworkReply* networkReply = GetNewworkAccessManager()->get(NewRequest(url));
+    auto* body = new XReplyBody(networkReply);
     if (AwaitReply(networkReply, GetTimeout(info, DEFAULT_TIMEOUT), "Get", info)
-        && ReadReply(networkReply, reply, info, TEXT_PARSE_ERROR))
+        && ReadReply(networkReply, body->Take(), reply, info, TEXT_PARSE_ERROR))
         CheckReplyResult(reply, info);
 }
 
@@ -300,17 +473,18 @@ void XBaseNetwork::Get(const QString& path, QJsonDocument& reply, XInfo& info) {
 
 void XBaseNetwork::Post(const QString& path, const QMap<QString, QString>& form, QJsonDocument& reply, XInfo& info)
 {
-    if (!EnterBlockingCall([&] { Post(path, form, reply, info); }, info))
+    if (!PassGate(info))
         return;
     const QString url = GetRootUrl() + path;
     const QByteArray body = FormBody(form);
     X_LOG_DEBUG << "post请求：" << url << LogParamText(form);
-    QNetworkRequest request{QUrl(url)};
+    QNetworkRequest request = NewRequest(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-    QNetworkReply* networkReply = accessManager_->post(request, body);
+    QNetworkReply* networkReply = GetNewworkAccessManager()->post(request, body);
+    auto* replyBody = new XReplyBody(networkReply);
     if (AwaitReply(networkReply, GetTimeout(info, DEFAULT_TIMEOUT), "Post", info)
-        && ReadReply(networkReply, reply, info, TEXT_PARSE_ERROR))
+        && ReadReply(networkReply, replyBody->Take(), reply, info, TEXT_PARSE_ERROR))
         CheckReplyResult(reply, info);
 }
 
@@ -319,41 +493,41 @@ void XBaseNetwork::Post(const QString& path, QJsonDocument& reply, XInfo& info) 
 void XBaseNetwork::PostByAsyn(const QString& path, const QMap<QString, QString>& form,
                               std::function<void(const QJsonDocument&)> callback, int msec)
 {
+    if (!isTestLink_) {
+        X_LOG_INFO << "网络未链接";
+        return;
+    }
     if (!IsClientThread()) {
-        // The request and its reply must live on the client's thread; the caller does not wait.
+        // The request and its reply live on the client's thread, which answers; the caller does not wait.
         QMetaObject::invokeMethod(
             this, [this, path, form, callback, msec] { PostByAsyn(path, form, callback, msec); },
             Qt::QueuedConnection);
         return;
     }
-    if (!isTestLink_) {
-        X_LOG_INFO << "网络未链接";
-        return;
-    }
     const QString url = GetRootUrl() + path;
     const QByteArray body = FormBody(form);
     X_LOG_DEBUG << "post请求：" << url << LogParamText(form) << "XBaseNetwork::PostByAsyn，线程ID" << QThread::currentThreadId();
-    QNetworkRequest request{QUrl(url)};
+    QNetworkRequest request = NewRequest(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
     QNetworkReply* reply = accessManager_->post(request, body);
+    auto* replyBody = new XReplyBody(reply);
     auto* timer = new XTimer(reply); // dies with the reply
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, reply, &QNetworkReply::abort);
-    connect(reply, &QNetworkReply::finished, this, [reply, timer, callback] {
+    connect(reply, &QNetworkReply::finished, this, [reply, replyBody, timer, callback] {
         X_LOG_DEBUG << "XBaseNetwork::finished，线程ID" << QThread::currentThreadId();
         reply->deleteLater();
         timer->stop();
         QJsonDocument document;
         QString error;
+        QVariantList failure;
         if (timer->GetIsTimeout()) {
             X_LOG_WARNING << "XBaseNetwork::PostByAsyn超时";
             document = FailureDocument(XLanguage::Tr(TEXT_NETWORK_TIMEOUT));
-        } else if (reply->error() != QNetworkReply::NoError) {
-            const QString text = ReplyErrorText(reply);
-            X_LOG_CRITICAL << "网络请求出现错误：" << int(reply->error()) << text;
-            document = FailureDocument(QStringLiteral("网络请求出现错误：") + text);
-        } else if (!DecodeReply(reply->readAll(), document, error)) {
+        } else if (!(failure = ReplyFailure(reply)).isEmpty()) {
+            document = FailureDocument(MessageText(failure));
+        } else if (!DecodeReply(replyBody->Take(), document, error)) {
             X_LOG_WARNING << "解析json出现错误：" << error;
             document = FailureDocument(error);
         }
@@ -366,11 +540,11 @@ void XBaseNetwork::PostByAsyn(const QString& path, const QMap<QString, QString>&
 void XBaseNetwork::Upload(const QString& path, const QMap<QString, QString>& fields, const QString& filePath,
                           XInfo& info)
 {
-    if (!EnterBlockingCall([&] { Upload(path, fields, filePath, info); }, info))
+    if (!PassGate(info))
         return;
     const QString url = GetRootUrl() + path;
     QList<QPair<QString, QString>> allFields;
-    const QMap<QString, QString>& defaults = defaultParams_;
+    const QMap<QString, QString> defaults = GetDefaultParams();
     for (const QMap<QString, QString>* group : {&defaults, &fields}) {
         for (auto it = group->constBegin(); it != group->constEnd(); ++it)
             allFields.append(qMakePair(it.key(), it.value()));
@@ -403,10 +577,12 @@ void XBaseNetwork::Upload(const QString& path, const QMap<QString, QString>& fie
         part.setBody(field.second.toUtf8());
         multiPart->append(part);
     }
-    QNetworkReply* reply = accessManager_->post(QNetworkRequest(QUrl(url)), multiPart);
+    QNetworkReply* reply = GetNewworkAccessManager()->post(NewRequest(url), multiPart);
     multiPart->setParent(reply);
+    auto* body = new XReplyBody(reply);
     QJsonDocument document;
-    if (!AwaitReply(reply, UPLOAD_TIMEOUT, "Upload", info) || !ReadReply(reply, document, info, int(TEXT_JSON_ERROR)))
+    if (!AwaitReply(reply, UPLOAD_TIMEOUT, "Upload", info)
+        || !ReadReply(reply, body->Take(), document, info, int(TEXT_JSON_ERROR)))
         return;
     const QJsonObject object = document.object();
     info.Append(object.value(QStringLiteral("msg")).toString() + QLatin1Char(':') + QFileInfo(filePath).fileName());
@@ -416,15 +592,38 @@ void XBaseNetwork::Upload(const QString& path, const QMap<QString, QString>& fie
 void XBaseNetwork::Download(const QString& path, const QMap<QString, QString>& params, const QString& folder,
                             XInfo& info)
 {
-    if (!EnterBlockingCall([&] { Download(path, params, folder, info); }, info))
+    if (!PassGate(info))
         return;
     const QString url = GetRootUrl() + path + QLatin1Char('?') + AppendUrlParam(params);
     X_LOG_DEBUG << "download请求:" << GetRootUrl() + path + QLatin1Char('?') + LogParamText(params);
-    QNetworkReply* reply = accessManager_->get(QNetworkRequest(QUrl(url)));
+    QNetworkReply* reply = GetNewworkAccessManager()->get(NewRequest(url));
+    LimitReadBuffer(reply); // the rest waits in the line until the file has taken what the reply holds
     connect(reply, &QNetworkReply::downloadProgress, this, &XBaseNetwork::OnDownloadProgress);
-    if (!AwaitReply(reply, GetTimeout(info, DOWNLOAD_TIMEOUT), "Download", info))
-        return;
-    info.SetIsFunResult(SaveDownload(reply, folder, info));
+    QSaveFile file; // the old file is replaced only by the commit of a whole download
+    {
+        QObject writer; // the connections that stream into the file end with it
+        connect(reply, &QNetworkReply::metaDataChanged, &writer, [&] {
+            const QVariantList failure = OpenDownloadFile(reply, folder, file);
+            if (!failure.isEmpty())
+                FailReply(reply, failure);
+        });
+        connect(reply, &QNetworkReply::readyRead, &writer, [&] {
+            const QVariantList failure = WriteDownload(reply, file);
+            if (!failure.isEmpty())
+                FailReply(reply, failure);
+        });
+        if (!AwaitReply(reply, GetTimeout(info, DOWNLOAD_TIMEOUT), "Download", info))
+            return; // the unfinished file is discarded with `file`
+    }
+    QVariantList failure = OpenDownloadFile(reply, folder, file); // a reply that ended with its header
+    if (failure.isEmpty())
+        failure = WriteDownload(reply, file);
+    if (failure.isEmpty() && !file.commit()) {
+        X_LOG_WARNING << "下载文件写入失败：" << file.fileName() << file.errorString();
+        failure = {int(TEXT_OPEN_FAILED), QStringLiteral(":") + file.fileName()};
+    }
+    info.AppendList(failure);
+    info.SetIsFunResult(failure.isEmpty());
 }
 
 void XBaseNetwork::Download(const QString& path, const QString& folder, XInfo& info)
@@ -432,35 +631,45 @@ void XBaseNetwork::Download(const QString& path, const QString& folder, XInfo& i
     Download(path, {}, folder, info);
 }
 
-// Writes the body under the name the service gives in Content-Disposition (the text after its
-// 20 characters of disposition text). Only the base name is used, so a reply cannot place a file
-// outside the folder, and the file is replaced only once the whole body is written.
-bool XBaseNetwork::SaveDownload(QNetworkReply* reply, const QString& folder, XInfo& info)
+// Opens the file of a download once its header is in, unless it is open already: only for a 2xx
+// answer, under the name the service gives in Content-Disposition (the text after its 20
+// characters of disposition text). Only the base name is used, so a reply cannot place a file
+// outside the folder. Returns the reason of a failure, or nothing.
+QVariantList XBaseNetwork::OpenDownloadFile(QNetworkReply* reply, const QString& folder, QSaveFile& file)
 {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status < 200 || status >= 300) {
-        info.Append(QStringLiteral("网络请求出现错误：HTTP ") + QString::number(status));
-        return false;
-    }
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (file.isOpen() || !status.isValid())
+        return {};
+    if (status.toInt() < 200 || status.toInt() >= 300)
+        return {QStringLiteral("网络请求出现错误：") + ReplyErrorText(reply)};
     QString name = QString::fromUtf8(reply->rawHeader("Content-Disposition")).mid(20).trimmed();
     if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))
         name = name.mid(1, name.size() - 2);
     name = name.mid(std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
         X_LOG_WARNING << "下载文件名无效：" << reply->rawHeader("Content-Disposition");
-        info.Append(QStringLiteral("下载文件名无效"));
-        return false;
+        return {QStringLiteral("下载文件名无效")};
     }
     QDir dir(folder);
     dir.mkpath(QStringLiteral("."));
-    QSaveFile file(dir.absoluteFilePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(reply->readAll()) < 0 || !file.commit()) {
+    file.setFileName(dir.absoluteFilePath(name));
+    if (!file.open(QIODevice::WriteOnly)) {
         X_LOG_WARNING << "下载文件写入失败：" << file.fileName() << file.errorString();
-        info.Append(TEXT_OPEN_FAILED);
-        info.Append(QStringLiteral(":") + file.fileName());
-        return false;
+        return {int(TEXT_OPEN_FAILED), QStringLiteral(":") + file.fileName()};
     }
-    return true;
+    return {};
+}
+
+// Moves what the reply holds into the download's file. Returns the reason of a failure, or nothing.
+QVariantList XBaseNetwork::WriteDownload(QNetworkReply* reply, QSaveFile& file)
+{
+    if (!file.isOpen())
+        return {}; // data ahead of the header stays in the (bounded) read buffer
+    const QByteArray data = reply->readAll();
+    if (file.write(data) == data.size())
+        return {};
+    X_LOG_WARNING << "下载文件写入失败：" << file.fileName() << file.errorString();
+    return {int(TEXT_OPEN_FAILED), QStringLiteral(":") + file.fileName()};
 }
 
 void XBaseNetwork::OnDownloadProgress(qint64 received, qint64 total)

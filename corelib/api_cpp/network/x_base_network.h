@@ -5,24 +5,31 @@
 #include <QJsonDocument>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <atomic>
 #include <functional>
 
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
+#include <QNetworkConfiguration>
 class QNetworkAccessManager;
 class QNetworkConfigurationManager;
 class QNetworkReply;
+class QSaveFile;
 QT_WARNING_POP
 
 namespace qav::core {
 
 // Blocking GET and form POST, asynchronous POST, upload and download against the cloud service,
-// behind a line test. Subclasses give the base address and the line test's path. The client and
-// its replies belong to the thread that created it; calls from other threads are carried out on
-// that thread while the caller waits.
+// behind a line test. Subclasses give the base address and the line test's path. A blocking call
+// runs on the calling thread: on the client's thread through the client's access manager, on any
+// other thread through an access manager of that thread (made on first use, deleted when the
+// thread ends), so a worker never waits for the client's thread. Asynchronous posts are sent and
+// answered on the client's thread. Replies count only with an HTTP 2xx status; JSON replies are
+// bounded by MAX_REPLY_BYTES and downloads are written to their file as the data arrives.
 class QAV_CORE_API XBaseNetwork : public QObject
 {
     Q_OBJECT
@@ -30,6 +37,10 @@ public:
     static constexpr int DEFAULT_TIMEOUT = 10000;
     static constexpr int UPLOAD_TIMEOUT = 30000;
     static constexpr int DOWNLOAD_TIMEOUT = 1800000;
+    // Largest body of a JSON reply (the Base64 text as sent); a longer or endless one is aborted.
+    static constexpr qint64 MAX_REPLY_BYTES = 8 * 1024 * 1024;
+    // Most bytes a reply holds before the client takes them into the JSON body or the download's file.
+    static constexpr qint64 READ_BUFFER_BYTES = 1024 * 1024;
 
     explicit XBaseNetwork(QObject* parent = nullptr);
     ~XBaseNetwork() override;
@@ -38,6 +49,8 @@ public:
     virtual QString GetRootUrl() const;
 
     void Init();
+    // Sets up the line on the client's thread (the profile belongs to the client's manager); called
+    // from another thread it waits for the client's thread, so only the client's thread calls it.
     bool SetNetwork(const QString& name);
     void SetNetworkName(const QString& name);
     QString GetNetworkName() const;
@@ -62,7 +75,9 @@ signals:
     void SendDownloadProgress(int progress);
 
 protected:
-    QNetworkAccessManager* GetNewworkAccessManager() const { return accessManager_; }
+    // The access manager of the calling thread: the client's own on its thread, otherwise that
+    // thread's (made on first use).
+    QNetworkAccessManager* GetNewworkAccessManager() const;
     QString AppendUrlParam(const QMap<QString, QString>& params) const;
 
 private slots:
@@ -71,10 +86,15 @@ private slots:
 private:
     bool TestLine();
     bool IsClientThread() const;
-    // The common start of the blocking calls. Off the client's thread it runs `call` there, waiting
-    // for it, and returns false; on it, it refuses with "not connected" in `info` and returns false
-    // while the line test has not passed (with `duringLineTest`, the line test's own request passes).
-    bool EnterBlockingCall(const std::function<void()>& call, XInfo& info, bool duringLineTest = false);
+    // The gate of the blocking calls, checked before anything else: false with "not connected" in
+    // `info` while the line test has not passed (with `duringLineTest`, the line test's own request
+    // on the client's thread passes).
+    bool PassGate(XInfo& info, bool duringLineTest = false) const;
+    QMap<QString, QString> GetDefaultParams() const;
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    void SetProfile(const QNetworkConfiguration& profile);
+    QT_WARNING_POP
     QString LogParamText(const QMap<QString, QString>& params) const;
     QByteArray FormBody(const QMap<QString, QString>& form) const;
     static int GetTimeout(XInfo& info, int defaultMsec);
@@ -83,8 +103,10 @@ private:
     static bool DecodeReply(const QByteArray& body, QJsonDocument& document, QString& error);
     static bool CheckReplyResult(const QJsonDocument& document, XInfo& info);
     static bool AwaitReply(QNetworkReply* reply, int msec, const char* call, XInfo& info);
-    static bool ReadReply(QNetworkReply* reply, QJsonDocument& document, XInfo& info, const QVariant& failureText);
-    static bool SaveDownload(QNetworkReply* reply, const QString& folder, XInfo& info);
+    static QVariantList OpenDownloadFile(QNetworkReply* reply, const QString& folder, QSaveFile& file);
+    static QVariantList WriteDownload(QNetworkReply* reply, QSaveFile& file);
+    static bool ReadReply(QNetworkReply* reply, const QByteArray& body, QJsonDocument& document, XInfo& info,
+                          const QVariant& failureText);
 
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
@@ -92,9 +114,14 @@ private:
     QT_WARNING_POP
     QNetworkAccessManager* accessManager_ = nullptr; // child of the client
     std::atomic<bool> isTestLink_{false};
-    bool isTesting_ = false;
+    std::atomic<bool> isTesting_{false};
     QString networkName_;
+    mutable QMutex mutex_; // guards what calls on other threads read: the defaults and the profile
     QMap<QString, QString> defaultParams_;
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QNetworkConfiguration profile_; // the profile chosen by the line set-up; invalid: the default route
+    QT_WARNING_POP
 };
 
 } // namespace qav::core

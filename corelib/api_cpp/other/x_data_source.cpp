@@ -2,6 +2,7 @@
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_log.h"
 #include <QCoreApplication>
+#include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -11,8 +12,50 @@
 namespace qav::core {
 
 const int XDataSource::SQLITE_BUSY_TIMEOUT_MS = 5000;
+const int XDataSource::WRITE_LOCK_TIMEOUT_MS = 30000;
 
 namespace {
+
+// Orders the SQLite writes of every thread of the process (see the class comment).
+QMutex& WriteMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+// The calling thread's transaction and write-lock state; the thread's connection is its own, so
+// the state is per thread as well.
+struct XThreadState
+{
+    int depth = 0;
+    bool failed = false;
+    int writeLocks = 0;
+
+    // Gives the lock back when the thread ends (or its connection goes) while it still holds it.
+    void ReleaseWriteLock()
+    {
+        if (writeLocks > 0)
+            WriteMutex().unlock();
+        writeLocks = 0;
+    }
+    ~XThreadState() { ReleaseWriteLock(); }
+};
+
+XThreadState& State()
+{
+    thread_local XThreadState state;
+    return state;
+}
+
+// MySQL client and server errors that mean the connection itself is gone: "server has gone away",
+// "lost connection during query" (also its extended form), "connection was killed", and the idle
+// time-out notice of newer servers.
+bool GetIsConnectionGone(const QSqlDatabase& db, const QSqlError& error)
+{
+    static const QStringList codes{QStringLiteral("2006"), QStringLiteral("2013"), QStringLiteral("2055"),
+                                   QStringLiteral("1927"), QStringLiteral("4031")};
+    return !db.isOpen() || codes.contains(error.nativeErrorCode());
+}
 
 // Removes a worker thread's connections from Qt's registry when the thread ends, so that a later
 // thread that happens to get the same id opens a fresh connection instead of a foreign one.
@@ -90,10 +133,174 @@ void XDataSource::OpenMySql(QSqlDatabase& db) const
     db.setDatabaseName(databaseName_);
     db.setUserName(userName_);
     db.setPassword(password_);
-    if (db.open())
-        X_LOG_DEBUG << "成功打开数据库。";
-    else
+    if (!db.open()) {
         X_LOG_INFO << "打开mysql失败" << db.lastError().text();
+        return;
+    }
+    X_LOG_DEBUG << "成功打开数据库。";
+    // The driver may announce utf8 (three bytes at most) to the server; the tables hold utf8mb4,
+    // so emoji and the supplementary CJK characters of real names need the full set.
+    QSqlQuery names(db);
+    if (!names.exec(QStringLiteral("SET NAMES utf8mb4")))
+        X_LOG_INFO << "utf8mb4 not set:" << names.lastError().text();
+}
+
+bool XDataSource::Reopen(QSqlDatabase& db, const QString& errorCode) const
+{
+    X_LOG_INFO << QStringLiteral("the database connection was lost (error %1); it is opened again").arg(errorCode);
+    db.close();
+    OpenMySql(db);
+    return db.isOpen();
+}
+
+bool XDataSource::Exec(QSqlQuery& query, const QString& sql, bool forwardOnly)
+{
+    QSqlDatabase db = GetSqlDatabase();
+    for (int attempt = 0;; ++attempt) {
+        query = QSqlQuery(db);
+        query.setForwardOnly(forwardOnly);
+        if (query.exec(sql))
+            return true;
+        if (type_ != XDST_MYSQL)
+            return false;
+        if (State().depth > 0 && query.lastError().nativeErrorCode() == QLatin1String("1213")) {
+            // The server chose this transaction as a deadlock's victim and rolled all of it back:
+            // what follows would run on its own, so the transaction fails as a whole.
+            State().failed = true;
+            X_LOG_INFO << "the database rolled the transaction back to end a deadlock; the transaction fails";
+            return false;
+        }
+        if (!GetIsConnectionGone(db, query.lastError()))
+            return false;
+        if (State().depth > 0) {
+            // The server has dropped the transaction with the connection: a reopened connection
+            // would run the rest of it on its own, so the transaction fails as a whole instead.
+            State().failed = true;
+            X_LOG_INFO << QStringLiteral("the database connection was lost (error %1) inside a transaction; the "
+                                         "transaction fails")
+                              .arg(query.lastError().nativeErrorCode());
+            return false;
+        }
+        if (attempt > 0)
+            return false;
+        if (!Reopen(db, query.lastError().nativeErrorCode())) {
+            query = QSqlQuery();
+            return false;
+        }
+    }
+}
+
+bool XDataSource::ExecTransactionStatement(const QString& sql)
+{
+    QSqlQuery query;
+    if (Exec(query, sql))
+        return true;
+    X_LOG_INFO << sql + QStringLiteral(" failed:") << query.lastError().text();
+    return false;
+}
+
+bool XDataSource::BeginTransaction()
+{
+    XThreadState& state = State();
+    if (state.depth > 0) {
+        ++state.depth;
+        return true;
+    }
+    if (!LockWrites())
+        return false;
+    // SQLite: IMMEDIATE takes the database's write lock now, so a transaction that reads first
+    // cannot fail later when it starts to write.
+    if (!ExecTransactionStatement(type_ == XDST_SQLITE ? QStringLiteral("BEGIN IMMEDIATE")
+                                                       : QStringLiteral("START TRANSACTION"))) {
+        UnlockWrites();
+        return false;
+    }
+    state.depth = 1;
+    state.failed = false;
+    return true;
+}
+
+void XDataSource::EndTransaction(bool rollback)
+{
+    XThreadState& state = State();
+    if (rollback)
+        ExecTransactionStatement(QStringLiteral("ROLLBACK"));
+    state.depth = 0;
+    state.failed = false;
+    UnlockWrites();
+}
+
+bool XDataSource::CommitTransaction()
+{
+    XThreadState& state = State();
+    if (state.depth == 0)
+        return false;
+    if (state.depth > 1) {
+        --state.depth;
+        return !state.failed;
+    }
+    if (state.failed) {
+        X_LOG_INFO << "transaction rolled back: a part of it failed";
+        EndTransaction(true);
+        return false;
+    }
+    if (!ExecTransactionStatement(QStringLiteral("COMMIT"))) {
+        EndTransaction(true);
+        return false;
+    }
+    EndTransaction(false);
+    return true;
+}
+
+bool XDataSource::RollbackTransaction()
+{
+    XThreadState& state = State();
+    if (state.depth == 0)
+        return false;
+    if (state.depth > 1) {
+        state.failed = true;
+        --state.depth;
+        return true;
+    }
+    const bool ok = ExecTransactionStatement(QStringLiteral("ROLLBACK"));
+    EndTransaction(false);
+    return ok;
+}
+
+int XDataSource::GetTransactionDepth()
+{
+    return State().depth;
+}
+
+bool XDataSource::GetIsTransactionFailed()
+{
+    return State().depth > 0 && State().failed;
+}
+
+bool XDataSource::LockWrites()
+{
+    if (type_ != XDST_SQLITE)
+        return true;
+    XThreadState& state = State();
+    if (state.writeLocks > 0) {
+        ++state.writeLocks;
+        return true;
+    }
+    if (!WriteMutex().tryLock(WRITE_LOCK_TIMEOUT_MS)) {
+        X_LOG_INFO << "the database's write lock stayed taken for" << WRITE_LOCK_TIMEOUT_MS << "ms; the write is given up";
+        return false;
+    }
+    state.writeLocks = 1;
+    return true;
+}
+
+void XDataSource::UnlockWrites()
+{
+    XThreadState& state = State();
+    if (state.writeLocks == 0)
+        return;
+    if (--state.writeLocks == 0)
+        WriteMutex().unlock();
 }
 
 void XDataSource::OpenSqlite(QSqlDatabase& db, const QString& file) const
@@ -123,7 +330,14 @@ QSqlDatabase XDataSource::GetSqlDatabase()
             return QSqlDatabase();
         CreateSqlDatabaseByThread(sqliteFile_);
     }
-    return QSqlDatabase::database(name, true);
+    if (type_ != XDST_MYSQL)
+        return QSqlDatabase::database(name, true);
+    // A closed MySQL connection (its server was away) is opened with its session settings again,
+    // not by Qt's bare open.
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    if (!db.isOpen())
+        OpenMySql(db);
+    return db;
 }
 
 bool XDataSource::GetIsOpen() const
@@ -139,6 +353,13 @@ void XDataSource::RemoveSqlDatabaseByThread()
         return;
     if (ThreadConnections().hasLocalData())
         ThreadConnections().localData()->names.removeAll(name);
+    // Closing the connection ends its transaction; the thread's state goes with it.
+    XThreadState& state = State();
+    if (state.depth > 0)
+        X_LOG_INFO << "the connection is removed inside a transaction; the transaction is rolled back";
+    state.depth = 0;
+    state.failed = false;
+    state.ReleaseWriteLock();
     QSqlDatabase::removeDatabase(name);
 }
 

@@ -5,6 +5,7 @@
 #include "api_cpp/network/x_base_network.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/repository/x_remote_sql.h"
+#include "api_cpp/repository/x_write_lock.h"
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
@@ -23,17 +24,14 @@ XHandQuery::~XHandQuery() = default;
 
 QString XHandQuery::Escape(const QString& text)
 {
-    QString escaped = text;
-    // MySQL reads a backslash in a literal as an escape; SQLite takes it literally.
-    if (XObjectRepository::GetIsMySqlDialect())
-        escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('\''), QLatin1String("''"));
-    return escaped;
+    // The one literal function quotes and escapes; the text between its quotes is the escaped value.
+    const QString quoted = XBeanTool::QuoteText(text);
+    return quoted.mid(1, quoted.size() - 2);
 }
 
 QString XHandQuery::Quote(const QString& text)
 {
-    return QLatin1Char('\'') + Escape(text) + QLatin1Char('\'');
+    return XBeanTool::VariantToSqlString(QVariant(text));
 }
 
 void XHandQuery::LogFailure(const QString& text) const
@@ -79,13 +77,18 @@ bool XHandQuery::Read(bool byGet)
         return false;
     }
     // Not forward-only: blocks of several entity types re-read the rows from the first.
-    auto query = std::make_unique<QSqlQuery>(source->GetSqlDatabase());
-    if (!query->exec(sql_)) {
+    auto query = std::make_unique<QSqlQuery>();
+    if (!source->Exec(*query, sql_, false)) {
         LogFailure(query->lastError().text());
         return false;
     }
     query_ = std::move(query);
     return true;
+}
+
+bool XHandQuery::Update(const QString& entityName)
+{
+    return Update(nullptr, entityName);
 }
 
 bool XHandQuery::Update(QMutex* mutex, const QString& entityName)
@@ -100,11 +103,17 @@ bool XHandQuery::Update(QMutex* mutex, const QString& entityName)
         LogFailure(QStringLiteral("no local database"));
         return false;
     }
-    std::unique_ptr<QMutexLocker> lock;
+    XWriteLock lock(source);
+    if (!lock.GetIsLocked()) {
+        LogFailure(QStringLiteral("the database's write lock was not free"));
+        return false;
+    }
+    // A caller's own mutex is taken after the write lock, so it never waits while holding it.
+    std::unique_ptr<QMutexLocker> own;
     if (mutex && source->GetType() == XDST_SQLITE)
-        lock = std::make_unique<QMutexLocker>(mutex);
-    QSqlQuery query(source->GetSqlDatabase());
-    if (!query.exec(sql_)) {
+        own = std::make_unique<QMutexLocker>(mutex);
+    QSqlQuery query;
+    if (!source->Exec(query, sql_)) {
         LogFailure(query.lastError().text());
         return false;
     }

@@ -29,8 +29,12 @@ public:
     // Runs a read; false when it failed (the query then has no rows). In network mode the form goes
     // in the body of a POST, or with `byGet` in the query part of a GET.
     bool Read(bool byGet = false);
-    // Runs an update. On SQLite `mutex` (the repository's own lock, may be null) is held while the
-    // statement runs. `entityName` is sent to the cloud service only when given.
+    // Runs an update; false when it failed. Locally it holds the database's write lock (XWriteLock)
+    // while the statement runs, as every repository write does. `entityName` is sent to the cloud
+    // service only when given.
+    bool Update(const QString& entityName = QString());
+    // The same; a caller's own `mutex` (may be null) is held as well on SQLite, taken after the
+    // write lock.
     bool Update(QMutex* mutex, const QString& entityName = QString());
 
     // Rows as values: each row's values in SELECT column order.
@@ -45,7 +49,8 @@ public:
 
     // A text value for between two quotes of the statement, escaped for the current dialect.
     static QString Escape(const QString& text);
-    // A text value as a complete quoted literal.
+    // A text value as a complete literal through the one literal function: the null marker and a
+    // text that cannot be stored unchanged (a NUL character) become NULL, with a warning for the latter.
     static QString Quote(const QString& text);
 
 private:

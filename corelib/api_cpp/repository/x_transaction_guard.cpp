@@ -1,10 +1,8 @@
 // Scoped transaction on the calling thread's local connection.
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/other/x_data_source.h"
-#include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/repository/x_transaction_journal.h"
-#include <QSqlError>
 
 namespace qav::core {
 
@@ -19,37 +17,32 @@ bool GetHasLocalDatabase()
 
 bool XTransactionGuard::Begin()
 {
-    if (!GetHasLocalDatabase())
+    if (!GetHasLocalDatabase() || !XObjectRepository::X_DATA_SOURCE->BeginTransaction())
         return false;
-    QSqlDatabase db = XObjectRepository::X_DATA_SOURCE->GetSqlDatabase();
-    if (!db.transaction()) {
-        X_LOG_INFO << "transaction not opened:" << db.lastError().text();
-        return false;
-    }
-    XTransactionJournal::Begin();
+    // Entity states are put back only when the whole transaction ends, so only its first level
+    // starts the journal.
+    if (XDataSource::GetTransactionDepth() == 1)
+        XTransactionJournal::Begin();
     return true;
 }
 
 bool XTransactionGuard::CommitCurrent()
 {
-    if (!GetHasLocalDatabase())
+    if (!GetHasLocalDatabase() || XDataSource::GetTransactionDepth() == 0)
         return false;
-    QSqlDatabase db = XObjectRepository::X_DATA_SOURCE->GetSqlDatabase();
-    if (db.commit()) {
-        XTransactionJournal::End(true);
-        return true;
-    }
-    X_LOG_INFO << "commit failed:" << db.lastError().text();
-    RollbackCurrent();
-    return false;
+    const bool ok = XObjectRepository::X_DATA_SOURCE->CommitTransaction();
+    if (XDataSource::GetTransactionDepth() == 0)
+        XTransactionJournal::End(ok);
+    return ok;
 }
 
 bool XTransactionGuard::RollbackCurrent()
 {
-    if (!GetHasLocalDatabase())
+    if (!GetHasLocalDatabase() || XDataSource::GetTransactionDepth() == 0)
         return false;
-    const bool ok = XObjectRepository::X_DATA_SOURCE->GetSqlDatabase().rollback();
-    XTransactionJournal::End(false);
+    const bool ok = XObjectRepository::X_DATA_SOURCE->RollbackTransaction();
+    if (XDataSource::GetTransactionDepth() == 0)
+        XTransactionJournal::End(false);
     return ok;
 }
 

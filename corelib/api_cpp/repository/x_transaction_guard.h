@@ -7,6 +7,11 @@ namespace qav::core {
 // Begins a transaction on construction, commits only when told, and rolls back in its destructor,
 // so an early return can never leave half a document behind. Entity states set by saves inside it
 // are put back on rollback. In network mode (or without a data source) it does nothing.
+//
+// Guards nest by joining (see XDataSource): a guard made while the thread's transaction is open
+// joins it; its rollback, or its destruction without a commit, fails the whole transaction, so the
+// outermost commit rolls back and reports false. Only the outermost commit commits. A part that
+// saves inside its owner's transaction therefore needs no knowledge of the owner.
 class QAV_CORE_API XTransactionGuard
 {
 public:
@@ -15,13 +20,15 @@ public:
     XTransactionGuard(const XTransactionGuard&) = delete;
     XTransactionGuard& operator=(const XTransactionGuard&) = delete;
 
-    // Whether the transaction was opened.
+    // Whether the transaction was opened or joined.
     bool GetIsActive() const { return active_; }
-    // Commits; false when the database refused (the transaction is then rolled back).
+    // Commits (outermost guard) or leaves the joined transaction; false when the database refused
+    // or a part of the transaction failed (the transaction is then rolled back).
     bool Commit();
     void Rollback();
 
-    // The members behind XBaseRepository's Transaction, Commit and Rollback.
+    // The members behind the Transaction, Commit and Rollback of repositories and services; they
+    // nest in the same way as guards do. Commit and Rollback are false without an open transaction.
     static bool Begin();
     static bool CommitCurrent();
     static bool RollbackCurrent();

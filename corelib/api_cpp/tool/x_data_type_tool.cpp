@@ -2,7 +2,6 @@
 #include "api_cpp/tool/x_data_type_tool.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_format_tool.h"
-#include <QFontDatabase>
 #include <QLocale>
 #include <QSet>
 #include <QtMath>
@@ -22,14 +21,10 @@ void XDataTypeTool::FontToJsonObject(QJsonObject& json, const QFont& font)
 
 void XDataTypeTool::JsonObjectToFont(QFont& font, const QJsonObject& json)
 {
-    if (json.contains(QStringLiteral("family"))) {
-        const QString family = json.value(QStringLiteral("family")).toString();
-        const QStringList families = QFontDatabase().families();
-        const bool listed = std::any_of(families.cbegin(), families.cend(), [&family](const QString& name) {
-            return name.compare(family, Qt::CaseInsensitive) == 0;
-        });
-        font.setFamily(listed ? family : QStringLiteral("Arial"));
-    }
+    // The stored family is kept even when it is not installed: Qt's font matching picks the face
+    // that shows it, and saving writes back what the user chose.
+    if (json.contains(QStringLiteral("family")))
+        font.setFamily(json.value(QStringLiteral("family")).toString());
     if (json.contains(QStringLiteral("pointSize"))) {
         // QFont refuses sizes below 1; a stored 0 or negative size keeps the font's own size.
         const int size = json.value(QStringLiteral("pointSize")).toInt(0);

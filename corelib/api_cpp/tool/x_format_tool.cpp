@@ -17,6 +17,12 @@ QString XFormatTool::FormatDouble(double value, int precision)
     return text;
 }
 
+QString XFormatTool::FormatMoney(double value, int decimals)
+{
+    const QString text = FormatDouble(value, decimals);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
 namespace {
 QString AnglePart(const QVector<double>& hiddenAngles, double angle)
 {

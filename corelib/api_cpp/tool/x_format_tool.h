@@ -12,6 +12,9 @@ class QAV_CORE_API XFormatTool
 public:
     // Fixed-point text with at most `precision` decimals and no trailing zeros: (1.50, 2) gives "1.5".
     static QString FormatDouble(double value, int precision);
+    // The one money text of the system: fixed notation, `decimals` (default two) decimals at most,
+    // trailing zeros dropped: 12345.67 gives "12345.67", 7.50 "7.5", 0 "0"; never exponent notation.
+    static QString FormatMoney(double value, int decimals = 2);
     // Cut-angle mark of a bar, "<45|>" or "<V|45>"; hidden angles leave their part empty.
     static QString GetLineAngle(const QVector<double>& hiddenAngles, double beginAngle, double endAngle);
 };

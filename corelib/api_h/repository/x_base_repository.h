@@ -88,7 +88,8 @@ public:
     QString Clone(const QVariant& id, const QVector<XReplace>& rules);
     QString Clone(const QVariant& id, const QVector<XReplace>& rules, XInfo& info);
 
-    // Transactions on the calling thread's connection; they cover every repository used on it.
+    // Transactions on the calling thread's connection; they cover every repository used on it and
+    // nest by joining, as XTransactionGuard does.
     bool Transaction();
     bool Commit();
     bool Rollback();
@@ -96,13 +97,17 @@ public:
 protected:
     QString GetSql(XQueryObject& query, const QString& select);
     QString GetWhereSql(XQueryObject& query, bool withFrom);
+    // The write lock of the local database (SQLite; see XDataSource::LockWrites), for a domain
+    // repository's own write: take it before the statement, give it back after. XWriteLock does
+    // the same for a scope, and XHandQuery::Update takes it itself.
     void OpenSqliteMutex();
     void CloseSqliteMutex();
     // Whether every condition, group and ordering name of the query is a column (see XBeanTool::
     // GetIsColumnName); otherwise the failure is reported and false returned.
     bool CheckQuery(const XQueryObject& query, XInfo* info);
     bool CheckColumn(const QString& column, XInfo* info);
-    // Runs `sql` on the calling thread's connection; a write holds the SQLite lock. A failure is
+    // Runs `sql` on the calling thread's connection (XDataSource::Exec: a lost MySQL connection is
+    // reopened outside a transaction); a write holds the database's write lock. A failure is
     // logged, signalled with SendErrorInfo and written into `info`.
     // A statement that touches a secret column (`secret`) is reported without the database's text,
     // which may quote its values: the error kind and the table stay.
@@ -152,7 +157,6 @@ private:
     QVector<QString> mappingProperties_;
     // Columns whose values are never logged: statements that write them are logged without text.
     QVector<QString> secretProperties_;
-    QMutex sqliteMutex_;
 };
 
 template <typename T>
@@ -192,9 +196,9 @@ bool XBaseRepository<T>::IsTableExist(const QString& name)
             + XBeanTool::VariantToSqlString(name);
     else
         return false;
-    QSqlQuery query(X_DATA_SOURCE->GetSqlDatabase());
+    QSqlQuery query;
     bool exists = false;
-    if (!query.exec(sql)) {
+    if (!X_DATA_SOURCE->Exec(query, sql)) {
         X_LOG_INFO << query.lastError().text();
         emit SendErrorInfo(query.lastError().text());
     } else if (query.next()) {
@@ -382,14 +386,14 @@ template <typename T>
 void XBaseRepository<T>::OpenSqliteMutex()
 {
     if (GetIsSqlite())
-        sqliteMutex_.lock();
+        X_DATA_SOURCE->LockWrites();
 }
 
 template <typename T>
 void XBaseRepository<T>::CloseSqliteMutex()
 {
     if (GetIsSqlite())
-        sqliteMutex_.unlock();
+        X_DATA_SOURCE->UnlockWrites();
 }
 
 template <typename T>
@@ -400,20 +404,20 @@ bool XBaseRepository<T>::Exec(QSqlQuery& query, const QString& sql, bool write, 
                            : QStringLiteral("no local database for: ") + sql, info);
         return false;
     }
-    const bool locked = write && GetIsSqlite();
-    if (locked)
-        sqliteMutex_.lock();
-    query = QSqlQuery(X_DATA_SOURCE->GetSqlDatabase());
-    query.setForwardOnly(true);
-    const bool ok = query.exec(sql);
+    // Writes queue on the database's one write lock (SQLite); reads take no lock.
+    if (write && !X_DATA_SOURCE->LockWrites()) {
+        ReportError(tableName_ + QStringLiteral(": the database's write lock was not free"), info);
+        return false;
+    }
+    const bool ok = X_DATA_SOURCE->Exec(query, sql);
     if (!ok) {
         const QSqlError error = query.lastError();
         ReportError(secret ? GetSecretErrorText(QStringLiteral("database error %1").arg(error.nativeErrorCode()))
                            : error.text(),
                     info);
     }
-    if (locked)
-        sqliteMutex_.unlock();
+    if (write)
+        X_DATA_SOURCE->UnlockWrites();
     return ok;
 }
 

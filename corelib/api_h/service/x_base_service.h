@@ -41,8 +41,9 @@ public:
 
     const QString& GetTableName() const { return repository_->GetTableName(); }
     bool IsTableExist(const QString& table) { return repository_->IsTableExist(table); }
-    // Local mode: a transaction on the shared connection (it covers every repository); network
-    // mode: nothing. The database's answer is returned for callers that want it.
+    // Local mode: a transaction on the calling thread's connection (it covers every repository),
+    // nesting by joining as XTransactionGuard does; network mode: nothing. The answer (a failed
+    // part makes the outermost Commit false) is returned for callers that want it.
     bool Transaction() { return XTransactionGuard::Begin(); }
     bool Commit() { return XTransactionGuard::CommitCurrent(); }
     bool Rollback() { return XTransactionGuard::RollbackCurrent(); }

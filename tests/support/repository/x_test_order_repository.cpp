@@ -84,7 +84,7 @@ bool XTestOrderRepository::SetAmountByCode(const QString& code, int amount)
     XHandQuery query(QStringLiteral("SetAmountByCode"),
                      QStringLiteral("UPDATE tb_test_order SET amount=") + QString::number(amount)
                          + QStringLiteral(" WHERE code='") + XHandQuery::Escape(code) + QLatin1Char('\''));
-    return query.Update(&mutex_);
+    return query.Update();
 }
 
 } // namespace qav::test

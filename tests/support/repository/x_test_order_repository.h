@@ -22,7 +22,6 @@ public:
 
 private:
     XTestOrderRepository();
-    QMutex mutex_;
 };
 
 } // namespace qav::test

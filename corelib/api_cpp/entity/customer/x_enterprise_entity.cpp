@@ -1,16 +1,23 @@
-// An enterprise (workshop) with the master data its window types read.
+// An enterprise (workshop) with the master data its window types read and its print templates.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/print/x_print_template_entity.h"
 
 namespace qav::entity::customer {
 
 XEnterpriseEntity::XEnterpriseEntity() = default;
 
+XEnterpriseEntity::XEnterpriseEntity(const QString& usersId, const QString& name) : XBaseEntity(name)
+{
+    Q_UNUSED(usersId); // the user columns come with the enterprise's own issue
+}
+
 XEnterpriseEntity::~XEnterpriseEntity()
 {
     qDeleteAll(materialTypes_);
     qDeleteAll(materials_);
+    qDeleteAll(printTemplates_);
 }
 
 void XEnterpriseEntity::AppendMaterialType(qav::entity::material::XMaterialTypeEntity* type)

@@ -1,4 +1,4 @@
-// An enterprise (workshop) with the master data its window types read.
+// An enterprise (workshop) with the master data its window types read and its print templates.
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
 #include <QList>
@@ -7,16 +7,21 @@ namespace qav::entity::material {
 class XMaterialEntity;
 class XMaterialTypeEntity;
 } // namespace qav::entity::material
+namespace qav::entity::print {
+class XPrintTemplateEntity;
+}
 
 namespace qav::entity::customer {
 
-// So far its material types and materials, both owned and kept in the order they were added.
+// So far its material types, materials and print templates, all owned and kept in the order they
+// were added; a template fill looks continuation pages up among the print templates.
 class QAV_CORE_API XEnterpriseEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
 
 public:
     XEnterpriseEntity();
+    XEnterpriseEntity(const QString& usersId, const QString& name);
     ~XEnterpriseEntity() override;
     XEnterpriseEntity(const XEnterpriseEntity&) = delete;
     XEnterpriseEntity& operator=(const XEnterpriseEntity&) = delete;
@@ -27,10 +32,12 @@ public:
     // Takes ownership.
     void AppendMaterial(qav::entity::material::XMaterialEntity* material);
     QList<qav::entity::material::XMaterialEntity*>& GetMaterialList() { return materials_; }
+    QList<qav::entity::print::XPrintTemplateEntity*>& GetPrintTemplateList() { return printTemplates_; }
 
 private:
     QList<qav::entity::material::XMaterialTypeEntity*> materialTypes_;
     QList<qav::entity::material::XMaterialEntity*> materials_;
+    QList<qav::entity::print::XPrintTemplateEntity*> printTemplates_;
 };
 
 } // namespace qav::entity::customer

@@ -6,7 +6,15 @@ namespace qav::entity::customer {
 
 XProjectEntity::XProjectEntity() = default;
 
+XProjectEntity::XProjectEntity(const XProjectEntity& other) : XBaseEntity(other), enterpriseId_(other.enterpriseId_) {}
+
 XProjectEntity::~XProjectEntity() { qDeleteAll(projectMaterials_); }
+
+XProjectEntity& XProjectEntity::SetEnterpriseId(const QString& value)
+{
+    SetColumnValue(enterpriseId_, "enterprise_id", value);
+    return *this;
+}
 
 void XProjectEntity::AppendProjectMaterial(qav::entity::produce::XProjectMaterialEntity* material)
 {

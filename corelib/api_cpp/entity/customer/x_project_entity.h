@@ -9,22 +9,29 @@ class XProjectMaterialEntity;
 
 namespace qav::entity::customer {
 
-// So far its project materials, owned, in their stored order.
+// A project of an enterprise; so far its project materials, owned, in their stored order.
 class QAV_CORE_API XProjectEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
 
 public:
     XProjectEntity();
-    ~XProjectEntity() override;
-    XProjectEntity(const XProjectEntity&) = delete;
+    // Copies the record's columns; the loaded project materials stay with the original.
+    XProjectEntity(const XProjectEntity& other);
     XProjectEntity& operator=(const XProjectEntity&) = delete;
+    ~XProjectEntity() override;
+    XProjectEntity* Clone() override { return new XProjectEntity(*this); }
+
+    Q_INVOKABLE const QString& GetEnterpriseId() const { return enterpriseId_; }
+    Q_INVOKABLE XProjectEntity& SetEnterpriseId(const QString& value);
 
     // Takes ownership.
     void AppendProjectMaterial(qav::entity::produce::XProjectMaterialEntity* material);
     QList<qav::entity::produce::XProjectMaterialEntity*>& GetProjectMaterialList() { return projectMaterials_; }
 
 private:
+    QString enterpriseId_ = qav::core::NULL_STRING;
     QList<qav::entity::produce::XProjectMaterialEntity*> projectMaterials_;
 };
 

@@ -2,6 +2,10 @@
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/service/print/x_print_template_service.h"
+#include "api_cpp/service/print/x_print_widget_service.h"
+#include <limits>
 
 namespace qav::entity::print {
 
@@ -24,13 +28,18 @@ XPrintTemplateEntity::XPrintTemplateEntity(const XPrintTemplateEntity& other)
       gridlineWidth_(other.gridlineWidth_),
       isMoveOnGridline_(other.isMoveOnGridline_),
       isOutline_(other.isOutline_),
-      printDirection_(other.printDirection_)
+      printDirection_(other.printDirection_),
+      baseEntity_(other.baseEntity_)
 {
     for (XPrintWidgetEntity* item : other.items_)
         items_.append(item->Clone());
 }
 
-XPrintTemplateEntity::~XPrintTemplateEntity() { qDeleteAll(items_); }
+XPrintTemplateEntity::~XPrintTemplateEntity()
+{
+    qDeleteAll(items_);
+    qDeleteAll(pages_);
+}
 
 XPrintTemplateEntity* XPrintTemplateEntity::Clone() { return new XPrintTemplateEntity(*this); }
 
@@ -113,6 +122,17 @@ XPrintTemplateEntity& XPrintTemplateEntity::SetPaperSize(double width, double he
     return SetPaperHeight(height);
 }
 
+void XPrintTemplateEntity::SetItemList(const QList<XPrintWidgetEntity*>& items)
+{
+    if (items == items_)
+        return;
+    for (XPrintWidgetEntity* item : qAsConst(items_)) {
+        if (!items.contains(item))
+            delete item;
+    }
+    items_ = items;
+}
+
 void XPrintTemplateEntity::AppendItem(XPrintWidgetEntity* item)
 {
     if (item)
@@ -124,6 +144,114 @@ QRectF XPrintTemplateEntity::GetRectByPaper() const
     if (printDirection_ == 0)
         return QRectF(0.0, 0.0, paperWidth_, paperHeight_);
     return QRectF(0.0, 0.0, paperHeight_, paperWidth_);
+}
+
+QList<XPrintWidgetEntity*> XPrintTemplateEntity::GetBorderList() const
+{
+    static const QStringList keywords{QStringLiteral("topBorder"), QStringLiteral("bottomBorder"),
+                                      QStringLiteral("leftBorder"), QStringLiteral("rightBorder")};
+    QList<XPrintWidgetEntity*> borders;
+    for (XPrintWidgetEntity* item : items_) {
+        if (!item->GetIsDelEntityState() && keywords.contains(item->GetContent()))
+            borders.append(item);
+    }
+    return borders;
+}
+
+QVector<qav::core::XBaseEntity*> XPrintTemplateEntity::GetSubList(bool isRecursive, bool isWithDeleted) const
+{
+    Q_UNUSED(isRecursive);
+    QVector<qav::core::XBaseEntity*> subs;
+    for (XPrintWidgetEntity* item : items_) {
+        if (isWithDeleted || !item->GetIsDelEntityState())
+            subs.append(item);
+    }
+    subs.append(const_cast<XPrintTemplateEntity*>(this));
+    return subs;
+}
+
+qav::core::XBaseEntity* XPrintTemplateEntity::GetSubById(const QString& id)
+{
+    if (GetId() == id)
+        return this;
+    for (XPrintWidgetEntity* item : qAsConst(items_)) {
+        if (!item->GetIsDelEntityState() && item->GetId() == id)
+            return item;
+    }
+    return nullptr;
+}
+
+void XPrintTemplateEntity::GetEntityProperty(QVector<qav::core::XEntityProperty>& rows)
+{
+    using qav::core::XEntityProperty;
+    XBaseEntity::GetEntityProperty(rows);
+    const float low = -std::numeric_limits<float>::max();
+    const float high = std::numeric_limits<float>::max();
+    const bool fixedSize = paperType_ != 0;
+
+    XEntityProperty paper({1387}, QStringLiteral("paper_type"), paperType_, {}, false, 0, 0, QString());
+    paper.isEnum = true;
+    paper.enumParams.Append(0, 978);
+    paper.enumParams.Append(2, QStringLiteral("A3"));
+    paper.enumParams.Append(1, QStringLiteral("A4"));
+    paper.enumParams.Append(3, QStringLiteral("A5"));
+    rows.append(paper);
+    rows.append(XEntityProperty({1387, 210}, QStringLiteral("paper_width"), paperWidth_, {}, fixedSize, low, high,
+                                QString()));
+    rows.append(XEntityProperty({1387, 211}, QStringLiteral("paper_height"), paperHeight_, {}, fixedSize, low, high,
+                                QString()));
+    rows.append(XEntityProperty({1388}, QStringLiteral("is_gridline"), isGridline_, {}, false, 0, 0, QString()));
+    rows.append(XEntityProperty({1389, 210}, QStringLiteral("gridline_width"), gridlineWidth_, {}, false, low, high,
+                                QString()));
+    rows.append(XEntityProperty({1390}, QStringLiteral("is_move_on_gridline"), isMoveOnGridline_, {}, false, 0, 0,
+                                QString()));
+    rows.append(XEntityProperty({1392}, QStringLiteral("is_outline"), isOutline_, {}, false, 0, 0, QString()));
+    XEntityProperty direction({1405}, QStringLiteral("print_direction"), printDirection_, {}, false, 0, 0, QString());
+    direction.isEnum = true;
+    direction.enumParams.Append(0, 1406);
+    direction.enumParams.Append(1, 1407);
+    rows.append(direction);
+}
+
+bool XPrintTemplateEntity::Save(qav::core::XInfo& info)
+{
+    // The template row and every item row land together or not at all: a failing item rolls back
+    // the template row and the items written before it, and the guard puts their states back.
+    qav::core::XTransactionGuard guard;
+    const bool removing = GetEntityState() == 3;
+    if (!qav::service::print::XPrintTemplateService::GetService().Save(this, false, info)) {
+        info.SetIsFunResult(false);
+        return false;
+    }
+    if (removing) {
+        // A removed template takes every stored item with it, loaded or not: no orphan rows.
+        using qav::service::print::XPrintWidgetService;
+        qav::core::XQueryObject query;
+        query.AppendParam(qav::core::XQueryParam(QStringLiteral("print_template_id"), qav::core::XQPO_EQUAL, GetId()));
+        if (!XPrintWidgetService::GetService().Remove(query, false, info)) {
+            info.SetIsFunResult(false);
+            return false;
+        }
+        for (XPrintWidgetEntity* item : qAsConst(items_))
+            item->SetEntityState(4);
+    }
+    for (int i = items_.size() - 1; i >= 0; --i) {
+        if (!items_.at(i)->Save(info)) {
+            info.SetIsFunResult(false);
+            return false;
+        }
+    }
+    if (guard.GetIsActive() && !guard.Commit()) {
+        info.SetIsFunResult(false);
+        return false;
+    }
+    // Only a committed save lets go of the removed items.
+    for (int i = items_.size() - 1; i >= 0; --i) {
+        if (items_.at(i)->GetIsDelEntityState())
+            delete items_.takeAt(i);
+    }
+    info.SetIsFunResult(true);
+    return true;
 }
 
 } // namespace qav::entity::print

@@ -3,6 +3,7 @@
 #include "api_cpp/entity/print/x_print_type.h"
 #include "api_cpp/entity/x_base_entity.h"
 #include <QList>
+#include <QPageLayout>
 #include <QRectF>
 
 namespace qav::entity::print {
@@ -61,16 +62,43 @@ public:
     Q_INVOKABLE XPrintTemplateEntity& SetPrintDirection(int value);
 
     qav::core::XPrintTemplateType GetTypeToEnum() const { return type_; }
+    XPTE_PaperType GetPaperTypeToEnum() const { return paperType_; }
+    QPageLayout::Orientation GetPrintDirectionToEnum() const { return QPageLayout::Orientation(printDirection_); }
+    XPrintTemplateEntity& SetTypeToEnum(qav::core::XPrintTemplateType value) { return SetType(value); }
+    XPrintTemplateEntity& SetPaperTypeToEnum(XPTE_PaperType value) { return SetPaperType(value); }
+    XPrintTemplateEntity& SetPrintDirectionToEnum(QPageLayout::Orientation value) { return SetPrintDirection(value); }
     XPrintTemplateEntity& SetPaperSize(double width, double height);
 
     QList<XPrintWidgetEntity*>& GetItemList() { return items_; }
+    const QList<XPrintWidgetEntity*>& GetItemList() const { return items_; }
+    // Deletes the current items, then takes ownership of `items`.
+    void SetItemList(const QList<XPrintWidgetEntity*>& items);
     // Takes ownership of `item`; a null pointer is ignored.
     void AppendItem(XPrintWidgetEntity* item);
     const QString& GetPrintTitle() const { return printTitle_; }
     void SetPrintTitle(const QString& title) { printTitle_ = title; }
 
+    // The entity whose values a fill prints (not owned).
+    void SetBaseEntity(qav::core::XBaseEntity* entity) { baseEntity_ = entity; }
+    qav::core::XBaseEntity* GetBaseEntity() const { return baseEntity_; }
+
+    // Pages of the last fill (owned); replaced by the next InitData.
+    const QList<XPrintTemplateEntity*>& GetPrintPageList() const { return pages_; }
+    int GetTotalPages() const { return pages_.size(); }
+    // Fills the page list with copies of this template carrying the bound entity's values. Reads the
+    // parameters "jxcDecimal" (double, 0.01), "enterprise" (XEnterpriseEntity*) and "isPreview" (bool).
+    void InitData(qav::core::XInfo& info);
+
     // The page in millimetres at (0, 0); width and height swapped in landscape.
     QRectF GetRectByPaper() const;
+    // Live items whose content is one of the four border keywords, in list order.
+    QList<XPrintWidgetEntity*> GetBorderList() const;
+
+    QVector<qav::core::XBaseEntity*> GetSubList(bool isRecursive, bool isWithDeleted) const override;
+    qav::core::XBaseEntity* GetSubById(const QString& id) override;
+    void GetEntityProperty(QVector<qav::core::XEntityProperty>& rows) override;
+    // Writes the template and its items in one transaction; on any failure nothing is kept.
+    bool Save(qav::core::XInfo& info) override;
 
 private:
     QString enterpriseId_ = qav::core::NULL_STRING;
@@ -85,6 +113,8 @@ private:
     bool isOutline_ = false;
     int printDirection_ = 0;
     QList<XPrintWidgetEntity*> items_; // owned
+    QList<XPrintTemplateEntity*> pages_; // owned
+    qav::core::XBaseEntity* baseEntity_ = nullptr;
     QString printTitle_;
 };
 

@@ -1,5 +1,9 @@
 // One item placed on a print template.
 #include "api_cpp/entity/print/x_print_widget_entity.h"
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/service/print/x_print_widget_service.h"
+#include "api_cpp/ui/print/x_base_pel.h"
+#include <QJsonDocument>
 
 namespace qav::entity::print {
 
@@ -24,11 +28,78 @@ XPrintWidgetEntity::XPrintWidgetEntity(const XPrintWidgetEntity& other)
       entityPropertyTitle_(other.entityPropertyTitle_),
       content_(other.content_),
       type_(other.type_),
-      propertyText_(other.propertyText_)
+      propertyText_(other.propertyText_),
+      jsonObject_(other.jsonObject_),
+      printContent_(other.printContent_),
+      tableItems_(other.tableItems_),
+      printTemplate_(other.printTemplate_)
 {
+    // A copy is not shown by the original's designer item: that item may go while the copy lives.
+    for (XPrintWidgetEntity* column : other.tableColumns_)
+        tableColumns_.append(column->Clone());
 }
 
+XPrintWidgetEntity::~XPrintWidgetEntity() { qDeleteAll(tableColumns_); }
+
 XPrintWidgetEntity* XPrintWidgetEntity::Clone() { return new XPrintWidgetEntity(*this); }
+
+void XPrintWidgetEntity::SetTableColumnsList(const QList<XPrintWidgetEntity*>& columns)
+{
+    for (XPrintWidgetEntity* column : qAsConst(tableColumns_)) {
+        if (!columns.contains(column))
+            delete column;
+    }
+    tableColumns_ = columns;
+}
+
+void XPrintWidgetEntity::InitJson()
+{
+    const QJsonDocument document = QJsonDocument::fromJson(propertyText_.toUtf8());
+    jsonObject_ = document.isObject() ? document.object() : QJsonObject();
+}
+
+bool XPrintWidgetEntity::GetIsImg(const QString& propertyName)
+{
+    return propertyName.endsWith(QLatin1String("img"), Qt::CaseInsensitive);
+}
+
+QString XPrintWidgetEntity::GetTypeByTitle() const
+{
+    using qav::core::XLanguage;
+    switch (type_) {
+    case 0: return XLanguage::Tr(1409);
+    case 1: return XLanguage::Tr(1165);
+    case 2: return XLanguage::Tr(931);
+    case 3: return XLanguage::Tr(126) + QStringLiteral("列表");
+    case 4: return XLanguage::Tr(50);
+    case 5: return XLanguage::Tr(1468);
+    case 6: return XLanguage::Tr(126);
+    default:
+        X_LOG_INFO << "GetTypeByTitle" << "未处理的控件类型";
+        return XLanguage::Tr(1041);
+    }
+}
+
+void XPrintWidgetEntity::GetEntityProperty(QVector<qav::core::XEntityProperty>& rows)
+{
+    rows.append(qav::core::XEntityProperty({47}, QStringLiteral("entity_property_title"), entityPropertyTitle_, {},
+                                           true, 0, 0, QString()));
+    if (pel_)
+        pel_->GetEntityProperty(rows);
+}
+
+void XPrintWidgetEntity::ToTitle(qav::core::XInfo& info)
+{
+    XBaseEntity::ToTitle(info);
+    info.Append(QLatin1Char(',') + GetTypeByTitle());
+    if (type_ == 1)
+        info.Append(QLatin1Char(',') + content_);
+}
+
+bool XPrintWidgetEntity::Save(qav::core::XInfo& info)
+{
+    return qav::service::print::XPrintWidgetService::GetService().Save(this, false, info);
+}
 
 XPrintWidgetEntity& XPrintWidgetEntity::SetPrintTemplateId(const QString& value)
 {

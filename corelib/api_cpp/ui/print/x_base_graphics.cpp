@@ -42,6 +42,19 @@ int XBaseGraphics::ProPertyToJson(QJsonObject& json)
     return sort;
 }
 
+void XBaseGraphics::GetEntityProperty(QVector<qav::core::XEntityProperty>& rows)
+{
+    using qav::core::XEntityProperty;
+    XBasePel::GetEntityProperty(rows);
+    rows.append(XEntityProperty({700}, QStringLiteral("lineSize"), m_lineSize, {}, false, 0.1, 10, QString()));
+    rows.append(XEntityProperty({1409, 40}, QStringLiteral("lineColor"), m_lineColor, {}, false, 0, 0, QString()));
+    XEntityProperty style({33}, QStringLiteral("lineStyle"), m_lineStyle, {}, false, 0, 0, QString());
+    style.isEnum = true;
+    for (int i = 1; i <= 5; ++i)
+        style.enumParams.Append(i, 33 + i); // texts 34 to 38: solid, dash, dot, dash-dot, dash-dot-dot
+    rows.append(style);
+}
+
 QPen XBaseGraphics::GetPen() const
 {
     QPen pen(m_lineColor);
@@ -54,7 +67,7 @@ void XBaseGraphics::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
 {
     Q_UNUSED(option);
     Q_UNUSED(widget);
-    painter->setPen(GetPen());
+    DrawSelectedRect(painter, GetRect().normalized());
 }
 
 } // namespace qav::ui::print

@@ -17,10 +17,13 @@ public:
 
     bool SetProperty(const QString& key, const QVariant& value) override;
     int ProPertyToJson(QJsonObject& json) override;
+    void GetEntityProperty(QVector<qav::core::XEntityProperty>& rows) override;
+    // Draws the selection frame; derived items paint themselves first, then call this.
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
-protected:
     QPen GetPen() const;
+
+protected:
 
     double m_lineSize = 1.0;
     QColor m_lineColor = Qt::black;

@@ -1,5 +1,6 @@
 // Base of the print designer items that embed a Qt widget (text, table, image table, chart, image).
 #pragma once
+#include "api_cpp/other/x_map.h"
 #include "api_cpp/ui/print/x_base_pel.h"
 #include <QColor>
 #include <QFont>
@@ -20,11 +21,20 @@ class QAV_CORE_API XBaseWidget : public QGraphicsProxyWidget, public XBasePel
 public:
     XBaseWidget(qav::entity::print::XPrintWidgetEntity* entity, XGraphicsView* view);
 
-    QRectF GetRect() const { return geometry(); }
-    void SetRect(const QRectF& rect) { setGeometry(rect); }
+    QRectF GetRect() const override { return geometry(); }
+    void SetRect(const QRectF& rect) override { setGeometry(rect); }
+    void MoveItem(const double& dx, const double& dy) override { moveBy(dx, dy); }
 
     bool SetProperty(const QString& key, const QVariant& value) override;
     int ProPertyToJson(QJsonObject& json) override;
+    // The position and size rows always; every other row only when the item follows its signal.
+    void GetEntityProperty(QVector<qav::core::XEntityProperty>& rows) override;
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    const QFont& GetFont() const { return m_font; }
+    // The style text UpdateStyleSheet would give the embedded widget.
+    QString GetStyleSheetText() const;
 
 signals:
     void SendFontChanged(const QFont& font);
@@ -41,9 +51,29 @@ signals:
     void SendNewlineFontChanged(bool newline);
 
 protected:
+    // Rows or columns a designer table shows at most; the stored count is kept as it is, so a
+    // template from elsewhere with an absurd count neither stalls the designer nor changes.
+    static constexpr int MAX_SHOWN_LINES = 1000;
+
+    // Stores one style property under its selector (in insertion order); does not restyle.
+    void SetStyleSheetProperty(const QString& selector, const QString& property, const QVariant& value);
+    // Gives the embedded widget the style text of the whole map; an empty map changes nothing.
+    void UpdateStyleSheet();
+    // Follows a colour signal: the colour becomes `property` of `selector` and the widget is restyled.
+    void FollowColor(void (XBaseWidget::*signal)(const QColor&), const QString& selector, const QString& property);
+    // Follows the border (or, with `gridline`, the grid-line) colour, width and style signals.
+    void FollowLines(const QString& selector, bool gridline);
+    // Applies a compound key "<entry key>_<member>" of a nested object (table columns, image-table
+    // rows) to that member of that entry; false when the entry or the member is unknown.
+    static bool SetEntryMember(QJsonObject& entries, const QString& key, const QVariant& value,
+                               const QStringList& members);
+    // The entries renumbered 0, 1, 2 ... in their "sort" order, as the item writes them.
+    static QJsonObject RenumberEntries(const QJsonObject& entries);
+
     bool SetGeometryProperty(const QString& key, const QVariant& value);
     bool SetStyleProperty(const QString& key, const QVariant& value);
 
+    qav::core::XMap<QString, qav::core::XMap<QString, QString>> m_styleMap;
     double m_borderWidth = 1.0;
     QColor m_borderColor = Qt::black;
     int m_borderStyle = 1;

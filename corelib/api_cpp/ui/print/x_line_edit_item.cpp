@@ -15,7 +15,19 @@ XLineEditItem::XLineEditItem(qav::entity::print::XPrintWidgetEntity* entity, XGr
         m_lineEdit->setReadOnly(!entity->GetEntityPropertyName().isEmpty());
     }
     setWidget(m_lineEdit);
+    ConnectStyleSignals();
+    UpdatePropertyByJson();
+}
+
+void XLineEditItem::ConnectStyleSignals()
+{
+    const QString edit = QStringLiteral("QLineEdit");
     connect(this, &XBaseWidget::SendFontChanged, m_lineEdit, &QLineEdit::setFont);
+    connect(this, &XBaseWidget::SendFontCenterChanged, m_lineEdit,
+            [this](Qt::AlignmentFlag alignment) { m_lineEdit->setAlignment(Qt::Alignment(int(alignment))); });
+    FollowColor(&XBaseWidget::SendFontColorChanged, edit, QStringLiteral("color"));
+    FollowColor(&XBaseWidget::SendBackgroundColorChanged, edit, QStringLiteral("background-color"));
+    FollowLines(edit, false);
 }
 
 bool XLineEditItem::SetProperty(const QString& key, const QVariant& value)

@@ -17,7 +17,12 @@ public:
     bool SetProperty(const QString& key, const QVariant& value) override;
     int ProPertyToJson(QJsonObject& json) override;
 
+    QLineEdit* GetLineEdit() const { return m_lineEdit; }
+
 private:
+    // Restyles the line edit when the font, colours or border change.
+    void ConnectStyleSignals();
+
     QLineEdit* m_lineEdit; // owned by the proxy
     bool m_pageNumber = false;
 };

@@ -9,6 +9,7 @@ namespace qav::ui::print {
 XRectItem::XRectItem(qav::entity::print::XPrintWidgetEntity* entity, XGraphicsView* view)
     : XBaseGraphics(entity, view)
 {
+    UpdatePropertyByJson();
 }
 
 void XRectItem::SetRect(const QRectF& rect)
@@ -16,6 +17,33 @@ void XRectItem::SetRect(const QRectF& rect)
     prepareGeometryChange();
     m_rect = rect;
 }
+
+bool XRectItem::IsSelected(const QPoint& point)
+{
+    if (!XBaseGraphics::IsSelected(point))
+        return false;
+    const QRectF rect = m_rect.normalized();
+    const QPointF p(point);
+    const double m = m_selectMargin;
+    const bool nearVertical = qAbs(p.x() - rect.left()) <= m || qAbs(p.x() - rect.right()) <= m;
+    const bool nearHorizontal = qAbs(p.y() - rect.top()) <= m || qAbs(p.y() - rect.bottom()) <= m;
+    return nearVertical || nearHorizontal;
+}
+
+void XRectItem::SetPointByCorner(const QPoint& point, qav::core::XCorner corner)
+{
+    QRectF rect = m_rect;
+    switch (corner) {
+    case 1: rect.setTopLeft(point); break;
+    case 2: rect.setTopRight(point); break;
+    case 3: rect.setBottomLeft(point); break;
+    case 4: rect.setBottomRight(point); break;
+    default: return;
+    }
+    SetRect(rect);
+}
+
+void XRectItem::MoveItem(const double& dx, const double& dy) { SetRect(m_rect.translated(dx, dy)); }
 
 bool XRectItem::SetProperty(const QString& key, const QVariant& value)
 {
@@ -49,15 +77,16 @@ int XRectItem::ProPertyToJson(QJsonObject& json)
 
 QRectF XRectItem::boundingRect() const
 {
-    const double margin = m_lineSize / 2.0;
+    const double margin = qMax(m_lineSize / 2.0, m_selectMargin);
     return m_rect.normalized().adjusted(-margin, -margin, margin, margin);
 }
 
 void XRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    XBaseGraphics::paint(painter, option, widget);
+    painter->setPen(GetPen());
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(m_rect);
+    XBaseGraphics::paint(painter, option, widget);
 }
 
 } // namespace qav::ui::print

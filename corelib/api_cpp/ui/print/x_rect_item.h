@@ -15,8 +15,12 @@ class QAV_CORE_API XRectItem : public XBaseGraphics
 public:
     XRectItem(qav::entity::print::XPrintWidgetEntity* entity, XGraphicsView* view);
 
-    const QRectF& GetRect() const { return m_rect; }
-    void SetRect(const QRectF& rect);
+    QRectF GetRect() const override { return m_rect; }
+    void SetRect(const QRectF& rect) override;
+    // Hits only near the outline: within the select margin of one of the four edges.
+    bool IsSelected(const QPoint& point) override;
+    void SetPointByCorner(const QPoint& point, qav::core::XCorner corner) override;
+    void MoveItem(const double& dx, const double& dy) override;
 
     bool SetProperty(const QString& key, const QVariant& value) override;
     int ProPertyToJson(QJsonObject& json) override;

@@ -3,6 +3,7 @@
 #include "api_cpp/network/x_timer.h"
 #include "x_test_cloud_server.h"
 #include "x_test_network.h"
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -63,7 +64,12 @@ private slots:
     void uploadOfMissingFileContactsNobody();
     void downloadKeepsOnlyTheBaseName();
     void downloadFailureWritesNothing();
-    void callsFromWorkerThreadsRunOnTheClientThread();
+    void replyAtTheLimitPassesOneByteMoreFails();
+    void oversizedRepliesAreAborted_data();
+    void oversizedRepliesAreAborted();
+    void redirectIsAFailure_data();
+    void redirectIsAFailure();
+    void downloadStreamsIntoTheFile();
     void remoteSqlOnTheStandIn();
     void selfSignedCertificateIsRefused();
     void secretsStayOutOfTheLogs();
@@ -73,6 +79,9 @@ private slots:
 private:
     // A client that passed its line test against the stand-in.
     std::unique_ptr<XTestNetwork> Connected();
+    // Runs one call of the client by name ("GET", "POST", "async", "upload", "download") on `path`,
+    // waiting for the asynchronous one; the outcome is in `info`.
+    void Call(XTestNetwork& network, const QString& call, const QString& path, XInfo& info);
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<XTestCloudServer> server_;
@@ -99,6 +108,33 @@ std::unique_ptr<XTestNetwork> TstXBaseNetwork::Connected()
     network->Init();
     server_->ClearRequests();
     return network;
+}
+
+void TstXBaseNetwork::Call(XTestNetwork& network, const QString& call, const QString& path, XInfo& info)
+{
+    QJsonDocument document;
+    if (call == QLatin1String("GET")) {
+        network.Get(path, document, info);
+    } else if (call == QLatin1String("POST")) {
+        network.Post(path, {{QStringLiteral("sql"), UrlSafeBase64("SELECT 1")}}, document, info);
+    } else if (call == QLatin1String("async")) {
+        bool answered = false;
+        network.PostByAsyn(path, {}, [&](const QJsonDocument& reply) {
+            document = reply;
+            answered = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 15000);
+        info.SetIsFunResult(document.object().value(QStringLiteral("result")).toBool());
+        info.Append(document.object().value(QStringLiteral("msg")).toString());
+    } else if (call == QLatin1String("upload")) {
+        QFile file(dir_->filePath(QStringLiteral("upload.png")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("png");
+        file.close();
+        network.Upload(path, {}, file.fileName(), info);
+    } else {
+        network.Download(path, dir_->filePath(QStringLiteral("downloads")), info);
+    }
 }
 
 void TstXBaseNetwork::lineTest_data()
@@ -477,29 +513,145 @@ void TstXBaseNetwork::downloadFailureWritesNothing()
     QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
 }
 
-void TstXBaseNetwork::callsFromWorkerThreadsRunOnTheClientThread()
+// The limit is on the body as sent (Base64 text): a reply of exactly MAX_REPLY_BYTES is read,
+// one a byte longer is refused from its announced length.
+void TstXBaseNetwork::replyAtTheLimitPassesOneByteMoreFails()
 {
-    server_->SetReply(QStringLiteral("/p"), Reply(true, "worker"));
+    // Compact JSON {"msg":"…","result":true} is the message plus 24 characters; Base64 makes 4 of 3.
+    const int atLimit = int(XBaseNetwork::MAX_REPLY_BYTES / 4 * 3) - 24;
+    server_->SetReply(QStringLiteral("/limit"), Reply(true, QString(atLimit, QLatin1Char('m'))));
+    server_->SetReply(QStringLiteral("/beyond"), Reply(true, QString(atLimit + 1, QLatin1Char('m'))));
     auto network = Connected();
-    XTestNetwork* client = network.get();
     QJsonDocument document;
+    XInfo limit, beyond;
+    network->Post(QStringLiteral("/limit"), document, limit);
+    QVERIFY2(limit.GetIsFunResult(), qPrintable(limit.GetInfo().left(200)));
+    QCOMPARE(document.object().value(QStringLiteral("msg")).toString().size(), atLimit);
+    network->Post(QStringLiteral("/beyond"), document, beyond);
+    QVERIFY(!beyond.GetIsFunResult());
+    QCOMPARE(beyond.GetInfo(), QStringLiteral("网络回复超出大小上限：%1字节").arg(XBaseNetwork::MAX_REPLY_BYTES));
+}
+
+void TstXBaseNetwork::oversizedRepliesAreAborted_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<XCloudMode>("mode");
+    QTest::newRow("GET, endless") << "GET" << XCloudMode::Endless;
+    QTest::newRow("POST, endless") << "POST" << XCloudMode::Endless;
+    QTest::newRow("POST, 2 GiB announced") << "POST" << XCloudMode::Huge;
+    QTest::newRow("async POST, endless") << "async" << XCloudMode::Endless;
+    QTest::newRow("async POST, 2 GiB announced") << "async" << XCloudMode::Huge;
+    QTest::newRow("upload, endless") << "upload" << XCloudMode::Endless;
+}
+
+namespace {
+// The most a TCP connection's socket buffers can hold on this machine, receiving and sending end
+// together (the largest sizes the kernel's auto-tuning may reach).
+qint64 LoopbackBufferBytes()
+{
+    qint64 total = 0;
+    for (const char* name : {"/proc/sys/net/ipv4/tcp_rmem", "/proc/sys/net/ipv4/tcp_wmem"}) {
+        QFile file(QString::fromLatin1(name));
+        const QList<QByteArray> sizes = file.open(QIODevice::ReadOnly) ? file.readAll().simplified().split(' ') : QList<QByteArray>();
+        total += sizes.size() == 3 ? sizes.at(2).toLongLong() : 16 * 1024 * 1024;
+    }
+    return total;
+}
+} // namespace
+
+// A body without end fails with the limit's message long before the ten seconds' time-out. The
+// client stopped taking data at the limit: the stand-in got rid of no more than the limit, the
+// reply's read buffer and what the socket buffers hold (reading on to the time-out would take
+// gigabytes).
+void TstXBaseNetwork::oversizedRepliesAreAborted()
+{
+    QFETCH(QString, call);
+    QFETCH(XCloudMode, mode);
+    auto network = Connected();
+    server_->SetMode(mode);
     XInfo info;
-    bool done = false;
-    QThread* asyncThread = nullptr;
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        client->Post(QStringLiteral("/p"), {{QStringLiteral("n"), QStringLiteral("1")}}, document, info);
-        client->PostByAsyn(QStringLiteral("/p"), {}, [&](const QJsonDocument&) {
-            asyncThread = QThread::currentThread();
-            done = true;
-        });
-    }));
-    worker->start();
-    QTRY_VERIFY(done);
-    QVERIFY(worker->wait(5000));
-    QVERIFY2(info.GetIsFunResult(), qPrintable(info.GetInfo()));
-    QCOMPARE(document.object().value(QStringLiteral("msg")).toString(), QStringLiteral("worker"));
-    QCOMPARE(asyncThread, client->thread());
-    QCOMPARE(client->findChildren<QObject*>().size(), 2); // the two managers; no replies left behind
+    QElapsedTimer clock;
+    clock.start();
+    Call(*network, call, QStringLiteral("/client/getSummary"), info);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!info.GetIsFunResult());
+    QCOMPARE(info.GetInfo(), QStringLiteral("网络回复超出大小上限：%1字节").arg(XBaseNetwork::MAX_REPLY_BYTES));
+    QTest::qWait(200); // what was in flight when the client gave up
+    const qint64 streamed = server_->GetStreamedBytes();
+    const qint64 bound = XBaseNetwork::MAX_REPLY_BYTES + XBaseNetwork::READ_BUFFER_BYTES + LoopbackBufferBytes();
+    QVERIFY2(streamed < bound, qPrintable(QStringLiteral("%1 of at most %2").arg(streamed).arg(bound)));
+}
+
+void TstXBaseNetwork::redirectIsAFailure_data()
+{
+    QTest::addColumn<QString>("call");
+    for (const char* call : {"GET", "POST", "async", "upload", "download"})
+        QTest::newRow(call) << QString::fromLatin1(call);
+}
+
+// The stand-in's 302 carries a body that decodes as {"result": true}; it is still no answer, and
+// the client does not follow it.
+void TstXBaseNetwork::redirectIsAFailure()
+{
+    QFETCH(QString, call);
+    server_->SetDownload(QStringLiteral("/moved"), QStringLiteral("moved.txt"), "data");
+    auto network = Connected();
+    server_->SetPathMode(QStringLiteral("/moved"), XCloudMode::Redirect);
+    XInfo info;
+    info.SetIsFunResult(true);
+    Call(*network, call, QStringLiteral("/moved"), info);
+    QVERIFY(!info.GetIsFunResult());
+    QCOMPARE(info.GetInfo(), QStringLiteral("网络请求出现错误：HTTP 302 Found"));
+    QCOMPARE(server_->GetRequests(QStringLiteral("/moved")).size(), 1);
+    QVERIFY(server_->GetRequests(QStringLiteral("/client/redirected")).isEmpty());
+    QVERIFY(!QFile::exists(dir_->filePath(QStringLiteral("downloads/moved.txt"))));
+}
+
+namespace {
+// The largest file under `folder` that this process holds open. A download's file is written
+// through a temporary file that may have no name in the folder yet, so it is found by the
+// process's open descriptors.
+qint64 LargestOpenFileUnder(const QString& folder)
+{
+    qint64 largest = 0;
+    const QFileInfoList descriptors = QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System);
+    for (const QFileInfo& descriptor : descriptors) {
+        if (descriptor.symLinkTarget().startsWith(folder + QLatin1Char('/')))
+            largest = std::max(largest, descriptor.size());
+    }
+    return largest;
+}
+} // namespace
+
+// An endless download: while it runs, its data reaches the file (far more than the reply may
+// hold) and the reply's buffer stays within its bound; at the time-out the partial file is
+// discarded and nothing is left in the folder.
+void TstXBaseNetwork::downloadStreamsIntoTheFile()
+{
+    server_->SetDownload(QStringLiteral("/down"), QStringLiteral("big.bin"), "unused");
+    auto network = Connected();
+    server_->SetPathMode(QStringLiteral("/down"), XCloudMode::Endless, 1); // paced, to spare the disk
+    const QString folder = QDir(dir_->filePath(QStringLiteral("downloads"))).absolutePath();
+    qint64 buffered = 0;
+    qint64 written = 0;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, network.get(), [&] {
+        const auto replies = network->GetNewworkAccessManager()->findChildren<QNetworkReply*>();
+        for (QNetworkReply* reply : replies)
+            buffered = std::max(buffered, reply->bytesAvailable());
+        written = std::max(written, LargestOpenFileUnder(folder));
+    });
+    sampler.start(10);
+    XInfo info;
+    info.AppendParam(QStringLiteral("timeout"), 1500);
+    network->Download(QStringLiteral("/down"), folder, info);
+    sampler.stop();
+    QVERIFY(!info.GetIsFunResult());
+    QCOMPARE(info.GetInfo(), QStringLiteral("Network Timeout"));
+    QVERIFY2(written > 4 * XBaseNetwork::READ_BUFFER_BYTES, qPrintable(QString::number(written)));
+    QVERIFY2(buffered <= XBaseNetwork::READ_BUFFER_BYTES, qPrintable(QString::number(buffered)));
+    QCOMPARE(LargestOpenFileUnder(folder), 0);
+    QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 void TstXBaseNetwork::remoteSqlOnTheStandIn()

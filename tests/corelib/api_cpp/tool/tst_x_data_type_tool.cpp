@@ -35,7 +35,8 @@ private slots:
         font.setPointSize(11);
         font.setUnderline(true);
         XDataTypeTool::JsonObjectToFont(font, QJsonObject{{"family", "No Such Family 123"}, {"underline", "yes"}});
-        QCOMPARE(font.family(), QStringLiteral("Arial"));
+        // A family that is not installed stays what was stored; Qt's matching picks the shown face.
+        QCOMPARE(font.family(), QStringLiteral("No Such Family 123"));
         QVERIFY(!font.underline()); // not a bool: false
         QCOMPARE(font.pointSize(), 11); // absent: unchanged
     }

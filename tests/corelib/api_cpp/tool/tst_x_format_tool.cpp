@@ -40,6 +40,24 @@ private slots:
         QCOMPARE(XFormatTool::FormatDouble(value, precision), expected);
     }
 
+    void money_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("cents") << 12345.67 << "12345.67";
+        QTest::newRow("trailing zero") << 7.50 << "7.5";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("millions, no exponent") << 2500000.0 << "2500000";
+        QTest::newRow("rounds to cents") << 1234567.891 << "1234567.89";
+        QTest::newRow("below a cent is no negative zero") << -0.001 << "0";
+    }
+    void money()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(XFormatTool::FormatMoney(value), expected);
+    }
+
     void lineAngle_data()
     {
         QTest::addColumn<double>("begin");

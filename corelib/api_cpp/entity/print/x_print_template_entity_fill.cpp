@@ -1,0 +1,247 @@
+// Filling a print template with an entity's values at print time.
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/print/x_print_template_entity.h"
+#include "api_cpp/entity/print/x_print_widget_entity.h"
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/tool/x_format_tool.h"
+#include "api_cpp/ui/widget/x_pie_chart.h"
+#include <QDateTime>
+#include <QImage>
+#include <QJsonDocument>
+#include <QtMath>
+
+namespace qav::entity::print {
+
+using qav::core::XBaseEntity;
+using qav::core::XInfo;
+using qav::entity::customer::XEnterpriseEntity;
+using qav::ui::custom::XPieChart;
+
+namespace {
+
+// What one fill reads from its caller and keeps while it walks the pages.
+struct XFillState
+{
+    double jxcDecimal = 0.01;
+    int moneyDecimals = 2;
+    XEnterpriseEntity* enterprise = nullptr;
+    // Bound property name -> entities of its list placed by earlier tables.
+    QMap<QString, int> taken;
+};
+
+// The decimals that amounts in units of `unit` need: 0.01 gives 2, 0.5 gives 1, 1 gives 0.
+int DecimalsOf(double unit)
+{
+    int decimals = 0;
+    double scaled = qAbs(unit);
+    while (decimals < 10 && qAbs(scaled - qRound64(scaled)) > 1e-9 * qMax(1.0, scaled)) {
+        scaled *= 10.0;
+        ++decimals;
+    }
+    return decimals;
+}
+
+QJsonValue JsonValue(const QJsonObject& json, const char* key)
+{
+    return json.value(QLatin1String(key)).toObject().value(QStringLiteral("value"));
+}
+
+// The bound property's value of the entity; false when the entity cannot answer it.
+bool ReadProperty(XBaseEntity* entity, const QString& name, QVariant& value)
+{
+    XInfo info;
+    entity->GetProperty(name, info);
+    if (!info.GetIsFunResult())
+        return false;
+    value = info.GetParamsMap().value(QStringLiteral("value"));
+    return true;
+}
+
+// An entity list, given as such or as a list of entity objects.
+bool ToEntityList(const QVariant& value, QList<XBaseEntity*>& list)
+{
+    if (value.userType() == qMetaTypeId<QList<XBaseEntity*>>()) {
+        list = value.value<QList<XBaseEntity*>>();
+        return true;
+    }
+    if (value.userType() != QMetaType::QVariantList)
+        return false;
+    for (const QVariant& element : value.toList()) {
+        auto* entity = qobject_cast<XBaseEntity*>(element.value<QObject*>());
+        if (!entity)
+            return false;
+        list.append(entity);
+    }
+    return true;
+}
+
+XPrintTemplateEntity* FindTemplate(XEnterpriseEntity* enterprise, const QString& id)
+{
+    for (XPrintTemplateEntity* candidate : enterprise->GetPrintTemplateList()) {
+        if (candidate && candidate->GetId() == id)
+            return candidate;
+    }
+    return nullptr;
+}
+
+// Appends a copy of `continuation` unless a page after `current` already is one.
+void AppendContinuation(QList<XPrintTemplateEntity*>& pages, int current, XPrintTemplateEntity* continuation)
+{
+    for (int i = current + 1; i < pages.size(); ++i) {
+        if (pages.at(i)->GetId() == continuation->GetId())
+            return;
+    }
+    XPrintTemplateEntity* page = continuation->Clone();
+    page->SetBaseEntity(pages.at(current)->GetBaseEntity());
+    pages.append(page);
+}
+
+QString TextContent(XPrintWidgetEntity* item, XBaseEntity* entity, const XFillState& state)
+{
+    const QString& name = item->GetEntityPropertyName();
+    if (name.isEmpty())
+        return item->GetContent();
+    if (name == QLatin1String("enterpriseName") && state.enterprise)
+        return state.enterprise->GetName();
+    QVariant value;
+    if (!ReadProperty(entity, name, value))
+        return qav::core::XLanguage::Tr(301);
+    if (name == QLatin1String("createtime"))
+        return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    if (name.contains(QLatin1String("_int64")))
+        return qav::core::XFormatTool::FormatMoney(double(value.toLongLong()) * state.jxcDecimal, state.moneyDecimals);
+    return value.toString();
+}
+
+// Places the next `perPage` entities of the bound list on `item`; false when nothing was placed
+// or nothing remains, so that no continuation page follows.
+bool PlaceRows(XPrintWidgetEntity* item, const QList<XBaseEntity*>& list, int perPage, XFillState& state)
+{
+    const QString& name = item->GetEntityPropertyName();
+    const int from = state.taken.value(name, 0);
+    const int count = qBound(0, perPage, qMax(0, list.size() - from));
+    item->SetTableItemList(list.mid(from, count));
+    state.taken.insert(name, from + count);
+    return count > 0 && from + count < list.size();
+}
+
+void FillTable(QList<XPrintTemplateEntity*>& pages, int current, XPrintWidgetEntity* item, XFillState& state)
+{
+    QVariant value;
+    QList<XBaseEntity*> list;
+    if (!ReadProperty(pages.at(current)->GetBaseEntity(), item->GetEntityPropertyName(), value)
+        || !ToEntityList(value, list)) {
+        X_LOG_INFO << "InitData" << "表格绑定的属性不是实体列表";
+        return;
+    }
+    const QJsonObject& json = item->GetJsonObject();
+    if (!json.contains(QStringLiteral("rows"))) {
+        X_LOG_INFO << "InitData" << "表格控件属性中不包含行数属性";
+        return;
+    }
+    const int rows = JsonValue(json, "autoRow").toBool() ? list.size() : JsonValue(json, "rows").toInt();
+    if (!PlaceRows(item, list, rows, state))
+        return;
+    if (!json.contains(QStringLiteral("pagingPtId")) || !state.enterprise)
+        return;
+    if (XPrintTemplateEntity* continuation = FindTemplate(state.enterprise, JsonValue(json, "pagingPtId").toString()))
+        AppendContinuation(pages, current, continuation);
+}
+
+void FillImageTable(QList<XPrintTemplateEntity*>& pages, int current, XPrintWidgetEntity* item, XFillState& state)
+{
+    QVariant value;
+    QList<XBaseEntity*> list;
+    if (!ReadProperty(pages.at(current)->GetBaseEntity(), item->GetEntityPropertyName(), value)
+        || !ToEntityList(value, list)) {
+        X_LOG_INFO << "InitData" << "图片绑定的属性不是实体列表";
+        return;
+    }
+    const QJsonObject& json = item->GetJsonObject();
+    const int perPage = JsonValue(json, "rowCount").toInt() * JsonValue(json, "colCount").toInt();
+    if (!PlaceRows(item, list, perPage, state) || !state.enterprise)
+        return;
+    XPrintTemplateEntity* page = pages.at(current);
+    const QString id = json.contains(QStringLiteral("pagingPtId")) ? JsonValue(json, "pagingPtId").toString()
+                                                                    : page->GetId();
+    XPrintTemplateEntity* continuation = FindTemplate(state.enterprise, id);
+    AppendContinuation(pages, current, continuation ? continuation : page);
+}
+
+void FillPieChart(XBaseEntity* entity, XPrintWidgetEntity* item)
+{
+    QVariant value;
+    if (!ReadProperty(entity, item->GetEntityPropertyName(), value)
+        || value.userType() != qMetaTypeId<QList<XPieChart::XPieChartData>>()) {
+        X_LOG_INFO << "InitData" << "绑定的属性获取属性值失败";
+        return;
+    }
+    const QList<XPieChart::XPieChartData> data = value.value<QList<XPieChart::XPieChartData>>();
+    QJsonObject entries;
+    for (int k = 0; k < data.size(); ++k) {
+        const XPieChart::XPieChartData& slice = data.at(k);
+        entries.insert(slice.title, QJsonObject{{QStringLiteral("value"), slice.value},
+                                                {QStringLiteral("scale"), slice.scale},
+                                                {QStringLiteral("color"), slice.color.name(QColor::HexArgb)},
+                                                {QStringLiteral("sort"), k}});
+    }
+    QJsonObject json = item->GetJsonObject();
+    json.insert(QStringLiteral("pieChartData"), QJsonObject{{QStringLiteral("sort"), 0}, {QStringLiteral("value"), entries}});
+    item->SetPropertyText(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)));
+    item->InitJson();
+}
+
+void FillImage(XBaseEntity* entity, XPrintWidgetEntity* item)
+{
+    QVariant value;
+    if (ReadProperty(entity, item->GetEntityPropertyName(), value))
+        item->SetPrintContent(value);
+    else
+        item->SetPrintContent(QImage(QStringLiteral(":/img/placeholder.png")));
+}
+
+void FillItem(QList<XPrintTemplateEntity*>& pages, int current, XPrintWidgetEntity* item, XFillState& state)
+{
+    XBaseEntity* entity = pages.at(current)->GetBaseEntity();
+    const bool bound = !item->GetEntityPropertyName().isEmpty();
+    switch (item->GetType()) {
+    case 1: item->SetPrintContent(TextContent(item, entity, state)); break;
+    case 2: if (bound) FillTable(pages, current, item, state); break;
+    case 3: if (bound) FillImageTable(pages, current, item, state); break;
+    case 5: if (bound) FillPieChart(entity, item); break;
+    case 6: FillImage(entity, item); break;
+    default: break; // lines and rectangles print as they are
+    }
+}
+
+} // namespace
+
+void XPrintTemplateEntity::InitData(XInfo& info)
+{
+    XFillState state;
+    const QMap<QString, QVariant>& params = info.GetParamsMap();
+    if (params.contains(QStringLiteral("jxcDecimal")))
+        state.jxcDecimal = params.value(QStringLiteral("jxcDecimal")).toDouble();
+    state.moneyDecimals = DecimalsOf(state.jxcDecimal);
+    state.enterprise = qobject_cast<XEnterpriseEntity*>(params.value(QStringLiteral("enterprise")).value<QObject*>());
+    const bool isPreview = params.value(QStringLiteral("isPreview")).toBool();
+
+    qDeleteAll(pages_);
+    pages_.clear();
+    if (!baseEntity_)
+        return;
+    pages_.append(Clone());
+    if (isPreview)
+        return;
+    // Continuation pages are appended while the loop runs; each places at least one more entity,
+    // so the list ends once every bound list has been placed.
+    for (int current = 0; current < pages_.size(); ++current) {
+        const QList<XPrintWidgetEntity*> items = pages_.at(current)->GetItemList();
+        for (XPrintWidgetEntity* item : items) {
+            item->InitJson();
+            FillItem(pages_, current, item, state);
+        }
+    }
+}
+
+} // namespace qav::entity::print

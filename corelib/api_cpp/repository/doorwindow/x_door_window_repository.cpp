@@ -1,0 +1,18 @@
+// The repository singleton of the door/window instances.
+#include "api_cpp/repository/doorwindow/x_door_window_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::doorwindow::XDoorWindowEntity)
+
+namespace qav::repository::doorwindow {
+
+XDoorWindowRepository::XDoorWindowRepository() = default;
+XDoorWindowRepository::~XDoorWindowRepository() = default;
+
+XDoorWindowRepository& XDoorWindowRepository::GetRepository()
+{
+    static XDoorWindowRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::doorwindow

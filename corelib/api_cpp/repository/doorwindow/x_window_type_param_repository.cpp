@@ -1,0 +1,18 @@
+// The repository singleton of the window type parameters.
+#include "api_cpp/repository/doorwindow/x_window_type_param_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::doorwindow::XWindowTypeParamEntity)
+
+namespace qav::repository::doorwindow {
+
+XWindowTypeParamRepository::XWindowTypeParamRepository() = default;
+XWindowTypeParamRepository::~XWindowTypeParamRepository() = default;
+
+XWindowTypeParamRepository& XWindowTypeParamRepository::GetRepository()
+{
+    static XWindowTypeParamRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::doorwindow

@@ -1,0 +1,18 @@
+// The repository singleton of the material parameters.
+#include "api_cpp/repository/material/x_material_param_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::material::XMaterialParamEntity)
+
+namespace qav::repository::material {
+
+XMaterialParamRepository::XMaterialParamRepository() = default;
+XMaterialParamRepository::~XMaterialParamRepository() = default;
+
+XMaterialParamRepository& XMaterialParamRepository::GetRepository()
+{
+    static XMaterialParamRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::material

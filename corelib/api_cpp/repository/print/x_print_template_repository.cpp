@@ -1,0 +1,18 @@
+// Repository singleton of XPrintTemplateEntity.
+#include "api_cpp/repository/print/x_print_template_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::print::XPrintTemplateEntity)
+
+namespace qav::repository::print {
+
+XPrintTemplateRepository::XPrintTemplateRepository() = default;
+XPrintTemplateRepository::~XPrintTemplateRepository() = default;
+
+XPrintTemplateRepository& XPrintTemplateRepository::GetRepository()
+{
+    static XPrintTemplateRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::print

@@ -1,0 +1,19 @@
+// Service singleton of XPrintTemplateEntity.
+#pragma once
+#include "api_h/service/x_base_service.h"
+#include "api_cpp/entity/print/x_print_template_entity.h"
+
+namespace qav::service::print {
+
+// Process-wide typed facade of XPrintTemplateEntity over its repository.
+class QAV_CORE_API XPrintTemplateService : public qav::core::XBaseService<qav::entity::print::XPrintTemplateEntity>
+{
+public:
+    ~XPrintTemplateService() override;
+    static XPrintTemplateService& GetService();
+
+private:
+    XPrintTemplateService();
+};
+
+} // namespace qav::service::print

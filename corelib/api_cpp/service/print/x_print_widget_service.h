@@ -1,0 +1,19 @@
+// Service singleton of XPrintWidgetEntity.
+#pragma once
+#include "api_h/service/x_base_service.h"
+#include "api_cpp/entity/print/x_print_widget_entity.h"
+
+namespace qav::service::print {
+
+// Process-wide typed facade of XPrintWidgetEntity over its repository.
+class QAV_CORE_API XPrintWidgetService : public qav::core::XBaseService<qav::entity::print::XPrintWidgetEntity>
+{
+public:
+    ~XPrintWidgetService() override;
+    static XPrintWidgetService& GetService();
+
+private:
+    XPrintWidgetService();
+};
+
+} // namespace qav::service::print

@@ -1,0 +1,117 @@
+// The editable drop-down list of the whole user interface.
+#include "api_cpp/ui/widget/x_combo_box.h"
+#include "api_cpp/other/x_log.h"
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QStandardItemModel>
+
+namespace qav::ui::custom {
+
+XComboBox::XComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    Init(true);
+}
+
+XComboBox::XComboBox(QList<QString>& colorNames, QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    auto* model = new QStandardItemModel(this);
+    for (const QString& name : colorNames) {
+        auto* item = new QStandardItem(name);
+        QColor color;
+        color.setNamedColor(name);
+        if (color.isValid())
+            item->setData(color, Qt::DecorationRole);
+        model->appendRow(item);
+    }
+    setModel(model);
+    setIconSize(QSize(20, 20));
+    Init(false);
+}
+
+XComboBox::~XComboBox() = default;
+
+void XComboBox::Init(bool sendPlainUserChanged)
+{
+    setView(new QListView(this));
+    connect(this, QOverload<int>::of(&QComboBox::activated), this,
+            [this, sendPlainUserChanged](int row) { OnActivated(row, sendPlainUserChanged); });
+    completer_ = new QCompleter(this);
+    completer_->setModel(model());
+    completer_->setCaseSensitivity(Qt::CaseInsensitive);
+    completer_->setFilterMode(Qt::MatchContains);
+    setCompleter(completer_);
+    // Items are single lines of one height: the pop-up then lays out thousands of matches at once
+    // instead of measuring each row (a key in a box of 10,000 items took some 40 ms).
+    if (auto* popupView = qobject_cast<QListView*>(completer_->popup()))
+        popupView->setUniformItemSizes(true);
+}
+
+void XComboBox::OnActivated(int row, bool sendPlainUserChanged)
+{
+    if (itemData(row, Qt::UserRole).isValid()) {
+        setCurrentIndex(row);
+        emit SendActivated(row);
+    }
+    if (!isProgrammaticSelection_) {
+        emit SendUserChanged(row);
+        if (sendPlainUserChanged)
+            emit SendUserChanged();
+    }
+}
+
+void XComboBox::SetCurrentIndex(int row)
+{
+    isProgrammaticSelection_ = true;
+    setCurrentIndex(row);
+    isProgrammaticSelection_ = false;
+}
+
+void XComboBox::SetCurrentIndexByUserData(const QVariant& value)
+{
+    const int row = findData(value, Qt::UserRole);
+    if (row < 0) {
+        X_LOG_INFO << "项" << value << "不在下拉列表中";
+        return;
+    }
+    SetCurrentIndex(row);
+}
+
+void XComboBox::UpdateItem(const QMap<QVariant, QString>& items)
+{
+    clear();
+    for (auto it = items.cbegin(); it != items.cend(); ++it)
+        addItem(QIcon(), it.value(), it.key());
+}
+
+void XComboBox::SetReadOnly()
+{
+    setEditable(false);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void XComboBox::wheelEvent(QWheelEvent*)
+{
+    // The wheel neither changes the item nor scrolls the parent: rows of a table scroll past it.
+}
+
+void XComboBox::keyPressEvent(QKeyEvent* event)
+{
+    QLineEdit* edit = lineEdit();
+    const int caret = edit ? edit->cursorPosition() : 0;
+    const int length = edit ? edit->text().length() : 0;
+    QComboBox::keyPressEvent(event);
+    if (!edit)
+        return;
+    // Inline completion moves the caret; keep it where the user typed.
+    const int newLength = edit->text().length();
+    if (newLength > length)
+        edit->setCursorPosition(caret + 1);
+    else if (newLength < length)
+        edit->setCursorPosition(event->key() == Qt::Key_Backspace ? caret - 1 : caret);
+}
+
+} // namespace qav::ui::custom

@@ -1,0 +1,52 @@
+// The editable drop-down list of the whole user interface.
+#pragma once
+#include "api_cpp/other/x_core_api.h"
+#include <QComboBox>
+#include <QMap>
+#include <QVariant>
+
+class QCompleter;
+
+namespace qav::ui::custom {
+
+// Always editable: a completer offers every item whose text contains what was typed, in any case.
+// Items carry their value as user data and the owner selects by value; a choice by the user is
+// told apart from a selection made by the program.
+class QAV_CORE_API XComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit XComboBox(QWidget* parent = nullptr);
+    // A colour chooser: one item per colour name, with a swatch of that colour as icon.
+    XComboBox(QList<QString>& colorNames, QWidget* parent = nullptr);
+    ~XComboBox() override;
+
+    // Selects a row as the program: Qt's index signals fire, SendActivated/SendUserChanged do not.
+    void SetCurrentIndex(int row);
+    // Selects the row whose user data equals the value; an unknown value keeps the row and logs.
+    void SetCurrentIndexByUserData(const QVariant& value);
+    // Replaces all items: one per entry, in key order, the key as user data.
+    void UpdateItem(const QMap<QVariant, QString>& items);
+    void SetReadOnly();
+    QMap<QString, QVariant>& GetParamMap() { return paramMap_; }
+    QCompleter* GetCompleter() const { return completer_; }
+
+signals:
+    void SendActivated(int row);
+    void SendUserChanged(int row);
+    void SendUserChanged();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Init(bool sendPlainUserChanged);
+    void OnActivated(int row, bool sendPlainUserChanged);
+
+    QCompleter* completer_ = nullptr;
+    bool isProgrammaticSelection_ = false;
+    QMap<QString, QVariant> paramMap_;
+};
+
+} // namespace qav::ui::custom

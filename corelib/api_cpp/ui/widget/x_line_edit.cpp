@@ -1,0 +1,253 @@
+// The typed one-line input field of the whole user interface.
+#include "api_cpp/ui/widget/x_line_edit.h"
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/tool/x_format_tool.h"
+#include "api_cpp/ui/dialog/x_text_edit_dialog.h"
+#include "api_cpp/ui/widget/x_base_view.h"
+#include "api_cpp/ui/widget/x_history_list_widget.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include <QDoubleValidator>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QListWidget>
+
+namespace qav::ui::custom {
+
+XLineEdit::XLineEdit(QWidget* parent, const QVariant& value, const QString& propertyName,
+                     const QVariant& bottom, const QVariant& top, bool isInputPrompt)
+    : QLineEdit(parent), defValue_(value), propertyName_(propertyName), bottom_(bottom), top_(top)
+{
+    const bool bounded = bottom.isValid() && top.isValid();
+    switch (value.type()) {
+    case QVariant::Int:
+        setText(QString::number(value.toInt()));
+        if (bounded)
+            setValidator(new QIntValidator(bottom.toInt(), top.toInt(), this));
+        break;
+    case QVariant::Double:
+        setText(qav::core::XFormatTool::FormatDouble(value.toDouble(), 2));
+        // Shows two decimals but accepts four.
+        if (bounded)
+            setValidator(new QDoubleValidator(bottom.toDouble(), top.toDouble(), 4, this));
+        break;
+    default:
+        if (value.type() != QVariant::String)
+            X_LOG_INFO << "XLineEdit在接收参数时传入了不支持的类型：" << value.type()
+                       << "，正式版将使用String处理这个类型";
+        setText(value.toString());
+        if (top.isValid())
+            setMaxLength(top.toInt());
+        break;
+    }
+    setAlignment(Qt::AlignCenter);
+    connect(this, &QLineEdit::textEdited, this, &XLineEdit::TextEditedSlot);
+    connect(this, &QLineEdit::editingFinished, this, &XLineEdit::OnEditingFinished);
+    if (isInputPrompt) {
+        inputPromptList_ = new QListWidget(this);
+        inputPromptList_->setWindowFlags(Qt::ToolTip);
+        connect(inputPromptList_, &QListWidget::itemActivated, this, &XLineEdit::OnInputPromptActivated);
+        connect(inputPromptList_, &QListWidget::itemSelectionChanged, this, &XLineEdit::OnInputPromptSelectChanged);
+        inputPromptList_->installEventFilter(this);
+    } else {
+        viewClassName_ = qav::ui::view::XBaseView::FindViewClassName(parent);
+        ownClassName_ = QString::fromLatin1(metaObject()->className());
+        historyList_ = new XHistoryListWidget(this, viewClassName_, ownClassName_, propertyName_);
+        historyList_->setWindowFlags(Qt::ToolTip);
+        historyList_->hide();
+        connect(historyList_, &QListWidget::itemClicked, this, &XLineEdit::InsertFromHistory);
+    }
+}
+
+XLineEdit::XLineEdit(QWidget* parent, QVariant::Type type, bool isInputPrompt)
+    : XLineEdit(parent, QVariant(type), QString(), QVariant(), QVariant(), isInputPrompt)
+{
+}
+
+XLineEdit::~XLineEdit() = default;
+
+QVariant XLineEdit::GetValue() const
+{
+    switch (defValue_.type()) {
+    case QVariant::Int:
+        return text().toInt(nullptr, 10);
+    case QVariant::Double:
+        return text().toDouble();
+    default:
+        return text();
+    }
+}
+
+void XLineEdit::SetValue(const QVariant& value)
+{
+    setText(value.toString());
+}
+
+void XLineEdit::SetPropertyName(const QString& name)
+{
+    propertyName_ = name;
+    if (historyList_)
+        historyList_->SetPropertyName(name);
+}
+
+XHistoryListWidget* XLineEdit::UsableHistory() const
+{
+    return echoMode() == QLineEdit::Normal ? historyList_ : nullptr;
+}
+
+void XLineEdit::PlacePopup(QWidget* popup)
+{
+    popup->move(mapToGlobal(QPoint(0, height())));
+    popup->resize(width(), 100);
+    popup->show();
+}
+
+void XLineEdit::TextEditedSlot(const QString& text)
+{
+    isEdited_ = true;
+    if (inputPromptList_) {
+        emit SendInputPrompt(text);
+        if (inputPromptList_->count() == 0)
+            inputPromptList_->hide();
+        else
+            PlacePopup(inputPromptList_);
+    }
+    if (historyList_) {
+        XHistoryListWidget* history = UsableHistory();
+        if (!history || history->SelectPartHistory(text.trimmed()) == 0)
+            historyList_->hide();
+        else
+            PlacePopup(history);
+    }
+    emit TextChange(GetValue());
+}
+
+void XLineEdit::OnEditingFinished()
+{
+    if (isEdited_) {
+        isEdited_ = false;
+        emit TextEdited(GetValue());
+    }
+    if (inputPromptList_)
+        inputPromptList_->hide();
+    if (historyList_) {
+        // While the pointer is over the list it stays open, so that a click on an entry arrives.
+        if (XHistoryListWidget* history = UsableHistory()) {
+            if (!history->isMouseInRect()) {
+                history->hide();
+                history->ModifyHistory(text().trimmed());
+            }
+        } else {
+            historyList_->hide();
+        }
+    }
+    if (hasFocus())
+        emit SendEnter();
+}
+
+void XLineEdit::OnInputPromptActivated(QListWidgetItem* item)
+{
+    if (item)
+        emit SendPromptChanged(item->text());
+    inputPromptList_->hide();
+}
+
+void XLineEdit::OnInputPromptSelectChanged()
+{
+    QListWidgetItem* item = inputPromptList_->currentItem();
+    if (item && !item->toolTip().isEmpty())
+        emit SendStatusInfo(item->toolTip());
+}
+
+void XLineEdit::CommitText(const QString& text)
+{
+    isEdited_ = false; // committed here; the next editing finish has nothing more to report
+    setText(text);
+    emit TextEdited(GetValue());
+    emit TextChange(GetValue());
+}
+
+void XLineEdit::InsertFromHistory(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    const QString text = item->text();
+    historyList_->ModifyUsageCount(text);
+    historyList_->hide();
+    CommitText(text);
+}
+
+bool XLineEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (inputPromptList_ && watched == inputPromptList_
+        && (event->type() == QEvent::FocusOut || event->type() == QEvent::Leave)) {
+        inputPromptList_->hide();
+        return true;
+    }
+    return QLineEdit::eventFilter(watched, event);
+}
+
+void XLineEdit::mousePressEvent(QMouseEvent* event)
+{
+    if (selectAllOnPress_) {
+        selectAllOnPress_ = false;
+        setFocus(Qt::OtherFocusReason);
+        selectAll();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void XLineEdit::mouseDoubleClickEvent(QMouseEvent*)
+{
+    if (!isMultEdit_ || echoMode() != QLineEdit::Normal)
+        return;
+    qav::ui::dialog::XTextEditDialog dialog;
+    dialog.SetValue(text());
+    dialog.setAutoFillBackground(true);
+    if (XModalHook::Exec(&dialog) == 1) {
+        setFocus(Qt::OtherFocusReason);
+        CommitText(dialog.GetValue());
+    }
+}
+
+void XLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    QLineEdit::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        emit SendEsc();
+        if (historyList_)
+            historyList_->hide();
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (inputPromptList_ && inputPromptList_->isVisible()) {
+            const int count = inputPromptList_->count();
+            const bool up = event->key() == Qt::Key_Up;
+            for (int n = 0; n < count; ++n) {
+                const int row = up ? count - 1 - n : n;
+                if (!inputPromptList_->item(row)->isHidden()) {
+                    inputPromptList_->setCurrentRow(row);
+                    break;
+                }
+            }
+            inputPromptList_->activateWindow();
+        } else if (event->key() == Qt::Key_Down) {
+            if (XHistoryListWidget* history = UsableHistory()) {
+                history->SelectAllHistory();
+                PlacePopup(history);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void XLineEdit::enterEvent(QEvent* event)
+{
+    selectAllOnPress_ = true;
+    QLineEdit::enterEvent(event);
+}
+
+} // namespace qav::ui::custom

@@ -1,0 +1,231 @@
+// Combo boxes: contains filter, choice by user or program, items by value, caret, multi-select.
+#include "../x_ui_test_support.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
+#include "api_cpp/ui/widget/x_combo_box_widget.h"
+#include "api_cpp/ui/widget/x_mult_combo_box.h"
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QRegularExpression>
+#include <QWheelEvent>
+
+using qav::test::ShowActive;
+using qav::ui::custom::XComboBox;
+using qav::ui::custom::XComboBoxWidget;
+using qav::ui::custom::XMultComboBox;
+
+namespace {
+QStringList Offered(QCompleter* completer)
+{
+    QStringList texts;
+    QAbstractItemModel* model = completer->completionModel();
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, 0).data().toString();
+    return texts;
+}
+
+// Clicks a row in the open drop-down list, as a user choosing it with the mouse.
+void ChooseWithMouse(QComboBox* box, int row)
+{
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    // A release right after the list opened is taken as the end of the opening click.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QRect rect = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+}
+// Picks a row in the open drop-down list with the keyboard: the row made current, then Return.
+void ChooseWithKeyboard(QComboBox* box, int row)
+{
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    view->setCurrentIndex(view->model()->index(row, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+}
+} // namespace
+
+class TestXComboBox : public QObject
+{
+    Q_OBJECT
+private slots:
+    void completerOffersItemsContainingTheTextInAnyCase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("an") << "an" << QStringList{"Banana", "Mango"};
+        QTest::newRow("AN") << "AN" << QStringList{"Banana", "Mango"};
+        QTest::newRow("pl") << "pl" << QStringList{"apple"};
+    }
+    void completerOffersItemsContainingTheTextInAnyCase()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, offered);
+        XComboBox box;
+        box.addItems({"Banana", "apple", "Mango"});
+        QVERIFY(ShowActive(&box));
+        box.lineEdit()->clear();
+        QTest::keyClicks(box.lineEdit(), typed);
+        QCOMPARE(box.GetCompleter()->completionPrefix(), typed);
+        QCOMPARE(Offered(box.GetCompleter()), offered);
+        QVERIFY(box.isEditable());
+        QVERIFY(qobject_cast<QListView*>(box.view()));
+    }
+
+    void userChoiceIsToldFromTheProgramsSelection()
+    {
+        XComboBox box;
+        box.addItem(QStringLiteral("one"), 1);
+        box.addItem(QStringLiteral("none"));
+        box.addItem(QStringLiteral("three"), 3);
+        QVERIFY(ShowActive(&box));
+        QStringList order;
+        connect(&box, &XComboBox::SendActivated, &box, [&order](int row) { order << QStringLiteral("A%1").arg(row); });
+        connect(&box, QOverload<int>::of(&XComboBox::SendUserChanged), &box,
+                [&order](int row) { order << QStringLiteral("U%1").arg(row); });
+        connect(&box, QOverload<>::of(&XComboBox::SendUserChanged), &box, [&order] { order << QStringLiteral("U"); });
+        ChooseWithMouse(&box, 2);
+        QTRY_COMPARE(order, (QStringList{"A2", "U2", "U"}));
+        QCOMPARE(box.currentIndex(), 2);
+        order.clear();
+        ChooseWithMouse(&box, 1); // no user data: only the user-changed signals
+        QTRY_COMPARE(order, (QStringList{"U1", "U"}));
+
+        order.clear();
+        QSignalSpy indexChanged(&box, QOverload<int>::of(&QComboBox::currentIndexChanged));
+        box.SetCurrentIndex(0);
+        box.SetCurrentIndexByUserData(3);
+        QCOMPARE(box.currentIndex(), 2);
+        QCOMPARE(indexChanged.count(), 2); // Qt's own signals still fire
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral(
+            "^\\[信息:.*:SetCurrentIndexByUserData\\] 项 QVariant\\(int, 7\\) 不在下拉列表中$")));
+        box.SetCurrentIndexByUserData(7);  // no row carries 7: the row stays, nothing sent, one log line
+        QCOMPARE(box.currentIndex(), 2);
+        QCOMPARE(indexChanged.count(), 2);
+        QCOMPARE(order, QStringList{});
+    }
+
+    void updateItemListsTheEntriesInKeyOrder()
+    {
+        XComboBox box;
+        box.addItem(QStringLiteral("old"), 9);
+        QSignalSpy activated(&box, &XComboBox::SendActivated);
+        box.UpdateItem({{QVariant(2), QStringLiteral("b")}, {QVariant(1), QStringLiteral("a")}});
+        QCOMPARE(box.count(), 2);
+        QCOMPARE(box.itemText(0), QStringLiteral("a"));
+        QCOMPARE(box.itemData(0), QVariant(1));
+        QCOMPARE(box.itemText(1), QStringLiteral("b"));
+        QCOMPARE(box.currentIndex(), 0);
+        QCOMPARE(activated.count(), 0);
+        // The completer still works on the box's model.
+        QCOMPARE(box.GetCompleter()->model(), box.model());
+    }
+
+    void caretStaysWhereTheUserTyped_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("x") << int(Qt::Key_X) << "abxcd" << 3;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "acd" << 1;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << "abd" << 2;
+        QTest::newRow("Left") << int(Qt::Key_Left) << "abcd" << 1;
+    }
+    void caretStaysWhereTheUserTyped()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        XComboBox box;
+        box.addItems({"abcd", "abcde"});
+        QVERIFY(ShowActive(&box));
+        box.setEditText(QStringLiteral("abcd"));
+        box.lineEdit()->setCursorPosition(2);
+        QTest::keyClick(&box, Qt::Key(key));
+        QCOMPARE(box.currentText(), text);
+        QCOMPARE(box.lineEdit()->cursorPosition(), caret);
+    }
+
+    void wheelChangesNothingAndReadOnlyTakesNoFocus()
+    {
+        XComboBox box;
+        box.addItems({"a", "b", "c"});
+        box.SetCurrentIndex(1);
+        QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&box, &wheel);
+        QCOMPARE(box.currentIndex(), 1);
+        box.SetReadOnly();
+        QVERIFY(!box.isEditable());
+        QCOMPARE(box.focusPolicy(), Qt::NoFocus);
+    }
+
+    void colourChooserShowsSwatches()
+    {
+        QList<QString> names{QStringLiteral("#ff0000"), QStringLiteral("green"), QStringLiteral("nocolour")};
+        XComboBox box(names);
+        QCOMPARE(box.count(), 3);
+        QCOMPARE(box.itemData(0, Qt::DecorationRole).value<QColor>(), QColor(255, 0, 0));
+        QCOMPARE(box.itemData(1, Qt::DecorationRole).value<QColor>(), QColor(QStringLiteral("green")));
+        QVERIFY(!box.itemData(2, Qt::DecorationRole).isValid()); // listed, without swatch
+        QCOMPARE(box.iconSize(), QSize(20, 20));
+        QSignalSpy plain(&box, QOverload<>::of(&XComboBox::SendUserChanged));
+        QSignalSpy withRow(&box, QOverload<int>::of(&XComboBox::SendUserChanged));
+        emit box.activated(1);
+        QCOMPARE(withRow.count(), 1);
+        QCOMPARE(plain.count(), 0);
+    }
+
+    void titledBoxHidesAnEmptyTitle()
+    {
+        XComboBoxWidget widget{QString()};
+        QVERIFY(widget.GetComboBox());
+        QVERIFY(widget.GetTitleLabel()->isHidden());
+        widget.SetTtitle(QStringLiteral("Colour"));
+        QVERIFY(!widget.GetTitleLabel()->isHidden());
+        QCOMPARE(widget.GetTitleLabel()->text(), QStringLiteral("Colour"));
+    }
+
+    void multiSelectTogglesAndReportsTheTickedValues()
+    {
+        XMultComboBox box;
+        box.UpdateItem({{QVariant(3), QStringLiteral("three")}, {QVariant(1), QStringLiteral("one")}});
+        QCOMPARE(box.itemText(0), QStringLiteral("one"));
+        QVERIFY(!box.GetIsSelected(0) && !box.GetIsSelected(1));
+        QVERIFY(ShowActive(&box));
+        QSignalSpy selected(&box, &XMultComboBox::SendCurSelected);
+        ChooseWithKeyboard(&box, 0);
+        QTRY_COMPARE(selected.count(), 1);
+        QCOMPARE(selected.at(0).at(0).toList(), QList<QVariant>{1});
+        QTRY_VERIFY(box.view()->isVisible()); // reopened for the next tick
+        ChooseWithKeyboard(&box, 0);
+        QTRY_COMPARE(selected.count(), 2);
+        QCOMPARE(selected.at(1).at(0).toList(), QList<QVariant>{});
+        ChooseWithKeyboard(&box, 0);
+        QTRY_COMPARE(selected.count(), 3);
+        box.hidePopup();
+
+        box.SetAllItemSelected({QVariant(3)});
+        QCOMPARE(box.GetSelectedValues(), QList<QVariant>{3});
+        box.SetItemSelected(42); // no entry holds 42
+        QCOMPARE(box.GetSelectedValues(), QList<QVariant>{3});
+        box.ClearAllSelected();
+        QCOMPARE(box.GetSelectedValues(), QList<QVariant>{});
+        QCOMPARE(selected.count(), 3); // the setters report nothing
+
+        box.AppendItem(QStringLiteral("again one"), 1, true); // marks the earlier entry of value 1
+        QVERIFY(box.GetIsSelected(0));
+        QVERIFY(!box.GetIsSelected(2));
+    }
+};
+
+int RunXComboBoxTests(int argc, char** argv)
+{
+    TestXComboBox test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_x_combo_box.moc"

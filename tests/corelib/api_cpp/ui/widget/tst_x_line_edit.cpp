@@ -1,0 +1,335 @@
+// Typed line edit: value types and limits, commit signals, input history, text dialog, secrets.
+#include "../x_ui_test_support.h"
+#include "api_cpp/ui/dialog/x_text_edit_dialog.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include <QDoubleValidator>
+#include <QIntValidator>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using qav::test::HistoryTexts;
+using qav::test::ListTexts;
+using qav::test::ShowActive;
+using qav::ui::custom::XHistoryListWidget;
+using qav::ui::custom::XLineEdit;
+using qav::ui::custom::XModalHook;
+using qav::ui::dialog::XTextEditDialog;
+
+namespace {
+const QString LINE_EDIT = QStringLiteral("qav::ui::custom::XLineEdit");
+
+// A window with a field and a second widget that takes the focus away from it.
+struct Form
+{
+    explicit Form(const QVariant& value, const QVariant& bottom = QVariant(), const QVariant& top = QVariant(),
+                  QWidget* parent = nullptr)
+        : window(parent)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        edit = new XLineEdit(&window, value, QStringLiteral("length"), bottom, top, false);
+        other = new QLineEdit(&window);
+        layout->addWidget(edit);
+        layout->addWidget(other);
+    }
+    QWidget window;
+    XLineEdit* edit;
+    QLineEdit* other;
+};
+} // namespace
+
+class TestXLineEdit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        XHistoryListWidget::FILE_OBJECT = QJsonObject();
+        QCursor::setPos(1910, 1070); // away from every pop-up list, which stays open under the pointer
+    }
+    void cleanup() { XHistoryListWidget::FILE_OBJECT = QJsonObject(); }
+
+    void valueTypesAndLimits_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("bottom");
+        QTest::addColumn<QVariant>("top");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("validator"); // class name, empty for none
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("result"); // GetValue after the typed text replaced the field's
+        const int unlimited = QLineEdit().maxLength();
+        QTest::newRow("double 2.5") << QVariant(2.5) << QVariant(0) << QVariant(100) << "2.5" << "QDoubleValidator"
+                                    << unlimited << "12.125" << QVariant(12.125);
+        QTest::newRow("double 3.0") << QVariant(3.0) << QVariant() << QVariant() << "3" << "" << unlimited << "x"
+                                    << QVariant(0.0);
+        QTest::newRow("double rounds to 2") << QVariant(1.005001) << QVariant() << QVariant() << "1.01" << ""
+                                            << unlimited << "-4" << QVariant(-4.0);
+        QTest::newRow("int bounded") << QVariant(7) << QVariant(1) << QVariant(99) << "7" << "QIntValidator"
+                                     << unlimited << "42" << QVariant(42);
+        QTest::newRow("int top only") << QVariant(7) << QVariant() << QVariant(99) << "7" << "" << unlimited << "abc"
+                                      << QVariant(0);
+        QTest::newRow("string top 20") << QVariant(QStringLiteral("ab")) << QVariant(5) << QVariant(20) << "ab" << ""
+                                       << 20 << "abc" << QVariant(QStringLiteral("abc"));
+        QTest::newRow("string no top") << QVariant(QStringLiteral("")) << QVariant(1) << QVariant() << "" << ""
+                                       << unlimited << "x y" << QVariant(QStringLiteral("x y"));
+        QTest::newRow("bool as text") << QVariant(true) << QVariant() << QVariant(10) << "true" << "" << 10 << "no"
+                                      << QVariant(QStringLiteral("no"));
+    }
+    void valueTypesAndLimits()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, bottom);
+        QFETCH(QVariant, top);
+        QFETCH(QString, text);
+        QFETCH(QString, validator);
+        QFETCH(int, maxLength);
+        QFETCH(QString, typed);
+        QFETCH(QVariant, result);
+        XLineEdit edit(nullptr, value, QStringLiteral("p"), bottom, top, false);
+        QCOMPARE(edit.text(), text);
+        QCOMPARE(edit.validator() ? QString::fromLatin1(edit.validator()->metaObject()->className()) : QString(),
+                 validator);
+        QCOMPARE(edit.maxLength(), maxLength);
+        edit.setText(typed);
+        QCOMPARE(edit.GetValue(), result);
+        QCOMPARE(edit.GetValue().type(), result.type());
+    }
+
+    void setValueShowsUnroundedAndSendsNothing()
+    {
+        XLineEdit edit(nullptr, QVariant(2.5), QStringLiteral("p"), QVariant(), QVariant(), false);
+        QSignalSpy edited(&edit, &XLineEdit::TextEdited);
+        QSignalSpy changed(&edit, &XLineEdit::TextChange);
+        edit.SetValue(0.125);
+        QCOMPARE(edit.text(), QStringLiteral("0.125"));
+        QCOMPARE(edit.GetValue(), QVariant(0.125));
+        QCOMPARE(edited.count() + changed.count(), 0);
+    }
+
+    void stringFieldCutsTypingAtTop()
+    {
+        Form form(QVariant(QString()), 1, 20);
+        QVERIFY(ShowActive(&form.window));
+        form.edit->setFocus();
+        QTest::keyClicks(form.edit, QString(25, QLatin1Char('a')));
+        QCOMPARE(form.edit->text().length(), 20);
+    }
+
+    void oneTextEditedPerFinishedTypedEdit()
+    {
+        Form form(QVariant(0), 0, 1000);
+        QVERIFY(ShowActive(&form.window));
+        QSignalSpy edited(form.edit, &XLineEdit::TextEdited);
+        QSignalSpy changed(form.edit, &XLineEdit::TextChange);
+        QSignalSpy enter(form.edit, &XLineEdit::SendEnter);
+        form.edit->setFocus();
+        form.edit->selectAll();
+        QTest::keyClicks(form.edit, QStringLiteral("35"));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.last().at(0), QVariant(35));
+        form.other->setFocus(); // leaving the field commits once, without SendEnter
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(edited.at(0).at(0), QVariant(35));
+        QCOMPARE(enter.count(), 0);
+        form.edit->setFocus();
+        form.other->setFocus(); // leaving again without typing commits nothing
+        form.edit->SetValue(9);
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(changed.count(), 2);
+    }
+
+    void returnSendsTextEditedThenSendEnter()
+    {
+        Form form{QVariant(QString())};
+        QVERIFY(ShowActive(&form.window));
+        QStringList order;
+        connect(form.edit, &XLineEdit::TextEdited, form.edit,
+                [&order](const QVariant& v) { order << "TextEdited:" + v.toString(); });
+        connect(form.edit, &XLineEdit::SendEnter, form.edit, [&order] { order << "SendEnter"; });
+        form.edit->setFocus();
+        QTest::keyClicks(form.edit, QStringLiteral("oak"));
+        QTest::keyClick(form.edit, Qt::Key_Return);
+        QCOMPARE(order, (QStringList{"TextEdited:oak", "SendEnter"}));
+        QTest::keyClick(form.edit, Qt::Key_Return); // nothing typed since: only SendEnter
+        QCOMPARE(order, (QStringList{"TextEdited:oak", "SendEnter", "SendEnter"}));
+    }
+
+    void historyIsFiledUnderTheViewAndOffered()
+    {
+        qav::ui::view::XTestHistoryView view;
+        auto* layout = new QVBoxLayout(&view);
+        auto* holder = new QWidget(&view); // the view is found through intermediate parents
+        auto* edit = new XLineEdit(holder, QVariant(QString()), QStringLiteral("remark"), QVariant(), QVariant(), false);
+        auto* other = new QLineEdit(&view);
+        layout->addWidget(holder);
+        layout->addWidget(other);
+        QVERIFY(ShowActive(&view));
+        const QString viewKey = QStringLiteral("qav::ui::view::XTestHistoryView");
+        for (const char* text : {"Abc", "xaby", "ab"}) {
+            edit->setFocus();
+            edit->clear();
+            QTest::keyClicks(edit, QString::fromLatin1(text));
+            other->setFocus();
+        }
+        QCOMPARE(HistoryTexts(viewKey, LINE_EDIT, QStringLiteral("remark")), (QStringList{"ab", "xaby", "Abc"}));
+
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("ab"));
+        auto* list = edit->GetHistoryListWidget();
+        QVERIFY(list->isVisible());
+        QCOMPARE(ListTexts(list), (QStringList{"xaby", "Abc"}));
+        QCOMPARE(list->pos(), edit->mapToGlobal(QPoint(0, edit->height())));
+
+        QSignalSpy edited(edit, &XLineEdit::TextEdited);
+        QSignalSpy changed(edit, &XLineEdit::TextChange);
+        emit list->itemClicked(list->item(1)); // picking "Abc"
+        QCOMPARE(edit->text(), QStringLiteral("Abc"));
+        QVERIFY(!list->isVisible());
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(changed.last().at(0), QVariant(QStringLiteral("Abc")));
+        const QJsonArray entries = XHistoryListWidget::FILE_OBJECT[viewKey].toObject()[LINE_EDIT].toObject()["remark"].toArray();
+        QCOMPARE(entries.at(2).toObject()["usageCount"].toInt(), 1);
+
+        edit->clear();
+        QTest::keyClick(edit, Qt::Key_Down); // an empty field lists all entries
+        QVERIFY(list->isVisible());
+        QCOMPARE(ListTexts(list), (QStringList{"ab", "xaby", "Abc"}));
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QVERIFY(!list->isVisible());
+    }
+
+    void fieldOffTheViewFilesUnderAnEmptyViewKey()
+    {
+        Form form{QVariant(QString())};
+        QVERIFY(ShowActive(&form.window));
+        form.edit->setFocus();
+        QTest::keyClicks(form.edit, QStringLiteral("  pine "));
+        form.other->setFocus();
+        QCOMPARE(HistoryTexts(QString(), LINE_EDIT, QStringLiteral("length")), QStringList{"pine"});
+    }
+
+    void passwordFieldKeepsAndOffersNoHistory()
+    {
+        Form form{QVariant(QString())};
+        QVERIFY(ShowActive(&form.window));
+        // An earlier, harmless entry of the same field must not be offered under a password either.
+        XHistoryListWidget(nullptr, QString(), LINE_EDIT, QStringLiteral("length")).ModifyHistory(QStringLiteral("secret-0"));
+        form.edit->setEchoMode(QLineEdit::Password);
+        form.edit->setFocus();
+        QTest::keyClicks(form.edit, QStringLiteral("secret-1"));
+        QVERIFY(!form.edit->GetHistoryListWidget()->isVisible());
+        QTest::keyClick(form.edit, Qt::Key_Return);
+        form.other->setFocus();
+        QCOMPARE(HistoryTexts(QString(), LINE_EDIT, QStringLiteral("length")), QStringList{"secret-0"});
+        form.edit->setFocus();
+        form.edit->clear();
+        QTest::keyClick(form.edit, Qt::Key_Down);
+        QVERIFY(!form.edit->GetHistoryListWidget()->isVisible());
+        form.edit->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+        QTest::keyClicks(form.edit, QStringLiteral("secret-2"));
+        form.other->setFocus();
+        QCOMPARE(HistoryTexts(QString(), LINE_EDIT, QStringLiteral("length")), QStringList{"secret-0"});
+
+        int dialogs = 0;
+        XModalHook::Scope hook([&dialogs](const XModalHook::Request&) { ++dialogs; return QVariant(1); });
+        QTest::mouseDClick(form.edit, Qt::LeftButton);
+        QCOMPARE(dialogs, 0);
+        QCOMPARE(form.edit->text(), QStringLiteral("secret-2"));
+    }
+
+    void doubleClickEditsInTheTextDialogAsPlainText()
+    {
+        Form form(QVariant(QStringLiteral("<b>1</b>")));
+        QVERIFY(ShowActive(&form.window));
+        QSignalSpy edited(form.edit, &XLineEdit::TextEdited);
+        QString shown;
+        XModalHook::Scope hook([&shown](const XModalHook::Request& request) {
+            auto* dialog = qobject_cast<XTextEditDialog*>(request.object);
+            shown = dialog->GetTextEdit()->toPlainText();
+            dialog->GetTextEdit()->moveCursor(QTextCursor::End);
+            QTest::keyClicks(dialog->GetTextEdit(), QStringLiteral(" & <i>2</i>"));
+            return QVariant(1); // Save
+        });
+        QTest::mouseDClick(form.edit, Qt::LeftButton);
+        QCOMPARE(shown, QStringLiteral("<b>1</b>"));
+        QCOMPARE(form.edit->text(), QStringLiteral("<b>1</b> & <i>2</i>"));
+        QCOMPARE(edited.count(), 1);
+        QTRY_VERIFY(form.edit->hasFocus());
+
+        form.edit->SetIsMultEdit(false);
+        int dialogs = 0;
+        XModalHook::Scope none([&dialogs](const XModalHook::Request&) { ++dialogs; return QVariant(1); });
+        QTest::mouseDClick(form.edit, Qt::LeftButton);
+        QCOMPARE(dialogs, 0);
+    }
+
+    void cancelledTextDialogLeavesTheValue()
+    {
+        Form form(QVariant(QStringLiteral("keep")));
+        QVERIFY(ShowActive(&form.window));
+        QSignalSpy edited(form.edit, &XLineEdit::TextEdited);
+        XModalHook::Scope hook([](const XModalHook::Request& request) {
+            auto* dialog = qobject_cast<XTextEditDialog*>(request.object);
+            dialog->GetTextEdit()->setPlainText(QStringLiteral("changed"));
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return QVariant(1); // ignored: the dialog is closed already
+        });
+        QTest::mouseDClick(form.edit, Qt::LeftButton);
+        QCOMPARE(form.edit->text(), QStringLiteral("keep"));
+        QCOMPARE(edited.count(), 0);
+    }
+
+    void firstPressAfterEnteringSelectsAll()
+    {
+        Form form(QVariant(QStringLiteral("walnut")));
+        QVERIFY(ShowActive(&form.window));
+        form.other->setFocus();
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(form.edit, &enter);
+        QTest::mouseClick(form.edit, Qt::LeftButton, {}, QPoint(3, form.edit->height() / 2));
+        QCOMPARE(form.edit->selectedText(), QStringLiteral("walnut"));
+        QVERIFY(form.edit->hasFocus());
+        QTest::mouseClick(form.edit, Qt::LeftButton, {}, QPoint(3, form.edit->height() / 2));
+        QCOMPARE(form.edit->selectedText(), QString()); // further presses place the caret
+    }
+
+    void inputPromptListIsFilledByTheOwner()
+    {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* edit = new XLineEdit(&window, QVariant::String, true);
+        layout->addWidget(edit);
+        QVERIFY(ShowActive(&window));
+        QVERIFY(edit->GetIsInputPrompt());
+        QVERIFY(!edit->GetHistoryListWidget());
+        QListWidget* prompt = edit->GetInputPromptWidget();
+        connect(edit, &XLineEdit::SendInputPrompt, edit, [prompt](const QString& text) {
+            prompt->clear();
+            if (text == QLatin1String("W"))
+                prompt->addItems({QStringLiteral("W1"), QStringLiteral("W2")});
+        });
+        QSignalSpy picked(edit, &XLineEdit::SendPromptChanged);
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("W"));
+        QVERIFY(prompt->isVisible());
+        QTest::keyClick(edit, Qt::Key_Up);
+        QCOMPARE(prompt->currentRow(), 1);
+        emit prompt->itemActivated(prompt->item(1));
+        QCOMPARE(picked.count(), 1);
+        QCOMPARE(picked.at(0).at(0).toString(), QStringLiteral("W2"));
+        QVERIFY(!prompt->isVisible());
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        QVERIFY(!prompt->isVisible()); // nothing offered for "Wx"
+    }
+};
+
+int RunXLineEditTests(int argc, char** argv)
+{
+    TestXLineEdit test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_x_line_edit.moc"

@@ -19,6 +19,10 @@ void XOpenglDrawWidget::OnDraw() { update(); }
 void XOpenglDrawWidget::OnResizeGL(const QRect& geometry)
 {
     setGeometry(geometry);
+    // Laid over the GL widget inside their common parent; a GL widget without a parent keeps
+    // its overlay hidden rather than opening it as a window of its own.
+    if (parentWidget())
+        show();
     raise();
 }
 

@@ -384,6 +384,62 @@ private slots:
         QVERIFY2(inside.green() > inside.blue() + 50 && inside.green() > inside.red() + 50, qPrintable(inside.name()));
     }
 
+    void wheelZoomAndOrbitEscape()
+    {
+        Show();
+        XOpenglParam& p = *view->GetOpenglParam();
+        const QSizeF before = p.viewWorldSize;
+        QWheelEvent none(QPointF(300, 300), QPointF(300, 300), QPoint(), QPoint(), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.get(), &none);
+        QCOMPARE(p.viewWorldSize, before);
+        QWheelEvent forward(QPointF(300, 300), QPointF(300, 300), QPoint(), QPoint(0, 120), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.get(), &forward);
+        QVERIFY(qAbs(p.viewWorldSize.width() - before.width() * 0.9) < 0.5);
+        // Orbit, then Esc returns to the state before it without its set-up.
+        view->StateSwitch(Move); // refused: nothing selected
+        QCOMPARE(view->GetState(), Select);
+        view->StateSwitch(DynamicObservation);
+        const QVector3D eye = p.eye;
+        QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+        QTest::mouseMove(view.get(), QPoint(320, 300));
+        QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(320, 300));
+        QVERIFY((p.eye - eye).length() > 1);
+        QTest::keyClick(view.get(), Qt::Key_Escape);
+        QCOMPARE(view->GetState(), Select);
+    }
+
+    void rotations()
+    {
+        auto* square = Add(new XTestSquareEntity(QVector3D(0, 100, 0), 10));
+        Show();
+        view->Select(square);
+        // Rotate about z: a typed base point, then a click instead of an angle rotates nothing.
+        view->StateSwitch(Rotate);
+        Type(*view, QStringLiteral("0,0"));
+        QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+        QCOMPARE(view->GetState(), Select);
+        QCOMPARE(square->GetBasePoint(), QVector3D(0, 100, 0));
+        view->StateSwitch(Rotate);
+        Type(*view, QStringLiteral("0,0"));
+        Type(*view, QStringLiteral("90"));
+        QVERIFY(Near(square->GetBasePoint(), QVector3D(-100, 0, 0)));
+        // Rotate3D: an unknown axis name turns about x.
+        view->StateSwitch(Rotate3D);
+        Type(*view, QStringLiteral("0,0,0"));
+        Type(*view, QStringLiteral("w"));
+        Type(*view, QStringLiteral("90"));
+        QCOMPARE(view->GetState(), Select);
+        QVERIFY2(Near(square->GetBasePoint(), QVector3D(-100, 0, 0)), "a point on the x axis stays");
+        QCOMPARE(square->GetAngleX(), 90.0);
+        QCOMPARE(square->GetAngleZ(), 90.0);
+        QCOMPARE(view->operationList.size(), 2);
+        view->GiveUp();
+        view->GiveUp();
+        QVERIFY(Near(square->GetBasePoint(), QVector3D(0, 100, 0)));
+    }
+
     void historyRules()
     {
         Show();

@@ -41,9 +41,11 @@ XOpenglFunctions::~XOpenglFunctions()
 bool XOpenglFunctions::LinkProgram(QOpenGLShaderProgram* program, const char* vertex, const char* fragment,
                                    const char* failure)
 {
-    program->addShaderFromSourceFile(QOpenGLShader::Vertex, QString::fromLatin1(vertex));
-    program->addShaderFromSourceFile(QOpenGLShader::Fragment, QString::fromLatin1(fragment));
-    if (program->link())
+    // A program without its shaders may still report a successful link: a shader that does not
+    // compile (or a missing source) is a failure of its own.
+    const bool vertexAdded = program->addShaderFromSourceFile(QOpenGLShader::Vertex, QString::fromLatin1(vertex));
+    const bool fragmentAdded = program->addShaderFromSourceFile(QOpenGLShader::Fragment, QString::fromLatin1(fragment));
+    if (vertexAdded && fragmentAdded && program->link())
         return true;
     // A view that cannot link draws nothing useful: the host is told and the log is kept.
     X_LOG_WARNING << QString::fromUtf8(failure) + QString::number(glGetError()) << program->log();

@@ -55,6 +55,24 @@ private slots:
     }
     void cleanup() { host.reset(); }
 
+    // Shaders that do not link: a warning with the link log, and InitOpengl tells its host.
+    void linkFailureIsReported()
+    {
+        host.reset();
+        Q_CLEANUP_RESOURCE(x_opengl_resources); // the test's broken sources take their place
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("链接顶点着色器时出现异常，代号：")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("链接纹理着色器时出现异常，代号：")));
+        XGlHost broken;
+        broken.show();
+        const bool exposed = QTest::qWaitForWindowExposed(&broken);
+        broken.grabFramebuffer(); // initialises and paints with what it could link
+        const bool linked = broken.linked;
+        Q_CLEANUP_RESOURCE(tst_broken_shaders);
+        Q_INIT_RESOURCE(x_opengl_resources);
+        QVERIFY(exposed);
+        QVERIFY(!linked);
+    }
+
     void uploadOrdersOpaqueFirstAndKeepsOffsets()
     {
         auto* translucent = Square(0, 0, 10, QColor(0, 0, 255, 100));

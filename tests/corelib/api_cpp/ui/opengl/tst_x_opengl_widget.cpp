@@ -116,6 +116,13 @@ void Type(XOpenGLWidget& view, const QString& text)
 }
 
 bool Near(const QVector3D& a, const QVector3D& b) { return (a - b).length() < 1e-3f; }
+
+// A mouse move delivered at once (QTest's moves warp the X pointer and arrive later, if at all).
+void MoveMouse(QWidget* widget, const QPoint& pos, Qt::MouseButtons buttons = Qt::NoButton)
+{
+    QMouseEvent event(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
 } // namespace
 
 class TestXOpenglWidget : public QObject
@@ -177,12 +184,12 @@ private slots:
         const QPoint topLeft(lo.x(), hi.y());
         const QPoint bottomRight(hi.x(), lo.y());
         QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, topLeft);
-        QTest::mouseMove(view.get(), bottomRight);
+        MoveMouse(view.get(), bottomRight);
         QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, bottomRight);
         QCOMPARE(view->selectedEntityList, (QVector<XBaseEntity*>{inside}));
         view->selectedEntityList.clear();
         QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, bottomRight);
-        QTest::mouseMove(view.get(), topLeft);
+        MoveMouse(view.get(), topLeft);
         QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, topLeft);
         QCOMPARE(view->selectedEntityList.size(), 2);
         QVERIFY(view->selectedEntityList.contains(across));
@@ -193,7 +200,7 @@ private slots:
         Add(new XTestSquareEntity(QVector3D(100, 100, 0), 200));
         auto* upper = Add(new XTestSquareEntity(QVector3D(150, 150, 100), 200));
         Show();
-        QTest::mouseMove(view.get(), view->Pixel(QVector3D(200, 200, 0)));
+        MoveMouse(view.get(), view->Pixel(QVector3D(200, 200, 0)));
         view->OnHighlightTimeout();
         QCOMPARE(view->highlightEntity, upper);
         // Clicking selects the highlighted entity.
@@ -234,10 +241,10 @@ private slots:
         view->StateSwitch(Move);
         Type(*view, QStringLiteral("0,0"));
         const QPoint nearCorner = view->Pixel(QVector3D(400, 300, 0)) + QPoint(3, -3);
-        QTest::mouseMove(view.get(), nearCorner);
+        MoveMouse(view.get(), nearCorner);
         view->OnHighlightTimeout();
         QCOMPARE(view->highlightEntity, target);
-        QTest::mouseMove(view.get(), nearCorner + QPoint(1, 0));
+        MoveMouse(view.get(), nearCorner + QPoint(1, 0));
         QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, nearCorner + QPoint(1, 0));
         QCOMPARE(moved->GetBasePoint(), QVector3D(400, 300, 0));
     }
@@ -251,11 +258,11 @@ private slots:
         QCOMPARE(view->polarWorldMap.keys(), (QList<float>{0, 30, 45, 90, 135, 180, 225, 270, 315}));
         QVERIFY(Near(view->polarWorldMap.value(90), QVector3D(100, 200, 0)));
         // Along the 90 degree direction the cursor is tracked onto the axis.
-        QTest::mouseMove(view.get(), view->Pixel(QVector3D(102, 300, 0)));
+        MoveMouse(view.get(), view->Pixel(QVector3D(102, 300, 0)));
         QVERIFY(view->isPolarPoint);
         p->polarIncrementAngle = 100;
         view->Polar(QVector3D(100, 100, 0));
-        QTest::mouseMove(view.get(), view->Pixel(QVector3D(100, 300, 0)));
+        MoveMouse(view.get(), view->Pixel(QVector3D(100, 300, 0)));
         QVERIFY(!view->isPolarPoint);
     }
 
@@ -305,8 +312,7 @@ private slots:
         Type(*view, QStringLiteral("50,0"));
         view->Repaint();
         const QPoint handle = view->Pixel(QVector3D(150, 100, 0));
-        QTest::mouseMove(view.get(), handle + QPoint(40, 40)); // a real move, whatever the last row left
-        QTest::mouseMove(view.get(), handle);
+        MoveMouse(view.get(), handle);
         QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, handle);
         QCOMPARE(view->GetState(), PointEdit);
         if (leave == 0)
@@ -330,10 +336,10 @@ private slots:
         Show();
         view->Select(square);
         const QPoint handle = view->Pixel(QVector3D(100, 100, 0));
-        QTest::mouseMove(view.get(), handle);
+        MoveMouse(view.get(), handle);
         QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, handle);
-        QTest::mouseMove(view.get(), view->Pixel(QVector3D(150, 120, 0)));
-        QTest::mouseMove(view.get(), view->Pixel(QVector3D(200, 100, 0)));
+        MoveMouse(view.get(), view->Pixel(QVector3D(150, 120, 0)));
+        MoveMouse(view.get(), view->Pixel(QVector3D(200, 100, 0)));
         QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, view->Pixel(QVector3D(200, 100, 0)));
         // The handle follows the cursor's world point (a pixel is under two world units here).
         QVERIFY((square->GetBasePoint() - QVector3D(200, 100, 0)).length() < 3);
@@ -373,12 +379,12 @@ private slots:
         QCOMPARE(QColor(overlay.pixel(1, overlay.height() - 2)), QColor(Qt::red));
         // A box dragged to the right is blue, to the left green.
         QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
-        QTest::mouseMove(view.get(), QPoint(400, 400));
+        MoveMouse(view.get(), QPoint(400, 400));
         overlay = view->Overlay();
         QColor inside = overlay.pixelColor(350, 350);
         // The translucent fill over the overlay's own background: blue (or green) dominates.
         QVERIFY2(inside.blue() > inside.green() + 50 && inside.blue() > inside.red() + 50, qPrintable(inside.name()));
-        QTest::mouseMove(view.get(), QPoint(200, 400));
+        MoveMouse(view.get(), QPoint(200, 400));
         overlay = view->Overlay();
         inside = overlay.pixelColor(250, 350);
         QVERIFY2(inside.green() > inside.blue() + 50 && inside.green() > inside.red() + 50, qPrintable(inside.name()));
@@ -403,7 +409,7 @@ private slots:
         view->StateSwitch(DynamicObservation);
         const QVector3D eye = p.eye;
         QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
-        QTest::mouseMove(view.get(), QPoint(320, 300));
+        MoveMouse(view.get(), QPoint(320, 300), Qt::LeftButton);
         QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(320, 300));
         QVERIFY((p.eye - eye).length() > 1);
         QTest::keyClick(view.get(), Qt::Key_Escape);

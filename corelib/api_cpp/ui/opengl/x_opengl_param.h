@@ -47,6 +47,7 @@ public:
     QColor highlightColor = QColor(255, 0, 0);
     double lineWidth = 1.0;
     double highlightLineWidth = 2.0;
+    double dashLength = 2.0; // length of the dashes of hole outlines
     double tagLineWidth = 1.0;
     double tagStartOffset = 20.0;
     double tagExtensionLength = 25.0;

@@ -26,7 +26,7 @@ bool XMaterialBrandEntity::Save(qav::core::XInfo& info)
     qav::core::XTransactionGuard guard;
     if (!qav::service::material::XMaterialBrandService::GetService().Save(this, false, info))
         return false;
-    return guard.Commit();
+    return !guard.GetIsActive() || guard.Commit(); // no transaction in network mode
 }
 
 } // namespace qav::entity::material

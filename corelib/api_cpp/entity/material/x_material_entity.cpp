@@ -396,7 +396,7 @@ bool XMaterialEntity::Save(XInfo& info)
         if (!value->Save(info))
             return false;
     }
-    if (!guard.Commit()) {
+    if (guard.GetIsActive() && !guard.Commit()) { // no transaction in network mode
         info.SetIsFunResult(false);
         return false;
     }

@@ -42,7 +42,7 @@ bool XMaterialExtendUnitEntity::Save(qav::core::XInfo& info)
     qav::core::XTransactionGuard guard;
     if (!qav::service::material::XMaterialExtendUnitService::GetService().Save(this, false, info))
         return false;
-    return guard.Commit();
+    return !guard.GetIsActive() || guard.Commit(); // no transaction in network mode
 }
 
 } // namespace qav::entity::material

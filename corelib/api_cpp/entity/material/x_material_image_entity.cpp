@@ -78,7 +78,7 @@ bool XMaterialImageEntity::Save(qav::core::XInfo& info)
     qav::core::XTransactionGuard guard;
     if (!qav::service::material::XMaterialImageService::GetService().Save(this, false, info))
         return false;
-    return guard.Commit();
+    return !guard.GetIsActive() || guard.Commit(); // no transaction in network mode
 }
 
 } // namespace qav::entity::material

@@ -221,7 +221,7 @@ bool XMaterialParamEntity::Save(XInfo& info)
     qav::core::XTransactionGuard guard;
     if (!qav::service::material::XMaterialParamService::GetService().Save(this, false, info))
         return false;
-    return guard.Commit();
+    return !guard.GetIsActive() || guard.Commit(); // no transaction in network mode
 }
 
 } // namespace qav::entity::material

@@ -106,7 +106,7 @@ bool XMaterialParamValueEntity::Save(XInfo& info)
     qav::core::XTransactionGuard guard;
     if (!qav::service::material::XMaterialParamValueService::GetService().Save(this, false, info))
         return false;
-    return guard.Commit();
+    return !guard.GetIsActive() || guard.Commit(); // no transaction in network mode
 }
 
 } // namespace qav::entity::material

@@ -317,7 +317,7 @@ bool XMaterialTypeEntity::Save(XInfo& info)
         if (!param->Save(info))
             return false;
     }
-    if (!guard.Commit()) {
+    if (guard.GetIsActive() && !guard.Commit()) { // no transaction in network mode
         info.SetIsFunResult(false);
         return false;
     }

@@ -455,7 +455,7 @@ bool XSectionPolylineEntity::Save(XInfo& info)
     }
     if (!SavePoints(info))
         return false;
-    if (!guard.Commit()) {
+    if (guard.GetIsActive() && !guard.Commit()) { // no transaction in network mode
         info.SetIsFunResult(false);
         return false;
     }

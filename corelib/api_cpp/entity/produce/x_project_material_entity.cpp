@@ -128,7 +128,7 @@ bool XProjectMaterialEntity::Save(XInfo& info)
     qav::core::XTransactionGuard guard;
     if (!qav::service::produce::XProjectMaterialService::GetService().Save(this, false, info))
         return false;
-    return guard.Commit();
+    return !guard.GetIsActive() || guard.Commit(); // no transaction in network mode
 }
 
 } // namespace qav::entity::produce

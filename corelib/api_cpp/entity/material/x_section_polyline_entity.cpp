@@ -227,7 +227,7 @@ void XSectionPolylineEntity::SubSort()
 void XSectionPolylineEntity::GetPointList(QVector<QVector2D>& out) const
 {
     for (const Point* point : points_)
-        out.append(point->GetPosition2D());
+        out.append(point->GetBasePoint2D());
 }
 
 void XSectionPolylineEntity::GetPointList(XInfo& info, QVector<QVector2D>& out, QVector<int>& indexes,
@@ -238,8 +238,8 @@ void XSectionPolylineEntity::GetPointList(XInfo& info, QVector<QVector2D>& out, 
         const Point* point = points_.at(i);
         const Point* next = NextOf(i);
         indexes.append(out.size());
-        const QVector2D a = point->GetPosition2D();
-        const QVector2D b = next->GetPosition2D();
+        const QVector2D a = point->GetBasePoint2D();
+        const QVector2D b = next->GetBasePoint2D();
         if (!point->GetIsArc()) {
             if (solid)
                 out.append(a);
@@ -268,8 +268,8 @@ QVector2D XSectionPolylineEntity::GetMiddle(const Point* point, const Point* nex
 {
     if (!point || !next)
         return QVector2D();
-    const QVector2D a = point->GetPosition2D();
-    const QVector2D b = next->GetPosition2D();
+    const QVector2D a = point->GetBasePoint2D();
+    const QVector2D b = next->GetBasePoint2D();
     const QVector2D m = (a + b) / 2;
     if (!point->GetIsArc())
         return m;

@@ -156,8 +156,8 @@ void XSectionPolylineEntity::OperationPointEdit(XOpenglParam* param, const QList
             continue;
         }
         const Point* next = NextOf(h - n);
-        const QVector2D p1 = point->GetPosition2D();
-        const QVector2D p2 = next->GetPosition2D();
+        const QVector2D p1 = point->GetBasePoint2D();
+        const QVector2D p2 = next->GetBasePoint2D();
         const double chord = point->GetToNextLength(next);
         if (chord <= 1e-9) {
             // Both ends of the arc coincide: there is no chord to bend over.
@@ -210,7 +210,7 @@ bool XSectionPolylineEntity::CatchArc(XOpenglParam* param, int i, XCatchData* da
     QVector<QVector2D> arc;
     XInfo info;
     XGeometricTool::GetArcPointListByAh(-point->GetBulge() * point->GetToNextLength(next) / 2,
-                                        point->GetPosition2D(), next->GetPosition2D(), 30, arc, info);
+                                        point->GetBasePoint2D(), next->GetBasePoint2D(), 30, arc, info);
     if (!info.GetIsFunResult())
         return false;
     for (const QVector2D& p : arc) {

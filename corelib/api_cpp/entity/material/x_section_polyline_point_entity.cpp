@@ -77,7 +77,7 @@ QVector2D XSectionPolylinePointEntity::GetCenter(const XSectionPolylinePointEnti
     if (!next || !GetIsArc())
         return QVector2D();
     qav::core::XInfo info;
-    const QVector2D c = XGeometricTool::GetCircleCenter(GetPosition2D(), next->GetPosition2D(), GetR(next),
+    const QVector2D c = XGeometricTool::GetCircleCenter(GetBasePoint2D(), next->GetBasePoint2D(), GetR(next),
                                                         GetArchHeight(next) >= 0, info);
     return info.GetIsFunResult() ? c : QVector2D();
 }

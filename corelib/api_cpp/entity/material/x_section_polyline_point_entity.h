@@ -32,7 +32,6 @@ public:
     Q_INVOKABLE int GetSort() const { return sort_; }
     Q_INVOKABLE XSectionPolylinePointEntity& SetSort(int value);
 
-    QVector2D GetPosition2D() const { return QVector2D(float(GetX()), float(GetY())); }
     // |bulge| >= 0.01: the edge to the next point is an arc.
     bool GetIsArc() const;
     // The signed sagitta of the edge to `next`: chord × 0.5 × bulge.

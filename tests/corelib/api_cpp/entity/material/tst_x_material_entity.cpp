@@ -64,6 +64,10 @@ private slots:
         QVERIFY(material.setProperty("m_materialParam", QStringLiteral("P:x")));
         QCOMPARE(material.GetMaterialParam(), QStringLiteral("P:x"));
         QCOMPARE(material.GetTableName(), QStringLiteral("tb_material"));
+        // Lists of records cross threads by this registered name.
+        const int listType = QMetaType::type("QList<qav::core::XBaseEntity*>");
+        QVERIFY(listType != QMetaType::UnknownType);
+        QCOMPARE(listType, qMetaTypeId<QList<qav::core::XBaseEntity*>>());
     }
 
     // The copy owns clones: deleting it (or the source) leaves the other intact.

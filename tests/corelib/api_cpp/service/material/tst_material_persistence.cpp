@@ -24,6 +24,7 @@
 #include "api_cpp/service/produce/x_project_material_service.h"
 #include "x_test_database.h"
 #include <QImage>
+#include <QJsonArray>
 #include <QtTest>
 #include <memory>
 
@@ -155,6 +156,19 @@ private slots:
         polyline->SetGroupIndex(2).SetRoughness(12.5).SetIsShell(false);
         RoundTrip<XSectionPolylineService>(*polyline);
         QCOMPARE(StoredPoints(polyline->GetId()), (QVector<QVector3D>{{0, 0, 0}, {10, 0, 0.5f}, {10, 10, 0}}));
+
+        // The stored section written as JSON and read back gives the same outline.
+        std::unique_ptr<XSectionPolylineEntity> loaded(XSectionPolylineService::GetService().Get(polyline->GetId()));
+        loaded->SetPointList(XSectionPolylinePointService::GetService().GetAll(QStringLiteral("polyline_id"),
+                                                                               polyline->GetId(), QStringLiteral("sort"), false));
+        const QJsonObject json = loaded->ToJsonObject({});
+        QCOMPARE(json.value(QStringLiteral("pointArray")).toArray().size(), 3);
+        XSectionPolylineEntity copy;
+        copy.InitByJson(json, {});
+        QCOMPARE(ColumnDifferences(*loaded, copy).contains(QStringLiteral("roughness")), false);
+        QCOMPARE(copy.GetPointSize(), 3);
+        QCOMPARE(copy.GetPointList().at(1)->GetBulge(), 0.5);
+        QCOMPARE(copy.GetPointList().at(2)->GetBasePoint2D(), QVector2D(10, 10));
     }
 
     // The material and its parameter values are one write: when a value cannot be stored, the

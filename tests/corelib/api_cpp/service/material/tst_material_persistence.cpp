@@ -279,10 +279,34 @@ private slots:
         QCOMPARE(square->GetEntityState(), 0);
     }
 
+    // Every single-row save answers what the database did: with the tables gone it is refused.
+    void refusedWritesAreReported()
+    {
+        for (const QString& table : {"tb_material_param", "tb_material_param_value", "tb_material_brand",
+                                     "tb_material_extend_unit", "tb_material_image", "tb_project_material"})
+            QVERIFY(db_.Exec(QStringLiteral("DROP TABLE ") + table));
+        std::vector<std::unique_ptr<XBaseEntity>> entities;
+        entities.emplace_back(new XMaterialParamEntity());
+        entities.emplace_back(new XMaterialParamValueEntity());
+        entities.emplace_back(new XMaterialBrandEntity());
+        entities.emplace_back(new XMaterialExtendUnitEntity());
+        entities.emplace_back(new XMaterialImageEntity());
+        entities.emplace_back(new XProjectMaterialEntity());
+        for (const auto& entity : entities) {
+            XInfo info;
+            QVERIFY2(!entity->Save(info), entity->metaObject()->className());
+            QVERIFY(!info.GetInfo().isEmpty());
+            QCOMPARE(entity->GetEntityState(), 0);
+        }
+    }
+
     void pictureFile()
     {
         QTemporaryDir root;
-        XDataRoot::SetPath(root.path());
+        QTemporaryDir fromEnvironment;
+        qputenv("QAV_DATA_ROOT", fromEnvironment.path().toUtf8());
+        QCOMPARE(XDataRoot::GetPath(), QDir::cleanPath(fromEnvironment.path()));
+        XDataRoot::SetPath(root.path()); // the command-line option wins
         XMaterialImageEntity image(QStringLiteral("e"), QStringLiteral("m"), QStringLiteral("front"), true);
         QCOMPARE(image.GetPath(), root.path() + QStringLiteral("/MaterialImage/") + image.GetId() + QStringLiteral(".png"));
         QVERIFY(!image.GetExists());
@@ -298,6 +322,7 @@ private slots:
         QCOMPARE(image.GetPath(), QString());
         QVERIFY(!image.GetExists());
         XDataRoot::SetPath(QString());
+        qunsetenv("QAV_DATA_ROOT");
     }
 
 private:

@@ -392,6 +392,11 @@ bool XMaterialEntity::Save(XInfo& info)
     qav::core::XTransactionGuard guard;
     if (!qav::service::material::XMaterialService::GetService().Save(this, false, info))
         return false;
+    // A deleted material takes its parameter values along, in the same transaction.
+    if (GetIsDelEntityState()) {
+        for (XMaterialParamValueEntity* value : paramValues_)
+            value->SetEntityDel();
+    }
     for (XMaterialParamValueEntity* value : paramValues_) {
         if (!value->Save(info))
             return false;

@@ -313,6 +313,11 @@ bool XMaterialTypeEntity::Save(XInfo& info)
     qav::core::XTransactionGuard guard;
     if (!qav::service::material::XMaterialTypeService::GetService().Save(this, false, info))
         return false;
+    // A deleted type takes its parameter definitions along, in the same transaction.
+    if (GetIsDelEntityState()) {
+        for (XMaterialParamEntity* param : params_)
+            param->SetEntityDel();
+    }
     for (XMaterialParamEntity* param : params_) {
         if (!param->Save(info))
             return false;

@@ -181,6 +181,17 @@ private slots:
         XInfo info;
         QVERIFY2(material.Save(info), qPrintable(info.GetInfo()));
         QCOMPARE(Count(db_, QStringLiteral("tb_material_param_value")), 2);
+        // Deleting the material removes its values with it.
+        XMaterialEntity gone;
+        gone.AppendMaterialParamValue(new XMaterialParamValueEntity(gone.GetId(), QStringLiteral("p1"), QStringLiteral("z")));
+        XInfo stored;
+        QVERIFY2(gone.Save(stored), qPrintable(stored.GetInfo()));
+        QCOMPARE(Count(db_, QStringLiteral("tb_material_param_value")), 3);
+        gone.SetEntityDel();
+        XInfo removed;
+        QVERIFY2(gone.Save(removed), qPrintable(removed.GetInfo()));
+        QCOMPARE(Count(db_, QStringLiteral("tb_material")), 1);
+        QCOMPARE(Count(db_, QStringLiteral("tb_material_param_value")), 2);
 
         QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_material_param_value")));
         XMaterialEntity other;
@@ -202,6 +213,16 @@ private slots:
         std::unique_ptr<XMaterialParamEntity> stored(XMaterialParamService::GetService().Get(QStringLiteral("type_id"), type.GetId()));
         QVERIFY(stored);
         QCOMPARE(stored->GetName(), QStringLiteral("HD"));
+        XMaterialTypeEntity gone;
+        gone.AppendMaterialParam(new XMaterialParamEntity(gone.GetId(), QStringLiteral("KD"), XMPPT_FIXED, XMPVT_NUMBER,
+                                                          QStringLiteral("1"), QString(), 0));
+        XInfo saved;
+        QVERIFY2(gone.Save(saved), qPrintable(saved.GetInfo()));
+        gone.SetEntityDel();
+        XInfo removed;
+        QVERIFY2(gone.Save(removed), qPrintable(removed.GetInfo()));
+        QCOMPARE(Count(db_, QStringLiteral("tb_material_type")), 1);
+        QCOMPARE(Count(db_, QStringLiteral("tb_material_param")), 1);
 
         QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_material_param")));
         type.SetTitle(QStringLiteral("changed"));

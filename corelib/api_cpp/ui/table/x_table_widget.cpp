@@ -42,6 +42,7 @@ XTableWidget::~XTableWidget()
 void XTableWidget::Build(const QList<XTableColumn>& columns)
 {
     qRegisterMetaType<QList<qav::core::XInfo>>();
+    qRegisterMetaType<Qt::CheckState>("Qt::CheckState");
     columnList_ = columns;
     hasOperationColumn_ = isDel_ || !operationBtnList_.isEmpty();
     for (const XTableColumn& column : columnList_)

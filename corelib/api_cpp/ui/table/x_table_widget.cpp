@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace qav::ui::custom {
 
@@ -77,12 +78,29 @@ void XTableWidget::Refresh(QList<XTableRow*>& rows)
     qDeleteAll(rowList_);
     rowList_ = rows;
     RemvoeAll();
+    // All Qt rows are made at once: inserting them one by one makes the view re-place every cell
+    // widget laid so far after each insert, which grows with the square of the page.
+    auto layable = [this](const XTableRow* row) {
+        return row && (row->GetUnitSize() == 0 || row->GetUnitSize() == columnList_.size());
+    };
+    // While the viewport is hidden, placing a cell widget does not clip it against every sibling.
+    const bool viewportHidden = viewport()->isHidden();
+    viewport()->hide();
+    setUpdatesEnabled(false);
+    setRowCount(static_cast<int>(std::count_if(rowList_.cbegin(), rowList_.cend(), layable)));
+    int next = 0;
     for (XTableRow* row : qAsConst(rowList_)) {
+        if (layable(row) && (row->GetIndex() < 0 || row->GetIndex() >= rowCount()))
+            row->SetIndex(next);
+        next += layable(row) ? 1 : 0;
         if (row && row->GetUnitSize() == 0)
             AppendDeleted(row);
         else
             Append(row);
     }
+    setUpdatesEnabled(true);
+    if (!viewportHidden)
+        viewport()->show();
     if (vertical != 0)
         verticalScrollBar()->setValue(vertical);
     if (horizontal != 0)
@@ -151,7 +169,7 @@ void XTableWidget::Append(XTableRow* row)
     if (hasExtendColumn_) {
         auto* frame = new XTableRowExtendFrame(nullptr);
         frame->installEventFilter(this);
-        auto* button = new QPushButton();
+        auto* button = new QPushButton(viewport());
         setCellWidget(r, column++, CreateExtendBtn(button, frame));
         row->SetExtendBtn(button);
         row->SetExtendFrame(frame);
@@ -194,7 +212,7 @@ void XTableWidget::AppendDeleted(XTableRow* row)
     setCellWidget(r, 0, CreateMultCheckBox(row->GetIsSelected()));
     int column = 1;
     if (hasExtendColumn_)
-        setCellWidget(r, column++, new QWidget(this));
+        setCellWidget(r, column++, new QWidget(viewport()));
     if (hasOperationColumn_) {
         if (row->GetEntityId() != NULL_MARKER) {
             QWidget* cell = CreateOperationCell(row, true);
@@ -217,7 +235,7 @@ void XTableWidget::AppendDeleted(XTableRow* row)
 
 QWidget* XTableWidget::CreateOperationCell(XTableRow* row, bool forceMerge)
 {
-    auto* cell = new QWidget(this);
+    auto* cell = new QWidget(viewport());
     if (row->GetEntityId() == NULL_MARKER)
         return cell;
     auto* layout = new QHBoxLayout(cell);

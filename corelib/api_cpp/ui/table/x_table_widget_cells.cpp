@@ -81,7 +81,7 @@ void XTableWidget::Track(QWidget* widget)
 
 QWidget* XTableWidget::CreateReadOnlyLabel(const QString& text, Qt::Alignment alignment, bool highlight)
 {
-    auto* label = new XEditLabel(QString(), this, false);
+    auto* label = new XEditLabel(QString(), viewport(), false);
     label->SetMouseEvent(true);
     label->SetAlignment(alignment);
     if (highlight) {
@@ -128,7 +128,7 @@ XTableWidget::XCell XTableWidget::CreateCell(XTableRow* row, XTableUnit* unit, c
     case XTUS_Normal:
         return CreateValueCell(row, unit, bottom, top, propertyName);
     case XTUS_EditColorBlock: {
-        auto* container = new QWidget(this);
+        auto* container = new QWidget(viewport());
         QHBoxLayout* layout = Row(container);
         layout->addItem(Spacer());
         for (const XTableUnit::XTU_EditColorBlock& block : unit->GetEditColorBlockVector()) {
@@ -147,7 +147,7 @@ XTableWidget::XCell XTableWidget::CreateCell(XTableRow* row, XTableUnit* unit, c
         return {container, container};
     }
     case XTUS_ColorBlock: {
-        auto* container = new QWidget(this);
+        auto* container = new QWidget(viewport());
         QHBoxLayout* layout = Row(container);
         layout->addItem(Spacer());
         const QMap<QString, QString>& blocks = unit->GetBlockTitleColorMap();
@@ -171,7 +171,7 @@ XTableWidget::XCell XTableWidget::CreateCell(XTableRow* row, XTableUnit* unit, c
     case XTUS_SelectBtn:
         return CreateSelectBtnCell(row, unit, propertyName);
     case XTUS_Progress: {
-        auto* bar = new QProgressBar(this);
+        auto* bar = new QProgressBar(viewport());
         bar->setRange(0, 100);
         bar->setValue(value.toInt());
         bar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -195,7 +195,7 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
         if (!edit)
             return Same(CreateReadOnlyLabel(value.toBool() ? QStringLiteral("\u221a") : QStringLiteral("\u00d7"),
                                         unit->GetAlignment(), false));
-        auto* container = new QWidget(this);
+        auto* container = new QWidget(viewport());
         auto* box = new QCheckBox(container);
         box->setChecked(value.toBool());
         Track(box);
@@ -206,7 +206,7 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
     case QVariant::Int: {
         if (!edit)
             return Same(CreateReadOnlyLabel(value.toString(), unit->GetAlignment(), false));
-        XLineEdit* line = CreateLineEdit(new XLineEdit(this, QVariant::Int, unit->GetIsInputPrompt()), row, unit,
+        XLineEdit* line = CreateLineEdit(new XLineEdit(viewport(), QVariant::Int, unit->GetIsInputPrompt()), row, unit,
                                          propertyName);
         line->setText(value.toString());
         if (bounded)
@@ -217,7 +217,7 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
         const QString text = XFormatTool::FormatDouble(value.toDouble(), unit->GetDecimalPlaces());
         if (!edit)
             return Same(CreateReadOnlyLabel(text, unit->GetAlignment(), false));
-        XLineEdit* line = CreateLineEdit(new XLineEdit(this, QVariant::Double, unit->GetIsInputPrompt()), row,
+        XLineEdit* line = CreateLineEdit(new XLineEdit(viewport(), QVariant::Double, unit->GetIsInputPrompt()), row,
                                          unit, propertyName);
         line->setText(text);
         if (bounded)
@@ -232,7 +232,7 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
             return Same(CreateReadOnlyLabel(isDate ? qav::core::XDataTypeTool::ToString(value.toDate())
                                                : qav::core::XDataTypeTool::ToString(value.toDateTime()),
                                         unit->GetAlignment(), true));
-        auto* editor = new XDateOrDatetimeEditWidget(isDate, this);
+        auto* editor = new XDateOrDatetimeEditWidget(isDate, viewport());
         editor->SetMouseEvent(true);
         if (isDate)
             editor->SetCurrentDate(value.toDate());
@@ -244,7 +244,7 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
         return {editor, editor};
     }
     case QVariant::Font: {
-        auto* editor = new XFontEditWidget(QString(), value.value<QFont>());
+        auto* editor = new XFontEditWidget(QString(), value.value<QFont>(), viewport());
         editor->SetIsEdit(edit);
         editor->AppendParam(QStringLiteral("id"), row->GetEntityId());
         editor->AppendParam(QStringLiteral("propertyName"), propertyName);
@@ -255,14 +255,14 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
         const QPixmap pixmap = value.value<QPixmap>();
         const int width = bottom.isValid() ? bottom.toInt() : pixmap.width();
         const int height = top.isValid() ? top.toInt() : pixmap.height();
-        auto* container = new QWidget(this);
+        auto* container = new QWidget(viewport());
         QLabel* label = CreateImageLabel(container, pixmap.scaled(width, height, Qt::KeepAspectRatio));
         label->setFixedSize(width, height);
         Row(container)->addWidget(label);
         return {container, label};
     }
     case QVariant::Color: {
-        auto* editor = new XColorEditWidget(QString(), value.value<QColor>(), true);
+        auto* editor = new XColorEditWidget(QString(), value.value<QColor>(), true, viewport());
         editor->SetIsEdit(edit);
         editor->SetMouseEvent(true);
         editor->AppendParam(QStringLiteral("id"), row->GetEntityId());
@@ -281,7 +281,7 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
         const double minimum = bottom.isValid() ? bottom.toDouble() : DEFAULT_MINIMUM;
         const double maximum = top.isValid() ? top.toDouble() : DEFAULT_MAXIMUM;
         auto* editor = new XVectorWidget(QString(), propertyName, value, minimum, maximum,
-                                         unit->GetDecimalPlaces(), this);
+                                         unit->GetDecimalPlaces(), viewport());
         editor->SetMouseEvent(true);
         connect(editor, &XVectorWidget::SendChanged, this, &XTableWidget::VectorEditChanged);
         connect(editor, &XVectorWidget::SendMouseMove, this, &XTableWidget::OnMouseMove);
@@ -300,7 +300,7 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
         if (!edit)
             return Same(CreateReadOnlyLabel(value.toString(), unit->GetAlignment(), true));
         XLineEdit* line = CreateLineEdit(
-            new XLineEdit(this, value, propertyName, bottom, top, unit->GetIsInputPrompt()), row, unit, propertyName);
+            new XLineEdit(viewport(), value, propertyName, bottom, top, unit->GetIsInputPrompt()), row, unit, propertyName);
         line->setAcceptDrops(false);
         line->setCursorPosition(0);
         return {line, line};
@@ -313,7 +313,7 @@ XTableWidget::XCell XTableWidget::CreateEnumCell(XTableUnit* unit)
     const QVariant value = unit->GetValue();
     const QMap<QVariant, QString>& items = unit->GetEnumParam();
     if (!unit->GetIsEdit()) {
-        auto* label = new QLabel(items.value(value), this);
+        auto* label = new QLabel(items.value(value), viewport());
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(unit->GetAlignment());
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -321,7 +321,7 @@ XTableWidget::XCell XTableWidget::CreateEnumCell(XTableUnit* unit)
         return {label, label};
     }
     if (unit->GetIsEnumMult()) {
-        auto* box = new XMultComboBox(this);
+        auto* box = new XMultComboBox(viewport());
         box->setStyleSheet(QStringLiteral("border: none"));
         const QString text = value.toString();
         const QStringList selected = text.isEmpty() ? QStringList() : text.split(QLatin1Char(','));
@@ -331,7 +331,7 @@ XTableWidget::XCell XTableWidget::CreateEnumCell(XTableUnit* unit)
         connect(box, &XMultComboBox::SendCurSelected, this, &XTableWidget::MultComboBoxChanged);
         return {box, box};
     }
-    auto* box = new XComboBox(this);
+    auto* box = new XComboBox(viewport());
     box->setStyleSheet(QStringLiteral("border: none"));
     QVariant current(NULL_MARKER);
     for (auto it = items.cbegin(); it != items.cend(); ++it) {
@@ -357,7 +357,7 @@ XTableWidget::XCell XTableWidget::CreateImageCell(XTableUnit* unit, const QVaria
                      : pixmap;
     };
     if (value.type() == QVariant::StringList) {
-        auto* container = new QWidget(this);
+        auto* container = new QWidget(viewport());
         QHBoxLayout* layout = Row(container);
         const QStringList paths = value.toStringList().mid(0, 3);
         for (const QString& path : paths) {
@@ -367,13 +367,13 @@ XTableWidget::XCell XTableWidget::CreateImageCell(XTableUnit* unit, const QVaria
         return {container, container};
     }
     const QString path = value.toString();
-    QLabel* label = CreateImageLabel(this, qav::core::XFileTool::IsImageFile(path).isImage ? pixmapOf(path) : QPixmap());
+    QLabel* label = CreateImageLabel(viewport(), qav::core::XFileTool::IsImageFile(path).isImage ? pixmapOf(path) : QPixmap());
     return {label, label};
 }
 
 XTableWidget::XCell XTableWidget::CreateButtonCell(XTableRow* row, XTableUnit* unit)
 {
-    auto* container = new QWidget(this);
+    auto* container = new QWidget(viewport());
     QHBoxLayout* layout = Row(container);
     layout->addStretch();
     QPushButton* first = nullptr;
@@ -401,7 +401,7 @@ XTableWidget::XCell XTableWidget::CreateButtonCell(XTableRow* row, XTableUnit* u
 
 XTableWidget::XCell XTableWidget::CreateSelectBtnCell(XTableRow* row, XTableUnit* unit, const QString& propertyName)
 {
-    auto* container = new QWidget(this);
+    auto* container = new QWidget(viewport());
     QHBoxLayout* layout = Row(container);
     auto* label = new QLabel(container);
     label->setWordWrap(true);

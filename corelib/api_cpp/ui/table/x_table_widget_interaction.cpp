@@ -20,7 +20,7 @@ namespace qav::ui::custom {
 
 QWidget* XTableWidget::CreateMultCheckBox(bool checked)
 {
-    auto* cell = new QWidget(this);
+    auto* cell = new QWidget(viewport());
     auto* layout = new QHBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* box = new QCheckBox(cell);
@@ -169,7 +169,7 @@ void XTableWidget::SearchByPage(const QString& text)
 
 QWidget* XTableWidget::CreateExtendBtn(QPushButton* button, XTableRowExtendFrame*)
 {
-    auto* cell = new QWidget(this);
+    auto* cell = new QWidget(viewport());
     auto* layout = new QHBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);
     button->setText(QStringLiteral("+"));

@@ -152,6 +152,10 @@ private slots:
         }
         QCOMPARE(LiveWidgets(&window), first);
         QCOMPARE(table->rowCount(), 10);
+        // Refreshing a table that was never shown leaves its cells visible once it is.
+        QVERIFY(qav::test::ShowActive(&window));
+        QVERIFY(table->viewport()->isVisible());
+        QVERIFY(table->cellWidget(0, 3)->isVisible());
     }
 
     void operationClicksCarryCheckedIds()

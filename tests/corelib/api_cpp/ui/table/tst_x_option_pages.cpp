@@ -1,6 +1,8 @@
 // Option page bases: tabs are saved in tab order, and their requests reach the view's listeners.
 #include "api_cpp/ui/dialog/x_option_base_tab.h"
 #include "api_cpp/ui/dialog/x_option_base_view.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/ui/table/x_paging_btn_group.h"
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
@@ -58,6 +60,14 @@ private slots:
         view.Save();
         QCOMPARE(SAVED, (QStringList{"A", "C"}));
         QCOMPARE(restart.count(), 2);
+    }
+
+    void pagingSettingsDefaults()
+    {
+        // Views take the paging bar's style and form from settings 79 and 80.
+        auto* settings = qav::service::ui::XUiConfigService::GetService();
+        QCOMPARE(settings->GetIntVal(79), int(qav::ui::custom::PBS_Icon));
+        QCOMPARE(settings->GetIntVal(80), int(qav::ui::custom::PBF_Full));
     }
 
     void infoReachesTheViewsListenerAsTheSameObject()

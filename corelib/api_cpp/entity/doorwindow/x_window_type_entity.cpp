@@ -5,6 +5,7 @@
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
+#include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/entity/x_opengl_base_entity.h"
 #include "api_cpp/repository/x_transaction_guard.h"
@@ -79,7 +80,8 @@ XWindowTypeEntity::XWindowTypeEntity(const XWindowTypeEntity& other)
       yAngle_(other.yAngle_), isOrtho_(other.isOrtho_), scale_(other.scale_), xTranslation_(other.xTranslation_),
       yTranslation_(other.yTranslation_), luminance_(other.luminance_), contrast_(other.contrast_),
       sort_(other.sort_), formula_(other.formula_), formulas_(other.formulas_), hiddenSubIds_(other.hiddenSubIds_),
-      doorWindow_(other.doorWindow_), parent_(other.parent_), seriesEnterprise_(other.seriesEnterprise_)
+      doorWindow_(other.doorWindow_), parent_(other.parent_), subWindowType_(other.subWindowType_),
+      seriesEnterprise_(other.seriesEnterprise_)
 {
     InitMembers();
     // Deleted sub-entities are left behind; deleted parameters are kept so that saving the copy
@@ -376,10 +378,17 @@ void XWindowTypeEntity::ToString(XInfo& info)
                 + pair(627, rightSymmetricTitle_) + pair(168, QString::number(showType_)));
 }
 
+XWindowTypeEntity* XWindowTypeEntity::GetParentWindowType() const
+{
+    if (parent_)
+        return parent_;
+    return subWindowType_ ? subWindowType_->GetWindowTypeEntity() : nullptr;
+}
+
 qav::entity::customer::XEnterpriseEntity* XWindowTypeEntity::GetParentByEnterprise() const
 {
     int depth = 0;
-    for (const XWindowTypeEntity* type = this; type && depth < MAX_PARENT_DEPTH; type = type->parent_, ++depth) {
+    for (const XWindowTypeEntity* type = this; type && depth < MAX_PARENT_DEPTH; type = type->GetParentWindowType(), ++depth) {
         if (type->seriesEnterprise_)
             return type->seriesEnterprise_;
         if (type->doorWindow_ && type->doorWindow_->GetEnterpriseEntity())
@@ -391,7 +400,7 @@ qav::entity::customer::XEnterpriseEntity* XWindowTypeEntity::GetParentByEnterpri
 qav::entity::customer::XProjectEntity* XWindowTypeEntity::GetParentByProject() const
 {
     int depth = 0;
-    for (const XWindowTypeEntity* type = this; type && depth < MAX_PARENT_DEPTH; type = type->parent_, ++depth) {
+    for (const XWindowTypeEntity* type = this; type && depth < MAX_PARENT_DEPTH; type = type->GetParentWindowType(), ++depth) {
         if (type->doorWindow_)
             return type->doorWindow_->GetProjectEntity();
     }

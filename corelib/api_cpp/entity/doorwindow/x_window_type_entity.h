@@ -15,6 +15,7 @@ namespace qav::entity::doorwindow {
 class XCurveEntity;
 class XDoorWindowEntity;
 class XPolylineEntity;
+class XSubWindowTypeEntity;
 class XWindowTypeParamEntity;
 
 // One door or window design: its columns (code, formulas, view state), the sub-entities, parameters
@@ -192,7 +193,11 @@ public:
     // series (all referenced, not owned).
     XDoorWindowEntity* GetDoorWindowEntity() const { return doorWindow_; }
     void SetDoorWindowEntity(XDoorWindowEntity* doorWindow) { doorWindow_ = doorWindow; }
-    XWindowTypeEntity* GetParentWindowType() const { return parent_; }
+    // The owner of the sub window type that holds this model, or the parent set directly.
+    XWindowTypeEntity* GetParentWindowType() const;
+    // For a nested model: the sub window type that holds it (set by its SetSubWindowTypeEntity).
+    XSubWindowTypeEntity* GetParentSubWindowType() const { return subWindowType_; }
+    void SetParentSubWindowType(XSubWindowTypeEntity* sub) { subWindowType_ = sub; }
     void SetParentWindowType(XWindowTypeEntity* parent) { parent_ = parent; }
     void SetSeriesEnterprise(qav::entity::customer::XEnterpriseEntity* enterprise) { seriesEnterprise_ = enterprise; }
 
@@ -245,6 +250,7 @@ private:
     bool isStartAnimation_ = false;
     XDoorWindowEntity* doorWindow_ = nullptr;                             // not owned
     XWindowTypeEntity* parent_ = nullptr;                                 // not owned
+    XSubWindowTypeEntity* subWindowType_ = nullptr;                       // not owned
     qav::entity::customer::XEnterpriseEntity* seriesEnterprise_ = nullptr; // not owned
 };
 

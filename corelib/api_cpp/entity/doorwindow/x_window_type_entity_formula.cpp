@@ -3,6 +3,7 @@
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
+#include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/other/x_log.h"
@@ -64,6 +65,11 @@ XWindowTypeEntity& XWindowTypeEntity::InitFormulaToList()
             record.script = item.value(QStringLiteral("a")).toBool(false);
             formulas_.append(record);
         }
+    }
+    for (qav::core::XBaseEntity* sub : subs_) {
+        auto* nested = qobject_cast<XSubWindowTypeEntity*>(sub);
+        if (nested && nested->GetSubWindowTypeEntity())
+            nested->GetSubWindowTypeEntity()->InitFormulaToList();
     }
     return *this;
 }
@@ -447,6 +453,19 @@ XWindowTypeEntity& XWindowTypeEntity::GetParamChangedValueByTexturesParam(const 
     if (!result.isEmpty()) {
         info.SetIsFunResult(true);
     } else {
+        // A dimension of a nested model is driven by its owner's formulas, not edited directly.
+        for (qav::core::XBaseEntity* sub : subs_) {
+            auto* nested = qobject_cast<XSubWindowTypeEntity*>(sub);
+            if (!nested || nested->GetIsDelEntityState() || !nested->GetSubWindowTypeEntity())
+                continue;
+            XInfo inner;
+            nested->GetSubWindowTypeEntity()->GetParamChangedValueByTexturesParam(values, inner);
+            if (inner.GetIsFunResult()) {
+                info.SetIsFunResult(false);
+                info.Append(QStringLiteral("子模型参数不可以直接修改，需要通过父模型公式设置。"));
+                return *this;
+            }
+        }
         X_LOG_INFO << QStringLiteral("有主键转入，但未找到实体，应该不会出现的情况");
         info.SetIsFunResult(false);
         info.Append(QStringLiteral("未查找到待修改实体"));

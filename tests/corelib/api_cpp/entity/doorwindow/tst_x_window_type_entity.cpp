@@ -5,6 +5,7 @@
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
+#include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include <QtTest>
@@ -469,6 +470,95 @@ private slots:
         QCOMPARE(rows.at(rows.size() - 2).propertyName, QStringLiteral("def_val"));
         QCOMPARE(rows.last().propertyName, QStringLiteral("remark"));
         QCOMPARE(rows.last().top.toDouble(), double(std::numeric_limits<float>::max()));
+    }
+
+    void subWindowTypeWritesNestedParameters_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("number text") << QVariant(QStringLiteral("12.5")) << true << 12.5;
+        QTest::newRow("not a number") << QVariant(QStringLiteral("abc")) << false << 1200.0;
+    }
+    void subWindowTypeWritesNestedParameters()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(bool, ok);
+        QFETCH(double, stored);
+        XSubWindowTypeEntity sub(QStringLiteral("owner"), QStringLiteral("inner"));
+        auto* model = new XWindowTypeEntity(QStringLiteral("ent"), QStringLiteral("inner"), QString());
+        model->AppendSub(new XWindowTypeParamEntity(model->GetId(), QStringLiteral("W"), 1200, QString()));
+        // A parameter named like an own column: written to the parameter, read from the column.
+        model->AppendSub(new XWindowTypeParamEntity(model->GetId(), QStringLiteral("r_x"), 7, QString()));
+        sub.SetSubWindowTypeEntity(model);
+        QCOMPARE(model->GetParentSubWindowType(), &sub);
+        sub.SetIsSubBeginProperty(true);
+        XInfo info;
+        QCOMPARE(sub.SetPropertyVal(QStringLiteral("W"), value, info), ok);
+        QCOMPARE(model->GetParamByName(QStringLiteral("W"))->GetDefVal(), stored);
+        QCOMPARE(sub.GetIsSubBeginProperty(), !ok);
+        if (!ok)
+            QVERIFY2(info.GetInfo().endsWith(QStringLiteral(":W=abc")), qPrintable(info.GetInfo()));
+
+        QVERIFY(sub.SetPropertyVal(QStringLiteral("r_x"), 3, info));
+        QCOMPARE(model->GetParamByName(QStringLiteral("r_x"))->GetDefVal(), 3.0);
+        QCOMPARE(sub.GetRx(), 0.0);
+        XInfo read;
+        sub.GetProperty(QStringLiteral("W"), read);
+        QVERIFY(read.GetIsFunResult());
+        QCOMPARE(read.GetParam(QStringLiteral("value")).toDouble(), stored);
+
+        // A clone holds its own model.
+        std::unique_ptr<XSubWindowTypeEntity> copy(sub.Clone());
+        QVERIFY(copy->GetSubWindowTypeEntity() != model);
+        QCOMPARE(copy->GetSubWindowTypeEntity()->GetParentSubWindowType(), copy.get());
+        copy.reset();
+        QCOMPARE(model->GetParamList().size(), 2);
+    }
+
+    void subWindowTypeRows()
+    {
+        XSubWindowTypeEntity bare;
+        QVector<XEntityProperty> baseRows;
+        bare.qav::core::XOpenglBaseEntity::GetEntityProperty(baseRows);
+        QVector<XEntityProperty> rows;
+        bare.GetEntityProperty(rows);
+        QStringList own;
+        for (int i = baseRows.size(); i < rows.size(); ++i)
+            own << rows.at(i).propertyName;
+        QCOMPARE(own, (QStringList{"r_x", "r_y", "r_z", "r_angle_order", "r_angle_x", "r_angle_y", "r_angle_z"}));
+        XInfo info;
+        bare.GetProperty(QStringLiteral("W"), info);
+        QVERIFY(!info.GetIsFunResult());
+
+        auto* model = new XWindowTypeEntity();
+        model->AppendSub(new XWindowTypeParamEntity(model->GetId(), QStringLiteral("W"), 1, QStringLiteral("宽")));
+        bare.SetSubWindowTypeEntity(model);
+        rows.clear();
+        bare.GetEntityProperty(rows);
+        QCOMPARE(rows.size(), baseRows.size() + 11); // model, remark, hand, one parameter, seven own
+        QCOMPARE(rows.at(baseRows.size() + 3).propertyName, QStringLiteral("W"));
+        QCOMPARE(rows.at(baseRows.size() + 3).title.GetInfo(), QStringLiteral("宽(W)"));
+    }
+
+    void nestedDimensionIsNotEditedDirectly()
+    {
+        XWindowTypeEntity owner;
+        auto* sub = new XSubWindowTypeEntity(owner.GetId(), QStringLiteral("inner"));
+        auto inner = FramedWindow();
+        inner->UpdatePostWtp();
+        QString sepId;
+        for (XPolylineSepEntity* sep : qobject_cast<XPolylineEntity*>(inner->GetSubByName(QStringLiteral("PL1")))->GetSepList())
+            sepId = sep->GetId();
+        sub->SetSubWindowTypeEntity(inner.release());
+        owner.AppendSub(sub);
+        XInfo info;
+        owner.GetParamChangedValueByTexturesParam({{QStringLiteral("sepIdList"), QStringList{sepId}},
+                                                   {QStringLiteral("value"), 600.0},
+                                                   {QStringLiteral("inputValue"), 700.0}},
+                                                  info);
+        QVERIFY(!info.GetIsFunResult());
+        QCOMPARE(info.GetInfo(), QStringLiteral("子模型参数不可以直接修改，需要通过父模型公式设置。"));
     }
 
     void jsonForm()

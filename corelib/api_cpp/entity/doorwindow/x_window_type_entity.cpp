@@ -5,6 +5,7 @@
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/entity/x_opengl_base_entity.h"
@@ -81,7 +82,7 @@ XWindowTypeEntity::XWindowTypeEntity(const XWindowTypeEntity& other)
       yTranslation_(other.yTranslation_), luminance_(other.luminance_), contrast_(other.contrast_),
       sort_(other.sort_), formula_(other.formula_), formulas_(other.formulas_), hiddenSubIds_(other.hiddenSubIds_),
       doorWindow_(other.doorWindow_), parent_(other.parent_), subWindowType_(other.subWindowType_),
-      seriesEnterprise_(other.seriesEnterprise_)
+      seriesLink_(other.seriesLink_), seriesEnterprise_(other.seriesEnterprise_)
 {
     InitMembers();
     // Deleted sub-entities are left behind; deleted parameters are kept so that saving the copy
@@ -96,10 +97,13 @@ XWindowTypeEntity::XWindowTypeEntity(const XWindowTypeEntity& other)
     }
     for (XWindowTypeParamEntity* param : other.params_)
         params_.append(param->Clone());
+    if (other.seriesEntity_)
+        seriesEntity_ = other.seriesEntity_->Clone();
 }
 
 XWindowTypeEntity::~XWindowTypeEntity()
 {
+    delete seriesEntity_;
     qDeleteAll(subs_);
     subs_.clear();
     qDeleteAll(params_);
@@ -378,6 +382,22 @@ void XWindowTypeEntity::ToString(XInfo& info)
                 + pair(627, rightSymmetricTitle_) + pair(168, QString::number(showType_)));
 }
 
+void XWindowTypeEntity::SetSeriesEntity(XSeriesEntity* series)
+{
+    if (series == seriesEntity_)
+        return;
+    delete seriesEntity_;
+    seriesEntity_ = series;
+}
+
+XSeriesEntity* XWindowTypeEntity::GetParentBySeries() const
+{
+    const XWindowTypeEntity* top = this;
+    for (int depth = 0; top->GetParentWindowType() && depth < MAX_PARENT_DEPTH; ++depth)
+        top = top->GetParentWindowType();
+    return top->seriesLink_;
+}
+
 XWindowTypeEntity* XWindowTypeEntity::GetParentWindowType() const
 {
     if (parent_)
@@ -389,6 +409,8 @@ qav::entity::customer::XEnterpriseEntity* XWindowTypeEntity::GetParentByEnterpri
 {
     int depth = 0;
     for (const XWindowTypeEntity* type = this; type && depth < MAX_PARENT_DEPTH; type = type->GetParentWindowType(), ++depth) {
+        if (type->seriesLink_ && type->seriesLink_->GetEnterpriseEntity())
+            return type->seriesLink_->GetEnterpriseEntity();
         if (type->seriesEnterprise_)
             return type->seriesEnterprise_;
         if (type->doorWindow_ && type->doorWindow_->GetEnterpriseEntity())

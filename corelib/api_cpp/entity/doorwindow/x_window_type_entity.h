@@ -15,6 +15,7 @@ namespace qav::entity::doorwindow {
 class XCurveEntity;
 class XDoorWindowEntity;
 class XPolylineEntity;
+class XSeriesEntity;
 class XSubWindowTypeEntity;
 class XWindowTypeParamEntity;
 
@@ -193,6 +194,15 @@ public:
     // series (all referenced, not owned).
     XDoorWindowEntity* GetDoorWindowEntity() const { return doorWindow_; }
     void SetDoorWindowEntity(XDoorWindowEntity* doorWindow) { doorWindow_ = doorWindow; }
+    // The series whose window type list holds this window type (not owned).
+    XSeriesEntity* GetParentSeries() const { return seriesLink_; }
+    void SetParentSeries(XSeriesEntity* series) { seriesLink_ = series; }
+    // The series link of the outermost window type.
+    XSeriesEntity* GetParentBySeries() const;
+    // The series record loaded with the window type: owned; a new one replaces (and frees) the old.
+    XSeriesEntity* GetSeriesEntity() const { return seriesEntity_; }
+    void SetSeriesEntity(XSeriesEntity* series);
+
     // The owner of the sub window type that holds this model, or the parent set directly.
     XWindowTypeEntity* GetParentWindowType() const;
     // For a nested model: the sub window type that holds it (set by its SetSubWindowTypeEntity).
@@ -251,6 +261,8 @@ private:
     XDoorWindowEntity* doorWindow_ = nullptr;                             // not owned
     XWindowTypeEntity* parent_ = nullptr;                                 // not owned
     XSubWindowTypeEntity* subWindowType_ = nullptr;                       // not owned
+    XSeriesEntity* seriesLink_ = nullptr;                                 // not owned
+    XSeriesEntity* seriesEntity_ = nullptr;                               // owned
     qav::entity::customer::XEnterpriseEntity* seriesEnterprise_ = nullptr; // not owned
 };
 

@@ -4,6 +4,7 @@
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/other/x_log.h"
@@ -12,6 +13,7 @@
 #include "api_cpp/service/doorwindow/x_polyline_point_service.h"
 #include "api_cpp/service/doorwindow/x_polyline_sep_service.h"
 #include "api_cpp/service/doorwindow/x_polyline_service.h"
+#include "api_cpp/service/doorwindow/x_series_service.h"
 #include "api_cpp/service/doorwindow/x_sub_window_type_service.h"
 #include "api_cpp/service/doorwindow/x_window_type_param_service.h"
 #include "api_cpp/service/x_relation_loader.h"
@@ -103,6 +105,16 @@ void XWindowTypeService::LoadRelations(const QList<XWindowTypeEntity*>& entities
     if (params.contains(QStringLiteral("subWt"))) {
         AppendByOwner(entities, XSubWindowTypeService::GetService().GetAll(LINK, ids));
         LoadNested(entities, params, ancestors, info);
+    }
+    // Each window type holds its own copy of its series record.
+    const QList<QVariant> seriesIds = XRelationLoader::GetPropertyValueList(entities, "series_id");
+    if (!seriesIds.isEmpty()) {
+        QList<qav::entity::doorwindow::XSeriesEntity*> series = XSeriesService::GetService().GetAll(QStringLiteral("id"), seriesIds);
+        for (XWindowTypeEntity* entity : entities) {
+            if (auto* found = XRelationLoader::FindById(series, entity->GetSeriesId()))
+                entity->SetSeriesEntity(found->Clone());
+        }
+        qDeleteAll(series);
     }
     for (XWindowTypeEntity* entity : entities)
         entity->InitFormulaToList();

@@ -5,6 +5,8 @@
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
+#include "api_cpp/entity/doorwindow/x_repeat_material_select_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
@@ -559,6 +561,55 @@ private slots:
                                                   info);
         QVERIFY(!info.GetIsFunResult());
         QCOMPARE(info.GetInfo(), QStringLiteral("子模型参数不可以直接修改，需要通过父模型公式设置。"));
+    }
+
+    void seriesOwnsItsWindowTypes()
+    {
+        XSeriesEntity series(QStringLiteral("ent"), QStringLiteral("brand"), QStringLiteral("S60"));
+        QCOMPARE(series.GetUnitPrice(), 600.0);
+        QCOMPARE(series.GetEditPrivilegesTypeList(), QList<XPT_TYPE>{302});
+        for (int i = 0; i < 3; ++i)
+            series.AppendWindowType(new XWindowTypeEntity());
+        XWindowTypeEntity* kept = series.GetWindowTypeList().at(1);
+        auto* fresh = new XWindowTypeEntity();
+        // A new list that keeps one of the old window types: the others are freed, the kept one not.
+        series.SetWindowTypeList({kept, fresh});
+        QCOMPARE(series.GetWindowTypeList().size(), 2);
+        QCOMPARE(kept->GetParentSeries(), &series);
+        QCOMPARE(fresh->GetParentBySeries(), &series);
+
+        std::unique_ptr<XSeriesEntity> copy(series.Clone());
+        QCOMPARE(copy->GetId(), series.GetId());
+        QCOMPARE(copy->GetWindowTypeList().size(), 2);
+        QVERIFY(copy->GetWindowTypeList().first() != kept);
+        QCOMPARE(copy->GetWindowTypeList().first()->GetParentSeries(), copy.get());
+
+        series.SetRemark(QStringLiteral("A"));
+        series.SetUnitPrice(12.5);
+        XInfo info;
+        series.ToString(info);
+        QVERIFY2(info.GetInfo().endsWith(QLatin1Char('[') + XLanguage::Tr(46) + QStringLiteral("=A][") + XLanguage::Tr(867)
+                                         + QStringLiteral("=12.5]")),
+                 qPrintable(info.GetInfo()));
+
+        // A window type holds its own series record, copied with it.
+        XWindowTypeEntity wt;
+        wt.SetSeriesEntity(new XSeriesEntity(QStringLiteral("ent"), QStringLiteral("b"), QStringLiteral("S")));
+        std::unique_ptr<XWindowTypeEntity> wtCopy(wt.Clone());
+        QVERIFY(wtCopy->GetSeriesEntity() && wtCopy->GetSeriesEntity() != wt.GetSeriesEntity());
+        QCOMPARE(wtCopy->GetSeriesEntity()->GetName(), QStringLiteral("S"));
+    }
+
+    void repeatSelectionCopyIsANewRecord()
+    {
+        XRepeatMaterialSelectEntity choice(QStringLiteral("dw"), QStringLiteral("pm"));
+        choice.SetEntityState(2);
+        std::unique_ptr<XRepeatMaterialSelectEntity> copy(choice.Clone());
+        QCOMPARE(copy->GetDoorWindowId(), QStringLiteral("dw"));
+        QCOMPARE(copy->GetProjectMaterialId(), QStringLiteral("pm"));
+        QVERIFY(copy->GetId() != choice.GetId());
+        QCOMPARE(copy->GetEntityState(), 0);
+        QCOMPARE(XRepeatMaterialSelectEntity().GetProjectMaterialId(), NULL_STRING);
     }
 
     void jsonForm()

@@ -4,6 +4,7 @@
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
@@ -22,7 +23,7 @@ namespace {
 enum class Store { Sqlite, MySql, Remote };
 
 const QStringList CLASSES{"XWindowTypeEntity", "XWindowTypeParamEntity", "XPolylineEntity", "XPolylinePointEntity",
-                          "XPolylineSepEntity", "XCurveEntity", "XSubWindowTypeEntity"};
+                          "XPolylineSepEntity", "XCurveEntity", "XSubWindowTypeEntity", "XSeriesEntity", "XRepeatMaterialSelectEntity"};
 const QStringList CHILD_TABLES{"tb_window_type_param", "tb_polyline", "tb_polyline_point", "tb_polyline_sep",
                                "tb_sub_window_type"};
 
@@ -91,7 +92,11 @@ private slots:
         XInfo info;
         QVERIFY2(inner->Save(info), qPrintable(info.GetInfo()));
 
+        XSeriesEntity series(QStringLiteral("ent"), QStringLiteral("brand"), QStringLiteral("S60"));
+        series.SetRemark(QStringLiteral("平开"));
+        QVERIFY2(series.Save(info), qPrintable(info.GetInfo()));
         auto wt = Design(QStringLiteral("C1"));
+        wt->SetSeriesId(series.GetId());
         wt->SetLuminance(0.75);
         wt->SetIsOrtho(false);
         auto* gone = new XWindowTypeParamEntity(wt->GetId(), QStringLiteral("X"), 3, QString());
@@ -123,6 +128,8 @@ private slots:
         QCOMPARE(outline->GetPointList().at(2)->GetX(), 1200.0);
         QCOMPARE(outline->GetSepList().size(), 1);
         QCOMPARE(loaded->GetWtPolyline(false).size(), 1);
+        QVERIFY(loaded->GetSeriesEntity());
+        QCOMPARE(loaded->GetSeriesEntity()->GetRemark(), QStringLiteral("平开"));
 
         auto* nested = qobject_cast<XSubWindowTypeEntity*>(loaded->GetSubByName(QStringLiteral("sub1")));
         QVERIFY(nested && nested->GetSubWindowTypeEntity());

@@ -9,6 +9,7 @@
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/entity/x_opengl_base_entity.h"
+#include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
 #include <QJsonArray>
@@ -390,12 +391,39 @@ void XWindowTypeEntity::SetSeriesEntity(XSeriesEntity* series)
     seriesEntity_ = series;
 }
 
+XWindowTypeEntity* XWindowTypeEntity::GetParentByWindowType() const
+{
+    const XWindowTypeEntity* current = this;
+    for (int depth = 0; depth < MAX_PARENT_DEPTH; ++depth) {
+        if (current->subWindowType_) {
+            current = current->subWindowType_->GetWindowTypeEntity();
+            if (!current) {
+                X_LOG_INFO << QStringLiteral("子模型父对象未设置");
+                return nullptr;
+            }
+        } else if (current->parent_) {
+            current = current->parent_;
+        } else {
+            return const_cast<XWindowTypeEntity*>(current);
+        }
+    }
+    return nullptr;
+}
+
+XDoorWindowEntity* XWindowTypeEntity::GetParentByDoorWindow() const
+{
+    XWindowTypeEntity* top = GetParentByWindowType();
+    if (!top) {
+        X_LOG_INFO << QStringLiteral("未知异常");
+        return nullptr;
+    }
+    return top->doorWindow_;
+}
+
 XSeriesEntity* XWindowTypeEntity::GetParentBySeries() const
 {
-    const XWindowTypeEntity* top = this;
-    for (int depth = 0; top->GetParentWindowType() && depth < MAX_PARENT_DEPTH; ++depth)
-        top = top->GetParentWindowType();
-    return top->seriesLink_;
+    XWindowTypeEntity* top = GetParentByWindowType();
+    return top ? top->seriesLink_ : nullptr;
 }
 
 XWindowTypeEntity* XWindowTypeEntity::GetParentWindowType() const

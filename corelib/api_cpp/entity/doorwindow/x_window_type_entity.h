@@ -194,6 +194,13 @@ public:
     // series (all referenced, not owned).
     XDoorWindowEntity* GetDoorWindowEntity() const { return doorWindow_; }
     void SetDoorWindowEntity(XDoorWindowEntity* doorWindow) { doorWindow_ = doorWindow; }
+    // Called by the door/window instance that takes this window type.
+    void SetParentByDw(XDoorWindowEntity* doorWindow) { doorWindow_ = doorWindow; }
+    // The outermost window type, up through sub window types; null (and a log line) when a sub
+    // window type on the way belongs to no window type.
+    XWindowTypeEntity* GetParentByWindowType() const;
+    // The door/window instance of the outermost window type.
+    XDoorWindowEntity* GetParentByDoorWindow() const;
     // The series whose window type list holds this window type (not owned).
     XSeriesEntity* GetParentSeries() const { return seriesLink_; }
     void SetParentSeries(XSeriesEntity* series) { seriesLink_ = series; }

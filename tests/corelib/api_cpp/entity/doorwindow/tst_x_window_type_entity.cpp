@@ -1,7 +1,10 @@
 // The window type record without a database: defaults, copying, loading, dotted writes, the stored
 // formula text, ordering and renaming of formulas, post parameters, edited dimensions and the
 // structure queries.
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_curve_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
@@ -10,6 +13,7 @@
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "x_test_database.h"
 #include <QtTest>
 #include <cmath>
 #include <limits>
@@ -610,6 +614,47 @@ private slots:
         QVERIFY(copy->GetId() != choice.GetId());
         QCOMPARE(copy->GetEntityState(), 0);
         QCOMPARE(XRepeatMaterialSelectEntity().GetProjectMaterialId(), NULL_STRING);
+    }
+
+    // door/window > top model > sub window type > middle model > sub window type > inner model
+    void nestedParentChain()
+    {
+        qav::entity::customer::XProjectEntity project;
+        qav::entity::customer::XEnterpriseEntity enterprise;
+        XDoorWindowEntity dw;
+        dw.SetProjectEntity(&project);
+        dw.SetEnterpriseEntity(&enterprise);
+        auto* top = new XWindowTypeEntity();
+        dw.SetWindowTypeEntity(top);
+        auto* outerSub = new XSubWindowTypeEntity(top->GetId(), QStringLiteral("mid"));
+        auto* middle = new XWindowTypeEntity();
+        outerSub->SetSubWindowTypeEntity(middle);
+        top->AppendSub(outerSub);
+        auto* innerSub = new XSubWindowTypeEntity(middle->GetId(), QStringLiteral("in"));
+        auto* inner = new XWindowTypeEntity();
+        innerSub->SetSubWindowTypeEntity(inner);
+        middle->AppendSub(innerSub);
+
+        QCOMPARE(inner->GetParentByWindowType(), top);
+        QCOMPARE(inner->GetParentByDoorWindow(), &dw);
+        QCOMPARE(inner->GetParentByProject(), &project);
+        QCOMPARE(inner->GetParentByEnterprise(), &enterprise);
+        QCOMPARE(top->GetParentByWindowType(), top);
+
+        // The middle sub window type loses its owner: the chain breaks with a log line.
+        qav::test::XStatementCounter log;
+        innerSub->SetWindowTypeEntity(nullptr);
+        QVERIFY(!inner->GetParentByWindowType());
+        QVERIFY(!inner->GetParentByDoorWindow());
+        QVERIFY(log.GetLogLines().join(QLatin1Char('\n')).contains(QStringLiteral("子模型父对象未设置")));
+        innerSub->SetWindowTypeEntity(middle);
+
+        // A new window type for the instance frees the old one.
+        QPointer<XWindowTypeEntity> old(top);
+        auto* replacement = new XWindowTypeEntity();
+        dw.SetWindowTypeEntity(replacement);
+        QVERIFY(old.isNull());
+        QCOMPARE(replacement->GetDoorWindowEntity(), &dw);
     }
 
     void jsonForm()

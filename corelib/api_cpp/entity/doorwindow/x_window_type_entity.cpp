@@ -10,6 +10,7 @@
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/entity/x_opengl_base_entity.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/tool/x_animation_function_tool.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
 #include <QJsonArray>
@@ -48,6 +49,7 @@ bool IsIdentityTarget(const QString& target)
 
 void XWindowTypeEntity::InitMembers()
 {
+    animationTool_ = std::make_unique<qav::core::XAnimationFunctionTool>(this, 30);
     SetEntityName(CAPTION);
     SetEditPrivilegesTypeList({EDIT_PRIVILEGE});
 }

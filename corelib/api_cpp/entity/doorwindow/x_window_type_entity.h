@@ -4,6 +4,11 @@
 #include <QHash>
 #include <QList>
 #include <QVector>
+#include <memory>
+
+namespace qav::core {
+class XAnimationFunctionTool;
+} // namespace qav::core
 
 namespace qav::entity::customer {
 class XEnterpriseEntity;
@@ -182,6 +187,8 @@ public:
                                                            qav::core::XInfo& info);
 
     // ---- run-time members
+    // The animation data of this window type (owned, frame rate 30).
+    qav::core::XAnimationFunctionTool* GetAnimationFunctionTool() const { return animationTool_.get(); }
     QHash<QString, QVariant>& GetFormulaParamHash() { return formulaParams_; }
     const QList<QString>& GetHiddenSubIdList() const { return hiddenSubIds_; }
     void SetHiddenSubIdList(const QList<QString>& ids) { hiddenSubIds_ = ids; }
@@ -258,6 +265,7 @@ private:
     QString formula_;
 
     QList<qav::core::XBaseEntity*> subs_;
+    std::unique_ptr<qav::core::XAnimationFunctionTool> animationTool_;
     QVector<XWT_Formula> formulas_;
     int scriptSort_ = 0;
     QVector<XWindowTypeParamEntity*> params_;

@@ -12,7 +12,7 @@ class QAV_CORE_API XWindowTypeService : public qav::core::XBaseService<qav::enti
 {
 public:
     // Nested models deeper than this are not loaded (the design view never nests that far).
-    static const int MAX_NESTING_DEPTH = 8;
+    static constexpr int MAX_NESTING_DEPTH = 8;
 
     ~XWindowTypeService() override;
     static XWindowTypeService& GetService();

@@ -13,6 +13,7 @@
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "api_cpp/tool/x_animation_function_tool.h"
 #include "x_test_database.h"
 #include <QtTest>
 #include <cmath>
@@ -655,6 +656,19 @@ private slots:
         dw.SetWindowTypeEntity(replacement);
         QVERIFY(old.isNull());
         QCOMPARE(replacement->GetDoorWindowEntity(), &dw);
+    }
+
+    void animationFrameRateIsClamped()
+    {
+        XWindowTypeEntity wt;
+        QCOMPARE(wt.GetAnimationFunctionTool()->GetFrame(), 30);
+        QCOMPARE(wt.GetAnimationFunctionTool()->GetWindowTypeEntity(), &wt);
+        for (const auto& [given, kept] : {std::pair<int, int>{0, 1}, {-5, 1}, {500, 120}, {120, 120}, {1, 1}}) {
+            XAnimationFunctionTool tool(&wt, given);
+            QCOMPARE(tool.GetFrame(), kept);
+        }
+        std::unique_ptr<XWindowTypeEntity> copy(wt.Clone());
+        QCOMPARE(copy->GetAnimationFunctionTool()->GetWindowTypeEntity(), copy.get());
     }
 
     void jsonForm()

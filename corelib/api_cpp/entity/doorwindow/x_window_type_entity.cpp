@@ -8,6 +8,7 @@
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/entity/x_opengl_base_entity.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_animation_function_tool.h"
@@ -85,7 +86,7 @@ XWindowTypeEntity::XWindowTypeEntity(const XWindowTypeEntity& other)
       yTranslation_(other.yTranslation_), luminance_(other.luminance_), contrast_(other.contrast_),
       sort_(other.sort_), formula_(other.formula_), formulas_(other.formulas_), hiddenSubIds_(other.hiddenSubIds_),
       doorWindow_(other.doorWindow_), parent_(other.parent_), subWindowType_(other.subWindowType_),
-      seriesLink_(other.seriesLink_), seriesEnterprise_(other.seriesEnterprise_)
+      seriesLink_(other.seriesLink_), semiFinished_(other.semiFinished_), seriesEnterprise_(other.seriesEnterprise_)
 {
     InitMembers();
     // Deleted sub-entities are left behind; deleted parameters are kept so that saving the copy
@@ -100,6 +101,11 @@ XWindowTypeEntity::XWindowTypeEntity(const XWindowTypeEntity& other)
     }
     for (XWindowTypeParamEntity* param : other.params_)
         params_.append(param->Clone());
+    for (qav::entity::produce::XSemiFinishedEntity* good : other.goods_) {
+        auto* clone = good->Clone();
+        clone->SetOwnerWindowType(this);
+        goods_.append(clone);
+    }
     if (other.seriesEntity_)
         seriesEntity_ = other.seriesEntity_->Clone();
 }
@@ -111,6 +117,8 @@ XWindowTypeEntity::~XWindowTypeEntity()
     subs_.clear();
     qDeleteAll(params_);
     params_.clear();
+    qDeleteAll(goods_);
+    goods_.clear();
 }
 
 #define X_WT_SETTER(Setter, Type, field, column)                                                               \
@@ -305,15 +313,20 @@ bool XWindowTypeEntity::SetPropertyValByFormula(const QString& target, const QVa
 bool XWindowTypeEntity::SaveChildren(XInfo& info)
 {
     if (GetEntityState() == 4) {
-        // The rows of stored parameters and sub-entities go with the window type's; those never
-        // written are only marked.
-        for (XWindowTypeParamEntity* param : params_) {
-            if (param->GetEntityState() == 0 || param->GetEntityState() == 4) {
-                param->SetEntityState(4);
+        // The rows of stored goods, parameters and sub-entities go with the window type's; those
+        // never written are only marked.
+        QVector<XBaseEntity*> records;
+        for (XBaseEntity* good : goods_)
+            records.append(good);
+        for (XBaseEntity* param : params_)
+            records.append(param);
+        for (XBaseEntity* record : records) {
+            if (record->GetEntityState() == 0 || record->GetEntityState() == 4) {
+                record->SetEntityState(4);
                 continue;
             }
-            param->SetEntityState(3);
-            if (!param->Save(info))
+            record->SetEntityState(3);
+            if (!record->Save(info))
                 return false;
         }
         for (XBaseEntity* sub : subs_) {
@@ -322,6 +335,10 @@ bool XWindowTypeEntity::SaveChildren(XInfo& info)
                 return false;
         }
         return true;
+    }
+    for (qav::entity::produce::XSemiFinishedEntity* good : goods_) {
+        if (!good->Save(info))
+            return false;
     }
     for (XWindowTypeParamEntity* param : params_) {
         if (!param->Save(info))
@@ -403,6 +420,12 @@ XWindowTypeEntity* XWindowTypeEntity::GetParentByWindowType() const
                 X_LOG_INFO << QStringLiteral("子模型父对象未设置");
                 return nullptr;
             }
+        } else if (current->semiFinished_) {
+            current = current->semiFinished_->GetOwnerWindowType();
+            if (!current) {
+                X_LOG_INFO << QStringLiteral("半成品父对象未设置");
+                return nullptr;
+            }
         } else if (current->parent_) {
             current = current->parent_;
         } else {
@@ -422,6 +445,81 @@ XDoorWindowEntity* XWindowTypeEntity::GetParentByDoorWindow() const
     return top->doorWindow_;
 }
 
+void XWindowTypeEntity::AppendSemiFinished(qav::entity::produce::XSemiFinishedEntity* good)
+{
+    good->SetOwnerWindowType(this);
+    good->SetWindowTypeId(GetId());
+    goods_.append(good);
+}
+
+void XWindowTypeEntity::AppendSemiFinishedList(const QVector<qav::entity::produce::XSemiFinishedEntity*>& goods)
+{
+    for (auto* good : goods) {
+        good->SetOwnerWindowType(this);
+        goods_.append(good);
+    }
+}
+
+void XWindowTypeEntity::SetSemiFinishedList(const QVector<qav::entity::produce::XSemiFinishedEntity*>& goods)
+{
+    // Only the old goods the new list does not hold are freed, so reusing some stays valid.
+    for (auto* old : goods_) {
+        if (!goods.contains(old))
+            delete old;
+    }
+    goods_.clear();
+    AppendSemiFinishedList(goods);
+}
+
+void XWindowTypeEntity::DelAllSemiFinished()
+{
+    for (auto* good : goods_)
+        good->SetEntityDel();
+}
+
+bool XWindowTypeEntity::DelSemiFinished(const QVariant& id, XInfo& info)
+{
+    for (auto* good : goods_) {
+        if (good->GetId() == id.toString()) {
+            good->SetEntityDel();
+            return true;
+        }
+    }
+    info.Append(10064);
+    return false;
+}
+
+bool XWindowTypeEntity::SetSemiFinishedPropertyValue(const QString& id, const QString& propertyName,
+                                                     const QVariant& value, XInfo& info)
+{
+    for (auto* good : goods_) {
+        if (good->GetId() == id)
+            return good->SetPropertyVal(propertyName, value, info);
+    }
+    info.Append(10105);
+    return false;
+}
+
+void XWindowTypeEntity::GetSemiFinishedListByRecursion(QVector<qav::entity::produce::XSemiFinishedEntity*>& goods,
+                                                       const QString& typeId)
+{
+    for (auto* good : goods_) {
+        good->SetAmound(1);
+        if (typeId.isEmpty() || good->GetTypeId() == typeId)
+            goods.append(good);
+    }
+    for (XBaseEntity* sub : subs_) {
+        auto* nested = qobject_cast<XSubWindowTypeEntity*>(sub);
+        if (!nested || nested->GetIsDelEntityState() || !nested->GetSubWindowTypeEntity() || nested->GetAmound() <= 0)
+            continue;
+        QVector<qav::entity::produce::XSemiFinishedEntity*> inner;
+        nested->GetSubWindowTypeEntity()->GetSemiFinishedListByRecursion(inner, typeId);
+        for (auto* good : inner)
+            good->SetAmound(good->GetAmound() * nested->GetAmound());
+        goods += inner;
+    }
+}
+
 XSeriesEntity* XWindowTypeEntity::GetParentBySeries() const
 {
     XWindowTypeEntity* top = GetParentByWindowType();
@@ -432,7 +530,9 @@ XWindowTypeEntity* XWindowTypeEntity::GetParentWindowType() const
 {
     if (parent_)
         return parent_;
-    return subWindowType_ ? subWindowType_->GetWindowTypeEntity() : nullptr;
+    if (subWindowType_)
+        return subWindowType_->GetWindowTypeEntity();
+    return semiFinished_ ? semiFinished_->GetOwnerWindowType() : nullptr;
 }
 
 qav::entity::customer::XEnterpriseEntity* XWindowTypeEntity::GetParentByEnterprise() const

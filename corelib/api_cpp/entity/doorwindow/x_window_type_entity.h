@@ -10,6 +10,10 @@ namespace qav::core {
 class XAnimationFunctionTool;
 } // namespace qav::core
 
+namespace qav::entity::produce {
+class XSemiFinishedEntity;
+} // namespace qav::entity::produce
+
 namespace qav::entity::customer {
 class XEnterpriseEntity;
 class XProjectEntity;
@@ -186,6 +190,25 @@ public:
     XWindowTypeEntity& GetParamChangedValueByTexturesParam(const QMap<QString, QVariant>& values,
                                                            qav::core::XInfo& info);
 
+    // ---- semi-finished goods (owned; each linked back to this window type)
+    void AppendSemiFinished(qav::entity::produce::XSemiFinishedEntity* good);
+    void AppendSemiFinishedList(const QVector<qav::entity::produce::XSemiFinishedEntity*>& goods);
+    // Takes the given goods; the old ones not among them are deleted.
+    void SetSemiFinishedList(const QVector<qav::entity::produce::XSemiFinishedEntity*>& goods);
+    QVector<qav::entity::produce::XSemiFinishedEntity*>& GetSemiFinishedList() { return goods_; }
+    int GetSemiFinishedCount() const { return goods_.size(); }
+    void DelAllSemiFinished();
+    bool DelSemiFinished(const QVariant& id, qav::core::XInfo& info);
+    bool SetSemiFinishedPropertyValue(const QString& id, const QString& propertyName, const QVariant& value,
+                                      qav::core::XInfo& info);
+    // The goods of this model (amount 1) and of its nested models (amount multiplied by the sub
+    // window types' amounts on the way), of one semi-finished type or all when `typeId` is empty.
+    void GetSemiFinishedListByRecursion(QVector<qav::entity::produce::XSemiFinishedEntity*>& goods,
+                                        const QString& typeId);
+    // For the model of a semi-finished good: that good (not owned).
+    qav::entity::produce::XSemiFinishedEntity* GetParentSemiFinished() const { return semiFinished_; }
+    void SetParentSemiFinished(qav::entity::produce::XSemiFinishedEntity* good) { semiFinished_ = good; }
+
     // ---- run-time members
     // The animation data of this window type (owned, frame rate 30).
     qav::core::XAnimationFunctionTool* GetAnimationFunctionTool() const { return animationTool_.get(); }
@@ -269,6 +292,7 @@ private:
     QVector<XWT_Formula> formulas_;
     int scriptSort_ = 0;
     QVector<XWindowTypeParamEntity*> params_;
+    QVector<qav::entity::produce::XSemiFinishedEntity*> goods_;
     QHash<QString, QVariant> formulaParams_;
     QList<QString> hiddenSubIds_;
     bool curIsLeftOrRight_ = false;
@@ -277,6 +301,7 @@ private:
     XWindowTypeEntity* parent_ = nullptr;                                 // not owned
     XSubWindowTypeEntity* subWindowType_ = nullptr;                       // not owned
     XSeriesEntity* seriesLink_ = nullptr;                                 // not owned
+    qav::entity::produce::XSemiFinishedEntity* semiFinished_ = nullptr;   // not owned
     XSeriesEntity* seriesEntity_ = nullptr;                               // owned
     qav::entity::customer::XEnterpriseEntity* seriesEnterprise_ = nullptr; // not owned
 };

@@ -6,6 +6,7 @@
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_geometric_tool.h"
 #include <QJsonArray>
@@ -398,6 +399,7 @@ void XWindowTypeEntity::Resetting()
         param->SetEntityDel();
     SetFormula(QString());
     formulas_.clear();
+    DelAllSemiFinished();
     SetAreaFormula(QString());
     SetSpecsFormula(QString());
 }

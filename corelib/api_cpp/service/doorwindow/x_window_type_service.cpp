@@ -7,6 +7,8 @@
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "api_cpp/entity/produce/x_semi_finished_entity.h"
+#include "api_cpp/service/produce/x_semi_finished_service.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/doorwindow/x_window_type_repository.h"
 #include "api_cpp/service/doorwindow/x_curve_service.h"
@@ -32,6 +34,7 @@ const QMap<QString, QVariant>& AllKeys()
 {
     static const QMap<QString, QVariant> keys{{QStringLiteral("pel"), true},
                                               {QStringLiteral("wtp"), true},
+                                              {QStringLiteral("sf"), true},
                                               {QStringLiteral("subWt"), true}};
     return keys;
 }
@@ -102,6 +105,18 @@ void XWindowTypeService::LoadRelations(const QList<XWindowTypeEntity*>& entities
     }
     if (params.contains(QStringLiteral("wtp")))
         AppendByOwner(entities, XWindowTypeParamService::GetService().GetAll(LINK, ids));
+    if (params.contains(QStringLiteral("sf"))) {
+        QList<qav::entity::produce::XSemiFinishedEntity*> goods =
+            qav::service::produce::XSemiFinishedService::GetService().GetAll(LINK, ids);
+        XRelationLoader::Distribute(entities, goods, LINK,
+                                    [](XWindowTypeEntity* owner, const QList<qav::entity::produce::XSemiFinishedEntity*>& own) {
+                                        QVector<qav::entity::produce::XSemiFinishedEntity*> list;
+                                        for (int i = own.size() - 1; i >= 0; --i)
+                                            list.append(own.at(i));
+                                        owner->SetSemiFinishedList(list);
+                                    });
+        qDeleteAll(goods);
+    }
     if (params.contains(QStringLiteral("subWt"))) {
         AppendByOwner(entities, XSubWindowTypeService::GetService().GetAll(LINK, ids));
         LoadNested(entities, params, ancestors, info);

@@ -18,12 +18,13 @@ public:
     static XWindowTypeService& GetService();
 
     using XBaseService::Get;
-    // The window type with everything it owns ("pel", "wtp", "subWt"); null when there is no row.
+    // The window type with everything it owns ("pel", "wtp", "sf", "subWt"); null when there is no row.
     qav::entity::doorwindow::XWindowTypeEntity* Get(const QString& id);
     // The same, with the refusals of the nested-model walk (cycles, depth) in `info`.
     qav::entity::doorwindow::XWindowTypeEntity* Get(const QString& id, qav::core::XInfo& info);
 
-    // Keys: "pel" outlines, points, separators and curves; "wtp" parameters; "subWt" sub window
+    // Keys: "pel" outlines, points, separators and curves; "wtp" parameters; "sf" semi-finished
+    // goods; "subWt" sub window
     // types with their nested models (loaded with the same keys); then the formula lists.
     void QueryParam(const QList<qav::entity::doorwindow::XWindowTypeEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;

@@ -13,6 +13,7 @@
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/tool/x_animation_function_tool.h"
 #include "x_test_database.h"
 #include <QtTest>
@@ -669,6 +670,44 @@ private slots:
         }
         std::unique_ptr<XWindowTypeEntity> copy(wt.Clone());
         QCOMPARE(copy->GetAnimationFunctionTool()->GetWindowTypeEntity(), copy.get());
+    }
+
+    // A good of the top model counts 1, a good of a nested model the sub window type's amount.
+    void semiFinishedGoodsWithAmounts()
+    {
+        using qav::entity::produce::XSemiFinishedEntity;
+        XWindowTypeEntity top;
+        auto* frame = new XSemiFinishedEntity(QStringLiteral("t"), top.GetId(), QStringLiteral("frame"));
+        top.AppendSemiFinished(frame);
+        auto* sub = new XSubWindowTypeEntity(top.GetId(), QStringLiteral("inner"));
+        sub->SetAmound(3);
+        auto* inner = new XWindowTypeEntity();
+        auto* sash = new XSemiFinishedEntity(QStringLiteral("t"), inner->GetId(), QStringLiteral("sash"));
+        inner->AppendSemiFinished(sash);
+        inner->AppendSemiFinished(new XSemiFinishedEntity(QStringLiteral("other"), inner->GetId(), QStringLiteral("x")));
+        sub->SetSubWindowTypeEntity(inner);
+        top.AppendSub(sub);
+
+        QVector<XSemiFinishedEntity*> goods;
+        top.GetSemiFinishedListByRecursion(goods, QStringLiteral("t"));
+        QCOMPARE(goods, (QVector<XSemiFinishedEntity*>{frame, sash}));
+        QCOMPARE(frame->GetAmound(), 1.0);
+        QCOMPARE(sash->GetAmound(), 3.0);
+        QCOMPARE(sash->GetOwnerWindowType(), inner);
+
+        // A new list that keeps a good must not free it; a copy holds its own goods.
+        auto* extra = new XSemiFinishedEntity(QStringLiteral("t"), top.GetId(), QStringLiteral("extra"));
+        top.SetSemiFinishedList({frame, extra});
+        QCOMPARE(top.GetSemiFinishedCount(), 2);
+        QCOMPARE(frame->GetName(), QStringLiteral("frame"));
+        std::unique_ptr<XWindowTypeEntity> copy(top.Clone());
+        QVERIFY(copy->GetSemiFinishedList().first() != frame);
+        QCOMPARE(copy->GetSemiFinishedList().first()->GetOwnerWindowType(), copy.get());
+        XInfo info;
+        QVERIFY(!top.DelSemiFinished(QStringLiteral("none"), info));
+        QCOMPARE(info.GetInfo(), XLanguage::Tr(10064));
+        QVERIFY(top.DelSemiFinished(extra->GetId(), info));
+        QVERIFY(extra->GetIsDelEntityState());
     }
 
     void jsonForm()

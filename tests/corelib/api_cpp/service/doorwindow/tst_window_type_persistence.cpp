@@ -8,6 +8,7 @@
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/service/doorwindow/x_sub_window_type_service.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
 #include "x_test_database.h"
@@ -23,9 +24,9 @@ namespace {
 enum class Store { Sqlite, MySql, Remote };
 
 const QStringList CLASSES{"XWindowTypeEntity", "XWindowTypeParamEntity", "XPolylineEntity", "XPolylinePointEntity",
-                          "XPolylineSepEntity", "XCurveEntity", "XSubWindowTypeEntity", "XSeriesEntity", "XRepeatMaterialSelectEntity"};
+                          "XPolylineSepEntity", "XCurveEntity", "XSubWindowTypeEntity", "XSeriesEntity", "XRepeatMaterialSelectEntity", "XSemiFinishedEntity"};
 const QStringList CHILD_TABLES{"tb_window_type_param", "tb_polyline", "tb_polyline_point", "tb_polyline_sep",
-                               "tb_sub_window_type"};
+                               "tb_sub_window_type", "tb_semi_finished"};
 
 std::unique_ptr<XWindowTypeEntity> Design(const QString& code)
 {
@@ -40,6 +41,8 @@ std::unique_ptr<XWindowTypeEntity> Design(const QString& code)
     wt->AppendSub(pl);
     wt->AppendSub(new XWindowTypeParamEntity(wt->GetId(), QStringLiteral("W"), 1200, QStringLiteral("宽")));
     wt->AppendSub(new XWindowTypeParamEntity(wt->GetId(), QStringLiteral("H"), 1000, QStringLiteral("高")));
+    wt->AppendSemiFinished(new qav::entity::produce::XSemiFinishedEntity(QStringLiteral("t1"), wt->GetId(), QStringLiteral("扇")));
+    wt->AppendSemiFinished(new qav::entity::produce::XSemiFinishedEntity(QStringLiteral("t2"), wt->GetId(), QStringLiteral("框")));
     wt->AppendFormula(QStringLiteral("PL1.x1=W"), false, 1, QStringLiteral("宽"));
     wt->AppendFormula(QStringLiteral("PL1.y2=H"), false, 2, QStringLiteral("高度\"引号\""));
     wt->InitListToFormula();
@@ -128,6 +131,13 @@ private slots:
         QCOMPARE(outline->GetPointList().at(2)->GetX(), 1200.0);
         QCOMPARE(outline->GetSepList().size(), 1);
         QCOMPARE(loaded->GetWtPolyline(false).size(), 1);
+        QStringList goods;
+        for (auto* good : loaded->GetSemiFinishedList()) {
+            QCOMPARE(good->GetOwnerWindowType(), loaded.get());
+            goods << good->GetName() + good->GetTypeId();
+        }
+        goods.sort();
+        QCOMPARE(goods, (QStringList{"扇t1", "框t2"}));
         QVERIFY(loaded->GetSeriesEntity());
         QCOMPARE(loaded->GetSeriesEntity()->GetRemark(), QStringLiteral("平开"));
 

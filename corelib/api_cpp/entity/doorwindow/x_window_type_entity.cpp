@@ -188,11 +188,13 @@ void XWindowTypeEntity::AppendSubByList(const QList<XBaseEntity*>& subs)
 
 QVector<XBaseEntity*> XWindowTypeEntity::GetSubList(bool isRecursive, bool isWithDeleted) const
 {
-    Q_UNUSED(isRecursive);
     QVector<XBaseEntity*> list;
     for (XBaseEntity* sub : subs_) {
-        if (isWithDeleted || !sub->GetIsDelEntityState())
-            list.append(sub);
+        if (!isWithDeleted && sub->GetIsDelEntityState())
+            continue;
+        list.append(sub);
+        if (isRecursive)
+            list += sub->GetSubList(true, isWithDeleted); // an outline lists its points and separators
     }
     return list;
 }

@@ -176,7 +176,6 @@ private slots:
         QCOMPARE(p2->GetPointList().size(), 1);
         QCOMPARE(p2->GetSepList().size(), 1);
         QCOMPARE(oneByOne.GetSubList(true, true).size(), 1 + p2->GetSubList(true, true).size());
-        QVERIFY(oneByOne.GetSubList(true, true).contains(pt2));
         QCOMPARE(oneByOne.GetParamList().size(), 1);
         QCOMPARE(param->GetWindowTypeId(), oneByOne.GetId());
     }

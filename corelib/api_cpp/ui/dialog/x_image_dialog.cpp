@@ -1,0 +1,116 @@
+// Dialog that shows one picture large and saves it at full size.
+#include "api_cpp/ui/dialog/x_image_dialog.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageWriter>
+#include <QLabel>
+#include <QMenu>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace qav::ui::dialog {
+
+using qav::core::XLanguage;
+
+XImageDialog::XImageDialog() : XImageDialog(nullptr, true) {}
+
+XImageDialog::XImageDialog(QWidget* parent, bool isRenderer) : XBaseDialog(parent), isRenderer(isRenderer)
+{
+    resize(600, 400);
+    layout = new QHBoxLayout(this);
+    imageLabel = new QLabel(this);
+    imageLabel->setAlignment(Qt::AlignCenter);
+    // The label may shrink below the picture shown in it, so that the window can be made smaller.
+    imageLabel->setMinimumSize(1, 1);
+    layout->addWidget(imageLabel);
+    setWindowTitle(XLanguage::Tr(790));
+    setStyleSheet(QStringLiteral("background-color:white;"));
+}
+
+XImageDialog::~XImageDialog() = default;
+
+// The off-screen window-type renderer is not part of the library yet: with the switch off this does
+// nothing, as it must; with it on the caller is told that the outline cannot be drawn.
+void XImageDialog::Update(qav::entity::doorwindow::XSlabMaterialEntity* entity)
+{
+    if (!isRenderer || !entity)
+        return;
+    qav::core::XInfo info(QStringLiteral("XImageDialog::Update: no off-screen renderer"));
+    info.SetError();
+    emit SendCommandInfo(info);
+}
+
+void XImageDialog::SetPixmap(const QPixmap& newPixmap)
+{
+    pixmap = newPixmap;
+    ShowScaled(size());
+}
+
+void XImageDialog::SetPixmap(const QPixmap* newPixmap)
+{
+    if (newPixmap)
+        SetPixmap(*newPixmap);
+}
+
+QPixmap XImageDialog::GetShownPixmap() const
+{
+    return imageLabel->pixmap(Qt::ReturnByValue);
+}
+
+void XImageDialog::ShowScaled(const QSize& target)
+{
+    if (pixmap.isNull() || target.isEmpty()) {
+        imageLabel->setPixmap(pixmap);
+        return;
+    }
+    imageLabel->setPixmap(pixmap.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void XImageDialog::resizeEvent(QResizeEvent* event)
+{
+    XBaseDialog::resizeEvent(event);
+    ShowScaled(imageLabel->size());
+}
+
+void XImageDialog::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    QAction* download = menu.addAction(XLanguage::Tr(1132));
+    connect(download, &QAction::triggered, this, &XImageDialog::OnDownloadImg);
+    qav::ui::custom::XModalHook::ExecMenu(&menu, event->globalPos());
+}
+
+// A name without a suffix, or with one that no image writer knows, gets ".png", so that the format
+// is always known; the file is written whole or not at all, and a failure is told to the user.
+void XImageDialog::OnDownloadImg()
+{
+    QString fileName = qav::ui::custom::XModalHook::GetSaveFileName(
+        this, XLanguage::Tr(10329), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+        XLanguage::Tr(1) + QStringLiteral("(*.jpg *.png)"));
+    if (fileName.isEmpty())
+        return;
+    const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
+    if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix))
+        fileName += QStringLiteral(".png");
+
+    QSaveFile file(fileName);
+    QString error;
+    if (!file.open(QIODevice::WriteOnly))
+        error = file.errorString();
+    else if (!pixmap.save(&file, QFileInfo(fileName).suffix().toLower().toLatin1().constData()))
+        error = QStringLiteral("image encoding failed");
+    else if (!file.commit())
+        error = file.errorString();
+    if (error.isEmpty())
+        return;
+    file.cancelWriting();
+    qav::core::XInfo info(XLanguage::Tr(1132) + QStringLiteral(": ") + fileName + QStringLiteral(" (") + error +
+                          QStringLiteral(")"));
+    info.SetError();
+    emit SendCommandInfo(info);
+}
+
+} // namespace qav::ui::dialog

@@ -1,0 +1,51 @@
+// Dialog that shows one picture large and saves it at full size.
+#pragma once
+#include "api_cpp/ui/dialog/x_base_dialog.h"
+#include <QPixmap>
+
+class QHBoxLayout;
+class QLabel;
+
+namespace qav::entity::doorwindow {
+class XSlabMaterialEntity;
+}
+
+namespace qav::ui::dialog {
+
+// Keeps the picture at full size and shows it scaled to the window; its context menu saves the
+// full-size picture.
+class QAV_CORE_API XImageDialog : public XBaseDialog
+{
+    Q_OBJECT
+public:
+    XImageDialog();
+    XImageDialog(QWidget* parent, bool isRenderer);
+    ~XImageDialog() override;
+
+    void SetPixmap(const QPixmap& pixmap);
+    // A null pointer changes nothing.
+    void SetPixmap(const QPixmap* pixmap);
+    const QPixmap& GetPixmap() const { return pixmap; }
+    // The picture as it is shown now.
+    QPixmap GetShownPixmap() const;
+    // Draws the outline of a sheet material; nothing without the renderer.
+    void Update(qav::entity::doorwindow::XSlabMaterialEntity* entity);
+    bool GetIsRenderer() const { return isRenderer; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private slots:
+    void OnDownloadImg();
+
+private:
+    void ShowScaled(const QSize& size);
+
+    QHBoxLayout* layout = nullptr;
+    QLabel* imageLabel = nullptr;
+    QPixmap pixmap;
+    bool isRenderer = false;
+};
+
+} // namespace qav::ui::dialog

@@ -20,12 +20,12 @@ XImageDialog::XImageDialog() : XImageDialog(nullptr, true) {}
 XImageDialog::XImageDialog(QWidget* parent, bool isRenderer) : XBaseDialog(parent), isRenderer(isRenderer)
 {
     resize(600, 400);
-    layout = new QHBoxLayout(this);
+    mainLayout = new QHBoxLayout(this);
     imageLabel = new QLabel(this);
     imageLabel->setAlignment(Qt::AlignCenter);
     // The label may shrink below the picture shown in it, so that the window can be made smaller.
     imageLabel->setMinimumSize(1, 1);
-    layout->addWidget(imageLabel);
+    mainLayout->addWidget(imageLabel);
     setWindowTitle(XLanguage::Tr(790));
     setStyleSheet(QStringLiteral("background-color:white;"));
 }

@@ -42,7 +42,7 @@ private slots:
 private:
     void ShowScaled(const QSize& size);
 
-    QHBoxLayout* layout = nullptr;
+    QHBoxLayout* mainLayout = nullptr;
     QLabel* imageLabel = nullptr;
     QPixmap pixmap;
     bool isRenderer = false;

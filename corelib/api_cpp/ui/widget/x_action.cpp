@@ -12,7 +12,7 @@ XAction::XAction(const QIcon& icon, const QIcon& checkedTrueIcon, const QString&
 
 XAction::XAction(const QIcon& icon, const QString& text, qav::core::XCommandOrigin origin,
                  qav::core::XCommandType type, QObject* parent)
-    : QAction(icon, text, parent), commandOrigin(origin), commandType(type), icon(icon)
+    : QAction(icon, text, parent), commandOrigin(origin), commandType(type), uncheckedIcon(icon)
 {
 }
 
@@ -57,7 +57,7 @@ void XAction::OnToggled(bool checked)
 {
     if (!isCheckable())
         return;
-    setIcon(checked ? checkedTrueIcon : icon);
+    setIcon(checked ? checkedTrueIcon : uncheckedIcon);
 }
 
 } // namespace qav::ui::custom

@@ -63,7 +63,7 @@ private:
     qav::core::XHelpType helpType = 1;
     QMap<QString, QVariant> paramMap;
     QIcon checkedTrueIcon;
-    QIcon icon;
+    QIcon uncheckedIcon; // the construction icon
 };
 
 } // namespace qav::ui::custom

@@ -15,12 +15,12 @@ XEnhanceImageListWidget::XEnhanceImageListWidget(QWidget* parent, const QString&
                                                  bool isDragSort)
     : QWidget(parent)
 {
-    layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    QVBoxLayout* target = layout;
+    mainLayout = new QVBoxLayout(this);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* target = mainLayout;
     if (hasGroupBox) {
         groupBox = new QGroupBox(title, this);
-        layout->addWidget(groupBox);
+        mainLayout->addWidget(groupBox);
         groupBoxLayout = new QVBoxLayout(groupBox);
         target = groupBoxLayout;
     }

@@ -32,7 +32,7 @@ private slots:
     void OnAddClicked(bool checked = false);
 
 private:
-    QVBoxLayout* layout = nullptr;
+    QVBoxLayout* mainLayout = nullptr;
     QGroupBox* groupBox = nullptr;
     QVBoxLayout* groupBoxLayout = nullptr;
     QHBoxLayout* buttonLayout = nullptr;

@@ -16,13 +16,13 @@ XImageListItemFrame::XImageListItemFrame(const QString& id, const QPixmap& pixma
 {
     setMouseTracking(true);
     setMinimumSize(300, 100);
-    layout = new QHBoxLayout(this);
+    mainLayout = new QHBoxLayout(this);
     imageLabel = new XImageLabel(pixmap, 100, 100, this);
-    layout->addWidget(imageLabel, 1);
+    mainLayout->addWidget(imageLabel, 1);
     imageLabel->installEventFilter(this);
 
     textLayout = new QVBoxLayout;
-    layout->addLayout(textLayout, 3);
+    mainLayout->addLayout(textLayout, 3);
     auto addLabel = [this](const QString& text) {
         auto* label = new QLabel(text, this);
         textLayout->addWidget(label);

@@ -44,7 +44,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QHBoxLayout* layout = nullptr;
+    QHBoxLayout* mainLayout = nullptr;
     XImageLabel* imageLabel = nullptr;
     QVBoxLayout* textLayout = nullptr;
     QLabel* titleLabel = nullptr;

@@ -20,9 +20,9 @@ using qav::core::XLanguage;
 XImageListView::XImageListView(bool isMenu, bool isEdit, bool isMultiSelect, bool isDragSort, QWidget* parent)
     : QListView(parent), isMenu(isMenu), isEdit(isEdit), isMultiSelect(isMultiSelect)
 {
-    model = new XImageListItemModel(this);
-    connect(model, &XImageListItemModel::SendItemLabelChanged, this, &XImageListView::OnItemLabelChanged);
-    setModel(model);
+    imageModel = new XImageListItemModel(this);
+    connect(imageModel, &XImageListItemModel::SendItemLabelChanged, this, &XImageListView::OnItemLabelChanged);
+    setModel(imageModel);
     setViewMode(QListView::IconMode);
     setFlow(QListView::LeftToRight);
     setSpacing(10);
@@ -57,14 +57,14 @@ XImageListView::~XImageListView() = default;
 
 void XImageListView::InsertData(int row, const XILIM_Data& record)
 {
-    model->InsertData(row, record);
+    imageModel->InsertData(row, record);
     if (record.isSelected)
         Select(QVector<XILIM_Data>{record});
 }
 
 void XImageListView::InsertData(int row, const QVector<XILIM_Data>& records)
 {
-    model->InsertData(row, records);
+    imageModel->InsertData(row, records);
     Select(records);
 }
 
@@ -79,17 +79,17 @@ void XImageListView::InsertData(int row, const QString& id, const QPixmap& pixma
 
 void XImageListView::UpdateAll(const QVector<XILIM_Data>& records)
 {
-    model->UpdateAll(records);
+    imageModel->UpdateAll(records);
     Select(records);
 }
 
-void XImageListView::RemoveData(const QString& id) { model->RemoveData(id); }
-void XImageListView::RemoveAllData() { model->RemoveAllData(); }
-void XImageListView::SetItemPixmap(const QString& id, const QPixmap& pixmap) { model->SetItemPixmap(id, pixmap); }
-void XImageListView::SetImageSize(const QSize& size) { model->SetImageSize(size); }
-QSize XImageListView::GetImageSize() const { return model->GetImageSize(); }
-QList<QVariant> XImageListView::GetAllIdList() const { return model->GetAllIdList(); }
-QList<QVariant> XImageListView::GetAllSelectedIdList() const { return model->GetAllSelectedIdList(); }
+void XImageListView::RemoveData(const QString& id) { imageModel->RemoveData(id); }
+void XImageListView::RemoveAllData() { imageModel->RemoveAllData(); }
+void XImageListView::SetItemPixmap(const QString& id, const QPixmap& pixmap) { imageModel->SetItemPixmap(id, pixmap); }
+void XImageListView::SetImageSize(const QSize& size) { imageModel->SetImageSize(size); }
+QSize XImageListView::GetImageSize() const { return imageModel->GetImageSize(); }
+QList<QVariant> XImageListView::GetAllIdList() const { return imageModel->GetAllIdList(); }
+QList<QVariant> XImageListView::GetAllSelectedIdList() const { return imageModel->GetAllSelectedIdList(); }
 
 void XImageListView::Select(const QVector<XILIM_Data>& records)
 {
@@ -97,7 +97,7 @@ void XImageListView::Select(const QVector<XILIM_Data>& records)
     for (const XILIM_Data& record : records) {
         if (!record.isSelected)
             continue;
-        const QModelIndex index = model->GetIndex(record.id);
+        const QModelIndex index = imageModel->GetIndex(record.id);
         if (index.isValid())
             selection.select(index, index);
         else
@@ -111,7 +111,7 @@ void XImageListView::Select(const QList<QVariant>& ids)
 {
     QItemSelection selection;
     for (const QVariant& id : ids) {
-        const QModelIndex index = model->GetIndex(id.toString());
+        const QModelIndex index = imageModel->GetIndex(id.toString());
         if (index.isValid())
             selection.select(index, index);
     }
@@ -122,7 +122,7 @@ void XImageListView::Select(const QList<QVariant>& ids)
 int XImageListView::Screen(const QString& text)
 {
     int shown = 0;
-    const QVector<XILIM_Data>& records = model->GetDataVector();
+    const QVector<XILIM_Data>& records = imageModel->GetDataVector();
     for (int row = 0; row < records.size(); ++row) {
         setRowHidden(row, false);
         const XILIM_Data& record = records.at(row);
@@ -172,7 +172,7 @@ void XImageListView::AppendMenu(const QStringList& texts)
 void XImageListView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
     QListView::selectionChanged(selected, deselected);
-    model->SetSelection(selected.indexes(), deselected.indexes());
+    imageModel->SetSelection(selected.indexes(), deselected.indexes());
 }
 
 void XImageListView::OnItemLabelChanged(const QString& id, const QString& text)
@@ -194,7 +194,7 @@ void XImageListView::OnMenuTriggered(QAction* action)
 {
     if (!menuIndex.isValid())
         return;
-    const QString id = model->GetId(menuIndex);
+    const QString id = imageModel->GetId(menuIndex);
     if (action->text() == XLanguage::Tr(77)) {
         XMessageBox box(XLanguage::Tr(18), XLanguage::Tr(10022), QString(), false, this);
         if (XModalHook::Exec(&box) == QMessageBox::Yes)
@@ -207,14 +207,14 @@ void XImageListView::OnMenuTriggered(QAction* action)
 void XImageListView::OnDoubleClicked(const QModelIndex& index)
 {
     if (index.isValid())
-        emit DoubleEntityClicked(model->GetId(index));
+        emit DoubleEntityClicked(imageModel->GetId(index));
 }
 
 void XImageListView::OnClicked(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
-    const XILIM_Data record = model->GetData(index);
+    const XILIM_Data record = imageModel->GetData(index);
     if (record.id != QStringLiteral("Null|*&Null"))
         emit SendSelect(record.id, record.isSelected);
 }
@@ -224,7 +224,7 @@ void XImageListView::OnPressed(const QModelIndex& index)
     if (!isDrag || !index.isValid() || dragKey.isEmpty())
         return;
     auto* mime = new QMimeData;
-    mime->setText(qav::core::XJsonTool::JsonObjectToString(QJsonObject{{dragKey, model->GetId(index)}}));
+    mime->setText(qav::core::XJsonTool::JsonObjectToString(QJsonObject{{dragKey, imageModel->GetId(index)}}));
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     XModalHook::ExecDrag(drag, Qt::MoveAction, Qt::MoveAction);
@@ -238,9 +238,9 @@ void XImageListView::dropEvent(QDropEvent* event)
         return;
     QList<QString> ids;
     QList<QRect> rects;
-    for (int row = 0; row < model->GetCount(); ++row) {
-        ids.append(model->GetId(model->GetIndex(row)));
-        rects.append(visualRect(model->GetIndex(row)));
+    for (int row = 0; row < imageModel->GetCount(); ++row) {
+        ids.append(imageModel->GetId(imageModel->GetIndex(row)));
+        rects.append(visualRect(imageModel->GetIndex(row)));
     }
     emit SendSort(GetSortMap(ids, rects, current.row(), event->pos()));
 }

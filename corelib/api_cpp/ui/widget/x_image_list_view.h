@@ -54,7 +54,7 @@ public:
     const QString& GetDragKey() const { return dragKey; }
     void AppendParam(QString key, QVariant value) { paramMap.insert(key, value); }
     const QMap<QString, QVariant>& GetParamMap() const { return paramMap; }
-    XImageListItemModel* GetModel() const { return model; }
+    XImageListItemModel* GetModel() const { return imageModel; }
 
     // The order of ids that a drop of the row `movedRow` with its top-left corner at `dropPos`
     // makes of items laid out in `rects` (one per row): each id mapped to its new position.
@@ -89,7 +89,7 @@ private:
     bool isMultiSelect = false;
     bool isDrag = false;
     QString dragKey;
-    XImageListItemModel* model = nullptr; // child of the view
+    XImageListItemModel* imageModel = nullptr; // child of the view
     QMenu* menu = nullptr;                // child of the view
     QMap<QString, QVariant> paramMap;
     // The item under the position where the menu was asked for: a menu opened near a screen edge

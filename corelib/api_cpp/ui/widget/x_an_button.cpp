@@ -5,7 +5,12 @@
 
 namespace qav::ui::custom {
 
-XAnButton::XAnButton(QColor color, QWidget* parent) : QPushButton(parent), color(color) {}
+XAnButton::XAnButton(QColor color, QWidget* parent) : QPushButton(parent), color(color)
+{
+    // The signal's argument type by name, for queued connections and recorders of the signal.
+    static const int stateId = qRegisterMetaType<AnState>("qav::ui::custom::XAnButton::AnState");
+    Q_UNUSED(stateId)
+}
 
 void XAnButton::enterEvent(QEvent*) { iconState = 1; }
 

@@ -20,6 +20,9 @@ using qav::core::XLanguage;
 XImageListView::XImageListView(bool isMenu, bool isEdit, bool isMultiSelect, bool isDragSort, QWidget* parent)
     : QListView(parent), isMenu(isMenu), isEdit(isEdit), isMultiSelect(isMultiSelect)
 {
+    // The sort signal's argument type, for queued connections and recorders of the signal.
+    static const int sortMapId = qRegisterMetaType<QMap<QString, int>>("QMap<QString,int>");
+    Q_UNUSED(sortMapId)
     imageModel = new XImageListItemModel(this);
     connect(imageModel, &XImageListItemModel::SendItemLabelChanged, this, &XImageListView::OnItemLabelChanged);
     setModel(imageModel);

@@ -43,6 +43,9 @@ XToolButton::XToolButton(const QIcon& icon, const QIcon& checkedTrueIcon, const 
 void XToolButton::Init(const QIcon& icon, const QString& text, qav::core::XCommandType type,
                        qav::core::XHelpType helpType)
 {
+    // The signal's argument type by name, for queued connections and recorders of the signal.
+    static const int helpTypeId = qRegisterMetaType<qav::core::XHelpType>("qav::core::XHelpType");
+    Q_UNUSED(helpTypeId)
     action = new XAction(icon, text, 1, type, this);
     action->SetHelpType(helpType);
     setDefaultAction(action);

@@ -15,6 +15,8 @@ const XTreeWidgetItem::ItemType ENTITY_ITEM = 1001;
 
 XTreeWidget::XTreeWidget(QWidget* parent) : QTreeWidget(parent)
 {
+    static const int helpTypeId = qRegisterMetaType<qav::core::XHelpType>("qav::core::XHelpType");
+    Q_UNUSED(helpTypeId)
     setHeaderHidden(true);
     setExpandsOnDoubleClick(false);
     setMouseTracking(true);

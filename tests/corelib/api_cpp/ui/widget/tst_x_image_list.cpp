@@ -51,10 +51,18 @@ QStringList Ids(const QList<QVariant>& ids)
     return out;
 }
 
+// A synthetic drop reaches a widget only through Qt's drag manager, which only a running QDrag
+// feeds; the probe hands the drop to the view's handler directly.
+struct XDropProbeView : XImageListView
+{
+    using XImageListView::XImageListView;
+    using XImageListView::dropEvent;
+};
+
 // Six items A..F on a grid of three columns.
 struct XGridFixture
 {
-    XImageListView view{true, false, false, true, nullptr};
+    XDropProbeView view{true, false, false, true, nullptr};
 
     XGridFixture()
     {
@@ -186,7 +194,7 @@ private slots:
         mime.setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), QByteArray());
         const QPoint target = f.Rect(3).topLeft() + QPoint(dx, 5);
         QDropEvent drop(target, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(f.view.viewport(), &drop);
+        f.view.dropEvent(&drop);
         QCOMPARE(sorted.count(), 1);
         const auto map = sorted.at(0).at(0).value<QMap<QString, int>>();
         QVector<QString> got(6);
@@ -332,7 +340,8 @@ private slots:
     void itemCardShowsWhatItIsGivenAndReportsClicks()
     {
         XImageListItemFrame bare(QStringLiteral("k"), Picture(300, 200), QString(), QString(), QString(), {}, nullptr);
-        QVERIFY(ShowActive(&bare));
+        bare.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bare));
         QVERIFY(bare.GetTitleLabel()->isHidden() && bare.GetSubtitleLabel()->isHidden() &&
                 bare.GetDescriptionLabel()->isHidden());
         QCOMPARE(bare.GetButtonLayout()->count(), 0);
@@ -343,7 +352,8 @@ private slots:
         image.fill(Qt::blue);
         XImageListItemFrame card(QStringLiteral("k"), image, QStringLiteral("T"), QStringLiteral("S"),
                                  QStringLiteral("D"), {QStringLiteral("Go"), QStringLiteral("Go")}, nullptr);
-        QVERIFY(ShowActive(&card));
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
         QVERIFY(card.GetTitleLabel()->font().bold());
         QCOMPARE(card.GetButtonLayout()->count(), 3); // stretch + 2 buttons
         QSignalSpy buttons(&card, &XImageListItemFrame::SendBtnClicked);

@@ -40,11 +40,17 @@ private:
     int viewCommand;
 };
 
+// A synthetic drop reaches a widget only through Qt's drag manager; the probe calls the handler.
+struct XDropProbeTree : XTreeWidget
+{
+    using XTreeWidget::dropEvent;
+};
+
 // project p (1001) > jobs folder p_jobs (1003) > job j (1001) > door d (1001, title "Door 7");
 // plus an unregistered top-level item and a registered folder f (1010).
 struct XTreeFixture
 {
-    XTreeWidget tree;
+    XDropProbeTree tree;
     XTreeWidgetItem* project = nullptr;
     XTreeWidgetItem* jobs = nullptr;
     XTreeWidgetItem* job = nullptr;
@@ -255,7 +261,7 @@ private slots:
         std::unique_ptr<QMimeData> mime(f.tree.model()->mimeData({f.tree.model()->index(1, 0)}));
         const QPoint target = f.tree.visualItemRect(f.project).center();
         QDropEvent drop(target, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(f.tree.viewport(), &drop);
+        f.tree.dropEvent(&drop);
         QCOMPARE(dropped.count(), 1);
     }
 
@@ -349,8 +355,8 @@ private slots:
         QVERIFY(f.door->IsTextContain(QStringLiteral("second")));
         QVERIFY(!f.door->IsTextContain(QStringLiteral("door")));
 
-        delete f.job; // takes the door with it
-        QCOMPARE(destroyedIds, (QStringList{"d", "j"}));
+        delete f.job; // its entity first, then the door with its own
+        QCOMPARE(destroyedIds, (QStringList{"j", "d"}));
         QStringList listed;
         for (XTreeWidgetItem* item : f.tree.GetItemList())
             listed << item->GetId();

@@ -8,6 +8,10 @@ namespace qav::entity::ui {
 class XUiConfigEntity;
 }
 
+namespace qav::ui::custom {
+class XOpenglParam;
+}
+
 namespace qav::service::ui {
 
 // Process-wide settings service; so far only its singleton and its cache of setting rows.
@@ -16,6 +20,11 @@ class QAV_CORE_API XUiConfigService : public QObject
     Q_OBJECT
 public:
     static XUiConfigService* GetService();
+
+    // Fills the view parameters of an OpenGL view from the user's settings. Setting 58 "创建模型图元线宽
+    // （默认线宽）" gives the default line width of drawing elements (default 1.0); no setting rows are
+    // stored yet, so the defaults apply.
+    void InitOpenglParam(qav::ui::custom::XOpenglParam* param);
 
 private:
     XUiConfigService();

@@ -1,6 +1,10 @@
 // Dialog that shows one picture large and saves it at full size.
 #include "api_cpp/ui/dialog/x_image_dialog.h"
+#include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/ui/opengl/x_opengl_es20_image.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include <QContextMenuEvent>
 #include <QFileInfo>
@@ -28,19 +32,31 @@ XImageDialog::XImageDialog(QWidget* parent, bool isRenderer) : XBaseDialog(paren
     mainLayout->addWidget(imageLabel);
     setWindowTitle(XLanguage::Tr(790));
     setStyleSheet(QStringLiteral("background-color:white;"));
+    if (isRenderer) {
+        renderer = std::make_unique<qav::ui::custom::XOpenglEs20Image>(nullptr);
+        uiConfigService->InitOpenglParam(renderer->GetOpenglParam());
+        // Outlines are drawn bold whatever the setting says, so that they stay visible when scaled down.
+        renderer->GetOpenglParam()->lineWidth = 5.0;
+    }
 }
 
 XImageDialog::~XImageDialog() = default;
 
-// The off-screen window-type renderer is not part of the library yet: with the switch off this does
-// nothing, as it must; with it on the caller is told that the outline cannot be drawn.
 void XImageDialog::Update(qav::entity::doorwindow::XSlabMaterialEntity* entity)
 {
-    if (!isRenderer || !entity)
+    if (!renderer || !entity)
         return;
-    qav::core::XInfo info(QStringLiteral("XImageDialog::Update: no off-screen renderer"));
-    info.SetError();
-    emit SendCommandInfo(info);
+    qav::entity::doorwindow::XWindowTypeEntity windowType;
+    windowType.AppendSubByList(entity->GetAloneSubEntityList()); // the window type owns them
+    renderer->SetWindowTypeEntity(&windowType);
+    QImage image;
+    qav::core::XInfo info;
+    const bool drawn = renderer->GetImage(image, QSize(2000, 2000), info);
+    renderer->SetWindowTypeEntity(nullptr);
+    if (drawn)
+        SetPixmap(QPixmap::fromImage(image));
+    else
+        emit SendCommandInfo(info);
 }
 
 void XImageDialog::SetPixmap(const QPixmap& newPixmap)

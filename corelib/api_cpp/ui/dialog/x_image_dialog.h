@@ -2,6 +2,7 @@
 #pragma once
 #include "api_cpp/ui/dialog/x_base_dialog.h"
 #include <QPixmap>
+#include <memory>
 
 class QHBoxLayout;
 class QLabel;
@@ -10,10 +11,14 @@ namespace qav::entity::doorwindow {
 class XSlabMaterialEntity;
 }
 
+namespace qav::ui::custom {
+class XOpenglEs20Image;
+}
+
 namespace qav::ui::dialog {
 
 // Keeps the picture at full size and shows it scaled to the window; its context menu saves the
-// full-size picture.
+// full-size picture. With the renderer switch on it draws a sheet material's outline off screen.
 class QAV_CORE_API XImageDialog : public XBaseDialog
 {
     Q_OBJECT
@@ -31,6 +36,8 @@ public:
     // Draws the outline of a sheet material; nothing without the renderer.
     void Update(qav::entity::doorwindow::XSlabMaterialEntity* entity);
     bool GetIsRenderer() const { return isRenderer; }
+    // The off-screen renderer; null with the switch off.
+    qav::ui::custom::XOpenglEs20Image* GetRenderer() const { return renderer.get(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -46,6 +53,7 @@ private:
     QLabel* imageLabel = nullptr;
     QPixmap pixmap;
     bool isRenderer = false;
+    std::unique_ptr<qav::ui::custom::XOpenglEs20Image> renderer;
 };
 
 } // namespace qav::ui::dialog

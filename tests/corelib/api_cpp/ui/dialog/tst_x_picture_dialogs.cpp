@@ -1,7 +1,11 @@
 // Image preview dialog and media viewer dialog: real windows on Xvfb, file dialog and menu answered
 // through the modal hook.
 #include "../x_ui_test_support.h"
+#include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_straight_line_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/ui/opengl/x_opengl_es20_image.h"
 #include "api_cpp/ui/dialog/x_image_dialog.h"
 #include "api_cpp/ui/dialog/x_multi_media_dialog.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
@@ -10,6 +14,7 @@
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QMovie>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -140,6 +145,76 @@ private slots:
         dialog.Update(nullptr);
         QCOMPARE(info.count(), 0);
         QCOMPARE(ShownImage(dialog), before);
+    }
+
+    void rendererDrawsWindowTypesOffScreen()
+    {
+        qav::ui::custom::XOpenglEs20Image renderer;
+        QImage image;
+        qav::core::XInfo info;
+        QVERIFY(!renderer.GetImage(image, QSize(100, 100), info)); // no window type
+        QCOMPARE(info.GetType(), 1);
+
+        qav::entity::doorwindow::XWindowTypeEntity windowType;
+        windowType.AppendSubByList({new qav::entity::doorwindow::XStraightLineEntity(
+                                        QString(), QVector3D(0, 0, 0), QVector3D(1000, 0, 0)),
+                                    new qav::entity::doorwindow::XStraightLineEntity(
+                                        QString(), QVector3D(0, 0, 0), QVector3D(0, 1000, 0))});
+        renderer.SetWindowTypeEntity(&windowType);
+        renderer.GetOpenglParam()->lineWidth = 5.0;
+        QVERIFY(renderer.GetImage(image, QSize(200, 200), info));
+        QCOMPARE(image.size(), QSize(200, 200));
+        // 1000 x 1000 fitted with a margin of 10: the x axis along y = 190, the y axis along x = 10.
+        const QColor black(0, 0, 0);
+        for (int dy : {-2, 0, 2})
+            QCOMPARE(image.pixelColor(100, 190 + dy), black);
+        QCOMPARE(image.pixelColor(10, 100), black);
+        QCOMPARE(image.pixelColor(100, 184), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(100, 100), QColor(Qt::white));
+    }
+
+    void rendererDialogDrawsBoldAndShowsTheResult()
+    {
+        XImageDialog plain(nullptr, false);
+        QVERIFY(!plain.GetRenderer());
+        XImageDialog dialog;
+        QVERIFY(dialog.GetIsRenderer() && dialog.GetRenderer());
+        QCOMPARE(dialog.GetRenderer()->GetOpenglParam()->lineWidth, 5.0);
+        QSignalSpy info(&dialog, &XImageDialog::SendCommandInfo);
+        qav::entity::doorwindow::XSlabMaterialEntity sheet;
+        dialog.Update(&sheet); // a sheet without an irregular outline: an empty drawing
+        QCOMPARE(info.count(), 0);
+        QCOMPARE(dialog.GetPixmap().size(), QSize(2000, 2000));
+        QCOMPARE(dialog.GetPixmap().toImage().pixelColor(1000, 1000), QColor(Qt::white));
+    }
+
+    // Runs itself again without OpenGL (xcb without a GL integration), where drawing must fail.
+    void renderFailureIsReportedAndKeepsThePicture()
+    {
+        if (qEnvironmentVariableIsEmpty("QAV_TEST_NO_GL_CHILD")) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QAV_TEST_NO_GL_CHILD"), QStringLiteral("1"));
+            env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+            child.setProcessEnvironment(env);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("renderFailureIsReportedAndKeepsThePicture")});
+            QVERIFY(child.waitForFinished(120000));
+            const QString output = QString::fromUtf8(child.readAllStandardOutput());
+            QVERIFY2(child.exitCode() == 0, qPrintable(output + child.readAllStandardError()));
+            QVERIFY(output.contains(QStringLiteral("PASS   : TestXPictureDialogs::renderFailureIsReportedAndKeepsThePicture()")));
+            return;
+        }
+        XImageDialog dialog;
+        const QPixmap picture = NoisePicture(40, 30);
+        dialog.SetPixmap(picture);
+        QList<int> types;
+        connect(&dialog, &XImageDialog::SendCommandInfo, this,
+                [&types](qav::core::XInfo& info) { types << info.GetType(); });
+        qav::entity::doorwindow::XSlabMaterialEntity sheet;
+        dialog.Update(&sheet);
+        QCOMPARE(types, QList<int>{1});
+        QCOMPARE(dialog.GetPixmap().toImage(), picture.toImage());
     }
 
     void mediaSuffixes_data()

@@ -24,17 +24,14 @@ XHandQuery::~XHandQuery() = default;
 
 QString XHandQuery::Escape(const QString& text)
 {
-    QString escaped = text;
-    // MySQL reads a backslash in a literal as an escape; SQLite takes it literally.
-    if (XObjectRepository::GetIsMySqlDialect())
-        escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('\''), QLatin1String("''"));
-    return escaped;
+    // The one literal function quotes and escapes; the text between its quotes is the escaped value.
+    const QString quoted = XBeanTool::QuoteText(text);
+    return quoted.mid(1, quoted.size() - 2);
 }
 
 QString XHandQuery::Quote(const QString& text)
 {
-    return QLatin1Char('\'') + Escape(text) + QLatin1Char('\'');
+    return XBeanTool::VariantToSqlString(QVariant(text));
 }
 
 void XHandQuery::LogFailure(const QString& text) const

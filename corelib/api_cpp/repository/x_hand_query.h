@@ -49,7 +49,8 @@ public:
 
     // A text value for between two quotes of the statement, escaped for the current dialect.
     static QString Escape(const QString& text);
-    // A text value as a complete quoted literal.
+    // A text value as a complete literal through the one literal function: the null marker and a
+    // text that cannot be stored unchanged (a NUL character) become NULL, with a warning for the latter.
     static QString Quote(const QString& text);
 
 private:

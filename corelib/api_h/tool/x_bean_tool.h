@@ -137,6 +137,9 @@ public:
     // any other ISO 8601 text; an invalid date-time when neither fits.
     static QDateTime ParseDateTime(const QString& text);
 
+    // A text between quotes, escaped for the current dialect (the quoting every text literal uses).
+    static QString QuoteText(const QString& text);
+
 private:
     // Makes the entities of one query: copies of one default-constructed prototype when T can be
     // copied (the same starting state as `new T()`, without a new id and clock read per row).
@@ -159,7 +162,6 @@ private:
         std::unique_ptr<T> prototype_;
     };
 
-    static QString QuoteText(const QString& text);
     // An element of an IN list or a LIKE pattern: quoted, or NULL (with a warning) for a text
     // holding a NUL, which no statement can carry unchanged.
     static QString QuoteListText(const QString& text);

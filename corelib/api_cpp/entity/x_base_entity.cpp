@@ -253,8 +253,15 @@ QString XBaseEntity::GetParentNamespaceName() const
     return className.mid(first + marker.size(), last - first - marker.size());
 }
 
+// Answers print templates, formulas and scripts, which may come from outside: a secret column
+// answers SECRET_TEXT, never its value.
 void XBaseEntity::GetProperty(const QString& name, XInfo& info)
 {
+    if (GetIsSecretProperty(name)) {
+        info.SetIsFunResult(true);
+        info.AppendParam(QStringLiteral("value"), SECRET_TEXT);
+        return;
+    }
     const QVariant value = property(name.toUtf8().constData());
     if (value.isValid()) {
         info.SetIsFunResult(true);
@@ -285,10 +292,10 @@ bool XBaseEntity::SetPropertyVal(const QString& name, const QVariant& value, XIn
         AppendSetPropertyError(info, name, value, 10089);
         return false;
     }
-    GetProperty(name, info);
-    if (!info.GetIsFunResult())
-        return false;
-    if (info.GetParam(QStringLiteral("value")) == value) {
+    // Compared with the stored value itself: a secret column answers only its mask.
+    const QVariant current = property(name.toUtf8().constData());
+    info.SetIsFunResult(true);
+    if (current == value) {
         info.AppendParam(QStringLiteral("isEqual"), true);
         return true;
     }

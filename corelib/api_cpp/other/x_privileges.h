@@ -6,20 +6,22 @@
 namespace qav::core {
 
 // One privilege of the built-in list or of a plug-in's list; language ids rather than texts.
+// Plug-ins build their descriptors with these constructors: the group title comes before the title.
 class XPrivileges
 {
 public:
     XPrivileges() = default;
-    XPrivileges(XPT_TYPE type, XLanguageContentType groupCaption, XLanguageContentType caption, int group, int index)
-        : type(type), caption(caption), groupCaption(groupCaption), group(group), index(index) {}
-    XPrivileges(XPT_TYPE type, bool hasParam, XLanguageContentType groupCaption, XLanguageContentType caption,
+    XPrivileges(XPT_TYPE type, XLanguageContentType groupTitle, XLanguageContentType title, int group, int index)
+        : type(type), title(title), groupTitle(groupTitle), group(group), index(index) {}
+    XPrivileges(XPT_TYPE type, bool isParam, XLanguageContentType groupTitle, XLanguageContentType title,
                 int group, int index)
-        : type(type), hasParam(hasParam), caption(caption), groupCaption(groupCaption), group(group), index(index) {}
+        : type(type), isParam(isParam), title(title), groupTitle(groupTitle), group(group), index(index) {}
 
     XPT_TYPE type = 0;
-    bool hasParam = false;
-    XLanguageContentType caption = 0;
-    XLanguageContentType groupCaption = 0;
+    // The privilege carries approval parameters (per-approval and monthly limits).
+    bool isParam = false;
+    XLanguageContentType title = 0;
+    XLanguageContentType groupTitle = 0;
     int group = 0;
     int index = 0;
 };

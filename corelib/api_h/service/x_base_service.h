@@ -1812,11 +1812,11 @@ void XBaseService<T>::Update(const QList<QString>& columns, T* entity, bool noti
     QList<QString> read;
     QList<QVariant> values;
     for (const QString& column : columns) {
-        XInfo info;
-        entity->GetProperty(column, info);
-        if (info.GetIsFunResult()) {
+        // The stored value itself, not what GetProperty answers outsiders (a mask for secrets).
+        const QVariant value = entity->property(column.toUtf8().constData());
+        if (value.isValid()) {
             read.append(column);
-            values.append(info.GetParam(QStringLiteral("value")));
+            values.append(value);
         } else {
             X_LOG_INFO << QStringLiteral("实体不包含此属性值：") + column;
         }

@@ -1,6 +1,9 @@
 // Base of the stored privilege grants, and the tables of every privilege and the commands it guards.
 #include "api_cpp/entity/basics/x_privileges_entity.h"
+#include "api_cpp/entity/basics/x_privileges_param_entity.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/service/basics/x_privileges_param_service.h"
 
 namespace qav::entity::basics {
 
@@ -207,9 +210,11 @@ XPrivilegesEntity::XPrivilegesEntity(XPT_TYPE type) { SetPrivilegesType(type); }
 XPrivilegesEntity::XPrivilegesEntity(const XPrivilegesEntity& other)
     : XBaseEntity(other), privilegesType_(other.privilegesType_), privileges_(other.privileges_)
 {
+    for (XPrivilegesParamEntity* param : other.paramList_)
+        AppendPrivilegesParam(param->Clone());
 }
 
-XPrivilegesEntity::~XPrivilegesEntity() = default;
+XPrivilegesEntity::~XPrivilegesEntity() { qDeleteAll(paramList_); }
 
 XPrivilegesEntity* XPrivilegesEntity::Clone() { return new XPrivilegesEntity(*this); }
 
@@ -233,6 +238,79 @@ XPrivilegesEntity& XPrivilegesEntity::SetUsersOrRole(bool usersOrRole)
 {
     usersOrRole_ = usersOrRole;
     return *this;
+}
+
+void XPrivilegesEntity::SetPrivilegesParamList(const QList<XPrivilegesParamEntity*>& list)
+{
+    // The given list may share items with the held one: those must survive.
+    for (XPrivilegesParamEntity* held : qAsConst(paramList_)) {
+        if (!list.contains(held))
+            delete held;
+    }
+    paramList_.clear();
+    AppendPrivilegesParamList(list);
+}
+
+void XPrivilegesEntity::AppendPrivilegesParam(XPrivilegesParamEntity* param)
+{
+    if (!param || paramList_.contains(param))
+        return;
+    param->SetPrivilegesEntity(this);
+    paramList_.append(param);
+}
+
+void XPrivilegesEntity::AppendPrivilegesParamList(const QList<XPrivilegesParamEntity*>& list)
+{
+    for (XPrivilegesParamEntity* param : list)
+        AppendPrivilegesParam(param);
+}
+
+bool XPrivilegesEntity::Save(qav::core::XInfo& info)
+{
+    if (GetEntityState() == 4) {
+        for (XPrivilegesParamEntity* param : qAsConst(paramList_))
+            param->SetEntityState(4);
+        info.SetIsFunResult(true);
+        return true;
+    }
+    auto& service = qav::service::basics::XPrivilegesParamService::GetService();
+    for (XPrivilegesParamEntity* param : qAsConst(paramList_)) {
+        if (!service.Save(param, false, info))
+            return false;
+    }
+    info.SetIsFunResult(true);
+    return true;
+}
+
+QString XPrivilegesEntity::GetParamOwnerColumn() const
+{
+    return usersOrRole_ ? QStringLiteral("users_privileges_id") : QStringLiteral("role_privileges_id");
+}
+
+bool XPrivilegesEntity::SaveWithParams(qav::core::XInfo& info,
+                                       const std::function<bool(qav::core::XInfo&)>& saveRow)
+{
+    qav::core::XTransactionGuard guard;
+    const bool removesRow = GetEntityState() == 3;
+    if (!saveRow(info) || !XPrivilegesEntity::Save(info)) {
+        info.SetIsFunResult(false);
+        return false;
+    }
+    // No orphans: the stored parameters of a removed grant go with it, loaded or not.
+    if (removesRow) {
+        qav::core::XQueryObject query;
+        query.AppendParam(qav::core::XQueryParam(GetParamOwnerColumn(), qav::core::XQPO_EQUAL, GetId(), true));
+        if (!qav::service::basics::XPrivilegesParamService::GetService().Remove(query, false, info)) {
+            info.SetIsFunResult(false);
+            return false;
+        }
+    }
+    if (!guard.Commit()) {
+        info.SetIsFunResult(false);
+        return false;
+    }
+    info.SetIsFunResult(true);
+    return true;
 }
 
 } // namespace qav::entity::basics

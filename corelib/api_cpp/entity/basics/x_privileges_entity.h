@@ -6,8 +6,11 @@
 #include "api_cpp/other/x_privileges_type.h"
 #include <QList>
 #include <QMap>
+#include <functional>
 
 namespace qav::entity::basics {
+
+class XPrivilegesParamEntity;
 
 // One granted privilege: its type as the column, and a copy of the privilege's catalogue entry.
 // The grants to roles and to users derive from it. The class also holds the two tables that every
@@ -30,7 +33,8 @@ public:
     static QMap<qav::core::XPT_TYPE, QList<qav::core::XCommandType>> INIT_PRIVILEGES_AND_COMMAND_TYPE_MAP();
 
     explicit XPrivilegesEntity(qav::core::XPT_TYPE type);
-    // Copies the column and the catalogue entry without recording a change; the copy is a user grant.
+    // Copies the column and the catalogue entry without recording a change, and clones every
+    // parameter for the copy; the copy is a user grant until the derived row says otherwise.
     XPrivilegesEntity(const XPrivilegesEntity& other);
     ~XPrivilegesEntity() override;
 
@@ -47,10 +51,32 @@ public:
     bool GetUsersOrRole() const { return usersOrRole_; }
     XPrivilegesEntity& SetUsersOrRole(bool usersOrRole);
 
+    // The approval parameters of this grant, owned by it; each knows this grant as its owner.
+    const QList<XPrivilegesParamEntity*>& GetPrivilegesParamList() const { return paramList_; }
+    // Deletes the held parameters, then takes the given ones.
+    void SetPrivilegesParamList(const QList<XPrivilegesParamEntity*>& list);
+    // Takes one parameter; null is ignored, and so is one this grant already holds.
+    void AppendPrivilegesParam(XPrivilegesParamEntity* param);
+    void AppendPrivilegesParamList(const QList<XPrivilegesParamEntity*>& list);
+
+    // Saves the parameters by their own states; called by the derived rows after their own row.
+    // A deleted grant marks its parameters deleted without writing them. False, with the database's
+    // text in `info`, at the first parameter that could not be written.
+    bool Save(qav::core::XInfo& info) override;
+
+protected:
+    // The parameter column that names this grant: "users_privileges_id" or "role_privileges_id".
+    QString GetParamOwnerColumn() const;
+    // Saves the grant row through `saveRow`, then its parameters, in one transaction; a grant whose
+    // row was deleted takes its stored parameter rows with it. False when any write failed: then
+    // nothing of it is stored and the entity states are put back.
+    bool SaveWithParams(qav::core::XInfo& info, const std::function<bool(qav::core::XInfo&)>& saveRow);
+
 private:
     int privilegesType_ = 0;
     bool usersOrRole_ = true;
     qav::core::XPrivileges privileges_;
+    QList<XPrivilegesParamEntity*> paramList_; // owned
 };
 
 } // namespace qav::entity::basics

@@ -1,14 +1,99 @@
-// Service of the users log (what users did).
+// Service of the user log: who did what in which enterprise, at or above a minimum level.
 #include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_cpp/repository/ui/x_users_log_repository.h"
 
 namespace qav::service::ui {
 
-XUsersLogService::XUsersLogService() = default;
+using qav::core::XBaseEntity;
+using qav::core::XInfo;
+using qav::core::XLogLevel;
 
-XUsersLogService* XUsersLogService::GetService()
+namespace {
+
+// What the entity's ToString answers; empty when it answers nothing.
+QString Description(XBaseEntity* entity)
+{
+    if (!entity)
+        return QString();
+    XInfo info;
+    entity->ToString(info);
+    return info.GetIsFunResult() ? info.GetInfo() : QString();
+}
+
+} // namespace
+
+XUsersLogService::XUsersLogService() : XBaseService(qav::repository::ui::XUsersLogRepository::GetRepository()) {}
+XUsersLogService::~XUsersLogService() = default;
+
+XUsersLogService& XUsersLogService::GetService()
 {
     static XUsersLogService service;
-    return &service;
+    return service;
+}
+
+void XUsersLogService::SetInit(const QString& enterpriseId, const QString& usersId, const QString& usersName,
+                               XLogLevel minLevel)
+{
+    enterpriseId_ = enterpriseId;
+    usersId_ = usersId;
+    usersName_ = usersName;
+    minLevel_ = minLevel;
+}
+
+void XUsersLogService::Write(XLogLevel level, const QString& content)
+{
+    if (minLevel_ > level)
+        return;
+    qav::entity::ui::XUsersLogEntity entry(enterpriseId_, usersId_, usersName_, level, content);
+    Save(&entry, false);
+}
+
+void XUsersLogService::Write(XLogLevel level, const QString& content, XBaseEntity* entity)
+{
+    if (minLevel_ > level)
+        return;
+    const QString description = Description(entity);
+    if (!description.isEmpty())
+        Write(level, content + description);
+}
+
+void XUsersLogService::Info(XBaseEntity* entity) { Info(QList<XBaseEntity*>{entity}); }
+
+void XUsersLogService::Info(const QList<XBaseEntity*>& entities)
+{
+    if (minLevel_ > qav::core::XLL_Info)
+        return;
+    QString created;
+    QString edited;
+    QString deleted;
+    for (XBaseEntity* entity : entities) {
+        const QString description = Description(entity);
+        if (description.isEmpty())
+            continue;
+        const QString part = QLatin1Char('[') + description + QLatin1Char(']');
+        switch (entity->GetEntityState()) {
+        case 0:
+            created += part;
+            break;
+        case 1:
+            edited += part;
+            break;
+        case 3:
+            deleted += part;
+            break;
+        default:
+            break;
+        }
+    }
+    QString content;
+    if (!created.isEmpty())
+        content += qav::core::XLanguage::Tr(2) + created;
+    if (!edited.isEmpty())
+        content += qav::core::XLanguage::Tr(170) + edited;
+    if (!deleted.isEmpty())
+        content += qav::core::XLanguage::Tr(77) + deleted;
+    for (int start = 0; start < content.size(); start += MAX_CONTENT_LENGTH)
+        Write(qav::core::XLL_Info, content.mid(start, MAX_CONTENT_LENGTH));
 }
 
 } // namespace qav::service::ui

@@ -9,8 +9,8 @@ namespace qav::ui::dialog {
 
 XBaseDialog::XBaseDialog(QWidget* parent)
     : QDialog(parent)
-    , systemLogService(qav::service::ui::XSystemLogService::GetService())
-    , usersLogService(qav::service::ui::XUsersLogService::GetService())
+    , systemLogService(&qav::service::ui::XSystemLogService::GetService())
+    , usersLogService(&qav::service::ui::XUsersLogService::GetService())
     , uiConfigService(qav::service::ui::XUiConfigService::GetService())
 {
     // The signal's argument type by name, for queued connections and recorders of the signal.

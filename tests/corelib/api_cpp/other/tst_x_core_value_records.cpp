@@ -64,15 +64,15 @@ private slots:
     void privilegesArgumentOrder()
     {
         const XPrivileges five(7, 495, 406, -1, 3);
-        QCOMPARE(five.caption, 406);
-        QCOMPARE(five.groupCaption, 495);
-        QVERIFY(!five.hasParam);
+        QCOMPARE(five.title, 406);
+        QCOMPARE(five.groupTitle, 495);
+        QVERIFY(!five.isParam);
         QCOMPARE(five.group, -1);
         QCOMPARE(five.index, 3);
         const XPrivileges six(8, true, 496, 10, 0, 1);
-        QVERIFY(six.hasParam);
-        QCOMPARE(six.caption, 10);
-        QCOMPARE(six.groupCaption, 496);
+        QVERIFY(six.isParam);
+        QCOMPARE(six.title, 10);
+        QCOMPARE(six.groupTitle, 496);
     }
 
     void operationPointsAndCaptions()

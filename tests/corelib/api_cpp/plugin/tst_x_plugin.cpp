@@ -1,5 +1,7 @@
 // Plug-in interface: defaults, block look-ups and loading real plug-in libraries from a folder.
 #include "api_cpp/entity/basics/x_privileges_entity.h"
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/basics/x_users_privileges_entity.h"
 #include "api_cpp/plugin/x_plugin.h"
 #include "api_cpp/plugin/x_plugin_loader.h"
 #include <QtTest>
@@ -8,6 +10,15 @@ using qav::core::XInfo;
 using qav::entity::basics::XPrivilegesEntity;
 using qav::plugin::XPlugin;
 using qav::plugin::XPluginLoader;
+
+namespace {
+QStringList* g_messages = nullptr;
+void CollectMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (g_messages)
+        g_messages->append(text);
+}
+} // namespace
 
 class TestXPlugin : public QObject
 {
@@ -98,15 +109,38 @@ private slots:
         QCOMPARE(privileges.size(), builtInPrivileges + 2);
         QCOMPARE(privileges.at(builtInPrivileges - 1).type, 832); // the built-in entries stay in front
         QCOMPARE(privileges.last().type, 10010001);
-        QCOMPARE(privileges.last().caption, 406);
-        QCOMPARE(privileges.last().groupCaption, 496);
+        QCOMPARE(privileges.last().title, 406);
+        QCOMPARE(privileges.last().groupTitle, 496);
         QCOMPARE(commands.size(), builtInKeys + 2);
         QCOMPARE(commands.value(10010001), QList<qav::core::XCommandType>{10010001});
         QCOMPARE(commands.value(205), (QList<qav::core::XCommandType>{205, 215}));
         // A grant of a plug-in privilege finds the plug-in's entry.
         const XPrivilegesEntity grant(10010001);
-        QCOMPARE(grant.GetPrivilegesStruct().groupCaption, 496);
+        QCOMPARE(grant.GetPrivilegesStruct().groupTitle, 496);
         QCOMPARE(plugins.at(1)->GetEnterpriseId(), QStringLiteral("enterprise"));
+
+        // The privilege decision honours the plug-ins' entries: their command needs their privilege.
+        using qav::entity::basics::XUsersEntity;
+        using qav::entity::basics::XUsersPrivilegesEntity;
+        XUsersEntity holder(QStringLiteral("u1"), QStringLiteral("Li"));
+        QVERIFY(!holder.GetIsPrivilegesByCommandType(10010001, commands));
+        QStringList lines;
+        g_messages = &lines;
+        const QtMessageHandler previous = qInstallMessageHandler(CollectMessage);
+        holder.SetUPList({new XUsersPrivilegesEntity(QStringLiteral("e1"), holder.GetId(), 10010001),
+                          new XUsersPrivilegesEntity(QStringLiteral("e1"), holder.GetId(), 10020002)});
+        const QStringList pluginLines = lines;
+        XUsersPrivilegesEntity unknownBuiltIn(QStringLiteral("e1"), holder.GetId(), 807);
+        qInstallMessageHandler(previous);
+        g_messages = nullptr;
+        QVERIFY(pluginLines.isEmpty()); // a plug-in number without a descriptor is no reason to log
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().endsWith(QStringLiteral("未设置权限类型 807")), qPrintable(lines.first()));
+        QCOMPARE(holder.GetUPList().first()->GetPrivilegesStruct().groupTitle, 496);
+        QVERIFY(holder.GetIsPrivilegesByCommandType(10010001, commands));
+        QVERIFY(!holder.GetIsPrivilegesByCommandType(701, commands));
+        QVERIFY(!holder.GetIsPrivilegesByCommandType(10000001, commands)); // the other plug-in's privilege
+        QVERIFY(holder.GetIsPrivilegesByCommandType(10020005, commands)); // listed nowhere
 
         // A command of the second block reaches the second plug-in.
         XPlugin* owner = XPlugin::GetPluginByCommandType(plugins, 10000, 10010001);

@@ -78,9 +78,9 @@ private slots:
         QFETCH(int, index);
         const XPrivileges entry = XPrivilegesEntity::INIT_PRIVILEGES_ALL_LIST().at(position);
         QCOMPARE(entry.type, type);
-        QCOMPARE(entry.hasParam, isParam);
-        QCOMPARE(entry.groupCaption, groupCaption);
-        QCOMPARE(entry.caption, caption);
+        QCOMPARE(entry.isParam, isParam);
+        QCOMPARE(entry.groupTitle, groupCaption);
+        QCOMPARE(entry.title, caption);
         QCOMPARE(entry.group, group);
         QCOMPARE(entry.index, index);
     }
@@ -96,11 +96,11 @@ private slots:
             const XPrivileges& entry = list.at(i);
             QVERIFY2(!types.contains(entry.type), qPrintable(QString::number(entry.type)));
             types.insert(entry.type);
-            QCOMPARE(groupCaptions.value(entry.group, entry.groupCaption), entry.groupCaption);
-            groupCaptions.insert(entry.group, entry.groupCaption);
+            QCOMPARE(groupCaptions.value(entry.group, entry.groupTitle), entry.groupTitle);
+            groupCaptions.insert(entry.group, entry.groupTitle);
             if (i > 0)
                 QVERIFY(list.at(i - 1).group <= entry.group);
-            if (entry.hasParam)
+            if (entry.isParam)
                 withParams << entry.type;
         }
         QCOMPARE(withParams, (QList<XPT_TYPE>{809, 810, 811, 826, 823, 824, 828}));
@@ -136,7 +136,7 @@ private slots:
         XPrivilegesEntity row(704);
         QCOMPARE(row.GetPrivilegesType(), 704);
         QCOMPARE(row.property("privileges_type").toInt(), 704);
-        QCOMPARE(row.GetPrivilegesStruct().caption, 106);
+        QCOMPARE(row.GetPrivilegesStruct().title, 106);
         QCOMPARE(row.GetPrivilegesStruct().group, 7);
         QCOMPARE(row.GetPrivilegesStruct().index, 3);
         QCOMPARE(row.GetEntityState(), 0);
@@ -146,7 +146,7 @@ private slots:
         row.SetUsersOrRole(false);
         std::unique_ptr<XPrivilegesEntity> copy(row.Clone());
         QCOMPARE(copy->GetPrivilegesType(), 704);
-        QCOMPARE(copy->GetPrivilegesStruct().caption, 106);
+        QCOMPARE(copy->GetPrivilegesStruct().title, 106);
         QVERIFY(copy->GetUsersOrRole());
     }
 

@@ -1,0 +1,65 @@
+// Money advanced to a user, covering a set of cost-application lines.
+#include "api_cpp/entity/jxc/x_petty_cash_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+
+namespace qav::entity::jxc {
+
+XPettyCashEntity::XPettyCashEntity() : XPettyCashEntity(qav::core::NULL_STRING, qav::core::NULL_STRING, QString()) {}
+
+XPettyCashEntity::XPettyCashEntity(const QString& enterpriseId, const QString& usersId, const QString& remark)
+{
+    SetEnterpriseId(enterpriseId);
+    SetUsersId(usersId);
+    SetRemark(remark);
+    SetSubmitTime(qav::core::NULL_DATETIME);
+}
+
+XPettyCashEntity::XPettyCashEntity(const XPettyCashEntity& other)
+    : XBaseEntity(other),
+      enterpriseId_(other.enterpriseId_),
+      usersId_(other.usersId_),
+      remark_(other.remark_),
+      submitTime_(other.submitTime_)
+{
+    for (XApplyCostItemEntity* item : other.itemList_)
+        itemList_.append(item->Clone());
+}
+
+XPettyCashEntity::~XPettyCashEntity() { qDeleteAll(itemList_); }
+
+XPettyCashEntity* XPettyCashEntity::Clone() { return new XPettyCashEntity(*this); }
+
+XPettyCashEntity& XPettyCashEntity::SetEnterpriseId(const QString& value)
+{
+    SetColumnValue(enterpriseId_, "enterprise_id", value);
+    return *this;
+}
+
+XPettyCashEntity& XPettyCashEntity::SetUsersId(const QString& value)
+{
+    SetColumnValue(usersId_, "users_id", value);
+    return *this;
+}
+
+XPettyCashEntity& XPettyCashEntity::SetRemark(const QString& value)
+{
+    SetColumnValue(remark_, "remark", value);
+    return *this;
+}
+
+XPettyCashEntity& XPettyCashEntity::SetSubmitTime(const QDateTime& value)
+{
+    SetColumnValue(submitTime_, "submit_time", value);
+    return *this;
+}
+
+void XPettyCashEntity::SetItemList(const QList<XApplyCostItemEntity*>& list)
+{
+    for (XApplyCostItemEntity* held : qAsConst(itemList_)) {
+        if (!list.contains(held))
+            delete held;
+    }
+    itemList_ = list;
+}
+
+} // namespace qav::entity::jxc

@@ -1,0 +1,51 @@
+// Money advanced to a user, covering a set of cost-application lines.
+#pragma once
+#include "api_cpp/entity/x_base_entity.h"
+
+namespace qav::entity::jxc {
+
+class XApplyCostItemEntity;
+
+// A petty-cash record of one user; owns its cost-application lines. So far what the users'
+// petty-cash sums read: the submit time and the lines.
+class QAV_CORE_API XPettyCashEntity : public qav::core::XBaseEntity
+{
+    Q_OBJECT
+    Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
+    Q_PROPERTY(QString users_id READ GetUsersId WRITE SetUsersId)
+    Q_PROPERTY(QString remark READ GetRemark WRITE SetRemark)
+    Q_PROPERTY(QDateTime submit_time READ GetSubmitTime WRITE SetSubmitTime)
+
+public:
+    XPettyCashEntity();
+    XPettyCashEntity(const QString& enterpriseId, const QString& usersId, const QString& remark);
+    // Copies the columns and clones every line.
+    XPettyCashEntity(const XPettyCashEntity& other);
+    ~XPettyCashEntity() override;
+
+    XPettyCashEntity* Clone() override;
+
+    Q_INVOKABLE const QString& GetEnterpriseId() const { return enterpriseId_; }
+    Q_INVOKABLE XPettyCashEntity& SetEnterpriseId(const QString& value);
+    Q_INVOKABLE const QString& GetUsersId() const { return usersId_; }
+    Q_INVOKABLE XPettyCashEntity& SetUsersId(const QString& value);
+    Q_INVOKABLE const QString& GetRemark() const { return remark_; }
+    Q_INVOKABLE XPettyCashEntity& SetRemark(const QString& value);
+    Q_INVOKABLE const QDateTime& GetSubmitTime() const { return submitTime_; }
+    Q_INVOKABLE XPettyCashEntity& SetSubmitTime(const QDateTime& value);
+
+    // True once the submit time is set.
+    bool GetIsSubmit() const { return submitTime_ != qav::core::NULL_DATETIME; }
+    QList<XApplyCostItemEntity*>& GetItemList() { return itemList_; }
+    // Deletes the held lines, then takes the given ones.
+    void SetItemList(const QList<XApplyCostItemEntity*>& list);
+
+private:
+    QString enterpriseId_;
+    QString usersId_;
+    QString remark_;
+    QDateTime submitTime_ = qav::core::NULL_DATETIME;
+    QList<XApplyCostItemEntity*> itemList_; // owned
+};
+
+} // namespace qav::entity::jxc

@@ -1,0 +1,19 @@
+// Repository of the links of users to roles.
+#pragma once
+#include "api_cpp/entity/basics/x_users_role_entity.h"
+#include "api_h/repository/x_base_repository.h"
+
+namespace qav::repository::basics {
+
+// Process-wide repository of XUsersRoleEntity; the generic members serve it.
+class QAV_CORE_API XUsersRoleRepository : public qav::core::XBaseRepository<qav::entity::basics::XUsersRoleEntity>
+{
+public:
+    ~XUsersRoleRepository() override;
+    static XUsersRoleRepository& GetRepository();
+
+private:
+    XUsersRoleRepository();
+};
+
+} // namespace qav::repository::basics

@@ -1,0 +1,18 @@
+// Repository of the custom command strings of users.
+#include "api_cpp/repository/ui/x_str_command_users_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::ui::XStrCommandUsersEntity)
+
+namespace qav::repository::ui {
+
+XStrCommandUsersRepository::XStrCommandUsersRepository() = default;
+XStrCommandUsersRepository::~XStrCommandUsersRepository() = default;
+
+XStrCommandUsersRepository& XStrCommandUsersRepository::GetRepository()
+{
+    static XStrCommandUsersRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::ui

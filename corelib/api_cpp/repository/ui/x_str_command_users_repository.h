@@ -1,0 +1,19 @@
+// Repository of the custom command strings of users.
+#pragma once
+#include "api_cpp/entity/ui/x_str_command_users_entity.h"
+#include "api_h/repository/x_base_repository.h"
+
+namespace qav::repository::ui {
+
+// Process-wide repository of XStrCommandUsersEntity; the generic members serve it.
+class QAV_CORE_API XStrCommandUsersRepository : public qav::core::XBaseRepository<qav::entity::ui::XStrCommandUsersEntity>
+{
+public:
+    ~XStrCommandUsersRepository() override;
+    static XStrCommandUsersRepository& GetRepository();
+
+private:
+    XStrCommandUsersRepository();
+};
+
+} // namespace qav::repository::ui

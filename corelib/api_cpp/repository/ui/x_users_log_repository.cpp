@@ -1,0 +1,18 @@
+// Repository of the user log entries.
+#include "api_cpp/repository/ui/x_users_log_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::ui::XUsersLogEntity)
+
+namespace qav::repository::ui {
+
+XUsersLogRepository::XUsersLogRepository() = default;
+XUsersLogRepository::~XUsersLogRepository() = default;
+
+XUsersLogRepository& XUsersLogRepository::GetRepository()
+{
+    static XUsersLogRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::ui

@@ -1,0 +1,37 @@
+// Service of the privileges granted to roles.
+#include "api_cpp/service/basics/x_role_privileges_service.h"
+#include "api_cpp/repository/basics/x_role_privileges_repository.h"
+#include "api_cpp/entity/basics/x_privileges_param_entity.h"
+#include "api_cpp/service/basics/x_privileges_param_service.h"
+#include "api_cpp/service/x_relation_loader.h"
+
+namespace qav::service::basics {
+
+XRolePrivilegesService::XRolePrivilegesService() : XBaseService(qav::repository::basics::XRolePrivilegesRepository::GetRepository()) {}
+XRolePrivilegesService::~XRolePrivilegesService() = default;
+
+XRolePrivilegesService& XRolePrivilegesService::GetService()
+{
+    static XRolePrivilegesService service;
+    return service;
+}
+
+
+void XRolePrivilegesService::QueryParam(const QList<qav::entity::basics::XRolePrivilegesEntity*>& entities,
+                       const QMap<QString, QVariant>& params)
+{
+    using namespace qav::entity::basics;
+    using qav::core::XRelationLoader;
+    if (entities.isEmpty() || !params.contains(QStringLiteral("urrrppp")))
+        return;
+    QList<XPrivilegesParamEntity*> loaded = XPrivilegesParamService::GetService().GetAll(
+        QStringLiteral("role_privileges_id"), XRelationLoader::GetPropertyValueList(entities, "id"));
+    // The grant's list setter makes each parameter point back to it.
+    XRelationLoader::Distribute(entities, loaded, "role_privileges_id",
+                                [](XRolePrivilegesEntity* grant, const QList<XPrivilegesParamEntity*>& own) {
+                                    grant->SetPrivilegesParamList(own);
+                                });
+    qDeleteAll(loaded);
+}
+
+} // namespace qav::service::basics

@@ -1,0 +1,36 @@
+// Service of the roles.
+#include "api_cpp/service/basics/x_role_service.h"
+#include "api_cpp/repository/basics/x_role_repository.h"
+#include "api_cpp/entity/basics/x_role_privileges_entity.h"
+#include "api_cpp/service/basics/x_role_privileges_service.h"
+#include "api_cpp/service/x_relation_loader.h"
+
+namespace qav::service::basics {
+
+XRoleService::XRoleService() : XBaseService(qav::repository::basics::XRoleRepository::GetRepository()) {}
+XRoleService::~XRoleService() = default;
+
+XRoleService& XRoleService::GetService()
+{
+    static XRoleService service;
+    return service;
+}
+
+
+void XRoleService::QueryParam(const QList<qav::entity::basics::XRoleEntity*>& entities,
+                              const QMap<QString, QVariant>& params)
+{
+    using namespace qav::entity::basics;
+    using qav::core::XRelationLoader;
+    if (entities.isEmpty() || !params.contains(QStringLiteral("urrrp")))
+        return;
+    XRolePrivilegesService& service = XRolePrivilegesService::GetService();
+    QList<XRolePrivilegesEntity*> grants =
+        service.GetAll(QStringLiteral("role_id"), XRelationLoader::GetPropertyValueList(entities, "id"));
+    service.QueryParam(grants, params);
+    XRelationLoader::Distribute(entities, grants, "role_id",
+                                [](XRoleEntity* role, const QList<XRolePrivilegesEntity*>& own) { role->SetRPList(own); });
+    qDeleteAll(grants);
+}
+
+} // namespace qav::service::basics

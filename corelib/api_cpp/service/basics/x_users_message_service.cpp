@@ -1,0 +1,37 @@
+// Service of the user messages.
+#include "api_cpp/service/basics/x_users_message_service.h"
+#include "api_cpp/repository/basics/x_users_message_repository.h"
+
+namespace qav::service::basics {
+
+using qav::entity::basics::XUsersMessageEntity;
+
+XUsersMessageService::XUsersMessageService()
+    : XBaseService(qav::repository::basics::XUsersMessageRepository::GetRepository())
+{
+}
+XUsersMessageService::~XUsersMessageService() = default;
+
+XUsersMessageService& XUsersMessageService::GetService()
+{
+    static XUsersMessageService service;
+    return service;
+}
+
+QString XUsersMessageService::CreateSystem(const QString& acceptUsersId, const QString& title, const QString& content)
+{
+    XUsersMessageEntity message(title, content, qav::core::NULL_STRING, acceptUsersId,
+                                int(qav::core::XUsersMessageType::System));
+    Save(&message, false);
+    return message.GetId();
+}
+
+QString XUsersMessageService::CreateSystem(const QString& acceptUsersId, const QString& title, const QString& content,
+                                           qav::core::XInfo& info)
+{
+    XUsersMessageEntity message(title, content, qav::core::NULL_STRING, acceptUsersId,
+                                int(qav::core::XUsersMessageType::System));
+    return Save(&message, false, info) ? message.GetId() : QString();
+}
+
+} // namespace qav::service::basics

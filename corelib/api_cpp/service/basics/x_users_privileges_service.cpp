@@ -1,0 +1,37 @@
+// Service of the privileges granted directly to users.
+#include "api_cpp/service/basics/x_users_privileges_service.h"
+#include "api_cpp/repository/basics/x_users_privileges_repository.h"
+#include "api_cpp/entity/basics/x_privileges_param_entity.h"
+#include "api_cpp/service/basics/x_privileges_param_service.h"
+#include "api_cpp/service/x_relation_loader.h"
+
+namespace qav::service::basics {
+
+XUsersPrivilegesService::XUsersPrivilegesService() : XBaseService(qav::repository::basics::XUsersPrivilegesRepository::GetRepository()) {}
+XUsersPrivilegesService::~XUsersPrivilegesService() = default;
+
+XUsersPrivilegesService& XUsersPrivilegesService::GetService()
+{
+    static XUsersPrivilegesService service;
+    return service;
+}
+
+
+void XUsersPrivilegesService::QueryParam(const QList<qav::entity::basics::XUsersPrivilegesEntity*>& entities,
+                       const QMap<QString, QVariant>& params)
+{
+    using namespace qav::entity::basics;
+    using qav::core::XRelationLoader;
+    if (entities.isEmpty() || !params.contains(QStringLiteral("uppp")))
+        return;
+    QList<XPrivilegesParamEntity*> loaded = XPrivilegesParamService::GetService().GetAll(
+        QStringLiteral("users_privileges_id"), XRelationLoader::GetPropertyValueList(entities, "id"));
+    // The grant's list setter makes each parameter point back to it.
+    XRelationLoader::Distribute(entities, loaded, "users_privileges_id",
+                                [](XUsersPrivilegesEntity* grant, const QList<XPrivilegesParamEntity*>& own) {
+                                    grant->SetPrivilegesParamList(own);
+                                });
+    qDeleteAll(loaded);
+}
+
+} // namespace qav::service::basics

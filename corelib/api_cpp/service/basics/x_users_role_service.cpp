@@ -1,0 +1,59 @@
+// Service of the links of users to roles.
+#include "api_cpp/service/basics/x_users_role_service.h"
+#include "api_cpp/repository/basics/x_users_role_repository.h"
+#include "api_cpp/entity/basics/x_role_entity.h"
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/service/basics/x_role_service.h"
+#include "api_cpp/service/basics/x_users_service.h"
+#include "api_cpp/service/x_relation_loader.h"
+
+namespace qav::service::basics {
+
+XUsersRoleService::XUsersRoleService() : XBaseService(qav::repository::basics::XUsersRoleRepository::GetRepository()) {}
+XUsersRoleService::~XUsersRoleService() = default;
+
+XUsersRoleService& XUsersRoleService::GetService()
+{
+    static XUsersRoleService service;
+    return service;
+}
+
+
+void XUsersRoleService::QueryParam(const QList<qav::entity::basics::XUsersRoleEntity*>& entities,
+                                   const QMap<QString, QVariant>& params)
+{
+    using namespace qav::entity::basics;
+    using qav::core::XRelationLoader;
+    if (entities.isEmpty())
+        return;
+    const QVariant enterpriseId = params.value(QStringLiteral("enterpriseId"));
+    const bool withUsers = params.contains(QStringLiteral("uru")) && enterpriseId.isValid();
+    const bool withRoles = params.contains(QStringLiteral("urr")) && enterpriseId.isValid();
+    QList<XUsersEntity*> users;
+    QList<XRoleEntity*> roles;
+    if (withUsers) {
+        const QList<QVariant> ids = XRelationLoader::GetPropertyValueList(entities, "users_id");
+        qav::core::XQueryObject query = XRelationLoader::WhereIn(QStringLiteral("id"), ids, enterpriseId);
+        if (!ids.isEmpty())
+            users = XUsersService::GetService().GetAllByPropertyE(
+                query, {QStringLiteral("login_password"), QStringLiteral("server_key")});
+    }
+    if (withRoles) {
+        const QList<QVariant> ids = XRelationLoader::GetPropertyValueList(entities, "role_id");
+        qav::core::XQueryObject query = XRelationLoader::WhereIn(QStringLiteral("id"), ids, enterpriseId);
+        if (!ids.isEmpty())
+            roles = XRoleService::GetService().GetAll(query);
+        XRoleService::GetService().QueryParam(roles, params);
+    }
+    for (XUsersRoleEntity* link : entities) {
+        if (XUsersEntity* user = XRelationLoader::FindById(users, link->GetUsersId()))
+            link->SetUsersEntity(user->Clone());
+        if (XRoleEntity* role = XRelationLoader::FindById(roles, link->GetRoleId()))
+            link->SetRoleEntity(role->Clone());
+        link->SetEntityState(2);
+    }
+    qDeleteAll(users);
+    qDeleteAll(roles);
+}
+
+} // namespace qav::service::basics

@@ -22,8 +22,8 @@ public:
     static XUiConfigService* GetService();
 
     // Fills the view parameters of an OpenGL view from the user's settings. Setting 58 "创建模型图元线宽
-    // （默认线宽）" gives the default line width of drawing elements (default 1.0); no setting rows are
-    // stored yet, so the defaults apply.
+    // （默认线宽）" gives the default line width of drawing elements; without a loaded row holding a
+    // positive number the default 1.0 applies.
     void InitOpenglParam(qav::ui::custom::XOpenglParam* param);
 
 private:

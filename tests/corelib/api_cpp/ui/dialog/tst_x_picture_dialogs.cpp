@@ -22,7 +22,7 @@
 #include <QVideoWidget>
 
 using qav::core::XLanguage;
-using qav::test::ShowActive;
+using qav::test::ShowExposed;
 using qav::ui::custom::XModalHook;
 using qav::ui::dialog::XImageDialog;
 using qav::ui::dialog::XMultiMediaDialog;
@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(dialog.GetPixmap().size(), QSize(1000, 800));
         QCOMPARE(ShownImage(dialog), picture.scaled(QSize(600, 400), Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage());
 
-        QVERIFY(ShowActive(&dialog));
+        QVERIFY(ShowExposed(&dialog));
         dialog.resize(900, 850);
         QTRY_VERIFY(ShownImage(dialog).width() > 600);
         const QSize labelSize = dialog.findChild<QLabel*>()->size();
@@ -109,7 +109,7 @@ private slots:
         XImageDialog dialog(nullptr, false);
         QSignalSpy info(&dialog, &XImageDialog::SendCommandInfo);
         dialog.SetPixmap(NoisePicture(1000, 800));
-        QVERIFY(ShowActive(&dialog));
+        QVERIFY(ShowExposed(&dialog));
         dialog.resize(300, 200);
         Download(dialog, dir.filePath(given));
         QCOMPARE(info.count(), 0);
@@ -282,7 +282,7 @@ private slots:
         XMultiMediaDialog pictureDialog(picture);
         QVERIFY(!pictureDialog.GetMediaPlayer());
         QCOMPARE(pictureDialog.GetLabel()->pixmap(Qt::ReturnByValue).size(), QSize(1600, 1200));
-        QVERIFY(ShowActive(&pictureDialog));
+        QVERIFY(ShowExposed(&pictureDialog));
         QTRY_VERIFY(pictureDialog.GetScrollArea()->horizontalScrollBar()->maximum() > 0);
         QVERIFY(pictureDialog.GetScrollArea()->verticalScrollBar()->maximum() > 0);
 

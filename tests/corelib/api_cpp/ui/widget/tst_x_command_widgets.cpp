@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QTabBar>
 
-using qav::test::ShowActive;
+using qav::test::ShowExposed;
 using namespace qav::ui::custom;
 
 namespace {
@@ -82,7 +82,7 @@ private slots:
         button.SetAnState(1);
         QSignalSpy began(&button, &XAnButton::BeginAn);
         QSignalSpy clicked(&button, &QPushButton::clicked);
-        QVERIFY(ShowActive(&button));
+        QVERIFY(ShowExposed(&button));
 
         // 40 x 40: "<<" starts its left chevron at (5, 20), ">>" has the tip of its left one at (15, 20).
         auto pixel = [&button](int x, int y) { return button.grab().toImage().pixelColor(x, y); };
@@ -154,7 +154,7 @@ private slots:
         XTabWidget::TAB_HEIGHT = saved; // later changes do not reach an existing widget
         tabs.addTab(new QWidget, QStringLiteral("a"));
         tabs.resize(400, 300);
-        QVERIFY(ShowActive(&tabs));
+        QVERIFY(ShowExposed(&tabs));
         QCOMPARE(tabs.styleSheet(), QStringLiteral("QTabBar::tab{height:50px;}"));
         QCOMPARE(tabs.tabBar()->tabRect(0).height(), 50);
         QCOMPARE(tabs.GetClientSize(), QSize(400, 250));

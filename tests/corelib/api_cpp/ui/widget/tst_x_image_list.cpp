@@ -19,7 +19,7 @@
 
 using qav::core::XILIM_Data;
 using qav::core::XLanguage;
-using qav::test::ShowActive;
+using qav::test::ShowExposed;
 using namespace qav::ui::custom;
 
 namespace {
@@ -184,7 +184,7 @@ private slots:
         QFETCH(int, dx);
         QFETCH(QString, order);
         XGridFixture f;
-        QVERIFY(ShowActive(&f.view));
+        QVERIFY(ShowExposed(&f.view));
         QVERIFY(f.Rect(3).top() > f.Rect(0).top() && f.Rect(3).left() == f.Rect(0).left()); // D under A
         QVERIFY(f.Rect(4).left() > f.Rect(3).left() + 10);                                  // E right of D
 
@@ -208,7 +208,7 @@ private slots:
     {
         XGridFixture f;
         f.view.AppendMenu({QStringLiteral("Rename")});
-        QVERIFY(ShowActive(&f.view));
+        QVERIFY(ShowExposed(&f.view));
         QSignalSpy deleted(&f.view, &XImageListView::DelBtnClicked);
         QSignalSpy clicked(&f.view, &XImageListView::SendMenuClicked);
         QString choice;
@@ -261,7 +261,7 @@ private slots:
         XImageListView plain(false, false, false, false, nullptr);
         plain.InsertData(0, QStringLiteral("z"), Picture(5, 5), QStringLiteral("Z"));
         plain.resize(200, 200);
-        QVERIFY(ShowActive(&plain));
+        QVERIFY(ShowExposed(&plain));
         const QPoint onZ = plain.visualRect(plain.GetModel()->GetIndex(0)).center();
         QContextMenuEvent onItem(QContextMenuEvent::Mouse, onZ, plain.viewport()->mapToGlobal(onZ));
         QApplication::sendEvent(plain.viewport(), &onItem);
@@ -283,7 +283,7 @@ private slots:
         view.Select(QList<QVariant>{"b"});
         QCOMPARE(Ids(view.GetAllSelectedIdList()), (QStringList{"a", "b", "c"}));
 
-        QVERIFY(ShowActive(&view));
+        QVERIFY(ShowExposed(&view));
         QSignalSpy selected(&view, &XImageListView::SendSelect);
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(view.GetModel()->GetIndex(0)).center());
         QCOMPARE(selected.count(), 1);
@@ -309,7 +309,7 @@ private slots:
         XImageListView view(false, false, false, false, nullptr);
         view.InsertData(0, Record(QStringLiteral("m1")));
         view.resize(300, 200);
-        QVERIFY(ShowActive(&view));
+        QVERIFY(ShowExposed(&view));
         const QPoint onItem = view.visualRect(view.GetModel()->GetIndex(0)).center();
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, onItem);
         view.SetIsDrag(true);
@@ -322,7 +322,7 @@ private slots:
         XGridFixture sortable; // reordering views never drag out
         sortable.view.SetIsDrag(true);
         sortable.view.SetDragKey(QStringLiteral("k"));
-        QVERIFY(ShowActive(&sortable.view));
+        QVERIFY(ShowExposed(&sortable.view));
         QTest::mouseClick(sortable.view.viewport(), Qt::LeftButton, {}, sortable.Rect(0).center());
         QCOMPARE(texts.size(), 1);
     }
@@ -331,7 +331,7 @@ private slots:
     {
         XGridFixture f;
         QCOMPARE(f.view.GetColCountByItemSize(), 1); // hidden
-        QVERIFY(ShowActive(&f.view));
+        QVERIFY(ShowExposed(&f.view));
         QCOMPARE(f.view.GetColCountByItemSize(), 3);
         f.view.resize(120, 300);
         QCOMPARE(f.view.GetColCountByItemSize(), 1);
@@ -392,7 +392,7 @@ private slots:
         QCOMPARE(boxed.GetGroupBox()->layout()->indexOf(boxed.GetImageListView()), 1);
         QCOMPARE(boxed.GetAddButton()->text(), XLanguage::Tr(76));
         QSignalSpy added(&boxed, &XEnhanceImageListWidget::AddBtnClicked);
-        QVERIFY(ShowActive(&boxed));
+        QVERIFY(ShowExposed(&boxed));
         QTest::mouseClick(boxed.GetAddButton(), Qt::LeftButton);
         QTest::mouseClick(boxed.GetAddButton(), Qt::LeftButton);
         QCOMPARE(added.count(), 2);
@@ -419,7 +419,7 @@ private slots:
         QCOMPARE(free.maximumWidth(), QWIDGETSIZE_MAX);
 
         XImageLabel label(Picture(40, 20, Qt::red), nullptr);
-        QVERIFY(ShowActive(&label));
+        QVERIFY(ShowExposed(&label));
         QSignalSpy clicked(&label, &XImageLabel::clicked);
         QSignalSpy doubled(&label, &XImageLabel::SendMouseDoubleClick);
         QTest::mouseClick(&label, Qt::RightButton);

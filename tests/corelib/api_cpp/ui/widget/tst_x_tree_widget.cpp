@@ -9,7 +9,7 @@
 #include <QMimeData>
 
 using qav::core::XLanguage;
-using qav::test::ShowActive;
+using qav::test::ShowExposed;
 using namespace qav::ui::custom;
 
 namespace {
@@ -225,7 +225,7 @@ private slots:
         XTreeFixture f;
         f.tree.setSelectionMode(QAbstractItemView::ExtendedSelection);
         f.tree.resize(300, 300);
-        QVERIFY(ShowActive(&f.tree));
+        QVERIFY(ShowExposed(&f.tree));
         QWidget* viewport = f.tree.viewport();
         const QPoint onProject = f.tree.visualItemRect(f.project).center();
         const QPoint onFolder = f.tree.visualItemRect(f.folder).center();
@@ -251,10 +251,14 @@ private slots:
         f.folder->SetHelpType(42);
         f.tree.setDragDropMode(QAbstractItemView::InternalMove);
         f.tree.resize(300, 300);
-        QVERIFY(ShowActive(&f.tree));
+        QVERIFY(ShowExposed(&f.tree));
         QSignalSpy help(&f.tree, &XTreeWidget::SendHelpType);
-        QTest::mouseMove(f.tree.viewport(), f.tree.visualItemRect(f.folder).center());
-        QTRY_VERIFY(!help.isEmpty());
+        // A move event straight to the viewport: the shared X server's pointer is not needed.
+        const QPoint onFolder = f.tree.visualItemRect(f.folder).center();
+        QMouseEvent move(QEvent::MouseMove, onFolder, f.tree.viewport()->mapToGlobal(onFolder), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(f.tree.viewport(), &move);
+        QCOMPARE(help.count(), 1);
         QCOMPARE(help.last().at(0).toInt(), 42);
 
         QSignalSpy dropped(&f.tree, &XTreeWidget::SendDrop);

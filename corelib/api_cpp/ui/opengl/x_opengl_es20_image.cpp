@@ -87,7 +87,8 @@ bool XOpenglEs20Image::GetImage(QImage& image, const QSize& size, qav::core::XIn
 // World x to the right and y upwards, fitted with a margin of a twentieth of the picture.
 void XOpenglEs20Image::Draw(QPainter& painter, const QSize& size) const
 {
-    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    const XOpenglParam* param = GetOpenglParam();
+    painter.fillRect(QRect(QPoint(0, 0), size), param->clearColor);
     QList<QLineF> lines;
     QRectF bounds;
     for (qav::core::XBaseEntity* sub : windowType->GetSubList(true, false)) {
@@ -110,9 +111,8 @@ void XOpenglEs20Image::Draw(QPainter& painter, const QSize& size) const
         return QPointF(size.width() / 2.0 + (p.x() - centre.x()) * scale,
                        size.height() / 2.0 - (p.y() - centre.y()) * scale);
     };
-    const XOpenglParam* param = GetOpenglParam();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(param->entityColor, param->lineWidth, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(param->borderColor, param->lineWidth, Qt::SolidLine, Qt::FlatCap));
     for (const QLineF& line : lines)
         painter.drawLine(toPicture(line.p1()), toPicture(line.p2()));
 }

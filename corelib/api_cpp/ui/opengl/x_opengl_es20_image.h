@@ -19,7 +19,7 @@ namespace qav::ui::custom {
 
 // Draws a window type into a frame buffer of an off-screen OpenGL context and hands back the
 // picture. So far it draws the window type's straight lines, fitted into the picture with a margin,
-// in the entity colour and default line width of its view parameters.
+// in the border colour and default line width of its view parameters on their clear colour.
 class QAV_CORE_API XOpenglEs20Image : public XOpenglFunctions
 {
 public:

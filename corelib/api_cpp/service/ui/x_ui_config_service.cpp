@@ -2,6 +2,7 @@
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/entity/ui/x_ui_config_entity.h"
 #include "api_cpp/ui/opengl/x_opengl_param.h"
+#include <QMap>
 
 namespace qav::service::ui {
 
@@ -30,6 +31,21 @@ void XUiConfigService::InitOpenglParam(qav::ui::custom::XOpenglParam* param)
         }
     }
     param->lineWidth = lineWidth;
+}
+
+int XUiConfigService::GetIntVal(XUiConfigType type) const
+{
+    static const QMap<XUiConfigType, int> DEFAULTS{{79, 1}, {80, 0}};
+    for (const qav::entity::ui::XUiConfigEntity* row : qAsConst(CACHE_LIST)) {
+        if (!row || row->GetType() != type)
+            continue;
+        bool ok = false;
+        const int value = row->GetValue().toInt(&ok);
+        if (ok)
+            return value;
+        break;
+    }
+    return DEFAULTS.value(type, 0);
 }
 
 } // namespace qav::service::ui

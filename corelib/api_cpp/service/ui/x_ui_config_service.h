@@ -14,6 +14,9 @@ class XOpenglParam;
 
 namespace qav::service::ui {
 
+// Number of a setting in the settings catalogue (for example 79 "分页按钮显示样式").
+typedef qint32 XUiConfigType;
+
 // Process-wide settings service; so far only its singleton and its cache of setting rows.
 class QAV_CORE_API XUiConfigService : public QObject
 {
@@ -25,6 +28,11 @@ public:
     // （默认线宽）" gives the default line width of drawing elements; without a loaded row holding a
     // positive number the default 1.0 applies.
     void InitOpenglParam(qav::ui::custom::XOpenglParam* param);
+
+    // A setting as an integer: the loaded row of that type when its value is a number, otherwise the
+    // catalogue's default (79 paging button style 1, 80 paging button form 0; 0 for settings not
+    // catalogued yet).
+    int GetIntVal(XUiConfigType type) const;
 
 private:
     XUiConfigService();

@@ -1,6 +1,7 @@
 // Settings service: the user-interface and behaviour settings of the signed-in user and enterprise.
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/entity/ui/x_ui_config_entity.h"
+#include "api_cpp/ui/opengl/x_opengl_param.h"
 #include <QMap>
 
 namespace qav::service::ui {
@@ -13,6 +14,23 @@ XUiConfigService* XUiConfigService::GetService()
 {
     static XUiConfigService service;
     return &service;
+}
+
+void XUiConfigService::InitOpenglParam(qav::ui::custom::XOpenglParam* param)
+{
+    if (!param)
+        return;
+    const int lineWidthSetting = 58;
+    double lineWidth = 1.0; // the setting's default
+    for (const qav::entity::ui::XUiConfigEntity* row : CACHE_LIST) {
+        bool ok = false;
+        const double value = row ? row->GetValue().toDouble(&ok) : 0.0;
+        if (row && row->GetType() == lineWidthSetting && ok && value > 0.0) {
+            lineWidth = value;
+            break;
+        }
+    }
+    param->lineWidth = lineWidth;
 }
 
 int XUiConfigService::GetIntVal(XUiConfigType type) const

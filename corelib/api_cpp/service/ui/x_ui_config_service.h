@@ -8,6 +8,10 @@ namespace qav::entity::ui {
 class XUiConfigEntity;
 }
 
+namespace qav::ui::custom {
+class XOpenglParam;
+}
+
 namespace qav::service::ui {
 
 // Number of a setting in the settings catalogue (for example 79 "分页按钮显示样式").
@@ -19,6 +23,11 @@ class QAV_CORE_API XUiConfigService : public QObject
     Q_OBJECT
 public:
     static XUiConfigService* GetService();
+
+    // Fills the view parameters of an OpenGL view from the user's settings. Setting 58 "创建模型图元线宽
+    // （默认线宽）" gives the default line width of drawing elements; without a loaded row holding a
+    // positive number the default 1.0 applies.
+    void InitOpenglParam(qav::ui::custom::XOpenglParam* param);
 
     // A setting as an integer: the loaded row of that type when its value is a number, otherwise the
     // catalogue's default (79 paging button style 1, 80 paging button form 0; 0 for settings not

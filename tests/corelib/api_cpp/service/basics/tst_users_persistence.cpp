@@ -330,6 +330,105 @@ private slots:
         QVERIFY(lonely.GetUsersRoleList().isEmpty());
     }
 
+    // Finding the approvers of a privilege type: each holder once, read without secrets, with
+    // the privilege tree attached; a failed read is reported, never taken for "nobody".
+    void approversByPrivilegeType()
+    {
+        auto save = [](XBaseEntity& record) {
+            XInfo info;
+            const bool ok = record.Save(info);
+            if (!ok)
+                qWarning() << info.GetInfo();
+            return ok;
+        };
+        XUsersEntity li(QStringLiteral("e1"), QStringLiteral("li"), XMd5::Md5("pw"), QStringLiteral("1"), QStringLiteral("Li"));
+        li.SetServerKey(QStringLiteral("key-li"));
+        XUsersEntity wang(QStringLiteral("e1"), QStringLiteral("wang"), XMd5::Md5("pw2"), QStringLiteral("2"),
+                          QStringLiteral("Wang"));
+        XUsersEntity outsider(QStringLiteral("e2"), QStringLiteral("zhao"), QString(), QString(), QStringLiteral("Zhao"));
+        XRoleEntity first(QStringLiteral("e1"), QStringLiteral("First"));
+        XRoleEntity second(QStringLiteral("e1"), QStringLiteral("Second"));
+        XRoleEntity foreign(QStringLiteral("e2"), QStringLiteral("Foreign"));
+        XRolePrivilegesEntity firstGrant(first.GetId(), 809);
+        XRolePrivilegesEntity secondGrant(second.GetId(), 809);
+        XRolePrivilegesEntity foreignGrant(foreign.GetId(), 810);
+        XUsersPrivilegesEntity direct(QStringLiteral("e1"), li.GetId(), 809);
+        XUsersPrivilegesEntity outsiderGrant(QStringLiteral("e2"), outsider.GetId(), 809);
+        XUsersRoleEntity liFirst(li.GetId(), first.GetId());
+        XUsersRoleEntity liSecond(li.GetId(), second.GetId());
+        XUsersRoleEntity wangForeign(wang.GetId(), foreign.GetId());
+        for (XBaseEntity* record : QList<XBaseEntity*>{&li, &wang, &outsider, &first, &second, &foreign, &firstGrant,
+                                                       &secondGrant, &foreignGrant, &direct, &outsiderGrant, &liFirst,
+                                                       &liSecond, &wangForeign})
+            QVERIFY(save(*record));
+
+        auto& service = qav::service::basics::XUsersService::GetService();
+        XInfo info;
+        XStatementCounter counter;
+        QVERIFY(service.GetAllUsersByPrivilegesType(QStringLiteral("e1"), {}, info).isEmpty());
+        QVERIFY(info.GetIsFunResult());
+        QCOMPARE(counter.GetCount(), 0);
+
+        QList<XUsersEntity*> found = service.GetAllUsersByPrivilegesType(QStringLiteral("e1"), {809, 810}, info);
+        QVERIFY2(info.GetIsFunResult(), qPrintable(info.GetInfo()));
+        QCOMPARE(found.size(), 1); // Wang's role belongs to another enterprise, Zhao to another enterprise
+        XUsersEntity* approver = found.first();
+        QCOMPARE(approver->GetId(), li.GetId());
+        QCOMPARE(approver->GetLoginName(), XUsersEntity().GetLoginName());
+        QCOMPARE(approver->GetLoginPassword(), XUsersEntity().GetLoginPassword());
+        QCOMPARE(approver->GetServerKey(), XUsersEntity().GetServerKey());
+        QCOMPARE(approver->GetUPList().size(), 1);
+        QCOMPARE(approver->GetUsersRoleList().size(), 2);
+        for (XUsersRoleEntity* link : approver->GetUsersRoleList()) {
+            QVERIFY(link->GetRoleEntity());
+            QCOMPARE(link->GetRoleEntity()->GetRPList().size(), 1);
+        }
+        qDeleteAll(found);
+        QMap<QString, QList<int>> directTypes;
+        QMap<QString, QMap<QString, QList<int>>> roleTypes;
+        service.GetPrivilegesDetailsByEnterpriseAndUsers(QStringLiteral("e1"), {}, directTypes, roleTypes);
+        QCOMPARE(directTypes.value(li.GetId()), QList<int>{809});
+        QCOMPARE(roleTypes.value(li.GetId()).value(first.GetId()), QList<int>{809});
+        QCOMPARE(roleTypes.value(li.GetId()).value(second.GetId()), QList<int>{809});
+        QVERIFY(!roleTypes.value(wang.GetId()).contains(foreign.GetId()));
+        QVERIFY(!directTypes.contains(outsider.GetId()));
+
+        // A plain load whose role links cannot be read keeps the user's previous links.
+        std::unique_ptr<XUsersEntity> loaded(service.Get(li.GetId()));
+        service.QueryParam({loaded.get()}, XBeanTool::InitLoadMap({"ur", "up"}));
+        QCOMPARE(loaded->GetUsersRoleList().size(), 2);
+        QVERIFY(db_.Exec("DROP TABLE tb_users_role"));
+        service.QueryParam({loaded.get()}, XBeanTool::InitLoadMap({"ur"}));
+        QCOMPARE(loaded->GetUsersRoleList().size(), 2);
+
+        // The routing form reports the failure instead of "nobody holds it".
+        XInfo failed;
+        QVERIFY(service.GetAllUsersByPrivilegesType(QStringLiteral("e1"), {809}, failed).isEmpty());
+        QVERIFY(!failed.GetIsFunResult());
+        QVERIFY(!failed.GetInfo().isEmpty());
+        QString why;
+        QVERIFY2(db_.CreateSchema({"XUsersRoleEntity"}, &why), qPrintable(why));
+        QVERIFY(db_.Exec("DROP TABLE tb_role_privileges"));
+        XInfo deeper;
+        QVERIFY(service.GetAllUsersByPrivilegesType(QStringLiteral("e1"), {809}, deeper).isEmpty());
+        QVERIFY(!deeper.GetIsFunResult());
+        QVERIFY2(db_.CreateSchema({"XRolePrivilegesEntity"}, &why), qPrintable(why));
+    }
+
+    // A system message that could not be stored has no id to refer to.
+    void systemMessageReportsItsInsert()
+    {
+        auto& messages = qav::service::basics::XUsersMessageService::GetService();
+        const QString id = messages.CreateSystem(QStringLiteral("u1"), QStringLiteral("待办事项"), QStringLiteral("text"));
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(Count("tb_users_message", Is("id", id) + " AND send_users_id IS NULL AND message_type=0"), 1);
+        QVERIFY(db_.Exec("DROP TABLE tb_users_message"));
+        QCOMPARE(messages.CreateSystem(QStringLiteral("u1"), QStringLiteral("t"), QStringLiteral("text")), QString());
+        XInfo info;
+        QCOMPARE(messages.CreateSystem(QStringLiteral("u1"), QStringLiteral("t"), QStringLiteral("text"), info), QString());
+        QVERIFY(!info.GetIsFunResult());
+    }
+
     // Removing a role or a user takes what points at it along, all or nothing.
     void removalLeavesNoOrphans()
     {

@@ -220,6 +220,14 @@ void XUiConfigService::SetVal(const QMap<Type, QVariant>& values)
     Flush();
 }
 
+void XUiConfigService::SetVal(const QMap<qav::core::XUiConfigType, QVariant>& values)
+{
+    QMap<Type, QVariant> numbers;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        numbers.insert(int(it.key()), it.value());
+    SetVal(numbers);
+}
+
 void XUiConfigService::SetColorVal(Type type, const QColor& color)
 {
     const int n = int(type);

@@ -26,7 +26,8 @@ class QAV_CORE_API XUiConfigService : public qav::core::XBaseService<qav::entity
 {
 public:
     using Entity = qav::entity::ui::XUiConfigEntity;
-    using Type = qav::core::XUiConfigType;
+    // A setting number: an XUiConfigType enumerator or the plain number.
+    using Type = int;
 
     ~XUiConfigService() override;
     static XUiConfigService& GetService();
@@ -60,6 +61,7 @@ public:
     // The same for every entry in ascending number order, then Flush: the option dialog's changes
     // are stored at once and survive a run that does not end normally.
     void SetVal(const QMap<Type, QVariant>& values);
+    void SetVal(const QMap<qav::core::XUiConfigType, QVariant>& values);
     void SetColorVal(Type type, const QColor& color);
 
     // Stores the new and changed cached rows in one transaction and keeps the cache. False (and the

@@ -22,6 +22,8 @@ int main(int argc, char** argv)
     int failures = 0;
     failures += RunUiConfigTests(db, argc, argv);
     failures += RunStrCommandTests(db, argc, argv);
+    failures += RunLogTests(db, argc, argv);
+    failures += RunLatelyTests(db, argc, argv);
     db.Close();
     return failures;
 }

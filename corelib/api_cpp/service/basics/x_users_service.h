@@ -14,7 +14,11 @@ public:
     static XUsersService& GetService();
 
     // Load keys: "ur" the role links (handed down without "uru"), "up" with "enterpriseId" the
-    // direct grants; the keys go on down the chain. The users end in the loaded state.
+    // direct grants; the keys go on down the chain. With "enterpriseId": "department" a copy of the
+    // department, "pettyCash" the petty-cash records (or those "pcList" carries, which the users
+    // take over), "applyCost" the cost applications (with "wo_users" those whose write-off the
+    // users approved). A relation whose read failed leaves the users' previous rows; the error is
+    // relayed. The users end in the loaded state.
     void QueryParam(const QList<qav::entity::basics::XUsersEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
     // The same, telling a failed read from a user without rows: false, with the database's text in
@@ -41,6 +45,11 @@ public:
 
 private:
     XUsersService();
+    void LoadDepartments(const QList<qav::entity::basics::XUsersEntity*>& entities, const QMap<QString, QVariant>& params);
+    void LoadPettyCash(const QList<qav::entity::basics::XUsersEntity*>& entities, const QList<QVariant>& ids,
+                       const QMap<QString, QVariant>& params);
+    void LoadApplyCosts(const QList<qav::entity::basics::XUsersEntity*>& entities, const QList<QVariant>& ids,
+                        const QMap<QString, QVariant>& params);
 };
 
 } // namespace qav::service::basics

@@ -8,7 +8,13 @@
 #include "api_cpp/entity/basics/x_users_message_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
 #include "api_cpp/entity/basics/x_users_role_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
+#include "api_cpp/entity/jxc/x_petty_cash_entity.h"
 #include "api_cpp/entity/ui/x_lately_entity.h"
+#include "api_cpp/service/jxc/x_apply_cost_service.h"
+#include "api_cpp/service/jxc/x_jxc_classify_service.h"
+#include "api_cpp/service/jxc/x_petty_cash_service.h"
 #include "api_cpp/entity/ui/x_str_command_users_entity.h"
 #include "api_cpp/entity/ui/x_system_log_entity.h"
 #include "api_cpp/entity/ui/x_ui_config_entity.h"
@@ -52,7 +58,8 @@ namespace {
 const QStringList CLASSES{"XUsersEntity",     "XRoleEntity",         "XRolePrivilegesEntity",
                           "XUsersPrivilegesEntity", "XUsersRoleEntity", "XPrivilegesParamEntity",
                           "XUsersMessageEntity", "XLatelyEntity",    "XStrCommandUsersEntity",
-                          "XSystemLogEntity", "XUsersLogEntity",     "XUiConfigEntity"};
+                          "XSystemLogEntity", "XUsersLogEntity",     "XUiConfigEntity",
+                          "XJxcClassifyEntity", "XPettyCashEntity", "XApplyCostEntity"};
 
 // Quotes, backslashes, the statement separator, comment markers, LIKE wildcards and CJK text.
 const QString HOSTILE = QStringLiteral("O'Brien \"q\" \\ back\\\\slash; DROP TABLE tb_users; -- c /* m */ # h %_ 用户");
@@ -413,6 +420,70 @@ private slots:
         QVERIFY(service.GetAllUsersByPrivilegesType(QStringLiteral("e1"), {809}, deeper).isEmpty());
         QVERIFY(!deeper.GetIsFunResult());
         QVERIFY2(db_.CreateSchema({"XRolePrivilegesEntity"}, &why), qPrintable(why));
+    }
+
+    // The workshop's side of a user: department, petty cash and cost applications, by keys.
+    void loadsDepartmentPettyCashAndApplications()
+    {
+        using namespace qav::entity::jxc;
+        using namespace qav::service::jxc;
+        XInfo info;
+        XJxcClassifyEntity sales(QStringLiteral("e1"), QStringLiteral("Sales"), QString());
+        XJxcClassifyEntity foreignDept(QStringLiteral("e2"), QStringLiteral("Foreign"), QString());
+        QVERIFY(XJxcClassifyService::GetService().Save(&sales, false, info));
+        QVERIFY(XJxcClassifyService::GetService().Save(&foreignDept, false, info));
+        XUsersEntity li(QStringLiteral("e1"), QStringLiteral("li"), QString(), QString(), QStringLiteral("Li"));
+        li.SetDepartmentId(sales.GetId());
+        XUsersEntity wang(QStringLiteral("e1"), QStringLiteral("wang"), QString(), QString(), QStringLiteral("Wang"));
+        wang.SetDepartmentId(foreignDept.GetId());
+        QVERIFY(li.Save(info) && wang.Save(info));
+        for (const QString& user : {li.GetId(), li.GetId(), wang.GetId()}) {
+            XPettyCashEntity cash(QStringLiteral("e1"), user, QStringLiteral("cash"));
+            QVERIFY(XPettyCashService::GetService().Save(&cash, false, info));
+        }
+        XApplyCostEntity own(QStringLiteral("e1"), li.GetId());
+        XApplyCostEntity checked(QStringLiteral("e1"), wang.GetId());
+        checked.SetWoUsersId(li.GetId()).SetProcessStatus(128 | 2);
+        XApplyCostEntity pending(QStringLiteral("e1"), wang.GetId());
+        pending.SetWoUsersId(li.GetId()).SetProcessStatus(2);
+        for (XApplyCostEntity* application : {&own, &checked, &pending})
+            QVERIFY(XApplyCostService::GetService().Save(application, false, info));
+
+        auto& service = qav::service::basics::XUsersService::GetService();
+        std::unique_ptr<XUsersEntity> a(service.Get(li.GetId()));
+        std::unique_ptr<XUsersEntity> b(service.Get(wang.GetId()));
+        QMap<QString, QVariant> keys = XBeanTool::InitLoadMap({"department", "pettyCash", "applyCost"});
+        keys.insert(QStringLiteral("enterpriseId"), QStringLiteral("e1"));
+        service.QueryParam({a.get(), b.get()}, keys);
+        QVERIFY(a->GetDepartmentEntity());
+        QCOMPARE(a->GetDepartmentEntity()->GetName(), QStringLiteral("Sales"));
+        QVERIFY(!b->GetDepartmentEntity()); // the other enterprise's department is not read
+        QCOMPARE(a->GetPettyCashList().size(), 2);
+        QCOMPARE(b->GetPettyCashList().size(), 1);
+        QCOMPARE(a->GetApplyCostList().size(), 1);
+        QCOMPARE(a->GetApplyCostList().first()->GetId(), own.GetId());
+        QCOMPARE(b->GetApplyCostList().size(), 2);
+
+        keys.insert(QStringLiteral("wo_users"), QString());
+        service.QueryParam({a.get()}, keys);
+        QCOMPARE(a->GetApplyCostList().size(), 1);
+        QCOMPARE(a->GetApplyCostList().first()->GetId(), checked.GetId());
+
+        // Entries handed over through "pcList" are used instead of a read.
+        XStatementCounter counter;
+        QList<XPettyCashEntity*> given{new XPettyCashEntity(QStringLiteral("e1"), li.GetId(), QStringLiteral("given"))};
+        service.QueryParam({a.get()}, QMap<QString, QVariant>{{"pettyCash", QString()},
+                                                              {"enterpriseId", QStringLiteral("e1")},
+                                                              {"pcList", QVariant::fromValue(given)}});
+        QCOMPARE(counter.GetCount(), 0);
+        QCOMPARE(a->GetPettyCashList().size(), 1);
+        QCOMPARE(a->GetPettyCashList().first()->GetRemark(), QStringLiteral("given"));
+
+        // A petty-cash table that cannot be read leaves the records the user has.
+        QVERIFY(db_.Exec("DROP TABLE tb_petty_cash"));
+        service.QueryParam({a.get()}, keys);
+        QCOMPARE(a->GetPettyCashList().size(), 1);
+        QVERIFY(a->GetDepartmentEntity());
     }
 
     // A system message that could not be stored has no id to refer to.

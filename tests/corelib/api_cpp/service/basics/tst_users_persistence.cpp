@@ -12,6 +12,19 @@
 #include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
 #include "api_cpp/entity/jxc/x_petty_cash_entity.h"
 #include "api_cpp/entity/ui/x_lately_entity.h"
+#include "api_cpp/repository/customer/x_customer_repository.h"
+#include "api_cpp/repository/customer/x_engineering_repository.h"
+#include "api_cpp/repository/customer/x_enterprise_repository.h"
+#include "api_cpp/repository/customer/x_project_repository.h"
+#include "api_cpp/service/basics/x_role_privileges_service.h"
+#include "api_cpp/service/basics/x_role_service.h"
+#include "api_cpp/service/basics/x_users_privileges_service.h"
+#include "api_cpp/service/customer/x_customer_service.h"
+#include "api_cpp/service/customer/x_engineering_service.h"
+#include "api_cpp/service/customer/x_enterprise_service.h"
+#include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/ui/x_str_command_users_service.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/service/jxc/x_apply_cost_service.h"
 #include "api_cpp/service/jxc/x_jxc_classify_service.h"
 #include "api_cpp/service/jxc/x_petty_cash_service.h"
@@ -44,6 +57,7 @@
 #include "api_cpp/service/ui/x_users_log_service.h"
 #include "x_test_database.h"
 #include <QMetaProperty>
+#include <QSignalSpy>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -484,6 +498,46 @@ private slots:
         service.QueryParam({a.get()}, keys);
         QCOMPARE(a->GetPettyCashList().size(), 1);
         QVERIFY(a->GetDepartmentEntity());
+    }
+
+    // Every service of users, organisation and interface is one instance that relays its
+    // repository's failures.
+    void servicesAreSingletonsRelayingFailures()
+    {
+        namespace qr = qav::repository;
+        namespace qs = qav::service;
+        const QList<QPair<QObject*, QObject*>> pairs{
+            {&qs::basics::XUsersService::GetService(), &qr::basics::XUsersRepository::GetRepository()},
+            {&qs::basics::XUsersMessageService::GetService(), &qr::basics::XUsersMessageRepository::GetRepository()},
+            {&qs::basics::XRoleService::GetService(), &qr::basics::XRoleRepository::GetRepository()},
+            {&qs::basics::XRolePrivilegesService::GetService(), &qr::basics::XRolePrivilegesRepository::GetRepository()},
+            {&qs::basics::XPrivilegesParamService::GetService(), &qr::basics::XPrivilegesParamRepository::GetRepository()},
+            {&qs::basics::XUsersPrivilegesService::GetService(), &qr::basics::XUsersPrivilegesRepository::GetRepository()},
+            {&qs::basics::XUsersRoleService::GetService(), &qr::basics::XUsersRoleRepository::GetRepository()},
+            {&qs::ui::XStrCommandUsersService::GetService(), &qr::ui::XStrCommandUsersRepository::GetRepository()},
+            {&qs::ui::XSystemLogService::GetService(), &qr::ui::XSystemLogRepository::GetRepository()},
+            {&qs::ui::XUsersLogService::GetService(), &qr::ui::XUsersLogRepository::GetRepository()},
+            {&qs::ui::XUiConfigService::GetService(), &qr::ui::XUiConfigRepository::GetRepository()},
+            {&qs::ui::XLatelyService::GetService(), &qr::ui::XLatelyRepository::GetRepository()},
+            {&qs::customer::XEnterpriseService::GetService(), &qr::customer::XEnterpriseRepository::GetRepository()},
+            {&qs::customer::XProjectService::GetService(), &qr::customer::XProjectRepository::GetRepository()},
+            {&qs::customer::XEngineeringService::GetService(), &qr::customer::XEngineeringRepository::GetRepository()},
+            {&qs::customer::XCustomerService::GetService(), &qr::customer::XCustomerRepository::GetRepository()}};
+        QSet<QObject*> services;
+        for (const auto& pair : pairs)
+            services.insert(pair.first);
+        QCOMPARE(services.size(), 16);
+        QCOMPARE(static_cast<QObject*>(&qs::basics::XUsersService::GetService()), pairs.first().first);
+        for (const auto& pair : pairs) {
+            QSignalSpy relayed(pair.first, SIGNAL(SendErrorInfo(QString)));
+            QVERIFY(QMetaObject::invokeMethod(pair.second, "SendErrorInfo", Q_ARG(QString, QStringLiteral("lost"))));
+            QCOMPARE(relayed.size(), 1);
+            QCOMPARE(relayed.first().first().toString(), QStringLiteral("lost"));
+        }
+        XUsersMessageEntity message(QStringLiteral("m"), QString(), NULL_STRING, NULL_STRING, 0);
+        message.SetEntityState(1);
+        qs::basics::XUsersMessageService::GetService().QueryParam({&message}, XBeanTool::InitLoadMap({"ur", "up", "u"}));
+        QCOMPARE(message.GetEntityState(), 1);
     }
 
     // A system message that could not be stored has no id to refer to.

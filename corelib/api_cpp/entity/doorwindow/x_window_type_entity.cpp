@@ -1,5 +1,6 @@
 // A window type: the parametric drawing whose model holds shapes and placed materials.
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/x_opengl_base_entity.h"
 
@@ -31,7 +32,10 @@ void XWindowTypeEntity::AppendSubByList(const QList<qav::core::XBaseEntity*>& su
     for (qav::core::XBaseEntity* sub : subs) {
         if (!sub || subs_.contains(sub))
             continue;
-        if (auto* drawable = qobject_cast<qav::core::XOpenglBaseEntity*>(sub))
+        // An outline hands the window type on to its points and separators.
+        if (auto* polyline = qobject_cast<XPolylineEntity*>(sub))
+            polyline->SetWindowTypeEntity(this);
+        else if (auto* drawable = qobject_cast<qav::core::XOpenglBaseEntity*>(sub))
             drawable->SetWindowTypeEntity(this);
         subs_.append(sub);
     }
@@ -53,6 +57,15 @@ qav::core::XBaseEntity* XWindowTypeEntity::GetSubByName(const QString& name) con
     for (qav::core::XBaseEntity* sub : subs_) {
         if (!sub->GetIsDelEntityState() && sub->GetName() == name)
             return sub;
+    }
+    return nullptr;
+}
+
+qav::core::XBaseEntity* XWindowTypeEntity::GetSubById(const QString& id)
+{
+    for (qav::core::XBaseEntity* sub : subs_) {
+        if (qav::core::XBaseEntity* found = sub->GetSubById(id))
+            return found;
     }
     return nullptr;
 }

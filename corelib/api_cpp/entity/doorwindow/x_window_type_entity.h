@@ -36,6 +36,9 @@ public:
     QVector<qav::core::XBaseEntity*> GetSubList(bool isRecursive, bool isWithDeleted) const override;
     // The first sub-entity not marked deleted whose name equals `name`; null when none.
     qav::core::XBaseEntity* GetSubByName(const QString& name) const;
+    // The live sub-entity with that id, also among the points and separators of its outlines; null
+    // when none.
+    qav::core::XBaseEntity* GetSubById(const QString& id) override;
 
     // The instance that holds the window type, its parent window type and the enterprise of its
     // series (all referenced, not owned).

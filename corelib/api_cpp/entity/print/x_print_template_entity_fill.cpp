@@ -181,7 +181,7 @@ void FillPieChart(XBaseEntity* entity, XPrintWidgetEntity* item)
     for (int k = 0; k < data.size(); ++k) {
         const XPieChart::XPieChartData& slice = data.at(k);
         entries.insert(slice.title, QJsonObject{{QStringLiteral("value"), slice.value},
-                                                {QStringLiteral("scale"), slice.scale},
+                                                {QStringLiteral("scale"), slice.ratio},
                                                 {QStringLiteral("color"), slice.color.name(QColor::HexArgb)},
                                                 {QStringLiteral("sort"), k}});
     }

@@ -63,6 +63,15 @@ QPen XBaseGraphics::GetPen() const
     return pen;
 }
 
+QPen XBaseGraphics::GetPaintPen() const
+{
+    QPen pen;
+    pen.setWidth(int(m_lineSize));
+    pen.setColor(m_lineColor);
+    pen.setStyle(Qt::PenStyle(m_lineStyle));
+    return pen;
+}
+
 void XBaseGraphics::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     Q_UNUSED(option);

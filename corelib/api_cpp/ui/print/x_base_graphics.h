@@ -22,6 +22,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     QPen GetPen() const;
+    // The pen the scene paints with: the line size truncated to whole units, so that sizes below
+    // one paint with the thin pen of width 0.
+    QPen GetPaintPen() const;
 
 protected:
 

@@ -2,7 +2,6 @@
 #include "api_cpp/ui/print/x_base_widget.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
 #include "api_cpp/tool/x_data_type_tool.h"
-#include "api_cpp/tool/x_json_tool.h"
 #include "api_cpp/other/x_log.h"
 #include <QJsonObject>
 #include <QMetaMethod>
@@ -219,61 +218,6 @@ QString XBaseWidget::GetStyleSheetText() const
         text += QLatin1Char('}');
     }
     return text;
-}
-
-void XBaseWidget::FollowColor(void (XBaseWidget::*signal)(const QColor&), const QString& selector,
-                              const QString& property)
-{
-    connect(this, signal, this, [this, selector, property](const QColor& color) {
-        SetStyleSheetProperty(selector, property, color.name(QColor::HexArgb));
-        UpdateStyleSheet();
-    });
-}
-
-void XBaseWidget::FollowLines(const QString& selector, bool gridline)
-{
-    FollowColor(gridline ? &XBaseWidget::SendGridlineColorChanged : &XBaseWidget::SendBorderColorChanged, selector,
-                gridline ? QStringLiteral("gridline-color") : QStringLiteral("border-color"));
-    const QString widthProperty = gridline ? QStringLiteral("border-left-width") : QStringLiteral("border-width");
-    connect(this, gridline ? &XBaseWidget::SendGridlineWidthChanged : &XBaseWidget::SendBorderWidthChanged, this,
-            [this, selector, widthProperty](double width) {
-                SetStyleSheetProperty(selector, widthProperty, QString::number(int(width)) + QStringLiteral("px"));
-                UpdateStyleSheet();
-            });
-    connect(this, gridline ? &XBaseWidget::SendGridlineStyleChanged : &XBaseWidget::SendBorderStyleChanged, this,
-            [this, selector](Qt::PenStyle style) {
-                SetStyleSheetProperty(selector, QStringLiteral("border-style"),
-                                      qav::core::XDataTypeTool::QtPenStyleToCssStyle(style));
-                UpdateStyleSheet();
-            });
-}
-
-bool XBaseWidget::SetEntryMember(QJsonObject& entries, const QString& key, const QVariant& value,
-                                  const QStringList& members)
-{
-    const int split = key.lastIndexOf(QLatin1Char('_'));
-    if (split <= 0)
-        return false;
-    const QString entryKey = key.left(split);
-    const QString member = key.mid(split + 1);
-    if (!entries.contains(entryKey) || !members.contains(member))
-        return false;
-    QJsonObject entry = entries.value(entryKey).toObject();
-    entry.insert(member, QJsonValue::fromVariant(value));
-    entries.insert(entryKey, entry);
-    return true;
-}
-
-QJsonObject XBaseWidget::RenumberEntries(const QJsonObject& entries)
-{
-    QJsonObject renumbered;
-    const QList<QString> keys = qav::core::XJsonTool::GetJsonObjectSortList(entries);
-    for (int i = 0; i < keys.size(); ++i) {
-        QJsonObject entry = entries.value(keys.at(i)).toObject();
-        entry.insert(QStringLiteral("sort"), i);
-        renumbered.insert(keys.at(i), entry);
-    }
-    return renumbered;
 }
 
 void XBaseWidget::UpdateStyleSheet()

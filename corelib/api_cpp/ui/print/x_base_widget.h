@@ -59,17 +59,6 @@ protected:
     void SetStyleSheetProperty(const QString& selector, const QString& property, const QVariant& value);
     // Gives the embedded widget the style text of the whole map; an empty map changes nothing.
     void UpdateStyleSheet();
-    // Follows a colour signal: the colour becomes `property` of `selector` and the widget is restyled.
-    void FollowColor(void (XBaseWidget::*signal)(const QColor&), const QString& selector, const QString& property);
-    // Follows the border (or, with `gridline`, the grid-line) colour, width and style signals.
-    void FollowLines(const QString& selector, bool gridline);
-    // Applies a compound key "<entry key>_<member>" of a nested object (table columns, image-table
-    // rows) to that member of that entry; false when the entry or the member is unknown.
-    static bool SetEntryMember(QJsonObject& entries, const QString& key, const QVariant& value,
-                               const QStringList& members);
-    // The entries renumbered 0, 1, 2 ... in their "sort" order, as the item writes them.
-    static QJsonObject RenumberEntries(const QJsonObject& entries);
-
     bool SetGeometryProperty(const QString& key, const QVariant& value);
     bool SetStyleProperty(const QString& key, const QVariant& value);
 

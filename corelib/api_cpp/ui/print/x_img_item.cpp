@@ -10,7 +10,10 @@ XImgItem::XImgItem(qav::entity::print::XPrintWidgetEntity* entity, XGraphicsView
 {
     m_label->setMinimumSize(1, 1);
     m_label->setScaledContents(true);
-    m_label->setPixmap(QPixmap(QStringLiteral(":/img/placeholder.png")));
+    const QPixmap placeholder(m_placeholderPath);
+    if (!placeholder.isNull())
+        m_label->setPixmap(placeholder.scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_label->setAlignment(Qt::AlignCenter);
     setWidget(m_label);
     UpdatePropertyByJson();
 }

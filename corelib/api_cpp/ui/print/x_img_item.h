@@ -16,6 +16,7 @@ public:
 
 private:
     QLabel* m_label; // owned by the proxy
+    QString m_placeholderPath = QStringLiteral(":/img/placeholder.png");
 };
 
 } // namespace qav::ui::print

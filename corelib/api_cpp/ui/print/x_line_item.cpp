@@ -2,6 +2,7 @@
 #include "api_cpp/ui/print/x_line_item.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/tool/x_geometric_tool.h"
 #include <QPainter>
 
 namespace qav::ui::print {
@@ -18,19 +19,20 @@ void XLineItem::SetLine(const QLineF& line)
     m_line = line;
 }
 
-void XLineItem::SetRect(const QRectF& rect) { SetLine(QLineF(rect.topLeft(), rect.bottomRight())); }
-
-void XLineItem::SetPointByCorner(const QPoint& point, qav::core::XCorner corner)
+void XLineItem::SetRect(const QRectF& rect)
 {
-    QRectF rect = GetRect();
-    switch (corner) {
-    case 1: rect.setTopLeft(point); break;
-    case 2: rect.setTopRight(point); break;
-    case 3: rect.setBottomLeft(point); break;
-    case 4: rect.setBottomRight(point); break;
-    default: return;
-    }
-    SetRect(rect);
+    const bool startLeft = m_line.x1() <= m_line.x2();
+    const bool startTop = m_line.y1() <= m_line.y2();
+    const QPointF start(startLeft ? rect.left() : rect.right(), startTop ? rect.top() : rect.bottom());
+    const QPointF end(startLeft ? rect.right() : rect.left(), startTop ? rect.bottom() : rect.top());
+    SetLine(QLineF(start, end));
+}
+
+bool XLineItem::IsSelected(const QPoint& point)
+{
+    if (!XBaseGraphics::IsSelected(point))
+        return false;
+    return qav::core::XGeometricTool::GetPointToLineDistance(m_line.p1(), m_line.p2(), QPointF(point)) <= m_selectMargin;
 }
 
 void XLineItem::MoveItem(const double& dx, const double& dy) { SetLine(m_line.translated(dx, dy)); }
@@ -48,10 +50,8 @@ bool XLineItem::SetProperty(const QString& key, const QVariant& value)
     else if (key == QLatin1String("endY"))
         line.setP2(QPointF(line.x2(), number));
     else if (key == QLatin1String("lineLength")) {
-        if (line.length() > 0)
+        if (line.length() > 0) // a line whose ends coincide has no direction to grow in
             line.setLength(number);
-        else // a line without direction grows along x
-            line.setP2(QPointF(line.x1() + number, line.y1()));
     } else
         return XBaseGraphics::SetProperty(key, value);
     SetLine(line);
@@ -75,11 +75,24 @@ QRectF XLineItem::boundingRect() const
     return GetRect().normalized().adjusted(-margin, -margin, margin, margin);
 }
 
+void XLineItem::GetEntityProperty(QVector<qav::core::XEntityProperty>& rows)
+{
+    using qav::core::XEntityProperty;
+    XBaseGraphics::GetEntityProperty(rows);
+    rows.append(XEntityProperty({569}, QStringLiteral("x"), m_line.x1(), {}, false, -99999, 99999, QString()));
+    rows.append(XEntityProperty({570}, QStringLiteral("y"), m_line.y1(), {}, false, -99999, 99999, QString()));
+    rows.append(XEntityProperty({571}, QStringLiteral("endX"), m_line.x2(), {}, false, -99999, 99999, QString()));
+    rows.append(XEntityProperty({572}, QStringLiteral("endY"), m_line.y2(), {}, false, -99999, 99999, QString()));
+    rows.append(XEntityProperty({74}, QStringLiteral("lineLength"), m_line.length(), {}, false, -99999, 99999, QString()));
+}
+
 void XLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    painter->setPen(GetPen());
-    painter->drawLine(m_line);
     XBaseGraphics::paint(painter, option, widget);
+    const QPen saved = painter->pen();
+    painter->setPen(GetPaintPen());
+    painter->drawLine(m_line);
+    painter->setPen(saved);
 }
 
 } // namespace qav::ui::print

@@ -1,4 +1,4 @@
-// The page item of the print designer.
+// The paper item of the print designer.
 #include "api_cpp/ui/print/x_paper.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include <QPainter>
@@ -8,15 +8,11 @@ namespace qav::ui::print {
 XPaper::XPaper(qav::entity::print::XPrintTemplateEntity* printTemplate, XGraphicsView* view)
     : XBaseGraphics(printTemplate, view)
 {
-    setPos(0, 0);
+    setPos(-m_margin, -m_margin);
     setZValue(-1000); // always under the items
 }
 
-QRectF XPaper::GetRect() const
-{
-    const auto* printTemplate = GetPrintTemplateEntity();
-    return printTemplate ? printTemplate->GetRectByPaper() : QRectF();
-}
+XPaper::~XPaper() = default;
 
 bool XPaper::SetProperty(const QString& key, const QVariant& value)
 {
@@ -28,31 +24,97 @@ bool XPaper::SetProperty(const QString& key, const QVariant& value)
     return printTemplate->SetPropertyVal(key, value, info);
 }
 
-QRectF XPaper::boundingRect() const { return GetRect().adjusted(-MARGIN, -MARGIN, MARGIN, MARGIN); }
+void XPaper::IsShowGridline(bool show)
+{
+    if (auto* printTemplate = GetPrintTemplateEntity())
+        printTemplate->SetIsGridline(show);
+    prepareGeometryChange();
+}
+
+void XPaper::SetGridlineWidth(double width)
+{
+    if (auto* printTemplate = GetPrintTemplateEntity())
+        printTemplate->SetGridlineWidth(width);
+    prepareGeometryChange();
+}
+
+void XPaper::SetSize(double width, double height)
+{
+    if (auto* printTemplate = GetPrintTemplateEntity()) {
+        printTemplate->SetPaperWidth(width);
+        printTemplate->SetPaperHeight(height);
+    }
+    prepareGeometryChange();
+}
+
+QRectF XPaper::GetRect() const { return QRectF(QPointF(0, 0), GetDisplaySize()); }
+
+QSizeF XPaper::GetDisplaySize() const
+{
+    const auto* printTemplate = GetPrintTemplateEntity();
+    if (!printTemplate)
+        return QSizeF();
+    const QSizeF size(printTemplate->GetPaperWidth(), printTemplate->GetPaperHeight());
+    return printTemplate->GetPrintDirection() == 1 ? size.transposed() : size;
+}
+
+QRectF XPaper::boundingRect() const
+{
+    const QSizeF size = GetDisplaySize();
+    return QRectF(0, 0, size.width() + 2 * m_margin, size.height() + 2 * m_margin);
+}
 
 void XPaper::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    const QRectF page = GetRect();
-    painter->fillRect(boundingRect(), QColor(0xa0, 0xa0, 0xa0));
-    painter->fillRect(page, Qt::white);
+    Q_UNUSED(option);
+    Q_UNUSED(widget);
+    const QSizeF size = GetDisplaySize();
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QBrush(Qt::gray, Qt::SolidPattern));
+    painter->drawRect(boundingRect());
+    painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter->drawRect(QRectF(m_margin, m_margin, size.width(), size.height()));
     const auto* printTemplate = GetPrintTemplateEntity();
-    const double spacing = printTemplate ? printTemplate->GetGridlineWidth() : 0.0;
-    // A spacing so fine that the page would hold more than a thousand lines shows no grid.
-    const bool drawable = spacing > 0.0 && page.width() / spacing <= 1000 && page.height() / spacing <= 1000;
-    if (printTemplate && printTemplate->GetIsGridline() && drawable) {
-        painter->setPen(QPen(QColor(0xdd, 0xdd, 0xdd), 0));
-        for (double x = spacing; x < page.width(); x += spacing)
-            painter->drawLine(QPointF(x, 0), QPointF(x, page.height()));
-        for (double y = spacing; y < page.height(); y += spacing)
-            painter->drawLine(QPointF(0, y), QPointF(page.width(), y));
+    if (printTemplate && printTemplate->GetIsGridline())
+        DrawGridlines(painter, size);
+    DrawRulers(painter, size);
+    painter->restore();
+    DrawSelectedRect(painter, GetRect().translated(m_margin, m_margin)); // the page, in item coordinates
+}
+
+void XPaper::DrawGridlines(QPainter* painter, const QSizeF& size) const
+{
+    const double step = GetPrintTemplateEntity()->GetGridlineWidth();
+    // A width that is not positive never advances, and a very fine one would stall the designer
+    // with lines nobody can tell apart: neither draws a grid.
+    if (!(step > 0) || size.width() / step > MAX_GRIDLINES || size.height() / step > MAX_GRIDLINES)
+        return;
+    painter->setPen(QPen(QBrush(Qt::lightGray), 0.2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    const double m = m_margin;
+    for (double x = m + step; x <= m + size.width(); x += step)
+        painter->drawLine(QPoint(int(x), int(m)), QPoint(int(x), int(m + size.height())));
+    for (double y = m + step; y <= m + size.height(); y += step)
+        painter->drawLine(QPoint(int(m), int(y)), QPoint(int(m + size.width()), int(y)));
+}
+
+void XPaper::DrawRulers(QPainter* painter, const QSizeF& size) const
+{
+    QFont font = painter->font();
+    font.setPointSize(4);
+    painter->setFont(font);
+    painter->setPen(QPen(QBrush(Qt::black), 0.8, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    const double m = m_margin;
+    for (double t = m; t <= m + size.width(); t += 10) {
+        painter->drawLine(QPoint(int(t), int(0.75 * m)), QPoint(int(t), int(m)));
+        if (t > m)
+            painter->drawText(QPoint(int(t), int(0.75 * m)), QString::number(int((t - m) / 10)));
     }
-    // Rulers: a tick every 10 mm along the top and left margins, longer every 50 mm.
-    painter->setPen(QPen(Qt::black, 0));
-    for (int x = 0; x <= int(page.width()); x += 10)
-        painter->drawLine(QPointF(x, -(x % 50 == 0 ? 6.0 : 3.0)), QPointF(x, 0));
-    for (int y = 0; y <= int(page.height()); y += 10)
-        painter->drawLine(QPointF(-(y % 50 == 0 ? 6.0 : 3.0), y), QPointF(0, y));
-    XBaseGraphics::paint(painter, option, widget);
+    for (double v = m; v < m + size.height(); v += 10) {
+        painter->drawLine(QPoint(int(0.75 * m), int(v)), QPoint(int(m), int(v)));
+        if (v > m)
+            painter->drawText(QPoint(int(0.5 * m), int(v)), QString::number(int((v - m) / 10)));
+    }
 }
 
 } // namespace qav::ui::print

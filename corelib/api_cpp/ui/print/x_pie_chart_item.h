@@ -8,28 +8,34 @@ class XPieChart;
 
 namespace qav::ui::print {
 
-// A pie chart bound to a list-valued property of slices; its options tell the print form how to draw.
+// A pie chart whose entries are edited in the property sheet ("pcd_title_i", "pcd_value_i",
+// "pcd_color_i") or, for a bound item, filled from the printed entity; shows three samples at first.
 class QAV_CORE_API XPieChartItem : public XBaseWidget
 {
     Q_OBJECT
 
 public:
     XPieChartItem(qav::entity::print::XPrintWidgetEntity* entity, XGraphicsView* view);
+    ~XPieChartItem() override;
 
     bool SetProperty(const QString& key, const QVariant& value) override;
     int ProPertyToJson(QJsonObject& json) override;
+    void GetEntityProperty(QVector<qav::core::XEntityProperty>& rows) override;
     qav::ui::custom::XPieChart* GetChart() const { return m_chart; }
 
+private slots:
+    void OnFontChanged(const QFont& font);
+    void OnFontColorChanged(const QColor& color);
+    void OnBackgroundColorChanged(const QColor& color);
+    void OnBorderColorChanged(const QColor& color);
+    void OnBorderWidthChanged(double width);
+    void OnBorderStyleChanged(Qt::PenStyle style);
+
 private:
-    // "pcd_<title|value|color>_<slice number>": one member of one slice.
-    bool SetSliceProperty(const QString& key, const QVariant& value);
+    // "pcd_<title|value|color>_<entry index>": one member of one entry.
+    bool SetEntryProperty(const QString& key, const QVariant& value);
 
     qav::ui::custom::XPieChart* m_chart; // owned by the proxy
-    bool m_isDrawPercentage = false;
-    bool m_isScalePosition = false;
-    int m_textDev = 0;
-    int m_percentageDev = 0;
-    int m_rectDev = 0;
 };
 
 } // namespace qav::ui::print

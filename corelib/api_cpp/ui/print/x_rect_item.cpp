@@ -7,7 +7,7 @@
 namespace qav::ui::print {
 
 XRectItem::XRectItem(qav::entity::print::XPrintWidgetEntity* entity, XGraphicsView* view)
-    : XBaseGraphics(entity, view)
+    : XBaseGraphics(entity, view), m_rect(0, 0, 100, 100)
 {
     UpdatePropertyByJson();
 }
@@ -56,9 +56,13 @@ bool XRectItem::SetProperty(const QString& key, const QVariant& value)
         rect.setWidth(value.toDouble());
     else if (key == QLatin1String("height"))
         rect.setHeight(value.toDouble());
-    else if (key == QLatin1String("rect"))
-        rect = value.toRectF();
-    else
+    else if (key == QLatin1String("rect")) {
+        rect = value.toRectF(); // the null rectangle when the value is none
+        SetProperty(QStringLiteral("x"), rect.x());
+        SetProperty(QStringLiteral("y"), rect.y());
+        SetProperty(QStringLiteral("width"), rect.width());
+        return SetProperty(QStringLiteral("height"), rect.height());
+    } else
         return XBaseGraphics::SetProperty(key, value);
     SetRect(rect);
     return true;
@@ -81,12 +85,23 @@ QRectF XRectItem::boundingRect() const
     return m_rect.normalized().adjusted(-margin, -margin, margin, margin);
 }
 
+void XRectItem::GetEntityProperty(QVector<qav::core::XEntityProperty>& rows)
+{
+    using qav::core::XEntityProperty;
+    XBaseGraphics::GetEntityProperty(rows);
+    rows.append(XEntityProperty({569}, QStringLiteral("x"), m_rect.x(), {}, false, -99999, 99999, QString()));
+    rows.append(XEntityProperty({570}, QStringLiteral("y"), m_rect.y(), {}, false, -99999, 99999, QString()));
+    rows.append(XEntityProperty({210}, QStringLiteral("width"), m_rect.width(), {}, false, -99999, 99999, QString()));
+    rows.append(XEntityProperty({211}, QStringLiteral("height"), m_rect.height(), {}, false, -99999, 99999, QString()));
+}
+
 void XRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    painter->setPen(GetPen());
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(m_rect);
     XBaseGraphics::paint(painter, option, widget);
+    const QPen saved = painter->pen();
+    painter->setPen(GetPaintPen());
+    painter->drawRect(m_rect);
+    painter->setPen(saved);
 }
 
 } // namespace qav::ui::print

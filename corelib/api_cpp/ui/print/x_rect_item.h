@@ -24,6 +24,7 @@ public:
 
     bool SetProperty(const QString& key, const QVariant& value) override;
     int ProPertyToJson(QJsonObject& json) override;
+    void GetEntityProperty(QVector<qav::core::XEntityProperty>& rows) override;
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

@@ -1,39 +1,86 @@
-// The pie chart widget of views and print templates.
+// The pie chart of views, reports and print templates.
 #pragma once
-#include "api_cpp/other/x_core_api.h"
+#include "api_cpp/ui/widget/x_base_chart.h"
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QMetaType>
 #include <QString>
-#include <QWidget>
+#include <cstdlib>
 
 namespace qav::ui::custom {
 
-// Draws its slices as a pie, each slice's angle proportional to its value.
-class QAV_CORE_API XPieChart : public QWidget
+// One slice per entry with a label of name and amount beside it, the percentage in the label or
+// inside the slice, and an optional summary line under the pie. The static Draw paints the same
+// picture on any painter, without a widget.
+class QAV_CORE_API XPieChart : public XBaseChart
 {
     Q_OBJECT
 
 public:
-    // One slice: its title, value, scale (share) and colour.
+    // One slice: its name, amount, share of the total (0 to 1, filled by SetData) and colour.
     struct XPieChartData
     {
         QString title;
         double value = 0.0;
-        double scale = 0.0;
-        QColor color;
+        double ratio = 0.0;
+        QColor color = QColor(std::rand() % 256, std::rand() % 256, std::rand() % 256);
     };
 
-    explicit XPieChart(QWidget* parent = nullptr);
+    explicit XPieChart(const QString& summaryTitle = QString(), QWidget* parent = nullptr);
+    ~XPieChart() override;
 
-    const QList<XPieChartData>& GetData() const { return data_; }
-    void SetData(const QList<XPieChartData>& data);
+    // Adds `value` to the first entry titled `title` (exact comparison), or appends a new entry.
+    static void Append(QList<XPieChartData>& data, QString title, double value);
+    // Copies the entries; a non-empty colour list colours entry i with colour i modulo its length.
+    // The ratios become value / total unless the total is 0 to two decimals.
+    void SetData(const QList<XPieChartData>& data, const QList<QColor>& colors = QList<QColor>());
+    // Draws this chart's entries and settings into `rect`.
+    void Draw(QPainter& painter, const QRect& rect);
+    static void Draw(QPainter& painter, const QRect& rect, const QString& summaryTitle,
+                     const QList<XPieChartData>& data, const QList<QColor>& colors, bool isDrawPercentage,
+                     bool isScalePosition, int textDev, int percentageDev, int rectDev, const QFont& textFont,
+                     const QColor& textColor, const QFont& titleFont, const QColor& titleColor);
+
+    const QString& GetSummaryTitle() const { return m_summaryTitle; }
+    void SetSummaryTitle(const QString& title) { m_summaryTitle = title; }
+    const QList<XPieChartData>& GetData() const { return m_data; }
+    double GetTotal() const { return m_total; }
+    bool GetIsDrawPercentage() const { return m_isDrawPercentage; }
+    void SetIsDrawPercentage(bool draw) { m_isDrawPercentage = draw; }
+    int GetTextDev() const { return m_textDev; }
+    void SetTextDev(int dev) { m_textDev = dev; }
+    int GetPercentageDev() const { return m_percentageDev; }
+    void SetPercentageDev(int dev) { m_percentageDev = dev; }
+    int GetRectDev() const { return m_rectDev; }
+    void SetRectDev(int dev) { m_rectDev = dev; }
+    bool GetScalePosition() const { return m_scalePosition; }
+    void SetScalePosition(bool inside) { m_scalePosition = inside; }
+    const QColor& GetTextColor() const { return m_textColor; }
+    void SetTextColor(const QColor& color) { m_textColor = color; }
+    const QColor& GetTitleColor() const { return m_titleColor; }
+    void SetTitleColor(const QColor& color) { m_titleColor = color; }
+    const QFont& GetTitleFont() const { return m_titleFont; }
+    void SetTitleFont(const QFont& font) { m_titleFont = font; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QList<XPieChartData> data_;
+    // True when a placed label point lies nearer than `width` and less than `height` above or below.
+    static bool GetIsOverlap(const QPoint& point, double width, double height, const QList<QPoint>& placed);
+
+    QString m_summaryTitle;
+    QList<XPieChartData> m_data;
+    double m_total = 0.0;
+    bool m_isDrawPercentage = true;
+    int m_textDev = 20;
+    int m_percentageDev = -40;
+    int m_rectDev = 40;
+    bool m_scalePosition = true;
+    QColor m_textColor = Qt::black;
+    QColor m_titleColor = Qt::black;
+    QFont m_titleFont;
 };
 
 } // namespace qav::ui::custom

@@ -5,6 +5,7 @@ int RunXPrintTemplateEntityTests(int argc, char** argv);
 int RunXPrintTemplateFillTests(int argc, char** argv);
 int RunXPrintTemplateSaveTests(int argc, char** argv);
 int RunXPrintItemsTests(int argc, char** argv);
+int RunXPrintDesignerItemsTests(int argc, char** argv);
 int RunXGraphicsViewTests(int argc, char** argv);
 int RunXBasePrintTests(int argc, char** argv);
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     failed += RunXPrintTemplateFillTests(argc, argv);
     failed += RunXPrintTemplateSaveTests(argc, argv);
     failed += RunXPrintItemsTests(argc, argv);
+    failed += RunXPrintDesignerItemsTests(argc, argv);
     failed += RunXGraphicsViewTests(argc, argv);
     failed += RunXBasePrintTests(argc, argv);
     return failed;

@@ -220,7 +220,7 @@ private slots:
         designer.Click(QPointF(180, 280));
         designer.Drag(QPointF(180, 280), QPointF(170, 270), 2);
         QCOMPARE(designer.view->GetPaper()->GetRect(), QRectF(0, 0, 210, 297));
-        QCOMPARE(designer.view->GetPaper()->pos(), QPointF(0, 0));
+        QCOMPARE(designer.view->GetPaper()->pos(), QPointF(-20, -20)); // the page's corner at the origin
 
         // Written back, the entity's JSON holds the new place.
         designer.view->UpdateGraphicsItemPropertyToJsonData();
@@ -308,7 +308,7 @@ private slots:
                  (QVector<XBaseEntity*>{rect, &designer.printTemplate}));
         QVector<XEntityProperty> rows;
         rect->GetEntityProperty(rows);
-        QCOMPARE(rows.size(), 5); // the caption row, then zOrder and the three line rows
+        QCOMPARE(rows.size(), 9); // the caption row, zOrder, the three line rows and the four geometry rows
     }
 
     void paletteLabelDragsItsIdOnceMovedFarEnough()

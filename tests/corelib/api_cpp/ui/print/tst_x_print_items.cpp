@@ -94,11 +94,11 @@ private slots:
                               << R"({"x":{"value":10},"y":{"value":20},"width":{"value":80},"height":{"value":9},"font":{"value":{"family":"宋体","pointSize":14,"weight":75}},"fontColor":{"value":"#ff112233"},"pageNumber":{"value":true},"borderStyle":{"value":0}})"
                               << widget + QStringList{"pageNumber"};
         QTest::newRow("table") << 2
-                               << R"({"width":{"value":150},"height":{"value":60},"headerHeight":{"value":8},"rows":{"value":4},"rowHeight":{"value":6},"autoRow":{"value":true},"pagingPtId":{"value":"p-1"},"columns":{"value":{"code":{"title":"Code","width":30,"hidden":false,"index":0,"sort":1},"name":{"title":"Name","width":50,"hidden":true,"index":1,"sort":0}}},"unitFont":{"value":{"family":"黑体","pointSize":9}}})"
+                               << R"({"width":{"value":150},"height":{"value":60},"headerHeight":{"value":8},"rows":{"value":4},"rowHeight":{"value":6},"autoZoom":{"value":false},"autoRow":{"value":true},"pagingPtId":{"value":"p-1"},"columns":{"value":{"code":{"title":"Code","width":30,"hidden":false,"index":0,"sort":1},"name":{"title":"Name","width":50,"hidden":true,"index":1,"sort":0}}},"unitFont":{"value":{"family":"黑体","pointSize":9}}})"
                                << widget + QStringList{"headerHeight", "rows", "rowHeight", "autoZoom", "autoRow",
                                                        "pagingPtId", "columns", "unitFont"};
         QTest::newRow("image table") << 3
-                                     << R"({"rows":{"value":{"photoImg":{"title":"Photo","hidden":false,"index":0,"sort":0},"name":{"title":"Name","hidden":false,"index":1,"sort":1}}},"rowCount":{"value":2},"colCount":{"value":3},"pagingPtId":{"value":""}})"
+                                     << R"({"rows":{"value":{"photoImg":{"title":"","hidden":false,"index":0,"sort":0,"alignment":4,"font":{"family":"宋体","pointSize":11,"weight":50,"strikeOut":false,"underline":false}},"name":{"title":"Name","hidden":true,"index":1,"sort":1,"alignment":1,"font":{"family":"黑体","pointSize":9,"weight":75,"strikeOut":false,"underline":true}}}},"rowCount":{"value":2},"colCount":{"value":3},"pagingPtId":{"value":"p-2"}})"
                                      << widget + QStringList{"rows", "rowCount", "colCount", "pagingPtId"};
         QTest::newRow("rectangle") << 4 << R"({"x":{"value":5},"y":{"value":6},"width":{"value":70},"height":{"value":30}})"
                                    << QStringList{"zOrder", "lineSize", "lineColor", "lineStyle", "x", "y", "width", "height"};
@@ -219,12 +219,12 @@ private slots:
         XLineEditItem textItem(&text, nullptr);
         QCOMPARE(RowNames(textItem),
                  (QStringList{"zOrder", "x", "y", "width", "height", "borderColor", "borderWidth", "borderStyle",
-                              "font", "fontColor", "fontAlignment", "backgroundColor"}));
+                              "font", "fontColor", "fontAlignment", "backgroundColor", "pageNumber"}));
         text.SetPel(&textItem);
         QVector<XEntityProperty> rows;
         text.GetEntityProperty(rows);
         QCOMPARE(rows.first().propertyName, QStringLiteral("entity_property_title"));
-        QCOMPARE(rows.size(), 13);
+        QCOMPARE(rows.size(), 14);
         const XEntityProperty& borderStyle = rows.at(8);
         QCOMPARE(borderStyle.enumParams.GetKeys(), (QList<QVariant>{0, 1, 2, 3}));
         QCOMPARE(borderStyle.enumParams.GetValues().first().toString(), QStringLiteral("无边框"));
@@ -233,8 +233,9 @@ private slots:
         XRectItem rectItem(&rect, nullptr);
         QVector<XEntityProperty> rectRows;
         rectItem.GetEntityProperty(rectRows);
-        QCOMPARE(rectRows.last().propertyName, QStringLiteral("lineStyle"));
-        QCOMPARE(rectRows.last().enumParams.GetKeys().first().toInt(), 1);
+        QCOMPARE(rectRows.at(3).propertyName, QStringLiteral("lineStyle"));
+        QCOMPARE(rectRows.at(3).enumParams.GetKeys().first().toInt(), 1);
+        QCOMPARE(rectRows.last().propertyName, QStringLiteral("height"));
     }
 
     void styleSheetFollowsTheSettings()
@@ -247,7 +248,8 @@ private slots:
         item.SetProperty(QStringLiteral("borderStyle"), 2);
         // One entry per property, changed in place, new ones appended in the order they came.
         const QString text = item.GetStyleSheetText();
-        QCOMPARE(text, QStringLiteral("QLineEdit{border-width:3px;color:#ff00ff00;border-style:dashed;}"));
+        QCOMPARE(text, QStringLiteral("QLineEdit{border-width:3px;border-color:rgba(0,0,0,255);border-style:dashed;"
+                                      "color:rgba(0,255,0,255);}"));
         QCOMPARE(item.GetLineEdit()->styleSheet(), text);
 
         // A fresh image item has no style entries: its widget keeps its own style sheet.
@@ -260,7 +262,8 @@ private slots:
     void nestedKeysChangeOneEntry()
     {
         XPrintWidgetEntity entity(QString(), QString(), QString(), 2);
-        entity.SetPropertyText(R"({"columns":{"value":{"line_code":{"title":"Code","width":30,"sort":0}}}})");
+        entity.SetPropertyText(
+            R"({"autoZoom":{"value":false},"columns":{"value":{"line_code":{"title":"Code","width":30,"sort":0}}}})");
         XTableItem table(&entity, nullptr);
         QCOMPARE(table.GetTable()->columnCount(), 1);
         QVERIFY(table.SetProperty(QStringLiteral("line_code_width"), 44)); // split at the last "_"
@@ -268,11 +271,12 @@ private slots:
         QCOMPARE(table.GetTable()->columnWidth(0), 44);
         QCOMPARE(table.GetTable()->horizontalHeaderItem(0)->text(), QStringLiteral("Nr"));
         QVERIFY(!table.SetProperty(QStringLiteral("other_width"), 1));
-        QVERIFY(!table.SetProperty(QStringLiteral("line_code_colour"), 1));
+        QVERIFY(table.SetProperty(QStringLiteral("line_code_colour"), 1)); // accepted, changes nothing
+        QCOMPARE(table.GetTable()->columnWidth(0), 44);
 
         XPrintWidgetEntity chart(QString(), QString(), QString(), 5);
         XPieChartItem pie(&chart, nullptr);
-        QVERIFY(!pie.SetProperty(QStringLiteral("pcd_value_0"), 3)); // no slice 0
+        QVERIFY(!pie.SetProperty(QStringLiteral("pcd_value_3"), 3)); // three samples: no entry 3
         QVERIFY(!pie.SetProperty(QStringLiteral("pcd_value"), 3));
         pie.GetChart()->SetData({{"glass", 1, 0.5, Qt::red}});
         QVERIFY(pie.SetProperty(QStringLiteral("pcd_value_0"), 3));

@@ -1,0 +1,262 @@
+// A window outline of straight and arched segments, its separators and the regions cut out of it.
+#pragma once
+#include "api_cpp/entity/x_opengl_base_entity.h"
+#include "api_cpp/other/x_polyline_frame.h"
+#include "api_cpp/other/x_polyline_region_show_type.h"
+#include <QHash>
+#include <QSize>
+#include <QSizeF>
+
+namespace qav::entity::doorwindow {
+
+class XPolylinePointEntity;
+class XPolylineSepEntity;
+
+// The outline of a window type (points with arch heights, optionally closed) with its separators;
+// the same class serves as every region of the tree that the frame, post and region construction
+// (InitFramePostRegion) builds below the outline. The polyline owns its points, its separators and
+// its region points; the regions of the tree belong to the separators. Dead points and separators
+// (to delete, deleted) stay in the lists until the polyline goes; navigation and names skip them.
+class QAV_CORE_API XPolylineEntity : public qav::core::XOpenglBaseEntity
+{
+    Q_OBJECT
+    Q_PROPERTY(bool is_close READ GetIsClose WRITE SetIsClose)
+    Q_PROPERTY(QString slab_material_id READ GetSlabMaterialId WRITE SetSlabMaterialId)
+    Q_PROPERTY(QString region_type READ GetRegionType WRITE SetRegionType)
+    Q_PROPERTY(bool is_draw_tag READ GetIsDrawTag WRITE SetIsDrawTag)
+    Q_PROPERTY(int region_show_type READ GetRegionShowType WRITE SetRegionShowType)
+    Q_PROPERTY(double region_pixel_scale READ GetRegionPixelScale WRITE SetRegionPixelScale)
+    Q_PROPERTY(double region_pixel_x READ GetRegionPixelX WRITE SetRegionPixelX)
+    Q_PROPERTY(double region_pixel_y READ GetRegionPixelY WRITE SetRegionPixelY)
+    Q_PROPERTY(bool region_is_show READ GetRegionIsShow WRITE SetRegionIsShow)
+    Q_PROPERTY(double postOffset READ GetPostOffset WRITE SetPostOffset)
+    Q_PROPERTY(double frameOffset READ GetFrameOffset WRITE SetFrameOffset)
+    Q_PROPERTY(bool is_show_htag READ GetIsShowHTag WRITE SetIsShowHTag)
+    Q_PROPERTY(bool is_show_vtag READ GetIsShowVTag WRITE SetIsShowVTag)
+
+public:
+    // Largest index a name may address (points, parameters): a formula cannot grow a list further.
+    static constexpr int MAX_NAME_INDEX = 10000;
+
+    XPolylineEntity();
+    explicit XPolylineEntity(const QString& windowTypeId);
+    XPolylineEntity(const QString& windowTypeId, bool isClose);
+    XPolylineEntity(const QString& windowTypeId, bool isClose, const QString& name);
+    explicit XPolylineEntity(const QVector<QVector2D>& points);
+    // Copies the columns, the live points and the live separators; the region tree is rebuilt on demand.
+    XPolylineEntity(const XPolylineEntity& other);
+    ~XPolylineEntity() override;
+
+    // ---- columns
+    Q_INVOKABLE bool GetIsClose() const { return isClose_; }
+    Q_INVOKABLE XPolylineEntity& SetIsClose(bool value);
+    Q_INVOKABLE const QString& GetSlabMaterialId() const { return slabMaterialId_; }
+    Q_INVOKABLE XPolylineEntity& SetSlabMaterialId(const QString& value);
+    Q_INVOKABLE const QString& GetRegionType() const { return regionType_; }
+    Q_INVOKABLE XPolylineEntity& SetRegionType(const QString& value);
+    Q_INVOKABLE bool GetIsDrawTag() const { return isDrawTag_; }
+    Q_INVOKABLE XPolylineEntity& SetIsDrawTag(bool value);
+    Q_INVOKABLE int GetRegionShowType() const { return regionShowType_; }
+    Q_INVOKABLE XPolylineEntity& SetRegionShowType(int value);
+    Q_INVOKABLE double GetRegionPixelScale() const { return regionPixelScale_; }
+    Q_INVOKABLE XPolylineEntity& SetRegionPixelScale(double value);
+    Q_INVOKABLE double GetRegionPixelX() const { return regionPixelX_; }
+    Q_INVOKABLE XPolylineEntity& SetRegionPixelX(double value);
+    Q_INVOKABLE double GetRegionPixelY() const { return regionPixelY_; }
+    Q_INVOKABLE XPolylineEntity& SetRegionPixelY(double value);
+    Q_INVOKABLE bool GetRegionIsShow() const { return regionIsShow_; }
+    Q_INVOKABLE XPolylineEntity& SetRegionIsShow(bool value);
+    Q_INVOKABLE bool GetIsShowHTag() const { return isShowHTag_; }
+    Q_INVOKABLE XPolylineEntity& SetIsShowHTag(bool value) { isShowHTag_ = value; return *this; }
+    Q_INVOKABLE bool GetIsShowVTag() const { return isShowVTag_; }
+    Q_INVOKABLE XPolylineEntity& SetIsShowVTag(bool value) { isShowVTag_ = value; return *this; }
+    double GetFrameOffset() const { return frameOffset_; }
+    void SetFrameOffset(double value) { frameOffset_ = value; }
+    double GetPostOffset() const { return postOffset_; }
+    void SetPostOffset(double value) { postOffset_ = value; }
+    qav::core::XPolylineRegionShowType GetRegionShowTypeByEnum() const { return qav::core::XPolylineRegionShowType(regionShowType_); }
+    XPolylineEntity& SetRegionShowTypeByEnum(qav::core::XPolylineRegionShowType v) { return SetRegionShowType(int(v)); }
+
+    // ---- point list
+    const QVector<XPolylinePointEntity*>& GetPointList() const { return points_; }
+    void AppendPoint(XPolylinePointEntity* point);
+    int GetNewSort() const;
+    bool RemovePoint(int index);
+    void RemoveLastPoint();
+    void RemoveAllPoint();
+    int GetPointCount() const;
+    int GetPointIndex(XPolylinePointEntity* point) const;
+    XPolylinePointEntity* GetRootPoint() const;
+    XPolylinePointEntity* GetLastPoint() const;
+    XPolylinePointEntity* GetNextPoint(XPolylinePointEntity* point) const;
+    XPolylinePointEntity* GetPrevPoint(XPolylinePointEntity* point) const;
+    QVector<XPolylinePointEntity*> GetPointVector() const;
+    // The live point at position `index` among the live points; null when there is none.
+    XPolylinePointEntity* GetLivePoint(int index) const;
+    XPolylinePointEntity* GetDelPoint() const;
+    // x, y, z of the first live point; 0 without one.
+    Q_INVOKABLE double GetMtx() const;
+    Q_INVOKABLE double GetMty() const;
+    Q_INVOKABLE double GetMtz() const;
+    QString ToStringByPointList() const;
+    XPolylineEntity& SetPointCount(int n);
+    XPolylineEntity& UpdatePointList(const QVector<QVector4D>& points);
+
+    // ---- separator list
+    const QVector<XPolylineSepEntity*>& GetSepList() const { return seps_; }
+    void AppendSep(XPolylineSepEntity* sep);
+    // A never-saved separator is deleted at once (the region tree forgets it first); others are marked.
+    bool RemoveSep(const QString& id);
+    bool RemoveSep(XPolylineSepEntity* sep);
+    void RemoveSepByAll();
+    int GetSepCount(bool onLevel, bool withDeleted) const;
+    int GetSepMaxSort() const;
+    QVector<XPolylineSepEntity*> GetRootSepList(int level);
+    bool GetIsContainSep(const QString& id) const;
+
+    // ---- sub-entities and lifecycle
+    XPolylineEntity* Clone() override;
+    void UpdateId() override;
+    void UpdateNewEntity() override;
+    void GetProperty(const QString& name, qav::core::XInfo& info) override;
+    void SetEntityDel() override;
+    void SetEntityNew() override;
+    void AppendSubByList(const QList<qav::core::XBaseEntity*>& subs) override;
+    QVector<qav::core::XBaseEntity*> GetSubList(bool isRecursive, bool isWithDeleted) const override;
+    void GetSubRegionByAll(QVector<XPolylineEntity*>& out) const;
+    qav::core::XBaseEntity* GetSubById(const QString& id) override;
+    QVector<qav::core::XBaseEntity*> DelSubEntityByIdList(const QVector<QVariant>& ids) override;
+    // Writes itself, then its points and separators; false at the first refused row with its message.
+    bool Save(qav::core::XInfo& info) override;
+    QJsonObject ToJsonObject(const QMap<QString, QString>& names) override;
+    bool SetPropertyVal(const QString& name, const QVariant& value, qav::core::XInfo& info) override;
+    void AddGiveUpAndRedo(qav::core::XGiveUpAndRedoOperationType type) override;
+    qav::core::XGiveUpAndRedoOperationType GiveUp() override;
+    qav::core::XGiveUpAndRedoOperationType Redo() override;
+    bool ContainsSubById(qav::core::XOpenglBaseEntity* entity) const override;
+    bool IsSubAnddoubleValByName(const QString& name, double& value) const override;
+    bool GetStretchingVerticesItem(qav::core::XOpenglParam* param, QVector<qav::core::XOpenglVerticesItem*>& items,
+                                   qav::core::XInfo& info) override;
+    QList<QString> GetPropertyNameByPoint(const QVector3D& point) override;
+    // Stores the window type on the polyline, its points and its separators.
+    virtual qav::core::XOpenglBaseEntity& SetWindowTypeEntity(XWindowTypeEntity* windowType);
+
+    // ---- offsets and parameters
+    XPolylineEntity& ClearOffset();
+    XPolylineEntity& ClearParam();
+    const QHash<int, double>& GetAngleOffsetMap() const { return angleOffsets_; }
+    QVector<QVariant>& GetParamVector() { return params_; }
+
+    // ---- region tree (derived data)
+    XPolylineEntity* GetParentRegion() const { return parentRegion_; }
+    XPolylineEntity& SetParentRegion(XPolylineEntity* parent) { parentRegion_ = parent; return *this; }
+    XPolylineEntity* GetRoot();
+    const QVector<XPolylineEntity*>& GetSubRegionVector() const { return subRegions_; }
+    const QVector<XPolylineSepEntity*>& GetSubSepVector() const { return subSeps_; }
+    XPolylineSepEntity* GetRegionSep() const { return regionSep_; }
+    void SetRegionSep(XPolylineSepEntity* sep) { regionSep_ = sep; }
+    bool GetRegionLeftOrRight() const { return regionLeftOrRight_; }
+    void SetRegionLeftOrRight(bool value) { regionLeftOrRight_ = value; }
+    int GetRegionLevel() const { return regionLevel_; }
+    XPolylineEntity& SetRegionLevel(int value) { regionLevel_ = value; return *this; }
+    int GetRegionIndex() const { return regionIndex_; }
+    int GetRegionIndexByX() const { return regionIndexByX_; }
+    int GetRegionIndexByY() const { return regionIndexByY_; }
+    bool GetRegionLast() const { return regionLast_ != 0; }
+    XPolylineEntity& InitRegionLast();
+    const QVector<XPolylinePointEntity*>& GetRegionPointList() const { return regionPoints_; }
+    const QVector<qav::core::X_POLYLINE_FRAME>& GetFrameList() const { return frames_; }
+    const QVector2D& GetRegionOrigin() const { return regionOrigin_; }
+    const QSize& GetRegionSize() const { return regionSize_; }
+    QColor GetRegionColor() const;
+    // Empties the derived data and deletes the points of a region (the construction makes them afresh).
+    void ClearRegionTree();
+    bool GetUpdateFormePostRegion() const { return updateNeeded_; }
+    void SetUpdateFormePostRegion(bool value) { updateNeeded_ = value; }
+    bool GetIsUpdateFormePostRegionByScript() const { return scriptUpdate_; }
+    XPolylineEntity& SetIsUpdateFormePostRegionByScript(bool value) { scriptUpdate_ = value; return *this; }
+
+    // ---- frame, post and region construction; outcome in the function-result flag of `info`
+    void InitFramePostRegion(qav::core::XInfo& info);
+
+    // ---- outline expansion and region names
+    bool GetPointByLine(const QVector<XPolylinePointEntity*>& points, QVector<QVector2D>& out,
+                        qav::core::XInfo& info) const;
+    void GetPointByPolyline(QVector<QVector3D>& out);
+    bool GetIsBreak(const QVector3D& a, const QVector3D& b, const QVector3D& c, const QVector3D& d, QVector3D& cross);
+    QVector2D GetMiddle(XPolylinePointEntity* p, XPolylinePointEntity* next) const;
+    bool GetIsWithin(const QVector2D& p);
+    QSizeF GetSize();
+    QString GetRegionNameByRoot() const;
+    XPolylineEntity* GetRegionByName(const QString& name);
+
+private:
+    void Init(bool isClose);
+    // Forgets the whole derived tree under the outline (regions, region points, frames, the
+    // separators' derived pointers) and marks it for rebuild: nothing may point at a freed separator.
+    void ForgetRegionTree();
+    void ClearDerived();
+    void LogRefresh(const QString& what) const;
+
+    // construction steps (x_polyline_entity_region.cpp)
+    bool BuildInnerContour(qav::core::XInfo& info);
+    bool BuildRegionShape(qav::core::XInfo& info);
+    void BuildFrames();
+    bool BuildSeparators(qav::core::XInfo& info);
+    void BuildSharedFrames();
+    void BuildRegions(qav::core::XInfo& info);
+    void TakeDisplayFromSeparator();
+
+    // names (x_polyline_entity_names.cpp)
+    bool RebuildForRead(const QString& name, qav::core::XInfo& info);
+    bool GetFixedProperty(const QString& name, qav::core::XInfo& info);
+    bool GetIndexedProperty(const QString& name, qav::core::XInfo& info);
+    void GetFrameProperty(const QString& name, qav::core::XInfo& info);
+    void GetRegionPointProperty(const QString& name, qav::core::XInfo& info);
+    bool SetPointProperty(const QString& name, const QVariant& value, qav::core::XInfo& info);
+    bool SetDottedProperty(const QString& name, const QVariant& value, qav::core::XInfo& info, bool& handled);
+    bool SetRegionPointProperty(const QString& name, const QVariant& value, qav::core::XInfo& info);
+    bool SetFrameProperty(const QString& name, const QVariant& value, qav::core::XInfo& info);
+    bool SetBaseProperty(const QString& name, const QVariant& value, qav::core::XInfo& info);
+    // The next live point for a write beyond the last: a dead point comes back, else a new one.
+    XPolylinePointEntity* SupplyPoint();
+    void MarkForRebuild(const QString& name);
+    XPolylineSepEntity* GetLiveSepBySort(int sort);
+
+    bool isClose_ = false;
+    QString slabMaterialId_ = qav::core::NULL_STRING;
+    QString regionType_ = QStringLiteral("NC");
+    bool isDrawTag_ = false;
+    int regionShowType_ = 0;
+    double regionPixelScale_ = 1.0;
+    double regionPixelX_ = 0.0;
+    double regionPixelY_ = 0.0;
+    bool regionIsShow_ = true;
+    double postOffset_ = 0.0;
+    double frameOffset_ = 0.0;
+    bool isShowHTag_ = true;
+    bool isShowVTag_ = true;
+
+    QVector<XPolylinePointEntity*> points_;       // owned
+    QVector<XPolylineSepEntity*> seps_;           // owned
+    QHash<int, double> angleOffsets_;
+    QVector<QVariant> params_;
+    QVector<qav::core::X_POLYLINE_FRAME> frames_;
+    QVector<XPolylinePointEntity*> regionPoints_; // owned
+    QVector<XPolylineEntity*> subRegions_;        // not owned
+    QVector<XPolylineSepEntity*> subSeps_;        // not owned
+    XPolylineEntity* parentRegion_ = nullptr;     // not owned
+    XPolylineSepEntity* regionSep_ = nullptr;     // not owned
+    bool regionLeftOrRight_ = true;
+    int regionLevel_ = -1;
+    int regionIndex_ = -1;
+    int regionIndexByX_ = 0;
+    int regionIndexByY_ = 0;
+    int regionLast_ = 0;
+    QVector2D regionOrigin_;
+    QSize regionSize_;
+    bool updateNeeded_ = false;
+    bool scriptUpdate_ = true;
+};
+
+} // namespace qav::entity::doorwindow

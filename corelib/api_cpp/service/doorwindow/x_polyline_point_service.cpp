@@ -1,0 +1,16 @@
+// The service singleton of the polyline point records.
+#include "api_cpp/service/doorwindow/x_polyline_point_service.h"
+#include "api_cpp/repository/doorwindow/x_polyline_point_repository.h"
+
+namespace qav::service::doorwindow {
+
+XPolylinePointService::XPolylinePointService() : XBaseService(qav::repository::doorwindow::XPolylinePointRepository::GetRepository()) {}
+XPolylinePointService::~XPolylinePointService() = default;
+
+XPolylinePointService& XPolylinePointService::GetService()
+{
+    static XPolylinePointService service;
+    return service;
+}
+
+} // namespace qav::service::doorwindow

@@ -8,6 +8,8 @@
 #include "api_cpp/entity/basics/x_users_message_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
 #include "api_cpp/entity/basics/x_users_role_entity.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
 #include "api_cpp/entity/jxc/x_petty_cash_entity.h"
@@ -73,7 +75,8 @@ const QStringList CLASSES{"XUsersEntity",     "XRoleEntity",         "XRolePrivi
                           "XUsersPrivilegesEntity", "XUsersRoleEntity", "XPrivilegesParamEntity",
                           "XUsersMessageEntity", "XLatelyEntity",    "XStrCommandUsersEntity",
                           "XSystemLogEntity", "XUsersLogEntity",     "XUiConfigEntity",
-                          "XJxcClassifyEntity", "XPettyCashEntity", "XApplyCostEntity"};
+                          "XJxcClassifyEntity", "XPettyCashEntity", "XApplyCostEntity",
+                          "XProjectEntity", "XEngineeringEntity"};
 
 // Quotes, backslashes, the statement separator, comment markers, LIKE wildcards and CJK text.
 const QString HOSTILE = QStringLiteral("O'Brien \"q\" \\ back\\\\slash; DROP TABLE tb_users; -- c /* m */ # h %_ 用户");
@@ -538,6 +541,51 @@ private slots:
         message.SetEntityState(1);
         qs::basics::XUsersMessageService::GetService().QueryParam({&message}, XBeanTool::InitLoadMap({"ur", "up", "u"}));
         QCOMPARE(message.GetEntityState(), 1);
+    }
+
+    // "ppe": parameters of project and engineering cost reviews get copies of what they name.
+    void parametersLoadTheirProjectOrEngineering()
+    {
+        using namespace qav::entity::customer;
+        XInfo info;
+        XProjectEntity project;
+        project.SetName(QStringLiteral("Tower"));
+        XEngineeringEntity engineering;
+        engineering.SetName(QStringLiteral("Facade"));
+        QVERIFY(qav::service::customer::XProjectService::GetService().Save(&project, false, info));
+        QVERIFY(qav::service::customer::XEngineeringService::GetService().Save(&engineering, false, info));
+
+        XUsersPrivilegesEntity projectReview(QStringLiteral("e1"), QStringLiteral("u1"), 810);
+        XUsersPrivilegesEntity engineeringReview(QStringLiteral("e1"), QStringLiteral("u1"), 811);
+        XUsersPrivilegesEntity other(QStringLiteral("e1"), QStringLiteral("u1"), 809);
+        auto* first = new XPrivilegesParamEntity(projectReview.GetId(), NULL_STRING, project.GetId(), 1);
+        auto* second = new XPrivilegesParamEntity(projectReview.GetId(), NULL_STRING, project.GetId(), 2);
+        auto* missing = new XPrivilegesParamEntity(projectReview.GetId(), NULL_STRING, QStringLiteral("gone"), 3);
+        auto* job = new XPrivilegesParamEntity(engineeringReview.GetId(), NULL_STRING, engineering.GetId(), 1);
+        auto* unrelated = new XPrivilegesParamEntity(other.GetId(), NULL_STRING, project.GetId(), 1);
+        projectReview.AppendPrivilegesParam(first);
+        projectReview.AppendPrivilegesParam(second);
+        projectReview.AppendPrivilegesParam(missing);
+        engineeringReview.AppendPrivilegesParam(job);
+        other.AppendPrivilegesParam(unrelated);
+        XPrivilegesParamEntity loose(NULL_STRING, NULL_STRING, project.GetId(), 1);
+
+        auto& service = qav::service::basics::XPrivilegesParamService::GetService();
+        XStatementCounter counter;
+        service.QueryParam({first, second, missing, job, unrelated, &loose}, XBeanTool::InitLoadMap({"ppe"}));
+        QCOMPARE(counter.GetCount(), 2);
+        QVERIFY(first->GetEntity() && second->GetEntity());
+        QVERIFY(first->GetEntity() != second->GetEntity());
+        QCOMPARE(first->GetEntity()->GetName(), QStringLiteral("Tower"));
+        QCOMPARE(first->GetEntity()->GetId(), project.GetId());
+        QVERIFY(qobject_cast<XProjectEntity*>(first->GetEntity()));
+        QVERIFY(!missing->GetEntity());
+        QVERIFY(qobject_cast<XEngineeringEntity*>(job->GetEntity()));
+        QCOMPARE(job->GetEntity()->GetName(), QStringLiteral("Facade"));
+        QVERIFY(!unrelated->GetEntity());
+        QVERIFY(!loose.GetEntity());
+        service.QueryParam({first}, XBeanTool::InitLoadMap({"uppp"}));
+        QCOMPARE(first->GetEntity()->GetName(), QStringLiteral("Tower"));
     }
 
     // A system message that could not be stored has no id to refer to.

@@ -544,9 +544,13 @@ void XBaseEntity::AddGiveUpAndRedo(XGiveUpAndRedoOperationType type)
         return;
     }
     if (type == 2) {
+        // Only an edit still open (a 2 not yet closed by its 3, as during one drag) takes further
+        // changes; a closed record stays as it is, so that each edit is given up on its own.
+        const bool open = isRecording_ && giveUpAndRedoIndex_ >= 0
+                          && giveUpAndRedoItems_.at(giveUpAndRedoIndex_).type == 2;
         isRecording_ = true;
-        if (giveUpAndRedoIndex_ >= 0 && giveUpAndRedoItems_.at(giveUpAndRedoIndex_).type == 2)
-            return; // consecutive edits accumulate in one record
+        if (open)
+            return;
     }
     XGiveUpAndRedoItem item;
     item.type = type;

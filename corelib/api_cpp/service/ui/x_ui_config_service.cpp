@@ -259,21 +259,44 @@ void XUiConfigService::InitOpenglParam(qav::ui::custom::XOpenglParam* param)
 {
     if (!param)
         return;
-    param->entityColor = GetColorVal(Type(22));
+    param->clearColor = GetCreateWindowTypeClearColor();
+    param->borderColor = GetColorVal(Type(22));
     param->lineWidth = GetDoubleVal(Type(58));
     param->highlightColor = GetCreateWindowHighlightColor();
+    param->highlightEntityColor = GetCreateWindowHighlightEntityColor();
     param->highlightLineWidth = GetDoubleVal(Type(62));
+    param->wheelZoomFactor = GetDoubleVal(Type(25));
+    param->selectCursorLineStyle = GetIntVal(Type(29));
     param->selectCursorColor = GetCreateWindowSelectCursorColor();
-    param->arrowSize = GetDoubleVal(Type(37));
-    param->arrowStyle = GetIntVal(Type(91));
-    param->tagExtensionLength = GetDoubleVal(Type(38));
+    param->cursorLineWidth = GetDoubleVal(Type(61));
+    param->originSize = GetIntVal(Type(26));
+    param->originLineWidth = GetDoubleVal(Type(60));
+    param->animationFrameCount = GetIntVal(Type(82));
+    param->isShowOrigin = GetBoolVal(Type(52));
+    param->isShowHorizon = GetBoolVal(Type(96));
+    param->horizonColor = GetColorVal(Type(95));
+    param->polarIncrementAngle = GetDoubleVal(Type(1));
+    GetDoubleVector(Type(2), param->polarAdditionalAngles);
+    param->lightPosition = GetCoordinate(Type(88), QVector3D(0, 0, 500));
+    param->isShowLightPosition = GetBoolVal(Type(89));
+    param->isShowNormals = GetBoolVal(Type(90));
+    param->lightOn = GetBoolVal(Type(87)) ? 1.0f : 0.0f;
+    param->ambientStrength = float(GetDoubleVal(Type(84)));
+    param->diffuseStrength = float(GetDoubleVal(Type(85)));
+    param->specularStrength = float(GetDoubleVal(Type(86)));
+    param->tagArrowSize = GetDoubleVal(Type(37));
+    param->tagArrowStyle = GetIntVal(Type(91));
+    param->tagExtendLength = GetDoubleVal(Type(38));
     param->tagStartOffset = GetDoubleVal(Type(39));
     param->tagFont = GetFontVal(Type(41));
     param->tagTextColor = GetColorVal(Type(45));
-    param->selectedPointSize = GetIntVal(Type(63));
+    param->pointColor = GetColorVal(Type(48));
+    param->basePointColor = GetColorVal(Type(72));
+    param->pointSize = GetIntVal(Type(63));
     param->tagDecimals = GetIntVal(Type(51));
     param->tagLineWidth = GetDoubleVal(Type(59));
-    param->tagOffsetDistance = GetDoubleVal(Type(66));
+    param->tagDefaultOffset = GetDoubleVal(Type(66));
+    param->sectionDashLength = GetDoubleVal(Type(600));
 }
 
 } // namespace qav::service::ui

@@ -233,13 +233,30 @@ private slots:
     {
         svc_.SetVal(T(58), 3.5);
         svc_.SetVal(T(40), 12);
+        svc_.SetVal(T(2), QStringLiteral("30,60"));
+        svc_.SetVal(T(88), QStringLiteral("10,20"));
+        svc_.SetVal(T(87), false);
         qav::ui::custom::XOpenglParam param;
+        param.polarAdditionalAngles = {15};
         svc_.InitOpenglParam(&param);
+        QCOMPARE(param.clearColor, QColor(255, 255, 255, 255));
+        QCOMPARE(param.borderColor, QColor(0, 0, 0, 255));
         QCOMPARE(param.lineWidth, 3.5);
         QCOMPARE(param.highlightColor, QColor(0, 255, 0, 255));
+        QCOMPARE(param.highlightEntityColor, svc_.GetCreateWindowHighlightEntityColor());
         QCOMPARE(param.highlightLineWidth, 2.0);
-        QCOMPARE(param.arrowSize, 25.0);
-        QCOMPARE(param.tagOffsetDistance, 150.0);
+        QCOMPARE(param.wheelZoomFactor, 0.1);
+        QCOMPARE(param.horizonColor, QColor(0, 0, 0, 50));
+        QCOMPARE(param.polarAdditionalAngles, (QVector<double>{15, 30, 60}));
+        QCOMPARE(param.lightPosition, QVector3D(10, 20, 500));
+        QCOMPARE(param.lightOn, 0.0f);
+        QCOMPARE(param.ambientStrength, 0.5f);
+        QCOMPARE(param.tagArrowSize, 25.0);
+        QCOMPARE(param.tagExtendLength, 25.0);
+        QCOMPARE(param.tagStartOffset, 20.0);
+        QCOMPARE(param.tagDefaultOffset, 150.0);
+        QCOMPARE(param.animationFrameCount, 30);
+        QCOMPARE(param.sectionDashLength, 2.0);
         QCOMPARE(param.tagFont.pointSize(), 12);
         QCOMPARE(param.tagFont.family(), QStringLiteral("微软雅黑"));
     }

@@ -27,6 +27,9 @@ const double XBaseEntity::MIN_DOUBLE = -4.9e-324;
 const double XBaseEntity::MAX_DOUBLE = 1.7e308;
 const QString XBaseEntity::SECRET_TEXT = QStringLiteral("******");
 
+// Entity lists travel through queued signals (loaders, services) under this name.
+static const int ENTITY_LIST_TYPE = qRegisterMetaType<QList<XBaseEntity*>>("QList<qav::core::XBaseEntity*>");
+
 namespace {
 
 // The name lists of one class: persisted columns, non-persisted properties and secret columns.

@@ -38,6 +38,7 @@ public:
     double wheelZoomFactor = 0.1;
     double reservedFactor = 1.0;
     double lineWidth = 1.0;
+    double dashLength = 2.0; // length of the dashes of hole outlines
     int originSize = 100;
     bool isShowOrigin = true;
     double originLineWidth = 1.0;

@@ -16,7 +16,12 @@ QList<XUiConfigEntity*> XUiConfigService::CACHE_LIST;
 
 XUiConfigService::XUiConfigService() : XBaseService(qav::repository::ui::XUiConfigRepository::GetRepository()) {}
 
-XUiConfigService::~XUiConfigService() = default;
+// A run that ends without SaveAndClearData still frees its rows (nothing is written this late).
+XUiConfigService::~XUiConfigService()
+{
+    qDeleteAll(CACHE_LIST);
+    CACHE_LIST.clear();
+}
 
 XUiConfigService& XUiConfigService::GetService()
 {

@@ -17,4 +17,6 @@ XSlabMaterialEntity::~XSlabMaterialEntity() = default;
 
 XSlabMaterialEntity* XSlabMaterialEntity::Clone() { return new XSlabMaterialEntity(*this); }
 
+QList<qav::core::XBaseEntity*> XSlabMaterialEntity::GetAloneSubEntityList() const { return {}; }
+
 } // namespace qav::entity::doorwindow

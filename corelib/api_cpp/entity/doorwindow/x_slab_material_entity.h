@@ -16,6 +16,11 @@ public:
     ~XSlabMaterialEntity() override;
 
     XSlabMaterialEntity* Clone() override;
+
+    // New entities owned by the caller that show the sheet on its own: for a sheet with an irregular
+    // outline a copy at the origin with its dimension tags. The sheet does not carry an outline yet,
+    // so every sheet is a regular one and the list is empty.
+    QList<qav::core::XBaseEntity*> GetAloneSubEntityList() const;
 };
 
 } // namespace qav::entity::doorwindow

@@ -17,6 +17,16 @@ inline bool ShowActive(QWidget* window)
     return QTest::qWaitForWindowActive(window);
 }
 
+// Shows the window and waits until it is on screen, without taking the keyboard focus from other
+// test programs that share the X server (a focus change closes their pop-ups). For tests whose
+// events go straight to the widgets.
+inline bool ShowExposed(QWidget* window)
+{
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
+}
+
 // Gives every test its own empty input history and restores none of it afterwards.
 struct XHistoryReset
 {

@@ -29,13 +29,22 @@ QStringList Offered(QCompleter* completer)
 // Clicks a row in the open drop-down list, as a user choosing it with the mouse.
 void ChooseWithMouse(QComboBox* box, int row)
 {
+    // Without the opening animation the list stands where it is drawn when the click arrives,
+    // also on a loaded machine.
+    QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
     box->showPopup();
     QAbstractItemView* view = box->view();
     QTRY_VERIFY(view->isVisible());
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
     // A release right after the list opened is taken as the end of the opening click.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QRect rect = view->visualRect(view->model()->index(row, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    // A click that a busy X server delivered while the list was still settling is not taken (the
+    // list stays open): click again, as a user would; a taken click closes the list.
+    for (int attempt = 0; attempt < 3 && view->isVisible(); ++attempt) {
+        const QRect rect = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::qWaitFor([view] { return !view->isVisible(); }, 1000);
+    }
 }
 // Picks a row in the open drop-down list with the keyboard: the row made current, then Return.
 void ChooseWithKeyboard(QComboBox* box, int row)

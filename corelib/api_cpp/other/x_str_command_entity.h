@@ -6,22 +6,26 @@
 
 namespace qav::core {
 
-// A command word with its abbreviations and help text, as the command-string service lists them.
+// A command word with its abbreviation, the user's own string and the help text, as the
+// command-string service lists them. Plain copyable record.
 struct STR_COMMAND_ENTITY
 {
-    STR_COMMAND_ENTITY(XCommandType commandType, XLanguageContentType title, const QString& longKey,
-                       const QString& shortKey, XLanguageContentType format)
-        : commandType(commandType), title(title), format(format), longKey(longKey), shortKey(shortKey)
+    STR_COMMAND_ENTITY(XCommandType commandType, XLanguageContentType nameContentType, const QString& longCommand,
+                       const QString& shortCommand, XLanguageContentType formatContentType)
+        : commandType(commandType), nameContentType(nameContentType), formatContentType(formatContentType),
+          longCommand(longCommand), shortCommand(shortCommand)
     {
     }
 
     XCommandType commandType = 0;
-    XLanguageContentType title = 0;
-    XLanguageContentType format = 0; // help text giving the line's format
-    QString longKey;                 // full command word ("NewProject")
-    QString shortKey;                // abbreviation ("NP")
-    QString customKey;               // the user's own abbreviation, merged from the user's settings
-    QString remark;                  // the format text with the custom key worked in
+    XLanguageContentType nameContentType = 0;
+    XLanguageContentType formatContentType = 0; // help text giving the line's format
+    QString longCommand;                        // full command word ("NewProject")
+    QString shortCommand;                       // abbreviation ("NP")
+    QString customCommand;                      // the user's own string; empty when none
+    QString remark;                             // the format text with the custom string worked in
+    // Completion scratch mark of the command line: 0 none, 1 long key, 2 short key, 3 custom string.
+    int matchKind = 0;
 };
 
 } // namespace qav::core

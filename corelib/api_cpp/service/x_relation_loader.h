@@ -2,6 +2,7 @@
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/other/x_query_object.h"
+#include "api_h/service/x_result.h"
 #include <QList>
 #include <QVariant>
 
@@ -34,6 +35,28 @@ public:
             query.AppendParam(XQueryParam(QStringLiteral("enterprise_id"), XQPO_EQUAL, enterpriseId, true));
         query.AppendParam(XQueryParam(column, XQPO_IN, values, true));
         return query;
+    }
+
+    // Loads the rows of one relation into `rows` (owned by the caller): "column IN values", or the
+    // query. False when the statement failed; the caller then leaves its parents' lists as they
+    // were, since a failed read is not a relation without rows. No statement for empty values.
+    template <typename C, typename Service>
+    static bool Load(Service& service, const QString& column, const QList<QVariant>& values, QList<C*>& rows)
+    {
+        if (values.isEmpty())
+            return true;
+        XResult<C> result;
+        service.GetAll(column, values, result);
+        rows.swap(result.list);
+        return result.isResult;
+    }
+    template <typename C, typename Service>
+    static bool Load(Service& service, XQueryObject& query, QList<C*>& rows)
+    {
+        XResult<C> result;
+        service.GetAll(query, result);
+        rows.swap(result.list);
+        return result.isResult;
     }
 
     // For each parent in order, the loaded rows whose link column is the parent's id, scanned from

@@ -5,7 +5,7 @@
 namespace qav::thread {
 
 XBaseThread::XBaseThread(QObject* parent)
-    : QThread(parent), uiConfigService_(qav::service::ui::XUiConfigService::GetService())
+    : QThread(parent), uiConfigService_(&qav::service::ui::XUiConfigService::GetService())
 {
 }
 

@@ -1,6 +1,11 @@
 // Repository of the users.
 #include "api_cpp/repository/basics/x_users_repository.h"
 #include "api_cpp/repository/x_entity_registry.h"
+#include "api_cpp/repository/x_hand_query.h"
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 X_REGISTER_ENTITY(qav::entity::basics::XUsersEntity)
 
@@ -13,6 +18,113 @@ XUsersRepository& XUsersRepository::GetRepository()
 {
     static XUsersRepository repository;
     return repository;
+}
+
+bool XUsersRepository::ReadRows(const QString& sql, QList<QList<QVariant>>& rows, qav::core::XInfo& info)
+{
+    if (NETWORK_OR_DATA_SOURCE) {
+        QJsonObject reply;
+        if (!ExecRemote(QStringLiteral("/client/getListValue"), sql, &info, &reply))
+            return false;
+        for (const QJsonValue& row : reply.value(QStringLiteral("list")).toArray()) {
+            QList<QVariant> values;
+            for (const QJsonValue& value : row.toArray())
+                values.append(value.toVariant());
+            rows.append(values);
+        }
+        return true;
+    }
+    QSqlQuery query;
+    if (!Exec(query, sql, false, &info))
+        return false;
+    while (query.next()) {
+        QList<QVariant> values;
+        for (int i = 0; i < query.record().count(); ++i)
+            values.append(query.value(i));
+        rows.append(values);
+    }
+    return true;
+}
+
+QList<QVariant> XUsersRepository::GetAllUsersByPrivilegesType(const QString& enterpriseId,
+                                                              const QList<qav::core::XPT_TYPE>& types)
+{
+    qav::core::XInfo info;
+    return GetAllUsersByPrivilegesType(enterpriseId, types, info);
+}
+
+QList<QVariant> XUsersRepository::GetAllUsersByPrivilegesType(const QString& enterpriseId,
+                                                              const QList<qav::core::XPT_TYPE>& types,
+                                                              qav::core::XInfo& info)
+{
+    info.SetIsFunResult(true);
+    if (types.isEmpty())
+        return {};
+    QStringList typeList;
+    for (qav::core::XPT_TYPE type : types)
+        typeList.append(QString::number(type));
+    const QString enterprise = qav::core::XHandQuery::Quote(enterpriseId);
+    const QString in = typeList.join(QLatin1Char(','));
+    const QString sql =
+        QStringLiteral("SELECT up.users_id FROM tb_users_privileges up INNER JOIN tb_users u ON u.id = up.users_id"
+                       " WHERE u.enterprise_id = %1 AND up.privileges_type IN (%2)"
+                       " UNION ALL SELECT ur.users_id FROM tb_users_role ur INNER JOIN tb_users u ON u.id = ur.users_id"
+                       " INNER JOIN tb_role r ON r.id = ur.role_id INNER JOIN tb_role_privileges rp ON rp.role_id = r.id"
+                       " WHERE u.enterprise_id = %1 AND r.enterprise_id = %1 AND rp.privileges_type IN (%2)")
+            .arg(enterprise, in);
+    QList<QList<QVariant>> rows;
+    if (!ReadRows(sql, rows, info))
+        return {};
+    QList<QVariant> ids;
+    for (const QList<QVariant>& row : qAsConst(rows)) {
+        if (!row.isEmpty())
+            ids.append(row.first().toString());
+    }
+    return ids;
+}
+
+void XUsersRepository::GetPrivilegesDetailsByEnterpriseAndUsers(const QString& enterpriseId,
+                                                                const QList<QString>& usersIds,
+                                                                QMap<QString, QList<int>>& direct,
+                                                                QMap<QString, QMap<QString, QList<int>>>& byRole)
+{
+    const QString enterprise = qav::core::XHandQuery::Quote(enterpriseId);
+    QString sql = QStringLiteral(
+                      "SELECT u.id AS usersId, r.id AS roleId, rp.privileges_type AS rolePrivilegesType,"
+                      " up.privileges_type AS usersPrivilegesType FROM tb_users u"
+                      " LEFT JOIN tb_users_role ur ON ur.users_id = u.id"
+                      " LEFT JOIN tb_role r ON r.id = ur.role_id AND (r.enterprise_id IS NULL OR r.enterprise_id = %1)"
+                      " LEFT JOIN tb_role_privileges rp ON rp.role_id = r.id"
+                      " LEFT JOIN tb_users_privileges up ON up.users_id = u.id"
+                      " AND (up.enterprise_id IS NULL OR up.enterprise_id = %1)"
+                      " WHERE u.enterprise_id = %1")
+                      .arg(enterprise);
+    if (!usersIds.isEmpty()) {
+        QStringList quoted;
+        for (const QString& id : usersIds)
+            quoted.append(qav::core::XHandQuery::Quote(id));
+        sql += QStringLiteral(" AND u.id IN (") + quoted.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    qav::core::XInfo info;
+    QList<QList<QVariant>> rows;
+    if (!ReadRows(sql, rows, info))
+        return;
+    for (const QList<QVariant>& row : qAsConst(rows)) {
+        if (row.size() < 4)
+            continue;
+        const QString user = row.at(0).toString();
+        const QString role = row.at(1).toString();
+        if (!row.at(3).isNull()) {
+            QList<int>& types = direct[user];
+            if (!types.contains(row.at(3).toInt()))
+                types.append(row.at(3).toInt());
+        }
+        if (!role.isEmpty() && !row.at(2).isNull()) {
+            QList<int>& types = byRole[user][role];
+            if (!types.contains(row.at(2).toInt()))
+                types.append(row.at(2).toInt());
+        }
+    }
 }
 
 } // namespace qav::repository::basics

@@ -1,7 +1,9 @@
 // Repository of the users.
 #pragma once
 #include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/other/x_privileges_type.h"
 #include "api_h/repository/x_base_repository.h"
+#include <QMap>
 
 namespace qav::repository::basics {
 
@@ -12,8 +14,22 @@ public:
     ~XUsersRepository() override;
     static XUsersRepository& GetRepository();
 
+    // Ids of the users of the enterprise holding one of `types` directly, followed (repeats kept)
+    // by those holding one through a role of the enterprise. No statement for an empty type list.
+    // A failure is logged, signalled and written into `info`; the list is then empty.
+    QList<QVariant> GetAllUsersByPrivilegesType(const QString& enterpriseId, const QList<qav::core::XPT_TYPE>& types);
+    QList<QVariant> GetAllUsersByPrivilegesType(const QString& enterpriseId, const QList<qav::core::XPT_TYPE>& types,
+                                                qav::core::XInfo& info);
+    // Adds, per user of the enterprise (only `usersIds` when not empty), the types of its direct
+    // grants to `direct` and the types of each of its roles to `byRole`, each type once.
+    void GetPrivilegesDetailsByEnterpriseAndUsers(const QString& enterpriseId, const QList<QString>& usersIds,
+                                                  QMap<QString, QList<int>>& direct,
+                                                  QMap<QString, QMap<QString, QList<int>>>& byRole);
+
 private:
     XUsersRepository();
+    // The rows of a read, each as its values in SELECT column order (local or remote).
+    bool ReadRows(const QString& sql, QList<QList<QVariant>>& rows, qav::core::XInfo& info);
 };
 
 } // namespace qav::repository::basics

@@ -12,6 +12,13 @@ public:
     ~XPrivilegesParamService() override;
     static XPrivilegesParamService& GetService();
 
+    // Key "ppe": each parameter of a project cost review grant (810) receives a copy of its project,
+    // of an engineering cost review grant (811) a copy of its engineering job, both read with id and
+    // name only. Parameters without a grant, of other types or whose record is not found keep what
+    // they hold.
+    void QueryParam(const QList<qav::entity::basics::XPrivilegesParamEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
+
 private:
     XPrivilegesParamService();
 };

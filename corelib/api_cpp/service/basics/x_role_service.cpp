@@ -25,8 +25,10 @@ void XRoleService::QueryParam(const QList<qav::entity::basics::XRoleEntity*>& en
     if (entities.isEmpty() || !params.contains(QStringLiteral("urrrp")))
         return;
     XRolePrivilegesService& service = XRolePrivilegesService::GetService();
-    QList<XRolePrivilegesEntity*> grants =
-        service.GetAll(QStringLiteral("role_id"), XRelationLoader::GetPropertyValueList(entities, "id"));
+    QList<XRolePrivilegesEntity*> grants;
+    if (!XRelationLoader::Load(service, QStringLiteral("role_id"), XRelationLoader::GetPropertyValueList(entities, "id"),
+                               grants))
+        return;
     service.QueryParam(grants, params);
     XRelationLoader::Distribute(entities, grants, "role_id",
                                 [](XRoleEntity* role, const QList<XRolePrivilegesEntity*>& own) { role->SetRPList(own); });

@@ -20,10 +20,8 @@ XUsersMessageService& XUsersMessageService::GetService()
 
 QString XUsersMessageService::CreateSystem(const QString& acceptUsersId, const QString& title, const QString& content)
 {
-    XUsersMessageEntity message(title, content, qav::core::NULL_STRING, acceptUsersId,
-                                int(qav::core::XUsersMessageType::System));
-    Save(&message, false);
-    return message.GetId();
+    qav::core::XInfo info;
+    return CreateSystem(acceptUsersId, title, content, info);
 }
 
 QString XUsersMessageService::CreateSystem(const QString& acceptUsersId, const QString& title, const QString& content,

@@ -12,7 +12,8 @@ public:
     ~XUsersMessageService() override;
     static XUsersMessageService& GetService();
 
-    // Stores a system message (sender the null marker, type 0, unread) and returns its id.
+    // Stores a system message (sender the null marker, type 0, unread) and returns its id; an empty
+    // text when the insert failed, so that no caller refers to a message that does not exist.
     QString CreateSystem(const QString& acceptUsersId, const QString& title, const QString& content);
     // The same, with the database's outcome in `info`: an empty id when the insert failed.
     QString CreateSystem(const QString& acceptUsersId, const QString& title, const QString& content,

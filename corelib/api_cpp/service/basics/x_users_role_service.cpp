@@ -41,9 +41,9 @@ void XUsersRoleService::QueryParam(const QList<qav::entity::basics::XUsersRoleEn
     if (withRoles) {
         const QList<QVariant> ids = XRelationLoader::GetPropertyValueList(entities, "role_id");
         qav::core::XQueryObject query = XRelationLoader::WhereIn(QStringLiteral("id"), ids, enterpriseId);
-        if (!ids.isEmpty())
-            roles = XRoleService::GetService().GetAll(query);
-        XRoleService::GetService().QueryParam(roles, params);
+        // A failed read leaves the links' roles as they were.
+        if (ids.isEmpty() || XRelationLoader::Load(XRoleService::GetService(), query, roles))
+            XRoleService::GetService().QueryParam(roles, params);
     }
     for (XUsersRoleEntity* link : entities) {
         if (XUsersEntity* user = XRelationLoader::FindById(users, link->GetUsersId()))

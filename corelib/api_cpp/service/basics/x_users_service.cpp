@@ -11,7 +11,17 @@
 #include "api_cpp/repository/basics/x_users_privileges_repository.h"
 #include "api_cpp/repository/basics/x_users_role_repository.h"
 #include "api_cpp/service/x_relation_loader.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
+#include "api_cpp/entity/jxc/x_petty_cash_entity.h"
+#include "api_cpp/repository/jxc/x_apply_cost_repository.h"
+#include "api_cpp/repository/jxc/x_jxc_classify_repository.h"
+#include "api_cpp/repository/jxc/x_petty_cash_repository.h"
+#include "api_cpp/service/jxc/x_apply_cost_service.h"
+#include "api_cpp/service/jxc/x_jxc_classify_service.h"
+#include "api_cpp/service/jxc/x_petty_cash_service.h"
 #include "api_cpp/service/x_statement_error_scope.h"
+#include "api_h/tool/x_bean_tool.h"
 #include <memory>
 #include <vector>
 
@@ -37,27 +47,107 @@ void XUsersService::QueryParam(const QList<qav::entity::basics::XUsersEntity*>& 
     const QList<QVariant> ids = XRelationLoader::GetPropertyValueList(entities, "id");
     if (params.contains(QStringLiteral("ur"))) {
         XUsersRoleService& service = XUsersRoleService::GetService();
-        QList<XUsersRoleEntity*> links = service.GetAll(QStringLiteral("users_id"), ids);
-        // The links may load their roles, but never these users again.
-        QMap<QString, QVariant> down = params;
-        down.remove(QStringLiteral("uru"));
-        service.QueryParam(links, down);
-        XRelationLoader::Distribute(entities, links, "users_id",
-                                    [](XUsersEntity* user, const QList<XUsersRoleEntity*>& own) { user->SetUsersRoleList(own); });
+        QList<XUsersRoleEntity*> links;
+        // A failed read keeps the users' previous lists: no rows is not the same as no roles.
+        if (XRelationLoader::Load(service, QStringLiteral("users_id"), ids, links)) {
+            // The links may load their roles, but never these users again.
+            QMap<QString, QVariant> down = params;
+            down.remove(QStringLiteral("uru"));
+            service.QueryParam(links, down);
+            XRelationLoader::Distribute(entities, links, "users_id", [](XUsersEntity* user, const QList<XUsersRoleEntity*>& own) {
+                user->SetUsersRoleList(own);
+            });
+        }
         qDeleteAll(links);
     }
     const QVariant enterpriseId = params.value(QStringLiteral("enterpriseId"));
     if (params.contains(QStringLiteral("up")) && enterpriseId.isValid()) {
         XUsersPrivilegesService& service = XUsersPrivilegesService::GetService();
         qav::core::XQueryObject query = XRelationLoader::WhereIn(QStringLiteral("users_id"), ids, enterpriseId);
-        QList<XUsersPrivilegesEntity*> grants = ids.isEmpty() ? QList<XUsersPrivilegesEntity*>() : service.GetAll(query);
-        service.QueryParam(grants, params);
-        XRelationLoader::Distribute(entities, grants, "users_id",
-                                    [](XUsersEntity* user, const QList<XUsersPrivilegesEntity*>& own) { user->SetUPList(own); });
+        QList<XUsersPrivilegesEntity*> grants;
+        if (ids.isEmpty() || XRelationLoader::Load(service, query, grants)) {
+            service.QueryParam(grants, params);
+            XRelationLoader::Distribute(entities, grants, "users_id", [](XUsersEntity* user, const QList<XUsersPrivilegesEntity*>& own) {
+                user->SetUPList(own);
+            });
+        }
         qDeleteAll(grants);
     }
+    LoadDepartments(entities, params);
+    LoadPettyCash(entities, ids, params);
+    LoadApplyCosts(entities, ids, params);
     for (XUsersEntity* user : entities)
         user->SetEntityState(2);
+}
+
+void XUsersService::LoadDepartments(const QList<qav::entity::basics::XUsersEntity*>& entities,
+                                    const QMap<QString, QVariant>& params)
+{
+    using qav::core::XRelationLoader;
+    using qav::entity::jxc::XJxcClassifyEntity;
+    const QVariant enterpriseId = params.value(QStringLiteral("enterpriseId"));
+    if (!params.contains(QStringLiteral("department")) || !enterpriseId.isValid())
+        return;
+    const QList<QVariant> ids = XRelationLoader::GetPropertyValueList(entities, "department_id");
+    if (ids.isEmpty())
+        return;
+    qav::core::XQueryObject query = XRelationLoader::WhereIn(QStringLiteral("id"), ids, enterpriseId);
+    QList<XJxcClassifyEntity*> departments;
+    XRelationLoader::Load(qav::service::jxc::XJxcClassifyService::GetService(), query, departments);
+    for (qav::entity::basics::XUsersEntity* user : entities) {
+        if (XJxcClassifyEntity* department = XRelationLoader::FindById(departments, user->GetDepartmentId()))
+            user->SetDepartmentEntity(department->Clone());
+    }
+    qDeleteAll(departments);
+}
+
+void XUsersService::LoadPettyCash(const QList<qav::entity::basics::XUsersEntity*>& entities, const QList<QVariant>& ids,
+                                  const QMap<QString, QVariant>& params)
+{
+    using qav::core::XRelationLoader;
+    using qav::entity::jxc::XPettyCashEntity;
+    const QVariant enterpriseId = params.value(QStringLiteral("enterpriseId"));
+    const bool given = params.contains(QStringLiteral("pcList"));
+    if (!params.contains(QStringLiteral("pettyCash")) || (!given && !enterpriseId.isValid()))
+        return;
+    QList<XPettyCashEntity*> entries;
+    if (given) {
+        // The caller hands these over; they belong to the users afterwards.
+        entries = params.value(QStringLiteral("pcList")).value<QList<XPettyCashEntity*>>();
+    } else {
+        qav::core::XQueryObject query = XRelationLoader::WhereIn(QStringLiteral("users_id"), ids, enterpriseId);
+        if (!ids.isEmpty() && !XRelationLoader::Load(qav::service::jxc::XPettyCashService::GetService(), query, entries))
+            return;
+    }
+    XRelationLoader::Distribute(entities, entries, "users_id",
+                                [](qav::entity::basics::XUsersEntity* user, const QList<XPettyCashEntity*>& own) {
+                                    user->SetPettyCashList(own);
+                                });
+    qDeleteAll(entries);
+}
+
+void XUsersService::LoadApplyCosts(const QList<qav::entity::basics::XUsersEntity*>& entities, const QList<QVariant>& ids,
+                                   const QMap<QString, QVariant>& params)
+{
+    using qav::core::XRelationLoader;
+    using qav::entity::jxc::XApplyCostEntity;
+    const QVariant enterpriseId = params.value(QStringLiteral("enterpriseId"));
+    if (!params.contains(QStringLiteral("applyCost")) || !enterpriseId.isValid() || ids.isEmpty())
+        return;
+    // With "wo_users" the applications whose write-off the users handle and that passed it (bit 128).
+    const bool writeOff = params.contains(QStringLiteral("wo_users"));
+    const char* link = writeOff ? "wo_users_id" : "apply_users_id";
+    qav::core::XQueryObject query = XRelationLoader::WhereIn(QString::fromLatin1(link), ids, enterpriseId);
+    if (writeOff)
+        query.AppendParam(qav::core::XQueryParam(QStringLiteral("process_status"), qav::core::XQPO_BIT_SET, 128, true));
+    QList<XApplyCostEntity*> applications;
+    if (!XRelationLoader::Load(qav::service::jxc::XApplyCostService::GetService(), query, applications))
+        return;
+    XRelationLoader::Distribute(entities, applications, link,
+                                [](qav::entity::basics::XUsersEntity* user, const QList<XApplyCostEntity*>& own) {
+                                    user->SetApplyCostList(own);
+                                });
+    qDeleteAll(applications);
 }
 
 
@@ -69,7 +159,10 @@ bool XUsersService::QueryParam(const QList<qav::entity::basics::XUsersEntity*>& 
     for (qav::core::XObjectRepository* repository : std::initializer_list<qav::core::XObjectRepository*>{
              &XUsersRepository::GetRepository(), &XUsersRoleRepository::GetRepository(),
              &XRoleRepository::GetRepository(), &XRolePrivilegesRepository::GetRepository(),
-             &XUsersPrivilegesRepository::GetRepository(), &XPrivilegesParamRepository::GetRepository()})
+             &XUsersPrivilegesRepository::GetRepository(), &XPrivilegesParamRepository::GetRepository(),
+             &qav::repository::jxc::XJxcClassifyRepository::GetRepository(),
+             &qav::repository::jxc::XPettyCashRepository::GetRepository(),
+             &qav::repository::jxc::XApplyCostRepository::GetRepository()})
         scopes.push_back(std::make_unique<qav::core::XStatementErrorScope>(*repository, info));
     QueryParam(entities, params);
     bool failed = false;
@@ -77,6 +170,51 @@ bool XUsersService::QueryParam(const QList<qav::entity::basics::XUsersEntity*>& 
         failed = failed || scope->GetIsFailed();
     info.SetIsFunResult(!failed);
     return !failed;
+}
+
+QList<qav::entity::basics::XUsersEntity*> XUsersService::GetAllUsersByPrivilegesType(
+    const QString& enterpriseId, const QList<qav::core::XPT_TYPE>& types)
+{
+    qav::core::XInfo info;
+    return GetAllUsersByPrivilegesType(enterpriseId, types, info);
+}
+
+QList<qav::entity::basics::XUsersEntity*> XUsersService::GetAllUsersByPrivilegesType(
+    const QString& enterpriseId, const QList<qav::core::XPT_TYPE>& types, qav::core::XInfo& info)
+{
+    using qav::entity::basics::XUsersEntity;
+    info.SetIsFunResult(true);
+    const QList<QVariant> ids =
+        qav::repository::basics::XUsersRepository::GetRepository().GetAllUsersByPrivilegesType(enterpriseId, types, info);
+    if (!info.GetIsFunResult() || ids.isEmpty())
+        return {};
+    QList<XUsersEntity*> users;
+    {
+        qav::core::XStatementErrorScope scope(qav::repository::basics::XUsersRepository::GetRepository(), info);
+        users = GetAllByPropertyE(ids, {QStringLiteral("login_name"), QStringLiteral("login_password"),
+                                        QStringLiteral("server_key")});
+        if (scope.GetIsFailed()) {
+            qDeleteAll(users);
+            return {};
+        }
+    }
+    QMap<QString, QVariant> params = qav::core::XBeanTool::InitLoadMap(
+        {QStringLiteral("up"), QStringLiteral("uppp"), QStringLiteral("ur"), QStringLiteral("urr"),
+         QStringLiteral("urrrp"), QStringLiteral("urrrppp")});
+    params.insert(QStringLiteral("enterpriseId"), enterpriseId);
+    if (!QueryParam(users, params, info)) {
+        qDeleteAll(users);
+        return {};
+    }
+    return users;
+}
+
+void XUsersService::GetPrivilegesDetailsByEnterpriseAndUsers(const QString& enterpriseId, const QList<QString>& usersIds,
+                                                             QMap<QString, QList<int>>& direct,
+                                                             QMap<QString, QMap<QString, QList<int>>>& byRole)
+{
+    qav::repository::basics::XUsersRepository::GetRepository().GetPrivilegesDetailsByEnterpriseAndUsers(
+        enterpriseId, usersIds, direct, byRole);
 }
 
 } // namespace qav::service::basics

@@ -1,6 +1,7 @@
 // Service of the users.
 #pragma once
 #include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/other/x_privileges_type.h"
 #include "api_h/service/x_base_service.h"
 
 namespace qav::service::basics {
@@ -13,7 +14,11 @@ public:
     static XUsersService& GetService();
 
     // Load keys: "ur" the role links (handed down without "uru"), "up" with "enterpriseId" the
-    // direct grants; the keys go on down the chain. The users end in the loaded state.
+    // direct grants; the keys go on down the chain. With "enterpriseId": "department" a copy of the
+    // department, "pettyCash" the petty-cash records (or those "pcList" carries, which the users
+    // take over), "applyCost" the cost applications (with "wo_users" those whose write-off the
+    // users approved). A relation whose read failed leaves the users' previous rows; the error is
+    // relayed. The users end in the loaded state.
     void QueryParam(const QList<qav::entity::basics::XUsersEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
     // The same, telling a failed read from a user without rows: false, with the database's text in
@@ -22,8 +27,29 @@ public:
     bool QueryParam(const QList<qav::entity::basics::XUsersEntity*>& entities, const QMap<QString, QVariant>& params,
                     qav::core::XInfo& info);
 
+    // The users of the enterprise holding one of `types` directly or through a role, each once, read
+    // without login name, password and server key, with their grants, roles and approval
+    // parameters attached; the caller owns them. No statement for an empty type list.
+    QList<qav::entity::basics::XUsersEntity*> GetAllUsersByPrivilegesType(const QString& enterpriseId,
+                                                                         const QList<qav::core::XPT_TYPE>& types);
+    // The same, telling a failed read from "nobody holds it": false in `info` (with the database's
+    // text) and an empty list when any statement failed, so that approval routing can refuse.
+    QList<qav::entity::basics::XUsersEntity*> GetAllUsersByPrivilegesType(const QString& enterpriseId,
+                                                                         const QList<qav::core::XPT_TYPE>& types,
+                                                                         qav::core::XInfo& info);
+    // Per user, the types held directly and through each role (see the repository); the maps are
+    // added to.
+    void GetPrivilegesDetailsByEnterpriseAndUsers(const QString& enterpriseId, const QList<QString>& usersIds,
+                                                  QMap<QString, QList<int>>& direct,
+                                                  QMap<QString, QMap<QString, QList<int>>>& byRole);
+
 private:
     XUsersService();
+    void LoadDepartments(const QList<qav::entity::basics::XUsersEntity*>& entities, const QMap<QString, QVariant>& params);
+    void LoadPettyCash(const QList<qav::entity::basics::XUsersEntity*>& entities, const QList<QVariant>& ids,
+                       const QMap<QString, QVariant>& params);
+    void LoadApplyCosts(const QList<qav::entity::basics::XUsersEntity*>& entities, const QList<QVariant>& ids,
+                        const QMap<QString, QVariant>& params);
 };
 
 } // namespace qav::service::basics

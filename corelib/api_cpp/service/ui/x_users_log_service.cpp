@@ -1,5 +1,7 @@
 // Service of the user log: who did what in which enterprise, at or above a minimum level.
 #include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_cpp/service/basics/x_users_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 #include "api_cpp/repository/ui/x_users_log_repository.h"
 
 namespace qav::service::ui {
@@ -94,6 +96,25 @@ void XUsersLogService::Info(const QList<XBaseEntity*>& entities)
         content += qav::core::XLanguage::Tr(77) + deleted;
     for (int start = 0; start < content.size(); start += MAX_CONTENT_LENGTH)
         Write(qav::core::XLL_Info, content.mid(start, MAX_CONTENT_LENGTH));
+}
+
+QList<qav::entity::ui::XUsersLogEntity*> XUsersLogService::Paging(qav::core::XQueryObject& query, qav::core::XPage& page)
+{
+    using qav::entity::basics::XUsersEntity;
+    QList<qav::entity::ui::XUsersLogEntity*> records = Find(query, page);
+    if (records.isEmpty())
+        return records;
+    const QList<QVariant> ids = qav::core::XRelationLoader::GetPropertyValueList(records, "users_id");
+    QList<XUsersEntity*> users;
+    if (!ids.isEmpty())
+        users = qav::service::basics::XUsersService::GetService().GetAllByProperty(
+            ids, {QStringLiteral("id"), QStringLiteral("name")});
+    for (qav::entity::ui::XUsersLogEntity* record : qAsConst(records)) {
+        if (const XUsersEntity* user = qav::core::XRelationLoader::FindById(users, record->GetUsersId()))
+            record->SetUsersName(user->GetName());
+    }
+    qDeleteAll(users);
+    return records;
 }
 
 } // namespace qav::service::ui

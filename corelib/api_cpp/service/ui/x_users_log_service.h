@@ -31,6 +31,10 @@ public:
     // they save.
     void Info(const QList<qav::core::XBaseEntity*>& entities);
 
+    // One page of records (the page also receives the total count), each with the current name of
+    // its user for display; the caller owns them. Empty when the read failed.
+    QList<qav::entity::ui::XUsersLogEntity*> Paging(qav::core::XQueryObject& query, qav::core::XPage& page);
+
 private:
     XUsersLogService();
     void Write(qav::core::XLogLevel level, const QString& content);

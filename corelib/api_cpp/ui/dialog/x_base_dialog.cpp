@@ -11,7 +11,7 @@ XBaseDialog::XBaseDialog(QWidget* parent)
     : QDialog(parent)
     , systemLogService(&qav::service::ui::XSystemLogService::GetService())
     , usersLogService(&qav::service::ui::XUsersLogService::GetService())
-    , uiConfigService(qav::service::ui::XUiConfigService::GetService())
+    , uiConfigService(&qav::service::ui::XUiConfigService::GetService())
 {
     // The signal's argument type by name, for queued connections and recorders of the signal.
     static const int helpTypeId = qRegisterMetaType<qav::core::XHelpType>("qav::core::XHelpType");

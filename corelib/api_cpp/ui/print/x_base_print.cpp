@@ -32,7 +32,7 @@ QFont ScaledFont(const QFont& font, double factor)
 XBasePrint::XBasePrint()
     : m_projectService(qav::service::customer::XProjectService::GetService()),
       m_engineeringService(qav::service::customer::XEngineeringService::GetService()),
-      m_uiConfigService(*qav::service::ui::XUiConfigService::GetService()),
+      m_uiConfigService(qav::service::ui::XUiConfigService::GetService()),
       m_doorWindowService(qav::service::doorwindow::XDoorWindowService::GetService()),
       m_windowTypeService(qav::service::doorwindow::XWindowTypeService::GetService()),
       m_windowTypeParamService(qav::service::doorwindow::XWindowTypeParamService::GetService()),

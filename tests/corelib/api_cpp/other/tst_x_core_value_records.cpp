@@ -91,8 +91,8 @@ private slots:
     void recordDefaults()
     {
         const STR_COMMAND_ENTITY command(1, 4, QStringLiteral("NewProject"), QStringLiteral("NP"), 10179);
-        QCOMPARE(command.format, 10179);
-        QVERIFY(command.customKey.isEmpty() && command.remark.isEmpty());
+        QCOMPARE(command.formatContentType, 10179);
+        QVERIFY(command.customCommand.isEmpty() && command.remark.isEmpty());
         const XCatchData caught;
         QVERIFY(!caught.isCatch);
         QCOMPARE(caught.extraValue, Q_INT64_C(0));

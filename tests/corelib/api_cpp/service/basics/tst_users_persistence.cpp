@@ -8,7 +8,28 @@
 #include "api_cpp/entity/basics/x_users_message_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
 #include "api_cpp/entity/basics/x_users_role_entity.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
+#include "api_cpp/entity/jxc/x_petty_cash_entity.h"
 #include "api_cpp/entity/ui/x_lately_entity.h"
+#include "api_cpp/repository/customer/x_customer_repository.h"
+#include "api_cpp/repository/customer/x_engineering_repository.h"
+#include "api_cpp/repository/customer/x_enterprise_repository.h"
+#include "api_cpp/repository/customer/x_project_repository.h"
+#include "api_cpp/service/basics/x_role_privileges_service.h"
+#include "api_cpp/service/basics/x_role_service.h"
+#include "api_cpp/service/basics/x_users_privileges_service.h"
+#include "api_cpp/service/customer/x_customer_service.h"
+#include "api_cpp/service/customer/x_engineering_service.h"
+#include "api_cpp/service/customer/x_enterprise_service.h"
+#include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/ui/x_str_command_users_service.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/service/jxc/x_apply_cost_service.h"
+#include "api_cpp/service/jxc/x_jxc_classify_service.h"
+#include "api_cpp/service/jxc/x_petty_cash_service.h"
 #include "api_cpp/entity/ui/x_str_command_users_entity.h"
 #include "api_cpp/entity/ui/x_system_log_entity.h"
 #include "api_cpp/entity/ui/x_ui_config_entity.h"
@@ -38,6 +59,7 @@
 #include "api_cpp/service/ui/x_users_log_service.h"
 #include "x_test_database.h"
 #include <QMetaProperty>
+#include <QSignalSpy>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -52,7 +74,9 @@ namespace {
 const QStringList CLASSES{"XUsersEntity",     "XRoleEntity",         "XRolePrivilegesEntity",
                           "XUsersPrivilegesEntity", "XUsersRoleEntity", "XPrivilegesParamEntity",
                           "XUsersMessageEntity", "XLatelyEntity",    "XStrCommandUsersEntity",
-                          "XSystemLogEntity", "XUsersLogEntity",     "XUiConfigEntity"};
+                          "XSystemLogEntity", "XUsersLogEntity",     "XUiConfigEntity",
+                          "XJxcClassifyEntity", "XPettyCashEntity", "XApplyCostEntity",
+                          "XProjectEntity", "XEngineeringEntity"};
 
 // Quotes, backslashes, the statement separator, comment markers, LIKE wildcards and CJK text.
 const QString HOSTILE = QStringLiteral("O'Brien \"q\" \\ back\\\\slash; DROP TABLE tb_users; -- c /* m */ # h %_ 用户");
@@ -328,6 +352,254 @@ private slots:
         lonely.AppendUsersRole(new XUsersRoleEntity(lonely.GetId(), approvers.GetId()));
         service.QueryParam({&lonely}, keys);
         QVERIFY(lonely.GetUsersRoleList().isEmpty());
+    }
+
+    // Finding the approvers of a privilege type: each holder once, read without secrets, with
+    // the privilege tree attached; a failed read is reported, never taken for "nobody".
+    void approversByPrivilegeType()
+    {
+        auto save = [](XBaseEntity& record) {
+            XInfo info;
+            const bool ok = record.Save(info);
+            if (!ok)
+                qWarning() << info.GetInfo();
+            return ok;
+        };
+        XUsersEntity li(QStringLiteral("e1"), QStringLiteral("li"), XMd5::Md5("pw"), QStringLiteral("1"), QStringLiteral("Li"));
+        li.SetServerKey(QStringLiteral("key-li"));
+        XUsersEntity wang(QStringLiteral("e1"), QStringLiteral("wang"), XMd5::Md5("pw2"), QStringLiteral("2"),
+                          QStringLiteral("Wang"));
+        XUsersEntity outsider(QStringLiteral("e2"), QStringLiteral("zhao"), QString(), QString(), QStringLiteral("Zhao"));
+        XRoleEntity first(QStringLiteral("e1"), QStringLiteral("First"));
+        XRoleEntity second(QStringLiteral("e1"), QStringLiteral("Second"));
+        XRoleEntity foreign(QStringLiteral("e2"), QStringLiteral("Foreign"));
+        XRolePrivilegesEntity firstGrant(first.GetId(), 809);
+        XRolePrivilegesEntity secondGrant(second.GetId(), 809);
+        XRolePrivilegesEntity foreignGrant(foreign.GetId(), 810);
+        XUsersPrivilegesEntity direct(QStringLiteral("e1"), li.GetId(), 809);
+        XUsersPrivilegesEntity outsiderGrant(QStringLiteral("e2"), outsider.GetId(), 809);
+        XUsersRoleEntity liFirst(li.GetId(), first.GetId());
+        XUsersRoleEntity liSecond(li.GetId(), second.GetId());
+        XUsersRoleEntity wangForeign(wang.GetId(), foreign.GetId());
+        for (XBaseEntity* record : QList<XBaseEntity*>{&li, &wang, &outsider, &first, &second, &foreign, &firstGrant,
+                                                       &secondGrant, &foreignGrant, &direct, &outsiderGrant, &liFirst,
+                                                       &liSecond, &wangForeign})
+            QVERIFY(save(*record));
+
+        auto& service = qav::service::basics::XUsersService::GetService();
+        XInfo info;
+        XStatementCounter counter;
+        QVERIFY(service.GetAllUsersByPrivilegesType(QStringLiteral("e1"), {}, info).isEmpty());
+        QVERIFY(info.GetIsFunResult());
+        QCOMPARE(counter.GetCount(), 0);
+
+        QList<XUsersEntity*> found = service.GetAllUsersByPrivilegesType(QStringLiteral("e1"), {809, 810}, info);
+        QVERIFY2(info.GetIsFunResult(), qPrintable(info.GetInfo()));
+        QCOMPARE(found.size(), 1); // Wang's role belongs to another enterprise, Zhao to another enterprise
+        XUsersEntity* approver = found.first();
+        QCOMPARE(approver->GetId(), li.GetId());
+        QCOMPARE(approver->GetLoginName(), XUsersEntity().GetLoginName());
+        QCOMPARE(approver->GetLoginPassword(), XUsersEntity().GetLoginPassword());
+        QCOMPARE(approver->GetServerKey(), XUsersEntity().GetServerKey());
+        QCOMPARE(approver->GetUPList().size(), 1);
+        QCOMPARE(approver->GetUsersRoleList().size(), 2);
+        for (XUsersRoleEntity* link : approver->GetUsersRoleList()) {
+            QVERIFY(link->GetRoleEntity());
+            QCOMPARE(link->GetRoleEntity()->GetRPList().size(), 1);
+        }
+        qDeleteAll(found);
+        QMap<QString, QList<int>> directTypes;
+        QMap<QString, QMap<QString, QList<int>>> roleTypes;
+        service.GetPrivilegesDetailsByEnterpriseAndUsers(QStringLiteral("e1"), {}, directTypes, roleTypes);
+        QCOMPARE(directTypes.value(li.GetId()), QList<int>{809});
+        QCOMPARE(roleTypes.value(li.GetId()).value(first.GetId()), QList<int>{809});
+        QCOMPARE(roleTypes.value(li.GetId()).value(second.GetId()), QList<int>{809});
+        QVERIFY(!roleTypes.value(wang.GetId()).contains(foreign.GetId()));
+        QVERIFY(!directTypes.contains(outsider.GetId()));
+
+        // A plain load whose role links cannot be read keeps the user's previous links.
+        std::unique_ptr<XUsersEntity> loaded(service.Get(li.GetId()));
+        service.QueryParam({loaded.get()}, XBeanTool::InitLoadMap({"ur", "up"}));
+        QCOMPARE(loaded->GetUsersRoleList().size(), 2);
+        QVERIFY(db_.Exec("DROP TABLE tb_users_role"));
+        service.QueryParam({loaded.get()}, XBeanTool::InitLoadMap({"ur"}));
+        QCOMPARE(loaded->GetUsersRoleList().size(), 2);
+
+        // The routing form reports the failure instead of "nobody holds it".
+        XInfo failed;
+        QVERIFY(service.GetAllUsersByPrivilegesType(QStringLiteral("e1"), {809}, failed).isEmpty());
+        QVERIFY(!failed.GetIsFunResult());
+        QVERIFY(!failed.GetInfo().isEmpty());
+        QString why;
+        QVERIFY2(db_.CreateSchema({"XUsersRoleEntity"}, &why), qPrintable(why));
+        QVERIFY(db_.Exec("DROP TABLE tb_role_privileges"));
+        XInfo deeper;
+        QVERIFY(service.GetAllUsersByPrivilegesType(QStringLiteral("e1"), {809}, deeper).isEmpty());
+        QVERIFY(!deeper.GetIsFunResult());
+        QVERIFY2(db_.CreateSchema({"XRolePrivilegesEntity"}, &why), qPrintable(why));
+    }
+
+    // The workshop's side of a user: department, petty cash and cost applications, by keys.
+    void loadsDepartmentPettyCashAndApplications()
+    {
+        using namespace qav::entity::jxc;
+        using namespace qav::service::jxc;
+        XInfo info;
+        XJxcClassifyEntity sales(QStringLiteral("e1"), QStringLiteral("Sales"), QString());
+        XJxcClassifyEntity foreignDept(QStringLiteral("e2"), QStringLiteral("Foreign"), QString());
+        QVERIFY(XJxcClassifyService::GetService().Save(&sales, false, info));
+        QVERIFY(XJxcClassifyService::GetService().Save(&foreignDept, false, info));
+        XUsersEntity li(QStringLiteral("e1"), QStringLiteral("li"), QString(), QString(), QStringLiteral("Li"));
+        li.SetDepartmentId(sales.GetId());
+        XUsersEntity wang(QStringLiteral("e1"), QStringLiteral("wang"), QString(), QString(), QStringLiteral("Wang"));
+        wang.SetDepartmentId(foreignDept.GetId());
+        QVERIFY(li.Save(info) && wang.Save(info));
+        for (const QString& user : {li.GetId(), li.GetId(), wang.GetId()}) {
+            XPettyCashEntity cash(QStringLiteral("e1"), user, QStringLiteral("cash"));
+            QVERIFY(XPettyCashService::GetService().Save(&cash, false, info));
+        }
+        XApplyCostEntity own(QStringLiteral("e1"), li.GetId());
+        XApplyCostEntity checked(QStringLiteral("e1"), wang.GetId());
+        checked.SetWoUsersId(li.GetId()).SetProcessStatus(128 | 2);
+        XApplyCostEntity pending(QStringLiteral("e1"), wang.GetId());
+        pending.SetWoUsersId(li.GetId()).SetProcessStatus(2);
+        for (XApplyCostEntity* application : {&own, &checked, &pending})
+            QVERIFY(XApplyCostService::GetService().Save(application, false, info));
+
+        auto& service = qav::service::basics::XUsersService::GetService();
+        std::unique_ptr<XUsersEntity> a(service.Get(li.GetId()));
+        std::unique_ptr<XUsersEntity> b(service.Get(wang.GetId()));
+        QMap<QString, QVariant> keys = XBeanTool::InitLoadMap({"department", "pettyCash", "applyCost"});
+        keys.insert(QStringLiteral("enterpriseId"), QStringLiteral("e1"));
+        service.QueryParam({a.get(), b.get()}, keys);
+        QVERIFY(a->GetDepartmentEntity());
+        QCOMPARE(a->GetDepartmentEntity()->GetName(), QStringLiteral("Sales"));
+        QVERIFY(!b->GetDepartmentEntity()); // the other enterprise's department is not read
+        QCOMPARE(a->GetPettyCashList().size(), 2);
+        QCOMPARE(b->GetPettyCashList().size(), 1);
+        QCOMPARE(a->GetApplyCostList().size(), 1);
+        QCOMPARE(a->GetApplyCostList().first()->GetId(), own.GetId());
+        QCOMPARE(b->GetApplyCostList().size(), 2);
+
+        keys.insert(QStringLiteral("wo_users"), QString());
+        service.QueryParam({a.get()}, keys);
+        QCOMPARE(a->GetApplyCostList().size(), 1);
+        QCOMPARE(a->GetApplyCostList().first()->GetId(), checked.GetId());
+
+        // Entries handed over through "pcList" are used instead of a read.
+        XStatementCounter counter;
+        QList<XPettyCashEntity*> given{new XPettyCashEntity(QStringLiteral("e1"), li.GetId(), QStringLiteral("given"))};
+        service.QueryParam({a.get()}, QMap<QString, QVariant>{{"pettyCash", QString()},
+                                                              {"enterpriseId", QStringLiteral("e1")},
+                                                              {"pcList", QVariant::fromValue(given)}});
+        QCOMPARE(counter.GetCount(), 0);
+        QCOMPARE(a->GetPettyCashList().size(), 1);
+        QCOMPARE(a->GetPettyCashList().first()->GetRemark(), QStringLiteral("given"));
+
+        // A petty-cash table that cannot be read leaves the records the user has.
+        QVERIFY(db_.Exec("DROP TABLE tb_petty_cash"));
+        service.QueryParam({a.get()}, keys);
+        QCOMPARE(a->GetPettyCashList().size(), 1);
+        QVERIFY(a->GetDepartmentEntity());
+    }
+
+    // Every service of users, organisation and interface is one instance that relays its
+    // repository's failures.
+    void servicesAreSingletonsRelayingFailures()
+    {
+        namespace qr = qav::repository;
+        namespace qs = qav::service;
+        const QList<QPair<QObject*, QObject*>> pairs{
+            {&qs::basics::XUsersService::GetService(), &qr::basics::XUsersRepository::GetRepository()},
+            {&qs::basics::XUsersMessageService::GetService(), &qr::basics::XUsersMessageRepository::GetRepository()},
+            {&qs::basics::XRoleService::GetService(), &qr::basics::XRoleRepository::GetRepository()},
+            {&qs::basics::XRolePrivilegesService::GetService(), &qr::basics::XRolePrivilegesRepository::GetRepository()},
+            {&qs::basics::XPrivilegesParamService::GetService(), &qr::basics::XPrivilegesParamRepository::GetRepository()},
+            {&qs::basics::XUsersPrivilegesService::GetService(), &qr::basics::XUsersPrivilegesRepository::GetRepository()},
+            {&qs::basics::XUsersRoleService::GetService(), &qr::basics::XUsersRoleRepository::GetRepository()},
+            {&qs::ui::XStrCommandUsersService::GetService(), &qr::ui::XStrCommandUsersRepository::GetRepository()},
+            {&qs::ui::XSystemLogService::GetService(), &qr::ui::XSystemLogRepository::GetRepository()},
+            {&qs::ui::XUsersLogService::GetService(), &qr::ui::XUsersLogRepository::GetRepository()},
+            {&qs::ui::XUiConfigService::GetService(), &qr::ui::XUiConfigRepository::GetRepository()},
+            {&qs::ui::XLatelyService::GetService(), &qr::ui::XLatelyRepository::GetRepository()},
+            {&qs::customer::XEnterpriseService::GetService(), &qr::customer::XEnterpriseRepository::GetRepository()},
+            {&qs::customer::XProjectService::GetService(), &qr::customer::XProjectRepository::GetRepository()},
+            {&qs::customer::XEngineeringService::GetService(), &qr::customer::XEngineeringRepository::GetRepository()},
+            {&qs::customer::XCustomerService::GetService(), &qr::customer::XCustomerRepository::GetRepository()}};
+        QSet<QObject*> services;
+        for (const auto& pair : pairs)
+            services.insert(pair.first);
+        QCOMPARE(services.size(), 16);
+        QCOMPARE(static_cast<QObject*>(&qs::basics::XUsersService::GetService()), pairs.first().first);
+        for (const auto& pair : pairs) {
+            QSignalSpy relayed(pair.first, SIGNAL(SendErrorInfo(QString)));
+            QVERIFY(QMetaObject::invokeMethod(pair.second, "SendErrorInfo", Q_ARG(QString, QStringLiteral("lost"))));
+            QCOMPARE(relayed.size(), 1);
+            QCOMPARE(relayed.first().first().toString(), QStringLiteral("lost"));
+        }
+        XUsersMessageEntity message(QStringLiteral("m"), QString(), NULL_STRING, NULL_STRING, 0);
+        message.SetEntityState(1);
+        qs::basics::XUsersMessageService::GetService().QueryParam({&message}, XBeanTool::InitLoadMap({"ur", "up", "u"}));
+        QCOMPARE(message.GetEntityState(), 1);
+    }
+
+    // "ppe": parameters of project and engineering cost reviews get copies of what they name.
+    void parametersLoadTheirProjectOrEngineering()
+    {
+        using namespace qav::entity::customer;
+        XInfo info;
+        XProjectEntity project;
+        project.SetName(QStringLiteral("Tower"));
+        XEngineeringEntity engineering;
+        engineering.SetName(QStringLiteral("Facade"));
+        QVERIFY(qav::service::customer::XProjectService::GetService().Save(&project, false, info));
+        QVERIFY(qav::service::customer::XEngineeringService::GetService().Save(&engineering, false, info));
+
+        XUsersPrivilegesEntity projectReview(QStringLiteral("e1"), QStringLiteral("u1"), 810);
+        XUsersPrivilegesEntity engineeringReview(QStringLiteral("e1"), QStringLiteral("u1"), 811);
+        XUsersPrivilegesEntity other(QStringLiteral("e1"), QStringLiteral("u1"), 809);
+        auto* first = new XPrivilegesParamEntity(projectReview.GetId(), NULL_STRING, project.GetId(), 1);
+        auto* second = new XPrivilegesParamEntity(projectReview.GetId(), NULL_STRING, project.GetId(), 2);
+        auto* missing = new XPrivilegesParamEntity(projectReview.GetId(), NULL_STRING, QStringLiteral("gone"), 3);
+        auto* job = new XPrivilegesParamEntity(engineeringReview.GetId(), NULL_STRING, engineering.GetId(), 1);
+        auto* unrelated = new XPrivilegesParamEntity(other.GetId(), NULL_STRING, project.GetId(), 1);
+        projectReview.AppendPrivilegesParam(first);
+        projectReview.AppendPrivilegesParam(second);
+        projectReview.AppendPrivilegesParam(missing);
+        engineeringReview.AppendPrivilegesParam(job);
+        other.AppendPrivilegesParam(unrelated);
+        XPrivilegesParamEntity loose(NULL_STRING, NULL_STRING, project.GetId(), 1);
+
+        auto& service = qav::service::basics::XPrivilegesParamService::GetService();
+        XStatementCounter counter;
+        service.QueryParam({first, second, missing, job, unrelated, &loose}, XBeanTool::InitLoadMap({"ppe"}));
+        QCOMPARE(counter.GetCount(), 2);
+        QVERIFY(first->GetEntity() && second->GetEntity());
+        QVERIFY(first->GetEntity() != second->GetEntity());
+        QCOMPARE(first->GetEntity()->GetName(), QStringLiteral("Tower"));
+        QCOMPARE(first->GetEntity()->GetId(), project.GetId());
+        QVERIFY(qobject_cast<XProjectEntity*>(first->GetEntity()));
+        QVERIFY(!missing->GetEntity());
+        QVERIFY(qobject_cast<XEngineeringEntity*>(job->GetEntity()));
+        QCOMPARE(job->GetEntity()->GetName(), QStringLiteral("Facade"));
+        QVERIFY(!unrelated->GetEntity());
+        QVERIFY(!loose.GetEntity());
+        service.QueryParam({first}, XBeanTool::InitLoadMap({"uppp"}));
+        QCOMPARE(first->GetEntity()->GetName(), QStringLiteral("Tower"));
+    }
+
+    // A system message that could not be stored has no id to refer to.
+    void systemMessageReportsItsInsert()
+    {
+        auto& messages = qav::service::basics::XUsersMessageService::GetService();
+        const QString id = messages.CreateSystem(QStringLiteral("u1"), QStringLiteral("待办事项"), QStringLiteral("text"));
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(Count("tb_users_message", Is("id", id) + " AND send_users_id IS NULL AND message_type=0"), 1);
+        QVERIFY(db_.Exec("DROP TABLE tb_users_message"));
+        QCOMPARE(messages.CreateSystem(QStringLiteral("u1"), QStringLiteral("t"), QStringLiteral("text")), QString());
+        XInfo info;
+        QCOMPARE(messages.CreateSystem(QStringLiteral("u1"), QStringLiteral("t"), QStringLiteral("text"), info), QString());
+        QVERIFY(!info.GetIsFunResult());
     }
 
     // Removing a role or a user takes what points at it along, all or nothing.

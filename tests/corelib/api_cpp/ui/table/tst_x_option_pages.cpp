@@ -65,7 +65,7 @@ private slots:
     void pagingSettingsDefaults()
     {
         // Views take the paging bar's style and form from settings 79 and 80.
-        auto* settings = qav::service::ui::XUiConfigService::GetService();
+        auto* settings = &qav::service::ui::XUiConfigService::GetService();
         QCOMPARE(settings->GetIntVal(79), int(qav::ui::custom::PBS_Icon));
         QCOMPARE(settings->GetIntVal(80), int(qav::ui::custom::PBF_Full));
     }

@@ -1,0 +1,18 @@
+// Repository of the customers.
+#include "api_cpp/repository/customer/x_customer_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::customer::XCustomerEntity)
+
+namespace qav::repository::customer {
+
+XCustomerRepository::XCustomerRepository() = default;
+XCustomerRepository::~XCustomerRepository() = default;
+
+XCustomerRepository& XCustomerRepository::GetRepository()
+{
+    static XCustomerRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::customer

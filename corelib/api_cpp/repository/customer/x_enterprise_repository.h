@@ -1,0 +1,19 @@
+// Repository of the enterprises.
+#pragma once
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_h/repository/x_base_repository.h"
+
+namespace qav::repository::customer {
+
+// Process-wide repository of XEnterpriseEntity; the generic members serve it.
+class QAV_CORE_API XEnterpriseRepository : public qav::core::XBaseRepository<qav::entity::customer::XEnterpriseEntity>
+{
+public:
+    ~XEnterpriseRepository() override;
+    static XEnterpriseRepository& GetRepository();
+
+private:
+    XEnterpriseRepository();
+};
+
+} // namespace qav::repository::customer

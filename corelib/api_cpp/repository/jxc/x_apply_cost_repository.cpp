@@ -1,0 +1,18 @@
+// Repository of the cost applications.
+#include "api_cpp/repository/jxc/x_apply_cost_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::jxc::XApplyCostEntity)
+
+namespace qav::repository::jxc {
+
+XApplyCostRepository::XApplyCostRepository() = default;
+XApplyCostRepository::~XApplyCostRepository() = default;
+
+XApplyCostRepository& XApplyCostRepository::GetRepository()
+{
+    static XApplyCostRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::jxc

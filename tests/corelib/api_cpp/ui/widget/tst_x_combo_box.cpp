@@ -26,26 +26,6 @@ QStringList Offered(QCompleter* completer)
     return texts;
 }
 
-// Clicks a row in the open drop-down list, as a user choosing it with the mouse.
-void ChooseWithMouse(QComboBox* box, int row)
-{
-    // Without the opening animation the list stands where it is drawn when the click arrives,
-    // also on a loaded machine.
-    QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
-    box->showPopup();
-    QAbstractItemView* view = box->view();
-    QTRY_VERIFY(view->isVisible());
-    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
-    // A release right after the list opened is taken as the end of the opening click.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    // A click that a busy X server delivered while the list was still settling is not taken (the
-    // list stays open): click again, as a user would; a taken click closes the list.
-    for (int attempt = 0; attempt < 3 && view->isVisible(); ++attempt) {
-        const QRect rect = view->visualRect(view->model()->index(row, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-        QTest::qWaitFor([view] { return !view->isVisible(); }, 1000);
-    }
-}
 // Picks a row in the open drop-down list with the keyboard: the row made current, then Return.
 void ChooseWithKeyboard(QComboBox* box, int row)
 {
@@ -96,11 +76,13 @@ private slots:
         connect(&box, QOverload<int>::of(&XComboBox::SendUserChanged), &box,
                 [&order](int row) { order << QStringLiteral("U%1").arg(row); });
         connect(&box, QOverload<>::of(&XComboBox::SendUserChanged), &box, [&order] { order << QStringLiteral("U"); });
-        ChooseWithMouse(&box, 2);
+        // Chosen in the open list with the keyboard: a mouse click into a pop-up list is timed by
+        // the X server and not reliably taken while parallel GUI tests load it.
+        ChooseWithKeyboard(&box, 2);
         QTRY_COMPARE(order, (QStringList{"A2", "U2", "U"}));
         QCOMPARE(box.currentIndex(), 2);
         order.clear();
-        ChooseWithMouse(&box, 1); // no user data: only the user-changed signals
+        ChooseWithKeyboard(&box, 1); // no user data: only the user-changed signals
         QTRY_COMPARE(order, (QStringList{"U1", "U"}));
 
         order.clear();

@@ -27,6 +27,7 @@ public:
     // An existing key is replaced.
     void AppendExtraParam(const QString& key, const QVariant& value) { extraParams_.insert(key, value); }
     const QMap<QString, QVariant>& GetExtraParams() const { return extraParams_; }
+    const QMap<QString, QVariant>& GetExtraParamMap() const { return extraParams_; }
 
     // Moves every vertex by the vector.
     virtual void Translate(float dx, float dy, float dz) = 0;

@@ -1,6 +1,8 @@
 // An image drawn on textured vertices (dimension texts, pictures).
 #pragma once
 #include "api_cpp/ui/opengl/x_opengl_item_base.h"
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QVector2D>
 #include <QVector3D>
@@ -13,6 +15,11 @@ class QAV_CORE_API XOpenglTexturesItem : public XOpenglItemBase
 {
 public:
     XOpenglTexturesItem(const QImage& image, qav::core::XOpenglBaseEntity* entity);
+    // The text as a picture 128 px high and a power of two (at least 128 x its aspect) wide, filled with
+    // the background and the text centred in the text colour; needs a QGuiApplication for the font.
+    // An empty text gives an empty image.
+    XOpenglTexturesItem(const QString& text, const QFont& font, const QColor& textColor, const QColor& background,
+                        qav::core::XOpenglBaseEntity* entity);
     XOpenglTexturesItem(const XOpenglTexturesItem& other) = default;
     XOpenglTexturesItem& operator=(const XOpenglTexturesItem& other) = delete;
     ~XOpenglTexturesItem() override;

@@ -5,6 +5,9 @@
 #include "api_cpp/service/doorwindow/x_flat_opening_fan_service.h"
 #include "api_cpp/service/doorwindow/x_rectangular_service.h"
 #include "api_cpp/service/doorwindow/x_straight_line_service.h"
+#include "api_cpp/service/doorwindow/x_tag_angle_service.h"
+#include "api_cpp/service/doorwindow/x_tag_line_service.h"
+#include "api_cpp/service/doorwindow/x_tag_radius_service.h"
 #include "x_test_database.h"
 #include <QtTest>
 #include <functional>
@@ -17,7 +20,7 @@ using namespace qav::service::doorwindow;
 namespace {
 
 const QStringList CLASSES{"XStraightLineEntity", "XRectangularEntity", "XFlatOpeningFanEntity", "XArcEntity",
-                          "XCurveEntity"};
+                          "XCurveEntity", "XTagLineEntity", "XTagRadiusEntity", "XTagAngleEntity"};
 
 // Every column of `loaded` equals that of `saved` (numbers to 1e-9).
 QString ColumnDifferences(const XBaseEntity& saved, const XBaseEntity& loaded)
@@ -130,10 +133,31 @@ private slots:
         QCOMPARE(loaded->GetVPoint(), QVector3D(100, 100, 0));
     }
 
+    // The three dimension tags keep their kind, measures and placement.
+    void tags()
+    {
+        XTagLineEntity line(QStringLiteral("wt1"), QVector3D(10, 20, 0), QVector2D(-1190, 20), 300.5);
+        Place(line);
+        RoundTrip<XTagLineService>(line, QStringLiteral("vy"), -42.25, -42.25);
+        XTagRadiusEntity radius(QStringLiteral("wt1"), XTRT_DIAMETER);
+        Place(radius);
+        radius.SetR(512.5);
+        radius.SetAngleT(33.3);
+        RoundTrip<XTagRadiusService>(radius, QStringLiteral("angle_t"), 271.5, 271.5);
+        XTagAngleEntity angle(QStringLiteral("wt1"), XTAT_ARC_LENGTH);
+        Place(angle);
+        angle.SetBa(-10).SetEa(80).SetO(150);
+        RoundTrip<XTagAngleService>(angle, QStringLiteral("o"), 75.0, 75.0);
+        std::unique_ptr<XTagAngleEntity> loaded(XTagAngleService::GetService().Get(angle.GetId()));
+        QCOMPARE(loaded->GetType(), 1);
+        QCOMPARE(loaded->GetBa(), -10.0);
+    }
+
     // Save answers what the database did: with the tables gone every write is refused.
     void refusedWritesAreReported()
     {
-        for (const QString& table : {"tb_straight_line", "tb_rectangular", "tb_flat_opening_fan", "tb_arc", "tb_curve"})
+        for (const QString& table : {"tb_straight_line", "tb_rectangular", "tb_flat_opening_fan", "tb_arc", "tb_curve",
+                                     "tb_tag_line", "tb_tag_radius", "tb_tag_angle"})
             QVERIFY(db_.Exec(QStringLiteral("DROP TABLE ") + table));
         std::vector<std::unique_ptr<XBaseEntity>> entities;
         entities.emplace_back(new XStraightLineEntity());
@@ -141,6 +165,9 @@ private slots:
         entities.emplace_back(new XFlatOpeningFanEntity());
         entities.emplace_back(new XArcEntity());
         entities.emplace_back(new XCurveEntity());
+        entities.emplace_back(new XTagLineEntity());
+        entities.emplace_back(new XTagRadiusEntity());
+        entities.emplace_back(new XTagAngleEntity());
         for (const auto& entity : entities) {
             XInfo info;
             QVERIFY2(!entity->Save(info), entity->metaObject()->className());

@@ -5,7 +5,6 @@
 #include "api_cpp/entity/doorwindow/x_tag_radius_entity.h"
 #include "api_cpp/other/x_catch_data.h"
 #include "tst_draw_support.h"
-#include <QGuiApplication>
 #include <QtTest>
 #include <cmath>
 
@@ -421,9 +420,8 @@ private slots:
 
 } // namespace
 
-int main(int argc, char** argv)
+int RunXTagEntitiesTests(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
     TestXTagEntities tests;
     return QTest::qExec(&tests, argc, argv);
 }

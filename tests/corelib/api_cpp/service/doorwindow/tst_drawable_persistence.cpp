@@ -1,7 +1,10 @@
 // The drawables' tables on a real database: each shape saves through its service and reads back
 // unchanged, once on SQLite and once on the MariaDB test server; a refused write is reported.
 #include "api_cpp/service/doorwindow/x_arc_service.h"
+#include "api_cpp/entity/doorwindow/x_polyline_region_type_entity.h"
+#include "api_cpp/other/x_data_root.h"
 #include "api_cpp/service/doorwindow/x_curve_service.h"
+#include "api_cpp/service/doorwindow/x_polyline_region_type_service.h"
 #include "api_cpp/service/doorwindow/x_flat_opening_fan_service.h"
 #include "api_cpp/service/doorwindow/x_rectangular_service.h"
 #include "api_cpp/service/doorwindow/x_straight_line_service.h"
@@ -20,7 +23,8 @@ using namespace qav::service::doorwindow;
 namespace {
 
 const QStringList CLASSES{"XStraightLineEntity", "XRectangularEntity", "XFlatOpeningFanEntity", "XArcEntity",
-                          "XCurveEntity", "XTagLineEntity", "XTagRadiusEntity", "XTagAngleEntity"};
+                          "XCurveEntity", "XTagLineEntity", "XTagRadiusEntity", "XTagAngleEntity",
+                          "XPolylineRegionTypeEntity"};
 
 // Every column of `loaded` equals that of `saved` (numbers to 1e-9).
 QString ColumnDifferences(const XBaseEntity& saved, const XBaseEntity& loaded)
@@ -153,11 +157,61 @@ private slots:
         QCOMPARE(loaded->GetBa(), -10.0);
     }
 
+    void regionTypeTitles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("both") << "Glass" << "G1" << "Glass(G1)";
+        QTest::newRow("code only") << "" << "G1" << "G1";
+        QTest::newRow("name only") << "Glass" << "" << "Glass";
+    }
+    void regionTypeTitles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, code);
+        QFETCH(QString, title);
+        QCOMPARE(XPolylineRegionTypeEntity(QStringLiteral("e1"), name, code).GetTitle(), title);
+    }
+
+    // The row round-trips; the picture lives under the data root, named by the id, and goes with
+    // the row; an id that is not a UUID names no file at all.
+    void regionType()
+    {
+        QTemporaryDir root;
+        qav::core::XDataRoot::SetDataRoot(root.path());
+        XPolylineRegionTypeEntity type(QStringLiteral("ent-1"), QStringLiteral("it's; -- \\ glass"), QStringLiteral("G1"));
+        type.SetCreatetime(QDateTime::fromSecsSinceEpoch(1700000000)); // whole seconds: what the tables keep
+        const QString dir = root.path() + QStringLiteral("/polylineRegionTypeImage");
+        QCOMPARE(XPolylineRegionTypeEntity::GetDir(), dir);
+        QCOMPARE(type.GetPath(), dir + QLatin1Char('/') + type.GetId() + QStringLiteral(".png"));
+        QVERIFY(!type.GetExists());
+        RoundTrip<XPolylineRegionTypeService>(type, QStringLiteral("code"), QStringLiteral("G2"), QStringLiteral("G2"));
+        QVERIFY(QFileInfo(dir).isDir());
+        QImage picture(8, 4, QImage::Format_ARGB32);
+        picture.fill(Qt::green);
+        QVERIFY(picture.save(type.GetPath(), "PNG"));
+        QVERIFY(type.GetExists());
+
+        XPolylineRegionTypeEntity hostile;
+        hostile.SetId(QStringLiteral("../../escape"));
+        QVERIFY(hostile.GetPath().isEmpty());
+        QVERIFY(!hostile.GetExists());
+
+        type.SetEntityState(3);
+        XInfo info;
+        QVERIFY2(type.Save(info), qPrintable(info.GetInfo()));
+        QVERIFY(!QFileInfo::exists(dir + QLatin1Char('/') + type.GetId() + QStringLiteral(".png")));
+        std::unique_ptr<XPolylineRegionTypeEntity> gone(XPolylineRegionTypeService::GetService().Get(type.GetId()));
+        QVERIFY(!gone);
+        qav::core::XDataRoot::SetDataRoot(QString());
+    }
+
     // Save answers what the database did: with the tables gone every write is refused.
     void refusedWritesAreReported()
     {
         for (const QString& table : {"tb_straight_line", "tb_rectangular", "tb_flat_opening_fan", "tb_arc", "tb_curve",
-                                     "tb_tag_line", "tb_tag_radius", "tb_tag_angle"})
+                                     "tb_tag_line", "tb_tag_radius", "tb_tag_angle", "tb_polyline_region_type"})
             QVERIFY(db_.Exec(QStringLiteral("DROP TABLE ") + table));
         std::vector<std::unique_ptr<XBaseEntity>> entities;
         entities.emplace_back(new XStraightLineEntity());
@@ -168,6 +222,7 @@ private slots:
         entities.emplace_back(new XTagLineEntity());
         entities.emplace_back(new XTagRadiusEntity());
         entities.emplace_back(new XTagAngleEntity());
+        entities.emplace_back(new XPolylineRegionTypeEntity());
         for (const auto& entity : entities) {
             XInfo info;
             QVERIFY2(!entity->Save(info), entity->metaObject()->className());

@@ -27,6 +27,9 @@ const double XBaseEntity::MIN_DOUBLE = -4.9e-324;
 const double XBaseEntity::MAX_DOUBLE = 1.7e308;
 const QString XBaseEntity::SECRET_TEXT = QStringLiteral("******");
 
+// Entity lists travel through queued signals (loaders, services) under this name.
+static const int ENTITY_LIST_TYPE = qRegisterMetaType<QList<XBaseEntity*>>("QList<qav::core::XBaseEntity*>");
+
 namespace {
 
 // The name lists of one class: persisted columns, non-persisted properties and secret columns.
@@ -544,9 +547,13 @@ void XBaseEntity::AddGiveUpAndRedo(XGiveUpAndRedoOperationType type)
         return;
     }
     if (type == 2) {
+        // Only an edit still open (a 2 not yet closed by its 3, as during one drag) takes further
+        // changes; a closed record stays as it is, so that each edit is given up on its own.
+        const bool open = isRecording_ && giveUpAndRedoIndex_ >= 0
+                          && giveUpAndRedoItems_.at(giveUpAndRedoIndex_).type == 2;
         isRecording_ = true;
-        if (giveUpAndRedoIndex_ >= 0 && giveUpAndRedoItems_.at(giveUpAndRedoIndex_).type == 2)
-            return; // consecutive edits accumulate in one record
+        if (open)
+            return;
     }
     XGiveUpAndRedoItem item;
     item.type = type;

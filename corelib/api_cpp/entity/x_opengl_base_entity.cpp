@@ -411,12 +411,12 @@ bool XOpenglBaseEntity::GetDrawStyle(const XOpenglParam* param, QColor& color, f
 {
     if (!param)
         return false;
-    color = param->entityColor;
+    color = param->borderColor;
     lineWidth = float(param->lineWidth);
     if (!isOpenglShow_ || amound_ < 1) {
-        if (!param->isShowHiddenEntity)
+        if (!param->isShowHidden)
             return false;
-        color.setAlpha(param->hiddenEntityAlpha);
+        color.setAlpha(param->hiddenAlpha);
     }
     if (param->isHighlight) {
         color = param->highlightColor;

@@ -100,6 +100,7 @@ public:
 
     // (x, y, z) in single precision; the setter goes through SetX, SetY and SetZ.
     QVector3D GetBasePoint() const;
+    QVector2D GetBasePoint2D() const { return QVector2D(float(x_), float(y_)); }
     void SetBasePoint(const QVector3D& point);
     // (angle_x, angle_y, angle_z) in degrees; the setter goes through SetAngleX, SetAngleY and SetAngleZ.
     QVector3D GetBaseAngle() const;

@@ -1,52 +1,51 @@
-// The one per-user folder under which pictures, logs, downloads and the SQLite file live.
+// The per-user folder that holds the database file, pictures, logs and downloads.
 #include "api_cpp/other/x_data_root.h"
 #include <QDir>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QUuid>
 
 namespace qav::core {
 
 namespace {
-
 QMutex& RootMutex()
 {
     static QMutex mutex;
     return mutex;
 }
-
-QString& ChosenRoot()
+QString& RootOverride()
 {
-    static QString root;
-    return root;
+    static QString path;
+    return path;
 }
-
 } // namespace
 
-QString XDataRoot::GetDataRoot()
+QString XDataRoot::GetPath()
 {
     {
         QMutexLocker lock(&RootMutex());
-        if (!ChosenRoot().isEmpty())
-            return ChosenRoot();
+        if (!RootOverride().isEmpty())
+            return QDir::cleanPath(RootOverride());
     }
-    const QString fromEnvironment = qEnvironmentVariable("QAV_DATA_ROOT");
-    if (!fromEnvironment.isEmpty())
-        return QDir::cleanPath(fromEnvironment);
+    const QString env = qEnvironmentVariable("QAV_DATA_ROOT");
+    if (!env.isEmpty())
+        return QDir::cleanPath(env);
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-void XDataRoot::SetDataRoot(const QString& path)
+void XDataRoot::SetPath(const QString& path)
 {
     QMutexLocker lock(&RootMutex());
-    ChosenRoot() = path.isEmpty() ? QString() : QDir::cleanPath(path);
+    RootOverride() = path;
 }
 
-QString XDataRoot::GetFolder(const QString& name) { return QDir(GetDataRoot()).filePath(name); }
+QString XDataRoot::GetFolder(const QString& name) { return QDir(GetPath()).filePath(name); }
 
-bool XDataRoot::IsUuidText(const QString& id)
+bool XDataRoot::IsUuidId(const QString& id)
 {
-    return id.size() == 36 && !QUuid::fromString(id).isNull() && !id.startsWith(QLatin1Char('{'));
+    static const QRegularExpression uuid(
+        QStringLiteral("^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$"));
+    return id.size() == 36 && uuid.match(id).hasMatch();
 }
 
 } // namespace qav::core

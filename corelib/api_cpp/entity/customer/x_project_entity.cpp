@@ -18,8 +18,10 @@ XProjectEntity& XProjectEntity::SetEnterpriseId(const QString& value)
 
 void XProjectEntity::AppendProjectMaterial(qav::entity::produce::XProjectMaterialEntity* material)
 {
-    if (material)
-        projectMaterials_.append(material);
+    if (!material)
+        return;
+    material->SetParentProject(this);
+    projectMaterials_.append(material);
 }
 
 } // namespace qav::entity::customer

@@ -293,10 +293,10 @@ bool XArcEntity::GetOpenglVerticesItemCatchList(XOpenglParam* param, QVector<XOp
     QVector<QVector3D> points;
     if (!param || !GetSnapPoints(points, info))
         return false;
-    auto* strip = new XOpenglVerticesItem(qav::core::LineStrip, param->entityColor, nullptr);
+    auto* strip = new XOpenglVerticesItem(qav::core::LineStrip, param->borderColor, nullptr);
     strip->AppendVertices(points);
     items.append(strip);
-    const int h = param->selectedPointSize / 2;
+    const int h = param->pointSize / 2;
     for (const QVector3D& p : {GetBasePoint(), GetMiddle(), GetEndPoint()})
         items.append(MarkerSquare(p, h, param->selectCursorColor));
     return true;

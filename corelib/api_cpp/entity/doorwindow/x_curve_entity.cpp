@@ -281,7 +281,7 @@ bool XCurveEntity::GetOpenglVerticesAndTexturesList(XOpenglParam* param, QVector
 {
     Q_UNUSED(textures);
     Q_UNUSED(info);
-    if (!param || !param->isShowHiddenEntity)
+    if (!param || !param->isShowHidden)
         return true;
     const float width = float(param->isHighlight ? param->highlightLineWidth : param->tagLineWidth);
     const QVector3D base = GetBasePoint();
@@ -328,12 +328,12 @@ void XCurveEntity::OperationPointEdit(XOpenglParam* param, const QList<int>& ind
         X_LOG_DEBUG << "弯曲单位向量" << n;
         QVector3D crossing;
         XInfo local;
-        if (!XGeometricTool::GetLinePlaneCrossP3D(param->nearPoint - base, param->farPoint - base, n, crossing, local))
+        if (!XGeometricTool::GetLinePlaneCrossP3D(param->rayNear - base, param->rayFar - base, n, crossing, local))
             return;
         if (handle == 2) {
             SetVPoint(base + crossing);
-            X_LOG_DEBUG << "近视点" << param->nearPoint << "远视点" << param->farPoint << "弯曲起点新坐标"
-                        << GetVPoint() << "xoy交点" << param->xoyPoint;
+            X_LOG_DEBUG << "近视点" << param->rayNear << "远视点" << param->rayFar << "弯曲起点新坐标"
+                        << GetVPoint() << "xoy交点" << param->cursorWorld;
         } else {
             SetAngle(XGeometricTool::GetAngle3D(base, base + crossing, GetVPoint()));
         }

@@ -27,8 +27,8 @@ bool XPointEntity::GetOpenglVerticesItemCatchList(qav::core::XOpenglParam* param
                                                   qav::core::XInfo& info)
 {
     Q_UNUSED(info);
-    const int s = (param ? param->selectedPointSize : 10) / 2;
-    const QColor color = param ? param->catchColor : QColor();
+    const int s = (param ? param->pointSize : 10) / 2;
+    const QColor color = param ? param->catchPointColor : QColor();
     auto* item = new qav::core::XOpenglVerticesItem(qav::core::LineLoop, color, nullptr);
     const double x = GetX(), y = GetY(), z = GetZ();
     item->AppendVertices(float(x - s), float(y + s), float(z))

@@ -157,7 +157,7 @@ bool XPolylineEntity::DrawRun(XOpenglParam* param, const QVector<HVPoint>& run, 
     const int n = run.size();
     if (n < 1)
         return true;
-    const double d = param->tagOffsetDistance;
+    const double d = param->tagDefaultOffset;
     const auto extra = [horizontal](bool last, const HVPoint& stop) {
         return QVariantMap{{QStringLiteral("hOrV"), horizontal},
                            {QStringLiteral("lastId"), last},
@@ -192,11 +192,11 @@ bool XPolylineEntity::GetOpenglVerticesAndTexturesList(XOpenglParam* param, QVec
     QVector<QVector2D> outline;
     if (!GetPointByLine(GetPointVector(), outline, info) || outline.size() < 2)
         return false;
-    QColor color = param->entityColor;
+    QColor color = param->borderColor;
     if (!GetIsShow() || GetAmound() < 1) {
-        if (!param->isShowHiddenEntity)
+        if (!param->isShowHidden)
             return true;
-        color.setAlpha(param->hiddenEntityAlpha);
+        color.setAlpha(param->hiddenAlpha);
     }
     if (param->isHighlight)
         color = param->highlightColor;
@@ -270,7 +270,7 @@ XInfo XPolylineEntity::GetOpenglVerticesByRegion(XOpenglParam* param, XPolylineE
                 return subResult;
         }
     } else {
-        colour = param && param->isShowHiddenEntity;
+        colour = param && param->isShowHidden;
     }
     if (!picture && !colour)
         return result;

@@ -54,7 +54,7 @@ QString XPolylineRegionTypeEntity::GetDir()
 
 QString XPolylineRegionTypeEntity::GetPath() const
 {
-    if (!qav::core::XDataRoot::IsUuidText(GetId()))
+    if (!qav::core::XDataRoot::IsUuidId(GetId()))
         return QString();
     return QDir(GetDir()).filePath(GetId() + QStringLiteral(".png"));
 }

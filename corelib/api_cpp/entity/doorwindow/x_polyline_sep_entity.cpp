@@ -529,11 +529,11 @@ bool XPolylineSepEntity::GetOpenglVerticesAndTexturesList(qav::core::XOpenglPara
             "多边形中梃获取顶点和纹理数据时，父对象为空！XPolylineSepEntity::GetOpenglVerticesAndTexturesList");
         return true;
     }
-    QColor color = param->entityColor;
+    QColor color = param->borderColor;
     if (!polyline_->GetIsShow() || polyline_->GetAmound() < 1) {
-        if (!param->isShowHiddenEntity)
+        if (!param->isShowHidden)
             return true;
-        color.setAlpha(param->hiddenEntityAlpha);
+        color.setAlpha(param->hiddenAlpha);
     }
     auto* item = new qav::core::XOpenglVerticesItem(qav::core::Lines, param->isHighlight ? param->highlightColor : color,
                                                     this);

@@ -163,12 +163,12 @@ bool XStraightLineEntity::GetOpenglVerticesItemCatchList(XOpenglParam* param, QV
     Q_UNUSED(info);
     if (!param)
         return true;
-    const int h = param->selectedPointSize / 2;
-    auto* segment = new XOpenglVerticesItem(qav::core::Lines, param->catchColor, nullptr);
+    const int h = param->pointSize / 2;
+    auto* segment = new XOpenglVerticesItem(qav::core::Lines, param->catchPointColor, nullptr);
     segment->AppendVertices(GetBasePoint())->AppendVertices(GetEndPoint());
     items.append(segment);
-    items.append(MarkerSquare(GetBasePoint(), h, param->catchColor));
-    items.append(MarkerSquare(GetEndPoint(), h, param->catchColor));
+    items.append(MarkerSquare(GetBasePoint(), h, param->catchPointColor));
+    items.append(MarkerSquare(GetEndPoint(), h, param->catchPointColor));
     return true;
 }
 

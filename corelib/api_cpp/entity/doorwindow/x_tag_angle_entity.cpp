@@ -121,7 +121,7 @@ bool XTagAngleEntity::GetOpenglVerticesAndTexturesList(XOpenglParam* param, QVec
     for (XOpenglVerticesItem* item : {vertex, strip, lines})
         item->SetLineWidth(style.lineWidth);
     local << vertex << strip;
-    const double reach = std::fabs(o_) + param->tagExtensionLength;
+    const double reach = std::fabs(o_) + param->tagExtendLength;
     for (const QVector2D& end : {arc.first(), arc.last()}) {
         lines->AppendVertices(At(XGeometricTool::GetPointByLine(o, end, param->tagStartOffset)))
             ->AppendVertices(At(XGeometricTool::GetPointByLine(o, end, reach)));
@@ -151,7 +151,7 @@ void XTagAngleEntity::AppendArrows(const XOpenglParam* param, const QVector<QVec
     const QVector3D o(0, 0, 0);
     const QVector3D f = At(arc.first());
     const QVector3D l = At(arc.last());
-    if (param->arrowStyle != 0) {
+    if (param->tagArrowStyle != 0) {
         for (const auto& end : {qMakePair(f, 135.0), qMakePair(l, -135.0)}) {
             const QVector3D w = XGeometricTool::GetPointByRotate3D(end.first, o, qav::core::XCA_Z, end.second, 20);
             lines->AppendVertices(w)->AppendVertices(XGeometricTool::GetPointByLine3D(end.first, w, -20));
@@ -159,11 +159,11 @@ void XTagAngleEntity::AppendArrows(const XOpenglParam* param, const QVector<QVec
         return;
     }
     QVector2D a1, a2;
-    if (!XGeometricTool::GetArcDeviation(arc, param->arrowSize, a1, a2, info))
+    if (!XGeometricTool::GetArcDeviation(arc, param->tagArrowSize, a1, a2, info))
         return;
     for (const auto& end : {qMakePair(f, At(a1)), qMakePair(l, At(a2))}) {
         QList<QVector3D> base;
-        const QList<QVector3D> side = XGeometricTool::CreateCone3D(param->arrowSize / 2.0, end.second, end.first, base);
+        const QList<QVector3D> side = XGeometricTool::CreateCone3D(param->tagArrowSize / 2.0, end.second, end.first, base);
         if (!side.isEmpty())
             local << Fan(side, color, this) << Fan(base, color, this);
     }
@@ -180,7 +180,7 @@ void XTagAngleEntity::AppendLabel(const XOpenglParam* param, const QColor& color
     const double bisector = XGeometricTool::AngleToRadian(Normalised(ba_) + GetArea() / 2.0);
     const QVector3D d(float(std::cos(bisector)), float(std::sin(bisector)), 0.0f);
     const QVector3D across(-d.y(), d.x(), 0.0f);
-    const double near = std::fabs(o_) + param->textGap;
+    const double near = std::fabs(o_) + param->tagTextGap;
     const QVector3D i = d * float(near + h);
     const QVector3D j = d * float(near);
     const QVector3D half = across * float(w / 2.0);

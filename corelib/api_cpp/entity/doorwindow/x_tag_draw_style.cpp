@@ -10,14 +10,14 @@ bool XTagDrawStyle::Make(const qav::core::XOpenglBaseEntity& tag, const qav::cor
 {
     if (!param)
         return false;
-    style.lineColor = param->entityColor;
+    style.lineColor = param->borderColor;
     style.textColor = param->tagTextColor;
     style.lineWidth = float(param->tagLineWidth);
     if (!tag.GetIsShow() || tag.GetAmound() < 1) {
-        if (!param->isShowHiddenEntity)
+        if (!param->isShowHidden)
             return false;
-        style.lineColor.setAlpha(param->hiddenEntityAlpha);
-        style.textColor.setAlpha(param->hiddenEntityAlpha);
+        style.lineColor.setAlpha(param->hiddenAlpha);
+        style.textColor.setAlpha(param->hiddenAlpha);
     }
     if (param->isHighlight) {
         style.lineColor = param->highlightColor;

@@ -150,9 +150,9 @@ QList<QVector2D> XTagLineEntity::GetPoint(const XOpenglParam* param, double w, d
 
 void XTagLineEntity::GetHorizontalPoints(const XOpenglParam* param, double w, double g, QList<QVector2D>& p) const
 {
-    const double c = param->tagStartOffset, d = param->tagExtensionLength, f = param->textGap;
+    const double c = param->tagStartOffset, d = param->tagExtendLength, f = param->tagTextGap;
     const double h = GetLength(), t = (h - w) / 2.0;
-    const float v = float(param->arrowSize / 2.0);
+    const float v = float(param->tagArrowSize / 2.0);
     const QVector2D o(0, 0), e = GetEndPoint();
     p[1] = QVector2D(0, float(o_));
     p[3] = QVector2D(float(vx_), float(o_));
@@ -178,9 +178,9 @@ void XTagLineEntity::GetHorizontalPoints(const XOpenglParam* param, double w, do
 
 void XTagLineEntity::GetVerticalPoints(const XOpenglParam* param, double w, double g, QList<QVector2D>& p) const
 {
-    const double c = param->tagStartOffset, d = param->tagExtensionLength, f = param->textGap;
+    const double c = param->tagStartOffset, d = param->tagExtendLength, f = param->tagTextGap;
     const double h = GetLength(), t = (h - w) / 2.0;
-    const float v = float(param->arrowSize / 2.0);
+    const float v = float(param->tagArrowSize / 2.0);
     const QVector2D o(0, 0), e = GetEndPoint();
     p[1] = QVector2D(float(o_), 0);
     p[3] = QVector2D(float(o_), float(vy_));
@@ -206,7 +206,7 @@ void XTagLineEntity::GetVerticalPoints(const XOpenglParam* param, double w, doub
 
 void XTagLineEntity::GetAlignedPoints(const XOpenglParam* param, double w, double g, QList<QVector2D>& p) const
 {
-    const double c = param->tagStartOffset, e = param->arrowSize, f = param->textGap;
+    const double c = param->tagStartOffset, e = param->tagArrowSize, f = param->tagTextGap;
     const double t = (GetLength() - w) / 2.0;
     const QVector2D o(0, 0), end = GetEndPoint();
     const QVector2D n = Turned(end, o, -90.0f);
@@ -250,14 +250,14 @@ bool XTagLineEntity::GetOpenglVerticesAndTexturesList(XOpenglParam* param, QVect
     ends->SetLineWidth(style.lineWidth);
     ends->AppendVertices(At(r[0]))->AppendVertices(At(r[2]));
     QVector<XOpenglVerticesItem*> local{ends};
-    if (param->arrowStyle != 0) {
+    if (param->tagArrowStyle != 0) {
         for (const auto& seg : {qMakePair(8, 9), qMakePair(10, 11)})
             lines->AppendVertices(At(r[seg.first]))->AppendVertices(At(r[seg.second]));
     } else {
         for (const auto& cone : {qMakePair(r[3], r[1]), qMakePair(r[1], r[3])}) {
             QList<QVector3D> base;
             const QList<QVector3D> side = XGeometricTool::CreateCone3D(
-                param->arrowSize / 2.0, At(Toward(cone.first, cone.second, 15)), At(cone.first), base);
+                param->tagArrowSize / 2.0, At(Toward(cone.first, cone.second, 15)), At(cone.first), base);
             if (side.isEmpty())
                 continue;
             auto* sideItem = new XOpenglVerticesItem(qav::core::TriangleFan, style.lineColor, this);

@@ -75,15 +75,15 @@ bool XTagRadiusEntity::GetOpenglVerticesAndTexturesList(XOpenglParam* param, QVe
     auto* lines = new XOpenglVerticesItem(qav::core::Lines, style.lineColor, this);
     lines->SetLineWidth(style.lineWidth);
     lines->AppendVertices(XGeometricTool::GetPointByLine3D(o, e, param->tagStartOffset))->AppendVertices(e);
-    if (r_ > param->arrowSize) {
-        if (param->arrowStyle != 0) {
+    if (r_ > param->tagArrowSize) {
+        if (param->tagArrowStyle != 0) {
             const QVector3D w = XGeometricTool::GetPointByRotate3D(e, o, qav::core::XCA_Z, 45, 20);
             const QVector3D t = XGeometricTool::GetPointByLine3D(e, w, -20);
             lines->AppendVertices(QVector3D(w.x(), w.y(), 0))->AppendVertices(QVector3D(t.x(), t.y(), 0));
         } else {
-            const QVector3D q = XGeometricTool::GetPointByLine3D(o, e, r_ - param->arrowSize);
+            const QVector3D q = XGeometricTool::GetPointByLine3D(o, e, r_ - param->tagArrowSize);
             QList<QVector3D> base;
-            const QList<QVector3D> side = XGeometricTool::CreateCone3D(param->arrowSize / 2.0, q, e, base);
+            const QList<QVector3D> side = XGeometricTool::CreateCone3D(param->tagArrowSize / 2.0, q, e, base);
             if (!side.isEmpty()) {
                 auto* sideItem = new XOpenglVerticesItem(qav::core::TriangleFan, style.lineColor, this);
                 sideItem->AppendVertices(side.toVector());

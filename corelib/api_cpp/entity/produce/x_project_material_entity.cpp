@@ -1,50 +1,134 @@
 // A material as a project prices and uses it.
 #include "api_cpp/entity/produce/x_project_material_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/service/produce/x_project_material_service.h"
+#include "api_cpp/tool/x_format_tool.h"
 
 namespace qav::entity::produce {
 
-XProjectMaterialEntity::XProjectMaterialEntity() = default;
+using qav::core::XInfo;
+using qav::core::XLanguage;
+
+XProjectMaterialEntity::XProjectMaterialEntity()
+    : XProjectMaterialEntity(qav::core::NULL_STRING, qav::core::NULL_STRING, qav::core::NULL_STRING, true, true)
+{
+}
+
+XProjectMaterialEntity::XProjectMaterialEntity(const QString& projectId, const QString& seriesId,
+                                               const QString& materialId, bool isEnable, bool isDef)
+{
+    SetEntityName(259);
+    SetEditPrivilegesTypeList({6});
+    SetProjectId(projectId);
+    SetSeriesId(seriesId);
+    SetMaterialId(materialId);
+    SetIsEnable(isEnable);
+    SetIsDef(isDef);
+    SetTemperingLabel(XLanguage::Tr(1249));
+    SetSupplierId(qav::core::NULL_STRING);
+}
 
 XProjectMaterialEntity::XProjectMaterialEntity(const XProjectMaterialEntity& other)
-    : XBaseEntity(other), materialId_(other.materialId_), seriesId_(other.seriesId_), isEnable_(other.isEnable_),
-      isDef_(other.isDef_), position_(other.position_), isProcessDrawSort_(other.isProcessDrawSort_)
+    : XBaseEntity(other), projectId_(other.projectId_), materialId_(other.materialId_), seriesId_(other.seriesId_),
+      isEnable_(other.isEnable_), isDef_(other.isDef_), isOptimizeLine_(other.isOptimizeLine_),
+      defOptimizeLength_(other.defOptimizeLength_), position_(other.position_), unitPrice_(other.unitPrice_),
+      loss_(other.loss_), isProcessDrawShow_(other.isProcessDrawShow_), isProcessDrawSort_(other.isProcessDrawSort_),
+      colorData_(other.colorData_), temperingArea_(other.temperingArea_), temperingLabel_(other.temperingLabel_),
+      supplierId_(other.supplierId_), optimizeThreshold_(other.optimizeThreshold_),
+      optimizeMinElongate_(other.optimizeMinElongate_), optimizeMaxElongate_(other.optimizeMaxElongate_),
+      material_(other.material_ ? other.material_->Clone() : nullptr),
+      project_(other.project_ ? other.project_->Clone() : nullptr)
 {
 }
 
-XProjectMaterialEntity& XProjectMaterialEntity::SetMaterialId(const QString& value)
+XProjectMaterialEntity::~XProjectMaterialEntity()
 {
-    SetColumnValue(materialId_, "material_id", value);
+    delete material_;
+    delete project_;
+}
+
+#define X_PM_SETTER(Name, Type, field, column)                                                                     \
+    XProjectMaterialEntity& XProjectMaterialEntity::Set##Name(Type value)                                          \
+    {                                                                                                              \
+        SetColumnValue(field, column, value);                                                                      \
+        return *this;                                                                                              \
+    }
+X_PM_SETTER(ProjectId, const QString&, projectId_, "project_id")
+X_PM_SETTER(MaterialId, const QString&, materialId_, "material_id")
+X_PM_SETTER(SeriesId, const QString&, seriesId_, "series_id")
+X_PM_SETTER(IsEnable, bool, isEnable_, "is_enable")
+X_PM_SETTER(IsDef, bool, isDef_, "is_def")
+X_PM_SETTER(IsOptimizeLine, bool, isOptimizeLine_, "is_optimize_line")
+X_PM_SETTER(DefOptimizeLength, double, defOptimizeLength_, "def_optimize_length")
+X_PM_SETTER(Position, const QString&, position_, "position")
+X_PM_SETTER(UnitPrice, double, unitPrice_, "unit_price")
+X_PM_SETTER(Loss, double, loss_, "loss")
+X_PM_SETTER(IsProcessDrawShow, bool, isProcessDrawShow_, "is_process_draw_show")
+X_PM_SETTER(IsProcessDrawSort, bool, isProcessDrawSort_, "is_process_draw_sort")
+X_PM_SETTER(ColorData, const QString&, colorData_, "color_data")
+X_PM_SETTER(TemperingArea, double, temperingArea_, "tempering_area")
+X_PM_SETTER(TemperingLabel, const QString&, temperingLabel_, "tempering_label")
+X_PM_SETTER(SupplierId, const QString&, supplierId_, "supplier_id")
+X_PM_SETTER(OptimizeThreshold, double, optimizeThreshold_, "optimize_threshold")
+X_PM_SETTER(OptimizeMinElongate, int, optimizeMinElongate_, "optimize_min_elongate")
+X_PM_SETTER(OptimizeMaxElongate, int, optimizeMaxElongate_, "optimize_max_elongate")
+#undef X_PM_SETTER
+
+QColor XProjectMaterialEntity::GetColorByFirst() const
+{
+    if (colorData_.isEmpty())
+        return QColor(Qt::white);
+    if (colorData_.startsWith(QLatin1Char('#')))
+        return QColor(colorData_);
+    const QStringList fields = colorData_.split(QLatin1Char(','));
+    return fields.size() > 1 ? QColor(fields.at(1)) : QColor();
+}
+
+XProjectMaterialEntity& XProjectMaterialEntity::SetMaterialEntity(qav::entity::material::XMaterialEntity* material)
+{
+    if (material_ != material)
+        delete material_;
+    material_ = material;
+    SetMaterialId(material ? material->GetId() : qav::core::NULL_STRING);
     return *this;
 }
 
-XProjectMaterialEntity& XProjectMaterialEntity::SetSeriesId(const QString& value)
+XProjectMaterialEntity& XProjectMaterialEntity::SetProjectEntity(qav::entity::customer::XProjectEntity* project)
 {
-    SetColumnValue(seriesId_, "series_id", value);
+    if (project_ != project)
+        delete project_;
+    project_ = project;
+    SetProjectId(project ? project->GetId() : qav::core::NULL_STRING);
     return *this;
 }
 
-XProjectMaterialEntity& XProjectMaterialEntity::SetIsEnable(bool value)
+void XProjectMaterialEntity::ToString(XInfo& info)
 {
-    SetColumnValue(isEnable_, "is_enable", value);
-    return *this;
+    XBaseEntity::ToString(info);
+    if (!info.GetIsFunResult())
+        return;
+    const auto pair = [](qav::core::XLanguageContentType id, const QString& value) {
+        return QLatin1Char('[') + XLanguage::Tr(id) + QLatin1Char('=') + value + QLatin1Char(']');
+    };
+    const auto flag = [](bool value) { return QString::number(value ? 1 : 0); };
+    QString text;
+    if (material_)
+        text += pair(381, material_->GetName()) + pair(120, material_->GetCode());
+    text += pair(257, flag(isEnable_)) + pair(258, flag(isDef_)) + pair(608, flag(isOptimizeLine_))
+        + pair(609, qav::core::XFormatTool::FormatDouble(defOptimizeLength_, 2)) + pair(249, position_)
+        + pair(867, qav::core::XFormatTool::FormatDouble(unitPrice_, 2))
+        + pair(926, qav::core::XFormatTool::FormatDouble(loss_, 2)) + pair(932, flag(isProcessDrawShow_));
+    info.Append(text);
 }
 
-XProjectMaterialEntity& XProjectMaterialEntity::SetIsDef(bool value)
+bool XProjectMaterialEntity::Save(XInfo& info)
 {
-    SetColumnValue(isDef_, "is_def", value);
-    return *this;
-}
-
-XProjectMaterialEntity& XProjectMaterialEntity::SetPosition(const QString& value)
-{
-    SetColumnValue(position_, "position", value);
-    return *this;
-}
-
-XProjectMaterialEntity& XProjectMaterialEntity::SetIsProcessDrawSort(bool value)
-{
-    SetColumnValue(isProcessDrawSort_, "is_process_draw_sort", value);
-    return *this;
+    qav::core::XTransactionGuard guard;
+    if (!qav::service::produce::XProjectMaterialService::GetService().Save(this, false, info))
+        return false;
+    return !guard.GetIsActive() || guard.Commit(); // no transaction in network mode
 }
 
 } // namespace qav::entity::produce

@@ -8,29 +8,44 @@ namespace qav::ui::custom {
 
 using qav::core::XGeometricTool;
 
-namespace {
-float ClampNdc(float v) { return qBound(-0.9999f, v, 0.9999f); }
-} // namespace
+XOpenglParam::XOpenglParam() = default;
 
-XOpenglParam::XOpenglParam()
+void XOpenglParam::UpdateViewMatrix()
 {
-    tagFont.setPointSize(50);
+    viewMatrix.setToIdentity();
+    viewMatrix.lookAt(eye, centre, up);
 }
 
 QVector2D XOpenglParam::GetLTSelectCursorPoint() const
 {
-    return QVector2D(ClampNdc(cursor_.x() - cursorHalfSize_.x()), ClampNdc(cursor_.y() + cursorHalfSize_.y()));
+    const float s = float(selectCursorSize);
+    float x = cursorNormalized.x() - 2.0f * s / float(viewSize.width());
+    float y = cursorNormalized.y() + 2.0f * s / float(viewSize.height());
+    if (x <= -1.0f)
+        x = -0.9999f;
+    if (y >= 1.0f)
+        y = 0.9999f;
+    return QVector2D(x, y);
 }
 
 QVector2D XOpenglParam::GetRBSelectCursorPoint() const
 {
-    return QVector2D(ClampNdc(cursor_.x() + cursorHalfSize_.x()), ClampNdc(cursor_.y() - cursorHalfSize_.y()));
+    const float s = float(selectCursorSize);
+    float x = cursorNormalized.x() + 2.0f * s / float(viewSize.width());
+    float y = cursorNormalized.y() - 2.0f * s / float(viewSize.height());
+    if (x >= 1.0f)
+        x = 0.9999f;
+    if (y <= -1.0f)
+        y = -0.9999f;
+    return QVector2D(x, y);
 }
 
-void XOpenglParam::SetSelectCursor(const QVector2D& centre, const QVector2D& halfSize)
+void XOpenglParam::GetSelectRect(QVector<QPoint>& corners) const
 {
-    cursor_ = centre;
-    cursorHalfSize_ = QVector2D(qAbs(halfSize.x()), qAbs(halfSize.y()));
+    const int k = selectCursorSize / 2;
+    const int px = cursorPos.x();
+    const int py = cursorPos.y();
+    corners << QPoint(px - k, py + k) << QPoint(px + k, py + k) << QPoint(px + k, py - k) << QPoint(px - k, py - k);
 }
 
 QVector2D XOpenglParam::Project(const QVector3D& world, bool divideByW) const

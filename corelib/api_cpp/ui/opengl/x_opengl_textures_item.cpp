@@ -1,81 +1,147 @@
-// An image drawn on textured vertices (dimension texts, pictures).
+// An image drawn on one textured quad (dimension texts, labels, pictures).
 #include "api_cpp/ui/opengl/x_opengl_textures_item.h"
-#include <QFontMetricsF>
+#include "api_cpp/tool/x_geometric_tool.h"
+#include <QFontMetrics>
 #include <QPainter>
-#include <cmath>
 
 namespace qav::ui::custom {
 
-XOpenglTexturesItem::XOpenglTexturesItem(const QImage& image, qav::core::XOpenglBaseEntity* entity)
-    : XOpenglItemBase(entity), image_(image.copy())
+using namespace qav::core;
+
+XOpenglTexturesItem::XOpenglTexturesItem(const QImage& image, XOpenglBaseEntity* entity)
+    : XOpenglItemBase(entity), image_(image)
 {
 }
-
-namespace {
-
-constexpr int kTextImageHeight = 128;
-
-// The text drawn at a pixel size that fills the image's height.
-QFont TextureFont(const QFont& font)
-{
-    QFont scaled(font);
-    scaled.setPixelSize(kTextImageHeight * 3 / 4);
-    return scaled;
-}
-
-int TextImageWidth(const QString& text, const QFont& font)
-{
-    const QFontMetricsF metrics(font);
-    const double ratio = metrics.height() > 0 ? metrics.horizontalAdvance(text) / metrics.height() : 1.0;
-    const double least = std::max(2.0, kTextImageHeight * ratio);
-    int width = 2;
-    while (width < least && width < (1 << 20))
-        width *= 2;
-    return width;
-}
-
-} // namespace
 
 XOpenglTexturesItem::XOpenglTexturesItem(const QString& text, const QFont& font, const QColor& textColor,
-                                         const QColor& background, qav::core::XOpenglBaseEntity* entity)
+                                         const QColor& background, XOpenglBaseEntity* entity)
     : XOpenglItemBase(entity)
 {
     if (text.isEmpty())
         return;
-    const QFont scaled = TextureFont(font);
-    image_ = QImage(TextImageWidth(text, scaled), kTextImageHeight, QImage::Format_ARGB32);
+    const QFontMetrics metrics(font);
+    const int width = ImageWidthForText(metrics.horizontalAdvance(text), metrics.height());
+    image_ = QImage(width, 128, QImage::Format_RGBA8888);
     image_.fill(background);
     QPainter painter(&image_);
-    painter.setFont(scaled);
+    painter.setFont(font);
     painter.setPen(textColor);
-    painter.drawText(image_.rect(), Qt::AlignCenter, text);
+    painter.drawText(image_.rect(), Qt::AlignCenter | Qt::TextWordWrap, text);
 }
 
 XOpenglTexturesItem::~XOpenglTexturesItem() = default;
 
-XOpenglTexturesItem* XOpenglTexturesItem::AppendVertices(const QVector3D& point, float s, float t, float u)
+int XOpenglTexturesItem::ImageWidthForText(double w, double h)
 {
-    positions_.append(point);
-    textureCoords_.append(QVector3D(s, t, u));
+    const int t = h > 0 ? int(w / h * 128.0) : 0;
+    int width = 2;
+    while (width < t && width < (1 << 30))
+        width *= 2;
+    return width;
+}
+
+XOpenglTexturesItem* XOpenglTexturesItem::Clone() const { return new XOpenglTexturesItem(*this); }
+
+XOpenglTexturesItem* XOpenglTexturesItem::AppendVertices(const QVector3D& p, const QVector2D& uv, float w)
+{
+    return AppendVertices(p.x(), p.y(), p.z(), uv.x(), uv.y(), w);
+}
+
+XOpenglTexturesItem* XOpenglTexturesItem::AppendVertices(const QVector3D& p, float u, float v, float w)
+{
+    return AppendVertices(p.x(), p.y(), p.z(), u, v, w);
+}
+
+XOpenglTexturesItem* XOpenglTexturesItem::AppendVertices(float x, float y, float z, float u, float v, float w)
+{
+    verticesList_ << x << y << z << u << v << w;
     return this;
 }
 
-XOpenglTexturesItem* XOpenglTexturesItem::AppendVertices(const QVector3D& point, const QVector2D& st, float u)
+QVector<QVector3D> XOpenglTexturesItem::GetPositions() const
 {
-    return AppendVertices(point, st.x(), st.y(), u);
+    QVector<QVector3D> out;
+    for (int i = 0; i + 5 < verticesList_.size(); i += 6)
+        out.append(QVector3D(verticesList_[i], verticesList_[i + 1], verticesList_[i + 2]));
+    return out;
 }
 
-void XOpenglTexturesItem::Translate(float dx, float dy, float dz)
+QVector<QVector3D> XOpenglTexturesItem::GetTextureCoords() const
 {
-    const QVector3D d(dx, dy, dz);
-    for (QVector3D& p : positions_)
-        p += d;
+    QVector<QVector3D> out;
+    for (int i = 0; i + 5 < verticesList_.size(); i += 6)
+        out.append(QVector3D(verticesList_[i + 3], verticesList_[i + 4], verticesList_[i + 5]));
+    return out;
 }
 
-void XOpenglTexturesItem::LeftMatrix(const QMatrix4x4& matrix)
+void XOpenglTexturesItem::Offset(float dx, float dy, float dz)
 {
-    for (QVector3D& p : positions_)
-        p = matrix.map(p);
+    QMatrix4x4 m;
+    m.translate(dx, dy, dz);
+    MapPositions(m, 6);
+}
+
+void XOpenglTexturesItem::LeftMatrix(const QMatrix4x4& matrix) { MapPositions(matrix, 6); }
+
+void XOpenglTexturesItem::SetItemPosition(float position)
+{
+    for (int i = 5; i < verticesList_.size(); i += 6)
+        verticesList_[i] = position;
+}
+
+QVector<float> XOpenglTexturesItem::GetMinAndMax() const { return MinAndMax(6); }
+
+void XOpenglTexturesItem::MirrorY(float x0)
+{
+    for (int i = 0; i + 5 < verticesList_.size(); i += 6)
+        verticesList_[i] = 2.0f * x0 - verticesList_[i];
+}
+
+void XOpenglTexturesItem::Rotate(XRotationOrder order, float ax, float ay, float az)
+{
+    if (!XOpenglItemMatrix::Below(ax, ay, az))
+        MapPositions(XOpenglItemMatrix::Rotation(order, ax, ay, az), 6);
+}
+
+void XOpenglTexturesItem::RotateByPoint(float px, float py, float pz, XRotationOrder order, float ax, float ay,
+                                        float az)
+{
+    if (!XOpenglItemMatrix::Below(ax, ay, az))
+        MapPositions(XOpenglItemMatrix::RotationByPoint(px, py, pz, order, ax, ay, az), 6);
+}
+
+void XOpenglTexturesItem::TranslateAndRotate(float tx, float ty, float tz, XRotationOrder order, float ax, float ay,
+                                             float az)
+{
+    MapPositions(XOpenglItemMatrix::TranslationAndRotation(tx, ty, tz, order, ax, ay, az), 6);
+}
+
+void XOpenglTexturesItem::UpdateNormalizedPointList(const QMatrix4x4& pvm) { ProjectPositions(pvm, 6); }
+
+bool XOpenglTexturesItem::GetContactByNormalized(const QVector<QVector2D>& area, bool whole, double& depth,
+                                                 bool& lineContact)
+{
+    const QVector<QVector3D>& p = GetNormalizedPointList();
+    if (area.size() < 3 || p.isEmpty())
+        return false;
+    if (whole) {
+        if (!XGeometricTool::IsPointInRect(GetNormalizedMinPoint().toVector2D(), area[0], area[2])
+            || !XGeometricTool::IsPointInRect(GetNormalizedMaxPoint().toVector2D(), area[0], area[2]))
+            return false;
+        depth = GetNormalizedMinPoint().z();
+        lineContact = false;
+        return true;
+    }
+    for (int i = 0; i + 3 < p.size(); i += 4) {
+        const QVector<QVector2D> quad{p[i].toVector2D(), p[i + 1].toVector2D(), p[i + 2].toVector2D(),
+                                      p[i + 3].toVector2D()};
+        if (XGeometricTool::GetContactBetweenPolygons(quad, area, 2)) {
+            depth = (double(p[i].z()) + p[i + 1].z() + p[i + 2].z() + p[i + 3].z()) / 4.0;
+            lineContact = false;
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace qav::ui::custom

@@ -18,9 +18,12 @@ inline QString Text(const QVector3D& v) { return QStringLiteral("(%1, %2, %3)").
 inline qav::ui::custom::XOpenglParam PickAt(const QVector3D& at, float half = 2.0f)
 {
     qav::ui::custom::XOpenglParam param;
-    param.view.scale(0.01f);
-    param.view.translate(-at.x(), -at.y(), 0.0f);
-    param.SetSelectCursor(QVector2D(0, 0), QVector2D(half, half) / 100.0f);
+    param.viewMatrix.scale(0.01f);
+    param.viewMatrix.translate(-at.x(), -at.y(), 0.0f);
+    // A 1000 x 1000 viewport: `half` world units are half / 100 normalised units, 5 x half pixels.
+    param.viewSize = QSize(1000, 1000);
+    param.cursorNormalized = QVector2D(0, 0);
+    param.selectCursorSize = qRound(half * 5.0f);
     return param;
 }
 

@@ -52,7 +52,9 @@ private slots:
         QTest::newRow("fresh entity") << "undo,redo" << "0,0" << "1/A/2";
         QTest::newRow("edit 1 to 2 to 3, undo, redo") << "2,x=2,x=3,3,undo" << "2" << "1/A/1";
         QTest::newRow("edit then redo") << "2,x=2,x=3,3,undo,redo" << "2,2" << "3/A/1";
-        QTest::newRow("two edits fold into one record") << "2,x=5,3,2,c=B,x=6,3,undo" << "2" << "1/A/1";
+        QTest::newRow("one drag folds into one record") << "2,x=5,2,c=B,x=6,3,undo" << "2" << "1/A/1";
+        QTest::newRow("two drags, two records") << "2,x=5,3,2,c=B,x=6,3,undo" << "2" << "5/A/1";
+        QTest::newRow("two drags, both given up") << "2,x=5,3,2,c=B,x=6,3,undo,undo" << "2,2" << "1/A/1";
         QTest::newRow("nothing before the first record") << "2,x=5,3,undo,undo" << "2,0" << "1/A/1";
         QTest::newRow("nothing after the last record") << "2,x=5,3,undo,redo,redo" << "2,2,0" << "5/A/1";
         QTest::newRow("new record drops what was given up") << "2,x=5,3,undo,4,redo" << "2,0" << "1/A/1";

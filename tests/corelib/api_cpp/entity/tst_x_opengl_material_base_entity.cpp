@@ -73,6 +73,7 @@ struct XPlacedWorld
             item->SetMaterialId(materials[row.material]->GetId());
             item->SetSeriesId(QString::fromLatin1(row.series));
             item->SetIsEnable(row.enabled);
+            item->SetIsDef(false); // a new project material is the default one; each case marks its own
             project.AppendProjectMaterial(item);
             pm.append(item);
         }

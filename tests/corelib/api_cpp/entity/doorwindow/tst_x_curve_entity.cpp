@@ -150,17 +150,17 @@ private slots:
 
         // A view from above: the pick ray runs down the z axis through (0, 300).
         XOpenglParam param;
-        param.nearPoint = QVector3D(0, 300, 500);
-        param.farPoint = QVector3D(0, 300, -500);
+        param.rayNear = QVector3D(0, 300, 500);
+        param.rayFar = QVector3D(0, 300, -500);
         curve.OperationPointEdit(&param, {2}, QVector3D(), QVector3D());
         VerifyPoint(curve.GetVPoint(), QVector3D(0, 300, 0));
-        param.nearPoint = QVector3D(-300, 0, 500);
-        param.farPoint = QVector3D(-300, 0, -500);
+        param.rayNear = QVector3D(-300, 0, 500);
+        param.rayFar = QVector3D(-300, 0, -500);
         curve.OperationPointEdit(&param, {3}, QVector3D(), QVector3D());
         QVERIFY(qAbs(curve.GetAngle() - 90) < 1e-3);
         // A ray parallel to the bend plane changes nothing.
-        param.nearPoint = QVector3D(0, 0, 10);
-        param.farPoint = QVector3D(100, 0, 10);
+        param.rayNear = QVector3D(0, 0, 10);
+        param.rayFar = QVector3D(100, 0, 10);
         curve.OperationPointEdit(&param, {2}, QVector3D(), QVector3D());
         VerifyPoint(curve.GetVPoint(), QVector3D(0, 300, 0));
     }
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(items.vertices[3]->GetLineWidth(), 3.0f);
         VerifyPoint(items.vertices[3]->GetVerticesListByVector3D()[1], QVector3D(0, 2000, 0));
 
-        param.isShowHiddenEntity = false;
+        param.isShowHidden = false;
         XItems none;
         QVERIFY(curve.GetOpenglVerticesAndTexturesList(&param, none.vertices, none.textures, info));
         QVERIFY(none.vertices.isEmpty());

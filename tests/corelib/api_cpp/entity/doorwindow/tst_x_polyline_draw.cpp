@@ -168,12 +168,12 @@ private slots:
         outline->SetIsDrawTag(false);
         outline->SetAmound(0);
         XOpenglParam param;
-        param.isShowHiddenEntity = false;
+        param.isShowHidden = false;
         XItems none;
         XInfo info;
         QVERIFY(outline->GetOpenglVerticesAndTexturesList(&param, none.vertices, none.textures, info));
         QVERIFY(none.vertices.isEmpty() && none.textures.isEmpty());
-        param.isShowHiddenEntity = true;
+        param.isShowHidden = true;
         XItems faded;
         QVERIFY(outline->GetOpenglVerticesAndTexturesList(&param, faded.vertices, faded.textures, info));
         QCOMPARE(faded.vertices.first()->GetColor().alpha(), 10);
@@ -220,7 +220,7 @@ private slots:
             QCOMPARE(fan->GetColor(), leaf->GetRegionColor());
         }
         // Without the hidden-entities flag no colour; without an enterprise no picture.
-        param.isShowHiddenEntity = false;
+        param.isShowHidden = false;
         windowType.SetSeriesEnterprise(nullptr);
         XItems bare;
         QVERIFY(outline->GetOpenglVerticesByRegion(&param, leaf, bare.vertices, bare.textures).GetIsFunResult());

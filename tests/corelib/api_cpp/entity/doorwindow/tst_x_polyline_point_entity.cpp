@@ -99,7 +99,7 @@ private slots:
         XPointEntity point(100, 200, 0);
         point.SetX(100); // placement is not applied
         qav::ui::custom::XOpenglParam param;
-        param.selectedPointSize = size;
+        param.pointSize = size;
         QVector<qav::core::XOpenglVerticesItem*> items;
         qav::core::XInfo info;
         QVERIFY(point.GetOpenglVerticesItemCatchList(&param, items, info));

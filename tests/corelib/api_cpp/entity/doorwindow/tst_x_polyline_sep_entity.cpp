@@ -115,7 +115,7 @@ private slots:
         qDeleteAll(items);
         items.clear();
         w->SetAmound(0);
-        param.isShowHiddenEntity = false;
+        param.isShowHidden = false;
         QVERIFY(s->GetOpenglVerticesAndTexturesList(&param, items, textures, info));
         QVERIFY(items.isEmpty());
     }

@@ -161,11 +161,11 @@ private slots:
                  qPrintable(Text(items.vertices[1]->GetVerticesListByVector3D()[0])));
 
         rect.SetIsShow(false);
-        param.isShowHiddenEntity = false;
+        param.isShowHidden = false;
         XItems hidden;
         QVERIFY(rect.GetOpenglVerticesAndTexturesList(&param, hidden.vertices, hidden.textures, info));
         QVERIFY(hidden.vertices.isEmpty());
-        param.isShowHiddenEntity = true;
+        param.isShowHidden = true;
         QVERIFY(rect.GetOpenglVerticesAndTexturesList(&param, hidden.vertices, hidden.textures, info));
         QCOMPARE(hidden.vertices[0]->GetColor().alpha(), 10);
 

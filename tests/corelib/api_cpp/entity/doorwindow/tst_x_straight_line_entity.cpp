@@ -154,7 +154,7 @@ private slots:
         QVERIFY(Near(min, QVector3D(0, 0, 0)) && Near(max, QVector3D(0, 100, 0)));
 
         XItems snaps;
-        param.selectedPointSize = 11;
+        param.pointSize = 11;
         QVERIFY(line.GetOpenglVerticesItemCatchList(&param, snaps.vertices, info));
         QCOMPARE(snaps.vertices.size(), 3);
         QCOMPARE(snaps.vertices[2]->GetVerticesListByVector3D().first(), QVector3D(-5, 105, 0));

@@ -124,7 +124,7 @@ private slots:
         QVERIFY(DrewLabel(items, param, QStringLiteral("1000"), param.tagTextColor));
 
         XTagLineEntity aligned(QStringLiteral("wt"), QVector3D(0, 0, 0), QVector2D(1000, 0), 200);
-        param.arrowStyle = 1;
+        param.tagArrowStyle = 1;
         XItems ticks;
         QVERIFY(aligned.GetOpenglVerticesAndTexturesList(&param, ticks.vertices, ticks.textures, info));
         QCOMPARE(ticks.vertices.size(), 2); // no cones with ticks
@@ -211,7 +211,7 @@ private slots:
         QColor text = Qt::blue;
         text.setAlpha(10);
         QVERIFY(DrewLabel(faded, param, QStringLiteral("1000"), text));
-        param.isShowHiddenEntity = false;
+        param.isShowHidden = false;
         XItems none;
         QVERIFY(tag.GetOpenglVerticesAndTexturesList(&param, none.vertices, none.textures, info));
         QVERIFY(none.vertices.isEmpty() && none.textures.isEmpty());
@@ -259,7 +259,7 @@ private slots:
         XTagRadiusEntity tag;
         tag.SetR(100);
         XOpenglParam param;
-        param.arrowStyle = 1;
+        param.tagArrowStyle = 1;
         XItems ticks;
         XInfo info;
         QVERIFY(tag.GetOpenglVerticesAndTexturesList(&param, ticks.vertices, ticks.textures, info));
@@ -278,13 +278,13 @@ private slots:
         // Short leaders get neither cone nor tick.
         tag.SetR(20);
         for (int style : {0, 1}) {
-            param.arrowStyle = style;
+            param.tagArrowStyle = style;
             XItems bare;
             QVERIFY(tag.GetOpenglVerticesAndTexturesList(&param, bare.vertices, bare.textures, info));
             QCOMPARE(bare.vertices.size(), 2);
             QCOMPARE(bare.vertices[1]->GetVerticesCount(), 2);
         }
-        param.arrowStyle = 0;
+        param.tagArrowStyle = 0;
         tag.SetR(100);
         XItems cones;
         QVERIFY(tag.GetOpenglVerticesAndTexturesList(&param, cones.vertices, cones.textures, info));
@@ -341,6 +341,7 @@ private slots:
         XTagAngleEntity tag(QStringLiteral("wt"), XTagAngleType(type));
         tag.SetBa(ba).SetEa(ea);
         XOpenglParam param;
+        param.tagDecimals = 0;
         XItems items;
         XInfo info;
         QVERIFY2(tag.GetOpenglVerticesAndTexturesList(&param, items.vertices, items.textures, info),
@@ -403,7 +404,7 @@ private slots:
         XInfo info;
         QVERIFY(tag.GetOpenglVerticesAndTexturesList(&param, cones.vertices, cones.textures, info));
         QCOMPARE(cones.vertices.size(), 7); // vertex, arc, two cones of two fans, extension lines
-        param.arrowStyle = 1;
+        param.tagArrowStyle = 1;
         XItems ticks;
         QVERIFY(tag.GetOpenglVerticesAndTexturesList(&param, ticks.vertices, ticks.textures, info));
         QCOMPARE(ticks.vertices.size(), 3);

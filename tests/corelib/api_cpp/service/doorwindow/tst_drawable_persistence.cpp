@@ -179,7 +179,7 @@ private slots:
     void regionType()
     {
         QTemporaryDir root;
-        qav::core::XDataRoot::SetDataRoot(root.path());
+        qav::core::XDataRoot::SetPath(root.path());
         XPolylineRegionTypeEntity type(QStringLiteral("ent-1"), QStringLiteral("it's; -- \\ glass"), QStringLiteral("G1"));
         type.SetCreatetime(QDateTime::fromSecsSinceEpoch(1700000000)); // whole seconds: what the tables keep
         const QString dir = root.path() + QStringLiteral("/polylineRegionTypeImage");
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir + QLatin1Char('/') + type.GetId() + QStringLiteral(".png")));
         std::unique_ptr<XPolylineRegionTypeEntity> gone(XPolylineRegionTypeService::GetService().Get(type.GetId()));
         QVERIFY(!gone);
-        qav::core::XDataRoot::SetDataRoot(QString());
+        qav::core::XDataRoot::SetPath(QString());
     }
 
     // Save answers what the database did: with the tables gone every write is refused.

@@ -1,0 +1,67 @@
+// A stock-in line: one batch of goods that later issues draw on.
+#pragma once
+#include "api_cpp/entity/x_base_entity.h"
+#include <QList>
+
+namespace qav::entity::material {
+class XMaterialExtendUnitEntity;
+} // namespace qav::entity::material
+
+namespace qav::entity::jxc {
+
+class XOutStorageItemEntity;
+
+// So far what the stock figures of materials need: the amount and the unit it was booked in (the
+// null marker: the base unit) and the issues drawn from the batch (owned). Returns and exchanges
+// are not held yet, so their amounts are 0.
+class QAV_CORE_API XInStorageItemEntity : public qav::core::XBaseEntity
+{
+    Q_OBJECT
+    Q_PROPERTY(QString in_storage_id READ GetInStorageId WRITE SetInStorageId)
+    Q_PROPERTY(QString material_id READ GetMaterialId WRITE SetMaterialId)
+    Q_PROPERTY(QString semi_finished_id READ GetSemiFinishedId WRITE SetSemiFinishedId)
+    Q_PROPERTY(double amound READ GetAmound WRITE SetAmound)
+    Q_PROPERTY(QString unit_id READ GetUnitId WRITE SetUnitId)
+
+public:
+    typedef qav::entity::material::XMaterialExtendUnitEntity Unit;
+
+    XInStorageItemEntity();
+    XInStorageItemEntity(const XInStorageItemEntity& other);
+    ~XInStorageItemEntity() override;
+    XInStorageItemEntity* Clone() override { return new XInStorageItemEntity(*this); }
+
+    Q_INVOKABLE const QString& GetInStorageId() const { return inStorageId_; }
+    Q_INVOKABLE XInStorageItemEntity& SetInStorageId(const QString& value);
+    Q_INVOKABLE const QString& GetMaterialId() const { return materialId_; }
+    Q_INVOKABLE XInStorageItemEntity& SetMaterialId(const QString& value);
+    Q_INVOKABLE const QString& GetSemiFinishedId() const { return semiFinishedId_; }
+    Q_INVOKABLE XInStorageItemEntity& SetSemiFinishedId(const QString& value);
+    Q_INVOKABLE double GetAmound() const { return amound_; }
+    Q_INVOKABLE XInStorageItemEntity& SetAmound(double value);
+    Q_INVOKABLE const QString& GetUnitId() const { return unitId_; }
+    Q_INVOKABLE XInStorageItemEntity& SetUnitId(const QString& value);
+
+    QList<XOutStorageItemEntity*>& GetOutStorageItemList() { return outItems_; }
+    const QList<XOutStorageItemEntity*>& GetOutStorageItemList() const { return outItems_; }
+    // Takes ownership.
+    void AppendOutStorageItem(XOutStorageItemEntity* item);
+
+    // The booked amount in base units: the amount for the base unit, amount × rate for a given
+    // unit, else 0 and an information log line.
+    double GetAmoundByUnit(Unit* unit) const;
+    // The issued amount in base units; lines of documents still being edited do not count.
+    double GetAmoundByOutStorage(const QList<Unit*>& units) const;
+    int GetUnitExchangesAmound(const QList<Unit*>& units) const;
+    int GetUnitReturnsAmound(const QList<Unit*>& units) const;
+
+private:
+    QString inStorageId_ = qav::core::NULL_STRING;
+    QString materialId_ = qav::core::NULL_STRING;
+    QString semiFinishedId_ = qav::core::NULL_STRING;
+    double amound_ = 0.0;
+    QString unitId_ = qav::core::NULL_STRING;
+    QList<XOutStorageItemEntity*> outItems_; // owned
+};
+
+} // namespace qav::entity::jxc

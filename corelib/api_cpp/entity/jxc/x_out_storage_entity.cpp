@@ -1,0 +1,25 @@
+// A stock-out document, as far as the stock figures of materials read it.
+#include "api_cpp/entity/jxc/x_out_storage_entity.h"
+
+namespace qav::entity::jxc {
+
+XOutStorageEntity::XOutStorageEntity() = default;
+
+XOutStorageEntity::XOutStorageEntity(const XOutStorageEntity& other)
+    : XBaseEntity(other), processStatus_(other.processStatus_), storageManagerUserId_(other.storageManagerUserId_)
+{
+}
+
+XOutStorageEntity& XOutStorageEntity::SetProcessStatus(int value)
+{
+    SetColumnValue(processStatus_, "process_status", value);
+    return *this;
+}
+
+XOutStorageEntity& XOutStorageEntity::SetStorageManagerUserId(const QString& value)
+{
+    SetColumnValue(storageManagerUserId_, "storage_manager_user_id", value);
+    return *this;
+}
+
+} // namespace qav::entity::jxc

@@ -1,0 +1,33 @@
+// A stock-out document, as far as the stock figures of materials read it.
+#pragma once
+#include "api_cpp/entity/x_base_entity.h"
+
+namespace qav::entity::jxc {
+
+// So far its process status and storage manager: a document in status 0 or 2 is still being
+// edited, so its lines do not count as issued yet.
+class QAV_CORE_API XOutStorageEntity : public qav::core::XBaseEntity
+{
+    Q_OBJECT
+    Q_PROPERTY(int process_status READ GetProcessStatus WRITE SetProcessStatus)
+    Q_PROPERTY(QString storage_manager_user_id READ GetStorageManagerUserId WRITE SetStorageManagerUserId)
+
+public:
+    XOutStorageEntity();
+    XOutStorageEntity(const XOutStorageEntity& other);
+    XOutStorageEntity* Clone() override { return new XOutStorageEntity(*this); }
+
+    Q_INVOKABLE int GetProcessStatus() const { return processStatus_; }
+    Q_INVOKABLE XOutStorageEntity& SetProcessStatus(int value);
+    Q_INVOKABLE const QString& GetStorageManagerUserId() const { return storageManagerUserId_; }
+    Q_INVOKABLE XOutStorageEntity& SetStorageManagerUserId(const QString& value);
+
+    bool GetIsEdit() const { return processStatus_ == 0 || processStatus_ == 2; }
+    bool GetIsConfirm() const { return processStatus_ == 3 && storageManagerUserId_ != qav::core::NULL_STRING; }
+
+private:
+    int processStatus_ = 0;
+    QString storageManagerUserId_ = qav::core::NULL_STRING;
+};
+
+} // namespace qav::entity::jxc

@@ -1,0 +1,18 @@
+// The repository singleton of the material brands (table tb_material_brand).
+#include "api_cpp/repository/material/x_material_brand_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::material::XMaterialBrandEntity)
+
+namespace qav::repository::material {
+
+XMaterialBrandRepository::XMaterialBrandRepository() = default;
+XMaterialBrandRepository::~XMaterialBrandRepository() = default;
+
+XMaterialBrandRepository& XMaterialBrandRepository::GetRepository()
+{
+    static XMaterialBrandRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::material

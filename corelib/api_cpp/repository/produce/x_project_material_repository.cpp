@@ -1,0 +1,18 @@
+// The repository singleton of the project materials (table tb_project_material).
+#include "api_cpp/repository/produce/x_project_material_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::produce::XProjectMaterialEntity)
+
+namespace qav::repository::produce {
+
+XProjectMaterialRepository::XProjectMaterialRepository() = default;
+XProjectMaterialRepository::~XProjectMaterialRepository() = default;
+
+XProjectMaterialRepository& XProjectMaterialRepository::GetRepository()
+{
+    static XProjectMaterialRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::produce

@@ -1,0 +1,19 @@
+// The service singleton of the material pictures.
+#pragma once
+#include "api_cpp/entity/material/x_material_image_entity.h"
+#include "api_h/service/x_base_service.h"
+
+namespace qav::service::material {
+
+// The generic service of XMaterialImageEntity over XMaterialImageRepository.
+class QAV_CORE_API XMaterialImageService : public qav::core::XBaseService<qav::entity::material::XMaterialImageEntity>
+{
+public:
+    ~XMaterialImageService() override;
+    static XMaterialImageService& GetService();
+
+private:
+    XMaterialImageService();
+};
+
+} // namespace qav::service::material

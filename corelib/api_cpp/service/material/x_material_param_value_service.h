@@ -1,0 +1,19 @@
+// The service singleton of the material parameter values.
+#pragma once
+#include "api_cpp/entity/material/x_material_param_value_entity.h"
+#include "api_h/service/x_base_service.h"
+
+namespace qav::service::material {
+
+// The generic service of XMaterialParamValueEntity over XMaterialParamValueRepository.
+class QAV_CORE_API XMaterialParamValueService : public qav::core::XBaseService<qav::entity::material::XMaterialParamValueEntity>
+{
+public:
+    ~XMaterialParamValueService() override;
+    static XMaterialParamValueService& GetService();
+
+private:
+    XMaterialParamValueService();
+};
+
+} // namespace qav::service::material

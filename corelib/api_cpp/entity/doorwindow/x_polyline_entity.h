@@ -10,6 +10,7 @@
 namespace qav::entity::doorwindow {
 
 class XPolylinePointEntity;
+class XPolylineRegionTypeEntity;
 class XPolylineSepEntity;
 
 // The outline of a window type (points with arch heights, optionally closed) with its separators;
@@ -212,6 +213,9 @@ public:
     // New dimension tags of every side (line tags) and arc (radius tags), owned by the caller.
     QList<qav::core::XBaseEntity*> GetTagEntityList();
 
+    // ---- property sheet (x_polyline_entity_sheet.cpp)
+    void GetEntityProperty(QVector<qav::core::XEntityProperty>& rows) override;
+
     // ---- editing, snapping, measurement, presets (x_polyline_entity_edit.cpp)
     void GetOpenglVerticesOperationPointList(qav::core::XOpenglParam* param,
                                              QVector<qav::core::XOperationPoint>& out) override;
@@ -245,6 +249,11 @@ private:
     void InitPreset(const QVector<QVector3D>& points, const char* logText);
     // The two points of the side that a length (width) edit moves, by walk order.
     QVector<XPolylinePointEntity*> GetResizeSide(bool length) const;
+
+    // the region types of the enterprise that owns the top outline's window type; none without one
+    QList<XPolylineRegionTypeEntity*> GetEnterpriseRegionTypes();
+    void AppendPointRows(QVector<qav::core::XEntityProperty>& rows);
+    void AppendRegionRows(QVector<qav::core::XEntityProperty>& rows);
 
     // drawing steps (x_polyline_entity_draw.cpp)
     void GetHVPoint(qav::core::XOpenglParam* param, QVector<HVPoint>& horizontal, QVector<HVPoint>& vertical);

@@ -6,6 +6,7 @@
 #include "api_cpp/entity/doorwindow/x_tag_radius_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/other/x_catch_data.h"
+#include "api_cpp/other/x_entity_property.h"
 #include "api_cpp/other/x_operation_point.h"
 #include "tst_draw_support.h"
 #include "tst_polyline_support.h"
@@ -254,6 +255,77 @@ private slots:
         QVERIFY(empty.GetOpenglMinAndMax(&param, lo, hi, info));
         QCOMPARE(lo, QVector3D(0, 0, 0));
         QCOMPARE(hi, QVector3D(0, 0, 0));
+    }
+
+    // ---- property sheet
+
+    // Rows after the base rows, by name ("-" for a row without one), for an outline with and
+    // without the enterprise's region types.
+    void sheet_data()
+    {
+        QTest::addColumn<bool>("withTypes");
+        QTest::addColumn<bool>("drawTag");
+        QTest::addColumn<int>("showType");
+        QTest::addColumn<QString>("names");
+        const QString points = "area is_close x0 y0 ah0 x1 y1 ah1 r1 x2 y2 ah2 x3 y3 ah3 region_level region_type ";
+        QTest::newRow("no enterprise") << false << false << 0 << points + "- -";
+        QTest::newRow("types, stretched, tags")
+            << true << true << 0 << points + "region_show_type region_is_show is_show_htag is_show_vtag - -";
+        QTest::newRow("types, picture size")
+            << true << false << 1
+            << points + "region_show_type region_pixel_scale region_pixel_x region_pixel_y region_is_show - -";
+    }
+    void sheet()
+    {
+        QFETCH(bool, withTypes);
+        QFETCH(bool, drawTag);
+        QFETCH(int, showType);
+        QFETCH(QString, names);
+        auto outline = qav::test::Outline({{0, 0}, {1000, 0}, {1000, 500}, {0, 500}}, 50);
+        outline->GetPointList()[1]->SetArchHeight(100);
+        outline->SetIsDrawTag(drawTag);
+        outline->SetRegionShowType(showType);
+        qav::entity::customer::XEnterpriseEntity enterprise;
+        if (withTypes)
+            enterprise.GetRegionTypeList().append(new XPolylineRegionTypeEntity(enterprise.GetId(), "Glass", "G1"));
+        XWindowTypeEntity windowType;
+        windowType.SetSeriesEnterprise(&enterprise);
+        outline->SetWindowTypeEntity(&windowType);
+        QVector<XEntityProperty> base, rows;
+        outline->XOpenglBaseEntity::GetEntityProperty(base);
+        outline->GetEntityProperty(rows);
+        QStringList seen;
+        for (int i = base.size(); i < rows.size(); ++i)
+            seen << (rows[i].propertyName.isEmpty() ? QStringLiteral("-") : rows[i].propertyName);
+        QCOMPARE(seen.join(' '), names);
+        const XEntityProperty& area = rows[base.size()];
+        QVERIFY(area.isReadOnly);
+        QCOMPARE(area.top.toInt(), 9999999);
+        QVERIFY2(qAbs(area.value.toDouble() - 534375) < 1000, qPrintable(area.value.toString())); // plus the segment r 362.5
+        const XEntityProperty& x1 = rows[base.size() + 5];
+        QCOMPARE(x1.title.GetInfo(), XLanguage::Tr(510).arg(1));
+        QCOMPARE(rows[base.size() + 8].value.toDouble(), 362.5); // chord 500, arch height 100
+        const XEntityProperty& type = rows[base.size() + 16];
+        QVERIFY(type.isEnum);
+        QCOMPARE(type.enumParams.Size(), withTypes ? 2 : 1);
+    }
+
+    void regionSheet()
+    {
+        auto outline = qav::test::Outline({{0, 0}, {1000, 0}, {1000, 500}, {0, 500}}, 50, 20);
+        XPolylineSepEntity* sep = qav::test::AddSep(*outline, {400, 250}, {400, 500}, 1);
+        XInfo built;
+        outline->InitFramePostRegion(built);
+        QVERIFY2(built.GetIsFunResult(), qPrintable(built.GetInfo()));
+        QVector<XEntityProperty> rows;
+        sep->GetLeftRegion()->GetEntityProperty(rows);
+        QVERIFY(rows.size() >= 7);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(rows[i].isReadOnly);
+            QVERIFY(rows[i].propertyName.isEmpty());
+        }
+        QCOMPARE(rows[3].propertyName, QStringLiteral("region_level"));
+        QCOMPARE(rows[0].value, QVariant(sep->GetLeftRegion()->GetRegionIndex()));
     }
 
     // ---- editing

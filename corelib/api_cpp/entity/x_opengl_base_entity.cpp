@@ -6,6 +6,7 @@
 #include "api_cpp/ui/opengl/x_opengl_textures_item.h"
 #include "api_cpp/ui/opengl/x_opengl_vertices_item.h"
 #include <QHash>
+#include <cmath>
 
 namespace qav::core {
 
@@ -483,6 +484,67 @@ void XOpenglBaseEntity::GetEntityProperty(QVector<XEntityProperty>& rows)
         row({514, 762}, "offset_angle_y", offsetAngleY_, -f, f, 10293);
         row({514, 763}, "offset_angle_z", offsetAngleZ_, -f, f, 10293);
     }
+}
+
+namespace {
+
+double WrappedDegrees(double radians)
+{
+    const double d = XGeometricTool::RadianToAngle(radians);
+    const double wrapped = d < 0.0 ? d + 360.0 : d;
+    return std::fabs(wrapped - 360.0) < 1e-9 ? 0.0 : wrapped;
+}
+
+// Placement angles (y, z) that turn the local x axis towards `to`, in the ways the turns can be
+// paired: the tool's own answer, z acting first (elevation, then heading) and y acting first.
+QVector<QPair<double, double>> CandidateAngles(const QVector3D& from, const QVector3D& to)
+{
+    const QVector3D given = XGeometricTool::GetVectorAngle3D(from, to);
+    const QVector3D u = (to - from).normalized();
+    const double ux = u.x(), uy = u.y(), uz = u.z();
+    const double zFirstZ = std::asin(qBound(-1.0, uy, 1.0));
+    const double yFirstY = std::asin(qBound(-1.0, -uz, 1.0));
+    return {{given.y(), given.z()},
+            {WrappedDegrees(std::atan2(-uz, ux)), WrappedDegrees(zFirstZ)},
+            {WrappedDegrees(std::atan2(uz, -ux)), WrappedDegrees(M_PI - zFirstZ)},
+            {WrappedDegrees(yFirstY), WrappedDegrees(std::atan2(uy, ux))},
+            {WrappedDegrees(M_PI - yFirstY), WrappedDegrees(std::atan2(-uy, -ux))}};
+}
+
+} // namespace
+
+void XOpenglBaseEntity::TurnLocalXTowards(const QVector3D& start, const QVector3D& end, double length)
+{
+    if (length <= 1e-12 || (end - start).length() <= 1e-12)
+        return;
+    // The candidate whose placement, in this entity's rotation order, lands nearest the end wins;
+    // the first of equals, so the result never depends on anything but the inputs.
+    QPair<double, double> best;
+    double bestError = -1.0;
+    for (const auto& candidate : CandidateAngles(start, end)) {
+        QMatrix4x4 matrix;
+        matrix.translate(start);
+        XGeometricTool::SetRotationOrder(matrix, GetAngleOrderByEnum(), GetAngleX(), candidate.first,
+                                         candidate.second);
+        const double error = (matrix.map(QVector3D(float(length), 0, 0)) - end).length();
+        if (bestError < 0.0 || error < bestError - 1e-6) {
+            best = candidate;
+            bestError = error;
+        }
+    }
+    SetAngleY(best.first);
+    SetAngleZ(best.second);
+}
+
+XOpenglVerticesItem* XOpenglBaseEntity::GetMarkerSquare(const QVector3D& p, int h, const QColor& color)
+{
+    auto* item = new XOpenglVerticesItem(qav::core::LineLoop, color, nullptr);
+    const double x = p.x(), y = p.y();
+    item->AppendVertices(float(x - h), float(y + h), p.z())
+        ->AppendVertices(float(x + h), float(y + h), p.z())
+        ->AppendVertices(float(x + h), float(y - h), p.z())
+        ->AppendVertices(float(x - h), float(y - h), p.z());
+    return item;
 }
 
 } // namespace qav::core

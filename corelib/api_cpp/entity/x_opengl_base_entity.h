@@ -169,6 +169,11 @@ protected:
     // The row of the sheet with the float limits, editable, help 9 and the property name.
     static XEntityProperty FloatRow(const QVector<QVariant>& caption, const QString& name, const QVariant& value,
                                     bool readOnly = false);
+    // Sets angle_y and angle_z so that the local x axis, `length` long, runs from `start` to `end`
+    // under the entity's rotation order and its angle_x, which stays.
+    void TurnLocalXTowards(const QVector3D& start, const QVector3D& end, double length);
+    // A square of half size h around p in the XY plane, for snap markers. Caller owns it.
+    static XOpenglVerticesItem* GetMarkerSquare(const QVector3D& p, int h, const QColor& color);
 
 private:
     void SetAngleOrderByDouble(double value) { SetAngleOrder(int(value)); }

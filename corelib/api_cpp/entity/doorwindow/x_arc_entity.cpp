@@ -18,44 +18,6 @@ using qav::core::XOpenglTexturesItem;
 using qav::core::XOpenglVerticesItem;
 using qav::core::XOperationPoint;
 
-namespace {
-
-double Degrees(double radians)
-{
-    const double d = XGeometricTool::RadianToAngle(radians);
-    const double wrapped = d < 0.0 ? d + 360.0 : d;
-    return std::fabs(wrapped - 360.0) < 1e-9 ? 0.0 : wrapped;
-}
-
-// Placement angles (y, z) that turn the local x axis towards the unit vector u, in the two ways the
-// turns can be paired: z acting first (elevation, then heading about y) and y acting first.
-QVector<QPair<double, double>> CandidateAngles(const QVector3D& from, const QVector3D& to)
-{
-    const QVector3D given = XGeometricTool::GetVectorAngle3D(from, to);
-    const QVector3D u = (to - from).normalized();
-    const double ux = u.x(), uy = u.y(), uz = u.z();
-    const double zFirstZ = std::asin(qBound(-1.0, uy, 1.0));
-    const double yFirstY = std::asin(qBound(-1.0, -uz, 1.0));
-    return {{given.y(), given.z()},
-            {Degrees(std::atan2(-uz, ux)), Degrees(zFirstZ)},
-            {Degrees(std::atan2(uz, -ux)), Degrees(M_PI - zFirstZ)},
-            {Degrees(yFirstY), Degrees(std::atan2(uy, ux))},
-            {Degrees(M_PI - yFirstY), Degrees(std::atan2(-uy, -ux))}};
-}
-
-XOpenglVerticesItem* MarkerSquare(const QVector3D& p, int h, const QColor& color)
-{
-    auto* item = new XOpenglVerticesItem(qav::core::LineLoop, color, nullptr);
-    const double x = p.x(), y = p.y();
-    item->AppendVertices(float(x - h), float(y + h), p.z())
-        ->AppendVertices(float(x + h), float(y + h), p.z())
-        ->AppendVertices(float(x + h), float(y - h), p.z())
-        ->AppendVertices(float(x - h), float(y - h), p.z());
-    return item;
-}
-
-} // namespace
-
 XArcEntity::XArcEntity() : XArcEntity(qav::core::NULL_STRING) {}
 
 XArcEntity::XArcEntity(const QString& windowTypeId) : XOpenglBaseEntity(windowTypeId)
@@ -226,21 +188,7 @@ XArcEntity& XArcEntity::SetEndPoint(const QVector3D& end)
     SetChordLength(XGeometricTool::GetDistance3D(start, end));
     if (cl_ <= 1e-12)
         return *this;
-    QPair<double, double> best;
-    double bestError = -1.0;
-    for (const auto& candidate : CandidateAngles(start, end)) {
-        QMatrix4x4 matrix;
-        matrix.translate(start);
-        XGeometricTool::SetRotationOrder(matrix, GetAngleOrderByEnum(), GetAngleX(), candidate.first,
-                                         candidate.second);
-        const double error = (matrix.map(QVector3D(float(cl_), 0, 0)) - end).length();
-        if (bestError < 0.0 || error < bestError - 1e-6) {
-            best = candidate;
-            bestError = error;
-        }
-    }
-    SetAngleY(best.first);
-    SetAngleZ(best.second);
+    TurnLocalXTowards(start, end, cl_);
     return *this;
 }
 
@@ -298,7 +246,7 @@ bool XArcEntity::GetOpenglVerticesItemCatchList(XOpenglParam* param, QVector<XOp
     items.append(strip);
     const int h = param->pointSize / 2;
     for (const QVector3D& p : {GetBasePoint(), GetMiddle(), GetEndPoint()})
-        items.append(MarkerSquare(p, h, param->selectCursorColor));
+        items.append(GetMarkerSquare(p, h, param->selectCursorColor));
     return true;
 }
 

@@ -18,42 +18,6 @@ using qav::core::XOpenglVerticesItem;
 using qav::core::XOperationPoint;
 using qav::core::XRotationOrder;
 
-namespace {
-
-// Whether the order turns about the y axis before the z axis (the x angle of a line is always 0).
-bool TurnsYBeforeZ(XRotationOrder order)
-{
-    return order == qav::core::XYZ || order == qav::core::YXZ || order == qav::core::YZX;
-}
-
-double FullTurnDegrees(double radians)
-{
-    const double degrees = XGeometricTool::RadianToAngle(radians);
-    return degrees < 0.0 ? degrees + 360.0 : degrees;
-}
-
-// Angles that turn the local x axis towards `direction` when the y rotation acts first.
-QVector3D AnglesYThenZ(const QVector3D& direction)
-{
-    const double dx = direction.x(), dy = direction.y(), dz = direction.z();
-    return QVector3D(0.0f, float(FullTurnDegrees(std::atan2(-dz, std::hypot(dx, dy)))),
-                     float(FullTurnDegrees(std::atan2(dy, dx))));
-}
-
-// A square of half size h around p in the XY plane, for the snap markers.
-XOpenglVerticesItem* MarkerSquare(const QVector3D& p, int h, const QColor& color)
-{
-    auto* item = new XOpenglVerticesItem(qav::core::LineLoop, color, nullptr);
-    const double x = p.x(), y = p.y();
-    item->AppendVertices(float(x - h), float(y + h), p.z())
-        ->AppendVertices(float(x + h), float(y + h), p.z())
-        ->AppendVertices(float(x + h), float(y - h), p.z())
-        ->AppendVertices(float(x - h), float(y - h), p.z());
-    return item;
-}
-
-} // namespace
-
 XStraightLineEntity::XStraightLineEntity() : XOpenglBaseEntity(qav::core::NULL_STRING)
 {
     SetEntityName(49);
@@ -102,12 +66,13 @@ void XStraightLineEntity::SetEndPoint(const QVector3D& end)
 {
     const QVector3D start = GetBasePoint();
     SetLength(XGeometricTool::GetDistance3D(start, end));
-    QVector3D angles = XGeometricTool::GetRotateAngle(start, end);
-    if (angles.y() != 0.0f && angles.z() != 0.0f && TurnsYBeforeZ(GetAngleOrderByEnum()))
-        angles = AnglesYThenZ(end - start);
-    SetAngleX(angles.x());
-    SetAngleY(angles.y());
-    SetAngleZ(angles.z());
+    // A line has no turn about its own axis; a line of no length points along x.
+    SetAngleX(0.0);
+    if (GetLength() <= 1e-12) {
+        SetAngleY(0.0);
+        SetAngleZ(0.0);
+    }
+    TurnLocalXTowards(start, end, GetLength());
 }
 
 void XStraightLineEntity::SetX1(double value)
@@ -167,8 +132,8 @@ bool XStraightLineEntity::GetOpenglVerticesItemCatchList(XOpenglParam* param, QV
     auto* segment = new XOpenglVerticesItem(qav::core::Lines, param->catchPointColor, nullptr);
     segment->AppendVertices(GetBasePoint())->AppendVertices(GetEndPoint());
     items.append(segment);
-    items.append(MarkerSquare(GetBasePoint(), h, param->catchPointColor));
-    items.append(MarkerSquare(GetEndPoint(), h, param->catchPointColor));
+    items.append(GetMarkerSquare(GetBasePoint(), h, param->catchPointColor));
+    items.append(GetMarkerSquare(GetEndPoint(), h, param->catchPointColor));
     return true;
 }
 

@@ -35,8 +35,11 @@ XSectionPolylineEntity* Square(double bulge0 = 0)
 XOpenglParam View(const QVector2D& cursor)
 {
     XOpenglParam param;
-    param.projection.scale(0.01f);
-    param.SetSelectCursor(cursor * 0.01f, QVector2D(0.005f, 0.005f));
+    param.projectionMatrix.scale(0.01f);
+    // A 1000 x 1000 viewport: a pick box of 3 pixels each side is about half a section unit.
+    param.viewSize = QSize(1000, 1000);
+    param.cursorNormalized = cursor * 0.01f;
+    param.selectCursorSize = 3;
     return param;
 }
 

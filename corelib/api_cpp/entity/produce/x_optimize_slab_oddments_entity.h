@@ -1,0 +1,46 @@
+// A oddments row of a sheet optimisation job: an offcut sheet size with its amount.
+#pragma once
+#include "api_cpp/entity/x_base_entity.h"
+
+namespace qav::entity::produce {
+
+// Columns: id (inherited), optimize_slab_id, width, height, amound. Read from pasted text with
+// GetOddmentsByText.
+class QAV_CORE_API XOptimizeSlabOddmentsEntity : public qav::core::XBaseEntity
+{
+    Q_OBJECT
+    Q_CLASSINFO("NonMappingProperties", "createtime,name")
+    Q_PROPERTY(QString optimize_slab_id READ GetOptimizeSlabId WRITE SetOptimizeSlabId)
+    Q_PROPERTY(int width READ GetWidth WRITE SetWidth)
+    Q_PROPERTY(int height READ GetHeight WRITE SetHeight)
+    Q_PROPERTY(int amound READ GetAmound WRITE SetAmound)
+
+public:
+    XOptimizeSlabOddmentsEntity();
+    XOptimizeSlabOddmentsEntity(const QString& optimizeSlabId, int width, int height, int amound);
+    XOptimizeSlabOddmentsEntity(const XOptimizeSlabOddmentsEntity& other);
+    XOptimizeSlabOddmentsEntity* Clone() override { return new XOptimizeSlabOddmentsEntity(*this); }
+
+    Q_INVOKABLE const QString& GetOptimizeSlabId() const { return optimizeSlabId_; }
+    Q_INVOKABLE void SetOptimizeSlabId(const QString& value);
+    Q_INVOKABLE int GetWidth() const { return width_; }
+    Q_INVOKABLE void SetWidth(int value);
+    Q_INVOKABLE int GetHeight() const { return height_; }
+    Q_INVOKABLE void SetHeight(int value);
+    Q_INVOKABLE int GetAmound() const { return amound_; }
+    Q_INVOKABLE void SetAmound(int value);
+
+    bool Save(qav::core::XInfo& info) override;
+
+    // Rows of tab-separated lines "width, height, amount[, anything]"; lines that do not read as
+    // three whole numbers are skipped. The caller owns the rows.
+    static QList<XOptimizeSlabOddmentsEntity*> GetOddmentsByText(const QString& text);
+
+private:
+    QString optimizeSlabId_ = qav::core::NULL_STRING;
+    int width_ = 1;
+    int height_ = 1;
+    int amound_ = 1;
+};
+
+} // namespace qav::entity::produce

@@ -1,0 +1,18 @@
+// The repository singleton of the demand rows of sheet optimisation jobs (table tb_optimize_slab_demand).
+#include "api_cpp/repository/produce/x_optimize_slab_demand_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::produce::XOptimizeSlabDemandEntity)
+
+namespace qav::repository::produce {
+
+XOptimizeSlabDemandRepository::XOptimizeSlabDemandRepository() = default;
+XOptimizeSlabDemandRepository::~XOptimizeSlabDemandRepository() = default;
+
+XOptimizeSlabDemandRepository& XOptimizeSlabDemandRepository::GetRepository()
+{
+    static XOptimizeSlabDemandRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::produce

@@ -234,6 +234,9 @@ public:
     // Resize a regular rectangle by its right (top) side, whichever way it winds.
     XPolylineEntity& SetLength(double value);
     XPolylineEntity& SetWidth(double value);
+    // Fits the separator into the leaf region that holds its base point: its crossings with that
+    // region's outline become its begin and end; false (and both at the origin) otherwise.
+    static bool GetItemSepLine(XPolylineEntity* region, XPolylineSepEntity* sep);
     XPolylineEntity& SetRegionEqualDistr(const QString& name, const QString& type, qav::core::XInfo& info);
     void InitRect();
     void InitCircular();

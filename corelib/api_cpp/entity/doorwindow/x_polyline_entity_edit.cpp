@@ -277,6 +277,49 @@ XPolylineEntity& XPolylineEntity::SetWidth(double value)
     return *this;
 }
 
+// ---- fitting a separator into the region that holds its base point
+
+bool XPolylineEntity::GetItemSepLine(XPolylineEntity* region, XPolylineSepEntity* sep)
+{
+    if (!region || !sep)
+        return false;
+    if (!region->GetSubRegionVector().isEmpty()) {
+        for (XPolylineEntity* sub : region->GetSubRegionVector())
+            if (GetItemSepLine(sub, sep))
+                return true;
+        sep->SetBeginPoint(QVector2D(0, 0)).SetEndPoint(QVector2D(0, 0));
+        return false;
+    }
+    const QVector2D base(float(sep->GetX()), float(sep->GetY()));
+    const QVector<XPolylinePointEntity*>& points = region->GetPointList();
+    int found = 0;
+    if (region->GetIsWithin(base)) {
+        for (int i = 0; i < points.size() && found < 2; ++i) {
+            if (!IsLive(points[i]))
+                continue;
+            const QVector2D p = points[i]->GetBasePoint2D();
+            const QVector2D n = points[(i + 1) % points.size()]->GetBasePoint2D();
+            QVector2D cross;
+            bool onSegment = false, onSeparator = false;
+            if (!XGeometricTool::IsLineIntersect2D(p, n, base, sep->GetVector(), cross, onSegment, onSeparator, 2) ||
+                !onSegment)
+                continue;
+            if (found++ == 0) {
+                sep->SetBeginPoint(cross);
+                continue;
+            }
+            sep->SetEndPoint(cross);
+            XPolylineEntity* top = region->GetRoot();
+            const auto show = qav::core::XPolylineRegionShowType(top->GetRegionShowType());
+            sep->SetLeftRegionType(top->GetRegionType()).SetRightRegionType(top->GetRegionType());
+            sep->SetLeftShowTypeByEnum(show).SetRightShowTypeByEnum(show);
+            return true;
+        }
+    }
+    sep->SetBeginPoint(QVector2D(0, 0)).SetEndPoint(QVector2D(0, 0));
+    return false;
+}
+
 // ---- equal distribution of a region's separators
 
 XPolylineEntity& XPolylineEntity::SetRegionEqualDistr(const QString& name, const QString& type, XInfo& info)

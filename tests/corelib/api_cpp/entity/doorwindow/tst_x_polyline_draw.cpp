@@ -471,6 +471,28 @@ private slots:
         QCOMPARE(qav::test::PointsText(outline->GetPointVector()), after);
     }
 
+    // A separator inside the region gets its two crossings with the outline and the outline's fill;
+    // one outside gets none.
+    void separatorFit()
+    {
+        auto outline = qav::test::Outline({{0, 0}, {1000, 0}, {1000, 500}, {0, 500}}, 50);
+        outline->SetRegionType(QStringLiteral("G1"));
+        outline->SetRegionShowType(1);
+        XInfo built;
+        outline->InitFramePostRegion(built);
+        XPolylineSepEntity inside(QVector2D(400, 250), QVector2D(400, 300));
+        QVERIFY(XPolylineEntity::GetItemSepLine(outline.get(), &inside));
+        QCOMPARE(inside.GetBeginPoint(), QVector2D(400, 0));
+        QCOMPARE(inside.GetEndPoint(), QVector2D(400, 500));
+        QCOMPARE(inside.GetLeftRegionType(), QStringLiteral("G1"));
+        QCOMPARE(inside.GetRightShowType(), 1);
+        XPolylineSepEntity outside(QVector2D(1400, 250), QVector2D(1400, 300));
+        outside.SetBeginPoint(QVector2D(5, 5));
+        QVERIFY(!XPolylineEntity::GetItemSepLine(outline.get(), &outside));
+        QCOMPARE(outside.GetBeginPoint(), QVector2D(0, 0));
+        QVERIFY(!XPolylineEntity::GetItemSepLine(nullptr, &inside));
+    }
+
     void equalDistribution()
     {
         auto outline = qav::test::Outline({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}}, 50, 25);

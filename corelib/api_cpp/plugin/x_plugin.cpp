@@ -50,7 +50,7 @@ void XPlugin::GetPrivilegesAndCommandTypeMap(QMap<qav::core::XPT_TYPE, QList<qav
     Q_UNUSED(map);
 }
 
-QList<qav::ui::view::XOptionBaseView*> XPlugin::GetOptionViewList()
+QList<qav::ui::dialog::XOptionBaseView*> XPlugin::GetOptionViewList()
 {
     return {};
 }

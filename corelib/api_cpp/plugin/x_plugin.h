@@ -13,6 +13,8 @@
 
 namespace qav::ui::view {
 class XBaseView;
+}
+namespace qav::ui::dialog {
 class XOptionBaseView;
 }
 
@@ -53,7 +55,7 @@ public slots:
     virtual void GetPluginPrivilegesList(QList<qav::core::XPrivileges>& list);
     virtual void GetPrivilegesAndCommandTypeMap(QMap<qav::core::XPT_TYPE, QList<qav::core::XCommandType>>& map);
     // The caller owns the returned pages.
-    virtual QList<qav::ui::view::XOptionBaseView*> GetOptionViewList();
+    virtual QList<qav::ui::dialog::XOptionBaseView*> GetOptionViewList();
     // The returned view (or null) is handed over to the caller.
     virtual qav::ui::view::XBaseView* Begin(const QString& name, const QMap<QString, QVariant>& params,
                                             qav::core::XInfo& info);

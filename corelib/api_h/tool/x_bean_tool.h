@@ -4,6 +4,8 @@
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/other/x_core_api.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/other/x_page.h"
+#include "api_cpp/other/x_query_object.h"
 #include "api_cpp/other/x_query_param.h"
 #include <QDateTime>
 #include <QJsonArray>
@@ -18,6 +20,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -111,6 +114,22 @@ public:
     static QList<QString> GetPropertyStringList(const QList<T*>& entities, const QString& name, bool withDeleted);
     template <typename T>
     static void ClearEntityList(QList<T*>& entities);
+    // In-memory paging of a loaded list: the query's conditions filter the list (QueryList), the page
+    // gets the number that passed as its total, and the entities of the page come back in list order.
+    // The filter (entity, property name, value) -> bool replaces the property test when given; the
+    // preparer turns the source into the working list. Either may be empty.
+    template <typename T>
+    using XEntityFilter = std::function<bool(T*, const QString&, const QVariant&)>;
+    template <typename T>
+    using XListPreparer = std::function<QList<T*>(const QList<T*>&)>;
+    template <typename T>
+    static QList<T*> PagingQuery(XQueryObject& query, XPage& page, const QList<T*>& source,
+                                 XEntityFilter<T> filter = nullptr, XListPreparer<T> preparer = nullptr);
+    // Every entity of the source (not marked deleted) that satisfies all the query's conditions:
+    // AND conditions with operator 0 (equal) or 6 (contains, case-sensitive); any other fails.
+    template <typename T>
+    static QList<T*> QueryList(XQueryObject& query, const QList<T*>& source, XEntityFilter<T> filter = nullptr,
+                               XListPreparer<T> preparer = nullptr);
     // The first entity whose id equals `id` (compared as QVariant of the id text); null when none.
     template <typename T>
     static T* GetEntityById(const QList<T*>& entities, const QVariant& id);
@@ -299,6 +318,61 @@ void XBeanTool::ClearEntityList(QList<T*>& entities)
         entity = nullptr;
     }
     entities.clear();
+}
+
+template <typename T>
+QList<T*> XBeanTool::PagingQuery(XQueryObject& query, XPage& page, const QList<T*>& source, XEntityFilter<T> filter,
+                                 XListPreparer<T> preparer)
+{
+    const int begin = page.GetFirstResultNum();
+    const int count = page.GetNumPerPage();
+    query.GetQueryProjections().SetLimit(true).SetLimitBegin(begin).SetLimitCount(count);
+    const QList<T*> passed = QueryList<T>(query, source, filter, preparer);
+    page.SetTotalCount(passed.size());
+    if (begin < 0 || begin >= passed.size() || count <= 0)
+        return QList<T*>();
+    return passed.mid(begin, count);
+}
+
+template <typename T>
+QList<T*> XBeanTool::QueryList(XQueryObject& query, const QList<T*>& source, XEntityFilter<T> filter,
+                               XListPreparer<T> preparer)
+{
+    QList<T*> result;
+    if (source.isEmpty())
+        return result;
+    const QList<T*> working = preparer ? preparer(source) : source;
+    for (T* entity : working) {
+        if (!entity || entity->GetIsDelEntityState())
+            continue;
+        if (filter && !filter(entity, QString(), QVariant(QString())))
+            continue;
+        bool passes = true;
+        for (const XQueryParam& param : query.GetParam()) {
+            if (filter) {
+                passes = filter(entity, param.GetName(), param.GetValue());
+            } else {
+                XInfo info;
+                entity->GetProperty(param.GetName(), info);
+                if (!info.GetIsFunResult() || !param.GetAndOr()) {
+                    passes = false;
+                } else {
+                    const QVariant value = info.GetParam(QStringLiteral("value"));
+                    if (param.GetOperator() == XQPO_EQUAL)
+                        passes = value == param.GetValue();
+                    else if (param.GetOperator() == XQPO_LIKE)
+                        passes = value.toString().contains(param.GetValue().toString(), Qt::CaseSensitive);
+                    else
+                        passes = false;
+                }
+            }
+            if (!passes)
+                break;
+        }
+        if (passes)
+            result.append(entity);
+    }
+    return result;
 }
 
 template <typename T>

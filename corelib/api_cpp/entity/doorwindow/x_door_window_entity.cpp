@@ -1,5 +1,6 @@
 // A door/window instance of a project: a window type with the instance's material choices.
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_alone_material_select_entity.h"
 #include "api_cpp/entity/doorwindow/x_repeat_material_select_entity.h"
 
@@ -9,6 +10,7 @@ XDoorWindowEntity::XDoorWindowEntity() = default;
 
 XDoorWindowEntity::~XDoorWindowEntity()
 {
+    delete windowType_;
     qDeleteAll(aloneSelects_);
     qDeleteAll(repeatSelects_);
 }
@@ -23,6 +25,16 @@ void XDoorWindowEntity::AppendRepeatMaterialSelect(XRepeatMaterialSelectEntity* 
 {
     if (select)
         repeatSelects_.append(select);
+}
+
+void XDoorWindowEntity::SetWindowTypeEntity(XWindowTypeEntity* windowType)
+{
+    if (windowType == windowType_)
+        return;
+    delete windowType_;
+    windowType_ = windowType;
+    if (windowType_)
+        windowType_->SetParentByDw(this);
 }
 
 } // namespace qav::entity::doorwindow

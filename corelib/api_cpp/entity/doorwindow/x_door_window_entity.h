@@ -12,6 +12,7 @@ namespace qav::entity::doorwindow {
 
 class XAloneMaterialSelectEntity;
 class XRepeatMaterialSelectEntity;
+class XWindowTypeEntity;
 
 // So far its two lists of material choices (owned, in stored order) and the project and
 // enterprise it belongs to (referenced, not owned).
@@ -36,7 +37,13 @@ public:
     qav::entity::customer::XEnterpriseEntity* GetEnterpriseEntity() const { return enterprise_; }
     void SetEnterpriseEntity(qav::entity::customer::XEnterpriseEntity* enterprise) { enterprise_ = enterprise; }
 
+    // The window type of the instance: owned; a new one frees the old and learns this instance as
+    // its door/window parent.
+    XWindowTypeEntity* GetWindowTypeEntity() const { return windowType_; }
+    void SetWindowTypeEntity(XWindowTypeEntity* windowType);
+
 private:
+    XWindowTypeEntity* windowType_ = nullptr; // owned
     QList<XAloneMaterialSelectEntity*> aloneSelects_;
     QList<XRepeatMaterialSelectEntity*> repeatSelects_;
     qav::entity::customer::XProjectEntity* project_ = nullptr;       // not owned

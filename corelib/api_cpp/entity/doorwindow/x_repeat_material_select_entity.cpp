@@ -3,10 +3,19 @@
 
 namespace qav::entity::doorwindow {
 
-XRepeatMaterialSelectEntity::XRepeatMaterialSelectEntity() = default;
+XRepeatMaterialSelectEntity::XRepeatMaterialSelectEntity()
+    : XRepeatMaterialSelectEntity(qav::core::NULL_STRING, qav::core::NULL_STRING)
+{
+}
+
+XRepeatMaterialSelectEntity::XRepeatMaterialSelectEntity(const QString& doorWindowId, const QString& projectMaterialId)
+{
+    SetDoorWindowId(doorWindowId);
+    SetProjectMaterialId(projectMaterialId);
+}
 
 XRepeatMaterialSelectEntity::XRepeatMaterialSelectEntity(const XRepeatMaterialSelectEntity& other)
-    : XBaseEntity(other), doorWindowId_(other.doorWindowId_), projectMaterialId_(other.projectMaterialId_)
+    : XBaseEntity(), doorWindowId_(other.doorWindowId_), projectMaterialId_(other.projectMaterialId_)
 {
 }
 

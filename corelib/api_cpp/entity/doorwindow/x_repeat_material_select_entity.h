@@ -13,6 +13,8 @@ class QAV_CORE_API XRepeatMaterialSelectEntity : public qav::core::XBaseEntity
 
 public:
     XRepeatMaterialSelectEntity();
+    XRepeatMaterialSelectEntity(const QString& doorWindowId, const QString& projectMaterialId);
+    // A new record (new id, new state) with the same two ids.
     XRepeatMaterialSelectEntity(const XRepeatMaterialSelectEntity& other);
     XRepeatMaterialSelectEntity* Clone() override { return new XRepeatMaterialSelectEntity(*this); }
 

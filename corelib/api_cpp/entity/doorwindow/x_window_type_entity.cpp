@@ -1,79 +1,548 @@
-// A window type: the parametric drawing whose model holds shapes and placed materials.
+// A window type: columns, ownership, copying, loading, dotted properties, saving and text forms.
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
-#include "api_cpp/entity/doorwindow/x_polyline_entity.h"
+#include "api_cpp/entity/doorwindow/x_curve_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/entity/x_opengl_base_entity.h"
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/tool/x_animation_function_tool.h"
+#include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include <QJsonArray>
 
 namespace qav::entity::doorwindow {
+
+using qav::core::XBaseEntity;
+using qav::core::XInfo;
 
 namespace {
 // Nesting of window types is shallow; the bound keeps a mistaken cycle of parents from hanging.
 const int MAX_PARENT_DEPTH = 64;
+const qav::core::XLanguageContentType CAPTION = 20;
+const qav::core::XPT_TYPE EDIT_PRIVILEGE = 305;
+
+// The first of the first `count` sub-entities that is a polyline with that id.
+XPolylineEntity* FindPolyline(const QList<XBaseEntity*>& subs, int count, const QString& id)
+{
+    for (int i = 0; i < count && i < subs.size(); ++i) {
+        auto* polyline = qobject_cast<XPolylineEntity*>(subs.at(i));
+        if (polyline && polyline->GetId() == id)
+            return polyline;
+    }
+    return nullptr;
+}
+
+// Whether the last part of a dotted target names an identity column: the id, the creation time or a
+// link to another record.
+bool IsIdentityTarget(const QString& target)
+{
+    const QString column = target.section(QLatin1Char('.'), -1);
+    return column == QLatin1String("id") || column == QLatin1String("createtime")
+        || column.endsWith(QLatin1String("_id"));
+}
 } // namespace
 
-XWindowTypeEntity::XWindowTypeEntity() = default;
-
-XWindowTypeEntity::~XWindowTypeEntity() { qDeleteAll(subs_); }
-
-XWindowTypeEntity& XWindowTypeEntity::SetSeriesId(const QString& value)
+void XWindowTypeEntity::InitMembers()
 {
-    SetColumnValue(seriesId_, "series_id", value);
-    return *this;
+    animationTool_ = std::make_unique<qav::core::XAnimationFunctionTool>(this, 30);
+    SetEntityName(CAPTION);
+    SetEditPrivilegesTypeList({EDIT_PRIVILEGE});
 }
 
-XWindowTypeEntity& XWindowTypeEntity::SetDoorWindowId(const QString& value)
+XWindowTypeEntity::XWindowTypeEntity() { InitMembers(); }
+
+XWindowTypeEntity::XWindowTypeEntity(const QString& enterpriseId)
+    : XWindowTypeEntity(enterpriseId, qav::core::NULL_STRING, QString(), QString())
 {
-    SetColumnValue(doorWindowId_, "door_window_id", value);
-    return *this;
 }
 
-void XWindowTypeEntity::AppendSubByList(const QList<qav::core::XBaseEntity*>& subs)
+XWindowTypeEntity::XWindowTypeEntity(const QString& enterpriseId, const QString& name, const QString& code)
+    : XWindowTypeEntity(enterpriseId, qav::core::NULL_STRING, name, code)
 {
-    for (qav::core::XBaseEntity* sub : subs) {
+}
+
+XWindowTypeEntity::XWindowTypeEntity(const QString& enterpriseId, const QString& seriesId, const QString& name,
+                                     const QString& code)
+    : XBaseEntity(name)
+{
+    InitMembers();
+    SetEnterpriseId(enterpriseId);
+    SetSeriesId(seriesId);
+    SetCode(code);
+}
+
+XWindowTypeEntity::XWindowTypeEntity(const XWindowTypeEntity& other)
+    : XBaseEntity(other), enterpriseId_(other.enterpriseId_), seriesId_(other.seriesId_), code_(other.code_),
+      remark_(other.remark_), areaFormula_(other.areaFormula_), specsFormula_(other.specsFormula_),
+      isSymmetric_(other.isSymmetric_), leftSymmetricTitle_(other.leftSymmetricTitle_),
+      rightSymmetricTitle_(other.rightSymmetricTitle_), showType_(other.showType_), xAngle_(other.xAngle_),
+      yAngle_(other.yAngle_), isOrtho_(other.isOrtho_), scale_(other.scale_), xTranslation_(other.xTranslation_),
+      yTranslation_(other.yTranslation_), luminance_(other.luminance_), contrast_(other.contrast_),
+      sort_(other.sort_), formula_(other.formula_), formulas_(other.formulas_), hiddenSubIds_(other.hiddenSubIds_),
+      doorWindow_(other.doorWindow_), parent_(other.parent_), subWindowType_(other.subWindowType_),
+      seriesLink_(other.seriesLink_), semiFinished_(other.semiFinished_), seriesEnterprise_(other.seriesEnterprise_)
+{
+    InitMembers();
+    // Deleted sub-entities are left behind; deleted parameters are kept so that saving the copy
+    // still removes their rows.
+    for (XBaseEntity* sub : other.subs_) {
+        if (sub->GetIsDelEntityState())
+            continue;
+        XBaseEntity* clone = sub->Clone();
+        if (auto* drawable = qobject_cast<qav::core::XOpenglBaseEntity*>(clone))
+            drawable->SetWindowTypeEntity(this);
+        subs_.append(clone);
+    }
+    for (XWindowTypeParamEntity* param : other.params_)
+        params_.append(param->Clone());
+    for (qav::entity::produce::XSemiFinishedEntity* good : other.goods_) {
+        auto* clone = good->Clone();
+        clone->SetOwnerWindowType(this);
+        goods_.append(clone);
+    }
+    if (other.seriesEntity_)
+        seriesEntity_ = other.seriesEntity_->Clone();
+}
+
+XWindowTypeEntity::~XWindowTypeEntity()
+{
+    delete seriesEntity_;
+    qDeleteAll(subs_);
+    subs_.clear();
+    qDeleteAll(params_);
+    params_.clear();
+    qDeleteAll(goods_);
+    goods_.clear();
+}
+
+#define X_WT_SETTER(Setter, Type, field, column)                                                               \
+    XWindowTypeEntity& XWindowTypeEntity::Setter(Type value)                                                   \
+    {                                                                                                          \
+        SetColumnValue(field, column, value);                                                                  \
+        return *this;                                                                                          \
+    }
+
+X_WT_SETTER(SetEnterpriseId, const QString&, enterpriseId_, "enterprise_id")
+X_WT_SETTER(SetSeriesId, const QString&, seriesId_, "series_id")
+X_WT_SETTER(SetCode, const QString&, code_, "code")
+X_WT_SETTER(SetRemark, const QString&, remark_, "remark")
+X_WT_SETTER(SetAreaFormula, const QString&, areaFormula_, "area_formula")
+X_WT_SETTER(SetSpecsFormula, const QString&, specsFormula_, "specs_formula")
+X_WT_SETTER(SetIsSymmetric, bool, isSymmetric_, "is_symmetric")
+X_WT_SETTER(SetLeftSymmetricTitle, const QString&, leftSymmetricTitle_, "left_symmetric_title")
+X_WT_SETTER(SetRightSymmetricTitle, const QString&, rightSymmetricTitle_, "right_symmetric_title")
+X_WT_SETTER(SetShowType, int, showType_, "show_type")
+X_WT_SETTER(SetXAngle, double, xAngle_, "x_angle")
+X_WT_SETTER(SetYAngle, double, yAngle_, "y_angle")
+X_WT_SETTER(SetIsOrtho, bool, isOrtho_, "is_ortho")
+X_WT_SETTER(SetScale, double, scale_, "scale")
+X_WT_SETTER(SetXTranslation, double, xTranslation_, "x_translation")
+X_WT_SETTER(SetYTranslation, double, yTranslation_, "y_translation")
+X_WT_SETTER(SetLuminance, double, luminance_, "luminance")
+X_WT_SETTER(SetContrast, double, contrast_, "contrast")
+X_WT_SETTER(SetSort, int, sort_, "sort")
+X_WT_SETTER(SetFormula, const QString&, formula_, "formula")
+
+#undef X_WT_SETTER
+
+void XWindowTypeEntity::AppendSubByList(const QList<XBaseEntity*>& subs)
+{
+    const int count = subs_.size();
+    for (XBaseEntity* sub : subs) {
         if (!sub || subs_.contains(sub))
+            continue;
+        if (auto* param = qobject_cast<XWindowTypeParamEntity*>(sub)) {
+            param->SetWindowTypeId(GetId());
+            params_.append(param);
+            continue;
+        }
+        auto* drawable = qobject_cast<qav::core::XOpenglBaseEntity*>(sub);
+        if (!drawable)
             continue;
         // An outline hands the window type on to its points and separators.
         if (auto* polyline = qobject_cast<XPolylineEntity*>(sub))
             polyline->SetWindowTypeEntity(this);
-        else if (auto* drawable = qobject_cast<qav::core::XOpenglBaseEntity*>(sub))
+        else
             drawable->SetWindowTypeEntity(this);
+        drawable->SetWindowTypeId(GetId());
+        if (auto* point = qobject_cast<XPolylinePointEntity*>(sub)) {
+            if (XPolylineEntity* owner = FindPolyline(subs_, count, point->GetPolylineId())) {
+                owner->AppendSub(point);
+                continue;
+            }
+        } else if (auto* sep = qobject_cast<XPolylineSepEntity*>(sub)) {
+            if (XPolylineEntity* owner = FindPolyline(subs_, count, sep->GetPolylineId())) {
+                owner->AppendSep(sep);
+                continue;
+            }
+        }
         subs_.append(sub);
     }
 }
 
-QVector<qav::core::XBaseEntity*> XWindowTypeEntity::GetSubList(bool isRecursive, bool isWithDeleted) const
+QVector<XBaseEntity*> XWindowTypeEntity::GetSubList(bool isRecursive, bool isWithDeleted) const
 {
-    Q_UNUSED(isRecursive);
-    QVector<qav::core::XBaseEntity*> list;
-    for (qav::core::XBaseEntity* sub : subs_) {
-        if (isWithDeleted || !sub->GetIsDelEntityState())
-            list.append(sub);
+    QVector<XBaseEntity*> list;
+    for (XBaseEntity* sub : subs_) {
+        if (!isWithDeleted && sub->GetIsDelEntityState())
+            continue;
+        list.append(sub);
+        if (isRecursive)
+            list += sub->GetSubList(true, isWithDeleted); // an outline lists its points and separators
     }
     return list;
 }
 
-qav::core::XBaseEntity* XWindowTypeEntity::GetSubByName(const QString& name) const
+XBaseEntity* XWindowTypeEntity::GetSubByName(const QString& name) const
 {
-    for (qav::core::XBaseEntity* sub : subs_) {
+    for (XBaseEntity* sub : subs_) {
         if (!sub->GetIsDelEntityState() && sub->GetName() == name)
             return sub;
     }
     return nullptr;
 }
 
-qav::core::XBaseEntity* XWindowTypeEntity::GetSubById(const QString& id)
+XBaseEntity* XWindowTypeEntity::GetSubById(const QString& id)
 {
-    for (qav::core::XBaseEntity* sub : subs_) {
-        if (qav::core::XBaseEntity* found = sub->GetSubById(id))
+    for (XBaseEntity* sub : subs_) {
+        if (XBaseEntity* found = sub->GetSubById(id))
             return found;
     }
     return nullptr;
 }
 
+int XWindowTypeEntity::GetSubMaxIndex() const
+{
+    int max = -1;
+    for (XBaseEntity* sub : subs_) {
+        if (sub->GetIsDelEntityState())
+            continue;
+        const QString& name = sub->GetName();
+        int start = name.size();
+        while (start > 0 && name.at(start - 1).isNumber())
+            --start;
+        bool ok = false;
+        const int value = name.mid(start).toInt(&ok, 10);
+        if (ok && value > max)
+            max = value;
+    }
+    return max;
+}
+
+QVector<XPolylineEntity*> XWindowTypeEntity::GetWtPolyline(bool create)
+{
+    QVector<XPolylineEntity*> outlines;
+    for (XBaseEntity* sub : GetSubList(false, false)) {
+        auto* polyline = qobject_cast<XPolylineEntity*>(sub);
+        if (polyline && polyline->GetIsDrawTag())
+            outlines.append(polyline);
+    }
+    if (outlines.isEmpty() && create) {
+        auto* outline = new XPolylineEntity(GetId());
+        outline->SetIsDrawTag(true);
+        outline->SetIsClose(true);
+        outline->SetName(QStringLiteral("po") + QString::number(GetSubMaxIndex() + 1));
+        AppendSub(outline);
+        outlines.append(outline);
+    }
+    return outlines;
+}
+
+QList<XCurveEntity*> XWindowTypeEntity::GetCurveListBy() const
+{
+    QList<XCurveEntity*> curves;
+    for (XBaseEntity* sub : subs_) {
+        auto* curve = qobject_cast<XCurveEntity*>(sub);
+        if (curve && !curve->GetIsDelEntityState() && !curve->GetEntityids().isEmpty())
+            curves.append(curve);
+    }
+    return curves;
+}
+
+QList<XCurveEntity*> XWindowTypeEntity::GetCurveListByEntityId(const QString& id) const
+{
+    QList<XCurveEntity*> curves;
+    for (XBaseEntity* sub : subs_) {
+        auto* curve = qobject_cast<XCurveEntity*>(sub);
+        if (!curve || curve->GetIsDelEntityState())
+            continue;
+        const QStringList parts = curve->GetEntityids().split(QLatin1Char(','));
+        if (parts.contains(id) || parts.contains(QStringLiteral("all")))
+            curves.append(curve);
+    }
+    return curves;
+}
+
+void XWindowTypeEntity::GetProperty(const QString& name, XInfo& info)
+{
+    const int dot = name.indexOf(QLatin1Char('.'));
+    if (dot > 0) {
+        if (XBaseEntity* sub = GetSubByName(name.left(dot))) {
+            sub->GetProperty(name.mid(dot + 1), info);
+            return;
+        }
+    }
+    XBaseEntity::GetProperty(name, info);
+}
+
+bool XWindowTypeEntity::SetPropertyVal(const QString& name, const QVariant& value, XInfo& info)
+{
+    const int dot = name.indexOf(QLatin1Char('.'));
+    if (!subs_.isEmpty() && dot > 0 && dot < name.size() - 1) {
+        if (XBaseEntity* sub = GetSubByName(name.left(dot)))
+            return sub->SetPropertyVal(name.mid(dot + 1), value, info);
+    }
+    return XBaseEntity::SetPropertyVal(name, value, info);
+}
+
+bool XWindowTypeEntity::SetPropertyValByFormula(const QString& target, const QVariant& value, XInfo& info)
+{
+    if (IsIdentityTarget(target)) {
+        info.SetIsFunResult(false);
+        info.SetError();
+        info.Append(QStringLiteral("公式或脚本不可以修改标识列：") + target);
+        return false;
+    }
+    return SetPropertyVal(target, value, info);
+}
+
+bool XWindowTypeEntity::SaveChildren(XInfo& info)
+{
+    if (GetEntityState() == 4) {
+        // The rows of stored goods, parameters and sub-entities go with the window type's; those
+        // never written are only marked.
+        QVector<XBaseEntity*> records;
+        for (XBaseEntity* good : goods_)
+            records.append(good);
+        for (XBaseEntity* param : params_)
+            records.append(param);
+        for (XBaseEntity* record : records) {
+            if (record->GetEntityState() == 0 || record->GetEntityState() == 4) {
+                record->SetEntityState(4);
+                continue;
+            }
+            record->SetEntityState(3);
+            if (!record->Save(info))
+                return false;
+        }
+        for (XBaseEntity* sub : subs_) {
+            sub->SetEntityDel();
+            if (sub->GetEntityState() == 3 && !sub->Save(info))
+                return false;
+        }
+        return true;
+    }
+    for (qav::entity::produce::XSemiFinishedEntity* good : goods_) {
+        if (!good->Save(info))
+            return false;
+    }
+    for (XWindowTypeParamEntity* param : params_) {
+        if (!param->Save(info))
+            return false;
+    }
+    for (XBaseEntity* sub : GetSubList(false, true)) {
+        if (!sub->Save(info))
+            return false;
+    }
+    return true;
+}
+
+bool XWindowTypeEntity::Save(XInfo& info)
+{
+    // One transaction for the whole design (joined when the caller has one open); the guard rolls
+    // back at the first refusal and puts the entity states back. Without a local database
+    // (network mode) the guard is inactive and the save stops at the first refusal.
+    qav::core::XTransactionGuard guard;
+    if (!qav::service::doorwindow::XWindowTypeService::GetService().Save(this, false, info)
+        || !SaveChildren(info)) {
+        info.SetIsFunResult(false);
+        guard.Rollback();
+        return false;
+    }
+    if (guard.GetIsActive() && !guard.Commit()) {
+        info.SetIsFunResult(false);
+        info.SetError();
+        info.Append(QStringLiteral("模型保存事务提交失败"));
+        return false;
+    }
+    return true;
+}
+
+QJsonObject XWindowTypeEntity::ToJsonObject(const QMap<QString, QString>& names)
+{
+    QJsonObject json = XBaseEntity::ToJsonObject(names);
+    QJsonArray subs;
+    for (XBaseEntity* sub : GetSubList(false, false)) {
+        QJsonObject item = sub->ToJsonObject(names);
+        item.insert(QStringLiteral("entityName"), QString::fromLatin1(sub->metaObject()->className()));
+        subs.append(item);
+    }
+    json.insert(QStringLiteral("subList"), subs);
+    QJsonArray params;
+    for (XWindowTypeParamEntity* param : params_)
+        params.append(param->ToJsonObject(names));
+    json.insert(QStringLiteral("paramList"), params);
+    return json;
+}
+
+void XWindowTypeEntity::ToString(XInfo& info)
+{
+    XBaseEntity::ToString(info);
+    if (!info.GetIsFunResult())
+        return;
+    auto pair = [](qav::core::XLanguageContentType id, const QString& value) {
+        return QLatin1Char('[') + qav::core::XLanguage::Tr(id) + QLatin1Char('=') + value + QLatin1Char(']');
+    };
+    info.Append(pair(120, code_) + pair(268, areaFormula_) + pair(595, specsFormula_) + pair(46, remark_)
+                + pair(623, QString::number(isSymmetric_ ? 1 : 0)) + pair(626, leftSymmetricTitle_)
+                + pair(627, rightSymmetricTitle_) + pair(168, QString::number(showType_)));
+}
+
+void XWindowTypeEntity::SetSeriesEntity(XSeriesEntity* series)
+{
+    if (series == seriesEntity_)
+        return;
+    delete seriesEntity_;
+    seriesEntity_ = series;
+}
+
+XWindowTypeEntity* XWindowTypeEntity::GetParentByWindowType() const
+{
+    const XWindowTypeEntity* current = this;
+    for (int depth = 0; depth < MAX_PARENT_DEPTH; ++depth) {
+        if (current->subWindowType_) {
+            current = current->subWindowType_->GetWindowTypeEntity();
+            if (!current) {
+                X_LOG_INFO << QStringLiteral("子模型父对象未设置");
+                return nullptr;
+            }
+        } else if (current->semiFinished_) {
+            current = current->semiFinished_->GetOwnerWindowType();
+            if (!current) {
+                X_LOG_INFO << QStringLiteral("半成品父对象未设置");
+                return nullptr;
+            }
+        } else if (current->parent_) {
+            current = current->parent_;
+        } else {
+            return const_cast<XWindowTypeEntity*>(current);
+        }
+    }
+    return nullptr;
+}
+
+XDoorWindowEntity* XWindowTypeEntity::GetParentByDoorWindow() const
+{
+    XWindowTypeEntity* top = GetParentByWindowType();
+    if (!top) {
+        X_LOG_INFO << QStringLiteral("未知异常");
+        return nullptr;
+    }
+    return top->doorWindow_;
+}
+
+void XWindowTypeEntity::AppendSemiFinished(qav::entity::produce::XSemiFinishedEntity* good)
+{
+    good->SetOwnerWindowType(this);
+    good->SetWindowTypeId(GetId());
+    goods_.append(good);
+}
+
+void XWindowTypeEntity::AppendSemiFinishedList(const QVector<qav::entity::produce::XSemiFinishedEntity*>& goods)
+{
+    for (auto* good : goods) {
+        good->SetOwnerWindowType(this);
+        goods_.append(good);
+    }
+}
+
+void XWindowTypeEntity::SetSemiFinishedList(const QVector<qav::entity::produce::XSemiFinishedEntity*>& goods)
+{
+    // Only the old goods the new list does not hold are freed, so reusing some stays valid.
+    for (auto* old : goods_) {
+        if (!goods.contains(old))
+            delete old;
+    }
+    goods_.clear();
+    AppendSemiFinishedList(goods);
+}
+
+void XWindowTypeEntity::DelAllSemiFinished()
+{
+    for (auto* good : goods_)
+        good->SetEntityDel();
+}
+
+bool XWindowTypeEntity::DelSemiFinished(const QVariant& id, XInfo& info)
+{
+    for (auto* good : goods_) {
+        if (good->GetId() == id.toString()) {
+            good->SetEntityDel();
+            return true;
+        }
+    }
+    info.Append(10064);
+    return false;
+}
+
+bool XWindowTypeEntity::SetSemiFinishedPropertyValue(const QString& id, const QString& propertyName,
+                                                     const QVariant& value, XInfo& info)
+{
+    for (auto* good : goods_) {
+        if (good->GetId() == id)
+            return good->SetPropertyVal(propertyName, value, info);
+    }
+    info.Append(10105);
+    return false;
+}
+
+void XWindowTypeEntity::GetSemiFinishedListByRecursion(QVector<qav::entity::produce::XSemiFinishedEntity*>& goods,
+                                                       const QString& typeId)
+{
+    for (auto* good : goods_) {
+        good->SetAmound(1);
+        if (typeId.isEmpty() || good->GetTypeId() == typeId)
+            goods.append(good);
+    }
+    for (XBaseEntity* sub : subs_) {
+        auto* nested = qobject_cast<XSubWindowTypeEntity*>(sub);
+        if (!nested || nested->GetIsDelEntityState() || !nested->GetSubWindowTypeEntity() || nested->GetAmound() <= 0)
+            continue;
+        QVector<qav::entity::produce::XSemiFinishedEntity*> inner;
+        nested->GetSubWindowTypeEntity()->GetSemiFinishedListByRecursion(inner, typeId);
+        for (auto* good : inner)
+            good->SetAmound(good->GetAmound() * nested->GetAmound());
+        goods += inner;
+    }
+}
+
+XSeriesEntity* XWindowTypeEntity::GetParentBySeries() const
+{
+    XWindowTypeEntity* top = GetParentByWindowType();
+    return top ? top->seriesLink_ : nullptr;
+}
+
+XWindowTypeEntity* XWindowTypeEntity::GetParentWindowType() const
+{
+    if (parent_)
+        return parent_;
+    if (subWindowType_)
+        return subWindowType_->GetWindowTypeEntity();
+    return semiFinished_ ? semiFinished_->GetOwnerWindowType() : nullptr;
+}
+
 qav::entity::customer::XEnterpriseEntity* XWindowTypeEntity::GetParentByEnterprise() const
 {
     int depth = 0;
-    for (const XWindowTypeEntity* type = this; type && depth < MAX_PARENT_DEPTH; type = type->parent_, ++depth) {
+    for (const XWindowTypeEntity* type = this; type && depth < MAX_PARENT_DEPTH; type = type->GetParentWindowType(), ++depth) {
+        if (type->seriesLink_ && type->seriesLink_->GetEnterpriseEntity())
+            return type->seriesLink_->GetEnterpriseEntity();
         if (type->seriesEnterprise_)
             return type->seriesEnterprise_;
         if (type->doorWindow_ && type->doorWindow_->GetEnterpriseEntity())
@@ -85,7 +554,7 @@ qav::entity::customer::XEnterpriseEntity* XWindowTypeEntity::GetParentByEnterpri
 qav::entity::customer::XProjectEntity* XWindowTypeEntity::GetParentByProject() const
 {
     int depth = 0;
-    for (const XWindowTypeEntity* type = this; type && depth < MAX_PARENT_DEPTH; type = type->parent_, ++depth) {
+    for (const XWindowTypeEntity* type = this; type && depth < MAX_PARENT_DEPTH; type = type->GetParentWindowType(), ++depth) {
         if (type->doorWindow_)
             return type->doorWindow_->GetProjectEntity();
     }

@@ -1,7 +1,18 @@
-// A window type: the parametric drawing whose model holds shapes and placed materials.
+// A window type: the parametric drawing whose model holds shapes, parameters and formulas.
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
+#include <QHash>
 #include <QList>
+#include <QVector>
+#include <memory>
+
+namespace qav::core {
+class XAnimationFunctionTool;
+} // namespace qav::core
+
+namespace qav::entity::produce {
+class XSemiFinishedEntity;
+} // namespace qav::entity::produce
 
 namespace qav::entity::customer {
 class XEnterpriseEntity;
@@ -10,28 +21,103 @@ class XProjectEntity;
 
 namespace qav::entity::doorwindow {
 
+class XCurveEntity;
 class XDoorWindowEntity;
+class XPolylineEntity;
+class XSeriesEntity;
+class XSubWindowTypeEntity;
+class XWindowTypeParamEntity;
 
-// So far: its series and instance ids, the sub-entities it owns (drawables adopted by it learn it
-// as their owning window type), and the way up to its enterprise and project.
+// One door or window design: its columns (code, formulas, view state), the sub-entities, parameters
+// and formulas it owns, and the links up to the records that hold it.
 class QAV_CORE_API XWindowTypeEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString series_id READ GetSeriesId WRITE SetSeriesId)
-    Q_PROPERTY(QString door_window_id READ GetDoorWindowId WRITE SetDoorWindowId)
+    Q_PROPERTY(QString code READ GetCode WRITE SetCode)
+    Q_PROPERTY(QString remark READ GetRemark WRITE SetRemark)
+    Q_PROPERTY(QString area_formula READ GetAreaFormula WRITE SetAreaFormula)
+    Q_PROPERTY(QString specs_formula READ GetSpecsFormula WRITE SetSpecsFormula)
+    Q_PROPERTY(bool is_symmetric READ GetIsSymmetric WRITE SetIsSymmetric)
+    Q_PROPERTY(QString left_symmetric_title READ GetLeftSymmetricTitle WRITE SetLeftSymmetricTitle)
+    Q_PROPERTY(QString right_symmetric_title READ GetRightSymmetricTitle WRITE SetRightSymmetricTitle)
+    Q_PROPERTY(int show_type READ GetShowType WRITE SetShowType)
+    Q_PROPERTY(double x_angle READ GetXAngle WRITE SetXAngle)
+    Q_PROPERTY(double y_angle READ GetYAngle WRITE SetYAngle)
+    // Stored as a number for the view's sake; any value other than 0 (NaN included) means true.
+    Q_PROPERTY(double is_ortho READ GetIsOrthoValue WRITE SetIsOrthoValue)
+    Q_PROPERTY(double scale READ GetScale WRITE SetScale)
+    Q_PROPERTY(double x_translation READ GetXTranslation WRITE SetXTranslation)
+    Q_PROPERTY(double y_translation READ GetYTranslation WRITE SetYTranslation)
+    Q_PROPERTY(double luminance READ GetLuminance WRITE SetLuminance)
+    Q_PROPERTY(double contrast READ GetContrast WRITE SetContrast)
+    Q_PROPERTY(int sort READ GetSort WRITE SetSort)
+    Q_PROPERTY(QString formula READ GetFormula WRITE SetFormula)
 
 public:
-    XWindowTypeEntity();
-    ~XWindowTypeEntity() override;
-    XWindowTypeEntity(const XWindowTypeEntity&) = delete;
-    XWindowTypeEntity& operator=(const XWindowTypeEntity&) = delete;
+    // One formula "target=expression" of the list; the id lives only in memory.
+    struct XWT_Formula
+    {
+        QString id;
+        QString formula;
+        int sort = 0;
+        QString remark;
+        bool script = false;
+    };
 
+    XWindowTypeEntity();
+    explicit XWindowTypeEntity(const QString& enterpriseId);
+    XWindowTypeEntity(const QString& enterpriseId, const QString& name, const QString& code);
+    XWindowTypeEntity(const QString& enterpriseId, const QString& seriesId, const QString& name, const QString& code);
+    XWindowTypeEntity(const XWindowTypeEntity& other);
+    XWindowTypeEntity& operator=(const XWindowTypeEntity&) = delete;
+    ~XWindowTypeEntity() override;
+
+    XWindowTypeEntity* Clone() override { return new XWindowTypeEntity(*this); }
+
+    Q_INVOKABLE const QString& GetEnterpriseId() const { return enterpriseId_; }
+    Q_INVOKABLE XWindowTypeEntity& SetEnterpriseId(const QString& value);
     Q_INVOKABLE const QString& GetSeriesId() const { return seriesId_; }
     Q_INVOKABLE XWindowTypeEntity& SetSeriesId(const QString& value);
-    Q_INVOKABLE const QString& GetDoorWindowId() const { return doorWindowId_; }
-    Q_INVOKABLE XWindowTypeEntity& SetDoorWindowId(const QString& value);
+    Q_INVOKABLE const QString& GetCode() const { return code_; }
+    Q_INVOKABLE XWindowTypeEntity& SetCode(const QString& value);
+    Q_INVOKABLE const QString& GetRemark() const { return remark_; }
+    Q_INVOKABLE XWindowTypeEntity& SetRemark(const QString& value);
+    Q_INVOKABLE const QString& GetAreaFormula() const { return areaFormula_; }
+    Q_INVOKABLE XWindowTypeEntity& SetAreaFormula(const QString& value);
+    Q_INVOKABLE const QString& GetSpecsFormula() const { return specsFormula_; }
+    Q_INVOKABLE XWindowTypeEntity& SetSpecsFormula(const QString& value);
+    Q_INVOKABLE bool GetIsSymmetric() const { return isSymmetric_; }
+    Q_INVOKABLE XWindowTypeEntity& SetIsSymmetric(bool value);
+    Q_INVOKABLE const QString& GetLeftSymmetricTitle() const { return leftSymmetricTitle_; }
+    Q_INVOKABLE XWindowTypeEntity& SetLeftSymmetricTitle(const QString& value);
+    Q_INVOKABLE const QString& GetRightSymmetricTitle() const { return rightSymmetricTitle_; }
+    Q_INVOKABLE XWindowTypeEntity& SetRightSymmetricTitle(const QString& value);
+    Q_INVOKABLE int GetShowType() const { return showType_; }
+    Q_INVOKABLE XWindowTypeEntity& SetShowType(int value);
+    Q_INVOKABLE double GetXAngle() const { return xAngle_; }
+    Q_INVOKABLE XWindowTypeEntity& SetXAngle(double value);
+    Q_INVOKABLE double GetYAngle() const { return yAngle_; }
+    Q_INVOKABLE XWindowTypeEntity& SetYAngle(double value);
+    Q_INVOKABLE bool GetIsOrtho() const { return isOrtho_; }
+    Q_INVOKABLE XWindowTypeEntity& SetIsOrtho(bool value);
+    Q_INVOKABLE double GetScale() const { return scale_; }
+    Q_INVOKABLE XWindowTypeEntity& SetScale(double value);
+    Q_INVOKABLE double GetXTranslation() const { return xTranslation_; }
+    Q_INVOKABLE XWindowTypeEntity& SetXTranslation(double value);
+    Q_INVOKABLE double GetYTranslation() const { return yTranslation_; }
+    Q_INVOKABLE XWindowTypeEntity& SetYTranslation(double value);
+    Q_INVOKABLE double GetLuminance() const { return luminance_; }
+    Q_INVOKABLE XWindowTypeEntity& SetLuminance(double value);
+    Q_INVOKABLE double GetContrast() const { return contrast_; }
+    Q_INVOKABLE XWindowTypeEntity& SetContrast(double value);
+    Q_INVOKABLE int GetSort() const { return sort_; }
+    Q_INVOKABLE XWindowTypeEntity& SetSort(int value);
+    Q_INVOKABLE const QString& GetFormula() const { return formula_; }
+    Q_INVOKABLE XWindowTypeEntity& SetFormula(const QString& value);
 
-    // Takes ownership of the sub-entities; drawables among them get this window type as owner.
+    // ---- sub-entities and parameters as loaded (drawables, outline points/separators, parameters)
     void AppendSubByList(const QList<qav::core::XBaseEntity*>& subs) override;
     QVector<qav::core::XBaseEntity*> GetSubList(bool isRecursive, bool isWithDeleted) const override;
     // The first sub-entity not marked deleted whose name equals `name`; null when none.
@@ -40,11 +126,125 @@ public:
     // when none.
     qav::core::XBaseEntity* GetSubById(const QString& id) override;
 
+    // The largest number that ends the name of a live direct sub-entity; -1 when none has one.
+    int GetSubMaxIndex() const;
+    // The outline polylines (those that draw dimension tags), in sub-list order.
+    QVector<XPolylineEntity*> GetWtPolyline(bool create);
+    // Live curves with a non-empty entity list; and those naming `id` or "all" as a whole part.
+    QList<XCurveEntity*> GetCurveListBy() const;
+    QList<XCurveEntity*> GetCurveListByEntityId(const QString& id) const;
+
+    void GetProperty(const QString& name, qav::core::XInfo& info) override;
+    bool SetPropertyVal(const QString& name, const QVariant& value, qav::core::XInfo& info) override;
+    // The write path of formulas and scripts: like SetPropertyVal, but it refuses the identity
+    // columns (id, createtime and every "*_id" link) of whatever entity the target names.
+    bool SetPropertyValByFormula(const QString& target, const QVariant& value, qav::core::XInfo& info);
+
+    // Writes this window type, its parameters and sub-entities in one transaction; false with the
+    // store's message at the first refused row, and then nothing of it stays written.
+    bool Save(qav::core::XInfo& info) override;
+    QJsonObject ToJsonObject(const QMap<QString, QString>& names) override;
+    void ToString(qav::core::XInfo& info) override;
+
+    // ---- formulas
+    const QVector<XWT_Formula>& GetFormulaVector() const { return formulas_; }
+    XWindowTypeEntity& InitFormulaToList();
+    XWindowTypeEntity& InitListToFormula();
+    XWindowTypeEntity& AppendFormula(const XWT_Formula& formula);
+    XWindowTypeEntity& AppendFormula(const QString& text, bool script, int sort, const QString& remark);
+    XWindowTypeEntity& AppendFormula(const QString& text, bool script, int sort);
+    XWindowTypeEntity& AppendFormula(const QString& text, bool script, const QString& remark);
+    XWindowTypeEntity& AppendFormula(const QString& text, bool script);
+    bool ContainsFormula(const QString& text, bool script) const;
+    int GetFormulaMaxSort() const;
+    int GetFormulaScriptSortByNext() { return scriptSort_++; }
+    int GetFormulaScriptSort() const { return scriptSort_; }
+    XWindowTypeEntity& SetFormulaScriptSort(int sort);
+    void InitFormulaSort();
+    XWindowTypeEntity& SortFormula();
+    XWindowTypeEntity& SetFormulaProperty(const QString& id, const QString& key, const QVariant& value);
+    XWindowTypeEntity& RemoveFormula(const QList<QVariant>& ids);
+    // Renames a parameter in every formula: whole name tokens only (runs of ASCII letters, digits
+    // and "_"), never a token that follows ".", so "W" leaves "W1" and "PL1.W" alone.
+    void ReplaceFormulaByParamName(const QString& oldName, const QString& newName);
+    bool GetFormulaContainByName(const QString& name) const;
+    int GetFormulaUseByName(const QString& name) const;
+
+    // ---- parameters
+    const QVector<XWindowTypeParamEntity*>& GetParamList() const { return params_; }
+    bool AppendParam(XWindowTypeParamEntity* param);
+    bool AppendParamByList(const QList<XWindowTypeParamEntity*>& params);
+    // Takes the given parameters; the old ones not among them are deleted.
+    void SetParamList(const QVector<XWindowTypeParamEntity*>& params);
+    bool DelParam(const QVariant& id, qav::core::XInfo& info);
+    XWindowTypeParamEntity* GetParam(const QString& id) const;
+    XWindowTypeParamEntity* GetParamByName(const QString& name) const;
+    bool GetContainsParam(const QString& name) const { return GetParamByName(name) != nullptr; }
+    XWindowTypeParamEntity* GetParamByIndex(int index, int& next);
+    QMap<QString, double> GetParamValueById() const;
+    bool SetParamPropertyValue(const QString& id, const QString& property, const QVariant& value,
+                               qav::core::XInfo& info);
+    void SetParamObsoleteByProperty();
+    void UpdatePostWtp();
+    void Resetting();
+    XWindowTypeEntity& GetParamChangedValueByTexturesParam(const QMap<QString, QVariant>& values,
+                                                           qav::core::XInfo& info);
+
+    // ---- semi-finished goods (owned; each linked back to this window type)
+    void AppendSemiFinished(qav::entity::produce::XSemiFinishedEntity* good);
+    void AppendSemiFinishedList(const QVector<qav::entity::produce::XSemiFinishedEntity*>& goods);
+    // Takes the given goods; the old ones not among them are deleted.
+    void SetSemiFinishedList(const QVector<qav::entity::produce::XSemiFinishedEntity*>& goods);
+    QVector<qav::entity::produce::XSemiFinishedEntity*>& GetSemiFinishedList() { return goods_; }
+    int GetSemiFinishedCount() const { return goods_.size(); }
+    void DelAllSemiFinished();
+    bool DelSemiFinished(const QVariant& id, qav::core::XInfo& info);
+    bool SetSemiFinishedPropertyValue(const QString& id, const QString& propertyName, const QVariant& value,
+                                      qav::core::XInfo& info);
+    // The goods of this model (amount 1) and of its nested models (amount multiplied by the sub
+    // window types' amounts on the way), of one semi-finished type or all when `typeId` is empty.
+    void GetSemiFinishedListByRecursion(QVector<qav::entity::produce::XSemiFinishedEntity*>& goods,
+                                        const QString& typeId);
+    // For the model of a semi-finished good: that good (not owned).
+    qav::entity::produce::XSemiFinishedEntity* GetParentSemiFinished() const { return semiFinished_; }
+    void SetParentSemiFinished(qav::entity::produce::XSemiFinishedEntity* good) { semiFinished_ = good; }
+
+    // ---- run-time members
+    // The animation data of this window type (owned, frame rate 30).
+    qav::core::XAnimationFunctionTool* GetAnimationFunctionTool() const { return animationTool_.get(); }
+    QHash<QString, QVariant>& GetFormulaParamHash() { return formulaParams_; }
+    const QList<QString>& GetHiddenSubIdList() const { return hiddenSubIds_; }
+    void SetHiddenSubIdList(const QList<QString>& ids) { hiddenSubIds_ = ids; }
+    bool GetCurIsLeftOrRight() const { return curIsLeftOrRight_; }
+    void SetCurIsLeftOrRight(bool value) { curIsLeftOrRight_ = value; }
+    bool GetIsStartAnimation() const { return isStartAnimation_; }
+    void SetIsStartAnimation(bool value) { isStartAnimation_ = value; }
+
     // The instance that holds the window type, its parent window type and the enterprise of its
     // series (all referenced, not owned).
     XDoorWindowEntity* GetDoorWindowEntity() const { return doorWindow_; }
     void SetDoorWindowEntity(XDoorWindowEntity* doorWindow) { doorWindow_ = doorWindow; }
-    XWindowTypeEntity* GetParentWindowType() const { return parent_; }
+    // Called by the door/window instance that takes this window type.
+    void SetParentByDw(XDoorWindowEntity* doorWindow) { doorWindow_ = doorWindow; }
+    // The outermost window type, up through sub window types; null (and a log line) when a sub
+    // window type on the way belongs to no window type.
+    XWindowTypeEntity* GetParentByWindowType() const;
+    // The door/window instance of the outermost window type.
+    XDoorWindowEntity* GetParentByDoorWindow() const;
+    // The series whose window type list holds this window type (not owned).
+    XSeriesEntity* GetParentSeries() const { return seriesLink_; }
+    void SetParentSeries(XSeriesEntity* series) { seriesLink_ = series; }
+    // The series link of the outermost window type.
+    XSeriesEntity* GetParentBySeries() const;
+    // The series record loaded with the window type: owned; a new one replaces (and frees) the old.
+    XSeriesEntity* GetSeriesEntity() const { return seriesEntity_; }
+    void SetSeriesEntity(XSeriesEntity* series);
+
+    // The owner of the sub window type that holds this model, or the parent set directly.
+    XWindowTypeEntity* GetParentWindowType() const;
+    // For a nested model: the sub window type that holds it (set by its SetSubWindowTypeEntity).
+    XSubWindowTypeEntity* GetParentSubWindowType() const { return subWindowType_; }
+    void SetParentSubWindowType(XSubWindowTypeEntity* sub) { subWindowType_ = sub; }
     void SetParentWindowType(XWindowTypeEntity* parent) { parent_ = parent; }
     void SetSeriesEnterprise(qav::entity::customer::XEnterpriseEntity* enterprise) { seriesEnterprise_ = enterprise; }
 
@@ -53,12 +253,56 @@ public:
     // The project of the instance that holds this window type (or one of its parents), or null.
     qav::entity::customer::XProjectEntity* GetParentByProject() const;
 
+signals:
+    void SendFormulaResult(const QString& strFormula, int row, const QVariant& value);
+    void animationFrameRefresh();
+
 private:
+    void InitMembers();
+    double GetIsOrthoValue() const { return isOrtho_ ? 1.0 : 0.0; }
+    void SetIsOrthoValue(double value) { SetIsOrtho(value != 0.0); }
+    // Drops a parameter: a new one is removed and freed, a stored one only marked deleted.
+    void DropParams(bool (*match)(const XWindowTypeParamEntity*));
+    void RemoveFormulasMatching(const QString& pattern, bool alsoScript);
+    bool SaveChildren(qav::core::XInfo& info);
+
+    QString enterpriseId_ = qav::core::NULL_STRING;
     QString seriesId_ = qav::core::NULL_STRING;
-    QString doorWindowId_ = qav::core::NULL_STRING;
+    QString code_;
+    QString remark_;
+    QString areaFormula_;
+    QString specsFormula_ = QStringLiteral("0");
+    bool isSymmetric_ = true;
+    QString leftSymmetricTitle_;
+    QString rightSymmetricTitle_;
+    int showType_ = 0;
+    double xAngle_ = 0;
+    double yAngle_ = 0;
+    bool isOrtho_ = true;
+    double scale_ = 1.0;
+    double xTranslation_ = 0;
+    double yTranslation_ = 0;
+    double luminance_ = double(1.3f);
+    double contrast_ = 0.5;
+    int sort_ = 0;
+    QString formula_;
+
     QList<qav::core::XBaseEntity*> subs_;
+    std::unique_ptr<qav::core::XAnimationFunctionTool> animationTool_;
+    QVector<XWT_Formula> formulas_;
+    int scriptSort_ = 0;
+    QVector<XWindowTypeParamEntity*> params_;
+    QVector<qav::entity::produce::XSemiFinishedEntity*> goods_;
+    QHash<QString, QVariant> formulaParams_;
+    QList<QString> hiddenSubIds_;
+    bool curIsLeftOrRight_ = false;
+    bool isStartAnimation_ = false;
     XDoorWindowEntity* doorWindow_ = nullptr;                             // not owned
     XWindowTypeEntity* parent_ = nullptr;                                 // not owned
+    XSubWindowTypeEntity* subWindowType_ = nullptr;                       // not owned
+    XSeriesEntity* seriesLink_ = nullptr;                                 // not owned
+    qav::entity::produce::XSemiFinishedEntity* semiFinished_ = nullptr;   // not owned
+    XSeriesEntity* seriesEntity_ = nullptr;                               // owned
     qav::entity::customer::XEnterpriseEntity* seriesEnterprise_ = nullptr; // not owned
 };
 

@@ -29,9 +29,13 @@ QStringList Offered(QCompleter* completer)
 // Clicks a row in the open drop-down list, as a user choosing it with the mouse.
 void ChooseWithMouse(QComboBox* box, int row)
 {
+    // Without the opening animation the list stands where it is drawn when the click arrives,
+    // also on a loaded machine.
+    QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
     box->showPopup();
     QAbstractItemView* view = box->view();
     QTRY_VERIFY(view->isVisible());
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
     // A release right after the list opened is taken as the end of the opening click.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     const QRect rect = view->visualRect(view->model()->index(row, 0));

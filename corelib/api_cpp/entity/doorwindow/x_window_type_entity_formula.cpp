@@ -1,0 +1,479 @@
+// A window type's formula list and parameter list: storage text, ordering, renaming, the size and
+// post parameters, and the translation of an edited dimension into parameter changes.
+#include "api_cpp/entity/doorwindow/x_polyline_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
+#include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "api_cpp/entity/produce/x_semi_finished_entity.h"
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/tool/x_geometric_tool.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegExp>
+#include <algorithm>
+
+namespace qav::entity::doorwindow {
+
+using qav::core::XInfo;
+
+namespace {
+bool IsNameChar(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
+}
+
+// The word pattern of the name searches; the name is matched literally.
+QRegExp WordPattern(const QString& name)
+{
+    return QRegExp(QStringLiteral("([^A-Za-z]|^)(") + QRegExp::escape(name) + QStringLiteral(")([^A-Za-z]|$)"),
+                   Qt::CaseSensitive, QRegExp::RegExp);
+}
+
+bool IsSizeParam(const XWindowTypeParamEntity* p)
+{
+    static const QStringList names{"W", "H", "HL", "HR", "R"};
+    return p->GetPolylineId() == qav::core::NULL_STRING && names.contains(p->GetName());
+}
+
+bool IsPostParam(const XWindowTypeParamEntity* p) { return p->GetPolylineId() != qav::core::NULL_STRING; }
+} // namespace
+
+// ---------------------------------------------------------------- formula list
+
+XWindowTypeEntity& XWindowTypeEntity::InitFormulaToList()
+{
+    formulas_.clear();
+    if (formula_.isEmpty())
+        return *this;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(formula_.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        X_LOG_INFO << QStringLiteral("模型公式解析json出现错误") + error.errorString() + QStringLiteral(",主键：")
+                + GetId();
+    } else {
+        for (const QJsonValue& value : doc.array()) {
+            const QJsonObject item = value.toObject();
+            const QJsonValue sort = item.value(QStringLiteral("s"));
+            const double s = sort.toDouble();
+            XWT_Formula record;
+            record.id = GetNewId();
+            record.formula = item.value(QStringLiteral("c")).toString();
+            record.remark = item.value(QStringLiteral("b")).toString();
+            record.sort = sort.isDouble() && s == double(int(s)) ? int(s) : 0;
+            record.script = item.value(QStringLiteral("a")).toBool(false);
+            formulas_.append(record);
+        }
+    }
+    for (qav::core::XBaseEntity* sub : subs_) {
+        auto* nested = qobject_cast<XSubWindowTypeEntity*>(sub);
+        if (nested && nested->GetSubWindowTypeEntity())
+            nested->GetSubWindowTypeEntity()->InitFormulaToList();
+    }
+    return *this;
+}
+
+XWindowTypeEntity& XWindowTypeEntity::InitListToFormula()
+{
+    QJsonArray array;
+    for (const XWT_Formula& f : formulas_) {
+        QJsonObject item;
+        item.insert(QStringLiteral("a"), f.script);
+        item.insert(QStringLiteral("b"), f.remark);
+        item.insert(QStringLiteral("c"), f.formula);
+        item.insert(QStringLiteral("s"), f.sort);
+        array.append(item);
+    }
+    SetFormula(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+    return *this;
+}
+
+XWindowTypeEntity& XWindowTypeEntity::AppendFormula(const XWT_Formula& formula)
+{
+    formulas_.append(formula);
+    return *this;
+}
+
+XWindowTypeEntity& XWindowTypeEntity::AppendFormula(const QString& text, bool script, int sort, const QString& remark)
+{
+    formulas_.append(XWT_Formula{GetNewId(), text, sort, remark, script});
+    return *this;
+}
+
+XWindowTypeEntity& XWindowTypeEntity::AppendFormula(const QString& text, bool script, int sort)
+{
+    return AppendFormula(text, script, sort, QString());
+}
+
+XWindowTypeEntity& XWindowTypeEntity::AppendFormula(const QString& text, bool script, const QString& remark)
+{
+    const int sort = script ? GetFormulaScriptSortByNext() : GetFormulaMaxSort() + 1;
+    return AppendFormula(text, script, sort, remark);
+}
+
+XWindowTypeEntity& XWindowTypeEntity::AppendFormula(const QString& text, bool script)
+{
+    return AppendFormula(text, script, QString());
+}
+
+bool XWindowTypeEntity::ContainsFormula(const QString& text, bool script) const
+{
+    return std::any_of(formulas_.begin(), formulas_.end(),
+                       [&](const XWT_Formula& f) { return f.formula == text && f.script == script; });
+}
+
+int XWindowTypeEntity::GetFormulaMaxSort() const
+{
+    if (formulas_.isEmpty())
+        return 0;
+    int max = formulas_.first().sort;
+    for (const XWT_Formula& f : formulas_)
+        max = qMax(max, f.sort);
+    return max;
+}
+
+XWindowTypeEntity& XWindowTypeEntity::SetFormulaScriptSort(int sort)
+{
+    scriptSort_ = sort;
+    return *this;
+}
+
+void XWindowTypeEntity::InitFormulaSort()
+{
+    for (int i = 0; i < formulas_.size(); ++i)
+        formulas_[i].sort = i + 1;
+}
+
+XWindowTypeEntity& XWindowTypeEntity::SortFormula()
+{
+    std::stable_sort(formulas_.begin(), formulas_.end(),
+                     [](const XWT_Formula& a, const XWT_Formula& b) { return a.sort < b.sort; });
+    return *this;
+}
+
+XWindowTypeEntity& XWindowTypeEntity::SetFormulaProperty(const QString& id, const QString& key, const QVariant& value)
+{
+    auto it = std::find_if(formulas_.begin(), formulas_.end(), [&](const XWT_Formula& f) { return f.id == id; });
+    if (it == formulas_.end())
+        return *this;
+    if (key == QLatin1String("a")) {
+        it->script = value.toBool();
+    } else if (key == QLatin1String("c")) {
+        it->formula = value.toString();
+    } else if (key == QLatin1String("b")) {
+        it->remark = value.toString();
+    } else if (key == QLatin1String("s")) {
+        // The record moves directly behind the one that holds the wanted number.
+        const int b = value.toInt();
+        const bool taken = std::any_of(formulas_.begin(), formulas_.end(),
+                                       [&](const XWT_Formula& f) { return f.id != id && f.sort == b; });
+        if (taken) {
+            for (XWT_Formula& f : formulas_) {
+                if (f.id != id && f.sort > b)
+                    ++f.sort;
+            }
+            it->sort = b + 1;
+        }
+        SortFormula();
+    }
+    return *this;
+}
+
+XWindowTypeEntity& XWindowTypeEntity::RemoveFormula(const QList<QVariant>& ids)
+{
+    QStringList left;
+    for (const QVariant& id : ids)
+        left.append(id.toString());
+    for (int i = formulas_.size() - 1; i >= 0 && !left.isEmpty(); --i) {
+        if (left.contains(formulas_.at(i).id)) {
+            left.removeAll(formulas_.at(i).id);
+            formulas_.remove(i);
+        }
+    }
+    return *this;
+}
+
+void XWindowTypeEntity::ReplaceFormulaByParamName(const QString& oldName, const QString& newName)
+{
+    if (oldName.isEmpty())
+        return;
+    for (XWT_Formula& f : formulas_) {
+        const QString& text = f.formula;
+        QString out;
+        int i = 0;
+        while (i < text.size()) {
+            if (!IsNameChar(text.at(i))) {
+                out.append(text.at(i++));
+                continue;
+            }
+            int end = i;
+            while (end < text.size() && IsNameChar(text.at(end)))
+                ++end;
+            const QStringRef token = text.midRef(i, end - i);
+            // A token after "." is a property of a named entity, not a parameter.
+            const bool afterDot = i > 0 && text.at(i - 1) == QLatin1Char('.');
+            out.append(!afterDot && token == oldName ? newName : token.toString());
+            i = end;
+        }
+        f.formula = out;
+    }
+}
+
+bool XWindowTypeEntity::GetFormulaContainByName(const QString& name) const
+{
+    return !name.isEmpty() && WordPattern(name).indexIn(formula_) >= 0;
+}
+
+int XWindowTypeEntity::GetFormulaUseByName(const QString& name) const
+{
+    if (name.isEmpty())
+        return 0;
+    QRegExp pattern = WordPattern(name);
+    int count = 0;
+    int pos = 0;
+    while ((pos = pattern.indexIn(formula_, pos)) >= 0) {
+        ++count;
+        pos += qMax(1, pattern.matchedLength());
+    }
+    return count;
+}
+
+// ---------------------------------------------------------------- parameter list
+
+bool XWindowTypeEntity::AppendParam(XWindowTypeParamEntity* param)
+{
+    if (!param)
+        return true;
+    if (GetParam(param->GetId()))
+        return false;
+    params_.append(param);
+    return true;
+}
+
+bool XWindowTypeEntity::AppendParamByList(const QList<XWindowTypeParamEntity*>& params)
+{
+    for (XWindowTypeParamEntity* param : params) {
+        if (!AppendParam(param))
+            return false;
+    }
+    return true;
+}
+
+void XWindowTypeEntity::SetParamList(const QVector<XWindowTypeParamEntity*>& params)
+{
+    // Only the old parameters that the new list does not hold are freed, so a list that reuses
+    // some of them stays valid.
+    for (XWindowTypeParamEntity* old : params_) {
+        if (!params.contains(old))
+            delete old;
+    }
+    params_ = params;
+}
+
+bool XWindowTypeEntity::DelParam(const QVariant& id, XInfo& info)
+{
+    for (XWindowTypeParamEntity* param : params_) {
+        if (param->GetId() == id.toString() && !param->GetIsDelEntityState()) {
+            param->SetEntityDel();
+            return true;
+        }
+    }
+    info.Append(10105);
+    return false;
+}
+
+XWindowTypeParamEntity* XWindowTypeEntity::GetParam(const QString& id) const
+{
+    for (XWindowTypeParamEntity* param : params_) {
+        if (param->GetId() == id)
+            return param;
+    }
+    return nullptr;
+}
+
+XWindowTypeParamEntity* XWindowTypeEntity::GetParamByName(const QString& name) const
+{
+    for (XWindowTypeParamEntity* param : params_) {
+        if (!param->GetIsDelEntityState() && param->GetName() == name)
+            return param;
+    }
+    return nullptr;
+}
+
+XWindowTypeParamEntity* XWindowTypeEntity::GetParamByIndex(int index, int& next)
+{
+    if (index < 0)
+        return nullptr;
+    for (int i = index; i < params_.size(); ++i) {
+        if (!params_.at(i)->GetIsDelEntityState()) {
+            next = i + 1;
+            return params_.at(i);
+        }
+    }
+    next = params_.size();
+    auto* param = new XWindowTypeParamEntity(GetId(), 0, QString());
+    params_.append(param);
+    return param;
+}
+
+QMap<QString, double> XWindowTypeEntity::GetParamValueById() const
+{
+    QMap<QString, double> values;
+    for (XWindowTypeParamEntity* param : params_)
+        values.insert(param->GetId(), param->GetDefVal());
+    return values;
+}
+
+bool XWindowTypeEntity::SetParamPropertyValue(const QString& id, const QString& property, const QVariant& value,
+                                              XInfo& info)
+{
+    if (XWindowTypeParamEntity* param = GetParam(id))
+        return param->SetPropertyVal(property, value, info);
+    info.Append(10105);
+    return false;
+}
+
+void XWindowTypeEntity::DropParams(bool (*match)(const XWindowTypeParamEntity*))
+{
+    for (int i = params_.size() - 1; i >= 0; --i) {
+        XWindowTypeParamEntity* param = params_.at(i);
+        if (!match(param))
+            continue;
+        if (param->GetEntityState() == 0) {
+            params_.remove(i);
+            delete param;
+        } else {
+            param->SetEntityDel();
+        }
+    }
+}
+
+void XWindowTypeEntity::RemoveFormulasMatching(const QString& pattern, bool alsoScript)
+{
+    const QRegExp re(pattern, Qt::CaseSensitive, QRegExp::RegExp);
+    for (int i = formulas_.size() - 1; i >= 0; --i) {
+        const XWT_Formula& f = formulas_.at(i);
+        if ((alsoScript && f.script) || re.exactMatch(f.formula))
+            formulas_.remove(i);
+    }
+}
+
+void XWindowTypeEntity::SetParamObsoleteByProperty()
+{
+    DropParams(&IsSizeParam);
+    RemoveFormulasMatching(QStringLiteral(".*=(W|H|HL|HR|R)"), true);
+    UpdatePostWtp();
+}
+
+void XWindowTypeEntity::UpdatePostWtp()
+{
+    DropParams(&IsPostParam);
+    RemoveFormulasMatching(QStringLiteral(".*\\.sep_i\\d+\\.value=[WH]\\d+"), false);
+    const QVector<XPolylineEntity*> outlines = GetWtPolyline(false);
+    if (outlines.isEmpty())
+        return;
+    XPolylineEntity* outline = outlines.first();
+    for (XPolylineSepEntity* sep : outline->GetSepList()) {
+        if (sep->GetIsDelEntityState())
+            continue;
+        const int n = sep->GetSort();
+        const bool vertical = qFuzzyCompare(float(sep->GetX()), sep->GetVector().x());
+        const QString name = (vertical ? QStringLiteral("W") : QStringLiteral("H")) + QString::number(n);
+        auto* param = new XWindowTypeParamEntity(GetId(), name, vertical ? sep->GetX() : sep->GetY(), QString());
+        param->SetPolylineId(outline->GetId());
+        if (!AppendParam(param))
+            delete param;
+        AppendFormula(outline->GetName() + QStringLiteral(".sep_i") + QString::number(n) + QStringLiteral(".value=")
+                          + name,
+                      false, GetFormulaMaxSort() + 1, QString());
+    }
+}
+
+void XWindowTypeEntity::Resetting()
+{
+    for (qav::core::XBaseEntity* sub : subs_)
+        sub->SetEntityDel();
+    for (XWindowTypeParamEntity* param : params_)
+        param->SetEntityDel();
+    SetFormula(QString());
+    formulas_.clear();
+    DelAllSemiFinished();
+    SetAreaFormula(QString());
+    SetSpecsFormula(QString());
+}
+
+// ---------------------------------------------------------------- edited dimensions
+
+XWindowTypeEntity& XWindowTypeEntity::GetParamChangedValueByTexturesParam(const QMap<QString, QVariant>& values,
+                                                                          XInfo& info)
+{
+    const QStringList sepIds = values.value(QStringLiteral("sepIdList")).toStringList();
+    const QStringList pointIds = values.value(QStringLiteral("pointIdList")).toStringList();
+    if (sepIds.isEmpty() && pointIds.isEmpty()) {
+        info.SetIsFunResult(false);
+        info.Append(QStringLiteral("未查找到待修改实体"));
+        return *this;
+    }
+    const double value = values.value(QStringLiteral("value")).toDouble();
+    const double input = values.value(QStringLiteral("inputValue")).toDouble();
+    if (qav::core::XGeometricTool::GetDoubleEqual(value, input, 2)) {
+        info.SetIsFunResult(false);
+        info.Append(QStringLiteral("与原值相同"));
+        return *this;
+    }
+    double d = input - value;
+    if (values.value(QStringLiteral("lastId")).toBool())
+        d = -d;
+    QMap<QString, QVariant> result;
+    auto takeKey = [&](const QString& prefix) {
+        for (const XWT_Formula& f : formulas_) {
+            if (f.formula.startsWith(prefix)) {
+                const QString key = f.formula.mid(prefix.size());
+                if (!result.contains(key))
+                    result.insert(key, d);
+                return;
+            }
+        }
+    };
+    for (const QString& id : sepIds) {
+        auto* sep = qobject_cast<XPolylineSepEntity*>(GetSubById(id));
+        if (!sep)
+            break;
+        takeKey(sep->GetName() + QStringLiteral(".value="));
+    }
+    const bool horizontal = values.value(QStringLiteral("hOrV")).toBool();
+    for (const QString& id : pointIds) {
+        auto* point = qobject_cast<XPolylinePointEntity*>(GetSubById(id));
+        if (!point)
+            break;
+        const QString polylineName = point->GetPolyline() ? point->GetPolyline()->GetName() : QString();
+        takeKey(polylineName + QLatin1Char('.') + (horizontal ? QStringLiteral("x") : QStringLiteral("y"))
+                + QString::number(point->GetSort()) + QLatin1Char('='));
+    }
+    if (!result.isEmpty()) {
+        info.SetIsFunResult(true);
+    } else {
+        // A dimension of a nested model is driven by its owner's formulas, not edited directly.
+        for (qav::core::XBaseEntity* sub : subs_) {
+            auto* nested = qobject_cast<XSubWindowTypeEntity*>(sub);
+            if (!nested || nested->GetIsDelEntityState() || !nested->GetSubWindowTypeEntity())
+                continue;
+            XInfo inner;
+            nested->GetSubWindowTypeEntity()->GetParamChangedValueByTexturesParam(values, inner);
+            if (inner.GetIsFunResult()) {
+                info.SetIsFunResult(false);
+                info.Append(QStringLiteral("子模型参数不可以直接修改，需要通过父模型公式设置。"));
+                return *this;
+            }
+        }
+        X_LOG_INFO << QStringLiteral("有主键转入，但未找到实体，应该不会出现的情况");
+        info.SetIsFunResult(false);
+        info.Append(QStringLiteral("未查找到待修改实体"));
+    }
+    info.AppendParam(QStringLiteral("valueMap"), result);
+    return *this;
+}
+
+} // namespace qav::entity::doorwindow

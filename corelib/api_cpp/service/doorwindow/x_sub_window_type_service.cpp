@@ -1,0 +1,51 @@
+// The service singleton of the sub window types.
+#include "api_cpp/service/doorwindow/x_sub_window_type_service.h"
+#include "api_cpp/repository/doorwindow/x_sub_window_type_repository.h"
+#include <QSet>
+
+namespace qav::service::doorwindow {
+
+XSubWindowTypeService::XSubWindowTypeService() : XBaseService(qav::repository::doorwindow::XSubWindowTypeRepository::GetRepository()) {}
+XSubWindowTypeService::~XSubWindowTypeService() = default;
+
+XSubWindowTypeService& XSubWindowTypeService::GetService()
+{
+    static XSubWindowTypeService service;
+    return service;
+}
+
+qav::core::XInfo XSubWindowTypeService::GetIsAdd(
+    const QList<qav::entity::doorwindow::XSubWindowTypeEntity*>& subWindowTypes, const QString& windowTypeId,
+    const QString& subWindowTypeId)
+{
+    // Walk down from the window type to nest; every window type is visited once, so a cycle already
+    // stored among the rows cannot keep the walk going.
+    QSet<QString> visited;
+    QStringList pending{subWindowTypeId};
+    bool cycle = false;
+    while (!pending.isEmpty() && !cycle) {
+        const QString current = pending.takeFirst();
+        if (current == windowTypeId) {
+            cycle = true;
+            break;
+        }
+        if (visited.contains(current))
+            continue;
+        visited.insert(current);
+        for (const auto* row : subWindowTypes) {
+            if (row && row->GetWindowTypeId() == current)
+                pending.append(row->GetSubWindowTypeId());
+        }
+    }
+    qav::core::XInfo info;
+    if (cycle) {
+        info.SetError();
+        info.SetIsFunResult(false);
+        info.Append(QStringLiteral("子模型包含当前模型，会形成循环引用，不可以添加！"));
+    } else {
+        info.SetIsFunResult(true);
+    }
+    return info;
+}
+
+} // namespace qav::service::doorwindow

@@ -1,0 +1,116 @@
+// One cell of a paged table and the cell display styles.
+#pragma once
+#include "api_cpp/other/x_core_api.h"
+#include "api_cpp/other/x_info.h"
+#include <QColor>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+namespace qav::ui::custom {
+
+class XTableRow;
+
+// How the table shows a cell.
+enum XTableUnitStyle : qint32
+{
+    XTUS_Normal = 0,        // by the value's type
+    XTUS_EditColorBlock = 1, // one colour editor per editable block
+    XTUS_ColorBlock = 2,    // rounded colour badges, title to colour
+    XTUS_Enum = 3,          // enumeration: combo box, multi-select box or label
+    XTUS_Image = 4,         // a picture, or up to three of a list of paths
+    XTUS_Button = 5,        // push buttons
+    XTUS_SelectBtn = 6,     // text with a "..." button that asks the owner
+    XTUS_Progress = 7       // progress bar 0..100
+};
+
+// A cell: its value, style and editability, the enumeration and colour data of the styles that use
+// them, a note shown when the mouse is over the row, decimals and alignment.
+class QAV_CORE_API XTableUnit
+{
+public:
+    // A block of an editable colour-block cell; the id comes back with a colour change.
+    struct XTU_EditColorBlock
+    {
+        QString id;
+        QString text;
+        QColor color;
+    };
+
+    XTableUnit();
+    XTableUnit(XTableUnitStyle style, const QVariant& value, bool isEdit);
+    XTableUnit(const QVariant& value, bool isEdit);
+    XTableUnit(const QVariant& value, const QMap<QVariant, QString>& enumParam, bool isEdit, bool isEnumMult);
+    explicit XTableUnit(const QMap<QString, QString>& blockTitleColorMap);
+    // A progress cell: part / total as a whole percentage, 0 for a total that is 0 or negative.
+    XTableUnit(double total, double part, const QString& title);
+    XTableUnit(const XTableUnit&) = default;
+    XTableUnit& operator=(const XTableUnit&) = default;
+    virtual ~XTableUnit();
+
+    // A new badge cell with one title and colour; the caller owns it.
+    static XTableUnit* GetBlock(const QString& title, const QString& color);
+
+    XTableUnitStyle GetStyle() const { return style_; }
+    void SetStyle(XTableUnitStyle style) { style_ = style; }
+    XTableRow* GetRow() const { return row_; }
+    XTableUnit& SetRow(XTableRow* row)
+    {
+        row_ = row;
+        return *this;
+    }
+    QObject* GetWidget() const { return widget_; }
+    XTableUnit& SetWidget(QObject* widget)
+    {
+        widget_ = widget;
+        return *this;
+    }
+    QVariant GetValue() const { return value_; }
+    void SetValue(const QVariant& value) { value_ = value; }
+    bool GetIsEdit() const { return isEdit_; }
+    void SetIsEdit(bool value) { isEdit_ = value; }
+    bool GetIsEnumMult() const { return isEnumMult_; }
+    void SetIsEnumMult(bool value) { isEnumMult_ = value; }
+    const QMap<QVariant, QString>& GetEnumParam() const { return enumParam_; }
+    void SetEnumParam(const QMap<QVariant, QString>& map) { enumParam_ = map; }
+    void AppendEnumParam(const QVariant& key, const QString& text) { enumParam_.insert(key, text); }
+    const qav::core::XInfo& GetInfo() const { return info_; }
+    void SetInfo(const qav::core::XInfo& info) { info_ = info; }
+    int GetDecimalPlaces() const { return decimalPlaces_; }
+    void SetDecimalPlaces(int value) { decimalPlaces_ = value; }
+    bool GetIsInputPrompt() const { return isInputPrompt_; }
+    void SetIsInputPrompt(bool value) { isInputPrompt_ = value; }
+    Qt::Alignment GetAlignment() const { return alignment_; }
+    void SetAlignment(Qt::Alignment value) { alignment_ = value; }
+    const QMap<QString, QString>& GetBlockTitleColorMap() const { return blockTitleColorMap_; }
+    XTableUnit& SetBlockTitleColorMap(const QMap<QString, QString>& map);
+    const QVector<XTU_EditColorBlock>& GetEditColorBlockVector() const { return editColorBlockVector_; }
+    XTableUnit& AppendEditColorBlock(const QString& id, const QString& text, const QColor& color);
+    int GetColIndex() const { return colIndex_; }
+    void SetColIndex(int index) { colIndex_ = index; }
+    QMap<QString, QVariant>& GetParamMap() { return paramMap_; }
+    const QMap<QString, QVariant>& GetParamMap() const { return paramMap_; }
+    // Style 6 when true, style 0 when false.
+    void SetIsSelectBtn(bool value) { style_ = value ? XTUS_SelectBtn : XTUS_Normal; }
+
+private:
+    XTableUnitStyle style_ = XTUS_Normal;
+    XTableRow* row_ = nullptr;
+    QObject* widget_ = nullptr;
+    QVariant value_ = QString();
+    bool isEdit_ = false;
+    bool isEnumMult_ = false;
+    QMap<QVariant, QString> enumParam_;
+    qav::core::XInfo info_;
+    int decimalPlaces_ = 2;
+    bool isInputPrompt_ = false;
+    Qt::Alignment alignment_ = Qt::AlignHCenter | Qt::AlignVCenter;
+    QMap<QString, QString> blockTitleColorMap_;
+    QVector<XTU_EditColorBlock> editColorBlockVector_;
+    int colIndex_ = -1;
+    QMap<QString, QVariant> paramMap_;
+};
+
+} // namespace qav::ui::custom

@@ -1,0 +1,433 @@
+// The grid of the paged table: header, row layout, ownership, operation cells and widths.
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_cpp/ui/widget/x_table_row_extend_frame.h"
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace qav::ui::custom {
+
+using qav::core::XLanguage;
+
+namespace {
+const QString NULL_MARKER = QStringLiteral("Null|*&Null");
+}
+
+XTableWidget::XTableWidget(QWidget* parent, const QList<XTableColumn>& columns, bool isNumber, bool isDel,
+                           const QList<QString>& operationBtnList)
+    : QTableWidget(parent), isDel_(isDel), isNumber_(isNumber), operationBtnList_(operationBtnList)
+{
+    Build(columns);
+}
+
+XTableWidget::XTableWidget(QWidget* parent, bool isNumber, bool isDel, const QList<QString>& operationBtnList)
+    : XTableWidget(parent, QList<XTableColumn>(), isNumber, isDel, operationBtnList)
+{
+}
+
+XTableWidget::~XTableWidget()
+{
+    qDeleteAll(rowList_);
+}
+
+void XTableWidget::Build(const QList<XTableColumn>& columns)
+{
+    qRegisterMetaType<QList<qav::core::XInfo>>();
+    qRegisterMetaType<Qt::CheckState>("Qt::CheckState");
+    columnList_ = columns;
+    hasOperationColumn_ = isDel_ || !operationBtnList_.isEmpty();
+    for (const XTableColumn& column : columnList_)
+        hasExtendColumn_ = hasExtendColumn_ || column.GetIsExtendWin();
+
+    QStringList labels{XLanguage::Tr(809)};
+    if (hasExtendColumn_)
+        labels << XLanguage::Tr(991);
+    if (hasOperationColumn_)
+        labels << XLanguage::Tr(78);
+    for (XTableColumn& column : columnList_) {
+        if (column.GetIsExtendWin())
+            continue;
+        column.SetIndex(labels.size());
+        labels << column.GetName() + (column.GetIsSort() ? QStringLiteral(" \u2191\u2193") : QString());
+    }
+    headerCount_ = labels.size();
+    setColumnCount(headerCount_);
+    setHorizontalHeaderLabels(labels);
+    if (!isNumber_)
+        verticalHeader()->hide();
+    hideColumn(0);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &XTableWidget::ColumnClicked);
+    connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this, &XTableWidget::RowItemDoubleClicked);
+    verticalScrollBar()->installEventFilter(this);
+}
+
+void XTableWidget::Refresh(QList<XTableRow*>& rows)
+{
+    const int vertical = verticalScrollBar() ? verticalScrollBar()->value() : 0;
+    const int horizontal = horizontalScrollBar() ? horizontalScrollBar()->value() : 0;
+    qDeleteAll(rowList_);
+    rowList_ = rows;
+    RemvoeAll();
+    // All Qt rows are made at once: inserting them one by one makes the view re-place every cell
+    // widget laid so far after each insert, which grows with the square of the page.
+    auto layable = [this](const XTableRow* row) {
+        return row && (row->GetUnitSize() == 0 || row->GetUnitSize() == columnList_.size());
+    };
+    // While the viewport is hidden, placing a cell widget does not clip it against every sibling.
+    const bool viewportHidden = viewport()->isHidden();
+    viewport()->hide();
+    setUpdatesEnabled(false);
+    setRowCount(static_cast<int>(std::count_if(rowList_.cbegin(), rowList_.cend(), layable)));
+    int next = 0;
+    for (XTableRow* row : qAsConst(rowList_)) {
+        if (layable(row) && (row->GetIndex() < 0 || row->GetIndex() >= rowCount()))
+            row->SetIndex(next);
+        next += layable(row) ? 1 : 0;
+        if (row && row->GetUnitSize() == 0)
+            AppendDeleted(row);
+        else
+            Append(row);
+    }
+    setUpdatesEnabled(true);
+    if (!viewportHidden)
+        viewport()->show();
+    if (vertical != 0)
+        verticalScrollBar()->setValue(vertical);
+    if (horizontal != 0)
+        horizontalScrollBar()->setValue(horizontal);
+}
+
+void XTableWidget::RemvoeAll()
+{
+    setUpdatesEnabled(false);
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < columnCount(); ++c) {
+            if (QWidget* widget = cellWidget(r, c)) {
+                removeCellWidget(r, c);
+                widget->deleteLater();
+            }
+        }
+    }
+    clearContents();
+    setRowCount(0);
+    setUpdatesEnabled(true);
+    viewport()->update();
+}
+
+XTableColumn& XTableWidget::AppendColumn(const QString& caption)
+{
+    columnList_.append(XTableColumn(caption));
+    return columnList_.last();
+}
+
+int XTableWidget::GetShowColumnCount() const
+{
+    int count = 0;
+    for (const XTableColumn& column : columnList_)
+        count += column.GetIsExtendWin() ? 0 : 1;
+    return count;
+}
+
+void XTableWidget::SetRowHeader(XTableRow* row, bool withInfo)
+{
+    auto* item = new QTableWidgetItem(row->GetNum());
+    item->setData(ENTITY_ID_ROLE, QVariant(row->GetEntityId()));
+    if (withInfo) {
+        QList<qav::core::XInfo> infos;
+        for (XTableUnit* unit : row->GetUnitList()) {
+            if (!unit->GetInfo().GetIsEmpty())
+                infos.append(unit->GetInfo());
+        }
+        item->setData(INFO_LIST_ROLE, QVariant::fromValue(infos));
+    }
+    setVerticalHeaderItem(row->GetIndex(), item);
+}
+
+void XTableWidget::Append(XTableRow* row)
+{
+    if (!row || row->GetUnitSize() != columnList_.size()) {
+        X_LOG_INFO << "XTableWidget::Append添加的列和表包含的列数量不同";
+        return;
+    }
+    if (row->GetIndex() < 0 || row->GetIndex() >= rowCount()) {
+        row->SetIndex(rowCount());
+        insertRow(row->GetIndex());
+    }
+    const int r = row->GetIndex();
+    setCellWidget(r, 0, CreateMultCheckBox(row->GetIsSelected()));
+    int column = 1;
+    if (hasExtendColumn_) {
+        auto* frame = new XTableRowExtendFrame(nullptr);
+        frame->installEventFilter(this);
+        auto* button = new QPushButton(viewport());
+        setCellWidget(r, column++, CreateExtendBtn(button, frame));
+        row->SetExtendBtn(button);
+        row->SetExtendFrame(frame);
+    }
+    if (hasOperationColumn_) {
+        QWidget* cell = CreateOperationCell(row, false);
+        setCellWidget(r, column++, cell);
+        row->SetOperationBtnParentWidget(cell);
+    }
+    for (XTableUnit* unit : row->GetUnitList()) {
+        const XTableColumn& head = columnList_.at(unit->GetColIndex());
+        const QVariant bottom = head.GetBottom().isValid() ? head.GetBottom() : row->GetBottom();
+        const QVariant top = head.GetTop().isValid() ? head.GetTop() : row->GetTop();
+        const QString propertyName = useRowProperty_ ? row->GetPropertyName() : head.GetPropertyName();
+        const XCell cell = CreateCell(row, unit, bottom, top, propertyName);
+        if (head.GetIsExtendWin() && hasExtendColumn_) {
+            if (cell.cell)
+                row->GetExtendFrame()->AppendWidget(head.GetName(), cell.cell);
+        } else {
+            if (cell.cell)
+                setCellWidget(r, column, cell.cell);
+            ++column;
+        }
+        if (cell.editor)
+            cell.editor->installEventFilter(this);
+        unit->SetWidget(cell.editor);
+    }
+    SetRowHeader(row, true);
+}
+
+void XTableWidget::AppendDeleted(XTableRow* row)
+{
+    const int n = GetShowColumnCount();
+    if (row->GetIndex() < 0 || row->GetIndex() >= rowCount()) {
+        row->SetIndex(rowCount());
+        insertRow(row->GetIndex());
+    }
+    const int r = row->GetIndex();
+    SetRowHeader(row, false);
+    setCellWidget(r, 0, CreateMultCheckBox(row->GetIsSelected()));
+    int column = 1;
+    if (hasExtendColumn_)
+        setCellWidget(r, column++, new QWidget(viewport()));
+    if (hasOperationColumn_) {
+        if (row->GetEntityId() != NULL_MARKER) {
+            QWidget* cell = CreateOperationCell(row, true);
+            setCellWidget(r, column, cell);
+            row->SetOperationBtnParentWidget(cell);
+        }
+        ++column;
+    }
+    if (n <= 0)
+        return;
+    for (int i = 0; i < n; ++i) {
+        auto* item = new QTableWidgetItem();
+        item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setItem(r, column + i, item);
+    }
+    if (n > 1)
+        setSpan(r, column, 1, n);
+    item(r, column)->setText(row->GetMsg());
+}
+
+QWidget* XTableWidget::CreateOperationCell(XTableRow* row, bool forceMerge)
+{
+    auto* cell = new QWidget(viewport());
+    if (row->GetEntityId() == NULL_MARKER)
+        return cell;
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    QList<QString> names;
+    for (const QString& name : qAsConst(operationBtnList_)) {
+        if (!row->GetIgnoreBtnNameList().contains(name))
+            names.append(name);
+    }
+    const bool merge = operationBtnList_.size() > 1 && (forceMerge || isOperationMerge_);
+    // Clicks find their row again through its entity id: the row objects of a page may be replaced.
+    const QString id = row->GetEntityId();
+    if (merge) {
+        auto* button = new QPushButton(XLanguage::Tr(78), cell);
+        // The menu lives with its button, so that a refresh removes both.
+        auto* menu = new QMenu(button);
+        for (const QString& name : qAsConst(names)) {
+            QAction* action = menu->addAction(name);
+            connect(action, &QAction::triggered, this, [this, id, name]() {
+                if (XTableRow* r = GetRowByEntityId(id))
+                    OperationClicked(r, name);
+            });
+        }
+        button->setMenu(menu);
+        layout->addWidget(button);
+    } else {
+        for (const QString& name : qAsConst(names)) {
+            auto* button = new QPushButton(name, cell);
+            connect(button, &QPushButton::clicked, this, [this, id, name]() {
+                if (XTableRow* r = GetRowByEntityId(id))
+                    OperationClicked(r, name);
+            });
+            layout->addWidget(button);
+        }
+    }
+    if (isDel_ && !row->GetIsIgnoreDelBtn()) {
+        auto* button = new QPushButton(cell);
+        button->setFlat(true);
+        button->setIcon(QIcon(QStringLiteral(":/tools/Recycler.png")));
+        button->setIconSize(QSize(20, 20));
+        button->setObjectName(QStringLiteral("delete"));
+        connect(button, &QPushButton::clicked, this, [this, id]() {
+            if (XTableRow* r = GetRowByEntityId(id))
+                DeleteClicked(r);
+        });
+        layout->addWidget(button);
+    }
+    return cell;
+}
+
+QList<QVariant> XTableWidget::ClickIds(XTableRow* row)
+{
+    QList<QVariant> ids = isShowCheckBox_ ? GetMultiEntityId() : QList<QVariant>();
+    const QVariant own(row->GetEntityId());
+    if (!ids.contains(own))
+        ids.append(own);
+    return ids;
+}
+
+void XTableWidget::OperationClicked(XTableRow* row, const QString& name)
+{
+    emit OperationBtnClicked(name, ClickIds(row));
+}
+
+void XTableWidget::DeleteClicked(XTableRow* row)
+{
+    const QList<QVariant> ids = ClickIds(row);
+    QMessageBox box(QMessageBox::Information, XLanguage::Tr(18), XLanguage::Tr(10022), QMessageBox::NoButton, this);
+    QPushButton* yes = box.addButton(XLanguage::Tr(15), QMessageBox::AcceptRole);
+    box.addButton(XLanguage::Tr(16), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
+    XModalHook::Exec(&box);
+    if (box.clickedButton() == yes)
+        emit DelBtnClick(ids);
+}
+
+void XTableWidget::UpdateColWidth()
+{
+    setColumnWidth(0, 40);
+    int column = 1;
+    if (hasExtendColumn_)
+        setColumnWidth(column++, 40);
+    const int operationWidth = (isDel_ ? 40 : 0) + (operationBtnList_.isEmpty() ? 0 : 60);
+    if (column < columnCount())
+        setColumnWidth(column, operationWidth);
+    for (const XTableColumn& head : qAsConst(columnList_)) {
+        if (!head.GetIsExtendWin() && head.GetIndex() >= 0)
+            setColumnWidth(head.GetIndex(), static_cast<int>(head.GetRatio() * 100.0));
+    }
+}
+
+bool XTableWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        UpdateColWidth();
+    return QTableWidget::event(event);
+}
+
+void XTableWidget::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+}
+
+XTableWidget* XTableWidget::SetUseRowProperty(bool value)
+{
+    useRowProperty_ = value;
+    return this;
+}
+
+XTableWidget* XTableWidget::SetIsOperationMerge(bool value)
+{
+    isOperationMerge_ = value;
+    return this;
+}
+
+void XTableWidget::SetIsShowCheckBox(bool value)
+{
+    isShowCheckBox_ = value;
+    setColumnHidden(0, !value);
+}
+
+XTableRow* XTableWidget::GetRowByEntityId(const QString& id) const
+{
+    for (XTableRow* row : rowList_) {
+        if (row && row->GetEntityId() == id)
+            return row;
+    }
+    return nullptr;
+}
+
+XTableRow* XTableWidget::GetRowByExtendBtn(QPushButton* button) const
+{
+    for (XTableRow* row : rowList_) {
+        if (row && row->GetExtendBtn() == button)
+            return row;
+    }
+    return nullptr;
+}
+
+XTableRow* XTableWidget::GetRowByExtendFrame(XTableRowExtendFrame* frame) const
+{
+    for (XTableRow* row : rowList_) {
+        if (row && row->GetExtendFrame() == frame)
+            return row;
+    }
+    return nullptr;
+}
+
+XTableRow* XTableWidget::GetRowByWidget(QObject* widget) const
+{
+    XTableUnit* unit = GetUnitByWidget(widget);
+    return unit ? unit->GetRow() : nullptr;
+}
+
+XTableUnit* XTableWidget::GetUnitByWidget(QObject* widget) const
+{
+    if (!widget)
+        return nullptr;
+    for (XTableRow* row : rowList_) {
+        if (!row)
+            continue;
+        for (XTableUnit* unit : row->GetUnitList()) {
+            if (unit->GetWidget() == widget)
+                return unit;
+        }
+    }
+    return nullptr;
+}
+
+XTableUnit* XTableWidget::GetUnitByIdAndProperty(const QString& id, const QString& propertyName) const
+{
+    XTableRow* row = GetRowByEntityId(id);
+    if (!row)
+        return nullptr;
+    for (XTableUnit* unit : row->GetUnitList()) {
+        if (GetPropertyNameByUnit(unit) == propertyName)
+            return unit;
+    }
+    return nullptr;
+}
+
+QString XTableWidget::GetPropertyNameByUnit(const XTableUnit* unit) const
+{
+    if (!unit)
+        return QString();
+    if (useRowProperty_ && unit->GetRow())
+        return unit->GetRow()->GetPropertyName();
+    if (unit->GetColIndex() < 0 || unit->GetColIndex() >= columnList_.size())
+        return QString();
+    return columnList_.at(unit->GetColIndex()).GetPropertyName();
+}
+
+} // namespace qav::ui::custom

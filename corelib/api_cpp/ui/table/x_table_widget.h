@@ -1,0 +1,193 @@
+// The grid of the paged table: one live widget per cell, edits reported as signals.
+#pragma once
+#include "api_cpp/other/x_core_api.h"
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/ui/table/x_table_column.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include <QList>
+#include <QTableWidget>
+#include <QVector>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace qav::ui::custom {
+
+class XLineEdit;
+class XTableUnit;
+class XTableRowExtendFrame;
+
+// Shows XTableRow objects under XTableColumn heads. In front of the data columns it keeps the
+// multi-select check box (column 0), the expand button (when a column opens in the row's frame) and
+// the operation cell. The table owns the rows of its last Refresh; it never writes edits back into
+// units: edits leave as SendChange/SendEdit with the row's entity id(s) and the cell's property.
+// Image cells are plain QLabels (marked by the property "qavImageLabel") until the image label widget
+// of the shared widget set is available; their clicks and previews work the same way.
+class QAV_CORE_API XTableWidget : public QTableWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int ENTITY_ID_ROLE = Qt::UserRole + 1;
+    static constexpr int INFO_LIST_ROLE = Qt::UserRole + 2;
+    // The widget that goes into a cell (or the expand frame) and the widget that carries the value.
+    struct XCell
+    {
+        QWidget* cell = nullptr;
+        QObject* editor = nullptr;
+    };
+
+    XTableWidget(QWidget* parent, const QList<XTableColumn>& columns, bool isNumber, bool isDel,
+                 const QList<QString>& operationBtnList);
+    XTableWidget(QWidget* parent, bool isNumber, bool isDel, const QList<QString>& operationBtnList);
+    ~XTableWidget() override;
+
+    // Replaces the page; the table takes ownership of the row objects (the caller's list is unchanged).
+    void Refresh(QList<XTableRow*>& rows);
+    // Appends a caption-only column; the header is not rebuilt.
+    XTableColumn& AppendColumn(const QString& caption);
+    const QList<XTableColumn>& GetColumnList() const { return columnList_; }
+    const QList<XTableRow*>& GetRowList() const { return rowList_; }
+    int GetShowColumnCount() const;
+    void UpdateColWidth();
+    QPoint GetOperationBtnPoint(const QString& entityId, const QString& text);
+    // Entity ids of the checked rows while the check-box column is shown, else empty.
+    QList<QVariant> GetMultiEntityId();
+    QList<QVariant> GetAllIdList();
+    void SearchByPage(const QString& text);
+    void OpenImageLabelEnterShow(const QSize& size);
+    QLabel* GetImagePreviewLabel() const { return imagePreviewLabel_; }
+    // Shows a value in the widget of a cell; the unit's stored value is unchanged.
+    void SetUnitValue(const QString& entityId, const QString& propertyName, const QVariant& value);
+    void SetUnitEnumParam(const QString& entityId, const QString& propertyName,
+                          const QMap<QVariant, QString>& enumParam, const QVariant& value);
+    // Rich text with every colour code (#rrggbb, #aarrggbb) on its own colour; the rest escaped.
+    // A text without colour codes comes back unchanged (and is shown as plain text).
+    static QString HighlightColors(const QString& text);
+    static QString CalculateInverseColor(const QString& colorName);
+
+    bool GetUseRowProperty() const { return useRowProperty_; }
+    XTableWidget* SetUseRowProperty(bool value);
+    bool GetIsDel() const { return isDel_; }
+    bool GetIsNumber() const { return isNumber_; }
+    bool GetIsOperationMerge() const { return isOperationMerge_; }
+    XTableWidget* SetIsOperationMerge(bool value);
+    bool GetIsCheckBox() const { return isCheckBox_; }
+    void SetIsCheckBox(bool value) { isCheckBox_ = value; }
+    bool GetIsShowCheckBox() const { return isShowCheckBox_; }
+    void SetIsShowCheckBox(bool value);
+    const QList<QString>& GetOperationBtnList() const { return operationBtnList_; }
+    bool GetOpenEnterByLineEdit() const { return openEnterByLineEdit_; }
+    void SetOpenEnterByLineEdit(bool value) { openEnterByLineEdit_ = value; }
+    bool GetDynamicColWidth() const { return dynamicColWidth_; }
+    void SetDynamicColWidth(bool value) { dynamicColWidth_ = value; }
+
+    XTableRow* GetRowByEntityId(const QString& id) const;
+    XTableUnit* GetUnitByWidget(QObject* widget) const;
+    XTableUnit* GetUnitByIdAndProperty(const QString& id, const QString& propertyName) const;
+    QString GetPropertyNameByUnit(const XTableUnit* unit) const;
+
+signals:
+    void SendEnterChangeAddRate(bool& ok, QString& entityId);
+    void SendChange(const QString& entityId, const QString& propertyName, const QVariant& value);
+    void SendChange(const QVector<QString>& ids, const QString& propertyName, const QVariant& value);
+    void SendEdit(const QString& entityId, const QString& propertyName, const QVariant& value);
+    void SendEdit(const QVector<QString>& ids, const QString& propertyName, const QVariant& value);
+    void DelBtnClick(const QList<QVariant>& ids);
+    void OperationBtnClicked(const QString& name, const QList<QVariant>& values);
+    void SendSelectBtnClicked(const QString& entityId, const QString& propertyName, bool& ok, QString& text);
+    void OnOrder(const QString& propertyName, bool isDesc);
+    void OnInfo(const QList<qav::core::XInfo>& infos);
+    void SendUnitInfo(qav::core::XInfo& info);
+    void SendVerificationInfo(const QString& text);
+    void SendInputPrompt(const QString& entityId, qav::ui::custom::XLineEdit* editor, const QString& text);
+    void SendPromptChanged(const QString& entityId, qav::ui::custom::XLineEdit* editor, const QString& text);
+    void SendSelectedUnitPropertyName(const QString& propertyName);
+    void SendImageLabelClicked(QLabel* label);
+    void SendMultChanged(Qt::CheckState state, const QList<QVariant>& ids);
+    void SendKeyF2(const QString& entityId, const QString& propertyName);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    void Append(XTableRow* row);
+    void AppendDeleted(XTableRow* row);
+    void RemvoeAll();
+    QWidget* CreateMultCheckBox(bool checked);
+    QWidget* CreateExtendBtn(QPushButton* button, XTableRowExtendFrame* frame);
+    void HideAllExtendWin();
+    XTableRow* GetRowByExtendBtn(QPushButton* button) const;
+    XTableRow* GetRowByExtendFrame(XTableRowExtendFrame* frame) const;
+    XTableRow* GetRowByWidget(QObject* widget) const;
+
+private slots:
+    void ReceiveLineEnter();
+    void OnLineEdit(const QVariant& value);
+    void OnLineChanged(const QVariant& value);
+    void VectorEditChanged(const QVariant& value);
+    void CheckBoxChanged(int state);
+    void DateChanged(const QDate& date);
+    void DateTimeChanged(const QDateTime& dateTime);
+    void ColumnClicked(int section);
+    void ComboBoxChanged(int index);
+    void MultComboBoxChanged(const QList<QVariant>& values);
+    void ColorChanged();
+    void FontChanged();
+    void RowItemDoubleClicked(int row);
+    void OnInputPrompt(const QString& text);
+    void OnPromptChanged(const QString& text);
+    void ExtendBtnClicked(bool checked = false);
+    void OnCheckBoxStateChanged(int state);
+    void OnMouseMove(const QPoint& pos);
+
+private:
+    void Build(const QList<XTableColumn>& columns);
+    void SetRowHeader(XTableRow* row, bool withInfo);
+    QWidget* CreateOperationCell(XTableRow* row, bool forceMerge);
+    void OperationClicked(XTableRow* row, const QString& name);
+    void DeleteClicked(XTableRow* row);
+    QList<QVariant> ClickIds(XTableRow* row);
+    XCell CreateCell(XTableRow* row, XTableUnit* unit, const QVariant& bottom, const QVariant& top,
+                     const QString& propertyName);
+    XCell CreateValueCell(XTableRow* row, XTableUnit* unit, const QVariant& bottom, const QVariant& top,
+                          const QString& propertyName);
+    XCell CreateEnumCell(XTableUnit* unit);
+    XCell CreateImageCell(XTableUnit* unit, const QVariant& bottom, const QVariant& top);
+    XCell CreateButtonCell(XTableRow* row, XTableUnit* unit);
+    XCell CreateSelectBtnCell(XTableRow* row, XTableUnit* unit, const QString& propertyName);
+    QWidget* CreateReadOnlyLabel(const QString& text, Qt::Alignment alignment, bool highlight);
+    XLineEdit* CreateLineEdit(XLineEdit* edit, XTableRow* row, XTableUnit* unit, const QString& propertyName);
+    QLabel* CreateImageLabel(QWidget* parent, const QPixmap& pixmap);
+    void Track(QWidget* widget);
+    void EmitChange(XTableUnit* unit, const QString& propertyName, const QVariant& value, bool change, bool edit);
+    void LineEditChanged(XLineEdit* editor, bool commit);
+    QCheckBox* RowCheckBox(int qtRow) const;
+    int QtRowOfCheckBox(QObject* box) const;
+    void SendRowInfo();
+    void FocusLineEdit(XLineEdit* edit);
+    QString RowSearchText(int qtRow) const;
+
+    bool useRowProperty_ = false;
+    bool isDel_;
+    bool isNumber_;
+    bool hasOperationColumn_ = false;
+    bool isOperationMerge_ = true;
+    bool isCheckBox_ = true;
+    bool isShowCheckBox_ = false;
+    bool hasExtendColumn_ = false;
+    bool isShiftPressed_ = false;
+    bool inRangeCheck_ = false;
+    int headerCount_ = 0;
+    QList<XTableColumn> columnList_;
+    QList<XTableRow*> rowList_;
+    QList<QString> operationBtnList_;
+    bool openEnterByLineEdit_ = false;
+    bool dynamicColWidth_ = false;
+    QLabel* imagePreviewLabel_ = nullptr;
+};
+
+} // namespace qav::ui::custom

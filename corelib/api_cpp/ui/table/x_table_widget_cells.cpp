@@ -1,0 +1,793 @@
+// The grid of the paged table: the widget of each cell, the edit-to-signal path and colour texts.
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/tool/x_data_type_tool.h"
+#include "api_cpp/tool/x_file_tool.h"
+#include "api_cpp/tool/x_format_tool.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_color_edit_widget.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
+#include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
+#include "api_cpp/ui/widget/x_edit_label.h"
+#include "api_cpp/ui/widget/x_font_edit_widget.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
+#include "api_cpp/ui/widget/x_mult_combo_box.h"
+#include "api_cpp/ui/widget/x_vector_widget.h"
+#include <QCheckBox>
+#include <QDoubleValidator>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSpacerItem>
+#include <QVector2D>
+#include <QVector3D>
+#include <limits>
+
+namespace qav::ui::custom {
+
+using qav::core::XFormatTool;
+using qav::core::XLanguage;
+
+namespace {
+const QString NULL_MARKER = QStringLiteral("Null|*&Null");
+const QString FAILURE_STYLE = QStringLiteral("border:1px solid rgba(255,0,0,255)");
+const QString SUCCESS_STYLE = QStringLiteral("border:0px");
+// Without a bottom or top limit a real cell takes the whole finite range of the stored numbers.
+constexpr double DEFAULT_MINIMUM = -1.7e308;
+constexpr double DEFAULT_MAXIMUM = 1.7e308;
+const char* IMAGE_LABEL = "qavImageLabel";
+
+QHBoxLayout* Row(QWidget* container)
+{
+    auto* layout = new QHBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+QSpacerItem* Spacer()
+{
+    return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
+
+// A label text: rich only when it carries colour codes, so record text never renders as HTML.
+void SetLabelText(QLabel* label, const QString& text)
+{
+    const QString shown = XTableWidget::HighlightColors(text);
+    label->setTextFormat(shown == text ? Qt::PlainText : Qt::RichText);
+    label->setText(shown);
+}
+
+XTableWidget::XCell Same(QWidget* widget)
+{
+    return {widget, widget};
+}
+
+QString LimitText(const QVariant& limit)
+{
+    return limit.isValid() ? limit.toString() : QString();
+}
+} // namespace
+
+void XTableWidget::Track(QWidget* widget)
+{
+    widget->setAttribute(Qt::WA_MouseTracking);
+    widget->installEventFilter(this);
+}
+
+QWidget* XTableWidget::CreateReadOnlyLabel(const QString& text, Qt::Alignment alignment, bool highlight)
+{
+    auto* label = new XEditLabel(QString(), viewport(), false);
+    label->SetMouseEvent(true);
+    label->SetAlignment(alignment);
+    if (highlight) {
+        SetLabelText(label->GetLabel(), text);
+        label->GetLabel()->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    } else {
+        label->GetLabel()->setTextFormat(Qt::PlainText);
+        label->GetLabel()->setText(text);
+    }
+    connect(label, &XEditLabel::SendMouseMove, this, &XTableWidget::OnMouseMove);
+    return label;
+}
+
+XLineEdit* XTableWidget::CreateLineEdit(XLineEdit* edit, XTableRow* row, XTableUnit* unit,
+                                        const QString& propertyName)
+{
+    edit->GetParamMap().insert(QStringLiteral("id"), row->GetEntityId());
+    edit->setFrame(false);
+    edit->SetPropertyName(propertyName);
+    edit->setAlignment(unit->GetAlignment());
+    Track(edit);
+    connect(edit, &XLineEdit::TextEdited, this, &XTableWidget::OnLineEdit);
+    connect(edit, &XLineEdit::TextChange, this, &XTableWidget::OnLineChanged);
+    connect(edit, &XLineEdit::SendInputPrompt, this, &XTableWidget::OnInputPrompt);
+    connect(edit, &XLineEdit::SendPromptChanged, this, &XTableWidget::OnPromptChanged);
+    connect(edit, &XLineEdit::SendEnter, this, &XTableWidget::ReceiveLineEnter);
+    return edit;
+}
+
+QLabel* XTableWidget::CreateImageLabel(QWidget* parent, const QPixmap& pixmap)
+{
+    auto* label = new QLabel(parent);
+    label->setProperty(IMAGE_LABEL, true);
+    label->setPixmap(pixmap);
+    Track(label);
+    return label;
+}
+
+XTableWidget::XCell XTableWidget::CreateCell(XTableRow* row, XTableUnit* unit, const QVariant& bottom,
+                                             const QVariant& top, const QString& propertyName)
+{
+    const QVariant value = unit->GetValue();
+    switch (unit->GetStyle()) {
+    case XTUS_Normal:
+        return CreateValueCell(row, unit, bottom, top, propertyName);
+    case XTUS_EditColorBlock: {
+        auto* container = new QWidget(viewport());
+        QHBoxLayout* layout = Row(container);
+        layout->addItem(Spacer());
+        for (const XTableUnit::XTU_EditColorBlock& block : unit->GetEditColorBlockVector()) {
+            auto* editor = new XColorEditWidget(QString(), block.color, true, container);
+            editor->SetIsEdit(unit->GetIsEdit());
+            editor->SetMouseEvent(true);
+            editor->AppendParam(QStringLiteral("id"), row->GetEntityId());
+            editor->AppendParam(QStringLiteral("blockId"), block.id);
+            editor->AppendParam(QStringLiteral("propertyName"), propertyName);
+            connect(editor, &XColorEditWidget::Changed, this, &XTableWidget::ColorChanged);
+            connect(editor, &XColorEditWidget::SendMouseMove, this, &XTableWidget::OnMouseMove);
+            connect(editor, &XColorEditWidget::SendInfo, this, &XTableWidget::SendUnitInfo);
+            layout->addWidget(editor);
+        }
+        layout->addItem(Spacer());
+        return {container, container};
+    }
+    case XTUS_ColorBlock: {
+        auto* container = new QWidget(viewport());
+        QHBoxLayout* layout = Row(container);
+        layout->addItem(Spacer());
+        const QMap<QString, QString>& blocks = unit->GetBlockTitleColorMap();
+        for (auto it = blocks.cbegin(); it != blocks.cend(); ++it) {
+            auto* label = new QLabel(it.key(), container);
+            label->setTextFormat(Qt::PlainText);
+            label->setStyleSheet(QStringLiteral("border-radius:10px;padding:2px 4px;background-color:") + it.value()
+                                 + QStringLiteral(";"));
+            Track(label);
+            layout->addWidget(label);
+        }
+        layout->addItem(Spacer());
+        return {container, container};
+    }
+    case XTUS_Enum:
+        return CreateEnumCell(unit);
+    case XTUS_Image:
+        return CreateImageCell(unit, bottom, top);
+    case XTUS_Button:
+        return CreateButtonCell(row, unit);
+    case XTUS_SelectBtn:
+        return CreateSelectBtnCell(row, unit, propertyName);
+    case XTUS_Progress: {
+        auto* bar = new QProgressBar(viewport());
+        bar->setRange(0, 100);
+        bar->setValue(value.toInt());
+        bar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if (unit->GetParamMap().contains(QStringLiteral("title")))
+            bar->setFormat(unit->GetParamMap().value(QStringLiteral("title")).toString());
+        Track(bar);
+        return {bar, bar};
+    }
+    }
+    return {};
+}
+
+XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* unit, const QVariant& bottom,
+                                                  const QVariant& top, const QString& propertyName)
+{
+    const QVariant value = unit->GetValue();
+    const bool edit = unit->GetIsEdit();
+    const bool bounded = bottom.isValid() && top.isValid();
+    switch (static_cast<int>(value.type())) {
+    case QVariant::Bool: {
+        if (!edit)
+            return Same(CreateReadOnlyLabel(value.toBool() ? QStringLiteral("\u221a") : QStringLiteral("\u00d7"),
+                                        unit->GetAlignment(), false));
+        auto* container = new QWidget(viewport());
+        auto* box = new QCheckBox(container);
+        box->setChecked(value.toBool());
+        Track(box);
+        Row(container)->addWidget(box, 0, unit->GetAlignment());
+        connect(box, &QCheckBox::stateChanged, this, &XTableWidget::CheckBoxChanged);
+        return {container, box};
+    }
+    case QVariant::Int: {
+        if (!edit)
+            return Same(CreateReadOnlyLabel(value.toString(), unit->GetAlignment(), false));
+        XLineEdit* line = CreateLineEdit(new XLineEdit(viewport(), QVariant::Int, unit->GetIsInputPrompt()), row, unit,
+                                         propertyName);
+        line->setText(value.toString());
+        if (bounded)
+            line->setValidator(new QIntValidator(bottom.toInt(), top.toInt(), line));
+        return {line, line};
+    }
+    case QVariant::Double: {
+        const QString text = XFormatTool::FormatDouble(value.toDouble(), unit->GetDecimalPlaces());
+        if (!edit)
+            return Same(CreateReadOnlyLabel(text, unit->GetAlignment(), false));
+        XLineEdit* line = CreateLineEdit(new XLineEdit(viewport(), QVariant::Double, unit->GetIsInputPrompt()), row,
+                                         unit, propertyName);
+        line->setText(text);
+        if (bounded)
+            line->setValidator(
+                new QDoubleValidator(bottom.toDouble(), top.toDouble(), unit->GetDecimalPlaces(), line));
+        return {line, line};
+    }
+    case QVariant::Date:
+    case QVariant::DateTime: {
+        const bool isDate = value.type() == QVariant::Date;
+        if (!edit)
+            return Same(CreateReadOnlyLabel(isDate ? qav::core::XDataTypeTool::ToString(value.toDate())
+                                               : qav::core::XDataTypeTool::ToString(value.toDateTime()),
+                                        unit->GetAlignment(), true));
+        auto* editor = new XDateOrDatetimeEditWidget(isDate, viewport());
+        editor->SetMouseEvent(true);
+        if (isDate)
+            editor->SetCurrentDate(value.toDate());
+        else
+            editor->SetCurrentDateTime(value.toDateTime());
+        connect(editor, &XDateOrDatetimeEditWidget::SendMouseMove, this, &XTableWidget::OnMouseMove);
+        connect(editor, &XDateOrDatetimeEditWidget::SendDateChanged, this, &XTableWidget::DateChanged);
+        connect(editor, &XDateOrDatetimeEditWidget::SendDateTimeChanged, this, &XTableWidget::DateTimeChanged);
+        return {editor, editor};
+    }
+    case QVariant::Font: {
+        auto* editor = new XFontEditWidget(QString(), value.value<QFont>(), viewport());
+        editor->SetIsEdit(edit);
+        editor->AppendParam(QStringLiteral("id"), row->GetEntityId());
+        editor->AppendParam(QStringLiteral("propertyName"), propertyName);
+        connect(editor, &XFontEditWidget::Changed, this, &XTableWidget::FontChanged);
+        return {editor, editor};
+    }
+    case QVariant::Pixmap: {
+        const QPixmap pixmap = value.value<QPixmap>();
+        const int width = bottom.isValid() ? bottom.toInt() : pixmap.width();
+        const int height = top.isValid() ? top.toInt() : pixmap.height();
+        auto* container = new QWidget(viewport());
+        QLabel* label = CreateImageLabel(container, pixmap.scaled(width, height, Qt::KeepAspectRatio));
+        label->setFixedSize(width, height);
+        Row(container)->addWidget(label);
+        return {container, label};
+    }
+    case QVariant::Color: {
+        auto* editor = new XColorEditWidget(QString(), value.value<QColor>(), true, viewport());
+        editor->SetIsEdit(edit);
+        editor->SetMouseEvent(true);
+        editor->AppendParam(QStringLiteral("id"), row->GetEntityId());
+        editor->AppendParam(QStringLiteral("propertyName"), propertyName);
+        connect(editor, &XColorEditWidget::Changed, this, &XTableWidget::ColorChanged);
+        connect(editor, &XColorEditWidget::SendMouseMove, this, &XTableWidget::OnMouseMove);
+        connect(editor, &XColorEditWidget::SendInfo, this, &XTableWidget::SendUnitInfo);
+        return {editor, editor};
+    }
+    case QVariant::Vector2D: {
+        const QVector2D v = value.value<QVector2D>();
+        if (!edit)
+            return Same(CreateReadOnlyLabel(QStringLiteral("x:") + XFormatTool::FormatDouble(v.x(), 2)
+                                            + QStringLiteral(",y:") + XFormatTool::FormatDouble(v.y(), 2),
+                                        unit->GetAlignment(), true));
+        const double minimum = bottom.isValid() ? bottom.toDouble() : DEFAULT_MINIMUM;
+        const double maximum = top.isValid() ? top.toDouble() : DEFAULT_MAXIMUM;
+        auto* editor = new XVectorWidget(QString(), propertyName, value, minimum, maximum,
+                                         unit->GetDecimalPlaces(), viewport());
+        editor->SetMouseEvent(true);
+        connect(editor, &XVectorWidget::SendChanged, this, &XTableWidget::VectorEditChanged);
+        connect(editor, &XVectorWidget::SendMouseMove, this, &XTableWidget::OnMouseMove);
+        return {editor, editor};
+    }
+    case QVariant::Vector3D: {
+        if (edit)
+            return {};
+        const QVector3D v = value.value<QVector3D>();
+        return Same(CreateReadOnlyLabel(QStringLiteral("x:") + XFormatTool::FormatDouble(v.x(), 2) + QStringLiteral(",y:")
+                                        + XFormatTool::FormatDouble(v.y(), 2) + QStringLiteral(",z:")
+                                        + XFormatTool::FormatDouble(v.z(), 2),
+                                    unit->GetAlignment(), true));
+    }
+    default: {
+        if (!edit)
+            return Same(CreateReadOnlyLabel(value.toString(), unit->GetAlignment(), true));
+        XLineEdit* line = CreateLineEdit(
+            new XLineEdit(viewport(), value, propertyName, bottom, top, unit->GetIsInputPrompt()), row, unit, propertyName);
+        line->setAcceptDrops(false);
+        line->setCursorPosition(0);
+        return {line, line};
+    }
+    }
+}
+
+XTableWidget::XCell XTableWidget::CreateEnumCell(XTableUnit* unit)
+{
+    const QVariant value = unit->GetValue();
+    const QMap<QVariant, QString>& items = unit->GetEnumParam();
+    if (!unit->GetIsEdit()) {
+        auto* label = new QLabel(items.value(value), viewport());
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(unit->GetAlignment());
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        Track(label);
+        return {label, label};
+    }
+    if (unit->GetIsEnumMult()) {
+        auto* box = new XMultComboBox(viewport());
+        box->setStyleSheet(QStringLiteral("border: none"));
+        const QString text = value.toString();
+        const QStringList selected = text.isEmpty() ? QStringList() : text.split(QLatin1Char(','));
+        for (auto it = items.cbegin(); it != items.cend(); ++it)
+            box->AppendItem(it.value(), it.key(), selected.contains(it.key().toString()));
+        Track(box);
+        connect(box, &XMultComboBox::SendCurSelected, this, &XTableWidget::MultComboBoxChanged);
+        return {box, box};
+    }
+    auto* box = new XComboBox(viewport());
+    box->setStyleSheet(QStringLiteral("border: none"));
+    QVariant current(NULL_MARKER);
+    for (auto it = items.cbegin(); it != items.cend(); ++it) {
+        box->addItem(it.value(), it.key());
+        if (value == it.key())
+            current = it.key();
+    }
+    if (box->findData(current, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        box->addItem(XLanguage::Tr(560), current);
+    box->SetCurrentIndexByUserData(current);
+    Track(box);
+    connect(box, &XComboBox::SendActivated, this, &XTableWidget::ComboBoxChanged);
+    return {box, box};
+}
+
+XTableWidget::XCell XTableWidget::CreateImageCell(XTableUnit* unit, const QVariant& bottom, const QVariant& top)
+{
+    const QVariant value = unit->GetValue();
+    const bool scale = bottom.isValid() && top.isValid();
+    auto pixmapOf = [&](const QString& path) {
+        QPixmap pixmap(path);
+        return scale ? pixmap.scaled(bottom.toInt(), top.toInt(), Qt::KeepAspectRatio, Qt::FastTransformation)
+                     : pixmap;
+    };
+    if (value.type() == QVariant::StringList) {
+        auto* container = new QWidget(viewport());
+        QHBoxLayout* layout = Row(container);
+        const QStringList paths = value.toStringList().mid(0, 3);
+        for (const QString& path : paths) {
+            if (qav::core::XFileTool::IsImageFile(path).isImage)
+                layout->addWidget(CreateImageLabel(container, pixmapOf(path)));
+        }
+        return {container, container};
+    }
+    const QString path = value.toString();
+    QLabel* label = CreateImageLabel(viewport(), qav::core::XFileTool::IsImageFile(path).isImage ? pixmapOf(path) : QPixmap());
+    return {label, label};
+}
+
+XTableWidget::XCell XTableWidget::CreateButtonCell(XTableRow* row, XTableUnit* unit)
+{
+    auto* container = new QWidget(viewport());
+    QHBoxLayout* layout = Row(container);
+    layout->addStretch();
+    QPushButton* first = nullptr;
+    auto add = [&](const QString& caption, const QVariant& payload) {
+        auto* button = new QPushButton(caption, container);
+        Track(button);
+        connect(button, &QPushButton::clicked, this,
+                [this, caption, payload]() { emit OperationBtnClicked(caption, QList<QVariant>{payload}); });
+        layout->addWidget(button);
+        if (!first)
+            first = button;
+    };
+    const QVariant value = unit->GetValue();
+    if (value.type() == QVariant::Map) {
+        const QVariantMap map = value.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            add(it.key(), it.value());
+    } else {
+        for (const QString& part : value.toString().split(QLatin1Char(',')))
+            add(part, QVariant(row->GetEntityId()));
+    }
+    layout->addStretch();
+    return {container, first ? static_cast<QObject*>(first) : container};
+}
+
+XTableWidget::XCell XTableWidget::CreateSelectBtnCell(XTableRow* row, XTableUnit* unit, const QString& propertyName)
+{
+    auto* container = new QWidget(viewport());
+    QHBoxLayout* layout = Row(container);
+    auto* label = new QLabel(container);
+    label->setWordWrap(true);
+    SetLabelText(label, unit->GetValue().toString());
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Track(label);
+    layout->addWidget(label, 2);
+    auto* button = new QPushButton(QStringLiteral("..."), container);
+    QFont font = button->font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -3);
+    button->setFont(font);
+    button->setStyleSheet(QStringLiteral("font-size: 15px;"));
+    button->setFixedWidth(30);
+    Track(button);
+    layout->addWidget(button, 1);
+    const QString id = row->GetEntityId();
+    connect(button, &QPushButton::clicked, this, [this, id, propertyName, label]() {
+        bool ok = false;
+        QString text;
+        emit SendSelectBtnClicked(id, propertyName, ok, text);
+        if (ok)
+            SetLabelText(label, text);
+    });
+    return {container, label};
+}
+
+// --- edits -----------------------------------------------------------------------------------
+
+void XTableWidget::EmitChange(XTableUnit* unit, const QString& propertyName, const QVariant& value, bool change,
+                              bool edit)
+{
+    XTableRow* row = unit->GetRow();
+    if (row->GetIsMultEntity()) {
+        const QVector<QString> ids = row->GetEntityIdVector();
+        if (change)
+            emit SendChange(ids, propertyName, value);
+        if (edit)
+            emit SendEdit(ids, propertyName, value);
+        return;
+    }
+    const QString id = row->GetEntityId();
+    if (change)
+        emit SendChange(id, propertyName, value);
+    if (edit)
+        emit SendEdit(id, propertyName, value);
+}
+
+void XTableWidget::CheckBoxChanged(int state)
+{
+    auto* box = qobject_cast<QCheckBox*>(sender());
+    XTableUnit* unit = GetUnitByWidget(box);
+    if (!box || !unit || !unit->GetIsEdit())
+        return;
+    EmitChange(unit, GetPropertyNameByUnit(unit), QVariant(state == Qt::Checked), true, true);
+}
+
+void XTableWidget::ComboBoxChanged(int index)
+{
+    auto* box = qobject_cast<XComboBox*>(sender());
+    XTableUnit* unit = GetUnitByWidget(box);
+    if (!box || !unit || !unit->GetIsEdit())
+        return;
+    EmitChange(unit, GetPropertyNameByUnit(unit), box->itemData(index, Qt::UserRole), true, true);
+}
+
+void XTableWidget::MultComboBoxChanged(const QList<QVariant>& values)
+{
+    XTableUnit* unit = GetUnitByWidget(sender());
+    if (!unit)
+        return;
+    QVariant value;
+    if (values.isEmpty()) {
+        // Clearing every choice is an edit too: it is sent as an empty text.
+        value = QString();
+    } else if (values.size() == 1) {
+        value = values.first();
+    } else {
+        QStringList texts;
+        for (const QVariant& v : values)
+            texts << v.toString();
+        value = texts.join(QLatin1Char(','));
+    }
+    EmitChange(unit, GetPropertyNameByUnit(unit), value, true, true);
+}
+
+void XTableWidget::DateChanged(const QDate& date)
+{
+    XTableUnit* unit = GetUnitByWidget(sender());
+    if (!unit || !unit->GetIsEdit() || unit->GetValue() == QVariant(QString()))
+        return;
+    EmitChange(unit, GetPropertyNameByUnit(unit), QVariant(date), true, true);
+}
+
+void XTableWidget::DateTimeChanged(const QDateTime& dateTime)
+{
+    XTableUnit* unit = GetUnitByWidget(sender());
+    if (!unit || !unit->GetIsEdit() || unit->GetValue() == QVariant(QString()))
+        return;
+    EmitChange(unit, GetPropertyNameByUnit(unit), QVariant(dateTime), true, true);
+}
+
+void XTableWidget::ColorChanged()
+{
+    auto* editor = qobject_cast<XColorEditWidget*>(sender());
+    if (!editor)
+        return;
+    XTableUnit* unit = GetUnitByWidget(editor);
+    if (!unit)
+        unit = GetUnitByWidget(editor->parent());
+    if (!unit || !unit->GetIsEdit())
+        return;
+    const QMap<QString, QVariant>& params = editor->GetParamMap();
+    const QString propertyName = params.value(QStringLiteral("propertyName")).toString();
+    const QVariant value(editor->GetColor());
+    if (unit->GetRow()->GetIsMultEntity()) {
+        EmitChange(unit, propertyName, value, true, true);
+        return;
+    }
+    QString id = params.value(QStringLiteral("id")).toString();
+    if (params.contains(QStringLiteral("blockId")))
+        id += params.value(QStringLiteral("blockId")).toString();
+    emit SendChange(id, propertyName, value);
+    emit SendEdit(id, propertyName, value);
+}
+
+void XTableWidget::FontChanged()
+{
+    auto* editor = qobject_cast<XFontEditWidget*>(sender());
+    XTableUnit* unit = GetUnitByWidget(editor);
+    if (!editor || !unit || !unit->GetIsEdit())
+        return;
+    const QString propertyName = editor->GetParamMap().value(QStringLiteral("propertyName")).toString();
+    const QVariant value(editor->GetValue());
+    if (unit->GetRow()->GetIsMultEntity()) {
+        EmitChange(unit, propertyName, value, true, true);
+        return;
+    }
+    const QString id = editor->GetParamMap().value(QStringLiteral("id")).toString();
+    emit SendChange(id, propertyName, value);
+    emit SendEdit(id, propertyName, value);
+}
+
+void XTableWidget::VectorEditChanged(const QVariant& value)
+{
+    auto* editor = qobject_cast<XVectorWidget*>(sender());
+    XTableUnit* unit = GetUnitByWidget(editor);
+    if (!editor || !unit || !unit->GetIsEdit())
+        return;
+    EmitChange(unit, editor->GetPropertyName(), value, true, true);
+}
+
+void XTableWidget::OnLineChanged(const QVariant&)
+{
+    LineEditChanged(qobject_cast<XLineEdit*>(sender()), false);
+}
+
+void XTableWidget::OnLineEdit(const QVariant&)
+{
+    LineEditChanged(qobject_cast<XLineEdit*>(sender()), true);
+}
+
+// Tests the editor's own text by the type stored in the unit (the converted value of the editor
+// would turn "abc" into 0) and sends the value only when it passes.
+void XTableWidget::LineEditChanged(XLineEdit* editor, bool commit)
+{
+    XTableUnit* unit = GetUnitByWidget(editor);
+    if (!editor || !unit || !unit->GetIsEdit())
+        return;
+    const QString propertyName = GetPropertyNameByUnit(unit);
+    XTableRow* row = unit->GetRow();
+    const XTableColumn& head = columnList_.at(unit->GetColIndex());
+    const QVariant bottom = head.GetBottom().isValid() ? head.GetBottom() : row->GetBottom();
+    const QVariant top = head.GetTop().isValid() ? head.GetTop() : row->GetTop();
+    const QString text = editor->text().trimmed();
+    auto refuse = [&](const QString& message) {
+        editor->setStyleSheet(FAILURE_STYLE);
+        emit SendVerificationInfo(message);
+    };
+    auto outOfRange = [&](const QString& low, const QString& high) {
+        refuse(XLanguage::Tr(785) + QStringLiteral("->") + low + QStringLiteral("~") + high);
+    };
+    QVariant value;
+    switch (static_cast<int>(unit->GetValue().type())) {
+    case QVariant::Int: {
+        bool ok = false;
+        const int n = text.toInt(&ok);
+        if (!ok)
+            return refuse(XLanguage::Tr(10155));
+        if ((bottom.isValid() && n < bottom.toInt()) || (top.isValid() && top.toInt() < n))
+            return outOfRange(LimitText(bottom), LimitText(top));
+        value = n;
+        break;
+    }
+    case QVariant::Double: {
+        bool ok = false;
+        const double d = text.toDouble(&ok);
+        if (!ok)
+            return refuse(XLanguage::Tr(10154));
+        const double minimum = bottom.isValid() ? bottom.toDouble() : DEFAULT_MINIMUM;
+        const double maximum = top.isValid() ? top.toDouble() : DEFAULT_MAXIMUM;
+        if (!(minimum <= d && d <= maximum))
+            return outOfRange(XFormatTool::FormatDouble(minimum, 2), XFormatTool::FormatDouble(maximum, 2));
+        X_LOG_DEBUG << "表格内容修改：" + propertyName + "，开始发出修改信号";
+        value = d;
+        break;
+    }
+    default: {
+        const int length = editor->text().length();
+        if ((bottom.isValid() && length < bottom.toInt()) || (top.isValid() && top.toInt() < length))
+            return outOfRange(LimitText(bottom), LimitText(top));
+        value = editor->text();
+        break;
+    }
+    }
+    editor->setStyleSheet(SUCCESS_STYLE);
+    EmitChange(unit, propertyName, value, !commit, commit);
+    if (unit->GetValue().type() == QVariant::Double)
+        X_LOG_DEBUG << "表格内容修改：信号发出完成";
+}
+
+void XTableWidget::OnInputPrompt(const QString& text)
+{
+    auto* editor = qobject_cast<XLineEdit*>(sender());
+    XTableUnit* unit = GetUnitByWidget(editor);
+    if (editor && unit)
+        emit SendInputPrompt(unit->GetRow()->GetEntityId(), editor, text);
+}
+
+void XTableWidget::OnPromptChanged(const QString& text)
+{
+    auto* editor = qobject_cast<XLineEdit*>(sender());
+    XTableUnit* unit = GetUnitByWidget(editor);
+    if (editor && unit)
+        emit SendPromptChanged(unit->GetRow()->GetEntityId(), editor, text);
+}
+
+void XTableWidget::FocusLineEdit(XLineEdit* edit)
+{
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
+void XTableWidget::ReceiveLineEnter()
+{
+    auto* editor = qobject_cast<XLineEdit*>(sender());
+    if (!editor)
+        return;
+    const QString id = editor->GetParamMap().value(QStringLiteral("id")).toString();
+    for (XTableRow* row : qAsConst(rowList_)) {
+        if (!row || row->GetEntityId() != id)
+            continue;
+        bool found = false;
+        for (XTableUnit* unit : row->GetUnitList()) {
+            if (!found) {
+                found = GetPropertyNameByUnit(unit) == editor->GetPropertyName();
+                continue;
+            }
+            if (auto* target = qobject_cast<XLineEdit*>(unit->GetWidget()))
+                return FocusLineEdit(target);
+        }
+    }
+    bool ok = false;
+    QString nextId = NULL_MARKER;
+    emit SendEnterChangeAddRate(ok, nextId);
+    if (!ok)
+        return;
+    XTableRow* next = GetRowByEntityId(nextId);
+    if (!next)
+        return;
+    verticalScrollBar()->setSliderPosition(next->GetIndex());
+    for (XTableUnit* unit : next->GetUnitList()) {
+        if (auto* target = qobject_cast<XLineEdit*>(unit->GetWidget()))
+            return FocusLineEdit(target);
+    }
+}
+
+// --- values pushed from outside --------------------------------------------------------------
+
+void XTableWidget::SetUnitValue(const QString& entityId, const QString& propertyName, const QVariant& value)
+{
+    XTableUnit* unit = GetUnitByIdAndProperty(entityId, propertyName);
+    if (!unit)
+        return;
+    QObject* widget = unit->GetWidget();
+    if (unit->GetStyle() == XTUS_Enum) {
+        if (auto* mult = qobject_cast<XMultComboBox*>(widget))
+            mult->SetAllItemSelected(value.toList());
+        else if (auto* box = qobject_cast<XComboBox*>(widget))
+            box->SetCurrentIndexByUserData(value);
+        return;
+    }
+    if (unit->GetStyle() != XTUS_Normal)
+        return;
+    switch (static_cast<int>(value.type())) {
+    case QVariant::Bool:
+        if (auto* box = qobject_cast<QCheckBox*>(widget))
+            box->setChecked(value.toBool());
+        return;
+    case QVariant::Int:
+        if (auto* line = qobject_cast<XLineEdit*>(widget))
+            line->setText(value.toString());
+        return;
+    case QVariant::Double: {
+        const QString text = XFormatTool::FormatDouble(value.toDouble(), unit->GetDecimalPlaces());
+        if (auto* line = qobject_cast<XLineEdit*>(widget))
+            line->setText(text);
+        else if (auto* label = qobject_cast<XEditLabel*>(widget))
+            label->SetText(text);
+        return;
+    }
+    case QVariant::Date:
+        if (auto* editor = qobject_cast<XDateOrDatetimeEditWidget*>(widget))
+            editor->SetCurrentDate(value.toDate());
+        return;
+    case QVariant::DateTime:
+        if (auto* editor = qobject_cast<XDateOrDatetimeEditWidget*>(widget))
+            editor->SetCurrentDateTime(value.toDateTime());
+        return;
+    case QVariant::Color:
+        if (auto* editor = qobject_cast<XColorEditWidget*>(widget))
+            editor->SetColor(value.value<QColor>());
+        return;
+    default:
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setText(value.toString());
+        else if (auto* line = qobject_cast<XLineEdit*>(widget))
+            line->setText(value.toString());
+        else if (auto* editLabel = qobject_cast<XEditLabel*>(widget))
+            editLabel->SetText(value.toString());
+        return;
+    }
+}
+
+void XTableWidget::SetUnitEnumParam(const QString& entityId, const QString& propertyName,
+                                    const QMap<QVariant, QString>& enumParam, const QVariant& value)
+{
+    XTableUnit* unit = GetUnitByIdAndProperty(entityId, propertyName);
+    if (!unit || !unit->GetIsEdit() || unit->GetStyle() != XTUS_Enum)
+        return;
+    unit->SetEnumParam(enumParam);
+    if (auto* mult = qobject_cast<XMultComboBox*>(unit->GetWidget())) {
+        // The keys themselves are the item data (text keys stay apart); the chosen ones are ticked.
+        const QList<QVariant> chosen = value.isValid() ? value.toList() : QList<QVariant>();
+        mult->clear();
+        for (auto it = enumParam.cbegin(); it != enumParam.cend(); ++it)
+            mult->AppendItem(it.value(), it.key(), chosen.contains(it.key()));
+    } else if (auto* box = qobject_cast<XComboBox*>(unit->GetWidget())) {
+        box->clear();
+        for (auto it = enumParam.cbegin(); it != enumParam.cend(); ++it)
+            box->addItem(it.value(), it.key());
+        if (value.isValid())
+            box->SetCurrentIndexByUserData(value);
+    }
+}
+
+// --- colour texts ----------------------------------------------------------------------------
+
+QString XTableWidget::HighlightColors(const QString& text)
+{
+    static const QRegularExpression code(QStringLiteral("#[0-9a-fA-F]{8}|#[0-9a-fA-F]{6}"));
+    QString result;
+    int last = 0;
+    bool found = false;
+    QRegularExpressionMatchIterator it = code.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        found = true;
+        result += text.mid(last, match.capturedStart() - last).toHtmlEscaped();
+        const QString m = match.captured();
+        result += QStringLiteral("<span style=\"background-color:%1;color:%2;\">%3</span>")
+                      .arg(m, CalculateInverseColor(m), m);
+        last = match.capturedEnd();
+    }
+    if (!found)
+        return text;
+    result += text.mid(last).toHtmlEscaped();
+    return QStringLiteral("<html>") + result + QStringLiteral("</html>");
+}
+
+QString XTableWidget::CalculateInverseColor(const QString& colorName)
+{
+    QColor color;
+    color.setNamedColor(colorName);
+    if (!color.isValid())
+        return QStringLiteral("#ffffff");
+    return QColor(255 - color.red(), 255 - color.green(), 255 - color.blue(), 255).name();
+}
+
+} // namespace qav::ui::custom

@@ -1,0 +1,313 @@
+// The grid of the paged table: multi-select, sorting, page search, expand frames, keys and previews.
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
+#include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
+#include "api_cpp/ui/widget/x_edit_label.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
+#include "api_cpp/ui/widget/x_mult_combo_box.h"
+#include "api_cpp/ui/widget/x_table_row_extend_frame.h"
+#include <QCheckBox>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace qav::ui::custom {
+
+QWidget* XTableWidget::CreateMultCheckBox(bool checked)
+{
+    auto* cell = new QWidget(viewport());
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* box = new QCheckBox(cell);
+    box->setChecked(checked);
+    layout->addWidget(box, 0, Qt::AlignHCenter | Qt::AlignVCenter);
+    connect(box, &QCheckBox::stateChanged, this, &XTableWidget::OnCheckBoxStateChanged);
+    return cell;
+}
+
+QCheckBox* XTableWidget::RowCheckBox(int qtRow) const
+{
+    QWidget* cell = cellWidget(qtRow, 0);
+    return cell ? cell->findChild<QCheckBox*>() : nullptr;
+}
+
+int XTableWidget::QtRowOfCheckBox(QObject* box) const
+{
+    for (int r = 0; r < rowCount(); ++r) {
+        if (RowCheckBox(r) == box)
+            return r;
+    }
+    return -1;
+}
+
+// A Shift click checks the run of unchecked rows above the clicked one (from the nearest checked
+// row) and reports the run and the clicked row in one emission; the boxes it checks stay quiet.
+void XTableWidget::OnCheckBoxStateChanged(int state)
+{
+    const int clicked = QtRowOfCheckBox(sender());
+    if (clicked < 0)
+        return;
+    QList<int> rows;
+    if (state == Qt::Checked && isShiftPressed_) {
+        for (int r = 0; r < clicked; ++r) {
+            QCheckBox* box = RowCheckBox(r);
+            if (box && box->isChecked())
+                rows.clear();
+            rows.append(r);
+        }
+        for (int r : qAsConst(rows)) {
+            if (QCheckBox* box = RowCheckBox(r)) {
+                const QSignalBlocker blocker(box);
+                box->setChecked(true);
+            }
+        }
+    }
+    rows.append(clicked);
+    QList<QVariant> ids;
+    for (int r : qAsConst(rows)) {
+        if (QTableWidgetItem* item = verticalHeaderItem(r))
+            ids.append(item->data(ENTITY_ID_ROLE));
+    }
+    emit SendMultChanged(static_cast<Qt::CheckState>(state), ids);
+}
+
+void XTableWidget::ColumnClicked(int section)
+{
+    QHeaderView* header = horizontalHeader();
+    header->setSortIndicatorShown(false);
+    for (const XTableColumn& column : qAsConst(columnList_)) {
+        if (column.GetIndex() != section)
+            continue;
+        if (column.GetIsSort()) {
+            header->setSortIndicatorShown(true);
+            emit OnOrder(column.GetPropertyName(), header->sortIndicatorOrder() == Qt::DescendingOrder);
+        }
+        break;
+    }
+    if (section != 0 || rowCount() == 0)
+        return;
+    bool anyUnchecked = false;
+    for (int r = 0; r < rowCount() && !anyUnchecked; ++r) {
+        QCheckBox* box = RowCheckBox(r);
+        anyUnchecked = box && !box->isChecked();
+    }
+    for (int r = 0; r < rowCount(); ++r) {
+        if (QCheckBox* box = RowCheckBox(r))
+            box->setCheckState(anyUnchecked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void XTableWidget::RowItemDoubleClicked(int row)
+{
+    isShowCheckBox_ = isCheckBox_ && !isShowCheckBox_;
+    setColumnHidden(0, !isShowCheckBox_);
+    if (isShowCheckBox_) {
+        if (QCheckBox* box = RowCheckBox(row))
+            box->setChecked(true);
+    }
+}
+
+QList<QVariant> XTableWidget::GetMultiEntityId()
+{
+    QList<QVariant> ids;
+    if (!isShowCheckBox_)
+        return ids;
+    for (int r = 0; r < rowCount(); ++r) {
+        QCheckBox* box = RowCheckBox(r);
+        QTableWidgetItem* item = verticalHeaderItem(r);
+        if (box && box->isChecked() && item)
+            ids.append(QVariant(item->data(ENTITY_ID_ROLE).toString()));
+    }
+    return ids;
+}
+
+QList<QVariant> XTableWidget::GetAllIdList()
+{
+    QList<QVariant> ids;
+    for (int r = 0; r < rowCount(); ++r) {
+        QTableWidgetItem* item = verticalHeaderItem(r);
+        ids.append(item ? item->data(ENTITY_ID_ROLE) : QVariant());
+    }
+    return ids;
+}
+
+QString XTableWidget::RowSearchText(int qtRow) const
+{
+    QString text;
+    for (int c = 0; c < columnCount(); ++c) {
+        QWidget* widget = cellWidget(qtRow, c);
+        if (!widget)
+            continue;
+        if (auto* date = qobject_cast<XDateOrDatetimeEditWidget*>(widget)) {
+            text += date->GetDateOrDatetime() ? date->GetCurrentDate().toString(QStringLiteral("yyyy.MM.dd"))
+                                              : date->GetCurrentDateTime().toString(QStringLiteral("yyyy.MM.dd"));
+        } else if (auto* label = qobject_cast<XEditLabel*>(widget)) {
+            text += label->GetText();
+        } else if (auto* line = qobject_cast<XLineEdit*>(widget)) {
+            text += line->text();
+        } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            // Both kinds of combo box offer every entry, not only the current one.
+            for (int i = 0; i < box->count(); ++i)
+                text += box->itemText(i);
+        } else if (auto* plain = qobject_cast<QLabel*>(widget)) {
+            text += plain->text();
+        }
+    }
+    return text;
+}
+
+void XTableWidget::SearchByPage(const QString& text)
+{
+    for (int r = 0; r < rowCount(); ++r)
+        setRowHidden(r, !text.isEmpty() && !RowSearchText(r).contains(text, Qt::CaseSensitive));
+}
+
+QWidget* XTableWidget::CreateExtendBtn(QPushButton* button, XTableRowExtendFrame*)
+{
+    auto* cell = new QWidget(viewport());
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    button->setText(QStringLiteral("+"));
+    button->setParent(cell);
+    layout->addWidget(button, 0, Qt::AlignHCenter | Qt::AlignVCenter);
+    connect(button, &QPushButton::clicked, this, &XTableWidget::ExtendBtnClicked);
+    return cell;
+}
+
+void XTableWidget::ExtendBtnClicked(bool)
+{
+    auto* button = qobject_cast<QPushButton*>(sender());
+    XTableRow* row = GetRowByExtendBtn(button);
+    if (!row || !row->GetExtendFrame())
+        return;
+    XTableRowExtendFrame* frame = row->GetExtendFrame();
+    if (frame->isHidden()) {
+        HideAllExtendWin();
+        button->setText(QStringLiteral("-"));
+        frame->move(button->mapToGlobal(QPoint(button->x() + button->width(), button->y())));
+        frame->show();
+    } else {
+        button->setText(QStringLiteral("+"));
+        frame->hide();
+    }
+}
+
+void XTableWidget::HideAllExtendWin()
+{
+    for (XTableRow* row : qAsConst(rowList_)) {
+        if (!row || !row->GetExtendBtn())
+            continue;
+        row->GetExtendBtn()->setText(QStringLiteral("+"));
+        if (row->GetExtendFrame())
+            row->GetExtendFrame()->hide();
+    }
+}
+
+void XTableWidget::OpenImageLabelEnterShow(const QSize& size)
+{
+    if (imagePreviewLabel_)
+        return;
+    imagePreviewLabel_ = new QLabel(this);
+    imagePreviewLabel_->setFixedSize(size);
+    imagePreviewLabel_->hide();
+}
+
+QPoint XTableWidget::GetOperationBtnPoint(const QString& entityId, const QString& text)
+{
+    XTableRow* row = GetRowByEntityId(entityId);
+    if (!row || !row->GetOperationBtnParentWidget())
+        return QPoint(0, 0);
+    const QList<QPushButton*> buttons = row->GetOperationBtnParentWidget()->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        if (button->text() == text)
+            return button->mapToGlobal(QPoint(0, 0));
+    }
+    return QPoint(0, 0);
+}
+
+void XTableWidget::SendRowInfo()
+{
+    const QModelIndex index = indexAt(viewport()->mapFromGlobal(QCursor::pos()));
+    if (!index.isValid())
+        return;
+    if (QTableWidgetItem* item = verticalHeaderItem(index.row()))
+        emit OnInfo(item->data(INFO_LIST_ROLE).value<QList<qav::core::XInfo>>());
+}
+
+void XTableWidget::OnMouseMove(const QPoint&)
+{
+    SendRowInfo();
+}
+
+bool XTableWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (XTableUnit* unit = GetUnitByWidget(watched)) {
+            emit SendSelectedUnitPropertyName(GetPropertyNameByUnit(unit));
+            if (watched->property("qavImageLabel").toBool())
+                emit SendImageLabelClicked(qobject_cast<QLabel*>(watched));
+        } else if (watched->property("qavImageLabel").toBool()) {
+            emit SendImageLabelClicked(qobject_cast<QLabel*>(watched));
+        }
+        break;
+    case QEvent::MouseMove:
+        SendRowInfo();
+        break;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+            if (XTableUnit* unit = GetUnitByWidget(watched)) {
+                if (QTableWidgetItem* item = verticalHeaderItem(unit->GetRow()->GetIndex()))
+                    emit SendKeyF2(item->data(ENTITY_ID_ROLE).toString(), GetPropertyNameByUnit(unit));
+            }
+            return true;
+        }
+        break;
+    case QEvent::Enter:
+        if (imagePreviewLabel_ && watched->property("qavImageLabel").toBool()) {
+            const QPixmap* pixmap = static_cast<QLabel*>(watched)->pixmap();
+            if (pixmap)
+                imagePreviewLabel_->setPixmap(
+                    pixmap->scaled(imagePreviewLabel_->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            imagePreviewLabel_->show();
+        }
+        break;
+    case QEvent::Leave:
+        if (auto* frame = qobject_cast<XTableRowExtendFrame*>(watched)) {
+            if (XTableRow* row = GetRowByExtendFrame(frame)) {
+                if (row->GetExtendBtn())
+                    row->GetExtendBtn()->setText(QStringLiteral("+"));
+                frame->hide();
+            }
+        }
+        if (imagePreviewLabel_ && watched->property("qavImageLabel").toBool())
+            imagePreviewLabel_->hide();
+        break;
+    default:
+        break;
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+void XTableWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
+        return;
+    if (event->key() == Qt::Key_Shift)
+        isShiftPressed_ = true;
+    QTableWidget::keyPressEvent(event);
+}
+
+void XTableWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    QTableWidget::keyReleaseEvent(event);
+    if (event->key() == Qt::Key_Shift)
+        isShiftPressed_ = false;
+}
+
+} // namespace qav::ui::custom

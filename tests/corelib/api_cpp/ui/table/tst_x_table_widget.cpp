@@ -1,0 +1,578 @@
+// Table widget: header and widths, ownership across refreshes, operation and delete cells, the widget
+// of each cell, the edit path with its validation, colour texts, sorting, multi-select and search.
+#include "../x_ui_test_support.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_color_edit_widget.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
+#include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
+#include "api_cpp/ui/widget/x_edit_label.h"
+#include "api_cpp/ui/widget/x_font_edit_widget.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
+#include "api_cpp/ui/widget/x_mult_combo_box.h"
+#include "api_cpp/ui/widget/x_vector_widget.h"
+#include "x_table_test_support.h"
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QVector2D>
+#include <QVector3D>
+#include <memory>
+
+using namespace qav::ui::custom;
+using qav::core::XLanguage;
+using qav::test::ClickBoxButton;
+using qav::test::MakeRow;
+
+namespace {
+QString Id(int i)
+{
+    return QStringLiteral("id-%1").arg(i);
+}
+
+QCheckBox* BoxOf(XTableWidget& table, int row)
+{
+    return table.cellWidget(row, 0)->findChild<QCheckBox*>();
+}
+
+int LiveWidgets(QWidget* root)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return root->findChildren<QWidget*>().size();
+}
+
+// One table with a single editable cell of the given value and limits; the editor is the unit's widget.
+struct OneCell
+{
+    OneCell(const QVariant& value, const QVariant& bottom, const QVariant& top, bool edit = true)
+        : table(nullptr, {XTableColumn(QStringLiteral("C"), QStringLiteral("prop"), bottom, top)}, true, false, {})
+    {
+        QList<XTableRow*> rows{MakeRow(QStringLiteral("e1"), 1, {new XTableUnit(value, edit)})};
+        table.Refresh(rows);
+    }
+    QObject* Widget() { return table.GetRowList().first()->GetUnitList().first()->GetWidget(); }
+    XLineEdit* Line() { return qobject_cast<XLineEdit*>(Widget()); }
+    XTableWidget table;
+};
+
+using ChangeSpy = QSignalSpy;
+ChangeSpy* SpyChange(XTableWidget& table)
+{
+    return new QSignalSpy(&table, QOverload<const QString&, const QString&, const QVariant&>::of(&XTableWidget::SendChange));
+}
+ChangeSpy* SpyEdit(XTableWidget& table)
+{
+    return new QSignalSpy(&table, QOverload<const QString&, const QString&, const QVariant&>::of(&XTableWidget::SendEdit));
+}
+} // namespace
+
+class TestXTableWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void headerLabelsFollowTheFlags_data()
+    {
+        QTest::addColumn<bool>("isDel");
+        QTest::addColumn<QStringList>("operations");
+        QTest::addColumn<bool>("withExtend");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<int>("firstDataColumn");
+        const QString multi = XLanguage::Tr(809), expand = XLanguage::Tr(991), op = XLanguage::Tr(78);
+        const QString sorted = QStringLiteral("B \u2191\u2193");
+        QTest::newRow("plain") << false << QStringList() << false << QStringList{multi, "A", sorted} << 1;
+        QTest::newRow("delete") << true << QStringList() << false << QStringList{multi, op, "A", sorted} << 2;
+        QTest::newRow("expand and operations")
+            << false << QStringList{"Edit"} << true << QStringList{multi, expand, op, "A", sorted} << 3;
+    }
+    void headerLabelsFollowTheFlags()
+    {
+        QFETCH(bool, isDel);
+        QFETCH(QStringList, operations);
+        QFETCH(bool, withExtend);
+        QFETCH(QStringList, labels);
+        QFETCH(int, firstDataColumn);
+        QList<XTableColumn> columns{XTableColumn("A", "a"), XTableColumn("B", "b")};
+        columns[1].SetIsSort(true);
+        if (withExtend)
+            columns << XTableColumn("Note", "note", true);
+        XTableWidget table(nullptr, columns, false, isDel, operations);
+        QStringList shown;
+        for (int c = 0; c < table.columnCount(); ++c)
+            shown << table.horizontalHeaderItem(c)->text();
+        QCOMPARE(shown, labels);
+        QCOMPARE(table.GetColumnList()[0].GetIndex(), firstDataColumn);
+        QCOMPARE(table.GetColumnList()[1].GetIndex(), firstDataColumn + 1);
+        QVERIFY(table.isColumnHidden(0));
+        QVERIFY(table.verticalHeader()->isHidden());
+    }
+
+    void columnWidths()
+    {
+        XTableWidget table(nullptr, {XTableColumn("A", 1.25), XTableColumn("B", 0.999), XTableColumn("C", 0.29)}, true,
+                           true, {"Edit"});
+        table.SetIsShowCheckBox(true); // a hidden column reports no width
+        table.UpdateColWidth();
+        QCOMPARE(table.columnWidth(0), 40);
+        QCOMPARE(table.columnWidth(1), 100);
+        QCOMPARE(table.columnWidth(2), 125);
+        QCOMPARE(table.columnWidth(3), 99);
+        QCOMPARE(table.columnWidth(4), 28);
+        const QList<std::tuple<bool, QStringList, int>> operationWidths{
+            {true, {}, 40}, {false, {"Edit"}, 60}, {true, {"Edit"}, 100}};
+        for (const auto& [isDel, names, width] : operationWidths) {
+            XTableWidget t(nullptr, {XTableColumn("A", 3.0)}, true, isDel, names);
+            t.UpdateColWidth();
+            QCOMPARE(t.columnWidth(1), width);
+            QCOMPARE(t.columnWidth(2), 300);
+        }
+    }
+
+    void refreshesKeepTheWidgetCountFlat()
+    {
+        QWidget window;
+        auto* table = new XTableWidget(&window, {XTableColumn("A", "a"), XTableColumn("B", "b"), XTableColumn("N", "n", true)},
+                                       true, true, {"Edit", "Copy"});
+        auto page = []() {
+            QList<XTableRow*> rows;
+            for (int i = 0; i < 10; ++i)
+                rows << MakeRow(Id(i), i + 1, {new XTableUnit(QStringLiteral("x%1").arg(i), true),
+                                              new XTableUnit(QVariant(i), true), new XTableUnit(QVariant(1.5), true)});
+            return rows;
+        };
+        QList<XTableRow*> rows = page();
+        table->Refresh(rows);
+        const int first = LiveWidgets(&window);
+        for (int i = 0; i < 50; ++i) {
+            rows = page();
+            table->Refresh(rows);
+        }
+        QCOMPARE(LiveWidgets(&window), first);
+        QCOMPARE(table->rowCount(), 10);
+        // Refreshing a table that was never shown leaves its cells visible once it is.
+        QVERIFY(qav::test::ShowActive(&window));
+        QVERIFY(table->viewport()->isVisible());
+        QVERIFY(table->cellWidget(0, 3)->isVisible());
+    }
+
+    void operationClicksCarryCheckedIds()
+    {
+        XTableWidget table(nullptr, {XTableColumn("A", "a")}, true, false, {"Edit"});
+        QList<XTableRow*> rows;
+        for (int i = 0; i < 8; ++i)
+            rows << MakeRow(Id(i), i + 1, {new XTableUnit(QVariant(i), false)});
+        table.Refresh(rows);
+        QSignalSpy spy(&table, &XTableWidget::OperationBtnClicked);
+        auto click = [&](int row) {
+            for (QPushButton* button : table.cellWidget(row, 1)->findChildren<QPushButton*>())
+                if (button->text() == QLatin1String("Edit"))
+                    button->click();
+        };
+        click(7);
+        QCOMPARE(spy.takeLast().at(1).toList(), (QList<QVariant>{Id(7)}));
+        table.SetIsShowCheckBox(true);
+        BoxOf(table, 2)->setChecked(true);
+        BoxOf(table, 5)->setChecked(true);
+        click(7);
+        QCOMPARE(spy.takeLast().at(1).toList(), (QList<QVariant>{Id(2), Id(5), Id(7)}));
+        click(5);
+        const QList<QVariant> args = spy.takeLast();
+        QCOMPARE(args.at(0).toString(), QStringLiteral("Edit"));
+        QCOMPARE(args.at(1).toList(), (QList<QVariant>{Id(2), Id(5)}));
+    }
+
+    void mergedOperationsIgnoredNamesAndNullRows()
+    {
+        XTableWidget table(nullptr, {XTableColumn("A", "a")}, true, true, {"Edit", "Copy", "Move"});
+        XTableRow* ignoring = MakeRow(Id(0), 1, {new XTableUnit(QVariant(1), false)});
+        ignoring->SetIgnoreBtnNameList({"Copy"});
+        XTableRow* anonymous = MakeRow(QStringLiteral("Null|*&Null"), 2, {new XTableUnit(QVariant(2), false)});
+        QList<XTableRow*> rows{ignoring, anonymous};
+        table.Refresh(rows);
+        const QList<QPushButton*> buttons = table.cellWidget(0, 1)->findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 2); // the merged menu button and the delete button
+        QCOMPARE(buttons[0]->text(), XLanguage::Tr(78));
+        QStringList entries;
+        for (QAction* action : buttons[0]->menu()->actions())
+            entries << action->text();
+        QCOMPARE(entries, (QStringList{"Edit", "Move"}));
+        QVERIFY(table.cellWidget(1, 1)->findChildren<QPushButton*>().isEmpty());
+        QCOMPARE(table.GetOperationBtnPoint(Id(0), "Edit"), QPoint(0, 0)); // a menu entry is no button
+        QCOMPARE(table.GetOperationBtnPoint("unknown", "Edit"), QPoint(0, 0));
+    }
+
+    void deleteAsksThroughTheHook()
+    {
+        XTableWidget table(nullptr, {XTableColumn("A", "a")}, true, true, {});
+        QList<XTableRow*> rows{MakeRow(Id(1), 1, {new XTableUnit(QVariant(1), false)})};
+        table.Refresh(rows);
+        QSignalSpy spy(&table, &XTableWidget::DelBtnClick);
+        QPushButton* del = table.cellWidget(0, 1)->findChild<QPushButton*>();
+        QStringList asked;
+        {
+            qav::ui::custom::XModalHook::Scope hook(ClickBoxButton(XLanguage::Tr(16), &asked));
+            del->click();
+        }
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(asked, QStringList{XLanguage::Tr(10022)});
+        {
+            qav::ui::custom::XModalHook::Scope hook(ClickBoxButton(XLanguage::Tr(15)));
+            del->click();
+        }
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().at(0).toList(), (QList<QVariant>{Id(1)}));
+    }
+
+    void rowWithoutUnitsSpansItsMessage()
+    {
+        XTableWidget table(nullptr, {XTableColumn("A", "a"), XTableColumn("B", "b"), XTableColumn("C", "c")}, true,
+                           false, {});
+        auto* gone = new XTableRow(Id(1), QStringLiteral("record deleted"), 1);
+        QList<XTableRow*> rows{gone};
+        table.Refresh(rows);
+        QCOMPARE(table.item(0, 1)->text(), QStringLiteral("record deleted"));
+        QCOMPARE(table.columnSpan(0, 1), 3);
+        QCOMPARE(table.verticalHeaderItem(0)->data(XTableWidget::ENTITY_ID_ROLE).toString(), Id(1));
+    }
+
+    void widgetByValueType_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("widgetClass");
+        QTest::addColumn<QString>("labelText");
+        QTest::newRow("bool edit") << QVariant(true) << true << "QCheckBox" << "";
+        QTest::newRow("bool read") << QVariant(true) << false << "qav::ui::custom::XEditLabel" << "\u221a";
+        QTest::newRow("bool read false") << QVariant(false) << false << "qav::ui::custom::XEditLabel" << "\u00d7";
+        QTest::newRow("int edit") << QVariant(7) << true << "qav::ui::custom::XLineEdit" << "";
+        QTest::newRow("double read") << QVariant(12.50) << false << "qav::ui::custom::XEditLabel" << "12.5";
+        QTest::newRow("date edit") << QVariant(QDate(2024, 3, 1)) << true
+                                   << "qav::ui::custom::XDateOrDatetimeEditWidget" << "";
+        QTest::newRow("colour") << QVariant(QColor(Qt::red)) << false << "qav::ui::custom::XColorEditWidget" << "";
+        QTest::newRow("font") << QVariant(QFont()) << true << "qav::ui::custom::XFontEditWidget" << "";
+        QTest::newRow("vector2d edit") << QVariant(QVector2D(1, 2)) << true << "qav::ui::custom::XVectorWidget" << "";
+        QTest::newRow("vector2d read") << QVariant(QVector2D(1.5, 2)) << false << "qav::ui::custom::XEditLabel"
+                                       << "x:1.5,y:2";
+        QTest::newRow("vector3d edit leaves the cell empty") << QVariant(QVector3D(1, 2, 3)) << true << "" << "";
+        QTest::newRow("text read") << QVariant(QStringLiteral("abc")) << false << "qav::ui::custom::XEditLabel"
+                                   << "abc";
+    }
+    void widgetByValueType()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(bool, edit);
+        QFETCH(QString, widgetClass);
+        QFETCH(QString, labelText);
+        OneCell cell(value, QVariant(), QVariant(), edit);
+        QObject* widget = cell.Widget();
+        QCOMPARE(widget ? QString::fromLatin1(widget->metaObject()->className()) : QString(), widgetClass);
+        if (!labelText.isEmpty())
+            QCOMPARE(qobject_cast<XEditLabel*>(widget)->GetText(), labelText);
+        if (widgetClass.isEmpty())
+            QVERIFY(!cell.table.cellWidget(0, 1));
+    }
+
+    void widgetByStyle()
+    {
+        XTableWidget table(nullptr, {XTableColumn("E", "e"), XTableColumn("P", "p"), XTableColumn("B", "b")}, true,
+                           false, {});
+        auto* progress = new XTableUnit(8, 3, QStringLiteral("3 of 8"));
+        QList<XTableRow*> rows{MakeRow(Id(1), 1,
+                                       {new XTableUnit(QVariant(5), {{QVariant(1), "one"}, {QVariant(2), "two"}}, true, false),
+                                        progress, new XTableUnit(XTUS_Button, QStringLiteral("Open,Print"), true)})};
+        table.Refresh(rows);
+        auto* box = qobject_cast<XComboBox*>(rows[0]->GetUnitList()[0]->GetWidget());
+        QVERIFY(box);
+        QCOMPARE(box->currentText(), XLanguage::Tr(560)); // the value is no key: "deleted"
+        auto* bar = qobject_cast<QProgressBar*>(progress->GetWidget());
+        QCOMPARE(bar->value(), 37);
+        QCOMPARE(bar->format(), QStringLiteral("3 of 8"));
+        QSignalSpy spy(&table, &XTableWidget::OperationBtnClicked);
+        QList<QPushButton*> buttons = table.cellWidget(0, 3)->findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 2);
+        buttons[1]->click();
+        QCOMPARE(spy.first().at(0).toString(), QStringLiteral("Print"));
+        QCOMPARE(spy.first().at(1).toList(), (QList<QVariant>{Id(1)}));
+    }
+
+    void lineEditValidation_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QVariant>("bottom");
+        QTest::addColumn<QVariant>("top");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("sent");   // invalid: nothing may be sent for the full text
+        QTest::addColumn<QString>("message"); // the last verification text, empty when none
+        const QString range = XLanguage::Tr(785) + QStringLiteral("->");
+        QTest::newRow("int in range") << QVariant(5) << QVariant(1) << QVariant(10) << "7" << QVariant(7) << "";
+        QTest::newRow("int above top") << QVariant(5) << QVariant(1) << QVariant(10) << "11" << QVariant()
+                                       << range + "1~10";
+        QTest::newRow("int text") << QVariant(5) << QVariant() << QVariant() << "abc" << QVariant()
+                                  << XLanguage::Tr(10155);
+        QTest::newRow("real text") << QVariant(1.0) << QVariant() << QVariant() << "abc" << QVariant()
+                                   << XLanguage::Tr(10154);
+        QTest::newRow("real above top") << QVariant(1.0) << QVariant(0.5) << QVariant(2) << "2.5" << QVariant()
+                                        << range + "0.5~2";
+        QTest::newRow("real negative without limits") << QVariant(1.0) << QVariant() << QVariant() << "-5"
+                                                      << QVariant(-5.0) << XLanguage::Tr(10154);
+        QTest::newRow("text too short") << QVariant(QStringLiteral("xyz")) << QVariant(2) << QVariant(5) << "a"
+                                        << QVariant() << range + "2~5";
+        QTest::newRow("text in range") << QVariant(QStringLiteral("xyz")) << QVariant(2) << QVariant(5) << "abc"
+                                       << QVariant(QStringLiteral("abc")) << range + "2~5";
+    }
+    void lineEditValidation()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, bottom);
+        QFETCH(QVariant, top);
+        QFETCH(QString, typed);
+        QFETCH(QVariant, sent);
+        QFETCH(QString, message);
+        OneCell cell(stored, bottom, top);
+        std::unique_ptr<QSignalSpy> changes(SpyChange(cell.table));
+        QSignalSpy infos(&cell.table, &XTableWidget::SendVerificationInfo);
+        XLineEdit* line = cell.Line();
+        QVERIFY(line);
+        line->clear();
+        QTest::keyClicks(line, typed);
+        QCOMPARE(line->text(), typed);
+        if (sent.isValid()) {
+            QVERIFY(!changes->isEmpty());
+            const QList<QVariant> last = changes->last();
+            QCOMPARE(last.at(0).toString(), QStringLiteral("e1"));
+            QCOMPARE(last.at(1).toString(), QStringLiteral("prop"));
+            QCOMPARE(last.at(2), sent);
+            QCOMPARE(line->styleSheet(), QStringLiteral("border:0px"));
+        } else {
+            // The full text was refused: whatever went out before, it was not the typed value.
+            for (const QList<QVariant>& change : *changes)
+                QVERIFY(change.at(2).toString() != typed);
+            QCOMPARE(line->styleSheet(), QStringLiteral("border:1px solid rgba(255,0,0,255)"));
+        }
+        if (!message.isEmpty())
+            QCOMPARE(infos.last().at(0).toString(), message);
+        else
+            QCOMPARE(infos.count(), 0);
+    }
+
+    void typingSendsChangesThenOneEdit()
+    {
+        OneCell cell(QVariant(0), QVariant(), QVariant());
+        std::unique_ptr<QSignalSpy> changes(SpyChange(cell.table));
+        std::unique_ptr<QSignalSpy> edits(SpyEdit(cell.table));
+        QWidget* window = cell.table.window();
+        QVERIFY(qav::test::ShowActive(window));
+        XLineEdit* line = cell.Line();
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClicks(line, "123");
+        QCOMPARE(changes->count(), 3);
+        QCOMPARE(changes->last().at(2), QVariant(123));
+        QCOMPARE(edits->count(), 0);
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(edits->count(), 1);
+        QCOMPARE(edits->first().at(2), QVariant(123));
+        QCOMPARE(changes->count(), 3);
+    }
+
+    void severalEntityRowsSendTheirIds()
+    {
+        XTableWidget table(nullptr, {XTableColumn("A", "flag")}, true, false, {});
+        XTableRow* row = MakeRow(Id(1), 1, {new XTableUnit(QVariant(false), true)});
+        row->SetEntityIdVector({Id(1), Id(2)});
+        QList<XTableRow*> rows{row};
+        table.Refresh(rows);
+        QSignalSpy spy(&table, QOverload<const QVector<QString>&, const QString&, const QVariant&>::of(&XTableWidget::SendEdit));
+        qobject_cast<QCheckBox*>(row->GetUnitList()[0]->GetWidget())->setChecked(true);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().at(0).value<QVector<QString>>(), (QVector<QString>{Id(1), Id(2)}));
+        QCOMPARE(spy.first().at(2), QVariant(true));
+    }
+
+    void multiSelectSendsTextsKeysAndClearing()
+    {
+        XTableWidget table(nullptr, {XTableColumn("M", "kinds")}, true, false, {});
+        auto* unit = new XTableUnit(QStringLiteral("1,3"), {{1, "a"}, {2, "b"}, {3, "c"}}, true, true);
+        QList<XTableRow*> rows{MakeRow(Id(1), 1, {unit})};
+        table.Refresh(rows);
+        auto* box = qobject_cast<XMultComboBox*>(unit->GetWidget());
+        QCOMPARE(box->GetSelectedValues(), (QList<QVariant>{1, 3}));
+        std::unique_ptr<QSignalSpy> edits(SpyEdit(table));
+        emit box->SendCurSelected({1, 3});
+        emit box->SendCurSelected({2});
+        emit box->SendCurSelected({});
+        QCOMPARE(edits->count(), 3);
+        QCOMPARE(edits->at(0).at(2), QVariant(QStringLiteral("1,3")));
+        QCOMPARE(edits->at(1).at(2), QVariant(2));
+        QCOMPARE(edits->at(2).at(2), QVariant(QString())); // clearing every choice is saved too
+    }
+
+    void setUnitEnumParamKeepsTextKeys()
+    {
+        XTableWidget table(nullptr, {XTableColumn("M", "kinds"), XTableColumn("S", "kind")}, true, false, {});
+        auto* mult = new XTableUnit(QString(), {{1, "a"}}, true, true);
+        auto* single = new XTableUnit(QVariant(1), {{1, "a"}}, true, false);
+        QList<XTableRow*> rows{MakeRow(Id(1), 1, {mult, single})};
+        table.Refresh(rows);
+        const QMap<QVariant, QString> texts{{QStringLiteral("x"), "X"}, {QStringLiteral("y"), "Y"}};
+        table.SetUnitEnumParam(Id(1), "kinds", texts, QVariantList{QStringLiteral("y")});
+        table.SetUnitEnumParam(Id(1), "kind", texts, QStringLiteral("y"));
+        auto* multBox = qobject_cast<XMultComboBox*>(mult->GetWidget());
+        QCOMPARE(multBox->itemData(0, Qt::UserRole), QVariant(QStringLiteral("x")));
+        QCOMPARE(multBox->GetSelectedValues(), (QList<QVariant>{QStringLiteral("y")}));
+        auto* box = qobject_cast<XComboBox*>(single->GetWidget());
+        QCOMPARE(box->currentData(), QVariant(QStringLiteral("y")));
+        QCOMPARE(mult->GetEnumParam(), texts);
+    }
+
+    void setUnitValueShowsWithoutStoring()
+    {
+        XTableWidget table(nullptr, {XTableColumn("P", "price"), XTableColumn("T", "title")}, true, false, {});
+        auto* price = new XTableUnit(QVariant(1.0), false);
+        auto* title = new XTableUnit(QStringLiteral("old"), true);
+        QList<XTableRow*> rows{MakeRow(Id(1), 1, {price, title})};
+        table.Refresh(rows);
+        table.SetUnitValue(Id(1), "price", 12345.678);
+        table.SetUnitValue(Id(1), "title", QStringLiteral("new"));
+        table.SetUnitValue(Id(9), "title", QStringLiteral("ignored"));
+        QCOMPARE(qobject_cast<XEditLabel*>(price->GetWidget())->GetText(), QStringLiteral("12345.68"));
+        QCOMPARE(qobject_cast<XLineEdit*>(title->GetWidget())->text(), QStringLiteral("new"));
+        QCOMPARE(price->GetValue(), QVariant(1.0));
+    }
+
+    void colourTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("html");
+        const QString span = QStringLiteral("<span style=\"background-color:%1;color:%2;\">%1</span>");
+        QTest::newRow("one code") << "red #FF0000" << "<html>red " + span.arg("#FF0000", "#00ffff") + "</html>";
+        QTest::newRow("seven digits") << "#A0B0C0D" << "<html>" + span.arg("#A0B0C0", "#5f4f3f") + "D</html>";
+        QTest::newRow("markup around a code is escaped")
+            << "<b>x</b> #102030 & <i>" << "<html>&lt;b&gt;x&lt;/b&gt; " + span.arg("#102030", "#efdfcf")
+                                                 + " &amp; &lt;i&gt;</html>";
+        QTest::newRow("no code") << "<b>plain</b>" << "<b>plain</b>";
+    }
+    void colourTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, html);
+        QCOMPARE(XTableWidget::HighlightColors(text), html);
+    }
+
+    void inverseColours()
+    {
+        QCOMPARE(XTableWidget::CalculateInverseColor("#102030"), QStringLiteral("#efdfcf"));
+        QCOMPARE(XTableWidget::CalculateInverseColor("#FF0000"), QStringLiteral("#00ffff"));
+        QCOMPARE(XTableWidget::CalculateInverseColor("#80102030"), QStringLiteral("#efdfcf"));
+        QCOMPARE(XTableWidget::CalculateInverseColor("nonsense"), QStringLiteral("#ffffff"));
+    }
+
+    void labelsShowRecordTextPlain()
+    {
+        OneCell markup(QStringLiteral("<b>bold</b>"), QVariant(), QVariant(), false);
+        QLabel* label = qobject_cast<XEditLabel*>(markup.Widget())->GetLabel();
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), QStringLiteral("<b>bold</b>"));
+        OneCell coloured(QStringLiteral("<b>#FF0000</b>"), QVariant(), QVariant(), false);
+        QLabel* rich = qobject_cast<XEditLabel*>(coloured.Widget())->GetLabel();
+        QCOMPARE(rich->textFormat(), Qt::RichText);
+        QVERIFY(rich->text().startsWith(QStringLiteral("<html>&lt;b&gt;")));
+    }
+
+    void captionClicksAlternateTheOrder()
+    {
+        QList<XTableColumn> columns{XTableColumn("A", "a"), XTableColumn("B", "b")};
+        columns[1].SetIsSort(true);
+        XTableWidget table(nullptr, columns, true, false, {});
+        table.resize(500, 200);
+        QVERIFY(qav::test::ShowActive(&table));
+        QSignalSpy spy(&table, &XTableWidget::OnOrder);
+        QHeaderView* header = table.horizontalHeader();
+        auto clickSection = [&](int section) {
+            const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, 5);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        };
+        for (int i = 0; i < 3; ++i)
+            clickSection(2);
+        clickSection(1); // not sortable
+        QCOMPARE(spy.count(), 3);
+        QCOMPARE(spy[0].at(0).toString(), QStringLiteral("b"));
+        QCOMPARE((QList<bool>{spy[0].at(1).toBool(), spy[1].at(1).toBool(), spy[2].at(1).toBool()}),
+                 (QList<bool>{false, true, false}));
+    }
+
+    void shiftRangeIsOneEmissionWithTheClickedRow()
+    {
+        XTableWidget table(nullptr, {XTableColumn("A", "a")}, true, false, {});
+        QList<XTableRow*> rows;
+        for (int i = 0; i < 6; ++i)
+            rows << MakeRow(Id(i), i + 1, {new XTableUnit(QVariant(i), false)});
+        table.Refresh(rows);
+        table.SetIsShowCheckBox(true);
+        BoxOf(table, 1)->setChecked(true);
+        QSignalSpy spy(&table, &XTableWidget::SendMultChanged);
+        QTest::keyPress(&table, Qt::Key_Shift);
+        BoxOf(table, 4)->setChecked(true);
+        QTest::keyRelease(&table, Qt::Key_Shift);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().at(0).value<Qt::CheckState>(), Qt::Checked);
+        QCOMPARE(spy.first().at(1).toList(), (QList<QVariant>{Id(1), Id(2), Id(3), Id(4)}));
+        QVERIFY(BoxOf(table, 2)->isChecked() && BoxOf(table, 3)->isChecked());
+        QVERIFY(!BoxOf(table, 0)->isChecked() && !BoxOf(table, 5)->isChecked());
+        QCOMPARE(table.GetMultiEntityId(), (QList<QVariant>{Id(1), Id(2), Id(3), Id(4)}));
+        // Without Shift a box reports only its own row.
+        BoxOf(table, 5)->setChecked(true);
+        QCOMPARE(spy.last().at(1).toList(), (QList<QVariant>{Id(5)}));
+    }
+
+    void searchByPage()
+    {
+        XTableWidget table(nullptr, {XTableColumn("N", "n"), XTableColumn("K", "k")}, true, false, {});
+        const QMap<QVariant, QString> kinds{{1, "Timber"}, {2, "Steel"}};
+        QList<XTableRow*> rows{MakeRow(Id(0), 1, {new XTableUnit(QStringLiteral("Door"), false),
+                                                  new XTableUnit(QVariant(1), kinds, true, false)}),
+                               MakeRow(Id(1), 2, {new XTableUnit(QStringLiteral("Window"), true),
+                                                  new XTableUnit(QVariant(1), kinds, false, false)}),
+                               new XTableRow(Id(2), QStringLiteral("Steel gone"), 3)};
+        table.Refresh(rows);
+        auto shown = [&]() {
+            QList<int> visible;
+            for (int r = 0; r < table.rowCount(); ++r)
+                if (!table.isRowHidden(r))
+                    visible << r;
+            return visible;
+        };
+        table.SearchByPage("Steel"); // only an unselected entry of row 0's combo box
+        QCOMPARE(shown(), QList<int>{0});
+        table.SearchByPage("Wind");
+        QCOMPARE(shown(), QList<int>{1});
+        table.SearchByPage("steel");
+        QCOMPARE(shown(), QList<int>{});
+        table.SearchByPage(QString());
+        QCOMPARE(shown(), (QList<int>{0, 1, 2}));
+    }
+
+    void f2ReportsTheCellAndIsConsumed()
+    {
+        OneCell cell(QStringLiteral("text"), QVariant(), QVariant());
+        QSignalSpy spy(&cell.table, &XTableWidget::SendKeyF2);
+        XLineEdit* line = cell.Line();
+        const QString before = line->text();
+        QTest::keyClick(line, Qt::Key_F2);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().at(0).toString(), QStringLiteral("e1"));
+        QCOMPARE(spy.first().at(1).toString(), QStringLiteral("prop"));
+        QCOMPARE(line->text(), before);
+    }
+};
+
+int RunXTableWidgetTests(int argc, char** argv)
+{
+    TestXTableWidget test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_x_table_widget.moc"

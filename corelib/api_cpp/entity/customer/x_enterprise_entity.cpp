@@ -1,5 +1,6 @@
 // An enterprise (workshop) with the master data its window types read and its print templates.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_region_type_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
@@ -18,6 +19,7 @@ XEnterpriseEntity::~XEnterpriseEntity()
     qDeleteAll(materialTypes_);
     qDeleteAll(materials_);
     qDeleteAll(printTemplates_);
+    qDeleteAll(regionTypes_);
 }
 
 void XEnterpriseEntity::AppendMaterialType(qav::entity::material::XMaterialTypeEntity* type)

@@ -7,6 +7,9 @@ namespace qav::entity::material {
 class XMaterialEntity;
 class XMaterialTypeEntity;
 } // namespace qav::entity::material
+namespace qav::entity::doorwindow {
+class XPolylineRegionTypeEntity;
+}
 namespace qav::entity::print {
 class XPrintTemplateEntity;
 }
@@ -33,11 +36,14 @@ public:
     void AppendMaterial(qav::entity::material::XMaterialEntity* material);
     QList<qav::entity::material::XMaterialEntity*>& GetMaterialList() { return materials_; }
     QList<qav::entity::print::XPrintTemplateEntity*>& GetPrintTemplateList() { return printTemplates_; }
+    // The region types loaded for the enterprise, in stored order; owned.
+    QList<qav::entity::doorwindow::XPolylineRegionTypeEntity*>& GetRegionTypeList() { return regionTypes_; }
 
 private:
     QList<qav::entity::material::XMaterialTypeEntity*> materialTypes_;
     QList<qav::entity::material::XMaterialEntity*> materials_;
     QList<qav::entity::print::XPrintTemplateEntity*> printTemplates_;
+    QList<qav::entity::doorwindow::XPolylineRegionTypeEntity*> regionTypes_;
 };
 
 } // namespace qav::entity::customer

@@ -10,6 +10,7 @@
 namespace qav::entity::doorwindow {
 
 class XPolylinePointEntity;
+class XPolylineRegionTypeEntity;
 class XPolylineSepEntity;
 
 // The outline of a window type (points with arch heights, optionally closed) with its separators;
@@ -35,6 +36,14 @@ class QAV_CORE_API XPolylineEntity : public qav::core::XOpenglBaseEntity
     Q_PROPERTY(bool is_show_vtag READ GetIsShowVTag WRITE SetIsShowVTag)
 
 public:
+    // One stop of a dimension run: where it stands (local, z 0) and what stands there.
+    struct HVPoint
+    {
+        QVector3D point;
+        QStringList sepIdList;
+        QStringList pointIdList;
+    };
+
     // Largest index a name may address (points, parameters): a formula cannot grow a list further.
     static constexpr int MAX_NAME_INDEX = 10000;
 
@@ -190,8 +199,76 @@ public:
     QString GetRegionNameByRoot() const;
     XPolylineEntity* GetRegionByName(const QString& name);
 
+    // ---- drawing (x_polyline_entity_draw.cpp): never changes the model
+    bool GetOpenglVerticesAndTexturesList(qav::core::XOpenglParam* param,
+                                          QVector<qav::core::XOpenglVerticesItem*>& vertices,
+                                          QVector<qav::core::XOpenglTexturesItem*>& textures,
+                                          qav::core::XInfo& info) override;
+    // Appends the fills of `region` and the regions below it, in local coordinates.
+    qav::core::XInfo GetOpenglVerticesByRegion(qav::core::XOpenglParam* param, XPolylineEntity* region,
+                                               QVector<qav::core::XOpenglVerticesItem*>& vertices,
+                                               QVector<qav::core::XOpenglTexturesItem*>& textures);
+    bool GetOpenglMinAndMax(qav::core::XOpenglParam* param, QVector3D& min, QVector3D& max,
+                            qav::core::XInfo& info) override;
+    // New dimension tags of every side (line tags) and arc (radius tags), owned by the caller.
+    QList<qav::core::XBaseEntity*> GetTagEntityList();
+
+    // ---- property sheet (x_polyline_entity_sheet.cpp)
+    void GetEntityProperty(QVector<qav::core::XEntityProperty>& rows) override;
+
+    // ---- editing, snapping, measurement, presets (x_polyline_entity_edit.cpp)
+    void GetOpenglVerticesOperationPointList(qav::core::XOpenglParam* param,
+                                             QVector<qav::core::XOperationPoint>& out) override;
+    void OperationPointEdit(qav::core::XOpenglParam* param, const QList<int>& list, const QVector3D& from,
+                            const QVector3D& to) override;
+    // Live points only, placed where the outline is drawn.
+    bool GetCatchData(qav::core::XOpenglParam* param, qav::core::XCatchData* data) override;
+    // Shifts so that the first live point lands on the position; the separators go along.
+    void MoveTo(qav::core::XCoordinateAxis axis, double a, double b, double c) override;
+    void SubSort() override;
+    double GetLength();
+    double GetWidth();
+    double GetArea(qav::core::XInfo& info) const;
+    double GetPerimeter() const;
+    bool GetIsIrregular();
+    // Resize a regular rectangle by its right (top) side, whichever way it winds.
+    XPolylineEntity& SetLength(double value);
+    XPolylineEntity& SetWidth(double value);
+    // Fits the separator into the leaf region that holds its base point: its crossings with that
+    // region's outline become its begin and end; false (and both at the origin) otherwise.
+    static bool GetItemSepLine(XPolylineEntity* region, XPolylineSepEntity* sep);
+    XPolylineEntity& SetRegionEqualDistr(const QString& name, const QString& type, qav::core::XInfo& info);
+    void InitRect();
+    void InitCircular();
+    void InitCircularSquare();
+    void InitSemicircle();
+    void InitTrapezoid();
+    void InitTriangle();
+
 private:
     void Init(bool isClose);
+
+    // a preset shape: point positions with their arch heights (0: straight)
+    void InitPreset(const QVector<QVector3D>& points, const char* logText);
+    // The two points of the side that a length (width) edit moves, by walk order.
+    QVector<XPolylinePointEntity*> GetResizeSide(bool length) const;
+
+    // the region types of the enterprise that owns the top outline's window type; none without one
+    QList<XPolylineRegionTypeEntity*> GetEnterpriseRegionTypes();
+    void AppendPointRows(QVector<qav::core::XEntityProperty>& rows);
+    void AppendRegionRows(QVector<qav::core::XEntityProperty>& rows);
+
+    // drawing steps (x_polyline_entity_draw.cpp)
+    void GetHVPoint(qav::core::XOpenglParam* param, QVector<HVPoint>& horizontal, QVector<HVPoint>& vertical);
+    bool DrawRun(qav::core::XOpenglParam* param, const QVector<HVPoint>& run, bool horizontal,
+                 QVector<qav::core::XOpenglVerticesItem*>& vertices, QVector<qav::core::XOpenglTexturesItem*>& textures,
+                 qav::core::XInfo& info);
+    bool DrawDimension(qav::core::XOpenglParam* param, const HVPoint& from, const HVPoint& to, double offset,
+                       const QVariantMap& extra, QVector<qav::core::XOpenglVerticesItem*>& vertices,
+                       QVector<qav::core::XOpenglTexturesItem*>& textures, qav::core::XInfo& info);
+    void AppendRegionPictures(XPolylineEntity* region, const QVector<QVector3D>& corners,
+                              const QVector<QVector2D>& texture, const QStringList& codes,
+                              QVector<qav::core::XOpenglTexturesItem*>& textures, qav::core::XInfo& result);
     // Forgets the whole derived tree under the outline (regions, region points, frames, the
     // separators' derived pointers) and marks it for rebuild: nothing may point at a freed separator.
     void ForgetRegionTree();

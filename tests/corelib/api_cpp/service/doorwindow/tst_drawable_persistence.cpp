@@ -1,10 +1,16 @@
 // The drawables' tables on a real database: each shape saves through its service and reads back
 // unchanged, once on SQLite and once on the MariaDB test server; a refused write is reported.
 #include "api_cpp/service/doorwindow/x_arc_service.h"
+#include "api_cpp/entity/doorwindow/x_polyline_region_type_entity.h"
+#include "api_cpp/other/x_data_root.h"
 #include "api_cpp/service/doorwindow/x_curve_service.h"
+#include "api_cpp/service/doorwindow/x_polyline_region_type_service.h"
 #include "api_cpp/service/doorwindow/x_flat_opening_fan_service.h"
 #include "api_cpp/service/doorwindow/x_rectangular_service.h"
 #include "api_cpp/service/doorwindow/x_straight_line_service.h"
+#include "api_cpp/service/doorwindow/x_tag_angle_service.h"
+#include "api_cpp/service/doorwindow/x_tag_line_service.h"
+#include "api_cpp/service/doorwindow/x_tag_radius_service.h"
 #include "x_test_database.h"
 #include <QtTest>
 #include <functional>
@@ -17,7 +23,8 @@ using namespace qav::service::doorwindow;
 namespace {
 
 const QStringList CLASSES{"XStraightLineEntity", "XRectangularEntity", "XFlatOpeningFanEntity", "XArcEntity",
-                          "XCurveEntity"};
+                          "XCurveEntity", "XTagLineEntity", "XTagRadiusEntity", "XTagAngleEntity",
+                          "XPolylineRegionTypeEntity"};
 
 // Every column of `loaded` equals that of `saved` (numbers to 1e-9).
 QString ColumnDifferences(const XBaseEntity& saved, const XBaseEntity& loaded)
@@ -130,10 +137,81 @@ private slots:
         QCOMPARE(loaded->GetVPoint(), QVector3D(100, 100, 0));
     }
 
+    // The three dimension tags keep their kind, measures and placement.
+    void tags()
+    {
+        XTagLineEntity line(QStringLiteral("wt1"), QVector3D(10, 20, 0), QVector2D(-1190, 20), 300.5);
+        Place(line);
+        RoundTrip<XTagLineService>(line, QStringLiteral("vy"), -42.25, -42.25);
+        XTagRadiusEntity radius(QStringLiteral("wt1"), XTRT_DIAMETER);
+        Place(radius);
+        radius.SetR(512.5);
+        radius.SetAngleT(33.3);
+        RoundTrip<XTagRadiusService>(radius, QStringLiteral("angle_t"), 271.5, 271.5);
+        XTagAngleEntity angle(QStringLiteral("wt1"), XTAT_ARC_LENGTH);
+        Place(angle);
+        angle.SetBa(-10).SetEa(80).SetO(150);
+        RoundTrip<XTagAngleService>(angle, QStringLiteral("o"), 75.0, 75.0);
+        std::unique_ptr<XTagAngleEntity> loaded(XTagAngleService::GetService().Get(angle.GetId()));
+        QCOMPARE(loaded->GetType(), 1);
+        QCOMPARE(loaded->GetBa(), -10.0);
+    }
+
+    void regionTypeTitles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("both") << "Glass" << "G1" << "Glass(G1)";
+        QTest::newRow("code only") << "" << "G1" << "G1";
+        QTest::newRow("name only") << "Glass" << "" << "Glass";
+    }
+    void regionTypeTitles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, code);
+        QFETCH(QString, title);
+        QCOMPARE(XPolylineRegionTypeEntity(QStringLiteral("e1"), name, code).GetTitle(), title);
+    }
+
+    // The row round-trips; the picture lives under the data root, named by the id, and goes with
+    // the row; an id that is not a UUID names no file at all.
+    void regionType()
+    {
+        QTemporaryDir root;
+        qav::core::XDataRoot::SetPath(root.path());
+        XPolylineRegionTypeEntity type(QStringLiteral("ent-1"), QStringLiteral("it's; -- \\ glass"), QStringLiteral("G1"));
+        type.SetCreatetime(QDateTime::fromSecsSinceEpoch(1700000000)); // whole seconds: what the tables keep
+        const QString dir = root.path() + QStringLiteral("/polylineRegionTypeImage");
+        QCOMPARE(XPolylineRegionTypeEntity::GetDir(), dir);
+        QCOMPARE(type.GetPath(), dir + QLatin1Char('/') + type.GetId() + QStringLiteral(".png"));
+        QVERIFY(!type.GetExists());
+        RoundTrip<XPolylineRegionTypeService>(type, QStringLiteral("code"), QStringLiteral("G2"), QStringLiteral("G2"));
+        QVERIFY(QFileInfo(dir).isDir());
+        QImage picture(8, 4, QImage::Format_ARGB32);
+        picture.fill(Qt::green);
+        QVERIFY(picture.save(type.GetPath(), "PNG"));
+        QVERIFY(type.GetExists());
+
+        XPolylineRegionTypeEntity hostile;
+        hostile.SetId(QStringLiteral("../../escape"));
+        QVERIFY(hostile.GetPath().isEmpty());
+        QVERIFY(!hostile.GetExists());
+
+        type.SetEntityState(3);
+        XInfo info;
+        QVERIFY2(type.Save(info), qPrintable(info.GetInfo()));
+        QVERIFY(!QFileInfo::exists(dir + QLatin1Char('/') + type.GetId() + QStringLiteral(".png")));
+        std::unique_ptr<XPolylineRegionTypeEntity> gone(XPolylineRegionTypeService::GetService().Get(type.GetId()));
+        QVERIFY(!gone);
+        qav::core::XDataRoot::SetPath(QString());
+    }
+
     // Save answers what the database did: with the tables gone every write is refused.
     void refusedWritesAreReported()
     {
-        for (const QString& table : {"tb_straight_line", "tb_rectangular", "tb_flat_opening_fan", "tb_arc", "tb_curve"})
+        for (const QString& table : {"tb_straight_line", "tb_rectangular", "tb_flat_opening_fan", "tb_arc", "tb_curve",
+                                     "tb_tag_line", "tb_tag_radius", "tb_tag_angle", "tb_polyline_region_type"})
             QVERIFY(db_.Exec(QStringLiteral("DROP TABLE ") + table));
         std::vector<std::unique_ptr<XBaseEntity>> entities;
         entities.emplace_back(new XStraightLineEntity());
@@ -141,6 +219,10 @@ private slots:
         entities.emplace_back(new XFlatOpeningFanEntity());
         entities.emplace_back(new XArcEntity());
         entities.emplace_back(new XCurveEntity());
+        entities.emplace_back(new XTagLineEntity());
+        entities.emplace_back(new XTagRadiusEntity());
+        entities.emplace_back(new XTagAngleEntity());
+        entities.emplace_back(new XPolylineRegionTypeEntity());
         for (const auto& entity : entities) {
             XInfo info;
             QVERIFY2(!entity->Save(info), entity->metaObject()->className());

@@ -1,0 +1,18 @@
+// The repository singleton of the angle dimension tags (table tb_tag_angle).
+#include "api_cpp/repository/doorwindow/x_tag_angle_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::doorwindow::XTagAngleEntity)
+
+namespace qav::repository::doorwindow {
+
+XTagAngleRepository::XTagAngleRepository() = default;
+XTagAngleRepository::~XTagAngleRepository() = default;
+
+XTagAngleRepository& XTagAngleRepository::GetRepository()
+{
+    static XTagAngleRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::doorwindow

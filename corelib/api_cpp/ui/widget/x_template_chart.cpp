@@ -20,6 +20,28 @@
 
 using namespace QtCharts;
 
+namespace {
+
+// One series of type S per data list, each point the list's value, with default axes: the line,
+// spline and scatter samples differ only in S.
+template <typename S, typename Table>
+QChart* CreateXYChart(const QString& title, const Table& table)
+{
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    for (int i = 0; i < table.size(); ++i) {
+        auto* series = new S(chart);
+        for (const auto& data : table.at(i))
+            series->append(data.first);
+        series->setName(QStringLiteral("Series ") + QString::number(i));
+        chart->addSeries(series);
+    }
+    chart->createDefaultAxes();
+    return chart;
+}
+
+} // namespace
+
 XTemplateChart::XTemplateChart(QWidget* parent) : QWidget(parent)
 {
     m_dataTable = generateRandomData(m_listCount, m_valueMax, m_valueCount);
@@ -161,17 +183,7 @@ QChart* XTemplateChart::createBarChart(int valueCount) const
 
 QChart* XTemplateChart::createLineChart() const
 {
-    auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Line chart"));
-    for (int i = 0; i < m_dataTable.size(); ++i) {
-        auto* series = new QLineSeries(chart);
-        for (const Data& data : m_dataTable.at(i))
-            series->append(data.first);
-        series->setName(QStringLiteral("Series ") + QString::number(i));
-        chart->addSeries(series);
-    }
-    chart->createDefaultAxes();
-    return chart;
+    return CreateXYChart<QLineSeries>(QStringLiteral("Line chart"), m_dataTable);
 }
 
 QChart* XTemplateChart::createPieChart() const
@@ -200,32 +212,12 @@ QChart* XTemplateChart::createPieChart() const
 
 QChart* XTemplateChart::createSplineChart() const
 {
-    auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Spline chart"));
-    for (int i = 0; i < m_dataTable.size(); ++i) {
-        auto* series = new QSplineSeries(chart);
-        for (const Data& data : m_dataTable.at(i))
-            series->append(data.first);
-        series->setName(QStringLiteral("Series ") + QString::number(i));
-        chart->addSeries(series);
-    }
-    chart->createDefaultAxes();
-    return chart;
+    return CreateXYChart<QSplineSeries>(QStringLiteral("Spline chart"), m_dataTable);
 }
 
 QChart* XTemplateChart::createScatterChart() const
 {
-    auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Scatter chart"));
-    for (int i = 0; i < m_dataTable.size(); ++i) {
-        auto* series = new QScatterSeries(chart);
-        for (const Data& data : m_dataTable.at(i))
-            series->append(data.first);
-        series->setName(QStringLiteral("Series ") + QString::number(i));
-        chart->addSeries(series);
-    }
-    chart->createDefaultAxes();
-    return chart;
+    return CreateXYChart<QScatterSeries>(QStringLiteral("Scatter chart"), m_dataTable);
 }
 
 void XTemplateChart::updateUI()

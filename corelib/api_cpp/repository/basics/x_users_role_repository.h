@@ -12,6 +12,14 @@ public:
     ~XUsersRoleRepository() override;
     static XUsersRoleRepository& GetRepository();
 
+    // The user-role rows of the user, all columns, kept only when both the user and the role belong
+    // to the enterprise; the caller owns them. Empty, with the error in `info`, when a read failed.
+    QList<qav::entity::basics::XUsersRoleEntity*> GetAllByEnterpriseAndUsers(const QString& enterpriseId,
+                                                                            const QString& usersId);
+    QList<qav::entity::basics::XUsersRoleEntity*> GetAllByEnterpriseAndUsers(const QString& enterpriseId,
+                                                                            const QString& usersId,
+                                                                            qav::core::XInfo& info);
+
 private:
     XUsersRoleRepository();
 };

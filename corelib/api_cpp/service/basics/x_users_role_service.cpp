@@ -18,6 +18,20 @@ XUsersRoleService& XUsersRoleService::GetService()
     return service;
 }
 
+QList<qav::entity::basics::XUsersRoleEntity*> XUsersRoleService::GetAllByEnterpriseAndUsers(
+    const QString& enterpriseId, const QString& usersId)
+{
+    return qav::repository::basics::XUsersRoleRepository::GetRepository().GetAllByEnterpriseAndUsers(enterpriseId,
+                                                                                                    usersId);
+}
+
+QList<qav::entity::basics::XUsersRoleEntity*> XUsersRoleService::GetAllByEnterpriseAndUsers(
+    const QString& enterpriseId, const QString& usersId, qav::core::XInfo& info)
+{
+    return qav::repository::basics::XUsersRoleRepository::GetRepository().GetAllByEnterpriseAndUsers(
+        enterpriseId, usersId, info);
+}
+
 
 void XUsersRoleService::QueryParam(const QList<qav::entity::basics::XUsersRoleEntity*>& entities,
                                    const QMap<QString, QVariant>& params)

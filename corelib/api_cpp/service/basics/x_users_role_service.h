@@ -17,6 +17,14 @@ public:
     void QueryParam(const QList<qav::entity::basics::XUsersRoleEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
 
+    // The user's links whose user and role both belong to the enterprise (no load key applied);
+    // the caller owns them. The second form tells a failed read from "no links".
+    QList<qav::entity::basics::XUsersRoleEntity*> GetAllByEnterpriseAndUsers(const QString& enterpriseId,
+                                                                            const QString& usersId);
+    QList<qav::entity::basics::XUsersRoleEntity*> GetAllByEnterpriseAndUsers(const QString& enterpriseId,
+                                                                            const QString& usersId,
+                                                                            qav::core::XInfo& info);
+
 private:
     XUsersRoleService();
 };

@@ -1,5 +1,6 @@
 // Service of the user log: who did what in which enterprise, at or above a minimum level.
 #include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/service/basics/x_users_service.h"
 #include "api_cpp/service/x_relation_loader.h"
 #include "api_cpp/repository/ui/x_users_log_repository.h"
@@ -115,6 +116,11 @@ QList<qav::entity::ui::XUsersLogEntity*> XUsersLogService::Paging(qav::core::XQu
     }
     qDeleteAll(users);
     return records;
+}
+
+QList<qav::entity::ui::XUsersLogEntity*> XUsersLogService::Paging(qav::ui::custom::XEnhanceTableWidget& table)
+{
+    return Paging(table.GetQueryObject(), table.GetPage());
 }
 
 } // namespace qav::service::ui

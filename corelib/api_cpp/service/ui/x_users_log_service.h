@@ -4,6 +4,10 @@
 #include "api_cpp/other/x_log_level.h"
 #include "api_h/service/x_base_service.h"
 
+namespace qav::ui::custom {
+class XEnhanceTableWidget;
+}
+
 namespace qav::service::ui {
 
 // Process-wide service of XUsersLogEntity. The application sets the signed-in context once; each
@@ -34,6 +38,8 @@ public:
     // One page of records (the page also receives the total count), each with the current name of
     // its user for display; the caller owns them. Empty when the read failed.
     QList<qav::entity::ui::XUsersLogEntity*> Paging(qav::core::XQueryObject& query, qav::core::XPage& page);
+    // The same for the page and conditions a log table shows.
+    QList<qav::entity::ui::XUsersLogEntity*> Paging(qav::ui::custom::XEnhanceTableWidget& table);
 
 private:
     XUsersLogService();

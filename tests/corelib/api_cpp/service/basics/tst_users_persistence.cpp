@@ -356,6 +356,45 @@ private slots:
 
     // Finding the approvers of a privilege type: each holder once, read without secrets, with
     // the privilege tree attached; a failed read is reported, never taken for "nobody".
+    void userRolesOfTheEnterprise()
+    {
+        XUsersEntity user(QStringLiteral("e1"), QStringLiteral("li"), XMd5::Md5("pw"), QString(), QStringLiteral("Li"));
+        XUsersEntity stranger(QStringLiteral("e'2;--"), QStringLiteral("wang"), XMd5::Md5("pw"), QString(),
+                              QStringLiteral("Wang"));
+        XRoleEntity own(QStringLiteral("e1"), QStringLiteral("Own"));
+        XRoleEntity foreign(QStringLiteral("e'2;--"), QStringLiteral("Foreign"));
+        XUsersRoleEntity ownLink(user.GetId(), own.GetId());
+        XUsersRoleEntity foreignLink(user.GetId(), foreign.GetId());
+        XUsersRoleEntity strangerLink(stranger.GetId(), own.GetId());
+        for (XBaseEntity* record : QList<XBaseEntity*>{&user, &stranger, &own, &foreign, &ownLink, &foreignLink,
+                                                       &strangerLink}) {
+            XInfo info;
+            QVERIFY2(record->Save(info), qPrintable(info.GetInfo()));
+        }
+        auto& service = qav::service::basics::XUsersRoleService::GetService();
+        struct Case { QString enterprise; QString user; QList<QString> links; };
+        const QList<Case> cases{
+            {QStringLiteral("e1"), user.GetId(), {ownLink.GetId()}},               // the foreign role's link is left out
+            {QStringLiteral("e'2;--"), user.GetId(), {}},                          // the user is not the enterprise's
+            {QStringLiteral("e1"), stranger.GetId(), {}},                          // nor is this user
+            {QStringLiteral("e'2;--"), stranger.GetId(), {}},                      // the role is not
+        };
+        for (const Case& c : cases) {
+            XInfo info;
+            QList<XUsersRoleEntity*> links = service.GetAllByEnterpriseAndUsers(c.enterprise, c.user, info);
+            QList<QString> ids;
+            for (XUsersRoleEntity* link : links)
+                ids.append(link->GetId());
+            qDeleteAll(links);
+            QVERIFY(info.GetIsFunResult());
+            QCOMPARE(ids, c.links);
+        }
+        QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_role")));
+        XInfo info;
+        QVERIFY(service.GetAllByEnterpriseAndUsers(QStringLiteral("e1"), user.GetId(), info).isEmpty());
+        QVERIFY(!info.GetIsFunResult());
+    }
+
     void approversByPrivilegeType()
     {
         auto save = [](XBaseEntity& record) {

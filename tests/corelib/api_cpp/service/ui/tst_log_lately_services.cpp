@@ -5,6 +5,7 @@
 #include "api_cpp/repository/x_hand_query.h"
 #include "api_cpp/service/ui/x_lately_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "tst_ui_services.h"
 #include <QtTest>
 
@@ -59,6 +60,14 @@ private slots:
         QCOMPARE(names.value(QStringLiteral("li 0")), QStringLiteral("Li Ming"));
         QCOMPARE(names.value(QStringLiteral("li 2")), QStringLiteral("Li Ming"));
         QCOMPARE(names.value(QStringLiteral("gone")), QString());
+
+        // The log table's form pages through the table's own conditions and page.
+        qav::ui::custom::XEnhanceTableWidget table(nullptr, QStringLiteral("log"), {}, false, false, false, false);
+        table.GetPage() = qav::core::XPage(3, 0);
+        QList<XUsersLogEntity*> shown = svc_.Paging(table);
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(table.GetPage().GetTotalCount(), 4);
+        qDeleteAll(shown);
 
         QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_users_log")));
         QVERIFY(svc_.Paging(query, page).isEmpty());

@@ -1,11 +1,11 @@
 // Runs the test classes of the user-interface services on one database.
 #include "tst_ui_services.h"
-#include <QGuiApplication>
+#include <QApplication>
 #include <QtTest>
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv); // fonts of the settings need the GUI side
+    QApplication app(argc, argv); // fonts of the settings and the log table need the GUI side
     const QStringList classes{"XUiConfigEntity", "XStrCommandUsersEntity", "XSystemLogEntity", "XUsersLogEntity",
                               "XLatelyEntity",   "XUsersEntity"};
     qav::test::XTestDatabase db;

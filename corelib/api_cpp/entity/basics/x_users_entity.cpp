@@ -1,5 +1,6 @@
 // A user account of an enterprise, with its roles and grants, and the privilege decision.
 #include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/entity/basics/x_privileges_param_entity.h"
 #include "api_cpp/entity/basics/x_role_entity.h"
 #include "api_cpp/entity/basics/x_role_privileges_entity.h"
@@ -135,22 +136,15 @@ void XUsersEntity::SetDefaultPassword(const QString& password)
     DefaultPasswordDigest() = digest;
 }
 
-#define X_USERS_SETTER(Name, field, column) \
-    XUsersEntity& XUsersEntity::Set##Name(const QString& value) \
-    { \
-        SetColumnValue(field, column, value); \
-        return *this; \
-    }
 
-X_USERS_SETTER(UserNo, userNo_, "user_no")
-X_USERS_SETTER(DepartmentId, departmentId_, "department_id")
-X_USERS_SETTER(EnterpriseId, enterpriseId_, "enterprise_id")
-X_USERS_SETTER(Phone, phone_, "phone")
-X_USERS_SETTER(LoginName, loginName_, "login_name")
-X_USERS_SETTER(LoginPassword, loginPassword_, "login_password")
-X_USERS_SETTER(ServerKey, serverKey_, "server_key")
+X_COLUMN_SETTER(XUsersEntity, SetUserNo, const QString&, userNo_, "user_no")
+X_COLUMN_SETTER(XUsersEntity, SetDepartmentId, const QString&, departmentId_, "department_id")
+X_COLUMN_SETTER(XUsersEntity, SetEnterpriseId, const QString&, enterpriseId_, "enterprise_id")
+X_COLUMN_SETTER(XUsersEntity, SetPhone, const QString&, phone_, "phone")
+X_COLUMN_SETTER(XUsersEntity, SetLoginName, const QString&, loginName_, "login_name")
+X_COLUMN_SETTER(XUsersEntity, SetLoginPassword, const QString&, loginPassword_, "login_password")
+X_COLUMN_SETTER(XUsersEntity, SetServerKey, const QString&, serverKey_, "server_key")
 
-#undef X_USERS_SETTER
 
 void XUsersEntity::SetUsersRoleList(const QList<XUsersRoleEntity*>& list) { ReplaceOwned(usersRoleList_, list); }
 void XUsersEntity::SetUPList(const QList<XUsersPrivilegesEntity*>& list) { ReplaceOwned(upList_, list); }

@@ -1,5 +1,6 @@
 // A window type nested in a region of another window type.
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
+#include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/service/doorwindow/x_sub_window_type_service.h"
@@ -47,25 +48,18 @@ XSubWindowTypeEntity::XSubWindowTypeEntity(const XSubWindowTypeEntity& other)
 
 XSubWindowTypeEntity::~XSubWindowTypeEntity() { delete model_; }
 
-#define X_SWT_SETTER(Setter, Type, field, column)                                                              \
-    XSubWindowTypeEntity& XSubWindowTypeEntity::Setter(Type value)                                             \
-    {                                                                                                          \
-        SetColumnValue(field, column, value);                                                                  \
-        return *this;                                                                                          \
-    }
 
-X_SWT_SETTER(SetSubWindowTypeId, const QString&, subWindowTypeId_, "sub_window_type_id")
-X_SWT_SETTER(SetPolylineId, const QString&, polylineId_, "polyline_id")
-X_SWT_SETTER(SetLeftOrRight, bool, leftOrRight_, "left_or_right")
-X_SWT_SETTER(SetRx, double, rx_, "r_x")
-X_SWT_SETTER(SetRy, double, ry_, "r_y")
-X_SWT_SETTER(SetRz, double, rz_, "r_z")
-X_SWT_SETTER(SetRAngleOrder, int, rAngleOrder_, "r_angle_order")
-X_SWT_SETTER(SetRAngleX, double, rAngleX_, "r_angle_x")
-X_SWT_SETTER(SetRAngleY, double, rAngleY_, "r_angle_y")
-X_SWT_SETTER(SetRAngleZ, double, rAngleZ_, "r_angle_z")
+X_COLUMN_SETTER(XSubWindowTypeEntity, SetSubWindowTypeId, const QString&, subWindowTypeId_, "sub_window_type_id")
+X_COLUMN_SETTER(XSubWindowTypeEntity, SetPolylineId, const QString&, polylineId_, "polyline_id")
+X_COLUMN_SETTER(XSubWindowTypeEntity, SetLeftOrRight, bool, leftOrRight_, "left_or_right")
+X_COLUMN_SETTER(XSubWindowTypeEntity, SetRx, double, rx_, "r_x")
+X_COLUMN_SETTER(XSubWindowTypeEntity, SetRy, double, ry_, "r_y")
+X_COLUMN_SETTER(XSubWindowTypeEntity, SetRz, double, rz_, "r_z")
+X_COLUMN_SETTER(XSubWindowTypeEntity, SetRAngleOrder, int, rAngleOrder_, "r_angle_order")
+X_COLUMN_SETTER(XSubWindowTypeEntity, SetRAngleX, double, rAngleX_, "r_angle_x")
+X_COLUMN_SETTER(XSubWindowTypeEntity, SetRAngleY, double, rAngleY_, "r_angle_y")
+X_COLUMN_SETTER(XSubWindowTypeEntity, SetRAngleZ, double, rAngleZ_, "r_angle_z")
 
-#undef X_SWT_SETTER
 
 void XSubWindowTypeEntity::SetSubWindowTypeEntity(XWindowTypeEntity* model)
 {

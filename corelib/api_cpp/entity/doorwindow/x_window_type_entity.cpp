@@ -1,5 +1,6 @@
 // A window type: columns, ownership, copying, loading, dotted properties, saving and text forms.
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/entity/doorwindow/x_curve_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
@@ -121,35 +122,28 @@ XWindowTypeEntity::~XWindowTypeEntity()
     goods_.clear();
 }
 
-#define X_WT_SETTER(Setter, Type, field, column)                                                               \
-    XWindowTypeEntity& XWindowTypeEntity::Setter(Type value)                                                   \
-    {                                                                                                          \
-        SetColumnValue(field, column, value);                                                                  \
-        return *this;                                                                                          \
-    }
 
-X_WT_SETTER(SetEnterpriseId, const QString&, enterpriseId_, "enterprise_id")
-X_WT_SETTER(SetSeriesId, const QString&, seriesId_, "series_id")
-X_WT_SETTER(SetCode, const QString&, code_, "code")
-X_WT_SETTER(SetRemark, const QString&, remark_, "remark")
-X_WT_SETTER(SetAreaFormula, const QString&, areaFormula_, "area_formula")
-X_WT_SETTER(SetSpecsFormula, const QString&, specsFormula_, "specs_formula")
-X_WT_SETTER(SetIsSymmetric, bool, isSymmetric_, "is_symmetric")
-X_WT_SETTER(SetLeftSymmetricTitle, const QString&, leftSymmetricTitle_, "left_symmetric_title")
-X_WT_SETTER(SetRightSymmetricTitle, const QString&, rightSymmetricTitle_, "right_symmetric_title")
-X_WT_SETTER(SetShowType, int, showType_, "show_type")
-X_WT_SETTER(SetXAngle, double, xAngle_, "x_angle")
-X_WT_SETTER(SetYAngle, double, yAngle_, "y_angle")
-X_WT_SETTER(SetIsOrtho, bool, isOrtho_, "is_ortho")
-X_WT_SETTER(SetScale, double, scale_, "scale")
-X_WT_SETTER(SetXTranslation, double, xTranslation_, "x_translation")
-X_WT_SETTER(SetYTranslation, double, yTranslation_, "y_translation")
-X_WT_SETTER(SetLuminance, double, luminance_, "luminance")
-X_WT_SETTER(SetContrast, double, contrast_, "contrast")
-X_WT_SETTER(SetSort, int, sort_, "sort")
-X_WT_SETTER(SetFormula, const QString&, formula_, "formula")
+X_COLUMN_SETTER(XWindowTypeEntity, SetEnterpriseId, const QString&, enterpriseId_, "enterprise_id")
+X_COLUMN_SETTER(XWindowTypeEntity, SetSeriesId, const QString&, seriesId_, "series_id")
+X_COLUMN_SETTER(XWindowTypeEntity, SetCode, const QString&, code_, "code")
+X_COLUMN_SETTER(XWindowTypeEntity, SetRemark, const QString&, remark_, "remark")
+X_COLUMN_SETTER(XWindowTypeEntity, SetAreaFormula, const QString&, areaFormula_, "area_formula")
+X_COLUMN_SETTER(XWindowTypeEntity, SetSpecsFormula, const QString&, specsFormula_, "specs_formula")
+X_COLUMN_SETTER(XWindowTypeEntity, SetIsSymmetric, bool, isSymmetric_, "is_symmetric")
+X_COLUMN_SETTER(XWindowTypeEntity, SetLeftSymmetricTitle, const QString&, leftSymmetricTitle_, "left_symmetric_title")
+X_COLUMN_SETTER(XWindowTypeEntity, SetRightSymmetricTitle, const QString&, rightSymmetricTitle_, "right_symmetric_title")
+X_COLUMN_SETTER(XWindowTypeEntity, SetShowType, int, showType_, "show_type")
+X_COLUMN_SETTER(XWindowTypeEntity, SetXAngle, double, xAngle_, "x_angle")
+X_COLUMN_SETTER(XWindowTypeEntity, SetYAngle, double, yAngle_, "y_angle")
+X_COLUMN_SETTER(XWindowTypeEntity, SetIsOrtho, bool, isOrtho_, "is_ortho")
+X_COLUMN_SETTER(XWindowTypeEntity, SetScale, double, scale_, "scale")
+X_COLUMN_SETTER(XWindowTypeEntity, SetXTranslation, double, xTranslation_, "x_translation")
+X_COLUMN_SETTER(XWindowTypeEntity, SetYTranslation, double, yTranslation_, "y_translation")
+X_COLUMN_SETTER(XWindowTypeEntity, SetLuminance, double, luminance_, "luminance")
+X_COLUMN_SETTER(XWindowTypeEntity, SetContrast, double, contrast_, "contrast")
+X_COLUMN_SETTER(XWindowTypeEntity, SetSort, int, sort_, "sort")
+X_COLUMN_SETTER(XWindowTypeEntity, SetFormula, const QString&, formula_, "formula")
 
-#undef X_WT_SETTER
 
 void XWindowTypeEntity::AppendSubByList(const QList<XBaseEntity*>& subs)
 {

@@ -1,5 +1,6 @@
 // A material of an enterprise's master data, and the usage line made from it.
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
@@ -132,36 +133,29 @@ XMaterialEntity::~XMaterialEntity()
 
 // ---------------------------------------------------------------- columns
 
-#define X_MATERIAL_SETTER(Name, Type, field, column)                                                               \
-    XMaterialEntity& XMaterialEntity::Set##Name(Type value)                                                        \
-    {                                                                                                              \
-        SetColumnValue(field, column, value);                                                                      \
-        return *this;                                                                                              \
-    }
-X_MATERIAL_SETTER(EnterpriseId, const QString&, enterpriseId_, "enterprise_id")
-X_MATERIAL_SETTER(BrandId, const QString&, brandId_, "brand_id")
-X_MATERIAL_SETTER(TypeId, const QString&, typeId_, "type_id")
-X_MATERIAL_SETTER(Code, const QString&, code_, "code")
-X_MATERIAL_SETTER(DefLineWidth, double, defLineWidth_, "def_line_width")
-X_MATERIAL_SETTER(AccessoriesImageType, int, accessoriesImageType_, "accessories_image_type")
-X_MATERIAL_SETTER(AccessoriesImagePath, const QString&, accessoriesImagePath_, "accessories_image_path")
-X_MATERIAL_SETTER(AccessoriesWidth, double, accessoriesWidth_, "accessories_width")
-X_MATERIAL_SETTER(AccessoriesHeight, double, accessoriesHeight_, "accessories_height")
-X_MATERIAL_SETTER(Remark, const QString&, remark_, "remark")
-X_MATERIAL_SETTER(SectionX, double, sectionX_, "section_x")
-X_MATERIAL_SETTER(SectionY, double, sectionY_, "section_y")
-X_MATERIAL_SETTER(SectionZ, double, sectionZ_, "section_z")
-X_MATERIAL_SETTER(Detail, const QString&, detail_, "detail")
-X_MATERIAL_SETTER(ModelData, const QString&, modelData_, "model_data")
-X_MATERIAL_SETTER(NeutralAxisX, double, neutralAxisX_, "neutral_axis_x")
-X_MATERIAL_SETTER(NeutralAxisY, double, neutralAxisY_, "neutral_axis_y")
-X_MATERIAL_SETTER(NeutralAxisLength, double, neutralAxisLength_, "neutral_axis_length")
-X_MATERIAL_SETTER(Barcode, const QString&, barcode_, "barcode")
-X_MATERIAL_SETTER(UpperLimit, double, upperLimit_, "upper_limit")
-X_MATERIAL_SETTER(LowerLimit, double, lowerLimit_, "lower_limit")
-X_MATERIAL_SETTER(LowerLimitRectification, double, lowerLimitRectification_, "lower_limit_rectification")
-X_MATERIAL_SETTER(IsDisplayPrompt, bool, isDisplayPrompt_, "is_display_prompt")
-#undef X_MATERIAL_SETTER
+X_COLUMN_SETTER(XMaterialEntity, SetEnterpriseId, const QString&, enterpriseId_, "enterprise_id")
+X_COLUMN_SETTER(XMaterialEntity, SetBrandId, const QString&, brandId_, "brand_id")
+X_COLUMN_SETTER(XMaterialEntity, SetTypeId, const QString&, typeId_, "type_id")
+X_COLUMN_SETTER(XMaterialEntity, SetCode, const QString&, code_, "code")
+X_COLUMN_SETTER(XMaterialEntity, SetDefLineWidth, double, defLineWidth_, "def_line_width")
+X_COLUMN_SETTER(XMaterialEntity, SetAccessoriesImageType, int, accessoriesImageType_, "accessories_image_type")
+X_COLUMN_SETTER(XMaterialEntity, SetAccessoriesImagePath, const QString&, accessoriesImagePath_, "accessories_image_path")
+X_COLUMN_SETTER(XMaterialEntity, SetAccessoriesWidth, double, accessoriesWidth_, "accessories_width")
+X_COLUMN_SETTER(XMaterialEntity, SetAccessoriesHeight, double, accessoriesHeight_, "accessories_height")
+X_COLUMN_SETTER(XMaterialEntity, SetRemark, const QString&, remark_, "remark")
+X_COLUMN_SETTER(XMaterialEntity, SetSectionX, double, sectionX_, "section_x")
+X_COLUMN_SETTER(XMaterialEntity, SetSectionY, double, sectionY_, "section_y")
+X_COLUMN_SETTER(XMaterialEntity, SetSectionZ, double, sectionZ_, "section_z")
+X_COLUMN_SETTER(XMaterialEntity, SetDetail, const QString&, detail_, "detail")
+X_COLUMN_SETTER(XMaterialEntity, SetModelData, const QString&, modelData_, "model_data")
+X_COLUMN_SETTER(XMaterialEntity, SetNeutralAxisX, double, neutralAxisX_, "neutral_axis_x")
+X_COLUMN_SETTER(XMaterialEntity, SetNeutralAxisY, double, neutralAxisY_, "neutral_axis_y")
+X_COLUMN_SETTER(XMaterialEntity, SetNeutralAxisLength, double, neutralAxisLength_, "neutral_axis_length")
+X_COLUMN_SETTER(XMaterialEntity, SetBarcode, const QString&, barcode_, "barcode")
+X_COLUMN_SETTER(XMaterialEntity, SetUpperLimit, double, upperLimit_, "upper_limit")
+X_COLUMN_SETTER(XMaterialEntity, SetLowerLimit, double, lowerLimit_, "lower_limit")
+X_COLUMN_SETTER(XMaterialEntity, SetLowerLimitRectification, double, lowerLimitRectification_, "lower_limit_rectification")
+X_COLUMN_SETTER(XMaterialEntity, SetIsDisplayPrompt, bool, isDisplayPrompt_, "is_display_prompt")
 
 bool XMaterialEntity::GetAccessoriesImageTypeToStr(XInfo& info) const
 {

@@ -1,5 +1,6 @@
 // A kind of material (profile, glass, hardware ...) of an enterprise's master data.
 #include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/entity/material/x_material_param_entity.h"
 #include "api_cpp/entity/material/x_material_param_value_entity.h"
 #include "api_cpp/entity/material/x_section_polyline_entity.h"
@@ -54,30 +55,23 @@ XMaterialTypeEntity::~XMaterialTypeEntity()
     qDeleteAll(sections_);
 }
 
-#define X_TYPE_SETTER(Name, Type, field, column)                                                                   \
-    XMaterialTypeEntity& XMaterialTypeEntity::Set##Name(Type value)                                                \
-    {                                                                                                              \
-        SetColumnValue(field, column, value);                                                                      \
-        return *this;                                                                                              \
-    }
-X_TYPE_SETTER(EnterpriseId, const QString&, enterpriseId_, "enterprise_id")
-X_TYPE_SETTER(Remark, const QString&, remark_, "remark")
-X_TYPE_SETTER(Type, int, type_, "type")
-X_TYPE_SETTER(Title, const QString&, title_, "title")
-X_TYPE_SETTER(ColorRed, int, colorRed_, "color_red")
-X_TYPE_SETTER(ColorGreen, int, colorGreen_, "color_green")
-X_TYPE_SETTER(ColorBlue, int, colorBlue_, "color_blue")
-X_TYPE_SETTER(ColorAlpha, int, colorAlpha_, "color_alpha")
-X_TYPE_SETTER(Sort, int, sort_, "sort")
-X_TYPE_SETTER(BaseUnit, const QString&, baseUnit_, "base_unit")
-X_TYPE_SETTER(SectionX, double, sectionX_, "section_x")
-X_TYPE_SETTER(SectionY, double, sectionY_, "section_y")
-X_TYPE_SETTER(SectionZ, double, sectionZ_, "section_z")
-X_TYPE_SETTER(ModelData, const QString&, modelData_, "model_data")
-X_TYPE_SETTER(NeutralAxisX, double, neutralAxisX_, "neutral_axis_x")
-X_TYPE_SETTER(NeutralAxisY, double, neutralAxisY_, "neutral_axis_y")
-X_TYPE_SETTER(NeutralAxisLength, double, neutralAxisLength_, "neutral_axis_length")
-#undef X_TYPE_SETTER
+X_COLUMN_SETTER(XMaterialTypeEntity, SetEnterpriseId, const QString&, enterpriseId_, "enterprise_id")
+X_COLUMN_SETTER(XMaterialTypeEntity, SetRemark, const QString&, remark_, "remark")
+X_COLUMN_SETTER(XMaterialTypeEntity, SetType, int, type_, "type")
+X_COLUMN_SETTER(XMaterialTypeEntity, SetTitle, const QString&, title_, "title")
+X_COLUMN_SETTER(XMaterialTypeEntity, SetColorRed, int, colorRed_, "color_red")
+X_COLUMN_SETTER(XMaterialTypeEntity, SetColorGreen, int, colorGreen_, "color_green")
+X_COLUMN_SETTER(XMaterialTypeEntity, SetColorBlue, int, colorBlue_, "color_blue")
+X_COLUMN_SETTER(XMaterialTypeEntity, SetColorAlpha, int, colorAlpha_, "color_alpha")
+X_COLUMN_SETTER(XMaterialTypeEntity, SetSort, int, sort_, "sort")
+X_COLUMN_SETTER(XMaterialTypeEntity, SetBaseUnit, const QString&, baseUnit_, "base_unit")
+X_COLUMN_SETTER(XMaterialTypeEntity, SetSectionX, double, sectionX_, "section_x")
+X_COLUMN_SETTER(XMaterialTypeEntity, SetSectionY, double, sectionY_, "section_y")
+X_COLUMN_SETTER(XMaterialTypeEntity, SetSectionZ, double, sectionZ_, "section_z")
+X_COLUMN_SETTER(XMaterialTypeEntity, SetModelData, const QString&, modelData_, "model_data")
+X_COLUMN_SETTER(XMaterialTypeEntity, SetNeutralAxisX, double, neutralAxisX_, "neutral_axis_x")
+X_COLUMN_SETTER(XMaterialTypeEntity, SetNeutralAxisY, double, neutralAxisY_, "neutral_axis_y")
+X_COLUMN_SETTER(XMaterialTypeEntity, SetNeutralAxisLength, double, neutralAxisLength_, "neutral_axis_length")
 
 QColor XMaterialTypeEntity::GetColor() const { return QColor(colorRed_, colorGreen_, colorBlue_, colorAlpha_); }
 

@@ -1,5 +1,6 @@
 // A material as a project prices and uses it.
 #include "api_cpp/entity/produce/x_project_material_entity.h"
+#include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/repository/x_transaction_guard.h"
@@ -49,32 +50,25 @@ XProjectMaterialEntity::~XProjectMaterialEntity()
     delete project_;
 }
 
-#define X_PM_SETTER(Name, Type, field, column)                                                                     \
-    XProjectMaterialEntity& XProjectMaterialEntity::Set##Name(Type value)                                          \
-    {                                                                                                              \
-        SetColumnValue(field, column, value);                                                                      \
-        return *this;                                                                                              \
-    }
-X_PM_SETTER(ProjectId, const QString&, projectId_, "project_id")
-X_PM_SETTER(MaterialId, const QString&, materialId_, "material_id")
-X_PM_SETTER(SeriesId, const QString&, seriesId_, "series_id")
-X_PM_SETTER(IsEnable, bool, isEnable_, "is_enable")
-X_PM_SETTER(IsDef, bool, isDef_, "is_def")
-X_PM_SETTER(IsOptimizeLine, bool, isOptimizeLine_, "is_optimize_line")
-X_PM_SETTER(DefOptimizeLength, double, defOptimizeLength_, "def_optimize_length")
-X_PM_SETTER(Position, const QString&, position_, "position")
-X_PM_SETTER(UnitPrice, double, unitPrice_, "unit_price")
-X_PM_SETTER(Loss, double, loss_, "loss")
-X_PM_SETTER(IsProcessDrawShow, bool, isProcessDrawShow_, "is_process_draw_show")
-X_PM_SETTER(IsProcessDrawSort, bool, isProcessDrawSort_, "is_process_draw_sort")
-X_PM_SETTER(ColorData, const QString&, colorData_, "color_data")
-X_PM_SETTER(TemperingArea, double, temperingArea_, "tempering_area")
-X_PM_SETTER(TemperingLabel, const QString&, temperingLabel_, "tempering_label")
-X_PM_SETTER(SupplierId, const QString&, supplierId_, "supplier_id")
-X_PM_SETTER(OptimizeThreshold, double, optimizeThreshold_, "optimize_threshold")
-X_PM_SETTER(OptimizeMinElongate, int, optimizeMinElongate_, "optimize_min_elongate")
-X_PM_SETTER(OptimizeMaxElongate, int, optimizeMaxElongate_, "optimize_max_elongate")
-#undef X_PM_SETTER
+X_COLUMN_SETTER(XProjectMaterialEntity, SetProjectId, const QString&, projectId_, "project_id")
+X_COLUMN_SETTER(XProjectMaterialEntity, SetMaterialId, const QString&, materialId_, "material_id")
+X_COLUMN_SETTER(XProjectMaterialEntity, SetSeriesId, const QString&, seriesId_, "series_id")
+X_COLUMN_SETTER(XProjectMaterialEntity, SetIsEnable, bool, isEnable_, "is_enable")
+X_COLUMN_SETTER(XProjectMaterialEntity, SetIsDef, bool, isDef_, "is_def")
+X_COLUMN_SETTER(XProjectMaterialEntity, SetIsOptimizeLine, bool, isOptimizeLine_, "is_optimize_line")
+X_COLUMN_SETTER(XProjectMaterialEntity, SetDefOptimizeLength, double, defOptimizeLength_, "def_optimize_length")
+X_COLUMN_SETTER(XProjectMaterialEntity, SetPosition, const QString&, position_, "position")
+X_COLUMN_SETTER(XProjectMaterialEntity, SetUnitPrice, double, unitPrice_, "unit_price")
+X_COLUMN_SETTER(XProjectMaterialEntity, SetLoss, double, loss_, "loss")
+X_COLUMN_SETTER(XProjectMaterialEntity, SetIsProcessDrawShow, bool, isProcessDrawShow_, "is_process_draw_show")
+X_COLUMN_SETTER(XProjectMaterialEntity, SetIsProcessDrawSort, bool, isProcessDrawSort_, "is_process_draw_sort")
+X_COLUMN_SETTER(XProjectMaterialEntity, SetColorData, const QString&, colorData_, "color_data")
+X_COLUMN_SETTER(XProjectMaterialEntity, SetTemperingArea, double, temperingArea_, "tempering_area")
+X_COLUMN_SETTER(XProjectMaterialEntity, SetTemperingLabel, const QString&, temperingLabel_, "tempering_label")
+X_COLUMN_SETTER(XProjectMaterialEntity, SetSupplierId, const QString&, supplierId_, "supplier_id")
+X_COLUMN_SETTER(XProjectMaterialEntity, SetOptimizeThreshold, double, optimizeThreshold_, "optimize_threshold")
+X_COLUMN_SETTER(XProjectMaterialEntity, SetOptimizeMinElongate, int, optimizeMinElongate_, "optimize_min_elongate")
+X_COLUMN_SETTER(XProjectMaterialEntity, SetOptimizeMaxElongate, int, optimizeMaxElongate_, "optimize_max_elongate")
 
 QColor XProjectMaterialEntity::GetColorByFirst() const
 {

@@ -1,5 +1,6 @@
 // A semi-finished good of a window type (a sub-assembly made and counted on its own).
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
+#include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/service/produce/x_semi_finished_service.h"
 
@@ -25,20 +26,13 @@ XSemiFinishedEntity::XSemiFinishedEntity(const XSemiFinishedEntity& other)
 
 XSemiFinishedEntity::~XSemiFinishedEntity() { delete model_; }
 
-#define X_SF_SETTER(Setter, Type, field, column)                                                               \
-    XSemiFinishedEntity& XSemiFinishedEntity::Setter(Type value)                                               \
-    {                                                                                                          \
-        SetColumnValue(field, column, value);                                                                  \
-        return *this;                                                                                          \
-    }
 
-X_SF_SETTER(SetWindowTypeId, const QString&, windowTypeId_, "window_type_id")
-X_SF_SETTER(SetTypeId, const QString&, typeId_, "type_id")
-X_SF_SETTER(SetPolylineId, const QString&, polylineId_, "polyline_id")
-X_SF_SETTER(SetIsMaterialLocking, bool, isMaterialLocking_, "is_material_locking")
-X_SF_SETTER(SetSpecsFormula, const QString&, specsFormula_, "specs_formula")
+X_COLUMN_SETTER(XSemiFinishedEntity, SetWindowTypeId, const QString&, windowTypeId_, "window_type_id")
+X_COLUMN_SETTER(XSemiFinishedEntity, SetTypeId, const QString&, typeId_, "type_id")
+X_COLUMN_SETTER(XSemiFinishedEntity, SetPolylineId, const QString&, polylineId_, "polyline_id")
+X_COLUMN_SETTER(XSemiFinishedEntity, SetIsMaterialLocking, bool, isMaterialLocking_, "is_material_locking")
+X_COLUMN_SETTER(XSemiFinishedEntity, SetSpecsFormula, const QString&, specsFormula_, "specs_formula")
 
-#undef X_SF_SETTER
 
 void XSemiFinishedEntity::SetWindowTypeEntity(qav::entity::doorwindow::XWindowTypeEntity* model)
 {

@@ -93,8 +93,10 @@ void XThreadPool::ReportFailure(XRunnable* runnable, const QString& failure)
         ++failedCount_;
     }
     // The job is done with the item: its share of the progress is full, and the user is told why.
+    // Both go out through the item's own signals, so they reach the pool's thread queued like every
+    // other report instead of being emitted on this worker.
     emit runnable->SendProgress(runnable->GetIndex(), 100);
-    emit SendCommandMsg(message);
+    emit runnable->SendCommandMsg(message);
 }
 
 int XThreadPool::GetFailedCount() const

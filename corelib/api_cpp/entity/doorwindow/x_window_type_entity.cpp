@@ -193,17 +193,19 @@ QVector<XBaseEntity*> XWindowTypeEntity::GetSubList(bool isRecursive, bool isWit
     return list;
 }
 
-XBaseEntity* XWindowTypeEntity::GetSubByName(const QString& name) const
+qav::core::XOpenglBaseEntity* XWindowTypeEntity::GetSubByName(const QString& name) const
 {
     for (XBaseEntity* sub : subs_) {
         if (!sub->GetIsDelEntityState() && sub->GetName() == name)
-            return sub;
+            return qobject_cast<qav::core::XOpenglBaseEntity*>(sub);
     }
     return nullptr;
 }
 
 XBaseEntity* XWindowTypeEntity::GetSubById(const QString& id)
 {
+    if (XBaseEntity* self = XBaseEntity::GetSubById(id))
+        return self;
     for (XBaseEntity* sub : subs_) {
         if (XBaseEntity* found = sub->GetSubById(id))
             return found;
@@ -533,26 +535,31 @@ XWindowTypeEntity* XWindowTypeEntity::GetParentWindowType() const
 
 qav::entity::customer::XEnterpriseEntity* XWindowTypeEntity::GetParentByEnterprise() const
 {
-    int depth = 0;
-    for (const XWindowTypeEntity* type = this; type && depth < MAX_PARENT_DEPTH; type = type->GetParentWindowType(), ++depth) {
-        if (type->seriesLink_ && type->seriesLink_->GetEnterpriseEntity())
-            return type->seriesLink_->GetEnterpriseEntity();
-        if (type->seriesEnterprise_)
-            return type->seriesEnterprise_;
-        if (type->doorWindow_ && type->doorWindow_->GetEnterpriseEntity())
-            return type->doorWindow_->GetEnterpriseEntity();
-    }
-    return nullptr;
+    // The links in their order of trust; each parent answers through its own chain.
+    if (seriesLink_ && seriesLink_->GetEnterpriseEntity())
+        return seriesLink_->GetEnterpriseEntity();
+    if (doorWindow_ && doorWindow_->GetParentByEnterprise())
+        return doorWindow_->GetParentByEnterprise();
+    if (subWindowType_ && subWindowType_->GetParentByEnterprise())
+        return subWindowType_->GetParentByEnterprise();
+    if (semiFinished_ && semiFinished_->GetParentByEnterprise())
+        return semiFinished_->GetParentByEnterprise();
+    if (seriesEntity_ && seriesEntity_->GetEnterpriseEntity())
+        return seriesEntity_->GetEnterpriseEntity();
+    if (seriesEnterprise_)
+        return seriesEnterprise_;
+    return parent_ ? parent_->GetParentByEnterprise() : nullptr;
 }
 
 qav::entity::customer::XProjectEntity* XWindowTypeEntity::GetParentByProject() const
 {
-    int depth = 0;
-    for (const XWindowTypeEntity* type = this; type && depth < MAX_PARENT_DEPTH; type = type->GetParentWindowType(), ++depth) {
-        if (type->doorWindow_)
-            return type->doorWindow_->GetProjectEntity();
-    }
-    return nullptr;
+    if (doorWindow_ && doorWindow_->GetParentByProject())
+        return doorWindow_->GetParentByProject();
+    if (subWindowType_ && subWindowType_->GetParentByProject())
+        return subWindowType_->GetParentByProject();
+    if (semiFinished_ && semiFinished_->GetParentByProject())
+        return semiFinished_->GetParentByProject();
+    return parent_ ? parent_->GetParentByProject() : nullptr;
 }
 
 } // namespace qav::entity::doorwindow

@@ -16,6 +16,8 @@ class XProcessDrawEntity;
 namespace qav::entity::doorwindow {
 
 class XAloneMaterialSelectEntity;
+class XDoorWindowParamValueEntity;
+class XDoorWindowProposeParamValueEntity;
 class XRepeatMaterialSelectEntity;
 class XWindowTypeEntity;
 
@@ -47,6 +49,14 @@ public:
     XWindowTypeEntity* GetWindowTypeEntity() const { return windowType_; }
     void SetWindowTypeEntity(XWindowTypeEntity* windowType);
 
+    // ---- the values the window type's evaluation reads (lists owned, in stored order)
+    QList<XDoorWindowParamValueEntity*>& GetDoorWindowParamValueList() { return paramValues_; }
+    QList<XDoorWindowProposeParamValueEntity*>& GetDoorWindowProposeParamValueList() { return proposeValues_; }
+    // Take ownership; null is ignored.
+    void AppendDoorWindowParamValue(XDoorWindowParamValueEntity* value);
+    void AppendDoorWindowProposeParamValue(XDoorWindowProposeParamValueEntity* value);
+    // The single selections of one kind (0 single material, 1 formula material), in list order.
+    QList<XAloneMaterialSelectEntity*> GetAloneMaterialSelectListByType(int type) const;
     // The engineering job whose list holds the instance and the process drawing built for it (not
     // owned); an engineering job loaded with the instance (owned; a new one frees the old).
     qav::entity::customer::XEngineeringEntity* GetParentEngineering() const { return parentEngineering_; }
@@ -70,6 +80,8 @@ private:
     QList<XRepeatMaterialSelectEntity*> repeatSelects_;
     qav::entity::customer::XProjectEntity* project_ = nullptr;       // not owned
     qav::entity::customer::XEnterpriseEntity* enterprise_ = nullptr; // not owned
+    QList<XDoorWindowParamValueEntity*> paramValues_;
+    QList<XDoorWindowProposeParamValueEntity*> proposeValues_;
 };
 
 } // namespace qav::entity::doorwindow

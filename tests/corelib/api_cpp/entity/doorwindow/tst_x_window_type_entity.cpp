@@ -665,6 +665,18 @@ private slots:
         QVERIFY(log.GetLogLines().join(QLatin1Char('\n')).contains(QStringLiteral("子模型父对象未设置")));
         innerSub->SetWindowTypeEntity(middle);
 
+        // The model of a semi-finished good reaches the same parents through the good.
+        auto* good = new qav::entity::produce::XSemiFinishedEntity(QStringLiteral("t"), top->GetId(), QStringLiteral("扇"));
+        auto* goodModel = new XWindowTypeEntity();
+        good->SetWindowTypeEntity(goodModel);
+        top->AppendSemiFinished(good);
+        QCOMPARE(goodModel->GetParentByWindowType(), top);
+        QCOMPARE(goodModel->GetParentByProject(), &project);
+        QCOMPARE(goodModel->GetParentByEnterprise(), &enterprise);
+        good->SetOwnerWindowType(nullptr);
+        QVERIFY(!goodModel->GetParentByWindowType() && !goodModel->GetParentByProject());
+        QVERIFY(log.GetLogLines().join(QLatin1Char('\n')).contains(QStringLiteral("半成品父对象未设置")));
+
         // A new window type for the instance frees the old one.
         QPointer<XWindowTypeEntity> old(top);
         auto* replacement = new XWindowTypeEntity();

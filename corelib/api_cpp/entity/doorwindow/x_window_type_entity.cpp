@@ -96,7 +96,11 @@ XWindowTypeEntity::XWindowTypeEntity(const XWindowTypeEntity& other)
         if (sub->GetIsDelEntityState())
             continue;
         XBaseEntity* clone = sub->Clone();
-        if (auto* drawable = qobject_cast<qav::core::XOpenglBaseEntity*>(clone))
+        // An outline's clone still names the source for its points and separators: it hands the
+        // copy on to them (the drawable base's setter would stop at the outline).
+        if (auto* polyline = qobject_cast<XPolylineEntity*>(clone))
+            polyline->SetWindowTypeEntity(this);
+        else if (auto* drawable = qobject_cast<qav::core::XOpenglBaseEntity*>(clone))
             drawable->SetWindowTypeEntity(this);
         subs_.append(clone);
     }

@@ -147,7 +147,12 @@ private slots:
         QCOMPARE(copy->GetId(), wt->GetId());
         QCOMPARE(copy->GetSubList(false, true).size(), 1);
         QVERIFY(copy->GetSubList(false, true).first() != wt->GetSubList(false, true).first());
-        QCOMPARE(qobject_cast<XPolylineEntity*>(copy->GetSubList(false, true).first())->GetWindowTypeEntity(), copy.get());
+        auto* copiedOutline = qobject_cast<XPolylineEntity*>(copy->GetSubList(false, true).first());
+        QCOMPARE(copiedOutline->GetWindowTypeEntity(), copy.get());
+        // Its points name the copy too, not the source they were cloned from.
+        QVERIFY(!copiedOutline->GetPointList().isEmpty());
+        for (XPolylinePointEntity* point : copiedOutline->GetPointList())
+            QCOMPARE(point->GetWindowTypeEntity(), copy.get());
         QCOMPARE(copy->GetParamList().size(), 2);
         QVERIFY(copy->GetParamList().at(1)->GetIsDelEntityState());
         QVERIFY(copy->GetFormulaParamHash().isEmpty());

@@ -190,6 +190,13 @@ private slots:
         XInfo write;
         QVERIFY(loaded->SetPropertyVal(QStringLiteral("sub1.W"), QStringLiteral("900"), write));
         QCOMPARE(model->GetParamByName(QStringLiteral("W"))->GetDefVal(), 900.0);
+
+        // A series marked deleted removes its row; the window types it holds stay in memory.
+        series.AppendWindowType(new XWindowTypeEntity());
+        series.SetEntityDel();
+        QVERIFY2(series.Save(info), qPrintable(info.GetInfo()));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_series")).toInt(), 0);
+        QCOMPARE(series.GetWindowTypeList().size(), 1);
     }
 
     // The second parameter's row is refused: nothing of the design stays written and the entities

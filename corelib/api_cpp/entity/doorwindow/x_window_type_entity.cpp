@@ -11,10 +11,12 @@
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/entity/x_opengl_base_entity.h"
+#include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_animation_function_tool.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include <QFile>
 #include <QJsonArray>
 
 namespace qav::entity::doorwindow {
@@ -371,6 +373,10 @@ bool XWindowTypeEntity::Save(XInfo& info)
         info.Append(QStringLiteral("模型保存事务提交失败"));
         return false;
     }
+    // A deleted design takes its picture with it, once its rows are gone for good (not while an
+    // outer transaction that could still roll back is open).
+    if (GetEntityState() == 4 && qav::core::XDataSource::GetTransactionDepth() == 0 && GetExists())
+        QFile::remove(GetPath());
     return true;
 }
 

@@ -22,7 +22,9 @@
 #include "api_cpp/service/produce/x_semi_finished_type_service.h"
 #include "api_cpp/service/doorwindow/x_sub_window_type_service.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "api_cpp/other/x_data_root.h"
 #include "x_test_database.h"
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -238,8 +240,18 @@ private slots:
         for (const QString& table : CHILD_TABLES)
             QVERIFY2(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt() > 0, qPrintable(table));
         wt->AppendSub(new XWindowTypeParamEntity(wt->GetId(), QStringLiteral("N"), 1, QString())); // never written
+        // Its picture goes with it; another design's picture stays.
+        QTemporaryDir root;
+        XDataRoot::SetPath(root.path());
+        XWindowTypeEntity other;
+        QVERIFY(QDir().mkpath(XWindowTypeEntity::GetDir()));
+        for (const QString& path : {wt->GetPath(), other.GetPath()})
+            QVERIFY(XWindowTypeEntity::GetDefImage().save(path));
         wt->SetEntityDel();
         QVERIFY2(wt->Save(info), qPrintable(info.GetInfo()));
+        QVERIFY(!wt->GetExists());
+        QVERIFY(other.GetExists());
+        XDataRoot::SetPath(QString());
         QCOMPARE(wt->GetEntityState(), 4);
         QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_window_type")).toInt(), 0);
         for (const QString& table : CHILD_TABLES)

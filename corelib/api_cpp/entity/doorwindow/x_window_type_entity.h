@@ -3,12 +3,16 @@
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/other/x_opengl_entity_show_type.h"
 #include <QHash>
-#include <QImage>
 #include <QList>
 #include <QVector>
 #include <memory>
+#include <QImage>
 
 class QPixmap;
+
+namespace qav::entity::customer {
+class XEngineeringEntity;
+} // namespace qav::entity::customer
 
 namespace qav::core {
 class XAnimationFunctionTool;
@@ -22,7 +26,6 @@ class XSemiFinishedEntity;
 } // namespace qav::entity::produce
 
 namespace qav::entity::customer {
-class XEngineeringEntity;
 class XEnterpriseEntity;
 class XProjectEntity;
 } // namespace qav::entity::customer
@@ -344,6 +347,8 @@ private:
     QList<QString> hiddenSubIds_;
     bool curIsLeftOrRight_ = false;
     bool isStartAnimation_ = false;
+    QList<qav::core::XOpenglBaseEntity*> basePointEntities_; // not owned
+    QImage semiFinishedImage_;
     XDoorWindowEntity* doorWindow_ = nullptr;                             // not owned
     XWindowTypeEntity* parent_ = nullptr;                                 // not owned
     XSubWindowTypeEntity* subWindowType_ = nullptr;                       // not owned
@@ -351,8 +356,6 @@ private:
     qav::entity::produce::XSemiFinishedEntity* semiFinished_ = nullptr;   // not owned
     XSeriesEntity* seriesEntity_ = nullptr;                               // owned
     qav::entity::customer::XEnterpriseEntity* seriesEnterprise_ = nullptr; // not owned
-    QList<qav::core::XOpenglBaseEntity*> basePointEntities_;                 // not owned
-    QImage semiFinishedImage_;
 };
 
 } // namespace qav::entity::doorwindow

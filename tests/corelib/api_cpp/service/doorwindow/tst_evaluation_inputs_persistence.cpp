@@ -18,6 +18,8 @@
 using namespace qav::core;
 using namespace qav::entity::produce;
 using qav::entity::doorwindow::XDoorWindowProposeParamValueEntity;
+using namespace qav::service::produce;
+using qav::service::doorwindow::XDoorWindowProposeParamValueService;
 
 namespace {
 

@@ -35,7 +35,7 @@ XWindowTypeEntity* NestedModel(int index)
         wt->AppendSub(rect);
     }
     for (int f = 0; f < FORMULAS; ++f) {
-        const int i = f % 20;
+        const int i = (f / 3) % 20; // each index: its variable, then the line, then the rectangle
         if (f % 3 == 0)
             wt->AppendFormula(QStringLiteral("var_%1=W/%2+f_sin(%3)").arg(i).arg(i + 1).arg(f % 90), false);
         else if (f % 3 == 1)
@@ -89,6 +89,8 @@ int main(int argc, char** argv)
                 sub->SetIsSubBeginProperty(false);
             qav::core::XInfo info;
             owner->BeginProperty(info);
+            if (ok && !info.GetIsFunResult())
+                std::printf("%s\n", qPrintable(info.GetInfo()));
             ok = ok && info.GetIsFunResult();
         });
         const double serial = Best([&] {

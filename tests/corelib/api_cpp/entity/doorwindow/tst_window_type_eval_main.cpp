@@ -1,5 +1,5 @@
 // Runs the evaluation, animation and help text, and drawing suites of the window type in one executable.
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 int RunWindowTypeEvaluateTests(int argc, char** argv);
 int RunAnimationFunctionToolTests(int argc, char** argv);
@@ -7,7 +7,7 @@ int RunWindowTypeDrawTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     int failed = 0;
     failed += RunWindowTypeEvaluateTests(argc, argv);
     failed += RunAnimationFunctionToolTests(argc, argv);

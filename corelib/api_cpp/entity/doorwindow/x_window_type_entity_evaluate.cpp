@@ -18,6 +18,8 @@
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/produce/x_currency_param_entity.h"
 #include "api_cpp/entity/produce/x_project_material_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_param_value_entity.h"
 #include "api_cpp/entity/produce/x_project_param_entity.h"
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/other/x_log.h"
@@ -169,6 +171,11 @@ void XWindowTypeEntity::BeginProperty(XInfo& info)
     // ---- inputs
     const bool ignoreProcessDraw = info.GetParamsMap().contains(QStringLiteral("ignorePd"));
     const bool useProposal = info.GetParamByBool(QStringLiteral("useDwProposePv"));
+    qav::entity::produce::XProcessDrawEntity* processDraw = nullptr;
+    if (!ignoreProcessDraw) {
+        if (XDoorWindowEntity* instance = GetParentByDoorWindow())
+            processDraw = instance->GetParentProcessDraw();
+    }
     qav::entity::customer::XProjectEntity* project = GetParentByProject();
     X_LOG_DEBUG << QStringLiteral("获取图元参数");
     QHash<QString, QVariant>& table = formulaParams_;
@@ -195,7 +202,10 @@ void XWindowTypeEntity::BeginProperty(XInfo& info)
                                                     "window_type_param_id", param->GetId()))
                     value = proposed->GetValue();
             }
-            Q_UNUSED(ignoreProcessDraw); // PROCESS-DRAWING VALUES: pending the process drawing record
+            if (processDraw) {
+                if (auto* drawing = FindByProperty(processDraw->GetParamValueList(), "window_type_param_id", param->GetId()))
+                    value = drawing->GetValue();
+            }
         }
         table.insert(param->GetName(), value);
     }

@@ -17,6 +17,8 @@
 #include "api_cpp/entity/material/x_material_param_value_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/produce/x_currency_param_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_param_value_entity.h"
 #include "api_cpp/entity/produce/x_project_material_entity.h"
 #include "api_cpp/entity/produce/x_project_param_entity.h"
 #include "api_cpp/other/x_language.h"
@@ -139,11 +141,13 @@ private slots:
         QTest::addColumn<bool>("instance");
         QTest::addColumn<QVariantMap>("params");
         QTest::addColumn<double>("expected");
-        QTest::newRow("proposal asked for") << true << QVariantMap{{"useDwProposePv", true}} << 1300.0;
+        QTest::newRow("process drawing") << true << QVariantMap{{"useDwProposePv", true}} << 1400.0;
+        QTest::newRow("process drawing over instance") << true << QVariantMap{} << 1400.0;
+        QTest::newRow("ignorePd, proposal") << true << QVariantMap{{"ignorePd", true}, {"useDwProposePv", true}} << 1300.0;
         QTest::newRow("ignorePd false, proposal") << true << QVariantMap{{"ignorePd", false}, {"useDwProposePv", true}} << 1300.0;
         QTest::newRow("proposal not asked for") << true << QVariantMap{{"ignorePd", true}} << 1200.0;
-        QTest::newRow("proposal switched off") << true << QVariantMap{{"useDwProposePv", false}} << 1200.0;
-        QTest::newRow("no instance value") << false << QVariantMap{{"useDwProposePv", false}} << 1000.0;
+        QTest::newRow("ignorePd, proposal off") << true << QVariantMap{{"ignorePd", true}, {"useDwProposePv", false}} << 1200.0;
+        QTest::newRow("ignorePd, no instance value") << false << QVariantMap{{"ignorePd", true}} << 1000.0;
     }
     void precedence()
     {
@@ -166,6 +170,10 @@ private slots:
         }
         world.doorWindow.AppendDoorWindowProposeParamValue(
             new XDoorWindowProposeParamValueEntity(world.doorWindow.GetId(), w->GetId(), 1300));
+        XProcessDrawEntity drawing;
+        drawing.AppendParamValue(nullptr);
+        drawing.AppendParamValue(new XProcessDrawParamValueEntity(drawing.GetId(), w->GetId(), 1400));
+        world.doorWindow.SetParentProcessDraw(&drawing);
         const XInfo info = Evaluate(wt, params);
         QVERIFY2(info.GetIsFunResult(), qPrintable(info.GetInfo()));
         QCOMPARE(wt.GetFormulaParamHash().value(QStringLiteral("W")).toDouble(), expected);

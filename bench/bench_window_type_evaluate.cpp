@@ -13,12 +13,15 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
 
 using namespace qav::entity::doorwindow;
 
 namespace {
 
-const int FORMULAS = 300;
+int FORMULAS = 300; // the first argument may give another count
 const int ROUNDS = 3;
 
 XWindowTypeEntity* NestedModel(int index)
@@ -65,9 +68,11 @@ double Best(Run run)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && std::atoi(argv[1]) > 0)
+        FORMULAS = std::atoi(argv[1]);
     const int cores = QThread::idealThreadCount();
     std::printf("nested models with %d formulas each; %d cores\n", FORMULAS, cores);
-    std::printf("%4s %12s %12s %8s %8s\n", "N", "parallel ms", "serial ms", "ratio", "target");
+    std::printf("%4s %12s %12s %8s %8s %10s\n", "N", "parallel ms", "serial ms", "ratio", "target", "machine");
     for (int n : {1, 2, 4, 8, 16}) {
         qav::entity::customer::XEnterpriseEntity enterprise;
         XDoorWindowEntity doorWindow;
@@ -100,8 +105,20 @@ int main(int argc, char** argv)
                 ok = ok && info.GetIsFunResult();
             }
         });
+        // The same nested models, each on a thread of its own started here: what the machine allows.
+        const double threads = Best([&] {
+            std::vector<std::thread> workers;
+            for (XSubWindowTypeEntity* sub : subs)
+                workers.emplace_back([sub] {
+                    qav::core::XInfo info;
+                    sub->GetSubWindowTypeEntity()->BeginProperty(info);
+                });
+            for (std::thread& worker : workers)
+                worker.join();
+        });
         const double target = 0.7 * std::min(n, cores);
-        std::printf("%4d %12.2f %12.2f %8.2f %8.2f%s\n", n, parallel, serial, serial / parallel, target,
+        std::printf("%4d %12.2f %12.2f %8.2f %8.2f %10.2f%s\n", n, parallel, serial, serial / parallel, target,
+                    serial / threads,
                     ok ? "" : "  (an evaluation failed)");
     }
     return 0;

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QMatrix4x4>
+#include <QPair>
 #include <QVector2D>
 #include <QVector3D>
 #include <QVector>
@@ -45,6 +46,7 @@ class XCurveEntity;
 class XDoorWindowEntity;
 class XPolylineEntity;
 class XRectangularEntity;
+class XWindowTypeFormulaSource;
 class XSeriesEntity;
 class XSubWindowTypeEntity;
 class XWindowTypeParamEntity;
@@ -372,6 +374,19 @@ private:
     bool EvaluateAnimationFormula(const XWT_Formula& record, const QHash<QString, QVariant>& table,
                                   const qav::core::XFormulaEntitySource& source, qav::core::XInfo& info);
     bool EvaluateNestedModels(qav::core::XInfo& info);
+    void GatherFormulaParams(qav::entity::customer::XEnterpriseEntity& enterprise, qav::core::XInfo& info);
+    bool EvaluateFormulaList(qav::entity::customer::XEnterpriseEntity& enterprise,
+                             const QVector<XPolylineEntity*>& outlines, XWindowTypeFormulaSource& source,
+                             qav::core::XInfo& info);
+    bool EvaluateEqualDistribution(const XWT_Formula& record, const QVector<XPolylineEntity*>& outlines,
+                                   qav::core::XInfo& info);
+    // The parameters ("type.parameter", value) of the formula materials chosen for the entity.
+    QList<QPair<QString, double>> GetFormulaMaterialParams(qav::entity::customer::XEnterpriseEntity& enterprise,
+                                                           const QString& entityName,
+                                                           const XWindowTypeFormulaSource& source);
+    bool EvaluateAssignment(const XWT_Formula& record, const QString& target, XWindowTypeFormulaSource& source,
+                            qav::core::XInfo& info);
+    bool EvaluateAreaAndSpecs(const XWindowTypeFormulaSource& source, qav::core::XInfo& info);
 };
 
 } // namespace qav::entity::doorwindow

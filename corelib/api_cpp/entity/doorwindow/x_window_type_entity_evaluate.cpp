@@ -159,7 +159,6 @@ void XWindowTypeEntity::BeginProperty(XInfo& info)
         info.SetIsFunResult(false);
         return;
     }
-
     const QVector<XPolylineEntity*> outlines = GetWtPolyline(false);
     for (XPolylineEntity* outline : outlines) {
         outline->ClearOffset();
@@ -168,7 +167,25 @@ void XWindowTypeEntity::BeginProperty(XInfo& info)
             return;
     }
 
-    // ---- inputs
+    GatherFormulaParams(*enterprise, info);
+    XWindowTypeFormulaSource source(GetSubList(false, true));
+    if (!EvaluateFormulaList(*enterprise, outlines, source, info))
+        return;
+    X_LOG_DEBUG << QStringLiteral("初始化动画参数");
+    if (!animationTool_->GetFuntionParamterList().isEmpty() && !animationTool_->InitData(info)) {
+        MarkEditor(info, GetId());
+        info.SetIsFunResult(false);
+        return;
+    }
+    if (!EvaluateNestedModels(info) || !EvaluateAreaAndSpecs(source, info))
+        return;
+    info.ClearInfo();
+    info.SetIsFunResult(true);
+    X_LOG_DEBUG << QStringLiteral("计算模型属性--结束");
+}
+
+void XWindowTypeEntity::GatherFormulaParams(qav::entity::customer::XEnterpriseEntity& enterprise, XInfo& info)
+{
     const bool ignoreProcessDraw = info.GetParamsMap().contains(QStringLiteral("ignorePd"));
     const bool useProposal = info.GetParamByBool(QStringLiteral("useDwProposePv"));
     qav::entity::produce::XProcessDrawEntity* processDraw = nullptr;
@@ -181,7 +198,8 @@ void XWindowTypeEntity::BeginProperty(XInfo& info)
     QHash<QString, QVariant>& table = formulaParams_;
     table.clear();
 
-    for (auto* general : enterprise->GetCurrencyParamList()) {
+    // General parameters, each replaced by the project's value when it has one.
+    for (auto* general : enterprise.GetCurrencyParamList()) {
         double value = general->GetValue();
         if (project) {
             if (auto* own = FindByProperty(project->GetProjectParamList(), "currency_param_id", general->GetId()))
@@ -189,7 +207,8 @@ void XWindowTypeEntity::BeginProperty(XInfo& info)
         }
         table.insert(general->GetName(), value);
     }
-
+    // This model's parameters: process drawing over proposal (when asked for) over instance value
+    // over the default; a parameter replaces a general parameter of the same name.
     for (XWindowTypeParamEntity* param : params_) {
         if (param->GetIsDelEntityState())
             continue;
@@ -209,49 +228,31 @@ void XWindowTypeEntity::BeginProperty(XInfo& info)
         }
         table.insert(param->GetName(), value);
     }
+    UpdateFormulaParam(table, enterprise.GetMaterialTypeList(), enterprise.GetMaterialList());
+}
 
-    UpdateFormulaParam(table, enterprise->GetMaterialTypeList(), enterprise->GetMaterialList());
-
-    // ---- formulas
+bool XWindowTypeEntity::EvaluateFormulaList(qav::entity::customer::XEnterpriseEntity& enterprise,
+                                            const QVector<XPolylineEntity*>& outlines, XWindowTypeFormulaSource& source,
+                                            XInfo& info)
+{
     animationTool_->ClearAllList();
     X_LOG_DEBUG << QStringLiteral("计算公式");
-    XWindowTypeFormulaSource source(GetSubList(false, true));
+    QHash<QString, QVariant>& table = formulaParams_;
     // Table values of material parameters that a formula material replaced for one formula;
     // nullopt marks a key the table did not have.
     QHash<QString, std::optional<QVariant>> savedMaterialValues;
     for (const XWT_Formula& record : formulas_) {
         const QString& formula = record.formula;
         if (qav::core::XAnimationFunctionTool::IsAnimationFunction(formula)) {
-            if (!isStartAnimation_)
-                continue;
-            if (!EvaluateAnimationFormula(record, table, source, info))
-                return;
+            if (isStartAnimation_ && !EvaluateAnimationFormula(record, table, source, info))
+                return false;
             continue;
         }
         if (formula.startsWith(QLatin1String("f_ed_r"))) {
-            const QVector<QString> arguments = qav::core::XDataTypeTool::GetParamByFun(formula);
-            if (arguments.size() != 2) {
-                info.Append(QStringLiteral("f_ed_r公式中缺少参数"));
-                info.SetWarning();
-                MarkEditor(info, GetId());
-                info.SetIsFunResult(false);
-                return;
-            }
-            for (XPolylineEntity* outline : outlines) {
-                outline->SetRegionEqualDistr(arguments.at(0), arguments.at(1), info);
-                if (!info.GetIsFunResult()) {
-                    info.Prepend(QStringLiteral("f_ed_r公式执行时出现错误："));
-                    info.SetWarning();
-                    MarkEditor(info, GetId());
-                    return;
-                }
-            }
-            const QString message = info.GetParam(QStringLiteral("msg")).toString();
-            info.Clear();
-            emit SendFormulaResult(formula, record.sort, message);
+            if (!EvaluateEqualDistribution(record, outlines, info))
+                return false;
             continue;
         }
-
         for (auto it = savedMaterialValues.constBegin(); it != savedMaterialValues.constEnd(); ++it) {
             if (it.value())
                 table.insert(it.key(), *it.value());
@@ -268,120 +269,152 @@ void XWindowTypeEntity::BeginProperty(XInfo& info)
             info.SetWarning();
             MarkEditor(info, GetId());
             info.SetIsFunResult(false);
-            return;
+            return false;
         }
-
-        if (doorWindow_ && project) {
-            const QString entityName = target.section(QLatin1Char('.'), 0, 0);
-            for (auto* select : doorWindow_->GetAloneMaterialSelectListByType(XAMS_FORMULA)) {
-                XBaseEntity* placed = nullptr;
-                for (XBaseEntity* entity : source.GetEntities()) {
-                    if (entity && entity->GetId() == select->GetWindowTypeMaterialId()) {
-                        placed = entity;
-                        break;
-                    }
-                }
-                if (!placed || placed->GetName() != entityName)
-                    continue;
-                auto* projectMaterial = FindById(project->GetProjectMaterialList(), select->GetProjectMaterialId());
-                XMaterialEntity* material =
-                    projectMaterial ? FindById(enterprise->GetMaterialList(), projectMaterial->GetMaterialId()) : nullptr;
-                XMaterialTypeEntity* type = material ? FindById(enterprise->GetMaterialTypeList(), material->GetTypeId()) : nullptr;
-                if (!type)
-                    continue;
-                ForEachMaterialParam(type, material, [&](const QString& key, double value) {
-                    const auto current = table.constFind(key);
-                    savedMaterialValues.insert(key, current == table.constEnd() ? std::optional<QVariant>()
-                                                                                 : std::optional<QVariant>(*current));
-                    table.insert(key, value);
-                });
-            }
+        for (const auto& [key, value] : GetFormulaMaterialParams(enterprise, target.section(QLatin1Char('.'), 0, 0), source)) {
+            const auto current = table.constFind(key);
+            savedMaterialValues.insert(key, current == table.constEnd() ? std::optional<QVariant>()
+                                                                         : std::optional<QVariant>(*current));
+            table.insert(key, value);
         }
-
-        const QString expression = XInversePolishTool::GetEquation(formula);
-        info.Clear();
-        QVariant result;
-        if (!XInversePolishTool::BeginResult(expression, table, source, result, info)) {
-            info.Prepend(XInfo::LINE_BREAK);
-            const int line = info.Prepend(qav::core::XLanguageContentType(10359));
-            info.Insert(line, 1, QString::number(record.sort));
-            info.Prepend(QStringLiteral(":"));
-            info.Prepend(qav::core::XLanguageContentType(1045));
-            info.Append(XInfo::LINE_BREAK);
-            info.Append(formula);
-            MarkEditor(info, GetId());
-            info.SetIsFunResult(false);
-            return;
-        }
-        emit SendFormulaResult(formula, record.sort, result);
-
-        if (target.startsWith(QLatin1String("var_"))) {
-            bool ok = false;
-            const double value = result.toDouble(&ok);
-            if (!ok) {
-                info.Prepend(XInfo::LINE_BREAK);
-                info.Prepend(QStringLiteral("公式被识别为字符串，并且设置失败，临时变量需要数值类型。"));
-                MarkEditor(info, GetId());
-                info.SetIsFunResult(false);
-                return;
-            }
-            table.insert(target, value);
-            continue;
-        }
-        if (!SetPropertyValByFormula(target, result, info)) {
-            info.Prepend(XInfo::LINE_BREAK);
-            info.Prepend(QStringLiteral("计算公式并设置属性值时出现异常:"));
-            MarkEditor(info, GetId());
-            info.SetIsFunResult(false);
-            return;
-        }
-        if (target.section(QLatin1Char('.'), -1) == QLatin1String("name"))
-            source.Invalidate();
+        if (!EvaluateAssignment(record, target, source, info))
+            return false;
     }
+    return true;
+}
 
-    X_LOG_DEBUG << QStringLiteral("初始化动画参数");
-    if (!animationTool_->GetFuntionParamterList().isEmpty() && !animationTool_->InitData(info)) {
+bool XWindowTypeEntity::EvaluateEqualDistribution(const XWT_Formula& record, const QVector<XPolylineEntity*>& outlines,
+                                                  XInfo& info)
+{
+    const QVector<QString> arguments = qav::core::XDataTypeTool::GetParamByFun(record.formula);
+    if (arguments.size() != 2) {
+        info.Append(QStringLiteral("f_ed_r公式中缺少参数"));
+        info.SetWarning();
         MarkEditor(info, GetId());
         info.SetIsFunResult(false);
-        return;
+        return false;
     }
+    for (XPolylineEntity* outline : outlines) {
+        outline->SetRegionEqualDistr(arguments.at(0), arguments.at(1), info);
+        if (!info.GetIsFunResult()) {
+            info.Prepend(QStringLiteral("f_ed_r公式执行时出现错误："));
+            info.SetWarning();
+            MarkEditor(info, GetId());
+            return false;
+        }
+    }
+    const QString message = info.GetParam(QStringLiteral("msg")).toString();
+    info.Clear();
+    emit SendFormulaResult(record.formula, record.sort, message);
+    return true;
+}
 
-    if (!EvaluateNestedModels(info))
-        return;
+QList<QPair<QString, double>> XWindowTypeEntity::GetFormulaMaterialParams(
+    qav::entity::customer::XEnterpriseEntity& enterprise, const QString& entityName, const XWindowTypeFormulaSource& source)
+{
+    QList<QPair<QString, double>> params;
+    qav::entity::customer::XProjectEntity* project = GetParentByProject();
+    if (!doorWindow_ || !project)
+        return params;
+    for (auto* select : doorWindow_->GetAloneMaterialSelectListByType(XAMS_FORMULA)) {
+        XBaseEntity* placed = nullptr;
+        for (XBaseEntity* entity : source.GetEntities()) {
+            if (entity && entity->GetId() == select->GetWindowTypeMaterialId()) {
+                placed = entity;
+                break;
+            }
+        }
+        if (!placed || placed->GetName() != entityName)
+            continue;
+        auto* projectMaterial = FindById(project->GetProjectMaterialList(), select->GetProjectMaterialId());
+        XMaterialEntity* material =
+            projectMaterial ? FindById(enterprise.GetMaterialList(), projectMaterial->GetMaterialId()) : nullptr;
+        XMaterialTypeEntity* type = material ? FindById(enterprise.GetMaterialTypeList(), material->GetTypeId()) : nullptr;
+        if (type)
+            ForEachMaterialParam(type, material, [&](const QString& key, double value) { params.append({key, value}); });
+    }
+    return params;
+}
 
-    // ---- area and specifications
+bool XWindowTypeEntity::EvaluateAssignment(const XWT_Formula& record, const QString& target,
+                                           XWindowTypeFormulaSource& source, XInfo& info)
+{
+    const QString& formula = record.formula;
+    info.Clear();
+    QVariant result;
+    if (!XInversePolishTool::BeginResult(XInversePolishTool::GetEquation(formula), formulaParams_, source, result, info)) {
+        info.Prepend(XInfo::LINE_BREAK);
+        const int line = info.Prepend(qav::core::XLanguageContentType(10359));
+        info.Insert(line, 1, QString::number(record.sort));
+        info.Prepend(QStringLiteral(":"));
+        info.Prepend(qav::core::XLanguageContentType(1045));
+        info.Append(XInfo::LINE_BREAK);
+        info.Append(formula);
+        MarkEditor(info, GetId());
+        info.SetIsFunResult(false);
+        return false;
+    }
+    emit SendFormulaResult(formula, record.sort, result);
+
+    if (target.startsWith(QLatin1String("var_"))) {
+        bool ok = false;
+        const double value = result.toDouble(&ok);
+        if (!ok) {
+            info.Prepend(XInfo::LINE_BREAK);
+            info.Prepend(QStringLiteral("公式被识别为字符串，并且设置失败，临时变量需要数值类型。"));
+            MarkEditor(info, GetId());
+            info.SetIsFunResult(false);
+            return false;
+        }
+        formulaParams_.insert(target, value);
+        return true;
+    }
+    if (!SetPropertyValByFormula(target, result, info)) {
+        info.Prepend(XInfo::LINE_BREAK);
+        info.Prepend(QStringLiteral("计算公式并设置属性值时出现异常:"));
+        MarkEditor(info, GetId());
+        info.SetIsFunResult(false);
+        return false;
+    }
+    if (target.section(QLatin1Char('.'), -1) == QLatin1String("name"))
+        source.Invalidate();
+    return true;
+}
+
+bool XWindowTypeEntity::EvaluateAreaAndSpecs(const XWindowTypeFormulaSource& source, XInfo& info)
+{
+    const QHash<QString, QVariant>& table = formulaParams_;
     if (!areaFormula_.isEmpty()) {
         QVariant area;
         if (!XInversePolishTool::BeginResult(areaFormula_, table, source, area, info)) {
             info.Append(QStringLiteral("在计算模型[") + GetName() + QStringLiteral("]面积公式时出现错误。"));
             info.SetError();
             info.SetIsFunResult(false);
-            return;
+            return false;
         }
         info.AppendParam(QStringLiteral("area"), area);
     }
     QString specs = specsFormula_;
     if (!specsFormula_.isEmpty() || !goods_.isEmpty()) {
+        // Longest names first, so that "W1" is not read as "W" and "1"; equal lengths by name.
         QStringList names = table.keys();
         std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
             return a.size() != b.size() ? a.size() > b.size() : a < b;
         });
         if (!specs.isEmpty()
             && !FillSpecification(specs, table, names, source, QStringLiteral("在计算规格公式时出现错误:"), info))
-            return;
+            return false;
         for (qav::entity::produce::XSemiFinishedEntity* good : goods_) {
             QString text = good->GetSpecsFormula();
             if (text.isEmpty())
                 continue;
             if (!FillSpecification(text, table, names, source, QStringLiteral("在计算半成品规格公式时出现错误:"), info))
-                return;
+                return false;
             good->SetSpecsFormulaResult(text);
         }
     }
     info.AppendParam(QStringLiteral("specs"), specs);
-    info.ClearInfo();
-    info.SetIsFunResult(true);
-    X_LOG_DEBUG << QStringLiteral("计算模型属性--结束");
+    return true;
 }
 
 bool XWindowTypeEntity::EvaluateAnimationFormula(const XWT_Formula& record, const QHash<QString, QVariant>& table,

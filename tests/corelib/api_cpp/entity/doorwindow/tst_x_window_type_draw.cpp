@@ -74,6 +74,23 @@ public:
     }
 };
 
+// Answers catch and stretch requests with a fixed result and counts them.
+class FakeAnswers : public XOpenglBaseEntity
+{
+public:
+    FakeAnswers(const QString& windowTypeId, bool answer) : XOpenglBaseEntity(windowTypeId), answer_(answer) {}
+    bool GetCatchData(XOpenglParam*, XCatchData*) override { ++asked; return answer_; }
+    bool GetStretchingVerticesItem(XOpenglParam*, QVector<XOpenglVerticesItem*>&, XInfo&) override
+    {
+        ++asked;
+        return answer_;
+    }
+    int asked = 0;
+
+private:
+    bool answer_;
+};
+
 struct Drawing
 {
     QVector<XOpenglVerticesItem*> vertices;
@@ -181,6 +198,27 @@ private slots:
         min = QVector3D(7, 7, 7);
         QVERIFY(empty->GetOpenglMinAndMax(nullptr, min, max, info));
         QCOMPARE(min, QVector3D(7, 7, 7)); // left as they were
+    }
+
+    // Catch data: the first live sub-entity that answers; stretching stops at the first refusal.
+    void catchAndStretch()
+    {
+        auto wt = Model();
+        auto* deleted = new FakeAnswers(wt->GetId(), true);
+        auto* no = new FakeAnswers(wt->GetId(), false);
+        auto* yes = new FakeAnswers(wt->GetId(), true);
+        auto* after = new FakeAnswers(wt->GetId(), false);
+        for (FakeAnswers* fake : {deleted, no, yes, after})
+            wt->AppendSub(fake);
+        deleted->SetEntityDel();
+        XCatchData data;
+        QVERIFY(wt->GetCatchData(nullptr, &data));
+        QCOMPARE(deleted->asked + no->asked + yes->asked + after->asked, 2);
+        QVector<XOpenglVerticesItem*> items;
+        XInfo info;
+        QVERIFY(!wt->GetStretchingVerticesItem(nullptr, items, info));
+        QCOMPARE(after->asked, 0);
+        QCOMPARE(no->asked, 2);
     }
 
     void viewProperties()

@@ -6,6 +6,9 @@
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_param_value_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_propose_param_value_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
 #include "api_cpp/entity/doorwindow/x_rectangular_entity.h"
 #include "api_cpp/entity/doorwindow/x_repeat_material_select_entity.h"
 #include "api_cpp/entity/doorwindow/x_straight_line_entity.h"
@@ -90,6 +93,22 @@ XWindowTypeEntity* RandomModel(QRandomGenerator& random, const QString& name, in
         wt->AppendFormula(target + QLatin1Char('=') + other + QStringLiteral("/2+") + param, false);
     }
     return wt;
+}
+
+// An outline 1200 x 1000 named `name` with two vertical posts at x 200 and 300.
+XPolylineEntity* Outline(XWindowTypeEntity& wt, const QString& name)
+{
+    auto* pl = new XPolylineEntity(wt.GetId(), true, name);
+    for (const QVector2D& p : {QVector2D(0, 0), QVector2D(1200, 0), QVector2D(1200, 1000), QVector2D(0, 1000)})
+        pl->AppendPoint(new XPolylinePointEntity(p));
+    pl->SetIsDrawTag(true);
+    for (int i = 0; i < 2; ++i) {
+        auto* post = new XPolylineSepEntity(200 + 100 * i, 0, 200 + 100 * i, 1000);
+        post->SetSort(i + 1);
+        pl->AppendSep(post);
+    }
+    wt.AppendSub(pl);
+    return pl;
 }
 
 XSubWindowTypeEntity* Nest(XWindowTypeEntity& owner, XWindowTypeEntity* model, const QString& name)
@@ -341,6 +360,37 @@ private slots:
         QCOMPARE(info.GetParam(QStringLiteral("specs")).toString(), expected);
         QCOMPARE(info.GetParam(QStringLiteral("area")).toDouble(), 1.8);
         QVERIFY(info.GetIsEmpty());
+    }
+
+    // Equal distribution of a region's posts, on every outline; a region only the second outline
+    // has fails on the first.
+    void equalDistribution()
+    {
+        qav::test::XWindowTypeWorld world;
+        XWindowTypeEntity& wt = world.Window();
+        XPolylineEntity* first = Outline(wt, QStringLiteral("PL1"));
+        wt.AppendFormula(QStringLiteral("f_ed_r(PL1, h)"), false, 4);
+        QSignalSpy results(&wt, &XWindowTypeEntity::SendFormulaResult);
+        XInfo info = Evaluate(wt);
+        QVERIFY2(info.GetIsFunResult(), qPrintable(info.GetInfo()));
+        QCOMPARE(results.size(), 1);
+        QCOMPARE(results.first().at(1).toInt(), 4);
+        QVERIFY2(results.first().at(2).toString().startsWith(QStringLiteral("区域总宽度：")), qPrintable(results.first().at(2).toString()));
+        QList<double> xs;
+        for (XPolylineSepEntity* sep : first->GetSepList())
+            xs << sep->GetX();
+        QCOMPARE(xs.size(), 2);
+        QVERIFY2(qAbs(xs.at(1) - xs.at(0) - (xs.at(0) - 0)) < 1e-6 || qAbs((xs.at(1) - xs.at(0)) - (1200 - xs.at(1))) < 1e-6,
+                 qPrintable(QString::number(xs.at(0)) + QLatin1Char(',') + QString::number(xs.at(1))));
+
+        Outline(wt, QStringLiteral("PL2"));
+        wt.RemoveFormula({wt.GetFormulaVector().first().id});
+        wt.AppendFormula(QStringLiteral("f_ed_r(PL2,h)"), false, 5);
+        XInfo failed = Evaluate(wt);
+        QVERIFY(!failed.GetIsFunResult());
+        QCOMPARE(failed.GetType(), 3);
+        QVERIFY2(failed.GetInfo().startsWith(QStringLiteral("f_ed_r公式执行时出现错误：")), qPrintable(failed.GetInfo()));
+        QVERIFY2(failed.GetInfo().endsWith(QStringLiteral(":PL2")), qPrintable(failed.GetInfo()));
     }
 
     void bareModel()

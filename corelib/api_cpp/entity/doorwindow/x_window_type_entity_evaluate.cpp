@@ -51,7 +51,7 @@ const qav::core::XCommandType EDITOR_COMMAND = 306;
 const QString CUR_ENTITY_ID = QStringLiteral("curEntityId");
 // The longest interval an animation formula may ask for; it also bounds the start and end times,
 // so that neither the int conversion nor the frame list can be driven out of range by a formula.
-const double MAX_ANIMATION_MS = 10 * 60 * 1000;
+const double MAX_ANIMATION_MS = qav::core::XAnimationFunctionTool::MAX_TIME_MS;
 
 // Offers the window-type editor on this model with the message.
 void MarkEditor(XInfo& info, const QString& id)

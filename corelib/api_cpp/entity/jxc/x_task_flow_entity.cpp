@@ -36,7 +36,14 @@ XTaskFlowEntity* XTaskFlowEntity::Clone() { return new XTaskFlowEntity(*this); }
 X_COLUMN_SETTER(XTaskFlowEntity, SetEnterpriseId, const QString&, enterpriseId_, "enterprise_id")
 X_COLUMN_SETTER(XTaskFlowEntity, SetUsersId, const QString&, usersId_, "users_id")
 X_COLUMN_SETTER(XTaskFlowEntity, SetParams, const QString&, params_, "params")
-X_COLUMN_SETTER(XTaskFlowEntity, SetCompleteTime, const QDateTime&, completeTime_, "completetime")
+
+// The column's name does not mark it as a date-time for the readers, so a stored NULL can arrive
+// as an invalid date-time: both mean "open" and are kept as the unset time.
+XTaskFlowEntity& XTaskFlowEntity::SetCompleteTime(const QDateTime& value)
+{
+    SetColumnValue(completeTime_, "completetime", value.isValid() ? value : qav::core::NULL_DATETIME);
+    return *this;
+}
 X_COLUMN_SETTER(XTaskFlowEntity, SetTaskType, int, taskType_, "task_type")
 
 QList<XTaskFlowEntity*> XTaskFlowEntity::GetOutmodedTfIdList(const QList<XTaskFlowEntity*>& tasks,

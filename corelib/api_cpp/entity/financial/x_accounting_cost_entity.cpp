@@ -100,15 +100,13 @@ QList<XAccountingCostEntity*> XAccountingCostEntity::BuildTree(const QList<XAcco
 
 bool XAccountingCostEntity::Save(XInfo& info)
 {
-    qav::core::XTransactionGuard guard;
-    if (!SaveTree(info))
-        return XJxcDocumentSave::Fail(info);
-    return XJxcDocumentSave::Finish(guard, info);
+    return XJxcDocumentSave::Run(info, [this](XInfo& writeInfo) { return SaveTree(writeInfo); });
 }
 
 bool XAccountingCostEntity::SaveTree(XInfo& info)
 {
     auto& service = qav::service::financial::XAccountingCostService::GetService();
+    qav::core::XRemoteBatch::Remember(this);
     if (!service.Save(this, false, info))
         return false;
     if (GetEntityState() != 4) {

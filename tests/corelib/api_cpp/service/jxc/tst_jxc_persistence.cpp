@@ -212,11 +212,10 @@ private slots:
         QCOMPARE((StoredDifferences<XJxcFileService>(file)), QString());
     }
 
-    // The second line is refused: no row of the order stays and every state is as before.
+    // The second line is refused: no row of the order stays and every state is as before. In
+    // network mode the order and its lines go to the service as one batch, refused whole.
     void refusedLineLeavesNothing()
     {
-        if (remote_)
-            QSKIP("network mode writes row by row: a document is not one batch yet");
         const bool mysql = db_.GetIsMySql();
         QVERIFY(db_.Exec(mysql ? QStringLiteral("CREATE TRIGGER refuse_line BEFORE INSERT ON tb_jxc_order_item "
                                                 "FOR EACH ROW IF NEW.remark = 'refuse' THEN SIGNAL SQLSTATE '45000' "

@@ -16,6 +16,9 @@
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include <QGuiApplication>
+#include <QPixmap>
 #include "api_cpp/other/x_data_root.h"
 #include "api_cpp/tool/x_format_tool.h"
 #include <QTemporaryDir>
@@ -409,6 +412,75 @@ private slots:
                                               + QStringLiteral("|") + XLanguage::Tr(2) + QStringLiteral("|ok"));
     }
 
+    // Print and table values of the documents, and their short titles.
+    void printValuesAndTitles()
+    {
+        XJxcOrderEntity order(QStringLiteral("E1"), QStringLiteral("C1"), QStringLiteral("U1"), QStringLiteral("O"),
+                              QString());
+        order.SetNumber(QStringLiteral("DD2024031"));
+        auto* line = new XJxcOrderItemEntity(QStringLiteral("E1"), NULL_STRING, QStringLiteral("M1"));
+        line->SetAmound(2).SetMoneyInt64(1250);
+        order.AppendItem(line);
+        auto value = [](XBaseEntity& entity, const QString& name) {
+            XInfo info;
+            entity.GetProperty(name, info);
+            return info.GetIsFunResult() ? info.GetParam(QStringLiteral("value")) : QVariant(QStringLiteral("<none>"));
+        };
+        QCOMPARE(value(order, QStringLiteral("enterpriseName")), QVariant(QString()));
+        QCOMPARE(value(order, QStringLiteral("woUsersName")), QVariant(QString()));
+        QCOMPARE(value(order, QStringLiteral("money_int64")).toLongLong(), 2500);
+        QCOMPARE(value(order, QStringLiteral("joiTable")).value<QList<XBaseEntity*>>(), QList<XBaseEntity*>{line});
+        QCOMPARE(value(order, QStringLiteral("qrCodeImg")).value<QPixmap>().size(), QSize(200, 200));
+        QCOMPARE(value(order, QStringLiteral("nothing")), QVariant(QStringLiteral("<none>")));
+        QCOMPARE(order.ToTitle(), QStringLiteral("O[DD2024031]"));
+        auto* user = new qav::entity::basics::XUsersEntity(QStringLiteral("E1"), QStringLiteral("li"), QString(),
+                                                          QStringLiteral("13812345678"), QStringLiteral("Li"));
+        order.SetWoUsersEntity(user);
+        QCOMPARE(order.ToTitle(), QStringLiteral("O[DD2024031]经办人:") + user->GetNameAndPhone(QStringLiteral("E1")));
+        QCOMPARE(value(order, QStringLiteral("woUsersName")), QVariant(user->GetName()));
+        QCOMPARE(value(*line, QStringLiteral("strReturnsExchanges")), QVariant(QString()));
+
+        XApplyCostEntity application(QStringLiteral("E1"), QStringLiteral("U1"), QStringLiteral("A"), QString(), QString());
+        QCOMPARE(value(application, QStringLiteral("apply_users")), QVariant(XLanguage::Tr(1467)));
+        application.AppendItem(CostLine(3, 250));
+        QCOMPARE(value(application, QStringLiteral("moneyInt64")).toLongLong(), 750);
+        std::unique_ptr<XApplyCostEntity> copy(application.Clone());
+        QCOMPARE(value(*copy->GetItemList().first(), QStringLiteral("order")).toInt(), 1);
+
+        XProcurementInquiryEntity inquiry;
+        QCOMPARE(value(inquiry, QStringLiteral("submit_time")), QVariant(XLanguage::Tr(1083)));
+        const QDateTime now = QDateTime(QDate(2024, 3, 5), QTime(9, 0));
+        inquiry.SetSubmitTime(now);
+        QCOMPARE(value(inquiry, QStringLiteral("submit_time")).toDateTime(), now);
+    }
+
+    void inquiryLinesSortByMaterial()
+    {
+        qav::entity::material::XMaterialTypeEntity sheet;
+        sheet.SetType(1).SetSort(0);
+        qav::entity::material::XMaterialTypeEntity barLate;
+        barLate.SetType(0).SetSort(5);
+        qav::entity::material::XMaterialTypeEntity barEarly;
+        barEarly.SetType(0).SetSort(1);
+        XMaterialEntity glass, frameB, frameA, profile;
+        glass.SetTypeId(sheet.GetId());
+        frameB.SetTypeId(barEarly.GetId());
+        frameB.SetSort(2);
+        frameA.SetTypeId(barEarly.GetId());
+        frameA.SetSort(1);
+        profile.SetTypeId(barLate.GetId());
+        XProcurementInquiryEntity inquiry;
+        QStringList expected;
+        for (XMaterialEntity* material : {&glass, &profile, &frameB, &frameA})
+            inquiry.AppendItem(new XProcurementInquiryItemEntity(inquiry.GetId(), material->GetId()));
+        inquiry.AppendItem(new XProcurementInquiryItemEntity(inquiry.GetId(), QStringLiteral("unknown")));
+        inquiry.SortItemByMaterial({&sheet, &barLate, &barEarly}, {&glass, &frameB, &frameA, &profile});
+        QStringList order;
+        for (XProcurementInquiryItemEntity* item : inquiry.GetItemList())
+            order << item->GetMaterialId();
+        QCOMPARE(order, (QStringList{frameA.GetId(), frameB.GetId(), profile.GetId(), glass.GetId(), "unknown"}));
+    }
+
     void outmodedTasks()
     {
         XTaskFlowEntity a(QStringLiteral("E1"), QStringLiteral("U1"), QStringLiteral("D1"), XTT_ApplyCostExamine);
@@ -505,5 +577,10 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestJxcEntities)
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv); // the order's QR code is a pixmap
+    TestJxcEntities test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_jxc_entities.moc"

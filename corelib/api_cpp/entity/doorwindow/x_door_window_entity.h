@@ -19,6 +19,8 @@ class XWindowTypeEntity;
 class QAV_CORE_API XDoorWindowEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_PROPERTY(QString engineering_id READ GetEngineeringId WRITE SetEngineeringId)
+    Q_PROPERTY(QString window_type_id READ GetWindowTypeId WRITE SetWindowTypeId)
 
 public:
     XDoorWindowEntity();
@@ -42,7 +44,16 @@ public:
     XWindowTypeEntity* GetWindowTypeEntity() const { return windowType_; }
     void SetWindowTypeEntity(XWindowTypeEntity* windowType);
 
+    // The engineering job the instance belongs to and its window type's id (the columns the
+    // project queries join on).
+    Q_INVOKABLE const QString& GetEngineeringId() const { return engineeringId_; }
+    Q_INVOKABLE XDoorWindowEntity& SetEngineeringId(const QString& value);
+    Q_INVOKABLE const QString& GetWindowTypeId() const { return windowTypeId_; }
+    Q_INVOKABLE XDoorWindowEntity& SetWindowTypeId(const QString& value);
+
 private:
+    QString engineeringId_ = qav::core::NULL_STRING;
+    QString windowTypeId_ = qav::core::NULL_STRING;
     XWindowTypeEntity* windowType_ = nullptr; // owned
     QList<XAloneMaterialSelectEntity*> aloneSelects_;
     QList<XRepeatMaterialSelectEntity*> repeatSelects_;

@@ -3,6 +3,7 @@
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
+#include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/other/x_log.h"
 
 namespace qav::entity::jxc {
@@ -11,7 +12,8 @@ XInStorageItemEntity::XInStorageItemEntity() { SetEntityName(1071); }
 
 XInStorageItemEntity::XInStorageItemEntity(const XInStorageItemEntity& other)
     : XBaseEntity(other), inStorageId_(other.inStorageId_), materialId_(other.materialId_),
-      semiFinishedId_(other.semiFinishedId_), amound_(other.amound_), unitId_(other.unitId_)
+      semiFinishedId_(other.semiFinishedId_), amound_(other.amound_), unitId_(other.unitId_),
+      applyCostItemId_(other.applyCostItemId_), storageId_(other.storageId_), type_(other.type_)
 {
     for (XOutStorageItemEntity* item : other.outItems_)
         outItems_.append(item->Clone());
@@ -48,6 +50,10 @@ XInStorageItemEntity& XInStorageItemEntity::SetUnitId(const QString& value)
     SetColumnValue(unitId_, "unit_id", value);
     return *this;
 }
+
+X_COLUMN_SETTER(XInStorageItemEntity, SetApplyCostItemId, const QString&, applyCostItemId_, "apply_cost_item_id")
+X_COLUMN_SETTER(XInStorageItemEntity, SetStorageId, const QString&, storageId_, "storage_id")
+X_COLUMN_SETTER(XInStorageItemEntity, SetType, int, type_, "type")
 
 void XInStorageItemEntity::AppendOutStorageItem(XOutStorageItemEntity* item)
 {

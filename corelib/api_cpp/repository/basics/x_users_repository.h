@@ -29,7 +29,7 @@ public:
 private:
     XUsersRepository();
     // The rows of a read, each as its values in SELECT column order (local or remote).
-    bool ReadRows(const QString& sql, QList<QList<QVariant>>& rows, qav::core::XInfo& info);
+    bool ReadRows(const QString& operation, const QString& sql, QList<QList<QVariant>>& rows, qav::core::XInfo& info);
 };
 
 } // namespace qav::repository::basics

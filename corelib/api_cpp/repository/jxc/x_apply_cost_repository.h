@@ -3,6 +3,10 @@
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_h/repository/x_base_repository.h"
 
+namespace qav::core {
+class XInfo;
+}
+
 namespace qav::repository::jxc {
 
 // Process-wide repository of XApplyCostEntity; the generic members serve it.
@@ -11,6 +15,15 @@ class QAV_CORE_API XApplyCostRepository : public qav::core::XBaseRepository<qav:
 public:
     ~XApplyCostRepository() override;
     static XApplyCostRepository& GetRepository();
+
+    // One verdict per given application, in the given order: false while it is new, submitted or
+    // rejected (status 1, 2 or flag 8), or while one of its lines with a material has received on
+    // passed stock-in documents (status 3) less than its quantity; true otherwise, also for an
+    // application without stored lines. An empty list without a statement. A failed read gives one
+    // false per application; the form with `info` also tells it (function result false).
+    QList<bool> GetIsInStorage(const QList<qav::entity::jxc::XApplyCostEntity*>& applications);
+    QList<bool> GetIsInStorage(const QList<qav::entity::jxc::XApplyCostEntity*>& applications,
+                               qav::core::XInfo& info);
 
 private:
     XApplyCostRepository();

@@ -1,0 +1,60 @@
+// The cost applications' stock-in verdict: whether what they bought has been received.
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/repository/jxc/x_apply_cost_repository.h"
+#include "api_cpp/repository/x_hand_query.h"
+#include <QHash>
+
+namespace qav::repository::jxc {
+
+QList<bool> XApplyCostRepository::GetIsInStorage(const QList<qav::entity::jxc::XApplyCostEntity*>& applications)
+{
+    qav::core::XInfo info;
+    return GetIsInStorage(applications, info);
+}
+
+QList<bool> XApplyCostRepository::GetIsInStorage(const QList<qav::entity::jxc::XApplyCostEntity*>& applications,
+                                                 qav::core::XInfo& info)
+{
+    info.SetIsFunResult(true);
+    if (applications.isEmpty())
+        return {};
+    QList<QVariant> ids;
+    for (const auto* application : applications)
+        ids.append(application->GetId());
+    // One row per line. Only passed stock-in documents count towards what a line has received;
+    // every column of the row is grouped, so no database has to pick a status for the group.
+    qav::core::XHandQuery query(
+        QStringLiteral("GetIsInStorage"),
+        QStringLiteral("SELECT tbac.id AS acId,tbac.process_status AS acProcessStatus,tbaci.material_id AS materialId,"
+                       "tbaci.amound AS aciAmound,"
+                       "COALESCE(SUM(CASE WHEN tbis.process_status=3 THEN tbisi.amound ELSE 0 END),0) AS isiAmound "
+                       "FROM tb_apply_cost AS tbac "
+                       "INNER JOIN tb_apply_cost_item AS tbaci ON tbac.id = tbaci.apply_cost_id "
+                       "LEFT JOIN tb_in_storage_item AS tbisi ON tbaci.id = tbisi.apply_cost_item_id "
+                       "LEFT JOIN tb_in_storage AS tbis ON tbisi.in_storage_id = tbis.id "
+                       "WHERE tbac.id IN (")
+            + qav::core::XBeanTool::GetIn(ids)
+            + QStringLiteral(") GROUP BY tbac.id,tbac.process_status,tbaci.id,tbaci.material_id,tbaci.amound "
+                             "ORDER BY tbac.id"));
+    if (!query.Read(*this, info))
+        return QVector<bool>(applications.size(), false).toList();
+    QHash<QString, bool> verdicts;
+    for (const QList<QVariant>& row : query.GetRows()) {
+        if (row.size() < 5)
+            continue;
+        const QString id = row.at(0).toString();
+        const int status = row.at(1).toInt();
+        const QString material = row.at(2).toString();
+        const bool hasMaterial = !material.isEmpty() && material != qav::core::NULL_STRING;
+        const bool open = status == 1 || status == 2 || (status & 8) != 0;
+        const bool short_ = hasMaterial && row.at(4).toDouble() < row.at(3).toDouble();
+        if (open || short_)
+            verdicts.insert(id, false);
+    }
+    QList<bool> result;
+    for (const QVariant& id : ids)
+        result.append(verdicts.value(id.toString(), true));
+    return result;
+}
+
+} // namespace qav::repository::jxc

@@ -1,0 +1,569 @@
+// The domain repositories' hand-written queries on SQLite, MariaDB and the stand-in cloud service:
+// each answers its cases with hostile ids, sends no statement for empty input, and tells a failed
+// statement (a dropped table) from "none" through its XInfo form and the repository's signal.
+#include "api_cpp/entity/doorwindow/x_flat_opening_fan_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
+#include "api_cpp/entity/doorwindow/x_tag_angle_entity.h"
+#include "api_cpp/entity/doorwindow/x_tag_line_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/other/x_page.h"
+#include "api_cpp/other/x_query_object.h"
+#include "api_cpp/repository/basics/x_users_repository.h"
+#include "api_cpp/repository/customer/x_project_repository.h"
+#include "api_cpp/repository/doorwindow/x_line_material_repository.h"
+#include "api_cpp/repository/doorwindow/x_series_repository.h"
+#include "api_cpp/repository/doorwindow/x_slab_material_repository.h"
+#include "api_cpp/repository/doorwindow/x_sub_window_type_repository.h"
+#include "api_cpp/repository/doorwindow/x_tag_angle_repository.h"
+#include "api_cpp/repository/doorwindow/x_window_type_repository.h"
+#include "api_cpp/repository/jxc/x_apply_cost_repository.h"
+#include "api_cpp/repository/jxc/x_out_storage_item_repository.h"
+#include "api_cpp/repository/material/x_material_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+#include "api_cpp/service/x_statement_error_scope.h"
+#include "x_test_cloud_server.h"
+#include "x_test_database.h"
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+
+// The cost-application line has no repository of its own yet; its table is needed here.
+X_REGISTER_ENTITY(qav::entity::jxc::XApplyCostItemEntity)
+
+using namespace qav::core;
+using qav::test::XStatementCounter;
+
+namespace {
+
+enum class Store { Sqlite, MySql, Remote };
+
+// Ids with a quote, a backslash, the statement separator and comment markers, as long as the ids
+// the cloud service's rows must carry.
+const QString H1 = QStringLiteral("a'1\\\";--").leftJustified(36, QLatin1Char('x'));
+const QString H2 = QStringLiteral("b/*2*/#;'").leftJustified(36, QLatin1Char('y'));
+
+const QStringList CLASSES{"XSeriesEntity",        "XWindowTypeEntity",     "XSubWindowTypeEntity", "XEngineeringEntity",
+                          "XDoorWindowEntity",    "XProjectEntity",        "XLineMaterialEntity",  "XSlabMaterialEntity",
+                          "XOutStorageEntity",    "XOutStorageItemEntity", "XInStorageEntity",     "XInStorageItemEntity",
+                          "XApplyCostEntity",     "XApplyCostItemEntity",  "XMaterialEntity",      "XMaterialTypeEntity",
+                          "XUsersEntity",         "XUsersPrivilegesEntity", "XUsersRoleEntity",    "XRoleEntity",
+                          "XRolePrivilegesEntity", "XWindowTypeParamEntity", "XStraightLineEntity",
+                          "XRectangularEntity",   "XArcEntity",            "XPolylineEntity",      "XPolylinePointEntity",
+                          "XPolylineSepEntity",   "XTagLineEntity",        "XTagAngleEntity",      "XTagRadiusEntity",
+                          "XFlatOpeningFanEntity", "XCurveEntity",         "XSemiFinishedEntity"};
+
+// Class and id of a window type's parameters and of every sub-entity, outline parts included,
+// with the outline each point or separator sits under.
+QStringList Tree(qav::entity::doorwindow::XWindowTypeEntity& type)
+{
+    QStringList items;
+    for (const auto* param : type.GetParamList())
+        items << QStringLiteral("param ") + param->GetName();
+    for (qav::core::XBaseEntity* sub : type.GetSubList(false, false)) {
+        items << QString::fromLatin1(sub->metaObject()->className()) + QLatin1Char(' ') + sub->GetId();
+        for (qav::core::XBaseEntity* part : sub->GetSubList(true, false))
+            items << QStringLiteral("  under ") + sub->GetId() + QLatin1Char(' ')
+                         + QString::fromLatin1(part->metaObject()->className()) + QLatin1Char(' ') + part->GetId();
+        if (auto* outline = qobject_cast<qav::entity::doorwindow::XPolylineEntity*>(sub)) {
+            const auto& points = outline->GetPointList();
+            for (int i = 0; i < points.size(); ++i)
+                items << QStringLiteral("  point %1 of %2 %3").arg(i).arg(sub->GetId(), points.at(i)->GetId());
+        }
+    }
+    items.sort();
+    return items;
+}
+
+QStringList Sorted(const QList<QVariant>& values)
+{
+    QStringList texts;
+    for (const QVariant& value : values)
+        texts << value.toString();
+    texts.sort();
+    return texts;
+}
+QStringList SortedTexts(QStringList texts)
+{
+    texts.sort();
+    return texts;
+}
+
+} // namespace
+
+class TestHandQueries : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestHandQueries(Store store) : store_(store) {}
+
+private:
+    Store store_;
+    qav::test::XTestDatabase db_;
+    int rowNumber_ = 0;
+
+    // A text literal for a raw seeding statement on the store the rows live in.
+    QString Literal(const QVariant& value) const
+    {
+        if (value.userType() != QMetaType::QString)
+            return value.toString();
+        QString text = value.toString();
+        if (db_.GetIsMySql())
+            text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    }
+    // One row with only the named columns; a generated id unless the columns give one.
+    void Insert(const QString& table, QVariantMap columns)
+    {
+        if (!columns.contains(QStringLiteral("id")))
+            columns.insert(QStringLiteral("id"), QStringLiteral("row%1").arg(++rowNumber_));
+        QStringList values;
+        for (const QVariant& value : columns)
+            values << Literal(value);
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(table, columns.keys().join(QLatin1Char(',')), values.join(QLatin1Char(',')));
+        QString why;
+        QVERIFY2(db_.Exec(sql, &why), qPrintable(sql + QLatin1Char(' ') + why));
+    }
+    void Drop(const QString& table) { QVERIFY(db_.Exec(QStringLiteral("DROP TABLE ") + table)); }
+    QVariant Value(const QString& table, const QString& column, const QString& id)
+    {
+        return db_.Scalar(QStringLiteral("SELECT %1 FROM %2 WHERE id=%3").arg(column, table, Literal(id)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString why;
+        const bool ok = store_ == Store::Remote
+            ? db_.OpenRemote(QStringLiteral("hand_net"), CLASSES, &why)
+            : db_.Open(store_ == Store::MySql ? XDST_MYSQL : XDST_SQLITE, QStringLiteral("hand"), CLASSES, &why);
+        QVERIFY2(ok, qPrintable(why));
+    }
+    void cleanupTestCase() { db_.Close(); }
+    void init()
+    {
+        QString why;
+        QVERIFY2(db_.Reset(&why), qPrintable(why));
+    }
+
+    // Series A (hostile id) has two window types, B none; repeats keep their place.
+    void windowTypeCountPerSeries()
+    {
+        Insert("tb_series", {{"id", H1}});
+        Insert("tb_series", {{"id", "B"}});
+        Insert("tb_window_type", {{"series_id", H1}});
+        Insert("tb_window_type", {{"series_id", H1}});
+        auto& repository = qav::repository::doorwindow::XSeriesRepository::GetRepository();
+        XStatementCounter counter;
+        QCOMPARE(repository.GetWindowTypeCount({}), QList<int>());
+        QCOMPARE(counter.GetCount(), 0);
+        XInfo info;
+        QCOMPARE(repository.GetWindowTypeCount({H1, "B", H1}, info), (QList<int>{2, 0, 2}));
+        QVERIFY(info.GetIsFunResult());
+        QCOMPARE(counter.GetCount(), 1);
+
+        Drop("tb_window_type");
+        XInfo failed;
+        XStatementErrorScope scope(repository, failed);
+        QCOMPARE(repository.GetWindowTypeCount({H1, "B"}, info), (QList<int>{0, 0}));
+        QVERIFY(!info.GetIsFunResult());
+        QVERIFY(scope.GetIsFailed());
+    }
+
+    // Three window types of two series used by the project's instances: two ids, each once.
+    void seriesOfAProject()
+    {
+        Insert("tb_engineering", {{"id", "E1"}, {"project_id", H2}});
+        Insert("tb_engineering", {{"id", "E2"}, {"project_id", H2}});
+        Insert("tb_window_type", {{"id", "W1"}, {"series_id", H1}});
+        Insert("tb_window_type", {{"id", "W2"}, {"series_id", H1}});
+        Insert("tb_window_type", {{"id", "W3"}, {"series_id", "S2"}});
+        Insert("tb_door_window", {{"engineering_id", "E1"}, {"window_type_id", "W1"}});
+        Insert("tb_door_window", {{"engineering_id", "E1"}, {"window_type_id", "W2"}});
+        Insert("tb_door_window", {{"engineering_id", "E2"}, {"window_type_id", "W3"}});
+        Insert("tb_door_window", {{"engineering_id", "other"}, {"window_type_id", "W9"}});
+        auto& repository = qav::repository::doorwindow::XSeriesRepository::GetRepository();
+        XInfo info;
+        QCOMPARE(Sorted(repository.GetSeriesIdByProject(H2, info)), SortedTexts({H1, "S2"}));
+        QVERIFY(info.GetIsFunResult());
+        QCOMPARE(repository.GetSeriesIdByProject("none", info), QList<QVariant>());
+        QVERIFY(info.GetIsFunResult());
+        Drop("tb_door_window");
+        QCOMPARE(repository.GetSeriesIdByProject(H2, info), QList<QVariant>());
+        QVERIFY(!info.GetIsFunResult());
+    }
+
+    void nestedWindowTypes_data()
+    {
+        QTest::addColumn<QStringList>("links"); // "parent>child", one row of tb_sub_window_type each
+        QTest::addColumn<QStringList>("start");
+        QTest::addColumn<QStringList>("expected"); // level by level; each level compared as a set
+        QTest::addColumn<int>("statements");
+        QTest::newRow("two levels") << QStringList{"T>S1", "T>S2", "S1>S3"} << QStringList{"T"}
+                                    << QStringList{"T", "S1", "S2", "S3"} << 3;
+        QTest::newRow("shared child listed per row, expanded once")
+            << QStringList{"T1>S", "T2>S", "S>X"} << QStringList{"T1", "T2"} << QStringList{"T1", "T2", "S", "S", "X"}
+            << 3;
+        QTest::newRow("stored cycle ends") << QStringList{"T>" + H1, H1 + ">T"} << QStringList{"T"}
+                                           << QStringList{"T", H1, "T"} << 2;
+        QTest::newRow("self reference ends") << QStringList{"T>T"} << QStringList{"T"} << QStringList{"T", "T"} << 1;
+        QTest::newRow("empty list: no statement") << QStringList{"T>S"} << QStringList{} << QStringList{} << 0;
+    }
+    void nestedWindowTypes()
+    {
+        QFETCH(QStringList, links);
+        QFETCH(QStringList, start);
+        QFETCH(QStringList, expected);
+        QFETCH(int, statements);
+        for (const QString& link : links)
+            Insert("tb_sub_window_type",
+                   {{"window_type_id", link.section('>', 0, 0)}, {"sub_window_type_id", link.section('>', 1)}});
+        QList<QVariant> ids;
+        for (const QString& id : start)
+            ids << id;
+        XStatementCounter counter;
+        XInfo info;
+        QVERIFY(qav::repository::doorwindow::XSubWindowTypeRepository::GetRepository().RecursionGetSubWindowTypeId(ids,
+                                                                                                                  info));
+        QCOMPARE(counter.GetCount(), statements);
+        QStringList got;
+        for (const QVariant& id : ids)
+            got << id.toString();
+        QCOMPARE(got.mid(0, start.size()), start);
+        QStringList rest = got.mid(start.size()), want = expected.mid(start.size());
+        rest.sort();
+        want.sort();
+        QCOMPARE(rest, want);
+    }
+    void nestedWindowTypesFailure()
+    {
+        Drop("tb_sub_window_type");
+        QList<QVariant> ids{"T"};
+        XInfo info;
+        auto& repository = qav::repository::doorwindow::XSubWindowTypeRepository::GetRepository();
+        XStatementErrorScope scope(repository, info);
+        QVERIFY(!repository.RecursionGetSubWindowTypeId(ids, info));
+        QCOMPARE(ids, QList<QVariant>{"T"});
+        QVERIFY(scope.GetIsFailed());
+    }
+
+    // Within enterprise H1 every profile placement of the old type gets the new one; another
+    // enterprise's window types and the sheet placements stay until their own repository runs.
+    void replaceMaterialType()
+    {
+        Insert("tb_window_type", {{"id", "W1"}, {"enterprise_id", H1}, {"series_id", "S1"}});
+        Insert("tb_window_type", {{"id", "W2"}, {"enterprise_id", H1}, {"series_id", "S2"}});
+        Insert("tb_window_type", {{"id", "W3"}, {"enterprise_id", "F"}});
+        Insert("tb_line_material", {{"id", "L1"}, {"window_type_id", "W1"}, {"material_type_id", H2}});
+        Insert("tb_line_material", {{"id", "L2"}, {"window_type_id", "W2"}, {"material_type_id", H2}});
+        Insert("tb_line_material", {{"id", "L3"}, {"window_type_id", "W3"}, {"material_type_id", H2}});
+        Insert("tb_line_material", {{"id", "L4"}, {"window_type_id", "W1"}, {"material_type_id", "keep"}});
+        Insert("tb_slab_material", {{"id", "P1"}, {"window_type_id", "W1"}, {"material_type_id", H2}});
+        const QString replacing = QStringLiteral("new'\\;--");
+        XInfo info;
+        QVERIFY(qav::repository::doorwindow::XLineMaterialRepository::GetRepository().ReplaceMaterialType(H1, H2, replacing,
+                                                                                                         info));
+        const QString line = QStringLiteral("tb_line_material");
+        QCOMPARE(Value(line, "material_type_id", "L1").toString(), replacing);
+        QCOMPARE(Value(line, "material_type_id", "L2").toString(), replacing);
+        QCOMPARE(Value(line, "material_type_id", "L3").toString(), H2);
+        QCOMPARE(Value(line, "material_type_id", "L4").toString(), QStringLiteral("keep"));
+        QCOMPARE(Value("tb_slab_material", "material_type_id", "P1").toString(), H2);
+        QVERIFY(qav::repository::doorwindow::XSlabMaterialRepository::GetRepository().ReplaceMaterialType(H1, H2, replacing,
+                                                                                                         info));
+        QCOMPARE(Value("tb_slab_material", "material_type_id", "P1").toString(), replacing);
+        if (store_ == Store::Remote) {
+            const auto posts = db_.GetServer()->GetRequests(QStringLiteral("/client/executeUpdate"));
+            QVERIFY(posts.size() >= 2);
+            QCOMPARE(posts.at(posts.size() - 2).FieldCount("entityName"), 1);
+            QCOMPARE(posts.last().FieldCount("entityName"), 0);
+        }
+        Drop("tb_line_material");
+        QVERIFY(!qav::repository::doorwindow::XLineMaterialRepository::GetRepository().ReplaceMaterialType(H1, H2, "x",
+                                                                                                          info));
+        QVERIFY(!info.GetIsFunResult());
+    }
+
+    // Issues on documents in review (1) and passed (3) count; new (0) and sent back (2) do not.
+    void outStorageAmountPerBatch()
+    {
+        Insert("tb_out_storage", {{"id", "O0"}, {"process_status", 0}});
+        Insert("tb_out_storage", {{"id", "O1"}, {"process_status", 1}});
+        Insert("tb_out_storage", {{"id", "O2"}, {"process_status", 2}});
+        Insert("tb_out_storage", {{"id", "O3"}, {"process_status", 3}});
+        Insert("tb_out_storage_item", {{"in_storage_item_id", H1}, {"out_storage_id", "O0"}, {"amound", 2.0}});
+        Insert("tb_out_storage_item", {{"in_storage_item_id", H1}, {"out_storage_id", "O3"}, {"amound", 1.5}});
+        Insert("tb_out_storage_item", {{"in_storage_item_id", H1}, {"out_storage_id", "O1"}, {"amound", 1.0}});
+        Insert("tb_out_storage_item", {{"in_storage_item_id", "B2"}, {"out_storage_id", "O2"}, {"amound", 4.0}});
+        auto& repository = qav::repository::jxc::XOutStorageItemRepository::GetRepository();
+        XStatementCounter counter;
+        QVERIFY(repository.GetOutStorageAmoundByInStorageItem({}).isEmpty());
+        QCOMPARE(counter.GetCount(), 0);
+        XInfo info;
+        const QMap<QString, double> amounts = repository.GetOutStorageAmoundByInStorageItem({H1, "B2"}, info);
+        QCOMPARE(amounts.keys(), QStringList{H1});
+        QCOMPARE(amounts.value(H1), 2.5);
+        QVERIFY(info.GetIsFunResult());
+        Drop("tb_out_storage");
+        QVERIFY(repository.GetOutStorageAmoundByInStorageItem({H1}, info).isEmpty());
+        QVERIFY(!info.GetIsFunResult());
+    }
+
+    // Only passed receipts count towards a line; a receipt in review does not, whatever row of
+    // the group a database would pick.
+    void isInStorage()
+    {
+        auto application = [this](const QString& id, int status) {
+            Insert("tb_apply_cost", {{"id", id}, {"process_status", status}});
+        };
+        auto line = [this](const QString& id, const QString& application, const QVariant& material, int amount) {
+            QVariantMap columns{{"id", id}, {"apply_cost_id", application}, {"amound", amount}};
+            if (material.isValid())
+                columns.insert("material_id", material);
+            Insert("tb_apply_cost_item", columns);
+        };
+        auto received = [this](const QString& line, const QString& document, double amount) {
+            Insert("tb_in_storage_item", {{"apply_cost_item_id", line}, {"in_storage_id", document}, {"amound", amount}});
+        };
+        Insert("tb_in_storage", {{"id", "passed"}, {"process_status", 3}});
+        Insert("tb_in_storage", {{"id", "review"}, {"process_status", 1}});
+        application(H1, 16); // whole and passed
+        line("l1", H1, "m", 10);
+        received("l1", "passed", 10);
+        application("new", 1);
+        line("l2", "new", "m", 1);
+        received("l2", "passed", 1);
+        application("part", 16); // 4 in review, 6 passed: not whole
+        line("l4", "part", "m", 10);
+        received("l4", "review", 4);
+        received("l4", "passed", 6);
+        application("none", 16); // nothing received
+        line("l5", "none", "m", 3);
+        application("service", 16); // a line without material never speaks against it
+        line("l6", "service", QVariant(), 3);
+        application("split", 16); // two passed receipts make it whole
+        line("l7", "split", "m", 10);
+        received("l7", "passed", 6);
+        received("l7", "passed", 4);
+        application("rejected", 16 | 8);
+        line("l8", "rejected", "m", 1);
+        received("l8", "passed", 1);
+
+        QList<qav::entity::jxc::XApplyCostEntity*> list;
+        for (const QString& id : {H1, QString("new"), QString("missing"), QString("part"), QString("none"),
+                                  QString("service"), QString("split"), QString("rejected")}) {
+            list.append(new qav::entity::jxc::XApplyCostEntity);
+            list.last()->SetId(id);
+        }
+        auto& repository = qav::repository::jxc::XApplyCostRepository::GetRepository();
+        XInfo info;
+        QCOMPARE(repository.GetIsInStorage(list, info), (QList<bool>{true, false, true, false, false, true, true, false}));
+        QVERIFY(info.GetIsFunResult());
+        XStatementCounter counter;
+        QCOMPARE(repository.GetIsInStorage({}, info), QList<bool>());
+        QCOMPARE(counter.GetCount(), 0);
+
+        Drop("tb_in_storage");
+        QCOMPARE(repository.GetIsInStorage(list, info), QList<bool>() << false << false << false << false << false
+                                                                      << false << false << false);
+        QVERIFY(!info.GetIsFunResult());
+        qDeleteAll(list);
+    }
+
+    // 6 parameters, 4 outlines with 40 points and 8 separators, 10 line tags, 2 angle tags and 2
+    // fans would be 307,200 rows as one joined SELECT: table by table it is 12 statements.
+    void windowTypeLoadsTableByTable()
+    {
+        using namespace qav::entity::doorwindow;
+        auto design = std::make_unique<XWindowTypeEntity>(QStringLiteral("ent"), QStringLiteral("C"), QStringLiteral("C1"));
+        design->SetId(H2);
+        for (int i = 0; i < 6; ++i)
+            design->AppendSub(new XWindowTypeParamEntity(H2, QStringLiteral("P%1").arg(i), i, QString()));
+        for (int p = 0; p < 4; ++p) {
+            auto* outline = new XPolylineEntity(H2, true, QStringLiteral("PL%1").arg(p));
+            for (int i = 0; i < 10; ++i) {
+                auto* point = new XPolylinePointEntity(QVector2D(i * 100, (i % 2) * 100));
+                point->SetSort(i);
+                outline->AppendPoint(point);
+            }
+            for (int i = 0; i < 2; ++i) {
+                auto* separator = new XPolylineSepEntity(100.0 * (i + 1), 0, 0, 100);
+                separator->SetSort(i);
+                outline->AppendSep(separator);
+            }
+            design->AppendSub(outline);
+        }
+        for (int i = 0; i < 10; ++i)
+            design->AppendSub(new XTagLineEntity(H2, QVector3D(i, 0, 0), XTLT_HORIZONTAL));
+        for (int i = 0; i < 2; ++i) {
+            design->AppendSub(new XTagAngleEntity(H2, XTAT_ANGLE));
+            auto* fan = new XFlatOpeningFanEntity;
+            fan->SetWindowTypeId(H2);
+            design->AppendSub(fan);
+        }
+        XInfo info;
+        QVERIFY2(design->Save(info), qPrintable(info.GetInfo()));
+        const QStringList expected = Tree(*design);
+        QCOMPARE(expected.size(), 6 + 4 + 40 + 8 + 10 + 2 + 2);
+
+        auto& repository = qav::repository::doorwindow::XWindowTypeRepository::GetRepository();
+        XStatementCounter counter;
+        QList<XWindowTypeEntity*> loaded = repository.GetAllEntity({H2, H2, QStringLiteral("missing")}, info);
+        QVERIFY(info.GetIsFunResult());
+        QCOMPARE(counter.GetCount(), 12);
+        QCOMPARE(loaded.size(), 1);
+        QCOMPARE(Tree(*loaded.first()), expected);
+        qDeleteAll(loaded);
+
+        counter.Reset();
+        QVERIFY(repository.GetAllEntity({}, info).isEmpty());
+        QCOMPARE(counter.GetCount(), 0);
+        Drop("tb_tag_angle");
+        XStatementErrorScope scope(qav::repository::doorwindow::XTagAngleRepository::GetRepository(), info);
+        QVERIFY(repository.GetAllEntity({H2}, info).isEmpty());
+        QVERIFY(!info.GetIsFunResult());
+        QVERIFY(scope.GetIsFailed());
+    }
+
+    // The project's window types once each, then (with the flag) what is nested in them.
+    void windowTypesOfAProject()
+    {
+        Insert("tb_project", {{"id", H1}});
+        Insert("tb_engineering", {{"id", "E1"}, {"project_id", H1}});
+        Insert("tb_door_window", {{"engineering_id", "E1"}, {"window_type_id", H2}});
+        Insert("tb_door_window", {{"engineering_id", "E1"}, {"window_type_id", H2}});
+        Insert("tb_door_window", {{"engineering_id", "E1"}, {"window_type_id", "W2"}});
+        Insert("tb_sub_window_type", {{"window_type_id", H2}, {"sub_window_type_id", "S"}});
+        Insert("tb_window_type", {{"id", H2}, {"series_id", "S1"}, {"name", "C1"}});
+        Insert("tb_window_type", {{"id", "W2"}, {"series_id", "none"}, {"name", "C2"}});
+        Insert("tb_series", {{"id", "S1"}, {"name", "60系列"}});
+        auto& repository = qav::repository::doorwindow::XWindowTypeRepository::GetRepository();
+        XInfo info;
+        QCOMPARE(Sorted(repository.GetAllIdByProjectId(H1, false, info)), SortedTexts({H2, "W2"}));
+        const QList<QVariant> withSub = repository.GetAllIdByProjectId(H1, true, info);
+        QCOMPARE(withSub.size(), 3);
+        QCOMPARE(withSub.last().toString(), QStringLiteral("S"));
+        XStatementCounter counter;
+        QVERIFY(repository.GetAllIdByProjectId("none", true, info).isEmpty());
+        QCOMPARE(counter.GetCount(), 1); // no nested read for no window types
+        QCOMPARE(repository.GetWindowTypeAndSeriesNameMap({H2, "W2"}, info),
+                 (QMap<QVariant, QString>{{QVariant(H2), QStringLiteral("60系列->C1")}}));
+        Drop("tb_engineering");
+        QVERIFY(repository.GetAllIdByProjectId(H1, true, info).isEmpty());
+        QVERIFY(!info.GetIsFunResult());
+    }
+
+    // A customer without projects has no entry; what the map held before is gone.
+    void projectsPerCustomer()
+    {
+        // The customer column belongs to the project record's own work; the query only reads it.
+        QVERIFY(db_.Exec(QStringLiteral("ALTER TABLE tb_project ADD COLUMN customer_id VARCHAR(100)")));
+        Insert("tb_project", {{"customer_id", H1}});
+        Insert("tb_project", {{"customer_id", H1}});
+        Insert("tb_project", {{"customer_id", "C3"}});
+        QMap<QString, int> counts{{"stale", 9}};
+        XInfo info;
+        auto& repository = qav::repository::customer::XProjectRepository::GetRepository();
+        QVERIFY(repository.GetNumByCustomer({H1, "C2", "C3"}, counts, info));
+        QCOMPARE(counts, (QMap<QString, int>{{H1, 2}, {"C3", 1}}));
+        Drop("tb_project");
+        QVERIFY(!repository.GetNumByCustomer({H1}, counts, info));
+        QVERIFY(counts.isEmpty());
+    }
+
+    // A holds 801 directly, B 823 through a role of the enterprise; C's role is another
+    // enterprise's. Both halves of the statement carry the same IN list, each type once.
+    void usersHoldingPrivileges()
+    {
+        Insert("tb_users", {{"id", H1}, {"enterprise_id", "E"}});
+        Insert("tb_users", {{"id", "B"}, {"enterprise_id", "E"}});
+        Insert("tb_users", {{"id", "C"}, {"enterprise_id", "E"}});
+        Insert("tb_users_privileges", {{"users_id", H1}, {"privileges_type", 801}, {"enterprise_id", "E"}});
+        Insert("tb_role", {{"id", "R"}, {"enterprise_id", "E"}});
+        Insert("tb_role", {{"id", "RF"}, {"enterprise_id", "F"}});
+        Insert("tb_users_role", {{"users_id", "B"}, {"role_id", "R"}});
+        Insert("tb_users_role", {{"users_id", "C"}, {"role_id", "RF"}});
+        Insert("tb_role_privileges", {{"role_id", "R"}, {"privileges_type", 823}});
+        Insert("tb_role_privileges", {{"role_id", "RF"}, {"privileges_type", 801}});
+        XStatementCounter counter;
+        XInfo info;
+        const QList<QVariant> ids = qav::repository::basics::XUsersRepository::GetRepository().GetAllUsersByPrivilegesType(
+            "E", {801, 801, 823}, info);
+        QVERIFY(info.GetIsFunResult());
+        QCOMPARE(Sorted(ids), SortedTexts({H1, "B"}));
+        QCOMPARE(counter.GetStatements().last().count(QStringLiteral("IN(801,823)")), 2);
+    }
+
+    void materialsPerBrand()
+    {
+        Insert("tb_material", {{"brand_id", H1}});
+        Insert("tb_material", {{"brand_id", H1}});
+        auto& repository = qav::repository::material::XMaterialRepository::GetRepository();
+        XInfo info;
+        QCOMPARE(repository.GetNumByBrand({H1, "B2"}, info), (QMap<QString, int>{{H1, 2}, {"B2", 0}}));
+        XStatementCounter counter;
+        QVERIFY(repository.GetNumByBrand({}, info).isEmpty());
+        QCOMPARE(counter.GetCount(), 0);
+        Drop("tb_material");
+        QCOMPARE(repository.GetNumByBrand({H1}, info), (QMap<QString, int>{{H1, 0}}));
+        QVERIFY(!info.GetIsFunResult());
+    }
+
+    // Conditions keep their or-links, must name material columns, and none lists every material
+    // that has a type; newest first, one page, the total of all matching materials.
+    void materialPage()
+    {
+        Insert("tb_material_type", {{"id", H2}});
+        Insert("tb_material", {{"id", "M1"}, {"type_id", H2}, {"brand_id", H1}, {"code", "c1"},
+                               {"createtime", "2024-01-01 10:00:00"}});
+        Insert("tb_material", {{"id", "M2"}, {"type_id", H2}, {"brand_id", "B2"}, {"code", "c2"},
+                               {"createtime", "2024-01-02 10:00:00"}});
+        Insert("tb_material", {{"id", "M3"}, {"type_id", H2}, {"brand_id", "B3"}, {"code", "c3"},
+                               {"createtime", "2024-01-03 10:00:00"}});
+        Insert("tb_material", {{"id", "M4"}, {"type_id", "untyped"}, {"brand_id", H1}, {"code", "c4"},
+                               {"createtime", "2024-01-04 10:00:00"}});
+        auto& repository = qav::repository::material::XMaterialRepository::GetRepository();
+        XInfo info;
+        XPage page(10, 0);
+        XQueryObject either;
+        either.AppendParam(XQueryParam("brand_id", XQPO_EQUAL, H1));
+        either.AppendParam(XQueryParam("code", XQPO_EQUAL, QStringLiteral("c2"), false));
+        QCOMPARE(repository.Paging(either, page, info), (QList<QVariant>{"M2", "M1"}));
+        QVERIFY(info.GetIsFunResult());
+        QCOMPARE(page.GetTotalCount(), 3); // M4 matches but has no type to be listed with
+
+        XQueryObject all;
+        XPage second(2, 0);
+        second.SetPageNum(2);
+        QCOMPARE(repository.Paging(all, second, info), (QList<QVariant>{"M1"}));
+        QVERIFY(info.GetIsFunResult());
+
+        for (const QString& name : {QStringLiteral("tbmt.id"), QStringLiteral("no_such_column")}) {
+            XQueryObject foreign;
+            foreign.AppendParam(XQueryParam(name, XQPO_EQUAL, QStringLiteral("x")));
+            XStatementCounter counter;
+            XInfo refused;
+            QVERIFY(repository.Paging(foreign, page, refused).isEmpty());
+            QVERIFY(!refused.GetIsFunResult());
+            QCOMPARE(counter.GetCount(), 0);
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    int failed = 0;
+    for (Store store : {Store::Sqlite, Store::MySql, Store::Remote}) {
+        TestHandQueries test(store);
+        failed += QTest::qExec(&test, argc, argv);
+    }
+    return failed;
+}
+#include "tst_hand_queries.moc"

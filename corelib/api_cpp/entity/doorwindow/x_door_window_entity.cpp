@@ -4,6 +4,8 @@
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_alone_material_select_entity.h"
 #include "api_cpp/entity/doorwindow/x_repeat_material_select_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_param_value_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_propose_param_value_entity.h"
 
 namespace qav::entity::doorwindow {
 
@@ -17,6 +19,8 @@ XDoorWindowEntity::~XDoorWindowEntity()
     delete windowType_;
     qDeleteAll(aloneSelects_);
     qDeleteAll(repeatSelects_);
+    qDeleteAll(paramValues_);
+    qDeleteAll(proposeValues_);
 }
 
 void XDoorWindowEntity::AppendAloneMaterialSelect(XAloneMaterialSelectEntity* select)
@@ -39,6 +43,28 @@ void XDoorWindowEntity::SetWindowTypeEntity(XWindowTypeEntity* windowType)
     windowType_ = windowType;
     if (windowType_)
         windowType_->SetParentByDw(this);
+}
+
+void XDoorWindowEntity::AppendDoorWindowParamValue(XDoorWindowParamValueEntity* value)
+{
+    if (value)
+        paramValues_.append(value);
+}
+
+void XDoorWindowEntity::AppendDoorWindowProposeParamValue(XDoorWindowProposeParamValueEntity* value)
+{
+    if (value)
+        proposeValues_.append(value);
+}
+
+QList<XAloneMaterialSelectEntity*> XDoorWindowEntity::GetAloneMaterialSelectListByType(int type) const
+{
+    QList<XAloneMaterialSelectEntity*> selects;
+    for (XAloneMaterialSelectEntity* select : aloneSelects_) {
+        if (select->GetType() == type)
+            selects.append(select);
+    }
+    return selects;
 }
 
 } // namespace qav::entity::doorwindow

@@ -11,6 +11,8 @@ class XProjectEntity;
 namespace qav::entity::doorwindow {
 
 class XAloneMaterialSelectEntity;
+class XDoorWindowParamValueEntity;
+class XDoorWindowProposeParamValueEntity;
 class XRepeatMaterialSelectEntity;
 class XWindowTypeEntity;
 
@@ -51,6 +53,15 @@ public:
     Q_INVOKABLE const QString& GetWindowTypeId() const { return windowTypeId_; }
     Q_INVOKABLE XDoorWindowEntity& SetWindowTypeId(const QString& value);
 
+    // ---- the values the window type's evaluation reads (lists owned, in stored order)
+    QList<XDoorWindowParamValueEntity*>& GetDoorWindowParamValueList() { return paramValues_; }
+    QList<XDoorWindowProposeParamValueEntity*>& GetDoorWindowProposeParamValueList() { return proposeValues_; }
+    // Take ownership; null is ignored.
+    void AppendDoorWindowParamValue(XDoorWindowParamValueEntity* value);
+    void AppendDoorWindowProposeParamValue(XDoorWindowProposeParamValueEntity* value);
+    // The single selections of one kind (0 single material, 1 formula material), in list order.
+    QList<XAloneMaterialSelectEntity*> GetAloneMaterialSelectListByType(int type) const;
+
 private:
     QString engineeringId_ = qav::core::NULL_STRING;
     QString windowTypeId_ = qav::core::NULL_STRING;
@@ -59,6 +70,8 @@ private:
     QList<XRepeatMaterialSelectEntity*> repeatSelects_;
     qav::entity::customer::XProjectEntity* project_ = nullptr;       // not owned
     qav::entity::customer::XEnterpriseEntity* enterprise_ = nullptr; // not owned
+    QList<XDoorWindowParamValueEntity*> paramValues_;
+    QList<XDoorWindowProposeParamValueEntity*> proposeValues_;
 };
 
 } // namespace qav::entity::doorwindow

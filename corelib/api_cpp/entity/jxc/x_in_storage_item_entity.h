@@ -9,6 +9,7 @@ class XMaterialExtendUnitEntity;
 
 namespace qav::entity::jxc {
 
+class XApplyCostItemEntity;
 class XOutStorageItemEntity;
 
 // So far what the stock figures of materials need: the amount and the unit it was booked in (the
@@ -25,6 +26,7 @@ class QAV_CORE_API XInStorageItemEntity : public qav::core::XBaseEntity
     Q_PROPERTY(QString apply_cost_item_id READ GetApplyCostItemId WRITE SetApplyCostItemId)
     Q_PROPERTY(QString storage_id READ GetStorageId WRITE SetStorageId)
     Q_PROPERTY(int type READ GetType WRITE SetType)
+    Q_PROPERTY(QString process_draw_id READ GetProcessDrawId WRITE SetProcessDrawId)
 
 public:
     typedef qav::entity::material::XMaterialExtendUnitEntity Unit;
@@ -53,6 +55,13 @@ public:
     Q_INVOKABLE XInStorageItemEntity& SetStorageId(const QString& value);
     Q_INVOKABLE int GetType() const { return type_; }
     Q_INVOKABLE XInStorageItemEntity& SetType(int value);
+    // The process drawing a semi-finished batch (type 1) was made for.
+    Q_INVOKABLE const QString& GetProcessDrawId() const { return processDrawId_; }
+    Q_INVOKABLE XInStorageItemEntity& SetProcessDrawId(const QString& value);
+
+    // The loaded cost-application line (owned); a new one frees the one held before.
+    XApplyCostItemEntity* GetApplyCostItemEntity() const { return applyCostItem_; }
+    void SetApplyCostItemEntity(XApplyCostItemEntity* item);
 
     QList<XOutStorageItemEntity*>& GetOutStorageItemList() { return outItems_; }
     const QList<XOutStorageItemEntity*>& GetOutStorageItemList() const { return outItems_; }
@@ -76,6 +85,8 @@ private:
     QString applyCostItemId_ = qav::core::NULL_STRING;
     QString storageId_ = qav::core::NULL_STRING;
     int type_ = 0;
+    QString processDrawId_ = qav::core::NULL_STRING;
+    XApplyCostItemEntity* applyCostItem_ = nullptr; // owned
     QList<XOutStorageItemEntity*> outItems_; // owned
 };
 

@@ -17,6 +17,36 @@ XOutStorageItemRepository& XOutStorageItemRepository::GetRepository()
     return repository;
 }
 
+QList<qav::entity::jxc::XOutStorageItemEntity*> XOutStorageItemRepository::GetAllByInStorageItemIdAndProcessStatus(
+    const QList<QVariant>& inStorageItemIds, const QList<QVariant>& statuses)
+{
+    qav::core::XInfo info;
+    return GetAllByInStorageItemIdAndProcessStatus(inStorageItemIds, statuses, info);
+}
+
+QList<qav::entity::jxc::XOutStorageItemEntity*> XOutStorageItemRepository::GetAllByInStorageItemIdAndProcessStatus(
+    const QList<QVariant>& inStorageItemIds, const QList<QVariant>& statuses, qav::core::XInfo& info)
+{
+    using qav::core::XBeanTool;
+    info.SetIsFunResult(true);
+    if (inStorageItemIds.isEmpty())
+        return {};
+    QList<QVariant> codes;
+    for (const QVariant& status : statuses)
+        codes.append(status.toInt());
+    const QVector<QString> columns = GetMappingPropertiesVector();
+    QString sql = QStringLiteral("SELECT ") + XBeanTool::GetSqlAs(columns, QStringLiteral("tbosi"))
+        + QStringLiteral(" FROM tb_out_storage_item AS tbosi INNER JOIN tb_out_storage AS tbos "
+                         "ON tbosi.out_storage_id=tbos.id WHERE tbosi.in_storage_item_id IN(")
+        + XBeanTool::GetIn(inStorageItemIds) + QStringLiteral(") ");
+    if (!codes.isEmpty())
+        sql += QStringLiteral("AND tbos.process_status IN(") + XBeanTool::GetIn(codes) + QStringLiteral(") ");
+    qav::core::XHandQuery query(QStringLiteral("GetAllByInStorageItemIdAndProcessStatus"), sql);
+    if (!query.Read(*this, info))
+        return {};
+    return query.GetEntities<qav::entity::jxc::XOutStorageItemEntity>(columns, QStringLiteral("tbosi"));
+}
+
 QMap<QString, double> XOutStorageItemRepository::GetOutStorageAmoundByInStorageItem(
     const QList<QVariant>& inStorageItemIds)
 {

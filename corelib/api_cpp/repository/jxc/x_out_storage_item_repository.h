@@ -17,6 +17,12 @@ public:
     ~XOutStorageItemRepository() override;
     static XOutStorageItemRepository& GetRepository();
 
+    // The issue lines drawn from the given stock-in lines, of stock-out documents in the given
+    // states (empty: any), in row order; the caller owns them. The form with `info` tells a failure.
+    QList<qav::entity::jxc::XOutStorageItemEntity*> GetAllByInStorageItemIdAndProcessStatus(
+        const QList<QVariant>& inStorageItemIds, const QList<QVariant>& statuses);
+    QList<qav::entity::jxc::XOutStorageItemEntity*> GetAllByInStorageItemIdAndProcessStatus(
+        const QList<QVariant>& inStorageItemIds, const QList<QVariant>& statuses, qav::core::XInfo& info);
     // Per stock-in line, the summed amount of its issue lines on stock-out documents in review or
     // passed (status 1 or 3); a line without such issues has no entry. An empty list without a
     // statement. The form with `info` tells a failed read from no issues.

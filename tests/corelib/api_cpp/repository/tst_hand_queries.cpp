@@ -23,6 +23,9 @@
 #include "api_cpp/repository/doorwindow/x_tag_angle_repository.h"
 #include "api_cpp/repository/doorwindow/x_window_type_repository.h"
 #include "api_cpp/repository/jxc/x_apply_cost_repository.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/repository/jxc/x_in_storage_item_repository.h"
 #include "api_cpp/repository/jxc/x_out_storage_item_repository.h"
 #include "api_cpp/repository/material/x_material_repository.h"
 #include "api_cpp/repository/x_entity_registry.h"
@@ -313,6 +316,134 @@ private slots:
         Drop("tb_out_storage");
         QVERIFY(repository.GetOutStorageAmoundByInStorageItem({H1}, info).isEmpty());
         QVERIFY(!info.GetIsFunResult());
+    }
+
+    // Semi-finished lines of documents in review or passed, each once with its counted issues; a
+    // line whose only issue is on a new stock-out document still comes (its stock is whole).
+    void stockInLinesBySemiFinishedKey()
+    {
+        Insert("tb_in_storage", {{"id", "I1"}, {"process_status", 3}});
+        Insert("tb_in_storage", {{"id", "I2"}, {"process_status", 0}});
+        Insert("tb_out_storage", {{"id", "O0"}, {"process_status", 0}});
+        Insert("tb_out_storage", {{"id", "O3"}, {"process_status", 3}});
+        Insert("tb_in_storage_item", {{"id", "A"}, {"in_storage_id", "I1"}, {"process_draw_id", H1},
+                                      {"semi_finished_id", "sf1"}, {"amound", 10.0}});
+        Insert("tb_in_storage_item", {{"id", "B"}, {"in_storage_id", "I1"}, {"process_draw_id", H1},
+                                      {"semi_finished_id", "sf2"}, {"amound", 5.0}});
+        Insert("tb_in_storage_item", {{"id", "C"}, {"in_storage_id", "I2"}, {"process_draw_id", H1},
+                                      {"semi_finished_id", "sf3"}, {"amound", 5.0}});
+        Insert("tb_out_storage_item", {{"id", "a1"}, {"in_storage_item_id", "A"}, {"out_storage_id", "O3"}, {"amound", 3.0}});
+        Insert("tb_out_storage_item", {{"id", "a2"}, {"in_storage_item_id", "A"}, {"out_storage_id", "O3"}, {"amound", 4.0}});
+        Insert("tb_out_storage_item", {{"id", "b0"}, {"in_storage_item_id", "B"}, {"out_storage_id", "O0"}, {"amound", 2.0}});
+        auto& repository = qav::repository::jxc::XInStorageItemRepository::GetRepository();
+        XInfo info;
+        QList<qav::entity::jxc::XInStorageItemEntity*> lines =
+            repository.GetAllAndOutBySemiFinished({H1 + "sf1", H1 + "sf2", H1 + "sf3"}, info);
+        QVERIFY(info.GetIsFunResult());
+        QMap<QString, QStringList> got;
+        for (auto* line : lines) {
+            QStringList outs;
+            for (auto* out : line->GetOutStorageItemList())
+                outs << out->GetId();
+            outs.sort();
+            QVERIFY(!got.contains(line->GetId()));
+            got.insert(line->GetId(), outs);
+        }
+        QCOMPARE(got.keys(), (QStringList{"A", "B"}));
+        QCOMPARE(got.value("A"), (QStringList{"a1", "a2"}));
+        QCOMPARE(got.value("B"), QStringList());
+        qDeleteAll(lines);
+        XStatementCounter counter;
+        QVERIFY(repository.GetAllAndOutBySemiFinished({}, info).isEmpty());
+        QCOMPARE(counter.GetCount(), 0);
+    }
+
+    // Lines by cost-application line and state, by material (of the cost-application line or
+    // their own), and the materials of a warehouse on confirmed passed documents.
+    void stockInLinesByMaterial()
+    {
+        Insert("tb_in_storage", {{"id", "I1"}, {"process_status", 3}, {"storage_manager_users_id", "u"}});
+        Insert("tb_in_storage", {{"id", "I2"}, {"process_status", 0}, {"storage_manager_users_id", "u"}});
+        Insert("tb_in_storage", {{"id", "I3"}, {"process_status", 3}});
+        Insert("tb_apply_cost_item", {{"id", "ci1"}, {"material_id", H2}});
+        Insert("tb_apply_cost_item", {{"id", "ci2"}, {"material_id", "m2"}});
+        const QString W = QStringLiteral("w'\\;");
+        Insert("tb_in_storage_item", {{"id", "D"}, {"in_storage_id", "I1"}, {"type", 0}, {"apply_cost_item_id", "ci1"},
+                                      {"storage_id", W}});
+        Insert("tb_in_storage_item", {{"id", "E"}, {"in_storage_id", "I2"}, {"type", 0}, {"apply_cost_item_id", "ci1"},
+                                      {"storage_id", W}});
+        Insert("tb_in_storage_item", {{"id", "F"}, {"in_storage_id", "I1"}, {"type", 0}, {"apply_cost_item_id", "ci2"},
+                                      {"storage_id", "V"}});
+        Insert("tb_in_storage_item", {{"id", "G"}, {"in_storage_id", "I1"}, {"type", 2}, {"material_id", H2},
+                                      {"storage_id", W}});
+        Insert("tb_in_storage_item", {{"id", "H"}, {"in_storage_id", "I3"}, {"type", 2}, {"material_id", H2},
+                                      {"storage_id", W}});
+        auto& repository = qav::repository::jxc::XInStorageItemRepository::GetRepository();
+        auto ids = [](QList<qav::entity::jxc::XInStorageItemEntity*> lines) {
+            QStringList out;
+            for (auto* line : lines)
+                out << line->GetId();
+            qDeleteAll(lines);
+            out.sort();
+            return out;
+        };
+        XInfo info;
+        QCOMPARE(ids(repository.GetAllByApplyCostItemIdAndProcessStatus({"ci1"}, {1, 3}, info)), QStringList{"D"});
+        QCOMPARE(ids(repository.GetAllByApplyCostItemIdAndProcessStatus({"ci1"}, {}, info)), (QStringList{"D", "E"}));
+        QList<qav::entity::jxc::XInStorageItemEntity*> bought =
+            repository.GetAllByApplyCostMaterialId({H2, "m2"}, qav::core::NULL_STRING, info);
+        QCOMPARE(bought.size(), 2);
+        for (auto* line : bought) {
+            QVERIFY(line->GetApplyCostItemEntity());
+            QCOMPARE(line->GetApplyCostItemEntity()->GetId(), line->GetApplyCostItemId());
+        }
+        qDeleteAll(bought);
+        QCOMPARE(ids(repository.GetAllByApplyCostMaterialId({H2, "m2"}, W, info)), QStringList{"D"});
+        QCOMPARE(ids(repository.GetAllByOtherMaterialId({H2}, W, info)), (QStringList{"G", "H"}));
+        QCOMPARE(repository.GetMaterialIdByApplyCost(W, info), QList<QVariant>{H2});
+        QCOMPARE(repository.GetMaterialIdByOther(W, info), QList<QVariant>{H2});
+        QVERIFY(info.GetIsFunResult());
+        Drop("tb_in_storage");
+        QVERIFY(repository.GetAllByOtherMaterialId({H2}, W, info).isEmpty());
+        QVERIFY(!info.GetIsFunResult());
+    }
+
+    void linesStillInStock_data()
+    {
+        QTest::addColumn<QStringList>("issues"); // "document status:amount"
+        QTest::addColumn<int>("expected");
+        QTest::newRow("nothing issued") << QStringList{} << 1;
+        QTest::newRow("4 in review and 6 passed: empty") << QStringList{"1:4", "3:6"} << 0;
+        QTest::newRow("4 in review and 5 passed: 1 left") << QStringList{"1:4", "3:5"} << 1;
+        QTest::newRow("new and sent-back issues do not count") << QStringList{"0:6", "2:4"} << 1;
+    }
+    void linesStillInStock()
+    {
+        QFETCH(QStringList, issues);
+        QFETCH(int, expected);
+        Insert("tb_in_storage", {{"id", "I1"}, {"process_status", 3}, {"enterprise_id", H1},
+                                 {"submit_time", "2024-03-01 10:00:00"}});
+        Insert("tb_apply_cost_item", {{"id", "ci1"}, {"material_id", H2}});
+        Insert("tb_in_storage_item", {{"id", "L"}, {"in_storage_id", "I1"}, {"type", 0}, {"apply_cost_item_id", "ci1"},
+                                      {"storage_id", "W"}, {"amound", 10.0}});
+        for (const QString& issue : issues) {
+            const QString document = QStringLiteral("O") + QString::number(++rowNumber_);
+            Insert("tb_out_storage", {{"id", document}, {"process_status", issue.section(':', 0, 0).toInt()}});
+            Insert("tb_out_storage_item", {{"in_storage_item_id", "L"}, {"out_storage_id", document},
+                                           {"amound", issue.section(':', 1).toDouble()}});
+        }
+        auto& repository = qav::repository::jxc::XInStorageItemRepository::GetRepository();
+        XInfo info;
+        QCOMPARE(repository.GetAmoundByExisting(H1, QString(), QString(), -1, QDateTime(), QDateTime(), info), expected);
+        QVERIFY(info.GetIsFunResult());
+        // The filters: warehouse, type, the cost-application line's material, submission window.
+        const QDateTime march(QDate(2024, 3, 1), QTime(0, 0));
+        QCOMPARE(repository.GetAmoundByExisting(H1, "W", H2, 0, march, march.addDays(1), info), expected);
+        QCOMPARE(repository.GetAmoundByExisting(H1, "W", H2, 2, QDateTime(), QDateTime(), info), 0);
+        QCOMPARE(repository.GetAmoundByExisting(H1, "W", "other", -1, QDateTime(), QDateTime(), info), 0);
+        QCOMPARE(repository.GetAmoundByExisting(H1, "W", QString(), -1, march.addDays(1), march.addDays(2), info), 0);
+        QCOMPARE(repository.GetAmoundByExisting("F", QString(), QString(), -1, QDateTime(), QDateTime(), info), 0);
+        QVERIFY(info.GetIsFunResult());
     }
 
     // Only passed receipts count towards a line; a receipt in review does not, whatever row of

@@ -6,6 +6,8 @@
 #include "api_cpp/entity/doorwindow/x_repeat_material_select_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_param_value_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_propose_param_value_entity.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
 
 namespace qav::entity::doorwindow {
 
@@ -17,6 +19,7 @@ X_COLUMN_SETTER(XDoorWindowEntity, SetWindowTypeId, const QString&, windowTypeId
 XDoorWindowEntity::~XDoorWindowEntity()
 {
     delete windowType_;
+    delete engineering_;
     qDeleteAll(aloneSelects_);
     qDeleteAll(repeatSelects_);
     qDeleteAll(paramValues_);
@@ -65,6 +68,27 @@ QList<XAloneMaterialSelectEntity*> XDoorWindowEntity::GetAloneMaterialSelectList
             selects.append(select);
     }
     return selects;
+}
+
+XDoorWindowEntity& XDoorWindowEntity::SetEngineeringEntity(qav::entity::customer::XEngineeringEntity* engineering)
+{
+    if (engineering != engineering_) {
+        delete engineering_;
+        engineering_ = engineering;
+    }
+    return *this;
+}
+
+qav::entity::customer::XEngineeringEntity* XDoorWindowEntity::GetParentByEngineering() const
+{
+    return parentEngineering_ ? parentEngineering_ : engineering_;
+}
+
+qav::entity::customer::XProjectEntity* XDoorWindowEntity::GetParentByProject() const
+{
+    if (project_)
+        return project_;
+    return parentProcessDraw_ ? parentProcessDraw_->GetParentByProject() : nullptr;
 }
 
 } // namespace qav::entity::doorwindow

@@ -26,7 +26,15 @@
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/repository/jxc/x_in_storage_item_repository.h"
+#include "api_cpp/repository/jxc/x_in_storage_repository.h"
 #include "api_cpp/repository/jxc/x_out_storage_item_repository.h"
+#include "api_cpp/repository/jxc/x_out_storage_repository.h"
+#include "api_cpp/repository/produce/x_process_draw_param_value_repository.h"
+#include "api_cpp/repository/produce/x_process_draw_repository.h"
+#include "api_cpp/repository/produce/x_semi_finished_repository.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_entity.h"
+#include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/repository/material/x_material_repository.h"
 #include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/service/x_statement_error_scope.h"
@@ -59,7 +67,8 @@ const QStringList CLASSES{"XSeriesEntity",        "XWindowTypeEntity",     "XSub
                           "XRolePrivilegesEntity", "XWindowTypeParamEntity", "XStraightLineEntity",
                           "XRectangularEntity",   "XArcEntity",            "XPolylineEntity",      "XPolylinePointEntity",
                           "XPolylineSepEntity",   "XTagLineEntity",        "XTagAngleEntity",      "XTagRadiusEntity",
-                          "XFlatOpeningFanEntity", "XCurveEntity",         "XSemiFinishedEntity"};
+                          "XFlatOpeningFanEntity", "XCurveEntity",         "XSemiFinishedEntity",  "XExamineEntity",
+                          "XProcessDrawEntity",   "XDoorWindowParamValueEntity", "XProcessDrawParamValueEntity"};
 
 // Class and id of a window type's parameters and of every sub-entity, outline parts included,
 // with the outline each point or separator sits under.
@@ -444,6 +453,116 @@ private slots:
         QCOMPARE(repository.GetAmoundByExisting(H1, "W", QString(), -1, march.addDays(1), march.addDays(2), info), 0);
         QCOMPARE(repository.GetAmoundByExisting("F", QString(), QString(), -1, QDateTime(), QDateTime(), info), 0);
         QVERIFY(info.GetIsFunResult());
+    }
+
+    // Documents in review still waiting for the user, each once: records of other users do not
+    // repeat a document, records of another document kind do not hide or drop it.
+    void documentsAwaitingDecision_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("sourceType");
+        QTest::newRow("stock-in") << QStringLiteral("tb_in_storage") << 2;
+        QTest::newRow("stock-out") << QStringLiteral("tb_out_storage") << 3;
+    }
+    void documentsAwaitingDecision()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, sourceType);
+        auto document = [&](const QString& id, int status, const QString& enterprise) {
+            Insert(table, {{"id", id}, {"process_status", status}, {"enterprise_id", enterprise}});
+        };
+        auto record = [&](const QString& document, const QString& user, int type) {
+            Insert("tb_examine", {{"source_id", document}, {"users_id", user}, {"source_type", type}});
+        };
+        document("D1", 1, H1);
+        document("D2", 1, H1);
+        record("D2", "other1", sourceType);
+        record("D2", "other2", sourceType);
+        document("D3", 1, H1);
+        record("D3", H2, sourceType);
+        document("D4", 1, H1);
+        record("D4", "other", 4);
+        document("D5", 3, H1);
+        document("D6", 1, "F");
+        document("D7", 1, H1);
+        record("D7", H2, 4);
+        XInfo info;
+        QStringList ids;
+        if (sourceType == 2) {
+            auto& repository = qav::repository::jxc::XInStorageRepository::GetRepository();
+            QList<qav::entity::jxc::XInStorageEntity*> documents = repository.GetAllBySubmitAndUsers(H1, H2, info);
+            for (auto* d : documents)
+                ids << d->GetId();
+            qDeleteAll(documents);
+        } else {
+            auto& repository = qav::repository::jxc::XOutStorageRepository::GetRepository();
+            QList<qav::entity::jxc::XOutStorageEntity*> documents = repository.GetAllBySubmitAndUsers(H1, H2, info);
+            for (auto* d : documents)
+                ids << d->GetId();
+            qDeleteAll(documents);
+        }
+        QVERIFY(info.GetIsFunResult());
+        ids.sort();
+        QCOMPARE(ids, (QStringList{"D1", "D2", "D4", "D7"}));
+        Drop("tb_examine");
+        XInfo failed;
+        if (sourceType == 2)
+            QVERIFY(qav::repository::jxc::XInStorageRepository::GetRepository().GetAllBySubmitAndUsers(H1, H2, failed).isEmpty());
+        else
+            QVERIFY(qav::repository::jxc::XOutStorageRepository::GetRepository().GetAllBySubmitAndUsers(H1, H2, failed).isEmpty());
+        QVERIFY(!failed.GetIsFunResult());
+    }
+
+    // Quantities per instance, parameter texts per drawing (the drawing's value before the
+    // instance's before the default, by parameter name) and the goods of a drawing's window type.
+    void processDrawingQueries()
+    {
+        Insert("tb_process_draw", {{"id", H2}, {"door_window_id", "DW"}, {"amound", 2}, {"right_symmetric_amound", 1}});
+        Insert("tb_process_draw", {{"id", "P2"}, {"door_window_id", "DW"}, {"amound", 3}, {"right_symmetric_amound", 0}});
+        Insert("tb_process_draw", {{"id", "P3"}, {"door_window_id", H1}, {"amound", 1}, {"right_symmetric_amound", 1}});
+        Insert("tb_door_window", {{"id", "DW"}, {"window_type_id", "WT"}});
+        Insert("tb_door_window", {{"id", H1}, {"window_type_id", "WT2"}});
+        Insert("tb_window_type_param", {{"id", "pW"}, {"window_type_id", "WT"}, {"name", "W"}, {"remark", "Width"},
+                                        {"def_val", 1200.0}});
+        Insert("tb_window_type_param", {{"id", "pX"}, {"window_type_id", "WT"}, {"name", "X"}, {"remark", "X"},
+                                        {"def_val", 7.25}});
+        Insert("tb_window_type_param", {{"id", "pH"}, {"window_type_id", "WT"}, {"name", "H"}, {"remark", "Height"},
+                                        {"def_val", 1500.0}});
+        Insert("tb_door_window_param_value", {{"door_window_id", "DW"}, {"window_type_param_id", "pW"}, {"value", 1300.0}});
+        Insert("tb_process_draw_param_value", {{"process_draw_id", H2}, {"window_type_param_id", "pW"}, {"value", 1250.5}});
+        Insert("tb_semi_finished", {{"id", "SF1"}, {"window_type_id", "WT"}});
+        Insert("tb_semi_finished", {{"id", "SF2"}, {"window_type_id", "WT"}});
+        Insert("tb_semi_finished", {{"id", "SF3"}, {"window_type_id", "WT2"}});
+
+        auto& draws = qav::repository::produce::XProcessDrawRepository::GetRepository();
+        auto& values = qav::repository::produce::XProcessDrawParamValueRepository::GetRepository();
+        auto& goods = qav::repository::produce::XSemiFinishedRepository::GetRepository();
+        XInfo info;
+        QCOMPARE(draws.GetAmoundByDoorWindowIdList({"DW", H1, "none"}, info),
+                 (QMap<QString, QList<int>>{{"DW", {5, 1}}, {H1, {1, 1}}}));
+        QCOMPARE(values.GetParamAndValue({H2, "P2", "P3"}, info),
+                 (QMap<QString, QString>{{H2, "Height(H)=1500,Width(W)=1250.5,X(X)=7.25"},
+                                         {"P2", "Height(H)=1500,Width(W)=1300,X(X)=7.25"}}));
+        QList<qav::entity::produce::XSemiFinishedEntity*> found = goods.GetAllByProcessDraw(H2, info);
+        QStringList ids;
+        for (auto* good : found)
+            ids << good->GetId();
+        qDeleteAll(found);
+        ids.sort();
+        QCOMPARE(ids, (QStringList{"SF1", "SF2"}));
+        QVERIFY(goods.GetAllByProcessDraw("none", info).isEmpty());
+        QVERIFY(info.GetIsFunResult());
+        XStatementCounter counter;
+        QVERIFY(draws.GetAmoundByDoorWindowIdList({}, info).isEmpty());
+        QVERIFY(values.GetParamAndValue({}, info).isEmpty());
+        QCOMPARE(counter.GetCount(), 0);
+
+        Drop("tb_process_draw");
+        XInfo a, b, c;
+        QVERIFY(draws.GetAmoundByDoorWindowIdList({"DW"}, a).isEmpty());
+        QVERIFY(values.GetParamAndValue({H2}, b).isEmpty());
+        QVERIFY(goods.GetAllByProcessDraw(H2, c).isEmpty());
+        QVERIFY(!a.GetIsFunResult() && !b.GetIsFunResult() && !c.GetIsFunResult());
     }
 
     // Only passed receipts count towards a line; a receipt in review does not, whatever row of

@@ -19,6 +19,11 @@ public:
     // Within the enterprise's window types, every placement of material type `oldTypeId` gets
     // `newTypeId`; other enterprises and the other placement tables stay. The form with `info`
     // reports a failed statement (then no row changed).
+    // The material types placed on the given window types, table by table (profiles, sheets, pieces,
+    // liquids), each once per table; an empty list without a statement. The form with `info` tells
+    // a failed read from none.
+    QList<QVariant> GetAllMaterialTypeIdByProject(const QList<QVariant>& windowTypeIds);
+    QList<QVariant> GetAllMaterialTypeIdByProject(const QList<QVariant>& windowTypeIds, qav::core::XInfo& info);
     void ReplaceMaterialType(const QString& enterpriseId, const QString& oldTypeId, const QString& newTypeId);
     bool ReplaceMaterialType(const QString& enterpriseId, const QString& oldTypeId, const QString& newTypeId,
                              qav::core::XInfo& info);

@@ -5,6 +5,21 @@
 
 namespace qav::repository::doorwindow {
 
+const QStringList& XPlacementQuery::GetTables()
+{
+    static const QStringList tables{QStringLiteral("tb_line_material"), QStringLiteral("tb_slab_material"),
+                                    QStringLiteral("tb_parts_material"), QStringLiteral("tb_glue_material")};
+    return tables;
+}
+
+QString XPlacementQuery::UnionAll(const QString& select)
+{
+    QStringList parts;
+    for (const QString& table : GetTables())
+        parts << select.arg(table);
+    return parts.join(QStringLiteral("UNION ALL "));
+}
+
 bool XPlacementQuery::ReplaceMaterialType(qav::core::XObjectRepository& repository, const QString& table,
                                           const QString& entityName, const QString& enterpriseId,
                                           const QString& oldTypeId, const QString& newTypeId, qav::core::XInfo& info)

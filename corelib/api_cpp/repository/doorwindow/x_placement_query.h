@@ -1,7 +1,7 @@
 // The statements that the repositories of placed materials share, table by table.
 #pragma once
 #include "api_cpp/other/x_core_api.h"
-#include <QString>
+#include <QStringList>
 
 namespace qav::core {
 class XInfo;
@@ -16,6 +16,11 @@ namespace qav::repository::doorwindow {
 class QAV_CORE_API XPlacementQuery
 {
 public:
+    // The four placement tables: profiles, sheets, counted pieces, liquids.
+    static const QStringList& GetTables();
+    // One SELECT per placement table, `select` with "%1" standing for the table, joined by UNION ALL.
+    static QString UnionAll(const QString& select);
+
     // One update of `table`: "material_type_id" becomes `newTypeId` where it is `oldTypeId` and the
     // row's window type belongs to the enterprise. False, reported through the repository's
     // SendErrorInfo and `info`, when the statement failed (then no row changed).

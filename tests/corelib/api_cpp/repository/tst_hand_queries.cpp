@@ -16,7 +16,11 @@
 #include "api_cpp/other/x_query_object.h"
 #include "api_cpp/repository/basics/x_users_repository.h"
 #include "api_cpp/repository/customer/x_project_repository.h"
+#include "api_cpp/repository/doorwindow/x_door_window_brand_repository.h"
+#include "api_cpp/repository/doorwindow/x_glue_material_repository.h"
 #include "api_cpp/repository/doorwindow/x_line_material_repository.h"
+#include "api_cpp/repository/doorwindow/x_parts_material_repository.h"
+#include "api_cpp/repository/material/x_material_type_repository.h"
 #include "api_cpp/repository/doorwindow/x_series_repository.h"
 #include "api_cpp/repository/doorwindow/x_slab_material_repository.h"
 #include "api_cpp/repository/doorwindow/x_sub_window_type_repository.h"
@@ -68,7 +72,8 @@ const QStringList CLASSES{"XSeriesEntity",        "XWindowTypeEntity",     "XSub
                           "XRectangularEntity",   "XArcEntity",            "XPolylineEntity",      "XPolylinePointEntity",
                           "XPolylineSepEntity",   "XTagLineEntity",        "XTagAngleEntity",      "XTagRadiusEntity",
                           "XFlatOpeningFanEntity", "XCurveEntity",         "XSemiFinishedEntity",  "XExamineEntity",
-                          "XProcessDrawEntity",   "XDoorWindowParamValueEntity", "XProcessDrawParamValueEntity"};
+                          "XProcessDrawEntity",   "XDoorWindowParamValueEntity", "XProcessDrawParamValueEntity",
+                          "XPartsMaterialEntity", "XGlueMaterialEntity",   "XDoorWindowBrandEntity"};
 
 // Class and id of a window type's parameters and of every sub-entity, outline parts included,
 // with the outline each point or separator sits under.
@@ -186,6 +191,74 @@ private slots:
         QCOMPARE(repository.GetWindowTypeCount({H1, "B"}, info), (QList<int>{0, 0}));
         QVERIFY(!info.GetIsFunResult());
         QVERIFY(scope.GetIsFailed());
+    }
+
+    // Brand A (hostile id) has two series, B none; the IN list names A once.
+    void seriesCountPerBrand()
+    {
+        Insert("tb_door_window_brand", {{"id", H1}});
+        Insert("tb_door_window_brand", {{"id", "B"}});
+        Insert("tb_series", {{"brand_id", H1}});
+        Insert("tb_series", {{"brand_id", H1}});
+        auto& repository = qav::repository::doorwindow::XDoorWindowBrandRepository::GetRepository();
+        XStatementCounter counter;
+        XInfo info;
+        QCOMPARE(repository.GetSeriesCount({H1, "B", H1}, info), (QList<int>{2, 0, 2}));
+        QCOMPARE(counter.GetCount(), 1);
+        QCOMPARE(counter.GetStatements().first().count(QStringLiteral("'B'")), 1);
+        QCOMPARE(repository.GetSeriesCount({}, info), QList<int>());
+        QCOMPARE(counter.GetCount(), 1);
+        if (store_ == Store::Remote) {
+            db_.GetServer()->SetMode(qav::test::XCloudMode::ResultFalse);
+            QCOMPARE(repository.GetSeriesCount({H1, "B"}, info), (QList<int>{0, 0}));
+            db_.GetServer()->SetMode(qav::test::XCloudMode::Normal);
+            QVERIFY(!info.GetIsFunResult());
+        }
+    }
+
+    // Uses of a material type over the four placement tables, and the types placed on window types.
+    void placementsPerMaterialType()
+    {
+        for (int i = 0; i < 3; ++i)
+            Insert("tb_line_material", {{"window_type_id", "W1"}, {"material_type_id", H1}});
+        for (int i = 0; i < 2; ++i)
+            Insert("tb_glue_material", {{"window_type_id", "W2"}, {"material_type_id", H1}});
+        Insert("tb_line_material", {{"window_type_id", "W2"}, {"material_type_id", "P"}});
+        Insert("tb_slab_material", {{"window_type_id", "W1"}, {"material_type_id", "S"}});
+        Insert("tb_parts_material", {{"window_type_id", "W9"}, {"material_type_id", "Q"}});
+        XInfo info;
+        auto& types = qav::repository::material::XMaterialTypeRepository::GetRepository();
+        QCOMPARE(types.GetUseNum({H1, "S", "unused"}, info), (QMap<QString, int>{{H1, 5}, {"S", 1}, {"unused", 0}}));
+        QVERIFY(info.GetIsFunResult());
+        auto& lines = qav::repository::doorwindow::XLineMaterialRepository::GetRepository();
+        QCOMPARE(SortedTexts([&] {
+                     QStringList t;
+                     for (const QVariant& v : lines.GetAllMaterialTypeIdByProject({"W1", "W2"}, info))
+                         t << v.toString();
+                     return t;
+                 }()),
+                 SortedTexts({H1, H1, "P", "S"})); // once per table: profiles, sheets, liquids
+        XStatementCounter counter;
+        QVERIFY(types.GetUseNum({}, info).isEmpty());
+        QVERIFY(lines.GetAllMaterialTypeIdByProject({}, info).isEmpty());
+        QCOMPARE(counter.GetCount(), 0);
+
+        // Pieces post the entity name like profiles; liquids, like sheets, only the statement.
+        Insert("tb_window_type", {{"id", "W9"}, {"enterprise_id", "E"}});
+        Insert("tb_window_type", {{"id", "W2"}, {"enterprise_id", "E"}});
+        QVERIFY(qav::repository::doorwindow::XPartsMaterialRepository::GetRepository().ReplaceMaterialType("E", "Q", "Q2", info));
+        QVERIFY(qav::repository::doorwindow::XGlueMaterialRepository::GetRepository().ReplaceMaterialType("E", H1, "G2", info));
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_parts_material WHERE material_type_id='Q2'").toInt(), 1);
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_glue_material WHERE material_type_id='G2'").toInt(), 2);
+        QCOMPARE(types.GetUseNum({H1}, info), (QMap<QString, int>{{H1, 3}}));
+        if (store_ == Store::Remote) {
+            const auto posts = db_.GetServer()->GetRequests(QStringLiteral("/client/executeUpdate"));
+            QCOMPARE(posts.at(posts.size() - 2).FieldCount("entityName"), 1);
+            QCOMPARE(posts.last().FieldCount("entityName"), 0);
+        }
+        Drop("tb_glue_material");
+        QCOMPARE(types.GetUseNum({H1}, info), (QMap<QString, int>{{H1, 0}}));
+        QVERIFY(!info.GetIsFunResult());
     }
 
     // Three window types of two series used by the project's instances: two ids, each once.

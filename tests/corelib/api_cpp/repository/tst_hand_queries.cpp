@@ -35,6 +35,11 @@
 #include "api_cpp/repository/jxc/x_out_storage_repository.h"
 #include "api_cpp/repository/produce/x_process_draw_param_value_repository.h"
 #include "api_cpp/repository/produce/x_process_draw_repository.h"
+#include "api_cpp/repository/produce/x_project_material_repository.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_param_value_entity.h"
+#include "api_cpp/entity/produce/x_project_material_entity.h"
 #include "api_cpp/repository/produce/x_semi_finished_repository.h"
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
@@ -73,7 +78,8 @@ const QStringList CLASSES{"XSeriesEntity",        "XWindowTypeEntity",     "XSub
                           "XPolylineSepEntity",   "XTagLineEntity",        "XTagAngleEntity",      "XTagRadiusEntity",
                           "XFlatOpeningFanEntity", "XCurveEntity",         "XSemiFinishedEntity",  "XExamineEntity",
                           "XProcessDrawEntity",   "XDoorWindowParamValueEntity", "XProcessDrawParamValueEntity",
-                          "XPartsMaterialEntity", "XGlueMaterialEntity",   "XDoorWindowBrandEntity"};
+                          "XPartsMaterialEntity", "XGlueMaterialEntity",   "XDoorWindowBrandEntity",
+                          "XProjectMaterialEntity", "XMaterialParamValueEntity"};
 
 // Class and id of a window type's parameters and of every sub-entity, outline parts included,
 // with the outline each point or separator sits under.
@@ -636,6 +642,67 @@ private slots:
         QVERIFY(values.GetParamAndValue({H2}, b).isEmpty());
         QVERIFY(goods.GetAllByProcessDraw(H2, c).isEmpty());
         QVERIFY(!a.GetIsFunResult() && !b.GetIsFunResult() && !c.GetIsFunResult());
+    }
+
+    // A project's admissions: repeated types (enabled ones, ordered by type), other projects'
+    // admissions of materials, admissions with materials and parameter values, use counts.
+    void projectMaterialQueries()
+    {
+        using qav::entity::produce::XProjectMaterialEntity;
+        for (const QString& m : {"mA1", "mA2", "mB1", "mB2", "mC"})
+            Insert("tb_material", {{"id", m}, {"type_id", m.mid(1, 1)}});
+        Insert("tb_project", {{"id", H1}, {"enterprise_id", "E"}});
+        Insert("tb_project", {{"id", "Q"}, {"enterprise_id", "E"}});
+        Insert("tb_project", {{"id", "F"}, {"enterprise_id", "other"}});
+        auto admit = [this](const QString& id, const QString& project, const QString& material, bool enabled) {
+            Insert("tb_project_material", {{"id", id}, {"project_id", project}, {"material_id", material},
+                                           {"is_enable", enabled ? 1 : 0}});
+        };
+        admit("pa1", H1, "mA1", true);
+        admit("pa2", H1, "mA2", true);
+        admit("pb1", H1, "mB1", true);
+        admit("pb2", H1, "mB2", false);
+        admit("pc", H1, "mC", true);
+        admit("q1", "Q", "mA1", true);
+        admit("f1", "F", "mA1", true);
+        for (int i = 0; i < 3; ++i)
+            Insert("tb_material_param_value", {{"material_id", "mA1"}, {"value", QString::number(i)}});
+        auto& repository = qav::repository::produce::XProjectMaterialRepository::GetRepository();
+        XInfo info;
+
+        qav::core::XResult<XProjectMaterialEntity> repeated;
+        repository.GetAllByTypeRepeat(H1, repeated, info);
+        QVERIFY(repeated.isResult);
+        QStringList got;
+        for (auto* admission : repeated.list)
+            got << admission->GetId() + QLatin1Char('/') + admission->GetMaterialEntity()->GetTypeId();
+        QCOMPARE(got.size(), 3);
+        QCOMPARE(got.last(), QStringLiteral("pb1/B"));
+        QCOMPARE(SortedTexts(got.mid(0, 2)), (QStringList{"pa1/A", "pa2/A"}));
+        qav::core::XResult<XProjectMaterialEntity> single;
+        repository.GetAllByTypeRepeat("Q", single, info);
+        QVERIFY(!single.isResult);
+        QVERIFY(info.GetIsFunResult());
+
+        QList<XProjectMaterialEntity*> others = repository.GetAllEntityAndProjectByNotProject("E", H1, {"mA1"}, info);
+        QCOMPARE(others.size(), 1);
+        QCOMPARE(others.first()->GetId(), QStringLiteral("q1"));
+        QCOMPARE(others.first()->GetProjectEntity()->GetId(), QStringLiteral("Q"));
+        qDeleteAll(others);
+
+        QList<XProjectMaterialEntity*> all = repository.GetAllEntityByProject(H1, info);
+        QStringList shape;
+        for (auto* admission : all)
+            shape << admission->GetId() + QLatin1Char(':')
+                         + QString::number(admission->GetMaterialEntity()->GetMaterialParamValueList().size());
+        qDeleteAll(all);
+        QCOMPARE(SortedTexts(shape), (QStringList{"pa1:3", "pa2:0", "pb1:0", "pb2:0", "pc:0"}));
+
+        QCOMPARE(repository.GetMaterialUseNum({"mA1", "mC", "none"}, info), (QList<int>{3, 1, 0}));
+        QVERIFY(info.GetIsFunResult());
+        Drop("tb_project_material");
+        QCOMPARE(repository.GetMaterialUseNum({"mA1", "mC"}, info), (QList<int>{0, 0}));
+        QVERIFY(!info.GetIsFunResult());
     }
 
     // Only passed receipts count towards a line; a receipt in review does not, whatever row of

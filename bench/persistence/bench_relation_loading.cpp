@@ -1,9 +1,22 @@
 // Times the related-record loading of QueryParam for 10, 100 and 1,000 parents with five children
-// each on SQLite, and counts its statements: the time should grow with the rows, the statements
-// not at all. Prints only; never fails on a figure.
+// each, and the loading of 20 complete window types (6 parameters, 4 outlines with 40 points and 8
+// separators, 10 line tags, 2 angle tags, 2 fans each: 307,200 rows apiece as one joined SELECT)
+// on SQLite, and counts the statements: the time should grow with the rows, the statements not at
+// all. Prints only; never fails on a figure.
+#include "api_cpp/entity/doorwindow/x_flat_opening_fan_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
+#include "api_cpp/entity/doorwindow/x_tag_angle_entity.h"
+#include "api_cpp/entity/doorwindow/x_tag_line_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/repository/doorwindow/x_window_type_repository.h"
 #include "api_cpp/service/x_relation_loader.h"
 #include "entity/x_test_order_entity.h"
 #include "service/x_test_order_line_service.h"
+#include "service/x_test_order_service.h"
 #include "x_test_database.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,14 +42,52 @@ QList<XTestOrderEntity*> Parents(int n)
     return parents;
 }
 
+// A stored window type of the size above; its id.
+QString StoreWindowType(int n)
+{
+    using namespace qav::entity::doorwindow;
+    XWindowTypeEntity type(QStringLiteral("ent"), QStringLiteral("C"), QStringLiteral("C%1").arg(n));
+    const QString id = type.GetId();
+    for (int i = 0; i < 6; ++i)
+        type.AppendSub(new XWindowTypeParamEntity(id, QStringLiteral("P%1").arg(i), i, QString()));
+    for (int p = 0; p < 4; ++p) {
+        auto* outline = new XPolylineEntity(id, true, QStringLiteral("PL%1").arg(p));
+        for (int i = 0; i < 10; ++i)
+            outline->AppendPoint(new XPolylinePointEntity(QVector2D(i * 100, (i % 2) * 100)));
+        for (int i = 0; i < 2; ++i)
+            outline->AppendSep(new XPolylineSepEntity(100.0 * (i + 1), 0, 0, 100));
+        type.AppendSub(outline);
+    }
+    for (int i = 0; i < 10; ++i)
+        type.AppendSub(new XTagLineEntity(id, QVector3D(i, 0, 0), XTLT_HORIZONTAL));
+    for (int i = 0; i < 2; ++i) {
+        type.AppendSub(new XTagAngleEntity(id, XTAT_ANGLE));
+        auto* fan = new XFlatOpeningFanEntity;
+        fan->SetWindowTypeId(id);
+        type.AppendSub(fan);
+    }
+    XInfo info;
+    if (!type.Save(info))
+        std::printf("window type not stored: %s\n", qPrintable(info.GetInfo()));
+    return id;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The fixtures' tables are registered by their repositories, which the services pull in.
+    qav::test::XTestOrderService::GetService();
     qav::test::XTestDatabase db;
     QString why;
-    if (!db.Open(XDST_SQLITE, QStringLiteral("bench_loader"), {"XTestOrderEntity", "XTestOrderLineEntity"}, &why)) {
+    const QStringList classes{"XTestOrderEntity",     "XTestOrderLineEntity", "XWindowTypeEntity",
+                              "XWindowTypeParamEntity", "XStraightLineEntity", "XRectangularEntity",
+                              "XArcEntity",           "XPolylineEntity",      "XPolylinePointEntity",
+                              "XPolylineSepEntity",   "XTagLineEntity",       "XTagAngleEntity",
+                              "XTagRadiusEntity",     "XFlatOpeningFanEntity", "XCurveEntity",
+                              "XSemiFinishedEntity",  "XSubWindowTypeEntity"};
+    if (!db.Open(XDST_SQLITE, QStringLiteral("bench_loader"), classes, &why)) {
         std::printf("no database: %s\n", qPrintable(why));
         return 0;
     }
@@ -73,6 +124,31 @@ int main(int argc, char** argv)
         std::printf("%-10d %-10d %-12.2f %-10d\n", n, handed, best, statements);
     }
     std::printf("target: one statement per relation, time linear in rows, under 200 ms for 1,000 parents\n");
+
+    QList<QVariant> ids;
+    for (int n = 0; n < 20; ++n)
+        ids.append(StoreWindowType(n));
+    std::printf("\n%-14s %-12s %-10s %-12s\n", "window types", "best ms", "statements", "sub-entities");
+    for (int count : {1, 5, 20}) {
+        double best = 1e300;
+        int statements = 0;
+        int subs = 0;
+        for (int round = 0; round < 5; ++round) {
+            qav::test::XStatementCounter counter;
+            QElapsedTimer timer;
+            timer.start();
+            QList<qav::entity::doorwindow::XWindowTypeEntity*> types =
+                qav::repository::doorwindow::XWindowTypeRepository::GetRepository().GetAllEntity(ids.mid(0, count));
+            best = qMin(best, timer.nsecsElapsed() / 1e6);
+            statements = counter.GetCount();
+            subs = 0;
+            for (auto* type : types)
+                subs += type->GetSubList(true, false).size() + type->GetParamList().size();
+            qDeleteAll(types);
+        }
+        std::printf("%-14d %-12.2f %-10d %-12d\n", count, best, statements, subs);
+    }
+    std::printf("target: 12 statements whatever the number of window types, time linear in their rows\n");
     db.Close();
     return 0;
 }

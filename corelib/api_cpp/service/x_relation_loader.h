@@ -5,8 +5,10 @@
 #include "api_h/service/x_base_service.h"
 #include "api_h/service/x_result.h"
 #include "api_h/tool/x_bean_tool.h"
+#include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QVariant>
 #include <type_traits>
 
@@ -110,20 +112,30 @@ public:
 
     // For each parent in order, the loaded rows whose link column is the parent's id, scanned from
     // the last to the first, are taken out of `loaded` and handed to `set` (also an empty list).
-    // A row goes to the first matching parent; what is left stays in `loaded` for the caller.
+    // A row goes to the first matching parent; what is left stays in `loaded` for the caller. The
+    // rows are grouped by link once, so the work grows with parents plus rows, not their product.
     template <typename P, typename C, typename Setter>
     static void Distribute(const QList<P*>& parents, QList<C*>& loaded, const char* linkColumn, Setter set)
     {
+        QHash<QString, QList<C*>> byLink;
+        for (int i = loaded.size() - 1; i >= 0; --i)
+            byLink[loaded.at(i)->property(linkColumn).toString()].append(loaded.at(i));
+        QSet<C*> taken;
         for (P* parent : parents) {
-            QList<C*> own;
             // A parent without an id (the null marker) owns no rows, not those that name no parent.
-            const bool hasId = parent->GetId() != NULL_STRING;
-            for (int i = loaded.size() - 1; hasId && i >= 0; --i) {
-                if (loaded.at(i)->property(linkColumn).toString() == parent->GetId())
-                    own.append(loaded.takeAt(i));
-            }
+            QList<C*> own;
+            if (parent->GetId() != NULL_STRING)
+                own = byLink.take(parent->GetId());
+            for (C* row : own)
+                taken.insert(row);
             set(parent, own);
         }
+        QList<C*> left;
+        for (C* row : loaded) {
+            if (!taken.contains(row))
+                left.append(row);
+        }
+        loaded.swap(left);
     }
 
     // The first loaded row with that id, or null.

@@ -15,6 +15,7 @@ XDoorWindowEntity::XDoorWindowEntity() = default;
 
 X_COLUMN_SETTER(XDoorWindowEntity, SetEngineeringId, const QString&, engineeringId_, "engineering_id")
 X_COLUMN_SETTER(XDoorWindowEntity, SetWindowTypeId, const QString&, windowTypeId_, "window_type_id")
+X_COLUMN_SETTER(XDoorWindowEntity, SetCode, const QString&, code_, "code")
 
 XDoorWindowEntity::~XDoorWindowEntity()
 {

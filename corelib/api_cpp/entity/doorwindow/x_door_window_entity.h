@@ -28,6 +28,7 @@ class QAV_CORE_API XDoorWindowEntity : public qav::core::XBaseEntity
     Q_OBJECT
     Q_PROPERTY(QString engineering_id READ GetEngineeringId WRITE SetEngineeringId)
     Q_PROPERTY(QString window_type_id READ GetWindowTypeId WRITE SetWindowTypeId)
+    Q_PROPERTY(QString code READ GetCode WRITE SetCode)
 
 public:
     XDoorWindowEntity();
@@ -57,6 +58,9 @@ public:
     Q_INVOKABLE XDoorWindowEntity& SetEngineeringId(const QString& value);
     Q_INVOKABLE const QString& GetWindowTypeId() const { return windowTypeId_; }
     Q_INVOKABLE XDoorWindowEntity& SetWindowTypeId(const QString& value);
+    // The instance's code as the project's lists and stock views show it.
+    Q_INVOKABLE const QString& GetCode() const { return code_; }
+    Q_INVOKABLE XDoorWindowEntity& SetCode(const QString& value);
 
     // ---- the values the window type's evaluation reads (lists owned, in stored order)
     QList<XDoorWindowParamValueEntity*>& GetDoorWindowParamValueList() { return paramValues_; }
@@ -83,6 +87,7 @@ public:
 private:
     QString engineeringId_ = qav::core::NULL_STRING;
     QString windowTypeId_ = qav::core::NULL_STRING;
+    QString code_;
     qav::entity::customer::XEngineeringEntity* parentEngineering_ = nullptr; // not owned
     qav::entity::produce::XProcessDrawEntity* parentProcessDraw_ = nullptr;  // not owned
     qav::entity::customer::XEngineeringEntity* engineering_ = nullptr;       // owned

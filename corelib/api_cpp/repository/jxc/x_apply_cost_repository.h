@@ -16,6 +16,10 @@ public:
     ~XApplyCostRepository() override;
     static XApplyCostRepository& GetRepository();
 
+    // The applications of the given lines, each once at the place of its first line; the caller
+    // owns them. An empty list without a statement; the form with `info` tells a failed read.
+    QList<qav::entity::jxc::XApplyCostEntity*> GetAllByItem(const QList<QVariant>& itemIds);
+    QList<qav::entity::jxc::XApplyCostEntity*> GetAllByItem(const QList<QVariant>& itemIds, qav::core::XInfo& info);
     // One verdict per given application, in the given order: false while it is new, submitted or
     // rejected (status 1, 2 or flag 8), or while one of its lines with a material has received on
     // passed stock-in documents (status 3) less than its quantity; true otherwise, also for an

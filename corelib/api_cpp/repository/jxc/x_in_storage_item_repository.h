@@ -59,6 +59,13 @@ public:
     QList<QVariant> GetMaterialIdByApplyCost(const QString& storageId, qav::core::XInfo& info);
     QList<QVariant> GetMaterialIdByOther(const QString& storageId);
     QList<QVariant> GetMaterialIdByOther(const QString& storageId, qav::core::XInfo& info);
+    // Appends one row of named values per semi-finished line of the warehouse on a passed
+    // document: where it comes from (project, batch, drawing, engineering job, instance, window
+    // type, code), what it is, "inAmound" received and "outAmound" issued by passed stock-out
+    // documents. Issues on other documents count 0 and never drop the line. `rows` is not cleared.
+    void StorageManageViewSemiFinishedQuery(const QString& storageId, QList<QMap<QString, QVariant>>& rows);
+    bool StorageManageViewSemiFinishedQuery(const QString& storageId, QList<QMap<QString, QVariant>>& rows,
+                                            qav::core::XInfo& info);
 
 private:
     XInStorageItemRepository();

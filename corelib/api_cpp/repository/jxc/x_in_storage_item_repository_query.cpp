@@ -277,4 +277,66 @@ QList<QVariant> XInStorageItemRepository::GetMaterialIdByOther(const QString& st
     return query.GetColumn(0);
 }
 
+void XInStorageItemRepository::StorageManageViewSemiFinishedQuery(const QString& storageId,
+                                                                  QList<QMap<QString, QVariant>>& rows)
+{
+    XInfo info;
+    StorageManageViewSemiFinishedQuery(storageId, rows, info);
+}
+
+bool XInStorageItemRepository::StorageManageViewSemiFinishedQuery(const QString& storageId,
+                                                                  QList<QMap<QString, QVariant>>& rows, XInfo& info)
+{
+    info.SetIsFunResult(true);
+    static const QList<QPair<QString, QString>> columns{
+        {QStringLiteral("tbisi.id"), QStringLiteral("inStorageItemId")},
+        {QStringLiteral("tbp.name"), QStringLiteral("projectName")},
+        {QStringLiteral("tbb.name"), QStringLiteral("batchName")},
+        {QStringLiteral("tbpd.name"), QStringLiteral("processDrawName")},
+        {QStringLiteral("tbe.name"), QStringLiteral("engineeringName")},
+        {QStringLiteral("tbdw.name"), QStringLiteral("doorWindowName")},
+        {QStringLiteral("tbdw.window_type_id"), QStringLiteral("windowTypeId")},
+        {QStringLiteral("tbdw.code"), QStringLiteral("doorWindowCode")},
+        {QStringLiteral("tbsf.name"), QStringLiteral("semiFinishedName")},
+        {QStringLiteral("tbsft.name"), QStringLiteral("semiFinishedTypeName")},
+        {QStringLiteral("tbisi.amound"), QStringLiteral("inAmound")},
+        {QStringLiteral("COALESCE(SUM(tbosi.amound), 0)"), QStringLiteral("outAmound")}};
+    QStringList select;
+    QStringList groups;
+    for (const auto& column : columns) {
+        select << column.first + QStringLiteral(" AS ") + column.second;
+        if (!column.first.startsWith(QLatin1String("COALESCE")))
+            groups << column.first;
+    }
+    // Only issues of passed stock-out documents are joined: the state test sits in the join, so a
+    // line whose issues are all on other documents comes with 0 issued instead of not at all.
+    XHandQuery query(
+        QStringLiteral("StorageManageViewSemiFinishedQuery"),
+        QStringLiteral("SELECT ") + select.join(QStringLiteral(", "))
+            + QStringLiteral(" FROM tb_in_storage_item AS tbisi "
+                             "INNER JOIN tb_in_storage AS tbis ON tbisi.in_storage_id = tbis.id "
+                             "INNER JOIN tb_process_draw AS tbpd ON tbisi.process_draw_id = tbpd.id "
+                             "INNER JOIN tb_door_window AS tbdw ON tbpd.door_window_id = tbdw.id "
+                             "INNER JOIN tb_batch AS tbb ON tbpd.batch_id = tbb.id "
+                             "INNER JOIN tb_engineering AS tbe ON tbdw.engineering_id = tbe.id "
+                             "INNER JOIN tb_project AS tbp ON tbe.project_id = tbp.id "
+                             "INNER JOIN tb_semi_finished AS tbsf ON tbisi.semi_finished_id = tbsf.id "
+                             "INNER JOIN tb_semi_finished_type AS tbsft ON tbsf.type_id = tbsft.id "
+                             "LEFT JOIN (SELECT o.* FROM tb_out_storage_item AS o INNER JOIN tb_out_storage AS d "
+                             "ON d.id = o.out_storage_id AND d.process_status = 3) AS tbosi "
+                             "ON tbosi.in_storage_item_id = tbisi.id "
+                             "WHERE tbisi.storage_id = ")
+            + XHandQuery::Quote(storageId) + QStringLiteral(" AND tbis.process_status = 3 GROUP BY ")
+            + groups.join(QStringLiteral(", ")));
+    if (!query.Read(*this, info))
+        return false;
+    for (const QList<QVariant>& values : query.GetRows()) {
+        QMap<QString, QVariant> row;
+        for (int i = 0; i < columns.size() && i < values.size(); ++i)
+            row.insert(columns.at(i).second, values.at(i));
+        rows.append(row);
+    }
+    return true;
+}
+
 } // namespace qav::repository::jxc

@@ -79,7 +79,8 @@ const QStringList CLASSES{"XSeriesEntity",        "XWindowTypeEntity",     "XSub
                           "XFlatOpeningFanEntity", "XCurveEntity",         "XSemiFinishedEntity",  "XExamineEntity",
                           "XProcessDrawEntity",   "XDoorWindowParamValueEntity", "XProcessDrawParamValueEntity",
                           "XPartsMaterialEntity", "XGlueMaterialEntity",   "XDoorWindowBrandEntity",
-                          "XProjectMaterialEntity", "XMaterialParamValueEntity"};
+                          "XProjectMaterialEntity", "XMaterialParamValueEntity", "XBatchEntity",
+                          "XSemiFinishedTypeEntity"};
 
 // Class and id of a window type's parameters and of every sub-entity, outline parts included,
 // with the outline each point or separator sits under.
@@ -496,6 +497,46 @@ private slots:
         QVERIFY(!info.GetIsFunResult());
     }
 
+    // One row per semi-finished line of a passed document in the warehouse: issues on passed
+    // stock-out documents add up, issues on others count 0 and do not drop the line.
+    void semiFinishedStockView()
+    {
+        Insert("tb_project", {{"id", "P"}, {"name", "项目"}});
+        Insert("tb_engineering", {{"id", "E"}, {"project_id", "P"}, {"name", "工程"}});
+        Insert("tb_door_window", {{"id", "DW"}, {"engineering_id", "E"}, {"window_type_id", "WT"}, {"name", "C1"},
+                                  {"code", "C1-01"}});
+        Insert("tb_batch", {{"id", "B"}, {"name", "批次"}});
+        Insert("tb_process_draw", {{"id", "PD"}, {"door_window_id", "DW"}, {"batch_id", "B"}, {"name", "图"}});
+        Insert("tb_semi_finished_type", {{"id", "T"}, {"name", "扇"}});
+        Insert("tb_semi_finished", {{"id", "SF"}, {"type_id", "T"}, {"name", "左扇"}});
+        Insert("tb_in_storage", {{"id", "I"}, {"process_status", 3}});
+        Insert("tb_out_storage", {{"id", "O3"}, {"process_status", 3}});
+        Insert("tb_out_storage", {{"id", "O1"}, {"process_status", 1}});
+        for (const QString& line : {QStringLiteral("L1"), QStringLiteral("L2")})
+            Insert("tb_in_storage_item", {{"id", line}, {"in_storage_id", "I"}, {"process_draw_id", "PD"},
+                                          {"semi_finished_id", "SF"}, {"storage_id", H1}, {"amound", 10.0}});
+        Insert("tb_out_storage_item", {{"in_storage_item_id", "L1"}, {"out_storage_id", "O3"}, {"amound", 3.0}});
+        Insert("tb_out_storage_item", {{"in_storage_item_id", "L1"}, {"out_storage_id", "O3"}, {"amound", 4.0}});
+        Insert("tb_out_storage_item", {{"in_storage_item_id", "L2"}, {"out_storage_id", "O1"}, {"amound", 6.0}});
+        auto& repository = qav::repository::jxc::XInStorageItemRepository::GetRepository();
+        QList<QMap<QString, QVariant>> rows{{{"kept", 1}}};
+        XInfo info;
+        QVERIFY(repository.StorageManageViewSemiFinishedQuery(H1, rows, info));
+        QCOMPARE(rows.size(), 3);
+        QMap<QString, QString> issued;
+        for (const auto& row : rows.mid(1)) {
+            issued.insert(row.value("inStorageItemId").toString(),
+                          row.value("inAmound").toString() + QLatin1Char('/') + row.value("outAmound").toString());
+            QCOMPARE(row.value("projectName").toString(), QStringLiteral("项目"));
+            QCOMPARE(row.value("doorWindowCode").toString(), QStringLiteral("C1-01"));
+            QCOMPARE(row.value("semiFinishedTypeName").toString(), QStringLiteral("扇"));
+        }
+        QCOMPARE(issued, (QMap<QString, QString>{{"L1", "10/7"}, {"L2", "10/0"}}));
+        Drop("tb_batch");
+        QVERIFY(!repository.StorageManageViewSemiFinishedQuery(H1, rows, info));
+        QCOMPARE(rows.size(), 3);
+    }
+
     void linesStillInStock_data()
     {
         QTest::addColumn<QStringList>("issues"); // "document status:amount"
@@ -847,6 +888,27 @@ private slots:
         Drop("tb_engineering");
         QVERIFY(repository.GetAllIdByProjectId(H1, true, info).isEmpty());
         QVERIFY(!info.GetIsFunResult());
+    }
+
+    // Each application once, at the place of its first line.
+    void applicationsOfLines()
+    {
+        Insert("tb_apply_cost", {{"id", H1}});
+        Insert("tb_apply_cost", {{"id", "A2"}});
+        Insert("tb_apply_cost_item", {{"id", "i1"}, {"apply_cost_id", H1}});
+        Insert("tb_apply_cost_item", {{"id", "i2"}, {"apply_cost_id", H1}});
+        Insert("tb_apply_cost_item", {{"id", "i3"}, {"apply_cost_id", "A2"}});
+        auto& repository = qav::repository::jxc::XApplyCostRepository::GetRepository();
+        XInfo info;
+        QList<qav::entity::jxc::XApplyCostEntity*> found = repository.GetAllByItem({"i1", "i2", "i3"}, info);
+        QStringList ids;
+        for (auto* application : found)
+            ids << application->GetId();
+        qDeleteAll(found);
+        QCOMPARE(SortedTexts(ids), SortedTexts({H1, "A2"}));
+        XStatementCounter counter;
+        QVERIFY(repository.GetAllByItem({}, info).isEmpty());
+        QCOMPARE(counter.GetCount(), 0);
     }
 
     // A customer without projects has no entry; what the map held before is gone.

@@ -1,10 +1,44 @@
-// The cost applications' stock-in verdict: whether what they bought has been received.
+// The cost applications' hand-written queries: by line, and whether what they bought has been received.
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/repository/jxc/x_apply_cost_repository.h"
 #include "api_cpp/repository/x_hand_query.h"
 #include <QHash>
+#include <QSet>
 
 namespace qav::repository::jxc {
+
+QList<qav::entity::jxc::XApplyCostEntity*> XApplyCostRepository::GetAllByItem(const QList<QVariant>& itemIds)
+{
+    qav::core::XInfo info;
+    return GetAllByItem(itemIds, info);
+}
+
+QList<qav::entity::jxc::XApplyCostEntity*> XApplyCostRepository::GetAllByItem(const QList<QVariant>& itemIds,
+                                                                             qav::core::XInfo& info)
+{
+    info.SetIsFunResult(true);
+    if (itemIds.isEmpty())
+        return {};
+    const QVector<QString> columns = GetMappingPropertiesVector();
+    qav::core::XHandQuery query(QStringLiteral("GetAllByItem"),
+                                QStringLiteral("SELECT ") + qav::core::XBeanTool::GetSqlAs(columns, QStringLiteral("tbac"))
+                                    + QStringLiteral(" FROM tb_apply_cost AS tbac INNER JOIN tb_apply_cost_item AS tbaci "
+                                                     "ON tbaci.apply_cost_id=tbac.id WHERE tbaci.id IN(")
+                                    + qav::core::XBeanTool::GetIn(itemIds) + QStringLiteral(") "));
+    if (!query.Read(*this, info))
+        return {};
+    QList<qav::entity::jxc::XApplyCostEntity*> result;
+    QSet<QString> seen;
+    for (auto* application : query.GetEntities<qav::entity::jxc::XApplyCostEntity>(columns, QStringLiteral("tbac"))) {
+        if (seen.contains(application->GetId())) {
+            delete application;
+            continue;
+        }
+        seen.insert(application->GetId());
+        result.append(application);
+    }
+    return result;
+}
 
 QList<bool> XApplyCostRepository::GetIsInStorage(const QList<qav::entity::jxc::XApplyCostEntity*>& applications)
 {

@@ -47,6 +47,22 @@
 #include "api_cpp/repository/material/x_material_repository.h"
 #include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/service/x_statement_error_scope.h"
+#include "api_cpp/service/doorwindow/x_alone_material_select_service.h"
+#include "api_cpp/service/doorwindow/x_door_window_brand_service.h"
+#include "api_cpp/service/doorwindow/x_door_window_img_service.h"
+#include "api_cpp/service/doorwindow/x_glue_material_service.h"
+#include "api_cpp/service/doorwindow/x_line_material_service.h"
+#include "api_cpp/service/doorwindow/x_parts_material_service.h"
+#include "api_cpp/service/doorwindow/x_slab_material_service.h"
+#include "api_cpp/service/jxc/x_in_storage_item_service.h"
+#include "api_cpp/service/jxc/x_in_storage_service.h"
+#include "api_cpp/service/jxc/x_out_storage_item_service.h"
+#include "api_cpp/service/jxc/x_out_storage_service.h"
+#include "api_cpp/service/jxc/x_shelf_service.h"
+#include "api_cpp/service/jxc/x_storage_service.h"
+#include "api_cpp/service/produce/x_process_draw_img_service.h"
+#include "api_cpp/service/produce/x_window_type_draw_service.h"
+#include <QMetaProperty>
 #include "x_test_cloud_server.h"
 #include "x_test_database.h"
 #include <QtTest>
@@ -80,7 +96,8 @@ const QStringList CLASSES{"XSeriesEntity",        "XWindowTypeEntity",     "XSub
                           "XProcessDrawEntity",   "XDoorWindowParamValueEntity", "XProcessDrawParamValueEntity",
                           "XPartsMaterialEntity", "XGlueMaterialEntity",   "XDoorWindowBrandEntity",
                           "XProjectMaterialEntity", "XMaterialParamValueEntity", "XBatchEntity",
-                          "XSemiFinishedTypeEntity"};
+                          "XSemiFinishedTypeEntity", "XDoorWindowImgEntity", "XProcessDrawImgEntity",
+                          "XWindowTypeDrawEntity", "XStorageEntity",       "XShelfEntity",         "XAloneMaterialSelectEntity"};
 
 // Class and id of a window type's parameters and of every sub-entity, outline parts included,
 // with the outline each point or separator sits under.
@@ -102,6 +119,47 @@ QStringList Tree(qav::entity::doorwindow::XWindowTypeEntity& type)
     }
     items.sort();
     return items;
+}
+
+// Saves a record with every column set (texts hostile) through its service, reads it back by id
+// through the same service and compares every column; the singleton is the same on every call.
+template <typename S>
+void RoundTrip()
+{
+    using E = std::remove_pointer_t<decltype(S::GetService().GetAll(QList<QVariant>()).value(0))>;
+    QCOMPARE(&S::GetService(), &S::GetService());
+    E record;
+    const QMetaObject* meta = record.metaObject();
+    for (const QString& column : record.GetMappingProperties()) {
+        if (column == QLatin1String("id") || column == QLatin1String("createtime"))
+            continue;
+        const QMetaProperty property = meta->property(meta->indexOfProperty(column.toLatin1().constData()));
+        QVariant value;
+        switch (int(property.userType())) {
+        case QMetaType::QString: value = H1 + column; break;
+        case QMetaType::Int: value = -37; break;
+        case QMetaType::Double: value = 1234.5625; break;
+        case QMetaType::Bool: value = true; break;
+        case QMetaType::LongLong: value = qint64(5000000000LL); break;
+        case QMetaType::QDateTime: value = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)); break;
+        default: QFAIL(qPrintable(QStringLiteral("no test value for ") + column));
+        }
+        QVERIFY2(property.write(&record, value), qPrintable(column));
+    }
+    XInfo info;
+    QVERIFY2(S::GetService().Save(&record, false, info), qPrintable(record.GetTableName() + info.GetInfo()));
+    QList<E*> loaded = S::GetService().GetAll(QList<QVariant>{record.GetId()});
+    QCOMPARE(loaded.size(), 1);
+    for (const QString& column : record.GetMappingProperties()) {
+        const QVariant expected = record.property(column.toLatin1().constData());
+        const QVariant actual = loaded.first()->property(column.toLatin1().constData());
+        if (expected.userType() == QMetaType::QDateTime)
+            QCOMPARE(actual.toDateTime().toString(qav::core::XBaseEntity::DATETIME_FORMAT),
+                     expected.toDateTime().toString(qav::core::XBaseEntity::DATETIME_FORMAT));
+        else
+            QVERIFY2(actual == expected, qPrintable(record.GetTableName() + QLatin1Char(' ') + column));
+    }
+    qDeleteAll(loaded);
 }
 
 QStringList Sorted(const QList<QVariant>& values)
@@ -198,6 +256,27 @@ private slots:
         QCOMPARE(repository.GetWindowTypeCount({H1, "B"}, info), (QList<int>{0, 0}));
         QVERIFY(!info.GetIsFunResult());
         QVERIFY(scope.GetIsFailed());
+    }
+
+    // Every record type this work added or completed, through its service singleton.
+    void recordTypesRoundTrip()
+    {
+        using namespace qav::service;
+        RoundTrip<doorwindow::XAloneMaterialSelectService>();
+        RoundTrip<doorwindow::XDoorWindowBrandService>();
+        RoundTrip<doorwindow::XDoorWindowImgService>();
+        RoundTrip<doorwindow::XLineMaterialService>();
+        RoundTrip<doorwindow::XSlabMaterialService>();
+        RoundTrip<doorwindow::XPartsMaterialService>();
+        RoundTrip<doorwindow::XGlueMaterialService>();
+        RoundTrip<jxc::XInStorageService>();
+        RoundTrip<jxc::XInStorageItemService>();
+        RoundTrip<jxc::XOutStorageService>();
+        RoundTrip<jxc::XOutStorageItemService>();
+        RoundTrip<jxc::XStorageService>();
+        RoundTrip<jxc::XShelfService>();
+        RoundTrip<produce::XProcessDrawImgService>();
+        RoundTrip<produce::XWindowTypeDrawService>();
     }
 
     // Brand A (hostile id) has two series, B none; the IN list names A once.

@@ -969,6 +969,63 @@ private slots:
         QVERIFY(!info.GetIsFunResult());
     }
 
+    // The user's applications to write off whose every line is ready (no material, or received on
+    // passed documents to its quantity), each once with its lines.
+    void applicationsToWriteOff()
+    {
+        auto application = [this](const QString& id, const QString& user, int status) {
+            Insert("tb_apply_cost", {{"id", id}, {"enterprise_id", "E"}, {"wo_users_id", user}, {"process_status", status}});
+        };
+        auto line = [this](const QString& id, const QString& owner, const QVariant& material, int amount) {
+            QVariantMap columns{{"id", id}, {"apply_cost_id", owner}, {"amound", amount}};
+            if (material.isValid())
+                columns.insert("material_id", material);
+            Insert("tb_apply_cost_item", columns);
+        };
+        Insert("tb_in_storage", {{"id", "passed"}, {"process_status", 3}});
+        application("W1", H1, 16);
+        line("i1", "W1", QVariant(), 2);
+        line("i2", "W1", "m", 5);
+        Insert("tb_in_storage_item", {{"apply_cost_item_id", "i2"}, {"in_storage_id", "passed"}, {"amound", 5.0}});
+        application("W2", H1, 64); // a line short of its quantity
+        line("i3", "W2", "m", 5);
+        Insert("tb_in_storage_item", {{"apply_cost_item_id", "i3"}, {"in_storage_id", "passed"}, {"amound", 3.0}});
+        application("W3", H1, 1); // not approved
+        line("i4", "W3", QVariant(), 1);
+        application("W4", "other", 16);
+        line("i5", "W4", QVariant(), 1);
+        auto& repository = qav::repository::jxc::XApplyCostRepository::GetRepository();
+        XInfo info;
+        QList<qav::entity::jxc::XApplyCostEntity*> found = repository.GetAllByWriteOff("E", H1, info);
+        QVERIFY(info.GetIsFunResult());
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first()->GetId(), QStringLiteral("W1"));
+        QCOMPARE(found.first()->GetItemList().size(), 2);
+        qDeleteAll(found);
+
+        // Applications in one status without the user's write-off decision, each once.
+        auto record = [this](const QString& source, const QString& user, int type) {
+            Insert("tb_examine", {{"source_id", source}, {"users_id", user}, {"source_type", type}});
+        };
+        for (const QString& id : {"P1", "P2", "P3", "P4"})
+            application(id, "x", 32);
+        application("P5", "x", 16);
+        record("P2", H1, 4);
+        record("P3", "o1", 4);
+        record("P3", "o2", 4);
+        record("P4", H1, 2);
+        QStringList ids;
+        for (auto* a : repository.GetAllByWriteOffAndPaymentExamine("E", H1, 32, info)) {
+            ids << a->GetId();
+            delete a;
+        }
+        QVERIFY(info.GetIsFunResult());
+        QCOMPARE(SortedTexts(ids), (QStringList{"P1", "P3", "P4"}));
+        Drop("tb_in_storage");
+        QVERIFY(repository.GetAllByWriteOff("E", H1, info).isEmpty());
+        QVERIFY(!info.GetIsFunResult());
+    }
+
     // Each application once, at the place of its first line.
     void applicationsOfLines()
     {

@@ -55,18 +55,20 @@ public:
     // One to-one relation of QueryParam: the entities whose id is IN the parents' values of
     // `keyProperty` (each once, the null marker left out) are read in one statement and handed to
     // the related service's QueryParam with `nested`; each parent whose key names one of them gets
-    // its own copy by Clone through `set(parent, copy)`; other parents stay as they were. False,
-    // nothing touched, when the statement failed (reported by the repository).
+    // its own copy by Clone through `set(parent, copy)`; other parents stay as they were. `query`
+    // may add conditions (an enterprise). False, nothing touched, when the statement failed
+    // (reported by the repository).
     template <typename P, typename Service, typename Setter>
     static bool LoadToOne(const QList<P*>& parents, Service& service, const char* keyProperty,
-                          const QMap<QString, QVariant>& nested, Setter set)
+                          const QMap<QString, QVariant>& nested, Setter set, XQueryObject query = XQueryObject())
     {
         using C = std::remove_pointer_t<decltype(EntityOf(&service))>;
         const QList<QVariant> keys = GetPropertyValueList(parents, keyProperty);
         if (keys.isEmpty())
             return true;
+        query.AppendParam(XQueryParam(QStringLiteral("id"), XQPO_IN, keys, true));
         XResult<C> result;
-        service.GetAll(keys, result);
+        service.GetAll(query, result);
         if (!result.isResult)
             return false;
         service.QueryParam(result.list, nested);
@@ -86,28 +88,6 @@ public:
             query.AppendParam(XQueryParam(QStringLiteral("enterprise_id"), XQPO_EQUAL, enterpriseId, true));
         query.AppendParam(XQueryParam(column, XQPO_IN, values, true));
         return query;
-    }
-
-    // Loads the rows of one relation into `rows` (owned by the caller): "column IN values", or the
-    // query. False when the statement failed; the caller then leaves its parents' lists as they
-    // were, since a failed read is not a relation without rows. No statement for empty values.
-    template <typename C, typename Service>
-    static bool Load(Service& service, const QString& column, const QList<QVariant>& values, QList<C*>& rows)
-    {
-        if (values.isEmpty())
-            return true;
-        XResult<C> result;
-        service.GetAll(column, values, result);
-        rows.swap(result.list);
-        return result.isResult;
-    }
-    template <typename C, typename Service>
-    static bool Load(Service& service, XQueryObject& query, QList<C*>& rows)
-    {
-        XResult<C> result;
-        service.GetAll(query, result);
-        rows.swap(result.list);
-        return result.isResult;
     }
 
     // For each parent in order, the loaded rows whose link column is the parent's id, scanned from

@@ -78,17 +78,12 @@ void XUsersService::LoadDepartments(const QList<qav::entity::basics::XUsersEntit
     const QVariant enterpriseId = params.value(QStringLiteral("enterpriseId"));
     if (!params.contains(QStringLiteral("department")) || !enterpriseId.isValid())
         return;
-    const QList<QVariant> ids = XRelationLoader::GetPropertyValueList(entities, "department_id");
-    if (ids.isEmpty())
-        return;
-    qav::core::XQueryObject query = XRelationLoader::WhereIn(QStringLiteral("id"), ids, enterpriseId);
-    QList<XJxcClassifyEntity*> departments;
-    XRelationLoader::Load(qav::service::jxc::XJxcClassifyService::GetService(), query, departments);
-    for (qav::entity::basics::XUsersEntity* user : entities) {
-        if (XJxcClassifyEntity* department = XRelationLoader::FindById(departments, user->GetDepartmentId()))
-            user->SetDepartmentEntity(department->Clone());
-    }
-    qDeleteAll(departments);
+    XRelationLoader::LoadToOne(entities, qav::service::jxc::XJxcClassifyService::GetService(), "department_id",
+                               QMap<QString, QVariant>(),
+                               [](qav::entity::basics::XUsersEntity* user, XJxcClassifyEntity* department) {
+                                   user->SetDepartmentEntity(department);
+                               },
+                               XRelationLoader::WhereIn(QStringLiteral("enterprise_id"), {enterpriseId}));
 }
 
 void XUsersService::LoadPettyCash(const QList<qav::entity::basics::XUsersEntity*>& entities,

@@ -75,6 +75,17 @@ void XUsersRepository::GetPrivilegesDetailsByEnterpriseAndUsers(const QString& e
                                                                 QMap<QString, QList<int>>& direct,
                                                                 QMap<QString, QMap<QString, QList<int>>>& byRole)
 {
+    qav::core::XInfo info;
+    GetPrivilegesDetailsByEnterpriseAndUsers(enterpriseId, usersIds, direct, byRole, info);
+}
+
+bool XUsersRepository::GetPrivilegesDetailsByEnterpriseAndUsers(const QString& enterpriseId,
+                                                                const QList<QString>& usersIds,
+                                                                QMap<QString, QList<int>>& direct,
+                                                                QMap<QString, QMap<QString, QList<int>>>& byRole,
+                                                                qav::core::XInfo& info)
+{
+    info.SetIsFunResult(true);
     const QString enterprise = qav::core::XHandQuery::Quote(enterpriseId);
     QString sql = QStringLiteral(
                       "SELECT u.id AS usersId, r.id AS roleId, rp.privileges_type AS rolePrivilegesType,"
@@ -92,10 +103,9 @@ void XUsersRepository::GetPrivilegesDetailsByEnterpriseAndUsers(const QString& e
             quoted.append(qav::core::XHandQuery::Quote(id));
         sql += QStringLiteral(" AND u.id IN (") + quoted.join(QLatin1Char(',')) + QLatin1Char(')');
     }
-    qav::core::XInfo info;
     QList<QList<QVariant>> rows;
     if (!ReadRows(QStringLiteral("GetPrivilegesDetailsByEnterpriseAndUsers"), sql, rows, info))
-        return;
+        return false;
     for (const QList<QVariant>& row : qAsConst(rows)) {
         if (row.size() < 4)
             continue;
@@ -112,6 +122,7 @@ void XUsersRepository::GetPrivilegesDetailsByEnterpriseAndUsers(const QString& e
                 types.append(row.at(2).toInt());
         }
     }
+    return true;
 }
 
 } // namespace qav::repository::basics

@@ -25,6 +25,11 @@ public:
     void GetPrivilegesDetailsByEnterpriseAndUsers(const QString& enterpriseId, const QList<QString>& usersIds,
                                                   QMap<QString, QList<int>>& direct,
                                                   QMap<QString, QMap<QString, QList<int>>>& byRole);
+    // The same; false with the error in `info` (and the maps as they were) when the read failed.
+    bool GetPrivilegesDetailsByEnterpriseAndUsers(const QString& enterpriseId, const QList<QString>& usersIds,
+                                                  QMap<QString, QList<int>>& direct,
+                                                  QMap<QString, QMap<QString, QList<int>>>& byRole,
+                                                  qav::core::XInfo& info);
 
 private:
     XUsersRepository();

@@ -1086,6 +1086,18 @@ private slots:
         QVERIFY(info.GetIsFunResult());
         QCOMPARE(Sorted(ids), SortedTexts({H1, "B"}));
         QCOMPARE(counter.GetStatements().last().count(QStringLiteral("IN(801,823)")), 2);
+
+        // Per user the direct grants and those of each role of the enterprise, each type once.
+        auto& users = qav::repository::basics::XUsersRepository::GetRepository();
+        QMap<QString, QList<int>> direct;
+        QMap<QString, QMap<QString, QList<int>>> byRole;
+        QVERIFY(users.GetPrivilegesDetailsByEnterpriseAndUsers("E", {}, direct, byRole, info));
+        QCOMPARE(direct, (QMap<QString, QList<int>>{{H1, {801}}}));
+        QCOMPARE(byRole, (QMap<QString, QMap<QString, QList<int>>>{{"B", {{"R", {823}}}}}));
+        Drop("tb_role_privileges");
+        QVERIFY(!users.GetPrivilegesDetailsByEnterpriseAndUsers("E", {}, direct, byRole, info));
+        QVERIFY(!info.GetIsFunResult());
+        QCOMPARE(direct.size(), 1); // left as it was
     }
 
     void materialsPerBrand()

@@ -3,10 +3,20 @@
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_alone_material_select_entity.h"
 #include "api_cpp/entity/doorwindow/x_repeat_material_select_entity.h"
+#include "api_cpp/entity/print/x_print_widget_entity.h"
+#include "api_cpp/other/x_log.h"
 
 namespace qav::entity::doorwindow {
 
 XDoorWindowEntity::XDoorWindowEntity() = default;
+
+XDoorWindowEntity::XDoorWindowEntity(const XDoorWindowEntity& other)
+    : XBaseEntity(other), amound_(other.amound_), rightSymmetricAmound_(other.rightSymmetricAmound_),
+      unitArea_(other.unitArea_), specsFormula_(other.specsFormula_)
+{
+    if (other.windowType_)
+        SetWindowTypeEntity(other.windowType_->Clone());
+}
 
 XDoorWindowEntity::~XDoorWindowEntity()
 {
@@ -35,6 +45,36 @@ void XDoorWindowEntity::SetWindowTypeEntity(XWindowTypeEntity* windowType)
     windowType_ = windowType;
     if (windowType_)
         windowType_->SetParentByDw(this);
+}
+
+int XDoorWindowEntity::GetAmoundByWindowType() const
+{
+    const bool symmetric = windowType_ && windowType_->GetIsSymmetric();
+    return amound_ + (symmetric ? rightSymmetricAmound_ : 0);
+}
+
+QString XDoorWindowEntity::GetWindowTypeId() const { return windowType_ ? windowType_->GetId() : qav::core::NULL_STRING; }
+
+void XDoorWindowEntity::GetPrintPropertyList(qav::core::XPrintTemplateType type,
+                                             QList<qav::entity::print::XPrintWidgetEntity*>& list)
+{
+    using qav::entity::print::XPrintWidgetEntity;
+    struct Column {
+        const char* name;
+        qav::core::XLanguageContentType title;
+        int itemType;
+    };
+    QList<Column> columns;
+    if (type == 3)
+        columns = {{"code", 120, 1}, {"specsFormula", 300, 1}, {"amoundByWt", 73, 1}, {"areaByWt", 267, 1},
+                   {"positionAndAmound", 249, 1}};
+    else if (type == 4)
+        columns = {{"img", 263, 3}, {"baseAbstract", 367, 1}, {"positionAndAmound", 249, 1}};
+    else
+        X_LOG_INFO << QStringLiteral("未处理的打印模型类型");
+    for (const Column& column : columns)
+        list.append(new XPrintWidgetEntity(QString::fromLatin1(column.name), qav::core::XLanguage::Tr(column.title),
+                                           QString(), column.itemType));
 }
 
 } // namespace qav::entity::doorwindow

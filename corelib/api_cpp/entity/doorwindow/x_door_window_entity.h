@@ -4,6 +4,7 @@
 #include <QList>
 
 namespace qav::entity::customer {
+class XEngineeringEntity;
 class XEnterpriseEntity;
 class XProjectEntity;
 } // namespace qav::entity::customer
@@ -23,8 +24,11 @@ class QAV_CORE_API XDoorWindowEntity : public qav::core::XBaseEntity
 public:
     XDoorWindowEntity();
     ~XDoorWindowEntity() override;
-    XDoorWindowEntity(const XDoorWindowEntity&) = delete;
+    // Copies the base and the instance's amounts, area and specification, and clones the window
+    // type; material choices and the parent pointers stay with the original.
+    XDoorWindowEntity(const XDoorWindowEntity& other);
     XDoorWindowEntity& operator=(const XDoorWindowEntity&) = delete;
+    XDoorWindowEntity* Clone() override { return new XDoorWindowEntity(*this); }
 
     QList<XAloneMaterialSelectEntity*>& GetAloneMaterialSelectList() { return aloneSelects_; }
     QList<XRepeatMaterialSelectEntity*>& GetRepeatMaterialSelectList() { return repeatSelects_; }
@@ -42,12 +46,39 @@ public:
     XWindowTypeEntity* GetWindowTypeEntity() const { return windowType_; }
     void SetWindowTypeEntity(XWindowTypeEntity* windowType);
 
+    // The job whose list holds this instance (not owned; the job sets it).
+    qav::entity::customer::XEngineeringEntity* GetParentByEngineering() const { return parentEngineering_; }
+    void SetParentByEngineering(qav::entity::customer::XEngineeringEntity* job) { parentEngineering_ = job; }
+
+    // Amounts and areas of the instance: the ordered amount, the right-symmetric amount that
+    // counts when the window type is symmetric, and the area of one piece.
+    int GetAmound() const { return amound_; }
+    void SetAmound(int value) { amound_ = value; }
+    int GetRightSymmetricAmound() const { return rightSymmetricAmound_; }
+    void SetRightSymmetricAmound(int value) { rightSymmetricAmound_ = value; }
+    int GetAmoundByWindowType() const;
+    double GetUnitArea() const { return unitArea_; }
+    void SetUnitArea(double value) { unitArea_ = value; }
+    double GetTotalArea() const { return unitArea_ * GetAmoundByWindowType(); }
+    const QString& GetSpecsFormula() const { return specsFormula_; }
+    void SetSpecsFormula(const QString& value) { specsFormula_ = value; }
+    QString GetWindowTypeId() const;
+    // The column entries of the instance tables: template type 3 (door/window table) and 4
+    // (window-type drawings).
+    void GetPrintPropertyList(qav::core::XPrintTemplateType type,
+                              QList<qav::entity::print::XPrintWidgetEntity*>& list) override;
+
 private:
     XWindowTypeEntity* windowType_ = nullptr; // owned
     QList<XAloneMaterialSelectEntity*> aloneSelects_;
     QList<XRepeatMaterialSelectEntity*> repeatSelects_;
     qav::entity::customer::XProjectEntity* project_ = nullptr;       // not owned
     qav::entity::customer::XEnterpriseEntity* enterprise_ = nullptr; // not owned
+    qav::entity::customer::XEngineeringEntity* parentEngineering_ = nullptr; // not owned
+    int amound_ = 1;
+    int rightSymmetricAmound_ = 0;
+    double unitArea_ = 0;
+    QString specsFormula_;
 };
 
 } // namespace qav::entity::doorwindow

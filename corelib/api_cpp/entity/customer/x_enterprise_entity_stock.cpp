@@ -1,0 +1,62 @@
+// Stock statistics of the enterprise that need no stock documents: pinyin initials of material
+// names and materials sharing a code.
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+
+namespace qav::entity::customer {
+
+using qav::entity::material::XMaterialEntity;
+
+void XEnterpriseEntity::InitMaterialNamePinYin(const QHash<QChar, QList<QChar>>& initials)
+{
+    for (XMaterialEntity* material : qAsConst(materials_)) {
+        QVector<QString> names;
+        for (const QChar ch : material->GetName()) {
+            QList<QChar> readings = initials.value(ch);
+            if (readings.isEmpty())
+                readings = {ch};
+            if (names.isEmpty()) {
+                for (const QChar reading : qAsConst(readings)) {
+                    if (names.size() < MAX_PINYIN_NAMES)
+                        names.append(QString(reading));
+                }
+                continue;
+            }
+            // Reading-major order, as in the full product; only the first names are kept, so a long
+            // name of many-reading characters costs at most MAX_PINYIN_NAMES names per character.
+            QVector<QString> next;
+            for (const QChar reading : qAsConst(readings)) {
+                for (const QString& name : qAsConst(names)) {
+                    if (next.size() == MAX_PINYIN_NAMES)
+                        break;
+                    next.append(name + reading);
+                }
+            }
+            names.swap(next);
+        }
+        material->SetPinyinNameList(names);
+    }
+}
+
+QList<XMaterialEntity*> XEnterpriseEntity::GetRepeatMaterialByCode(const QList<XMaterialEntity*>& materials) const
+{
+    const QList<XMaterialEntity*>& source = materials.isEmpty() ? materials_ : materials;
+    QList<QString> codes; // in the order of each code's first material
+    QHash<QString, QList<XMaterialEntity*>> groups;
+    for (XMaterialEntity* material : source) {
+        if (!material)
+            continue;
+        if (!groups.contains(material->GetCode()))
+            codes.append(material->GetCode());
+        groups[material->GetCode()].append(material);
+    }
+    QList<XMaterialEntity*> repeated;
+    for (const QString& code : qAsConst(codes)) {
+        const QList<XMaterialEntity*>& group = groups[code];
+        if (group.size() > 1)
+            repeated += group;
+    }
+    return repeated;
+}
+
+} // namespace qav::entity::customer

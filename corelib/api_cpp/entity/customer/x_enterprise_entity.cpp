@@ -13,6 +13,7 @@
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
+#include "api_cpp/entity/produce/x_currency_param_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/other/x_log.h"
 
@@ -45,6 +46,7 @@ XEnterpriseEntity::~XEnterpriseEntity()
     qDeleteAll(materials_);
     qDeleteAll(materialBrands_);
     qDeleteAll(regionTypes_);
+    qDeleteAll(currencyParams_);
     qDeleteAll(customers_);
     qDeleteAll(printTemplates_);
     qDeleteAll(applyCosts_);
@@ -100,6 +102,8 @@ X_ENTERPRISE_APPENDER(AppendMaterial, qav::entity::material::XMaterialEntity, ma
 X_ENTERPRISE_APPENDER(AppendMaterialBrand, qav::entity::material::XMaterialBrandEntity, materialBrands_)
 X_ENTERPRISE_APPENDER(AppendRegionType, qav::entity::doorwindow::XPolylineRegionTypeEntity, regionTypes_)
 X_ENTERPRISE_APPENDER(AppendCustomer, XCustomerEntity, customers_)
+X_ENTERPRISE_LIST_SETTER(SetCurrencyParamList, qav::entity::produce::XCurrencyParamEntity, currencyParams_)
+X_ENTERPRISE_APPENDER(AppendCurrencyParam, qav::entity::produce::XCurrencyParamEntity, currencyParams_)
 
 XEnterpriseEntity& XEnterpriseEntity::SetProjectList(const QList<XProjectEntity*>& list)
 {

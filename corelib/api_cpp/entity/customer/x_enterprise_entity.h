@@ -19,6 +19,9 @@ class XSeriesEntity;
 namespace qav::entity::print {
 class XPrintTemplateEntity;
 }
+namespace qav::entity::produce {
+class XCurrencyParamEntity;
+}
 namespace qav::entity::jxc {
 class XApplyCostEntity;
 class XApplyCostItemEntity;
@@ -88,6 +91,10 @@ public:
     QList<qav::entity::doorwindow::XPolylineRegionTypeEntity*>& GetRegionTypeList() { return regionTypes_; }
     XEnterpriseEntity& SetRegionTypeList(const QList<qav::entity::doorwindow::XPolylineRegionTypeEntity*>& list);
     XEnterpriseEntity& AppendRegionType(qav::entity::doorwindow::XPolylineRegionTypeEntity* type);
+    // The general parameters that window-type formulas read by name, in stored order.
+    QList<qav::entity::produce::XCurrencyParamEntity*>& GetCurrencyParamList() { return currencyParams_; }
+    XEnterpriseEntity& SetCurrencyParamList(const QList<qav::entity::produce::XCurrencyParamEntity*>& list);
+    XEnterpriseEntity& AppendCurrencyParam(qav::entity::produce::XCurrencyParamEntity* param);
     QList<XCustomerEntity*>& GetCustomerList() { return customers_; }
     XEnterpriseEntity& SetCustomerList(const QList<XCustomerEntity*>& list);
     XEnterpriseEntity& AppendCustomer(XCustomerEntity* customer);
@@ -128,6 +135,7 @@ private:
     QList<qav::entity::material::XMaterialEntity*> materials_;
     QList<qav::entity::material::XMaterialBrandEntity*> materialBrands_;
     QList<qav::entity::doorwindow::XPolylineRegionTypeEntity*> regionTypes_;
+    QList<qav::entity::produce::XCurrencyParamEntity*> currencyParams_;
     QList<XCustomerEntity*> customers_;
     QList<qav::entity::print::XPrintTemplateEntity*> printTemplates_;
     QList<qav::entity::jxc::XApplyCostEntity*> applyCosts_;

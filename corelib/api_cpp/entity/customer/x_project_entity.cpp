@@ -6,6 +6,7 @@
 #include "api_cpp/entity/customer/x_owned_list.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/produce/x_project_material_entity.h"
+#include "api_cpp/entity/produce/x_project_param_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/service/customer/x_project_service.h"
 
@@ -44,6 +45,7 @@ XProjectEntity::XProjectEntity(const XProjectEntity& other) : XBaseEntity(other)
     datetime_ = other.datetime_;
     for (auto* material : CloneList(other.projectMaterials_))
         AppendProjectMaterial(material);
+    projectParams_ = CloneList(other.projectParams_);
 }
 
 XProjectEntity::~XProjectEntity()
@@ -51,6 +53,7 @@ XProjectEntity::~XProjectEntity()
     delete customer_;
     qDeleteAll(engineerings_);
     qDeleteAll(projectMaterials_);
+    qDeleteAll(projectParams_);
 }
 
 X_COLUMN_SETTER(XProjectEntity, SetEnterpriseId, const QString&, enterpriseId_, "enterprise_id")
@@ -97,6 +100,18 @@ void XProjectEntity::AppendProjectMaterial(qav::entity::produce::XProjectMateria
 XProjectEntity& XProjectEntity::SetProjectMaterialList(const QList<qav::entity::produce::XProjectMaterialEntity*>& materials)
 {
     ReplaceOwnedList(projectMaterials_, materials);
+    return *this;
+}
+
+void XProjectEntity::AppendProjectParam(qav::entity::produce::XProjectParamEntity* param)
+{
+    if (param && !projectParams_.contains(param))
+        projectParams_.append(param);
+}
+
+XProjectEntity& XProjectEntity::SetProjectParamList(const QList<qav::entity::produce::XProjectParamEntity*>& params)
+{
+    ReplaceOwnedList(projectParams_, params);
     return *this;
 }
 

@@ -6,6 +6,7 @@
 
 namespace qav::entity::produce {
 class XProjectMaterialEntity;
+class XProjectParamEntity;
 } // namespace qav::entity::produce
 namespace qav::entity::doorwindow {
 class XDoorWindowEntity;
@@ -74,6 +75,10 @@ public:
     void AppendProjectMaterial(qav::entity::produce::XProjectMaterialEntity* material);
     QList<qav::entity::produce::XProjectMaterialEntity*>& GetProjectMaterialList() { return projectMaterials_; }
     XProjectEntity& SetProjectMaterialList(const QList<qav::entity::produce::XProjectMaterialEntity*>& materials);
+    // The project's values of general parameters, in stored order. Takes ownership; null is ignored.
+    QList<qav::entity::produce::XProjectParamEntity*>& GetProjectParamList() { return projectParams_; }
+    void AppendProjectParam(qav::entity::produce::XProjectParamEntity* param);
+    XProjectEntity& SetProjectParamList(const QList<qav::entity::produce::XProjectParamEntity*>& params);
 
     // ---- lookups (first match in list order)
     XEngineeringEntity* GetEngineering(const QString& id) const;
@@ -114,6 +119,7 @@ private:
     XCustomerEntity* customer_ = nullptr;     // owned
     QList<XEngineeringEntity*> engineerings_;
     QList<qav::entity::produce::XProjectMaterialEntity*> projectMaterials_;
+    QList<qav::entity::produce::XProjectParamEntity*> projectParams_;
 };
 
 } // namespace qav::entity::customer

@@ -5,6 +5,8 @@
 #include "api_cpp/entity/doorwindow/x_repeat_material_select_entity.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/entity/doorwindow/x_door_window_param_value_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_propose_param_value_entity.h"
 
 namespace qav::entity::doorwindow {
 
@@ -23,6 +25,8 @@ XDoorWindowEntity::~XDoorWindowEntity()
     delete windowType_;
     qDeleteAll(aloneSelects_);
     qDeleteAll(repeatSelects_);
+    qDeleteAll(paramValues_);
+    qDeleteAll(proposeValues_);
 }
 
 void XDoorWindowEntity::AppendAloneMaterialSelect(XAloneMaterialSelectEntity* select)
@@ -75,6 +79,26 @@ void XDoorWindowEntity::GetPrintPropertyList(qav::core::XPrintTemplateType type,
     for (const Column& column : columns)
         list.append(new XPrintWidgetEntity(QString::fromLatin1(column.name), qav::core::XLanguage::Tr(column.title),
                                            QString(), column.itemType));
+void XDoorWindowEntity::AppendDoorWindowParamValue(XDoorWindowParamValueEntity* value)
+{
+    if (value)
+        paramValues_.append(value);
+}
+
+void XDoorWindowEntity::AppendDoorWindowProposeParamValue(XDoorWindowProposeParamValueEntity* value)
+{
+    if (value)
+        proposeValues_.append(value);
+}
+
+QList<XAloneMaterialSelectEntity*> XDoorWindowEntity::GetAloneMaterialSelectListByType(int type) const
+{
+    QList<XAloneMaterialSelectEntity*> selects;
+    for (XAloneMaterialSelectEntity* select : aloneSelects_) {
+        if (select->GetType() == type)
+            selects.append(select);
+    }
+    return selects;
 }
 
 } // namespace qav::entity::doorwindow

@@ -12,6 +12,8 @@ class XProjectEntity;
 namespace qav::entity::doorwindow {
 
 class XAloneMaterialSelectEntity;
+class XDoorWindowParamValueEntity;
+class XDoorWindowProposeParamValueEntity;
 class XRepeatMaterialSelectEntity;
 class XWindowTypeEntity;
 
@@ -67,6 +69,14 @@ public:
     // (window-type drawings).
     void GetPrintPropertyList(qav::core::XPrintTemplateType type,
                               QList<qav::entity::print::XPrintWidgetEntity*>& list) override;
+    // ---- the values the window type's evaluation reads (lists owned, in stored order)
+    QList<XDoorWindowParamValueEntity*>& GetDoorWindowParamValueList() { return paramValues_; }
+    QList<XDoorWindowProposeParamValueEntity*>& GetDoorWindowProposeParamValueList() { return proposeValues_; }
+    // Take ownership; null is ignored.
+    void AppendDoorWindowParamValue(XDoorWindowParamValueEntity* value);
+    void AppendDoorWindowProposeParamValue(XDoorWindowProposeParamValueEntity* value);
+    // The single selections of one kind (0 single material, 1 formula material), in list order.
+    QList<XAloneMaterialSelectEntity*> GetAloneMaterialSelectListByType(int type) const;
 
 private:
     XWindowTypeEntity* windowType_ = nullptr; // owned
@@ -79,6 +89,8 @@ private:
     int rightSymmetricAmound_ = 0;
     double unitArea_ = 0;
     QString specsFormula_;
+    QList<XDoorWindowParamValueEntity*> paramValues_;
+    QList<XDoorWindowProposeParamValueEntity*> proposeValues_;
 };
 
 } // namespace qav::entity::doorwindow

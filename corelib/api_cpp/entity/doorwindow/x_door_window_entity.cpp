@@ -79,6 +79,8 @@ void XDoorWindowEntity::GetPrintPropertyList(qav::core::XPrintTemplateType type,
     for (const Column& column : columns)
         list.append(new XPrintWidgetEntity(QString::fromLatin1(column.name), qav::core::XLanguage::Tr(column.title),
                                            QString(), column.itemType));
+}
+
 void XDoorWindowEntity::AppendDoorWindowParamValue(XDoorWindowParamValueEntity* value)
 {
     if (value)

@@ -7,6 +7,8 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/entity/doorwindow/x_door_window_param_value_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_propose_param_value_entity.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
 
 namespace qav::entity::doorwindow {
 
@@ -23,6 +25,7 @@ XDoorWindowEntity::XDoorWindowEntity(const XDoorWindowEntity& other)
 XDoorWindowEntity::~XDoorWindowEntity()
 {
     delete windowType_;
+    delete engineering_;
     qDeleteAll(aloneSelects_);
     qDeleteAll(repeatSelects_);
     qDeleteAll(paramValues_);
@@ -101,6 +104,27 @@ QList<XAloneMaterialSelectEntity*> XDoorWindowEntity::GetAloneMaterialSelectList
             selects.append(select);
     }
     return selects;
+}
+
+XDoorWindowEntity& XDoorWindowEntity::SetEngineeringEntity(qav::entity::customer::XEngineeringEntity* engineering)
+{
+    if (engineering != engineering_) {
+        delete engineering_;
+        engineering_ = engineering;
+    }
+    return *this;
+}
+
+qav::entity::customer::XEngineeringEntity* XDoorWindowEntity::GetParentByEngineering() const
+{
+    return parentEngineering_ ? parentEngineering_ : engineering_;
+}
+
+qav::entity::customer::XProjectEntity* XDoorWindowEntity::GetParentByProject() const
+{
+    if (project_)
+        return project_;
+    return parentProcessDraw_ ? parentProcessDraw_->GetParentByProject() : nullptr;
 }
 
 } // namespace qav::entity::doorwindow

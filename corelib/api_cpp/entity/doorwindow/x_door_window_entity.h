@@ -9,6 +9,10 @@ class XEnterpriseEntity;
 class XProjectEntity;
 } // namespace qav::entity::customer
 
+namespace qav::entity::produce {
+class XProcessDrawEntity;
+} // namespace qav::entity::produce
+
 namespace qav::entity::doorwindow {
 
 class XAloneMaterialSelectEntity;
@@ -77,8 +81,24 @@ public:
     void AppendDoorWindowProposeParamValue(XDoorWindowProposeParamValueEntity* value);
     // The single selections of one kind (0 single material, 1 formula material), in list order.
     QList<XAloneMaterialSelectEntity*> GetAloneMaterialSelectListByType(int type) const;
+    // The engineering job whose list holds the instance and the process drawing built for it (not
+    // owned); an engineering job loaded with the instance (owned; a new one frees the old).
+    qav::entity::customer::XEngineeringEntity* GetParentEngineering() const { return parentEngineering_; }
+    void SetParentEngineering(qav::entity::customer::XEngineeringEntity* engineering) { parentEngineering_ = engineering; }
+    qav::entity::produce::XProcessDrawEntity* GetParentProcessDraw() const { return parentProcessDraw_; }
+    void SetParentProcessDraw(qav::entity::produce::XProcessDrawEntity* processDraw) { parentProcessDraw_ = processDraw; }
+    qav::entity::customer::XEngineeringEntity* GetEngineeringEntity() const { return engineering_; }
+    XDoorWindowEntity& SetEngineeringEntity(qav::entity::customer::XEngineeringEntity* engineering);
+    // The parent engineering job, else the held one (may be null).
+    qav::entity::customer::XEngineeringEntity* GetParentByEngineering() const;
+    // The project and enterprise held, else those the parent process drawing reaches; null when none.
+    qav::entity::customer::XProjectEntity* GetParentByProject() const;
+    qav::entity::customer::XEnterpriseEntity* GetParentByEnterprise() const { return enterprise_; }
 
 private:
+    qav::entity::customer::XEngineeringEntity* parentEngineering_ = nullptr; // not owned
+    qav::entity::produce::XProcessDrawEntity* parentProcessDraw_ = nullptr;  // not owned
+    qav::entity::customer::XEngineeringEntity* engineering_ = nullptr;       // owned
     XWindowTypeEntity* windowType_ = nullptr; // owned
     QList<XAloneMaterialSelectEntity*> aloneSelects_;
     QList<XRepeatMaterialSelectEntity*> repeatSelects_;

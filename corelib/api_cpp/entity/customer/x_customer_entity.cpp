@@ -2,6 +2,7 @@
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_owned_list.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/jxc/x_collection_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/service/customer/x_customer_service.h"
@@ -28,6 +29,7 @@ XCustomerEntity::XCustomerEntity(const XCustomerEntity& other)
       jxcClassify_(other.jxcClassify_ ? other.jxcClassify_->Clone() : nullptr), projectNum_(other.projectNum_),
       paidTotalMoney_(other.paidTotalMoney_), unPaidTotalMoney_(other.unPaidTotalMoney_),
       totalMoney_(other.totalMoney_), projectAmount_(other.projectAmount_), projects_(CloneList(other.projects_)),
+      collections_(CloneList(other.collections_)),
       orderMoneyInt64_(other.orderMoneyInt64_)
 {
     SetEntityName(44);
@@ -38,6 +40,7 @@ XCustomerEntity::~XCustomerEntity()
 {
     delete jxcClassify_;
     qDeleteAll(projects_);
+    qDeleteAll(collections_);
 }
 
 X_COLUMN_SETTER(XCustomerEntity, SetEnterpriseId, const QString&, enterpriseId_, "enterprise_id")
@@ -56,6 +59,11 @@ void XCustomerEntity::SetJxcClassifyEntity(qav::entity::jxc::XJxcClassifyEntity*
 }
 
 void XCustomerEntity::SetProjectList(const QList<XProjectEntity*>& projects) { ReplaceOwnedList(projects_, projects); }
+
+void XCustomerEntity::SetCollectionList(const QList<qav::entity::jxc::XCollectionEntity*>& collections)
+{
+    ReplaceOwnedList(collections_, collections);
+}
 
 void XCustomerEntity::ToString(XInfo& info)
 {

@@ -5,8 +5,9 @@
 #include <QMap>
 
 namespace qav::entity::jxc {
+class XCollectionEntity;
 class XJxcClassifyEntity;
-}
+} // namespace qav::entity::jxc
 
 namespace qav::entity::customer {
 
@@ -56,6 +57,10 @@ public:
     // Deletes the projects held before (except those passed again) and takes the given ones.
     void SetProjectList(const QList<XProjectEntity*>& projects);
 
+    const QList<qav::entity::jxc::XCollectionEntity*>& GetCollectionList() const { return collections_; }
+    // Deletes the collections held before (except those passed again) and takes the given ones.
+    void SetCollectionList(const QList<qav::entity::jxc::XCollectionEntity*>& collections);
+
     int GetProjectNum() const { return projectNum_; }
     void SetProjectNum(int value) { projectNum_ = value; }
     double GetPaidTotalMoney() const { return paidTotalMoney_; }
@@ -88,6 +93,7 @@ private:
     double totalMoney_ = 0;
     QMap<QString, QMap<QString, double>> projectAmount_;
     QList<XProjectEntity*> projects_;
+    QList<qav::entity::jxc::XCollectionEntity*> collections_;
     qint64 orderMoneyInt64_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/service/customer/x_engineering_service.h"
@@ -51,6 +52,7 @@ XEngineeringEntity::~XEngineeringEntity()
 {
     delete project_;
     qDeleteAll(doorWindows_);
+    qDeleteAll(processDraws_);
     qDeleteAll(materialPlans_);
 }
 
@@ -74,15 +76,33 @@ XEngineeringEntity& XEngineeringEntity::SetDoorWindowList(const QList<XDoorWindo
     ReplaceOwnedList(doorWindows_, list);
     doorWindows_.removeAll(nullptr);
     for (XDoorWindowEntity* doorWindow : qAsConst(doorWindows_))
-        doorWindow->SetParentByEngineering(this);
+        doorWindow->SetParentEngineering(this);
     return *this;
 }
 
 XEngineeringEntity& XEngineeringEntity::AppendDoorWindow(XDoorWindowEntity* doorWindow)
 {
     if (doorWindow && !doorWindows_.contains(doorWindow)) {
-        doorWindow->SetParentByEngineering(this);
+        doorWindow->SetParentEngineering(this);
         doorWindows_.append(doorWindow);
+    }
+    return *this;
+}
+
+XEngineeringEntity& XEngineeringEntity::SetProcessDrawList(const QList<qav::entity::produce::XProcessDrawEntity*>& list)
+{
+    ReplaceOwnedList(processDraws_, list);
+    processDraws_.removeAll(nullptr);
+    for (qav::entity::produce::XProcessDrawEntity* drawing : qAsConst(processDraws_))
+        drawing->SetParentEngineering(this);
+    return *this;
+}
+
+XEngineeringEntity& XEngineeringEntity::AppendProcessDraw(qav::entity::produce::XProcessDrawEntity* drawing)
+{
+    if (drawing && !processDraws_.contains(drawing)) {
+        drawing->SetParentEngineering(this);
+        processDraws_.append(drawing);
     }
     return *this;
 }

@@ -9,6 +9,9 @@ namespace qav::entity::doorwindow {
 class XDoorWindowEntity;
 class XWindowTypeEntity;
 } // namespace qav::entity::doorwindow
+namespace qav::entity::produce {
+class XProcessDrawEntity;
+}
 namespace qav::entity::material {
 class XMaterialEntity;
 class XMaterialPlanEntity;
@@ -80,6 +83,11 @@ public:
     XEngineeringEntity& SetDoorWindowList(const QList<qav::entity::doorwindow::XDoorWindowEntity*>& list);
     // Null is ignored.
     XEngineeringEntity& AppendDoorWindow(qav::entity::doorwindow::XDoorWindowEntity* doorWindow);
+    const QList<qav::entity::produce::XProcessDrawEntity*>& GetProcessDrawList() const { return processDraws_; }
+    // Deletes the drawings held before (except those passed again), takes the list, points each back here.
+    XEngineeringEntity& SetProcessDrawList(const QList<qav::entity::produce::XProcessDrawEntity*>& list);
+    // Null is ignored.
+    XEngineeringEntity& AppendProcessDraw(qav::entity::produce::XProcessDrawEntity* drawing);
     const QList<qav::entity::material::XMaterialPlanEntity*>& GetMpList() const { return materialPlans_; }
     void SetMpList(const QList<qav::entity::material::XMaterialPlanEntity*>& list);
 
@@ -130,6 +138,7 @@ private:
     QString installCraft_;
     XProjectEntity* project_ = nullptr; // owned
     QList<qav::entity::doorwindow::XDoorWindowEntity*> doorWindows_;
+    QList<qav::entity::produce::XProcessDrawEntity*> processDraws_;
     QList<qav::entity::material::XMaterialPlanEntity*> materialPlans_;
 };
 

@@ -14,6 +14,8 @@
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/produce/x_currency_param_entity.h"
+#include "api_cpp/entity/produce/x_semi_finished_type_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/other/x_log.h"
 
@@ -47,7 +49,9 @@ XEnterpriseEntity::~XEnterpriseEntity()
     qDeleteAll(materialBrands_);
     qDeleteAll(regionTypes_);
     qDeleteAll(currencyParams_);
+    qDeleteAll(semiFinishedTypes_);
     qDeleteAll(customers_);
+    qDeleteAll(orders_);
     qDeleteAll(printTemplates_);
     qDeleteAll(applyCosts_);
     qDeleteAll(outStorages_);
@@ -102,6 +106,9 @@ X_ENTERPRISE_APPENDER(AppendMaterial, qav::entity::material::XMaterialEntity, ma
 X_ENTERPRISE_APPENDER(AppendMaterialBrand, qav::entity::material::XMaterialBrandEntity, materialBrands_)
 X_ENTERPRISE_APPENDER(AppendRegionType, qav::entity::doorwindow::XPolylineRegionTypeEntity, regionTypes_)
 X_ENTERPRISE_APPENDER(AppendCustomer, XCustomerEntity, customers_)
+X_ENTERPRISE_LIST_SETTER(SetSemiFinishedTypeList, qav::entity::produce::XSemiFinishedTypeEntity, semiFinishedTypes_)
+X_ENTERPRISE_APPENDER(AppendSemiFinishedType, qav::entity::produce::XSemiFinishedTypeEntity, semiFinishedTypes_)
+X_ENTERPRISE_LIST_SETTER(SetJxcOrderList, qav::entity::jxc::XJxcOrderEntity, orders_)
 X_ENTERPRISE_LIST_SETTER(SetCurrencyParamList, qav::entity::produce::XCurrencyParamEntity, currencyParams_)
 X_ENTERPRISE_APPENDER(AppendCurrencyParam, qav::entity::produce::XCurrencyParamEntity, currencyParams_)
 

@@ -21,10 +21,12 @@ class XPrintTemplateEntity;
 }
 namespace qav::entity::produce {
 class XCurrencyParamEntity;
-}
+class XSemiFinishedTypeEntity;
+} // namespace qav::entity::produce
 namespace qav::entity::jxc {
 class XApplyCostEntity;
 class XApplyCostItemEntity;
+class XJxcOrderEntity;
 class XOutStorageEntity;
 } // namespace qav::entity::jxc
 
@@ -95,6 +97,9 @@ public:
     QList<qav::entity::produce::XCurrencyParamEntity*>& GetCurrencyParamList() { return currencyParams_; }
     XEnterpriseEntity& SetCurrencyParamList(const QList<qav::entity::produce::XCurrencyParamEntity*>& list);
     XEnterpriseEntity& AppendCurrencyParam(qav::entity::produce::XCurrencyParamEntity* param);
+    QList<qav::entity::produce::XSemiFinishedTypeEntity*>& GetSemiFinishedTypeList() { return semiFinishedTypes_; }
+    XEnterpriseEntity& SetSemiFinishedTypeList(const QList<qav::entity::produce::XSemiFinishedTypeEntity*>& list);
+    XEnterpriseEntity& AppendSemiFinishedType(qav::entity::produce::XSemiFinishedTypeEntity* type);
     QList<XCustomerEntity*>& GetCustomerList() { return customers_; }
     XEnterpriseEntity& SetCustomerList(const QList<XCustomerEntity*>& list);
     XEnterpriseEntity& AppendCustomer(XCustomerEntity* customer);
@@ -104,6 +109,8 @@ public:
     XEnterpriseEntity& SetApplyCostList(const QList<qav::entity::jxc::XApplyCostEntity*>& list);
     QList<qav::entity::jxc::XOutStorageEntity*>& GetOutStorageList() { return outStorages_; }
     XEnterpriseEntity& SetOutStorageList(const QList<qav::entity::jxc::XOutStorageEntity*>& list);
+    QList<qav::entity::jxc::XJxcOrderEntity*>& GetJxcOrderList() { return orders_; }
+    XEnterpriseEntity& SetJxcOrderList(const QList<qav::entity::jxc::XJxcOrderEntity*>& list);
     QList<XCustomerEntity*>& GetAraCustomerList() { return araCustomers_; }
     XEnterpriseEntity& SetAraCustomerList(const QList<XCustomerEntity*>& list);
 
@@ -113,6 +120,8 @@ public:
     // ---- statistics
     // Pinyin-initial names of every material's name: each character contributes the initials of
     // its readings (itself when the table has none); at most MAX_PINYIN_NAMES names per material.
+    // Each customer's money of passed orders (without returned lines).
+    void InitCustomerConsumptionAmount();
     void InitMaterialNamePinYin(const QHash<QChar, QList<QChar>>& initials);
     // Materials that share a code, group by group in the order of each group's first member.
     QList<qav::entity::material::XMaterialEntity*> GetRepeatMaterialByCode(
@@ -136,10 +145,12 @@ private:
     QList<qav::entity::material::XMaterialBrandEntity*> materialBrands_;
     QList<qav::entity::doorwindow::XPolylineRegionTypeEntity*> regionTypes_;
     QList<qav::entity::produce::XCurrencyParamEntity*> currencyParams_;
+    QList<qav::entity::produce::XSemiFinishedTypeEntity*> semiFinishedTypes_;
     QList<XCustomerEntity*> customers_;
     QList<qav::entity::print::XPrintTemplateEntity*> printTemplates_;
     QList<qav::entity::jxc::XApplyCostEntity*> applyCosts_;
     QList<qav::entity::jxc::XOutStorageEntity*> outStorages_;
+    QList<qav::entity::jxc::XJxcOrderEntity*> orders_;
     QList<XCustomerEntity*> araCustomers_;
 };
 

@@ -1,11 +1,25 @@
 // Stock statistics of the enterprise that need no stock documents: pinyin initials of material
 // names and materials sharing a code.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 
 namespace qav::entity::customer {
 
 using qav::entity::material::XMaterialEntity;
+
+void XEnterpriseEntity::InitCustomerConsumptionAmount()
+{
+    for (XCustomerEntity* customer : qAsConst(customers_)) {
+        qint64 sum = 0;
+        for (const qav::entity::jxc::XJxcOrderEntity* order : qAsConst(orders_)) {
+            if (order->GetProcessStatus() == 3 && order->GetCustomerId() == customer->GetId())
+                sum += order->GetMoneyInt64(false);
+        }
+        customer->SetOrderMoneyInt64(sum);
+    }
+}
 
 void XEnterpriseEntity::InitMaterialNamePinYin(const QHash<QChar, QList<QChar>>& initials)
 {

@@ -5,6 +5,8 @@
 #include "api_cpp/entity/customer/x_entity_menu.h"
 #include "api_cpp/entity/customer/x_owned_list.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/produce/x_batch_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/entity/produce/x_project_material_entity.h"
 #include "api_cpp/entity/produce/x_project_param_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
@@ -52,6 +54,7 @@ XProjectEntity::~XProjectEntity()
 {
     delete customer_;
     qDeleteAll(engineerings_);
+    qDeleteAll(batches_);
     qDeleteAll(projectMaterials_);
     qDeleteAll(projectParams_);
 }
@@ -87,6 +90,50 @@ XProjectEntity& XProjectEntity::AppendEngineering(XEngineeringEntity* job)
         engineerings_.append(job);
     }
     return *this;
+}
+
+XProjectEntity& XProjectEntity::SetBatchList(const QList<qav::entity::produce::XBatchEntity*>& batches)
+{
+    ReplaceOwnedList(batches_, batches);
+    batches_.removeAll(nullptr);
+    for (qav::entity::produce::XBatchEntity* batch : qAsConst(batches_))
+        batch->SetParentProject(this);
+    return *this;
+}
+
+XProjectEntity& XProjectEntity::AppendBatch(qav::entity::produce::XBatchEntity* batch)
+{
+    if (batch && !batches_.contains(batch)) {
+        batch->SetParentProject(this);
+        batches_.append(batch);
+    }
+    return *this;
+}
+
+qav::entity::produce::XBatchEntity* XProjectEntity::GetBatchById(const QString& id) const
+{
+    for (qav::entity::produce::XBatchEntity* batch : batches_) {
+        if (batch->GetId() == id)
+            return batch;
+    }
+    return nullptr;
+}
+
+qav::entity::produce::XProcessDrawEntity* XProjectEntity::GetProcessDrawById(const QString& id) const
+{
+    for (qav::entity::produce::XProcessDrawEntity* drawing : GetProcessDrawListByBatch()) {
+        if (drawing->GetId() == id)
+            return drawing;
+    }
+    return nullptr;
+}
+
+QList<qav::entity::produce::XProcessDrawEntity*> XProjectEntity::GetProcessDrawListByBatch() const
+{
+    QList<qav::entity::produce::XProcessDrawEntity*> all;
+    for (qav::entity::produce::XBatchEntity* batch : batches_)
+        all += batch->GetProcessDrawList();
+    return all;
 }
 
 void XProjectEntity::AppendProjectMaterial(qav::entity::produce::XProjectMaterialEntity* material)

@@ -7,6 +7,8 @@
 namespace qav::entity::produce {
 class XProjectMaterialEntity;
 class XProjectParamEntity;
+class XBatchEntity;
+class XProcessDrawEntity;
 } // namespace qav::entity::produce
 namespace qav::entity::doorwindow {
 class XDoorWindowEntity;
@@ -71,6 +73,11 @@ public:
     XProjectEntity& SetEngineeringList(const QList<XEngineeringEntity*>& jobs);
     XProjectEntity& AppendEngineering(XEngineeringEntity* job);
 
+    const QList<qav::entity::produce::XBatchEntity*>& GetBatchList() const { return batches_; }
+    // Deletes the batches held before (except those passed again), takes the list, points each back here.
+    XProjectEntity& SetBatchList(const QList<qav::entity::produce::XBatchEntity*>& batches);
+    XProjectEntity& AppendBatch(qav::entity::produce::XBatchEntity* batch);
+
     // Takes ownership; null is ignored.
     void AppendProjectMaterial(qav::entity::produce::XProjectMaterialEntity* material);
     QList<qav::entity::produce::XProjectMaterialEntity*>& GetProjectMaterialList() { return projectMaterials_; }
@@ -84,6 +91,9 @@ public:
     XEngineeringEntity* GetEngineering(const QString& id) const;
     qav::entity::doorwindow::XDoorWindowEntity* GetDoorWindowById(const QString& id) const;
     QList<qav::entity::doorwindow::XDoorWindowEntity*> GetDoorWindowListByEngineering() const;
+    qav::entity::produce::XBatchEntity* GetBatchById(const QString& id) const;
+    qav::entity::produce::XProcessDrawEntity* GetProcessDrawById(const QString& id) const;
+    QList<qav::entity::produce::XProcessDrawEntity*> GetProcessDrawListByBatch() const;
 
     // ---- areas, series and project materials
     double GetAreaByDw() const;
@@ -118,6 +128,7 @@ private:
     XEnterpriseEntity* enterprise_ = nullptr; // not owned
     XCustomerEntity* customer_ = nullptr;     // owned
     QList<XEngineeringEntity*> engineerings_;
+    QList<qav::entity::produce::XBatchEntity*> batches_;
     QList<qav::entity::produce::XProjectMaterialEntity*> projectMaterials_;
     QList<qav::entity::produce::XProjectParamEntity*> projectParams_;
 };

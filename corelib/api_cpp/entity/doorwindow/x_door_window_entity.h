@@ -52,10 +52,6 @@ public:
     XWindowTypeEntity* GetWindowTypeEntity() const { return windowType_; }
     void SetWindowTypeEntity(XWindowTypeEntity* windowType);
 
-    // The job whose list holds this instance (not owned; the job sets it).
-    qav::entity::customer::XEngineeringEntity* GetParentByEngineering() const { return parentEngineering_; }
-    void SetParentByEngineering(qav::entity::customer::XEngineeringEntity* job) { parentEngineering_ = job; }
-
     // Amounts and areas of the instance: the ordered amount, the right-symmetric amount that
     // counts when the window type is symmetric, and the area of one piece.
     int GetAmound() const { return amound_; }
@@ -104,7 +100,6 @@ private:
     QList<XRepeatMaterialSelectEntity*> repeatSelects_;
     qav::entity::customer::XProjectEntity* project_ = nullptr;       // not owned
     qav::entity::customer::XEnterpriseEntity* enterprise_ = nullptr; // not owned
-    qav::entity::customer::XEngineeringEntity* parentEngineering_ = nullptr; // not owned
     int amound_ = 1;
     int rightSymmetricAmound_ = 0;
     double unitArea_ = 0;

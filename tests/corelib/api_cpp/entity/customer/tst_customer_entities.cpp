@@ -12,6 +12,10 @@
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/entity/produce/x_batch_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
@@ -486,6 +490,57 @@ private slots:
         QCOMPARE(enterprise.GetRepeatMaterialByCode({}), expected);
         QCOMPARE(enterprise.GetRepeatMaterialByCode({materials[2], materials[1], materials[5]}),
                  (QList<XMaterialEntity*>{materials[2], materials[5]}));
+    }
+
+    // Passed orders of the customer count, returned lines do not; other customers' and unpassed
+    // orders stay out.
+    void customerConsumption()
+    {
+        XEnterpriseEntity enterprise;
+        auto* a = new XCustomerEntity(enterprise.GetId(), QStringLiteral("A"));
+        auto* b = new XCustomerEntity(enterprise.GetId(), QStringLiteral("B"));
+        enterprise.AppendCustomer(a).AppendCustomer(b);
+        const auto order = [](XCustomerEntity* customer, int status, QList<QPair<double, int>> lines) {
+            auto* o = new qav::entity::jxc::XJxcOrderEntity();
+            o->SetCustomerId(customer->GetId());
+            o->SetProcessStatus(status);
+            for (const auto& line : lines) {
+                auto* item = new qav::entity::jxc::XJxcOrderItemEntity();
+                item->SetAmound(line.first);
+                item->SetMoneyInt64(250);
+                item->SetMaterialId(QString::number(line.second)); // distinct lines are not merged
+                item->SetReturnsExchanges(line.second);
+                o->AppendItem(item);
+            }
+            return o;
+        };
+        enterprise.SetJxcOrderList({order(a, 3, {{2, 0}, {1, 1}}), order(a, 2, {{4, 0}}), order(b, 3, {{1, 0}})});
+        enterprise.InitCustomerConsumptionAmount();
+        QCOMPARE(a->GetOrderMoneyInt64(), qint64(500));
+        QCOMPARE(b->GetOrderMoneyInt64(), qint64(250));
+    }
+
+    void batchesAndDrawings()
+    {
+        XProjectEntity project;
+        auto* first = new qav::entity::produce::XBatchEntity();
+        auto* second = new qav::entity::produce::XBatchEntity();
+        auto* drawing = new qav::entity::produce::XProcessDrawEntity();
+        second->AppendProcessDraw(drawing);
+        project.AppendBatch(nullptr);
+        QVERIFY(project.GetBatchList().isEmpty());
+        project.SetBatchList({first, second});
+        QCOMPARE(first->GetParentProject(), &project);
+        QCOMPARE(project.GetBatchById(second->GetId()), second);
+        QCOMPARE(project.GetProcessDrawById(drawing->GetId()), drawing);
+        QCOMPARE(project.GetProcessDrawListByBatch().size(), 1);
+
+        XEngineeringEntity job;
+        auto* own = new qav::entity::produce::XProcessDrawEntity();
+        job.AppendProcessDraw(own).AppendProcessDraw(nullptr);
+        QCOMPARE(own->GetParentEngineering(), &job);
+        std::unique_ptr<XEngineeringEntity> copy(job.Clone());
+        QVERIFY(copy->GetProcessDrawList().isEmpty());
     }
 
     void printLists()

@@ -514,7 +514,7 @@ private slots:
             }
             return o;
         };
-        enterprise.SetJxcOrderList({order(a, 3, {{2, 0}, {1, 1}}), order(a, 2, {{4, 0}}), order(b, 3, {{1, 0}})});
+        enterprise.SetJxcOrderList({order(a, 3, {{2, 0}, {1, qav::entity::jxc::XJxcOrderItemEntity::XJOIE_Return}}), order(a, 2, {{4, 0}}), order(b, 3, {{1, 0}})});
         enterprise.InitCustomerConsumptionAmount();
         QCOMPARE(a->GetOrderMoneyInt64(), qint64(500));
         QCOMPARE(b->GetOrderMoneyInt64(), qint64(250));

@@ -3,6 +3,7 @@
 #include "api_cpp/entity/x_base_entity.h"
 #include <QDateTime>
 #include <QList>
+#include <functional>
 
 namespace qav::entity::produce {
 class XProjectMaterialEntity;
@@ -13,6 +14,7 @@ class XProcessDrawEntity;
 namespace qav::entity::doorwindow {
 class XDoorWindowEntity;
 class XSeriesEntity;
+class XWindowTypeEntity;
 } // namespace qav::entity::doorwindow
 namespace qav::entity::material {
 class XMaterialEntity;
@@ -109,6 +111,14 @@ public:
     QList<qav::entity::produce::XProjectMaterialEntity*> GetProjectMaterialByRepeatMt(const QString& seriesId) const;
     QList<qav::core::XBaseEntity*> GetSeriesAndProjectMaterialList() const;
     void SortProjectMaterial();
+
+    // Evaluates every instance's window type in job and instance order and stores each instance's
+    // unit area ("area") and specification ("specs"). The first failure stops the pass with its
+    // place, command type 306 and the window type's id; instances before it keep their new values.
+    XProjectEntity& BeginPropertyByE_Dw_Wt(qav::core::XInfo& info);
+    XProjectEntity& BeginPropertyByE_Dw_Wt(
+        qav::core::XInfo& info,
+        const std::function<void(qav::entity::doorwindow::XWindowTypeEntity*, qav::core::XInfo&)>& evaluate);
 
     int GetViewCommandType() const override { return 3; }
     int GetDelCommandType() const override { return 2; }

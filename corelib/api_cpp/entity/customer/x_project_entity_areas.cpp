@@ -193,6 +193,43 @@ QList<qav::core::XBaseEntity*> XProjectEntity::GetSeriesAndProjectMaterialList()
     return result;
 }
 
+XProjectEntity& XProjectEntity::BeginPropertyByE_Dw_Wt(qav::core::XInfo& info)
+{
+    return BeginPropertyByE_Dw_Wt(info, XEngineeringEntity::GetDefaultMaterialPlanSource().evaluate);
+}
+
+XProjectEntity& XProjectEntity::BeginPropertyByE_Dw_Wt(
+    qav::core::XInfo& info,
+    const std::function<void(qav::entity::doorwindow::XWindowTypeEntity*, qav::core::XInfo&)>& evaluate)
+{
+    for (XEngineeringEntity* job : qAsConst(engineerings_)) {
+        for (XDoorWindowEntity* doorWindow : job->GetDoorWindowList()) {
+            auto* windowType = doorWindow->GetWindowTypeEntity();
+            if (windowType) {
+                evaluate(windowType, info);
+            } else {
+                info.SetIsFunResult(false);
+                info.Append(QStringLiteral("实例没有模型"));
+            }
+            if (!info.GetIsFunResult()) {
+                info.Prepend(qav::core::XInfo::LINE_BREAK);
+                info.Prepend(QStringLiteral("位置:") + GetName() + QLatin1Char('-') + job->GetName() + QLatin1Char('-')
+                             + doorWindow->GetName());
+                info.Prepend(qav::core::XInfo::LINE_BREAK);
+                info.Prepend(QStringLiteral("项目全部实例计算模型公式计算失败："));
+                info.SetCommandType(306);
+                if (windowType)
+                    info.AppendParam(QStringLiteral("curEntityId"), windowType->GetId());
+                return *this;
+            }
+            doorWindow->SetUnitArea(info.GetParam(QStringLiteral("area")).toDouble());
+            doorWindow->SetSpecsFormula(info.GetParam(QStringLiteral("specs")).toString());
+        }
+    }
+    info.SetIsFunResult(true);
+    return *this;
+}
+
 void XProjectEntity::SortProjectMaterial()
 {
     if (!enterprise_)

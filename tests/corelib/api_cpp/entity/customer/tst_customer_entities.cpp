@@ -444,6 +444,43 @@ private slots:
         QCOMPARE(project->GetProjectMaterialList().last(), orphan);
     }
 
+    // The second instance fails: the first keeps its new area and specification, the third is
+    // not evaluated, and the message names the place and opens the failing window type.
+    void projectEvaluationStopsAtTheFirstFailure()
+    {
+        XProjectEntity project(QString(), QStringLiteral("P"));
+        auto* job = new XEngineeringEntity(QString(), project.GetId(), QStringLiteral("E"));
+        project.AppendEngineering(job);
+        QList<XDoorWindowEntity*> instances;
+        for (const char* name : {"C1", "C2", "C3"}) {
+            instances.append(Instance(QString::fromLatin1(name), QStringLiteral("S"), 9, 1));
+            instances.last()->SetSpecsFormula(QStringLiteral("old"));
+            job->AppendDoorWindow(instances.last());
+        }
+        XWindowTypeEntity* failing = instances[1]->GetWindowTypeEntity();
+        int calls = 0;
+        XInfo info;
+        project.BeginPropertyByE_Dw_Wt(info, [&](XWindowTypeEntity* windowType, XInfo& i) {
+            ++calls;
+            i.SetIsFunResult(windowType != failing);
+            if (windowType == failing)
+                i.Append(QStringLiteral("除零"));
+            i.AppendParam(QStringLiteral("area"), 1.25);
+            i.AppendParam(QStringLiteral("specs"), QStringLiteral("1200*1500"));
+        });
+        QVERIFY(!info.GetIsFunResult());
+        QCOMPARE(calls, 2);
+        QCOMPARE(instances[0]->GetUnitArea(), 1.25);
+        QCOMPARE(instances[0]->GetSpecsFormula(), QStringLiteral("1200*1500"));
+        QCOMPARE(instances[1]->GetSpecsFormula(), QStringLiteral("old"));
+        QCOMPARE(instances[2]->GetUnitArea(), 9.0);
+        QCOMPARE(info.GetCommandType(), 306);
+        QCOMPARE(info.GetParam(QStringLiteral("curEntityId")).toString(), failing->GetId());
+        QVERIFY(info.GetInfo().startsWith(QStringLiteral("项目全部实例计算模型公式计算失败：")));
+        QVERIFY(info.GetInfo().contains(QStringLiteral("位置:P-E-C2")));
+        QVERIFY(info.GetInfo().endsWith(QStringLiteral("除零")));
+    }
+
     void pinyinNames_data()
     {
         QTest::addColumn<QString>("name");

@@ -120,6 +120,10 @@ public:
     // ---- statistics
     // Pinyin-initial names of every material's name: each character contributes the initials of
     // its readings (itself when the table has none); at most MAX_PINYIN_NAMES names per material.
+    // Books the lines of the order being made on their materials: ordered and issued amounts and
+    // one movement entry each; nothing for a null order. Lines whose material or material type is
+    // not loaded are skipped with an information line.
+    void InitMaterialByInStockAppendOrder(qav::entity::jxc::XJxcOrderEntity* order);
     // Each customer's money of passed orders (without returned lines).
     void InitCustomerConsumptionAmount();
     void InitMaterialNamePinYin(const QHash<QChar, QList<QChar>>& initials);

@@ -3,11 +3,65 @@
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_extend_unit_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/tool/x_format_tool.h"
 
 namespace qav::entity::customer {
 
 using qav::entity::material::XMaterialEntity;
+using qav::entity::material::XMaterialExtendUnitEntity;
+using qav::entity::material::XMaterialTypeEntity;
+
+namespace {
+
+template <typename T>
+T* FindById(const QList<T*>& list, const QString& id)
+{
+    for (T* item : list) {
+        if (item && item->GetId() == id)
+            return item;
+    }
+    return nullptr;
+}
+
+// One movement entry: date, label, amount and unit, with the amount in the base unit in
+// parentheses when the line was booked in an extension unit.
+QString StockEntry(const QDateTime& time, qav::core::XLanguageContentType label, double amount,
+                   const XMaterialExtendUnitEntity* unit, const QString& base)
+{
+    const auto f = [](double value) { return qav::core::XFormatTool::FormatDouble(value, 2); };
+    QString entry = time.date().toString(Qt::ISODate) + qav::core::XLanguage::Tr(label) + f(amount);
+    if (unit)
+        entry += unit->GetName() + QLatin1Char('(') + f(amount * unit->GetConversionRate()) + base + QLatin1Char(')');
+    else
+        entry += base;
+    return entry + QLatin1Char('|');
+}
+
+} // namespace
+
+void XEnterpriseEntity::InitMaterialByInStockAppendOrder(qav::entity::jxc::XJxcOrderEntity* order)
+{
+    if (!order)
+        return;
+    for (const qav::entity::jxc::XJxcOrderItemEntity* line : order->GetItemList()) {
+        XMaterialEntity* material = FindById(materials_, line->GetMaterialId());
+        const XMaterialTypeEntity* type = material ? FindById(materialTypes_, material->GetTypeId()) : nullptr;
+        if (!type) {
+            X_LOG_INFO << QStringLiteral("订单明细的物品或物品类型未加载：") << line->GetMaterialId();
+            continue;
+        }
+        const QList<XMaterialExtendUnitEntity*>& units = material->GetMaterialExtendUnitList();
+        material->m_orderAmount += line->GetAmoundByUnit(units);
+        XMaterialExtendUnitEntity* unit = FindById(units, line->GetUnitId());
+        (unit ? unit->m_outAmount : material->m_outAmount) += line->GetAmound();
+        material->m_stockRecord += StockEntry(order->GetSubmitTime(), 1451, line->GetAmound(), unit, type->GetBaseUnit());
+    }
+}
 
 void XEnterpriseEntity::InitCustomerConsumptionAmount()
 {

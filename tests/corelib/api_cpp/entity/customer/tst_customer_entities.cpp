@@ -17,6 +17,7 @@
 #include "api_cpp/entity/produce/x_batch_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_extend_unit_entity.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
@@ -273,8 +274,10 @@ private slots:
         project->AppendProjectMaterial(pm);
         QCOMPARE(pm->GetParentProject(), project);
 
+        project->AppendBatch(new qav::entity::produce::XBatchEntity());
         std::unique_ptr<XProjectEntity> copy(project->Clone());
         QVERIFY(copy->GetEngineeringList().isEmpty());
+        QVERIFY(copy->GetBatchList().isEmpty());
         QVERIFY(!copy->GetCustomerEntity());
         QCOMPARE(copy->GetEnterpriseEntity(), &enterprise);
         QVERIFY(copy->GetMakeCraft().isEmpty());
@@ -557,6 +560,41 @@ private slots:
         QCOMPARE(b->GetOrderMoneyInt64(), qint64(250));
     }
 
+    // The cashier's order: a line in a box of 6 and one in the base unit, plus a line whose
+    // material is not loaded (skipped, not dereferenced).
+    void appendingTheOrderBeingMade()
+    {
+        XEnterpriseEntity enterprise;
+        auto* type = new XMaterialTypeEntity();
+        type->SetBaseUnit(QStringLiteral("支"));
+        enterprise.AppendMaterialType(type);
+        auto* material = new XMaterialEntity();
+        material->SetTypeId(type->GetId());
+        auto* box = new qav::entity::material::XMaterialExtendUnitEntity();
+        box->SetName(QStringLiteral("箱"));
+        box->SetConversionRate(6);
+        material->AppendMaterialExtendUnitItem(box);
+        enterprise.AppendMaterial(material);
+        qav::entity::jxc::XJxcOrderEntity order;
+        order.SetSubmitTime(QDateTime(QDate(2026, 3, 4), QTime(15, 0)));
+        const QList<QPair<QString, double>> lines{{box->GetId(), 2}, {NULL_STRING, 3}, {QStringLiteral("x"), 1}};
+        for (int i = 0; i < lines.size(); ++i) {
+            auto* item = new qav::entity::jxc::XJxcOrderItemEntity();
+            item->SetMaterialId(i == 2 ? QStringLiteral("missing") : material->GetId());
+            item->SetUnitId(lines[i].first);
+            item->SetAmound(lines[i].second);
+            item->SetMoneyInt64(i); // distinct lines are not merged
+            order.AppendItem(item);
+        }
+        enterprise.InitMaterialByInStockAppendOrder(&order);
+        enterprise.InitMaterialByInStockAppendOrder(nullptr);
+        QCOMPARE(material->m_orderAmount, 15.0);
+        QCOMPARE(box->m_outAmount, 2.0);
+        QCOMPARE(material->m_outAmount, 3.0);
+        QCOMPARE(material->m_outTotalAmount, 0.0);
+        QCOMPARE(material->m_stockRecord, QStringLiteral("2026-03-04订单2箱(12支)|2026-03-04订单3支|"));
+    }
+
     void batchesAndDrawings()
     {
         XProjectEntity project;
@@ -614,6 +652,23 @@ private slots:
             QCOMPARE(log.GetLogLines().filter(QStringLiteral("未处理的打印模型类型")).size(), 1);
             qDeleteAll(list);
             list.clear();
+        }
+        qDeleteAll(base);
+    }
+
+    // The enterprise adds nothing of its own; every type but 9 writes one information line.
+    void enterprisePrintList()
+    {
+        XEnterpriseEntity enterprise;
+        QList<XPrintWidgetEntity*> base;
+        XBaseEntity().GetPrintPropertyList(9, base);
+        for (int type : {9, 3}) {
+            QList<XPrintWidgetEntity*> list;
+            qav::test::XStatementCounter log;
+            enterprise.GetPrintPropertyList(type, list);
+            QCOMPARE(list.size(), base.size());
+            QCOMPARE(log.GetLogLines().filter(QStringLiteral("未处理的打印模板类型")).size(), type == 9 ? 0 : 1);
+            qDeleteAll(list);
         }
         qDeleteAll(base);
     }

@@ -16,6 +16,7 @@
 #include "api_cpp/entity/produce/x_currency_param_entity.h"
 #include "api_cpp/entity/produce/x_semi_finished_type_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/other/x_log.h"
 
@@ -52,6 +53,7 @@ XEnterpriseEntity::~XEnterpriseEntity()
     qDeleteAll(semiFinishedTypes_);
     qDeleteAll(customers_);
     qDeleteAll(orders_);
+    qDeleteAll(returnsExchanges_);
     qDeleteAll(printTemplates_);
     qDeleteAll(applyCosts_);
     qDeleteAll(outStorages_);
@@ -109,6 +111,7 @@ X_ENTERPRISE_APPENDER(AppendCustomer, XCustomerEntity, customers_)
 X_ENTERPRISE_LIST_SETTER(SetSemiFinishedTypeList, qav::entity::produce::XSemiFinishedTypeEntity, semiFinishedTypes_)
 X_ENTERPRISE_APPENDER(AppendSemiFinishedType, qav::entity::produce::XSemiFinishedTypeEntity, semiFinishedTypes_)
 X_ENTERPRISE_LIST_SETTER(SetJxcOrderList, qav::entity::jxc::XJxcOrderEntity, orders_)
+X_ENTERPRISE_LIST_SETTER(SetReturnsExchangesList, qav::entity::jxc::XReturnsExchangesEntity, returnsExchanges_)
 X_ENTERPRISE_LIST_SETTER(SetCurrencyParamList, qav::entity::produce::XCurrencyParamEntity, currencyParams_)
 X_ENTERPRISE_APPENDER(AppendCurrencyParam, qav::entity::produce::XCurrencyParamEntity, currencyParams_)
 

@@ -27,6 +27,7 @@ namespace qav::entity::jxc {
 class XApplyCostEntity;
 class XApplyCostItemEntity;
 class XJxcOrderEntity;
+class XReturnsExchangesEntity;
 class XOutStorageEntity;
 } // namespace qav::entity::jxc
 
@@ -111,6 +112,8 @@ public:
     XEnterpriseEntity& SetOutStorageList(const QList<qav::entity::jxc::XOutStorageEntity*>& list);
     QList<qav::entity::jxc::XJxcOrderEntity*>& GetJxcOrderList() { return orders_; }
     XEnterpriseEntity& SetJxcOrderList(const QList<qav::entity::jxc::XJxcOrderEntity*>& list);
+    QList<qav::entity::jxc::XReturnsExchangesEntity*>& GetReturnsExchangesList() { return returnsExchanges_; }
+    XEnterpriseEntity& SetReturnsExchangesList(const QList<qav::entity::jxc::XReturnsExchangesEntity*>& list);
     QList<XCustomerEntity*>& GetAraCustomerList() { return araCustomers_; }
     XEnterpriseEntity& SetAraCustomerList(const QList<XCustomerEntity*>& list);
 
@@ -155,6 +158,7 @@ private:
     QList<qav::entity::jxc::XApplyCostEntity*> applyCosts_;
     QList<qav::entity::jxc::XOutStorageEntity*> outStorages_;
     QList<qav::entity::jxc::XJxcOrderEntity*> orders_;
+    QList<qav::entity::jxc::XReturnsExchangesEntity*> returnsExchanges_;
     QList<XCustomerEntity*> araCustomers_;
 };
 

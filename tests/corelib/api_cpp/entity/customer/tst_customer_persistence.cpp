@@ -7,7 +7,11 @@
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_item_entity.h"
+#include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_extend_unit_entity.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/produce/x_project_material_entity.h"
@@ -16,6 +20,9 @@
 #include "api_cpp/service/customer/x_engineering_service.h"
 #include "api_cpp/service/customer/x_enterprise_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/jxc/x_returns_exchanges_item_service.h"
+#include "api_cpp/service/jxc/x_returns_exchanges_service.h"
+#include "api_cpp/service/jxc/x_warehouse_location_service.h"
 #include "api_cpp/service/material/x_material_plan_service.h"
 #include "x_test_database.h"
 #include <QMetaProperty>
@@ -35,7 +42,8 @@ using qav::entity::material::XMaterialTypeEntity;
 namespace {
 
 const QStringList CLASSES{"XCustomerEntity", "XEnterpriseEntity", "XProjectEntity", "XEngineeringEntity",
-                          "XMaterialPlanEntity"};
+                          "XMaterialPlanEntity", "XReturnsExchangesEntity", "XReturnsExchangesItemEntity",
+                          "XWarehouseLocationEntity"};
 
 const QString HOSTILE = QStringLiteral("O'Brien \"q\" \\ back\\\\slash; DROP TABLE tb_customer; -- c /* m */ # h %_ 客户");
 const QString HOSTILE_ID = QStringLiteral("i'd\\\";-- /*#");
@@ -260,6 +268,44 @@ private slots:
             qav::service::customer::XEnterpriseService::GetService().Get(enterprise.GetId()));
         QVERIFY(loaded);
         CompareColumns(*loaded, enterprise);
+    }
+
+    // A returns document and its lines go in one transaction; a failing line leaves no document.
+    void returnsAndLocations()
+    {
+        RoundTrip<qav::entity::jxc::XReturnsExchangesItemEntity>(
+            qav::service::jxc::XReturnsExchangesItemService::GetService());
+        RoundTrip<qav::entity::jxc::XWarehouseLocationEntity>(qav::service::jxc::XWarehouseLocationService::GetService());
+        RoundTrip<qav::entity::jxc::XReturnsExchangesEntity>(qav::service::jxc::XReturnsExchangesService::GetService());
+
+        qav::entity::jxc::XReturnsExchangesEntity document(QStringLiteral("e"), QStringLiteral("u"), QString());
+        document.AppendItem(new qav::entity::jxc::XReturnsExchangesItemEntity(document.GetId(), QStringLiteral("in1")));
+        document.AppendItem(nullptr);
+        XInfo info;
+        QVERIFY2(document.Save(info), qPrintable(info.GetInfo()));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_returns_exchanges_item WHERE returns_exchanges_id=")
+                            + XHandQuery::Quote(document.GetId())).toInt(), 1);
+
+        QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_returns_exchanges_item")));
+        qav::entity::jxc::XReturnsExchangesEntity broken(QStringLiteral("e"), QStringLiteral("u"), QString());
+        broken.AppendItem(new qav::entity::jxc::XReturnsExchangesItemEntity(broken.GetId(), QStringLiteral("in2")));
+        XInfo failed;
+        QVERIFY(!broken.Save(failed));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_returns_exchanges WHERE id=")
+                            + XHandQuery::Quote(broken.GetId())).toInt(), 0);
+
+        // Amounts in the base unit: a known unit multiplies, the null marker or a stranger does not.
+        qav::entity::material::XMaterialExtendUnitEntity box;
+        box.SetConversionRate(6);
+        qav::entity::jxc::XWarehouseLocationEntity location;
+        location.SetAmound(2);
+        QCOMPARE(location.GetAmoundByUnit({&box}), 2.0);
+        location.SetUnitId(box.GetId());
+        QCOMPARE(location.GetAmoundByUnit({&box}), 12.0);
+        qav::entity::jxc::XReturnsExchangesItemEntity line;
+        line.SetAmound(3).SetUnitId(box.GetId());
+        QCOMPARE(line.GetAmoundByUnit({&box}), 18.0);
+        QCOMPARE(line.GetAmoundByUnit({}), 3.0);
     }
 
     // With its table gone, each record's Save says so instead of claiming success.

@@ -13,6 +13,7 @@
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
+#include "api_cpp/entity/produce/x_currency_cost_entity.h"
 #include "api_cpp/entity/produce/x_currency_param_entity.h"
 #include "api_cpp/entity/produce/x_semi_finished_type_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
@@ -51,6 +52,7 @@ XEnterpriseEntity::~XEnterpriseEntity()
     qDeleteAll(regionTypes_);
     qDeleteAll(currencyParams_);
     qDeleteAll(semiFinishedTypes_);
+    qDeleteAll(currencyCosts_);
     qDeleteAll(customers_);
     qDeleteAll(orders_);
     qDeleteAll(returnsExchanges_);
@@ -110,6 +112,8 @@ X_ENTERPRISE_APPENDER(AppendRegionType, qav::entity::doorwindow::XPolylineRegion
 X_ENTERPRISE_APPENDER(AppendCustomer, XCustomerEntity, customers_)
 X_ENTERPRISE_LIST_SETTER(SetSemiFinishedTypeList, qav::entity::produce::XSemiFinishedTypeEntity, semiFinishedTypes_)
 X_ENTERPRISE_APPENDER(AppendSemiFinishedType, qav::entity::produce::XSemiFinishedTypeEntity, semiFinishedTypes_)
+X_ENTERPRISE_LIST_SETTER(SetCurrencyCostList, qav::entity::produce::XCurrencyCostEntity, currencyCosts_)
+X_ENTERPRISE_APPENDER(AppendCurrencyCost, qav::entity::produce::XCurrencyCostEntity, currencyCosts_)
 X_ENTERPRISE_LIST_SETTER(SetJxcOrderList, qav::entity::jxc::XJxcOrderEntity, orders_)
 X_ENTERPRISE_LIST_SETTER(SetReturnsExchangesList, qav::entity::jxc::XReturnsExchangesEntity, returnsExchanges_)
 X_ENTERPRISE_LIST_SETTER(SetCurrencyParamList, qav::entity::produce::XCurrencyParamEntity, currencyParams_)

@@ -22,6 +22,7 @@ class XPrintTemplateEntity;
 namespace qav::entity::produce {
 class XCurrencyParamEntity;
 class XSemiFinishedTypeEntity;
+class XCurrencyCostEntity;
 } // namespace qav::entity::produce
 namespace qav::entity::jxc {
 class XApplyCostEntity;
@@ -98,6 +99,9 @@ public:
     QList<qav::entity::produce::XCurrencyParamEntity*>& GetCurrencyParamList() { return currencyParams_; }
     XEnterpriseEntity& SetCurrencyParamList(const QList<qav::entity::produce::XCurrencyParamEntity*>& list);
     XEnterpriseEntity& AppendCurrencyParam(qav::entity::produce::XCurrencyParamEntity* param);
+    QList<qav::entity::produce::XCurrencyCostEntity*>& GetCurrencyCostList() { return currencyCosts_; }
+    XEnterpriseEntity& SetCurrencyCostList(const QList<qav::entity::produce::XCurrencyCostEntity*>& list);
+    XEnterpriseEntity& AppendCurrencyCost(qav::entity::produce::XCurrencyCostEntity* cost);
     QList<qav::entity::produce::XSemiFinishedTypeEntity*>& GetSemiFinishedTypeList() { return semiFinishedTypes_; }
     XEnterpriseEntity& SetSemiFinishedTypeList(const QList<qav::entity::produce::XSemiFinishedTypeEntity*>& list);
     XEnterpriseEntity& AppendSemiFinishedType(qav::entity::produce::XSemiFinishedTypeEntity* type);
@@ -153,6 +157,7 @@ private:
     QList<qav::entity::doorwindow::XPolylineRegionTypeEntity*> regionTypes_;
     QList<qav::entity::produce::XCurrencyParamEntity*> currencyParams_;
     QList<qav::entity::produce::XSemiFinishedTypeEntity*> semiFinishedTypes_;
+    QList<qav::entity::produce::XCurrencyCostEntity*> currencyCosts_;
     QList<XCustomerEntity*> customers_;
     QList<qav::entity::print::XPrintTemplateEntity*> printTemplates_;
     QList<qav::entity::jxc::XApplyCostEntity*> applyCosts_;

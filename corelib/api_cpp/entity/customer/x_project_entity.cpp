@@ -8,7 +8,9 @@
 #include "api_cpp/entity/produce/x_batch_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/entity/produce/x_project_material_entity.h"
+#include "api_cpp/entity/produce/x_project_cost_entity.h"
 #include "api_cpp/entity/produce/x_project_param_entity.h"
+#include "api_cpp/entity/produce/x_project_unit_price_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/service/customer/x_project_service.h"
 
@@ -48,6 +50,8 @@ XProjectEntity::XProjectEntity(const XProjectEntity& other) : XBaseEntity(other)
     for (auto* material : CloneList(other.projectMaterials_))
         AppendProjectMaterial(material);
     projectParams_ = CloneList(other.projectParams_);
+    projectCosts_ = CloneList(other.projectCosts_);
+    projectUnitPrices_ = CloneList(other.projectUnitPrices_);
 }
 
 XProjectEntity::~XProjectEntity()
@@ -57,6 +61,8 @@ XProjectEntity::~XProjectEntity()
     qDeleteAll(batches_);
     qDeleteAll(projectMaterials_);
     qDeleteAll(projectParams_);
+    qDeleteAll(projectCosts_);
+    qDeleteAll(projectUnitPrices_);
 }
 
 X_COLUMN_SETTER(XProjectEntity, SetEnterpriseId, const QString&, enterpriseId_, "enterprise_id")
@@ -159,6 +165,18 @@ void XProjectEntity::AppendProjectParam(qav::entity::produce::XProjectParamEntit
 XProjectEntity& XProjectEntity::SetProjectParamList(const QList<qav::entity::produce::XProjectParamEntity*>& params)
 {
     ReplaceOwnedList(projectParams_, params);
+    return *this;
+}
+
+XProjectEntity& XProjectEntity::SetProjectCostList(const QList<qav::entity::produce::XProjectCostEntity*>& costs)
+{
+    ReplaceOwnedList(projectCosts_, costs);
+    return *this;
+}
+
+XProjectEntity& XProjectEntity::SetProjectUnitPriceList(const QList<qav::entity::produce::XProjectUnitPriceEntity*>& prices)
+{
+    ReplaceOwnedList(projectUnitPrices_, prices);
     return *this;
 }
 

@@ -9,6 +9,8 @@ namespace qav::entity::produce {
 class XProjectMaterialEntity;
 class XProjectParamEntity;
 class XBatchEntity;
+class XProjectCostEntity;
+class XProjectUnitPriceEntity;
 class XProcessDrawEntity;
 } // namespace qav::entity::produce
 namespace qav::entity::doorwindow {
@@ -88,6 +90,14 @@ public:
     QList<qav::entity::produce::XProjectParamEntity*>& GetProjectParamList() { return projectParams_; }
     void AppendProjectParam(qav::entity::produce::XProjectParamEntity* param);
     XProjectEntity& SetProjectParamList(const QList<qav::entity::produce::XProjectParamEntity*>& params);
+    QList<qav::entity::produce::XProjectCostEntity*>& GetProjectCostList() { return projectCosts_; }
+    XProjectEntity& SetProjectCostList(const QList<qav::entity::produce::XProjectCostEntity*>& costs);
+    QList<qav::entity::produce::XProjectUnitPriceEntity*>& GetProjectUnitPriceList() { return projectUnitPrices_; }
+    XProjectEntity& SetProjectUnitPriceList(const QList<qav::entity::produce::XProjectUnitPriceEntity*>& prices);
+    // The project's unit price of the series, else the series' own price.
+    double GetUnitPriceBySeries(qav::entity::doorwindow::XSeriesEntity* series) const;
+    // The number of project costs that apply (open).
+    int GetProjectCostSizeByOpen() const;
 
     // ---- lookups (first match in list order)
     XEngineeringEntity* GetEngineering(const QString& id) const;
@@ -141,6 +151,8 @@ private:
     QList<qav::entity::produce::XBatchEntity*> batches_;
     QList<qav::entity::produce::XProjectMaterialEntity*> projectMaterials_;
     QList<qav::entity::produce::XProjectParamEntity*> projectParams_;
+    QList<qav::entity::produce::XProjectCostEntity*> projectCosts_;
+    QList<qav::entity::produce::XProjectUnitPriceEntity*> projectUnitPrices_;
 };
 
 } // namespace qav::entity::customer

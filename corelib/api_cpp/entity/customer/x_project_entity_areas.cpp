@@ -8,7 +8,9 @@
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/produce/x_project_cost_entity.h"
 #include "api_cpp/entity/produce/x_project_material_entity.h"
+#include "api_cpp/entity/produce/x_project_unit_price_entity.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_data_type_tool.h"
 #include <algorithm>
@@ -137,6 +139,27 @@ QList<QVariant> XProjectEntity::GetSeriesIdListByProjectMaterial() const
     for (const XProjectMaterialEntity* projectMaterial : projectMaterials_)
         ids.append(projectMaterial->GetSeriesId());
     return qav::core::XDataTypeTool::RemoveRepeat(ids);
+}
+
+double XProjectEntity::GetUnitPriceBySeries(qav::entity::doorwindow::XSeriesEntity* series) const
+{
+    if (!series)
+        return 0;
+    for (const auto* price : projectUnitPrices_) {
+        if (price && price->GetSeriesId() == series->GetId())
+            return price->GetUnitPrice();
+    }
+    return series->GetUnitPrice();
+}
+
+int XProjectEntity::GetProjectCostSizeByOpen() const
+{
+    int open = 0;
+    for (const auto* cost : projectCosts_) {
+        if (cost && cost->GetIsOpen())
+            ++open;
+    }
+    return open;
 }
 
 bool XProjectEntity::GetIsDefProjectMaterial(const QList<XMaterialEntity*>& materials, const QString& seriesId,

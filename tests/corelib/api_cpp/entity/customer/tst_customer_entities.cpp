@@ -22,7 +22,9 @@
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
+#include "api_cpp/entity/produce/x_project_cost_entity.h"
 #include "api_cpp/entity/produce/x_project_material_entity.h"
+#include "api_cpp/entity/produce/x_project_unit_price_entity.h"
 #include "api_cpp/ui/widget/x_action.h"
 #include "x_test_database.h"
 #include <QFile>
@@ -381,6 +383,33 @@ private slots:
         QVERIFY(copy->GetDoorWindowList().first() != job.GetDoorWindowList().first());
         QCOMPARE(copy->GetDoorWindowList().first()->GetParentByEngineering(), copy.get());
         QVERIFY(copy->GetDoorWindowList().first()->GetWindowTypeEntity());
+    }
+
+    // The project's price of a series wins over the series' own; a clone owns copies of the
+    // prices and costs.
+    void projectPricesAndCosts()
+    {
+        XProjectEntity project;
+        qav::entity::doorwindow::XSeriesEntity a;
+        a.SetUnitPrice(300);
+        qav::entity::doorwindow::XSeriesEntity b;
+        b.SetUnitPrice(400);
+        auto* price = new qav::entity::produce::XProjectUnitPriceEntity();
+        price->SetSeriesId(a.GetId()).SetUnitPrice(280);
+        project.SetProjectUnitPriceList({price});
+        QCOMPARE(project.GetUnitPriceBySeries(&a), 280.0);
+        QCOMPARE(project.GetUnitPriceBySeries(&b), 400.0);
+        QList<qav::entity::produce::XProjectCostEntity*> costs;
+        for (bool open : {true, false, true}) {
+            costs.append(new qav::entity::produce::XProjectCostEntity());
+            costs.last()->SetIsOpen(open);
+        }
+        project.SetProjectCostList(costs);
+        QCOMPARE(project.GetProjectCostSizeByOpen(), 2);
+        std::unique_ptr<XProjectEntity> copy(project.Clone());
+        QCOMPARE(copy->GetProjectCostSizeByOpen(), 2);
+        QVERIFY(copy->GetProjectUnitPriceList().first() != price);
+        QCOMPARE(copy->GetUnitPriceBySeries(&a), 280.0);
     }
 
     void projectLookupsAndAreas()

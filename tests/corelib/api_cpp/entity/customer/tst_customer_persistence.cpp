@@ -14,7 +14,10 @@
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/produce/x_currency_cost_entity.h"
+#include "api_cpp/entity/produce/x_project_cost_entity.h"
 #include "api_cpp/entity/produce/x_project_material_entity.h"
+#include "api_cpp/entity/produce/x_project_unit_price_entity.h"
 #include "api_cpp/repository/x_hand_query.h"
 #include "api_cpp/service/customer/x_customer_service.h"
 #include "api_cpp/service/customer/x_engineering_service.h"
@@ -24,6 +27,9 @@
 #include "api_cpp/service/jxc/x_returns_exchanges_service.h"
 #include "api_cpp/service/jxc/x_warehouse_location_service.h"
 #include "api_cpp/service/material/x_material_plan_service.h"
+#include "api_cpp/service/produce/x_currency_cost_service.h"
+#include "api_cpp/service/produce/x_project_cost_service.h"
+#include "api_cpp/service/produce/x_project_unit_price_service.h"
 #include "x_test_database.h"
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -43,7 +49,8 @@ namespace {
 
 const QStringList CLASSES{"XCustomerEntity", "XEnterpriseEntity", "XProjectEntity", "XEngineeringEntity",
                           "XMaterialPlanEntity", "XReturnsExchangesEntity", "XReturnsExchangesItemEntity",
-                          "XWarehouseLocationEntity"};
+                          "XWarehouseLocationEntity", "XProjectCostEntity", "XProjectUnitPriceEntity",
+                          "XCurrencyCostEntity"};
 
 const QString HOSTILE = QStringLiteral("O'Brien \"q\" \\ back\\\\slash; DROP TABLE tb_customer; -- c /* m */ # h %_ 客户");
 const QString HOSTILE_ID = QStringLiteral("i'd\\\";-- /*#");
@@ -277,6 +284,9 @@ private slots:
             qav::service::jxc::XReturnsExchangesItemService::GetService());
         RoundTrip<qav::entity::jxc::XWarehouseLocationEntity>(qav::service::jxc::XWarehouseLocationService::GetService());
         RoundTrip<qav::entity::jxc::XReturnsExchangesEntity>(qav::service::jxc::XReturnsExchangesService::GetService());
+        RoundTrip<qav::entity::produce::XProjectCostEntity>(qav::service::produce::XProjectCostService::GetService());
+        RoundTrip<qav::entity::produce::XProjectUnitPriceEntity>(qav::service::produce::XProjectUnitPriceService::GetService());
+        RoundTrip<qav::entity::produce::XCurrencyCostEntity>(qav::service::produce::XCurrencyCostService::GetService());
 
         qav::entity::jxc::XReturnsExchangesEntity document(QStringLiteral("e"), QStringLiteral("u"), QString());
         document.AppendItem(new qav::entity::jxc::XReturnsExchangesItemEntity(document.GetId(), QStringLiteral("in1")));

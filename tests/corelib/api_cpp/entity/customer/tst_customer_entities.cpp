@@ -513,6 +513,40 @@ private slots:
         QVERIFY(info.GetInfo().endsWith(QStringLiteral("除零")));
     }
 
+    // With the window type's own evaluation: areas from the area formulas until the broken one.
+    void projectEvaluationWithWindowTypes()
+    {
+        XEnterpriseEntity enterprise;
+        auto* project = new XProjectEntity(enterprise.GetId(), QStringLiteral("P"));
+        enterprise.AppendProject(project);
+        auto* job = new XEngineeringEntity(enterprise.GetId(), project->GetId(), QStringLiteral("E"));
+        project->AppendEngineering(job);
+        QList<XDoorWindowEntity*> instances;
+        for (const char* formula : {"2*3", "(1+", "4"}) {
+            instances.append(Instance(QString::fromLatin1(formula), QStringLiteral("S"), 9, 1));
+            instances.last()->GetWindowTypeEntity()->SetAreaFormula(QString::fromLatin1(formula));
+            instances.last()->SetEnterpriseEntity(&enterprise); // as the instance loader links it
+            job->AppendDoorWindow(instances.last());
+        }
+        XInfo info;
+        project->BeginPropertyByE_Dw_Wt(info);
+        QVERIFY(!info.GetIsFunResult());
+        QCOMPARE(instances[0]->GetUnitArea(), 6.0);
+        QCOMPARE(instances[2]->GetUnitArea(), 9.0);
+        QCOMPARE(info.GetCommandType(), 306);
+        QCOMPARE(info.GetParam(QStringLiteral("curEntityId")).toString(), instances[1]->GetWindowTypeEntity()->GetId());
+
+        // The default plan source evaluates the first window type, but collecting its placed
+        // materials is not available: the generation says so and keeps the job's plan.
+        auto* kept = new XMaterialPlanEntity();
+        job->SetMpList({kept});
+        XInfo plan;
+        job->GenerateMaterialPlan(plan);
+        QVERIFY(!plan.GetIsFunResult());
+        QVERIFY(plan.GetInfo().startsWith(QStringLiteral("生成工程物品计划出现异常，获取模型物品失败：")));
+        QCOMPARE(job->GetMpList(), QList<XMaterialPlanEntity*>{kept});
+    }
+
     void pinyinNames_data()
     {
         QTest::addColumn<QString>("name");

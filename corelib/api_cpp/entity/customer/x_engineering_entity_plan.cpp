@@ -191,20 +191,18 @@ bool XEngineeringEntity::ReplaceStoredPlan(QList<XMaterialPlanEntity*>& lines, X
     QList<QVariant> oldIds;
     for (const XMaterialPlanEntity* line : qAsConst(materialPlans_))
         oldIds.append(line->GetId());
-    bool ok = guard.GetIsActive();
+    // New lines first: without a local transaction (network mode) each statement stands alone, and
+    // a refused insert then still leaves the old plan in place.
+    bool ok = lines.isEmpty() || service.SaveList(lines, false, info);
     if (ok && !oldIds.isEmpty()) {
         qav::core::XQueryObject query;
         query.AppendParam(qav::core::XQueryParam(QStringLiteral("id"), qav::core::XQPO_IN, oldIds, true));
         ok = service.Remove(query, false, info);
     }
-    if (ok && !lines.isEmpty())
-        ok = service.SaveList(lines, false, info);
-    if (ok)
+    if (ok && guard.GetIsActive())
         ok = guard.Commit();
     if (!ok) {
         guard.Rollback();
-        for (XMaterialPlanEntity* line : qAsConst(lines))
-            line->SetEntityNew();
         info.SetIsFunResult(false);
         info.Prepend(qav::core::XInfo::LINE_BREAK);
         info.Prepend(QStringLiteral("保存工程物品计划失败，原计划保留："));

@@ -77,7 +77,7 @@ void XOptimizeEntity::GetProperty(const QString& name, qav::core::XInfo& info)
     } else if (name == QLatin1String("resultSumAmound")) {
         value = GetResultSumAmound();
     } else if (name == QLatin1String("strDemand")) {
-        const QVariant angle = info.GetParam(QStringLiteral("dLineIgnoreAngle"));
+        const QVariant angle = info.GetParamsMap().value(QStringLiteral("dLineIgnoreAngle"));
         value = GetStrDemand(angle.isValid() ? angle.toDouble() : 0.0);
     } else if (name == QLatin1String("table")) {
         QList<qav::core::XBaseEntity*> rows;
@@ -102,7 +102,7 @@ QString XOptimizeEntity::GetMaterialName(qav::core::XInfo& info) const
     QString name = XLanguage::Tr(301);
     const QString id = GetPrintMaterialId();
     auto* enterprise = qobject_cast<qav::entity::customer::XEnterpriseEntity*>(
-        info.GetParam(QStringLiteral("enterprise")).value<QObject*>());
+        info.GetParamsMap().value(QStringLiteral("enterprise")).value<QObject*>());
     if (!enterprise || id == qav::core::NULL_STRING)
         return name;
     if (const auto* material = qav::core::XBeanTool::GetEntityById(enterprise->GetMaterialList(), id))
@@ -176,11 +176,14 @@ void XOptimizeEntity::GetDefPrintPropertyList(XPrintTemplateEntity* printTemplat
              {QStringLiteral("borderWidth"), 0.2},
              {QStringLiteral("backgroundColor"), transparent}});
 
-    // The cutting-plan table: one row per result row, its picture the widest column.
+    // The cutting-plan table: one row per result row, its picture the widest column. Automatic zoom
+    // goes off first, so that the column widths are kept as given instead of being refitted (and
+    // rounded) to the item's width one column at a time.
     XPrintWidgetEntity* table = widget(QStringLiteral("table"), Tr({931}), QString(), 2);
     table->SetTableColumnsList(ResultColumns());
     AppendDefaultPrintItem<XTableItem>(printTemplate, table,
-                                       {{QStringLiteral("rect"), at(0, 36, 272, 135)},
+                                       {{QStringLiteral("autoZoom"), false},
+                                        {QStringLiteral("rect"), at(0, 36, 272, 135)},
                                         {QStringLiteral("borderWidth"), 0.5},
                                         {QStringLiteral("gridlineWidth"), 0.2},
                                         {QStringLiteral("rows"), 15},
@@ -191,8 +194,7 @@ void XOptimizeEntity::GetDefPrintPropertyList(XPrintTemplateEntity* printTemplat
                                         {QStringLiteral("cuttingPlan_width"), 192},
                                         {QStringLiteral("oddmentsLength_width"), 20},
                                         {QStringLiteral("rowHeight"), 9},
-                                        {QStringLiteral("headerHeight"), 9},
-                                        {QStringLiteral("autoZoom"), false}});
+                                        {QStringLiteral("headerHeight"), 9}});
 
     // The signature row: borderless captions and the batch's signatories.
     const QList<Box> signatures{

@@ -42,6 +42,10 @@ QPixmap XOptimizeResultEntity::GetSawingPixmap(int height)
         X_LOG_INFO << QStringLiteral("未设置父对象");
         return QPixmap();
     }
+    if (GetParent()->GetLineWidth() <= 0) {
+        X_LOG_INFO << QStringLiteral("型材宽度不大于0，无法绘制下料图");
+        return QPixmap();
+    }
     QVector<QVector2D> bar;
     if (height <= 0 || !GetBarOutline(bar) || bar.size() < 4)
         return QPixmap();

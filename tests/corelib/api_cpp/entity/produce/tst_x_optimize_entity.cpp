@@ -222,7 +222,9 @@ private slots:
         result->AppendSawing(new XOptimizeSawingEntity(job.GetId(), QString(), job.GetDemandList().at(1)->GetId(), 2004));
         job.SetResultList({result});
         QCOMPARE(job.GetOptimizeRate(), (3500.0 * 3 + 4 * 3 * 2) / (6000.0 * 3) * 100);
-        QCOMPARE(QString::number(job.GetOptimizeRate(), 'f', 4), QStringLiteral("58.4667"));
+        XInfo printed;
+        job.GetProperty(QStringLiteral("optimizeRate"), printed);
+        QCOMPARE(printed.GetParam(QStringLiteral("value")).toString(), QStringLiteral("58.47%"));
         const XOptimizeEntity& constJob = job;
         QCOMPARE(constJob.GetOptimizeRate(), (4.0 * 6 + 3500 * 3 + 4) / 18000.0);
         QCOMPARE(job.GetResultSumAmound(), 3);

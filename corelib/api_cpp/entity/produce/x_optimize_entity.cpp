@@ -1,6 +1,7 @@
 // A bar optimisation job: stock length, kerf, offcut and elongation rules, and its rows.
 #include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/produce/x_optimize_sawing_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/other/x_log.h"
@@ -155,6 +156,7 @@ XOptimizeEntity::~XOptimizeEntity()
 {
     ClearRows();
     delete material_;
+    delete materialPlan_;
 }
 
 void XOptimizeEntity::ClearRows()
@@ -201,6 +203,14 @@ XOptimizeEntity& XOptimizeEntity::SetMaterialEntity(qav::entity::material::XMate
     if (material_ != material)
         delete material_;
     material_ = material;
+    return *this;
+}
+
+XOptimizeEntity& XOptimizeEntity::SetMaterialPlanEntity(qav::entity::material::XMaterialPlanEntity* materialPlan)
+{
+    if (materialPlan_ != materialPlan)
+        delete materialPlan_;
+    materialPlan_ = materialPlan;
     return *this;
 }
 

@@ -9,6 +9,7 @@
 
 namespace qav::entity::material {
 class XMaterialEntity;
+class XMaterialPlanEntity;
 } // namespace qav::entity::material
 
 namespace qav::entity::produce {
@@ -156,6 +157,9 @@ public:
     void GetSourceMaterialPolylineVector(QVector<QVector2D>& points) const;
     XOE_TYPE GetType() const;
 
+    // The material plan line the job optimises (owned); the loading service puts it here.
+    qav::entity::material::XMaterialPlanEntity* GetMaterialPlanEntity() const { return materialPlan_; }
+    XOptimizeEntity& SetMaterialPlanEntity(qav::entity::material::XMaterialPlanEntity* materialPlan);
     // Material of the job (owned), printed as the material picture.
     qav::entity::material::XMaterialEntity* GetMaterialEntity() const { return material_; }
     XOptimizeEntity& SetMaterialEntity(qav::entity::material::XMaterialEntity* material);
@@ -219,7 +223,8 @@ private:
     QList<XOptimizeResultEntity*> resultList_;     // owned
     double optimizeThreshold_ = 0.0;
     QMap<QString, QVariant> params_;
-    qav::entity::material::XMaterialEntity* material_ = nullptr; // owned
+    qav::entity::material::XMaterialEntity* material_ = nullptr;         // owned
+    qav::entity::material::XMaterialPlanEntity* materialPlan_ = nullptr; // owned
     bool isDataUnreadable_ = false;
 };
 

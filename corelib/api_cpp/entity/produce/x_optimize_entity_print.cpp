@@ -1,6 +1,7 @@
 // The print values of a bar job and the default layout of its cutting sheet.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
@@ -110,9 +111,13 @@ QString XOptimizeEntity::GetMaterialName(qav::core::XInfo& info) const
     return name;
 }
 
+// The plan line does not lead to its project or batch yet: with a plan line these keys stay
+// unanswered, as for a plan line without them.
 bool XOptimizeEntity::GetPlanLineValue(const QString& name, QVariant& value) const
 {
     Q_UNUSED(name);
+    if (materialPlan_)
+        return false;
     value = QString();
     return true;
 }
@@ -121,7 +126,7 @@ QString XOptimizeEntity::GetPrintMaterialId() const
 {
     if (GetType() == 0)
         return materialId_;
-    return qav::core::NULL_STRING;
+    return materialPlan_ ? materialPlan_->GetMaterialId() : qav::core::NULL_STRING;
 }
 
 // ---- default layout

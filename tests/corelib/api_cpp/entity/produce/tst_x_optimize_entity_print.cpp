@@ -1,6 +1,7 @@
 // Print values of a bar job and the default layout of its cutting sheet.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
@@ -9,6 +10,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QtTest>
+#include <memory>
 
 using namespace qav::entity::produce;
 using qav::core::NULL_STRING;
@@ -125,6 +127,42 @@ private slots:
         found.AppendParam(QStringLiteral("enterprise"), QVariant::fromValue<QObject*>(&enterprise));
         QCOMPARE(PrintValue(job, QStringLiteral("materialName"), found).toString(), QStringLiteral("Frame 60"));
         QVERIFY(found.GetIsFunResult());
+    }
+
+    // A plan job names its material through its plan line; the plan line does not lead to a
+    // project or batch, so those keys stay unanswered once it is there.
+    void valuesOfAPlanJob()
+    {
+        XOptimizeEntity job(QStringLiteral("E1"), QStringLiteral("plan-1"), QStringLiteral("n"), 6000, 4, 200, false,
+                            false);
+        job.SetMaterialId(QStringLiteral("m-3")); // not the material of a plan job
+        qav::entity::customer::XEnterpriseEntity enterprise;
+        auto* sash = new qav::entity::material::XMaterialEntity();
+        sash->SetId(QStringLiteral("m-3"));
+        sash->SetName(QStringLiteral("Sash 70"));
+        enterprise.AppendMaterial(sash);
+        XInfo noPlan;
+        noPlan.AppendParam(QStringLiteral("enterprise"), QVariant::fromValue<QObject*>(&enterprise));
+        QCOMPARE(PrintValue(job, QStringLiteral("materialName"), noPlan).toString(), QStringLiteral("Not configured"));
+        XInfo emptyProject;
+        QCOMPARE(PrintValue(job, QStringLiteral("projectName"), emptyProject), QVariant(QString()));
+
+        auto* plan = new qav::entity::material::XMaterialPlanEntity();
+        plan->SetMaterialId(QStringLiteral("m-3"));
+        job.SetMaterialPlanEntity(plan);
+        job.SetMaterialPlanEntity(plan); // the same line: kept
+        QCOMPARE(job.GetMaterialPlanEntity(), plan);
+        XInfo named;
+        named.AppendParam(QStringLiteral("enterprise"), QVariant::fromValue<QObject*>(&enterprise));
+        QCOMPARE(PrintValue(job, QStringLiteral("materialName"), named).toString(), QStringLiteral("Sash 70"));
+        for (const char* key : {"projectName", "batchName", "designer"}) {
+            XInfo info;
+            QVERIFY(!PrintValue(job, QString::fromLatin1(key), info).isValid());
+            QVERIFY(!info.GetIsFunResult());
+        }
+        job.SetMaterialPlanEntity(new qav::entity::material::XMaterialPlanEntity()); // frees the first
+        std::unique_ptr<XOptimizeEntity> copy(job.Clone());
+        QCOMPARE(copy->GetMaterialPlanEntity(), nullptr);
     }
 
     void valuesOfResults()

@@ -221,10 +221,8 @@ bool XWindowTypeScriptTool::ParseStatement(int line, int index, const QVector<QS
     }
     if (keyword == XWTST_endSwitch) {
         auto* node = WalkOutwardTo<XWindowTypeScriptSwitch>(current);
-        if (!node) {
-            info.Append(QStringLiteral("endSwitch语句没有匹配的switch语句，在第%1行。").arg(line));
-            return false;
-        }
+        if (!node)
+            return refuseText(QStringLiteral("endSwitch语句没有匹配的switch语句"));
         current = ParentBlock(node);
         return true;
     }

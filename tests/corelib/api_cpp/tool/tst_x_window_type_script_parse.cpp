@@ -148,7 +148,7 @@ private slots:
         QTest::newRow("open loop") << "for frame o; set var_a=1;" << "for(frame,o,)@1{set(var_a=1)@1}" << "" << 0;
         QTest::newRow("empty text") << "" << "" << "" << 0;
         QTest::newRow("only comments") << "/* a; */\n# b;" << "" << "" << 0;
-        QTest::newRow("endSwitch without switch") << "\nendSwitch;" << "" << "endSwitch语句没有匹配的switch语句，在第2行。" << 0;
+        QTest::newRow("endSwitch without switch") << "\nendSwitch;" << "" << "endSwitch语句没有匹配的switch语句在第2行,脚本:endSwitch;" << 0;
         QTest::newRow("endIf without if") << "endIf;" << "" << "endIf语句没有匹配的if语句在第1行,脚本:endIf;" << 3;
         QTest::newRow("caseBreak without case") << "caseBreak;" << "" << "case没有对应的switch脚本，在第1行。" << 0;
         QTest::newRow("case without switch") << "case 1;" << "" << "case没有对应的switch脚本，在第1行。" << 0;

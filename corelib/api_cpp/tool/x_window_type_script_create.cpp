@@ -2,15 +2,24 @@
 #include "api_cpp/tool/x_window_type_script_create.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/doorwindow/x_curve_entity.h"
+#include "api_cpp/entity/doorwindow/x_glue_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_line_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_parts_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
+#include "api_cpp/entity/produce/x_semi_finished_type_entity.h"
 #include "api_cpp/other/x_ui_config_type.h"
+#include "api_cpp/service/doorwindow/x_sub_window_type_service.h"
+#include "api_cpp/service/doorwindow/x_window_type_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/tool/x_window_type_script_tool.h"
+#include <memory>
 
 namespace qav::core {
 
@@ -142,10 +151,11 @@ XWindowTypeScriptCreate::Outcome XWindowTypeScriptCreate::CreateMaterial(XWindow
         material = new qav::entity::doorwindow::XSlabMaterialEntity(windowType->GetId(), type->GetId(), name);
         break;
     case 2:
+        material = new qav::entity::doorwindow::XPartsMaterialEntity(windowType->GetId(), type->GetId(), name);
+        break;
     case 3:
-        // Hardware parts and glue cannot be placed yet: say so instead of dropping the statement.
-        Fail(QStringLiteral("物品类型的种类暂不支持由脚本创建，类型名称：") + typeName_, 3, info);
-        return Outcome::Failed;
+        material = new qav::entity::doorwindow::XGlueMaterialEntity(windowType->GetId(), type->GetId(), name);
+        break;
     default:
         return Outcome::Done;
     }
@@ -155,15 +165,69 @@ XWindowTypeScriptCreate::Outcome XWindowTypeScriptCreate::CreateMaterial(XWindow
     return Outcome::Done;
 }
 
-XWindowTypeScriptCreate::Outcome XWindowTypeScriptCreate::CreateSubWindowType(XWindowTypeEntity*, XPolylineEntity*,
-                                                                              QHash<QString, QString>&, XInfo&)
+XWindowTypeScriptCreate::Outcome XWindowTypeScriptCreate::CreateSubWindowType(XWindowTypeEntity* windowType,
+                                                                              XPolylineEntity* region,
+                                                                              QHash<QString, QString>& variables,
+                                                                              XInfo& info)
 {
-    return Outcome::NotApplicable;
+    XWindowTypeEntity* chosen = nullptr;
+    for (qav::entity::doorwindow::XSeriesEntity* series : windowType->GetParentByEnterprise()->GetSeriesList()) {
+        if (!typeName_.contains(series->GetName()))
+            continue;
+        for (XWindowTypeEntity* candidate : GetScriptTool()->GetWindowTypeList()) {
+            if (candidate->GetSeriesId() == series->GetId()
+                && series->GetName() + QLatin1Char('.') + candidate->GetName() == typeName_) {
+                chosen = candidate;
+                break;
+            }
+        }
+        if (chosen)
+            break;
+    }
+    if (!chosen)
+        return Outcome::NotApplicable;
+    const QString name = NextElementName(objectName_, variables);
+    info = qav::service::doorwindow::XSubWindowTypeService::GetIsAdd(GetScriptTool()->GetSubWindowTypeList(),
+                                                                     windowType->GetId(), chosen->GetId());
+    if (!info.GetIsFunResult()) {
+        info.Append(XLanguageContentType(10308));
+        info.SetError();
+        return Outcome::Failed;
+    }
+    XInfo load;
+    std::unique_ptr<XWindowTypeEntity> model(qav::service::doorwindow::XWindowTypeService::GetService().Get(chosen->GetId(), load));
+    if (!model) {
+        // Nesting a model that cannot be read would store a sub window type that opens empty.
+        info.Append(QStringLiteral("脚本创建子模型失败，无法读取模型：") + typeName_);
+        info.Append(load);
+        AppendPlace(info);
+        info.SetError();
+        info.SetIsFunResult(false);
+        return Outcome::Failed;
+    }
+    auto* sub = new qav::entity::doorwindow::XSubWindowTypeEntity(windowType->GetId(), chosen->GetId());
+    sub->SetSubWindowTypeEntity(model.release());
+    windowType->AppendSubByList({sub});
+    sub->SetPolylineId(region->GetId());
+    sub->SetName(name);
+    return Outcome::Done;
 }
 
-XWindowTypeScriptCreate::Outcome XWindowTypeScriptCreate::CreateSemiFinished(XWindowTypeEntity*, XPolylineEntity*,
-                                                                             QHash<QString, QString>&, XInfo&)
+XWindowTypeScriptCreate::Outcome XWindowTypeScriptCreate::CreateSemiFinished(XWindowTypeEntity* windowType,
+                                                                             XPolylineEntity* region,
+                                                                             QHash<QString, QString>& variables,
+                                                                             XInfo&)
 {
+    for (qav::entity::produce::XSemiFinishedTypeEntity* type :
+         windowType->GetParentByEnterprise()->GetSemiFinishedTypeList()) {
+        if (QString::compare(type->GetName(), typeName_, NameCase()) != 0)
+            continue;
+        auto* good = new qav::entity::produce::XSemiFinishedEntity(type->GetId(), windowType->GetId(),
+                                                                   NextElementName(objectName_, variables));
+        good->SetPolylineId(region->GetId());
+        windowType->AppendSemiFinished(good);
+        return Outcome::Done;
+    }
     return Outcome::NotApplicable;
 }
 

@@ -2,9 +2,11 @@
 // and create, with their messages; results that do not depend on the hash seed; bounded runs.
 #include "api_cpp/entity/doorwindow/x_curve_entity.h"
 #include "api_cpp/entity/doorwindow/x_line_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_parts_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
+#include "api_cpp/entity/produce/x_semi_finished_type_entity.h"
 #include "api_cpp/other/x_ui_config_type.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "tst_window_type_script_support.h"
@@ -350,9 +352,6 @@ private slots:
         QTest::newRow("unknown type")
             << "create XYZ a;" << false
             << "多边形区域[W]执行脚本时出现异常:<-创建命令需要物品类型或子模型名称，和新对象名称。在第1行,脚本:create XYZ a;" << 3;
-        QTest::newRow("kind without a placed class")
-            << "create handle h;" << false
-            << "多边形区域[W]执行脚本时出现异常:<-物品类型的种类暂不支持由脚本创建，类型名称：handle在第1行,脚本:create handle h;" << 3;
         QTest::newRow("semi-finished name from a failing path")
             << "create glass g nowhere.name;" << false
             << "多边形区域[W]执行脚本时出现异常:<-脚本创建图元，从属性中获取半成品名称失败，属性名称：nowhere.name<-在wt中获取nowhere.name属性值失败!"
@@ -370,6 +369,26 @@ private slots:
         QCOMPARE(fixture.Run(script, info), ok);
         QCOMPARE(info.GetInfo(), message);
         QCOMPARE(info.GetType(), type);
+    }
+
+    void createPartsAndSemiFinishedGoods()
+    {
+        XScriptFixture fixture(false);
+        XWindowTypeEntity* windowType = fixture.GetWindowType();
+        auto* type = new qav::entity::produce::XSemiFinishedTypeEntity(windowType->GetEnterpriseId(), QStringLiteral("扇"), QString());
+        windowType->GetParentByEnterprise()->AppendSemiFinishedType(type);
+        XInfo info;
+        QVERIFY2(fixture.Run(QStringLiteral("create handle h; create 扇 s; create 扇 s;"), info), qPrintable(info.GetInfo()));
+        const QList<XOpenglMaterialBaseEntity*> made = Materials(windowType);
+        QCOMPARE(made.size(), 1);
+        QVERIFY(qobject_cast<XPartsMaterialEntity*>(made.first()));
+        QStringList goods;
+        for (auto* good : windowType->GetSemiFinishedList()) {
+            QCOMPARE(good->GetTypeId(), type->GetId());
+            QCOMPARE(good->GetPolylineId(), fixture.GetOutline()->GetId());
+            goods << good->GetName();
+        }
+        QCOMPARE(goods, (QStringList{"s0", "s1"}));
     }
 
     void createParameterAndCurve()

@@ -1,6 +1,13 @@
 // The window-type script record: its defaults and change records, and its row on SQLite and on the
 // MariaDB test server with Chinese text, quotes and backslashes in the script text.
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/service/doorwindow/x_window_type_script_service.h"
+#include "api_cpp/tool/x_window_type_script_tool.h"
 #include "x_test_database.h"
 #include <QSignalSpy>
 #include <QtTest>
@@ -11,6 +18,10 @@ using namespace qav::entity::doorwindow;
 using namespace qav::service::doorwindow;
 
 namespace {
+
+const QStringList CLASSES{"XWindowTypeScriptEntity", "XWindowTypeEntity", "XWindowTypeParamEntity", "XPolylineEntity",
+                          "XPolylinePointEntity", "XPolylineSepEntity", "XCurveEntity", "XSubWindowTypeEntity",
+                          "XSeriesEntity", "XRepeatMaterialSelectEntity", "XSemiFinishedEntity"};
 
 const QString CONTENT = QStringLiteral("/* 玻璃 */\nfor frame o i; create 玻璃 g \"it's\"; # x\\y;\n"
                                        "set var_a='a\\\\b'; -- ; output {W}\\n; \\' \"; DROP TABLE tb_window_type_script;");
@@ -67,7 +78,7 @@ private slots:
     void initTestCase()
     {
         QString why;
-        QVERIFY2(db_.Open(type_, QStringLiteral("script"), {QStringLiteral("XWindowTypeScriptEntity")}, &why), qPrintable(why));
+        QVERIFY2(db_.Open(type_, QStringLiteral("script"), CLASSES, &why), qPrintable(why));
     }
     void cleanupTestCase() { db_.Close(); }
 
@@ -93,6 +104,49 @@ private slots:
         QVERIFY(again);
         QCOMPARE(again->GetContent(), CONTENT + QStringLiteral("\ncf B=2;"));
         QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_window_type_script")).toInt(), 1);
+    }
+
+    // "create series.window type" nests the stored window type, loaded whole, after the nesting
+    // check; a window type cannot nest itself.
+    void createNestsAStoredWindowType()
+    {
+        qav::entity::customer::XEnterpriseEntity enterprise(QStringLiteral("u"), QStringLiteral("e"));
+        auto* series = new XSeriesEntity(enterprise.GetId(), NULL_STRING, QStringLiteral("S60"));
+        enterprise.AppendSeries(series);
+        XWindowTypeEntity stored(enterprise.GetId(), series->GetId(), QStringLiteral("平开"), QStringLiteral("c"));
+        stored.AppendParam(new XWindowTypeParamEntity(stored.GetId(), QStringLiteral("W"), 900, QString()));
+        XInfo save;
+        QVERIFY2(stored.Save(save), qPrintable(save.GetInfo()));
+
+        XWindowTypeEntity host(enterprise.GetId(), QStringLiteral("host"), QStringLiteral("h"));
+        host.SetSeriesEnterprise(&enterprise);
+        auto* outline = new XPolylineEntity(QVector<QVector2D>{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+        outline->SetName(QStringLiteral("W"));
+        host.AppendSubByList({outline});
+        XWindowTypeScriptTool tool({&stored}, {});
+        XInfo info;
+        QVERIFY2(tool.Begin(&host, outline, QStringLiteral("create S60.平开 w; create S60.平开 w;"), info), qPrintable(info.GetInfo()));
+        QStringList nested;
+        for (XBaseEntity* sub : host.GetSubList(false, false)) {
+            if (auto* s = qobject_cast<XSubWindowTypeEntity*>(sub)) {
+                QCOMPARE(s->GetSubWindowTypeId(), stored.GetId());
+                QCOMPARE(s->GetPolylineId(), outline->GetId());
+                QVERIFY(s->GetSubWindowTypeEntity());
+                QCOMPARE(s->GetSubWindowTypeEntity()->GetId(), stored.GetId());
+                QVERIFY(s->GetSubWindowTypeEntity()->GetParamByName(QStringLiteral("W")));
+                nested << s->GetName();
+            }
+        }
+        QCOMPARE(nested, (QStringList{"w0", "w1"}));
+
+        stored.SetSeriesEnterprise(&enterprise);
+        auto* own = new XPolylineEntity(QVector<QVector2D>{{0, 0}, {1000, 0}, {1000, 1000}});
+        own->SetName(QStringLiteral("W"));
+        stored.AppendSubByList({own});
+        XInfo refused;
+        QVERIFY(!tool.Begin(&stored, own, QStringLiteral("create S60.平开 w;"), refused));
+        QVERIFY2(refused.GetInfo().contains(QStringLiteral("父模型不能添加到子模型")), qPrintable(refused.GetInfo()));
+        QCOMPARE(refused.GetType(), 1);
     }
 
     // Save answers what the store did.

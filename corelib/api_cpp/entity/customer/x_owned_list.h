@@ -15,7 +15,12 @@ void ReplaceOwnedList(QList<T*>& held, const QList<T*>& given)
         if (!given.contains(item))
             delete item;
     }
-    held = given;
+    // Null entries are not taken: the statistics and print walks use every element.
+    held.clear();
+    for (T* item : given) {
+        if (item)
+            held.append(item);
+    }
 }
 
 // Clones of every non-null element, in order; the caller owns them.

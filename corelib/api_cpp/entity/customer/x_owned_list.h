@@ -15,10 +15,11 @@ void ReplaceOwnedList(QList<T*>& held, const QList<T*>& given)
         if (!given.contains(item))
             delete item;
     }
-    // Null entries are not taken: the statistics and print walks use every element.
+    // Null entries are not taken (the statistics and print walks use every element), nor an
+    // element twice (it would be deleted twice).
     held.clear();
     for (T* item : given) {
-        if (item)
+        if (item && !held.contains(item))
             held.append(item);
     }
 }

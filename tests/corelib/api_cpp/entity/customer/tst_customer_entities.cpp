@@ -239,7 +239,7 @@ private slots:
         QPointer<QObject> droppedBrand(brand);
         enterprise.AppendDoorWindowBrand(nullptr).AppendDoorWindowBrand(brand).AppendDoorWindowBrand(keptBrand);
         QCOMPARE(enterprise.GetDoorWindowBrandList(), (QList<XDoorWindowBrandEntity*>{brand, keptBrand}));
-        enterprise.SetDoorWindowBrandList({keptBrand, nullptr});
+        enterprise.SetDoorWindowBrandList({keptBrand, nullptr, keptBrand});
         QVERIFY(droppedBrand.isNull());
         QCOMPARE(enterprise.GetDoorWindowBrandList(), QList<XDoorWindowBrandEntity*>{keptBrand});
         auto* inStorage = new XInStorageEntity();

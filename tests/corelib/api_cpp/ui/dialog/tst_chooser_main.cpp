@@ -1,0 +1,16 @@
+// Runs the test classes of the table choosers in one executable, on Xvfb.
+#include <QApplication>
+
+int RunXMaterialTypeChooserTests(int argc, char** argv);
+int RunXPelChooserTests(int argc, char** argv);
+int RunXMaterialParamDialogTests(int argc, char** argv);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int failed = 0;
+    failed += RunXMaterialTypeChooserTests(argc, argv);
+    failed += RunXPelChooserTests(argc, argv);
+    failed += RunXMaterialParamDialogTests(argc, argv);
+    return failed;
+}

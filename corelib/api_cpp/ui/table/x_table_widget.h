@@ -114,6 +114,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Places the cell widgets of the rows in view and hides the others: a shown cell widget out of view still takes part in every repaint of the viewport,
+    // which made a page of a thousand rows take seconds to show.
+    void updateEditorGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
 
     void Append(XTableRow* row);
     void AppendDeleted(XTableRow* row);

@@ -123,8 +123,9 @@ private slots:
         }
         // A user's pick: the list's current item changes, then the activation is reported.
         XComboBox* finish = EditorAt<XComboBox>(dialog, 3);
-        finish->setCurrentIndex(2);
-        emit finish->activated(2);
+        const int blue = finish->findText(QStringLiteral("blue"));
+        finish->setCurrentIndex(blue);
+        emit finish->activated(blue);
         XMultComboBox* extras = EditorAt<XMultComboBox>(dialog, 4);
         emit extras->SendCurSelected({QVariant("c"), QVariant("a")});
         const ParamMap& map = dialog.GetMaterialParamMap();

@@ -4,6 +4,7 @@
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
+#include "api_cpp/entity/produce/x_currency_param_entity.h"
 
 namespace qav::entity::customer {
 
@@ -20,6 +21,7 @@ XEnterpriseEntity::~XEnterpriseEntity()
     qDeleteAll(materials_);
     qDeleteAll(printTemplates_);
     qDeleteAll(regionTypes_);
+    qDeleteAll(currencyParams_);
 }
 
 void XEnterpriseEntity::AppendMaterialType(qav::entity::material::XMaterialTypeEntity* type)
@@ -32,6 +34,12 @@ void XEnterpriseEntity::AppendMaterial(qav::entity::material::XMaterialEntity* m
 {
     if (material)
         materials_.append(material);
+}
+
+void XEnterpriseEntity::AppendCurrencyParam(qav::entity::produce::XCurrencyParamEntity* param)
+{
+    if (param)
+        currencyParams_.append(param);
 }
 
 } // namespace qav::entity::customer

@@ -13,6 +13,9 @@ class XPolylineRegionTypeEntity;
 namespace qav::entity::print {
 class XPrintTemplateEntity;
 }
+namespace qav::entity::produce {
+class XCurrencyParamEntity;
+}
 
 namespace qav::entity::customer {
 
@@ -38,12 +41,17 @@ public:
     QList<qav::entity::print::XPrintTemplateEntity*>& GetPrintTemplateList() { return printTemplates_; }
     // The region types loaded for the enterprise, in stored order; owned.
     QList<qav::entity::doorwindow::XPolylineRegionTypeEntity*>& GetRegionTypeList() { return regionTypes_; }
+    // The general parameters that window-type formulas read by name; owned, in stored order.
+    QList<qav::entity::produce::XCurrencyParamEntity*>& GetCurrencyParamList() { return currencyParams_; }
+    // Takes ownership; null is ignored.
+    void AppendCurrencyParam(qav::entity::produce::XCurrencyParamEntity* param);
 
 private:
     QList<qav::entity::material::XMaterialTypeEntity*> materialTypes_;
     QList<qav::entity::material::XMaterialEntity*> materials_;
     QList<qav::entity::print::XPrintTemplateEntity*> printTemplates_;
     QList<qav::entity::doorwindow::XPolylineRegionTypeEntity*> regionTypes_;
+    QList<qav::entity::produce::XCurrencyParamEntity*> currencyParams_;
 };
 
 } // namespace qav::entity::customer

@@ -1,6 +1,7 @@
 // A customer's project (building order) with the materials it prices.
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/produce/x_project_material_entity.h"
+#include "api_cpp/entity/produce/x_project_param_entity.h"
 
 namespace qav::entity::customer {
 
@@ -8,7 +9,11 @@ XProjectEntity::XProjectEntity() = default;
 
 XProjectEntity::XProjectEntity(const XProjectEntity& other) : XBaseEntity(other), enterpriseId_(other.enterpriseId_) {}
 
-XProjectEntity::~XProjectEntity() { qDeleteAll(projectMaterials_); }
+XProjectEntity::~XProjectEntity()
+{
+    qDeleteAll(projectMaterials_);
+    qDeleteAll(projectParams_);
+}
 
 XProjectEntity& XProjectEntity::SetEnterpriseId(const QString& value)
 {
@@ -22,6 +27,12 @@ void XProjectEntity::AppendProjectMaterial(qav::entity::produce::XProjectMateria
         return;
     material->SetParentProject(this);
     projectMaterials_.append(material);
+}
+
+void XProjectEntity::AppendProjectParam(qav::entity::produce::XProjectParamEntity* param)
+{
+    if (param)
+        projectParams_.append(param);
 }
 
 } // namespace qav::entity::customer

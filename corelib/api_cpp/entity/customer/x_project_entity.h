@@ -5,6 +5,7 @@
 
 namespace qav::entity::produce {
 class XProjectMaterialEntity;
+class XProjectParamEntity;
 } // namespace qav::entity::produce
 
 namespace qav::entity::customer {
@@ -29,10 +30,15 @@ public:
     // Takes ownership.
     void AppendProjectMaterial(qav::entity::produce::XProjectMaterialEntity* material);
     QList<qav::entity::produce::XProjectMaterialEntity*>& GetProjectMaterialList() { return projectMaterials_; }
+    // The project's values of general parameters; owned, in stored order. Takes ownership; null
+    // is ignored.
+    QList<qav::entity::produce::XProjectParamEntity*>& GetProjectParamList() { return projectParams_; }
+    void AppendProjectParam(qav::entity::produce::XProjectParamEntity* param);
 
 private:
     QString enterpriseId_ = qav::core::NULL_STRING;
     QList<qav::entity::produce::XProjectMaterialEntity*> projectMaterials_;
+    QList<qav::entity::produce::XProjectParamEntity*> projectParams_;
 };
 
 } // namespace qav::entity::customer

@@ -3,6 +3,10 @@
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_alone_material_select_entity.h"
 #include "api_cpp/entity/doorwindow/x_repeat_material_select_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_param_value_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_propose_param_value_entity.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
 
 namespace qav::entity::doorwindow {
 
@@ -11,8 +15,11 @@ XDoorWindowEntity::XDoorWindowEntity() = default;
 XDoorWindowEntity::~XDoorWindowEntity()
 {
     delete windowType_;
+    delete engineering_;
     qDeleteAll(aloneSelects_);
     qDeleteAll(repeatSelects_);
+    qDeleteAll(paramValues_);
+    qDeleteAll(proposeValues_);
 }
 
 void XDoorWindowEntity::AppendAloneMaterialSelect(XAloneMaterialSelectEntity* select)
@@ -35,6 +42,49 @@ void XDoorWindowEntity::SetWindowTypeEntity(XWindowTypeEntity* windowType)
     windowType_ = windowType;
     if (windowType_)
         windowType_->SetParentByDw(this);
+}
+
+void XDoorWindowEntity::AppendDoorWindowParamValue(XDoorWindowParamValueEntity* value)
+{
+    if (value)
+        paramValues_.append(value);
+}
+
+void XDoorWindowEntity::AppendDoorWindowProposeParamValue(XDoorWindowProposeParamValueEntity* value)
+{
+    if (value)
+        proposeValues_.append(value);
+}
+
+QList<XAloneMaterialSelectEntity*> XDoorWindowEntity::GetAloneMaterialSelectListByType(int type) const
+{
+    QList<XAloneMaterialSelectEntity*> selects;
+    for (XAloneMaterialSelectEntity* select : aloneSelects_) {
+        if (select->GetType() == type)
+            selects.append(select);
+    }
+    return selects;
+}
+
+XDoorWindowEntity& XDoorWindowEntity::SetEngineeringEntity(qav::entity::customer::XEngineeringEntity* engineering)
+{
+    if (engineering != engineering_) {
+        delete engineering_;
+        engineering_ = engineering;
+    }
+    return *this;
+}
+
+qav::entity::customer::XEngineeringEntity* XDoorWindowEntity::GetParentByEngineering() const
+{
+    return parentEngineering_ ? parentEngineering_ : engineering_;
+}
+
+qav::entity::customer::XProjectEntity* XDoorWindowEntity::GetParentByProject() const
+{
+    if (project_)
+        return project_;
+    return parentProcessDraw_ ? parentProcessDraw_->GetParentByProject() : nullptr;
 }
 
 } // namespace qav::entity::doorwindow

@@ -4,13 +4,20 @@
 #include <QList>
 
 namespace qav::entity::customer {
+class XEngineeringEntity;
 class XEnterpriseEntity;
 class XProjectEntity;
 } // namespace qav::entity::customer
 
+namespace qav::entity::produce {
+class XProcessDrawEntity;
+} // namespace qav::entity::produce
+
 namespace qav::entity::doorwindow {
 
 class XAloneMaterialSelectEntity;
+class XDoorWindowParamValueEntity;
+class XDoorWindowProposeParamValueEntity;
 class XRepeatMaterialSelectEntity;
 class XWindowTypeEntity;
 
@@ -42,12 +49,39 @@ public:
     XWindowTypeEntity* GetWindowTypeEntity() const { return windowType_; }
     void SetWindowTypeEntity(XWindowTypeEntity* windowType);
 
+    // ---- the values the window type's evaluation reads (lists owned, in stored order)
+    QList<XDoorWindowParamValueEntity*>& GetDoorWindowParamValueList() { return paramValues_; }
+    QList<XDoorWindowProposeParamValueEntity*>& GetDoorWindowProposeParamValueList() { return proposeValues_; }
+    // Take ownership; null is ignored.
+    void AppendDoorWindowParamValue(XDoorWindowParamValueEntity* value);
+    void AppendDoorWindowProposeParamValue(XDoorWindowProposeParamValueEntity* value);
+    // The single selections of one kind (0 single material, 1 formula material), in list order.
+    QList<XAloneMaterialSelectEntity*> GetAloneMaterialSelectListByType(int type) const;
+    // The engineering job whose list holds the instance and the process drawing built for it (not
+    // owned); an engineering job loaded with the instance (owned; a new one frees the old).
+    qav::entity::customer::XEngineeringEntity* GetParentEngineering() const { return parentEngineering_; }
+    void SetParentEngineering(qav::entity::customer::XEngineeringEntity* engineering) { parentEngineering_ = engineering; }
+    qav::entity::produce::XProcessDrawEntity* GetParentProcessDraw() const { return parentProcessDraw_; }
+    void SetParentProcessDraw(qav::entity::produce::XProcessDrawEntity* processDraw) { parentProcessDraw_ = processDraw; }
+    qav::entity::customer::XEngineeringEntity* GetEngineeringEntity() const { return engineering_; }
+    XDoorWindowEntity& SetEngineeringEntity(qav::entity::customer::XEngineeringEntity* engineering);
+    // The parent engineering job, else the held one (may be null).
+    qav::entity::customer::XEngineeringEntity* GetParentByEngineering() const;
+    // The project and enterprise held, else those the parent process drawing reaches; null when none.
+    qav::entity::customer::XProjectEntity* GetParentByProject() const;
+    qav::entity::customer::XEnterpriseEntity* GetParentByEnterprise() const { return enterprise_; }
+
 private:
+    qav::entity::customer::XEngineeringEntity* parentEngineering_ = nullptr; // not owned
+    qav::entity::produce::XProcessDrawEntity* parentProcessDraw_ = nullptr;  // not owned
+    qav::entity::customer::XEngineeringEntity* engineering_ = nullptr;       // owned
     XWindowTypeEntity* windowType_ = nullptr; // owned
     QList<XAloneMaterialSelectEntity*> aloneSelects_;
     QList<XRepeatMaterialSelectEntity*> repeatSelects_;
     qav::entity::customer::XProjectEntity* project_ = nullptr;       // not owned
     qav::entity::customer::XEnterpriseEntity* enterprise_ = nullptr; // not owned
+    QList<XDoorWindowParamValueEntity*> paramValues_;
+    QList<XDoorWindowProposeParamValueEntity*> proposeValues_;
 };
 
 } // namespace qav::entity::doorwindow

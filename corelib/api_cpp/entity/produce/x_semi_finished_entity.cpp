@@ -44,6 +44,16 @@ void XSemiFinishedEntity::SetWindowTypeEntity(qav::entity::doorwindow::XWindowTy
         model_->SetParentSemiFinished(this);
 }
 
+qav::entity::customer::XEnterpriseEntity* XSemiFinishedEntity::GetParentByEnterprise() const
+{
+    return owner_ ? owner_->GetParentByEnterprise() : nullptr;
+}
+
+qav::entity::customer::XProjectEntity* XSemiFinishedEntity::GetParentByProject() const
+{
+    return owner_ ? owner_->GetParentByProject() : nullptr;
+}
+
 bool XSemiFinishedEntity::Save(qav::core::XInfo& info)
 {
     return qav::service::produce::XSemiFinishedService::GetService().Save(this, false, info);

@@ -6,6 +6,11 @@ namespace qav::entity::doorwindow {
 class XWindowTypeEntity;
 } // namespace qav::entity::doorwindow
 
+namespace qav::entity::customer {
+class XEnterpriseEntity;
+class XProjectEntity;
+} // namespace qav::entity::customer
+
 namespace qav::entity::produce {
 
 // A good of a window type; the window type's semi-finished list owns it. It may hold a model of
@@ -49,6 +54,10 @@ public:
     // The good's own model: owned; a new one frees the old and learns this good as its parent.
     qav::entity::doorwindow::XWindowTypeEntity* GetWindowTypeEntity() const { return model_; }
     void SetWindowTypeEntity(qav::entity::doorwindow::XWindowTypeEntity* model);
+
+    // What its owning window type reaches; null without one.
+    qav::entity::customer::XEnterpriseEntity* GetParentByEnterprise() const;
+    qav::entity::customer::XProjectEntity* GetParentByProject() const;
 
     // Writes the row; false with the store's message when refused.
     bool Save(qav::core::XInfo& info) override;

@@ -1,0 +1,90 @@
+// A production batch: what a workshop builds in one run for one project.
+#pragma once
+#include "api_cpp/entity/x_base_entity.h"
+#include <QDateTime>
+#include <QList>
+
+namespace qav::entity::customer {
+class XProjectEntity;
+} // namespace qav::entity::customer
+
+namespace qav::entity::produce {
+
+class XProcessDrawEntity;
+
+// A batch owns its process drawings; each names the batch as its parent batch.
+class QAV_CORE_API XBatchEntity : public qav::core::XBaseEntity
+{
+    Q_OBJECT
+    Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
+    Q_PROPERTY(QString project_id READ GetProjectId WRITE SetProjectId)
+    Q_PROPERTY(QDateTime begin_datetime READ GetBeginDatetime WRITE SetBeginDatetime)
+    Q_PROPERTY(QDateTime end_datetime READ GetEndDatetime WRITE SetEndDatetime)
+    Q_PROPERTY(QString drafting READ GetDrafting WRITE SetDrafting)
+    Q_PROPERTY(QString proofreader READ GetProofreader WRITE SetProofreader)
+    Q_PROPERTY(QString approver READ GetApprover WRITE SetApprover)
+    Q_PROPERTY(QString designer READ GetDesigner WRITE SetDesigner)
+    Q_PROPERTY(int sort READ GetSort WRITE SetSort)
+    Q_PROPERTY(QString remark READ GetRemark WRITE SetRemark)
+
+public:
+    XBatchEntity();
+    XBatchEntity(const QString& enterpriseId, const QString& projectId, const QString& name);
+    // Copies the row and the parent project; the copy starts without process drawings.
+    XBatchEntity(const XBatchEntity& other);
+    XBatchEntity& operator=(const XBatchEntity&) = delete;
+    ~XBatchEntity() override;
+    XBatchEntity* Clone() override { return new XBatchEntity(*this); }
+
+    Q_INVOKABLE const QString& GetEnterpriseId() const { return enterpriseId_; }
+    Q_INVOKABLE XBatchEntity& SetEnterpriseId(const QString& value);
+    Q_INVOKABLE const QString& GetProjectId() const { return projectId_; }
+    Q_INVOKABLE XBatchEntity& SetProjectId(const QString& value);
+    Q_INVOKABLE const QDateTime& GetBeginDatetime() const { return beginDatetime_; }
+    Q_INVOKABLE XBatchEntity& SetBeginDatetime(const QDateTime& value);
+    Q_INVOKABLE const QDateTime& GetEndDatetime() const { return endDatetime_; }
+    Q_INVOKABLE XBatchEntity& SetEndDatetime(const QDateTime& value);
+    Q_INVOKABLE const QString& GetDrafting() const { return drafting_; }
+    Q_INVOKABLE XBatchEntity& SetDrafting(const QString& value);
+    Q_INVOKABLE const QString& GetProofreader() const { return proofreader_; }
+    Q_INVOKABLE XBatchEntity& SetProofreader(const QString& value);
+    Q_INVOKABLE const QString& GetApprover() const { return approver_; }
+    Q_INVOKABLE XBatchEntity& SetApprover(const QString& value);
+    Q_INVOKABLE const QString& GetDesigner() const { return designer_; }
+    Q_INVOKABLE XBatchEntity& SetDesigner(const QString& value);
+    Q_INVOKABLE int GetSort() const { return sort_; }
+    Q_INVOKABLE XBatchEntity& SetSort(int value);
+    Q_INVOKABLE const QString& GetRemark() const { return remark_; }
+    Q_INVOKABLE XBatchEntity& SetRemark(const QString& value);
+
+    // Takes the drawing (null ignored) and becomes its parent batch.
+    XBatchEntity& AppendProcessDraw(XProcessDrawEntity* processDraw);
+    // Frees the drawings held before that the new list does not hold, then takes the new list.
+    XBatchEntity& SetProcessDrawList(const QList<XProcessDrawEntity*>& processDraws);
+    const QList<XProcessDrawEntity*>& GetProcessDrawList() const { return processDraws_; }
+
+    // The project whose batch list holds this batch (not owned).
+    qav::entity::customer::XProjectEntity* GetParentProject() const { return parentProject_; }
+    void SetParentProject(qav::entity::customer::XProjectEntity* project) { parentProject_ = project; }
+
+    // Writes the row (not the drawings); false with the store's message when refused.
+    bool Save(qav::core::XInfo& info) override;
+
+private:
+    void InitCaption();
+
+    QString enterpriseId_ = qav::core::NULL_STRING;
+    QString projectId_ = qav::core::NULL_STRING;
+    QDateTime beginDatetime_ = QDateTime::currentDateTime();
+    QDateTime endDatetime_ = QDateTime::currentDateTime();
+    QString drafting_;
+    QString proofreader_;
+    QString approver_;
+    QString designer_;
+    int sort_ = 0;
+    QString remark_;
+    QList<XProcessDrawEntity*> processDraws_;                             // owned
+    qav::entity::customer::XProjectEntity* parentProject_ = nullptr;     // not owned
+};
+
+} // namespace qav::entity::produce

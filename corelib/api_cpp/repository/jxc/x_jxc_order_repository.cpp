@@ -1,0 +1,18 @@
+// Repository of the customer orders.
+#include "api_cpp/repository/jxc/x_jxc_order_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::jxc::XJxcOrderEntity)
+
+namespace qav::repository::jxc {
+
+XJxcOrderRepository::XJxcOrderRepository() = default;
+XJxcOrderRepository::~XJxcOrderRepository() = default;
+
+XJxcOrderRepository& XJxcOrderRepository::GetRepository()
+{
+    static XJxcOrderRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::jxc

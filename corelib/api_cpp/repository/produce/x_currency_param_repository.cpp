@@ -1,0 +1,18 @@
+// The repository singleton of XCurrencyParamEntity.
+#include "api_cpp/repository/produce/x_currency_param_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::produce::XCurrencyParamEntity)
+
+namespace qav::repository::produce {
+
+XCurrencyParamRepository::XCurrencyParamRepository() = default;
+XCurrencyParamRepository::~XCurrencyParamRepository() = default;
+
+XCurrencyParamRepository& XCurrencyParamRepository::GetRepository()
+{
+    static XCurrencyParamRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::produce

@@ -1,0 +1,16 @@
+// The service singleton of XProcessDrawParamValueEntity.
+#include "api_cpp/service/produce/x_process_draw_param_value_service.h"
+#include "api_cpp/repository/produce/x_process_draw_param_value_repository.h"
+
+namespace qav::service::produce {
+
+XProcessDrawParamValueService::XProcessDrawParamValueService() : XBaseService(qav::repository::produce::XProcessDrawParamValueRepository::GetRepository()) {}
+XProcessDrawParamValueService::~XProcessDrawParamValueService() = default;
+
+XProcessDrawParamValueService& XProcessDrawParamValueService::GetService()
+{
+    static XProcessDrawParamValueService service;
+    return service;
+}
+
+} // namespace qav::service::produce

@@ -1,0 +1,19 @@
+// The service singleton of XProcessDrawParamValueEntity.
+#pragma once
+#include "api_cpp/entity/produce/x_process_draw_param_value_entity.h"
+#include "api_h/service/x_base_service.h"
+
+namespace qav::service::produce {
+
+// The generic service of XProcessDrawParamValueEntity over XProcessDrawParamValueRepository.
+class QAV_CORE_API XProcessDrawParamValueService : public qav::core::XBaseService<qav::entity::produce::XProcessDrawParamValueEntity>
+{
+public:
+    ~XProcessDrawParamValueService() override;
+    static XProcessDrawParamValueService& GetService();
+
+private:
+    XProcessDrawParamValueService();
+};
+
+} // namespace qav::service::produce

@@ -4,6 +4,7 @@
 int RunXMaterialTypeChooserTests(int argc, char** argv);
 int RunXPelChooserTests(int argc, char** argv);
 int RunXMaterialParamDialogTests(int argc, char** argv);
+int RunXProcessDrawChooserTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     failed += RunXMaterialTypeChooserTests(argc, argv);
     failed += RunXPelChooserTests(argc, argv);
     failed += RunXMaterialParamDialogTests(argc, argv);
+    failed += RunXProcessDrawChooserTests(argc, argv);
     return failed;
 }

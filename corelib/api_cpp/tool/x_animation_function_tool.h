@@ -2,6 +2,7 @@
 #pragma once
 #include "api_cpp/other/x_animation_function_paramter.h"
 #include "api_cpp/other/x_core_api.h"
+#include "api_cpp/other/x_info.h"
 #include <QList>
 #include <QMatrix4x4>
 #include <QObject>
@@ -33,6 +34,31 @@ public:
     void SetPrevMatrix(const QMatrix4x4& matrix) { prevMatrix_ = matrix; }
     const QMatrix4x4& GetPrevMatrix() const { return prevMatrix_; }
     void ClearAllList() { params_.clear(); totalFrame_ = 0; }
+
+    // The longest interval, and the latest start or end time, an animation may have: ten minutes.
+    static constexpr int MAX_TIME_MS = 10 * 60 * 1000;
+    // The animation function names ("f_anim"), filled while the library loads.
+    static const QList<QString> IPFunction;
+    static QList<QString> InitIPFunction();
+    // Whether the text begins with an animation function name (letter case matters).
+    static bool IsAnimationFunction(const QString& text);
+    // Parses "f_anim(target,{keys},{end values},start,end,bx,by,bz)" into a new record and returns
+    // its index; -1 with text 10406 when the text is malformed (nothing is appended then).
+    int AppendDataToAnimation(const QString& text, XInfo& info);
+    // Frames, targets and per-frame step matrices of every record, then the total frame; false
+    // with the reason in info (the total frame then keeps its previous value).
+    bool InitData(XInfo& info);
+
+    // Help texts of the animation function for the formula editor; empty for any other name.
+    static XInfo GetTitle(const QString& name);
+    static XInfo GetSupplement(const QString& name);
+    static XInfo GetExample(const QString& name);
+
+private:
+    // The step of frame i of a record (all keys, the last one applied first).
+    bool GetFrameMatrix(const X_ANIMATION_FUNCTION_PARAMTER& data, int frame, QMatrix4x4& matrix, XInfo& info) const;
+    // Where a record's target is: a sub-entity, or the placed materials of a semi-finished good.
+    bool FindTarget(X_ANIMATION_FUNCTION_PARAMTER& data, XInfo& info) const;
 
 private:
     QList<X_ANIMATION_FUNCTION_PARAMTER> params_;

@@ -26,9 +26,11 @@ const QHash<QString, TokenClass>& TokenClasses()
     return classes;
 }
 
+// The texts that conversion copies into every token list are kept per thread: copies of one shared
+// string would make threads evaluating side by side contend for its reference count.
 const QString& OperatorText(int op)
 {
-    static const QVector<QString> texts = [] {
+    static thread_local const QVector<QString> texts = [] {
         QVector<QString> list;
         for (const OperatorInfo& info : kOperators)
             list.append(QString::fromLatin1(info.text));
@@ -39,7 +41,7 @@ const QString& OperatorText(int op)
 
 const QString& FunctionName(int fn)
 {
-    static const QVector<QString> names = [] {
+    static thread_local const QVector<QString> names = [] {
         QVector<QString> list;
         for (const FunctionInfo& info : kFunctions)
             list.append(QString::fromLatin1(info.name));

@@ -57,6 +57,13 @@ public:
     // a name written in square brackets ("[W]") is matched with its brackets.
     static void ReplaceOperate(const QString& formula, const QString& oldName, const QString& newName,
                                QString& out);
+
+    // Help texts of the constant and the functions for the formula editor (message parts: texts
+    // and language ids); an unknown name, matched exactly and case-sensitively, gives an empty
+    // record. Pure: any thread may call them.
+    static XInfo GetTitle(const QString& name);
+    static XInfo GetSupplement(const QString& name);
+    static XInfo GetExample(const QString& name);
 };
 
 } // namespace qav::core

@@ -66,6 +66,14 @@ public:
     // Writes the row (not the nested model); false with the store's message when refused.
     bool Save(qav::core::XInfo& info) override;
 
+    // ---- drawing and bounds of the nested model, placed, mirrored and copied by this entity
+    bool GetOpenglVerticesAndTexturesList(qav::core::XOpenglParam* param,
+                                          QVector<qav::core::XOpenglVerticesItem*>& vertices,
+                                          QVector<qav::core::XOpenglTexturesItem*>& textures,
+                                          qav::core::XInfo& info) override;
+    bool GetOpenglMinAndMax(qav::core::XOpenglParam* param, QVector3D& min, QVector3D& max,
+                            qav::core::XInfo& info) override;
+
 private:
     QString subWindowTypeId_ = qav::core::NULL_STRING;
     bool leftOrRight_ = false;

@@ -3,6 +3,10 @@
 #include "api_cpp/entity/x_base_entity.h"
 #include <QHash>
 #include <QList>
+#include <QMatrix4x4>
+#include <QPair>
+#include <QVector2D>
+#include <QVector3D>
 #include <QVector>
 #include <memory>
 
@@ -14,6 +18,23 @@ namespace qav::entity::produce {
 class XSemiFinishedEntity;
 } // namespace qav::entity::produce
 
+namespace qav::entity::material {
+class XMaterialEntity;
+class XMaterialTypeEntity;
+} // namespace qav::entity::material
+
+namespace qav::core {
+struct XCatchData;
+class XFormulaEntitySource;
+class XOpenglQuadrilateralBaseEntity;
+} // namespace qav::core
+
+namespace qav::ui::custom {
+class XOpenglParam;
+class XOpenglTexturesItem;
+class XOpenglVerticesItem;
+} // namespace qav::ui::custom
+
 namespace qav::entity::customer {
 class XEnterpriseEntity;
 class XProjectEntity;
@@ -24,6 +45,8 @@ namespace qav::entity::doorwindow {
 class XCurveEntity;
 class XDoorWindowEntity;
 class XPolylineEntity;
+class XRectangularEntity;
+class XWindowTypeFormulaSource;
 class XSeriesEntity;
 class XSubWindowTypeEntity;
 class XWindowTypeParamEntity;
@@ -218,7 +241,8 @@ public:
     bool GetCurIsLeftOrRight() const { return curIsLeftOrRight_; }
     void SetCurIsLeftOrRight(bool value) { curIsLeftOrRight_ = value; }
     bool GetIsStartAnimation() const { return isStartAnimation_; }
-    void SetIsStartAnimation(bool value) { isStartAnimation_ = value; }
+    // Stores the flag here and in the loaded model of every live sub window type.
+    void SetIsStartAnimation(bool value);
 
     // The instance that holds the window type, its parent window type and the enterprise of its
     // series (all referenced, not owned).
@@ -304,6 +328,65 @@ private:
     qav::entity::produce::XSemiFinishedEntity* semiFinished_ = nullptr;   // not owned
     XSeriesEntity* seriesEntity_ = nullptr;                               // owned
     qav::entity::customer::XEnterpriseEntity* seriesEnterprise_ = nullptr; // not owned
+
+    // ---- evaluation, animation tools, drawing and picking
+public:
+    // Brings the window type up to date with its inputs: outline geometry, parameter values by
+    // precedence, formulas in list order, animation data, nested models in parallel, area and
+    // specification texts. Success or the failing formula is reported through info.
+    void BeginProperty(qav::core::XInfo& info);
+
+    // This window type's tool first, then those of the loaded models of live sub window types.
+    QList<qav::core::XAnimationFunctionTool*> GetAnimationFunctionToolList();
+    // Walks the loaded models of every sub window type; the frames play through the tools.
+    void SetAnimationFunctionFrame(int frame);
+
+    // The items of every drawn sub-entity in sub-list order; false (nothing appended, nothing
+    // leaked) when one fails.
+    virtual bool GetOpenglVerticesAndTexturesList(qav::ui::custom::XOpenglParam* param,
+                                                  QVector<qav::ui::custom::XOpenglVerticesItem*>& vertices,
+                                                  QVector<qav::ui::custom::XOpenglTexturesItem*>& textures,
+                                                  qav::core::XInfo& info);
+    bool GetOpenglMinAndMax(qav::ui::custom::XOpenglParam* param, QVector3D& min, QVector3D& max,
+                            qav::core::XInfo& info);
+    virtual bool GetCatchData(qav::ui::custom::XOpenglParam* param, qav::core::XCatchData* data);
+    virtual bool GetStretchingVerticesItem(qav::ui::custom::XOpenglParam* param,
+                                           QVector<qav::ui::custom::XOpenglVerticesItem*>& items,
+                                           qav::core::XInfo& info);
+    void GetOpenglParam(qav::ui::custom::XOpenglParam* param) const;
+    void SetOpenglParam(const qav::ui::custom::XOpenglParam* param);
+
+    // Picking from a point in the coordinates the matrix (or the view's PVM matrix) produces.
+    XPolylineEntity* GetPolylineEntityByPoint(const QVector2D& point, const QMatrix4x4& matrix);
+    XRectangularEntity* GetRectEntityByPoint(const QVector2D& point, const QMatrix4x4& matrix);
+    bool GetRectByPoint(const QVector2D& point, const qav::ui::custom::XOpenglParam* param,
+                        qav::core::XOpenglQuadrilateralBaseEntity& quadrilateral, qav::core::XInfo& info);
+
+private:
+    // Adds the parameters of the materials chosen for this window type to the table.
+    void UpdateFormulaParam(QHash<QString, QVariant>& table,
+                            const QList<qav::entity::material::XMaterialTypeEntity*>& types,
+                            const QList<qav::entity::material::XMaterialEntity*>& materials);
+    // The horizontal and vertical edges of rectangles and axis-parallel lines, as point pairs.
+    void GetLevelAndVertical(QVector<QVector3D>& level, QVector<QVector3D>& vertical) const;
+    // Steps of BeginProperty: one animation formula into the tool's records; the nested models on
+    // a local pool. False with info prepared when they fail.
+    bool EvaluateAnimationFormula(const XWT_Formula& record, const QHash<QString, QVariant>& table,
+                                  const qav::core::XFormulaEntitySource& source, qav::core::XInfo& info);
+    bool EvaluateNestedModels(qav::core::XInfo& info);
+    void GatherFormulaParams(qav::entity::customer::XEnterpriseEntity& enterprise, qav::core::XInfo& info);
+    bool EvaluateFormulaList(qav::entity::customer::XEnterpriseEntity& enterprise,
+                             const QVector<XPolylineEntity*>& outlines, XWindowTypeFormulaSource& source,
+                             qav::core::XInfo& info);
+    bool EvaluateEqualDistribution(const XWT_Formula& record, const QVector<XPolylineEntity*>& outlines,
+                                   qav::core::XInfo& info);
+    // The parameters ("type.parameter", value) of the formula materials chosen for the entity.
+    QList<QPair<QString, double>> GetFormulaMaterialParams(qav::entity::customer::XEnterpriseEntity& enterprise,
+                                                           const QString& entityName,
+                                                           const XWindowTypeFormulaSource& source);
+    bool EvaluateAssignment(const XWT_Formula& record, const QString& target, XWindowTypeFormulaSource& source,
+                            qav::core::XInfo& info);
+    bool EvaluateAreaAndSpecs(const XWindowTypeFormulaSource& source, qav::core::XInfo& info);
 };
 
 } // namespace qav::entity::doorwindow

@@ -1,5 +1,6 @@
 // A process drawing: the production record of one door/window instance inside a batch.
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_param_value_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
@@ -47,6 +48,7 @@ XProcessDrawEntity::~XProcessDrawEntity()
 {
     delete batch_;
     delete doorWindow_;
+    qDeleteAll(paramValues_);
 }
 
 X_COLUMN_SETTER(XProcessDrawEntity, SetEnterpriseId, const QString&, enterpriseId_, "enterprise_id")

@@ -1,6 +1,7 @@
 // A process drawing: the production record of one door/window instance inside a batch.
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
+#include <QList>
 
 namespace qav::entity::customer {
 class XEngineeringEntity;
@@ -14,6 +15,7 @@ class XDoorWindowEntity;
 namespace qav::entity::produce {
 
 class XBatchEntity;
+class XProcessDrawParamValueEntity;
 
 // Which instance is made and how many left- and right-hand pieces; it owns the instance it makes
 // and a batch loaded with it, and refers to the batch and engineering job that hold it.
@@ -84,6 +86,12 @@ public:
     // Writes the row; false with the store's message when refused.
     bool Save(qav::core::XInfo& info) override;
 
+    // The drawing's values of window type parameters (owned, in stored order); the evaluation of
+    // the instance's window type takes them over the instance's values.
+    QList<XProcessDrawParamValueEntity*>& GetParamValueList() { return paramValues_; }
+    // Takes ownership of the given value (null included, which readers pass over).
+    void AppendParamValue(XProcessDrawParamValueEntity* value) { paramValues_.append(value); }
+
 private:
     void InitCaption();
 
@@ -101,6 +109,7 @@ private:
     qav::entity::customer::XEngineeringEntity* parentEngineering_ = nullptr;    // not owned
     XBatchEntity* batch_ = nullptr;                                             // owned
     qav::entity::doorwindow::XDoorWindowEntity* doorWindow_ = nullptr;          // owned
+    QList<XProcessDrawParamValueEntity*> paramValues_; // owned
 };
 
 } // namespace qav::entity::produce

@@ -109,6 +109,8 @@ public:
     bool isOrtho = true;
     bool reservedFlag = true;
     double sectionDashLength = 2.0;
+    // The window type's luminance, copied in and out by the window type with its other view values.
+    float luminance = 1.3f;
 
     QMatrix4x4 GetPVMMatrix() const { return projectionMatrix * viewMatrix * modelMatrix; }
     void UpdateViewMatrix();

@@ -1,5 +1,6 @@
 // A door/window instance of a project: a window type with the instance's material choices.
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_alone_material_select_entity.h"
 #include "api_cpp/entity/doorwindow/x_repeat_material_select_entity.h"
@@ -11,6 +12,10 @@
 namespace qav::entity::doorwindow {
 
 XDoorWindowEntity::XDoorWindowEntity() = default;
+
+X_COLUMN_SETTER(XDoorWindowEntity, SetEngineeringId, const QString&, engineeringId_, "engineering_id")
+X_COLUMN_SETTER(XDoorWindowEntity, SetWindowTypeId, const QString&, windowTypeId_, "window_type_id")
+X_COLUMN_SETTER(XDoorWindowEntity, SetCode, const QString&, code_, "code")
 
 XDoorWindowEntity::~XDoorWindowEntity()
 {

@@ -26,6 +26,9 @@ class XWindowTypeEntity;
 class QAV_CORE_API XDoorWindowEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_PROPERTY(QString engineering_id READ GetEngineeringId WRITE SetEngineeringId)
+    Q_PROPERTY(QString window_type_id READ GetWindowTypeId WRITE SetWindowTypeId)
+    Q_PROPERTY(QString code READ GetCode WRITE SetCode)
 
 public:
     XDoorWindowEntity();
@@ -48,6 +51,16 @@ public:
     // its door/window parent.
     XWindowTypeEntity* GetWindowTypeEntity() const { return windowType_; }
     void SetWindowTypeEntity(XWindowTypeEntity* windowType);
+
+    // The engineering job the instance belongs to and its window type's id (the columns the
+    // project queries join on).
+    Q_INVOKABLE const QString& GetEngineeringId() const { return engineeringId_; }
+    Q_INVOKABLE XDoorWindowEntity& SetEngineeringId(const QString& value);
+    Q_INVOKABLE const QString& GetWindowTypeId() const { return windowTypeId_; }
+    Q_INVOKABLE XDoorWindowEntity& SetWindowTypeId(const QString& value);
+    // The instance's code as the project's lists and stock views show it.
+    Q_INVOKABLE const QString& GetCode() const { return code_; }
+    Q_INVOKABLE XDoorWindowEntity& SetCode(const QString& value);
 
     // ---- the values the window type's evaluation reads (lists owned, in stored order)
     QList<XDoorWindowParamValueEntity*>& GetDoorWindowParamValueList() { return paramValues_; }
@@ -72,6 +85,9 @@ public:
     qav::entity::customer::XEnterpriseEntity* GetParentByEnterprise() const { return enterprise_; }
 
 private:
+    QString engineeringId_ = qav::core::NULL_STRING;
+    QString windowTypeId_ = qav::core::NULL_STRING;
+    QString code_;
     qav::entity::customer::XEngineeringEntity* parentEngineering_ = nullptr; // not owned
     qav::entity::produce::XProcessDrawEntity* parentProcessDraw_ = nullptr;  // not owned
     qav::entity::customer::XEngineeringEntity* engineering_ = nullptr;       // owned

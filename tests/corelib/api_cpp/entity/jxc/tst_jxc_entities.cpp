@@ -566,8 +566,17 @@ private slots:
         }
         file.SetFileType(QStringLiteral("png"));
         QCOMPARE(file.GetIconPath(), QStringLiteral(":/img/fileType/pngFileType.png"));
-        file.SetFileType(QStringLiteral("wav"));
-        QVERIFY(!file.GetImage().isNull());
+        // Every known type has its own picture, distinct from the unknown type's.
+        const QImage unknown(QStringLiteral(":/img/fileType/unknownFileType.png"));
+        QVERIFY(!unknown.isNull());
+        for (const char* type : {"avi", "bmp", "cab", "doc", "docx", "dwg", "gif", "jpg", "mp3", "mp4", "png", "pptx",
+                                 "rar", "txt", "wav", "wma", "xls", "xlsx", "zip"}) {
+            file.SetFileType(QString::fromLatin1(type));
+            const QImage image = file.GetImage();
+            QVERIFY2(!image.isNull(), type);
+            QVERIFY2(image != unknown, type);
+            QVERIFY(!file.GetPixmap().isNull());
+        }
         file.SetSourceTypeToEnum(XJFE_JxcOrder);
         QCOMPARE(file.GetSourceTypeTitle(), XLanguage::Tr(1451));
         for (int kind : {10, -1}) {

@@ -19,25 +19,13 @@ XMaterialService& XMaterialService::GetService()
 void XMaterialService::QueryParam(const QList<qav::entity::material::XMaterialEntity*>& entities,
                                   const QMap<QString, QVariant>& params)
 {
-    using qav::core::XRelationLoader;
     using qav::entity::material::XMaterialEntity;
     using qav::entity::material::XMaterialImageEntity;
-    if (!params.contains(QStringLiteral("mi")) || entities.isEmpty())
+    if (!params.contains(QStringLiteral("mi")))
         return;
-    const QList<QVariant> ids = XRelationLoader::GetPropertyValueList(entities, "id");
-    QList<XMaterialImageEntity*> images;
-    if (!XRelationLoader::Load(XMaterialImageService::GetService(), QStringLiteral("material_id"), ids, images)) {
-        qDeleteAll(images);
-        return;
-    }
-    QList<XMaterialImageEntity*> attached;
-    XRelationLoader::Distribute(entities, images, "material_id",
-                                [&attached](XMaterialEntity* material, const QList<XMaterialImageEntity*>& own) {
-                                    material->SetMaterialImageList(own);
-                                    attached << own;
-                                });
-    qDeleteAll(images);
-    XMaterialImageService::GetService().QueryParam(attached, params);
+    qav::core::XRelationLoader::LoadToMany(
+        entities, XMaterialImageService::GetService(), QStringLiteral("material_id"), params,
+        [](XMaterialEntity* material, const QList<XMaterialImageEntity*>& images) { material->SetMaterialImageList(images); });
 }
 
 } // namespace qav::service::material

@@ -4,6 +4,7 @@
 int RunXMaterialTypeChooserTests(int argc, char** argv);
 int RunXPelChooserTests(int argc, char** argv);
 int RunXMaterialParamDialogTests(int argc, char** argv);
+int RunXMaterialChooserTests(int argc, char** argv);
 int RunXProcessDrawChooserTests(int argc, char** argv);
 
 int main(int argc, char** argv)
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     failed += RunXMaterialTypeChooserTests(argc, argv);
     failed += RunXPelChooserTests(argc, argv);
     failed += RunXMaterialParamDialogTests(argc, argv);
+    failed += RunXMaterialChooserTests(argc, argv);
     failed += RunXProcessDrawChooserTests(argc, argv);
     return failed;
 }

@@ -50,7 +50,7 @@ struct XCatalogue
             enterprise.AppendMaterial(material);
         }
     }
-    QString Id(int i) const { return enterprise.GetMaterialList().at(i - 1)->GetId(); }
+    QString Id(int i) { return enterprise.GetMaterialList().at(i - 1)->GetId(); }
 
     XEnterpriseEntity enterprise;
     XMaterialTypeEntity* glass;

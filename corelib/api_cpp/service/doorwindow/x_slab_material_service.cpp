@@ -1,0 +1,16 @@
+// The service singleton of the placed sheets.
+#include "api_cpp/service/doorwindow/x_slab_material_service.h"
+#include "api_cpp/repository/doorwindow/x_slab_material_repository.h"
+
+namespace qav::service::doorwindow {
+
+XSlabMaterialService::XSlabMaterialService() : XBaseService(qav::repository::doorwindow::XSlabMaterialRepository::GetRepository()) {}
+XSlabMaterialService::~XSlabMaterialService() = default;
+
+XSlabMaterialService& XSlabMaterialService::GetService()
+{
+    static XSlabMaterialService service;
+    return service;
+}
+
+} // namespace qav::service::doorwindow

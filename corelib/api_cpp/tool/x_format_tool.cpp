@@ -23,6 +23,20 @@ QString XFormatTool::FormatMoney(double value, int decimals)
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
+QString XFormatTool::FormatMoneyInt64(qint64 hundredths)
+{
+    // Unsigned magnitude: the most negative amount has no positive counterpart in qint64.
+    const quint64 magnitude = hundredths < 0 ? quint64(0) - quint64(hundredths) : quint64(hundredths);
+    QString text = QString::number(magnitude / 100);
+    const quint64 cents = magnitude % 100;
+    if (cents != 0) {
+        text += QLatin1Char('.') + QString::number(cents / 10);
+        if (cents % 10 != 0)
+            text += QString::number(cents % 10);
+    }
+    return hundredths < 0 ? QLatin1Char('-') + text : text;
+}
+
 namespace {
 QString AnglePart(const QVector<double>& hiddenAngles, double angle)
 {

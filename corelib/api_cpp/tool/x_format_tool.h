@@ -15,6 +15,9 @@ public:
     // The one money text of the system: fixed notation, `decimals` (default two) decimals at most,
     // trailing zeros dropped: 12345.67 gives "12345.67", 7.50 "7.5", 0 "0"; never exponent notation.
     static QString FormatMoney(double value, int decimals = 2);
+    // The same money text from an amount in hundredths, computed on the integer so no cent is
+    // lost: 1234567 gives "12345.67", 750 "7.5", -5 "-0.05", 0 "0".
+    static QString FormatMoneyInt64(qint64 hundredths);
     // Cut-angle mark of a bar, "<45|>" or "<V|45>"; hidden angles leave their part empty.
     static QString GetLineAngle(const QVector<double>& hiddenAngles, double beginAngle, double endAngle);
 };

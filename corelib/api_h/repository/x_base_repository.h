@@ -8,6 +8,7 @@
 #include "api_cpp/other/x_replace.h"
 #include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/repository/x_object_repository.h"
+#include "api_cpp/repository/x_remote_batch.h"
 #include "api_cpp/repository/x_remote_sql.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/repository/x_transaction_journal.h"
@@ -549,6 +550,15 @@ template <typename T>
 bool XBaseRepository<T>::ExecWrite(const QString& sql, XInfo* info, int* rowsAffected, bool secret)
 {
     LogStatement(sql, secret);
+    if (NETWORK_OR_DATA_SOURCE && XRemoteBatch::GetIsOpen()) {
+        // Joins the open batch; its outcome is known only when the batch is posted.
+        XRemoteBatch::Append(XRemoteSql::FrameStatement(sql) + XRemoteSql::SEPARATOR);
+        if (rowsAffected)
+            *rowsAffected = 1;
+        if (info)
+            info->SetIsFunResult(true);
+        return true;
+    }
     if (NETWORK_OR_DATA_SOURCE) {
         QJsonObject reply;
         const bool ok = ExecRemote(XRemoteSql::UPDATE_PATH, XRemoteSql::FrameStatement(sql), info, &reply, false, secret);
@@ -1146,6 +1156,25 @@ bool XBaseRepository<T>::SaveList(QList<T*>& list, XInfo& info)
             return true;
         }
         LogStatement(batch, secret);
+        if (XRemoteBatch::GetIsOpen()) {
+            // Joins the open batch: the entities take their new states once it was accepted.
+            XRemoteBatch::Append(batch);
+            QList<QPair<QPointer<T>, XEntityState>> saved;
+            for (T* entity : list) {
+                if (entity)
+                    saved.append({QPointer<T>(entity), entity->GetEntityState()});
+            }
+            XRemoteBatch::AppendOnSuccess([saved]() {
+                for (const auto& entry : saved) {
+                    if (entry.first && (entry.second == 0 || entry.second == 1))
+                        entry.first->SetEntityState(2);
+                    else if (entry.first && entry.second == 3)
+                        entry.first->SetEntityState(4);
+                }
+            });
+            info.SetIsFunResult(true);
+            return true;
+        }
         // The service runs the batch as a whole: only then do the entities take their new states.
         if (!ExecRemote(XRemoteSql::UPDATE_PATH, batch, &info, nullptr, false, secret))
             return false;

@@ -1,6 +1,7 @@
 // Money advanced to a user, covering a set of cost-application lines.
 #include "api_cpp/entity/jxc/x_petty_cash_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/service/jxc/x_petty_cash_service.h"
 
 namespace qav::entity::jxc {
 
@@ -8,6 +9,7 @@ XPettyCashEntity::XPettyCashEntity() : XPettyCashEntity(qav::core::NULL_STRING, 
 
 XPettyCashEntity::XPettyCashEntity(const QString& enterpriseId, const QString& usersId, const QString& remark)
 {
+    SetEntityName(1149);
     SetEnterpriseId(enterpriseId);
     SetUsersId(usersId);
     SetRemark(remark);
@@ -28,6 +30,27 @@ XPettyCashEntity::XPettyCashEntity(const XPettyCashEntity& other)
 XPettyCashEntity::~XPettyCashEntity() { qDeleteAll(itemList_); }
 
 XPettyCashEntity* XPettyCashEntity::Clone() { return new XPettyCashEntity(*this); }
+
+bool XPettyCashEntity::Save(qav::core::XInfo& info)
+{
+    return qav::service::jxc::XPettyCashService::GetService().Save(this, false, info);
+}
+
+qint64 XPettyCashEntity::GetMoneyInt64() const
+{
+    qint64 total = 0;
+    for (const XApplyCostItemEntity* item : itemList_)
+        total += qint64(item->GetAmound()) * item->GetMoneyInt64();
+    return total;
+}
+
+qint64 XPettyCashEntity::GetMoneyInt64ByWo() const
+{
+    qint64 total = 0;
+    for (const XApplyCostItemEntity* item : itemList_)
+        total += item->GetWriteOffMoneyInt64();
+    return total;
+}
 
 XPettyCashEntity& XPettyCashEntity::SetEnterpriseId(const QString& value)
 {

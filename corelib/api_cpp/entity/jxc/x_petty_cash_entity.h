@@ -6,8 +6,8 @@ namespace qav::entity::jxc {
 
 class XApplyCostItemEntity;
 
-// A petty-cash record of one user; owns its cost-application lines. So far what the users'
-// petty-cash sums read: the submit time and the lines.
+// A petty-cash record of one user (table tb_petty_cash); owns its cost-application lines. Money
+// in hundredths.
 class QAV_CORE_API XPettyCashEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
@@ -24,6 +24,8 @@ public:
     ~XPettyCashEntity() override;
 
     XPettyCashEntity* Clone() override;
+    // Saves the row (not the lines); the result is the database's outcome.
+    bool Save(qav::core::XInfo& info) override;
 
     Q_INVOKABLE const QString& GetEnterpriseId() const { return enterpriseId_; }
     Q_INVOKABLE XPettyCashEntity& SetEnterpriseId(const QString& value);
@@ -39,12 +41,20 @@ public:
     QList<XApplyCostItemEntity*>& GetItemList() { return itemList_; }
     // Deletes the held lines, then takes the given ones.
     void SetItemList(const QList<XApplyCostItemEntity*>& list);
+    // The user's display name; not a column, not copied.
+    const QString& GetUsersName() const { return usersName_; }
+    void SetUsersName(const QString& value) { usersName_ = value; }
+    // Sum of amount x price over the lines.
+    qint64 GetMoneyInt64() const;
+    // Sum of the lines' written-off money.
+    qint64 GetMoneyInt64ByWo() const;
 
 private:
     QString enterpriseId_;
     QString usersId_;
     QString remark_;
     QDateTime submitTime_ = qav::core::NULL_DATETIME;
+    QString usersName_;
     QList<XApplyCostItemEntity*> itemList_; // owned
 };
 

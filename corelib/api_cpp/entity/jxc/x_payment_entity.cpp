@@ -1,0 +1,102 @@
+// A payment that settles a set of cost-application lines.
+#include "api_cpp/entity/jxc/x_payment_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/x_column_setter.h"
+#include "api_cpp/service/jxc/x_payment_service.h"
+
+namespace qav::entity::jxc {
+
+using qav::core::NULL_DATETIME;
+using qav::core::NULL_STRING;
+
+XPaymentEntity::XPaymentEntity() : XPaymentEntity(NULL_STRING) {}
+
+XPaymentEntity::XPaymentEntity(const QString& enterpriseId)
+{
+    SetEntityName(1074);
+    SetEnterpriseId(enterpriseId);
+}
+
+XPaymentEntity::XPaymentEntity(const XPaymentEntity& other)
+    : XBaseEntity(other),
+      enterpriseId_(other.enterpriseId_),
+      remark_(other.remark_),
+      submitTime_(other.submitTime_),
+      isPaid_(other.isPaid_)
+{
+    for (XApplyCostItemEntity* item : other.items_)
+        items_.append(item->Clone());
+}
+
+XPaymentEntity::~XPaymentEntity() { qDeleteAll(items_); }
+
+XPaymentEntity* XPaymentEntity::Clone() { return new XPaymentEntity(*this); }
+
+bool XPaymentEntity::Save(qav::core::XInfo& info)
+{
+    return qav::service::jxc::XPaymentService::GetService().Save(this, false, info);
+}
+
+X_COLUMN_SETTER(XPaymentEntity, SetEnterpriseId, const QString&, enterpriseId_, "enterprise_id")
+X_COLUMN_SETTER(XPaymentEntity, SetRemark, const QString&, remark_, "remark")
+X_COLUMN_SETTER(XPaymentEntity, SetSubmitTime, const QDateTime&, submitTime_, "submit_time")
+X_COLUMN_SETTER(XPaymentEntity, SetIsPaid, bool, isPaid_, "is_paid")
+
+void XPaymentEntity::AppendApplyCostItem(XApplyCostItemEntity* item)
+{
+    if (item && !items_.contains(item))
+        items_.append(item);
+}
+
+void XPaymentEntity::SetApplyCostItemList(const QList<XApplyCostItemEntity*>& items)
+{
+    for (XApplyCostItemEntity* held : qAsConst(items_)) {
+        if (!items.contains(held))
+            delete held;
+    }
+    items_ = items;
+}
+
+void XPaymentEntity::RemoveAllApplyCostItem()
+{
+    qDeleteAll(items_);
+    items_.clear();
+}
+
+qint64 XPaymentEntity::GetApplyCostMoneyInt64() const
+{
+    double total = 0;
+    for (const XApplyCostItemEntity* item : items_)
+        total += double(qint64(item->GetAmound()) * item->GetMoneyInt64());
+    return qint64(total);
+}
+
+qint64 XPaymentEntity::GetPettyCashMoneyInt64() const
+{
+    double total = 0;
+    for (const XApplyCostItemEntity* item : items_) {
+        if (item->GetIsPettyCash() && item->GetPettyCashId() != NULL_STRING)
+            total += double(qint64(item->GetAmound()) * item->GetMoneyInt64());
+    }
+    return qint64(total);
+}
+
+qint64 XPaymentEntity::GetSettlementMoneyInt64() const
+{
+    qint64 total = 0;
+    for (const XApplyCostItemEntity* item : items_)
+        total += item->GetSettlementMoneyInt64();
+    return total;
+}
+
+qint64 XPaymentEntity::GetWriteOffMoneyInt64() const
+{
+    qint64 total = 0;
+    for (const XApplyCostItemEntity* item : items_)
+        total += item->GetWriteOffMoneyInt64();
+    return total;
+}
+
+bool XPaymentEntity::GetIsEdit() const { return submitTime_.isNull() || submitTime_ == NULL_DATETIME; }
+
+} // namespace qav::entity::jxc

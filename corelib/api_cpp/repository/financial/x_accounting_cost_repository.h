@@ -1,0 +1,19 @@
+// Repository of the accounting cost items.
+#pragma once
+#include "api_cpp/entity/financial/x_accounting_cost_entity.h"
+#include "api_h/repository/x_base_repository.h"
+
+namespace qav::repository::financial {
+
+// Process-wide repository of XAccountingCostEntity; the generic members serve it.
+class QAV_CORE_API XAccountingCostRepository : public qav::core::XBaseRepository<qav::entity::financial::XAccountingCostEntity>
+{
+public:
+    ~XAccountingCostRepository() override;
+    static XAccountingCostRepository& GetRepository();
+
+private:
+    XAccountingCostRepository();
+};
+
+} // namespace qav::repository::financial

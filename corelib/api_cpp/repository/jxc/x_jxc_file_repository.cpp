@@ -1,0 +1,18 @@
+// Repository of the document attachments.
+#include "api_cpp/repository/jxc/x_jxc_file_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::jxc::XJxcFileEntity)
+
+namespace qav::repository::jxc {
+
+XJxcFileRepository::XJxcFileRepository() = default;
+XJxcFileRepository::~XJxcFileRepository() = default;
+
+XJxcFileRepository& XJxcFileRepository::GetRepository()
+{
+    static XJxcFileRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::jxc

@@ -1,0 +1,18 @@
+// Repository of the procurement inquiry lines.
+#include "api_cpp/repository/jxc/x_procurement_inquiry_item_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::jxc::XProcurementInquiryItemEntity)
+
+namespace qav::repository::jxc {
+
+XProcurementInquiryItemRepository::XProcurementInquiryItemRepository() = default;
+XProcurementInquiryItemRepository::~XProcurementInquiryItemRepository() = default;
+
+XProcurementInquiryItemRepository& XProcurementInquiryItemRepository::GetRepository()
+{
+    static XProcurementInquiryItemRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::jxc

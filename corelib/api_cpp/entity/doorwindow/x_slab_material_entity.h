@@ -3,10 +3,13 @@
 #include "api_cpp/entity/x_opengl_material_base_entity.h"
 #include <QColor>
 #include <QVector2D>
+#include <vector>
 
 namespace qav::entity::doorwindow {
 
 class XPolylineEntity;
+struct XSheetVertex;
+typedef QVector<XSheetVertex> XSheetPiece;
 
 // A sheet that fills a closed region outline, which it owns: the outline gives its shape, shown
 // length and width, area and perimeter. The outline is stored as a polyline row whose
@@ -50,6 +53,9 @@ public:
     // For an irregular sheet: a clone at the origin followed by one dimension tag per edge (all
     // owned by the caller); empty for a regular one.
     QList<qav::core::XBaseEntity*> GetAloneSubEntityList() const;
+    // The facets a bend folds into for its chord: 30 at most, otherwise the chord's whole part
+    // rounded up to an even count; 0 (the bend is skipped) for a chord below 1.
+    static int GetBendFacetCount(double chord);
 
     void GetProperty(const QString& name, qav::core::XInfo& info) override;
     bool SetPropertyVal(const QString& name, const QVariant& value, qav::core::XInfo& info) override;
@@ -81,6 +87,11 @@ private:
                                 const QColor& faceColor, const QColor& edgeColor, double lineWidth,
                                 double thickness, const QVector<QVector2D>& outline,
                                 const QVector<QVector2D>& corners, qav::core::XInfo& info);
+
+    // Cuts and folds the outline (at depth -depth) along the sheet's bends into flat pieces; one
+    // piece when nothing folds it. False with a message when a cut cannot be traced.
+    bool FoldPieces(const QVector<QVector2D>& outline, double depth, std::vector<XSheetPiece>& pieces,
+                    qav::core::XInfo& info);
 
     double length_ = 0.0;
     double width_ = 0.0;

@@ -567,6 +567,67 @@ private slots:
         QVERIFY(!first.isEmpty());
         QCOMPARE(draw(true), first);
     }
+    void sheetBendFacets_data()
+    {
+        QTest::addColumn<double>("chord");
+        QTest::addColumn<int>("facets");
+        QTest::newRow("long chord") << 45.0 << 30;
+        QTest::newRow("odd chord") << 7.8 << 8;
+        QTest::newRow("even chord") << 12.3 << 12;
+        QTest::newRow("below 1: skipped") << 0.6 << 0;
+    }
+    void sheetBendFacets()
+    {
+        QFETCH(double, chord);
+        QFETCH(int, facets);
+        QCOMPARE(XSlabMaterialEntity::GetBendFacetCount(chord), facets);
+    }
+
+    void sheetFoldsAlongItsBends()
+    {
+        const auto draw = [](bool reversed, int* pieces) {
+            Model model;
+            auto* sheet = model.Place<XSlabMaterialEntity>(1, QStringLiteral("G1"));
+            sheet->SetShowThickness(5);
+            QList<XCurveEntity*> bends;
+            for (int i = 0; i < 2; ++i) {
+                const float x = i == 0 ? 30 : 70;
+                // The bend axis lies 20 below the sheet: a bend radius of 20.
+                auto* bend = new XCurveEntity(model.windowType.GetId(), QVector3D(x, -10, -20), QVector3D(x, 110, -20));
+                bend->SetVPoint(QVector3D(x, -10, 1000));
+                bend->SetAngle(i == 0 ? 30 : 60);
+                bend->SetSort(i + 1);
+                bend->SetEntityids(sheet->GetId());
+                bends.append(bend);
+            }
+            if (reversed)
+                std::reverse(bends.begin(), bends.end());
+            for (XCurveEntity* bend : bends)
+                model.windowType.AppendSub(bend);
+            XOpenglParam param;
+            Items items;
+            XInfo info;
+            const bool ok = sheet->GetOpenglVerticesAndTexturesList(&param, items.vertices, items.textures, info);
+            QVector<QVector3D> points;
+            int fans = 0;
+            for (const XOpenglVerticesItem* item : items.vertices) {
+                points += item->GetVerticesListByVector3D();
+                fans += item->GetMode() == TriangleFan;
+            }
+            *pieces = ok ? fans : -1;
+            return points;
+        };
+        int pieces = 0, again = 0;
+        const QVector<QVector3D> first = draw(false, &pieces);
+        QVERIFY(pieces > 2); // more than the flat sheet's top and bottom fan
+        float lowest = 0, highest = 0;
+        for (const QVector3D& p : first) {
+            lowest = std::min(lowest, p.z());
+            highest = std::max(highest, p.z());
+        }
+        QVERIFY(highest - lowest > 6.0f); // folded out of the 5 thick slab's plane
+        QCOMPARE(draw(true, &again), first);
+    }
 };
 
 } // namespace

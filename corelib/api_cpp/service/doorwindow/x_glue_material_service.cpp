@@ -1,4 +1,4 @@
-// The service singleton of the placed glue strips.
+// Service of the liquids placed in window types.
 #include "api_cpp/service/doorwindow/x_glue_material_service.h"
 #include "api_cpp/repository/doorwindow/x_glue_material_repository.h"
 

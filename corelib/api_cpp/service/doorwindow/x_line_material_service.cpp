@@ -1,4 +1,4 @@
-// The service singleton of the placed profile bars.
+// Service of the profile bars placed in window types.
 #include "api_cpp/service/doorwindow/x_line_material_service.h"
 #include "api_cpp/repository/doorwindow/x_line_material_repository.h"
 

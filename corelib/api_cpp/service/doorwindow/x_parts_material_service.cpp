@@ -1,4 +1,4 @@
-// The service singleton of the placed hardware parts.
+// Service of the counted pieces placed in window types.
 #include "api_cpp/service/doorwindow/x_parts_material_service.h"
 #include "api_cpp/repository/doorwindow/x_parts_material_repository.h"
 

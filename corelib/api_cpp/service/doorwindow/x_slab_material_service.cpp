@@ -1,4 +1,4 @@
-// The service singleton of the placed sheets.
+// Service of the sheets placed in window types.
 #include "api_cpp/service/doorwindow/x_slab_material_service.h"
 #include "api_cpp/repository/doorwindow/x_slab_material_repository.h"
 

@@ -1,11 +1,11 @@
-// The service singleton of the placed sheets.
+// Service of the sheets placed in window types.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
 #include "api_h/service/x_base_service.h"
 
 namespace qav::service::doorwindow {
 
-// The generic service of XSlabMaterialEntity over XSlabMaterialRepository.
+// Process-wide service of XSlabMaterialEntity; so far its generic finders and writes.
 class QAV_CORE_API XSlabMaterialService : public qav::core::XBaseService<qav::entity::doorwindow::XSlabMaterialEntity>
 {
 public:

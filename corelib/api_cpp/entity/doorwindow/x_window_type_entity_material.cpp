@@ -143,8 +143,8 @@ void XWindowTypeEntity::GetMaterial(QList<XMaterialEntity*>& materials, XInfo& i
     int d = 0;
     if (doorWindow) {
         // Quantities of the instance, or of the process drawing that draws it.
-        d = doorWindow->property("amound").toInt();
-        right = doorWindow->property("right_symmetric_amound").toInt();
+        d = doorWindow->GetAmound();
+        right = doorWindow->GetRightSymmetricAmound();
         if (qav::entity::produce::XProcessDrawEntity* drawing = doorWindow->GetParentProcessDraw()) {
             d = drawing->GetAmound();
             right = drawing->GetRightSymmetricAmound();

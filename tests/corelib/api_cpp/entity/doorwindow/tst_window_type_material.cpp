@@ -39,8 +39,8 @@ struct Fixture
             types[kind]->SetSort(1);
             enterprise.AppendMaterialType(types[kind]);
         }
-        doorWindow.setProperty("amound", left);
-        doorWindow.setProperty("right_symmetric_amound", right);
+        doorWindow.SetAmound(left);
+        doorWindow.SetRightSymmetricAmound(right);
         doorWindow.SetName(QStringLiteral("C1"));
         doorWindow.SetWindowTypeEntity(wt);
         wt->SetIsSymmetric(symmetric);

@@ -45,7 +45,6 @@
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/repository/material/x_material_repository.h"
-#include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/service/x_statement_error_scope.h"
 #include "api_cpp/service/doorwindow/x_alone_material_select_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_brand_service.h"
@@ -68,9 +67,6 @@
 #include <QtTest>
 #include <algorithm>
 #include <memory>
-
-// The cost-application line has no repository of its own yet; its table is needed here.
-X_REGISTER_ENTITY(qav::entity::jxc::XApplyCostItemEntity)
 
 using namespace qav::core;
 using qav::test::XStatementCounter;
@@ -1050,8 +1046,6 @@ private slots:
     // A customer without projects has no entry; what the map held before is gone.
     void projectsPerCustomer()
     {
-        // The customer column belongs to the project record's own work; the query only reads it.
-        QVERIFY(db_.Exec(QStringLiteral("ALTER TABLE tb_project ADD COLUMN customer_id VARCHAR(100)")));
         Insert("tb_project", {{"customer_id", H1}});
         Insert("tb_project", {{"customer_id", H1}});
         Insert("tb_project", {{"customer_id", "C3"}});

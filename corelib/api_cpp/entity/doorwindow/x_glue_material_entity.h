@@ -1,10 +1,12 @@
-// A liquid (sealant, glue) placed in a window type.
+// A strip of glue or sealant placed in a window type.
 #pragma once
 #include "api_cpp/entity/x_opengl_material_base_entity.h"
+#include <QColor>
 
 namespace qav::entity::doorwindow {
 
-// So far the placement columns every placed material shares (window type, material type, position).
+// A placed material of the liquid kind: no data of its own; it draws as a bar of its shown length,
+// width and thickness in its material type's colour with outlined edges.
 class QAV_CORE_API XGlueMaterialEntity : public qav::core::XOpenglMaterialBaseEntity
 {
     Q_OBJECT
@@ -16,6 +18,18 @@ public:
     ~XGlueMaterialEntity() override;
 
     XGlueMaterialEntity* Clone() override;
+    // Writes the row through the glue service; false with the store's message when it refuses.
+    bool Save(qav::core::XInfo& info) override;
+    bool GetOpenglVerticesAndTexturesList(qav::core::XOpenglParam* param,
+                                          QVector<qav::core::XOpenglVerticesItem*>& vertices,
+                                          QVector<qav::core::XOpenglTexturesItem*>& textures,
+                                          qav::core::XInfo& info) override;
+
+private:
+    // The bar in local coordinates: top face at z = 0, bottom face at z = `bottom`.
+    void GetOVIBy3DGlue(qav::core::XOpenglParam* param, QVector<qav::core::XOpenglVerticesItem*>& items,
+                        const QColor& faceColor, const QColor& edgeColor, double lineWidth, double length,
+                        double width, double bottom);
 };
 
 } // namespace qav::entity::doorwindow

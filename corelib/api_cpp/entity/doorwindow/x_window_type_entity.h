@@ -1,6 +1,7 @@
 // A window type: the parametric drawing whose model holds shapes, parameters and formulas.
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
+#include "api_cpp/entity/material/x_material_enums.h"
 #include "api_cpp/other/x_opengl_entity_show_type.h"
 #include <QHash>
 #include <QList>
@@ -439,6 +440,31 @@ private:
     bool EvaluateAssignment(const XWT_Formula& record, const QString& target, XWindowTypeFormulaSource& source,
                             qav::core::XInfo& info);
     bool EvaluateAreaAndSpecs(const XWindowTypeFormulaSource& source, qav::core::XInfo& info);
+    // ---- material listing (x_window_type_entity_material.cpp)
+public:
+    // Appends one new record (owned by the caller) per listed placed material of the model tree,
+    // quantities multiplied by the instance's counts and every enclosing amount; see the source.
+    void GetMaterial(QList<qav::entity::material::XMaterialEntity*>& materials, qav::core::XInfo& info, int angle,
+                     const QList<qav::entity::material::XMaterialType>& kinds, const QList<QString>& materialIds,
+                     bool isProcessDraw);
+    // Distinct material type ids of the live direct placed materials, in order of first appearance.
+    QList<QVariant> GetMaterialTypeIdListBySub() const;
+    // This window type's series id, then those of the loaded nested models not yet listed.
+    QList<QVariant> GetSeriesIdBySub() const;
+    // Where each material type is used: series id -> material type id -> window type id -> texts.
+    void GetSIdAndMtIdAndWtIdAndPosition(QMap<QString, QMap<QString, QMap<QString, QVector<QString>>>>& map);
+    // Removes what scripts produced for polylines: new elements are freed, stored ones marked deleted,
+    // script formulas dropped.
+    void SetMaterialFormulaSemiFinishedObsoleteByPolyline();
+    // After loading: each sheet takes the polyline whose slab_material_id is its id as its region;
+    // that polyline leaves the sub list (the sheet owns and draws it).
+    void BindSlabMaterialRegions();
+
+private:
+    void GetMaterialBySub(QList<qav::entity::material::XMaterialEntity*>& records, qav::core::XInfo& info, int angle,
+                          const QList<qav::entity::material::XMaterialType>& kinds,
+                          const QList<QString>& materialIds, bool isProcessDraw, int left, int right,
+                          QStringList& notConfigured);
 };
 
 } // namespace qav::entity::doorwindow

@@ -26,6 +26,15 @@
 #include "api_cpp/service/doorwindow/x_sub_window_type_service.h"
 #include "api_cpp/service/doorwindow/x_window_type_param_service.h"
 #include "api_cpp/service/x_relation_loader.h"
+// placed materials
+#include "api_cpp/entity/doorwindow/x_glue_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_line_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_parts_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
+#include "api_cpp/service/doorwindow/x_glue_material_service.h"
+#include "api_cpp/service/doorwindow/x_line_material_service.h"
+#include "api_cpp/service/doorwindow/x_parts_material_service.h"
+#include "api_cpp/service/doorwindow/x_slab_material_service.h"
 
 namespace qav::service::doorwindow {
 
@@ -57,6 +66,20 @@ void AppendByOwner(const QList<XWindowTypeEntity*>& owners, QList<C*> rows)
         owner->AppendSubByList(subs);
     });
     qDeleteAll(rows); // rows of no listed owner
+}
+
+// The placed materials of the window types: profile bars, sheets, parts and glue. Each sheet takes
+// the stored polyline of its window type whose slab_material_id is the sheet's id as its region;
+// that polyline leaves the window type's outlines (it is drawn by the sheet).
+void LoadPlacedMaterials(const QList<XWindowTypeEntity*>& owners, const QList<QVariant>& ids)
+{
+    using namespace qav::entity::doorwindow;
+    AppendByOwner(owners, XLineMaterialService::GetService().GetAll(LINK, ids));
+    AppendByOwner(owners, XSlabMaterialService::GetService().GetAll(LINK, ids));
+    AppendByOwner(owners, XPartsMaterialService::GetService().GetAll(LINK, ids));
+    AppendByOwner(owners, XGlueMaterialService::GetService().GetAll(LINK, ids));
+    for (XWindowTypeEntity* owner : owners)
+        owner->BindSlabMaterialRegions();
 }
 } // namespace
 
@@ -116,6 +139,7 @@ void XWindowTypeService::LoadRelations(const QList<XWindowTypeEntity*>& entities
         AppendByOwner(entities, XTagLineService::GetService().GetAll(LINK, ids));
         AppendByOwner(entities, XTagAngleService::GetService().GetAll(LINK, ids));
         AppendByOwner(entities, XTagRadiusService::GetService().GetAll(LINK, ids));
+        LoadPlacedMaterials(entities, ids);
     }
     if (params.contains(QStringLiteral("wtp")))
         AppendByOwner(entities, XWindowTypeParamService::GetService().GetAll(LINK, ids));

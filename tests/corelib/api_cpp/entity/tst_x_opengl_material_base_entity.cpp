@@ -161,8 +161,9 @@ private slots:
         XInfo title;
         world.placed->ToTitle(title);
         QVERIFY2(title.GetInfo().endsWith(QStringLiteral("[型材-P70]")), qPrintable(title.GetInfo()));
+        // The placed-material base's own rows (a profile bar appends its rows after them).
         QVector<XEntityProperty> rows;
-        world.placed->GetEntityProperty(rows);
+        world.placed->qav::core::XOpenglMaterialBaseEntity::GetEntityProperty(rows);
         const XEntityProperty* type = nullptr;
         for (const XEntityProperty& row : rows) {
             if (row.sort == 0)

@@ -78,11 +78,9 @@ private slots:
             QCOMPARE(image.size(), QSize(3, 3)); // the caller's picture is left alone
             QVERIFY(!renderer.GetResolveFbo());
         }
-        // Still usable afterwards, without a GL error left behind.
+        // Still usable afterwards.
         QVERIFY(renderer.GetImage(image, QSize(50, 40), info));
         QCOMPARE(image.size(), QSize(50, 40));
-        QOpenGLContext* context = QOpenGLContext::globalShareContext();
-        Q_UNUSED(context);
     }
 
     void failingDrawingKeepsTheParameters()

@@ -1,6 +1,7 @@
 // The common steps of a domain repository's hand-written SQL: log, run or post, read the rows.
 #include "api_cpp/repository/x_hand_query.h"
 #include "api_cpp/other/x_data_source.h"
+#include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/network/x_base_network.h"
 #include "api_cpp/repository/x_object_repository.h"
@@ -8,6 +9,7 @@
 #include "api_cpp/repository/x_write_lock.h"
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QHash>
 #include <QMutexLocker>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -34,9 +36,31 @@ QString XHandQuery::Quote(const QString& text)
     return XBeanTool::VariantToSqlString(QVariant(text));
 }
 
-void XHandQuery::LogFailure(const QString& text) const
+void XHandQuery::LogFailure(const QString& text)
 {
-    X_LOG_INFO << operation_ + QLatin1Char(' ') + text;
+    error_ = operation_ + QLatin1Char(' ') + text;
+    X_LOG_INFO << error_;
+}
+
+bool XHandQuery::Report(bool ok, XObjectRepository& repository, XInfo& info) const
+{
+    if (ok)
+        return true;
+    info.SetError();
+    info.SetIsFunResult(false);
+    info.Append(error_);
+    emit repository.SendErrorInfo(error_);
+    return false;
+}
+
+bool XHandQuery::Read(XObjectRepository& repository, XInfo& info, bool byGet)
+{
+    return Report(Read(byGet), repository, info);
+}
+
+bool XHandQuery::Update(XObjectRepository& repository, XInfo& info, QMutex* mutex, const QString& entityName)
+{
+    return Report(Update(mutex, entityName), repository, info);
 }
 
 bool XHandQuery::Post(const QString& path, const QString& sql, const QString& entityName, bool byGet)
@@ -66,6 +90,7 @@ bool XHandQuery::Post(const QString& path, const QString& sql, const QString& en
 
 bool XHandQuery::Read(bool byGet)
 {
+    error_.clear();
     rows_ = QJsonArray();
     query_.reset();
     nextColumn_ = 0;
@@ -93,6 +118,7 @@ bool XHandQuery::Update(const QString& entityName)
 
 bool XHandQuery::Update(QMutex* mutex, const QString& entityName)
 {
+    error_.clear();
     query_.reset();
     // The service splits its update text at the batch separator: a separator inside the data is
     // written so that it cannot split this statement.
@@ -155,6 +181,19 @@ QList<QVariant> XHandQuery::GetColumn(int column) const
     for (const QList<QVariant>& row : GetRows())
         values.append(column < row.size() ? row.at(column) : QVariant());
     return values;
+}
+
+QList<int> XHandQuery::CountsByKey(const QList<QList<QVariant>>& rows, const QList<QVariant>& keys)
+{
+    QHash<QString, int> counts;
+    for (const QList<QVariant>& row : rows) {
+        if (row.size() >= 2 && !counts.contains(row.at(0).toString()))
+            counts.insert(row.at(0).toString(), row.at(1).toInt());
+    }
+    QList<int> result;
+    for (const QVariant& key : keys)
+        result.append(counts.value(key.toString(), 0));
+    return result;
 }
 
 } // namespace qav::core

@@ -14,6 +14,9 @@ class QMutex;
 
 namespace qav::core {
 
+class XInfo;
+class XObjectRepository;
+
 // Runs one hand-written statement for the operation named at construction. The text is logged at
 // debug level; locally it runs on the data source's connection, in network mode it goes to the
 // cloud service. A failure is logged at information level under the operation's name and leaves
@@ -37,6 +40,15 @@ public:
     // write lock.
     bool Update(QMutex* mutex, const QString& entityName = QString());
 
+    // The same runs for callers that must tell a failure from no rows: a failure is written into
+    // `info` (error type, function result false, the error text) and sent through the repository's
+    // SendErrorInfo, so its service and an XStatementErrorScope learn of it. Success leaves `info`.
+    bool Read(XObjectRepository& repository, XInfo& info, bool byGet = false);
+    bool Update(XObjectRepository& repository, XInfo& info, QMutex* mutex = nullptr,
+                const QString& entityName = QString());
+    // The text of the last failure; empty after success.
+    const QString& GetError() const { return error_; }
+
     // Rows as values: each row's values in SELECT column order.
     QList<QList<QVariant>> GetRows() const;
     // One column's value of every row.
@@ -46,6 +58,10 @@ public:
     // service by position, the block starting where the previous one ended. Caller owns the result.
     template <typename T>
     QList<T*> GetEntities(const QVector<QString>& columns, const QString& alias);
+
+    // One count per key, in key order (repeats included): column 1 of the first row whose column 0
+    // reads as the key, 0 where no row names it.
+    static QList<int> CountsByKey(const QList<QList<QVariant>>& rows, const QList<QVariant>& keys);
 
     // A text value for between two quotes of the statement, escaped for the current dialect.
     static QString Escape(const QString& text);
@@ -57,7 +73,8 @@ private:
     // Network mode: sends `sql` (and `entityName` when given) to the cloud service path and keeps
     // the reply's rows; false, logged, when the line, the time-out or the service failed.
     bool Post(const QString& path, const QString& sql, const QString& entityName, bool byGet);
-    void LogFailure(const QString& text) const;
+    void LogFailure(const QString& text);
+    bool Report(bool ok, XObjectRepository& repository, XInfo& info) const;
 
     QString operation_;
     QString sql_;
@@ -65,6 +82,7 @@ private:
     std::unique_ptr<QSqlQuery> query_;
     QJsonArray rows_;
     int nextColumn_ = 0;
+    QString error_;
 };
 
 template <typename T>

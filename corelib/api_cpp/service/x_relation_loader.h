@@ -2,9 +2,15 @@
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/other/x_query_object.h"
+#include "api_h/service/x_base_service.h"
 #include "api_h/service/x_result.h"
+#include "api_h/tool/x_bean_tool.h"
+#include <QHash>
 #include <QList>
+#include <QMap>
+#include <QSet>
 #include <QVariant>
+#include <type_traits>
 
 namespace qav::core {
 
@@ -17,13 +23,60 @@ public:
     template <typename T>
     static QList<QVariant> GetPropertyValueList(const QList<T*>& entities, const char* name)
     {
-        QList<QVariant> values;
-        for (T* entity : entities) {
-            const QVariant value = entity->property(name);
-            if (value.toString() != NULL_STRING && !values.contains(value))
-                values.append(value);
+        return XBeanTool::GetPropertyValueList(entities, QString::fromLatin1(name));
+    }
+
+    // One to-many relation of QueryParam: the children whose `linkColumn` is IN the parents' ids
+    // (with the further conditions and order of `query`) are read in one statement, handed to the
+    // related service's QueryParam with `nested`, and then given to each parent in list order with
+    // `set(parent, children)` (the parent takes ownership; also an empty list). A parent listed twice
+    // gets its children the first time and an empty list the second. Children no parent takes are
+    // deleted. False when the statement failed: the repository has reported it through
+    // SendErrorInfo and no parent is touched, since a failed read is not a relation without rows.
+    template <typename P, typename Service, typename Setter>
+    static bool LoadToMany(const QList<P*>& parents, Service& service, const QString& linkColumn,
+                           const QMap<QString, QVariant>& nested, Setter set, XQueryObject query = XQueryObject())
+    {
+        using C = std::remove_pointer_t<decltype(EntityOf(&service))>;
+        const QList<QVariant> ids = GetPropertyValueList(parents, "id");
+        if (ids.isEmpty())
+            return true;
+        query.AppendParam(XQueryParam(linkColumn, XQPO_IN, ids, true));
+        XResult<C> result;
+        service.GetAll(query, result);
+        if (!result.isResult)
+            return false;
+        service.QueryParam(result.list, nested);
+        const QByteArray link = linkColumn.toLatin1();
+        Distribute(parents, result.list, link.constData(), set);
+        return true;
+    }
+
+    // One to-one relation of QueryParam: the entities whose id is IN the parents' values of
+    // `keyProperty` (each once, the null marker left out) are read in one statement and handed to
+    // the related service's QueryParam with `nested`; each parent whose key names one of them gets
+    // its own copy by Clone through `set(parent, copy)`; other parents stay as they were. `query`
+    // may add conditions (an enterprise). False, nothing touched, when the statement failed
+    // (reported by the repository).
+    template <typename P, typename Service, typename Setter>
+    static bool LoadToOne(const QList<P*>& parents, Service& service, const char* keyProperty,
+                          const QMap<QString, QVariant>& nested, Setter set, XQueryObject query = XQueryObject())
+    {
+        using C = std::remove_pointer_t<decltype(EntityOf(&service))>;
+        const QList<QVariant> keys = GetPropertyValueList(parents, keyProperty);
+        if (keys.isEmpty())
+            return true;
+        query.AppendParam(XQueryParam(QStringLiteral("id"), XQPO_IN, keys, true));
+        XResult<C> result;
+        service.GetAll(query, result);
+        if (!result.isResult)
+            return false;
+        service.QueryParam(result.list, nested);
+        for (P* parent : parents) {
+            if (C* found = FindById(result.list, parent->property(keyProperty).toString()))
+                set(parent, found->Clone());
         }
-        return values;
+        return true;
     }
 
     // "column IN values", optionally within one enterprise.
@@ -37,42 +90,32 @@ public:
         return query;
     }
 
-    // Loads the rows of one relation into `rows` (owned by the caller): "column IN values", or the
-    // query. False when the statement failed; the caller then leaves its parents' lists as they
-    // were, since a failed read is not a relation without rows. No statement for empty values.
-    template <typename C, typename Service>
-    static bool Load(Service& service, const QString& column, const QList<QVariant>& values, QList<C*>& rows)
-    {
-        if (values.isEmpty())
-            return true;
-        XResult<C> result;
-        service.GetAll(column, values, result);
-        rows.swap(result.list);
-        return result.isResult;
-    }
-    template <typename C, typename Service>
-    static bool Load(Service& service, XQueryObject& query, QList<C*>& rows)
-    {
-        XResult<C> result;
-        service.GetAll(query, result);
-        rows.swap(result.list);
-        return result.isResult;
-    }
-
     // For each parent in order, the loaded rows whose link column is the parent's id, scanned from
     // the last to the first, are taken out of `loaded` and handed to `set` (also an empty list).
-    // A row goes to the first matching parent; what is left stays in `loaded` for the caller.
+    // A row goes to the first matching parent; what is left stays in `loaded` for the caller. The
+    // rows are grouped by link once, so the work grows with parents plus rows, not their product.
     template <typename P, typename C, typename Setter>
     static void Distribute(const QList<P*>& parents, QList<C*>& loaded, const char* linkColumn, Setter set)
     {
+        QHash<QString, QList<C*>> byLink;
+        for (int i = loaded.size() - 1; i >= 0; --i)
+            byLink[loaded.at(i)->property(linkColumn).toString()].append(loaded.at(i));
+        QSet<C*> taken;
         for (P* parent : parents) {
+            // A parent without an id (the null marker) owns no rows, not those that name no parent.
             QList<C*> own;
-            for (int i = loaded.size() - 1; i >= 0; --i) {
-                if (loaded.at(i)->property(linkColumn).toString() == parent->GetId())
-                    own.append(loaded.takeAt(i));
-            }
+            if (parent->GetId() != NULL_STRING)
+                own = byLink.take(parent->GetId());
+            for (C* row : own)
+                taken.insert(row);
             set(parent, own);
         }
+        QList<C*> left;
+        for (C* row : loaded) {
+            if (!taken.contains(row))
+                left.append(row);
+        }
+        loaded.swap(left);
     }
 
     // The first loaded row with that id, or null.
@@ -85,6 +128,11 @@ public:
         }
         return nullptr;
     }
+
+private:
+    // The entity type of a service, deduced from its XBaseService base.
+    template <typename T>
+    static T* EntityOf(XBaseService<T>*);
 };
 
 } // namespace qav::core

@@ -1,57 +1,170 @@
-// An enterprise (workshop) with the master data its window types read and its print templates.
+// An enterprise (workshop) with the catalogues and documents its views and statistics read.
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
+#include <QHash>
 #include <QList>
 
+namespace qav::entity::basics {
+class XUsersEntity;
+}
 namespace qav::entity::material {
+class XMaterialBrandEntity;
 class XMaterialEntity;
 class XMaterialTypeEntity;
 } // namespace qav::entity::material
 namespace qav::entity::doorwindow {
 class XPolylineRegionTypeEntity;
-}
+class XSeriesEntity;
+} // namespace qav::entity::doorwindow
 namespace qav::entity::print {
 class XPrintTemplateEntity;
 }
 namespace qav::entity::produce {
 class XCurrencyParamEntity;
-}
+class XSemiFinishedTypeEntity;
+class XCurrencyCostEntity;
+} // namespace qav::entity::produce
+namespace qav::entity::jxc {
+class XApplyCostEntity;
+class XApplyCostItemEntity;
+class XJxcOrderEntity;
+class XReturnsExchangesEntity;
+class XOutStorageEntity;
+} // namespace qav::entity::jxc
 
 namespace qav::entity::customer {
 
-// So far its material types, materials and print templates, all owned and kept in the order they
-// were added; a template fill looks continuation pages up among the print templates.
+class XCustomerEntity;
+class XProjectEntity;
+
+// The enterprise record and the container of its loaded catalogues: every list is owned, kept in
+// the order loaded, and a list setter deletes the elements it no longer holds. Appenders ignore
+// null, since the statistics walk the lists without checks.
 class QAV_CORE_API XEnterpriseEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_PROPERTY(QString users_id READ GetUsersId WRITE SetUsersId)
+    Q_PROPERTY(QString create_users_id READ GetCreateUsersId WRITE SetCreateUsersId)
+    Q_PROPERTY(int jxc_advance_money_additional READ GetJxcAdvanceMoneyAdditional WRITE SetJxcAdvanceMoneyAdditional)
+    Q_PROPERTY(QString jxc_apply_cost_def_accounting_cost_id READ GetJxcApplyCostDefAccountingCostId WRITE
+                   SetJxcApplyCostDefAccountingCostId)
+    Q_PROPERTY(int employees_count READ GetEmployeesCount WRITE SetEmployeesCount)
 
 public:
+    // At most this many pinyin-initial names are kept per material.
+    static const int MAX_PINYIN_NAMES = 64;
+
     XEnterpriseEntity();
     XEnterpriseEntity(const QString& usersId, const QString& name);
     ~XEnterpriseEntity() override;
     XEnterpriseEntity(const XEnterpriseEntity&) = delete;
     XEnterpriseEntity& operator=(const XEnterpriseEntity&) = delete;
 
-    // Takes ownership.
-    void AppendMaterialType(qav::entity::material::XMaterialTypeEntity* type);
+    Q_INVOKABLE const QString& GetUsersId() const { return usersId_; }
+    Q_INVOKABLE XEnterpriseEntity& SetUsersId(const QString& value);
+    Q_INVOKABLE const QString& GetCreateUsersId() const { return createUsersId_; }
+    Q_INVOKABLE XEnterpriseEntity& SetCreateUsersId(const QString& value);
+    Q_INVOKABLE int GetJxcAdvanceMoneyAdditional() const { return jxcAdvanceMoneyAdditional_; }
+    Q_INVOKABLE XEnterpriseEntity& SetJxcAdvanceMoneyAdditional(int value);
+    Q_INVOKABLE const QString& GetJxcApplyCostDefAccountingCostId() const { return jxcApplyCostDefAccountingCostId_; }
+    Q_INVOKABLE XEnterpriseEntity& SetJxcApplyCostDefAccountingCostId(const QString& value);
+    Q_INVOKABLE int GetEmployeesCount() const { return employeesCount_; }
+    Q_INVOKABLE XEnterpriseEntity& SetEmployeesCount(int value);
+
+    qav::entity::basics::XUsersEntity* GetUsersEntity() const { return users_; }
+    // Deletes the user held before (unless it is the one given); a user also sets users_id.
+    XEnterpriseEntity& SetUsersEntity(qav::entity::basics::XUsersEntity* users);
+
+    QList<XProjectEntity*>& GetProjectList() { return projects_; }
+    XEnterpriseEntity& SetProjectList(const QList<XProjectEntity*>& list);
+    // Points the project back at this enterprise.
+    XEnterpriseEntity& AppendProject(XProjectEntity* project);
+    QList<qav::entity::doorwindow::XSeriesEntity*>& GetSeriesList() { return series_; }
+    XEnterpriseEntity& SetSeriesList(const QList<qav::entity::doorwindow::XSeriesEntity*>& list);
+    XEnterpriseEntity& AppendSeries(qav::entity::doorwindow::XSeriesEntity* series);
     QList<qav::entity::material::XMaterialTypeEntity*>& GetMaterialTypeList() { return materialTypes_; }
-    // Takes ownership.
-    void AppendMaterial(qav::entity::material::XMaterialEntity* material);
+    XEnterpriseEntity& SetMaterialTypeList(const QList<qav::entity::material::XMaterialTypeEntity*>& list);
+    XEnterpriseEntity& AppendMaterialType(qav::entity::material::XMaterialTypeEntity* type);
     QList<qav::entity::material::XMaterialEntity*>& GetMaterialList() { return materials_; }
-    QList<qav::entity::print::XPrintTemplateEntity*>& GetPrintTemplateList() { return printTemplates_; }
-    // The region types loaded for the enterprise, in stored order; owned.
+    XEnterpriseEntity& SetMaterialList(const QList<qav::entity::material::XMaterialEntity*>& list);
+    XEnterpriseEntity& AppendMaterial(qav::entity::material::XMaterialEntity* material);
+    QList<qav::entity::material::XMaterialBrandEntity*>& GetMaterialBrandList() { return materialBrands_; }
+    XEnterpriseEntity& SetMaterialBrandList(const QList<qav::entity::material::XMaterialBrandEntity*>& list);
+    XEnterpriseEntity& AppendMaterialBrand(qav::entity::material::XMaterialBrandEntity* brand);
+    // The region types loaded for the enterprise, in stored order.
     QList<qav::entity::doorwindow::XPolylineRegionTypeEntity*>& GetRegionTypeList() { return regionTypes_; }
-    // The general parameters that window-type formulas read by name; owned, in stored order.
+    XEnterpriseEntity& SetRegionTypeList(const QList<qav::entity::doorwindow::XPolylineRegionTypeEntity*>& list);
+    XEnterpriseEntity& AppendRegionType(qav::entity::doorwindow::XPolylineRegionTypeEntity* type);
+    // The general parameters that window-type formulas read by name, in stored order.
     QList<qav::entity::produce::XCurrencyParamEntity*>& GetCurrencyParamList() { return currencyParams_; }
-    // Takes ownership; null is ignored.
-    void AppendCurrencyParam(qav::entity::produce::XCurrencyParamEntity* param);
+    XEnterpriseEntity& SetCurrencyParamList(const QList<qav::entity::produce::XCurrencyParamEntity*>& list);
+    XEnterpriseEntity& AppendCurrencyParam(qav::entity::produce::XCurrencyParamEntity* param);
+    QList<qav::entity::produce::XCurrencyCostEntity*>& GetCurrencyCostList() { return currencyCosts_; }
+    XEnterpriseEntity& SetCurrencyCostList(const QList<qav::entity::produce::XCurrencyCostEntity*>& list);
+    XEnterpriseEntity& AppendCurrencyCost(qav::entity::produce::XCurrencyCostEntity* cost);
+    QList<qav::entity::produce::XSemiFinishedTypeEntity*>& GetSemiFinishedTypeList() { return semiFinishedTypes_; }
+    XEnterpriseEntity& SetSemiFinishedTypeList(const QList<qav::entity::produce::XSemiFinishedTypeEntity*>& list);
+    XEnterpriseEntity& AppendSemiFinishedType(qav::entity::produce::XSemiFinishedTypeEntity* type);
+    QList<XCustomerEntity*>& GetCustomerList() { return customers_; }
+    XEnterpriseEntity& SetCustomerList(const QList<XCustomerEntity*>& list);
+    XEnterpriseEntity& AppendCustomer(XCustomerEntity* customer);
+    QList<qav::entity::print::XPrintTemplateEntity*>& GetPrintTemplateList() { return printTemplates_; }
+    XEnterpriseEntity& SetPrintTemplateList(const QList<qav::entity::print::XPrintTemplateEntity*>& list);
+    QList<qav::entity::jxc::XApplyCostEntity*>& GetApplyCostList() { return applyCosts_; }
+    XEnterpriseEntity& SetApplyCostList(const QList<qav::entity::jxc::XApplyCostEntity*>& list);
+    QList<qav::entity::jxc::XOutStorageEntity*>& GetOutStorageList() { return outStorages_; }
+    XEnterpriseEntity& SetOutStorageList(const QList<qav::entity::jxc::XOutStorageEntity*>& list);
+    QList<qav::entity::jxc::XJxcOrderEntity*>& GetJxcOrderList() { return orders_; }
+    XEnterpriseEntity& SetJxcOrderList(const QList<qav::entity::jxc::XJxcOrderEntity*>& list);
+    QList<qav::entity::jxc::XReturnsExchangesEntity*>& GetReturnsExchangesList() { return returnsExchanges_; }
+    XEnterpriseEntity& SetReturnsExchangesList(const QList<qav::entity::jxc::XReturnsExchangesEntity*>& list);
+    QList<XCustomerEntity*>& GetAraCustomerList() { return araCustomers_; }
+    XEnterpriseEntity& SetAraCustomerList(const QList<XCustomerEntity*>& list);
+
+    // The first cost-application line with that id, over the applications in order; null if none.
+    qav::entity::jxc::XApplyCostItemEntity* GetApplyCostItem(const QString& id) const;
+
+    // ---- statistics
+    // Pinyin-initial names of every material's name: each character contributes the initials of
+    // its readings (itself when the table has none); at most MAX_PINYIN_NAMES names per material.
+    // Books the lines of the order being made on their materials: ordered and issued amounts and
+    // one movement entry each; nothing for a null order. Lines whose material or material type is
+    // not loaded are skipped with an information line.
+    void InitMaterialByInStockAppendOrder(qav::entity::jxc::XJxcOrderEntity* order);
+    // Each customer's money of passed orders (without returned lines).
+    void InitCustomerConsumptionAmount();
+    void InitMaterialNamePinYin(const QHash<QChar, QList<QChar>>& initials);
+    // Materials that share a code, group by group in the order of each group's first member.
+    QList<qav::entity::material::XMaterialEntity*> GetRepeatMaterialByCode(
+        const QList<qav::entity::material::XMaterialEntity*>& materials) const;
+
+    void GetPrintPropertyList(qav::core::XPrintTemplateType type,
+                              QList<qav::entity::print::XPrintWidgetEntity*>& list) override;
+    void GetDefPrintPropertyList(qav::entity::print::XPrintTemplateEntity* printTemplate, int mode) override;
 
 private:
+    QString usersId_;
+    QString createUsersId_;
+    int jxcAdvanceMoneyAdditional_ = 100;
+    QString jxcApplyCostDefAccountingCostId_;
+    int employeesCount_ = 3;
+    qav::entity::basics::XUsersEntity* users_ = nullptr;
+    QList<XProjectEntity*> projects_;
+    QList<qav::entity::doorwindow::XSeriesEntity*> series_;
     QList<qav::entity::material::XMaterialTypeEntity*> materialTypes_;
     QList<qav::entity::material::XMaterialEntity*> materials_;
-    QList<qav::entity::print::XPrintTemplateEntity*> printTemplates_;
+    QList<qav::entity::material::XMaterialBrandEntity*> materialBrands_;
     QList<qav::entity::doorwindow::XPolylineRegionTypeEntity*> regionTypes_;
     QList<qav::entity::produce::XCurrencyParamEntity*> currencyParams_;
+    QList<qav::entity::produce::XSemiFinishedTypeEntity*> semiFinishedTypes_;
+    QList<qav::entity::produce::XCurrencyCostEntity*> currencyCosts_;
+    QList<XCustomerEntity*> customers_;
+    QList<qav::entity::print::XPrintTemplateEntity*> printTemplates_;
+    QList<qav::entity::jxc::XApplyCostEntity*> applyCosts_;
+    QList<qav::entity::jxc::XOutStorageEntity*> outStorages_;
+    QList<qav::entity::jxc::XJxcOrderEntity*> orders_;
+    QList<qav::entity::jxc::XReturnsExchangesEntity*> returnsExchanges_;
+    QList<XCustomerEntity*> araCustomers_;
 };
 
 } // namespace qav::entity::customer

@@ -26,12 +26,18 @@ class XWindowTypeEntity;
 class QAV_CORE_API XDoorWindowEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_PROPERTY(QString engineering_id READ GetEngineeringId WRITE SetEngineeringId)
+    Q_PROPERTY(QString window_type_id READ GetWindowTypeId WRITE SetWindowTypeId)
+    Q_PROPERTY(QString code READ GetCode WRITE SetCode)
 
 public:
     XDoorWindowEntity();
     ~XDoorWindowEntity() override;
-    XDoorWindowEntity(const XDoorWindowEntity&) = delete;
+    // Copies the base and the instance's amounts, area and specification, and clones the window
+    // type; material choices and the parent pointers stay with the original.
+    XDoorWindowEntity(const XDoorWindowEntity& other);
     XDoorWindowEntity& operator=(const XDoorWindowEntity&) = delete;
+    XDoorWindowEntity* Clone() override { return new XDoorWindowEntity(*this); }
 
     QList<XAloneMaterialSelectEntity*>& GetAloneMaterialSelectList() { return aloneSelects_; }
     QList<XRepeatMaterialSelectEntity*>& GetRepeatMaterialSelectList() { return repeatSelects_; }
@@ -49,6 +55,32 @@ public:
     XWindowTypeEntity* GetWindowTypeEntity() const { return windowType_; }
     void SetWindowTypeEntity(XWindowTypeEntity* windowType);
 
+    // The engineering job the instance belongs to and its window type's id (the columns the
+    // project queries join on).
+    Q_INVOKABLE const QString& GetEngineeringId() const { return engineeringId_; }
+    Q_INVOKABLE XDoorWindowEntity& SetEngineeringId(const QString& value);
+    Q_INVOKABLE const QString& GetWindowTypeId() const { return windowTypeId_; }
+    Q_INVOKABLE XDoorWindowEntity& SetWindowTypeId(const QString& value);
+    // The instance's code as the project's lists and stock views show it.
+    Q_INVOKABLE const QString& GetCode() const { return code_; }
+    Q_INVOKABLE XDoorWindowEntity& SetCode(const QString& value);
+
+    // Amounts and areas of the instance: the ordered amount, the right-symmetric amount that
+    // counts when the window type is symmetric, and the area of one piece.
+    int GetAmound() const { return amound_; }
+    void SetAmound(int value) { amound_ = value; }
+    int GetRightSymmetricAmound() const { return rightSymmetricAmound_; }
+    void SetRightSymmetricAmound(int value) { rightSymmetricAmound_ = value; }
+    int GetAmoundByWindowType() const;
+    double GetUnitArea() const { return unitArea_; }
+    void SetUnitArea(double value) { unitArea_ = value; }
+    double GetTotalArea() const { return unitArea_ * GetAmoundByWindowType(); }
+    const QString& GetSpecsFormula() const { return specsFormula_; }
+    void SetSpecsFormula(const QString& value) { specsFormula_ = value; }
+    // The column entries of the instance tables: template type 3 (door/window table) and 4
+    // (window-type drawings).
+    void GetPrintPropertyList(qav::core::XPrintTemplateType type,
+                              QList<qav::entity::print::XPrintWidgetEntity*>& list) override;
     // ---- the values the window type's evaluation reads (lists owned, in stored order)
     QList<XDoorWindowParamValueEntity*>& GetDoorWindowParamValueList() { return paramValues_; }
     QList<XDoorWindowProposeParamValueEntity*>& GetDoorWindowProposeParamValueList() { return proposeValues_; }
@@ -72,6 +104,9 @@ public:
     qav::entity::customer::XEnterpriseEntity* GetParentByEnterprise() const { return enterprise_; }
 
 private:
+    QString engineeringId_ = qav::core::NULL_STRING;
+    QString windowTypeId_ = qav::core::NULL_STRING;
+    QString code_;
     qav::entity::customer::XEngineeringEntity* parentEngineering_ = nullptr; // not owned
     qav::entity::produce::XProcessDrawEntity* parentProcessDraw_ = nullptr;  // not owned
     qav::entity::customer::XEngineeringEntity* engineering_ = nullptr;       // owned
@@ -80,6 +115,10 @@ private:
     QList<XRepeatMaterialSelectEntity*> repeatSelects_;
     qav::entity::customer::XProjectEntity* project_ = nullptr;       // not owned
     qav::entity::customer::XEnterpriseEntity* enterprise_ = nullptr; // not owned
+    int amound_ = 1;
+    int rightSymmetricAmound_ = 0;
+    double unitArea_ = 0;
+    QString specsFormula_;
     QList<XDoorWindowParamValueEntity*> paramValues_;
     QList<XDoorWindowProposeParamValueEntity*> proposeValues_;
 };

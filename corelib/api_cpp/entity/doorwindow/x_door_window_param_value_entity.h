@@ -11,6 +11,7 @@ class QAV_CORE_API XDoorWindowParamValueEntity : public qav::core::XBaseEntity
     Q_OBJECT
     Q_PROPERTY(QString window_type_param_id READ GetWindowTypeParamId WRITE SetWindowTypeParamId)
     Q_PROPERTY(double value READ GetValue WRITE SetValue)
+    Q_PROPERTY(QString door_window_id READ GetDoorWindowId WRITE SetDoorWindowId)
 
 public:
     XDoorWindowParamValueEntity();
@@ -21,10 +22,14 @@ public:
     Q_INVOKABLE XDoorWindowParamValueEntity& SetWindowTypeParamId(const QString& value);
     Q_INVOKABLE double GetValue() const { return value_; }
     Q_INVOKABLE XDoorWindowParamValueEntity& SetValue(double value);
+    // The door/window instance whose value it is.
+    Q_INVOKABLE const QString& GetDoorWindowId() const { return doorWindowId_; }
+    Q_INVOKABLE XDoorWindowParamValueEntity& SetDoorWindowId(const QString& value);
 
 private:
     QString windowTypeParamId_ = qav::core::NULL_STRING;
     double value_ = 0.0;
+    QString doorWindowId_ = qav::core::NULL_STRING;
 };
 
 } // namespace qav::entity::doorwindow

@@ -138,6 +138,16 @@ void XSubWindowTypeEntity::GetEntityProperty(QVector<XEntityProperty>& rows)
     row({756, 767}, "r_angle_z", rAngleZ_, -f, f);
 }
 
+qav::entity::customer::XProjectEntity* XSubWindowTypeEntity::GetParentByProject() const
+{
+    return GetWindowTypeEntity() ? GetWindowTypeEntity()->GetParentByProject() : nullptr;
+}
+
+qav::entity::customer::XEnterpriseEntity* XSubWindowTypeEntity::GetParentByEnterprise() const
+{
+    return GetWindowTypeEntity() ? GetWindowTypeEntity()->GetParentByEnterprise() : nullptr;
+}
+
 bool XSubWindowTypeEntity::Save(XInfo& info)
 {
     return qav::service::doorwindow::XSubWindowTypeService::GetService().Save(this, false, info);

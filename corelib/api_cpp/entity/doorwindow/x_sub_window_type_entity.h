@@ -2,6 +2,11 @@
 #pragma once
 #include "api_cpp/entity/x_opengl_base_entity.h"
 
+namespace qav::entity::customer {
+class XEnterpriseEntity;
+class XProjectEntity;
+} // namespace qav::entity::customer
+
 namespace qav::entity::doorwindow {
 
 class XWindowTypeEntity;
@@ -59,6 +64,12 @@ public:
     void SetCurLeftAmound(int value) { curLeftAmound_ = value; }
     int GetCurRightAmound() const { return curRightAmound_; }
     void SetCurRightAmound(int value) { curRightAmound_ = value; }
+
+    qav::core::XRotationOrder GetRAngleOrderByEnum() const { return qav::core::XRotationOrder(rAngleOrder_); }
+    XSubWindowTypeEntity& SetRAngleOrderByEnum(qav::core::XRotationOrder order) { return SetRAngleOrder(int(order)); }
+    // What the owning window type reaches; null without one.
+    qav::entity::customer::XProjectEntity* GetParentByProject() const;
+    qav::entity::customer::XEnterpriseEntity* GetParentByEnterprise() const;
 
     void GetProperty(const QString& name, qav::core::XInfo& info) override;
     bool SetPropertyVal(const QString& name, const QVariant& value, qav::core::XInfo& info) override;

@@ -11,10 +11,12 @@
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/entity/x_opengl_base_entity.h"
+#include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_animation_function_tool.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include <QFile>
 #include <QJsonArray>
 
 namespace qav::entity::doorwindow {
@@ -96,7 +98,11 @@ XWindowTypeEntity::XWindowTypeEntity(const XWindowTypeEntity& other)
         if (sub->GetIsDelEntityState())
             continue;
         XBaseEntity* clone = sub->Clone();
-        if (auto* drawable = qobject_cast<qav::core::XOpenglBaseEntity*>(clone))
+        // An outline's clone still names the source for its points and separators: it hands the
+        // copy on to them (the drawable base's setter would stop at the outline).
+        if (auto* polyline = qobject_cast<XPolylineEntity*>(clone))
+            polyline->SetWindowTypeEntity(this);
+        else if (auto* drawable = qobject_cast<qav::core::XOpenglBaseEntity*>(clone))
             drawable->SetWindowTypeEntity(this);
         subs_.append(clone);
     }
@@ -193,17 +199,19 @@ QVector<XBaseEntity*> XWindowTypeEntity::GetSubList(bool isRecursive, bool isWit
     return list;
 }
 
-XBaseEntity* XWindowTypeEntity::GetSubByName(const QString& name) const
+qav::core::XOpenglBaseEntity* XWindowTypeEntity::GetSubByName(const QString& name) const
 {
     for (XBaseEntity* sub : subs_) {
         if (!sub->GetIsDelEntityState() && sub->GetName() == name)
-            return sub;
+            return qobject_cast<qav::core::XOpenglBaseEntity*>(sub);
     }
     return nullptr;
 }
 
 XBaseEntity* XWindowTypeEntity::GetSubById(const QString& id)
 {
+    if (XBaseEntity* self = XBaseEntity::GetSubById(id))
+        return self;
     for (XBaseEntity* sub : subs_) {
         if (XBaseEntity* found = sub->GetSubById(id))
             return found;
@@ -365,6 +373,10 @@ bool XWindowTypeEntity::Save(XInfo& info)
         info.Append(QStringLiteral("模型保存事务提交失败"));
         return false;
     }
+    // A deleted design takes its picture with it, once its rows are gone for good (not while an
+    // outer transaction that could still roll back is open).
+    if (GetEntityState() == 4 && qav::core::XDataSource::GetTransactionDepth() == 0 && GetExists())
+        QFile::remove(GetPath());
     return true;
 }
 
@@ -533,26 +545,31 @@ XWindowTypeEntity* XWindowTypeEntity::GetParentWindowType() const
 
 qav::entity::customer::XEnterpriseEntity* XWindowTypeEntity::GetParentByEnterprise() const
 {
-    int depth = 0;
-    for (const XWindowTypeEntity* type = this; type && depth < MAX_PARENT_DEPTH; type = type->GetParentWindowType(), ++depth) {
-        if (type->seriesLink_ && type->seriesLink_->GetEnterpriseEntity())
-            return type->seriesLink_->GetEnterpriseEntity();
-        if (type->seriesEnterprise_)
-            return type->seriesEnterprise_;
-        if (type->doorWindow_ && type->doorWindow_->GetEnterpriseEntity())
-            return type->doorWindow_->GetEnterpriseEntity();
-    }
-    return nullptr;
+    // The links in their order of trust; each parent answers through its own chain.
+    if (seriesLink_ && seriesLink_->GetEnterpriseEntity())
+        return seriesLink_->GetEnterpriseEntity();
+    if (doorWindow_ && doorWindow_->GetParentByEnterprise())
+        return doorWindow_->GetParentByEnterprise();
+    if (subWindowType_ && subWindowType_->GetParentByEnterprise())
+        return subWindowType_->GetParentByEnterprise();
+    if (semiFinished_ && semiFinished_->GetParentByEnterprise())
+        return semiFinished_->GetParentByEnterprise();
+    if (seriesEntity_ && seriesEntity_->GetEnterpriseEntity())
+        return seriesEntity_->GetEnterpriseEntity();
+    if (seriesEnterprise_)
+        return seriesEnterprise_;
+    return parent_ ? parent_->GetParentByEnterprise() : nullptr;
 }
 
 qav::entity::customer::XProjectEntity* XWindowTypeEntity::GetParentByProject() const
 {
-    int depth = 0;
-    for (const XWindowTypeEntity* type = this; type && depth < MAX_PARENT_DEPTH; type = type->GetParentWindowType(), ++depth) {
-        if (type->doorWindow_)
-            return type->doorWindow_->GetProjectEntity();
-    }
-    return nullptr;
+    if (doorWindow_ && doorWindow_->GetParentByProject())
+        return doorWindow_->GetParentByProject();
+    if (subWindowType_ && subWindowType_->GetParentByProject())
+        return subWindowType_->GetParentByProject();
+    if (semiFinished_ && semiFinished_->GetParentByProject())
+        return semiFinished_->GetParentByProject();
+    return parent_ ? parent_->GetParentByProject() : nullptr;
 }
 
 } // namespace qav::entity::doorwindow

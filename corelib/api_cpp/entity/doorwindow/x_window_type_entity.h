@@ -1,6 +1,7 @@
 // A window type: the parametric drawing whose model holds shapes, parameters and formulas.
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
+#include "api_cpp/other/x_opengl_entity_show_type.h"
 #include <QHash>
 #include <QList>
 #include <QMatrix4x4>
@@ -9,12 +10,22 @@
 #include <QVector3D>
 #include <QVector>
 #include <memory>
+#include <QImage>
+
+class QPixmap;
+
+namespace qav::entity::customer {
+class XEngineeringEntity;
+} // namespace qav::entity::customer
 
 namespace qav::core {
 class XAnimationFunctionTool;
+class XOpenglBaseEntity;
 } // namespace qav::core
 
 namespace qav::entity::produce {
+class XBatchEntity;
+class XProcessDrawEntity;
 class XSemiFinishedEntity;
 } // namespace qav::entity::produce
 
@@ -144,7 +155,7 @@ public:
     void AppendSubByList(const QList<qav::core::XBaseEntity*>& subs) override;
     QVector<qav::core::XBaseEntity*> GetSubList(bool isRecursive, bool isWithDeleted) const override;
     // The first sub-entity not marked deleted whose name equals `name`; null when none.
-    qav::core::XBaseEntity* GetSubByName(const QString& name) const;
+    qav::core::XOpenglBaseEntity* GetSubByName(const QString& name) const;
     // The live sub-entity with that id, also among the points and separators of its outlines; null
     // when none.
     qav::core::XBaseEntity* GetSubById(const QString& id) override;
@@ -248,8 +259,9 @@ public:
     // series (all referenced, not owned).
     XDoorWindowEntity* GetDoorWindowEntity() const { return doorWindow_; }
     void SetDoorWindowEntity(XDoorWindowEntity* doorWindow) { doorWindow_ = doorWindow; }
-    // Called by the door/window instance that takes this window type.
-    void SetParentByDw(XDoorWindowEntity* doorWindow) { doorWindow_ = doorWindow; }
+    // Called by the door/window instance that takes this window type; every loaded nested model
+    // of a live sub window type gets the same link.
+    XWindowTypeEntity& SetParentByDw(XDoorWindowEntity* doorWindow);
     // The outermost window type, up through sub window types; null (and a log line) when a sub
     // window type on the way belongs to no window type.
     XWindowTypeEntity* GetParentByWindowType() const;
@@ -276,6 +288,44 @@ public:
     qav::entity::customer::XEnterpriseEntity* GetParentByEnterprise() const;
     // The project of the instance that holds this window type (or one of its parents), or null.
     qav::entity::customer::XProjectEntity* GetParentByProject() const;
+
+    // ---- structure: sub-entity queries and deletion, parents through the door/window instance,
+    // base points, the semi-finished picture and the picture folders
+    qav::core::XOpenglEntityShowType GetShowTypeToEnum() const { return qav::core::XOpenglEntityShowType(showType_); }
+    // The view's own write: stored without a change record.
+    void SetShowTypeToEnum(qav::core::XOpenglEntityShowType type) { showType_ = int(type); }
+    QList<qav::core::XOpenglBaseEntity*> GetSubByMaterialList() const;
+    QList<qav::core::XOpenglBaseEntity*> GetSubListByNonRepeatingClass() const;
+    // Live direct sub-entities whose name another live one shares, each once, in sub-list order.
+    QList<qav::core::XBaseEntity*> GetRepeatNameSubList() const;
+    virtual bool ContainsSubById(qav::core::XOpenglBaseEntity* entity) const;
+    // Reads a number by "sub.property" from the live sub-entity named "sub".
+    bool IsSubAnddoubleValByName(const QString& name, double& value) const;
+    virtual void SubSort();
+    // Forgets the pointer (not freed; the caller owns the entity again).
+    void DelSubByList(qav::core::XOpenglBaseEntity* entity);
+    // Marks entities deleted by id at any depth; a deleted outline's materials become hand-placed.
+    QVector<qav::core::XBaseEntity*> DelSubEntityByIdList(const QVector<QVariant>& ids) override;
+    // Keeps only sub window types and the materials of one good (in nested models too); frees the rest.
+    void DelSubByNotSemiFinished(const QString& semiFinishedId);
+    qav::entity::produce::XProcessDrawEntity* GetParentByProcessDraw() const;
+    qav::entity::produce::XBatchEntity* GetParentByBatch() const;
+    qav::entity::customer::XEngineeringEntity* GetParentByEngineering() const;
+    bool IsSemiFinishAppointMaterial(const QString& semiFinishedId) const;
+    QImage& GetSemiFinishedImage() { return semiFinishedImage_; }
+    void SetSemiFinishedImage(const QImage& image) { semiFinishedImage_ = image; }
+    // Entities the design view is setting base points for (not owned).
+    void SetMaterialOfSettingBasePointEntity(qav::core::XOpenglBaseEntity* entity) { basePointEntities_.append(entity); }
+    void ClearMaterialOfSettingBasePointEntity() { basePointEntities_.clear(); }
+    QList<qav::core::XOpenglBaseEntity*>& GetMaterialOfSettingBasePointEntity() { return basePointEntities_; }
+    // Pictures live under the data root: "windowTypeImage/<id>.png"; GetPath is empty for an id
+    // that is not in UUID form, so no id can lead outside the folder. Nothing here creates a folder.
+    static QString GetDir();
+    QString GetPath() const;
+    bool GetExists() const;
+    static QImage GetDefImage();
+    static QPixmap GetDefPixmap();
+    static QString GetAnimationVideoDir();
 
 signals:
     void SendFormulaResult(const QString& strFormula, int row, const QVariant& value);
@@ -321,6 +371,8 @@ private:
     QList<QString> hiddenSubIds_;
     bool curIsLeftOrRight_ = false;
     bool isStartAnimation_ = false;
+    QList<qav::core::XOpenglBaseEntity*> basePointEntities_; // not owned
+    QImage semiFinishedImage_;
     XDoorWindowEntity* doorWindow_ = nullptr;                             // not owned
     XWindowTypeEntity* parent_ = nullptr;                                 // not owned
     XSubWindowTypeEntity* subWindowType_ = nullptr;                       // not owned

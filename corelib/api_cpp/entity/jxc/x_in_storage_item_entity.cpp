@@ -1,8 +1,10 @@
 // A stock-in line: one batch of goods that later issues draw on.
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
+#include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/other/x_log.h"
 
 namespace qav::entity::jxc {
@@ -11,13 +13,20 @@ XInStorageItemEntity::XInStorageItemEntity() { SetEntityName(1071); }
 
 XInStorageItemEntity::XInStorageItemEntity(const XInStorageItemEntity& other)
     : XBaseEntity(other), inStorageId_(other.inStorageId_), materialId_(other.materialId_),
-      semiFinishedId_(other.semiFinishedId_), amound_(other.amound_), unitId_(other.unitId_)
+      semiFinishedId_(other.semiFinishedId_), amound_(other.amound_), unitId_(other.unitId_),
+      applyCostItemId_(other.applyCostItemId_), storageId_(other.storageId_), type_(other.type_),
+      processDrawId_(other.processDrawId_),
+      applyCostItem_(other.applyCostItem_ ? other.applyCostItem_->Clone() : nullptr)
 {
     for (XOutStorageItemEntity* item : other.outItems_)
         outItems_.append(item->Clone());
 }
 
-XInStorageItemEntity::~XInStorageItemEntity() { qDeleteAll(outItems_); }
+XInStorageItemEntity::~XInStorageItemEntity()
+{
+    qDeleteAll(outItems_);
+    delete applyCostItem_;
+}
 
 XInStorageItemEntity& XInStorageItemEntity::SetInStorageId(const QString& value)
 {
@@ -47,6 +56,19 @@ XInStorageItemEntity& XInStorageItemEntity::SetUnitId(const QString& value)
 {
     SetColumnValue(unitId_, "unit_id", value);
     return *this;
+}
+
+X_COLUMN_SETTER(XInStorageItemEntity, SetApplyCostItemId, const QString&, applyCostItemId_, "apply_cost_item_id")
+X_COLUMN_SETTER(XInStorageItemEntity, SetStorageId, const QString&, storageId_, "storage_id")
+X_COLUMN_SETTER(XInStorageItemEntity, SetType, int, type_, "type")
+X_COLUMN_SETTER(XInStorageItemEntity, SetProcessDrawId, const QString&, processDrawId_, "process_draw_id")
+
+void XInStorageItemEntity::SetApplyCostItemEntity(XApplyCostItemEntity* item)
+{
+    if (item == applyCostItem_)
+        return;
+    delete applyCostItem_;
+    applyCostItem_ = item;
 }
 
 void XInStorageItemEntity::AppendOutStorageItem(XOutStorageItemEntity* item)

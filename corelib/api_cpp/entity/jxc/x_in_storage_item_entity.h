@@ -9,6 +9,7 @@ class XMaterialExtendUnitEntity;
 
 namespace qav::entity::jxc {
 
+class XApplyCostItemEntity;
 class XOutStorageItemEntity;
 
 // So far what the stock figures of materials need: the amount and the unit it was booked in (the
@@ -22,6 +23,10 @@ class QAV_CORE_API XInStorageItemEntity : public qav::core::XBaseEntity
     Q_PROPERTY(QString semi_finished_id READ GetSemiFinishedId WRITE SetSemiFinishedId)
     Q_PROPERTY(double amound READ GetAmound WRITE SetAmound)
     Q_PROPERTY(QString unit_id READ GetUnitId WRITE SetUnitId)
+    Q_PROPERTY(QString apply_cost_item_id READ GetApplyCostItemId WRITE SetApplyCostItemId)
+    Q_PROPERTY(QString storage_id READ GetStorageId WRITE SetStorageId)
+    Q_PROPERTY(int type READ GetType WRITE SetType)
+    Q_PROPERTY(QString process_draw_id READ GetProcessDrawId WRITE SetProcessDrawId)
 
 public:
     typedef qav::entity::material::XMaterialExtendUnitEntity Unit;
@@ -42,6 +47,22 @@ public:
     Q_INVOKABLE const QString& GetUnitId() const { return unitId_; }
     Q_INVOKABLE XInStorageItemEntity& SetUnitId(const QString& value);
 
+    // The cost-application line it was bought for (type 0), the storage place, and the kind of
+    // batch: 0 bought for a cost application, 1 semi-finished good, 2 other goods.
+    Q_INVOKABLE const QString& GetApplyCostItemId() const { return applyCostItemId_; }
+    Q_INVOKABLE XInStorageItemEntity& SetApplyCostItemId(const QString& value);
+    Q_INVOKABLE const QString& GetStorageId() const { return storageId_; }
+    Q_INVOKABLE XInStorageItemEntity& SetStorageId(const QString& value);
+    Q_INVOKABLE int GetType() const { return type_; }
+    Q_INVOKABLE XInStorageItemEntity& SetType(int value);
+    // The process drawing a semi-finished batch (type 1) was made for.
+    Q_INVOKABLE const QString& GetProcessDrawId() const { return processDrawId_; }
+    Q_INVOKABLE XInStorageItemEntity& SetProcessDrawId(const QString& value);
+
+    // The loaded cost-application line (owned); a new one frees the one held before.
+    XApplyCostItemEntity* GetApplyCostItemEntity() const { return applyCostItem_; }
+    void SetApplyCostItemEntity(XApplyCostItemEntity* item);
+
     QList<XOutStorageItemEntity*>& GetOutStorageItemList() { return outItems_; }
     const QList<XOutStorageItemEntity*>& GetOutStorageItemList() const { return outItems_; }
     // Takes ownership.
@@ -61,6 +82,11 @@ private:
     QString semiFinishedId_ = qav::core::NULL_STRING;
     double amound_ = 0.0;
     QString unitId_ = qav::core::NULL_STRING;
+    QString applyCostItemId_ = qav::core::NULL_STRING;
+    QString storageId_ = qav::core::NULL_STRING;
+    int type_ = 0;
+    QString processDrawId_ = qav::core::NULL_STRING;
+    XApplyCostItemEntity* applyCostItem_ = nullptr; // owned
     QList<XOutStorageItemEntity*> outItems_; // owned
 };
 

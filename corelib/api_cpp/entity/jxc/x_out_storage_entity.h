@@ -11,6 +11,7 @@ class QAV_CORE_API XOutStorageEntity : public qav::core::XBaseEntity
     Q_OBJECT
     Q_PROPERTY(int process_status READ GetProcessStatus WRITE SetProcessStatus)
     Q_PROPERTY(QString storage_manager_user_id READ GetStorageManagerUserId WRITE SetStorageManagerUserId)
+    Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
 
 public:
     XOutStorageEntity();
@@ -22,12 +23,16 @@ public:
     Q_INVOKABLE const QString& GetStorageManagerUserId() const { return storageManagerUserId_; }
     Q_INVOKABLE XOutStorageEntity& SetStorageManagerUserId(const QString& value);
 
+    Q_INVOKABLE const QString& GetEnterpriseId() const { return enterpriseId_; }
+    Q_INVOKABLE XOutStorageEntity& SetEnterpriseId(const QString& value);
+
     bool GetIsEdit() const { return processStatus_ == 0 || processStatus_ == 2; }
     bool GetIsConfirm() const { return processStatus_ == 3 && storageManagerUserId_ != qav::core::NULL_STRING; }
 
 private:
     int processStatus_ = 0;
     QString storageManagerUserId_ = qav::core::NULL_STRING;
+    QString enterpriseId_ = qav::core::NULL_STRING;
 };
 
 } // namespace qav::entity::jxc

@@ -1,6 +1,7 @@
 // A stock-out line issued from one stock batch.
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
+#include "api_cpp/entity/x_column_setter.h"
 
 namespace qav::entity::jxc {
 
@@ -8,11 +9,13 @@ XOutStorageItemEntity::XOutStorageItemEntity() = default;
 
 XOutStorageItemEntity::XOutStorageItemEntity(const XOutStorageItemEntity& other)
     : XBaseEntity(other), inStorageItemId_(other.inStorageItemId_), amound_(other.amound_), unitId_(other.unitId_),
-      outStorage_(other.outStorage_ ? other.outStorage_->Clone() : nullptr)
+      outStorageId_(other.outStorageId_), outStorage_(other.outStorage_ ? other.outStorage_->Clone() : nullptr)
 {
 }
 
 XOutStorageItemEntity::~XOutStorageItemEntity() { delete outStorage_; }
+
+X_COLUMN_SETTER(XOutStorageItemEntity, SetOutStorageId, const QString&, outStorageId_, "out_storage_id")
 
 XOutStorageItemEntity& XOutStorageItemEntity::SetInStorageItemId(const QString& value)
 {

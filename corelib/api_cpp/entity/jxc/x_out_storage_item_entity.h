@@ -14,6 +14,7 @@ class QAV_CORE_API XOutStorageItemEntity : public qav::core::XBaseEntity
     Q_PROPERTY(QString in_storage_item_id READ GetInStorageItemId WRITE SetInStorageItemId)
     Q_PROPERTY(double amound READ GetAmound WRITE SetAmound)
     Q_PROPERTY(QString unit_id READ GetUnitId WRITE SetUnitId)
+    Q_PROPERTY(QString out_storage_id READ GetOutStorageId WRITE SetOutStorageId)
 
 public:
     XOutStorageItemEntity();
@@ -28,6 +29,10 @@ public:
     Q_INVOKABLE const QString& GetUnitId() const { return unitId_; }
     Q_INVOKABLE XOutStorageItemEntity& SetUnitId(const QString& value);
 
+    // The stock-out document the line belongs to.
+    Q_INVOKABLE const QString& GetOutStorageId() const { return outStorageId_; }
+    Q_INVOKABLE XOutStorageItemEntity& SetOutStorageId(const QString& value);
+
     XOutStorageEntity* GetOutStorageEntity() const { return outStorage_; }
     // Takes ownership; deletes the document held before unless it is the one given.
     void SetOutStorageEntity(XOutStorageEntity* document);
@@ -36,6 +41,7 @@ private:
     QString inStorageItemId_ = qav::core::NULL_STRING;
     double amound_ = 0.0;
     QString unitId_ = qav::core::NULL_STRING;
+    QString outStorageId_ = qav::core::NULL_STRING;
     XOutStorageEntity* outStorage_ = nullptr; // owned
 };
 

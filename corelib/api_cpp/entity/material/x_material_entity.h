@@ -296,6 +296,19 @@ public:
     void GetPrintPropertyList(qav::core::XPrintTemplateType type,
                               QList<qav::entity::print::XPrintWidgetEntity*>& list) override;
 
+    // ---- working figures of the enterprise's stock statistics (never stored)
+    double m_inAmount = 0;
+    double m_outAmount = 0;
+    double m_inTotalAmount = 0;
+    double m_outTotalAmount = 0;
+    double m_locationAmount = 0;
+    double m_orderAmount = 0;
+    QString m_stockRecord;
+    InStorageItem* m_lastInStorageItem = nullptr; // not owned
+    qint64 m_lastPriceInt64 = -1;
+    QDateTime m_lastInTime;
+    double m_totalSalesDays = 0;
+
 private:
     bool GetNamedValue(const QString& name, qav::core::XInfo& info);
     const XMaterialTypeEntity* GetTypeFromEnterprise(qav::core::XInfo& info, bool& hasEnterprise) const;

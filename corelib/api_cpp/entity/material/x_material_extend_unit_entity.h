@@ -1,5 +1,6 @@
 // An additional unit in which one material is bought or stocked (a box of 12, say).
 #pragma once
+#include <QDateTime>
 #include "api_cpp/entity/x_base_entity.h"
 
 namespace qav::entity::material {
@@ -28,6 +29,12 @@ public:
 
     // Saves the row in its own transaction; the database's outcome is returned.
     bool Save(qav::core::XInfo& info) override;
+
+    // Working figures of the enterprise's stock statistics in this unit (never stored).
+    double m_inAmount = 0;
+    double m_outAmount = 0;
+    qint64 m_lastPriceInt64 = -1;
+    QDateTime m_lastInTime;
 
 private:
     QString materialId_ = qav::core::NULL_STRING;

@@ -20,29 +20,13 @@ XUsersRepository& XUsersRepository::GetRepository()
     return repository;
 }
 
-bool XUsersRepository::ReadRows(const QString& sql, QList<QList<QVariant>>& rows, qav::core::XInfo& info)
+bool XUsersRepository::ReadRows(const QString& operation, const QString& sql, QList<QList<QVariant>>& rows,
+                                qav::core::XInfo& info)
 {
-    if (NETWORK_OR_DATA_SOURCE) {
-        QJsonObject reply;
-        if (!ExecRemote(QStringLiteral("/client/getListValue"), sql, &info, &reply))
-            return false;
-        for (const QJsonValue& row : reply.value(QStringLiteral("list")).toArray()) {
-            QList<QVariant> values;
-            for (const QJsonValue& value : row.toArray())
-                values.append(value.toVariant());
-            rows.append(values);
-        }
-        return true;
-    }
-    QSqlQuery query;
-    if (!Exec(query, sql, false, &info))
+    qav::core::XHandQuery query(operation, sql);
+    if (!query.Read(*this, info))
         return false;
-    while (query.next()) {
-        QList<QVariant> values;
-        for (int i = 0; i < query.record().count(); ++i)
-            values.append(query.value(i));
-        rows.append(values);
-    }
+    rows = query.GetRows();
     return true;
 }
 
@@ -60,20 +44,23 @@ QList<QVariant> XUsersRepository::GetAllUsersByPrivilegesType(const QString& ent
     info.SetIsFunResult(true);
     if (types.isEmpty())
         return {};
+    // Each type once, in the order given: both halves carry the same IN list.
     QStringList typeList;
-    for (qav::core::XPT_TYPE type : types)
-        typeList.append(QString::number(type));
+    for (qav::core::XPT_TYPE type : types) {
+        if (!typeList.contains(QString::number(type)))
+            typeList.append(QString::number(type));
+    }
     const QString enterprise = qav::core::XHandQuery::Quote(enterpriseId);
     const QString in = typeList.join(QLatin1Char(','));
     const QString sql =
         QStringLiteral("SELECT up.users_id FROM tb_users_privileges up INNER JOIN tb_users u ON u.id = up.users_id"
-                       " WHERE u.enterprise_id = %1 AND up.privileges_type IN (%2)"
+                       " WHERE u.enterprise_id = %1 AND up.privileges_type IN(%2)"
                        " UNION ALL SELECT ur.users_id FROM tb_users_role ur INNER JOIN tb_users u ON u.id = ur.users_id"
                        " INNER JOIN tb_role r ON r.id = ur.role_id INNER JOIN tb_role_privileges rp ON rp.role_id = r.id"
-                       " WHERE u.enterprise_id = %1 AND r.enterprise_id = %1 AND rp.privileges_type IN (%2)")
+                       " WHERE u.enterprise_id = %1 AND r.enterprise_id = %1 AND rp.privileges_type IN(%2)")
             .arg(enterprise, in);
     QList<QList<QVariant>> rows;
-    if (!ReadRows(sql, rows, info))
+    if (!ReadRows(QStringLiteral("GetAllUsersByPrivilegesType"), sql, rows, info))
         return {};
     QList<QVariant> ids;
     for (const QList<QVariant>& row : qAsConst(rows)) {
@@ -88,6 +75,17 @@ void XUsersRepository::GetPrivilegesDetailsByEnterpriseAndUsers(const QString& e
                                                                 QMap<QString, QList<int>>& direct,
                                                                 QMap<QString, QMap<QString, QList<int>>>& byRole)
 {
+    qav::core::XInfo info;
+    GetPrivilegesDetailsByEnterpriseAndUsers(enterpriseId, usersIds, direct, byRole, info);
+}
+
+bool XUsersRepository::GetPrivilegesDetailsByEnterpriseAndUsers(const QString& enterpriseId,
+                                                                const QList<QString>& usersIds,
+                                                                QMap<QString, QList<int>>& direct,
+                                                                QMap<QString, QMap<QString, QList<int>>>& byRole,
+                                                                qav::core::XInfo& info)
+{
+    info.SetIsFunResult(true);
     const QString enterprise = qav::core::XHandQuery::Quote(enterpriseId);
     QString sql = QStringLiteral(
                       "SELECT u.id AS usersId, r.id AS roleId, rp.privileges_type AS rolePrivilegesType,"
@@ -105,10 +103,9 @@ void XUsersRepository::GetPrivilegesDetailsByEnterpriseAndUsers(const QString& e
             quoted.append(qav::core::XHandQuery::Quote(id));
         sql += QStringLiteral(" AND u.id IN (") + quoted.join(QLatin1Char(',')) + QLatin1Char(')');
     }
-    qav::core::XInfo info;
     QList<QList<QVariant>> rows;
-    if (!ReadRows(sql, rows, info))
-        return;
+    if (!ReadRows(QStringLiteral("GetPrivilegesDetailsByEnterpriseAndUsers"), sql, rows, info))
+        return false;
     for (const QList<QVariant>& row : qAsConst(rows)) {
         if (row.size() < 4)
             continue;
@@ -125,6 +122,7 @@ void XUsersRepository::GetPrivilegesDetailsByEnterpriseAndUsers(const QString& e
                 types.append(row.at(2).toInt());
         }
     }
+    return true;
 }
 
 } // namespace qav::repository::basics

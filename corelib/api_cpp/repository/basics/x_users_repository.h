@@ -25,11 +25,16 @@ public:
     void GetPrivilegesDetailsByEnterpriseAndUsers(const QString& enterpriseId, const QList<QString>& usersIds,
                                                   QMap<QString, QList<int>>& direct,
                                                   QMap<QString, QMap<QString, QList<int>>>& byRole);
+    // The same; false with the error in `info` (and the maps as they were) when the read failed.
+    bool GetPrivilegesDetailsByEnterpriseAndUsers(const QString& enterpriseId, const QList<QString>& usersIds,
+                                                  QMap<QString, QList<int>>& direct,
+                                                  QMap<QString, QMap<QString, QList<int>>>& byRole,
+                                                  qav::core::XInfo& info);
 
 private:
     XUsersRepository();
     // The rows of a read, each as its values in SELECT column order (local or remote).
-    bool ReadRows(const QString& sql, QList<QList<QVariant>>& rows, qav::core::XInfo& info);
+    bool ReadRows(const QString& operation, const QString& sql, QList<QList<QVariant>>& rows, qav::core::XInfo& info);
 };
 
 } // namespace qav::repository::basics

@@ -2,6 +2,11 @@
 #pragma once
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_h/repository/x_base_repository.h"
+#include <QMap>
+
+namespace qav::core {
+class XInfo;
+}
 
 namespace qav::repository::jxc {
 
@@ -11,6 +16,34 @@ class QAV_CORE_API XApplyCostRepository : public qav::core::XBaseRepository<qav:
 public:
     ~XApplyCostRepository() override;
     static XApplyCostRepository& GetRepository();
+
+    // The applications of the given lines, each once at the place of its first line; the caller
+    // owns them. An empty list without a statement; the form with `info` tells a failed read.
+    QList<qav::entity::jxc::XApplyCostEntity*> GetAllByItem(const QList<QVariant>& itemIds);
+    QList<qav::entity::jxc::XApplyCostEntity*> GetAllByItem(const QList<QVariant>& itemIds, qav::core::XInfo& info);
+    // The user's applications to write off (status flag 16 or 64) whose every line is ready: without
+    // material, or received on passed stock-in documents at least to its quantity; each once with
+    // its lines. The caller owns them. The form with `info` tells a failed read from none.
+    QList<qav::entity::jxc::XApplyCostEntity*> GetAllByWriteOff(const QString& enterpriseId, const QString& usersId);
+    QList<qav::entity::jxc::XApplyCostEntity*> GetAllByWriteOff(const QString& enterpriseId, const QString& usersId,
+                                                               qav::core::XInfo& info);
+    // Per application of the enterprise to write off, the number of its ready lines (see above).
+    QMap<QString, int> GetWriteOffItemCount(const QString& enterpriseId, qav::core::XInfo& info);
+    // The enterprise's applications in the stored status `status` on which the user has no
+    // write-off approval record (source type 4), each once; the caller owns them.
+    QList<qav::entity::jxc::XApplyCostEntity*> GetAllByWriteOffAndPaymentExamine(const QString& enterpriseId,
+                                                                                const QString& usersId, int status);
+    QList<qav::entity::jxc::XApplyCostEntity*> GetAllByWriteOffAndPaymentExamine(const QString& enterpriseId,
+                                                                                const QString& usersId, int status,
+                                                                                qav::core::XInfo& info);
+    // One verdict per given application, in the given order: false while it is new, submitted or
+    // rejected (status 1, 2 or flag 8), or while one of its lines with a material has received on
+    // passed stock-in documents (status 3) less than its quantity; true otherwise, also for an
+    // application without stored lines. An empty list without a statement. A failed read gives one
+    // false per application; the form with `info` also tells it (function result false).
+    QList<bool> GetIsInStorage(const QList<qav::entity::jxc::XApplyCostEntity*>& applications);
+    QList<bool> GetIsInStorage(const QList<qav::entity::jxc::XApplyCostEntity*>& applications,
+                               qav::core::XInfo& info);
 
 private:
     XApplyCostRepository();

@@ -2,6 +2,11 @@
 #pragma once
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_h/repository/x_base_repository.h"
+#include <QMap>
+
+namespace qav::core {
+class XInfo;
+}
 
 namespace qav::repository::material {
 
@@ -11,6 +16,12 @@ class QAV_CORE_API XMaterialTypeRepository : public qav::core::XBaseRepository<q
 public:
     ~XMaterialTypeRepository() override;
     static XMaterialTypeRepository& GetRepository();
+
+    // Every given type id (as text) with the number of placements using it over the profile,
+    // sheet, piece and liquid tables; an empty map without a statement for an empty list. A failed
+    // read gives every id 0; the form with `info` also tells it.
+    QMap<QString, int> GetUseNum(const QList<QVariant>& typeIds);
+    QMap<QString, int> GetUseNum(const QList<QVariant>& typeIds, qav::core::XInfo& info);
 
 private:
     XMaterialTypeRepository();

@@ -2,6 +2,11 @@
 #pragma once
 #include "api_cpp/entity/produce/x_process_draw_param_value_entity.h"
 #include "api_h/repository/x_base_repository.h"
+#include <QMap>
+
+namespace qav::core {
+class XInfo;
+}
 
 namespace qav::repository::produce {
 
@@ -11,6 +16,14 @@ class QAV_CORE_API XProcessDrawParamValueRepository : public qav::core::XBaseRep
 public:
     ~XProcessDrawParamValueRepository() override;
     static XProcessDrawParamValueRepository& GetRepository();
+
+    // Per process drawing, the parameters of its instance's window type, ordered by name, as
+    // "caption(name)=value" joined by ",": the value is the drawing's own, else the instance's,
+    // else the parameter's default, whichever first reads as a number (0 when none does), with at
+    // most two decimals. Rows may come in any order. An empty list without a statement; the form
+    // with `info` tells a failed read from drawings without parameters.
+    QMap<QString, QString> GetParamAndValue(const QList<QVariant>& processDrawIds);
+    QMap<QString, QString> GetParamAndValue(const QList<QVariant>& processDrawIds, qav::core::XInfo& info);
 
 private:
     XProcessDrawParamValueRepository();

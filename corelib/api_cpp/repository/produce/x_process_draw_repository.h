@@ -2,6 +2,11 @@
 #pragma once
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_h/repository/x_base_repository.h"
+#include <QMap>
+
+namespace qav::core {
+class XInfo;
+}
 
 namespace qav::repository::produce {
 
@@ -11,6 +16,11 @@ class QAV_CORE_API XProcessDrawRepository : public qav::core::XBaseRepository<qa
 public:
     ~XProcessDrawRepository() override;
     static XProcessDrawRepository& GetRepository();
+
+    // Per door/window instance with drawings: [sum of "amound", sum of "right_symmetric_amound"].
+    // An empty list without a statement; the form with `info` tells a failed read from none.
+    QMap<QString, QList<int>> GetAmoundByDoorWindowIdList(const QList<QVariant>& doorWindowIds);
+    QMap<QString, QList<int>> GetAmoundByDoorWindowIdList(const QList<QVariant>& doorWindowIds, qav::core::XInfo& info);
 
 private:
     XProcessDrawRepository();

@@ -3,6 +3,10 @@
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_h/repository/x_base_repository.h"
 
+namespace qav::core {
+class XInfo;
+}
+
 namespace qav::repository::produce {
 
 // Generic SQL of XSemiFinishedEntity; no hand-written queries.
@@ -11,6 +15,12 @@ class QAV_CORE_API XSemiFinishedRepository : public qav::core::XBaseRepository<q
 public:
     ~XSemiFinishedRepository() override;
     static XSemiFinishedRepository& GetRepository();
+
+    // The semi-finished goods of the window type of the door/window instance that the process
+    // drawing names; the caller owns them. The form with `info` tells a failed read from none.
+    QList<qav::entity::produce::XSemiFinishedEntity*> GetAllByProcessDraw(const QString& processDrawId);
+    QList<qav::entity::produce::XSemiFinishedEntity*> GetAllByProcessDraw(const QString& processDrawId,
+                                                                          qav::core::XInfo& info);
 
 private:
     XSemiFinishedRepository();

@@ -24,16 +24,12 @@ void XRolePrivilegesService::QueryParam(const QList<qav::entity::basics::XRolePr
     using qav::core::XRelationLoader;
     if (entities.isEmpty() || !params.contains(QStringLiteral("urrrppp")))
         return;
-    QList<XPrivilegesParamEntity*> loaded;
-    if (!XRelationLoader::Load(XPrivilegesParamService::GetService(), QStringLiteral("role_privileges_id"),
-                               XRelationLoader::GetPropertyValueList(entities, "id"), loaded))
-        return;
     // The grant's list setter makes each parameter point back to it.
-    XRelationLoader::Distribute(entities, loaded, "role_privileges_id",
+    XRelationLoader::LoadToMany(entities, XPrivilegesParamService::GetService(), QStringLiteral("role_privileges_id"),
+                                QMap<QString, QVariant>(),
                                 [](XRolePrivilegesEntity* grant, const QList<XPrivilegesParamEntity*>& own) {
                                     grant->SetPrivilegesParamList(own);
                                 });
-    qDeleteAll(loaded);
 }
 
 } // namespace qav::service::basics

@@ -24,15 +24,8 @@ void XRoleService::QueryParam(const QList<qav::entity::basics::XRoleEntity*>& en
     using qav::core::XRelationLoader;
     if (entities.isEmpty() || !params.contains(QStringLiteral("urrrp")))
         return;
-    XRolePrivilegesService& service = XRolePrivilegesService::GetService();
-    QList<XRolePrivilegesEntity*> grants;
-    if (!XRelationLoader::Load(service, QStringLiteral("role_id"), XRelationLoader::GetPropertyValueList(entities, "id"),
-                               grants))
-        return;
-    service.QueryParam(grants, params);
-    XRelationLoader::Distribute(entities, grants, "role_id",
+    XRelationLoader::LoadToMany(entities, XRolePrivilegesService::GetService(), QStringLiteral("role_id"), params,
                                 [](XRoleEntity* role, const QList<XRolePrivilegesEntity*>& own) { role->SetRPList(own); });
-    qDeleteAll(grants);
 }
 
 } // namespace qav::service::basics

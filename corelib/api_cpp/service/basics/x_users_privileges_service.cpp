@@ -24,16 +24,12 @@ void XUsersPrivilegesService::QueryParam(const QList<qav::entity::basics::XUsers
     using qav::core::XRelationLoader;
     if (entities.isEmpty() || !params.contains(QStringLiteral("uppp")))
         return;
-    QList<XPrivilegesParamEntity*> loaded;
-    if (!XRelationLoader::Load(XPrivilegesParamService::GetService(), QStringLiteral("users_privileges_id"),
-                               XRelationLoader::GetPropertyValueList(entities, "id"), loaded))
-        return;
     // The grant's list setter makes each parameter point back to it.
-    XRelationLoader::Distribute(entities, loaded, "users_privileges_id",
+    XRelationLoader::LoadToMany(entities, XPrivilegesParamService::GetService(), QStringLiteral("users_privileges_id"),
+                                QMap<QString, QVariant>(),
                                 [](XUsersPrivilegesEntity* grant, const QList<XPrivilegesParamEntity*>& own) {
                                     grant->SetPrivilegesParamList(own);
                                 });
-    qDeleteAll(loaded);
 }
 
 } // namespace qav::service::basics

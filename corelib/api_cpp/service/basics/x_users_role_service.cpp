@@ -44,7 +44,6 @@ void XUsersRoleService::QueryParam(const QList<qav::entity::basics::XUsersRoleEn
     const bool withUsers = params.contains(QStringLiteral("uru")) && enterpriseId.isValid();
     const bool withRoles = params.contains(QStringLiteral("urr")) && enterpriseId.isValid();
     QList<XUsersEntity*> users;
-    QList<XRoleEntity*> roles;
     if (withUsers) {
         const QList<QVariant> ids = XRelationLoader::GetPropertyValueList(entities, "users_id");
         qav::core::XQueryObject query = XRelationLoader::WhereIn(QStringLiteral("id"), ids, enterpriseId);
@@ -52,22 +51,17 @@ void XUsersRoleService::QueryParam(const QList<qav::entity::basics::XUsersRoleEn
             users = XUsersService::GetService().GetAllByPropertyE(
                 query, {QStringLiteral("login_password"), QStringLiteral("server_key")});
     }
-    if (withRoles) {
-        const QList<QVariant> ids = XRelationLoader::GetPropertyValueList(entities, "role_id");
-        qav::core::XQueryObject query = XRelationLoader::WhereIn(QStringLiteral("id"), ids, enterpriseId);
-        // A failed read leaves the links' roles as they were.
-        if (ids.isEmpty() || XRelationLoader::Load(XRoleService::GetService(), query, roles))
-            XRoleService::GetService().QueryParam(roles, params);
-    }
+    // A failed read leaves the links' roles as they were.
+    if (withRoles)
+        XRelationLoader::LoadToOne(entities, XRoleService::GetService(), "role_id", params,
+                                   [](XUsersRoleEntity* link, XRoleEntity* role) { link->SetRoleEntity(role); },
+                                   XRelationLoader::WhereIn(QStringLiteral("enterprise_id"), {enterpriseId}));
     for (XUsersRoleEntity* link : entities) {
         if (XUsersEntity* user = XRelationLoader::FindById(users, link->GetUsersId()))
             link->SetUsersEntity(user->Clone());
-        if (XRoleEntity* role = XRelationLoader::FindById(roles, link->GetRoleId()))
-            link->SetRoleEntity(role->Clone());
         link->SetEntityState(2);
     }
     qDeleteAll(users);
-    qDeleteAll(roles);
 }
 
 } // namespace qav::service::basics

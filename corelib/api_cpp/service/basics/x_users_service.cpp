@@ -45,36 +45,26 @@ void XUsersService::QueryParam(const QList<qav::entity::basics::XUsersEntity*>& 
     if (entities.isEmpty())
         return;
     const QList<QVariant> ids = XRelationLoader::GetPropertyValueList(entities, "id");
+    // A failed read keeps the users' previous lists: no rows is not the same as no roles.
     if (params.contains(QStringLiteral("ur"))) {
-        XUsersRoleService& service = XUsersRoleService::GetService();
-        QList<XUsersRoleEntity*> links;
-        // A failed read keeps the users' previous lists: no rows is not the same as no roles.
-        if (XRelationLoader::Load(service, QStringLiteral("users_id"), ids, links)) {
-            // The links may load their roles, but never these users again.
-            QMap<QString, QVariant> down = params;
-            down.remove(QStringLiteral("uru"));
-            service.QueryParam(links, down);
-            XRelationLoader::Distribute(entities, links, "users_id", [](XUsersEntity* user, const QList<XUsersRoleEntity*>& own) {
-                user->SetUsersRoleList(own);
-            });
-        }
-        qDeleteAll(links);
+        // The links may load their roles, but never these users again.
+        QMap<QString, QVariant> down = params;
+        down.remove(QStringLiteral("uru"));
+        XRelationLoader::LoadToMany(entities, XUsersRoleService::GetService(), QStringLiteral("users_id"), down,
+                                    [](XUsersEntity* user, const QList<XUsersRoleEntity*>& own) {
+                                        user->SetUsersRoleList(own);
+                                    });
     }
     const QVariant enterpriseId = params.value(QStringLiteral("enterpriseId"));
     if (params.contains(QStringLiteral("up")) && enterpriseId.isValid()) {
-        XUsersPrivilegesService& service = XUsersPrivilegesService::GetService();
-        qav::core::XQueryObject query = XRelationLoader::WhereIn(QStringLiteral("users_id"), ids, enterpriseId);
-        QList<XUsersPrivilegesEntity*> grants;
-        if (ids.isEmpty() || XRelationLoader::Load(service, query, grants)) {
-            service.QueryParam(grants, params);
-            XRelationLoader::Distribute(entities, grants, "users_id", [](XUsersEntity* user, const QList<XUsersPrivilegesEntity*>& own) {
-                user->SetUPList(own);
-            });
-        }
-        qDeleteAll(grants);
+        XRelationLoader::LoadToMany(entities, XUsersPrivilegesService::GetService(), QStringLiteral("users_id"), params,
+                                    [](XUsersEntity* user, const QList<XUsersPrivilegesEntity*>& own) {
+                                        user->SetUPList(own);
+                                    },
+                                    XRelationLoader::WhereIn(QStringLiteral("enterprise_id"), {enterpriseId}));
     }
     LoadDepartments(entities, params);
-    LoadPettyCash(entities, ids, params);
+    LoadPettyCash(entities, params);
     LoadApplyCosts(entities, ids, params);
     for (XUsersEntity* user : entities)
         user->SetEntityState(2);
@@ -88,20 +78,15 @@ void XUsersService::LoadDepartments(const QList<qav::entity::basics::XUsersEntit
     const QVariant enterpriseId = params.value(QStringLiteral("enterpriseId"));
     if (!params.contains(QStringLiteral("department")) || !enterpriseId.isValid())
         return;
-    const QList<QVariant> ids = XRelationLoader::GetPropertyValueList(entities, "department_id");
-    if (ids.isEmpty())
-        return;
-    qav::core::XQueryObject query = XRelationLoader::WhereIn(QStringLiteral("id"), ids, enterpriseId);
-    QList<XJxcClassifyEntity*> departments;
-    XRelationLoader::Load(qav::service::jxc::XJxcClassifyService::GetService(), query, departments);
-    for (qav::entity::basics::XUsersEntity* user : entities) {
-        if (XJxcClassifyEntity* department = XRelationLoader::FindById(departments, user->GetDepartmentId()))
-            user->SetDepartmentEntity(department->Clone());
-    }
-    qDeleteAll(departments);
+    XRelationLoader::LoadToOne(entities, qav::service::jxc::XJxcClassifyService::GetService(), "department_id",
+                               QMap<QString, QVariant>(),
+                               [](qav::entity::basics::XUsersEntity* user, XJxcClassifyEntity* department) {
+                                   user->SetDepartmentEntity(department);
+                               },
+                               XRelationLoader::WhereIn(QStringLiteral("enterprise_id"), {enterpriseId}));
 }
 
-void XUsersService::LoadPettyCash(const QList<qav::entity::basics::XUsersEntity*>& entities, const QList<QVariant>& ids,
+void XUsersService::LoadPettyCash(const QList<qav::entity::basics::XUsersEntity*>& entities,
                                   const QMap<QString, QVariant>& params)
 {
     using qav::core::XRelationLoader;
@@ -110,19 +95,18 @@ void XUsersService::LoadPettyCash(const QList<qav::entity::basics::XUsersEntity*
     const bool given = params.contains(QStringLiteral("pcList"));
     if (!params.contains(QStringLiteral("pettyCash")) || (!given && !enterpriseId.isValid()))
         return;
-    QList<XPettyCashEntity*> entries;
-    if (given) {
-        // The caller hands these over; they belong to the users afterwards.
-        entries = params.value(QStringLiteral("pcList")).value<QList<XPettyCashEntity*>>();
-    } else {
-        qav::core::XQueryObject query = XRelationLoader::WhereIn(QStringLiteral("users_id"), ids, enterpriseId);
-        if (!ids.isEmpty() && !XRelationLoader::Load(qav::service::jxc::XPettyCashService::GetService(), query, entries))
-            return;
+    auto hand = [](qav::entity::basics::XUsersEntity* user, const QList<XPettyCashEntity*>& own) {
+        user->SetPettyCashList(own);
+    };
+    if (!given) {
+        XRelationLoader::LoadToMany(entities, qav::service::jxc::XPettyCashService::GetService(),
+                                    QStringLiteral("users_id"), QMap<QString, QVariant>(), hand,
+                                    XRelationLoader::WhereIn(QStringLiteral("enterprise_id"), {enterpriseId}));
+        return;
     }
-    XRelationLoader::Distribute(entities, entries, "users_id",
-                                [](qav::entity::basics::XUsersEntity* user, const QList<XPettyCashEntity*>& own) {
-                                    user->SetPettyCashList(own);
-                                });
+    // The caller hands these over; they belong to the users afterwards.
+    QList<XPettyCashEntity*> entries = params.value(QStringLiteral("pcList")).value<QList<XPettyCashEntity*>>();
+    XRelationLoader::Distribute(entities, entries, "users_id", hand);
     qDeleteAll(entries);
 }
 
@@ -137,17 +121,15 @@ void XUsersService::LoadApplyCosts(const QList<qav::entity::basics::XUsersEntity
     // With "wo_users" the applications whose write-off the users handle and that passed it (bit 128).
     const bool writeOff = params.contains(QStringLiteral("wo_users"));
     const char* link = writeOff ? "wo_users_id" : "apply_users_id";
-    qav::core::XQueryObject query = XRelationLoader::WhereIn(QString::fromLatin1(link), ids, enterpriseId);
+    qav::core::XQueryObject query = XRelationLoader::WhereIn(QStringLiteral("enterprise_id"), {enterpriseId});
     if (writeOff)
         query.AppendParam(qav::core::XQueryParam(QStringLiteral("process_status"), qav::core::XQPO_BIT_SET, 128, true));
-    QList<XApplyCostEntity*> applications;
-    if (!XRelationLoader::Load(qav::service::jxc::XApplyCostService::GetService(), query, applications))
-        return;
-    XRelationLoader::Distribute(entities, applications, link,
+    XRelationLoader::LoadToMany(entities, qav::service::jxc::XApplyCostService::GetService(), QString::fromLatin1(link),
+                                QMap<QString, QVariant>(),
                                 [](qav::entity::basics::XUsersEntity* user, const QList<XApplyCostEntity*>& own) {
                                     user->SetApplyCostList(own);
-                                });
-    qDeleteAll(applications);
+                                },
+                                query);
 }
 
 

@@ -46,7 +46,7 @@ public:
 private:
     XUsersService();
     void LoadDepartments(const QList<qav::entity::basics::XUsersEntity*>& entities, const QMap<QString, QVariant>& params);
-    void LoadPettyCash(const QList<qav::entity::basics::XUsersEntity*>& entities, const QList<QVariant>& ids,
+    void LoadPettyCash(const QList<qav::entity::basics::XUsersEntity*>& entities,
                        const QMap<QString, QVariant>& params);
     void LoadApplyCosts(const QList<qav::entity::basics::XUsersEntity*>& entities, const QList<QVariant>& ids,
                         const QMap<QString, QVariant>& params);

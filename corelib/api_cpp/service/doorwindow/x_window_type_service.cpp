@@ -11,7 +11,14 @@
 #include "api_cpp/service/produce/x_semi_finished_service.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/doorwindow/x_window_type_repository.h"
+#include "api_cpp/service/doorwindow/x_arc_service.h"
 #include "api_cpp/service/doorwindow/x_curve_service.h"
+#include "api_cpp/service/doorwindow/x_flat_opening_fan_service.h"
+#include "api_cpp/service/doorwindow/x_rectangular_service.h"
+#include "api_cpp/service/doorwindow/x_straight_line_service.h"
+#include "api_cpp/service/doorwindow/x_tag_angle_service.h"
+#include "api_cpp/service/doorwindow/x_tag_line_service.h"
+#include "api_cpp/service/doorwindow/x_tag_radius_service.h"
 #include "api_cpp/service/doorwindow/x_polyline_point_service.h"
 #include "api_cpp/service/doorwindow/x_polyline_sep_service.h"
 #include "api_cpp/service/doorwindow/x_polyline_service.h"
@@ -102,6 +109,13 @@ void XWindowTypeService::LoadRelations(const QList<XWindowTypeEntity*>& entities
         AppendByOwner(entities, XPolylinePointService::GetService().GetAll(LINK, ids, order, false));
         AppendByOwner(entities, XPolylineSepService::GetService().GetAll(LINK, ids, order, false));
         AppendByOwner(entities, XCurveService::GetService().GetAll(LINK, ids));
+        AppendByOwner(entities, XStraightLineService::GetService().GetAll(LINK, ids));
+        AppendByOwner(entities, XArcService::GetService().GetAll(LINK, ids));
+        AppendByOwner(entities, XRectangularService::GetService().GetAll(LINK, ids));
+        AppendByOwner(entities, XFlatOpeningFanService::GetService().GetAll(LINK, ids));
+        AppendByOwner(entities, XTagLineService::GetService().GetAll(LINK, ids));
+        AppendByOwner(entities, XTagAngleService::GetService().GetAll(LINK, ids));
+        AppendByOwner(entities, XTagRadiusService::GetService().GetAll(LINK, ids));
     }
     if (params.contains(QStringLiteral("wtp")))
         AppendByOwner(entities, XWindowTypeParamService::GetService().GetAll(LINK, ids));

@@ -23,7 +23,7 @@ public:
     // The same, with the refusals of the nested-model walk (cycles, depth) in `info`.
     qav::entity::doorwindow::XWindowTypeEntity* Get(const QString& id, qav::core::XInfo& info);
 
-    // Keys: "pel" outlines, points, separators and curves; "wtp" parameters; "sf" semi-finished
+    // Keys: "pel" outlines, points, separators, curves, lines, arcs, rectangles, sashes and tags; "wtp" parameters; "sf" semi-finished
     // goods; "subWt" sub window
     // types with their nested models (loaded with the same keys); then the formula lists.
     void QueryParam(const QList<qav::entity::doorwindow::XWindowTypeEntity*>& entities,

@@ -4,7 +4,10 @@
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_curve_entity.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_line_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_straight_line_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
@@ -13,10 +16,14 @@
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "api_cpp/entity/produce/x_batch_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
+#include "api_cpp/other/x_data_root.h"
 #include "api_cpp/tool/x_animation_function_tool.h"
 #include "x_test_database.h"
 #include <QtTest>
+#include <QTemporaryDir>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -140,7 +147,12 @@ private slots:
         QCOMPARE(copy->GetId(), wt->GetId());
         QCOMPARE(copy->GetSubList(false, true).size(), 1);
         QVERIFY(copy->GetSubList(false, true).first() != wt->GetSubList(false, true).first());
-        QCOMPARE(qobject_cast<XPolylineEntity*>(copy->GetSubList(false, true).first())->GetWindowTypeEntity(), copy.get());
+        auto* copiedOutline = qobject_cast<XPolylineEntity*>(copy->GetSubList(false, true).first());
+        QCOMPARE(copiedOutline->GetWindowTypeEntity(), copy.get());
+        // Its points name the copy too, not the source they were cloned from.
+        QVERIFY(!copiedOutline->GetPointList().isEmpty());
+        for (XPolylinePointEntity* point : copiedOutline->GetPointList())
+            QCOMPARE(point->GetWindowTypeEntity(), copy.get());
         QCOMPARE(copy->GetParamList().size(), 2);
         QVERIFY(copy->GetParamList().at(1)->GetIsDelEntityState());
         QVERIFY(copy->GetFormulaParamHash().isEmpty());
@@ -548,6 +560,12 @@ private slots:
         QCOMPARE(rows.size(), baseRows.size() + 11); // model, remark, hand, one parameter, seven own
         QCOMPARE(rows.at(baseRows.size() + 3).propertyName, QStringLiteral("W"));
         QCOMPARE(rows.at(baseRows.size() + 3).title.GetInfo(), QStringLiteral("宽(W)"));
+        // A model that is not symmetric offers no choice of hand.
+        model->SetIsSymmetric(false);
+        rows.clear();
+        bare.GetEntityProperty(rows);
+        QCOMPARE(rows.size(), baseRows.size() + 10);
+        QVERIFY(!bare.GetEntityPropertyByName(rows, QStringLiteral("left_or_right")));
     }
 
     void nestedDimensionIsNotEditedDirectly()
@@ -652,6 +670,18 @@ private slots:
         QVERIFY(log.GetLogLines().join(QLatin1Char('\n')).contains(QStringLiteral("子模型父对象未设置")));
         innerSub->SetWindowTypeEntity(middle);
 
+        // The model of a semi-finished good reaches the same parents through the good.
+        auto* good = new qav::entity::produce::XSemiFinishedEntity(QStringLiteral("t"), top->GetId(), QStringLiteral("扇"));
+        auto* goodModel = new XWindowTypeEntity();
+        good->SetWindowTypeEntity(goodModel);
+        top->AppendSemiFinished(good);
+        QCOMPARE(goodModel->GetParentByWindowType(), top);
+        QCOMPARE(goodModel->GetParentByProject(), &project);
+        QCOMPARE(goodModel->GetParentByEnterprise(), &enterprise);
+        good->SetOwnerWindowType(nullptr);
+        QVERIFY(!goodModel->GetParentByWindowType() && !goodModel->GetParentByProject());
+        QVERIFY(log.GetLogLines().join(QLatin1Char('\n')).contains(QStringLiteral("半成品父对象未设置")));
+
         // A new window type for the instance frees the old one.
         QPointer<XWindowTypeEntity> old(top);
         auto* replacement = new XWindowTypeEntity();
@@ -709,6 +739,225 @@ private slots:
         QCOMPARE(info.GetInfo(), XLanguage::Tr(10064));
         QVERIFY(top.DelSemiFinished(extra->GetId(), info));
         QVERIFY(extra->GetIsDelEntityState());
+    }
+
+    // Deleting by id only marks: an outline's materials become hand-placed, a separator of an
+    // outline is answered by its outline, and an id already deleted or unknown marks nothing.
+    void deletingByIdMarks()
+    {
+        XWindowTypeEntity wt;
+        auto* outline = new XPolylineEntity(wt.GetId(), true, QStringLiteral("PL1"));
+        auto* other = new XPolylineEntity(wt.GetId(), true, QStringLiteral("PL2"));
+        auto* sep = new XPolylineSepEntity(5, 0, 5, 10);
+        other->AppendSep(sep);
+        auto* bar1 = new XLineMaterialEntity(wt.GetId(), QStringLiteral("mt"), QStringLiteral("b1"));
+        auto* bar2 = new XLineMaterialEntity(wt.GetId(), QStringLiteral("mt"), QStringLiteral("b2"));
+        auto* elsewhere = new XLineMaterialEntity(wt.GetId(), QStringLiteral("mt"), QStringLiteral("b3"));
+        bar1->SetPolylineId(outline->GetId());
+        bar2->SetPolylineId(outline->GetId());
+        elsewhere->SetPolylineId(other->GetId());
+        wt.AppendSubByList({outline, other, bar1, bar2, elsewhere});
+
+        QCOMPARE(wt.DelSubEntityByIdList({QVariant(outline->GetId())}), (QVector<XBaseEntity*>{outline}));
+        QVERIFY(outline->GetIsDelEntityState() && !bar1->GetIsDelEntityState());
+        QCOMPARE(bar1->GetPolylineId(), NULL_STRING);
+        QCOMPARE(bar2->GetPolylineId(), NULL_STRING);
+        QCOMPARE(elsewhere->GetPolylineId(), other->GetId());
+        QCOMPARE(wt.GetSubList(false, true).size(), 5); // nothing leaves the list
+
+        QVERIFY(wt.DelSubEntityByIdList({QVariant(outline->GetId()), QVariant(QStringLiteral("none"))}).isEmpty());
+        QCOMPARE(wt.DelSubEntityByIdList({QVariant(sep->GetId())}), (QVector<XBaseEntity*>{sep}));
+        QVERIFY(sep->GetIsDelEntityState());
+        QVERIFY(!other->GetIsDelEntityState());
+
+        // Forgetting a pointer hands the entity back without freeing it.
+        wt.DelSubByList(elsewhere);
+        wt.DelSubByList(nullptr);
+        QCOMPARE(wt.GetSubList(false, true).size(), 4);
+        QCOMPARE(elsewhere->GetWindowTypeEntity(), &wt);
+        delete elsewhere;
+    }
+
+    // Reducing a model to one good keeps the sub window types (reduced too) and that good's
+    // materials, in order, and frees the rest.
+    void reducingToOneGood()
+    {
+        XWindowTypeEntity wt;
+        QPointer<XPolylineEntity> outline(new XPolylineEntity(wt.GetId(), true, QStringLiteral("PL1")));
+        auto* mine = new XLineMaterialEntity(wt.GetId(), QStringLiteral("mt"), QStringLiteral("a"));
+        mine->SetSemiFinishedId(QStringLiteral("sfA"));
+        QPointer<XLineMaterialEntity> theirs(new XLineMaterialEntity(wt.GetId(), QStringLiteral("mt"), QStringLiteral("b")));
+        theirs->SetSemiFinishedId(QStringLiteral("sfB"));
+        auto* sub = new XSubWindowTypeEntity(wt.GetId(), QStringLiteral("inner"));
+        auto* model = new XWindowTypeEntity();
+        auto* nestedMine = new XLineMaterialEntity(model->GetId(), QStringLiteral("mt"), QStringLiteral("c"));
+        nestedMine->SetSemiFinishedId(QStringLiteral("sfA"));
+        QPointer<XStraightLineEntity> nestedLine(new XStraightLineEntity(model->GetId(), {}, QVector3D(1, 0, 0)));
+        model->AppendSubByList({nestedLine.data(), nestedMine});
+        sub->SetSubWindowTypeEntity(model);
+        wt.AppendSubByList({outline.data(), sub, theirs.data(), mine});
+        QVERIFY(wt.IsSemiFinishAppointMaterial(QStringLiteral("sfB")));
+
+        wt.DelSubByNotSemiFinished(QStringLiteral("sfA"));
+        QCOMPARE(wt.GetSubList(false, true), (QVector<XBaseEntity*>{sub, mine}));
+        QCOMPARE(model->GetSubList(false, true), (QVector<XBaseEntity*>{nestedMine}));
+        QVERIFY(outline.isNull() && theirs.isNull() && nestedLine.isNull());
+        QVERIFY(!wt.IsSemiFinishAppointMaterial(QStringLiteral("sfB")));
+    }
+
+    void namedAndClassQueries()
+    {
+        XWindowTypeEntity wt;
+        QList<XOpenglBaseEntity*> made;
+        for (const char* name : {"a", "a", "b", "a", "x"}) {
+            auto* line = new XStraightLineEntity(wt.GetId(), {}, QVector3D(3, 4, 0));
+            line->SetName(QString::fromLatin1(name));
+            made.append(line);
+        }
+        auto* bar = new XLineMaterialEntity(wt.GetId(), QStringLiteral("mt"), QStringLiteral("bar"));
+        auto* outline = new XPolylineEntity(wt.GetId(), true, QStringLiteral("PL1"));
+        auto* point = new XPolylinePointEntity(QVector2D(1, 2));
+        outline->AppendPoint(point);
+        made << bar << outline;
+        for (XOpenglBaseEntity* e : made)
+            wt.AppendSub(e);
+        made.at(4)->SetEntityDel(); // "x"
+
+        const QList<XBaseEntity*> repeated = wt.GetRepeatNameSubList();
+        QCOMPARE(repeated, (QList<XBaseEntity*>{made.at(0), made.at(1), made.at(3)}));
+        QCOMPARE(wt.GetSubByMaterialList(), (QList<XOpenglBaseEntity*>{bar}));
+        QCOMPARE(wt.GetSubListByNonRepeatingClass(), (QList<XOpenglBaseEntity*>{made.at(0), bar, outline}));
+
+        QVERIFY(!wt.ContainsSubById(nullptr));
+        QVERIFY(wt.ContainsSubById(made.at(4))); // whatever its state
+        XStraightLineEntity stranger;
+        QVERIFY(!wt.ContainsSubById(&stranger));
+        QCOMPARE(wt.GetSubById(wt.GetId()), &wt);
+        QCOMPARE(wt.GetSubById(point->GetId()), point);
+    }
+
+    void dottedNumberReads_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<double>("value");
+        QTest::newRow("sub property") << "L1.x" << true << 7.0;
+        QTest::newRow("dot first") << ".x" << false << -1.0;
+        QTest::newRow("dot last") << "L1." << false << -1.0;
+        QTest::newRow("no dot") << "L1" << false << -1.0;
+        QTest::newRow("deleted sub") << "L2.x" << false << -1.0;
+        QTest::newRow("unknown property") << "L1.nosuch" << false << -1.0;
+        QTest::newRow("text property") << "L1.window_type_id" << false << -1.0;
+    }
+    void dottedNumberReads()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, found);
+        QFETCH(double, value);
+        XWindowTypeEntity wt;
+        double read = -1;
+        QVERIFY(!wt.IsSubAnddoubleValByName(name, read));
+        auto* l1 = new XStraightLineEntity(wt.GetId(), QVector3D(7, 0, 0), QVector3D(9, 0, 0));
+        l1->SetName(QStringLiteral("L1"));
+        auto* l2 = new XStraightLineEntity(wt.GetId(), QVector3D(8, 0, 0), QVector3D(9, 0, 0));
+        l2->SetName(QStringLiteral("L2"));
+        wt.AppendSubByList({l1, l2});
+        l2->SetEntityDel();
+        QCOMPARE(wt.IsSubAnddoubleValByName(name, read), found);
+        QCOMPARE(read, value);
+    }
+
+    // door/window > top model > sub window type > nested model; the instance sits in a process
+    // drawing of a batch and names its engineering job.
+    void productionParents()
+    {
+        using namespace qav::entity::produce;
+        qav::entity::customer::XEngineeringEntity parentJob;
+        XBatchEntity batch;
+        auto* draw = new XProcessDrawEntity();
+        batch.AppendProcessDraw(draw);
+        auto* dw = new XDoorWindowEntity();
+        draw->SetDoorWindowEntity(dw);
+        QCOMPARE(dw->GetParentProcessDraw(), draw);
+
+        auto* top = new XWindowTypeEntity();
+        auto* sub = new XSubWindowTypeEntity(top->GetId(), QStringLiteral("inner"));
+        auto* nested = new XWindowTypeEntity();
+        sub->SetSubWindowTypeEntity(nested);
+        top->AppendSub(sub);
+        QVERIFY(!nested->GetParentByEngineering());
+        QVERIFY(!nested->GetParentByProcessDraw());
+        dw->SetWindowTypeEntity(top);
+
+        for (XWindowTypeEntity* wt : {top, nested}) {
+            QCOMPARE(wt->GetParentByDoorWindow(), dw);
+            QCOMPARE(wt->GetParentByProcessDraw(), draw);
+            QCOMPARE(wt->GetParentByBatch(), &batch);
+            QCOMPARE(wt->GetDoorWindowEntity(), dw); // the link reached the nested model too
+        }
+        // The engineering job: the instance's parent, else its own, else the drawing's.
+        QVERIFY(!nested->GetParentByEngineering());
+        auto* drawJob = new qav::entity::customer::XEngineeringEntity();
+        draw->SetParentEngineering(drawJob);
+        QCOMPARE(nested->GetParentByEngineering(), drawJob);
+        auto* heldJob = new qav::entity::customer::XEngineeringEntity();
+        dw->SetEngineeringEntity(heldJob);
+        QCOMPARE(nested->GetParentByEngineering(), heldJob);
+        dw->SetParentEngineering(&parentJob);
+        QCOMPARE(top->GetParentByEngineering(), &parentJob);
+        QCOMPARE(nested->GetParentByEngineering(), &parentJob);
+        // A window type on its own reaches nothing but itself.
+        XWindowTypeEntity alone;
+        QVERIFY(!alone.GetParentByBatch() && !alone.GetParentByProject() && !alone.GetParentByEnterprise());
+        QCOMPARE(alone.GetParentByWindowType(), &alone);
+        delete drawJob;
+    }
+
+    // The base-point list only refers to entities; the picture is kept by copy.
+    void basePointsAndPicture()
+    {
+        XWindowTypeEntity wt;
+        XStraightLineEntity line;
+        wt.SetMaterialOfSettingBasePointEntity(&line);
+        wt.SetMaterialOfSettingBasePointEntity(&line);
+        wt.SetMaterialOfSettingBasePointEntity(nullptr);
+        QCOMPARE(wt.GetMaterialOfSettingBasePointEntity().size(), 3);
+        wt.ClearMaterialOfSettingBasePointEntity();
+        QVERIFY(wt.GetMaterialOfSettingBasePointEntity().isEmpty());
+
+        QVERIFY(wt.GetSemiFinishedImage().isNull());
+        QImage picture(4, 3, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        wt.SetSemiFinishedImage(picture);
+        picture.fill(Qt::blue);
+        QCOMPARE(wt.GetSemiFinishedImage().pixelColor(0, 0), QColor(Qt::red));
+        std::unique_ptr<XWindowTypeEntity> copy(wt.Clone());
+        QVERIFY(copy->GetSemiFinishedImage().isNull());
+    }
+
+    // Pictures and videos live under the data root; an id that is not in UUID form gives no path.
+    void pictureFolders()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        XDataRoot::SetPath(root.path());
+        XWindowTypeEntity wt;
+        QCOMPARE(XWindowTypeEntity::GetDir(), root.path() + QStringLiteral("/windowTypeImage"));
+        QCOMPARE(XWindowTypeEntity::GetAnimationVideoDir(), root.path() + QStringLiteral("/windowTypeAnimationVideo"));
+        QCOMPARE(wt.GetPath(), XWindowTypeEntity::GetDir() + QLatin1Char('/') + wt.GetId() + QStringLiteral(".png"));
+        QVERIFY(!wt.GetExists());
+        QVERIFY(!QDir(XWindowTypeEntity::GetDir()).exists()); // asking creates no folder
+        QVERIFY(QDir().mkpath(XWindowTypeEntity::GetDir()));
+        QVERIFY(!XWindowTypeEntity::GetDefImage().isNull());
+        QVERIFY(XWindowTypeEntity::GetDefImage().save(wt.GetPath()));
+        QVERIFY(wt.GetExists());
+
+        for (const QString& id : {QStringLiteral("../../etc/passwd"), QStringLiteral("abc"), QString()}) {
+            wt.SetId(id);
+            QVERIFY2(wt.GetPath().isEmpty(), qPrintable(id));
+            QVERIFY(!wt.GetExists());
+        }
+        XDataRoot::SetPath(QString());
     }
 
     void jsonForm()

@@ -1,17 +1,30 @@
 // A whole window type on a real store (SQLite, MariaDB and the stand-in cloud service): written and
 // loaded back equal with its outline, parameters, formulas and nested model; a refused parameter row
 // undoes the whole save; deleting removes every child row; the loader refuses nesting cycles.
+#include "api_cpp/entity/doorwindow/x_arc_entity.h"
+#include "api_cpp/entity/doorwindow/x_flat_opening_fan_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
+#include "api_cpp/entity/doorwindow/x_rectangular_entity.h"
+#include "api_cpp/entity/doorwindow/x_straight_line_entity.h"
+#include "api_cpp/entity/doorwindow/x_tag_line_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "api_cpp/entity/produce/x_batch_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
+#include "api_cpp/entity/produce/x_semi_finished_type_entity.h"
+#include "api_cpp/service/produce/x_batch_service.h"
+#include "api_cpp/service/produce/x_process_draw_service.h"
+#include "api_cpp/service/produce/x_semi_finished_type_service.h"
 #include "api_cpp/service/doorwindow/x_sub_window_type_service.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "api_cpp/other/x_data_root.h"
 #include "x_test_database.h"
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -24,7 +37,10 @@ namespace {
 enum class Store { Sqlite, MySql, Remote };
 
 const QStringList CLASSES{"XWindowTypeEntity", "XWindowTypeParamEntity", "XPolylineEntity", "XPolylinePointEntity",
-                          "XPolylineSepEntity", "XCurveEntity", "XSubWindowTypeEntity", "XSeriesEntity", "XRepeatMaterialSelectEntity", "XSemiFinishedEntity"};
+                          "XPolylineSepEntity", "XCurveEntity", "XSubWindowTypeEntity", "XSeriesEntity", "XRepeatMaterialSelectEntity", "XSemiFinishedEntity",
+                          "XProcessDrawEntity", "XBatchEntity", "XSemiFinishedTypeEntity", "XStraightLineEntity",
+                          "XArcEntity", "XRectangularEntity", "XFlatOpeningFanEntity", "XTagLineEntity",
+                          "XTagAngleEntity", "XTagRadiusEntity"};
 const QStringList CHILD_TABLES{"tb_window_type_param", "tb_polyline", "tb_polyline_point", "tb_polyline_sep",
                                "tb_sub_window_type", "tb_semi_finished"};
 
@@ -107,6 +123,19 @@ private slots:
         auto* sub = new XSubWindowTypeEntity(wt->GetId(), inner->GetId());
         sub->SetName(QStringLiteral("sub1"));
         wt->AppendSub(sub);
+        // The other drawables of a design: a line, an arc, a rectangle, a sash and a dimension.
+        QList<qav::core::XOpenglBaseEntity*> shapes{
+            new XStraightLineEntity(wt->GetId(), QVector3D(0, 0, 0), QVector3D(100, 0, 0)),
+            new XArcEntity(wt->GetId(), QVector3D(0, 1000, 0), QVector3D(1200, 1000, 0), 150),
+            new XRectangularEntity(wt->GetId(), QVector3D(10, 10, 0), 300, 200),
+            new XFlatOpeningFanEntity(wt->GetId(), 600, 0, 0, 600, 800, 1),
+            new XTagLineEntity(wt->GetId(), QVector3D(0, -50, 0), XTLT_HORIZONTAL)};
+        QStringList shapeNames;
+        for (qav::core::XOpenglBaseEntity* shape : shapes) {
+            shape->SetName(QStringLiteral("S%1").arg(shapeNames.size()));
+            shapeNames << shape->GetName() + QLatin1Char(':') + QString::fromLatin1(shape->metaObject()->className());
+            wt->AppendSub(shape);
+        }
         QVERIFY2(wt->Save(info), qPrintable(info.GetInfo()));
         QVERIFY(wt->DelParam(gone->GetId(), info));
         QVERIFY2(wt->Save(info), qPrintable(info.GetInfo()));
@@ -141,6 +170,17 @@ private slots:
         QVERIFY(loaded->GetSeriesEntity());
         QCOMPARE(loaded->GetSeriesEntity()->GetRemark(), QStringLiteral("平开"));
 
+        for (const QString& expected : shapeNames) {
+            const QString name = expected.section(QLatin1Char(':'), 0, 0);
+            qav::core::XOpenglBaseEntity* shape = loaded->GetSubByName(name);
+            QVERIFY2(shape, qPrintable(expected));
+            QCOMPARE(name + QLatin1Char(':') + QString::fromLatin1(shape->metaObject()->className()), expected);
+            QCOMPARE(shape->GetWindowTypeEntity(), loaded.get());
+        }
+        auto* rectangle = qobject_cast<XRectangularEntity*>(loaded->GetSubByName(QStringLiteral("S2")));
+        QVERIFY(rectangle);
+        QCOMPARE(rectangle->GetX(), 10.0);
+
         auto* nested = qobject_cast<XSubWindowTypeEntity*>(loaded->GetSubByName(QStringLiteral("sub1")));
         QVERIFY(nested && nested->GetSubWindowTypeEntity());
         XWindowTypeEntity* model = nested->GetSubWindowTypeEntity();
@@ -152,6 +192,13 @@ private slots:
         XInfo write;
         QVERIFY(loaded->SetPropertyVal(QStringLiteral("sub1.W"), QStringLiteral("900"), write));
         QCOMPARE(model->GetParamByName(QStringLiteral("W"))->GetDefVal(), 900.0);
+
+        // A series marked deleted removes its row; the window types it holds stay in memory.
+        series.AppendWindowType(new XWindowTypeEntity());
+        series.SetEntityDel();
+        QVERIFY2(series.Save(info), qPrintable(info.GetInfo()));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_series")).toInt(), 0);
+        QCOMPARE(series.GetWindowTypeList().size(), 1);
     }
 
     // The second parameter's row is refused: nothing of the design stays written and the entities
@@ -193,8 +240,18 @@ private slots:
         for (const QString& table : CHILD_TABLES)
             QVERIFY2(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt() > 0, qPrintable(table));
         wt->AppendSub(new XWindowTypeParamEntity(wt->GetId(), QStringLiteral("N"), 1, QString())); // never written
+        // Its picture goes with it; another design's picture stays.
+        QTemporaryDir root;
+        XDataRoot::SetPath(root.path());
+        XWindowTypeEntity other;
+        QVERIFY(QDir().mkpath(XWindowTypeEntity::GetDir()));
+        for (const QString& path : {wt->GetPath(), other.GetPath()})
+            QVERIFY(XWindowTypeEntity::GetDefImage().save(path));
         wt->SetEntityDel();
         QVERIFY2(wt->Save(info), qPrintable(info.GetInfo()));
+        QVERIFY(!wt->GetExists());
+        QVERIFY(other.GetExists());
+        XDataRoot::SetPath(QString());
         QCOMPARE(wt->GetEntityState(), 4);
         QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_window_type")).toInt(), 0);
         for (const QString& table : CHILD_TABLES)
@@ -256,6 +313,38 @@ private slots:
         }
         QCOMPARE(depth, XWindowTypeService::MAX_NESTING_DEPTH + 1);
         QVERIFY2(load.GetInfo().contains(QStringLiteral("上限")), qPrintable(load.GetInfo()));
+    }
+
+    // The production records a window type reaches through its door/window round-trip their rows,
+    // the process drawing's number included.
+    void productionRecordsRoundTrip()
+    {
+        using namespace qav::entity::produce;
+        XBatchEntity batch(QStringLiteral("ent"), QStringLiteral("prj"), QStringLiteral("第1批"));
+        batch.SetDesigner(QStringLiteral("王工"));
+        XProcessDrawEntity draw(QStringLiteral("ent"), batch.GetId(), QStringLiteral("dw"), QStringLiteral("C1-图"));
+        draw.SetNumber(QStringLiteral("PD-0007"));
+        draw.SetAmound(2);
+        draw.SetRightSymmetricAmound(3);
+        draw.SetUnitArea(1.44);
+        XSemiFinishedTypeEntity type(QStringLiteral("ent"), QStringLiteral("扇"), QStringLiteral("备注"));
+        XInfo info;
+        QVERIFY2(batch.Save(info) && draw.Save(info) && type.Save(info), qPrintable(info.GetInfo()));
+
+        std::unique_ptr<XProcessDrawEntity> d(qav::service::produce::XProcessDrawService::GetService().Get(draw.GetId()));
+        QVERIFY(d);
+        QCOMPARE(d->GetNumber(), QStringLiteral("PD-0007"));
+        QCOMPARE(d->GetBatchId(), batch.GetId());
+        QCOMPARE(d->GetAmound() * 10 + d->GetRightSymmetricAmound(), 23);
+        QCOMPARE(d->GetUnitArea(), 1.44);
+        QCOMPARE(d->GetName(), QStringLiteral("C1-图"));
+        std::unique_ptr<XBatchEntity> b(qav::service::produce::XBatchService::GetService().Get(batch.GetId()));
+        QVERIFY(b);
+        QCOMPARE(b->GetDesigner(), QStringLiteral("王工"));
+        QCOMPARE(b->GetBeginDatetime().toSecsSinceEpoch(), batch.GetBeginDatetime().toSecsSinceEpoch());
+        std::unique_ptr<XSemiFinishedTypeEntity> t(qav::service::produce::XSemiFinishedTypeService::GetService().Get(type.GetId()));
+        QVERIFY(t);
+        QCOMPARE(t->GetName() + t->GetRemark(), QStringLiteral("扇备注"));
     }
 
 private:

@@ -1,0 +1,33 @@
+// Helpers for the owned child lists of the organisation records.
+#pragma once
+#include <QList>
+
+namespace qav::entity::customer {
+
+// Deletes the elements of `held` that `given` does not hold again, then takes `given`: a list
+// setter never deletes an element passed back to it.
+template <typename T>
+void ReplaceOwnedList(QList<T*>& held, const QList<T*>& given)
+{
+    if (&held == &given)
+        return;
+    for (T* item : qAsConst(held)) {
+        if (!given.contains(item))
+            delete item;
+    }
+    held = given;
+}
+
+// Clones of every non-null element, in order; the caller owns them.
+template <typename T>
+QList<T*> CloneList(const QList<T*>& items)
+{
+    QList<T*> copies;
+    for (T* item : items) {
+        if (item)
+            copies.append(static_cast<T*>(item->Clone()));
+    }
+    return copies;
+}
+
+} // namespace qav::entity::customer

@@ -1,0 +1,78 @@
+// One line of a material plan: how much of a material an engineering job or a batch needs.
+#pragma once
+#include "api_cpp/entity/x_base_entity.h"
+
+namespace qav::core {
+// The owner kind of a plan line: 0 engineering job, 1 production batch.
+typedef qint32 XMaterialPlanType;
+} // namespace qav::core
+
+namespace qav::entity::material {
+
+// A plan line: material, quantity in the planning unit, unit price and whether the bar goes
+// through cutting optimisation. Creation time and name are not columns.
+class QAV_CORE_API XMaterialPlanEntity : public qav::core::XBaseEntity
+{
+    Q_OBJECT
+    Q_CLASSINFO("NonMappingProperties", "createtime,name")
+    Q_PROPERTY(QString engineering_id READ GetEngineeringId WRITE SetEngineeringId)
+    Q_PROPERTY(QString batch_id READ GetBatchId WRITE SetBatchId)
+    Q_PROPERTY(QString material_id READ GetMaterialId WRITE SetMaterialId)
+    Q_PROPERTY(double length READ GetLength WRITE SetLength)
+    Q_PROPERTY(double width READ GetWidth WRITE SetWidth)
+    Q_PROPERTY(double amound READ GetAmound WRITE SetAmound)
+    Q_PROPERTY(bool is_optimize_line READ GetIsOptimizeLine WRITE SetIsOptimizeLine)
+    Q_PROPERTY(QString remark READ GetRemark WRITE SetRemark)
+    Q_PROPERTY(double unit_price READ GetUnitPrice WRITE SetUnitPrice)
+
+public:
+    XMaterialPlanEntity();
+    XMaterialPlanEntity(qav::core::XMaterialPlanType type, const QString& ownerId, const QString& materialId,
+                        double length, double width, double amound, double unitPrice, bool isOptimizeLine,
+                        const QString& remark);
+    XMaterialPlanEntity(const XMaterialPlanEntity& other);
+    XMaterialPlanEntity& operator=(const XMaterialPlanEntity&) = delete;
+    XMaterialPlanEntity* Clone() override { return new XMaterialPlanEntity(*this); }
+
+    Q_INVOKABLE const QString& GetEngineeringId() const { return engineeringId_; }
+    Q_INVOKABLE XMaterialPlanEntity& SetEngineeringId(const QString& value);
+    Q_INVOKABLE const QString& GetBatchId() const { return batchId_; }
+    Q_INVOKABLE XMaterialPlanEntity& SetBatchId(const QString& value);
+    Q_INVOKABLE const QString& GetMaterialId() const { return materialId_; }
+    Q_INVOKABLE XMaterialPlanEntity& SetMaterialId(const QString& value);
+    Q_INVOKABLE double GetLength() const { return length_; }
+    Q_INVOKABLE XMaterialPlanEntity& SetLength(double value);
+    Q_INVOKABLE double GetWidth() const { return width_; }
+    Q_INVOKABLE XMaterialPlanEntity& SetWidth(double value);
+    Q_INVOKABLE double GetAmound() const { return amound_; }
+    Q_INVOKABLE XMaterialPlanEntity& SetAmound(double value);
+    Q_INVOKABLE bool GetIsOptimizeLine() const { return isOptimizeLine_; }
+    Q_INVOKABLE XMaterialPlanEntity& SetIsOptimizeLine(bool value);
+    Q_INVOKABLE const QString& GetRemark() const { return remark_; }
+    Q_INVOKABLE XMaterialPlanEntity& SetRemark(const QString& value);
+    Q_INVOKABLE double GetUnitPrice() const { return unitPrice_; }
+    Q_INVOKABLE XMaterialPlanEntity& SetUnitPrice(double value);
+
+    const QString& GetProjectId() const { return projectId_; }
+    void SetProjectId(const QString& value) { projectId_ = value; }
+
+    // Inserts, updates or (when marked for deletion) removes the row; the database's outcome.
+    bool Save(qav::core::XInfo& info) override;
+    // Template type 5: the plan-line columns of the material plan table.
+    void GetPrintPropertyList(qav::core::XPrintTemplateType type,
+                              QList<qav::entity::print::XPrintWidgetEntity*>& list) override;
+
+private:
+    QString engineeringId_;
+    QString batchId_;
+    QString materialId_;
+    double length_ = 0;
+    double width_ = 0;
+    double amound_ = 0;
+    bool isOptimizeLine_ = true;
+    QString remark_;
+    double unitPrice_ = 0;
+    QString projectId_ = qav::core::NULL_STRING;
+};
+
+} // namespace qav::entity::material

@@ -1,0 +1,35 @@
+// The unit price of a door/window series within one project.
+#pragma once
+#include "api_cpp/entity/x_base_entity.h"
+
+namespace qav::entity::produce {
+
+// The price per square metre of one series in one project, in place of the series' own price.
+class QAV_CORE_API XProjectUnitPriceEntity : public qav::core::XBaseEntity
+{
+    Q_OBJECT
+    Q_CLASSINFO("NonMappingProperties", "createtime,name")
+    Q_PROPERTY(QString project_id READ GetProjectId WRITE SetProjectId)
+    Q_PROPERTY(QString series_id READ GetSeriesId WRITE SetSeriesId)
+    Q_PROPERTY(double unit_price READ GetUnitPrice WRITE SetUnitPrice)
+
+public:
+    XProjectUnitPriceEntity();
+    XProjectUnitPriceEntity* Clone() override { return new XProjectUnitPriceEntity(*this); }
+    // Writes the row through its service; false with the store's message when refused.
+    bool Save(qav::core::XInfo& info) override;
+
+    Q_INVOKABLE const QString& GetProjectId() const { return projectId_; }
+    Q_INVOKABLE XProjectUnitPriceEntity& SetProjectId(const QString& value);
+    Q_INVOKABLE const QString& GetSeriesId() const { return seriesId_; }
+    Q_INVOKABLE XProjectUnitPriceEntity& SetSeriesId(const QString& value);
+    Q_INVOKABLE double GetUnitPrice() const { return unitPrice_; }
+    Q_INVOKABLE XProjectUnitPriceEntity& SetUnitPrice(double value);
+
+private:
+    QString projectId_ = qav::core::NULL_STRING;
+    QString seriesId_ = qav::core::NULL_STRING;
+    double unitPrice_ = 0.0;
+};
+
+} // namespace qav::entity::produce

@@ -1,0 +1,18 @@
+// Repository of the alone material selections of door/window instances.
+#include "api_cpp/repository/doorwindow/x_alone_material_select_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::doorwindow::XAloneMaterialSelectEntity)
+
+namespace qav::repository::doorwindow {
+
+XAloneMaterialSelectRepository::XAloneMaterialSelectRepository() = default;
+XAloneMaterialSelectRepository::~XAloneMaterialSelectRepository() = default;
+
+XAloneMaterialSelectRepository& XAloneMaterialSelectRepository::GetRepository()
+{
+    static XAloneMaterialSelectRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::doorwindow

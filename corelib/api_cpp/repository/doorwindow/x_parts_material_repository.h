@@ -1,0 +1,30 @@
+// Repository of the counted pieces placed in window types.
+#pragma once
+#include "api_cpp/entity/doorwindow/x_parts_material_entity.h"
+#include "api_h/repository/x_base_repository.h"
+
+namespace qav::core {
+class XInfo;
+}
+
+namespace qav::repository::doorwindow {
+
+// Process-wide repository of XPartsMaterialEntity; the generic members serve it.
+class QAV_CORE_API XPartsMaterialRepository : public qav::core::XBaseRepository<qav::entity::doorwindow::XPartsMaterialEntity>
+{
+public:
+    ~XPartsMaterialRepository() override;
+    static XPartsMaterialRepository& GetRepository();
+
+    // Within the enterprise's window types, every placement of material type `oldTypeId` gets
+    // `newTypeId`; other enterprises and the other placement tables stay. The form with `info`
+    // reports a failed statement (then no row changed).
+    void ReplaceMaterialType(const QString& enterpriseId, const QString& oldTypeId, const QString& newTypeId);
+    bool ReplaceMaterialType(const QString& enterpriseId, const QString& oldTypeId, const QString& newTypeId,
+                             qav::core::XInfo& info);
+
+private:
+    XPartsMaterialRepository();
+};
+
+} // namespace qav::repository::doorwindow

@@ -1,0 +1,35 @@
+// Repository of the sheets placed in window types.
+#include "api_cpp/repository/doorwindow/x_slab_material_repository.h"
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/repository/doorwindow/x_placement_query.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::doorwindow::XSlabMaterialEntity)
+
+namespace qav::repository::doorwindow {
+
+XSlabMaterialRepository::XSlabMaterialRepository() = default;
+XSlabMaterialRepository::~XSlabMaterialRepository() = default;
+
+XSlabMaterialRepository& XSlabMaterialRepository::GetRepository()
+{
+    static XSlabMaterialRepository repository;
+    return repository;
+}
+
+void XSlabMaterialRepository::ReplaceMaterialType(const QString& enterpriseId, const QString& oldTypeId,
+                                           const QString& newTypeId)
+{
+    qav::core::XInfo info;
+    ReplaceMaterialType(enterpriseId, oldTypeId, newTypeId, info);
+}
+
+bool XSlabMaterialRepository::ReplaceMaterialType(const QString& enterpriseId, const QString& oldTypeId,
+                                           const QString& newTypeId, qav::core::XInfo& info)
+{
+    // The cloud service is sent the statement only, as for the liquid placements.
+    return XPlacementQuery::ReplaceMaterialType(*this, GetTableName(), QString(), enterpriseId, oldTypeId,
+                                                newTypeId, info);
+}
+
+} // namespace qav::repository::doorwindow

@@ -1,0 +1,18 @@
+// Repository of the returns-and-exchanges lines.
+#include "api_cpp/repository/jxc/x_returns_exchanges_item_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::jxc::XReturnsExchangesItemEntity)
+
+namespace qav::repository::jxc {
+
+XReturnsExchangesItemRepository::XReturnsExchangesItemRepository() = default;
+XReturnsExchangesItemRepository::~XReturnsExchangesItemRepository() = default;
+
+XReturnsExchangesItemRepository& XReturnsExchangesItemRepository::GetRepository()
+{
+    static XReturnsExchangesItemRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::jxc

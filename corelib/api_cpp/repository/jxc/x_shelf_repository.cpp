@@ -1,0 +1,18 @@
+// Repository of the records of XShelfEntity.
+#include "api_cpp/repository/jxc/x_shelf_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::jxc::XShelfEntity)
+
+namespace qav::repository::jxc {
+
+XShelfRepository::XShelfRepository() = default;
+XShelfRepository::~XShelfRepository() = default;
+
+XShelfRepository& XShelfRepository::GetRepository()
+{
+    static XShelfRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::jxc

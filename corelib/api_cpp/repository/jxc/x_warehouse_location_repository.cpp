@@ -1,0 +1,18 @@
+// Repository of the warehouse locations.
+#include "api_cpp/repository/jxc/x_warehouse_location_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::jxc::XWarehouseLocationEntity)
+
+namespace qav::repository::jxc {
+
+XWarehouseLocationRepository::XWarehouseLocationRepository() = default;
+XWarehouseLocationRepository::~XWarehouseLocationRepository() = default;
+
+XWarehouseLocationRepository& XWarehouseLocationRepository::GetRepository()
+{
+    static XWarehouseLocationRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::jxc

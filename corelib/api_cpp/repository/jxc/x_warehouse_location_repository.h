@@ -1,0 +1,19 @@
+// Repository of the warehouse locations.
+#pragma once
+#include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
+#include "api_h/repository/x_base_repository.h"
+
+namespace qav::repository::jxc {
+
+// Process-wide repository of XWarehouseLocationEntity; the generic members serve it.
+class QAV_CORE_API XWarehouseLocationRepository : public qav::core::XBaseRepository<qav::entity::jxc::XWarehouseLocationEntity>
+{
+public:
+    ~XWarehouseLocationRepository() override;
+    static XWarehouseLocationRepository& GetRepository();
+
+private:
+    XWarehouseLocationRepository();
+};
+
+} // namespace qav::repository::jxc

@@ -1,0 +1,19 @@
+// Service of the door/window brands.
+#pragma once
+#include "api_cpp/entity/doorwindow/x_door_window_brand_entity.h"
+#include "api_h/service/x_base_service.h"
+
+namespace qav::service::doorwindow {
+
+// Process-wide service of XDoorWindowBrandEntity; so far its generic finders and writes.
+class QAV_CORE_API XDoorWindowBrandService : public qav::core::XBaseService<qav::entity::doorwindow::XDoorWindowBrandEntity>
+{
+public:
+    ~XDoorWindowBrandService() override;
+    static XDoorWindowBrandService& GetService();
+
+private:
+    XDoorWindowBrandService();
+};
+
+} // namespace qav::service::doorwindow

@@ -1,0 +1,16 @@
+// Service of the liquids placed in window types.
+#include "api_cpp/service/doorwindow/x_glue_material_service.h"
+#include "api_cpp/repository/doorwindow/x_glue_material_repository.h"
+
+namespace qav::service::doorwindow {
+
+XGlueMaterialService::XGlueMaterialService() : XBaseService(qav::repository::doorwindow::XGlueMaterialRepository::GetRepository()) {}
+XGlueMaterialService::~XGlueMaterialService() = default;
+
+XGlueMaterialService& XGlueMaterialService::GetService()
+{
+    static XGlueMaterialService service;
+    return service;
+}
+
+} // namespace qav::service::doorwindow

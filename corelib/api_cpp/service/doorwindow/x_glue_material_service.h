@@ -1,0 +1,19 @@
+// Service of the liquids placed in window types.
+#pragma once
+#include "api_cpp/entity/doorwindow/x_glue_material_entity.h"
+#include "api_h/service/x_base_service.h"
+
+namespace qav::service::doorwindow {
+
+// Process-wide service of XGlueMaterialEntity; so far its generic finders and writes.
+class QAV_CORE_API XGlueMaterialService : public qav::core::XBaseService<qav::entity::doorwindow::XGlueMaterialEntity>
+{
+public:
+    ~XGlueMaterialService() override;
+    static XGlueMaterialService& GetService();
+
+private:
+    XGlueMaterialService();
+};
+
+} // namespace qav::service::doorwindow

@@ -1,0 +1,16 @@
+// Service of the counted pieces placed in window types.
+#include "api_cpp/service/doorwindow/x_parts_material_service.h"
+#include "api_cpp/repository/doorwindow/x_parts_material_repository.h"
+
+namespace qav::service::doorwindow {
+
+XPartsMaterialService::XPartsMaterialService() : XBaseService(qav::repository::doorwindow::XPartsMaterialRepository::GetRepository()) {}
+XPartsMaterialService::~XPartsMaterialService() = default;
+
+XPartsMaterialService& XPartsMaterialService::GetService()
+{
+    static XPartsMaterialService service;
+    return service;
+}
+
+} // namespace qav::service::doorwindow

@@ -1,0 +1,19 @@
+// Service of the counted pieces placed in window types.
+#pragma once
+#include "api_cpp/entity/doorwindow/x_parts_material_entity.h"
+#include "api_h/service/x_base_service.h"
+
+namespace qav::service::doorwindow {
+
+// Process-wide service of XPartsMaterialEntity; so far its generic finders and writes.
+class QAV_CORE_API XPartsMaterialService : public qav::core::XBaseService<qav::entity::doorwindow::XPartsMaterialEntity>
+{
+public:
+    ~XPartsMaterialService() override;
+    static XPartsMaterialService& GetService();
+
+private:
+    XPartsMaterialService();
+};
+
+} // namespace qav::service::doorwindow

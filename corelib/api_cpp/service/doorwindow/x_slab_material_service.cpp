@@ -1,0 +1,16 @@
+// Service of the sheets placed in window types.
+#include "api_cpp/service/doorwindow/x_slab_material_service.h"
+#include "api_cpp/repository/doorwindow/x_slab_material_repository.h"
+
+namespace qav::service::doorwindow {
+
+XSlabMaterialService::XSlabMaterialService() : XBaseService(qav::repository::doorwindow::XSlabMaterialRepository::GetRepository()) {}
+XSlabMaterialService::~XSlabMaterialService() = default;
+
+XSlabMaterialService& XSlabMaterialService::GetService()
+{
+    static XSlabMaterialService service;
+    return service;
+}
+
+} // namespace qav::service::doorwindow

@@ -1,0 +1,19 @@
+// Service of the sheets placed in window types.
+#pragma once
+#include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
+#include "api_h/service/x_base_service.h"
+
+namespace qav::service::doorwindow {
+
+// Process-wide service of XSlabMaterialEntity; so far its generic finders and writes.
+class QAV_CORE_API XSlabMaterialService : public qav::core::XBaseService<qav::entity::doorwindow::XSlabMaterialEntity>
+{
+public:
+    ~XSlabMaterialService() override;
+    static XSlabMaterialService& GetService();
+
+private:
+    XSlabMaterialService();
+};
+
+} // namespace qav::service::doorwindow

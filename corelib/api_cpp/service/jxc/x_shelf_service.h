@@ -1,0 +1,19 @@
+// Service of the records of XShelfEntity.
+#pragma once
+#include "api_cpp/entity/jxc/x_shelf_entity.h"
+#include "api_h/service/x_base_service.h"
+
+namespace qav::service::jxc {
+
+// Process-wide service of XShelfEntity; so far its generic finders and writes.
+class QAV_CORE_API XShelfService : public qav::core::XBaseService<qav::entity::jxc::XShelfEntity>
+{
+public:
+    ~XShelfService() override;
+    static XShelfService& GetService();
+
+private:
+    XShelfService();
+};
+
+} // namespace qav::service::jxc

@@ -1,0 +1,19 @@
+// Service of the records of XStorageEntity.
+#pragma once
+#include "api_cpp/entity/jxc/x_storage_entity.h"
+#include "api_h/service/x_base_service.h"
+
+namespace qav::service::jxc {
+
+// Process-wide service of XStorageEntity; so far its generic finders and writes.
+class QAV_CORE_API XStorageService : public qav::core::XBaseService<qav::entity::jxc::XStorageEntity>
+{
+public:
+    ~XStorageService() override;
+    static XStorageService& GetService();
+
+private:
+    XStorageService();
+};
+
+} // namespace qav::service::jxc

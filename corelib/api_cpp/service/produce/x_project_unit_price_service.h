@@ -1,0 +1,19 @@
+// The service singleton of XProjectUnitPriceEntity.
+#pragma once
+#include "api_cpp/entity/produce/x_project_unit_price_entity.h"
+#include "api_h/service/x_base_service.h"
+
+namespace qav::service::produce {
+
+// The generic service of XProjectUnitPriceEntity over XProjectUnitPriceRepository.
+class QAV_CORE_API XProjectUnitPriceService : public qav::core::XBaseService<qav::entity::produce::XProjectUnitPriceEntity>
+{
+public:
+    ~XProjectUnitPriceService() override;
+    static XProjectUnitPriceService& GetService();
+
+private:
+    XProjectUnitPriceService();
+};
+
+} // namespace qav::service::produce

@@ -1,0 +1,16 @@
+// Service of the records of XWindowTypeDrawEntity.
+#include "api_cpp/service/produce/x_window_type_draw_service.h"
+#include "api_cpp/repository/produce/x_window_type_draw_repository.h"
+
+namespace qav::service::produce {
+
+XWindowTypeDrawService::XWindowTypeDrawService() : XBaseService(qav::repository::produce::XWindowTypeDrawRepository::GetRepository()) {}
+XWindowTypeDrawService::~XWindowTypeDrawService() = default;
+
+XWindowTypeDrawService& XWindowTypeDrawService::GetService()
+{
+    static XWindowTypeDrawService service;
+    return service;
+}
+
+} // namespace qav::service::produce

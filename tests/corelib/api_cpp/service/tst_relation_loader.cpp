@@ -1,0 +1,232 @@
+// The related-record loading that every QueryParam shares, over two fixture services (orders and
+// their lines) on SQLite, MariaDB and the stand-in cloud service: one statement per relation
+// whatever the number of parents, children handed out in the reverse of the fetch order, repeated
+// and null-marker parents, own copies of to-one records, and a failed fetch that leaves the
+// parents as they were while an empty one empties them.
+#include "api_cpp/service/x_relation_loader.h"
+#include "api_cpp/service/x_statement_error_scope.h"
+#include "repository/x_test_order_line_repository.h"
+#include "service/x_test_order_line_service.h"
+#include "service/x_test_order_service.h"
+#include "x_test_database.h"
+#include <QtTest>
+#include <memory>
+
+using namespace qav::core;
+using qav::test::XStatementCounter;
+using qav::test::XTestOrderEntity;
+using qav::test::XTestOrderLineEntity;
+using qav::test::XTestOrderLineService;
+using qav::test::XTestOrderService;
+
+namespace {
+
+enum class Store { Sqlite, MySql, Remote };
+
+// An id with a quote, a backslash, the statement separator and comment markers, as long as the
+// ids the cloud service's rows must carry.
+const QString HOSTILE_ID = QStringLiteral("o'1\\\";-- /*#").leftJustified(36, QLatin1Char('x'));
+
+// Lines ordered by quantity ascending, so the hand-out order is descending.
+XQueryObject ByQuantity()
+{
+    XQueryObject query;
+    query.GetQueryProjections().SetOrder(QStringLiteral("quantity")).SetDesc(false);
+    return query;
+}
+
+// What a to-many hand-out gave, one "name:quantities" entry per call, in call order.
+struct HandOut
+{
+    QStringList calls;
+    void operator()(XTestOrderEntity* order, const QList<XTestOrderLineEntity*>& lines)
+    {
+        QStringList quantities;
+        for (XTestOrderLineEntity* line : lines)
+            quantities << QString::number(line->GetQuantity());
+        calls << order->GetName() + QLatin1Char(':') + quantities.join(QLatin1Char(','));
+        qDeleteAll(lines); // the parent would own them
+    }
+};
+
+} // namespace
+
+class TestRelationLoader : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestRelationLoader(Store store) : store_(store) {}
+
+private:
+    Store store_;
+    qav::test::XTestDatabase db_;
+    // Stored orders by name: O1 (hostile id, lines 1, 2, 3), O2 (line 5), O3 (no lines).
+    QMap<QString, QString> ids_;
+
+    void SaveOrder(const QString& name, const QString& id, const QList<int>& quantities)
+    {
+        XTestOrderEntity order(name);
+        if (!id.isEmpty())
+            order.SetId(id);
+        XInfo info;
+        QVERIFY2(XTestOrderService::GetService().Save(&order, false, info), qPrintable(info.GetInfo()));
+        ids_.insert(name, order.GetId());
+        for (int quantity : quantities) {
+            XTestOrderLineEntity line;
+            line.SetOrderId(order.GetId());
+            line.SetQuantity(quantity);
+            QVERIFY2(XTestOrderLineService::GetService().Save(&line, false, info), qPrintable(info.GetInfo()));
+        }
+    }
+
+    // Parents as the test names them; "N" has the null marker as id. The caller owns them.
+    QList<XTestOrderEntity*> Parents(const QStringList& names)
+    {
+        QList<XTestOrderEntity*> parents;
+        for (const QString& name : names) {
+            auto* order = new XTestOrderEntity(name);
+            order->SetId(name == QLatin1String("N") ? NULL_STRING : ids_.value(name));
+            parents.append(order);
+        }
+        return parents;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString why;
+        const QStringList classes{"XTestOrderEntity", "XTestOrderLineEntity"};
+        const bool ok = store_ == Store::Remote
+            ? db_.OpenRemote(QStringLiteral("loader_net"), classes, &why)
+            : db_.Open(store_ == Store::MySql ? XDST_MYSQL : XDST_SQLITE, QStringLiteral("loader"), classes, &why);
+        QVERIFY2(ok, qPrintable(why));
+    }
+    void cleanupTestCase() { db_.Close(); }
+    void init()
+    {
+        QString why;
+        QVERIFY2(db_.Reset(&why), qPrintable(why));
+        ids_.clear();
+        SaveOrder(QStringLiteral("O1"), HOSTILE_ID, {2, 1, 3});
+        SaveOrder(QStringLiteral("O2"), QString(), {5});
+        SaveOrder(QStringLiteral("O3"), QString(), {});
+    }
+
+    void toManyHandOut_data()
+    {
+        QTest::addColumn<QStringList>("parents");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("statements");
+        QTest::newRow("reverse of the fetch order, empty list for none")
+            << QStringList{"O1", "O2", "O3"} << QStringList{"O1:3,2,1", "O2:5", "O3:"} << 1;
+        QTest::newRow("repeated parent: all to the first, none to the second")
+            << QStringList{"O1", "O2", "O1"} << QStringList{"O1:3,2,1", "O2:5", "O1:"} << 1;
+        QTest::newRow("null-marker parent takes nothing and is not asked for")
+            << QStringList{"N", "O2"} << QStringList{"N:", "O2:5"} << 1;
+        QTest::newRow("only null-marker parents: no statement") << QStringList{"N"} << QStringList{} << 0;
+        QTest::newRow("empty list: no statement") << QStringList{} << QStringList{} << 0;
+    }
+    void toManyHandOut()
+    {
+        QFETCH(QStringList, parents);
+        QFETCH(QStringList, expected);
+        QFETCH(int, statements);
+        QList<XTestOrderEntity*> list = Parents(parents);
+        HandOut handOut;
+        XStatementCounter counter;
+        QVERIFY(XRelationLoader::LoadToMany(list, XTestOrderLineService::GetService(), QStringLiteral("order_id"),
+                                            {}, std::ref(handOut), ByQuantity()));
+        QCOMPARE(counter.GetCount(), statements);
+        for (const QString& statement : counter.GetStatements())
+            QVERIFY2(!statement.contains(NULL_STRING), qPrintable(statement));
+        QCOMPARE(handOut.calls, expected);
+        qDeleteAll(list);
+    }
+
+    // Parents that name the same record each get their own copy; a null-marker key gets none.
+    void toOneGivesSeparateClones()
+    {
+        QList<XTestOrderLineEntity*> lines;
+        for (const QString& key : {ids_.value("O1"), ids_.value("O1"), NULL_STRING, ids_.value("O2")}) {
+            auto* line = new XTestOrderLineEntity;
+            line->SetOrderId(key);
+            lines.append(line);
+        }
+        QMap<XTestOrderLineEntity*, XTestOrderEntity*> given;
+        XStatementCounter counter;
+        QVERIFY(XRelationLoader::LoadToOne(lines, XTestOrderService::GetService(), "order_id", {},
+                                           [&given](XTestOrderLineEntity* line, XTestOrderEntity* order) {
+                                               given.insert(line, order);
+                                           }));
+        QCOMPARE(counter.GetCount(), 1);
+        QVERIFY(!counter.GetStatements().first().contains(NULL_STRING));
+        QCOMPARE(given.size(), 3);
+        QVERIFY(!given.contains(lines.at(2)));
+        XTestOrderEntity* first = given.value(lines.at(0));
+        XTestOrderEntity* second = given.value(lines.at(1));
+        QVERIFY(first && second && first != second);
+        QCOMPARE(first->GetId(), HOSTILE_ID);
+        QCOMPARE(second->GetName(), QStringLiteral("O1"));
+        QCOMPARE(given.value(lines.at(3))->GetName(), QStringLiteral("O2"));
+        delete first; // the other parent's copy stays whole
+        QCOMPARE(second->GetId(), HOSTILE_ID);
+        delete second;
+        delete given.value(lines.at(3));
+        qDeleteAll(lines);
+    }
+
+    // A failed fetch is not "no children": nothing is handed out and the failure is reported.
+    // An empty successful fetch still empties every parent's list.
+    void failedFetchLeavesRelationAsItWas()
+    {
+        QList<XTestOrderEntity*> list = Parents({"O3", "O3"});
+        HandOut empty;
+        QVERIFY(XRelationLoader::LoadToMany(list, XTestOrderLineService::GetService(), QStringLiteral("order_id"), {},
+                                            std::ref(empty)));
+        QCOMPARE(empty.calls, (QStringList{"O3:", "O3:"}));
+
+        QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_test_order_line")));
+        XInfo info;
+        HandOut failed;
+        {
+            XStatementErrorScope scope(qav::test::XTestOrderLineRepository::GetRepository(), info);
+            QVERIFY(!XRelationLoader::LoadToMany(list, XTestOrderLineService::GetService(), QStringLiteral("order_id"),
+                                                 {}, std::ref(failed)));
+            QVERIFY(scope.GetIsFailed());
+        }
+        QVERIFY(failed.calls.isEmpty());
+        QVERIFY(!info.GetIsFunResult());
+        qDeleteAll(list);
+    }
+
+    // One statement per relation for 10 and for 1,000 parents.
+    void statementCountDoesNotGrowWithParents()
+    {
+        for (int n : {10, 1000}) {
+            QList<XTestOrderEntity*> list;
+            for (int i = 0; i < n; ++i)
+                list.append(new XTestOrderEntity(QString::number(i)));
+            list.append(Parents({"O2"}));
+            HandOut handOut;
+            XStatementCounter counter;
+            QVERIFY(XRelationLoader::LoadToMany(list, XTestOrderLineService::GetService(), QStringLiteral("order_id"),
+                                                {}, std::ref(handOut)));
+            QCOMPARE(counter.GetCount(), 1);
+            QCOMPARE(handOut.calls.size(), n + 1);
+            QCOMPARE(handOut.calls.last(), QStringLiteral("O2:5"));
+            qDeleteAll(list);
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    int failed = 0;
+    for (Store store : {Store::Sqlite, Store::MySql, Store::Remote}) {
+        TestRelationLoader test(store);
+        failed += QTest::qExec(&test, argc, argv);
+    }
+    return failed;
+}
+#include "tst_relation_loader.moc"

@@ -2,6 +2,7 @@
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
+#include "api_cpp/ui/print/x_default_print_item.h"
 #include "api_cpp/ui/print/x_line_edit_item.h"
 #include "api_cpp/ui/print/x_rect_item.h"
 #include "api_cpp/other/x_log.h"
@@ -478,19 +479,7 @@ void XBaseEntity::GetPrintPropertyList(XPrintTemplateType type, QList<qav::entit
 }
 
 namespace {
-// Dresses the item entity through a temporary designer item, stores the resulting properties as
-// its JSON text and hands it to the template.
-template <typename Item>
-void AppendDefaultItem(qav::entity::print::XPrintTemplateEntity* printTemplate,
-                       qav::entity::print::XPrintWidgetEntity* widget, const QList<QPair<QString, QVariant>>& properties)
-{
-    widget->SetPrintTemplateId(printTemplate->GetId());
-    Item item(widget, nullptr);
-    for (const auto& property : properties)
-        item.SetProperty(property.first, property.second);
-    widget->SetPropertyText(item.GetProPertyToJsonStr());
-    printTemplate->AppendItem(widget);
-}
+using qav::ui::print::AppendDefaultPrintItem;
 
 QRectF ResizedAndMoved(const QRectF& rect, double width, double height, double dx, double dy)
 {
@@ -507,28 +496,27 @@ void XBaseEntity::GetDefPrintPropertyList(qav::entity::print::XPrintTemplateEnti
         return;
     const QRectF paper = printTemplate->GetRectByPaper();
     if (layout == 1) {
-        AppendDefaultItem<XRectItem>(printTemplate, new XPrintWidgetEntity(QString(), QString(), QString(), 4),
+        AppendDefaultPrintItem<XRectItem>(printTemplate, new XPrintWidgetEntity(QString(), QString(), QString(), 4),
                                      {{QStringLiteral("rect"),
                                        ResizedAndMoved(paper, paper.width() - 25, paper.height() - 10, 20, 5)}});
         return;
     }
     // The title is dressed through a text box, a widget: only the GUI thread of an application with
     // widgets can build it.
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())
-        || QThread::currentThread() != QCoreApplication::instance()->thread()) {
+    if (!qav::ui::print::GetCanBuildPrintItems()) {
         X_LOG_WARNING << "默认打印布局只能在界面线程中创建";
         return;
     }
     QString title = printTemplate->GetPrintTitle();
     if (title.isEmpty())
         title = XLanguage::Tr(entityName_) + XLanguage::Tr(931);
-    AppendDefaultItem<XLineEditItem>(
+    AppendDefaultPrintItem<XLineEditItem>(
         printTemplate, new XPrintWidgetEntity(QString(), XLanguage::Tr(254), title, 1),
         {{QStringLiteral("rect"), ResizedAndMoved(paper, paper.width() - 25, 20, 20, 5)},
          {QStringLiteral("font"), QFont(QStringLiteral("黑体"), 26)},
          {QStringLiteral("borderWidth"), 0},
          {QStringLiteral("backgroundColor"), QColor(Qt::transparent)}});
-    AppendDefaultItem<XRectItem>(printTemplate, new XPrintWidgetEntity(QString(), QString(), QString(), 4),
+    AppendDefaultPrintItem<XRectItem>(printTemplate, new XPrintWidgetEntity(QString(), QString(), QString(), 4),
                                  {{QStringLiteral("rect"),
                                    ResizedAndMoved(paper, paper.width() - 25, paper.height() - 30, 20, 25)}});
 }

@@ -1,11 +1,11 @@
-// A door/window brand: the maker under whose name an enterprise groups its series.
+// A door/window brand: the name under which an enterprise files its window-type series.
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
 
 namespace qav::entity::doorwindow {
 
-// So far its enterprise (the name is the base's) and the number of its series that the brand view
-// shows (not a column).
+// The table holds the base's id, createtime and name and the owning enterprise. The number of
+// series filed under the brand is not a column: the brand service fills it when it lists brands.
 class QAV_CORE_API XDoorWindowBrandEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
@@ -15,6 +15,7 @@ class QAV_CORE_API XDoorWindowBrandEntity : public qav::core::XBaseEntity
 
 public:
     XDoorWindowBrandEntity();
+    explicit XDoorWindowBrandEntity(QString enterpriseId);
     XDoorWindowBrandEntity(const XDoorWindowBrandEntity& other);
     XDoorWindowBrandEntity* Clone() override { return new XDoorWindowBrandEntity(*this); }
 
@@ -22,6 +23,11 @@ public:
     Q_INVOKABLE XDoorWindowBrandEntity& SetEnterpriseId(const QString& value);
     int GetSeriesCount() const { return seriesCount_; }
     void SetSeriesCount(int value) { seriesCount_ = value; }
+
+    // The base's text, then "[Number of series=<count>]".
+    void ToString(qav::core::XInfo& info) override;
+    // Stores the brand through its service and reports the store's outcome.
+    bool Save(qav::core::XInfo& info) override;
 
 private:
     QString enterpriseId_ = qav::core::NULL_STRING;

@@ -1,6 +1,7 @@
 // A product line of an enterprise: its window types, brand and unit price.
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_brand_entity.h"
 #include "api_cpp/service/doorwindow/x_series_service.h"
 #include "api_cpp/tool/x_format_tool.h"
 
@@ -28,11 +29,25 @@ XSeriesEntity::XSeriesEntity(const XSeriesEntity& other)
 {
     SetEntityName(CAPTION);
     SetEditPrivilegesTypeList({EDIT_PRIVILEGE});
+    if (other.brand_)
+        brand_ = other.brand_->Clone();
     for (XWindowTypeEntity* windowType : other.windowTypes_)
         AppendWindowType(windowType->Clone());
 }
 
-XSeriesEntity::~XSeriesEntity() { qDeleteAll(windowTypes_); }
+XSeriesEntity::~XSeriesEntity()
+{
+    delete brand_;
+    qDeleteAll(windowTypes_);
+}
+
+void XSeriesEntity::SetDoorWindowBrandEntity(XDoorWindowBrandEntity* brand)
+{
+    if (brand == brand_)
+        return;
+    delete brand_;
+    brand_ = brand;
+}
 
 XSeriesEntity& XSeriesEntity::SetEnterpriseId(const QString& value)
 {
@@ -89,7 +104,11 @@ void XSeriesEntity::ToString(qav::core::XInfo& info)
     if (!info.GetIsFunResult())
         return;
     using qav::core::XLanguage;
-    info.Append(QLatin1Char('[') + XLanguage::Tr(46) + QLatin1Char('=') + remark_ + QStringLiteral("][")
+    // One text part: the brand when held, the remark and the unit price.
+    QString text;
+    if (brand_)
+        text = QLatin1Char('[') + XLanguage::Tr(131) + QLatin1Char('=') + brand_->GetName() + QLatin1Char(']');
+    info.Append(text + QLatin1Char('[') + XLanguage::Tr(46) + QLatin1Char('=') + remark_ + QStringLiteral("][")
                 + XLanguage::Tr(867) + QLatin1Char('=') + qav::core::XFormatTool::FormatDouble(unitPrice_, 2)
                 + QLatin1Char(']'));
 }

@@ -10,6 +10,7 @@ class XEnterpriseEntity;
 namespace qav::entity::doorwindow {
 
 class XWindowTypeEntity;
+class XDoorWindowBrandEntity;
 
 // A series; once loaded with its window types it owns them, and each names it as its series.
 class QAV_CORE_API XSeriesEntity : public qav::core::XBaseEntity
@@ -42,6 +43,10 @@ public:
     XSeriesEntity& SetWindowTypeList(const QList<XWindowTypeEntity*>& windowTypes);
     const QList<XWindowTypeEntity*>& GetWindowTypeList() const { return windowTypes_; }
 
+    // The brand the series is filed under (owned; null until set). Setting another deletes the one held.
+    XDoorWindowBrandEntity* GetDoorWindowBrandEntity() const { return brand_; }
+    void SetDoorWindowBrandEntity(XDoorWindowBrandEntity* brand);
+
     qav::entity::customer::XEnterpriseEntity* GetEnterpriseEntity() const { return enterprise_; }
     void SetEnterpriseEntity(qav::entity::customer::XEnterpriseEntity* enterprise) { enterprise_ = enterprise; }
     int GetWindowTypeCount() const { return windowTypeCount_; }
@@ -59,6 +64,7 @@ private:
     QString remark_;
     double unitPrice_ = 600;
     QList<XWindowTypeEntity*> windowTypes_;                         // owned
+    XDoorWindowBrandEntity* brand_ = nullptr;                         // owned
     qav::entity::customer::XEnterpriseEntity* enterprise_ = nullptr; // not owned
     int windowTypeCount_ = 0;
     double projectUnitPrice_ = 0;

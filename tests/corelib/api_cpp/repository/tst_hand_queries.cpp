@@ -1050,8 +1050,6 @@ private slots:
     // A customer without projects has no entry; what the map held before is gone.
     void projectsPerCustomer()
     {
-        // The customer column belongs to the project record's own work; the query only reads it.
-        QVERIFY(db_.Exec(QStringLiteral("ALTER TABLE tb_project ADD COLUMN customer_id VARCHAR(100)")));
         Insert("tb_project", {{"customer_id", H1}});
         Insert("tb_project", {{"customer_id", H1}});
         Insert("tb_project", {{"customer_id", "C3"}});

@@ -13,6 +13,7 @@
 #include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
 #include "api_cpp/entity/doorwindow/x_repeat_material_select_entity.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_brand_entity.h"
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
@@ -616,6 +617,38 @@ private slots:
         QVERIFY2(info.GetInfo().endsWith(QLatin1Char('[') + XLanguage::Tr(46) + QStringLiteral("=A][") + XLanguage::Tr(867)
                                          + QStringLiteral("=12.5]")),
                  qPrintable(info.GetInfo()));
+        QVERIFY(!info.GetInfo().contains(XLanguage::Tr(131)));
+
+        // With a brand the same part starts with it; the copy owns a clone of the brand, and a new
+        // brand replaces (and frees) the one held.
+        auto* brand = new XDoorWindowBrandEntity(QStringLiteral("ent"));
+        brand->SetName(QStringLiteral("B"));
+        series.SetDoorWindowBrandEntity(brand);
+        series.SetDoorWindowBrandEntity(brand); // the same one again is kept, not freed
+        XInfo branded;
+        series.ToString(branded);
+        QVERIFY2(branded.GetInfo().contains(QLatin1Char('[') + XLanguage::Tr(131) + QStringLiteral("=B][")
+                                            + XLanguage::Tr(46) + QStringLiteral("=A][")),
+                 qPrintable(branded.GetInfo()));
+        std::unique_ptr<XSeriesEntity> brandedCopy(series.Clone());
+        QVERIFY(brandedCopy->GetDoorWindowBrandEntity() != brand);
+        QCOMPARE(brandedCopy->GetDoorWindowBrandEntity()->GetName(), QStringLiteral("B"));
+        series.SetDoorWindowBrandEntity(new XDoorWindowBrandEntity());
+
+        // A brand: caption 235, privilege 304, series count kept by its copy and shown by ToString.
+        XDoorWindowBrandEntity plain(QStringLiteral("ent"));
+        QCOMPARE(plain.GetEntityName(), 235);
+        QCOMPARE(plain.GetEditPrivilegesTypeList(), QList<XPT_TYPE>{304});
+        QCOMPARE(plain.GetEnterpriseId(), QStringLiteral("ent"));
+        QCOMPARE(XDoorWindowBrandEntity().GetEnterpriseId(), qav::core::NULL_STRING);
+        XInfo brandText;
+        plain.ToString(brandText);
+        QVERIFY2(brandText.GetInfo().endsWith(QLatin1Char('[') + XLanguage::Tr(1018) + QStringLiteral("=0]")),
+                 qPrintable(brandText.GetInfo()));
+        plain.SetSeriesCount(4);
+        std::unique_ptr<XDoorWindowBrandEntity> brandCopy(plain.Clone());
+        QCOMPARE(brandCopy->GetSeriesCount(), 4);
+        QCOMPARE(brandCopy->GetEntityName(), 235);
 
         // A window type holds its own series record, copied with it.
         XWindowTypeEntity wt;

@@ -198,6 +198,7 @@ private slots:
     void emptyDemandCompletesWithNothing();
     void matchesLiteralReferenceOnRandomJobs();
     void squarePiecesAreNeverTurned();
+    void equalGradesKeepListOrder();
     void demandFiguresAre64Bit();
     void settersKeepKerfAndIgnoreOutsideIndexes();
     void editingLinesClearsStoredLayouts();
@@ -431,6 +432,25 @@ void TestSlabOptimize::squarePiecesAreNeverTurned()
         }
     }
     QCOMPARE(squares, 9);
+}
+
+// More than 32 lines: equal grades still keep their list order, so layouts never depend on the sort.
+void TestSlabOptimize::equalGradesKeepListOrder()
+{
+    XSlabOptimize optimizer;
+    for (int i = 0; i < 40; ++i)
+        optimizer.AppendDemand(i % 2 == 0 ? 200 : 100, i % 2 == 0 ? 100 : 200, 1); // equal areas
+    optimizer.AppendDemand(400, 400, 1);
+    XInfo info;
+    optimizer.BeginAnalysisGrade(info);
+    QVERIFY(info.GetIsFunResult());
+    optimizer.BeginSortByGrade();
+    const QList<XSlabItem>& lines = optimizer.GetDemandList();
+    QCOMPARE(lines.first().GetSize(), QSize(400, 400));
+    for (int i = 1; i < lines.size(); ++i) {
+        QCOMPARE(lines.at(i).GetGrade(), lines.at(1).GetGrade());
+        QCOMPARE(lines.at(i).GetSize(), (i - 1) % 2 == 0 ? QSize(200, 100) : QSize(100, 200));
+    }
 }
 
 void TestSlabOptimize::demandFiguresAre64Bit()

@@ -11,6 +11,9 @@ class QAV_CORE_API XCustomerService : public qav::core::XBaseService<qav::entity
 public:
     ~XCustomerService() override;
     static XCustomerService& GetService();
+    // Relations named in `params`: "jxcClassify" loads each customer's classification.
+    void QueryParam(const QList<qav::entity::customer::XCustomerEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
 
 private:
     XCustomerService();

@@ -1,6 +1,11 @@
 // Service of the records of XStorageEntity.
 #include "api_cpp/service/jxc/x_storage_service.h"
+#include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
+#include "api_cpp/entity/jxc/x_shelf_entity.h"
 #include "api_cpp/repository/jxc/x_storage_repository.h"
+#include "api_cpp/service/jxc/x_jxc_classify_service.h"
+#include "api_cpp/service/jxc/x_shelf_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 
 namespace qav::service::jxc {
 
@@ -11,6 +16,27 @@ XStorageService& XStorageService::GetService()
 {
     static XStorageService service;
     return service;
+}
+
+void XStorageService::QueryParam(const QList<qav::entity::jxc::XStorageEntity*>& entities,
+                                 const QMap<QString, QVariant>& params)
+{
+    using qav::core::XRelationLoader;
+    using qav::entity::jxc::XJxcClassifyEntity;
+    using qav::entity::jxc::XShelfEntity;
+    using qav::entity::jxc::XStorageEntity;
+    if (params.contains(QStringLiteral("c")))
+        XRelationLoader::LoadToOne(entities, XJxcClassifyService::GetService(), "jxcClassify_id",
+                                   QMap<QString, QVariant>(),
+                                   [](XStorageEntity* storage, XJxcClassifyEntity* classify) {
+                                       storage->SetJxcClassifyEntity(classify);
+                                   });
+    if (params.contains(QStringLiteral("ss")))
+        XRelationLoader::LoadToMany(entities, XShelfService::GetService(), QStringLiteral("storage_id"),
+                                    QMap<QString, QVariant>(),
+                                    [](XStorageEntity* storage, const QList<XShelfEntity*>& shelves) {
+                                        storage->SetShelfList(shelves);
+                                    });
 }
 
 } // namespace qav::service::jxc

@@ -11,6 +11,9 @@ class QAV_CORE_API XStorageService : public qav::core::XBaseService<qav::entity:
 public:
     ~XStorageService() override;
     static XStorageService& GetService();
+    // Relations named in `params`: "c" loads each warehouse's classification, "ss" its shelves.
+    void QueryParam(const QList<qav::entity::jxc::XStorageEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
 
 private:
     XStorageService();

@@ -6,6 +6,7 @@ int RunXPelChooserTests(int argc, char** argv);
 int RunXMaterialParamDialogTests(int argc, char** argv);
 int RunXMaterialChooserTests(int argc, char** argv);
 int RunXProcessDrawChooserTests(int argc, char** argv);
+int RunXCustomerChooserTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -16,5 +17,6 @@ int main(int argc, char** argv)
     failed += RunXMaterialParamDialogTests(argc, argv);
     failed += RunXMaterialChooserTests(argc, argv);
     failed += RunXProcessDrawChooserTests(argc, argv);
+    failed += RunXCustomerChooserTests(argc, argv);
     return failed;
 }

@@ -1,5 +1,6 @@
 // A user's application to spend money or buy goods, line by line.
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/x_owned_list.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -265,11 +266,7 @@ void XApplyCostEntity::PrependItem(XApplyCostItemEntity* item)
 
 void XApplyCostEntity::SetItemList(const QList<XApplyCostItemEntity*>& list)
 {
-    for (XApplyCostItemEntity* held : qAsConst(itemList_)) {
-        if (!list.contains(held))
-            delete held;
-    }
-    itemList_ = list;
+    qav::core::ReplaceOwnedList(itemList_, list);
 }
 
 void XApplyCostEntity::RemoveAllItem()
@@ -338,11 +335,7 @@ XApplyCostEntity& XApplyCostEntity::AppendExamine(XExamineEntity* examine)
 
 XApplyCostEntity& XApplyCostEntity::SetExamineList(const QList<XExamineEntity*>& list)
 {
-    for (XExamineEntity* held : qAsConst(examines_)) {
-        if (!list.contains(held))
-            delete held;
-    }
-    examines_ = list;
+    qav::core::ReplaceOwnedList(examines_, list);
     return *this;
 }
 

@@ -1,11 +1,20 @@
-// Enterprise figures the cashier loads: each customer's passed order money over 1,000 customers
-// and 10,000 order lines, pinyin initials of 1,000 material names, and the materials sharing a
-// code. Prints ms per call (target: the cashier's load under 1 s).
+// Enterprise figures the cashier and the stock views load: per-material stock figures and one
+// turnover ratio over 1,000 materials, 10,000 stock-in lines and 10,000 issue and order lines
+// drawn from them, each customer's passed order money over 1,000 customers, pinyin initials of
+// 1,000 material names, and the materials sharing a code. Prints ms per call (target: the
+// cashier's load under 1 s).
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
@@ -35,14 +44,65 @@ int main(int argc, char** argv)
         customers.append(new customer::XCustomerEntity(enterprise.GetId(), QStringLiteral("C%1").arg(i)));
         enterprise.AppendCustomer(customers.last());
     }
+    auto* type = new material::XMaterialTypeEntity();
+    type->SetBaseUnit(QStringLiteral("支"));
+    enterprise.AppendMaterialType(type);
+    QList<material::XMaterialEntity*> materials;
+    for (int i = 0; i < 1000; ++i) {
+        materials.append(new material::XMaterialEntity());
+        materials.last()->SetTypeId(type->GetId());
+    }
+    // 10,000 passed stock-in lines in 2,500 documents, bought through cost lines of the materials.
+    auto* application = new jxc::XApplyCostEntity();
+    QList<jxc::XInStorageItemEntity*> inLines;
+    QList<jxc::XInStorageEntity*> inStorages;
+    const QDateTime start(QDate(2026, 1, 1), QTime(8, 0));
+    for (int i = 0; i < 2500; ++i) {
+        auto* document = new jxc::XInStorageEntity();
+        document->SetProcessStatus(3);
+        document->SetSubmitTime(start.addSecs(3600 * i));
+        for (int j = 0; j < 4; ++j) {
+            auto* cost = new jxc::XApplyCostItemEntity();
+            cost->SetMaterialId(materials[(4 * i + j) % materials.size()]->GetId());
+            cost->SetAmound(20);
+            cost->SetWriteOffMoneyInt64(2000);
+            auto* line = new jxc::XInStorageItemEntity();
+            line->SetApplyCostItemId(cost->GetId());
+            line->SetApplyCostItemEntity(cost->Clone());
+            line->SetAmound(20);
+            line->SetSuggestedRetailPriceInt64(150);
+            application->AppendItem(cost);
+            document->AppendItem(line);
+            inLines.append(line);
+        }
+        inStorages.append(document);
+    }
+    enterprise.SetApplyCostList({application});
+    enterprise.SetInStorageList(inStorages);
+    QList<jxc::XOutStorageEntity*> outStorages;
+    for (int i = 0; i < 2500; ++i) {
+        auto* document = new jxc::XOutStorageEntity();
+        document->SetProcessStatus(3);
+        document->SetSubmitTime(start.addSecs(3600 * i + 1800));
+        for (int j = 0; j < 4; ++j) {
+            auto* line = new jxc::XOutStorageItemEntity();
+            line->SetInStorageItemId(inLines[(4 * i + j * 7) % inLines.size()]->GetId());
+            line->SetAmound(1 + j);
+            document->AppendItem(line);
+        }
+        outStorages.append(document);
+    }
+    enterprise.SetOutStorageList(outStorages);
     QList<jxc::XJxcOrderEntity*> orders;
     for (int i = 0; i < 2500; ++i) {
         auto* order = new jxc::XJxcOrderEntity();
         order->SetCustomerId(customers[i % customers.size()]->GetId());
+        order->SetSubmitTime(start.addSecs(3600 * i + 2400));
         order->SetProcessStatus(i % 5 == 0 ? 2 : 3);
         for (int j = 0; j < 4; ++j) {
             auto* item = new jxc::XJxcOrderItemEntity();
-            item->SetMaterialId(QString::number(j));
+            item->SetMaterialId(materials[(4 * i + j) % materials.size()]->GetId());
+            item->SetInStorageItemId(inLines[(4 * i + j * 3) % inLines.size()]->GetId());
             item->SetAmound(1 + j);
             item->SetMoneyInt64(150 + j);
             order->AppendItem(item);
@@ -54,12 +114,15 @@ int main(int argc, char** argv)
     QHash<QChar, QList<QChar>> initials;
     for (int i = 0; i < readings.size(); ++i)
         initials.insert(readings[i], i % 2 ? QList<QChar>{'a', 'b'} : QList<QChar>{'c'});
-    for (int i = 0; i < 1000; ++i) {
-        auto* material = new material::XMaterialEntity();
-        material->SetName(readings.mid(i % 7, 6 + i % 10));
-        material->SetCode(QStringLiteral("M%1").arg(i % 700));
-        enterprise.AppendMaterial(material);
+    for (int i = 0; i < materials.size(); ++i) {
+        materials[i]->SetName(readings.mid(i % 7, 6 + i % 10));
+        materials[i]->SetCode(QStringLiteral("M%1").arg(i % 700));
+        enterprise.AppendMaterial(materials[i]);
     }
+    std::printf("InitMaterialByInStock, 1000 materials x 10000 in-lines, 10000 out and order lines: %.2f ms\n",
+                Time([&] { enterprise.InitMaterialByInStock(); }, 5));
+    std::printf("GetInventoryTurnoverRatioByYear, all materials: %.2f ms\n",
+                Time([&] { enterprise.GetInventoryTurnoverRatioByYear(qav::core::NULL_STRING, 2026); }, 5));
     std::printf("InitCustomerConsumptionAmount, 1000 customers x 10000 order lines: %.2f ms\n",
                 Time([&] { enterprise.InitCustomerConsumptionAmount(); }, 5));
     std::printf("InitMaterialNamePinYin, 1000 materials: %.2f ms\n",

@@ -43,7 +43,11 @@ double RefreshMs(XTableWidget& table, int count)
     QElapsedTimer timer;
     timer.start();
     table.Refresh(rows);
+    const double refreshed = double(timer.nsecsElapsed()) / 1e6;
     QApplication::processEvents();
+    if (count >= 125)
+        std::printf("  (Refresh itself %.1f ms, the events after it %.1f ms)\n", refreshed,
+                    double(timer.nsecsElapsed()) / 1e6 - refreshed);
     return double(timer.nsecsElapsed()) / 1e6;
 }
 

@@ -17,6 +17,8 @@
 #include "api_cpp/entity/produce/x_currency_param_entity.h"
 #include "api_cpp/entity/produce/x_semi_finished_type_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_brand_entity.h"
 #include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/other/x_log.h"
@@ -60,6 +62,8 @@ XEnterpriseEntity::~XEnterpriseEntity()
     qDeleteAll(applyCosts_);
     qDeleteAll(outStorages_);
     qDeleteAll(araCustomers_);
+    qDeleteAll(doorWindowBrands_);
+    qDeleteAll(inStorages_);
 }
 
 X_COLUMN_SETTER(XEnterpriseEntity, SetUsersId, const QString&, usersId_, "users_id")
@@ -117,6 +121,9 @@ X_ENTERPRISE_APPENDER(AppendCurrencyCost, qav::entity::produce::XCurrencyCostEnt
 X_ENTERPRISE_LIST_SETTER(SetJxcOrderList, qav::entity::jxc::XJxcOrderEntity, orders_)
 X_ENTERPRISE_LIST_SETTER(SetReturnsExchangesList, qav::entity::jxc::XReturnsExchangesEntity, returnsExchanges_)
 X_ENTERPRISE_LIST_SETTER(SetCurrencyParamList, qav::entity::produce::XCurrencyParamEntity, currencyParams_)
+X_ENTERPRISE_LIST_SETTER(SetDoorWindowBrandList, qav::entity::doorwindow::XDoorWindowBrandEntity, doorWindowBrands_)
+X_ENTERPRISE_APPENDER(AppendDoorWindowBrand, qav::entity::doorwindow::XDoorWindowBrandEntity, doorWindowBrands_)
+X_ENTERPRISE_LIST_SETTER(SetInStorageList, qav::entity::jxc::XInStorageEntity, inStorages_)
 X_ENTERPRISE_APPENDER(AppendCurrencyParam, qav::entity::produce::XCurrencyParamEntity, currencyParams_)
 
 XEnterpriseEntity& XEnterpriseEntity::SetProjectList(const QList<XProjectEntity*>& list)

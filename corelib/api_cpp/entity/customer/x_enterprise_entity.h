@@ -1,6 +1,7 @@
 // An enterprise (workshop) with the catalogues and documents its views and statistics read.
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 
@@ -13,6 +14,7 @@ class XMaterialEntity;
 class XMaterialTypeEntity;
 } // namespace qav::entity::material
 namespace qav::entity::doorwindow {
+class XDoorWindowBrandEntity;
 class XPolylineRegionTypeEntity;
 class XSeriesEntity;
 } // namespace qav::entity::doorwindow
@@ -27,6 +29,7 @@ class XCurrencyCostEntity;
 namespace qav::entity::jxc {
 class XApplyCostEntity;
 class XApplyCostItemEntity;
+class XInStorageEntity;
 class XJxcOrderEntity;
 class XReturnsExchangesEntity;
 class XOutStorageEntity;
@@ -82,6 +85,9 @@ public:
     QList<qav::entity::doorwindow::XSeriesEntity*>& GetSeriesList() { return series_; }
     XEnterpriseEntity& SetSeriesList(const QList<qav::entity::doorwindow::XSeriesEntity*>& list);
     XEnterpriseEntity& AppendSeries(qav::entity::doorwindow::XSeriesEntity* series);
+    QList<qav::entity::doorwindow::XDoorWindowBrandEntity*>& GetDoorWindowBrandList() { return doorWindowBrands_; }
+    XEnterpriseEntity& SetDoorWindowBrandList(const QList<qav::entity::doorwindow::XDoorWindowBrandEntity*>& list);
+    XEnterpriseEntity& AppendDoorWindowBrand(qav::entity::doorwindow::XDoorWindowBrandEntity* brand);
     QList<qav::entity::material::XMaterialTypeEntity*>& GetMaterialTypeList() { return materialTypes_; }
     XEnterpriseEntity& SetMaterialTypeList(const QList<qav::entity::material::XMaterialTypeEntity*>& list);
     XEnterpriseEntity& AppendMaterialType(qav::entity::material::XMaterialTypeEntity* type);
@@ -112,6 +118,8 @@ public:
     XEnterpriseEntity& SetPrintTemplateList(const QList<qav::entity::print::XPrintTemplateEntity*>& list);
     QList<qav::entity::jxc::XApplyCostEntity*>& GetApplyCostList() { return applyCosts_; }
     XEnterpriseEntity& SetApplyCostList(const QList<qav::entity::jxc::XApplyCostEntity*>& list);
+    QList<qav::entity::jxc::XInStorageEntity*>& GetInStorageList() { return inStorages_; }
+    XEnterpriseEntity& SetInStorageList(const QList<qav::entity::jxc::XInStorageEntity*>& list);
     QList<qav::entity::jxc::XOutStorageEntity*>& GetOutStorageList() { return outStorages_; }
     XEnterpriseEntity& SetOutStorageList(const QList<qav::entity::jxc::XOutStorageEntity*>& list);
     QList<qav::entity::jxc::XJxcOrderEntity*>& GetJxcOrderList() { return orders_; }
@@ -125,6 +133,29 @@ public:
     qav::entity::jxc::XApplyCostItemEntity* GetApplyCostItem(const QString& id) const;
 
     // ---- statistics
+    // They read the loaded lists only. Lines whose material, material type or cost-application
+    // line is not loaded are skipped with an information line. Lines are matched through
+    // indexes built per call, in list order, so the figures equal the nested walk over the lists.
+    // The stock value of the material's cost-application batches (all materials for the null
+    // marker) from passed documents submitted before `time`, truncated after each step.
+    qint64 GetInventoryAmountDuringThePeriod(const QString& materialId, const QDateTime& time) const;
+    // The cost of the passed issues submitted in [begin, end); 0 when an issue's batch is not loaded.
+    qint64 GetOutboundCostDuringThePeriod(const QString& materialId, const QDateTime& begin,
+                                          const QDateTime& end) const;
+    // Issue cost over the mean of the stock values at both ends; 0 for an empty period or a mean
+    // within 0.01 of 0. The week begins on Monday 00:00, local time.
+    double GetInventoryTurnoverRatioByTime(const QString& materialId, const QDateTime& begin,
+                                           const QDateTime& end) const;
+    double GetInventoryTurnoverRatioByWeek(const QString& materialId, const QDateTime& time) const;
+    double GetInventoryTurnoverRatioByMonth(const QString& materialId, const QDateTime& time) const;
+    double GetInventoryTurnoverRatioByYear(const QString& materialId, const QDateTime& time) const;
+    double GetInventoryTurnoverRatioByYear(const QString& materialId, int year) const;
+    // Resets and fills every material's stock figures and movement history from the passed
+    // stock-in lines and the issues, orders and returns drawn from them; idempotent.
+    void InitMaterialByInStock();
+    // Each material's days between the first and latest order of each batch, plus the days since
+    // its latest order.
+    void InitMaterialTotalSalesDays();
     // Pinyin-initial names of every material's name: each character contributes the initials of
     // its readings (itself when the table has none); at most MAX_PINYIN_NAMES names per material.
     // Books the lines of the order being made on their materials: ordered and issued amounts and
@@ -165,6 +196,8 @@ private:
     QList<qav::entity::jxc::XJxcOrderEntity*> orders_;
     QList<qav::entity::jxc::XReturnsExchangesEntity*> returnsExchanges_;
     QList<XCustomerEntity*> araCustomers_;
+    QList<qav::entity::doorwindow::XDoorWindowBrandEntity*> doorWindowBrands_;
+    QList<qav::entity::jxc::XInStorageEntity*> inStorages_;
 };
 
 } // namespace qav::entity::customer

@@ -1,14 +1,27 @@
-// Stock statistics of the enterprise that need no stock documents: pinyin initials of material
-// names and materials sharing a code.
+// Stock statistics of the enterprise: stock values, issue costs and turnover ratios, per-material
+// stock figures with their movement history, sales days, customers' order money, pinyin initials
+// of material names and materials sharing a code.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_item_entity.h"
+#include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/tool/x_datetime_tool.h"
 #include "api_cpp/tool/x_format_tool.h"
+#include "api_cpp/tool/x_geometric_tool.h"
+#include <algorithm>
 
 namespace qav::entity::customer {
 
@@ -40,6 +53,60 @@ QString StockEntry(const QDateTime& time, qav::core::XLanguageContentType label,
     else
         entry += base;
     return entry + QLatin1Char('|');
+}
+
+// The amount of a stock-in line in base units: × the rate of the unit of its unit id, or as
+// booked when no extension unit has that id.
+double InBase(const qav::entity::jxc::XInStorageItemEntity* line, const QList<XMaterialExtendUnitEntity*>& units)
+{
+    const XMaterialExtendUnitEntity* unit = FindById(units, line->GetUnitId());
+    return unit ? line->GetAmound() * unit->GetConversionRate() : line->GetAmound();
+}
+
+// The amount of an issue line in base units: as booked for the base unit, × the rate of the unit
+// of its unit id, else 0 with an information line.
+double OutInBase(const qav::entity::jxc::XOutStorageItemEntity* line, const QList<XMaterialExtendUnitEntity*>& units)
+{
+    if (line->GetUnitId() == qav::core::NULL_STRING)
+        return line->GetAmound();
+    if (const XMaterialExtendUnitEntity* unit = FindById(units, line->GetUnitId()))
+        return line->GetAmound() * unit->GetConversionRate();
+    X_LOG_INFO << QStringLiteral("出库明细的扩展单位未找到：unitId=") + line->GetUnitId();
+    return 0.0;
+}
+
+// The first element of each id, in list order: the same element a front-to-back search finds.
+template <typename T>
+QHash<QString, T*> FirstById(const QList<T*>& list)
+{
+    QHash<QString, T*> index;
+    index.reserve(list.size());
+    for (T* item : list) {
+        if (item && !index.contains(item->GetId()))
+            index.insert(item->GetId(), item);
+    }
+    return index;
+}
+
+template <typename Document, typename Line>
+struct Booked
+{
+    const Document* document;
+    Line* line;
+};
+
+// Lines of the given documents by the stock-in line they draw on, documents and lines in order.
+template <typename Line, typename Document, typename Accept>
+QHash<QString, QVector<Booked<Document, Line>>> ByInStorageLine(const QList<Document*>& documents, Accept accept)
+{
+    QHash<QString, QVector<Booked<Document, Line>>> index;
+    for (const Document* document : documents) {
+        if (!document || !accept(document))
+            continue;
+        for (Line* line : document->GetItemList())
+            index[line->GetInStorageItemId()].append({document, line});
+    }
+    return index;
 }
 
 } // namespace
@@ -125,6 +192,312 @@ QList<XMaterialEntity*> XEnterpriseEntity::GetRepeatMaterialByCode(const QList<X
             repeated += group;
     }
     return repeated;
+}
+
+using qav::entity::jxc::XApplyCostItemEntity;
+using qav::entity::jxc::XInStorageEntity;
+using qav::entity::jxc::XInStorageItemEntity;
+using qav::entity::jxc::XJxcOrderEntity;
+using qav::entity::jxc::XJxcOrderItemEntity;
+using qav::entity::jxc::XOutStorageEntity;
+using qav::entity::jxc::XOutStorageItemEntity;
+using qav::entity::jxc::XReturnsExchangesEntity;
+using qav::entity::jxc::XReturnsExchangesItemEntity;
+
+qint64 XEnterpriseEntity::GetInventoryAmountDuringThePeriod(const QString& materialId, const QDateTime& time) const
+{
+    const qint64 t = time.toMSecsSinceEpoch();
+    const bool all = materialId == qav::core::NULL_STRING;
+    QHash<QString, XApplyCostItemEntity*> costLines;
+    for (const qav::entity::jxc::XApplyCostEntity* application : applyCosts_) {
+        for (XApplyCostItemEntity* line : application->GetItemList()) {
+            if (!costLines.contains(line->GetId()))
+                costLines.insert(line->GetId(), line);
+        }
+    }
+    const QHash<QString, XMaterialEntity*> materials = FirstById(materials_);
+    const auto issues = ByInStorageLine<XOutStorageItemEntity>(outStorages_, [t](const XOutStorageEntity* document) {
+        return document->GetProcessStatus() == 3 && document->GetSubmitTime().toMSecsSinceEpoch() < t;
+    });
+    qint64 value = 0;
+    for (const XInStorageEntity* document : inStorages_) {
+        if (document->GetProcessStatus() != 3 || document->GetSubmitTime().toMSecsSinceEpoch() >= t)
+            continue;
+        for (const XInStorageItemEntity* line : document->GetItemList()) {
+            if (line->GetType() != 0)
+                continue;
+            const XApplyCostItemEntity* cost = costLines.value(line->GetApplyCostItemId());
+            if (!cost) {
+                X_LOG_INFO << QStringLiteral("入库明细的费用申请明细未加载，不计入库存金额：") << line->GetId();
+                continue;
+            }
+            if (!all && cost->GetMaterialId() != materialId)
+                continue;
+            const XMaterialEntity* material = materials.value(cost->GetMaterialId());
+            if (!material) {
+                X_LOG_INFO << QStringLiteral("入库明细的物品未加载，不计入库存金额：") << cost->GetMaterialId();
+                continue;
+            }
+            const QList<XMaterialExtendUnitEntity*>& units = material->GetMaterialExtendUnitList();
+            const double price = double(cost->GetUnitWriteOff(FindById(units, cost->GetUnitId())));
+            value = qint64(double(value) + line->GetAmoundByUnit(FindById(units, line->GetUnitId())) * price);
+            for (const auto& issue : issues.value(line->GetId()))
+                value = qint64(double(value) - OutInBase(issue.line, units) * price);
+        }
+    }
+    return value;
+}
+
+qint64 XEnterpriseEntity::GetOutboundCostDuringThePeriod(const QString& materialId, const QDateTime& begin,
+                                                         const QDateTime& end) const
+{
+    const qint64 b = begin.toMSecsSinceEpoch();
+    const qint64 e = end.toMSecsSinceEpoch();
+    const bool all = materialId == qav::core::NULL_STRING;
+    QHash<QString, XInStorageItemEntity*> inLines;
+    for (const XInStorageEntity* document : inStorages_) {
+        for (XInStorageItemEntity* line : document->GetItemList()) {
+            if (!inLines.contains(line->GetId()))
+                inLines.insert(line->GetId(), line);
+        }
+    }
+    QHash<QString, XApplyCostItemEntity*> costLines;
+    for (const qav::entity::jxc::XApplyCostEntity* application : applyCosts_) {
+        for (XApplyCostItemEntity* line : application->GetItemList()) {
+            if (!costLines.contains(line->GetId()))
+                costLines.insert(line->GetId(), line);
+        }
+    }
+    const QHash<QString, XMaterialEntity*> materials = FirstById(materials_);
+    qint64 cost = 0;
+    for (const XOutStorageEntity* document : outStorages_) {
+        const qint64 s = document->GetSubmitTime().toMSecsSinceEpoch();
+        if (document->GetProcessStatus() != 3 || s < b || s >= e)
+            continue;
+        for (const XOutStorageItemEntity* issue : document->GetItemList()) {
+            const XInStorageItemEntity* line = inLines.value(issue->GetInStorageItemId());
+            if (!line) {
+                X_LOG_INFO << QStringLiteral("未加载入库明细实体，获取期间出库成本会出现未知结果。");
+                return 0;
+            }
+            if (line->GetType() != 0)
+                continue;
+            const XApplyCostItemEntity* costLine = costLines.value(line->GetApplyCostItemId());
+            if (!costLine) {
+                X_LOG_INFO << QStringLiteral("入库明细的费用申请明细未加载，不计出库成本：") << line->GetId();
+                continue;
+            }
+            if (!all && costLine->GetMaterialId() != materialId)
+                continue;
+            const XMaterialEntity* material = materials.value(costLine->GetMaterialId());
+            if (!material) {
+                X_LOG_INFO << QStringLiteral("入库明细的物品未加载，不计出库成本：") << costLine->GetMaterialId();
+                continue;
+            }
+            const QList<XMaterialExtendUnitEntity*>& units = material->GetMaterialExtendUnitList();
+            const double price = double(costLine->GetUnitWriteOff(FindById(units, costLine->GetUnitId())));
+            cost = qint64(OutInBase(issue, units) * price + double(cost));
+        }
+    }
+    return cost;
+}
+
+double XEnterpriseEntity::GetInventoryTurnoverRatioByTime(const QString& materialId, const QDateTime& begin,
+                                                          const QDateTime& end) const
+{
+    if (!(begin < end))
+        return 0.0;
+    const qint64 cost = GetOutboundCostDuringThePeriod(materialId, begin, end);
+    const qint64 startValue = GetInventoryAmountDuringThePeriod(materialId, begin);
+    const qint64 endValue = GetInventoryAmountDuringThePeriod(materialId, end);
+    X_LOG_DEBUG << QStringLiteral("起始、结束库存金额：") << startValue << endValue;
+    const double average = double(endValue + startValue) * 0.5;
+    if (qav::core::XGeometricTool::GetDoubleEqual(average, 0, 2))
+        return 0.0;
+    return double(cost) / average;
+}
+
+double XEnterpriseEntity::GetInventoryTurnoverRatioByWeek(const QString& materialId, const QDateTime& time) const
+{
+    const QDateTime begin = qav::core::XDatetimeTool::GetOneDateTimeByWeek(time);
+    return GetInventoryTurnoverRatioByTime(materialId, begin, begin.addDays(7));
+}
+
+double XEnterpriseEntity::GetInventoryTurnoverRatioByMonth(const QString& materialId, const QDateTime& time) const
+{
+    const QDateTime begin = qav::core::XDatetimeTool::GetOneDateTimeByMonth(time.date());
+    return GetInventoryTurnoverRatioByTime(materialId, begin, begin.addMonths(1));
+}
+
+double XEnterpriseEntity::GetInventoryTurnoverRatioByYear(const QString& materialId, const QDateTime& time) const
+{
+    return GetInventoryTurnoverRatioByYear(materialId, time.date().year());
+}
+
+double XEnterpriseEntity::GetInventoryTurnoverRatioByYear(const QString& materialId, int year) const
+{
+    return GetInventoryTurnoverRatioByTime(materialId, qav::core::XDatetimeTool::GetOneDateTimeByYear(year),
+                                           qav::core::XDatetimeTool::GetOneDateTimeByYear(year + 1));
+}
+
+namespace {
+
+// The material a stock-in line books: the loaded cost-application line's material for type 0,
+// the line's own for type 2; empty for other types and for type 0 without its cost line.
+QString InLineMaterialId(const XInStorageItemEntity* line)
+{
+    if (line->GetType() == 2)
+        return line->GetMaterialId();
+    if (line->GetType() != 0)
+        return QString();
+    if (!line->GetApplyCostItemEntity()) {
+        X_LOG_INFO << QStringLiteral("需要加载费用申请");
+        return QString();
+    }
+    return line->GetApplyCostItemEntity()->GetMaterialId();
+}
+
+// The passed stock-in lines of each material, in the order of the given documents.
+QHash<QString, QVector<Booked<XInStorageEntity, XInStorageItemEntity>>> InLinesByMaterial(
+    const QList<XInStorageEntity*>& documents)
+{
+    QHash<QString, QVector<Booked<XInStorageEntity, XInStorageItemEntity>>> index;
+    for (const XInStorageEntity* document : documents) {
+        if (document->GetProcessStatus() != 3)
+            continue;
+        for (XInStorageItemEntity* line : document->GetItemList()) {
+            const QString materialId = InLineMaterialId(line);
+            if (!materialId.isEmpty())
+                index[materialId].append({document, line});
+        }
+    }
+    return index;
+}
+
+} // namespace
+
+void XEnterpriseEntity::InitMaterialByInStock()
+{
+    if (materials_.isEmpty())
+        return;
+    const auto inLines = InLinesByMaterial(inStorages_);
+    const auto issues = ByInStorageLine<XOutStorageItemEntity>(
+        outStorages_, [](const XOutStorageEntity* document) { return document->GetProcessStatus() == 3; });
+    const auto orders = ByInStorageLine<XJxcOrderItemEntity>(
+        orders_, [](const XJxcOrderEntity* order) { return order->GetProcessStatus() == 3; });
+    const auto returns = ByInStorageLine<XReturnsExchangesItemEntity>(
+        returnsExchanges_, [](const XReturnsExchangesEntity* document) { return document->GetType() == 0; });
+
+    for (XMaterialEntity* material : qAsConst(materials_)) {
+        const QList<XMaterialExtendUnitEntity*>& units = material->GetMaterialExtendUnitList();
+        material->m_lastInStorageItem = nullptr;
+        material->m_locationAmount = material->m_orderAmount = 0;
+        material->m_inAmount = material->m_outAmount = 0;
+        material->m_inTotalAmount = material->m_outTotalAmount = 0;
+        material->m_lastPriceInt64 = -1;
+        material->m_stockRecord = QStringLiteral("|");
+        for (XMaterialExtendUnitEntity* unit : units) {
+            unit->m_inAmount = unit->m_outAmount = 0;
+            unit->m_lastPriceInt64 = -1;
+        }
+        const QVector<Booked<XInStorageEntity, XInStorageItemEntity>> booked = inLines.value(material->GetId());
+        if (booked.isEmpty())
+            continue;
+        const XMaterialTypeEntity* type = FindById(materialTypes_, material->GetTypeId());
+        if (!type) {
+            X_LOG_INFO << QStringLiteral("物品的物品类型未加载，不统计库存：") << material->GetId();
+            continue;
+        }
+        const QString& base = type->GetBaseUnit();
+        // Adds an amount to the unit it was booked in (the material for the base unit) and
+        // appends its movement entry.
+        const auto book = [&](const QDateTime& time, qav::core::XLanguageContentType label, double amount,
+                              const QString& unitId, bool in) {
+            XMaterialExtendUnitEntity* unit = FindById(units, unitId);
+            if (in)
+                (unit ? unit->m_inAmount : material->m_inAmount) += amount;
+            else
+                (unit ? unit->m_outAmount : material->m_outAmount) += amount;
+            material->m_stockRecord += StockEntry(time, label, amount, unit, base);
+        };
+        for (const auto& in : booked) {
+            XInStorageItemEntity* line = in.line;
+            const QDateTime& inTime = in.document->GetSubmitTime();
+            book(inTime, 1070, line->GetAmound(), line->GetUnitId(), true);
+            material->m_inTotalAmount += InBase(line, units);
+            if (material->m_lastPriceInt64 == -1 || material->m_lastInTime < inTime) {
+                material->m_lastPriceInt64 = line->GetSuggestedRetailPriceInt64();
+                material->m_lastInTime = inTime;
+                material->m_lastInStorageItem = line;
+            }
+            for (const qav::entity::jxc::XWarehouseLocationEntity* location : line->GetWlList()) {
+                if (location->GetIsDisplay())
+                    material->m_locationAmount += location->GetAmoundByUnit(units);
+            }
+            for (const auto& issue : issues.value(line->GetId())) {
+                book(issue.document->GetSubmitTime(), 1072, issue.line->GetAmound(), issue.line->GetUnitId(), false);
+                material->m_outTotalAmount += OutInBase(issue.line, units);
+            }
+            for (const auto& order : orders.value(line->GetId())) {
+                if (order.line->GetReturnsExchanges() != 0)
+                    continue;
+                const double amount = order.line->GetAmoundByUnit(units);
+                material->m_orderAmount += amount;
+                material->m_outTotalAmount += amount;
+                book(order.document->GetSubmitTime(), 1451, order.line->GetAmound(), order.line->GetUnitId(), false);
+            }
+            for (const auto& back : returns.value(line->GetId())) {
+                material->m_outTotalAmount += back.line->GetAmoundByUnit(units);
+                book(back.document->GetSubmitTime(), 1383, back.line->GetAmound(), back.line->GetUnitId(), false);
+            }
+        }
+        if (material->m_lastPriceInt64 != -1) {
+            for (XMaterialExtendUnitEntity* unit : units) {
+                if (unit->m_lastPriceInt64 != -1)
+                    continue;
+                unit->m_lastPriceInt64 = qint64(unit->GetConversionRate() * double(material->m_lastPriceInt64));
+                unit->m_lastInTime = material->m_lastInTime;
+            }
+        }
+    }
+}
+
+void XEnterpriseEntity::InitMaterialTotalSalesDays()
+{
+    QList<XInStorageEntity*> sorted = inStorages_;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const XInStorageEntity* a, const XInStorageEntity* b) {
+        return a->GetSubmitTime() < b->GetSubmitTime();
+    });
+    const auto inLines = InLinesByMaterial(sorted);
+    const auto orders = ByInStorageLine<XJxcOrderItemEntity>(
+        orders_, [](const XJxcOrderEntity* order) { return order->GetProcessStatus() == 3; });
+    const QDateTime& epoch = qav::core::NULL_DATETIME;
+    for (XMaterialEntity* material : qAsConst(materials_)) {
+        material->m_totalSalesDays = 0;
+        QDateTime last = epoch;
+        for (const auto& in : inLines.value(material->GetId())) {
+            QDateTime first = epoch;
+            QDateTime latest = epoch;
+            for (const auto& order : orders.value(in.line->GetId())) {
+                if (order.line->GetReturnsExchanges() != 0)
+                    continue;
+                const QDateTime& s = order.document->GetSubmitTime();
+                if (first == epoch) {
+                    first = latest = s;
+                } else {
+                    if (s < first)
+                        first = s;
+                    if (latest < s)
+                        latest = s;
+                }
+                if (last == epoch || last < s)
+                    last = s;
+            }
+            material->m_totalSalesDays += first.daysTo(latest);
+        }
+        if (last != epoch)
+            material->m_totalSalesDays += last.daysTo(QDateTime::currentDateTime());
+    }
 }
 
 } // namespace qav::entity::customer

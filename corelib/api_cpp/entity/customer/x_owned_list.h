@@ -15,7 +15,13 @@ void ReplaceOwnedList(QList<T*>& held, const QList<T*>& given)
         if (!given.contains(item))
             delete item;
     }
-    held = given;
+    // Null entries are not taken (the statistics and print walks use every element), nor an
+    // element twice (it would be deleted twice).
+    held.clear();
+    for (T* item : given) {
+        if (item && !held.contains(item))
+            held.append(item);
+    }
 }
 
 // Clones of every non-null element, in order; the caller owns them.

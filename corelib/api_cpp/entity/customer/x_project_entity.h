@@ -12,6 +12,7 @@ class XBatchEntity;
 class XProjectCostEntity;
 class XProjectUnitPriceEntity;
 class XProcessDrawEntity;
+class XCurrencyParamEntity;
 } // namespace qav::entity::produce
 namespace qav::entity::doorwindow {
 class XDoorWindowEntity;
@@ -126,6 +127,10 @@ public:
     // unit area ("area") and specification ("specs"). The first failure stops the pass with its
     // place, command type 306 and the window type's id; instances before it keep their new values.
     XProjectEntity& BeginPropertyByE_Dw_Wt(qav::core::XInfo& info);
+    // Counts, for every parameter, the instances whose window-type formulas name it, and lists
+    // them as "job->instance" separated by ","; unused parameters end with 0 and "".
+    // Instances without a window type are skipped.
+    XProjectEntity& InitCurrencyParamUse(const QList<qav::entity::produce::XCurrencyParamEntity*>& params);
     XProjectEntity& BeginPropertyByE_Dw_Wt(
         qav::core::XInfo& info,
         const std::function<void(qav::entity::doorwindow::XWindowTypeEntity*, qav::core::XInfo&)>& evaluate);

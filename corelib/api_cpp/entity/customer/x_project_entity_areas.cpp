@@ -8,6 +8,7 @@
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/produce/x_currency_param_entity.h"
 #include "api_cpp/entity/produce/x_project_cost_entity.h"
 #include "api_cpp/entity/produce/x_project_material_entity.h"
 #include "api_cpp/entity/produce/x_project_unit_price_entity.h"
@@ -267,6 +268,33 @@ void XProjectEntity::SortProjectMaterial()
                      [&keys](const XProjectMaterialEntity* a, const XProjectMaterialEntity* b) {
                          return keys.value(a) < keys.value(b);
                      });
+}
+
+XProjectEntity& XProjectEntity::InitCurrencyParamUse(const QList<qav::entity::produce::XCurrencyParamEntity*>& params)
+{
+    for (qav::entity::produce::XCurrencyParamEntity* param : params) {
+        if (param)
+            param->SetUseCount(0).SetUsePosition(QString());
+    }
+    for (const XEngineeringEntity* job : qAsConst(engineerings_)) {
+        for (const XDoorWindowEntity* doorWindow : job->GetDoorWindowList()) {
+            const qav::entity::doorwindow::XWindowTypeEntity* windowType = doorWindow->GetWindowTypeEntity();
+            if (!windowType) {
+                X_LOG_INFO << QStringLiteral("实例未加载计算模型，跳过公式参数统计：") << doorWindow->GetName();
+                continue;
+            }
+            const QString position = job->GetName() + QStringLiteral("->") + doorWindow->GetName();
+            for (qav::entity::produce::XCurrencyParamEntity* param : params) {
+                if (!param || !windowType->GetFormulaContainByName(param->GetName()))
+                    continue;
+                param->SetUseCount(param->GetUseCount() + 1);
+                param->SetUsePosition(param->GetUsePosition().isEmpty()
+                                          ? position
+                                          : param->GetUsePosition() + QLatin1Char(',') + position);
+            }
+        }
+    }
+    return *this;
 }
 
 } // namespace qav::entity::customer

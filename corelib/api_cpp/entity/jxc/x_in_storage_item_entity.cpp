@@ -3,6 +3,7 @@
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/other/x_log.h"
@@ -16,16 +17,29 @@ XInStorageItemEntity::XInStorageItemEntity(const XInStorageItemEntity& other)
       semiFinishedId_(other.semiFinishedId_), amound_(other.amound_), unitId_(other.unitId_),
       applyCostItemId_(other.applyCostItemId_), storageId_(other.storageId_), type_(other.type_),
       processDrawId_(other.processDrawId_),
-      applyCostItem_(other.applyCostItem_ ? other.applyCostItem_->Clone() : nullptr)
+      applyCostItem_(other.applyCostItem_ ? other.applyCostItem_->Clone() : nullptr),
+      suggestedRetailPriceInt64_(other.suggestedRetailPriceInt64_)
 {
     for (XOutStorageItemEntity* item : other.outItems_)
         outItems_.append(item->Clone());
+    for (XWarehouseLocationEntity* location : other.locations_)
+        locations_.append(location->Clone());
 }
 
 XInStorageItemEntity::~XInStorageItemEntity()
 {
     qDeleteAll(outItems_);
+    qDeleteAll(locations_);
     delete applyCostItem_;
+}
+
+X_COLUMN_SETTER(XInStorageItemEntity, SetSuggestedRetailPriceInt64, qint64, suggestedRetailPriceInt64_,
+                "suggested_retail_price_int64")
+
+void XInStorageItemEntity::AppendWl(XWarehouseLocationEntity* location)
+{
+    if (location && !locations_.contains(location))
+        locations_.append(location);
 }
 
 XInStorageItemEntity& XInStorageItemEntity::SetInStorageId(const QString& value)

@@ -11,6 +11,7 @@ namespace qav::entity::jxc {
 
 class XApplyCostItemEntity;
 class XOutStorageItemEntity;
+class XWarehouseLocationEntity;
 
 // So far what the stock figures of materials need: the amount and the unit it was booked in (the
 // null marker: the base unit) and the issues drawn from the batch (owned). Returns and exchanges
@@ -27,6 +28,7 @@ class QAV_CORE_API XInStorageItemEntity : public qav::core::XBaseEntity
     Q_PROPERTY(QString storage_id READ GetStorageId WRITE SetStorageId)
     Q_PROPERTY(int type READ GetType WRITE SetType)
     Q_PROPERTY(QString process_draw_id READ GetProcessDrawId WRITE SetProcessDrawId)
+    Q_PROPERTY(qint64 suggested_retail_price_int64 READ GetSuggestedRetailPriceInt64 WRITE SetSuggestedRetailPriceInt64)
 
 public:
     typedef qav::entity::material::XMaterialExtendUnitEntity Unit;
@@ -59,6 +61,14 @@ public:
     Q_INVOKABLE const QString& GetProcessDrawId() const { return processDrawId_; }
     Q_INVOKABLE XInStorageItemEntity& SetProcessDrawId(const QString& value);
 
+    // Suggested retail price in hundredths of the money unit; -1 when none was set.
+    Q_INVOKABLE qint64 GetSuggestedRetailPriceInt64() const { return suggestedRetailPriceInt64_; }
+    Q_INVOKABLE XInStorageItemEntity& SetSuggestedRetailPriceInt64(qint64 value);
+
+    // The warehouse locations holding the batch (owned); null and repeats are not taken.
+    const QList<XWarehouseLocationEntity*>& GetWlList() const { return locations_; }
+    void AppendWl(XWarehouseLocationEntity* location);
+
     // The loaded cost-application line (owned); a new one frees the one held before.
     XApplyCostItemEntity* GetApplyCostItemEntity() const { return applyCostItem_; }
     void SetApplyCostItemEntity(XApplyCostItemEntity* item);
@@ -88,6 +98,8 @@ private:
     QString processDrawId_ = qav::core::NULL_STRING;
     XApplyCostItemEntity* applyCostItem_ = nullptr; // owned
     QList<XOutStorageItemEntity*> outItems_; // owned
+    qint64 suggestedRetailPriceInt64_ = -1;
+    QList<XWarehouseLocationEntity*> locations_; // owned
 };
 
 } // namespace qav::entity::jxc

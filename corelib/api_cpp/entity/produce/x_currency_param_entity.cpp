@@ -19,7 +19,8 @@ XCurrencyParamEntity::XCurrencyParamEntity(const QString& enterpriseId, const QS
 }
 
 XCurrencyParamEntity::XCurrencyParamEntity(const XCurrencyParamEntity& other)
-    : XBaseEntity(other), enterpriseId_(other.enterpriseId_), title_(other.title_), remark_(other.remark_), value_(other.value_)
+    : XBaseEntity(other), enterpriseId_(other.enterpriseId_), title_(other.title_), remark_(other.remark_), value_(other.value_),
+      useCount_(other.useCount_), usePosition_(other.usePosition_)
 {
     SetEntityName(786);
     SetEditPrivilegesTypeList({611});

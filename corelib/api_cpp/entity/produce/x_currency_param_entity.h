@@ -32,11 +32,29 @@ public:
     Q_INVOKABLE double GetValue() const { return value_; }
     Q_INVOKABLE XCurrencyParamEntity& SetValue(double value);
 
+    // Where window-type formulas use the parameter (filled by the project's scan, not stored):
+    // the number of uses and the places, each "job->instance", separated by ",".
+    int GetUseCount() const { return useCount_; }
+    XCurrencyParamEntity& SetUseCount(int value)
+    {
+        useCount_ = value;
+        return *this;
+    }
+    const QString& GetUsePosition() const { return usePosition_; }
+    XCurrencyParamEntity& SetUsePosition(const QString& value)
+    {
+        usePosition_ = value;
+        return *this;
+    }
+    bool GetUse() const { return useCount_ > 0; }
+
 private:
     QString enterpriseId_ = qav::core::NULL_STRING;
     QString title_;
     QString remark_;
     double value_ = 0.0;
+    int useCount_ = 0;
+    QString usePosition_;
 };
 
 } // namespace qav::entity::produce

@@ -13,4 +13,13 @@ XMaterialImageService& XMaterialImageService::GetService()
     return service;
 }
 
+void XMaterialImageService::QueryParam(const QList<qav::entity::material::XMaterialImageEntity*>& entities,
+                                       const QMap<QString, QVariant>& params)
+{
+    if (!params.contains(QStringLiteral("min")))
+        return;
+    for (qav::entity::material::XMaterialImageEntity* image : entities)
+        image->GetPixmap();
+}
+
 } // namespace qav::service::material

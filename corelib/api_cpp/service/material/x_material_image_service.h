@@ -12,6 +12,10 @@ public:
     ~XMaterialImageService() override;
     static XMaterialImageService& GetService();
 
+    // Load key "min": the picture of each record (read from its file under the data root).
+    void QueryParam(const QList<qav::entity::material::XMaterialImageEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
+
 private:
     XMaterialImageService();
 };

@@ -12,6 +12,12 @@ public:
     ~XMaterialService() override;
     static XMaterialService& GetService();
 
+    // Load keys: "mi" the image records of the materials (by "material_id"), which then go to the
+    // image service's QueryParam with the same keys. A failed read leaves the materials' images as
+    // they were.
+    void QueryParam(const QList<qav::entity::material::XMaterialEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
+
 private:
     XMaterialService();
 };

@@ -6,6 +6,7 @@
 #include "api_cpp/other/x_query_object.h"
 #include "api_cpp/ui/table/x_paging_btn_group.h"
 #include "api_cpp/ui/table/x_table_column.h"
+#include "api_cpp/ui/widget/x_image_label.h"
 #include "api_cpp/ui/table/x_table_extfun.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_screen.h"
@@ -112,7 +113,7 @@ signals:
     void SendSelectedUnitPropertyName(const QString& propertyName);
     void SendSelectBtnClicked(const QString& entityId, const QString& propertyName, bool& ok, QString& text);
     void SendScreenBtnClicked(const QString& propertyName, QVariant& value, QString& text);
-    void SendImageLabelClicked(QLabel* label);
+    void SendImageLabelClicked(qav::ui::custom::XImageLabel* label);
     void SendMultChanged(Qt::CheckState state, const QList<QVariant>& ids);
     void SendKeyF2(const QString& entityId, const QString& propertyName);
 

@@ -75,6 +75,10 @@ void XTableWidget::Refresh(QList<XTableRow*>& rows)
 {
     const int vertical = verticalScrollBar() ? verticalScrollBar()->value() : 0;
     const int horizontal = horizontalScrollBar() ? horizontalScrollBar()->value() : 0;
+    // While the viewport is hidden, removing or placing a cell widget does not clip it against every
+    // sibling (which grows with the square of the page).
+    const bool viewportHidden = viewport()->isHidden();
+    viewport()->hide();
     qDeleteAll(rowList_);
     rowList_ = rows;
     RemvoeAll();
@@ -83,9 +87,6 @@ void XTableWidget::Refresh(QList<XTableRow*>& rows)
     auto layable = [this](const XTableRow* row) {
         return row && (row->GetUnitSize() == 0 || row->GetUnitSize() == columnList_.size());
     };
-    // While the viewport is hidden, placing a cell widget does not clip it against every sibling.
-    const bool viewportHidden = viewport()->isHidden();
-    viewport()->hide();
     setUpdatesEnabled(false);
     setRowCount(static_cast<int>(std::count_if(rowList_.cbegin(), rowList_.cend(), layable)));
     int next = 0;
@@ -98,6 +99,9 @@ void XTableWidget::Refresh(QList<XTableRow*>& rows)
         else
             Append(row);
     }
+    // The cell widgets get their places before they are shown: left at the origin they would all be
+    // painted (and clipped against one another) once.
+    updateGeometries();
     setUpdatesEnabled(true);
     if (!viewportHidden)
         viewport()->show();
@@ -339,6 +343,37 @@ bool XTableWidget::event(QEvent* event)
 void XTableWidget::resizeEvent(QResizeEvent* event)
 {
     QTableWidget::resizeEvent(event);
+}
+
+void XTableWidget::updateEditorGeometries()
+{
+    executeDelayedItemsLayout();
+    const QRect band = viewport()->rect();
+    QStyleOptionViewItem option = viewOptions();
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < columnCount(); ++c) {
+            QWidget* widget = cellWidget(r, c);
+            if (!widget)
+                continue;
+            const QModelIndex index = model()->index(r, c);
+            const QRect rect = visualRect(index);
+            if (!rect.isValid() || !rect.intersects(band)) {
+                if (!widget->isHidden())
+                    widget->hide();
+                continue;
+            }
+            option.rect = rect;
+            itemDelegate(index)->updateEditorGeometry(widget, option, index);
+            if (widget->isHidden())
+                widget->show();
+        }
+    }
+}
+
+void XTableWidget::scrollContentsBy(int dx, int dy)
+{
+    QTableWidget::scrollContentsBy(dx, dy);
+    updateEditorGeometries();
 }
 
 XTableWidget* XTableWidget::SetUseRowProperty(bool value)

@@ -3,6 +3,7 @@
 #include "api_cpp/other/x_core_api.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/ui/table/x_table_column.h"
+#include "api_cpp/ui/widget/x_image_label.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include <QList>
 #include <QTableWidget>
@@ -22,8 +23,8 @@ class XTableRowExtendFrame;
 // multi-select check box (column 0), the expand button (when a column opens in the row's frame) and
 // the operation cell. The table owns the rows of its last Refresh; it never writes edits back into
 // units: edits leave as SendChange/SendEdit with the row's entity id(s) and the cell's property.
-// Image cells are plain QLabels (marked by the property "qavImageLabel") until the image label widget
-// of the shared widget set is available; their clicks and previews work the same way.
+// Pictures are XImageLabels: a click reports the label, and with the preview opened the mouse over one
+// shows it enlarged.
 class QAV_CORE_API XTableWidget : public QTableWidget
 {
     Q_OBJECT
@@ -56,7 +57,7 @@ public:
     QList<QVariant> GetAllIdList();
     void SearchByPage(const QString& text);
     void OpenImageLabelEnterShow(const QSize& size);
-    QLabel* GetImagePreviewLabel() const { return imagePreviewLabel_; }
+    XImageLabel* GetImagePreviewLabel() const { return imagePreviewLabel_; }
     // Shows a value in the widget of a cell; the unit's stored value is unchanged.
     void SetUnitValue(const QString& entityId, const QString& propertyName, const QVariant& value);
     void SetUnitEnumParam(const QString& entityId, const QString& propertyName,
@@ -103,7 +104,7 @@ signals:
     void SendInputPrompt(const QString& entityId, qav::ui::custom::XLineEdit* editor, const QString& text);
     void SendPromptChanged(const QString& entityId, qav::ui::custom::XLineEdit* editor, const QString& text);
     void SendSelectedUnitPropertyName(const QString& propertyName);
-    void SendImageLabelClicked(QLabel* label);
+    void SendImageLabelClicked(qav::ui::custom::XImageLabel* label);
     void SendMultChanged(Qt::CheckState state, const QList<QVariant>& ids);
     void SendKeyF2(const QString& entityId, const QString& propertyName);
 
@@ -113,6 +114,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Places the cell widgets of the rows in view and hides the others: a shown cell widget out of view still takes part in every repaint of the viewport,
+    // which made a page of a thousand rows take seconds to show.
+    void updateEditorGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
 
     void Append(XTableRow* row);
     void AppendDeleted(XTableRow* row);
@@ -143,6 +148,7 @@ private slots:
     void ExtendBtnClicked(bool checked = false);
     void OnCheckBoxStateChanged(int state);
     void OnMouseMove(const QPoint& pos);
+    void OnImageLabelClicked();
 
 private:
     void Build(const QList<XTableColumn>& columns);
@@ -161,7 +167,7 @@ private:
     XCell CreateSelectBtnCell(XTableRow* row, XTableUnit* unit, const QString& propertyName);
     QWidget* CreateReadOnlyLabel(const QString& text, Qt::Alignment alignment, bool highlight);
     XLineEdit* CreateLineEdit(XLineEdit* edit, XTableRow* row, XTableUnit* unit, const QString& propertyName);
-    QLabel* CreateImageLabel(QWidget* parent, const QPixmap& pixmap);
+    XImageLabel* CreateImageLabel(QWidget* parent, const QPixmap& pixmap, int width = -1, int height = -1);
     void Track(QWidget* widget);
     void EmitChange(XTableUnit* unit, const QString& propertyName, const QVariant& value, bool change, bool edit);
     void LineEditChanged(XLineEdit* editor, bool commit);
@@ -187,7 +193,7 @@ private:
     QList<QString> operationBtnList_;
     bool openEnterByLineEdit_ = false;
     bool dynamicColWidth_ = false;
-    QLabel* imagePreviewLabel_ = nullptr;
+    XImageLabel* imagePreviewLabel_ = nullptr;
 };
 
 } // namespace qav::ui::custom

@@ -11,6 +11,7 @@
 #include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
 #include "api_cpp/ui/widget/x_edit_label.h"
 #include "api_cpp/ui/widget/x_font_edit_widget.h"
+#include "api_cpp/ui/widget/x_image_label.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_mult_combo_box.h"
 #include "api_cpp/ui/widget/x_vector_widget.h"
@@ -40,7 +41,6 @@ const QString SUCCESS_STYLE = QStringLiteral("border:0px");
 // Without a bottom or top limit a real cell takes the whole finite range of the stored numbers.
 constexpr double DEFAULT_MINIMUM = -1.7e308;
 constexpr double DEFAULT_MAXIMUM = 1.7e308;
-const char* IMAGE_LABEL = "qavImageLabel";
 
 QHBoxLayout* Row(QWidget* container)
 {
@@ -111,13 +111,18 @@ XLineEdit* XTableWidget::CreateLineEdit(XLineEdit* edit, XTableRow* row, XTableU
     return edit;
 }
 
-QLabel* XTableWidget::CreateImageLabel(QWidget* parent, const QPixmap& pixmap)
+XImageLabel* XTableWidget::CreateImageLabel(QWidget* parent, const QPixmap& pixmap, int width, int height)
 {
-    auto* label = new QLabel(parent);
-    label->setProperty(IMAGE_LABEL, true);
-    label->setPixmap(pixmap);
+    auto* label = new XImageLabel(pixmap, width, height, parent);
     Track(label);
+    connect(label, &XImageLabel::clicked, this, &XTableWidget::OnImageLabelClicked);
     return label;
+}
+
+void XTableWidget::OnImageLabelClicked()
+{
+    if (auto* label = qobject_cast<XImageLabel*>(sender()))
+        emit SendImageLabelClicked(label);
 }
 
 XTableWidget::XCell XTableWidget::CreateCell(XTableRow* row, XTableUnit* unit, const QVariant& bottom,
@@ -256,8 +261,7 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
         const int width = bottom.isValid() ? bottom.toInt() : pixmap.width();
         const int height = top.isValid() ? top.toInt() : pixmap.height();
         auto* container = new QWidget(viewport());
-        QLabel* label = CreateImageLabel(container, pixmap.scaled(width, height, Qt::KeepAspectRatio));
-        label->setFixedSize(width, height);
+        XImageLabel* label = CreateImageLabel(container, pixmap, width, height);
         Row(container)->addWidget(label);
         return {container, label};
     }
@@ -367,7 +371,7 @@ XTableWidget::XCell XTableWidget::CreateImageCell(XTableUnit* unit, const QVaria
         return {container, container};
     }
     const QString path = value.toString();
-    QLabel* label = CreateImageLabel(viewport(), qav::core::XFileTool::IsImageFile(path).isImage ? pixmapOf(path) : QPixmap());
+    XImageLabel* label = CreateImageLabel(viewport(), qav::core::XFileTool::IsImageFile(path).isImage ? pixmapOf(path) : QPixmap());
     return {label, label};
 }
 

@@ -4,6 +4,7 @@
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
 #include "api_cpp/ui/widget/x_edit_label.h"
+#include "api_cpp/ui/widget/x_image_label.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_mult_combo_box.h"
 #include "api_cpp/ui/widget/x_table_row_extend_frame.h"
@@ -212,7 +213,7 @@ void XTableWidget::OpenImageLabelEnterShow(const QSize& size)
 {
     if (imagePreviewLabel_)
         return;
-    imagePreviewLabel_ = new QLabel(this);
+    imagePreviewLabel_ = new XImageLabel(this);
     imagePreviewLabel_->setFixedSize(size);
     imagePreviewLabel_->hide();
 }
@@ -248,13 +249,8 @@ bool XTableWidget::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        if (XTableUnit* unit = GetUnitByWidget(watched)) {
+        if (XTableUnit* unit = GetUnitByWidget(watched))
             emit SendSelectedUnitPropertyName(GetPropertyNameByUnit(unit));
-            if (watched->property("qavImageLabel").toBool())
-                emit SendImageLabelClicked(qobject_cast<QLabel*>(watched));
-        } else if (watched->property("qavImageLabel").toBool()) {
-            emit SendImageLabelClicked(qobject_cast<QLabel*>(watched));
-        }
         break;
     case QEvent::MouseMove:
         SendRowInfo();
@@ -269,11 +265,12 @@ bool XTableWidget::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::Enter:
-        if (imagePreviewLabel_ && watched->property("qavImageLabel").toBool()) {
-            const QPixmap* pixmap = static_cast<QLabel*>(watched)->pixmap();
-            if (pixmap)
-                imagePreviewLabel_->setPixmap(
-                    pixmap->scaled(imagePreviewLabel_->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        if (imagePreviewLabel_ && watched != imagePreviewLabel_ && qobject_cast<XImageLabel*>(watched)) {
+            const QPixmap* pixmap = static_cast<XImageLabel*>(watched)->GetPixmap();
+            // A label without a picture empties the preview rather than showing the previous one.
+            imagePreviewLabel_->setPixmap(pixmap ? pixmap->scaled(imagePreviewLabel_->size(), Qt::IgnoreAspectRatio,
+                                                                  Qt::FastTransformation)
+                                                 : QPixmap());
             imagePreviewLabel_->show();
         }
         break;
@@ -285,7 +282,7 @@ bool XTableWidget::eventFilter(QObject* watched, QEvent* event)
                 frame->hide();
             }
         }
-        if (imagePreviewLabel_ && watched->property("qavImageLabel").toBool())
+        if (imagePreviewLabel_ && watched != imagePreviewLabel_ && qobject_cast<XImageLabel*>(watched))
             imagePreviewLabel_->hide();
         break;
     default:

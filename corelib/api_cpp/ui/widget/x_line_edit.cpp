@@ -13,6 +13,15 @@
 
 namespace qav::ui::custom {
 
+// The pop-up becomes a tool-tip window before it gets the line edit as parent. Made a window while
+// inside the line edit's window, it would be taken out of that window's whole focus chain, a walk
+// over every widget of the window; a table of a thousand editable rows then takes seconds to build.
+void XLineEdit::AdoptPopup(QWidget* popup)
+{
+    popup->setWindowFlags(Qt::ToolTip);
+    popup->setParent(this, Qt::ToolTip);
+}
+
 XLineEdit::XLineEdit(QWidget* parent, const QVariant& value, const QString& propertyName,
                      const QVariant& bottom, const QVariant& top, bool isInputPrompt)
     : QLineEdit(parent), defValue_(value), propertyName_(propertyName), bottom_(bottom), top_(top)
@@ -43,16 +52,16 @@ XLineEdit::XLineEdit(QWidget* parent, const QVariant& value, const QString& prop
     connect(this, &QLineEdit::textEdited, this, &XLineEdit::TextEditedSlot);
     connect(this, &QLineEdit::editingFinished, this, &XLineEdit::OnEditingFinished);
     if (isInputPrompt) {
-        inputPromptList_ = new QListWidget(this);
-        inputPromptList_->setWindowFlags(Qt::ToolTip);
+        inputPromptList_ = new QListWidget();
+        AdoptPopup(inputPromptList_);
         connect(inputPromptList_, &QListWidget::itemActivated, this, &XLineEdit::OnInputPromptActivated);
         connect(inputPromptList_, &QListWidget::itemSelectionChanged, this, &XLineEdit::OnInputPromptSelectChanged);
         inputPromptList_->installEventFilter(this);
     } else {
         viewClassName_ = qav::ui::view::XBaseView::FindViewClassName(parent);
         ownClassName_ = QString::fromLatin1(metaObject()->className());
-        historyList_ = new XHistoryListWidget(this, viewClassName_, ownClassName_, propertyName_);
-        historyList_->setWindowFlags(Qt::ToolTip);
+        historyList_ = new XHistoryListWidget(nullptr, viewClassName_, ownClassName_, propertyName_);
+        AdoptPopup(historyList_);
         historyList_->hide();
         connect(historyList_, &QListWidget::itemClicked, this, &XLineEdit::InsertFromHistory);
     }

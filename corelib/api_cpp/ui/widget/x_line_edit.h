@@ -73,6 +73,7 @@ private:
     // The history list when this field may use it now (it exists and the echo mode is Normal).
     XHistoryListWidget* UsableHistory() const;
     void PlacePopup(QWidget* popup);
+    void AdoptPopup(QWidget* popup);
     void CommitText(const QString& text);
 
     bool isEdited_ = false;

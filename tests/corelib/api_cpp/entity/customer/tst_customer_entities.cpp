@@ -5,16 +5,19 @@
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_brand_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_region_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
+#include "api_cpp/entity/produce/x_currency_param_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
@@ -227,6 +230,25 @@ private slots:
         enterprise.SetRegionTypeList({kept});
         QVERIFY(dropped.isNull());
         QCOMPARE(enterprise.GetRegionTypeList(), QList<qav::entity::doorwindow::XPolylineRegionTypeEntity*>{kept});
+
+        // The door/window brands and the stock-in documents follow the same rules.
+        using qav::entity::doorwindow::XDoorWindowBrandEntity;
+        using qav::entity::jxc::XInStorageEntity;
+        auto* brand = new XDoorWindowBrandEntity();
+        auto* keptBrand = new XDoorWindowBrandEntity();
+        QPointer<QObject> droppedBrand(brand);
+        enterprise.AppendDoorWindowBrand(nullptr).AppendDoorWindowBrand(brand).AppendDoorWindowBrand(keptBrand);
+        QCOMPARE(enterprise.GetDoorWindowBrandList(), (QList<XDoorWindowBrandEntity*>{brand, keptBrand}));
+        enterprise.SetDoorWindowBrandList({keptBrand, nullptr, keptBrand});
+        QVERIFY(droppedBrand.isNull());
+        QCOMPARE(enterprise.GetDoorWindowBrandList(), QList<XDoorWindowBrandEntity*>{keptBrand});
+        auto* inStorage = new XInStorageEntity();
+        auto* keptInStorage = new XInStorageEntity();
+        QPointer<QObject> droppedInStorage(inStorage);
+        enterprise.SetInStorageList({inStorage, keptInStorage});
+        enterprise.SetInStorageList({keptInStorage});
+        QVERIFY(droppedInStorage.isNull());
+        QCOMPARE(enterprise.GetInStorageList(), QList<XInStorageEntity*>{keptInStorage});
 
         auto* project = new XProjectEntity();
         enterprise.AppendProject(project);
@@ -511,6 +533,36 @@ private slots:
         QVERIFY(info.GetInfo().startsWith(QStringLiteral("项目全部实例计算模型公式计算失败：")));
         QVERIFY(info.GetInfo().contains(QStringLiteral("位置:P-E-C2")));
         QVERIFY(info.GetInfo().endsWith(QStringLiteral("除零")));
+    }
+
+    // Uses are whole formula words; a second scan starts from zero; instances without a
+    // window type are skipped.
+    void currencyParamUse()
+    {
+        using qav::entity::produce::XCurrencyParamEntity;
+        XProjectEntity project(QString(), QStringLiteral("P"));
+        auto* job = new XEngineeringEntity(QString(), project.GetId(), QStringLiteral("E"));
+        project.AppendEngineering(job);
+        const char* formulas[][2] = {{"D1", "W=D+1"}, {"D2", "H=D*2+DD"}, {"D3", "W=DD"}};
+        for (const auto& row : formulas) {
+            job->AppendDoorWindow(Instance(QString::fromLatin1(row[0]), QStringLiteral("S"), 1, 1));
+            job->GetDoorWindowList().last()->GetWindowTypeEntity()->SetFormula(QString::fromLatin1(row[1]));
+        }
+        auto* bare = new XDoorWindowEntity();
+        bare->SetName(QStringLiteral("D4"));
+        job->AppendDoorWindow(bare);
+        XCurrencyParamEntity d, dd, unused;
+        d.SetName(QStringLiteral("D"));
+        dd.SetName(QStringLiteral("DD"));
+        unused.SetName(QStringLiteral("X"));
+        for (int round = 0; round < 2; ++round)
+            project.InitCurrencyParamUse({&d, nullptr, &dd, &unused});
+        QCOMPARE(d.GetUseCount(), 2);
+        QCOMPARE(d.GetUsePosition(), QStringLiteral("E->D1,E->D2"));
+        QCOMPARE(dd.GetUseCount(), 2);
+        QCOMPARE(dd.GetUsePosition(), QStringLiteral("E->D2,E->D3"));
+        QCOMPARE(unused.GetUseCount(), 0);
+        QVERIFY(unused.GetUsePosition().isEmpty() && !unused.GetUse() && d.GetUse());
     }
 
     // With the window type's own evaluation: areas from the area formulas until the broken one.

@@ -8,6 +8,7 @@
 #include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
 #include "api_cpp/ui/widget/x_edit_label.h"
 #include "api_cpp/ui/widget/x_font_edit_widget.h"
+#include "api_cpp/ui/widget/x_image_label.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_mult_combo_box.h"
 #include "api_cpp/ui/widget/x_vector_widget.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QVector2D>
 #include <QVector3D>
@@ -553,6 +555,59 @@ private slots:
         QCOMPARE(shown(), QList<int>{});
         table.SearchByPage(QString());
         QCOMPARE(shown(), (QList<int>{0, 1, 2}));
+    }
+
+    // A picture cell is an image label at the column's size; its click names the label, and with the
+    // preview opened the mouse over it shows the picture at the preview's size.
+    void imageCellsAreImageLabels()
+    {
+        XTableWidget table(nullptr, {XTableColumn("P", "p", QVariant(20), QVariant(20))}, true, false, {});
+        QPixmap picture(64, 32);
+        picture.fill(Qt::red);
+        QList<XTableRow*> rows{MakeRow(Id(0), 1, {new XTableUnit(QVariant::fromValue(picture), false)})};
+        table.Refresh(rows);
+        auto* label = qobject_cast<XImageLabel*>(table.GetRowList().first()->GetUnitList().first()->GetWidget());
+        QVERIFY(label);
+        QCOMPARE(label->size(), QSize(20, 20));
+        QSignalSpy clicked(&table, &XTableWidget::SendImageLabelClicked);
+        QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.first().at(0).value<XImageLabel*>(), label);
+
+        table.OpenImageLabelEnterShow(QSize(300, 200));
+        XImageLabel* preview = table.GetImagePreviewLabel();
+        QVERIFY(preview && preview->isHidden());
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(label, &enter);
+        QVERIFY(!preview->isHidden());
+        QCOMPARE(preview->GetSize(), QSize(300, 200));
+        QCOMPARE(preview->GetImage().pixelColor(150, 100), QColor(Qt::red));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(label, &leave);
+        QVERIFY(preview->isHidden());
+    }
+
+    // Only the cell widgets of the rows in view are shown; scrolling shows the rows that come in,
+    // and rows hidden by the page search keep their widgets hidden.
+    void cellWidgetsFollowTheView()
+    {
+        XTableWidget table(nullptr, {XTableColumn("N", "n")}, true, false, {});
+        table.resize(300, 200);
+        QList<XTableRow*> rows;
+        for (int i = 0; i < 100; ++i)
+            rows << MakeRow(Id(i), i + 1, {new XTableUnit(QStringLiteral("row %1").arg(i), true)});
+        table.Refresh(rows);
+        QVERIFY(qav::test::ShowExposed(&table));
+        auto widgetOf = [&](int i) { return table.cellWidget(i, 1); };
+        QVERIFY(widgetOf(0)->isVisible());
+        QVERIFY(widgetOf(99)->isHidden());
+        table.verticalScrollBar()->setValue(table.verticalScrollBar()->maximum());
+        QVERIFY(widgetOf(99)->isVisible());
+        QVERIFY(widgetOf(0)->isHidden());
+        QVERIFY(table.viewport()->rect().intersects(widgetOf(99)->geometry()));
+        table.SearchByPage(QStringLiteral("row 98"));
+        QTRY_VERIFY(widgetOf(99)->isHidden());
+        QTRY_VERIFY(widgetOf(98)->isVisible());
     }
 
     void f2ReportsTheCellAndIsConsumed()

@@ -1,0 +1,18 @@
+// The repository singleton of the window-type scripts.
+#include "api_cpp/repository/doorwindow/x_window_type_script_repository.h"
+#include "api_cpp/repository/x_entity_registry.h"
+
+X_REGISTER_ENTITY(qav::entity::doorwindow::XWindowTypeScriptEntity)
+
+namespace qav::repository::doorwindow {
+
+XWindowTypeScriptRepository::XWindowTypeScriptRepository() = default;
+XWindowTypeScriptRepository::~XWindowTypeScriptRepository() = default;
+
+XWindowTypeScriptRepository& XWindowTypeScriptRepository::GetRepository()
+{
+    static XWindowTypeScriptRepository repository;
+    return repository;
+}
+
+} // namespace qav::repository::doorwindow

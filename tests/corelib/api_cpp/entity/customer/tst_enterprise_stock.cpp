@@ -1,0 +1,257 @@
+// The enterprise's stock figures over loaded documents: stock values, issue costs, turnover
+// ratios, per-material figures with their movement history, and sales days.
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_item_entity.h"
+#include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_extend_unit_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include <QtTest>
+#include <functional>
+
+using namespace qav::entity;
+using qav::core::NULL_STRING;
+using qav::entity::customer::XEnterpriseEntity;
+
+namespace {
+
+QDateTime At(int month, int day, int hour = 0, int minute = 0)
+{
+    return QDateTime(QDate(2026, month, day), QTime(hour, minute));
+}
+
+// One enterprise with material "M" (base unit 支, unit 箱 of 6 支) bought through cost line "C"
+// of 10 箱 written off at 600, so one 支 is worth 10.
+struct Stock
+{
+    XEnterpriseEntity enterprise;
+    material::XMaterialEntity* material = new material::XMaterialEntity();
+    material::XMaterialExtendUnitEntity* box = new material::XMaterialExtendUnitEntity();
+    jxc::XApplyCostItemEntity* cost = new jxc::XApplyCostItemEntity();
+
+    Stock()
+    {
+        auto* type = new material::XMaterialTypeEntity();
+        type->SetBaseUnit(QStringLiteral("支"));
+        enterprise.AppendMaterialType(type);
+        material->SetTypeId(type->GetId());
+        box->SetName(QStringLiteral("箱"));
+        box->SetConversionRate(6);
+        material->AppendMaterialExtendUnitItem(box);
+        enterprise.AppendMaterial(material);
+        cost->SetMaterialId(material->GetId());
+        cost->SetUnitId(box->GetId());
+        cost->SetAmound(10);
+        cost->SetWriteOffMoneyInt64(600);
+        auto* application = new jxc::XApplyCostEntity();
+        application->AppendItem(cost);
+        enterprise.SetApplyCostList({application});
+    }
+
+    // A passed stock-in document with one line of the cost line (loaded with it).
+    jxc::XInStorageItemEntity* In(const QDateTime& time, double amount, const QString& unitId, int status = 3)
+    {
+        auto* document = new jxc::XInStorageEntity();
+        document->SetProcessStatus(status);
+        document->SetSubmitTime(time);
+        auto* line = new jxc::XInStorageItemEntity();
+        line->SetType(0);
+        line->SetApplyCostItemId(cost->GetId());
+        line->SetApplyCostItemEntity(cost->Clone());
+        line->SetAmound(amount);
+        line->SetUnitId(unitId);
+        document->AppendItem(line);
+        enterprise.GetInStorageList().append(document);
+        return line;
+    }
+
+    void Out(const QDateTime& time, const QString& inLineId, double amount, const QString& unitId, int status = 3)
+    {
+        auto* document = new jxc::XOutStorageEntity();
+        document->SetProcessStatus(status);
+        document->SetSubmitTime(time);
+        auto* line = new jxc::XOutStorageItemEntity();
+        line->SetInStorageItemId(inLineId);
+        line->SetAmound(amount);
+        line->SetUnitId(unitId);
+        document->AppendItem(line);
+        enterprise.GetOutStorageList().append(document);
+    }
+
+    void Order(const QDateTime& time, const QString& inLineId, double amount, const QString& unitId,
+               int status = 3, int returnsExchanges = 0)
+    {
+        auto* order = new jxc::XJxcOrderEntity();
+        order->SetProcessStatus(status);
+        order->SetSubmitTime(time);
+        auto* line = new jxc::XJxcOrderItemEntity();
+        line->SetMaterialId(material->GetId());
+        line->SetInStorageItemId(inLineId);
+        line->SetAmound(amount);
+        line->SetUnitId(unitId);
+        line->SetReturnsExchanges(returnsExchanges);
+        order->AppendItem(line);
+        enterprise.GetJxcOrderList().append(order);
+    }
+};
+
+} // namespace
+
+class TestEnterpriseStock : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // 10 箱 in, 4 支 out: figures per unit and in base units, history text, latest price; a
+    // second run gives the same; then an order, a returned order line, a return and locations.
+    void stockFiguresAndHistory()
+    {
+        Stock s;
+        jxc::XInStorageItemEntity* line = s.In(At(3, 1, 9), 10, s.box->GetId());
+        line->SetSuggestedRetailPriceInt64(120);
+        s.Out(At(3, 2, 10), line->GetId(), 4, NULL_STRING);
+        s.Out(At(3, 2, 11), line->GetId(), 9, NULL_STRING, 2); // not passed
+        s.In(At(3, 3), 99, NULL_STRING, 1);                     // not passed
+        auto* untyped = new material::XMaterialEntity();        // its type is not loaded
+        untyped->SetTypeId(QStringLiteral("missing"));
+        s.enterprise.AppendMaterial(untyped);
+        auto* other = s.In(At(3, 4), 5, NULL_STRING);
+        other->SetType(2);
+        other->SetMaterialId(untyped->GetId());
+
+        for (int run = 0; run < 2; ++run) {
+            s.enterprise.InitMaterialByInStock();
+            QCOMPARE(s.box->m_inAmount, 10.0);
+            QCOMPARE(s.material->m_inAmount, 0.0);
+            QCOMPARE(s.material->m_outAmount, 4.0);
+            QCOMPARE(s.material->m_inTotalAmount, 60.0);
+            QCOMPARE(s.material->m_outTotalAmount, 4.0);
+            QCOMPARE(s.material->m_stockRecord, QStringLiteral("|2026-03-01入库10箱(60支)|2026-03-02出库4支|"));
+            QCOMPARE(s.material->m_lastPriceInt64, qint64(120));
+            QCOMPARE(s.material->m_lastInStorageItem, line);
+            QCOMPARE(s.box->m_lastPriceInt64, qint64(720));
+            QCOMPARE(s.box->m_lastInTime, At(3, 1, 9));
+            QCOMPARE(untyped->m_inAmount, 0.0);
+            QCOMPARE(untyped->m_stockRecord, QStringLiteral("|"));
+        }
+
+        s.Order(At(3, 5), line->GetId(), 1, s.box->GetId());
+        s.Order(At(3, 6), line->GetId(), 7, NULL_STRING, 3, 2); // returned line: not an order
+        auto* back = new jxc::XReturnsExchangesEntity();
+        back->SetType(0);
+        back->SetSubmitTime(At(3, 7));
+        auto* backLine = new jxc::XReturnsExchangesItemEntity(back->GetId(), line->GetId());
+        backLine->SetAmound(2);
+        back->AppendItem(backLine);
+        s.enterprise.SetReturnsExchangesList({back});
+        auto* shown = new jxc::XWarehouseLocationEntity(line->GetId(), NULL_STRING);
+        shown->SetAmound(5);
+        shown->SetIsDisplay(true);
+        auto* hidden = new jxc::XWarehouseLocationEntity(line->GetId(), NULL_STRING);
+        hidden->SetAmound(50);
+        hidden->SetIsDisplay(false);
+        line->AppendWl(shown);
+        line->AppendWl(hidden);
+
+        s.enterprise.InitMaterialByInStock();
+        QCOMPARE(s.material->m_orderAmount, 6.0);
+        QCOMPARE(s.box->m_outAmount, 1.0);
+        QCOMPARE(s.material->m_outAmount, 6.0);
+        QCOMPARE(s.material->m_outTotalAmount, 12.0);
+        QCOMPARE(s.material->m_locationAmount, 5.0);
+        QCOMPARE(s.material->m_stockRecord, QStringLiteral("|2026-03-01入库10箱(60支)|2026-03-02出库4支|"
+                                                           "2026-03-05订单1箱(6支)|2026-03-07退货2支|"));
+    }
+
+    // Stock values before a moment, issue costs in [begin, end), and the turnover ratios.
+    void valuesCostsAndRatios()
+    {
+        Stock s;
+        const QString m = s.material->GetId();
+        // Sunday 1 March: 10 箱 in (worth 600); Monday 2 March 10:00: 4 支 out (cost 40).
+        jxc::XInStorageItemEntity* line = s.In(At(3, 1, 10), 10, s.box->GetId());
+        s.Out(At(3, 2, 10), line->GetId(), 4, NULL_STRING);
+        s.Out(At(3, 2, 12), line->GetId(), 1, NULL_STRING, 1); // not passed
+
+        struct Row
+        {
+            const char* what;
+            std::function<double()> figure;
+            double expected;
+        };
+        const XEnterpriseEntity& e = s.enterprise;
+        const QList<Row> rows{
+            {"value at the in time", [&] { return double(e.GetInventoryAmountDuringThePeriod(m, At(3, 1, 10))); }, 0},
+            {"value after the in", [&] { return double(e.GetInventoryAmountDuringThePeriod(m, At(3, 1, 11))); }, 600},
+            {"value at the out time", [&] { return double(e.GetInventoryAmountDuringThePeriod(m, At(3, 2, 10))); }, 600},
+            {"value after the out", [&] { return double(e.GetInventoryAmountDuringThePeriod(m, At(3, 3))); }, 560},
+            {"value of all", [&] { return double(e.GetInventoryAmountDuringThePeriod(NULL_STRING, At(3, 3))); }, 560},
+            {"value of another", [&] { return double(e.GetInventoryAmountDuringThePeriod(QStringLiteral("x"), At(3, 3))); }, 0},
+            {"cost from the out time", [&] { return double(e.GetOutboundCostDuringThePeriod(m, At(3, 2, 10), At(3, 3))); }, 40},
+            {"cost up to the out time", [&] { return double(e.GetOutboundCostDuringThePeriod(m, At(3, 1), At(3, 2, 10))); }, 0},
+            {"ratio", [&] { return e.GetInventoryTurnoverRatioByTime(m, At(3, 1), At(3, 3)); }, 40.0 / 280},
+            {"ratio of an empty period", [&] { return e.GetInventoryTurnoverRatioByTime(m, At(3, 3), At(3, 3)); }, 0},
+            {"ratio of a reversed period", [&] { return e.GetInventoryTurnoverRatioByTime(m, At(3, 3), At(3, 1)); }, 0},
+            {"ratio without stock", [&] { return e.GetInventoryTurnoverRatioByTime(m, At(2, 1), At(3, 1)); }, 0},
+            // The week of Sunday 1 March began on Monday 23 February: the out is in the next one.
+            {"week of Sunday 1 March", [&] { return e.GetInventoryTurnoverRatioByWeek(m, At(3, 1, 23)); }, 0},
+            {"week of Sunday 8 March", [&] { return e.GetInventoryTurnoverRatioByWeek(m, At(3, 8, 12)); }, 40.0 / 580},
+            {"month", [&] { return e.GetInventoryTurnoverRatioByMonth(m, At(3, 31, 23)); }, 40.0 / 280},
+            {"year", [&] { return e.GetInventoryTurnoverRatioByYear(m, At(7, 1)); }, 40.0 / 280},
+            {"year by number", [&] { return e.GetInventoryTurnoverRatioByYear(m, 2026); }, 40.0 / 280},
+            {"year before", [&] { return e.GetInventoryTurnoverRatioByYear(m, 2025); }, 0},
+        };
+        for (const Row& row : rows)
+            QVERIFY2(qAbs(row.figure() - row.expected) < 1e-12, row.what);
+    }
+
+    // Values are truncated after every step; an issue whose batch is not loaded makes the cost 0.
+    void truncationAndMissingBatch()
+    {
+        Stock s;
+        s.cost->SetUnitId(NULL_STRING);
+        s.cost->SetAmound(1);
+        s.cost->SetWriteOffMoneyInt64(1);
+        jxc::XInStorageItemEntity* line = s.In(At(3, 1), 0.6, NULL_STRING);
+        s.In(At(3, 1), 0.6, NULL_STRING);
+        QCOMPARE(s.enterprise.GetInventoryAmountDuringThePeriod(s.material->GetId(), At(3, 2)), qint64(0));
+
+        s.cost->SetWriteOffMoneyInt64(10);
+        s.Out(At(3, 2), line->GetId(), 0.5, NULL_STRING);
+        QCOMPARE(s.enterprise.GetOutboundCostDuringThePeriod(NULL_STRING, At(3, 2), At(3, 3)), qint64(5));
+        s.Out(At(3, 2, 1), QStringLiteral("not loaded"), 1, NULL_STRING);
+        QCOMPARE(s.enterprise.GetOutboundCostDuringThePeriod(NULL_STRING, At(3, 2), At(3, 3)), qint64(0));
+    }
+
+    // Days from the first to the latest order of each batch, plus the days since the latest.
+    void salesDays()
+    {
+        Stock s;
+        jxc::XInStorageItemEntity* late = s.In(At(3, 20), 1, NULL_STRING);
+        jxc::XInStorageItemEntity* early = s.In(At(3, 1), 1, NULL_STRING);
+        s.Order(At(3, 14), early->GetId(), 1, NULL_STRING);
+        s.Order(At(3, 10), early->GetId(), 1, NULL_STRING);
+        s.Order(At(3, 2), early->GetId(), 1, NULL_STRING, 1);        // not passed
+        s.Order(At(3, 3), early->GetId(), 1, NULL_STRING, 3, 2);     // returned
+        s.Order(At(3, 22), late->GetId(), 1, NULL_STRING);
+        s.material->m_totalSalesDays = 99;
+        s.enterprise.InitMaterialTotalSalesDays();
+        QCOMPARE(s.material->m_totalSalesDays, 4.0 + At(3, 22).daysTo(QDateTime::currentDateTime()));
+
+        s.enterprise.SetJxcOrderList({});
+        s.enterprise.InitMaterialTotalSalesDays();
+        QCOMPARE(s.material->m_totalSalesDays, 0.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEnterpriseStock)
+#include "tst_enterprise_stock.moc"

@@ -1,0 +1,176 @@
+// The material chooser over an enterprise's catalogue in memory: the six-field search, paging with
+// checks kept across pages, the single choice, and the image records of the page loaded from SQLite.
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/material/x_material_brand_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_image_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/material/x_material_image_service.h"
+#include "api_cpp/ui/dialog/x_select_material_dialog.h"
+#include "api_cpp/ui/table/x_paging_btn_group.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
+#include "x_chooser_test_support.h"
+#include "x_test_database.h"
+#include <QCheckBox>
+#include <QtTest>
+
+using namespace qav::ui::dialog;
+using namespace qav::ui::custom;
+using namespace qav::entity::material;
+using qav::core::XLanguage;
+using qav::entity::customer::XEnterpriseEntity;
+using qav::test::RowButton;
+using qav::test::ShownRows;
+
+namespace {
+// 25 materials "m01".."m25" (codes "c01".., remark "r01"..): odd ones of the glass type, whose remark
+// is "tempered", even ones of the profile type; m01 of the brand "Acme".
+struct XCatalogue
+{
+    XCatalogue()
+    {
+        glass = new XMaterialTypeEntity(QStringLiteral("e1"), QStringLiteral("G"), QStringLiteral("Glass"),
+                                        QStringLiteral("tempered"), XMT_SLAB, Qt::black);
+        glass->SetBaseUnit(QStringLiteral("m2"));
+        profile = new XMaterialTypeEntity(QStringLiteral("e1"), QStringLiteral("P"), QStringLiteral("Profile"),
+                                          QString(), XMT_LINE, Qt::black);
+        enterprise.AppendMaterialType(glass);
+        enterprise.AppendMaterialType(profile);
+        brand = new XMaterialBrandEntity(QStringLiteral("e1"), QStringLiteral("Acme"));
+        enterprise.AppendMaterialBrand(brand);
+        for (int i = 1; i <= 25; ++i) {
+            auto* material = new XMaterialEntity(QStringLiteral("e1"), (i % 2 ? glass : profile)->GetId());
+            const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+            material->SetName(QStringLiteral("m") + n);
+            material->SetCode(QStringLiteral("c") + n);
+            material->SetRemark(QStringLiteral("r") + n);
+            if (i == 1)
+                material->SetBrandId(brand->GetId());
+            enterprise.AppendMaterial(material);
+        }
+    }
+    QString Id(int i) { return enterprise.GetMaterialList().at(i - 1)->GetId(); }
+
+    XEnterpriseEntity enterprise;
+    XMaterialTypeEntity* glass;
+    XMaterialTypeEntity* profile;
+    XMaterialBrandEntity* brand;
+};
+
+QCheckBox* CheckBoxOf(XSelectMaterialDialog& dialog, const QString& id)
+{
+    XTableWidget* grid = dialog.GetTable()->GetTableWidget();
+    XTableRow* row = grid->GetRowByEntityId(id);
+    return row ? grid->cellWidget(row->GetIndex(), 0)->findChild<QCheckBox*>() : nullptr;
+}
+} // namespace
+
+class TestXMaterialChooser : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QString why;
+        QVERIFY2(db_.Open(qav::core::XDST_SQLITE, QStringLiteral("ui_material_chooser"), {"XMaterialImageEntity"}, &why),
+                 qPrintable(why));
+    }
+
+    // The page's image records come from the database; a material without one shows no picture.
+    void rowsShowTypeBrandUnitsAndPicture()
+    {
+        XCatalogue c;
+        XMaterialImageEntity image(QStringLiteral("e1"), c.Id(1), QStringLiteral("front"), true);
+        qav::core::XInfo info;
+        QVERIFY2(qav::service::material::XMaterialImageService::GetService().Save(&image, false, info),
+                 qPrintable(info.GetInfo()));
+        XSelectMaterialDialog dialog(&c.enterprise, false, false, {});
+        QCOMPARE(dialog.windowTitle(), XLanguage::Tr(628));
+        const QStringList rows = ShownRows(dialog.GetTable());
+        QCOMPARE(rows.size(), 20);
+        QCOMPARE(dialog.GetTable()->GetPage().GetTotalCount(), 25);
+        QCOMPARE(rows[1], QStringLiteral("2:m02|c02|P|||"));
+        XMaterialEntity* first = c.enterprise.GetMaterialList().first();
+        QCOMPARE(first->GetMaterialImageList().size(), 1);
+        const QList<XTableUnit*> cells = dialog.GetTable()->GetTableWidget()->GetRowList().first()->GetUnitList();
+        QCOMPARE(cells[2]->GetValue().toString(), QStringLiteral("G"));
+        QCOMPARE(cells[3]->GetValue().toString(), QStringLiteral("Acme"));
+        QCOMPARE(int(cells[4]->GetValue().type()), int(QVariant::Pixmap));
+        QCOMPARE(cells[5]->GetValue().toString(), QStringLiteral("m2"));
+        dialog.GetTable()->GetPagingBtnGroup()->GetNextBtn()->click();
+        QCOMPARE(ShownRows(dialog.GetTable()).first(), QStringLiteral("21:m21|c21|G|||m2"));
+    }
+
+    // One screen searches name, code and remark of the material and title, name and remark of its
+    // type, case-sensitively.
+    void screenSearchesSixFields_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("count");
+        QTest::newRow("type remark") << "tempered" << 13;
+        QTest::newRow("type title") << "Profile" << 12;
+        QTest::newRow("material code") << "c07" << 1;
+        QTest::newRow("material remark") << "r1" << 10;
+        QTest::newRow("letter case") << "Tempered" << 0;
+    }
+    void screenSearchesSixFields()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, count);
+        XCatalogue c;
+        XSelectMaterialDialog dialog(&c.enterprise, false, false, {});
+        auto* screen = qobject_cast<XLineEdit*>(dialog.GetTable()->GetScreenWidgetList().first());
+        QTest::keyClicks(screen, typed);
+        QCOMPARE(dialog.GetTable()->GetPage().GetTotalCount(), count);
+    }
+
+    // Checks are collected across pages and shown again on return; an id reported twice is kept
+    // twice and an uncheck removes every occurrence.
+    void checksSurvivePaging()
+    {
+        XCatalogue c;
+        XSelectMaterialDialog dialog(&c.enterprise, true, false, {c.Id(2)});
+        QVERIFY(CheckBoxOf(dialog, c.Id(2))->isChecked());
+        QVERIFY(RowButton(dialog.GetTable(), c.Id(3), XLanguage::Tr(23)) == nullptr);
+        CheckBoxOf(dialog, c.Id(3))->setChecked(true);
+        XPagingBtnGroup* bar = dialog.GetTable()->GetPagingBtnGroup();
+        bar->GetNextBtn()->click();
+        CheckBoxOf(dialog, c.Id(22))->setChecked(true);
+        bar->GetPrevBtn()->click();
+        QVERIFY(CheckBoxOf(dialog, c.Id(3))->isChecked());
+        QCOMPARE(dialog.GetSelectedMaterialIdList(), (QList<QVariant>{c.Id(2), c.Id(3), c.Id(22)}));
+        emit dialog.GetTable()->SendMultChanged(Qt::Checked, {c.Id(2)});
+        QCOMPARE(dialog.GetSelectedMaterialIdList().count(c.Id(2)), 2);
+        CheckBoxOf(dialog, c.Id(2))->setChecked(false);
+        QCOMPARE(dialog.GetSelectedMaterialIdList(), (QList<QVariant>{c.Id(3), c.Id(22)}));
+        qav::test::DialogButton(&dialog, XLanguage::Tr(15))->click();
+        QCOMPARE(dialog.result(), 1);
+    }
+
+    void singleChoiceAndCancel()
+    {
+        XCatalogue c;
+        XSelectMaterialDialog chosen(&c.enterprise, false, false, {c.Id(9)});
+        RowButton(chosen.GetTable(), c.Id(4), XLanguage::Tr(23))->click();
+        QCOMPARE(chosen.result(), 1);
+        QCOMPARE(chosen.GetSelectedMaterialIdList(), QList<QVariant>{c.Id(4)});
+
+        XSelectMaterialDialog cancelled(&c.enterprise, false, false, {c.Id(9)});
+        QVERIFY(!qav::test::DialogButton(&cancelled, XLanguage::Tr(15)));
+        qav::test::DialogButton(&cancelled, XLanguage::Tr(16))->click();
+        QCOMPARE(cancelled.result(), 0);
+        QCOMPARE(cancelled.GetSelectedMaterialIdList(), QList<QVariant>{c.Id(9)});
+    }
+
+private:
+    qav::test::XTestDatabase db_;
+};
+
+int RunXMaterialChooserTests(int argc, char** argv)
+{
+    TestXMaterialChooser test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_x_material_chooser.moc"

@@ -87,6 +87,8 @@ XApplyCostEntity::XApplyCostEntity(const XApplyCostEntity& other)
       woSubmitTime_(other.woSubmitTime_),
       processStatus_(other.processStatus_),
       number_(other.number_),
+      focusOrOwn_(other.focusOrOwn_),
+      isPettyCash_(other.isPettyCash_),
       isLastExamine_(other.isLastExamine_),
       sizeEvery_(other.sizeEvery_),
       sizeMonty_(other.sizeMonty_),
@@ -128,6 +130,8 @@ X_COLUMN_SETTER(XApplyCostEntity, SetWoRemark, const QString&, woRemark_, "wo_re
 X_COLUMN_SETTER(XApplyCostEntity, SetWoSubmitTime, const QDateTime&, woSubmitTime_, "wo_submit_time")
 X_COLUMN_SETTER(XApplyCostEntity, SetProcessStatus, int, processStatus_, "process_status")
 X_COLUMN_SETTER(XApplyCostEntity, SetNumber, const QString&, number_, "number")
+X_COLUMN_SETTER(XApplyCostEntity, SetFocusOrOwn, bool, focusOrOwn_, "focus_or_own")
+X_COLUMN_SETTER(XApplyCostEntity, SetIsPettyCash, bool, isPettyCash_, "is_petty_cash")
 
 XApplyCostEntity& XApplyCostEntity::SetNumber(int number)
 {

@@ -9,3 +9,16 @@
         SetColumnValue(field, column, value);                                                                   \
         return *this;                                                                                           \
     }
+
+// Defines `void Class::Setter(Type* value)` for a linked record the entity owns: a different record
+// replaces (and frees) the one held, and the link's id column follows it (the null marker for none).
+// Passing the record already held changes nothing.
+#define X_OWNED_LINK_SETTER(Class, Setter, Type, field, IdSetter)                                                \
+    void Class::Setter(Type* value)                                                                             \
+    {                                                                                                           \
+        if (value == field)                                                                                     \
+            return;                                                                                             \
+        delete field;                                                                                           \
+        field = value;                                                                                          \
+        IdSetter(value ? value->GetId() : qav::core::NULL_STRING);                                              \
+    }

@@ -284,4 +284,33 @@ void XOpenglMaterialBaseEntity::GetEntityProperty(QVector<XEntityProperty>& rows
                                 {9, QStringLiteral("show_thickness"), 1040}, false, -f, f, QString()));
 }
 
+XOpenglMaterialBaseEntity::DrawColors XOpenglMaterialBaseEntity::GetDrawColors(XOpenglParam* param, QColor& face,
+                                                                             QColor& edge, bool clearFacesInShowType2,
+                                                                             XInfo& info) const
+{
+    const qav::entity::material::XMaterialTypeEntity* type = GetMaterialTypeEntity();
+    if (!type) {
+        info.Append(GetName() + QLatin1Char(':'));
+        info.Append(10067);
+        return DrawColors::Failed;
+    }
+    if (!param)
+        return DrawColors::Skip;
+    face = type->GetColor();
+    edge = param->borderColor;
+    if (!GetIsShow() || GetAmound() < 1) {
+        if (!param->isShowHidden)
+            return DrawColors::Skip;
+        face.setAlpha(param->hiddenAlpha);
+        edge.setAlpha(param->hiddenAlpha);
+    }
+    if (clearFacesInShowType2 && param->showType == 2)
+        face = param->clearColor;
+    if (param->isHighlight) {
+        face = param->highlightEntityColor;
+        edge = param->highlightColor;
+    }
+    return DrawColors::Draw;
+}
+
 } // namespace qav::core

@@ -79,6 +79,17 @@ public:
     bool GetOpenglMinAndMax(XOpenglParam* param, QVector3D& min, QVector3D& max, XInfo& info) override;
     bool GetCatchData(XOpenglParam* param, XCatchData* data) override;
 
+protected:
+    // What a placed material's drawing does after choosing its colours.
+    enum class DrawColors { Draw, Skip, Failed };
+    // The colours a placed material draws with: its material type's colour for faces and the view's
+    // border colour for edges, faded to the hidden alpha for a hidden or uncounted element (Skip when
+    // the view does not show hidden ones), faces in the clear colour for show type 2 when asked, and
+    // the highlight colours last. Failed with the name and text 10067 when the material type is
+    // missing; Skip without a view parameter record.
+    DrawColors GetDrawColors(XOpenglParam* param, QColor& face, QColor& edge, bool clearFacesInShowType2,
+                             XInfo& info) const;
+
 private:
     QVector3D GetAnchor(double x, double y, double z) const;
     // Base point, JRB, JLT, JRT, YLB, YRT, YRB, YLT.

@@ -145,8 +145,13 @@ XWindowTypeScriptCreate::Outcome XWindowTypeScriptCreate::CreateMaterial(XWindow
     XOpenglMaterialBaseEntity* material = nullptr;
     switch (type->GetType()) {
     case 0:
-        material = new qav::entity::doorwindow::XLineMaterialEntity(windowType->GetId(), type->GetId(), name);
+    {
+        // A profile made by a script is cut by its own end angles (end-point type 3).
+        auto* profile = new qav::entity::doorwindow::XLineMaterialEntity(windowType->GetId(), type->GetId(), name);
+        profile->SetEndpointTypeToEnum(qav::entity::doorwindow::XSeriesWindowTypeMaterialType::Custom);
+        material = profile;
         break;
+    }
     case 1:
         material = new qav::entity::doorwindow::XSlabMaterialEntity(windowType->GetId(), type->GetId(), name);
         break;

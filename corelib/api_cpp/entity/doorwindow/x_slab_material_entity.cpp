@@ -289,25 +289,15 @@ bool XSlabMaterialEntity::GetOpenglVerticesAndTexturesList(qav::core::XOpenglPar
                                                            XInfo& info)
 {
     Q_UNUSED(textures);
-    const qav::entity::material::XMaterialTypeEntity* type = GetMaterialTypeEntity();
-    if (!type) {
-        info.Append(GetName() + QLatin1Char(':'));
-        info.Append(10067);
+    QColor face;
+    QColor edge;
+    switch (GetDrawColors(param, face, edge, false, info)) {
+    case DrawColors::Failed:
         return false;
-    }
-    if (!param)
+    case DrawColors::Skip:
         return true;
-    QColor face = type->GetColor();
-    QColor edge = param->borderColor;
-    if (!GetIsShow() || GetAmound() < 1) {
-        if (!param->isShowHidden)
-            return true;
-        face.setAlpha(param->hiddenAlpha);
-        edge.setAlpha(param->hiddenAlpha);
-    }
-    if (param->isHighlight) {
-        face = param->highlightEntityColor;
-        edge = param->highlightColor;
+    case DrawColors::Draw:
+        break;
     }
     QVector<QVector2D> outline;
     XInfo outlineInfo;

@@ -108,50 +108,15 @@ X_COLUMN_SETTER(XApplyCostItemEntity, SetWriteOffMoneyInt64, qint64, writeOffMon
 X_COLUMN_SETTER(XApplyCostItemEntity, SetMaterialParam, const QString&, materialParam_, "material_param")
 X_COLUMN_SETTER(XApplyCostItemEntity, SetNumber, const QString&, number_, "number")
 
-void XApplyCostItemEntity::SetApplyCostEntity(XApplyCostEntity* application)
-{
-    if (application == application_)
-        return;
-    delete application_;
-    application_ = application;
-    SetApplyCostId(application ? application->GetId() : NULL_STRING);
-}
+X_OWNED_LINK_SETTER(XApplyCostItemEntity, SetApplyCostEntity, XApplyCostEntity, application_, SetApplyCostId)
 
-void XApplyCostItemEntity::SetMaterialEntity(XMaterialEntity* material)
-{
-    if (material == material_)
-        return;
-    delete material_;
-    material_ = material;
-    SetMaterialId(material ? material->GetId() : NULL_STRING);
-}
+X_OWNED_LINK_SETTER(XApplyCostItemEntity, SetMaterialEntity, XMaterialEntity, material_, SetMaterialId)
 
-void XApplyCostItemEntity::SetCustomerEntity(qav::entity::customer::XCustomerEntity* customer)
-{
-    if (customer == customer_)
-        return;
-    delete customer_;
-    customer_ = customer;
-    SetCustomerId(customer ? customer->GetId() : NULL_STRING);
-}
+X_OWNED_LINK_SETTER(XApplyCostItemEntity, SetCustomerEntity, qav::entity::customer::XCustomerEntity, customer_, SetCustomerId)
 
-void XApplyCostItemEntity::SetPaymentEntity(XPaymentEntity* payment)
-{
-    if (payment == payment_)
-        return;
-    delete payment_;
-    payment_ = payment;
-    SetPaymentId(payment ? payment->GetId() : NULL_STRING);
-}
+X_OWNED_LINK_SETTER(XApplyCostItemEntity, SetPaymentEntity, XPaymentEntity, payment_, SetPaymentId)
 
-void XApplyCostItemEntity::SetPettyCashEntity(XPettyCashEntity* pettyCash)
-{
-    if (pettyCash == pettyCash_)
-        return;
-    delete pettyCash_;
-    pettyCash_ = pettyCash;
-    SetPettyCashId(pettyCash ? pettyCash->GetId() : NULL_STRING);
-}
+X_OWNED_LINK_SETTER(XApplyCostItemEntity, SetPettyCashEntity, XPettyCashEntity, pettyCash_, SetPettyCashId)
 
 bool XApplyCostItemEntity::GetIsUnitUsable(const XMaterialExtendUnitEntity* unit) const
 {

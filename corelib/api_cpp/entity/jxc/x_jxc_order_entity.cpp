@@ -95,14 +95,7 @@ XJxcOrderEntity& XJxcOrderEntity::SetNumber(int number)
                      + QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0')) + QString::number(number));
 }
 
-void XJxcOrderEntity::SetCustomerEntity(qav::entity::customer::XCustomerEntity* customer)
-{
-    if (customer == customer_)
-        return;
-    delete customer_;
-    customer_ = customer;
-    SetCustomerId(customer ? customer->GetId() : NULL_STRING);
-}
+X_OWNED_LINK_SETTER(XJxcOrderEntity, SetCustomerEntity, qav::entity::customer::XCustomerEntity, customer_, SetCustomerId)
 
 void XJxcOrderEntity::SetProjectEntity(qav::entity::customer::XProjectEntity* project)
 {

@@ -74,32 +74,11 @@ X_COLUMN_SETTER(XJxcOrderItemEntity, SetRemark, const QString&, remark_, "remark
 X_COLUMN_SETTER(XJxcOrderItemEntity, SetMaterialParam, const QString&, materialParam_, "material_param")
 X_COLUMN_SETTER(XJxcOrderItemEntity, SetReturnsExchanges, int, returnsExchanges_, "returns_exchanges")
 
-void XJxcOrderItemEntity::SetJxcOrderEntity(XJxcOrderEntity* order)
-{
-    if (order == order_)
-        return;
-    delete order_;
-    order_ = order;
-    SetJxcOrderId(order ? order->GetId() : NULL_STRING);
-}
+X_OWNED_LINK_SETTER(XJxcOrderItemEntity, SetJxcOrderEntity, XJxcOrderEntity, order_, SetJxcOrderId)
 
-void XJxcOrderItemEntity::SetMaterialEntity(XMaterialEntity* material)
-{
-    if (material == material_)
-        return;
-    delete material_;
-    material_ = material;
-    SetMaterialId(material ? material->GetId() : NULL_STRING);
-}
+X_OWNED_LINK_SETTER(XJxcOrderItemEntity, SetMaterialEntity, XMaterialEntity, material_, SetMaterialId)
 
-void XJxcOrderItemEntity::SetExtendUnitEntity(XMaterialExtendUnitEntity* unit)
-{
-    if (unit == unit_)
-        return;
-    delete unit_;
-    unit_ = unit;
-    SetUnitId(unit ? unit->GetId() : NULL_STRING);
-}
+X_OWNED_LINK_SETTER(XJxcOrderItemEntity, SetExtendUnitEntity, XMaterialExtendUnitEntity, unit_, SetUnitId)
 
 double XJxcOrderItemEntity::GetAmoundByUnit() const
 {

@@ -65,14 +65,7 @@ void XProcurementInquiryItemEntity::SetMaterialEntity(qav::entity::material::XMa
     material_ = material;
 }
 
-void XProcurementInquiryItemEntity::SetExtendUnitEntity(qav::entity::material::XMaterialExtendUnitEntity* unit)
-{
-    if (unit == unit_)
-        return;
-    delete unit_;
-    unit_ = unit;
-    SetUnitId(unit ? unit->GetId() : NULL_STRING);
-}
+X_OWNED_LINK_SETTER(XProcurementInquiryItemEntity, SetExtendUnitEntity, qav::entity::material::XMaterialExtendUnitEntity, unit_, SetUnitId)
 
 void XProcurementInquiryItemEntity::AppendItem(XProcurementInquiryReplyEntity* reply)
 {

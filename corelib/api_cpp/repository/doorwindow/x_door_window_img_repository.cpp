@@ -1,4 +1,4 @@
-// Repository of the records of XDoorWindowImgEntity.
+// The repository singleton of the stored pictures of door/window instances.
 #include "api_cpp/repository/doorwindow/x_door_window_img_repository.h"
 #include "api_cpp/repository/x_entity_registry.h"
 

@@ -1,11 +1,11 @@
-// Repository of the records of XDoorWindowImgEntity.
+// The repository singleton of the stored pictures of door/window instances.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
 #include "api_h/repository/x_base_repository.h"
 
 namespace qav::repository::doorwindow {
 
-// Process-wide repository of XDoorWindowImgEntity; the generic members serve it.
+// Generic SQL of XDoorWindowImgEntity.
 class QAV_CORE_API XDoorWindowImgRepository : public qav::core::XBaseRepository<qav::entity::doorwindow::XDoorWindowImgEntity>
 {
 public:

@@ -1,120 +1,298 @@
 // Off-screen renderer of a window type into a picture.
 #include "api_cpp/ui/opengl/x_opengl_es20_image.h"
-#include "api_cpp/entity/doorwindow/x_straight_line_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/other/x_info.h"
-#include <QOffscreenSurface>
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/tool/x_geometric_tool.h"
+#include "api_cpp/ui/opengl/x_opengl_textures_item.h"
+#include "api_cpp/ui/opengl/x_opengl_vertices_item.h"
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMutexLocker>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
-#include <QOpenGLPaintDevice>
 #include <QPainter>
-#include <QRectF>
-#include <QScreen>
+#include <QtMath>
+#include <cmath>
 
 namespace qav::ui::custom {
 
-using qav::entity::doorwindow::XStraightLineEntity;
+using qav::core::XInfo;
 
-XOpenglEs20Image::XOpenglEs20Image(QScreen* screen) : XOpenglFunctions(nullptr), screen(screen) {}
+namespace {
+
+#ifndef GL_READ_FRAMEBUFFER
+#define GL_READ_FRAMEBUFFER 0x8CA8
+#endif
+#ifndef GL_BGRA
+#define GL_BGRA 0x80E1
+#endif
+#ifndef GL_RGBA8
+#define GL_RGBA8 0x8058
+#endif
+
+bool EqualTo2Decimals(double a, double b) { return std::llround(a * 100.0) == std::llround(b * 100.0); }
+
+void Fail(XInfo& info, const QString& text)
+{
+    info.Append(text);
+    info.SetError();
+}
+
+} // namespace
+
+XOpenglEs20Image::XOpenglEs20Image(QScreen* screen) : QOffscreenSurface(screen), XOpenglFunctions(this)
+{
+    setFormat(QSurfaceFormat::defaultFormat());
+    isUpdatePending = false;
+    create();
+    context = new QOpenGLContext(this);
+    context->setFormat(format());
+    if (!context->create())
+        X_LOG_INFO << QStringLiteral("XOpenglEs20Image::XOpenglEs20Image上下文创建失败");
+    if (!context->makeCurrent(this))
+        X_LOG_INFO << QStringLiteral("XOpenglEs20Image::XOpenglEs20Image上下文make失败");
+    else
+        initializeOpenGLFunctions();
+}
 
 XOpenglEs20Image::~XOpenglEs20Image()
 {
-    if (context && context->isValid())
+    const bool current = context->isValid() && context->makeCurrent(this);
+    Destroy();
+    DeleteFbos();
+    if (current)
         context->doneCurrent();
+    delete context;
+    context = nullptr;
+    destroy();
 }
 
-bool XOpenglEs20Image::MakeCurrent(qav::core::XInfo& info)
+void XOpenglEs20Image::DeleteFbos()
 {
-    if (!context) {
-        surface = std::make_unique<QOffscreenSurface>(screen);
-        surface->create();
-        context = std::make_unique<QOpenGLContext>();
-        if (screen)
-            context->setScreen(screen);
-        if (!context->create()) {
-            info = qav::core::XInfo(QStringLiteral("XOpenglEs20Image: the OpenGL context cannot be created"));
-            info.SetError();
-            return false;
-        }
+    if (resolveFbo) {
+        resolveFbo->release();
+        delete resolveFbo;
+        resolveFbo = nullptr;
     }
-    if (!surface->isValid() || !context->makeCurrent(surface.get())) {
-        info = qav::core::XInfo(QStringLiteral("XOpenglEs20Image: the off-screen surface cannot be used"));
+    if (multisampleFbo) {
+        multisampleFbo->release();
+        delete multisampleFbo;
+        multisampleFbo = nullptr;
+    }
+}
+
+bool XOpenglEs20Image::InitFBO(const QSize& size)
+{
+    if (!context->isValid() || !context->makeCurrent(this))
+        return false;
+    if (resolveFbo && resolveFbo->size() == size)
+        return resolveFbo->isValid() && multisampleFbo && multisampleFbo->isValid();
+    DeleteFbos();
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    format.setMipmap(true);
+    format.setSamples(4);
+    format.setTextureTarget(GL_TEXTURE_2D);
+    multisampleFbo = new QOpenGLFramebufferObject(size, format);
+    format.setSamples(0);
+    resolveFbo = new QOpenGLFramebufferObject(size, format);
+    return multisampleFbo->isValid() && resolveFbo->isValid();
+}
+
+void XOpenglEs20Image::resize(const QSize& size)
+{
+    QMutexLocker lock(&renderMutex);
+    if (size.isEmpty() || !InitFBO(size))
+        return;
+    resizeGL(size);
+}
+
+bool XOpenglEs20Image::GetImage(QImage& image, const QSize& size, XInfo& info)
+{
+    if (!windowTypeEntity) {
+        info.Append(qav::core::XLanguageContentType(10084));
         info.SetError();
         return false;
     }
-    initializeOpenGLFunctions();
+    // A frame buffer of no pixels is never complete: the scale editors allow 0, so this is an
+    // ordinary input, refused before the GL is touched.
+    if (size.isEmpty()) {
+        Fail(info, QStringLiteral("图片尺寸无效：%1×%2").arg(size.width()).arg(size.height()));
+        return false;
+    }
+    if (!context->isValid()) {
+        Fail(info, QStringLiteral("OpenGL上下文不可用，无法生成图片"));
+        return false;
+    }
+    if (!InitFBO(size)) {
+        Fail(info, QStringLiteral("帧缓冲区无效，无法生成%1×%2的图片").arg(size.width()).arg(size.height()));
+        return false;
+    }
+    if (!isInitialized) {
+        isInitialized = true;
+        initializeGL();
+    }
+    XOpenglParam* param = GetOpenglParam();
+    const bool showHidden = param->isShowHidden;
+    param->isShowHidden = false;
+    QVector<XOpenglVerticesItem*> vertices;
+    QVector<XOpenglTexturesItem*> textures;
+    if (!windowTypeEntity->GetOpenglVerticesAndTexturesList(param, vertices, textures, info)) {
+        qDeleteAll(vertices);
+        qDeleteAll(textures);
+        param->isShowHidden = showHidden;
+        return false;
+    }
+    if (windowTypeEntity->GetCurIsLeftOrRight()) {
+        for (XOpenglVerticesItem* item : vertices)
+            item->MirrorY(0.0f);
+        for (XOpenglTexturesItem* item : textures)
+            item->MirrorY(0.0f);
+    }
+    context->makeCurrent(this);
+    SetEntityItemList(vertices);
+    SetEntityTexturesItemList(textures);
+    param->isShowHidden = showHidden;
+    render();
+    QImage picture = FBOToImage();
+    if (picture.isNull()) {
+        Fail(info, QStringLiteral("无法读取帧缓冲区的图片"));
+        return false;
+    }
+    {
+        QPainter painter(&picture);
+        UpdatePainter(painter, size);
+    }
+    image = picture;
     return true;
 }
 
-bool XOpenglEs20Image::GetImage(QImage& image, const QSize& size, qav::core::XInfo& info)
+void XOpenglEs20Image::render()
 {
-    if (!windowType) {
-        info = qav::core::XInfo(QStringLiteral("XOpenglEs20Image: no window type to draw"));
-        info.SetError();
-        return false;
+    QMutexLocker lock(&renderMutex);
+    if (multisampleFbo && resolveFbo && context->makeCurrent(this)) {
+        resizeGL(multisampleFbo->size());
+        multisampleFbo->bind();
+        paintGL();
+        QOpenGLFramebufferObject::blitFramebuffer(resolveFbo, multisampleFbo,
+                                                  GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
+                                                  GL_NEAREST);
+        context->doneCurrent();
     }
-    if (size.isEmpty()) {
-        info = qav::core::XInfo(QStringLiteral("XOpenglEs20Image: empty picture size"));
-        info.SetError();
-        return false;
-    }
-    if (!MakeCurrent(info))
-        return false;
-    bool drawn = false;
-    {
-        QOpenGLFramebufferObjectFormat format;
-        format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-        format.setSamples(0);
-        QOpenGLFramebufferObject frame(size, format);
-        if (frame.isValid() && frame.bind()) {
-            QOpenGLPaintDevice device(size);
-            QPainter painter(&device);
-            Draw(painter, size);
-            painter.end();
-            frame.release();
-            image = frame.toImage();
-            drawn = !image.isNull();
-        }
-    }
-    context->doneCurrent();
-    if (!drawn) {
-        info = qav::core::XInfo(QStringLiteral("XOpenglEs20Image: the frame buffer cannot be drawn"));
-        info.SetError();
-    }
-    return drawn;
+    isUpdatePending = false;
 }
 
-// World x to the right and y upwards, fitted with a margin of a twentieth of the picture.
-void XOpenglEs20Image::Draw(QPainter& painter, const QSize& size) const
+void XOpenglEs20Image::update()
 {
-    const XOpenglParam* param = GetOpenglParam();
-    painter.fillRect(QRect(QPoint(0, 0), size), param->clearColor);
-    QList<QLineF> lines;
-    QRectF bounds;
-    for (qav::core::XBaseEntity* sub : windowType->GetSubList(true, false)) {
-        auto* line = qobject_cast<XStraightLineEntity*>(sub);
-        if (!line)
-            continue;
-        const QVector3D a = line->GetBasePoint();
-        const QVector3D b = line->GetEndPoint();
-        lines.append(QLineF(a.x(), a.y(), b.x(), b.y()));
-        const QRectF box = QRectF(lines.last().p1(), lines.last().p2()).normalized();
-        bounds = bounds.isNull() ? box : bounds.united(box);
+    bool expected = false;
+    if (isUpdatePending.compare_exchange_strong(expected, true))
+        QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest));
+}
+
+QImage XOpenglEs20Image::FBOToImage()
+{
+    QMutexLocker lock(&renderMutex);
+    QImage image;
+    if (!resolveFbo || !context->makeCurrent(this))
+        return image;
+    context->functions()->glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo->handle());
+    const GLenum format = resolveFbo->format().internalTextureFormat();
+    const QSize size = resolveFbo->size();
+    if (format == GL_RGBA || format == GL_RGBA8) {
+        image = QImage(size, QImage::Format_RGBA8888_Premultiplied);
+        glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    } else if (format == GL_BGRA) {
+        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        glReadPixels(0, 0, size.width(), size.height(), GL_BGRA, GL_UNSIGNED_BYTE, image.bits());
+    } else {
+        X_LOG_DEBUG << "XOpenglEs20Image::grabFramebuffer() - Unsupported framebuffer format" << format << "!";
     }
-    if (lines.isEmpty())
-        return;
-    const double margin = qMin(size.width(), size.height()) / 20.0;
-    const double extent = qMax(qMax(bounds.width(), bounds.height()), 1e-9);
-    const double scale = (qMin(size.width(), size.height()) - 2 * margin) / extent;
-    const QPointF centre = bounds.center();
-    auto toPicture = [&](const QPointF& p) {
-        return QPointF(size.width() / 2.0 + (p.x() - centre.x()) * scale,
-                       size.height() / 2.0 - (p.y() - centre.y()) * scale);
-    };
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(param->borderColor, param->lineWidth, Qt::SolidLine, Qt::FlatCap));
-    for (const QLineF& line : lines)
-        painter.drawLine(toPicture(line.p1()), toPicture(line.p2()));
+    context->functions()->glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo->handle());
+    context->doneCurrent();
+    return image.mirrored(false, true);
+}
+
+void XOpenglEs20Image::initializeGL()
+{
+    const QColor& c = GetOpenglParam()->clearColor;
+    glClearColor(float(c.red() / 255.0), float(c.green() / 255.0), float(c.blue() / 255.0),
+                 float(c.alpha() / 255.0));
+    glEnable(GL_CULL_FACE);
+    InitOpengl();
+}
+
+void XOpenglEs20Image::paintGL() { Paint(); }
+
+void XOpenglEs20Image::resizeGL(const QSize& size)
+{
+    glViewport(0, 0, size.width(), size.height());
+    GetOpenglParam()->viewSize = size;
+    ResetView();
+}
+
+void XOpenglEs20Image::ResetView()
+{
+    XOpenglParam& p = *GetOpenglParam();
+    const float aspect = float(p.viewSize.width()) / float(p.viewSize.height());
+    QVector<float> b = GetMinAndMax();
+    if (b.size() != 6)
+        b = {0, 0, 0, 1500, 1500, 1500};
+    const float w = b[3] - b[0];
+    const float h = b[4] - b[1];
+    p.viewWorldSize = QSizeF(std::trunc(w), std::trunc(w / aspect));
+    if (h > p.viewWorldSize.height())
+        p.viewWorldSize = QSizeF(std::trunc(h * aspect), std::trunc(h));
+    const QVector2D c(b[0] + w / 2.0f, b[1] + h / 2.0f);
+    QVector3D eye(c.x(), c.y(), float(p.viewWorldSize.height()));
+    QVector3D centre(c.x(), c.y(), 0.0f);
+    QVector3D up(0, 1, 0);
+    p.lightPosition = eye;
+    p.eyeDistance = p.viewWorldSize.height();
+
+    // Pan by whole pixels of the picture at the centre's distance.
+    const QVector3D d = (centre - eye).normalized();
+    const QVector3D r = QVector3D::crossProduct(d, up).normalized();
+    const QVector3D u = QVector3D::crossProduct(r, d).normalized();
+    const float pixel = std::tan(qDegreesToRadians(p.fieldOfView / 2.0f)) * 2.0f * (centre - eye).length() /
+                        float(p.viewSize.height());
+    const QVector3D shift = -r * (pixel * float(p.xTranslation)) + u * (pixel * float(p.yTranslation));
+    eye += shift;
+    centre += shift;
+
+    up = EqualTo2Decimals(p.xAngle, -90.0) && EqualTo2Decimals(p.yAngle, 0.0) ? QVector3D(0, 0, -1)
+                                                                               : QVector3D(0, 1, 0);
+    const QVector3D pivot = eye + (centre - eye).normalized() * float(p.eyeDistance);
+    QMatrix4x4 m;
+    m.translate(pivot);
+    m.rotate(float(p.xAngle), 1, 0, 0);
+    m.rotate(float(p.yAngle), 0, 1, 0);
+    m.translate(-pivot);
+    eye = m.map(eye);
+    centre = m.map(centre);
+
+    const float s = float((1.0 - p.scale) * p.eyeDistance);
+    if (!EqualTo2Decimals(s, 0.0)) {
+        const QVector3D dir = (centre - eye).normalized();
+        const float dist = (eye - centre).length();
+        const QVector3D oldEye = eye;
+        eye = oldEye + dir * s;
+        centre = oldEye + dir * (s + dist);
+    }
+    p.eye = eye;
+    p.centre = centre;
+    p.up = up;
+    p.UpdateViewMatrix();
+    p.projectionMatrix.setToIdentity();
+    if (p.isOrtho) {
+        p.viewWorldSize *= p.scale;
+        const float vw = float(p.viewWorldSize.width());
+        const float vh = float(p.viewWorldSize.height());
+        p.projectionMatrix.ortho(-vw / 2, vw / 2, -vh / 2, vh / 2, -300000.0f, 300000.0f);
+    } else {
+        p.projectionMatrix.perspective(p.fieldOfView, float(p.viewWorldSize.width() / p.viewWorldSize.height()),
+                                       0.1f, 300000.0f);
+    }
 }
 
 } // namespace qav::ui::custom

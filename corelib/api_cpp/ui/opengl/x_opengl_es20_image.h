@@ -2,10 +2,12 @@
 #pragma once
 #include "api_cpp/ui/opengl/x_opengl_functions.h"
 #include <QImage>
-#include <memory>
+#include <QMutex>
+#include <QOffscreenSurface>
+#include <atomic>
 
-class QOffscreenSurface;
 class QOpenGLContext;
+class QOpenGLFramebufferObject;
 class QScreen;
 
 namespace qav::core {
@@ -17,29 +19,60 @@ class XWindowTypeEntity;
 
 namespace qav::ui::custom {
 
-// Draws a window type into a frame buffer of an off-screen OpenGL context and hands back the
-// picture. So far it draws the window type's straight lines, fitted into the picture with a margin,
-// in the border colour and default line width of its view parameters on their clear colour.
-class QAV_CORE_API XOpenglEs20Image : public XOpenglFunctions
+// Draws a window type into a 4-sample frame buffer of its own off-screen OpenGL context, resolves it
+// into a single-sample one and hands the picture back as a QImage (row 0 at the top), with the
+// core's painter overlay over it. The camera frames the drawing and then applies the picture
+// settings of the view parameters (scale, angles, translations, orthographic or perspective).
+// A window type whose current-is-left-or-right flag is set is drawn mirrored about x = 0.
+class QAV_CORE_API XOpenglEs20Image : public QOffscreenSurface, public XOpenglFunctions
 {
+    Q_OBJECT
 public:
-    // The context is made for the given screen; null is the default screen.
     explicit XOpenglEs20Image(QScreen* screen = nullptr);
     ~XOpenglEs20Image() override;
 
     // Only the pointer is kept; the caller keeps the window type alive while drawing.
-    void SetWindowTypeEntity(qav::entity::doorwindow::XWindowTypeEntity* entity) { windowType = entity; }
-    // False, with the reason in `info`, when there is no window type or the drawing fails.
+    void SetWindowTypeEntity(qav::entity::doorwindow::XWindowTypeEntity* entity) { windowTypeEntity = entity; }
+    qav::entity::doorwindow::XWindowTypeEntity* GetWindowTypeEntity() const { return windowTypeEntity; }
+    // Draws the window type at exactly `size` pixels. False, with the reason in `info` and `image`
+    // left as it was, when there is no window type, the size is empty, the context cannot be used,
+    // a frame buffer is not valid, the drawing fails or the picture cannot be read back.
     bool GetImage(QImage& image, const QSize& size, qav::core::XInfo& info);
 
-private:
-    bool MakeCurrent(qav::core::XInfo& info);
-    void Draw(QPainter& painter, const QSize& size) const;
+    // (Re)creates the frame buffers for that size and fits the camera to it.
+    void resize(const QSize& size);
+    void resize(int width, int height) { resize(QSize(width, height)); }
 
-    QScreen* screen = nullptr;
-    std::unique_ptr<QOffscreenSurface> surface;
-    std::unique_ptr<QOpenGLContext> context;
-    qav::entity::doorwindow::XWindowTypeEntity* windowType = nullptr; // not owned
+    // The frame buffers in use (null before the first picture); for callers that share them.
+    QOpenGLFramebufferObject* GetMultisampleFbo() const { return multisampleFbo; }
+    QOpenGLFramebufferObject* GetResolveFbo() const { return resolveFbo; }
+
+public slots:
+    // Draws one frame into the current frame buffers.
+    void render();
+    // Posts one update request unless one is already pending; `render` clears the mark.
+    void update();
+
+protected:
+    virtual void initializeGL();
+    virtual void resizeGL(const QSize& size);
+    virtual void paintGL();
+
+private:
+    // False when the context cannot be made current or a frame buffer is not valid.
+    bool InitFBO(const QSize& size);
+    void DeleteFbos();
+    QImage FBOToImage();
+    // Frames the scene box and applies the picture settings of the view parameters.
+    void ResetView();
+
+    bool isInitialized = false;
+    std::atomic<bool> isUpdatePending{false};
+    QMutex renderMutex;
+    QOpenGLContext* context = nullptr;                  // owned (child)
+    QOpenGLFramebufferObject* multisampleFbo = nullptr; // owned
+    QOpenGLFramebufferObject* resolveFbo = nullptr;     // owned
+    qav::entity::doorwindow::XWindowTypeEntity* windowTypeEntity = nullptr; // not owned
 };
 
 } // namespace qav::ui::custom

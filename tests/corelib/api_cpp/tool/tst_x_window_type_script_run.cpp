@@ -76,6 +76,11 @@ private slots:
         QCOMPARE(made.first()->GetMaterialTypeId(),
                  fixture.GetWindowType()->GetParentByEnterprise()->GetMaterialTypeList().first()->GetId());
         QCOMPARE(made.first()->GetSemiFinishedId(), NULL_STRING);
+        // Profiles made by a script are cut by their own end angles.
+        for (XOpenglMaterialBaseEntity* m : made) {
+            if (auto* profile = qobject_cast<qav::entity::doorwindow::XLineMaterialEntity*>(m))
+                QCOMPARE(profile->GetEndpointTypeToEnum(), qav::entity::doorwindow::XSeriesWindowTypeMaterialType::Custom);
+        }
     }
 
     void set_data()

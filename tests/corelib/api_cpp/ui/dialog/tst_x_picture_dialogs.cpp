@@ -157,20 +157,26 @@ private slots:
 
         qav::entity::doorwindow::XWindowTypeEntity windowType;
         windowType.AppendSubByList({new qav::entity::doorwindow::XStraightLineEntity(
-                                        QString(), QVector3D(0, 0, 0), QVector3D(1000, 0, 0)),
+                                        QString(), QVector3D(0, 500, 0), QVector3D(1000, 500, 0)),
                                     new qav::entity::doorwindow::XStraightLineEntity(
-                                        QString(), QVector3D(0, 0, 0), QVector3D(0, 1000, 0))});
+                                        QString(), QVector3D(500, 0, 0), QVector3D(500, 1000, 0))});
         renderer.SetWindowTypeEntity(&windowType);
-        renderer.GetOpenglParam()->lineWidth = 5.0;
+        renderer.GetOpenglParam()->isShowLightPosition = false;
         QVERIFY(renderer.GetImage(image, QSize(200, 200), info));
         QCOMPARE(image.size(), QSize(200, 200));
-        // 1000 x 1000 fitted with a margin of 10: the x axis along y = 190, the y axis along x = 10.
-        const QColor black(0, 0, 0);
-        for (int dy : {-2, 0, 2})
-            QCOMPARE(image.pixelColor(100, 190 + dy), black);
-        QCOMPARE(image.pixelColor(10, 100), black);
-        QCOMPARE(image.pixelColor(100, 184), QColor(Qt::white));
-        QCOMPARE(image.pixelColor(100, 100), QColor(Qt::white));
+        // The 1000 x 1000 box fills the picture: the lines cross its middle, rows and columns 97..102.
+        auto dark = [](const QColor& c) { return c.lightness() < 200; };
+        QList<int> rows, columns;
+        for (int k = 0; k < 200; ++k) {
+            if (dark(image.pixelColor(40, k)))
+                rows << k;
+            if (dark(image.pixelColor(k, 160)))
+                columns << k;
+        }
+        QVERIFY(!rows.isEmpty() && !columns.isEmpty());
+        QVERIFY2(rows.first() >= 97 && rows.last() <= 102, qPrintable(QString::number(rows.first())));
+        QVERIFY2(columns.first() >= 97 && columns.last() <= 102, qPrintable(QString::number(columns.first())));
+        QCOMPARE(image.pixelColor(40, 40), QColor(Qt::white));
     }
 
     void rendererDialogDrawsBoldAndShowsTheResult()

@@ -1,5 +1,6 @@
 // A role of an enterprise with the privileges granted to it.
 #include "api_cpp/entity/basics/x_role_entity.h"
+#include "api_cpp/entity/x_owned_list.h"
 #include "api_cpp/entity/basics/x_role_privileges_entity.h"
 #include "api_cpp/entity/basics/x_privileges_param_entity.h"
 #include "api_cpp/repository/x_transaction_guard.h"
@@ -37,15 +38,7 @@ XRoleEntity& XRoleEntity::SetEnterpriseId(const QString& enterpriseId)
 
 XRoleEntity& XRoleEntity::SetRPList(const QList<XRolePrivilegesEntity*>& list)
 {
-    for (XRolePrivilegesEntity* held : qAsConst(rpList_)) {
-        if (!list.contains(held))
-            delete held;
-    }
-    rpList_.clear();
-    for (XRolePrivilegesEntity* grant : list) {
-        if (grant && !rpList_.contains(grant))
-            rpList_.append(grant);
-    }
+    qav::core::ReplaceOwnedList(rpList_, list);
     return *this;
 }
 

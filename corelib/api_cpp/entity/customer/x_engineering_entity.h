@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMap>
 #include <functional>
+#include <QVector>
 
 namespace qav::entity::doorwindow {
 class XDoorWindowEntity;
@@ -140,6 +141,10 @@ private:
     QList<qav::entity::doorwindow::XDoorWindowEntity*> doorWindows_;
     QList<qav::entity::produce::XProcessDrawEntity*> processDraws_;
     QList<qav::entity::material::XMaterialPlanEntity*> materialPlans_;
+
+public:
+    // Adds the material-type use of every instance, in order, to the map.
+    void GetSIdAndMtIdAndWtIdAndPosition(QMap<QString, QMap<QString, QMap<QString, QVector<QString>>>>& map);
 };
 
 } // namespace qav::entity::customer

@@ -4,19 +4,17 @@
 
 namespace qav::entity::customer {
 
-// Evaluation is the window type's own. Collecting the placed materials of an evaluated window type
-// is not part of this library yet: until it is, the default source reports that the materials
-// cannot be collected, and the stored plan stays as it is.
+// Evaluation and the material listing are the window type's own: every placed material of every
+// kind, no cut angle, no material filter, the process-drawing form of the listing.
 XMaterialPlanSource XEngineeringEntity::GetDefaultMaterialPlanSource()
 {
     XMaterialPlanSource source;
     source.evaluate = [](qav::entity::doorwindow::XWindowTypeEntity* windowType, qav::core::XInfo& info) {
         windowType->BeginProperty(info);
     };
-    source.collect = [](qav::entity::doorwindow::XWindowTypeEntity*, QList<qav::entity::material::XMaterialEntity*>&,
-                        qav::core::XInfo& info) {
-        info.SetIsFunResult(false);
-        info.Append(QStringLiteral("模型物品获取不可用"));
+    source.collect = [](qav::entity::doorwindow::XWindowTypeEntity* windowType,
+                        QList<qav::entity::material::XMaterialEntity*>& materials, qav::core::XInfo& info) {
+        windowType->GetMaterial(materials, info, 0, {}, {}, true);
     };
     return source;
 }

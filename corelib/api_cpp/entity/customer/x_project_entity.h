@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QList>
 #include <functional>
+#include <QMap>
+#include <QVector>
 
 namespace qav::entity::produce {
 class XProjectMaterialEntity;
@@ -158,6 +160,12 @@ private:
     QList<qav::entity::produce::XProjectParamEntity*> projectParams_;
     QList<qav::entity::produce::XProjectCostEntity*> projectCosts_;
     QList<qav::entity::produce::XProjectUnitPriceEntity*> projectUnitPrices_;
+
+public:
+    // The series ids of every instance's window type and its nested models, first appearance kept.
+    QList<QVariant> GetSeriesIdBySubWt() const;
+    // Adds the material-type use of every job, in order, to the map.
+    void GetSIdAndMtIdAndWtIdAndPosition(QMap<QString, QMap<QString, QMap<QString, QVector<QString>>>>& map);
 };
 
 } // namespace qav::entity::customer

@@ -2,6 +2,8 @@
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
 #include <QList>
+#include <QMap>
+#include <QVector>
 
 namespace qav::entity::customer {
 class XEngineeringEntity;
@@ -121,6 +123,11 @@ private:
     QString specsFormula_;
     QList<XDoorWindowParamValueEntity*> paramValues_;
     QList<XDoorWindowProposeParamValueEntity*> proposeValues_;
+
+public:
+    // Adds the material-type use of its window type (series id -> material type id -> window type
+    // id -> places) to the map; nothing without a window type.
+    void GetSIdAndMtIdAndWtIdAndPosition(QMap<QString, QMap<QString, QMap<QString, QVector<QString>>>>& map);
 };
 
 } // namespace qav::entity::doorwindow

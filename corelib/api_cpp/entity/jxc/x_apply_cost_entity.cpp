@@ -1,5 +1,6 @@
 // A user's application to spend money or buy goods, line by line.
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/x_owned_list.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -86,6 +87,8 @@ XApplyCostEntity::XApplyCostEntity(const XApplyCostEntity& other)
       woSubmitTime_(other.woSubmitTime_),
       processStatus_(other.processStatus_),
       number_(other.number_),
+      focusOrOwn_(other.focusOrOwn_),
+      isPettyCash_(other.isPettyCash_),
       isLastExamine_(other.isLastExamine_),
       sizeEvery_(other.sizeEvery_),
       sizeMonty_(other.sizeMonty_),
@@ -127,6 +130,8 @@ X_COLUMN_SETTER(XApplyCostEntity, SetWoRemark, const QString&, woRemark_, "wo_re
 X_COLUMN_SETTER(XApplyCostEntity, SetWoSubmitTime, const QDateTime&, woSubmitTime_, "wo_submit_time")
 X_COLUMN_SETTER(XApplyCostEntity, SetProcessStatus, int, processStatus_, "process_status")
 X_COLUMN_SETTER(XApplyCostEntity, SetNumber, const QString&, number_, "number")
+X_COLUMN_SETTER(XApplyCostEntity, SetFocusOrOwn, bool, focusOrOwn_, "focus_or_own")
+X_COLUMN_SETTER(XApplyCostEntity, SetIsPettyCash, bool, isPettyCash_, "is_petty_cash")
 
 XApplyCostEntity& XApplyCostEntity::SetNumber(int number)
 {
@@ -265,11 +270,7 @@ void XApplyCostEntity::PrependItem(XApplyCostItemEntity* item)
 
 void XApplyCostEntity::SetItemList(const QList<XApplyCostItemEntity*>& list)
 {
-    for (XApplyCostItemEntity* held : qAsConst(itemList_)) {
-        if (!list.contains(held))
-            delete held;
-    }
-    itemList_ = list;
+    qav::core::ReplaceOwnedList(itemList_, list);
 }
 
 void XApplyCostEntity::RemoveAllItem()
@@ -338,11 +339,7 @@ XApplyCostEntity& XApplyCostEntity::AppendExamine(XExamineEntity* examine)
 
 XApplyCostEntity& XApplyCostEntity::SetExamineList(const QList<XExamineEntity*>& list)
 {
-    for (XExamineEntity* held : qAsConst(examines_)) {
-        if (!list.contains(held))
-            delete held;
-    }
-    examines_ = list;
+    qav::core::ReplaceOwnedList(examines_, list);
     return *this;
 }
 

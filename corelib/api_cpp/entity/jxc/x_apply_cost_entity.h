@@ -39,6 +39,8 @@ class QAV_CORE_API XApplyCostEntity : public qav::core::XBaseEntity
     Q_PROPERTY(QDateTime wo_submit_time READ GetWoSubmitTime WRITE SetWoSubmitTime)
     Q_PROPERTY(int process_status READ GetProcessStatus WRITE SetProcessStatus)
     Q_PROPERTY(QString number READ GetNumber WRITE SetNumber)
+    Q_PROPERTY(bool focus_or_own READ GetFocusOrOwn WRITE SetFocusOrOwn)
+    Q_PROPERTY(bool is_petty_cash READ GetIsPettyCash WRITE SetIsPettyCash)
 
 public:
     XApplyCostEntity();
@@ -87,6 +89,11 @@ public:
     Q_INVOKABLE XApplyCostEntity& SetProcessStatus(int value);
     Q_INVOKABLE const QString& GetNumber() const { return number_; }
     Q_INVOKABLE XApplyCostEntity& SetNumber(const QString& value);
+    // Whether the applicant spends the money personally (written off to him) and pays from petty cash.
+    Q_INVOKABLE bool GetFocusOrOwn() const { return focusOrOwn_; }
+    Q_INVOKABLE XApplyCostEntity& SetFocusOrOwn(bool value);
+    Q_INVOKABLE bool GetIsPettyCash() const { return isPettyCash_; }
+    Q_INVOKABLE XApplyCostEntity& SetIsPettyCash(bool value);
     // "FY", the creation year, the two-digit month and the running number.
     XApplyCostEntity& SetNumber(int number);
 
@@ -168,6 +175,8 @@ private:
     QDateTime woSubmitTime_ = qav::core::NULL_DATETIME;
     int processStatus_ = 1;
     QString number_;
+    bool focusOrOwn_ = false;
+    bool isPettyCash_ = false;
     bool isLastExamine_ = false;
     double sizeEvery_ = 0.0;
     double sizeMonty_ = 0.0;

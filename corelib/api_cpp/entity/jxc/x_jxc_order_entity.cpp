@@ -1,5 +1,6 @@
 // A customer's order with its lines, approval records and review status.
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/x_owned_list.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
@@ -194,11 +195,7 @@ XJxcOrderEntity& XJxcOrderEntity::AppendExamine(XExamineEntity* examine)
 
 XJxcOrderEntity& XJxcOrderEntity::SetExamineList(const QList<XExamineEntity*>& list)
 {
-    for (XExamineEntity* held : qAsConst(examines_)) {
-        if (!list.contains(held))
-            delete held;
-    }
-    examines_ = list;
+    qav::core::ReplaceOwnedList(examines_, list);
     return *this;
 }
 

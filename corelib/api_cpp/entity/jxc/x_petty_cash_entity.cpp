@@ -1,5 +1,6 @@
 // Money advanced to a user, covering a set of cost-application lines.
 #include "api_cpp/entity/jxc/x_petty_cash_entity.h"
+#include "api_cpp/entity/x_owned_list.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/service/jxc/x_petty_cash_service.h"
 
@@ -78,11 +79,7 @@ XPettyCashEntity& XPettyCashEntity::SetSubmitTime(const QDateTime& value)
 
 void XPettyCashEntity::SetItemList(const QList<XApplyCostItemEntity*>& list)
 {
-    for (XApplyCostItemEntity* held : qAsConst(itemList_)) {
-        if (!list.contains(held))
-            delete held;
-    }
-    itemList_ = list;
+    qav::core::ReplaceOwnedList(itemList_, list);
 }
 
 } // namespace qav::entity::jxc

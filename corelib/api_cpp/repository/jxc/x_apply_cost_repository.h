@@ -45,6 +45,12 @@ public:
     QList<bool> GetIsInStorage(const QList<qav::entity::jxc::XApplyCostEntity*>& applications,
                                qav::core::XInfo& info);
 
+    // Per write-off user, the write-off money (64-bit integer, unscaled) of the enterprise's
+    // petty-cash applications spent personally whose write-off is approved (status flag 128); an
+    // application without lines adds 0. The form with `info` tells a failed read from none.
+    QMap<QString, qint64> GetUsePettyCashMonth64ByUsers(const QString& enterpriseId);
+    QMap<QString, qint64> GetUsePettyCashMonth64ByUsers(const QString& enterpriseId, qav::core::XInfo& info);
+
 private:
     XApplyCostRepository();
 };

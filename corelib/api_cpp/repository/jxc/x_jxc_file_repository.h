@@ -3,6 +3,10 @@
 #include "api_cpp/entity/jxc/x_jxc_file_entity.h"
 #include "api_h/repository/x_base_repository.h"
 
+namespace qav::core {
+class XInfo;
+}
+
 namespace qav::repository::jxc {
 
 // Process-wide repository of XJxcFileEntity; the generic members serve it.
@@ -11,6 +15,14 @@ class QAV_CORE_API XJxcFileRepository : public qav::core::XBaseRepository<qav::e
 public:
     ~XJxcFileRepository() override;
     static XJxcFileRepository& GetRepository();
+
+    // The attachments of the documents named by entry i of both lists (kind, id), ordered by kind;
+    // the caller owns them. Empty lists give none without a statement; lists of different lengths
+    // are refused (logged; the form with `info` reports it) as is a failed read.
+    QList<qav::entity::jxc::XJxcFileEntity*> GetAllBy(const QString& enterpriseId, const QList<int>& sourceTypes,
+                                                      const QList<QString>& sourceIds);
+    QList<qav::entity::jxc::XJxcFileEntity*> GetAllBy(const QString& enterpriseId, const QList<int>& sourceTypes,
+                                                      const QList<QString>& sourceIds, qav::core::XInfo& info);
 
 private:
     XJxcFileRepository();

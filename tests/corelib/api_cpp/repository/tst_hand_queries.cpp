@@ -27,6 +27,10 @@
 #include "api_cpp/repository/doorwindow/x_tag_angle_repository.h"
 #include "api_cpp/repository/doorwindow/x_window_type_repository.h"
 #include "api_cpp/repository/jxc/x_apply_cost_repository.h"
+#include "api_cpp/repository/jxc/x_apply_cost_item_repository.h"
+#include "api_cpp/repository/jxc/x_jxc_file_repository.h"
+#include "api_cpp/repository/jxc/x_procurement_inquiry_repository.h"
+#include "api_cpp/entity/jxc/x_jxc_file_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/repository/jxc/x_in_storage_item_repository.h"
@@ -93,7 +97,9 @@ const QStringList CLASSES{"XSeriesEntity",        "XWindowTypeEntity",     "XSub
                           "XPartsMaterialEntity", "XGlueMaterialEntity",   "XDoorWindowBrandEntity",
                           "XProjectMaterialEntity", "XMaterialParamValueEntity", "XBatchEntity",
                           "XSemiFinishedTypeEntity", "XDoorWindowImgEntity", "XProcessDrawImgEntity",
-                          "XWindowTypeDrawEntity", "XStorageEntity",       "XShelfEntity",         "XAloneMaterialSelectEntity"};
+                          "XWindowTypeDrawEntity", "XStorageEntity",       "XShelfEntity",         "XAloneMaterialSelectEntity",
+                          "XJxcFileEntity", "XProcurementInquiryEntity", "XProcurementInquiryItemEntity",
+                          "XProcurementInquiryReplyEntity"};
 
 // Class and id of a window type's parameters and of every sub-entity, outline parts included,
 // with the outline each point or separator sits under.
@@ -1041,6 +1047,168 @@ private slots:
         XStatementCounter counter;
         QVERIFY(repository.GetAllByItem({}, info).isEmpty());
         QCOMPARE(counter.GetCount(), 0);
+    }
+
+
+    // Lines to receive: approved and not submitted for write-off (18, 82), with material, in
+    // application then line number order. Lines to pay: write-off approved (178, 434).
+    void costLinesToReceiveAndToPay()
+    {
+        const QList<QPair<QString, int>> applications{{"c18", 18}, {"c82", 82}, {"c50", 50}, {"c178", 178},
+                                                      {"c434", 434}, {"c2", 2}};
+        int number = 9;
+        for (const auto& application : applications) {
+            Insert("tb_apply_cost", {{"id", application.first}, {"enterprise_id", H2}, {"wo_users_id", H1},
+                                     {"process_status", application.second},
+                                     {"number", QString::number(number--)}});
+            Insert("tb_apply_cost_item", {{"id", application.first + "-b"}, {"apply_cost_id", application.first},
+                                          {"material_id", "m"}, {"number", "2"}});
+            Insert("tb_apply_cost_item", {{"id", application.first + "-a"}, {"apply_cost_id", application.first},
+                                          {"material_id", "m"}, {"number", "1"}});
+        }
+        Insert("tb_apply_cost_item", {{"id", "c18-none"}, {"apply_cost_id", "c18"}, {"number", "0"}});
+        Insert("tb_apply_cost", {{"id", "other"}, {"enterprise_id", H2}, {"wo_users_id", "U2"}, {"process_status", 18}});
+        Insert("tb_apply_cost_item", {{"id", "other-a"}, {"apply_cost_id", "other"}, {"material_id", "m"}});
+        auto ids = [](QList<qav::entity::jxc::XApplyCostItemEntity*> lines) {
+            QStringList texts;
+            for (auto* line : lines)
+                texts << line->GetId();
+            qDeleteAll(lines);
+            return texts;
+        };
+        auto& repository = qav::repository::jxc::XApplyCostItemRepository::GetRepository();
+        XInfo info;
+        // c82 has the smaller application number, so its lines come first.
+        QCOMPARE(ids(repository.GetAllByInStorage(H2, H1, info)), (QStringList{"c82-a", "c82-b", "c18-a", "c18-b"}));
+        QVERIFY(info.GetIsFunResult());
+        QCOMPARE(SortedTexts(ids(repository.GetAllByPayment(H2, info))),
+                 SortedTexts({"c178-a", "c178-b", "c434-a", "c434-b"}));
+        QVERIFY(ids(repository.GetAllByPayment("nobody", info)).isEmpty());
+        QVERIFY(info.GetIsFunResult());
+
+        Drop("tb_apply_cost");
+        XInfo failed;
+        XStatementErrorScope scope(repository, failed);
+        QVERIFY(ids(repository.GetAllByInStorage(H2, H1, info)).isEmpty());
+        QVERIFY(!info.GetIsFunResult());
+        info = XInfo();
+        QVERIFY(ids(repository.GetAllByPayment(H2, info)).isEmpty());
+        QVERIFY(!info.GetIsFunResult());
+        QVERIFY(scope.GetIsFailed());
+    }
+
+    // Petty cash written off per user: personal petty-cash applications with approved write-off
+    // only; sums above 2^31 stay whole, an application without lines gives 0.
+    void pettyCashWrittenOffPerUser()
+    {
+        auto application = [this](const QString& id, const QString& firm, const QString& user, int status,
+                                   bool own, bool petty) {
+            Insert("tb_apply_cost", {{"id", id}, {"enterprise_id", firm}, {"wo_users_id", user},
+                                     {"process_status", status}, {"focus_or_own", own ? 1 : 0},
+                                     {"is_petty_cash", petty ? 1 : 0}});
+        };
+        auto line = [this](const QString& application, qint64 money) {
+            Insert("tb_apply_cost_item", {{"apply_cost_id", application}, {"write_off_money_int64", money}});
+        };
+        application("a1", H2, H1, 178, true, true);
+        line("a1", 3000000000LL);
+        line("a1", 1);
+        application("a2", H2, H1, 434, true, true);
+        line("a2", 2000000000LL);
+        application("empty", H2, "U2", 178, true, true);
+        application("notPetty", H2, "U3", 178, true, false);
+        line("notPetty", 5);
+        application("notOwn", H2, "U3", 178, false, true);
+        line("notOwn", 5);
+        application("notApproved", H2, "U3", 50, true, true);
+        line("notApproved", 5);
+        application("otherFirm", "E2", "U3", 178, true, true);
+        line("otherFirm", 5);
+        auto& repository = qav::repository::jxc::XApplyCostRepository::GetRepository();
+        XInfo info;
+        QCOMPARE(repository.GetUsePettyCashMonth64ByUsers(H2, info),
+                 (QMap<QString, qint64>{{H1, 5000000001LL}, {"U2", 0}}));
+        QVERIFY(info.GetIsFunResult());
+
+        Drop("tb_apply_cost_item");
+        XInfo failed;
+        XStatementErrorScope scope(repository, failed);
+        QVERIFY(repository.GetUsePettyCashMonth64ByUsers(H2, info).isEmpty());
+        QVERIFY(!info.GetIsFunResult());
+        QVERIFY(scope.GetIsFailed());
+    }
+
+    // Attachments of (kind, id) pairs, ordered by kind; unusable lists send nothing.
+    void attachmentsOfDocuments()
+    {
+        Insert("tb_jxc_file", {{"id", "f7"}, {"enterprise_id", H2}, {"source_id", H1}, {"source_type", 7}});
+        Insert("tb_jxc_file", {{"id", "f3"}, {"enterprise_id", H2}, {"source_id", "D2"}, {"source_type", 3}});
+        Insert("tb_jxc_file", {{"id", "wrongKind"}, {"enterprise_id", H2}, {"source_id", H1}, {"source_type", 3}});
+        Insert("tb_jxc_file", {{"id", "otherFirm"}, {"enterprise_id", "E2"}, {"source_id", H1}, {"source_type", 7}});
+        auto& repository = qav::repository::jxc::XJxcFileRepository::GetRepository();
+        auto ids = [](QList<qav::entity::jxc::XJxcFileEntity*> files) {
+            QStringList texts;
+            for (auto* file : files)
+                texts << file->GetId();
+            qDeleteAll(files);
+            return texts;
+        };
+        XInfo info;
+        XStatementCounter counter;
+        QCOMPARE(ids(repository.GetAllBy(H2, {7, 3}, {H1, "D2"}, info)), (QStringList{"f3", "f7"}));
+        QVERIFY(info.GetIsFunResult());
+        QCOMPARE(counter.GetCount(), 1);
+        QVERIFY(counter.GetStatements().first().contains(QStringLiteral(" OR ")));
+
+        QVERIFY(ids(repository.GetAllBy(H2, {}, {}, info)).isEmpty());
+        QVERIFY(info.GetIsFunResult());
+        XInfo failed;
+        XStatementErrorScope scope(repository, failed);
+        QVERIFY(ids(repository.GetAllBy(H2, {7}, {H1, "D2"}, info)).isEmpty());
+        QVERIFY(!info.GetIsFunResult());
+        QVERIFY(scope.GetIsFailed());
+        QCOMPARE(counter.GetCount(), 1);
+
+        Drop("tb_jxc_file");
+        info = XInfo();
+        QVERIFY(ids(repository.GetAllBy(H2, {7}, {H1}, info)).isEmpty());
+        QVERIFY(!info.GetIsFunResult());
+    }
+
+    // Items of submitted inquiries with their selected reply: seven texts from every store; no
+    // submit time or no selected reply gives no entry.
+    void procurementInquiryItems()
+    {
+        const QString when = QStringLiteral("2024-05-06 07:08:09");
+        Insert("tb_procurement_inquiry", {{"id", H1}, {"enterprise_id", H2}, {"submit_time", when}});
+        Insert("tb_procurement_inquiry", {{"id", "draft"}, {"enterprise_id", H2}});
+        Insert("tb_procurement_inquiry_item", {{"id", "i1"}, {"procurement_inquiry_id", H1}, {"material_id", H2},
+                                               {"material_param", "p'1"}});
+        Insert("tb_procurement_inquiry_item", {{"id", "i2"}, {"procurement_inquiry_id", H1}, {"material_id", "m2"}});
+        Insert("tb_procurement_inquiry_item", {{"id", "i3"}, {"procurement_inquiry_id", "draft"}, {"material_id", "m3"}});
+        Insert("tb_procurement_inquiry_reply", {{"procurement_inquiry_item_id", "i1"}, {"customer_id", "S1"},
+                                                {"money_int64", qint64(5000000000LL)}, {"is_select", 1},
+                                                {"quotation_time", when}});
+        Insert("tb_procurement_inquiry_reply", {{"procurement_inquiry_item_id", "i1"}, {"customer_id", "S2"},
+                                                {"money_int64", 7}, {"is_select", 0}});
+        Insert("tb_procurement_inquiry_reply", {{"procurement_inquiry_item_id", "i2"}, {"customer_id", "S3"},
+                                                {"money_int64", 7}, {"is_select", 0}});
+        Insert("tb_procurement_inquiry_reply", {{"procurement_inquiry_item_id", "i3"}, {"customer_id", "S4"},
+                                                {"money_int64", 7}, {"is_select", 1}});
+        auto& repository = qav::repository::jxc::XProcurementInquiryRepository::GetRepository();
+        XInfo info;
+        const QList<QList<QString>> rows = repository.GetAllProcurementInquiryItem(H2, info);
+        QVERIFY(info.GetIsFunResult());
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().size(), 7);
+        QCOMPARE(rows.first(), (QList<QString>{H2, "p'1", "5000000000", "1", when, "S1", H1}));
+
+        Drop("tb_procurement_inquiry_reply");
+        XInfo failed;
+        XStatementErrorScope scope(repository, failed);
+        QVERIFY(repository.GetAllProcurementInquiryItem(H2, info).isEmpty());
+        QVERIFY(!info.GetIsFunResult());
+        QVERIFY(scope.GetIsFailed());
     }
 
     // A customer without projects has no entry; what the map held before is gone.

@@ -7,6 +7,8 @@
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_brand_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_line_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_region_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
@@ -588,15 +590,68 @@ private slots:
         QCOMPARE(info.GetCommandType(), 306);
         QCOMPARE(info.GetParam(QStringLiteral("curEntityId")).toString(), instances[1]->GetWindowTypeEntity()->GetId());
 
-        // The default plan source evaluates the first window type, but collecting its placed
-        // materials is not available: the generation says so and keeps the job's plan.
+        // Plan generation with the window types' own evaluation and listing stops at the same
+        // broken formula, points at its window type and keeps the job's plan.
         auto* kept = new XMaterialPlanEntity();
         job->SetMpList({kept});
         XInfo plan;
         job->GenerateMaterialPlan(plan);
         QVERIFY(!plan.GetIsFunResult());
-        QVERIFY(plan.GetInfo().startsWith(QStringLiteral("生成工程物品计划出现异常，获取模型物品失败：")));
+        QVERIFY(plan.GetInfo().startsWith(QStringLiteral("查询工程物品出现异常，模型公式计算失败：")));
+        QCOMPARE(plan.GetCommandType(), 306);
+        QCOMPARE(plan.GetParam(QStringLiteral("curEntityId")).toString(), instances[1]->GetWindowTypeEntity()->GetId());
         QCOMPARE(job->GetMpList(), QList<XMaterialPlanEntity*>{kept});
+    }
+
+    // Series of the instances' window types and their nested models (first appearance kept, an
+    // instance without a window type skipped), and where material types are used, job by job, added
+    // to what the caller's map already holds.
+    void projectSeriesAndMaterialTypeUse()
+    {
+        XProjectEntity project(QStringLiteral("ent"), QStringLiteral("P"));
+        QList<XWindowTypeEntity*> models;
+        const auto add = [&project, &models](XEngineeringEntity* job, const char* name, const char* series) {
+            auto* doorWindow = new XDoorWindowEntity();
+            doorWindow->SetName(QString::fromLatin1(name));
+            if (series) {
+                auto* windowType = new XWindowTypeEntity();
+                windowType->SetName(QStringLiteral("W"));
+                windowType->SetSeriesId(QString::fromLatin1(series));
+                doorWindow->SetWindowTypeEntity(windowType);
+                models.append(windowType);
+            }
+            job->AppendDoorWindow(doorWindow);
+        };
+        auto* first = new XEngineeringEntity(QStringLiteral("ent"), project.GetId(), QStringLiteral("J1"));
+        auto* second = new XEngineeringEntity(QStringLiteral("ent"), project.GetId(), QStringLiteral("J2"));
+        project.AppendEngineering(first);
+        project.AppendEngineering(second);
+        add(first, "C1", "A");
+        add(first, "C2", nullptr);
+        add(second, "C3", "B");
+        add(second, "C4", "A");
+        auto* inner = new XWindowTypeEntity();
+        inner->SetSeriesId(QStringLiteral("N"));
+        inner->AppendSub(new qav::entity::doorwindow::XLineMaterialEntity(inner->GetId(), QStringLiteral("T2"), QStringLiteral("IL")));
+        auto* nested = new qav::entity::doorwindow::XSubWindowTypeEntity(models[0]->GetId(), inner->GetId());
+        nested->SetSubWindowTypeEntity(inner);
+        models[0]->AppendSub(nested);
+        QCOMPARE(project.GetSeriesIdBySubWt(),
+                 (QList<QVariant>{QStringLiteral("A"), QStringLiteral("N"), QStringLiteral("B")}));
+
+        auto* top = new qav::entity::doorwindow::XLineMaterialEntity(models[0]->GetId(), QStringLiteral("T"), QStringLiteral("L1"));
+        top->SetPosition(QStringLiteral("top"));
+        models[0]->AppendSub(top);
+        models[1]->AppendSub(new qav::entity::doorwindow::XLineMaterialEntity(models[1]->GetId(), QStringLiteral("T"), QStringLiteral("L3")));
+        QMap<QString, QMap<QString, QMap<QString, QVector<QString>>>> map;
+        map[QStringLiteral("A")][QStringLiteral("T")][QStringLiteral("kept")] = {QStringLiteral("before")};
+        project.GetSIdAndMtIdAndWtIdAndPosition(map);
+        QCOMPARE(map[QStringLiteral("A")][QStringLiteral("T")][models[0]->GetId()],
+                 QVector<QString>{QStringLiteral("J1-C1-W-L1,位置:top")});
+        QCOMPARE(map[QStringLiteral("A")][QStringLiteral("T")][QStringLiteral("kept")], QVector<QString>{QStringLiteral("before")});
+        QCOMPARE(map[QStringLiteral("B")][QStringLiteral("T")][models[1]->GetId()], QVector<QString>{QStringLiteral("J2-C3-W-L3")});
+        QVERIFY(map[QStringLiteral("N")][QStringLiteral("T2")].contains(inner->GetId()));
+        QVERIFY(map[QStringLiteral("A")].keys() == QStringList{QStringLiteral("T")}); // C4 places nothing
     }
 
     void pinyinNames_data()

@@ -1,0 +1,214 @@
+// An engineering job's material plan from real window types: the placed materials each window type
+// lists for its instance become plan lines stored in the database, and a window type that cannot be
+// evaluated leaves the stored plan as it was.
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_line_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_parts_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_plan_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/produce/x_project_material_entity.h"
+#include "api_cpp/repository/x_hand_query.h"
+#include "api_cpp/service/material/x_material_plan_service.h"
+#include "x_test_database.h"
+#include <QtTest>
+#include <memory>
+
+using namespace qav::core;
+using namespace qav::entity::customer;
+using namespace qav::entity::doorwindow;
+using qav::entity::material::XMaterialEntity;
+using qav::entity::material::XMaterialPlanEntity;
+using qav::entity::material::XMaterialTypeEntity;
+using qav::entity::produce::XProjectMaterialEntity;
+
+namespace {
+
+const QStringList CLASSES{"XEnterpriseEntity", "XProjectEntity", "XEngineeringEntity", "XMaterialPlanEntity"};
+const QString SERIES = QStringLiteral("s1");
+
+// An enterprise with one material of each of the line, sheet and count kinds, each chosen for the
+// series by one project material (the line one is not bar-optimised), and a job of that project.
+struct Job
+{
+    XEnterpriseEntity enterprise;
+    XProjectEntity* project = new XProjectEntity(enterprise.GetId(), QStringLiteral("Tower"));
+    XEngineeringEntity* job = new XEngineeringEntity(enterprise.GetId(), project->GetId(), QStringLiteral("B1"));
+    QString types[3];
+    QString materials[3];
+
+    Job()
+    {
+        enterprise.AppendProject(project);
+        project->AppendEngineering(job);
+        for (int kind = 0; kind < 3; ++kind) {
+            auto* type = new XMaterialTypeEntity();
+            type->SetType(kind);
+            types[kind] = type->GetId();
+            enterprise.AppendMaterialType(type);
+            auto* material = new XMaterialEntity();
+            material->SetTypeId(type->GetId());
+            materials[kind] = material->GetId();
+            enterprise.AppendMaterial(material);
+            auto* chosen = new XProjectMaterialEntity();
+            chosen->SetMaterialId(material->GetId());
+            chosen->SetSeriesId(SERIES);
+            chosen->SetIsOptimizeLine(kind != 0);
+            project->AppendProjectMaterial(chosen);
+        }
+    }
+
+    // An instance of `amount` copies (left-hand when the window type is symmetric) and
+    // `rightAmount` right-hand ones, with a window type of the series.
+    XWindowTypeEntity* AddInstance(int amount, int rightAmount, bool symmetric)
+    {
+        auto* doorWindow = new XDoorWindowEntity();
+        doorWindow->SetName(QStringLiteral("C%1").arg(job->GetDoorWindowList().size() + 1));
+        doorWindow->SetAmound(amount);
+        doorWindow->SetRightSymmetricAmound(rightAmount);
+        doorWindow->SetProjectEntity(project); // as the instance loader links it
+        doorWindow->SetEnterpriseEntity(&enterprise);
+        auto* windowType = new XWindowTypeEntity();
+        windowType->SetSeriesId(SERIES);
+        windowType->SetIsSymmetric(symmetric);
+        doorWindow->SetWindowTypeEntity(windowType);
+        job->AppendDoorWindow(doorWindow);
+        return windowType;
+    }
+
+    template <typename T>
+    T* Place(XWindowTypeEntity* windowType, int kind)
+    {
+        auto* placed = new T(windowType->GetId(), types[kind], QStringLiteral("P%1").arg(kind));
+        windowType->AppendSub(placed);
+        return placed;
+    }
+};
+
+} // namespace
+
+class TestEngineeringMaterialPlan : public QObject
+{
+    Q_OBJECT
+
+    qav::test::XTestDatabase db_;
+
+    int PlanRows(const QString& jobId)
+    {
+        return db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material_plan WHERE engineering_id=")
+                          + XHandQuery::Quote(jobId))
+            .toInt();
+    }
+
+    // A stored plan line the job holds before generation.
+    XMaterialPlanEntity* StoreOldPlan(XEngineeringEntity* job)
+    {
+        auto* old = new XMaterialPlanEntity(0, job->GetId(), QStringLiteral("old"), 0, 0, 1, 0, false, QString());
+        XInfo info;
+        if (!old->Save(info))
+            qWarning() << info.GetInfo();
+        job->SetMpList({old});
+        return old;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString why;
+#if defined(QAV_TEST_MYSQL)
+        QVERIFY2(db_.Open(XDST_MYSQL, QStringLiteral("plan"), CLASSES, &why), qPrintable(why));
+#else
+        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("plan"), CLASSES, &why), qPrintable(why));
+#endif
+    }
+    void init()
+    {
+        QString why;
+        QVERIFY2(db_.Reset(&why), qPrintable(why));
+    }
+    void cleanupTestCase() { db_.Close(); }
+
+    // Bars 1200 (2 right-hand) and 800 (1 left + 2 right) make one line of 4.8 m; a sheet
+    // 1000 × 500 four times 2.0 m²; a symmetric part on 1 left and 2 right instances 3 pieces with
+    // its split. The old plan is replaced in memory and in the database.
+    void planFromWindowTypes()
+    {
+        Job w;
+        StoreOldPlan(w.job);
+        XWindowTypeEntity* first = w.AddInstance(5, 2, false);
+        w.Place<XLineMaterialEntity>(first, 0)->SetLength(1200);
+        auto* sheet = w.Place<XSlabMaterialEntity>(first, 1);
+        sheet->SetLength(1000);
+        sheet->SetWidth(500);
+        sheet->SetAmound(2);
+        XWindowTypeEntity* second = w.AddInstance(1, 2, true);
+        w.Place<XLineMaterialEntity>(second, 0)->SetLength(800);
+        w.Place<XPartsMaterialEntity>(second, 2)->SetIsSymmetric(true);
+
+        XInfo info;
+        w.job->GenerateMaterialPlan(info);
+        QVERIFY2(info.GetIsFunResult(), qPrintable(info.GetInfo()));
+        const QList<XMaterialPlanEntity*> plan = w.job->GetMpList();
+        QCOMPARE(plan.size(), 3);
+        QCOMPARE(plan[0]->GetMaterialId(), w.materials[0]);
+        QCOMPARE(plan[0]->GetAmound(), 4.8);
+        QVERIFY(!plan[0]->GetIsOptimizeLine());
+        QCOMPARE(plan[1]->GetMaterialId(), w.materials[1]);
+        QCOMPARE(plan[1]->GetAmound(), 2.0);
+        QCOMPARE(plan[2]->GetMaterialId(), w.materials[2]);
+        QCOMPARE(plan[2]->GetAmound(), 3.0);
+        QCOMPARE(plan[2]->GetRemark(), QStringLiteral("左开1右开2"));
+        QVERIFY(info.GetParam(QStringLiteral("materialList")).value<QList<XMaterialEntity*>>().isEmpty());
+
+        QCOMPARE(PlanRows(w.job->GetId()), 3);
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material_plan WHERE material_id='old'")).toInt(), 0);
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT amound FROM tb_material_plan WHERE material_id=")
+                            + XHandQuery::Quote(w.materials[0])).toDouble(), 4.8);
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT remark FROM tb_material_plan WHERE material_id=")
+                            + XHandQuery::Quote(w.materials[2])).toString(), QStringLiteral("左开1右开2"));
+    }
+
+    void jobWithoutInstances()
+    {
+        Job w;
+        StoreOldPlan(w.job);
+        XInfo info;
+        w.job->GenerateMaterialPlan(info);
+        QVERIFY2(info.GetIsFunResult(), qPrintable(info.GetInfo()));
+        QVERIFY(w.job->GetMpList().isEmpty());
+        QCOMPARE(PlanRows(w.job->GetId()), 0);
+        QVERIFY(info.GetParamsMap().contains(QStringLiteral("materialList")));
+        QVERIFY(info.GetParam(QStringLiteral("materialList")).value<QList<XMaterialEntity*>>().isEmpty());
+    }
+
+    // The second window type's area formula is broken: the generation points at it for the
+    // window-type editor and the old plan stays, in memory and in the database.
+    void brokenSecondWindowTypeKeepsThePlan()
+    {
+        Job w;
+        XMaterialPlanEntity* old = StoreOldPlan(w.job);
+        w.Place<XLineMaterialEntity>(w.AddInstance(0, 1, false), 0)->SetLength(1200);
+        XWindowTypeEntity* broken = w.AddInstance(0, 1, false);
+        w.Place<XLineMaterialEntity>(broken, 0)->SetLength(800);
+        broken->SetAreaFormula(QStringLiteral("(1+"));
+
+        XInfo info;
+        w.job->GenerateMaterialPlan(info);
+        QVERIFY(!info.GetIsFunResult());
+        QVERIFY(info.GetInfo().startsWith(QStringLiteral("查询工程物品出现异常，模型公式计算失败：")));
+        QCOMPARE(info.GetCommandType(), 306);
+        QCOMPARE(info.GetParam(QStringLiteral("curEntityId")).toString(), broken->GetId());
+        QVERIFY(!info.GetParamsMap().contains(QStringLiteral("materialList")));
+        QCOMPARE(w.job->GetMpList(), QList<XMaterialPlanEntity*>{old});
+        QCOMPARE(PlanRows(w.job->GetId()), 1);
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT material_id FROM tb_material_plan")).toString(), QStringLiteral("old"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEngineeringMaterialPlan)
+#include "tst_engineering_material_plan.moc"

@@ -126,7 +126,7 @@ public:
     void SortProjectMaterial();
 
     // Evaluates every instance's window type in job and instance order and stores each instance's
-    // unit area ("area") and specification ("specs"). The first failure stops the pass with its
+    // unit area ("area") and size text ("specs"). The first failure stops the pass with its
     // place, command type 306 and the window type's id; instances before it keep their new values.
     XProjectEntity& BeginPropertyByE_Dw_Wt(qav::core::XInfo& info);
     // Counts, for every parameter, the instances whose window-type formulas name it, and lists

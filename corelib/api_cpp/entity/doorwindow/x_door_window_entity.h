@@ -35,7 +35,7 @@ class QAV_CORE_API XDoorWindowEntity : public qav::core::XBaseEntity
 public:
     XDoorWindowEntity();
     ~XDoorWindowEntity() override;
-    // Copies the base and the instance's amounts, area and specification, and clones the window
+    // Copies the base and the instance's amounts, area and size text ("specs"), and clones the window
     // type; material choices and the parent pointers stay with the original.
     XDoorWindowEntity(const XDoorWindowEntity& other);
     XDoorWindowEntity& operator=(const XDoorWindowEntity&) = delete;

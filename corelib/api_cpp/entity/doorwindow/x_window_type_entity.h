@@ -386,7 +386,7 @@ private:
 public:
     // Brings the window type up to date with its inputs: outline geometry, parameter values by
     // precedence, formulas in list order, animation data, nested models in parallel, area and
-    // specification texts. Success or the failing formula is reported through info.
+    // size texts ("specs"). Success or the failing formula is reported through info.
     void BeginProperty(qav::core::XInfo& info);
 
     // This window type's tool first, then those of the loaded models of live sub window types.

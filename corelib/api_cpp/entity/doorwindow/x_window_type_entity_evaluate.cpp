@@ -1,5 +1,5 @@
 // A window type's evaluation: inputs by precedence, formulas in list order, animation data, nested
-// models on a local thread pool, area and specification texts.
+// models on a local thread pool, area and size texts ("specs").
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_alone_material_select_entity.h"

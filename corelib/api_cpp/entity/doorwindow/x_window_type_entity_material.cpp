@@ -107,7 +107,7 @@ void FillKindFields(XMaterialEntity& record, XOpenglMaterialBaseEntity* placed, 
     }
 }
 
-// Kind, then type sort, then record sort, then specification text; equal keys keep their order.
+// Kind, then type sort, then record sort, then size text; equal keys keep their order.
 void SortRecords(QList<XMaterialEntity*>& records, const QList<XMaterialTypeEntity*>& types)
 {
     const auto key = [&](const XMaterialEntity* record) {

@@ -500,7 +500,7 @@ private slots:
         QCOMPARE(project->GetProjectMaterialList().last(), orphan);
     }
 
-    // The second instance fails: the first keeps its new area and specification, the third is
+    // The second instance fails: the first keeps its new area and size text, the third is
     // not evaluated, and the message names the place and opens the failing window type.
     void projectEvaluationStopsAtTheFirstFailure()
     {

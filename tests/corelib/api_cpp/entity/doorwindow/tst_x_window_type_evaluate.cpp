@@ -1,5 +1,5 @@
 // A window type's evaluation without a database: parameter precedence, material parameters,
-// the failure messages, specification texts, nested models in parallel and animation formulas.
+// the failure messages, size texts ("specs"), nested models in parallel and animation formulas.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_alone_material_select_entity.h"

@@ -163,7 +163,8 @@ private slots:
         QVERIFY(qobject_cast<XWindowTypeDrawEntity*>(cloned.get()));
         QVERIFY2(cloned->Save(info), qPrintable(info.GetInfo()));
         QCOMPARE(db_.Scalar(QStringLiteral("SELECT drafting FROM tb_window_type_draw")).toString(), QStringLiteral("Dan"));
-        QCOMPARE(db_.Scalar(QStringLiteral("SELECT customer_id FROM tb_window_type_draw")).toString(), NULL_STRING);
+        QCOMPARE(signatures.GetCustomerId(), NULL_STRING);
+        QCOMPARE(signatures.GetEngineeringId(), NULL_STRING);
 
         XBatchEntity batch(QStringLiteral("e"), QStringLiteral("p"), QStringLiteral("Run 7"));
         batch.SetRemark(QStringLiteral("a;b -- c"));

@@ -16,6 +16,7 @@
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/entity/produce/x_semi_finished_type_entity.h"
 #include <QMenu>
+#include <QPixmap>
 #include <QtTest>
 #include <memory>
 
@@ -247,7 +248,15 @@ private slots:
         QVERIFY(copy->GetInStorageItemList().isEmpty());
         QCOMPARE(copy->GetSpecsFormulaResult(), QString());
         QCOMPARE(copy->GetProcessDrawImgList().size(), 1);
-        QCOMPARE(copy->GetProcessDrawImgList().at(0)->GetId(), imgId);
+        XProcessDrawImgEntity* picture = copy->GetProcessDrawImgList().at(0);
+        QCOMPARE(picture->GetId(), imgId);
+        QCOMPARE(picture->GetIsOpen(), true);
+        QCOMPARE(picture->GetSort(), 1);
+        QCOMPARE(picture->GetImage().size(), XProcessDrawImgEntity::GetDefImage().size());
+        QVERIFY(!picture->GetImage().isNull());
+        XInfo pixmap;
+        picture->GetProperty(QStringLiteral("img"), pixmap);
+        QCOMPARE(pixmap.GetParam(QStringLiteral("value")).value<QPixmap>().size(), picture->GetImage().size());
         QCOMPARE(copy->GetParamValueList().at(0)->GetValue(), 5.0);
         QCOMPARE(copy->GetMaterialList().at(0)->GetRightAmound(), 1);
         XInfo images;

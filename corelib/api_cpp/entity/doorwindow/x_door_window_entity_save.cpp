@@ -117,6 +117,9 @@ bool XDoorWindowEntity::Save(XInfo& info)
     for (const XDoorWindowImgEntity* image : qAsConst(images_)) {
         if (image->GetEntityState() == 0 && !image->GetExists())
             newFiles.append(image->GetPath());
+        // A picture removed on its own inside this transaction leaves its file to this save.
+        if (image->GetEntityState() == 3 && !image->GetPath().isEmpty())
+            pictureFiles.append(image->GetPath());
     }
     // One transaction (joined when the caller has one open): on the first refusal the guard rolls
     // every row back and puts the entity states back. Without a local database the guard is
@@ -135,14 +138,13 @@ bool XDoorWindowEntity::Save(XInfo& info)
         info.SetIsFunResult(false);
         return false;
     }
-    if (removing) {
+    if (removing)
         markChildrenDeleted();
-        // Files go once the rows are gone for good, not while an outer transaction may still roll back.
-        if (qav::core::XDataSource::GetTransactionDepth() == 0) {
-            for (const QString& path : qAsConst(pictureFiles)) {
-                if (QFileInfo::exists(path))
-                    QFile::remove(path);
-            }
+    // Files go once the rows are gone for good, not while an outer transaction may still roll back.
+    if (qav::core::XDataSource::GetTransactionDepth() == 0) {
+        for (const QString& path : qAsConst(pictureFiles)) {
+            if (QFileInfo::exists(path))
+                QFile::remove(path);
         }
     }
     info.SetIsFunResult(true);

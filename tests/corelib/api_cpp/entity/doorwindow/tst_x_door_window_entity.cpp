@@ -182,7 +182,8 @@ private slots:
     void ownershipAndCopies()
     {
         auto doorWindow = Instance(1, 2, 1);
-        doorWindow->SetUnitArea(2).SetCode(QStringLiteral("C1"));
+        doorWindow->SetUnitArea(2);
+        doorWindow->SetCode(QStringLiteral("C1"));
         doorWindow->AppendDoorWindowImg(nullptr);
         doorWindow->AppendDoorWindowParamValue(nullptr);
         doorWindow->AppendDoorWindowProposeParamValue(nullptr);

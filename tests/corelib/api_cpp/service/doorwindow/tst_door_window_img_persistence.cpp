@@ -52,7 +52,7 @@ private slots:
     {
         QVERIFY(XEntityRegistry::Create(QStringLiteral("XDoorWindowImgEntity")));
         QCOMPARE(XDoorWindowImgEntity().GetMappingProperties(),
-                 (QVector<QString>{"id", "createtime", "name", "door_window_id", "sort", "show_type", "x_angle", "y_angle",
+                 (QVector<QString>{"id", "name", "door_window_id", "sort", "show_type", "x_angle", "y_angle",
                                    "is_ortho", "scale", "x_translation", "y_translation", "luminance", "contrast",
                                    "group_index", "group_sort", "width_scale", "height_scale", "symmetric_type",
                                    "img_x", "img_y"}));

@@ -183,9 +183,8 @@ qav::entity::customer::XEnterpriseEntity* XDoorWindowEntity::GetParentByEnterpri
         return parentEngineering_->GetParentByEnterprise();
     if (parentProcessDraw_ && !inParentLookup_) {
         LookupGuard guard(inParentLookup_);
-        qav::entity::customer::XProjectEntity* project = parentProcessDraw_->GetParentByProject();
-        if (project && project->GetEnterpriseEntity())
-            return project->GetEnterpriseEntity();
+        if (qav::entity::customer::XEnterpriseEntity* enterprise = parentProcessDraw_->GetParentByEnterprise())
+            return enterprise;
     }
     return engineering_ ? engineering_->GetParentByEnterprise() : nullptr;
 }

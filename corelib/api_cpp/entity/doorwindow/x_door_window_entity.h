@@ -122,7 +122,7 @@ public:
     // project; null when none. A lookup that comes back to this instance through its process
     // drawing ends with null instead of going round for ever.
     qav::entity::customer::XProjectEntity* GetParentByProject() const;
-    // The linked enterprise, else the parent job's, the process drawing's project's, the held job's.
+    // The linked enterprise, else the parent job's, the process drawing's, the held job's.
     qav::entity::customer::XEnterpriseEntity* GetParentByEnterprise() const;
 
     // ---- owned child lists, in stored order
@@ -172,7 +172,8 @@ public:
     void BeginSortImg();
     // The picture of the group with the smallest sort (first on a tie) that is not deleted; null for none.
     XDoorWindowImgEntity* GetDoorWindowOneByGroupIndex(int index) const;
-    // The first group's pictures drawn into one white pixmap of `size`; the placeholder without pictures.
+    // The first group's pictures drawn into one white pixmap of `size`; without pictures the
+    // placeholder fitted into it.
     QPixmap GetDefPixmap(const QSize& size);
     QImage GetDefImage(const QSize& size) { return GetDefPixmap(size).toImage(); }
 

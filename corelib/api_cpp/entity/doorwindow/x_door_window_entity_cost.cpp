@@ -142,9 +142,10 @@ bool XDoorWindowEntity::AddCostItem(const QString& itemName, int type, const QSt
 void XDoorWindowEntity::BeginUnitCostAnalysis(XInfo& info)
 {
     info.SetIsFunResult(false);
-    const QString taskId = info.GetParam(QStringLiteral("taskId")).toString();
-    const QVariant bValue = info.GetParam(QStringLiteral("bStep"));
-    const QVariant eValue = info.GetParam(QStringLiteral("eStep"));
+    const QMap<QString, QVariant>& params = info.GetParamsMap();
+    const QString taskId = params.value(QStringLiteral("taskId")).toString();
+    const QVariant bValue = params.value(QStringLiteral("bStep"));
+    const QVariant eValue = params.value(QStringLiteral("eStep"));
     const int b = bValue.isValid() ? bValue.toInt() : 0;
     const int e = eValue.isValid() ? eValue.toInt() : 100;
     const double span = e - b;

@@ -32,13 +32,20 @@ XDoorWindowImgEntity* XDoorWindowEntity::GetDoorWindowOneByGroupIndex(int index)
 
 QPixmap XDoorWindowEntity::GetDefPixmap(const QSize& size)
 {
-    if (images_.isEmpty())
-        return XDoorWindowImgEntity::GetDefPixmap();
-    BeginSortImg();
-    const int group = images_.first()->GetGroupIndex();
     QPixmap pixmap(size);
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);
+    if (images_.isEmpty()) {
+        // The placeholder fitted into the size asked for, so that prints get the size they expect.
+        const QPixmap placeholder = XDoorWindowImgEntity::GetDefPixmap().scaled(size, Qt::KeepAspectRatio,
+                                                                                Qt::SmoothTransformation);
+        painter.drawPixmap(QPointF((size.width() - placeholder.width()) / 2.0, (size.height() - placeholder.height()) / 2.0),
+                           placeholder);
+        painter.end();
+        return pixmap;
+    }
+    BeginSortImg();
+    const int group = images_.first()->GetGroupIndex();
     for (const XDoorWindowImgEntity* image : qAsConst(images_)) {
         if (image->GetGroupIndex() != group)
             continue;

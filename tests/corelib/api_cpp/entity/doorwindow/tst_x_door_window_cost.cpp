@@ -17,7 +17,8 @@
 #include "api_cpp/entity/produce/x_project_cost_entity.h"
 #include "api_cpp/entity/produce/x_project_material_entity.h"
 #include "api_cpp/entity/produce/x_project_unit_price_entity.h"
-#include <QGuiApplication>
+#include <QCoreApplication>
+#include <QVector4D>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -67,12 +68,14 @@ struct World
             (kind == 0 ? barChoice : sheetChoice) = choice;
         }
         windowType->SetSeriesId(series->GetId());
+        windowType->SetIsSymmetric(false);
         doorWindow->SetWindowTypeEntity(windowType);
         doorWindow->SetUnitArea(1.5);
         job->AppendDoorWindow(doorWindow);
         auto* other = new XEngineeringEntity(enterprise.GetId(), project->GetId(), QStringLiteral("B2"));
         auto* big = new XDoorWindowEntity();
         big->SetWindowTypeEntity(new XWindowTypeEntity());
+        big->GetWindowTypeEntity()->SetIsSymmetric(false);
         big->SetUnitArea(3);
         other->AppendDoorWindow(big);
         project->AppendEngineering(other);
@@ -86,11 +89,16 @@ struct World
         windowType->AppendSub(bar);
         return bar;
     }
+    // A rectangular pane: its area comes from its outline.
     void AddSheet(double length, double width)
     {
         auto* sheet = new XSlabMaterialEntity(windowType->GetId(), types[1], QStringLiteral("glass"));
-        sheet->SetLength(length);
-        sheet->SetWidth(width);
+        XInfo info;
+        sheet->SetPropertyVal(QStringLiteral("pointList"),
+                              QVariant::fromValue(QVector<QVector4D>{{0, 0, 0, 0}, {float(length), 0, 0, 0},
+                                                                     {float(length), float(width), 0, 0},
+                                                                     {0, float(width), 0, 0}}),
+                              info);
         windowType->AppendSub(sheet);
     }
     XCurrencyCostEntity* AddCost(const QString& name, int type, double value)
@@ -149,12 +157,14 @@ private slots:
             w.barChoice->SetDefOptimizeLength(6000).SetIsOptimizeLine(optimised);
         } else {
             w.AddSheet(1000, 1200);
-            w.sheetChoice->SetUnitPrice(100);
+            w.sheetChoice->SetUnitPrice(100).SetLoss(0);
         }
         XInfo info;
         QVERIFY2(w.Run(info), qPrintable(info.GetInfo()));
-        QVERIFY(qFuzzyCompare(w.doorWindow->GetUcaMaterialCost(), cost));
         QCOMPARE(w.doorWindow->GetUcaMaterialTable().size(), 1);
+        QVERIFY2(qFuzzyCompare(w.doorWindow->GetUcaMaterialCost(), cost),
+                 qPrintable(QString::number(w.doorWindow->GetUcaMaterialCost()) + QLatin1Char(' ')
+                            + QString::number(w.doorWindow->GetUcaMaterialTable().first()->GetSlabArea())));
         const XMaterialEntity* material = w.doorWindow->GetUcaMaterialTable().first();
         QCOMPARE(material->GetRightAndLeftAmound(), kind == 0 ? 2 * (symmetric ? 2 : 1) : 1);
         QVERIFY(qFuzzyCompare(material->GetCalculationPrice(), cost * (symmetric ? 2 : 1)));
@@ -257,6 +267,7 @@ private slots:
         w.job->AppendDoorWindow([] {
             auto* other = new XDoorWindowEntity();
             other->SetWindowTypeEntity(new XWindowTypeEntity());
+            other->GetWindowTypeEntity()->SetIsSymmetric(false);
             other->SetUnitArea(2);
             return other;
         }());
@@ -322,7 +333,9 @@ private slots:
             w.windowType->SetSeriesId(QStringLiteral("s9"));
             break;
         case 8:
+            // Neither a project price nor a price of the series itself.
             w.project->SetProjectUnitPriceList({});
+            w.series->SetUnitPrice(0);
             break;
         }
         XInfo info;
@@ -338,7 +351,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     TestDoorWindowCost test;
     return QTest::qExec(&test, argc, argv);
 }

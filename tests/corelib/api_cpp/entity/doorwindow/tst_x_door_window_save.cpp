@@ -19,7 +19,7 @@
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
 #include "x_test_database.h"
 #include <QFile>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -257,7 +257,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     int failed = 0;
     {
         TestDoorWindowSave sqlite(XDST_SQLITE);

@@ -495,8 +495,7 @@ private slots:
         cost.SetCurrencyCostEntity(new XCurrencyCostEntity(QStringLiteral("e"), QStringLiteral("labour"), 0, QString(), 0));
         cost.SetCurPrice(9);
         cost.SetProportion(QStringLiteral("3%"));
-        QCOMPARE(Value(cost, QStringLiteral("strValue")).toString(),
-                 QStringLiteral("12.5") + XLanguage::Tr(900) + QLatin1Char('/') + XLanguage::Tr(271));
+        QCOMPARE(Value(cost, QStringLiteral("strValue")).toString(), QStringLiteral("12.5元/㎡"));
         QCOMPARE(Value(cost, QStringLiteral("cName")).toString(), QStringLiteral("labour"));
         std::unique_ptr<XProjectCostEntity> copy(cost.Clone());
         QCOMPARE(copy->GetCurPrice(), 0.0);

@@ -2,6 +2,7 @@
 // server): columns and defaults, the view settings in and out, grouping into tabs, and a tab added
 // after a middle tab was deleted staying a tab of its own after a save and reload.
 #include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
+#include "api_cpp/other/x_data_root.h"
 #include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/service/doorwindow/x_door_window_img_service.h"
 #include "api_cpp/ui/opengl/x_opengl_param.h"
@@ -42,11 +43,17 @@ public:
 private slots:
     void initTestCase()
     {
+        // Saving a picture writes its file under the data root: a temporary one here.
+        qav::core::XDataRoot::SetPath(root_.path());
         QString why;
         QVERIFY2(db_.Open(type_, QStringLiteral("dwimg"), {QStringLiteral("XDoorWindowImgEntity")}, &why),
                  qPrintable(why));
     }
-    void cleanupTestCase() { db_.Close(); }
+    void cleanupTestCase()
+    {
+        db_.Close();
+        qav::core::XDataRoot::SetPath(QString());
+    }
 
     void columnsDefaultsAndRoundTrip()
     {
@@ -161,6 +168,7 @@ private slots:
 private:
     XDataSourceType type_;
     qav::test::XTestDatabase db_;
+    QTemporaryDir root_;
 };
 
 } // namespace

@@ -20,6 +20,7 @@ class XMaterialEntity;
 } // namespace qav::entity::material
 
 namespace qav::entity::produce {
+class XCurrencyCostEntity;
 class XProcessDrawEntity;
 class XProjectCostEntity;
 class XSemiFinishedEntity;
@@ -215,9 +216,10 @@ private:
     bool RemoveChildren(qav::core::XInfo& info, QStringList& pictureFiles);
     void ClearCostResults();
     double MaterialCost(const qav::entity::material::XMaterialEntity* material,
-                        const qav::entity::customer::XEnterpriseEntity* enterprise) const;
-    bool AddCostItem(const QString& itemName, int type, const QString& itemId, double itemValue,
-                     qav::entity::customer::XProjectEntity* project, const XSeriesEntity* series);
+                        qav::entity::customer::XEnterpriseEntity* enterprise) const;
+    // Prices one cost item for the piece as the project's rows set it; false when it is skipped.
+    bool AddCostItem(qav::entity::produce::XCurrencyCostEntity* item, qav::entity::customer::XProjectEntity* project,
+                     const XSeriesEntity* series);
 
     QString enterpriseId_ = qav::core::NULL_STRING;
     QString engineeringId_ = qav::core::NULL_STRING;

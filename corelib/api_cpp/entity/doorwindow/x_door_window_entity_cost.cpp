@@ -58,11 +58,11 @@ void XDoorWindowEntity::ClearCostResults()
     pcTable_.clear();
 }
 
-double XDoorWindowEntity::MaterialCost(const XMaterialEntity* material, const XEnterpriseEntity* enterprise) const
+double XDoorWindowEntity::MaterialCost(const XMaterialEntity* material, XEnterpriseEntity* enterprise) const
 {
     using namespace qav::entity::material;
     const XMaterialTypeEntity* type = nullptr;
-    for (const XMaterialTypeEntity* candidate : const_cast<XEnterpriseEntity*>(enterprise)->GetMaterialTypeList()) {
+    for (const XMaterialTypeEntity* candidate : enterprise->GetMaterialTypeList()) {
         if (candidate && candidate->GetId() == material->GetTypeId()) {
             type = candidate;
             break;
@@ -96,14 +96,14 @@ double XDoorWindowEntity::MaterialCost(const XMaterialEntity* material, const XE
     return cost + material->GetLoss() * cost;
 }
 
-bool XDoorWindowEntity::AddCostItem(const QString& itemName, int type, const QString& itemId, double itemValue,
-                                    XProjectEntity* project, const XSeriesEntity* series)
+bool XDoorWindowEntity::AddCostItem(XCurrencyCostEntity* item, XProjectEntity* project, const XSeriesEntity* series)
 {
+    const int type = item->GetType();
     if (type < 0 || type > 3)
         return false;
-    const XProjectCostEntity* row = nullptr;
-    for (const XProjectCostEntity* candidate : project->GetProjectCostList()) {
-        if (candidate && candidate->GetCurrencyCostId() == itemId
+    XProjectCostEntity* row = nullptr;
+    for (XProjectCostEntity* candidate : project->GetProjectCostList()) {
+        if (candidate && candidate->GetCurrencyCostId() == item->GetId()
             && (type != 0 || candidate->GetSeriesId() == series->GetId())) {
             row = candidate;
             break;
@@ -113,11 +113,11 @@ bool XDoorWindowEntity::AddCostItem(const QString& itemName, int type, const QSt
         return false;
     XProjectCostEntity* cost = nullptr;
     if (row)
-        cost = static_cast<XProjectCostEntity*>(const_cast<XProjectCostEntity*>(row)->Clone());
+        cost = row->Clone();
     else if (type == 0)
-        cost = new XProjectCostEntity(itemId, project->GetId(), series->GetId(), itemValue);
+        cost = new XProjectCostEntity(item->GetId(), project->GetId(), series->GetId(), item->GetValue());
     else
-        cost = new XProjectCostEntity(itemId, project->GetId(), itemValue);
+        cost = new XProjectCostEntity(item->GetId(), project->GetId(), item->GetValue());
     const double v = cost->GetValue();
     double price = 0;
     switch (type) {
@@ -129,12 +129,13 @@ bool XDoorWindowEntity::AddCostItem(const QString& itemName, int type, const QSt
     cost->SetCurPrice(price);
     unitTotalCost_ += price;
     qav::ui::custom::XPieChart::XPieChartData slice;
-    slice.title = itemName;
+    slice.title = item->GetName();
     slice.value = price;
     ucaPieChart_.append(slice);
     // A piece without a selling price has no shares to show.
     const double share = qav::core::XGeometricTool::GetDoubleEqual(unitTotalPrice_, 0, 6) ? 0 : price / unitTotalPrice_ * 100;
     cost->SetProportion(qav::core::XFormatTool::FormatDouble(share, 2) + QLatin1Char('%'));
+    cost->SetCurrencyCostEntity(item->Clone());
     pcTable_.append(cost);
     return true;
 }
@@ -231,10 +232,9 @@ void XDoorWindowEntity::BeginUnitCostAnalysis(XInfo& info)
     unitTotalCost_ += ucaMaterialCost_;
     unitTotalPrice_ = unitArea_ * unitPrice_;
 
-    for (const XCurrencyCostEntity* item : enterprise->GetCurrencyCostList()) {
-        if (!item || !AddCostItem(item->GetName(), item->GetType(), item->GetId(), item->GetValue(), project, series))
-            continue;
-        pcTable_.last()->SetCurrencyCostEntity(static_cast<XCurrencyCostEntity*>(const_cast<XCurrencyCostEntity*>(item)->Clone()));
+    for (XCurrencyCostEntity* item : enterprise->GetCurrencyCostList()) {
+        if (item)
+            AddCostItem(item, project, series);
     }
     ucaProfit_ = unitTotalPrice_ - unitTotalCost_;
     qav::ui::custom::XPieChart::XPieChartData profit;

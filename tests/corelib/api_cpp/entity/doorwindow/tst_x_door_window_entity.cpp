@@ -9,9 +9,11 @@
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_param_value_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_propose_param_value_entity.h"
 #include "api_cpp/entity/doorwindow/x_repeat_material_select_entity.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
 #include "api_cpp/entity/produce/x_currency_cost_entity.h"
@@ -296,10 +298,18 @@ private slots:
         project->SetInstallCraft(QStringLiteral("P"));
         QCOMPARE(Value(*doorWindow, QStringLiteral("installCraft")).toString(), QStringLiteral("P"));
 
+        // The text lists the job, the window type, each known parameter with its machining value
+        // beside it (an unknown parameter is left out), then the columns.
+        auto* height = new XWindowTypeParamEntity(doorWindow->GetWindowTypeEntity()->GetId(), QStringLiteral("H"), 1500, QString());
+        QVERIFY(doorWindow->GetWindowTypeEntity()->AppendParam(height));
+        doorWindow->AppendDoorWindowParamValue(new XDoorWindowParamValueEntity(doorWindow->GetId(), height->GetId(), 1500.125));
+        doorWindow->AppendDoorWindowParamValue(new XDoorWindowParamValueEntity(doorWindow->GetId(), QStringLiteral("gone"), 9));
+        doorWindow->AppendDoorWindowProposeParamValue(
+            new XDoorWindowProposeParamValueEntity(doorWindow->GetId(), height->GetId(), 1490));
         XInfo text;
         doorWindow->ToString(text);
         QVERIFY2(text.GetInfo().contains(QStringLiteral("[") + XLanguage::Tr(5) + QStringLiteral("=B1][")
-                                         + XLanguage::Tr(20) + QStringLiteral("=WT][") + XLanguage::Tr(120)
+                                         + XLanguage::Tr(20) + QStringLiteral("=WT][H=1500.13,1490][") + XLanguage::Tr(120)
                                          + QStringLiteral("=C1]")),
                  qPrintable(text.GetInfo()));
     }

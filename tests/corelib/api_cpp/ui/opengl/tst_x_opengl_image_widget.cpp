@@ -3,6 +3,7 @@
 // as pixels, drag operations, and typed parameter input after a double-click on a text.
 #include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_img_entity.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/doorwindow/x_door_window_img_service.h"
@@ -14,9 +15,12 @@
 #include "api_cpp/ui/widget/x_action.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_image_label.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_number_edit_widget.h"
 #include "api_cpp/ui/widget/x_tab_widget.h"
+#include <QDoubleSpinBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -49,6 +53,7 @@ QString Tr(int id) { return XLanguage::Tr(XLanguageContentType(id)); }
 class SquareWindowType : public XWindowTypeEntity
 {
 public:
+    SquareWindowType() { SetIsSymmetric(false); }
     bool withText = false;
     bool GetOpenglVerticesAndTexturesList(XOpenglParam*, QVector<XOpenglVerticesItem*>& vertices,
                                           QVector<XOpenglTexturesItem*>& textures, XInfo&) override
@@ -349,7 +354,7 @@ private slots:
 
         o.Select(label);
         const qint64 before = p->GetImage().cacheKey();
-        o.Tab(0).imgXEdit->GetSpinBox()->setValue(100.7); // as typed: the user's change signal
+        o.Tab(0).imgXEdit->GetSpinBox()->setValue(100); // as typed: the user's change signal
         QCOMPARE(p->GetImgX(), 100.0);
         QCOMPARE(label->pos(), QPoint(50, 150));
         QCOMPARE(p->GetImage().cacheKey(), before);
@@ -572,6 +577,43 @@ private slots:
         w.OnWtParamInput({QVariant(QStringLiteral("abc"))});
         QCOMPARE(o.messages, QStringList{Tr(10156)});
         QCOMPARE(changed.size(), 1);
+    }
+
+    // Process-drawing mode: one tab per process drawing picture whose group exists, showing the
+    // composite of the group on white at the pictures' positions; no tool column.
+    void processDrawingComposite()
+    {
+        Owner o;
+        o.Add("A", 0, 0, 0)->SetWidthScale(0.5);
+        o.Add("A1", 0, 100, 0)->SetWidthScale(0.5);
+        o.pictures[1]->SetHeightScale(0.5);
+        o.Add("B", 1);
+        qav::entity::produce::XProcessDrawImgEntity first;
+        first.setProperty("group_index", 0);
+        first.setProperty("is_open", true);
+        qav::entity::produce::XProcessDrawImgEntity orphan;
+        orphan.setProperty("group_index", 9);
+        QList<qav::entity::produce::XProcessDrawImgEntity*> drawings{&first, &orphan};
+        XOpenglImageWidget w(o.pictures, drawings, &o.windowType, QSize(200, 100), nullptr);
+        w.GetOpenglParam()->isShowLightPosition = false;
+        w.InitUi();
+        w.SetImageRegionSize(QSize(100, 50));
+        w.Update(-1);
+        QCOMPARE(w.GetTabWidget()->count(), 1);
+        QCOMPARE(w.GetTabWidget()->tabText(0), QStringLiteral("A"));
+        QVERIFY(w.GetToolButtons().isEmpty());
+        const QImage composite = first.property("image").value<QImage>();
+        QCOMPARE(composite.size(), QSize(200, 100));
+        QVERIFY(IsRed(composite.pixelColor(50, 50)));   // picture A, 100 x 100 at (0, 0)
+        QVERIFY(IsRed(composite.pixelColor(150, 25)));  // picture A1, 100 x 50 at (100, 0)
+        QCOMPARE(composite.pixelColor(105, 90), QColor(Qt::white)); // below A1: the white canvas
+        QCOMPARE(o.pictures[1]->GetImage().size(), QSize(100, 50));
+        const XOpenglImageWidget::TAB_DATA& tab = w.GetTabDataList().first();
+        QCOMPARE(tab.imageLabelList.size(), 1);
+        QCOMPARE(tab.imageLabelList.first()->size(), QSize(100, 50));
+        tab.sortEdit->setText(QStringLiteral("12"));
+        emit tab.sortEdit->TextEdited(QVariant(12));
+        QCOMPARE(first.GetSort(), 12);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_img_entity.h"
+#include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/doorwindow/x_door_window_img_service.h"
@@ -19,6 +20,7 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_number_edit_widget.h"
 #include "api_cpp/ui/widget/x_tab_widget.h"
+#include "x_test_database.h"
 #include <QDoubleSpinBox>
 #include <QLayout>
 #include <QLineEdit>
@@ -234,6 +236,42 @@ private slots:
         QCOMPARE(w.GetTabWidget()->count(), 1);
         QVERIFY(!o.pictures[0]->GetIsDelEntityState());
         QCOMPARE(o.messages, QStringList{Tr(10038)});
+    }
+
+    // The owner's save after deleting a middle tab and adding one: reloaded and grouped again,
+    // the new tab is still a tab of its own (SQLite; the service test covers MariaDB as well).
+    void deleteThenAddSurvivesSaveAndReload()
+    {
+        qav::test::XTestDatabase db;
+        QString why;
+        QVERIFY2(db.Open(qav::core::XDST_SQLITE, QStringLiteral("imgwidget"), {QStringLiteral("XDoorWindowImgEntity")}, &why),
+                 qPrintable(why));
+        XInfo info;
+        {
+            Owner o;
+            for (const char* name : {"A", "B", "C"}) {
+                XDoorWindowImgEntity* p = o.Add(name, o.pictures.size());
+                QVERIFY2(p->Save(info), qPrintable(info.GetInfo()));
+            }
+            XOpenglImageWidget& w = o.Build(QSize(60, 60), QSize(30, 30));
+            XAction del(QStringLiteral("del"), nullptr);
+            del.AddParam(QStringLiteral("tabIndex"), 1);
+            w.TrigerMenu(&del);
+            w.AddTabBtnClicked();
+            for (XDoorWindowImgEntity* p : o.pictures)
+                QVERIFY2(p->Save(info), qPrintable(info.GetInfo()));
+        }
+        QList<XDoorWindowImgEntity*> loaded =
+            XDoorWindowImgService::GetService().GetAll(QStringLiteral("door_window_id"), QVariant(QStringLiteral("dw-1")));
+        std::sort(loaded.begin(), loaded.end(), [](const XDoorWindowImgEntity* a, const XDoorWindowImgEntity* b) {
+            return a->GetGroupIndex() < b->GetGroupIndex();
+        });
+        QStringList tabs;
+        for (const auto& group : XDoorWindowImgService::GetService().Arrange(loaded))
+            tabs << group.first()->GetName() + ":" + QString::number(group.size());
+        QCOMPARE(tabs, (QStringList{"A:1", "C:1", Tr(835) + "2:1"}));
+        qDeleteAll(loaded);
+        db.Close();
     }
 
     // An instance whose picture list is empty has no door/window to give a new picture.

@@ -1,7 +1,7 @@
 // The picture editor of a door/window instance: tabs of pictures rendered from its window type.
 #pragma once
 #include "api_cpp/other/x_core_api.h"
-#include "api_cpp/other/x_oiw_symmetric_type.h"
+#include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
 #include <QImage>
 #include <QList>
 #include <QMap>
@@ -23,9 +23,8 @@ namespace qav::core {
 class XInfo;
 }
 namespace qav::entity::doorwindow {
-class XDoorWindowImgEntity;
 class XWindowTypeEntity;
-} // namespace qav::entity::doorwindow
+}
 namespace qav::entity::produce {
 class XProcessDrawImgEntity;
 }
@@ -110,8 +109,8 @@ public:
     XOpenglEs20Image* GetOpenglEs20Image() { return openglEs20Image; }
     XOpenglParam* GetOpenglParam();
     void SetDrawProcessDrawMaterialPelSort(bool on);
-    void SetSymmetricType(qav::core::XOIW_SymmetricType type) { symmetricType = type; }
-    qav::core::XOIW_SymmetricType GetSymmetricType() const { return symmetricType; }
+    void SetSymmetricType(qav::core::XOIW_SymmetricType type) { symmetricType = int(type); }
+    qav::core::XOIW_SymmetricType GetSymmetricType() const { return qav::core::XOIW_SymmetricType(symmetricType); }
     XOIW_OpenglState GetOpenglState() const { return openglState; }
     // Only the widget's pointer; the renderer keeps the window type it was built with.
     void SetWindowTypeEntity(qav::entity::doorwindow::XWindowTypeEntity* entity) { windowTypeEntity = entity; }
@@ -232,7 +231,9 @@ private:
     QSize imageSize;
     QSize imageRegionSize;
     QImage image;
-    qav::core::XOIW_SymmetricType symmetricType = qav::core::Symmetric;
+    // Kept as the stored int: a picture may hold a value outside the enumeration, which renders
+    // nothing new rather than being loaded as an invalid enumerator.
+    int symmetricType = qav::core::XOIW_ST_SYMMETRIC;
     XOIW_OpenglState openglState = None;
     QPoint pressPos;
     double pressValueX = 0.0;

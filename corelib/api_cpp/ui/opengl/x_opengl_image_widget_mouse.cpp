@@ -238,7 +238,7 @@ void XOpenglImageWidget::OnImageLabelMouseDoubleClick(const QPoint& localPos, co
     QVector2D n = XGeometricTool::GetScreenNormalized(point, size);
     if (windowTypeEntity && windowTypeEntity->GetIsSymmetric()) {
         switch (picture->GetSymmetricType()) {
-        case qav::core::Symmetric: {
+        case qav::core::XOIW_ST_SYMMETRIC: {
             // The right half is the plain variant: fold the point into the mirrored left half,
             // whose render left the textures items.
             const int half = size.width() / 2;
@@ -247,10 +247,10 @@ void XOpenglImageWidget::OnImageLabelMouseDoubleClick(const QPoint& localPos, co
             n = XGeometricTool::GetScreenNormalized(point, QSize(half, size.height()));
             break;
         }
-        case qav::core::LeftSymmetric:
+        case qav::core::XOIW_ST_LEFT:
             n.setX(-n.x());
             break;
-        case qav::core::RightSymmetric:
+        case qav::core::XOIW_ST_RIGHT:
             break;
         default:
             X_LOG_INFO << "未配置绘制类型";

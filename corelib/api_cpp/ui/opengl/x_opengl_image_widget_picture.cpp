@@ -31,7 +31,7 @@ int ToArea(double value, int area, int full) { return full > 0 && area > 0 ? int
 void XOpenglImageWidget::PrepareRender(XDoorWindowImgEntity* picture)
 {
     picture->GetOpenglParam(GetOpenglParam());
-    symmetricType = qav::core::XOIW_SymmetricType(picture->GetSymmetricType());
+    symmetricType = picture->GetSymmetricType();
     imageSize = QSize(int(imageSize.width() * picture->GetWidthScale()),
                       int(imageSize.height() * picture->GetHeightScale()));
 }
@@ -66,8 +66,8 @@ void XOpenglImageWidget::UpdateImage()
         param->xTranslation = xTranslation;
         wt->SetCurIsLeftOrRight(flag);
     };
-    switch (int(symmetricType)) {
-    case qav::core::Symmetric: {
+    switch (symmetricType) {
+    case qav::core::XOIW_ST_SYMMETRIC: {
         const QSize half(imageSize.width() / 2, imageSize.height());
         QImage plain;
         QImage mirror;
@@ -89,12 +89,12 @@ void XOpenglImageWidget::UpdateImage()
         image = canvas;
         break;
     }
-    case qav::core::LeftSymmetric:
+    case qav::core::XOIW_ST_LEFT:
         mirrored();
         Render(image, imageSize);
         restore();
         break;
-    case qav::core::RightSymmetric:
+    case qav::core::XOIW_ST_RIGHT:
         wt->SetCurIsLeftOrRight(false);
         Render(image, imageSize);
         restore();
@@ -324,11 +324,11 @@ void XOpenglImageWidget::SeparateBtnClicked(bool)
     };
     if (n == 4) {
         p[0]->SetWidthScale(double(0.7f)).SetHeightScale(double(0.7f));
-        p[1]->SetWidthScale(double(0.2f)).SetHeightScale(double(0.6f)).SetSymmetricType(qav::core::RightSymmetric);
+        p[1]->SetWidthScale(double(0.2f)).SetHeightScale(double(0.6f)).SetSymmetricType(qav::core::XOIW_ST_RIGHT);
         copyView(p[1], 0, 90);
         p[2]->SetWidthScale(double(0.7f)).SetHeightScale(double(0.3f));
         copyView(p[2], 90, 0);
-        p[3]->SetWidthScale(double(0.3f)).SetHeightScale(double(0.4f)).SetSymmetricType(qav::core::RightSymmetric);
+        p[3]->SetWidthScale(double(0.3f)).SetHeightScale(double(0.4f)).SetSymmetricType(qav::core::XOIW_ST_RIGHT);
     } else {
         p[0]->SetWidthScale(double(1.0f)).SetHeightScale(double(0.8f));
         p[1]->SetWidthScale(double(1.0f)).SetHeightScale(double(0.2f));

@@ -368,7 +368,7 @@ private slots:
         QCOMPARE(second->GetYTranslation(), 0.0);
         QCOMPARE(second->GetXAngle(), n == 4 ? 0.0 : 90.0);
         QCOMPARE(second->GetYAngle(), n == 4 ? 90.0 : 0.0);
-        QCOMPARE(second->GetSymmetricType(), n == 4 ? int(qav::core::RightSymmetric) : 0);
+        QCOMPARE(second->GetSymmetricType(), n == 4 ? int(qav::core::XOIW_ST_RIGHT) : 0);
         QCOMPARE(o.pictures[0]->GetYTranslation(), 30.0);
         if (before < n)
             QCOMPARE(o.pictures.last()->GetName(), Tr(835) + "1");
@@ -420,9 +420,9 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QPoint>("blue");
         QTest::addColumn<QPoint>("red");
-        QTest::newRow("symmetric") << int(qav::core::Symmetric) << QPoint(90, 10) << QPoint(10, 10);
-        QTest::newRow("left") << int(qav::core::LeftSymmetric) << QPoint(140, 10) << QPoint(60, 10);
-        QTest::newRow("right") << int(qav::core::RightSymmetric) << QPoint(60, 10) << QPoint(140, 10);
+        QTest::newRow("symmetric") << int(qav::core::XOIW_ST_SYMMETRIC) << QPoint(90, 10) << QPoint(10, 10);
+        QTest::newRow("left") << int(qav::core::XOIW_ST_LEFT) << QPoint(140, 10) << QPoint(60, 10);
+        QTest::newRow("right") << int(qav::core::XOIW_ST_RIGHT) << QPoint(60, 10) << QPoint(140, 10);
     }
     void symmetricComposition()
     {
@@ -441,7 +441,7 @@ private slots:
         QCOMPARE(image.size(), QSize(201, 100));
         QVERIFY2(IsBlue(image.pixelColor(blue)), qPrintable(image.pixelColor(blue).name(QColor::HexArgb)));
         QVERIFY2(IsRed(image.pixelColor(red)), qPrintable(image.pixelColor(red).name(QColor::HexArgb)));
-        if (type == qav::core::Symmetric) {
+        if (type == qav::core::XOIW_ST_SYMMETRIC) {
             QVERIFY(IsBlue(image.pixelColor(110, 10))); // the plain half starts at 100
             QVERIFY(IsRed(image.pixelColor(199, 50))); // the plain half reaches column 199
             for (int y = 0; y < image.height(); ++y)

@@ -222,9 +222,9 @@ private slots:
         QVERIFY(in.GetIsConfirm());
 
         XInStorageItemEntity line;
-        QCOMPARE(line.GetPurchaseUnitPriceInt64(), -1);
-        QCOMPARE(line.GetRecommendedSellingPriceInt64(), -1);
-        QCOMPARE(line.GetSuggestedRetailPriceInt64(), -1);
+        QCOMPARE(line.GetPurchaseUnitPriceInt64(), qint64(-1));
+        QCOMPARE(line.GetRecommendedSellingPriceInt64(), qint64(-1));
+        QCOMPARE(line.GetSuggestedRetailPriceInt64(), qint64(-1));
         QCOMPARE(line.GetShelfLifeDays(), 0);
         QVERIFY(qAbs(line.GetProductionDate().secsTo(QDateTime::currentDateTime())) < 5);
         QCOMPARE(line.GetTypeTitle(), XLanguage::Tr(1066));
@@ -295,7 +295,8 @@ private slots:
         QTest::newRow("day 80 of 100") << 100 << 80 << true;
         QTest::newRow("day 0 of 0") << 0 << 0 << true;
         QTest::newRow("day 0 of 1") << 1 << 0 << true; // 0.8 truncates to 0
-        QTest::newRow("day 1 of 2") << 2 << 0 << true;
+        QTest::newRow("day 1 of 2") << 2 << 1 << true;
+        QTest::newRow("day 0 of 2") << 2 << 0 << false;
         QTest::newRow("day 1 of 10") << 10 << 1 << false;
     }
     void expiry()
@@ -550,12 +551,12 @@ private slots:
         };
         XReturnsExchangesEntity document;
         document.AppendItem(line(1.5, 0));
-        QCOMPARE(document.GetTotalMoneyByApplyCost({&material}), 499);
+        QCOMPARE(document.GetTotalMoneyByApplyCost({&material}), qint64(499));
         document.AppendItem(line(1.5, 0));
         document.AppendItem(line(4, 1));
         document.AppendItem(line(4, 2));
-        QCOMPARE(document.GetTotalMoneyByApplyCost({&material}), 998);
-        QCOMPARE(document.GetTotalMoneyByApplyCost({}), 0);
+        QCOMPARE(document.GetTotalMoneyByApplyCost({&material}), qint64(998));
+        QCOMPARE(document.GetTotalMoneyByApplyCost({}), qint64(0));
     }
 
     void descriptions()
@@ -579,10 +580,13 @@ private slots:
         QVERIFY(onlyJob.GetInfo().endsWith("[" + XLanguage::Tr(5) + ":E1]"));
         auto* project = new qav::entity::customer::XProjectEntity();
         project->SetName(QStringLiteral("P1"));
+        const QString projectId = project->GetId();
         issue.SetProjectEntity(project);
-        issue.SetProjectEntity(nullptr); // null leaves the column
-        QCOMPARE(issue.GetProjectId(), project->GetId());
-        issue.SetProjectEntity(project->Clone());
+        issue.SetProjectEntity(nullptr); // frees the copy, leaves the column
+        QCOMPARE(issue.GetProjectId(), projectId);
+        project = new qav::entity::customer::XProjectEntity();
+        project->SetName(QStringLiteral("P1"));
+        issue.SetProjectEntity(project);
         XInfo both;
         issue.ToString(both);
         QVERIFY(both.GetInfo().endsWith("[" + XLanguage::Tr(3) + ":P1," + XLanguage::Tr(5) + ":E1]"));

@@ -282,7 +282,7 @@ private slots:
         XPrintWidgetEntity* materials = Bound(restocking, "dsrMaterialList");
         QCOMPARE(materials->GetEntityPropertyTitle(), XLanguage::Tr({104, 931}));
         const QVariantMap only = Value(Json(materials), "columns").toMap();
-        QCOMPARE(only.keys(), QStringList{"name"});
+        QCOMPARE(QStringList(only.keys()), QStringList{"name"});
         QCOMPARE(only.value("name").toMap().value("width").toInt(), 70);
     }
 

@@ -293,8 +293,15 @@ private slots:
         lone->SetEntityDel();
         QVERIFY2(lone->Save(info), qPrintable(info.GetInfo()));
         QCOMPARE(Count("tb_jxc_classify"), 2); // the root of E1 and E2's node
-        QCOMPARE(Count("tb_storage", "jxcClassify_id='" + NULL_STRING + "'"), 2);
-        QCOMPARE(Count("tb_storage", "jxcClassify_id='" + tree->GetId() + "'"), 1);
+        QStringList links;
+        for (XStorageEntity* storage : XStorageService::GetService().GetAll(QStringLiteral("enterprise_id"), "E1")) {
+            links << (storage->GetJxcClassifyId() == NULL_STRING ? QStringLiteral("none")
+                      : storage->GetJxcClassifyId() == tree->GetId() ? QStringLiteral("root")
+                                                                     : storage->GetJxcClassifyId());
+            delete storage;
+        }
+        links.sort();
+        QCOMPARE(links, (QStringList{"none", "none", "root"}));
     }
 
     // Members get a copy of their node's columns only: 1,000 storehouses make 1,000 node copies.

@@ -5,6 +5,10 @@
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
+#include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
@@ -569,6 +573,29 @@ private slots:
         QVERIFY(info.GetIsFunResult());
         const QString type = "[" + XLanguage::Tr(47) + ":" + XLanguage::Tr(515) + "(" + XLanguage::Tr(1143) + ")]";
         QCOMPARE(info.GetInfo(), type + "[" + XLanguage::Tr(300) + ":2.5*1.25][" + XLanguage::Tr(1148) + ":3]");
+
+        // A semi-finished batch describes its drawing, door/window, window type and its own good
+        // among the window type's goods.
+        auto* windowType = new qav::entity::doorwindow::XWindowTypeEntity();
+        windowType->AppendSemiFinished(new qav::entity::produce::XSemiFinishedEntity("T", "", QStringLiteral("玻璃扇")));
+        auto* good = new qav::entity::produce::XSemiFinishedEntity("T", "", QStringLiteral("纱扇"));
+        windowType->AppendSemiFinished(good);
+        auto* doorWindow = new qav::entity::doorwindow::XDoorWindowEntity();
+        doorWindow->SetWindowTypeEntity(windowType);
+        auto* drawing = new qav::entity::produce::XProcessDrawEntity();
+        drawing->SetName(QStringLiteral("PD-7"));
+        drawing->SetDoorWindowEntity(doorWindow);
+        XInStorageItemEntity semi(drawing->GetId(), good->GetId(), 2);
+        semi.SetType(1);
+        semi.SetProcessDrawEntity(drawing);
+        QCOMPARE(semi.GetProcessDrawId(), drawing->GetId());
+        XInfo chain;
+        semi.ToString(chain);
+        const QString text = chain.GetInfo();
+        QVERIFY(text.startsWith("[" + XLanguage::Tr(47) + ":" + XLanguage::Tr(791) + "]"));
+        QVERIFY2(text.contains(QStringLiteral("PD-7")) && text.contains(QStringLiteral("纱扇")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("玻璃扇")), qPrintable(text));
+        QVERIFY(text.endsWith("[" + XLanguage::Tr(1148) + ":2]"));
 
         XOutStorageItemEntity issue;
         auto* engineering = new qav::entity::customer::XEngineeringEntity();

@@ -14,3 +14,24 @@ XPrintTemplateService& XPrintTemplateService::GetService()
 }
 
 } // namespace qav::service::print
+
+#include "api_cpp/service/print/x_print_widget_service.h"
+#include "api_cpp/service/x_relation_loader.h"
+
+namespace qav::service::print {
+
+void XPrintTemplateService::QueryParam(const QList<qav::entity::print::XPrintTemplateEntity*>& entities,
+                                       const QMap<QString, QVariant>& params)
+{
+    using qav::entity::print::XPrintTemplateEntity;
+    using qav::entity::print::XPrintWidgetEntity;
+    if (entities.isEmpty() || !params.contains(QStringLiteral("pw")))
+        return;
+    qav::core::XRelationLoader::LoadToMany(
+        entities, XPrintWidgetService::GetService(), QStringLiteral("print_template_id"), params,
+        [](XPrintTemplateEntity* printTemplate, const QList<XPrintWidgetEntity*>& widgets) {
+            printTemplate->SetItemList(widgets);
+        });
+}
+
+} // namespace qav::service::print

@@ -14,3 +14,35 @@ XSemiFinishedService& XSemiFinishedService::GetService()
 }
 
 } // namespace qav::service::produce
+
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "api_cpp/service/x_relation_loader.h"
+
+namespace qav::service::produce {
+
+using qav::entity::produce::XSemiFinishedEntity;
+
+QList<XSemiFinishedEntity*> XSemiFinishedService::GetAllByProcessDraw(const QString& processDrawId)
+{
+    return qav::repository::produce::XSemiFinishedRepository::GetRepository().GetAllByProcessDraw(processDrawId);
+}
+
+void XSemiFinishedService::QueryParam(const QList<XSemiFinishedEntity*>& entities, const QMap<QString, QVariant>& params)
+{
+    if (entities.isEmpty())
+        return;
+    if (params.contains(QStringLiteral("wt"))) {
+        QMap<QString, QVariant> nested = params;
+        nested.remove(QStringLiteral("sf"));
+        qav::core::XRelationLoader::LoadToOne(
+            entities, qav::service::doorwindow::XWindowTypeService::GetService(), "window_type_id", nested,
+            [](XSemiFinishedEntity* product, qav::entity::doorwindow::XWindowTypeEntity* model) {
+                product->SetWindowTypeEntity(model);
+            });
+    }
+    for (XSemiFinishedEntity* product : entities)
+        product->SetEntityState(2);
+}
+
+} // namespace qav::service::produce

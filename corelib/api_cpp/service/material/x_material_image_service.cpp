@@ -37,6 +37,8 @@ void XMaterialImageService::GetDef(const QString& materialId, qav::core::XResult
         return;
     XQueryObject newest;
     newest.AppendParam(XQueryParam(QStringLiteral("material_id"), qav::core::XQPO_EQUAL, materialId, true));
+    // A one-row limit gets no default order from the repository: the newest is asked for by name.
+    newest.GetQueryProjections().SetOrder(QStringLiteral("createtime")).SetDesc(true);
     newest.GetQueryProjections().SetLimit(true).SetLimitBegin(0).SetLimitCount(1);
     GetAll(newest, result);
 }

@@ -33,6 +33,10 @@
 #include "api_cpp/service/material/x_material_type_service.h"
 #include "api_cpp/service/material/x_section_polyline_point_service.h"
 #include "api_cpp/service/material/x_section_polyline_service.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "x_test_cloud_server.h"
 #include "x_test_database.h"
 #include <QBuffer>
@@ -47,6 +51,8 @@ using namespace qav::service::material;
 using namespace qav::entity::doorwindow;
 using namespace qav::service::doorwindow;
 using qav::test::XStatementCounter;
+using qav::ui::custom::XTableRow;
+using qav::ui::custom::XTableUnit;
 
 namespace {
 
@@ -173,7 +179,7 @@ private slots:
         QTest::newRow("match near the start") << "AB" << "abcde+AB." + QString(91, QLatin1Char('x'))
                                               << "abcde+AB." + QString(35, QLatin1Char('x'));
         QTest::newRow("match further in") << "AB" << QString(60, QLatin1Char('a')) + "+AB." + tail
-                                          << QString(20, QLatin1Char('a')) + "+AB." + tail.left(36);
+                                          << QString(20, QLatin1Char('a')) + "+AB." + tail.left(20);
     }
     void usageInFormula()
     {
@@ -370,6 +376,45 @@ private slots:
         XSectionPolylineService::GetService().QueryParam(outlines, XBeanTool::InitLoadMap({QStringLiteral("initJson")}));
         QCOMPARE(outlines[0]->GetName() + outlines[1]->GetName(), QStringLiteral("12"));
         qDeleteAll(outlines);
+    }
+
+    // The type table's rows, short and full; an empty page leaves the table as it was.
+    void typePaging()
+    {
+        XMaterialTypeEntity a(QStringLiteral("e1"), QStringLiteral("A"), QStringLiteral("TA"), QStringLiteral("ra"), XMT_LINE,
+                              QColor(1, 2, 3));
+        a.SetCreatetime(At(0));
+        XMaterialTypeEntity b(QStringLiteral("e1"), QStringLiteral("B"), QStringLiteral("TB"), QStringLiteral("rb"), XMT_SLAB,
+                              QColor(4, 5, 6));
+        b.SetCreatetime(At(60));
+        b.SetSort(7);
+        Store<XMaterialTypeService>(a);
+        Store<XMaterialTypeService>(b);
+        XMaterialParamEntity param(b.GetId(), QStringLiteral("P"), XMPPT_CHANGE, XMPVT_NUMBER, QStringLiteral("5"),
+                                   QStringLiteral("宽"), 1);
+        Store<XMaterialParamService>(param);
+        XLineMaterialEntity placed(XBaseEntity::GetNewId(), a.GetId(), QStringLiteral("p"));
+        Store<XLineMaterialService>(placed);
+        qav::ui::custom::XEnhanceTableWidget table(nullptr, QStringLiteral("types"), {}, false, false, false, false);
+        table.GetQueryObject().AppendParam(XQueryParam(QStringLiteral("enterprise_id"), XQPO_EQUAL, QStringLiteral("e1"), true));
+        table.GetPage() = XPage(10, 0);
+        auto cells = [&table](int row) {
+            QStringList texts;
+            const XTableRow* shown = table.GetTableWidget()->GetRowList().at(row);
+            texts << shown->GetNum();
+            for (XTableUnit* unit : const_cast<XTableRow*>(shown)->GetUnitList())
+                texts << unit->GetValue().toString();
+            return texts;
+        };
+        XMaterialTypeService::GetService().Paging(table, false);
+        QCOMPARE(table.GetTableWidget()->GetRowList().size(), 2);
+        QCOMPARE(cells(0), (QStringList{"1", "TB", "B", XLanguage::Tr(122), "0", "宽/P/5", QColor(4, 5, 6).name(), "7", "rb"}));
+        QCOMPARE(cells(1).mid(0, 5), (QStringList{"2", "TA", "A", XLanguage::Tr(121), "1"}));
+        XMaterialTypeService::GetService().Paging(table, true);
+        QCOMPARE(cells(0), (QStringList{"1", "TB", XLanguage::Tr(122), "B", "rb"}));
+        table.GetQueryObject().SetParamValue(QStringLiteral("enterprise_id"), QStringLiteral("e9"));
+        XMaterialTypeService::GetService().Paging(table, true);
+        QCOMPARE(table.GetTableWidget()->GetRowList().size(), 2);
     }
 
     // Material ids of one page and counts per brand.

@@ -80,13 +80,15 @@ void XMaterialImageService::QueryParam(const QList<XMaterialImageEntity*>& entit
         info.Append(qav::core::XLanguageContentType(648));
         info.SetIsFunResult(false);
     }
+    const QJsonObject object = reply.object();
+    // The service answered and refused: nothing changes and nothing is logged. Transport,
+    // time-out and parse failures are logged.
+    if (object.contains(QStringLiteral("result")) && object.value(QStringLiteral("result")).toBool() != true)
+        return;
     if (!info.GetIsFunResult()) {
         X_LOG_INFO << info.GetInfo();
         return;
     }
-    const QJsonObject object = reply.object();
-    if (object.value(QStringLiteral("result")).toBool() != true)
-        return;
     for (const QJsonValue& value : object.value(QStringLiteral("imageList")).toArray()) {
         const QJsonObject element = value.toObject();
         if (element.value(QStringLiteral("result")).toBool() != true)

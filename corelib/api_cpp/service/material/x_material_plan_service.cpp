@@ -32,8 +32,8 @@ using qav::entity::produce::XOptimizeEntity;
 
 namespace {
 
-// Each plan's newest job. A job object is owned by one plan only: a plan listed again (or a
-// second plan object of the same id) receives a copy, and the jobs that no plan takes are deleted.
+// Each plan's newest job. A job object is owned by one plan only: a plan listed again keeps it, a
+// second plan object of the same id receives a copy, and the jobs that no plan takes are deleted.
 void LoadOptimize(const QList<XMaterialPlanEntity*>& plans, const QMap<QString, QVariant>& params)
 {
     const QList<QVariant> ids = XRelationLoader::GetPropertyValueList(plans, "id");
@@ -57,6 +57,8 @@ void LoadOptimize(const QList<XMaterialPlanEntity*>& plans, const QMap<QString, 
                 break;
             }
         }
+        if (job && plan->GetOptimizeEntity() == job)
+            continue; // the same plan listed again already holds its job
         if (job && given.contains(job)) {
             XOptimizeEntity* copy = job->Clone();
             service.QueryParam({copy}, nested);

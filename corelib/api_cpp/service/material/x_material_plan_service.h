@@ -13,7 +13,7 @@ public:
     static XMaterialPlanService& GetService();
 
     // Keys: "mpo" the newest optimisation job of each plan (none: the plan's job is dropped); each
-    // job object goes to one plan, a plan listed again gets a copy, jobs no plan takes are
+    // job object goes to one plan (another plan object of the same id gets a copy), jobs no plan takes are
     // deleted; "mpe" the engineering job and "mpb" the batch, a copy each. Every plan is then
     // loaded (state 2).
     void QueryParam(const QList<qav::entity::material::XMaterialPlanEntity*>& entities,

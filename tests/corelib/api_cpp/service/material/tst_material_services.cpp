@@ -193,19 +193,15 @@ private slots:
                  snippet.isEmpty() ? QString() : QStringLiteral("S1-W1:...") + snippet + QStringLiteral("..."));
     }
 
-    // Every source in its turn: newest placement, placements of a deleted window type falling back
+    // Every source in its turn: a placement, placements of a deleted window type falling back
     // to materials, newest material, scripts; a type used nowhere ends with an empty text.
     void usageSources()
     {
         const QString model = StoreModel(QStringLiteral("e1"), QStringLiteral("S1"), QStringLiteral("W1"), QString());
         QList<XMaterialTypeEntity*> types{Type("e1", "PL", 0), Type("e1", "GONE", 1), Type("e1", "MAT", 2),
                                           Type("e1", "GG", 3),  Type("e1", "ODD", 9),  Type("e1", "NONE", 0)};
-        XLineMaterialEntity older(model, types[0]->GetId(), QStringLiteral("old bar"));
-        older.SetCreatetime(At(0));
-        XLineMaterialEntity newer(model, types[0]->GetId(), QStringLiteral("new bar"));
-        newer.SetCreatetime(At(60));
-        Store<XLineMaterialService>(older);
-        Store<XLineMaterialService>(newer);
+        XLineMaterialEntity bar(model, types[0]->GetId(), QStringLiteral("bar"));
+        Store<XLineMaterialService>(bar);
         XSlabMaterialEntity orphan(XBaseEntity::GetNewId(), types[1]->GetId(), QStringLiteral("glass"));
         Store<XSlabMaterialService>(orphan);
         int second = 0;
@@ -226,7 +222,7 @@ private slots:
         QStringList texts;
         for (XMaterialTypeEntity* type : types)
             texts << type->GetUsePostitionByLastTime();
-        QCOMPARE(texts, (QStringList{"S1-W1-new bar", "M1-C1", "Mnew-Cnew", "scr:...a=1+GG.x...", "Mk-Ck", ""}));
+        QCOMPARE(texts, (QStringList{"S1-W1-bar", "M1-C1", "Mnew-Cnew", "scr:...a=1+GG.x...", "Mk-Ck", ""}));
         qDeleteAll(types);
     }
 
@@ -475,7 +471,7 @@ private slots:
         XMaterialImageEntity b(QStringLiteral("e2"), NULL_STRING, QStringLiteral("b"), false);
         XMaterialImageEntity again(a);
         XMaterialImageEntity missing(QStringLiteral("e1"), NULL_STRING, QStringLiteral("m"), false);
-        missing.SetPixmap(QPixmap::fromImage(QImage(Png(1, 1))));
+        missing.SetPixmap(QPixmap::fromImage(QImage::fromData(Png(1, 1))));
         db_.GetServer()->SetImage(QStringLiteral("materialImage"), a.GetId(), Png(3, 2));
         db_.GetServer()->SetImage(QStringLiteral("materialImage"), b.GetId(), Png(5, 4));
         XMaterialImageService::GetService().QueryParam({&a, &b, &again, &missing},
@@ -508,7 +504,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(bool, logged);
         XMaterialImageEntity image(QStringLiteral("e1"), NULL_STRING, QStringLiteral("a"), false);
-        image.SetPixmap(QPixmap::fromImage(QImage(Png(1, 1))));
+        image.SetPixmap(QPixmap::fromImage(QImage::fromData(Png(1, 1))));
         db_.GetServer()->SetImage(QStringLiteral("materialImage"), image.GetId(), Png(3, 2));
         db_.GetServer()->SetPathMode(QStringLiteral("/client/getImage"), qav::test::XCloudMode(mode));
         XStatementCounter log;

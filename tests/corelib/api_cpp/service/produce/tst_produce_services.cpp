@@ -196,7 +196,8 @@ private slots:
     }
 
     // "mpo": the newer job of a plan; a plan without jobs loses the one it held; a plan listed
-    // twice gets a copy the second time (each job object has one owner).
+    // twice keeps its job and a second plan object of the same id gets a copy (each job object
+    // has one owner: ASan reports a job owned twice or left to nobody).
     void planJobs()
     {
         XMaterialPlanEntity withJobs;
@@ -401,7 +402,7 @@ private slots:
         QCOMPARE(defaults.value("H"), 99.0);
     }
 
-    // Series prices: the first project row (newest first) wins; other series keep their default.
+    // Series prices: a project row replaces the series' own price; other series keep their default.
     void seriesPrices()
     {
         const QString projectId = XBaseEntity::GetNewId();
@@ -411,12 +412,13 @@ private slots:
         b.SetUnitPrice(200);
         Store<qav::service::doorwindow::XSeriesService>(a);
         Store<qav::service::doorwindow::XSeriesService>(b);
-        for (int i = 0; i < 2; ++i) {
+        // Unit-price rows carry no creation time: one row per series, and one for a series of
+        // another enterprise, which is ignored.
+        for (const QString& seriesId : {a.GetId(), XBaseEntity::GetNewId()}) {
             XProjectUnitPriceEntity row;
             row.SetProjectId(projectId);
-            row.SetSeriesId(a.GetId());
-            row.SetUnitPrice(110 + i * 10);
-            row.SetCreatetime(At(i * 60));
+            row.SetSeriesId(seriesId);
+            row.SetUnitPrice(120);
             Store<XProjectUnitPriceService>(row);
         }
         const QMap<QString, double> prices = XProjectUnitPriceService::GetService().GetSeriesUnitPrice("e1", projectId);

@@ -79,6 +79,8 @@ bool Seed(QList<XMaterialTypeEntity*>& types, QList<QVariant>& materialIds)
         auto* type = new XMaterialTypeEntity(QStringLiteral("e1"), QStringLiteral("T%1").arg(i), QString(), QString(),
                                              XMaterialType(i % 4), QColor());
         types << type;
+        if (!Store<XMaterialTypeService>(*type)) // materials are paged joined with their type
+            return false;
         if (i >= 1000 && i < 1000 + MATERIALS) {
             XMaterialEntity material(QStringLiteral("e1"), type->GetId());
             material.SetName(QStringLiteral("M%1").arg(i));

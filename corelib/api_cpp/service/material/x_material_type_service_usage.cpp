@@ -51,19 +51,33 @@ struct XModel
     QString formula;
 };
 
+// The placements of the types as plain value rows: a placed material entity is a drawable, far
+// heavier than the four values the search reads.
 template <typename Service>
 QList<XPlacement> LoadPlacements(Service& service, const QList<QVariant>& typeIds)
 {
     QList<XPlacement> placements;
     if (typeIds.isEmpty())
         return placements;
-    const auto entities = service.GetAllByProperty(
-        QStringLiteral("material_type_id"), typeIds,
-        {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("material_type_id"), QStringLiteral("window_type_id")});
-    for (const auto* entity : entities)
-        placements.append({entity->GetName(), entity->GetMaterialTypeId(), entity->GetWindowTypeId()});
-    qDeleteAll(entities);
+    XQueryObject query = XRelationLoader::WhereIn(QStringLiteral("material_type_id"), typeIds);
+    const QList<QList<QVariant>> rows = service.FindPropertyMList(
+        query, {QStringLiteral("name"), QStringLiteral("material_type_id"), QStringLiteral("window_type_id")});
+    for (const QList<QVariant>& row : rows) {
+        if (row.size() == 3)
+            placements.append({row.at(0).toString(), row.at(1).toString(), row.at(2).toString()});
+    }
     return placements;
+}
+
+// The first placement of each type, in load order.
+QHash<QString, const XPlacement*> FirstByType(const QList<XPlacement>& placements)
+{
+    QHash<QString, const XPlacement*> first;
+    for (const XPlacement& placement : placements) {
+        if (!first.contains(placement.typeId))
+            first.insert(placement.typeId, &placement);
+    }
+    return first;
 }
 
 // The window types of `query` (only the columns the texts need) with their series' names: two statements.
@@ -183,6 +197,9 @@ QList<XMaterialTypeEntity*> SearchPlacements(const QList<XMaterialTypeEntity*>& 
         for (const XModel& model : LoadModels(query, false))
             models.insert(model.id, model);
     }
+    std::array<QHash<QString, const XPlacement*>, KIND_COUNT> firstByType;
+    for (int kind = 0; kind < KIND_COUNT; ++kind)
+        firstByType[kind] = FirstByType(placements[kind]);
     QList<XMaterialTypeEntity*> unplaced;
     for (XMaterialTypeEntity* type : types) {
         const int kind = type->GetType();
@@ -191,13 +208,7 @@ QList<XMaterialTypeEntity*> SearchPlacements(const QList<XMaterialTypeEntity*>& 
             unplaced.append(type);
             continue;
         }
-        const XPlacement* found = nullptr;
-        for (const XPlacement& placement : placements[kind]) {
-            if (placement.typeId == type->GetId()) {
-                found = &placement;
-                break;
-            }
-        }
+        const XPlacement* found = firstByType[kind].value(type->GetId());
         const auto model = found ? models.constFind(found->windowTypeId) : models.constEnd();
         if (model == models.constEnd()) {
             unplaced.append(type);
@@ -216,15 +227,14 @@ QList<XMaterialTypeEntity*> SearchMaterials(const QList<XMaterialTypeEntity*>& t
     const QList<qav::entity::material::XMaterialEntity*> materials = XMaterialService::GetService().GetAllByProperty(
         QStringLiteral("type_id"), XRelationLoader::GetPropertyValueList(types, "id"),
         {QStringLiteral("id"), QStringLiteral("type_id"), QStringLiteral("name"), QStringLiteral("code")});
+    QHash<QString, const qav::entity::material::XMaterialEntity*> firstByType;
+    for (const auto* material : materials) {
+        if (!firstByType.contains(material->GetTypeId()))
+            firstByType.insert(material->GetTypeId(), material);
+    }
     QList<XMaterialTypeEntity*> unfound;
     for (XMaterialTypeEntity* type : types) {
-        const qav::entity::material::XMaterialEntity* found = nullptr;
-        for (const auto* material : materials) {
-            if (material->GetTypeId() == type->GetId()) {
-                found = material;
-                break;
-            }
-        }
+        const qav::entity::material::XMaterialEntity* found = firstByType.value(type->GetId());
         if (found)
             type->SetUsePostitionByLastTime(found->GetName() + QLatin1Char('-') + found->GetCode());
         else

@@ -311,6 +311,40 @@ private slots:
         QCOMPARE(noBatch.info.GetInfo(), XLanguage::Tr(10233));
     }
 
+    // Batches of one project each get their own copy of it ("bp") and their plans ("mp"); a plan
+    // gets copies of its engineering job ("mpe") and batch ("mpb").
+    void batchAndPlanKeys()
+    {
+        XProjectEntity project(QStringLiteral("e1"), QStringLiteral("Proj"));
+        Store<qav::service::customer::XProjectService>(project);
+        XEngineeringEntity job(QStringLiteral("e1"), project.GetId(), QStringLiteral("J"));
+        Store<qav::service::customer::XEngineeringService>(job);
+        XBatchEntity first(QStringLiteral("e1"), project.GetId(), QStringLiteral("B1"));
+        XBatchEntity second(QStringLiteral("e1"), project.GetId(), QStringLiteral("B2"));
+        Store<XBatchService>(first);
+        Store<XBatchService>(second);
+        XMaterialPlanEntity plan;
+        plan.SetBatchId(first.GetId());
+        plan.SetEngineeringId(job.GetId());
+        Store<qav::service::material::XMaterialPlanService>(plan);
+
+        XBatchService::GetService().QueryParam({&first, &second}, XBeanTool::InitLoadMap({QStringLiteral("bp"), QStringLiteral("mp")}));
+        QVERIFY(first.GetProjectEntity() && second.GetProjectEntity());
+        QVERIFY(first.GetProjectEntity() != second.GetProjectEntity());
+        QCOMPARE(second.GetProjectEntity()->GetId(), project.GetId());
+        QCOMPARE(first.GetMaterialPlanList().size(), 1);
+        QCOMPARE(first.GetMaterialPlanList().first()->GetId(), plan.GetId());
+        QVERIFY(second.GetMaterialPlanList().isEmpty());
+        QCOMPARE(second.GetEntityState(), 2);
+
+        qav::service::material::XMaterialPlanService::GetService().QueryParam(
+            {&plan}, XBeanTool::InitLoadMap({QStringLiteral("mpe"), QStringLiteral("mpb")}));
+        QVERIFY(plan.GetEngineeringEntity() && plan.GetBatchEntity());
+        QCOMPARE(plan.GetEngineeringEntity()->GetId(), job.GetId());
+        QCOMPARE(plan.GetBatchEntity()->GetId(), first.GetId());
+        QCOMPARE(plan.GetEntityState(), 2);
+    }
+
     // Process drawings: the drawing by number, its project through instance and job, and loading.
     void processDrawings()
     {

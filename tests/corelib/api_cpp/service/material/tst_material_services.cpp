@@ -8,6 +8,14 @@
 #include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_script_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/service/jxc/x_apply_cost_item_service.h"
+#include "api_cpp/service/jxc/x_in_storage_item_service.h"
+#include "api_cpp/service/jxc/x_in_storage_service.h"
+#include "api_cpp/service/jxc/x_out_storage_item_service.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
 #include "api_cpp/entity/material/x_material_image_entity.h"
@@ -60,7 +68,9 @@ const QStringList CLASSES{"XMaterialEntity",           "XMaterialTypeEntity",   
                           "XMaterialParamValueEntity", "XMaterialExtendUnitEntity",  "XMaterialImageEntity",
                           "XSectionPolylineEntity",    "XSectionPolylinePointEntity", "XLineMaterialEntity",
                           "XSlabMaterialEntity",       "XPartsMaterialEntity",       "XGlueMaterialEntity",
-                          "XWindowTypeEntity",         "XSeriesEntity",              "XWindowTypeScriptEntity"};
+                          "XWindowTypeEntity",         "XSeriesEntity",              "XWindowTypeScriptEntity",
+                          "XInStorageEntity",          "XInStorageItemEntity",       "XOutStorageEntity",
+                          "XOutStorageItemEntity",     "XApplyCostItemEntity",       "XApplyCostEntity"};
 
 // Saves one row through its service (a plain insert), failing the test on a refusal.
 template <typename Service, typename Entity>
@@ -372,6 +382,50 @@ private slots:
         XSectionPolylineService::GetService().QueryParam(outlines, XBeanTool::InitLoadMap({QStringLiteral("initJson")}));
         QCOMPARE(outlines[0]->GetName() + outlines[1]->GetName(), QStringLiteral("12"));
         qDeleteAll(outlines);
+    }
+
+    // "isi": the storage place's passed stock lines of the material, its own first, then those
+    // bought through a cost-application line; "osi" gives them their issue lines; a second load
+    // appends again; without "strStorageId" the empty place matches no line.
+    void materialStock()
+    {
+        using namespace qav::entity::jxc;
+        using namespace qav::service::jxc;
+        const QString storage = XBaseEntity::GetNewId();
+        XMaterialEntity material(QStringLiteral("e1"), XBaseEntity::GetNewId());
+        XInStorageEntity passed;
+        passed.SetProcessStatus(3);
+        Store<XInStorageService>(passed);
+        XInStorageItemEntity own;
+        own.SetInStorageId(passed.GetId());
+        own.SetMaterialId(material.GetId());
+        own.SetStorageId(storage);
+        Store<XInStorageItemService>(own);
+        XApplyCostItemEntity bought;
+        bought.SetMaterialId(material.GetId());
+        Store<XApplyCostItemService>(bought);
+        XInStorageItemEntity viaCost;
+        viaCost.SetInStorageId(passed.GetId());
+        viaCost.SetApplyCostItemId(bought.GetId());
+        viaCost.SetStorageId(storage);
+        Store<XInStorageItemService>(viaCost);
+        XOutStorageItemEntity issued;
+        issued.SetInStorageItemId(own.GetId());
+        Store<XOutStorageItemService>(issued);
+
+        QMap<QString, QVariant> keys = XBeanTool::InitLoadMap({QStringLiteral("isi"), QStringLiteral("osi")});
+        keys.insert(QStringLiteral("strStorageId"), storage);
+        XMaterialService::GetService().QueryParam({&material}, keys);
+        QCOMPARE(material.GetInStorageItemList().size(), 2);
+        QCOMPARE(material.GetInStorageItemList().at(0)->GetId(), own.GetId());
+        QCOMPARE(material.GetInStorageItemList().at(1)->GetId(), viaCost.GetId());
+        QCOMPARE(material.GetInStorageItemList().at(0)->GetOutStorageItemList().size(), 1);
+        QVERIFY(material.GetInStorageItemList().at(1)->GetOutStorageItemList().isEmpty());
+        XMaterialService::GetService().QueryParam({&material}, keys);
+        QCOMPARE(material.GetInStorageItemList().size(), 4);
+        keys.remove(QStringLiteral("strStorageId"));
+        XMaterialService::GetService().QueryParam({&material}, keys);
+        QCOMPARE(material.GetInStorageItemList().size(), 4);
     }
 
     // The type table's rows, short and full; an empty page leaves the table as it was.

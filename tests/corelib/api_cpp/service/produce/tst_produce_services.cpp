@@ -18,6 +18,8 @@
 #include "api_cpp/entity/produce/x_optimize_slab_entity.h"
 #include "api_cpp/entity/produce/x_optimize_slab_oddments_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_img_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_param_value_entity.h"
 #include "api_cpp/entity/produce/x_project_material_entity.h"
 #include "api_cpp/entity/produce/x_project_param_entity.h"
 #include "api_cpp/entity/produce/x_project_unit_price_entity.h"
@@ -34,6 +36,8 @@
 #include "api_cpp/service/produce/x_currency_param_service.h"
 #include "api_cpp/service/produce/x_optimize_service.h"
 #include "api_cpp/service/produce/x_optimize_slab_service.h"
+#include "api_cpp/service/produce/x_process_draw_img_service.h"
+#include "api_cpp/service/produce/x_process_draw_param_value_service.h"
 #include "api_cpp/service/produce/x_process_draw_service.h"
 #include "api_cpp/service/produce/x_project_material_service.h"
 #include "api_cpp/service/produce/x_project_param_service.h"
@@ -67,7 +71,8 @@ const QStringList CLASSES{"XOptimizeSlabEntity",  "XOptimizeSlabDemandEntity", "
                           "XDoorWindowEntity",    "XCurrencyParamEntity",      "XProjectParamEntity",
                           "XProjectUnitPriceEntity", "XSeriesEntity",          "XWindowTypeEntity",
                           "XProjectMaterialEntity", "XMaterialEntity",         "XMaterialParamValueEntity",
-                          "XSectionPolylineEntity", "XSectionPolylinePointEntity"};
+                          "XSectionPolylineEntity", "XSectionPolylinePointEntity", "XProcessDrawImgEntity",
+                          "XProcessDrawParamValueEntity"};
 
 template <typename Service, typename Entity>
 void Store(Entity& entity)
@@ -380,6 +385,36 @@ private slots:
         QVERIFY(owner.isResult);
         QCOMPARE(owner.list.size(), 1);
         QCOMPARE(owner.list.first()->GetId(), project.GetId());
+
+        // An empty map queries nothing and still marks the drawings loaded.
+        XStatementCounter counter;
+        XProcessDrawService::GetService().QueryParam(drawings, {});
+        QCOMPARE(counter.GetCount(), 0);
+        QCOMPARE(drawings[1]->GetEntityState(), 2);
+
+        // Pictures in ascending "sort" and parameter values, each to its own drawing.
+        for (int sort : {2, 0, 1}) {
+            XProcessDrawImgEntity image;
+            image.SetProcessDrawId(drawings[0]->GetId());
+            image.SetSort(sort);
+            Store<XProcessDrawImgService>(image);
+        }
+        for (int i = 0; i < 2; ++i) {
+            XProcessDrawParamValueEntity value(drawings[1]->GetId(), XBaseEntity::GetNewId(), 10 + i);
+            Store<XProcessDrawParamValueService>(value);
+        }
+        XProcessDrawService::GetService().QueryParam(drawings, XBeanTool::InitLoadMap({QStringLiteral("pdi"), QStringLiteral("pdp")}));
+        QList<int> sorts;
+        for (const XProcessDrawImgEntity* image : drawings[0]->GetProcessDrawImgList())
+            sorts << image->GetSort();
+        QCOMPARE(sorts, (QList<int>{0, 1, 2}));
+        QVERIFY(drawings[1]->GetProcessDrawImgList().isEmpty());
+        QList<double> values;
+        for (const XProcessDrawParamValueEntity* value : drawings[1]->GetParamValueList())
+            values << value->GetValue();
+        std::sort(values.begin(), values.end());
+        QCOMPARE(values, (QList<double>{10, 11}));
+        QVERIFY(drawings[0]->GetParamValueList().isEmpty());
 
         // Two drawings of one instance each get their own copy; with "pdb" the nested batch does
         // not load the drawings again.

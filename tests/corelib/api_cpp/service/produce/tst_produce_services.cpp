@@ -23,6 +23,7 @@
 #include "api_cpp/entity/produce/x_project_material_entity.h"
 #include "api_cpp/entity/produce/x_project_param_entity.h"
 #include "api_cpp/entity/produce/x_project_unit_price_entity.h"
+#include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/customer/x_engineering_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
@@ -42,6 +43,7 @@
 #include "api_cpp/service/produce/x_project_material_service.h"
 #include "api_cpp/service/produce/x_project_param_service.h"
 #include "api_cpp/service/produce/x_project_unit_price_service.h"
+#include "api_cpp/service/produce/x_semi_finished_service.h"
 #include "api_cpp/tool/optimize/x_slab_optimize.h"
 #include "x_test_database.h"
 #include <QSignalSpy>
@@ -437,6 +439,29 @@ private slots:
         QVERIFY(!orphan.isResult);
         QCOMPARE(orphan.info.GetInfo(), XLanguage::Tr(10169));
         qDeleteAll(drawings);
+    }
+
+    // "wt": each semi-finished product gets its own copy of its window type; products are loaded
+    // with or without the key.
+    void semiFinishedModels()
+    {
+        XWindowTypeEntity model(QStringLiteral("e1"), NULL_STRING, QStringLiteral("W"), QStringLiteral("C"));
+        Store<qav::service::doorwindow::XWindowTypeService>(model);
+        XSemiFinishedEntity first;
+        first.SetWindowTypeId(model.GetId());
+        XSemiFinishedEntity second;
+        second.SetWindowTypeId(model.GetId());
+        XSemiFinishedEntity orphan;
+        orphan.SetWindowTypeId(XBaseEntity::GetNewId());
+        XSemiFinishedService::GetService().QueryParam({&first, &second, &orphan}, XBeanTool::InitLoadMap({QStringLiteral("wt")}));
+        QVERIFY(first.GetWindowTypeEntity() && second.GetWindowTypeEntity());
+        QVERIFY(first.GetWindowTypeEntity() != second.GetWindowTypeEntity());
+        QCOMPARE(second.GetWindowTypeEntity()->GetName(), QStringLiteral("W"));
+        QVERIFY(!orphan.GetWindowTypeEntity());
+        XSemiFinishedEntity unloaded;
+        XSemiFinishedService::GetService().QueryParam({&unloaded}, {});
+        QCOMPARE(unloaded.GetEntityState(), 2);
+        QCOMPARE(orphan.GetEntityState(), 2);
     }
 
     // General parameters: project values override defaults; a repeated name stops with a warning.

@@ -1,6 +1,14 @@
 // The service singleton of the material plan lines.
 #include "api_cpp/service/material/x_material_plan_service.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/produce/x_batch_entity.h"
+#include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/repository/material/x_material_plan_repository.h"
+#include "api_cpp/service/customer/x_engineering_service.h"
+#include "api_cpp/service/produce/x_batch_service.h"
+#include "api_cpp/service/produce/x_optimize_service.h"
+#include "api_cpp/service/x_relation_loader.h"
+#include <QSet>
 
 namespace qav::service::material {
 
@@ -12,19 +20,6 @@ XMaterialPlanService& XMaterialPlanService::GetService()
     static XMaterialPlanService service;
     return service;
 }
-
-} // namespace qav::service::material
-
-#include "api_cpp/entity/customer/x_engineering_entity.h"
-#include "api_cpp/entity/produce/x_batch_entity.h"
-#include "api_cpp/entity/produce/x_optimize_entity.h"
-#include "api_cpp/service/customer/x_engineering_service.h"
-#include "api_cpp/service/produce/x_batch_service.h"
-#include "api_cpp/service/produce/x_optimize_service.h"
-#include "api_cpp/service/x_relation_loader.h"
-#include <QSet>
-
-namespace qav::service::material {
 
 using qav::core::XRelationLoader;
 using qav::entity::material::XMaterialPlanEntity;

@@ -1,6 +1,8 @@
 // The service singleton of the section polylines.
 #include "api_cpp/service/material/x_section_polyline_service.h"
 #include "api_cpp/repository/material/x_section_polyline_repository.h"
+#include "api_cpp/service/material/x_section_polyline_point_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 
 namespace qav::service::material {
 
@@ -12,13 +14,6 @@ XSectionPolylineService& XSectionPolylineService::GetService()
     static XSectionPolylineService service;
     return service;
 }
-
-} // namespace qav::service::material
-
-#include "api_cpp/service/material/x_section_polyline_point_service.h"
-#include "api_cpp/service/x_relation_loader.h"
-
-namespace qav::service::material {
 
 void XSectionPolylineService::QueryParam(const QList<qav::entity::material::XSectionPolylineEntity*>& entities,
                                          const QMap<QString, QVariant>& params)

@@ -1,6 +1,8 @@
 // Service singleton of XPrintTemplateEntity.
 #include "api_cpp/service/print/x_print_template_service.h"
 #include "api_cpp/repository/print/x_print_template_repository.h"
+#include "api_cpp/service/print/x_print_widget_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 
 namespace qav::service::print {
 
@@ -12,13 +14,6 @@ XPrintTemplateService& XPrintTemplateService::GetService()
     static XPrintTemplateService service;
     return service;
 }
-
-} // namespace qav::service::print
-
-#include "api_cpp/service/print/x_print_widget_service.h"
-#include "api_cpp/service/x_relation_loader.h"
-
-namespace qav::service::print {
 
 void XPrintTemplateService::QueryParam(const QList<qav::entity::print::XPrintTemplateEntity*>& entities,
                                        const QMap<QString, QVariant>& params)

@@ -1,6 +1,16 @@
 // The service singleton of the production batches.
 #include "api_cpp/service/produce/x_batch_service.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_plan_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/repository/produce/x_batch_repository.h"
+#include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/material/x_material_plan_service.h"
+#include "api_cpp/service/produce/x_process_draw_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 
 namespace qav::service::produce {
 
@@ -12,21 +22,6 @@ XBatchService& XBatchService::GetService()
     static XBatchService service;
     return service;
 }
-
-} // namespace qav::service::produce
-
-#include "api_cpp/entity/customer/x_project_entity.h"
-#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
-#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
-#include "api_cpp/entity/material/x_material_entity.h"
-#include "api_cpp/entity/material/x_material_plan_entity.h"
-#include "api_cpp/service/material/x_material_plan_service.h"
-#include "api_cpp/entity/produce/x_process_draw_entity.h"
-#include "api_cpp/service/customer/x_project_service.h"
-#include "api_cpp/service/produce/x_process_draw_service.h"
-#include "api_cpp/service/x_relation_loader.h"
-
-namespace qav::service::produce {
 
 using qav::core::XInfo;
 using qav::entity::material::XMaterialEntity;

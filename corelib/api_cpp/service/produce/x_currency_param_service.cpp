@@ -1,6 +1,11 @@
 // The service singleton of XCurrencyParamEntity.
 #include "api_cpp/service/produce/x_currency_param_service.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/repository/produce/x_currency_param_repository.h"
+#include "api_cpp/service/doorwindow/x_series_service.h"
+#include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 
 namespace qav::service::produce {
 
@@ -12,16 +17,6 @@ XCurrencyParamService& XCurrencyParamService::GetService()
     static XCurrencyParamService service;
     return service;
 }
-
-} // namespace qav::service::produce
-
-#include "api_cpp/entity/doorwindow/x_series_entity.h"
-#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
-#include "api_cpp/service/doorwindow/x_series_service.h"
-#include "api_cpp/service/doorwindow/x_window_type_service.h"
-#include "api_cpp/service/x_relation_loader.h"
-
-namespace qav::service::produce {
 
 using qav::entity::produce::XCurrencyParamEntity;
 

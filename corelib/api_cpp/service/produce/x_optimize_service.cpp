@@ -1,6 +1,12 @@
 // The service singleton of the bar optimisation jobs.
 #include "api_cpp/service/produce/x_optimize_service.h"
+#include "api_cpp/entity/material/x_material_plan_entity.h"
+#include "api_cpp/other/x_language.h"
 #include "api_cpp/repository/produce/x_optimize_repository.h"
+#include "api_cpp/service/material/x_material_plan_service.h"
+#include "api_cpp/service/produce/x_batch_service.h"
+#include "api_cpp/service/x_relation_loader.h"
+#include <memory>
 
 namespace qav::service::produce {
 
@@ -12,17 +18,6 @@ XOptimizeService& XOptimizeService::GetService()
     static XOptimizeService service;
     return service;
 }
-
-} // namespace qav::service::produce
-
-#include "api_cpp/entity/material/x_material_plan_entity.h"
-#include "api_cpp/other/x_language.h"
-#include "api_cpp/service/material/x_material_plan_service.h"
-#include "api_cpp/service/produce/x_batch_service.h"
-#include "api_cpp/service/x_relation_loader.h"
-#include <memory>
-
-namespace qav::service::produce {
 
 using qav::entity::produce::XOptimizeEntity;
 

@@ -1,6 +1,11 @@
 // The service singleton of the sheet optimisation jobs.
 #include "api_cpp/service/produce/x_optimize_slab_service.h"
+#include "api_cpp/entity/produce/x_optimize_slab_demand_entity.h"
+#include "api_cpp/entity/produce/x_optimize_slab_oddments_entity.h"
 #include "api_cpp/repository/produce/x_optimize_slab_repository.h"
+#include "api_cpp/service/produce/x_optimize_slab_demand_service.h"
+#include "api_cpp/service/produce/x_optimize_slab_oddments_service.h"
+#include "api_cpp/tool/optimize/x_slab_optimize.h"
 
 namespace qav::service::produce {
 
@@ -12,17 +17,6 @@ XOptimizeSlabService& XOptimizeSlabService::GetService()
     static XOptimizeSlabService service;
     return service;
 }
-
-} // namespace qav::service::produce
-
-#include "api_cpp/entity/produce/x_optimize_slab_demand_entity.h"
-#include "api_cpp/entity/produce/x_optimize_slab_oddments_entity.h"
-#include "api_cpp/service/produce/x_optimize_slab_demand_service.h"
-#include "api_cpp/service/produce/x_optimize_slab_oddments_service.h"
-#include "api_cpp/tool/optimize/x_slab_optimize.h"
-#include <memory>
-
-namespace qav::service::produce {
 
 using qav::entity::produce::XOptimizeSlabDemandEntity;
 using qav::entity::produce::XOptimizeSlabEntity;

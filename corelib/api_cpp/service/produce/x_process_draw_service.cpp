@@ -1,20 +1,5 @@
 // The service singleton of the process drawings.
 #include "api_cpp/service/produce/x_process_draw_service.h"
-#include "api_cpp/repository/produce/x_process_draw_repository.h"
-
-namespace qav::service::produce {
-
-XProcessDrawService::XProcessDrawService() : XBaseService(qav::repository::produce::XProcessDrawRepository::GetRepository()) {}
-XProcessDrawService::~XProcessDrawService() = default;
-
-XProcessDrawService& XProcessDrawService::GetService()
-{
-    static XProcessDrawService service;
-    return service;
-}
-
-} // namespace qav::service::produce
-
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
@@ -22,6 +7,7 @@ XProcessDrawService& XProcessDrawService::GetService()
 #include "api_cpp/entity/produce/x_batch_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_img_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_param_value_entity.h"
+#include "api_cpp/repository/produce/x_process_draw_repository.h"
 #include "api_cpp/service/customer/x_engineering_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
@@ -33,6 +19,15 @@ XProcessDrawService& XProcessDrawService::GetService()
 #include <memory>
 
 namespace qav::service::produce {
+
+XProcessDrawService::XProcessDrawService() : XBaseService(qav::repository::produce::XProcessDrawRepository::GetRepository()) {}
+XProcessDrawService::~XProcessDrawService() = default;
+
+XProcessDrawService& XProcessDrawService::GetService()
+{
+    static XProcessDrawService service;
+    return service;
+}
 
 using qav::core::XInfo;
 using qav::core::XRelationLoader;

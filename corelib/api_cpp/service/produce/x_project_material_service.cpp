@@ -1,6 +1,13 @@
 // The service singleton of the project materials.
 #include "api_cpp/service/produce/x_project_material_service.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/material/x_section_polyline_entity.h"
+#include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/produce/x_project_material_repository.h"
+#include "api_cpp/service/material/x_material_service.h"
+#include "api_cpp/service/material/x_section_polyline_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 
 namespace qav::service::produce {
 
@@ -12,19 +19,6 @@ XProjectMaterialService& XProjectMaterialService::GetService()
     static XProjectMaterialService service;
     return service;
 }
-
-} // namespace qav::service::produce
-
-#include "api_cpp/entity/material/x_material_entity.h"
-#include "api_cpp/entity/material/x_material_type_entity.h"
-#include "api_cpp/entity/material/x_section_polyline_entity.h"
-#include "api_cpp/other/x_log.h"
-#include "api_cpp/repository/produce/x_project_material_repository.h"
-#include "api_cpp/service/material/x_material_service.h"
-#include "api_cpp/service/material/x_section_polyline_service.h"
-#include "api_cpp/service/x_relation_loader.h"
-
-namespace qav::service::produce {
 
 using qav::core::XRelationLoader;
 using qav::entity::material::XMaterialEntity;

@@ -1,6 +1,8 @@
 // The service singleton of XProjectParamEntity.
 #include "api_cpp/service/produce/x_project_param_service.h"
+#include "api_cpp/entity/produce/x_currency_param_entity.h"
 #include "api_cpp/repository/produce/x_project_param_repository.h"
+#include "api_cpp/service/produce/x_currency_param_service.h"
 
 namespace qav::service::produce {
 
@@ -12,13 +14,6 @@ XProjectParamService& XProjectParamService::GetService()
     static XProjectParamService service;
     return service;
 }
-
-} // namespace qav::service::produce
-
-#include "api_cpp/entity/produce/x_currency_param_entity.h"
-#include "api_cpp/service/produce/x_currency_param_service.h"
-
-namespace qav::service::produce {
 
 bool XProjectParamService::GetParam(const QString& enterpriseId, const QString& projectId, QMap<QString, double>& values,
                                     qav::core::XInfo& info)

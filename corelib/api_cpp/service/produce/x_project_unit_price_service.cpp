@@ -1,6 +1,8 @@
 // The service singleton of XProjectUnitPriceEntity.
 #include "api_cpp/service/produce/x_project_unit_price_service.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/repository/produce/x_project_unit_price_repository.h"
+#include "api_cpp/service/doorwindow/x_series_service.h"
 
 namespace qav::service::produce {
 
@@ -12,13 +14,6 @@ XProjectUnitPriceService& XProjectUnitPriceService::GetService()
     static XProjectUnitPriceService service;
     return service;
 }
-
-} // namespace qav::service::produce
-
-#include "api_cpp/entity/doorwindow/x_series_entity.h"
-#include "api_cpp/service/doorwindow/x_series_service.h"
-
-namespace qav::service::produce {
 
 QMap<QString, double> XProjectUnitPriceService::GetSeriesUnitPrice(const QString& enterpriseId, const QString& projectId)
 {

@@ -1,6 +1,9 @@
 // The service singleton of the semi-finished goods.
 #include "api_cpp/service/produce/x_semi_finished_service.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/repository/produce/x_semi_finished_repository.h"
+#include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 
 namespace qav::service::produce {
 
@@ -12,14 +15,6 @@ XSemiFinishedService& XSemiFinishedService::GetService()
     static XSemiFinishedService service;
     return service;
 }
-
-} // namespace qav::service::produce
-
-#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
-#include "api_cpp/service/doorwindow/x_window_type_service.h"
-#include "api_cpp/service/x_relation_loader.h"
-
-namespace qav::service::produce {
 
 using qav::entity::produce::XSemiFinishedEntity;
 

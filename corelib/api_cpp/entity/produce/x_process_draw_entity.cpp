@@ -168,14 +168,7 @@ QString XProcessDrawEntity::GetNameAndParent() const
 
 XSemiFinishedEntity* XProcessDrawEntity::GetSemiFinishedEntity(const QString& id) const
 {
-    auto* windowType = doorWindow_ ? doorWindow_->GetWindowTypeEntity() : nullptr;
-    if (!windowType)
-        return nullptr;
-    for (XSemiFinishedEntity* good : windowType->GetSemiFinishedList()) {
-        if (good && good->GetId() == id)
-            return good;
-    }
-    return nullptr;
+    return doorWindow_ ? doorWindow_->GetSemiFinishedEntity(id) : nullptr;
 }
 
 int XProcessDrawEntity::GetAmoundByWindowType() const

@@ -124,6 +124,11 @@ public:
         return *this;
     }
 
+    // Stock of one semi-finished good made for this drawing: the confirmed in-storage amounts, and
+    // the confirmed out-storage amounts of those entries; lines whose document is not loaded are
+    // left out (with a log line). The running sum is truncated after each addition.
+    int GetInStorageAmoundBySemiFinished(const QString& semiFinishedId) const;
+    int GetOutStorageAmoundBySemiFinished(const QString& semiFinishedId) const;
     // "name(remark)=value" of every window-type parameter of `instance`, ","-separated: the
     // drawing's own value over the instance's over the default; "" without a window type.
     QString GetParamValueByStr(qav::entity::doorwindow::XDoorWindowEntity* instance) const;

@@ -13,6 +13,10 @@ class XEnterpriseEntity;
 class XProjectEntity;
 } // namespace qav::entity::customer
 
+namespace qav::entity::jxc {
+class XInStorageItemEntity;
+} // namespace qav::entity::jxc
+
 namespace qav::entity::material {
 class XMaterialEntity;
 } // namespace qav::entity::material
@@ -95,6 +99,10 @@ public:
     // The good's name after the names of the sub window types that enclose its window type,
     // outermost first, "-"-separated.
     QString GetNameByParent() const;
+    // Confirmed in-storage amounts, and the confirmed out-storage amounts issued from them; the
+    // total is truncated after each addition.
+    int GetInStorageAmound(const QList<qav::entity::jxc::XInStorageItemEntity*>& items) const;
+    int GetOutStorageAmound(const QList<qav::entity::jxc::XInStorageItemEntity*>& items) const;
     void ToString(qav::core::XInfo& info) override;
 
     // Pieces of the good in one piece of its window type (the window type sets it).

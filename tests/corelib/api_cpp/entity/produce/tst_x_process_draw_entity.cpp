@@ -8,6 +8,10 @@
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
@@ -286,6 +290,61 @@ private slots:
         QCOMPARE(menu->actions().at(0)->text(), XLanguage::Tr(79));
         QCOMPARE(drawing->GetViewCommandType(), 208);
         QCOMPARE(drawing->GetDelCommandType(), 207);
+    }
+
+    // Only confirmed stock counts, and the running sum is truncated after each addition; lines
+    // whose document is not loaded are left out.
+    void stockSums()
+    {
+        using namespace qav::entity::jxc;
+        const auto inLine = [](const QString& good, double amount, int document /* 0 none, 1 open, 2 confirmed */) {
+            auto* line = new XInStorageItemEntity();
+            line->SetSemiFinishedId(good);
+            line->SetAmound(amount);
+            if (document > 0) {
+                auto* doc = new XInStorageEntity();
+                if (document == 2) {
+                    doc->SetProcessStatus(3);
+                    doc->SetStorageManagerUsersId(QStringLiteral("keeper"));
+                }
+                line->SetInStorageEntity(doc);
+            }
+            return line;
+        };
+        const auto outLine = [](double amount, bool confirmed) {
+            auto* line = new XOutStorageItemEntity();
+            line->SetAmound(amount);
+            auto* doc = new XOutStorageEntity();
+            if (confirmed) {
+                doc->SetProcessStatus(3);
+                doc->SetStorageManagerUsersId(QStringLiteral("keeper"));
+            }
+            line->SetOutStorageEntity(doc);
+            return line;
+        };
+        XProcessDrawEntity drawing;
+        XInStorageItemEntity* first = inLine(QStringLiteral("g"), 2.5, 2);
+        first->AppendOutStorageItem(outLine(1.5, true));
+        first->AppendOutStorageItem(outLine(1.5, true));
+        first->AppendOutStorageItem(outLine(9, false));
+        drawing.AppendInStorageItem(first);
+        drawing.AppendInStorageItem(inLine(QStringLiteral("g"), 2.5, 2));
+        XInStorageItemEntity* open = inLine(QStringLiteral("g"), 7, 1);
+        open->AppendOutStorageItem(outLine(5, true)); // issued from an unconfirmed entry: not counted
+        drawing.AppendInStorageItem(open);
+        drawing.AppendInStorageItem(inLine(QStringLiteral("g"), 5, 0));
+        drawing.AppendInStorageItem(inLine(QStringLiteral("other"), 4, 2));
+        drawing.AppendInStorageItem(nullptr);
+        QCOMPARE(drawing.GetInStorageItemList().size(), 5);
+        QCOMPARE(drawing.GetInStorageAmoundBySemiFinished(QStringLiteral("g")), 4);  // 2.5 -> 2, 4.5 -> 4
+        QCOMPARE(drawing.GetOutStorageAmoundBySemiFinished(QStringLiteral("g")), 2); // 1.5 -> 1, 2.5 -> 2
+
+        XSemiFinishedEntity good;
+        QList<XInStorageItemEntity*> lines{inLine(QStringLiteral("g"), 1.5, 2), inLine(QStringLiteral("g"), 1.5, 2),
+                                           inLine(QStringLiteral("g"), 3, 1)};
+        QCOMPARE(good.GetInStorageAmound(lines), 2);
+        QCOMPARE(good.GetOutStorageAmound(drawing.GetInStorageItemList()), 2);
+        qDeleteAll(lines);
     }
 
     // "A-B-S" for a good of a window type nested in B, itself nested in A; the category and the

@@ -6,7 +6,15 @@
 #include "api_cpp/entity/jxc/x_examine_entity.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/jxc/x_apply_cost_repository.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/service/basics/x_users_service.h"
 #include "api_cpp/service/customer/x_engineering_service.h"
+#include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/jxc/x_apply_cost_item_service.h"
+#include "api_cpp/service/jxc/x_examine_service.h"
+#include "api_cpp/service/jxc/x_jxc_file_service.h"
+#include <QCoreApplication>
 #include "api_cpp/service/jxc/x_examine_routing.h"
 #include "api_cpp/service/x_relation_loader.h"
 #include <QHash>
@@ -195,6 +203,202 @@ QList<XApplyCostEntity*> XApplyCostService::GetAllEntityBySubmitAndUsers(const Q
         inbox.clear();
     }
     return inbox;
+}
+
+void XApplyCostService::QueryParam(const QList<XApplyCostEntity*>& entities, const QMap<QString, QVariant>& params)
+{
+    using qav::entity::jxc::XApplyCostItemEntity;
+    if (entities.isEmpty())
+        return;
+    const QList<QVariant> ids = XRelationLoader::GetPropertyValueList(entities, "id");
+    if (params.contains(QStringLiteral("u"))) {
+        QList<QVariant> usersIds = XRelationLoader::GetPropertyValueList(entities, "apply_users_id");
+        for (const QVariant& id : XRelationLoader::GetPropertyValueList(entities, "wo_users_id")) {
+            if (!usersIds.contains(id))
+                usersIds.append(id);
+        }
+        XResult<XUsersEntity> users;
+        qav::service::basics::XUsersService::GetService().GetAllByProperty(
+            usersIds, {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"), QStringLiteral("enterprise_id")},
+            users);
+        for (XApplyCostEntity* application : entities) {
+            if (XUsersEntity* user = XRelationLoader::FindById(users.list, application->GetApplyUsersId()))
+                application->SetApplyUsersEntity(user->Clone());
+            if (XUsersEntity* user = XRelationLoader::FindById(users.list, application->GetWoUsersId()))
+                application->SetWoUsersEntity(user->Clone());
+        }
+    }
+    if (params.contains(QStringLiteral("aci"))) {
+        QMap<QString, QVariant> nested = params;
+        nested.remove(QStringLiteral("ac"));
+        // Fetched by descending number: each application receives its items in the reverse of
+        // that order, ascending by number.
+        XQueryObject query;
+        query.GetQueryProjections().SetOrder(QStringLiteral("number")).SetDesc(true);
+        XRelationLoader::LoadToMany(entities, XApplyCostItemService::GetService(), QStringLiteral("apply_cost_id"), nested,
+                                    [](XApplyCostEntity* application, const QList<XApplyCostItemEntity*>& items) {
+                                        application->RemoveAllItem();
+                                        for (XApplyCostItemEntity* item : items)
+                                            application->AppendItem(item);
+                                    },
+                                    query);
+    }
+    if (params.contains(QStringLiteral("ex"))) {
+        XQueryObject query;
+        query.GetQueryProjections().SetOrder(QStringLiteral("createtime")).SetDesc(true);
+        XRelationLoader::LoadToMany(entities, XExamineService::GetService(), QStringLiteral("source_id"),
+                                    XBeanTool::InitLoadMap({QStringLiteral("eu")}),
+                                    [](XApplyCostEntity* application, const QList<XExamineEntity*>& records) {
+                                        application->RemoveAllExamine();
+                                        for (XExamineEntity* record : records)
+                                            application->AppendExamine(record);
+                                    },
+                                    query);
+    }
+    if (params.contains(QStringLiteral("p")))
+        XRelationLoader::LoadToOne(entities, qav::service::customer::XProjectService::GetService(), "project_id", params,
+                                   [](XApplyCostEntity* application, qav::entity::customer::XProjectEntity* project) {
+                                       application->SetProjectEntity(project);
+                                   });
+    if (params.contains(QStringLiteral("e")))
+        XRelationLoader::LoadToOne(entities, qav::service::customer::XEngineeringService::GetService(), "engineering_id",
+                                   params, [](XApplyCostEntity* application, XEngineeringEntity* job) {
+                                       application->SetEngineeringEntity(job);
+                                   });
+    if (params.contains(QStringLiteral("fs")) && !ids.isEmpty()) {
+        XQueryObject query;
+        query.AppendParam(XQueryParam(QStringLiteral("source_type"), XQPO_EQUAL, 0, true));
+        query.AppendParam(XQueryParam(QStringLiteral("source_id"), XQPO_IN, ids, true));
+        const QMap<QString, int> counts = XJxcFileService::GetService().FindNumByGroup(query, QStringLiteral("source_id"));
+        for (XApplyCostEntity* application : entities)
+            application->SetVouchersNum(counts.value(application->GetId(), 0));
+    }
+    for (XApplyCostEntity* application : entities)
+        application->SetEntityState(2);
+}
+
+void XApplyCostService::QueryParamByAsyn(const QList<XApplyCostEntity*>& entities, const QList<QString>& keys,
+                                         std::function<void()> done)
+{
+    QueryParamByAsyn(this, entities, keys, std::move(done));
+}
+
+void XApplyCostService::QueryParamByAsyn(QObject* context, const QList<XApplyCostEntity*>& entities,
+                                         const QList<QString>& keys, std::function<void()> done)
+{
+    using qav::entity::customer::XProjectEntity;
+    using qav::entity::jxc::XApplyCostItemEntity;
+    if (entities.isEmpty() || keys.isEmpty() || !context) {
+        if (done)
+            done();
+        return;
+    }
+    X_LOG_DEBUG << QStringLiteral("XApplyCostView 8");
+    const QList<QVariant> ids = XRelationLoader::GetPropertyValueList(entities, "id");
+    const QList<QVariant> jobIds = XRelationLoader::GetPropertyValueList(entities, "engineering_id");
+    const QList<QVariant> projectIds = XRelationLoader::GetPropertyValueList(entities, "project_id");
+    const bool items = keys.contains(QStringLiteral("applyCostItem")) && !ids.isEmpty();
+    const bool jobs = keys.contains(QStringLiteral("engineering")) && !jobIds.isEmpty();
+    const bool projects = keys.contains(QStringLiteral("project")) && !projectIds.isEmpty();
+    // Shared by the callbacks, not kept on the caller's stack: the last answer calls `done`.
+    auto pending = std::make_shared<int>(int(items) + int(jobs) + int(projects));
+    if (*pending == 0) {
+        if (done)
+            done();
+        return;
+    }
+    auto finish = [pending, done]() {
+        if (--*pending == 0 && done)
+            done();
+    };
+    auto failed = [finish](const XInfo&) { finish(); };
+    if (items)
+        XApplyCostItemService::GetService().GetAllByAsyn(
+            context, QStringLiteral("apply_cost_id"), ids,
+            [entities, finish](QList<XApplyCostItemEntity*>& fetched) {
+                QList<XApplyCostItemEntity*> left = fetched;
+                for (XApplyCostEntity* application : entities) {
+                    for (XApplyCostItemEntity* item : fetched) {
+                        if (item->GetApplyCostId() == application->GetId() && left.removeOne(item))
+                            application->AppendItem(item);
+                    }
+                }
+                qDeleteAll(left);
+                fetched.clear();
+                finish();
+            },
+            failed);
+    auto handOut = [entities, finish](auto& fetched, const char* key, auto set) {
+        for (XApplyCostEntity* application : entities) {
+            for (auto* found : fetched) {
+                if (found->GetId() == application->property(key).toString())
+                    set(application, found->Clone());
+            }
+        }
+        qDeleteAll(fetched);
+        fetched.clear();
+        finish();
+    };
+    if (jobs)
+        qav::service::customer::XEngineeringService::GetService().GetAllByAsyn(
+            context, jobIds,
+            [handOut](QList<XEngineeringEntity*>& fetched) {
+                handOut(fetched, "engineering_id",
+                        [](XApplyCostEntity* application, XEngineeringEntity* job) { application->SetEngineeringEntity(job); });
+            },
+            failed);
+    if (projects)
+        qav::service::customer::XProjectService::GetService().GetAllByAsyn(
+            context, projectIds,
+            [handOut](QList<XProjectEntity*>& fetched) {
+                handOut(fetched, "project_id",
+                        [](XApplyCostEntity* application, XProjectEntity* project) { application->SetProjectEntity(project); });
+            },
+            failed);
+}
+
+QList<XApplyCostEntity*> XApplyCostService::GetAllByItem(const QList<QVariant>& itemIds)
+{
+    if (itemIds.isEmpty())
+        return {};
+    return qav::repository::jxc::XApplyCostRepository::GetRepository().GetAllByItem(itemIds);
+}
+
+QList<XApplyCostEntity*> XApplyCostService::GetAllByWriteOff(const QString& enterpriseId, const QString& usersId)
+{
+    return qav::repository::jxc::XApplyCostRepository::GetRepository().GetAllByWriteOff(enterpriseId, usersId);
+}
+
+QList<XApplyCostEntity*> XApplyCostService::GetAllByWriteOffAndPaymentExamine(const QString& enterpriseId,
+                                                                              const QString& usersId,
+                                                                              XACIE_ProcessStatus status,
+                                                                              const QList<XApplyCostEntity*>& shown)
+{
+    QList<XApplyCostEntity*> found =
+        qav::repository::jxc::XApplyCostRepository::GetRepository().GetAllByWriteOffAndPaymentExamine(enterpriseId,
+                                                                                                      usersId, status);
+    QSet<QString> shownIds;
+    for (const XApplyCostEntity* entity : shown) {
+        if (entity)
+            shownIds.insert(entity->GetId());
+    }
+    QList<XApplyCostEntity*> result;
+    for (XApplyCostEntity* application : found) {
+        if (!shownIds.contains(application->GetId()))
+            result.append(application->Clone());
+    }
+    qDeleteAll(found);
+    return result;
+}
+
+QList<bool> XApplyCostService::GetIsInStorage(const QList<XApplyCostEntity*>& entities)
+{
+    return qav::repository::jxc::XApplyCostRepository::GetRepository().GetIsInStorage(entities);
+}
+
+QMap<QString, qint64> XApplyCostService::GetUsePettyCashMonth64ByUsers(const QString& enterpriseId)
+{
+    return qav::repository::jxc::XApplyCostRepository::GetRepository().GetUsePettyCashMonth64ByUsers(enterpriseId);
 }
 
 QList<XApplyCostEntity*> XApplyCostService::GetAllByItemExamineAndNotPrint(const QString& enterpriseId)

@@ -3,6 +3,7 @@
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/other/x_privileges_type.h"
 #include "api_h/service/x_base_service.h"
+#include <functional>
 
 namespace qav::entity::basics {
 class XUsersEntity;
@@ -47,6 +48,36 @@ public:
     QList<qav::entity::jxc::XApplyCostEntity*> GetAllEntityBySubmitAndUsers(
         const QString& enterpriseId, const QString& usersId, const QList<qav::entity::jxc::XApplyCostEntity*>& shown,
         const QList<qav::core::XPT_TYPE>& types);
+
+    // Keys: "u" the applicant and write-off users (id, name, phone, enterprise), "aci" the items by
+    // number (replacing the held ones, also with none found), "e" the engineering job, "p" the
+    // project, "ex" the approval records oldest first, "fs" the number of attachments. Every
+    // application ends in the loaded state. A failed read leaves that relation as it was.
+    void QueryParam(const QList<qav::entity::jxc::XApplyCostEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
+    // Loads "applyCostItem", "engineering" and "project" of the applications asynchronously and
+    // calls `done` once, after the last load answered (also when it failed) or at once when nothing
+    // is to load. The loads answer on `context`'s thread and never after `context` is gone; the
+    // caller keeps the applications alive and untouched until `done` ran.
+    void QueryParamByAsyn(QObject* context, const QList<qav::entity::jxc::XApplyCostEntity*>& entities,
+                          const QList<QString>& keys, std::function<void()> done);
+    // The same with the service's own context (the application object's thread).
+    void QueryParamByAsyn(const QList<qav::entity::jxc::XApplyCostEntity*>& entities, const QList<QString>& keys,
+                          std::function<void()> done);
+
+    // The applications owning the given items (none for an empty list, without a statement).
+    QList<qav::entity::jxc::XApplyCostEntity*> GetAllByItem(const QList<QVariant>& itemIds);
+    // The user's applications to write off (approved or write-off to modify), each with its items.
+    QList<qav::entity::jxc::XApplyCostEntity*> GetAllByWriteOff(const QString& enterpriseId, const QString& usersId);
+    // Copies of the enterprise's applications in exactly `status` on which the user recorded no
+    // write-off decision, without those in `shown`.
+    QList<qav::entity::jxc::XApplyCostEntity*> GetAllByWriteOffAndPaymentExamine(
+        const QString& enterpriseId, const QString& usersId, qav::core::XACIE_ProcessStatus status,
+        const QList<qav::entity::jxc::XApplyCostEntity*>& shown);
+    // One flag per application, in list order: whether its purchases are in stock.
+    QList<bool> GetIsInStorage(const QList<qav::entity::jxc::XApplyCostEntity*>& entities);
+    // Per assignee, the written-off petty-cash money of the enterprise.
+    QMap<QString, qint64> GetUsePettyCashMonth64ByUsers(const QString& enterpriseId);
 
     // Approved applications of the enterprise whose purchase list was never printed.
     QList<qav::entity::jxc::XApplyCostEntity*> GetAllByItemExamineAndNotPrint(const QString& enterpriseId);

@@ -16,6 +16,10 @@ public:
     ~XInStorageService() override;
     static XInStorageService& GetService();
 
+    // Key "isi": the document's lines, replacing (and deleting) those held before, also when none
+    // is found. Nothing for an empty map; otherwise every document ends in the loaded state.
+    void QueryParam(const QList<qav::entity::jxc::XInStorageEntity*>& entities, const QMap<QString, QVariant>& params) override;
+
     // The approver asked next about the receipt (a copy the caller owns), never `excludedUsersId`:
     // the 823 holders with a parameter, by its sort number (ties keep the users service's order);
     // a holder with any record on the receipt since its current submission is passed over, so a

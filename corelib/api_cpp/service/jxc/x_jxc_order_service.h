@@ -16,6 +16,12 @@ public:
     ~XJxcOrderService() override;
     static XJxcOrderService& GetService();
 
+    // Keys: "u" the assignee (id, name, phone, enterprise), "joi" the lines, "ex" the approval
+    // records oldest first, "p" the project, "e" the engineering job, "fs" the attachment count,
+    // "c" the customer. Every order ends in the loaded state, also for an empty map.
+    void QueryParam(const QList<qav::entity::jxc::XJxcOrderEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
+
     // The approver asked next about the order (a copy the caller owns), never `excludedUsersId`:
     // the 828 holders with a parameter, by its sort number (ties keep the users service's order);
     // a holder who decided (passed or rejected) is passed over. Null: nobody is asked. A failed

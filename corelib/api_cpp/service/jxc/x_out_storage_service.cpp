@@ -3,6 +3,8 @@
 #include "api_cpp/repository/jxc/x_out_storage_repository.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/service/jxc/x_examine_routing.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/service/jxc/x_out_storage_item_service.h"
 
 namespace qav::service::jxc {
 
@@ -69,6 +71,23 @@ QList<qav::entity::jxc::XOutStorageEntity*> XOutStorageService::GetAllBySubmitAn
     if (!info.GetIsFunResult())
         X_LOG_WARNING << QStringLiteral("查询待审核单据失败：") + info.GetInfo();
     return inbox;
+}
+
+void XOutStorageService::QueryParam(const QList<qav::entity::jxc::XOutStorageEntity*>& entities, const QMap<QString, QVariant>& params)
+{
+    using namespace qav::entity::jxc;
+    if (params.isEmpty() || entities.isEmpty())
+        return;
+    if (params.contains(QStringLiteral("osi"))) {
+        QMap<QString, QVariant> nested = params;
+        nested.remove(QStringLiteral("os"));
+        qav::core::XRelationLoader::LoadToMany(entities, XOutStorageItemService::GetService(), QStringLiteral("out_storage_id"), nested,
+                                               [](XOutStorageEntity* document, const QList<XOutStorageItemEntity*>& lines) {
+                                                   document->SetItemList(lines);
+                                               });
+    }
+    for (XOutStorageEntity* document : entities)
+        document->SetEntityState(2);
 }
 
 } // namespace qav::service::jxc

@@ -16,6 +16,10 @@ public:
     ~XOutStorageService() override;
     static XOutStorageService& GetService();
 
+    // Key "osi": the document's lines, replacing (and deleting) those held before, also when none
+    // is found. Nothing for an empty map; otherwise every document ends in the loaded state.
+    void QueryParam(const QList<qav::entity::jxc::XOutStorageEntity*>& entities, const QMap<QString, QVariant>& params) override;
+
     // The approver asked next about the issue (a copy the caller owns), never `excludedUsersId`:
     // the 824 holders in the users service's order; a holder with any record on the issue since
     // its current submission is passed over. Null: nobody is asked. A failed read gives null with

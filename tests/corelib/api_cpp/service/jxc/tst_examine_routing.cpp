@@ -154,11 +154,11 @@ private slots:
 
     void init()
     {
+        if (db_.GetServer())
+            db_.GetServer()->SetMode(qav::test::XCloudMode::Normal);
         QString why;
         QVERIFY2(db_.Reset(&why), qPrintable(why));
         names_.clear();
-        if (db_.GetServer())
-            db_.GetServer()->SetMode(qav::test::XCloudMode::Normal);
     }
 
     void cleanupTestCase() { db_.Close(); }
@@ -472,8 +472,7 @@ private slots:
 
         if (cloudFails)
             db_.GetServer()->SetMode(qav::test::XCloudMode::Normal);
-        else
-            QVERIFY(db_.Reset(nullptr));
+        QVERIFY(db_.Reset(nullptr));
         // Nobody holds the privilege: a true "no approver needed".
         XInfo none;
         QVERIFY(!XJxcOrderService::GetService().GetNextExamineUsers(NULL_STRING, &order, none));

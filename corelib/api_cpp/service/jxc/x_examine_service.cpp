@@ -162,4 +162,15 @@ qint64 XExamineService::GetApprovedSumMoneyByTimeFrameInt64(const QString& enter
     return sum;
 }
 
+bool XExamineService::RemoveBySource(const QString& sourceId, const QList<XEE_SourceType>& sourceTypes, XInfo& info)
+{
+    QList<QVariant> types;
+    for (XEE_SourceType type : sourceTypes)
+        types.append(type);
+    XQueryObject query;
+    query.AppendParam(XQueryParam(QStringLiteral("source_id"), XQPO_EQUAL, sourceId, true));
+    query.AppendParam(XQueryParam(QStringLiteral("source_type"), XQPO_IN, types, true));
+    return Remove(query, false, info);
+}
+
 } // namespace qav::service::jxc

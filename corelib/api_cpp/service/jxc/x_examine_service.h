@@ -38,6 +38,11 @@ public:
                                                qav::core::XEE_SourceType sourceType, const QDateTime& start,
                                                const QDateTime& end, bool isUseAuth, qav::core::XInfo& info);
 
+    // Deletes the approval records of one document (of the given source types); called by the
+    // document's own delete inside its transaction. The database's outcome.
+    bool RemoveBySource(const QString& sourceId, const QList<qav::core::XEE_SourceType>& sourceTypes,
+                        qav::core::XInfo& info);
+
 private:
     XExamineService();
 };

@@ -553,6 +553,12 @@ private slots:
         qDeleteAll(records);
         QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_examine")).toInt(), 3);
 
+        // The records go with their document's own delete.
+        application.SetEntityDel();
+        XInfo removed;
+        QVERIFY2(application.Save(removed), qPrintable(removed.GetInfo()));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_examine")).toInt(), 2);
+
         // A failed document read flags nothing and deletes nothing.
         records = service.GetAll(all);
         QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_apply_cost")));
@@ -561,7 +567,7 @@ private slots:
         for (XExamineEntity* record : records)
             QVERIFY(!record->GetIsSourceEntityDel());
         qDeleteAll(records);
-        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_examine")).toInt(), 3);
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_examine")).toInt(), 2);
     }
 
     void taskFlows()

@@ -340,7 +340,8 @@ private slots:
         QFETCH(int, kind);
         const bool in = kind == XEE_InStorage;
         const XPT_TYPE type = in ? 823 : 824;
-        const QString s1 = User("s1", 1), s2 = User("s2", 2), s3 = User("s3", 3);
+        // The users service lists the newest first: for issues, s1 is asked first, then s2, s3.
+        const QString s1 = User("s1", in ? 1 : 3), s2 = User("s2", 2), s3 = User("s3", in ? 3 : 1);
         // Receipts go by sort number (s3 carries none and is never asked); issues take every holder.
         QVERIFY(Grant(s1, type, {{QString(), 1}}) && Grant(s2, type, {{QString(), 2}}) && Grant(s3, type, {}));
         XInStorageEntity receipt;

@@ -75,11 +75,11 @@ QList<QVariant> XTaskFlowService::GetAllNotCompleteIdByUsers(const QString& ente
 {
     XQueryObject query;
     query.AppendParam(XQueryParam(QStringLiteral("enterprise_id"), XQPO_EQUAL, enterpriseId, true));
-    query.AppendParam(XQueryParam(QStringLiteral("completetime"), XQPO_IS_NULL, QVariant(), true));
+    query.AppendParam(XQueryParam(QStringLiteral("completetime"), XQPO_IS_NULL, QVariant(NULL_STRING), true));
     if (withUnassigned) {
         XQueryParam group(true);
         group.AppendParam(XQueryParam(QStringLiteral("users_id"), XQPO_EQUAL, usersId, true));
-        group.AppendParam(XQueryParam(QStringLiteral("users_id"), XQPO_IS_NULL, QVariant(), false));
+        group.AppendParam(XQueryParam(QStringLiteral("users_id"), XQPO_IS_NULL, QVariant(NULL_STRING), false));
         query.AppendParam(group);
     } else {
         query.AppendParam(XQueryParam(QStringLiteral("users_id"), XQPO_EQUAL, usersId, true));
@@ -100,7 +100,7 @@ bool XTaskFlowService::UpdateUsers(const QString& enterpriseId, XInfo& info)
     info.SetIsFunResult(true);
     XQueryObject query;
     query.AppendParam(XQueryParam(QStringLiteral("enterprise_id"), XQPO_EQUAL, enterpriseId, true));
-    query.AppendParam(XQueryParam(QStringLiteral("users_id"), XQPO_IS_NULL, QVariant(), true));
+    query.AppendParam(XQueryParam(QStringLiteral("users_id"), XQPO_IS_NULL, QVariant(NULL_STRING), true));
     XResult<XTaskFlowEntity> flows;
     GetAll(query, flows);
     if (!flows.isResult) {
@@ -132,7 +132,7 @@ bool XTaskFlowService::UpdateUsers(const QString& enterpriseId, XInfo& info)
             XQueryObject unassigned;
             unassigned.AppendParam(XQueryParam(QStringLiteral("enterprise_id"), XQPO_EQUAL, enterpriseId, true));
             unassigned.AppendParam(XQueryParam(QStringLiteral("task_type"), XQPO_EQUAL, XTT_Purchase, true));
-            unassigned.AppendParam(XQueryParam(QStringLiteral("users_id"), XQPO_IS_NULL, QVariant(), true));
+            unassigned.AppendParam(XQueryParam(QStringLiteral("users_id"), XQPO_IS_NULL, QVariant(NULL_STRING), true));
             ok = Update({QStringLiteral("users_id")}, {QVariant(holder->GetId())}, unassigned, false, info) && ok;
             break;
         }

@@ -95,14 +95,13 @@ private:
         names_.insert(user.GetId(), name);
         return user.GetId();
     }
-    // A direct grant of `type` with its limits.
+    // A direct grant of `type` with its limits, stored together.
     bool Grant(const QString& usersId, XPT_TYPE type, const QList<Limit>& limits, const QString& enterpriseId = E1)
     {
         XUsersPrivilegesEntity grant(enterpriseId, usersId, type);
-        bool ok = Store(grant);
         for (const Limit& limit : limits)
-            ok = StoreLimit(grant.GetId(), NULL_STRING, limit) && ok;
-        return ok;
+            grant.AppendPrivilegesParam(MakeLimit(grant.GetId(), NULL_STRING, limit));
+        return Store(grant);
     }
     // The same through a role of the user's own.
     bool RoleGrant(const QString& usersId, XPT_TYPE type, const QList<Limit>& limits)
@@ -110,17 +109,16 @@ private:
         XRoleEntity role(E1, QStringLiteral("role ") + QString::number(type));
         XRolePrivilegesEntity grant(role.GetId(), type);
         XUsersRoleEntity link(usersId, role.GetId());
-        bool ok = Store(role) && Store(grant) && Store(link);
         for (const Limit& limit : limits)
-            ok = StoreLimit(NULL_STRING, grant.GetId(), limit) && ok;
-        return ok;
+            grant.AppendPrivilegesParam(MakeLimit(NULL_STRING, grant.GetId(), limit));
+        return Store(role) && Store(grant) && Store(link);
     }
-    bool StoreLimit(const QString& usersGrant, const QString& roleGrant, const Limit& limit)
+    static XPrivilegesParamEntity* MakeLimit(const QString& usersGrant, const QString& roleGrant, const Limit& limit)
     {
-        XPrivilegesParamEntity param(usersGrant, roleGrant, limit.entityId.isEmpty() ? NULL_STRING : limit.entityId,
-                                     limit.sort);
-        param.SetSizeMonty(limit.monty).SetSizeEvery(limit.every);
-        return Store(param);
+        auto* param = new XPrivilegesParamEntity(usersGrant, roleGrant,
+                                                 limit.entityId.isEmpty() ? NULL_STRING : limit.entityId, limit.sort);
+        param->SetSizeMonty(limit.monty).SetSizeEvery(limit.every);
+        return param;
     }
     // A decision of `usersId` on a document, made `seconds` after T0.
     bool Record(XEE_SourceType type, const QString& sourceId, const QString& usersId, XEE_ExamineStatus status,
@@ -349,7 +347,8 @@ private slots:
         receipt.SetEnterpriseId(E1).SetProcessStatus(1).SetSubmitTime(T0);
         issue.SetEnterpriseId(E1).SetProcessStatus(1).SetSubmitTime(T0);
         XBaseEntity& document = in ? static_cast<XBaseEntity&>(receipt) : issue;
-        QVERIFY(Store(document));
+        QVERIFY(in ? XInStorageService::GetService().Save(&receipt, false, *std::make_unique<XInfo>())
+                   : XOutStorageService::GetService().Save(&issue, false, *std::make_unique<XInfo>()));
         const QString id = document.GetId();
 
         auto asked = [&](const QString& excluded) {
@@ -431,7 +430,9 @@ private slots:
         issue.SetEnterpriseId(E1).SetProcessStatus(1).SetSubmitTime(T0);
         XJxcOrderEntity order;
         order.SetEnterpriseId(E1);
-        QVERIFY(Store(application) && Store(receipt) && Store(issue) && Store(order));
+        XInfo saved;
+        QVERIFY(Store(application) && Store(order) && XInStorageService::GetService().Save(&receipt, false, saved)
+                && XOutStorageService::GetService().Save(&issue, false, saved));
 
         using Routine = std::function<XUsersEntity*(XInfo&)>;
         const QList<QPair<QString, Routine>> routines{
@@ -468,7 +469,10 @@ private slots:
                     .isEmpty());
         QVERIFY(!inboxInfo.GetIsFunResult());
         XInfo receiptsInfo;
-        QVERIFY(XInStorageService::GetService().GetAllBySubmitAndUsers(E1, holder, {}, receiptsInfo).isEmpty());
+        QList<XInStorageEntity*> receipts = XInStorageService::GetService().GetAllBySubmitAndUsers(E1, holder, {}, receiptsInfo);
+        const int listed = receipts.size();
+        qDeleteAll(receipts);
+        QCOMPARE(listed, jobOnly ? 1 : 0); // receipts read no engineering job
         QCOMPARE(receiptsInfo.GetIsFunResult(), jobOnly);
 
         if (cloudFails)

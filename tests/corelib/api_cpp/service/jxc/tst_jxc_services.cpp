@@ -38,6 +38,16 @@ const QStringList CLASSES{"XProcurementInquiryEntity", "XProcurementInquiryItemE
 const QString E1 = QStringLiteral("E1");
 const QDateTime T0(QDate(2026, 3, 1), QTime(9, 0, 0));
 
+// Records without a save of their own go through their service.
+bool Store(XJxcFileEntity& file)
+{
+    XInfo info;
+    const bool ok = XJxcFileService::GetService().Save(&file, false, info);
+    if (!ok)
+        qWarning() << info.GetInfo();
+    return ok;
+}
+
 bool Store(XBaseEntity& record)
 {
     XInfo info;

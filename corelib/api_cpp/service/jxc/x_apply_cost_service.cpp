@@ -70,7 +70,7 @@ XUsersEntity* XApplyCostService::GetNextExamineUsers(const QString& excludedUser
     const QString projectId = entity->GetProjectId();
     return XExamineRouting::GetNextUsers(
         excludedUsersId, entity->GetEnterpriseId(), entity->GetId(), {809, 810, 811}, XEE_ApplyCost,
-        XExamineRouting::XRR_DECIDED, QDateTime(),
+        XExamineRouting::XRR_DECIDED, entity->GetSubmitTime(),
         [&](const QList<XUsersEntity*>& holders, QList<XExamineCandidate>& candidates, XInfo& readInfo) {
             std::unique_ptr<XEngineeringEntity> job;
             if (IsSet(engineeringId)) {
@@ -106,7 +106,7 @@ XUsersEntity* XApplyCostService::GetNextWriteOffExamineUsers(const QString& excl
         return nullptr;
     return XExamineRouting::GetNextUsers(
         excludedUsersId, entity->GetEnterpriseId(), entity->GetId(), {826}, XEE_WriteOff, XExamineRouting::XRR_DECIDED,
-        QDateTime(),
+        entity->GetWoSubmitTime(),
         [](const QList<XUsersEntity*>& holders, QList<XExamineCandidate>& candidates, XInfo&) {
             candidates = XExamineRouting::GetPriorityCandidates(holders, 826);
             return true;
@@ -183,7 +183,8 @@ QList<XApplyCostEntity*> XApplyCostService::GetAllEntityBySubmitAndUsers(const Q
                                             XExamineRouting::GetCostCandidates(holders, job, application->GetProjectId()));
             const QList<XExamineCandidate>& candidates = found.value();
             const int index = XExamineRouting::Choose(candidates, NULL_STRING, recordsOf.value(application->GetId()),
-                                                      application->GetId(), XExamineRouting::XRR_DECIDED);
+                                                      application->GetId(), XExamineRouting::XRR_DECIDED,
+                                                      application->GetSubmitTime());
             if (index < 0 || candidates.at(index).user->GetId() != usersId)
                 continue;
             XApplyCostEntity* copy = application->Clone();

@@ -22,8 +22,10 @@ public:
     // The approver asked next about the application (a copy the caller owns), never
     // `excludedUsersId`: the 811 holders for its engineering job, then the 810 holders for its
     // project, then the 809 holders, each level in priority order; a holder who decided (passed or
-    // rejected) is passed over. Null when nobody is asked: the application needs no approver. A
-    // failed read gives null with false in `info`: the caller must not pass the document then.
+    // rejected) since the application's current "submit_time" is passed over, so a resubmitted
+    // application is reviewed again from the start. Null when nobody is asked: the application
+    // needs no approver. A failed read gives null with false in `info`: the caller must not pass
+    // the document then.
     qav::entity::basics::XUsersEntity* GetNextExamineUsers(const QString& excludedUsersId,
                                                            qav::entity::jxc::XApplyCostEntity* entity,
                                                            qav::core::XInfo& info);
@@ -31,7 +33,8 @@ public:
     qav::entity::basics::XUsersEntity* GetNextExamineUsers(const QString& excludedUsersId,
                                                            qav::entity::jxc::XApplyCostEntity* entity);
     // The approver of the application's write-off: every 826 holder in priority order (holders
-    // without parameters last, earliest created first); decided holders are passed over.
+    // without parameters last, earliest created first); holders who decided since the current
+    // "wo_submit_time" are passed over.
     qav::entity::basics::XUsersEntity* GetNextWriteOffExamineUsers(const QString& excludedUsersId,
                                                                    qav::entity::jxc::XApplyCostEntity* entity,
                                                                    qav::core::XInfo& info);

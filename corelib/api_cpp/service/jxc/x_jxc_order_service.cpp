@@ -40,7 +40,7 @@ qav::entity::basics::XUsersEntity* XJxcOrderService::GetNextExamineUsers(const Q
     }
     return XExamineRouting::GetNextUsers(
         excludedUsersId, entity->GetEnterpriseId(), entity->GetId(), {828}, qav::core::XEE_JxcOrder,
-        XExamineRouting::XRR_DECIDED, QDateTime(),
+        XExamineRouting::XRR_DECIDED, entity->GetSubmitTime(),
         [](const QList<XUsersEntity*>& holders, QList<XExamineCandidate>& candidates, qav::core::XInfo&) {
             candidates = XExamineRouting::GetSortCandidates(holders, 828);
             return true;

@@ -24,7 +24,8 @@ public:
 
     // The approver asked next about the order (a copy the caller owns), never `excludedUsersId`:
     // the 828 holders with a parameter, by its sort number (ties keep the users service's order);
-    // a holder who decided (passed or rejected) is passed over. Null: nobody is asked. A failed
+    // a holder who decided (passed or rejected) since the order's current "submit_time" is passed
+    // over. Null: nobody is asked. A failed
     // read gives null with false in `info`: the caller must not pass the document then.
     qav::entity::basics::XUsersEntity* GetNextExamineUsers(const QString& excludedUsersId,
                                                            qav::entity::jxc::XJxcOrderEntity* entity,

@@ -265,6 +265,16 @@ private slots:
             }
         }
 
+        // Sent back and submitted again: decisions before the new submission no longer count, so
+        // the first approver reviews the new version instead of it passing unseen.
+        application.SetSubmitTime(T0.addSecs(100));
+        service.Update({QStringLiteral("submit_time")}, &application, false);
+        std::unique_ptr<XUsersEntity> resubmitted(service.GetNextExamineUsers(NULL_STRING, &application));
+        QCOMPARE(Name(resubmitted), Name(u811));
+        QList<XApplyCostEntity*> u811Inbox = service.GetAllEntityBySubmitAndUsers(E1, u811, {}, {809, 810, 811});
+        QVERIFY(Ids(u811Inbox).contains(A));
+        qDeleteAll(u811Inbox);
+
         // The excluded (deciding) user is never asked.
         std::unique_ptr<XUsersEntity> skip(service.GetNextExamineUsers(u810c, &withoutJob));
         QCOMPARE(Name(skip), Name(u810b));
@@ -323,6 +333,12 @@ private slots:
         QVERIFY(Record(XEE_JxcOrder, order.GetId(), oB, XEE_Pass, 5));
         QCOMPARE(orderApprover(NULL_STRING), QStringLiteral("oA"));
         QCOMPARE(orderApprover(oA), QStringLiteral("nobody")); // oC carries no parameter
+
+        // Resubmitted: earlier decisions no longer count.
+        order.SetSubmitTime(T0.addSecs(100));
+        application.SetWoSubmitTime(T0.addSecs(100));
+        QCOMPARE(orderApprover(NULL_STRING), QStringLiteral("oB"));
+        QCOMPARE(writeOff(NULL_STRING), QStringLiteral("wA"));
     }
 
     // Receipts and issues: any record since the current submission excludes its holder; a

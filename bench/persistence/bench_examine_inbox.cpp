@@ -52,12 +52,12 @@ bool Seed(QStringList& holders)
         holders << user.GetId();
         auto grant = [&](XPT_TYPE type, const QList<QString>& entities) {
             basics::XUsersPrivilegesEntity privileges(E1, user.GetId(), type);
-            ok = Store(privileges) && ok;
             for (const QString& entity : entities) {
-                basics::XPrivilegesParamEntity param(privileges.GetId(), NULL_STRING, entity, u % 3);
-                param.SetSizeMonty(1000 * (u % 5)).SetSizeEvery(100 * (u % 7));
-                ok = Store(param) && ok;
+                auto* param = new basics::XPrivilegesParamEntity(privileges.GetId(), NULL_STRING, entity, u % 3);
+                param->SetSizeMonty(1000 * (u % 5)).SetSizeEvery(100 * (u % 7));
+                privileges.AppendPrivilegesParam(param);
             }
+            ok = Store(privileges) && ok;
         };
         grant(809, {NULL_STRING});
         if (u % 2 == 0)
@@ -105,7 +105,11 @@ int main(int argc, char** argv)
         QElapsedTimer timer;
         timer.start();
         for (const QString& holder : holders) {
-            QList<jxc::XApplyCostEntity*> inbox = service.GetAllEntityBySubmitAndUsers(E1, holder, {}, {809, 810, 811});
+            XInfo info;
+            QList<jxc::XApplyCostEntity*> inbox =
+                service.GetAllEntityBySubmitAndUsers(E1, holder, {}, {809, 810, 811}, info);
+            if (!info.GetIsFunResult())
+                std::printf("inbox not read: %s\n", qPrintable(info.GetInfo()));
             listed += inbox.size();
             qDeleteAll(inbox);
         }

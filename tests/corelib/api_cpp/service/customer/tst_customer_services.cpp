@@ -647,6 +647,20 @@ private slots:
         QVERIFY(materials.isEmpty());
     }
 
+    // A door/window whose window type is not loaded stops the pass: false, the output list (also
+    // what it held before) emptied, the door/window named.
+    void materialsStopAtDoorWindowWithoutWindowType()
+    {
+        XEnterpriseEntity enterprise;
+        QList<qav::entity::material::XMaterialEntity*> materials{new qav::entity::material::XMaterialEntity()};
+        XInfo info;
+        XEngineeringService::GetService().GetMaterialByEngineering(&enterprise, ids_.value("J"), materials, info);
+        QVERIFY(!info.GetIsFunResult());
+        QVERIFY(materials.isEmpty());
+        QVERIFY2(info.GetInfo().startsWith(QStringLiteral("查询工程物品出现异常")), qPrintable(info.GetInfo()));
+        QVERIFY2(info.GetInfo().contains(QStringLiteral("W1")), qPrintable(info.GetInfo()));
+    }
+
     // ------------------------------------------------------------ customer
 
     void customersKeys_data()

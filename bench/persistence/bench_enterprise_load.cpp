@@ -53,17 +53,14 @@ public:
     }
 
     // `n` rows of `table`; `extra(i)` gives further "column", "value literal" pairs of row i.
-    void Insert(const QString& table, int n, const std::function<QStringList(int)>& extra, bool withEnterprise = true)
+    void Insert(const QString& table, int n, const std::function<QStringList(int)>& extra)
     {
         const QDateTime start(QDate(2024, 1, 1), QTime(0, 0));
         for (int i = 0; i < n; ++i) {
-            QStringList columns{"id", "createtime", "name"};
+            QStringList columns{"id", "createtime", "name", "enterprise_id"};
             QStringList values{Id(table, i), XBeanTool::VariantToSqlString(start.addSecs(i)),
-                               XBeanTool::VariantToSqlString(QString::number(i))};
-            if (withEnterprise) {
-                columns << "enterprise_id";
-                values << XBeanTool::VariantToSqlString(enterprise_);
-            }
+                               XBeanTool::VariantToSqlString(QString::number(i)),
+                               XBeanTool::VariantToSqlString(enterprise_)};
             const QStringList more = extra ? extra(i) : QStringList();
             for (int k = 0; k + 1 < more.size(); k += 2) {
                 columns << more.at(k);
@@ -79,8 +76,7 @@ public:
         const QString customer = customer::XCustomerService::GetService().GetTableName();
         const QString project = customer::XProjectService::GetService().GetTableName();
         const QString job = customer::XEngineeringService::GetService().GetTableName();
-        const QMetaObject& doorWindow = qav::entity::doorwindow::XDoorWindowEntity::staticMetaObject;
-        const bool dwSort = doorWindow.indexOfProperty("sort") >= 0;
+
         const std::function<QStringList(int)> none;
         db_.Exec(QStringLiteral("BEGIN"));
         Insert(material::XMaterialService::GetService().GetTableName(), counts.materials, none);
@@ -91,11 +87,8 @@ public:
             return QStringList{"project_id", Id(project, i % counts.projects), "sort", QString::number(i / counts.projects)};
         });
         Insert(doorwindow::XDoorWindowService::GetService().GetTableName(), counts.doorWindows, [&](int i) {
-            QStringList values{"engineering_id", Id(job, i % counts.jobs)};
-            if (dwSort)
-                values << "sort" << QString::number(i / counts.jobs);
-            return values;
-        }, doorWindow.indexOfProperty("enterprise_id") >= 0);
+            return QStringList{"engineering_id", Id(job, i % counts.jobs), "sort", QString::number(i / counts.jobs)};
+        });
         const QStringList documents{jxc::XApplyCostService::GetService().GetTableName(),
                                     jxc::XInStorageService::GetService().GetTableName(),
                                     jxc::XOutStorageService::GetService().GetTableName(),

@@ -164,7 +164,7 @@ private:
         XDoorWindowEntity doorWindow;
         doorWindow.SetCode(code);
         doorWindow.SetEngineeringId(ids_.value(job));
-        doorWindow.setProperty("sort", sort);
+        doorWindow.SetSort(sort);
         Keep(code, qav::service::doorwindow::XDoorWindowService::GetService(), doorWindow);
     }
 
@@ -179,8 +179,8 @@ private slots:
     void cleanupTestCase() { db_.Close(); }
 
     // E1: customers C, D; materials M1, M2; projects P and R of customer C; P has jobs J (sort 2,
-    // door/windows W1 sort 1, W2 sort 2) and K (sort 1, none) and batch B with drawings D1 of W1
-    // and D2 of W2. E2: customer X, material M3, project Q (no customer) with job J.
+    // door/windows W2 sort 2 and the newer W1 sort 1) and K (sort 1, none) and batch B with
+    // drawings D1 of W1 and D2 of W2. E2: customer X, material M3, project Q (no customer) with job J.
     void init()
     {
         QString why;
@@ -199,8 +199,9 @@ private slots:
         StoreJob(QStringLiteral("J"), QStringLiteral("P"), QStringLiteral("J"), 2);
         StoreJob(QStringLiteral("K"), QStringLiteral("P"), QStringLiteral("K"), 1);
         StoreJob(QStringLiteral("QJ"), QStringLiteral("Q"), QStringLiteral("J"), 1);
-        StoreDoorWindow(QStringLiteral("W1"), QStringLiteral("J"), 1);
+        // W2 is the older row, so that only the `sort` order gives W1, W2.
         StoreDoorWindow(QStringLiteral("W2"), QStringLiteral("J"), 2);
+        StoreDoorWindow(QStringLiteral("W1"), QStringLiteral("J"), 1);
         XBatchEntity batch(QStringLiteral("E1"), ids_.value("P"), QStringLiteral("B"));
         Keep(QStringLiteral("B"), qav::service::produce::XBatchService::GetService(), batch);
         for (const QString& name : {QStringLiteral("D1"), QStringLiteral("D2")}) {

@@ -549,6 +549,22 @@ private slots:
         qDeleteAll(jobs);
     }
 
+    // Drawings reach their job through their door/window, which the drawing service attaches under
+    // "dw" (asked for even when the map lacks it); what a job held is replaced, oldest first.
+    void jobsLoadProcessDrawings()
+    {
+        QList<XEngineeringEntity*> jobs{XEngineeringService::GetService().Get(ids_.value("J")),
+                                        XEngineeringService::GetService().Get(ids_.value("K"))};
+        jobs.at(1)->AppendProcessDraw(new XProcessDrawEntity());
+        XEngineeringService::GetService().QueryParam(jobs, Keys({"epd"}));
+        QStringList names;
+        for (const XProcessDrawEntity* drawing : jobs.at(0)->GetProcessDrawList())
+            names << drawing->GetName();
+        QCOMPARE(names, (QStringList{"D1", "D2"}));
+        QVERIFY(jobs.at(1)->GetProcessDrawList().isEmpty());
+        qDeleteAll(jobs);
+    }
+
     void copyJob_data()
     {
         QTest::addColumn<int>("language");

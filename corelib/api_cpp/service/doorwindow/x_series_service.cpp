@@ -1,6 +1,11 @@
 // The service singleton of the series.
 #include "api_cpp/service/doorwindow/x_series_service.h"
 #include "api_cpp/repository/doorwindow/x_series_repository.h"
+#include "api_cpp/entity/produce/x_project_unit_price_entity.h"
+#include "api_cpp/service/doorwindow/x_door_window_brand_service.h"
+#include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "api_cpp/service/produce/x_project_unit_price_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 
 namespace qav::service::doorwindow {
 
@@ -11,6 +16,98 @@ XSeriesService& XSeriesService::GetService()
 {
     static XSeriesService service;
     return service;
+}
+
+namespace {
+using qav::entity::doorwindow::XSeriesEntity;
+
+// Each series whose brand_id names a loaded brand gets its own copy of it.
+void SetBrands(const QList<XSeriesEntity*>& series, bool setLoaded)
+{
+    qav::core::XRelationLoader::LoadToOne(series, XDoorWindowBrandService::GetService(), "brand_id", {},
+                                          [setLoaded](XSeriesEntity* owner, qav::entity::doorwindow::XDoorWindowBrandEntity* brand) {
+                                              owner->SetDoorWindowBrandEntity(brand);
+                                              if (setLoaded)
+                                                  owner->SetEntityState(2);
+                                          });
+}
+} // namespace
+
+QList<XSeriesEntity*> XSeriesService::GetAllEntity(const QString& enterpriseId, const QVector<QString>& ids,
+                                                   bool windowTypeCount, bool brand)
+{
+    QList<XSeriesEntity*> series = ids.isEmpty() ? GetAll(QStringLiteral("enterprise_id"), QVariant(enterpriseId)) : GetAll(ids);
+    if (series.isEmpty())
+        return series;
+    if (windowTypeCount) {
+        const QList<int> counts = GetWindowTypeCount(qav::core::XRelationLoader::GetPropertyValueList(series, "id"));
+        for (int i = 0; i < series.size() && i < counts.size(); ++i)
+            series.at(i)->SetWindowTypeCount(counts.at(i));
+    }
+    if (brand)
+        SetBrands(series, true);
+    return series;
+}
+
+QList<int> XSeriesService::GetWindowTypeCount(const QList<QVariant>& seriesIds)
+{
+    return qav::repository::doorwindow::XSeriesRepository::GetRepository().GetWindowTypeCount(seriesIds);
+}
+
+QList<QVariant> XSeriesService::GetSeriesIdByProject(const QString& projectId)
+{
+    return qav::repository::doorwindow::XSeriesRepository::GetRepository().GetSeriesIdByProject(projectId);
+}
+
+QList<XSeriesEntity*> XSeriesService::GetSeriesByProject(const QString& projectId, bool brand, bool unitPrice)
+{
+    const QList<QVariant> ids = GetSeriesIdByProject(projectId);
+    QList<XSeriesEntity*> series = ids.isEmpty() ? QList<XSeriesEntity*>() : GetAll(ids);
+    if (series.isEmpty())
+        return series;
+    if (brand)
+        SetBrands(series, false);
+    if (unitPrice) {
+        QList<qav::entity::produce::XProjectUnitPriceEntity*> prices =
+            qav::service::produce::XProjectUnitPriceService::GetService().GetAll(QStringLiteral("project_id"), QVariant(projectId));
+        for (XSeriesEntity* one : series) {
+            for (auto* price : prices) {
+                if (price->GetSeriesId() == one->GetId()) {
+                    one->SetProjectUnitPrice(price->GetUnitPrice());
+                    break;
+                }
+            }
+        }
+        qDeleteAll(prices);
+    }
+    return series;
+}
+
+void XSeriesService::GetSeriesByProject(const QString& projectId, qav::core::XResult<XSeriesEntity>& result, bool brand,
+                                        bool unitPrice)
+{
+    QList<XSeriesEntity*> series = GetSeriesByProject(projectId, brand, unitPrice);
+    result.SetList(series);
+    result.isResult = true;
+}
+
+void XSeriesService::QueryParam(const QList<XSeriesEntity*>& entities, const QMap<QString, QVariant>& params)
+{
+    if (entities.isEmpty() || params.isEmpty())
+        return;
+    if (params.contains(QStringLiteral("swt"))) {
+        qav::core::XQueryObject query;
+        query.GetQueryProjections().SetOrder(QStringLiteral("sort")).SetDesc(true);
+        qav::core::XRelationLoader::LoadToMany(entities, XWindowTypeService::GetService(), QStringLiteral("series_id"), params,
+                                               [](XSeriesEntity* owner, const QList<qav::entity::doorwindow::XWindowTypeEntity*>& own) {
+                                                   owner->SetWindowTypeList(own);
+                                               },
+                                               query);
+    }
+    if (params.contains(QStringLiteral("dwb")))
+        SetBrands(entities, false);
+    for (XSeriesEntity* entity : entities)
+        entity->SetEntityState(2);
 }
 
 } // namespace qav::service::doorwindow

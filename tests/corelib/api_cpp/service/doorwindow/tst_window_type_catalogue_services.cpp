@@ -14,6 +14,10 @@
 #include "api_cpp/service/doorwindow/x_series_service.h"
 #include "api_cpp/service/doorwindow/x_slab_material_service.h"
 #include "api_cpp/service/doorwindow/x_window_type_script_service.h"
+#include "api_cpp/service/material/x_material_param_service.h"
+#include "api_cpp/service/material/x_material_type_service.h"
+#include "api_cpp/service/material/x_section_polyline_service.h"
+#include "api_cpp/service/produce/x_semi_finished_type_service.h"
 #include "x_test_cloud_server.h"
 #include "x_test_database.h"
 #include "x_test_network.h"
@@ -77,7 +81,8 @@ private slots:
         QVERIFY2(db_.Open(type_, QStringLiteral("window_type_catalogue"),
                           {"XPolylineRegionTypeEntity", "XWindowTypeScriptEntity", "XWindowTypeEntity", "XSeriesEntity",
                            "XDoorWindowBrandEntity", "XLineMaterialEntity", "XSlabMaterialEntity", "XPartsMaterialEntity",
-                           "XGlueMaterialEntity"},
+                           "XGlueMaterialEntity", "XMaterialTypeEntity", "XMaterialParamEntity", "XSectionPolylineEntity",
+                           "XSectionPolylinePointEntity", "XSemiFinishedTypeEntity"},
                           &why),
                  qPrintable(why));
         QVERIFY(root_.isValid());
@@ -192,6 +197,46 @@ private slots:
         script.insert("id", "x");
         QVERIFY(!XWindowTypeScriptService::GetService().SaveByJsonObject("ent", script));
         QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_window_type_script").toInt(), 1);
+    }
+
+    // Catalogue arrays: elements without a member's key are passed over, stored rows stay, the
+    // enterprise is the call's, a second import adds nothing, a point belongs to its new polyline;
+    // a bad id refuses the whole array.
+    void catalogueArrays()
+    {
+        using namespace qav::service::material;
+        auto type = [](int n, bool withSort) {
+            QJsonObject object{{"id", Uuid(n)}, {"name", QStringLiteral("t%1").arg(n)}, {"remark", ""}, {"type", 0}, {"title", "T"},
+                               {"color_red", 1}, {"color_green", 2}, {"color_blue", 3}, {"color_alpha", 4}, {"enterprise_id", "other"}};
+            if (withSort)
+                object.insert("sort", n);
+            return object;
+        };
+        const QJsonArray types{type(1, false), type(2, true)};
+        QVERIFY(XMaterialTypeService::GetService().SaveByJsonArray("ent", types));
+        QVERIFY(XMaterialTypeService::GetService().SaveByJsonArray("ent", types));
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_type").toInt(), 1);
+        QCOMPARE(db_.Scalar("SELECT enterprise_id FROM tb_material_type").toString(), QStringLiteral("ent"));
+
+        const QJsonArray params{QJsonObject{{"id", Uuid(3)}, {"name", "p"}, {"type_id", Uuid(2)}, {"def_value", "1"}},
+                                QJsonObject{{"id", Uuid(4)}, {"name", "q"}, {"type_id", Uuid(2)}, {"def_value", "1"}, {"remark", ""}}};
+        QVERIFY(XMaterialParamService::GetService().SaveByJsonArray(params));
+        QCOMPARE(db_.Scalar("SELECT name FROM tb_material_param").toString(), QStringLiteral("q"));
+
+        const QJsonArray polylines{QJsonObject{{"id", Uuid(5)}, {"enterprise_id", "other"}, {"color", "red"}, {"group_index", 0},
+                                               {"is_shell", false}, {"roughness", 0.5}}};
+        const QJsonArray points{QJsonObject{{"id", Uuid(6)}, {"polyline_id", Uuid(5)}, {"bulge", 0}, {"sort", 0}},
+                                QJsonObject{{"id", Uuid(7)}, {"polyline_id", Uuid(5)}, {"sort", 1}},
+                                QJsonObject{{"id", Uuid(8)}, {"polyline_id", Uuid(99)}, {"bulge", 0}, {"sort", 0}}};
+        QVERIFY(XSectionPolylineService::GetService().SaveByJsonArray("ent", polylines, points));
+        QCOMPARE(db_.Scalar("SELECT enterprise_id FROM tb_section_polyline").toString(), QStringLiteral("ent"));
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_section_polyline_point").toInt(), 1);
+
+        XInfo refused;
+        QVERIFY(!qav::service::produce::XSemiFinishedTypeService::GetService().SaveByJsonArray(
+            "ent", QJsonArray{QJsonObject{{"id", Uuid(9)}, {"name", "a"}, {"remark", ""}}, QJsonObject{{"id", "1"}, {"name", "b"}, {"remark", ""}}},
+            refused));
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_semi_finished_type").toInt(), 0);
     }
 
     // Placements of one window type by material type: line, sheet, part and glue tables in this

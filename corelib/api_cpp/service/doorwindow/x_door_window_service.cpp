@@ -1,6 +1,21 @@
 // The service singleton of the door/window instances.
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
 #include "api_cpp/repository/doorwindow/x_door_window_repository.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_alone_material_select_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_param_value_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_propose_param_value_entity.h"
+#include "api_cpp/entity/doorwindow/x_repeat_material_select_entity.h"
+#include "api_cpp/service/customer/x_engineering_service.h"
+#include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/doorwindow/x_alone_material_select_service.h"
+#include "api_cpp/service/doorwindow/x_door_window_param_value_service.h"
+#include "api_cpp/service/doorwindow/x_door_window_propose_param_value_service.h"
+#include "api_cpp/service/doorwindow/x_repeat_material_select_service.h"
+#include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "api_cpp/service/x_relation_loader.h"
+#include <memory>
 
 namespace qav::service::doorwindow {
 
@@ -11,6 +26,74 @@ XDoorWindowService& XDoorWindowService::GetService()
 {
     static XDoorWindowService service;
     return service;
+}
+
+namespace {
+using qav::entity::doorwindow::XDoorWindowEntity;
+
+// Children by "door_window_id", oldest first, replacing what the list held.
+template <typename S, typename List>
+void LoadOwned(const QList<XDoorWindowEntity*>& entities, S& service, List (XDoorWindowEntity::*list)())
+{
+    using C = std::remove_pointer_t<decltype(service.Get(QString()))>;
+    qav::core::XRelationLoader::LoadToMany(entities, service, QStringLiteral("door_window_id"), {},
+                                           [list](XDoorWindowEntity* owner, const QList<C*>& own) {
+                                               auto& held = (owner->*list)();
+                                               qDeleteAll(held);
+                                               held.clear();
+                                               for (C* child : own)
+                                                   held.append(child);
+                                           });
+}
+} // namespace
+
+void XDoorWindowService::QueryParam(const QList<XDoorWindowEntity*>& entities, const QMap<QString, QVariant>& params)
+{
+    if (entities.isEmpty() || params.isEmpty())
+        return;
+    if (params.contains(QStringLiteral("dwe"))) {
+        QMap<QString, QVariant> nested = params;
+        nested.remove(QStringLiteral("edw"));
+        qav::core::XRelationLoader::LoadToOne(entities, qav::service::customer::XEngineeringService::GetService(), "engineering_id",
+                                              nested, [](XDoorWindowEntity* owner, qav::entity::customer::XEngineeringEntity* job) {
+                                                  owner->SetEngineeringEntity(job);
+                                              });
+    }
+    if (params.contains(QStringLiteral("wt")))
+        qav::core::XRelationLoader::LoadToOne(entities, XWindowTypeService::GetService(), "window_type_id", params,
+                                              [](XDoorWindowEntity* owner, qav::entity::doorwindow::XWindowTypeEntity* model) {
+                                                  owner->SetWindowTypeEntity(model);
+                                              });
+    if (params.contains(QStringLiteral("dwpv")))
+        LoadOwned(entities, XDoorWindowParamValueService::GetService(), &XDoorWindowEntity::GetDoorWindowParamValueList);
+    if (params.contains(QStringLiteral("dwppv")))
+        LoadOwned(entities, XDoorWindowProposeParamValueService::GetService(),
+                  &XDoorWindowEntity::GetDoorWindowProposeParamValueList);
+    if (params.contains(QStringLiteral("rms")))
+        LoadOwned(entities, XRepeatMaterialSelectService::GetService(), &XDoorWindowEntity::GetRepeatMaterialSelectList);
+    if (params.contains(QStringLiteral("ams")))
+        LoadOwned(entities, XAloneMaterialSelectService::GetService(), &XDoorWindowEntity::GetAloneMaterialSelectList);
+    for (XDoorWindowEntity* entity : entities)
+        entity->SetEntityState(2);
+}
+
+void XDoorWindowService::GetProject(const QString& id, qav::core::XResult<qav::entity::customer::XProjectEntity>& result)
+{
+    result.isResult = false;
+    result.info.Append(qav::core::XLanguageContentType(10064));
+    std::unique_ptr<XDoorWindowEntity> instance(Get(QStringLiteral("id"), QVariant(id)));
+    if (!instance)
+        return;
+    std::unique_ptr<qav::entity::customer::XEngineeringEntity> job(
+        qav::service::customer::XEngineeringService::GetService().Get(QStringLiteral("id"), QVariant(instance->GetEngineeringId())));
+    if (!job)
+        return;
+    qav::core::XResult<qav::entity::customer::XProjectEntity> project;
+    qav::service::customer::XProjectService::GetService().Get(QStringLiteral("id"), QVariant(job->GetProjectId()), project);
+    if (!project.isResult || project.list.isEmpty())
+        return;
+    result.SetList(project.list);
+    result.isResult = true;
 }
 
 } // namespace qav::service::doorwindow

@@ -8,7 +8,11 @@
 #include "api_cpp/other/x_data_root.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/repository/x_object_repository.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_alone_material_select_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/service/doorwindow/x_door_window_brand_service.h"
+#include "api_cpp/service/doorwindow/x_door_window_service.h"
 #include "api_cpp/service/doorwindow/x_line_material_service.h"
 #include "api_cpp/service/doorwindow/x_polyline_region_type_service.h"
 #include "api_cpp/service/doorwindow/x_series_service.h"
@@ -82,7 +86,8 @@ private slots:
                           {"XPolylineRegionTypeEntity", "XWindowTypeScriptEntity", "XWindowTypeEntity", "XSeriesEntity",
                            "XDoorWindowBrandEntity", "XLineMaterialEntity", "XSlabMaterialEntity", "XPartsMaterialEntity",
                            "XGlueMaterialEntity", "XMaterialTypeEntity", "XMaterialParamEntity", "XSectionPolylineEntity",
-                           "XSectionPolylinePointEntity", "XSemiFinishedTypeEntity"},
+                           "XSectionPolylinePointEntity", "XSemiFinishedTypeEntity", "XDoorWindowEntity",
+                           "XAloneMaterialSelectEntity", "XEngineeringEntity", "XProjectEntity"},
                           &why),
                  qPrintable(why));
         QVERIFY(root_.isValid());
@@ -197,6 +202,41 @@ private slots:
         script.insert("id", "x");
         QVERIFY(!XWindowTypeScriptService::GetService().SaveByJsonObject("ent", script));
         QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_window_type_script").toInt(), 1);
+    }
+
+    // Instances: "ams" alone gives each instance its selections oldest first (an empty list to one
+    // without) and marks every instance loaded; the project through the engineering job.
+    void doorWindowInstances()
+    {
+        const QStringList inserts{
+            "INSERT INTO tb_project (id, name) VALUES ('p1', 'P1')",
+            "INSERT INTO tb_engineering (id, project_id, name) VALUES ('e1', 'p1', 'E1')",
+            "INSERT INTO tb_door_window (id, engineering_id, name) VALUES ('d1', 'e1', 'C1')",
+            "INSERT INTO tb_door_window (id, engineering_id, name) VALUES ('d2', 'gone', 'C2')",
+            "INSERT INTO tb_alone_material_select (id, door_window_id, name, createtime) VALUES ('a2', 'd1', 'second', '2024-01-02 00:00:00')",
+            "INSERT INTO tb_alone_material_select (id, door_window_id, name, createtime) VALUES ('a1', 'd1', 'first', '2024-01-01 00:00:00')"};
+        for (const QString& sql : inserts)
+            QVERIFY2(db_.Exec(sql), qPrintable(sql));
+        QList<XDoorWindowEntity*> instances = XDoorWindowService::GetService().GetAll(QList<QVariant>{"d1", "d2"});
+        std::sort(instances.begin(), instances.end(), [](auto* a, auto* b) { return a->GetId() < b->GetId(); });
+        QCOMPARE(instances.size(), 2);
+        XDoorWindowService::GetService().QueryParam(instances, {{"ams", ""}});
+        QStringList names;
+        for (auto* select : instances[0]->GetAloneMaterialSelectList())
+            names << select->GetName();
+        QCOMPARE(names, (QStringList{"first", "second"}));
+        QVERIFY(instances[1]->GetAloneMaterialSelectList().isEmpty());
+        QCOMPARE(instances[0]->GetEntityState() * 10 + instances[1]->GetEntityState(), 22);
+        qDeleteAll(instances);
+
+        XResult<qav::entity::customer::XProjectEntity> project;
+        XDoorWindowService::GetService().GetProject("d1", project);
+        QVERIFY(project.isResult && project.list.size() == 1);
+        QCOMPARE(project.list.first()->GetName(), QStringLiteral("P1"));
+        XResult<qav::entity::customer::XProjectEntity> none;
+        XDoorWindowService::GetService().GetProject("d2", none);
+        QVERIFY(!none.isResult);
+        QCOMPARE(none.info.GetInfo(), QStringLiteral("未查询到信息"));
     }
 
     // Catalogue arrays: elements without a member's key are passed over, stored rows stay, the

@@ -12,6 +12,12 @@ public:
     ~XAloneMaterialSelectService() override;
     static XAloneMaterialSelectService& GetService();
 
+    // Records the project material chosen for one placed material of an instance; the null marker
+    // as project material removes the choices of that instance, placement and type. A choice
+    // already recorded adds nothing.
+    void SetMaterial(const QString& doorWindowId, const QString& windowTypeMaterialId, const QString& projectMaterialId,
+                     qav::entity::doorwindow::XAMS_TYPE type);
+
 private:
     XAloneMaterialSelectService();
 };

@@ -12,6 +12,7 @@
 #include "api_cpp/entity/doorwindow/x_alone_material_select_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/service/doorwindow/x_door_window_brand_service.h"
+#include "api_cpp/service/doorwindow/x_alone_material_select_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
 #include "api_cpp/service/doorwindow/x_line_material_service.h"
 #include "api_cpp/service/doorwindow/x_polyline_region_type_service.h"
@@ -237,6 +238,17 @@ private slots:
         XDoorWindowService::GetService().GetProject("d2", none);
         QVERIFY(!none.isResult);
         QCOMPARE(none.info.GetInfo(), QStringLiteral("未查询到信息"));
+
+        // A choice is recorded once; the null marker removes the choices of that placement and type.
+        auto& choices = qav::service::doorwindow::XAloneMaterialSelectService::GetService();
+        choices.SetMaterial("d1", "wm1", "pm1", XAMS_SINGLE);
+        choices.SetMaterial("d1", "wm1", "pm1", XAMS_SINGLE);
+        choices.SetMaterial("d1", "wm1", "pm2", XAMS_FORMULA);
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_alone_material_select WHERE window_type_material_id='wm1'").toInt(), 2);
+        choices.SetMaterial("d1", "wm1", NULL_STRING, XAMS_SINGLE);
+        QCOMPARE(db_.Scalar("SELECT project_material_id FROM tb_alone_material_select WHERE window_type_material_id='wm1'").toString(),
+                 QStringLiteral("pm2"));
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_alone_material_select").toInt(), 3);
     }
 
     // Catalogue arrays: elements without a member's key are passed over, stored rows stay, the

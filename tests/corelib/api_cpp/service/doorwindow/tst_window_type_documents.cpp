@@ -10,6 +10,7 @@
 #include "x_test_database.h"
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -109,6 +110,13 @@ private slots:
         QStringList tree = XWindowTypeFixture::Tree(*source, false);
         QCOMPARE(tree.size(), fixture.rows);
         const QJsonObject document = XWindowTypeFixture::Document(*source);
+        // The fuzz target's seeds are this document (first byte 0: the window-type import).
+        const QString seeds = qEnvironmentVariable("QAV_WRITE_FUZZ_SEEDS");
+        if (!seeds.isEmpty()) {
+            QFile seed(QDir(seeds).filePath(QStringLiteral("seed_window_type_fixture.bin")));
+            QVERIFY(seed.open(QIODevice::WriteOnly));
+            seed.write(QByteArray(1, '\0') + QJsonDocument(document).toJson(QJsonDocument::Compact));
+        }
 
         QVERIFY2(db_.Reset(&why), qPrintable(why));
         XInfo info;

@@ -52,6 +52,28 @@ public:
         return true;
     }
 
+    // As LoadToMany, for children that name their parent through a related record rather than a
+    // column of their own: `query` joins what `linkColumn` (the condition's column, such as
+    // "tbdw.engineering_id") reads, and after the nested QueryParam `linkOf(child)` gives the id
+    // of the parent a loaded child belongs to (an empty text: none).
+    template <typename P, typename Service, typename LinkOf, typename Setter>
+    static bool LoadToManyBy(const QList<P*>& parents, Service& service, const QString& linkColumn,
+                             const QMap<QString, QVariant>& nested, LinkOf linkOf, Setter set, XQueryObject query)
+    {
+        using C = std::remove_pointer_t<decltype(EntityOf(&service))>;
+        const QList<QVariant> ids = GetPropertyValueList(parents, "id");
+        if (ids.isEmpty())
+            return true;
+        query.AppendParam(XQueryParam(linkColumn, XQPO_IN, ids, true));
+        XResult<C> result;
+        service.GetAll(query, result);
+        if (!result.isResult)
+            return false;
+        service.QueryParam(result.list, nested);
+        DistributeBy(parents, result.list, linkOf, set);
+        return true;
+    }
+
     // One to-one relation of QueryParam: the entities whose id is IN the parents' values of
     // `keyProperty` (each once, the null marker left out) are read in one statement and handed to
     // the related service's QueryParam with `nested`; each parent whose key names one of them gets
@@ -97,9 +119,16 @@ public:
     template <typename P, typename C, typename Setter>
     static void Distribute(const QList<P*>& parents, QList<C*>& loaded, const char* linkColumn, Setter set)
     {
+        DistributeBy(parents, loaded, [linkColumn](C* row) { return row->property(linkColumn).toString(); }, set);
+    }
+
+    // Distribute with the parent id of each row given by `linkOf(row)`.
+    template <typename P, typename C, typename LinkOf, typename Setter>
+    static void DistributeBy(const QList<P*>& parents, QList<C*>& loaded, LinkOf linkOf, Setter set)
+    {
         QHash<QString, QList<C*>> byLink;
         for (int i = loaded.size() - 1; i >= 0; --i)
-            byLink[loaded.at(i)->property(linkColumn).toString()].append(loaded.at(i));
+            byLink[linkOf(loaded.at(i))].append(loaded.at(i));
         QSet<C*> taken;
         for (P* parent : parents) {
             // A parent without an id (the null marker) owns no rows, not those that name no parent.

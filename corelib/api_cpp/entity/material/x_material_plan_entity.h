@@ -7,6 +7,16 @@ namespace qav::core {
 typedef qint32 XMaterialPlanType;
 } // namespace qav::core
 
+namespace qav::entity::customer {
+class XEngineeringEntity;
+class XProjectEntity;
+} // namespace qav::entity::customer
+
+namespace qav::entity::produce {
+class XBatchEntity;
+class XOptimizeEntity;
+} // namespace qav::entity::produce
+
 namespace qav::entity::material {
 
 // A plan line: material, quantity in the planning unit, unit price and whether the bar goes
@@ -30,8 +40,10 @@ public:
     XMaterialPlanEntity(qav::core::XMaterialPlanType type, const QString& ownerId, const QString& materialId,
                         double length, double width, double amound, double unitPrice, bool isOptimizeLine,
                         const QString& remark);
+    // Copies the row and the project id and clones the owned records; the parents start empty.
     XMaterialPlanEntity(const XMaterialPlanEntity& other);
     XMaterialPlanEntity& operator=(const XMaterialPlanEntity&) = delete;
+    ~XMaterialPlanEntity() override;
     XMaterialPlanEntity* Clone() override { return new XMaterialPlanEntity(*this); }
 
     Q_INVOKABLE const QString& GetEngineeringId() const { return engineeringId_; }
@@ -56,9 +68,32 @@ public:
     const QString& GetProjectId() const { return projectId_; }
     void SetProjectId(const QString& value) { projectId_ = value; }
 
+    // The owner whose plan list holds the line (not owned, not copied); set by whoever places it.
+    qav::entity::customer::XEngineeringEntity* GetParentEngineering() const { return parentEngineering_; }
+    void SetParentEngineering(qav::entity::customer::XEngineeringEntity* job) { parentEngineering_ = job; }
+    qav::entity::produce::XBatchEntity* GetParentBatch() const { return parentBatch_; }
+    void SetParentBatch(qav::entity::produce::XBatchEntity* batch) { parentBatch_ = batch; }
+    // Records loaded with the line (owned); each setter frees the one held before.
+    qav::entity::customer::XEngineeringEntity* GetEngineeringEntity() const { return engineering_; }
+    XMaterialPlanEntity& SetEngineeringEntity(qav::entity::customer::XEngineeringEntity* job);
+    qav::entity::produce::XBatchEntity* GetBatchEntity() const { return batch_; }
+    XMaterialPlanEntity& SetBatchEntity(qav::entity::produce::XBatchEntity* batch);
+    qav::entity::produce::XOptimizeEntity* GetOptimizeEntity() const { return optimize_; }
+    XMaterialPlanEntity& SetOptimizeEntity(qav::entity::produce::XOptimizeEntity* optimize);
+
+    // The parent batch, else the loaded batch; null when none.
+    qav::entity::produce::XBatchEntity* GetParentByBatch() const;
+    // The project of the batch (its parent, else its loaded project), else of the engineering job
+    // (parent job before loaded job); null when none.
+    qav::entity::customer::XProjectEntity* GetParentByProject() const;
+
+    // "order", "subtotal", and with the parameter "enterprise" "materialName", "code", "unit",
+    // "specsFormula".
+    void GetProperty(const QString& name, qav::core::XInfo& info) override;
+    void ToString(qav::core::XInfo& info) override;
     // Inserts, updates or (when marked for deletion) removes the row; the database's outcome.
     bool Save(qav::core::XInfo& info) override;
-    // Template type 5: the plan-line columns of the material plan table.
+    // Template types 5 and 6: the plan-line columns of the material plan table.
     void GetPrintPropertyList(qav::core::XPrintTemplateType type,
                               QList<qav::entity::print::XPrintWidgetEntity*>& list) override;
 
@@ -73,6 +108,11 @@ private:
     QString remark_;
     double unitPrice_ = 0;
     QString projectId_ = qav::core::NULL_STRING;
+    qav::entity::customer::XEngineeringEntity* parentEngineering_ = nullptr; // not owned
+    qav::entity::produce::XBatchEntity* parentBatch_ = nullptr;              // not owned
+    qav::entity::customer::XEngineeringEntity* engineering_ = nullptr;       // owned
+    qav::entity::produce::XBatchEntity* batch_ = nullptr;                    // owned
+    qav::entity::produce::XOptimizeEntity* optimize_ = nullptr;              // owned
 };
 
 } // namespace qav::entity::material

@@ -1,7 +1,10 @@
 // A production batch: what a workshop builds in one run for one project.
 #include "api_cpp/entity/produce/x_batch_entity.h"
-#include "api_cpp/entity/x_column_setter.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
+#include "api_cpp/entity/x_column_setter.h"
+#include "api_cpp/entity/x_owned_list.h"
 #include "api_cpp/service/produce/x_batch_service.h"
 
 namespace qav::entity::produce {
@@ -31,12 +34,18 @@ XBatchEntity::XBatchEntity(const XBatchEntity& other)
     : XBaseEntity(other), enterpriseId_(other.enterpriseId_), projectId_(other.projectId_),
       beginDatetime_(other.beginDatetime_), endDatetime_(other.endDatetime_), drafting_(other.drafting_),
       proofreader_(other.proofreader_), approver_(other.approver_), designer_(other.designer_), sort_(other.sort_),
-      remark_(other.remark_), parentProject_(other.parentProject_)
+      remark_(other.remark_), parentProject_(other.parentProject_),
+      project_(other.project_ ? other.project_->Clone() : nullptr)
 {
     InitCaption();
 }
 
-XBatchEntity::~XBatchEntity() { qDeleteAll(processDraws_); }
+XBatchEntity::~XBatchEntity()
+{
+    qDeleteAll(processDraws_);
+    qDeleteAll(materialPlans_);
+    delete project_;
+}
 
 X_COLUMN_SETTER(XBatchEntity, SetEnterpriseId, const QString&, enterpriseId_, "enterprise_id")
 X_COLUMN_SETTER(XBatchEntity, SetProjectId, const QString&, projectId_, "project_id")
@@ -68,6 +77,35 @@ XBatchEntity& XBatchEntity::SetProcessDrawList(const QList<XProcessDrawEntity*>&
     processDraws_.clear();
     for (XProcessDrawEntity* processDraw : processDraws)
         AppendProcessDraw(processDraw);
+    return *this;
+}
+
+XBatchEntity& XBatchEntity::SetProjectEntity(qav::entity::customer::XProjectEntity* project)
+{
+    if (project != project_) {
+        delete project_;
+        project_ = project;
+    }
+    return *this;
+}
+
+qav::entity::customer::XEnterpriseEntity* XBatchEntity::GetParentByEnterprise() const
+{
+    if (parentProject_ && parentProject_->GetEnterpriseEntity())
+        return parentProject_->GetEnterpriseEntity();
+    return project_ ? project_->GetEnterpriseEntity() : nullptr;
+}
+
+XBatchEntity& XBatchEntity::AppendMaterialPlan(qav::entity::material::XMaterialPlanEntity* line)
+{
+    if (line && !materialPlans_.contains(line))
+        materialPlans_.append(line);
+    return *this;
+}
+
+XBatchEntity& XBatchEntity::SetMaterialPlanList(const QList<qav::entity::material::XMaterialPlanEntity*>& lines)
+{
+    qav::core::ReplaceOwnedList(materialPlans_, lines);
     return *this;
 }
 

@@ -5,14 +5,20 @@
 #include <QList>
 
 namespace qav::entity::customer {
+class XEnterpriseEntity;
 class XProjectEntity;
 } // namespace qav::entity::customer
+
+namespace qav::entity::material {
+class XMaterialPlanEntity;
+} // namespace qav::entity::material
 
 namespace qav::entity::produce {
 
 class XProcessDrawEntity;
 
-// A batch owns its process drawings; each names the batch as its parent batch.
+// A batch owns its process drawings (each names the batch as its parent batch), its material plan
+// lines and a project record loaded with it.
 class QAV_CORE_API XBatchEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
@@ -30,7 +36,8 @@ class QAV_CORE_API XBatchEntity : public qav::core::XBaseEntity
 public:
     XBatchEntity();
     XBatchEntity(const QString& enterpriseId, const QString& projectId, const QString& name);
-    // Copies the row and the parent project; the copy starts without process drawings.
+    // Copies the row and the parent project and clones the loaded project; the copy starts without
+    // process drawings and plan lines.
     XBatchEntity(const XBatchEntity& other);
     XBatchEntity& operator=(const XBatchEntity&) = delete;
     ~XBatchEntity() override;
@@ -66,6 +73,16 @@ public:
     // The project whose batch list holds this batch (not owned).
     qav::entity::customer::XProjectEntity* GetParentProject() const { return parentProject_; }
     void SetParentProject(qav::entity::customer::XProjectEntity* project) { parentProject_ = project; }
+    // A project record loaded with the batch (owned; a new one frees the one held before).
+    qav::entity::customer::XProjectEntity* GetProjectEntity() const { return project_; }
+    XBatchEntity& SetProjectEntity(qav::entity::customer::XProjectEntity* project);
+    // The parent project's enterprise, else the loaded project's; null when none.
+    qav::entity::customer::XEnterpriseEntity* GetParentByEnterprise() const;
+
+    // The material plan lines (owned, in plan order); the lines' parent pointers are not touched.
+    XBatchEntity& AppendMaterialPlan(qav::entity::material::XMaterialPlanEntity* line);
+    const QList<qav::entity::material::XMaterialPlanEntity*>& GetMaterialPlanList() const { return materialPlans_; }
+    XBatchEntity& SetMaterialPlanList(const QList<qav::entity::material::XMaterialPlanEntity*>& lines);
 
     // Writes the row (not the drawings); false with the store's message when refused.
     bool Save(qav::core::XInfo& info) override;
@@ -85,6 +102,8 @@ private:
     QString remark_;
     QList<XProcessDrawEntity*> processDraws_;                             // owned
     qav::entity::customer::XProjectEntity* parentProject_ = nullptr;     // not owned
+    qav::entity::customer::XProjectEntity* project_ = nullptr;           // owned
+    QList<qav::entity::material::XMaterialPlanEntity*> materialPlans_;   // owned
 };
 
 } // namespace qav::entity::produce

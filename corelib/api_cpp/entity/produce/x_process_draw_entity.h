@@ -4,6 +4,7 @@
 #include <QList>
 
 namespace qav::entity::customer {
+class XEnterpriseEntity;
 class XEngineeringEntity;
 class XProjectEntity;
 } // namespace qav::entity::customer
@@ -12,10 +13,20 @@ namespace qav::entity::doorwindow {
 class XDoorWindowEntity;
 } // namespace qav::entity::doorwindow
 
+namespace qav::entity::material {
+class XMaterialEntity;
+} // namespace qav::entity::material
+
+namespace qav::entity::jxc {
+class XInStorageItemEntity;
+} // namespace qav::entity::jxc
+
 namespace qav::entity::produce {
 
 class XBatchEntity;
+class XProcessDrawImgEntity;
 class XProcessDrawParamValueEntity;
+class XSemiFinishedEntity;
 
 // Which instance is made and how many left- and right-hand pieces; it owns the instance it makes
 // and a batch loaded with it, and refers to the batch and engineering job that hold it.
@@ -38,7 +49,8 @@ public:
     XProcessDrawEntity();
     XProcessDrawEntity(const QString& enterpriseId, const QString& batchId, const QString& doorWindowId,
                        const QString& name);
-    // Copies the row and both parent links; the held batch and the instance are not copied.
+    // Copies the row and both parent links, clones the instance (whose parent drawing becomes the
+    // copy), the pictures, parameter values and materials; the held batch and stock lines are not copied.
     XProcessDrawEntity(const XProcessDrawEntity& other);
     XProcessDrawEntity& operator=(const XProcessDrawEntity&) = delete;
     ~XProcessDrawEntity() override;
@@ -79,9 +91,38 @@ public:
 
     // The parent engineering job; else the instance's held, then parent, engineering job; else null.
     qav::entity::customer::XEngineeringEntity* GetEngineeringEntity() const;
-    // The parent batch's project, else the held batch's; null when none. (The instance is not
-    // asked: it asks its drawing, which would go round in a circle.)
+    // The first project reached through the parent batch, the parent engineering job or the held
+    // batch (its parent, then its loaded project); null when none.
+    qav::entity::customer::XProjectEntity* GetProjectEntity() const;
+    // As above, but the last fallback is the instance's own engineering links instead of the held
+    // batch's loaded project. The instance's lookups fall back to this drawing; asking only its
+    // engineering links breaks that circle, so a drawing linked to nothing answers null.
     qav::entity::customer::XProjectEntity* GetParentByProject() const;
+    qav::entity::customer::XEnterpriseEntity* GetParentByEnterprise() const;
+    // "project-batch-drawing", leaving out the parts that are not linked.
+    QString GetNameAndParent() const;
+    // The semi-finished good of that id placed on the instance's window type; null when none.
+    XSemiFinishedEntity* GetSemiFinishedEntity(const QString& id) const;
+
+    // The quantity made: left + right pieces of a symmetric window type, else the right count
+    // alone; 0 (with a log line) while the instance or its window type is not loaded.
+    int GetAmoundByWindowType() const;
+    // Left + right pieces, whatever the window type.
+    int GetSymmetricAmound() const { return amound_ + rightSymmetricAmound_; }
+
+    // Merges the entries of `list` that are one material (same id, type and specification text,
+    // and with `bySemiFinished` the same semi-finished good) into the first of each group, summing
+    // counts, positions and drawing sorts; the merged duplicates are deleted. Order of first
+    // occurrence is kept.
+    static void MergeMaterial(QList<qav::entity::material::XMaterialEntity*>& list, bool bySemiFinished);
+
+    // A text the semi-finished goods view keeps on the drawing; not stored, not copied.
+    const QString& GetSpecsFormulaResult() const { return specsFormulaResult_; }
+    XProcessDrawEntity& SetSpecsFormulaResult(const QString& value)
+    {
+        specsFormulaResult_ = value;
+        return *this;
+    }
 
     // Writes the row; false with the store's message when refused.
     bool Save(qav::core::XInfo& info) override;
@@ -89,8 +130,20 @@ public:
     // The drawing's values of window type parameters (owned, in stored order); the evaluation of
     // the instance's window type takes them over the instance's values.
     QList<XProcessDrawParamValueEntity*>& GetParamValueList() { return paramValues_; }
-    // Takes ownership of the given value (null included, which readers pass over).
-    void AppendParamValue(XProcessDrawParamValueEntity* value) { paramValues_.append(value); }
+    // Take ownership; null is not taken.
+    void AppendParamValue(XProcessDrawParamValueEntity* value);
+    void AppendProcessDrawImg(XProcessDrawImgEntity* img);
+    void AppendInStorageItem(qav::entity::jxc::XInStorageItemEntity* item);
+    // Each setter deletes the elements held before that the given list does not hold again.
+    void SetParamValueList(const QList<XProcessDrawParamValueEntity*>& values);
+    QList<XProcessDrawImgEntity*>& GetProcessDrawImgList() { return imgs_; }
+    void SetProcessDrawImgList(const QList<XProcessDrawImgEntity*>& imgs);
+    // The stock entries of the semi-finished goods made for this drawing (owned).
+    QList<qav::entity::jxc::XInStorageItemEntity*>& GetInStorageItemList() { return inStorageItems_; }
+    void SetInStorageItemList(const QList<qav::entity::jxc::XInStorageItemEntity*>& items);
+    // The materials the views computed for the drawing (owned).
+    QList<qav::entity::material::XMaterialEntity*>& GetMaterialList() { return materials_; }
+    void SetMaterialList(const QList<qav::entity::material::XMaterialEntity*>& materials);
 
 private:
     void InitCaption();
@@ -110,6 +163,10 @@ private:
     XBatchEntity* batch_ = nullptr;                                             // owned
     qav::entity::doorwindow::XDoorWindowEntity* doorWindow_ = nullptr;          // owned
     QList<XProcessDrawParamValueEntity*> paramValues_; // owned
+    QList<XProcessDrawImgEntity*> imgs_; // owned
+    QList<qav::entity::jxc::XInStorageItemEntity*> inStorageItems_; // owned
+    QList<qav::entity::material::XMaterialEntity*> materials_; // owned
+    QString specsFormulaResult_;
 };
 
 } // namespace qav::entity::produce

@@ -1,11 +1,19 @@
 // Service of the customers.
 #include "api_cpp/service/customer/x_customer_service.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/jxc/x_collection_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
 #include "api_cpp/repository/customer/x_customer_repository.h"
+#include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/jxc/x_collection_service.h"
 #include "api_cpp/service/jxc/x_jxc_classify_service.h"
 #include "api_cpp/service/x_relation_loader.h"
 
 namespace qav::service::customer {
+
+using qav::core::XRelationLoader;
+using qav::entity::customer::XCustomerEntity;
+using qav::entity::customer::XProjectEntity;
 
 XCustomerService::XCustomerService() : XBaseService(qav::repository::customer::XCustomerRepository::GetRepository()) {}
 XCustomerService::~XCustomerService() = default;
@@ -16,18 +24,50 @@ XCustomerService& XCustomerService::GetService()
     return service;
 }
 
-void XCustomerService::QueryParam(const QList<qav::entity::customer::XCustomerEntity*>& entities,
-                                  const QMap<QString, QVariant>& params)
+void XCustomerService::QueryParam(const QList<XCustomerEntity*>& entities, const QMap<QString, QVariant>& params)
 {
-    using qav::entity::customer::XCustomerEntity;
+    using qav::entity::jxc::XCollectionEntity;
     using qav::entity::jxc::XJxcClassifyEntity;
-    if (!params.contains(QStringLiteral("jxcClassify")))
+    if (entities.isEmpty())
         return;
-    qav::core::XRelationLoader::LoadToOne(entities, qav::service::jxc::XJxcClassifyService::GetService(),
-                                          "jxcClassify_id", QMap<QString, QVariant>(),
-                                          [](XCustomerEntity* customer, XJxcClassifyEntity* classify) {
-                                              customer->SetJxcClassifyEntity(classify);
-                                          });
+    const QString link = QStringLiteral("customer_id");
+    if (params.contains(QStringLiteral("customerP"))) {
+        // The projects must not load their customer again.
+        QMap<QString, QVariant> nested = params;
+        nested.remove(QStringLiteral("c"));
+        XRelationLoader::LoadToMany(entities, XProjectService::GetService(), link, nested,
+                                    [](XCustomerEntity* customer, const QList<XProjectEntity*>& own) {
+                                        customer->SetProjectList(own);
+                                        customer->SetProjectNum(own.size());
+                                    });
+    } else if (params.contains(QStringLiteral("projectNum"))) {
+        QMap<QString, int> counts;
+        qav::core::XInfo info;
+        if (XProjectService::GetService().GetNumByCustomer(XRelationLoader::GetPropertyValueList(entities, "id"),
+                                                           counts, info)) {
+            for (XCustomerEntity* customer : entities) {
+                const auto found = counts.constFind(customer->GetId());
+                if (found != counts.constEnd())
+                    customer->SetProjectNum(found.value());
+            }
+        }
+    }
+    if (params.contains(QStringLiteral("jxcClassify"))) {
+        XRelationLoader::LoadToOne(entities, qav::service::jxc::XJxcClassifyService::GetService(), "jxcClassify_id",
+                                   QMap<QString, QVariant>(),
+                                   [](XCustomerEntity* customer, XJxcClassifyEntity* classify) {
+                                       customer->SetJxcClassifyEntity(classify);
+                                   });
+    }
+    if (params.contains(QStringLiteral("customerC"))) {
+        XRelationLoader::LoadToMany(entities, qav::service::jxc::XCollectionService::GetService(), link,
+                                    QMap<QString, QVariant>(),
+                                    [](XCustomerEntity* customer, const QList<XCollectionEntity*>& own) {
+                                        customer->SetCollectionList(own);
+                                    });
+    }
+    for (XCustomerEntity* customer : entities)
+        customer->SetEntityState(2);
 }
 
 } // namespace qav::service::customer

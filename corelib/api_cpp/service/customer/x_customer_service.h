@@ -5,13 +5,16 @@
 
 namespace qav::service::customer {
 
-// Process-wide service of XCustomerEntity; so far its generic finders and writes (its key loads come later).
+// Process-wide service of XCustomerEntity and the loads of its related records by key maps.
 class QAV_CORE_API XCustomerService : public qav::core::XBaseService<qav::entity::customer::XCustomerEntity>
 {
 public:
     ~XCustomerService() override;
     static XCustomerService& GetService();
-    // Relations named in `params`: "jxcClassify" loads each customer's classification.
+    // Relations named in `params`: "customerP" the projects (loaded without "c") and their count,
+    // "projectNum" (without "customerP") the count alone, "jxcClassify" an own copy of the
+    // classification, "customerC" the collections. A failed read keeps what the customer held;
+    // every customer ends loaded (state 2), also for an empty map.
     void QueryParam(const QList<qav::entity::customer::XCustomerEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
 

@@ -247,7 +247,7 @@ void XWindowTypeService::LoadSubWindowTypes(const QList<XWindowTypeEntity*>& ent
         QString refusal;
         if (path.contains(model))
             refusal = QStringLiteral("子模型包含当前模型，会形成循环引用，不加载：");
-        else if (depth >= MAX_NESTING_DEPTH)
+        else if (depth > MAX_NESTING_DEPTH)
             refusal = QStringLiteral("子模型嵌套层数超过上限%1，不加载：").arg(MAX_NESTING_DEPTH);
         if (!refusal.isEmpty()) {
             X_LOG_WARNING << refusal + model;

@@ -77,6 +77,17 @@ void XDoorWindowService::QueryParam(const QList<XDoorWindowEntity*>& entities, c
         entity->SetEntityState(2);
 }
 
+XDoorWindowEntity* XDoorWindowService::GetEntityByProjectEngineeringCode(const QString& enterpriseId, const QString& projectName,
+                                                                       const QString& engineeringName, const QString& code)
+{
+    qav::core::XResult<qav::entity::customer::XEngineeringEntity> jobs;
+    qav::service::customer::XEngineeringService::GetService().GetEntityByProjectEngineeringName(enterpriseId, projectName,
+                                                                                               engineeringName, jobs);
+    if (!jobs.isResult || jobs.list.isEmpty())
+        return nullptr;
+    return Get(QStringLiteral("engineering_id"), QVariant(jobs.list.first()->GetId()), QStringLiteral("code"), QVariant(code));
+}
+
 void XDoorWindowService::GetProject(const QString& id, qav::core::XResult<qav::entity::customer::XProjectEntity>& result)
 {
     result.isResult = false;

@@ -22,6 +22,12 @@ public:
     // relation as the instance held it.
     void QueryParam(const QList<qav::entity::doorwindow::XDoorWindowEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
+    // The instance with the code in the job named `engineeringName` of the enterprise's project
+    // named `projectName`; null when there is none. The caller owns it.
+    qav::entity::doorwindow::XDoorWindowEntity* GetEntityByProjectEngineeringCode(const QString& enterpriseId,
+                                                                                 const QString& projectName,
+                                                                                 const QString& engineeringName,
+                                                                                 const QString& code);
     // The project of the instance, through its engineering job; the result's flag stays false (with
     // "未查询到信息") when the instance, the job or the project is missing.
     void GetProject(const QString& id, qav::core::XResult<qav::entity::customer::XProjectEntity>& result);

@@ -6,6 +6,14 @@
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
 #include "api_cpp/service/produce/x_project_unit_price_service.h"
 #include "api_cpp/service/x_relation_loader.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/doorwindow/x_door_window_service.h"
+#include <memory>
 
 namespace qav::service::doorwindow {
 
@@ -89,6 +97,38 @@ void XSeriesService::GetSeriesByProject(const QString& projectId, qav::core::XRe
     QList<XSeriesEntity*> series = GetSeriesByProject(projectId, brand, unitPrice);
     result.SetList(series);
     result.isResult = true;
+}
+
+QMap<QString, double> XSeriesService::GetDoorWindowAreaByEngineering(const QString& engineeringId, qav::core::XInfo& info)
+{
+    using qav::entity::doorwindow::XDoorWindowEntity;
+    auto* enterprise = qobject_cast<qav::entity::customer::XEnterpriseEntity*>(info.GetParam(QStringLiteral("enterprise")).value<QObject*>());
+    std::unique_ptr<qav::entity::customer::XProjectEntity> project(
+        qav::service::customer::XProjectService::GetService().QueryParamAndParent(engineeringId, QStringLiteral("e_p"), {}));
+    QMap<QString, double> areas;
+    if (!project || project->GetEngineeringList().isEmpty())
+        return areas;
+    project->SetEnterpriseEntity(enterprise);
+    qav::entity::customer::XEngineeringEntity* job = project->GetEngineeringList().first();
+    // Instances in their list order where the record has one, else in creation order.
+    const QString order = XDoorWindowEntity::staticMetaObject.indexOfProperty("sort") >= 0 ? QStringLiteral("sort")
+                                                                                          : QStringLiteral("createtime");
+    QList<XDoorWindowEntity*> instances =
+        XDoorWindowService::GetService().GetAll(QStringLiteral("engineering_id"), QVariant(engineeringId), order, false);
+    XDoorWindowService::GetService().QueryParam(instances, {{QStringLiteral("wt"), QString()}, {QStringLiteral("wtp"), QString()},
+                                                            {QStringLiteral("pel"), QString()}, {QStringLiteral("subWt"), QString()}});
+    job->SetDoorWindowList(instances);
+    for (XDoorWindowEntity* instance : job->GetDoorWindowList()) {
+        qav::entity::doorwindow::XWindowTypeEntity* model = instance->GetWindowTypeEntity();
+        if (!model)
+            continue;
+        model->BeginProperty(info);
+        if (!info.GetIsFunResult())
+            continue;
+        instance->SetUnitArea(info.GetParam(QStringLiteral("area")).toDouble());
+        areas[model->GetSeriesId()] += instance->GetUnitArea() * instance->GetAmoundByWindowType();
+    }
+    return areas;
 }
 
 void XSeriesService::QueryParam(const QList<XSeriesEntity*>& entities, const QMap<QString, QVariant>& params)

@@ -23,6 +23,10 @@ public:
     QList<qav::entity::doorwindow::XSeriesEntity*> GetSeriesByProject(const QString& projectId, bool brand, bool unitPrice);
     void GetSeriesByProject(const QString& projectId, qav::core::XResult<qav::entity::doorwindow::XSeriesEntity>& result,
                             bool brand, bool unitPrice);
+    // The area of the job's door/window instances per series id: each instance's window type is
+    // evaluated (with the enterprise of the `info` parameter "enterprise"); one that fails is left
+    // out, its messages stay in `info`.
+    QMap<QString, double> GetDoorWindowAreaByEngineering(const QString& engineeringId, qav::core::XInfo& info);
     // "swt" window types (ascending sort, loaded with the same keys), "dwb" the brand; every series
     // is then loaded. A failed read leaves that relation as it was.
     void QueryParam(const QList<qav::entity::doorwindow::XSeriesEntity*>& entities,

@@ -210,9 +210,9 @@ private slots:
     void doorWindowInstances()
     {
         const QStringList inserts{
-            "INSERT INTO tb_project (id, name) VALUES ('p1', 'P1')",
+            "INSERT INTO tb_project (id, enterprise_id, name) VALUES ('p1', 'ent', 'P1')",
             "INSERT INTO tb_engineering (id, project_id, name) VALUES ('e1', 'p1', 'E1')",
-            "INSERT INTO tb_door_window (id, engineering_id, name) VALUES ('d1', 'e1', 'C1')",
+            "INSERT INTO tb_door_window (id, engineering_id, name, code) VALUES ('d1', 'e1', 'C1', 'C-01')",
             "INSERT INTO tb_door_window (id, engineering_id, name) VALUES ('d2', 'gone', 'C2')",
             "INSERT INTO tb_alone_material_select (id, door_window_id, name, createtime) VALUES ('a2', 'd1', 'second', '2024-01-02 00:00:00')",
             "INSERT INTO tb_alone_material_select (id, door_window_id, name, createtime) VALUES ('a1', 'd1', 'first', '2024-01-01 00:00:00')"};
@@ -238,6 +238,13 @@ private slots:
         XDoorWindowService::GetService().GetProject("d2", none);
         QVERIFY(!none.isResult);
         QCOMPARE(none.info.GetInfo(), QStringLiteral("未查询到信息"));
+
+        // Opening an instance by project, job and code.
+        std::unique_ptr<XDoorWindowEntity> found(XDoorWindowService::GetService().GetEntityByProjectEngineeringCode("ent", "P1", "E1", "C-01"));
+        QVERIFY(found && found->GetId() == QStringLiteral("d1"));
+        for (const QStringList& miss : {QStringList{"other", "P1", "E1", "C-01"}, QStringList{"ent", "P2", "E1", "C-01"},
+                                        QStringList{"ent", "P1", "E2", "C-01"}, QStringList{"ent", "P1", "E1", "C-02"}})
+            QVERIFY(!XDoorWindowService::GetService().GetEntityByProjectEngineeringCode(miss[0], miss[1], miss[2], miss[3]));
 
         // A choice is recorded once; the null marker removes the choices of that placement and type.
         auto& choices = qav::service::doorwindow::XAloneMaterialSelectService::GetService();

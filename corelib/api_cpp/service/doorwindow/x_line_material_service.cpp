@@ -37,7 +37,7 @@ qav::core::XQueryObject ByType(const QString& windowTypeId, const QList<QVariant
     qav::core::XQueryObject query;
     query.AppendParam(qav::core::XQueryParam(QStringLiteral("window_type_id"), qav::core::XQPO_EQUAL, windowTypeId, true));
     if (materialTypeIds.isEmpty())
-        query.AppendParam(qav::core::XQueryParam(QStringLiteral("material_type_id"), qav::core::XQPO_IS_NULL, QVariant(), true));
+        query.AppendParam(qav::core::XQueryParam(QStringLiteral("material_type_id"), qav::core::XQPO_IS_NULL, QVariant(QString()), true));
     else
         query.AppendParam(qav::core::XQueryParam(QStringLiteral("material_type_id"), qav::core::XQPO_IN, materialTypeIds, true));
     return query;

@@ -28,6 +28,7 @@
 #include "api_cpp/service/x_relation_loader.h"
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <utility>
 // placed materials
 #include "api_cpp/entity/doorwindow/x_glue_material_entity.h"
@@ -82,11 +83,15 @@ bool FetchByOwner(S& service, const QList<QVariant>& ids, QList<E*>& rows, XInfo
 }
 
 // Hands rows loaded for several window types to their owners (by window_type_id) as sub-entities,
-// oldest (or first in the fetch's reverse order) first; rows of no listed owner are deleted.
+// oldest first: in the reverse of the fetch (newest first by creation time), or, for a table
+// without a creation time, in the fetch's own (stored) order; rows of no listed owner are deleted.
 template <typename C>
 void AppendByOwner(const QList<XWindowTypeEntity*>& owners, QList<C*> rows)
 {
-    XRelationLoader::Distribute(owners, rows, LINK, [](XWindowTypeEntity* owner, const QList<C*>& own) {
+    const bool stored = !rows.isEmpty() && rows.first()->GetNonMappingProperties().contains(QStringLiteral("createtime"));
+    XRelationLoader::Distribute(owners, rows, LINK, [stored](XWindowTypeEntity* owner, QList<C*> own) {
+        if (stored)
+            std::reverse(own.begin(), own.end());
         QList<XBaseEntity*> subs;
         for (C* row : own) {
             row->SetEntityState(2);

@@ -208,7 +208,7 @@ QString XWindowTypeService::CloneEntity(const QString& id, XInfo& info)
     XPolylineService& polylines = XPolylineService::GetService();
     XQueryObject outlines;
     outlines.AppendParam(XQueryParam(window, qav::core::XQPO_EQUAL, id, true));
-    outlines.AppendParam(XQueryParam(QStringLiteral("slab_material_id"), qav::core::XQPO_IS_NULL, QVariant(), true));
+    outlines.AppendParam(XQueryParam(QStringLiteral("slab_material_id"), qav::core::XQPO_IS_NULL, QVariant(QString()), true));
     XIdMap polylineMap;
     for (const QVariant& old : run.Ids(polylines, outlines)) {
         XIdMap one;

@@ -51,20 +51,37 @@ XLineEdit::XLineEdit(QWidget* parent, const QVariant& value, const QString& prop
     setAlignment(Qt::AlignCenter);
     connect(this, &QLineEdit::textEdited, this, &XLineEdit::TextEditedSlot);
     connect(this, &QLineEdit::editingFinished, this, &XLineEdit::OnEditingFinished);
-    if (isInputPrompt) {
-        inputPromptList_ = new QListWidget();
-        AdoptPopup(inputPromptList_);
-        connect(inputPromptList_, &QListWidget::itemActivated, this, &XLineEdit::OnInputPromptActivated);
-        connect(inputPromptList_, &QListWidget::itemSelectionChanged, this, &XLineEdit::OnInputPromptSelectChanged);
-        inputPromptList_->installEventFilter(this);
-    } else {
+    isInputPrompt_ = isInputPrompt;
+    if (!isInputPrompt) {
+        // The history is keyed by the view the field is built in, so the view is found now.
         viewClassName_ = qav::ui::view::XBaseView::FindViewClassName(parent);
         ownClassName_ = QString::fromLatin1(metaObject()->className());
-        historyList_ = new XHistoryListWidget(nullptr, viewClassName_, ownClassName_, propertyName_);
-        AdoptPopup(historyList_);
-        historyList_->hide();
-        connect(historyList_, &QListWidget::itemClicked, this, &XLineEdit::InsertFromHistory);
     }
+}
+
+QListWidget* XLineEdit::GetInputPromptWidget() const
+{
+    if (!isInputPrompt_ || inputPromptList_)
+        return inputPromptList_;
+    auto* self = const_cast<XLineEdit*>(this);
+    self->inputPromptList_ = new QListWidget();
+    self->AdoptPopup(inputPromptList_);
+    connect(inputPromptList_, &QListWidget::itemActivated, self, &XLineEdit::OnInputPromptActivated);
+    connect(inputPromptList_, &QListWidget::itemSelectionChanged, self, &XLineEdit::OnInputPromptSelectChanged);
+    inputPromptList_->installEventFilter(self);
+    return inputPromptList_;
+}
+
+XHistoryListWidget* XLineEdit::GetHistoryListWidget() const
+{
+    if (isInputPrompt_ || historyList_)
+        return historyList_;
+    auto* self = const_cast<XLineEdit*>(this);
+    self->historyList_ = new XHistoryListWidget(nullptr, viewClassName_, ownClassName_, propertyName_);
+    self->AdoptPopup(historyList_);
+    historyList_->hide();
+    connect(historyList_, &QListWidget::itemClicked, self, &XLineEdit::InsertFromHistory);
+    return historyList_;
 }
 
 XLineEdit::XLineEdit(QWidget* parent, QVariant::Type type, bool isInputPrompt)
@@ -100,7 +117,7 @@ void XLineEdit::SetPropertyName(const QString& name)
 
 XHistoryListWidget* XLineEdit::UsableHistory() const
 {
-    return echoMode() == QLineEdit::Normal ? historyList_ : nullptr;
+    return echoMode() == QLineEdit::Normal ? GetHistoryListWidget() : nullptr;
 }
 
 void XLineEdit::PlacePopup(QWidget* popup)
@@ -113,19 +130,23 @@ void XLineEdit::PlacePopup(QWidget* popup)
 void XLineEdit::TextEditedSlot(const QString& text)
 {
     isEdited_ = true;
-    if (inputPromptList_) {
+    if (isInputPrompt_) {
         emit SendInputPrompt(text);
-        if (inputPromptList_->count() == 0)
-            inputPromptList_->hide();
-        else
-            PlacePopup(inputPromptList_);
-    }
-    if (historyList_) {
+        // The owner fills the list through GetInputPromptWidget; one never asked for has nothing.
+        if (inputPromptList_) {
+            if (inputPromptList_->count() == 0)
+                inputPromptList_->hide();
+            else
+                PlacePopup(inputPromptList_);
+        }
+    } else {
         XHistoryListWidget* history = UsableHistory();
-        if (!history || history->SelectPartHistory(text.trimmed()) == 0)
-            historyList_->hide();
-        else
+        if (!history || history->SelectPartHistory(text.trimmed()) == 0) {
+            if (historyList_)
+                historyList_->hide();
+        } else {
             PlacePopup(history);
+        }
     }
     emit TextChange(GetValue());
 }
@@ -138,14 +159,14 @@ void XLineEdit::OnEditingFinished()
     }
     if (inputPromptList_)
         inputPromptList_->hide();
-    if (historyList_) {
+    if (!isInputPrompt_) {
         // While the pointer is over the list it stays open, so that a click on an entry arrives.
         if (XHistoryListWidget* history = UsableHistory()) {
             if (!history->isMouseInRect()) {
                 history->hide();
                 history->ModifyHistory(text().trimmed());
             }
-        } else {
+        } else if (historyList_) {
             historyList_->hide();
         }
     }

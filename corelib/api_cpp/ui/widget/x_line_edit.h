@@ -39,9 +39,11 @@ public:
     const QVariant& GetDefValue() const { return defValue_; }
     const QVariant& GetBottom() const { return bottom_; }
     const QVariant& GetTop() const { return top_; }
-    bool GetIsInputPrompt() const { return inputPromptList_ != nullptr; }
-    QListWidget* GetInputPromptWidget() const { return inputPromptList_; }
-    XHistoryListWidget* GetHistoryListWidget() const { return historyList_; }
+    bool GetIsInputPrompt() const { return isInputPrompt_; }
+    // The pop-up lists are made on first use: a table of many editable cells would otherwise build a
+    // list widget (with its viewport and scroll bars) per cell that the user never opens.
+    QListWidget* GetInputPromptWidget() const;
+    XHistoryListWidget* GetHistoryListWidget() const;
     bool GetIsMultEdit() const { return isMultEdit_; }
     void SetIsMultEdit(bool value) { isMultEdit_ = value; }
     QMap<QString, QVariant>& GetParamMap() { return paramMap_; }
@@ -83,6 +85,7 @@ private:
     QVariant bottom_;
     QVariant top_;
     bool selectAllOnPress_ = false;
+    bool isInputPrompt_ = false;
     QListWidget* inputPromptList_ = nullptr;
     XHistoryListWidget* historyList_ = nullptr;
     QString viewClassName_;

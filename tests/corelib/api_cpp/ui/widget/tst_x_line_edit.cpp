@@ -201,6 +201,27 @@ private slots:
         QVERIFY(!list->isVisible());
     }
 
+    // Tables build many fields that are never opened: no pop-up list exists before its first use, and
+    // a field typed in without ever showing its list still files the entry.
+    void popupListsAreMadeOnFirstUse()
+    {
+        Form form{QVariant(QString())};
+        QVERIFY(ShowActive(&form.window));
+        QVERIFY(form.edit->findChildren<QListWidget*>().isEmpty());
+        form.edit->setFocus();
+        QTest::keyClicks(form.edit, QStringLiteral("oak"));
+        form.other->setFocus();
+        QCOMPARE(HistoryTexts(QString(), LINE_EDIT, QStringLiteral("length")), QStringList{"oak"});
+        QCOMPARE(form.edit->findChildren<QListWidget*>().size(), 1);
+
+        XLineEdit prompt(nullptr, QVariant::String, true);
+        QVERIFY(prompt.GetIsInputPrompt());
+        QVERIFY(prompt.findChildren<QListWidget*>().isEmpty());
+        QVERIFY(!prompt.GetHistoryListWidget());
+        QVERIFY(prompt.GetInputPromptWidget());
+        QCOMPARE(prompt.findChildren<QListWidget*>().size(), 1);
+    }
+
     void fieldOffTheViewFilesUnderAnEmptyViewKey()
     {
         Form form{QVariant(QString())};

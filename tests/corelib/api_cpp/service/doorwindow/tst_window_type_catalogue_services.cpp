@@ -23,11 +23,15 @@
 #include "api_cpp/service/material/x_material_type_service.h"
 #include "api_cpp/service/material/x_section_polyline_service.h"
 #include "api_cpp/service/produce/x_semi_finished_type_service.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "x_test_cloud_server.h"
 #include "x_test_database.h"
 #include "x_test_network.h"
 #include <QBuffer>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QJsonArray>
 #include <QtTest>
 #include <memory>
@@ -88,7 +92,8 @@ private slots:
                            "XDoorWindowBrandEntity", "XLineMaterialEntity", "XSlabMaterialEntity", "XPartsMaterialEntity",
                            "XGlueMaterialEntity", "XMaterialTypeEntity", "XMaterialParamEntity", "XSectionPolylineEntity",
                            "XSectionPolylinePointEntity", "XSemiFinishedTypeEntity", "XDoorWindowEntity",
-                           "XAloneMaterialSelectEntity", "XEngineeringEntity", "XProjectEntity"},
+                           "XAloneMaterialSelectEntity", "XEngineeringEntity", "XProjectEntity", "XProjectMaterialEntity",
+                           "XMaterialEntity"},
                           &why),
                  qPrintable(why));
         QVERIFY(root_.isValid());
@@ -258,6 +263,48 @@ private slots:
         QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_alone_material_select").toInt(), 3);
     }
 
+    // The choice table of an instance: its three refusals, and one row per placement of a repeated
+    // type with the project's materials of that type and the recorded choice.
+    void alonePaging()
+    {
+        const QStringList inserts{
+            "INSERT INTO tb_project (id, enterprise_id, name) VALUES ('p1', 'ent', 'P1')",
+            "INSERT INTO tb_engineering (id, project_id, name) VALUES ('e1', 'p1', 'E1')",
+            "INSERT INTO tb_engineering (id, project_id, name) VALUES ('e2', 'p2', 'E2')",
+            "INSERT INTO tb_door_window (id, engineering_id, window_type_id, name) VALUES ('d1', 'e1', 'w1', 'C1')",
+            "INSERT INTO tb_door_window (id, engineering_id, name) VALUES ('d2', 'gone', 'C2')",
+            "INSERT INTO tb_door_window (id, engineering_id, name) VALUES ('d3', 'e2', 'C3')",
+            "INSERT INTO tb_material_type (id, enterprise_id, name, title, type) VALUES ('t1', 'ent', 'glass', 'G', 1)",
+            "INSERT INTO tb_material (id, type_id, name, code) VALUES ('m1', 't1', 'clear', 'c5')",
+            "INSERT INTO tb_material (id, type_id, name, code) VALUES ('m2', 't1', 'tinted', 't5')",
+            "INSERT INTO tb_project_material (id, project_id, material_id, is_enable) VALUES ('pm1', 'p1', 'm1', 1)",
+            "INSERT INTO tb_project_material (id, project_id, material_id, is_enable) VALUES ('pm2', 'p1', 'm2', 1)",
+            "INSERT INTO tb_slab_material (id, window_type_id, material_type_id, name, position) VALUES ('s1', 'w1', 't1', 'sheet', 'top')",
+            "INSERT INTO tb_alone_material_select (id, door_window_id, window_type_material_id, project_material_id, type) VALUES ('a1', 'd1', 's1', 'pm2', 0)"};
+        for (const QString& sql : inserts)
+            QVERIFY2(db_.Exec(sql), qPrintable(sql));
+        qav::ui::custom::XEnhanceTableWidget table(nullptr, QStringLiteral("choices"), {}, false, false, false, false);
+        auto& service = qav::service::doorwindow::XAloneMaterialSelectService::GetService();
+        QString message;
+        QVERIFY(!service.Paging("none", table, message));
+        QCOMPARE(message, QStringLiteral("未查询到实例信息"));
+        QVERIFY(!service.Paging("d2", table, message));
+        QCOMPARE(message, QStringLiteral("C2->工程已经删除，可以在回收站中恢复信息"));
+        QVERIFY(!service.Paging("d3", table, message));
+        QCOMPARE(message, QStringLiteral("未查找到重复的项目物品信息"));
+        message.clear();
+        QVERIFY2(service.Paging("d1", table, message), qPrintable(message));
+        const QList<qav::ui::custom::XTableRow*>& rows = table.GetTableWidget()->GetRowList();
+        QCOMPARE(rows.size(), 1);
+        QList<qav::ui::custom::XTableUnit*>& cells = rows.first()->GetUnitList();
+        QCOMPARE(cells.size(), 4);
+        QCOMPARE(cells[0]->GetValue().toString() + '|' + cells[2]->GetValue().toString(), QStringLiteral("sheet|top"));
+        QVERIFY(cells[1]->GetValue().toString().startsWith(QStringLiteral("G(glass")));
+        QCOMPARE(cells[3]->GetValue().toString(), QStringLiteral("pm2"));
+        QCOMPARE(cells[3]->GetEnumParam().value(QStringLiteral("pm1")), QStringLiteral("clear(c5)"));
+        QCOMPARE(cells[3]->GetEnumParam().value(NULL_STRING), QStringLiteral("请选择"));
+    }
+
     // Catalogue arrays: elements without a member's key are passed over, stored rows stay, the
     // enterprise is the call's, a second import adds nothing, a point belongs to its new polyline;
     // a bad id refuses the whole array.
@@ -380,7 +427,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     int failed = 0;
     for (XDataSourceType type : {XDST_SQLITE, XDST_MYSQL}) {
         TestWindowTypeCatalogueServices test(type);

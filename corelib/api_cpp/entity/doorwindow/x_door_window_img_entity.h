@@ -1,7 +1,9 @@
 // A stored picture of a door/window instance: its camera settings, its place in a tab and its size.
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
+#include "api_cpp/other/x_opengl_entity_show_type.h"
 #include <QImage>
+#include <QPixmap>
 #include <QVector>
 
 namespace qav::ui::custom {
@@ -9,6 +11,11 @@ class XImageLabel;
 class XOpenglParam;
 class XOpenglTexturesItem;
 } // namespace qav::ui::custom
+
+namespace qav::core {
+// The side of a symmetric window type that a picture shows: both, the left or the right one.
+enum XOIW_SymmetricType { XOIW_ST_SYMMETRIC = 0, XOIW_ST_LEFT = 1, XOIW_ST_RIGHT = 2 };
+} // namespace qav::core
 
 namespace qav::entity::doorwindow {
 
@@ -20,6 +27,7 @@ namespace qav::entity::doorwindow {
 class QAV_CORE_API XDoorWindowImgEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("NonMappingProperties", "createtime")
     Q_PROPERTY(QString door_window_id READ GetDoorWindowId WRITE SetDoorWindowId)
     Q_PROPERTY(int sort READ GetSort WRITE SetSort)
     Q_PROPERTY(int show_type READ GetShowType WRITE SetShowType)
@@ -44,11 +52,30 @@ public:
     // A new picture of the instance: group index -1, orthographic, scale 1, luminance and contrast
     // 0.5, width and height scale 1.
     XDoorWindowImgEntity(const QString& doorWindowId, const QString& name);
+    XDoorWindowImgEntity(const QString& doorWindowId, const QString& name, int groupIndex, int sort, int groupSort);
+    // The copy has the columns and the cached picture, but neither the label nor the textures items.
     XDoorWindowImgEntity(const XDoorWindowImgEntity& other);
+    XDoorWindowImgEntity& operator=(const XDoorWindowImgEntity&) = delete;
     ~XDoorWindowImgEntity() override;
     XDoorWindowImgEntity* Clone() override { return new XDoorWindowImgEntity(*this); }
-    // Through XDoorWindowImgService: inserts, updates or deletes the row by the entity state.
+    // The row and the PNG file together: a record to delete loses its row and its file (the file
+    // once no transaction is open any more); any other is stored and its cached picture written
+    // with QSaveFile. When the file cannot be written the row is not kept (message 10158).
     bool Save(qav::core::XInfo& info) override;
+
+    // The folder of the picture files under the data root, the file of this picture (empty for an
+    // id that is not in UUID form) and whether it exists.
+    static QString GetDir();
+    QString GetPath() const;
+    bool GetExists() const;
+    // The built-in placeholder picture.
+    static QImage GetDefImage();
+    static QPixmap GetDefPixmap();
+    qav::core::XOpenglEntityShowType GetShowTypeToEnum() const { return qav::core::XOpenglEntityShowType(showType_); }
+    // Stores the drawing style without a change record.
+    void SetShowTypeToEnum(qav::core::XOpenglEntityShowType type) { showType_ = int(type); }
+    qav::core::XOIW_SymmetricType GetSymmetricTypeToEnum() const { return qav::core::XOIW_SymmetricType(symmetricType_); }
+    XDoorWindowImgEntity& SetSymmetricTypeToEnum(qav::core::XOIW_SymmetricType type) { return SetSymmetricType(int(type)); }
 
     Q_INVOKABLE const QString& GetDoorWindowId() const { return doorWindowId_; }
     Q_INVOKABLE XDoorWindowImgEntity& SetDoorWindowId(const QString& value);
@@ -87,12 +114,14 @@ public:
     Q_INVOKABLE double GetImgY() const { return imgY_; }
     Q_INVOKABLE XDoorWindowImgEntity& SetImgY(double value);
 
+    QImage& GetImage() { return image_; }
     const QImage& GetImage() const { return image_; }
     void SetImage(const QImage& image) { image_ = image; }
     qav::ui::custom::XImageLabel* GetImageLabel() const { return imageLabel_; }
     void SetImageLabel(qav::ui::custom::XImageLabel* label) { imageLabel_ = label; }
     const QVector<qav::ui::custom::XOpenglTexturesItem*>& GetOpenglTexturesItemVector() const { return textures_; }
-    // Deletes the items held so far, then takes the new ones.
+    QVector<qav::ui::custom::XOpenglTexturesItem*>& GetOpenglTexturesItemVector() { return textures_; }
+    // Deletes the items held so far, then takes the new ones; the held vector itself changes nothing.
     void SetOpenglTexturesItemVector(const QVector<qav::ui::custom::XOpenglTexturesItem*>& items);
 
     // The picture settings into the view parameters and back; nothing for a null pointer.

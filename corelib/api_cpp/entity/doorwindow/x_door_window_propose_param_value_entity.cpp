@@ -5,7 +5,7 @@
 
 namespace qav::entity::doorwindow {
 
-XDoorWindowProposeParamValueEntity::XDoorWindowProposeParamValueEntity() : XDoorWindowProposeParamValueEntity(qav::core::NULL_STRING, qav::core::NULL_STRING, 0.0) {}
+XDoorWindowProposeParamValueEntity::XDoorWindowProposeParamValueEntity() : XDoorWindowProposeParamValueEntity(QString(), QString(), 0.0) {}
 
 XDoorWindowProposeParamValueEntity::XDoorWindowProposeParamValueEntity(const QString& doorWindowId, const QString& windowTypeParamId, double value)
 {

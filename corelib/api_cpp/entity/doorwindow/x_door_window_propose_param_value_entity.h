@@ -30,8 +30,8 @@ public:
     Q_INVOKABLE XDoorWindowProposeParamValueEntity& SetValue(double value);
 
 private:
-    QString doorWindowId_ = qav::core::NULL_STRING;
-    QString windowTypeParamId_ = qav::core::NULL_STRING;
+    QString doorWindowId_;
+    QString windowTypeParamId_;
     double value_ = 0.0;
 };
 

@@ -1,6 +1,7 @@
 // An enterprise's general parameter: a named number that window-type formulas read by its name.
 #include "api_cpp/entity/produce/x_currency_param_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/service/produce/x_currency_param_service.h"
 
 namespace qav::entity::produce {
@@ -34,6 +35,17 @@ X_COLUMN_SETTER(XCurrencyParamEntity, SetValue, double, value_, "value")
 bool XCurrencyParamEntity::Save(qav::core::XInfo& info)
 {
     return qav::service::produce::XCurrencyParamService::GetService().Save(this, false, info);
+}
+
+void XCurrencyParamEntity::ToString(qav::core::XInfo& info)
+{
+    using qav::core::XLanguage;
+    XBaseEntity::ToString(info);
+    if (!info.GetIsFunResult())
+        return;
+    info.Append(QLatin1Char('[') + XLanguage::Tr(254) + QLatin1Char('=') + title_ + QStringLiteral("][")
+                + XLanguage::Tr(46) + QLatin1Char('=') + remark_ + QStringLiteral("][") + XLanguage::Tr(239)
+                + QLatin1Char('=') + qav::core::XFormatTool::FormatDouble(value_, 2) + QLatin1Char(']'));
 }
 
 } // namespace qav::entity::produce

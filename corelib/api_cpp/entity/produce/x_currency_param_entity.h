@@ -22,6 +22,7 @@ public:
     XCurrencyParamEntity* Clone() override { return new XCurrencyParamEntity(*this); }
     // Writes the row through its service; false with the store's message when refused.
     bool Save(qav::core::XInfo& info) override;
+    void ToString(qav::core::XInfo& info) override;
 
     Q_INVOKABLE const QString& GetEnterpriseId() const { return enterpriseId_; }
     Q_INVOKABLE XCurrencyParamEntity& SetEnterpriseId(const QString& value);

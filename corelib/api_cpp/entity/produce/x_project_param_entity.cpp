@@ -1,6 +1,7 @@
 // A project's value of an enterprise's general parameter.
 #include "api_cpp/entity/produce/x_project_param_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/service/produce/x_project_param_service.h"
 
 namespace qav::entity::produce {
@@ -30,6 +31,15 @@ X_COLUMN_SETTER(XProjectParamEntity, SetValue, double, value_, "value")
 bool XProjectParamEntity::Save(qav::core::XInfo& info)
 {
     return qav::service::produce::XProjectParamService::GetService().Save(this, false, info);
+}
+
+void XProjectParamEntity::ToString(qav::core::XInfo& info)
+{
+    XBaseEntity::ToString(info);
+    if (!info.GetIsFunResult())
+        return;
+    info.Append(QLatin1Char('[') + qav::core::XLanguage::Tr(239) + QLatin1Char('=')
+                + qav::core::XFormatTool::FormatDouble(value_, 2) + QLatin1Char(']'));
 }
 
 } // namespace qav::entity::produce

@@ -21,6 +21,7 @@ public:
     XProjectParamEntity* Clone() override { return new XProjectParamEntity(*this); }
     // Writes the row through its service; false with the store's message when refused.
     bool Save(qav::core::XInfo& info) override;
+    void ToString(qav::core::XInfo& info) override;
 
     Q_INVOKABLE const QString& GetCurrencyParamId() const { return currencyParamId_; }
     Q_INVOKABLE XProjectParamEntity& SetCurrencyParamId(const QString& value);

@@ -2,6 +2,14 @@
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
 
+namespace qav::entity::customer {
+class XProjectEntity;
+} // namespace qav::entity::customer
+
+namespace qav::entity::doorwindow {
+class XSeriesEntity;
+} // namespace qav::entity::doorwindow
+
 namespace qav::entity::produce {
 
 // The price per square metre of one series in one project, in place of the series' own price.
@@ -15,7 +23,13 @@ class QAV_CORE_API XProjectUnitPriceEntity : public qav::core::XBaseEntity
 
 public:
     XProjectUnitPriceEntity();
+    XProjectUnitPriceEntity(const QString& projectId, const QString& seriesId, double unitPrice);
+    // Copies the columns and clones the held project and series.
+    XProjectUnitPriceEntity(const XProjectUnitPriceEntity& other);
+    XProjectUnitPriceEntity& operator=(const XProjectUnitPriceEntity&) = delete;
+    ~XProjectUnitPriceEntity() override;
     XProjectUnitPriceEntity* Clone() override { return new XProjectUnitPriceEntity(*this); }
+    void ToString(qav::core::XInfo& info) override;
     // Writes the row through its service; false with the store's message when refused.
     bool Save(qav::core::XInfo& info) override;
 
@@ -26,7 +40,16 @@ public:
     Q_INVOKABLE double GetUnitPrice() const { return unitPrice_; }
     Q_INVOKABLE XProjectUnitPriceEntity& SetUnitPrice(double value);
 
+    // The project and the series (owned; a new one frees the old). Not null: the id column follows
+    // the entity; null keeps the id.
+    qav::entity::customer::XProjectEntity* GetProjectEntity() const { return project_; }
+    void SetProjectEntity(qav::entity::customer::XProjectEntity* project);
+    qav::entity::doorwindow::XSeriesEntity* GetSeriesEntity() const { return series_; }
+    void SetSeriesEntity(qav::entity::doorwindow::XSeriesEntity* series);
+
 private:
+    qav::entity::customer::XProjectEntity* project_ = nullptr;  // owned
+    qav::entity::doorwindow::XSeriesEntity* series_ = nullptr;  // owned
     QString projectId_ = qav::core::NULL_STRING;
     QString seriesId_ = qav::core::NULL_STRING;
     double unitPrice_ = 0.0;

@@ -54,7 +54,9 @@ using qav::ui::custom::XAction;
 
 namespace {
 
-// An instance of `amount` pieces of `unitArea` each on a window type of the given series.
+// An instance of `amount` pieces of `unitArea` each on a window type of the given series; for a
+// symmetric one `amount` left-hand and `rightSymmetric` right-hand pieces (a plain window type counts
+// its right-hand column only).
 XDoorWindowEntity* Instance(const QString& name, const QString& seriesId, double unitArea, int amount,
                             int rightSymmetric = 0, bool symmetric = false)
 {
@@ -66,7 +68,7 @@ XDoorWindowEntity* Instance(const QString& name, const QString& seriesId, double
     doorWindow->SetWindowTypeEntity(windowType);
     doorWindow->SetUnitArea(unitArea);
     doorWindow->SetAmound(amount);
-    doorWindow->SetRightSymmetricAmound(rightSymmetric);
+    doorWindow->SetRightSymmetricAmound(symmetric ? rightSymmetric : amount);
     return doorWindow;
 }
 

@@ -2,6 +2,7 @@
 // server): columns and defaults, the view settings in and out, grouping into tabs, and a tab added
 // after a middle tab was deleted staying a tab of its own after a save and reload.
 #include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
+#include "api_cpp/other/x_data_root.h"
 #include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/service/doorwindow/x_door_window_img_service.h"
 #include "api_cpp/ui/opengl/x_opengl_param.h"
@@ -42,17 +43,23 @@ public:
 private slots:
     void initTestCase()
     {
+        // Saving a picture writes its file under the data root: a temporary one here.
+        qav::core::XDataRoot::SetPath(root_.path());
         QString why;
         QVERIFY2(db_.Open(type_, QStringLiteral("dwimg"), {QStringLiteral("XDoorWindowImgEntity")}, &why),
                  qPrintable(why));
     }
-    void cleanupTestCase() { db_.Close(); }
+    void cleanupTestCase()
+    {
+        db_.Close();
+        qav::core::XDataRoot::SetPath(QString());
+    }
 
     void columnsDefaultsAndRoundTrip()
     {
         QVERIFY(XEntityRegistry::Create(QStringLiteral("XDoorWindowImgEntity")));
         QCOMPARE(XDoorWindowImgEntity().GetMappingProperties(),
-                 (QVector<QString>{"id", "createtime", "name", "door_window_id", "sort", "show_type", "x_angle", "y_angle",
+                 (QVector<QString>{"id", "name", "door_window_id", "sort", "show_type", "x_angle", "y_angle",
                                    "is_ortho", "scale", "x_translation", "y_translation", "luminance", "contrast",
                                    "group_index", "group_sort", "width_scale", "height_scale", "symmetric_type",
                                    "img_x", "img_y"}));
@@ -161,6 +168,7 @@ private slots:
 private:
     XDataSourceType type_;
     qav::test::XTestDatabase db_;
+    QTemporaryDir root_;
 };
 
 } // namespace

@@ -13,8 +13,13 @@
 #include "api_cpp/service/doorwindow/x_door_window_param_value_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_propose_param_value_service.h"
 #include "api_cpp/service/doorwindow/x_repeat_material_select_service.h"
+#include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
+#include "api_cpp/service/doorwindow/x_door_window_img_service.h"
+#include "api_cpp/service/produce/x_process_draw_service.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
 #include "api_cpp/service/x_relation_loader.h"
+#include <algorithm>
 #include <memory>
 
 namespace qav::service::doorwindow {
@@ -33,17 +38,32 @@ using qav::entity::doorwindow::XDoorWindowEntity;
 
 // Children by "door_window_id", oldest first, replacing what the list held.
 template <typename S, typename List>
-void LoadOwned(const QList<XDoorWindowEntity*>& entities, S& service, List (XDoorWindowEntity::*list)())
+void LoadOwned(const QList<XDoorWindowEntity*>& entities, S& service, List (XDoorWindowEntity::*list)(),
+               const QMap<QString, QVariant>& nested = {}, const qav::core::XQueryObject& query = qav::core::XQueryObject(),
+               bool ordered = false)
 {
     using C = std::remove_pointer_t<decltype(service.Get(QString()))>;
-    qav::core::XRelationLoader::LoadToMany(entities, service, QStringLiteral("door_window_id"), {},
-                                           [list](XDoorWindowEntity* owner, const QList<C*>& own) {
+    qav::core::XRelationLoader::LoadToMany(entities, service, QStringLiteral("door_window_id"), nested,
+                                           [list, ordered](XDoorWindowEntity* owner, QList<C*> own) {
+                                               // An unordered fetch of a table without a creation
+                                               // time comes in stored order, already oldest first.
+                                               if (!ordered && !own.isEmpty()
+                                                   && own.first()->GetNonMappingProperties().contains(QStringLiteral("createtime")))
+                                                   std::reverse(own.begin(), own.end());
                                                auto& held = (owner->*list)();
                                                qDeleteAll(held);
                                                held.clear();
                                                for (C* child : own)
                                                    held.append(child);
-                                           });
+                                           },
+                                           query);
+}
+
+qav::core::XQueryObject Ordered(const QList<QString>& columns, const QList<bool>& descs)
+{
+    qav::core::XQueryObject query;
+    query.GetQueryProjections().SetOrderList(columns).SetDescList(descs);
+    return query;
 }
 } // namespace
 
@@ -73,6 +93,16 @@ void XDoorWindowService::QueryParam(const QList<XDoorWindowEntity*>& entities, c
         LoadOwned(entities, XRepeatMaterialSelectService::GetService(), &XDoorWindowEntity::GetRepeatMaterialSelectList);
     if (params.contains(QStringLiteral("ams")))
         LoadOwned(entities, XAloneMaterialSelectService::GetService(), &XDoorWindowEntity::GetAloneMaterialSelectList);
+    // Pictures ascending by group and place in the group; process drawings descending by "sort".
+    if (params.contains(QStringLiteral("dwi")))
+        LoadOwned(entities, XDoorWindowImgService::GetService(), &XDoorWindowEntity::GetDoorWindowImgList, {},
+                  Ordered({QStringLiteral("group_index"), QStringLiteral("group_sort")}, {true, true}), true);
+    if (params.contains(QStringLiteral("dwpd"))) {
+        QMap<QString, QVariant> nested = params;
+        nested.remove(QStringLiteral("dw"));
+        LoadOwned(entities, qav::service::produce::XProcessDrawService::GetService(), &XDoorWindowEntity::GetProcessDrawList,
+                  nested, Ordered({QStringLiteral("sort")}, {false}), true);
+    }
     for (XDoorWindowEntity* entity : entities)
         entity->SetEntityState(2);
 }

@@ -18,7 +18,8 @@ public:
 
     // "dwe" the engineering job (loaded with the keys but "edw"), "wt" the window type (loaded with
     // the same keys), "dwpv" parameter values, "dwppv" proposed values, "rms" repeat and "ams" alone
-    // material selections (oldest first); every instance is then loaded. A failed read leaves that
+    // material selections (oldest first), "dwi" pictures (by group and place), "dwpd" process drawings
+    // (loaded with the keys but "dw", descending "sort"); every instance is then loaded. A failed read leaves that
     // relation as the instance held it.
     void QueryParam(const QList<qav::entity::doorwindow::XDoorWindowEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;

@@ -14,6 +14,8 @@
 #include "api_cpp/service/doorwindow/x_door_window_brand_service.h"
 #include "api_cpp/service/doorwindow/x_alone_material_select_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
+#include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
+#include "api_cpp/service/doorwindow/x_door_window_img_service.h"
 #include "api_cpp/service/doorwindow/x_line_material_service.h"
 #include "api_cpp/service/doorwindow/x_polyline_region_type_service.h"
 #include "api_cpp/service/doorwindow/x_series_service.h"
@@ -93,7 +95,7 @@ private slots:
                            "XGlueMaterialEntity", "XMaterialTypeEntity", "XMaterialParamEntity", "XSectionPolylineEntity",
                            "XSectionPolylinePointEntity", "XSemiFinishedTypeEntity", "XDoorWindowEntity",
                            "XAloneMaterialSelectEntity", "XEngineeringEntity", "XProjectEntity", "XProjectMaterialEntity",
-                           "XMaterialEntity"},
+                           "XMaterialEntity", "XDoorWindowImgEntity"},
                           &why),
                  qPrintable(why));
         QVERIFY(root_.isValid());
@@ -219,8 +221,8 @@ private slots:
             "INSERT INTO tb_engineering (id, project_id, name) VALUES ('e1', 'p1', 'E1')",
             "INSERT INTO tb_door_window (id, engineering_id, name, code) VALUES ('d1', 'e1', 'C1', 'C-01')",
             "INSERT INTO tb_door_window (id, engineering_id, name) VALUES ('d2', 'gone', 'C2')",
-            "INSERT INTO tb_alone_material_select (id, door_window_id, name, createtime) VALUES ('a2', 'd1', 'second', '2024-01-02 00:00:00')",
-            "INSERT INTO tb_alone_material_select (id, door_window_id, name, createtime) VALUES ('a1', 'd1', 'first', '2024-01-01 00:00:00')"};
+            "INSERT INTO tb_alone_material_select (id, door_window_id, project_material_id) VALUES ('a2', 'd1', 'first')",
+            "INSERT INTO tb_alone_material_select (id, door_window_id, project_material_id) VALUES ('a1', 'd1', 'second')"};
         for (const QString& sql : inserts)
             QVERIFY2(db_.Exec(sql), qPrintable(sql));
         QList<XDoorWindowEntity*> instances = XDoorWindowService::GetService().GetAll(QList<QVariant>{"d1", "d2"});
@@ -229,10 +231,25 @@ private slots:
         XDoorWindowService::GetService().QueryParam(instances, {{"ams", ""}});
         QStringList names;
         for (auto* select : instances[0]->GetAloneMaterialSelectList())
-            names << select->GetName();
+            names << select->GetProjectMaterialId();
         QCOMPARE(names, (QStringList{"first", "second"}));
         QVERIFY(instances[1]->GetAloneMaterialSelectList().isEmpty());
         QCOMPARE(instances[0]->GetEntityState() * 10 + instances[1]->GetEntityState(), 22);
+
+        // Pictures with group indexes 2, 1, 1 (places 0, 1, 0) come ascending; Arrange groups them.
+        for (const QString& sql : {QStringLiteral("INSERT INTO tb_door_window_img (id, door_window_id, name, group_index, group_sort) VALUES ('i1', 'd1', '2-0', 2, 0)"),
+                                   QStringLiteral("INSERT INTO tb_door_window_img (id, door_window_id, name, group_index, group_sort) VALUES ('i2', 'd1', '1-1', 1, 1)"),
+                                   QStringLiteral("INSERT INTO tb_door_window_img (id, door_window_id, name, group_index, group_sort) VALUES ('i3', 'd1', '1-0', 1, 0)")})
+            QVERIFY2(db_.Exec(sql), qPrintable(sql));
+        XDoorWindowService::GetService().QueryParam(instances, {{"dwi", ""}});
+        QStringList pictures;
+        for (auto* picture : instances[0]->GetDoorWindowImgList())
+            pictures << picture->GetName();
+        QCOMPARE(pictures, (QStringList{"1-0", "1-1", "2-0"}));
+        const auto groups = qav::service::doorwindow::XDoorWindowImgService::GetService().Arrange(instances[0]->GetDoorWindowImgList());
+        QCOMPARE(groups.size(), 2);
+        QCOMPARE(groups[0].size() * 10 + groups[1].size(), 21);
+        QVERIFY(instances[1]->GetDoorWindowImgList().isEmpty());
         qDeleteAll(instances);
 
         XResult<qav::entity::customer::XProjectEntity> project;

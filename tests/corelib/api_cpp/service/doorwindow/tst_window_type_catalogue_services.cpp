@@ -212,8 +212,9 @@ private slots:
         QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_window_type_script").toInt(), 1);
     }
 
-    // Instances: "ams" alone gives each instance its selections oldest first (an empty list to one
-    // without) and marks every instance loaded; the project through the engineering job.
+    // Instances: "ams" alone gives each instance its selections in stored order (the table has no
+    // creation time; an empty list to one without) and marks every instance loaded; pictures by
+    // group; the project through the engineering job.
     void doorWindowInstances()
     {
         const QStringList inserts{
@@ -221,8 +222,8 @@ private slots:
             "INSERT INTO tb_engineering (id, project_id, name) VALUES ('e1', 'p1', 'E1')",
             "INSERT INTO tb_door_window (id, engineering_id, name, code) VALUES ('d1', 'e1', 'C1', 'C-01')",
             "INSERT INTO tb_door_window (id, engineering_id, name) VALUES ('d2', 'gone', 'C2')",
-            "INSERT INTO tb_alone_material_select (id, door_window_id, project_material_id) VALUES ('a2', 'd1', 'first')",
-            "INSERT INTO tb_alone_material_select (id, door_window_id, project_material_id) VALUES ('a1', 'd1', 'second')"};
+            "INSERT INTO tb_alone_material_select (id, door_window_id, project_material_id) VALUES ('a1', 'd1', 'first')",
+            "INSERT INTO tb_alone_material_select (id, door_window_id, project_material_id) VALUES ('a2', 'd1', 'second')"};
         for (const QString& sql : inserts)
             QVERIFY2(db_.Exec(sql), qPrintable(sql));
         QList<XDoorWindowEntity*> instances = XDoorWindowService::GetService().GetAll(QList<QVariant>{"d1", "d2"});

@@ -396,6 +396,8 @@ void XApplyCostEntity::GetProperty(const QString& name, XInfo& info)
         value = GetMoneyInt64();
     } else if (name == QLatin1String("apply_users")) {
         value = applyUsers_ ? applyUsers_->GetNameAndPhone(enterpriseId_) : XLanguage::Tr(1467);
+    } else if (name == QLatin1String("reason_remark")) {
+        value = reason_ + QLatin1Char('/') + remark_;
     } else if (name == QLatin1String("purchaseTable")) {
         QList<XBaseEntity*> rows;
         for (XApplyCostItemEntity* item : qAsConst(itemList_))

@@ -83,6 +83,24 @@ private slots:
         QCOMPARE(image.size(), QSize(50, 40));
     }
 
+    // A size beyond what the GL can attach gives frame buffers that are not complete: refused
+    // with a message, the caller's picture untouched, and the next valid size works again.
+    void invalidFrameBufferIsRefused()
+    {
+        XOpenglEs20Image renderer;
+        SquareWindowType windowType;
+        renderer.SetWindowTypeEntity(&windowType);
+        QImage image(3, 3, QImage::Format_RGB32);
+        XInfo info;
+        QVERIFY(!renderer.GetImage(image, QSize(100000, 4), info));
+        QCOMPARE(info.GetType(), 1);
+        QVERIFY(info.GetInfo().contains(QStringLiteral("100000")));
+        QCOMPARE(image.size(), QSize(3, 3));
+        XInfo again;
+        QVERIFY(renderer.GetImage(image, QSize(30, 20), again));
+        QCOMPARE(image.size(), QSize(30, 20));
+    }
+
     void failingDrawingKeepsTheParameters()
     {
         XOpenglEs20Image renderer;

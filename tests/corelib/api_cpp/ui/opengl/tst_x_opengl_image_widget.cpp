@@ -1,0 +1,659 @@
+// The door/window picture editor with real widgets and real off-screen renders (Xvfb): tabs and
+// their names, tab deletion, picture layouts, picture sizes and symmetric composition read back
+// as pixels, drag operations, and typed parameter input after a double-click on a text.
+#include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_img_entity.h"
+#include "api_cpp/other/x_data_source.h"
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/doorwindow/x_door_window_img_service.h"
+#include "api_cpp/ui/opengl/x_opengl_es20_image.h"
+#include "api_cpp/ui/opengl/x_opengl_image_widget.h"
+#include "api_cpp/ui/opengl/x_opengl_textures_item.h"
+#include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
+#include "api_cpp/ui/opengl/x_opengl_vertices_item.h"
+#include "api_cpp/ui/widget/x_action.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
+#include "api_cpp/ui/widget/x_image_label.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_cpp/ui/widget/x_number_edit_widget.h"
+#include "api_cpp/ui/widget/x_tab_widget.h"
+#include "x_test_database.h"
+#include <QDoubleSpinBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTabBar>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::core::XLanguageContentType;
+using qav::entity::doorwindow::XDoorWindowImgEntity;
+using qav::entity::doorwindow::XWindowTypeEntity;
+using qav::service::doorwindow::XDoorWindowImgService;
+using qav::ui::custom::XAction;
+using qav::ui::custom::XImageLabel;
+using qav::ui::custom::XModalHook;
+using qav::ui::custom::XOpenglImageWidget;
+using qav::ui::custom::XOpenglParam;
+using qav::ui::custom::XOpenglTexturesItem;
+using qav::ui::custom::XOpenglUserInputWidget;
+using qav::ui::custom::XOpenglVerticesItem;
+
+namespace {
+
+QString Tr(int id) { return XLanguage::Tr(XLanguageContentType(id)); }
+
+// A red 1000 x 1000 square with a blue 200 x 200 square in its top-left corner (asymmetric), and
+// on request a dimension text over the middle (400..600 both ways) carrying "value".
+class SquareWindowType : public XWindowTypeEntity
+{
+public:
+    SquareWindowType() { SetIsSymmetric(false); }
+    bool withText = false;
+    bool GetOpenglVerticesAndTexturesList(XOpenglParam*, QVector<XOpenglVerticesItem*>& vertices,
+                                          QVector<XOpenglTexturesItem*>& textures, XInfo&) override
+    {
+        vertices.append(Square(0, 0, 1000, 0.0f, QColor(255, 0, 0)));
+        vertices.append(Square(0, 800, 200, 1.0f, QColor(0, 0, 255)));
+        if (withText) {
+            QImage text(64, 64, QImage::Format_ARGB32);
+            text.fill(Qt::black);
+            auto* item = new XOpenglTexturesItem(text, nullptr);
+            item->AppendVertices(400, 400, 2, 0, 0, 0)->AppendVertices(600, 400, 2, 1, 0, 0);
+            item->AppendVertices(600, 600, 2, 1, 1, 0)->AppendVertices(400, 600, 2, 0, 1, 0);
+            item->AppendExtraParam(QStringLiteral("value"), 1500);
+            item->AppendExtraParam(QStringLiteral("name"), QStringLiteral("W"));
+            textures.append(item);
+        }
+        return true;
+    }
+    static XOpenglVerticesItem* Square(float x, float y, float side, float z, const QColor& color)
+    {
+        auto* item = new XOpenglVerticesItem(qav::core::Triangles, color, nullptr);
+        item->AppendVertices(x, y, z)->AppendVertices(x + side, y, z)->AppendVertices(x + side, y + side, z);
+        item->AppendVertices(x, y, z)->AppendVertices(x + side, y + side, z)->AppendVertices(x, y + side, z);
+        return item;
+    }
+};
+
+bool IsRed(const QColor& c) { return c.alpha() > 200 && c.red() > 200 && c.green() < 60 && c.blue() < 60; }
+bool IsBlue(const QColor& c) { return c.alpha() > 200 && c.blue() > 200 && c.red() < 60 && c.green() < 60; }
+
+// The caller's side: the pictures (owned here, as the owning view does) and the window type.
+struct Owner
+{
+    SquareWindowType windowType;
+    QList<XDoorWindowImgEntity*> pictures;
+    std::unique_ptr<XOpenglImageWidget> widget;
+    QStringList messages;
+    int changes = 0;
+
+    ~Owner()
+    {
+        widget.reset();
+        qDeleteAll(pictures);
+    }
+    XDoorWindowImgEntity* Add(const QString& name, int group, double imgX = 0, double imgY = 0)
+    {
+        auto* p = new XDoorWindowImgEntity(QStringLiteral("dw-1"), name);
+        p->SetGroupIndex(group);
+        p->SetImgX(imgX);
+        p->SetImgY(imgY);
+        pictures.append(p);
+        return p;
+    }
+    // Builds the widget as the view does: transparent clear colour, InitUi, area size, Update(-1).
+    XOpenglImageWidget& Build(const QSize& full, const QSize& area)
+    {
+        widget = std::make_unique<XOpenglImageWidget>(pictures, &windowType, full, nullptr);
+        widget->GetOpenglParam()->clearColor = QColor(255, 255, 255, 0);
+        widget->GetOpenglParam()->isShowLightPosition = false;
+        QObject::connect(widget.get(), &XOpenglImageWidget::SendCommandMsg,
+                         [this](XInfo& info) { messages << info.GetInfo(); });
+        QObject::connect(widget.get(), &XOpenglImageWidget::SendPropertyChanged, [this]() { ++changes; });
+        widget->InitUi();
+        widget->SetImageRegionSize(area);
+        widget->Update(-1);
+        return *widget;
+    }
+    const XOpenglImageWidget::TAB_DATA& Tab(int index) const
+    {
+        QWidget* page = widget->GetTabWidget()->widget(index);
+        for (const XOpenglImageWidget::TAB_DATA& tab : widget->GetTabDataList()) {
+            if (tab.pageWidget == page)
+                return tab;
+        }
+        qFatal("no tab data");
+    }
+    QToolButton* Button(int place) const { return widget->GetToolButtons().at(place); }
+    // Hover then press selects a picture, as the mouse does.
+    void Select(XImageLabel* label, const QPoint& at = QPoint(10, 10))
+    {
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(label, &enter);
+        QTest::mousePress(widget.get(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(widget.get(), Qt::LeftButton, {}, at);
+    }
+};
+
+enum Tool { AddTab = 0, FrontView, PerspectiveView, TopLeft, TopRight, Vertical, Side, RotateOp, TranslateOp,
+            ZoomOp, LuminanceOp, Refresh, FourView, TwoView, AddPicture, DeletePicture };
+
+} // namespace
+
+class TstXOpenglImageWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    // One tab per group in order of first appearance, named after its first picture; the tool
+    // column carries the sixteen buttons, four of them checkable operations.
+    void tabsAndToolColumn()
+    {
+        Owner o;
+        o.Add("A", 5);
+        o.Add("B", 2);
+        o.Add("A1", 5);
+        XOpenglImageWidget& w = o.Build(QSize(200, 200), QSize(100, 100));
+        QCOMPARE(w.GetTabWidget()->count(), 2);
+        QCOMPARE(w.GetTabWidget()->tabText(0), QStringLiteral("A"));
+        QCOMPARE(w.GetTabWidget()->tabText(1), QStringLiteral("B"));
+        QCOMPARE(o.Tab(0).imageLabelList.size(), 2);
+        QCOMPARE(o.Tab(0).imageCombo->itemText(1), QStringLiteral("A1"));
+        QVERIFY(!o.Tab(0).symmetricCombo); // the window type is not symmetric
+        QVERIFY(o.Tab(0).showTypeCombo);
+        const QList<QToolButton*> buttons = w.GetToolButtons();
+        QCOMPARE(buttons.size(), 16);
+        QCOMPARE(buttons[AddTab]->toolTip(), Tr(801));
+        QCOMPARE(buttons[TwoView]->toolTip(), QStringLiteral("上下视图"));
+        QCOMPARE(buttons[DeletePicture]->toolTip(), Tr(77) + Tr(433));
+        for (int i = 0; i < buttons.size(); ++i) {
+            QCOMPARE(buttons[i]->isCheckable(), i >= RotateOp && i <= LuminanceOp);
+            QVERIFY2(!buttons[i]->icon().pixmap(16, 16).isNull(), qPrintable(buttons[i]->toolTip()));
+        }
+        QCOMPARE(w.GetToolLayout()->count(), 16 + 5 + 1); // buttons, dividing lines, spacer
+        QVERIFY(o.messages.isEmpty());
+    }
+
+    // New tabs are named by the tab count; their group is 1 + the largest group so far, so a
+    // tab added after deleting a middle tab does not share the last tab's group.
+    void addAndDeleteTabsKeepGroupsApart()
+    {
+        Owner o;
+        o.Add("A", 0);
+        o.Add("B", 1);
+        o.Add("C", 2);
+        XOpenglImageWidget& w = o.Build(QSize(100, 100), QSize(50, 50));
+        // Right-click on tab 1, choose "删除" from the menu.
+        XModalHook::Scope answer([](const XModalHook::Request& r) -> QVariant {
+            auto* menu = qobject_cast<QMenu*>(r.object);
+            return menu && menu->actions().size() == 1 ? QVariant(menu->actions().first()->text()) : QVariant();
+        });
+        QTabBar* bar = w.GetTabWidget()->tabBar();
+        bar->resize(bar->sizeHint());
+        QTest::mousePress(bar, Qt::RightButton, {}, bar->tabRect(1).center());
+        QCOMPARE(w.GetTabWidget()->count(), 2);
+        QVERIFY(o.pictures[1]->GetIsDelEntityState());
+        QCOMPARE(o.pictures.size(), 3); // stays in the caller's list for its save to delete
+        QCOMPARE(w.GetTabWidget()->currentIndex(), 0);
+
+        w.AddTabBtnClicked();
+        QCOMPARE(o.pictures.size(), 4);
+        XDoorWindowImgEntity* added = o.pictures.last();
+        QCOMPARE(added->GetName(), Tr(835) + "2");
+        QCOMPARE(added->GetSort(), 2);
+        QCOMPARE(added->GetGroupIndex(), 3);
+        QCOMPARE(added->GetDoorWindowId(), QStringLiteral("dw-1"));
+        QCOMPARE(w.GetTabWidget()->tabText(2), added->GetName());
+        QCOMPARE(w.GetTabWidget()->currentIndex(), 2);
+        QVERIFY(!added->GetImage().isNull()); // rendered at once
+        QList<XDoorWindowImgEntity*> kept;
+        for (XDoorWindowImgEntity* p : o.pictures) {
+            if (!p->GetIsDelEntityState())
+                kept << p;
+        }
+        QCOMPARE(XDoorWindowImgService::GetService().Arrange(kept).size(), 3);
+        w.AddTabBtnClicked();
+        QCOMPARE(o.pictures.last()->GetName(), Tr(835) + "3");
+        QCOMPARE(o.pictures.last()->GetGroupIndex(), 4);
+
+        // Down to one tab through the menu action, then the last one is refused.
+        for (int i = w.GetTabWidget()->count(); i > 1; --i) {
+            XAction del(QStringLiteral("del"), nullptr);
+            del.AddParam(QStringLiteral("tabIndex"), i - 1);
+            w.TrigerMenu(&del);
+        }
+        QCOMPARE(w.GetTabWidget()->count(), 1);
+        XAction last(QStringLiteral("del"), nullptr);
+        last.AddParam(QStringLiteral("tabIndex"), 0);
+        w.TrigerMenu(&last);
+        QCOMPARE(w.GetTabWidget()->count(), 1);
+        QVERIFY(!o.pictures[0]->GetIsDelEntityState());
+        QCOMPARE(o.messages, QStringList{Tr(10038)});
+    }
+
+    // The owner's save after deleting a middle tab and adding one: reloaded and grouped again,
+    // the new tab is still a tab of its own (SQLite; the service test covers MariaDB as well).
+    void deleteThenAddSurvivesSaveAndReload()
+    {
+        qav::test::XTestDatabase db;
+        QString why;
+        QVERIFY2(db.Open(qav::core::XDST_SQLITE, QStringLiteral("imgwidget"), {QStringLiteral("XDoorWindowImgEntity")}, &why),
+                 qPrintable(why));
+        XInfo info;
+        {
+            Owner o;
+            for (const char* name : {"A", "B", "C"}) {
+                XDoorWindowImgEntity* p = o.Add(name, o.pictures.size());
+                QVERIFY2(p->Save(info), qPrintable(info.GetInfo()));
+            }
+            XOpenglImageWidget& w = o.Build(QSize(60, 60), QSize(30, 30));
+            XAction del(QStringLiteral("del"), nullptr);
+            del.AddParam(QStringLiteral("tabIndex"), 1);
+            w.TrigerMenu(&del);
+            w.AddTabBtnClicked();
+            for (XDoorWindowImgEntity* p : o.pictures)
+                QVERIFY2(p->Save(info), qPrintable(info.GetInfo()));
+        }
+        QList<XDoorWindowImgEntity*> loaded =
+            XDoorWindowImgService::GetService().GetAll(QStringLiteral("door_window_id"), QVariant(QStringLiteral("dw-1")));
+        std::sort(loaded.begin(), loaded.end(), [](const XDoorWindowImgEntity* a, const XDoorWindowImgEntity* b) {
+            return a->GetGroupIndex() < b->GetGroupIndex();
+        });
+        QStringList tabs;
+        for (const auto& group : XDoorWindowImgService::GetService().Arrange(loaded))
+            tabs << group.first()->GetName() + ":" + QString::number(group.size());
+        QCOMPARE(tabs, (QStringList{"A:1", "C:1", Tr(835) + "2:1"}));
+        qDeleteAll(loaded);
+        db.Close();
+    }
+
+    // An instance whose picture list is empty has no door/window to give a new picture.
+    void addingWithoutPicturesIsRefused()
+    {
+        Owner o;
+        XOpenglImageWidget& w = o.Build(QSize(100, 100), QSize(50, 50));
+        QCOMPARE(w.GetTabWidget()->count(), 0);
+        QVERIFY(!w.GetImgClientSize().isValid());
+        w.AddTabBtnClicked();
+        QCOMPARE(w.GetTabWidget()->count(), 0);
+        QVERIFY(o.pictures.isEmpty());
+        QCOMPARE(o.messages.size(), 1);
+    }
+
+    // Renaming a tab to N names its pictures N, N1, N2 in chooser order.
+    void renameTabNamesItsPictures()
+    {
+        Owner o;
+        o.Add("x", 0);
+        o.Add("y", 0);
+        o.Add("z", 0);
+        XOpenglImageWidget& w = o.Build(QSize(100, 100), QSize(50, 50));
+        w.TabbarDoubleClicked(0);
+        QLineEdit* edit = w.GetTabNameEdit();
+        QVERIFY(edit->isVisibleTo(&w));
+        QCOMPARE(edit->text(), QStringLiteral("x"));
+        edit->setText(QStringLiteral("N"));
+        emit edit->editingFinished();
+        QVERIFY(!edit->isVisibleTo(&w));
+        QCOMPARE(w.GetTabWidget()->tabText(0), QStringLiteral("N"));
+        QCOMPARE(o.pictures[0]->GetName(), QStringLiteral("N"));
+        QCOMPARE(o.pictures[1]->GetName(), QStringLiteral("N1"));
+        QCOMPARE(o.pictures[2]->GetName(), QStringLiteral("N2"));
+        QCOMPARE(o.Tab(0).imageCombo->itemText(2), QStringLiteral("N2"));
+        QCOMPARE(o.changes, 1);
+    }
+
+    // The layouts: surplus pictures are marked deleted and lose their labels, missing ones are
+    // added; positions stay; the scales are the single-precision constants.
+    void pictureLayouts_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QList<QSizeF>>("scales");
+        QTest::newRow("four views over six pictures")
+            << 6 << int(FourView)
+            << QList<QSizeF>{{0.699999988079071, 0.699999988079071}, {0.20000000298023224, 0.6000000238418579},
+                             {0.699999988079071, 0.30000001192092896}, {0.30000001192092896, 0.4000000059604645}};
+        QTest::newRow("two views over one picture")
+            << 1 << int(TwoView) << QList<QSizeF>{{1.0, 0.800000011920929}, {1.0, 0.20000000298023224}};
+    }
+    void pictureLayouts()
+    {
+        QFETCH(int, before);
+        QFETCH(int, button);
+        QFETCH(QList<QSizeF>, scales);
+        Owner o;
+        for (int i = 0; i < before; ++i)
+            o.Add(QString::number(i), 7, 100 * i, 50 * i)->SetScale(2.5);
+        o.pictures[0]->SetYTranslation(30);
+        XOpenglImageWidget& w = o.Build(QSize(1000, 800), QSize(400, 320));
+        QList<QPointer<XImageLabel>> labels;
+        for (XImageLabel* l : o.Tab(0).imageLabelList)
+            labels << l;
+        o.Select(labels[0]);
+        QCOMPARE(w.GetCurImageLabel(), labels[0].data());
+        o.Button(button)->click();
+        const int n = scales.size();
+        QVERIFY(!w.GetCurImageLabel());
+        QCOMPARE(o.Tab(0).imageList.size(), n);
+        QCOMPARE(o.Tab(0).imageLabelList.size(), n);
+        QCOMPARE(o.Tab(0).imageCombo->count(), n);
+        QCOMPARE(o.pictures.size(), qMax(before, n));
+        for (int i = 0; i < o.pictures.size(); ++i) {
+            XDoorWindowImgEntity* p = o.pictures[i];
+            QCOMPARE(p->GetIsDelEntityState(), i >= n);
+            if (i < before) {
+                QCOMPARE(p->GetImgX(), 100.0 * i);
+                QCOMPARE(p->GetImgY(), 50.0 * i);
+            }
+            if (i >= n) {
+                QVERIFY(labels[i].isNull());
+                continue;
+            }
+            QCOMPARE(p->GetWidthScale(), scales[i].width());
+            QCOMPARE(p->GetHeightScale(), scales[i].height());
+            QCOMPARE(p->GetGroupIndex(), 7);
+            QVERIFY(!p->GetImage().isNull());
+        }
+        // The second picture is a copy of the first's zoom seen from another side.
+        XDoorWindowImgEntity* second = o.pictures[1];
+        QCOMPARE(second->GetScale(), 2.5);
+        QCOMPARE(second->GetYTranslation(), 0.0);
+        QCOMPARE(second->GetXAngle(), n == 4 ? 0.0 : 90.0);
+        QCOMPARE(second->GetYAngle(), n == 4 ? 90.0 : 0.0);
+        QCOMPARE(second->GetSymmetricType(), n == 4 ? int(qav::core::XOIW_ST_RIGHT) : 0);
+        QCOMPARE(o.pictures[0]->GetYTranslation(), 30.0);
+        if (before < n)
+            QCOMPARE(o.pictures.last()->GetName(), Tr(835) + "1");
+    }
+
+    // A picture at half scale is rendered at half the full size into a label of half the area and
+    // placed by its position; changing only the position moves the label without a new render.
+    void pictureSizeAndPosition()
+    {
+        Owner o;
+        XDoorWindowImgEntity* p = o.Add("A", 0, 400, 300);
+        p->SetWidthScale(0.5);
+        p->SetHeightScale(0.5);
+        XOpenglImageWidget& w = o.Build(QSize(800, 600), QSize(400, 300));
+        XImageLabel* label = o.Tab(0).imageLabelList.first();
+        QCOMPARE(p->GetImage().size(), QSize(400, 300));
+        QCOMPARE(label->size(), QSize(200, 150));
+        QCOMPARE(label->pos(), QPoint(200, 150));
+        QVERIFY(IsRed(p->GetImage().pixelColor(200, 250)));
+        QCOMPARE(w.GetImage().size(), QSize(400, 300));
+
+        o.Select(label);
+        const qint64 before = p->GetImage().cacheKey();
+        o.Tab(0).imgXEdit->GetSpinBox()->setValue(100); // as typed: the user's change signal
+        QCOMPARE(p->GetImgX(), 100.0);
+        QCOMPARE(label->pos(), QPoint(50, 150));
+        QCOMPARE(p->GetImage().cacheKey(), before);
+        o.Tab(0).widthScaleEdit->GetSpinBox()->setValue(0.25);
+        QCOMPARE(p->GetImage().size(), QSize(200, 300));
+        QCOMPARE(label->size(), QSize(100, 150));
+    }
+
+    // A picture of zero width cannot be rendered: the renderer's message reaches the owner.
+    void renderFailureIsForwarded()
+    {
+        Owner o;
+        o.Add("A", 0)->SetWidthScale(0);
+        o.Build(QSize(200, 200), QSize(100, 100));
+        QCOMPARE(o.messages.size(), 1);
+        QVERIFY(!o.messages.first().isEmpty());
+        QVERIFY(o.pictures[0]->GetImage().isNull());
+    }
+
+    // A symmetric window type: Symmetric puts the mirrored variant left and the plain one right,
+    // each W / 2 wide, so an odd width leaves the last column transparent; Left and Right show
+    // one variant over the whole picture (the square drawing centred in it). The left/right flag is restored after every render.
+    void symmetricComposition_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QPoint>("blue");
+        QTest::addColumn<QPoint>("red");
+        QTest::newRow("symmetric") << int(qav::core::XOIW_ST_SYMMETRIC) << QPoint(90, 10) << QPoint(10, 10);
+        QTest::newRow("left") << int(qav::core::XOIW_ST_LEFT) << QPoint(140, 10) << QPoint(60, 10);
+        QTest::newRow("right") << int(qav::core::XOIW_ST_RIGHT) << QPoint(60, 10) << QPoint(140, 10);
+    }
+    void symmetricComposition()
+    {
+        QFETCH(int, type);
+        QFETCH(QPoint, blue);
+        QFETCH(QPoint, red);
+        Owner o;
+        o.windowType.SetIsSymmetric(true);
+        o.windowType.SetCurIsLeftOrRight(true);
+        o.Add("A", 0)->SetSymmetricType(type);
+        o.pictures[0]->SetXTranslation(0);
+        XOpenglImageWidget& w = o.Build(QSize(201, 100), QSize(201, 100));
+        QVERIFY(o.Tab(0).symmetricCombo);
+        QCOMPARE(o.Tab(0).symmetricCombo->currentData().toInt(), type);
+        const QImage image = o.pictures[0]->GetImage();
+        QCOMPARE(image.size(), QSize(201, 100));
+        QVERIFY2(IsBlue(image.pixelColor(blue)), qPrintable(image.pixelColor(blue).name(QColor::HexArgb)));
+        QVERIFY2(IsRed(image.pixelColor(red)), qPrintable(image.pixelColor(red).name(QColor::HexArgb)));
+        if (type == qav::core::XOIW_ST_SYMMETRIC) {
+            QVERIFY(IsBlue(image.pixelColor(110, 10))); // the plain half starts at 100
+            QVERIFY(IsRed(image.pixelColor(199, 50))); // the plain half reaches column 199
+            for (int y = 0; y < image.height(); ++y)
+                QCOMPARE(image.pixelColor(200, y).alpha(), 0);
+        }
+        QCOMPARE(o.windowType.GetCurIsLeftOrRight(), true);
+        QCOMPARE(w.GetOpenglParam()->xTranslation, 0.0);
+    }
+
+    // Drags by operation: pixels of the area are scaled to the full picture for a move; one
+    // degree per pixel for a rotation (the larger axis wins, a tie is vertical); 1/100 per pixel
+    // for zoom and brightness.
+    void dragOperations_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<QPoint>("drag");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<double>("delta");
+        QTest::newRow("move") << -1 << QPoint(40, 0) << "img_x" << 100.0;
+        QTest::newRow("move down") << -1 << QPoint(0, 16) << "img_y" << 40.0;
+        QTest::newRow("rotate sideways") << int(RotateOp) << QPoint(40, -10) << "y_angle" << 40.0;
+        QTest::newRow("rotate tie") << int(RotateOp) << QPoint(10, 10) << "x_angle" << 10.0;
+        QTest::newRow("translate") << int(TranslateOp) << QPoint(-5, 30) << "y_translation" << 30.0;
+        QTest::newRow("zoom") << int(ZoomOp) << QPoint(-50, 3) << "scale" << -0.5;
+        QTest::newRow("luminance") << int(LuminanceOp) << QPoint(20, 0) << "luminance" << 0.2;
+    }
+    void dragOperations()
+    {
+        QFETCH(int, tool);
+        QFETCH(QPoint, drag);
+        QFETCH(QString, property);
+        QFETCH(double, delta);
+        Owner o;
+        XDoorWindowImgEntity* p = o.Add("A", 0, 200, 100);
+        p->SetWidthScale(0.5);
+        p->SetHeightScale(0.5);
+        p->SetXAngle(5);
+        p->SetYAngle(-5);
+        p->SetScale(2);
+        XOpenglImageWidget& w = o.Build(QSize(1000, 800), QSize(400, 320));
+        XImageLabel* label = o.Tab(0).imageLabelList.first();
+        o.Select(label);
+        if (tool >= 0) {
+            o.Button(tool)->click();
+            QVERIFY(w.GetOpenglState() != XOpenglImageWidget::None);
+        }
+        const QByteArray name = property.toLatin1();
+        const double start = p->property(name).toDouble();
+        const QPoint from(60, 60);
+        QTest::mousePress(&w, Qt::LeftButton, {}, from);
+        QCOMPARE(w.GetCurImageLabel(), label); // a press in an operation keeps the selection
+        QMouseEvent move(QEvent::MouseMove, from + drag, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &move);
+        QTest::mouseRelease(&w, Qt::LeftButton, {}, from + drag);
+        QVERIFY(qAbs(p->property(name).toDouble() - (start + delta)) < 1e-9);
+        if (tool < 0)
+            QCOMPARE(label->pos(), QPoint(int(400 * p->GetImgX() / 1000), int(320 * p->GetImgY() / 800)));
+        // After the release a move changes nothing.
+        QMouseEvent later(QEvent::MouseMove, from + drag * 3, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &later);
+        QVERIFY(qAbs(p->property(name).toDouble() - (start + delta)) < 1e-9);
+        if (tool >= 0) { // clicking the active operation again turns it off
+            o.Button(tool)->click();
+            QCOMPARE(w.GetOpenglState(), XOpenglImageWidget::None);
+        }
+    }
+
+    // Hover frames follow the mouse only without an operation; a press outside every picture
+    // clears the selection; the view presets reset the camera and touch is_ortho only for the
+    // front views.
+    void hoverSelectionAndPresets()
+    {
+        Owner o;
+        o.Add("A", 0)->SetIsOrtho(false);
+        o.Add("B", 0);
+        XOpenglImageWidget& w = o.Build(QSize(200, 200), QSize(100, 100));
+        XImageLabel* a = o.Tab(0).imageLabelList[0];
+        XImageLabel* b = o.Tab(0).imageLabelList[1];
+        o.Select(b);
+        QCOMPARE(o.Tab(0).imageCombo->currentIndex(), 1);
+        o.Button(RotateOp)->click();
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(a, &enter);
+        QCOMPARE(a->frameStyle(), 0);
+        QCOMPARE(w.GetCurImageLabel(), b);
+        o.Button(RotateOp)->click();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(b, &leave);
+        QCOMPARE(b->frameStyle(), int(QFrame::Box | QFrame::Plain)); // the selected one keeps its frame
+        QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!w.GetCurImageLabel());
+        QCOMPARE(b->frameStyle(), 0);
+
+        o.Select(a);
+        XDoorWindowImgEntity* p = o.pictures[0];
+        p->SetScale(3).SetXTranslation(9);
+        o.Button(TopRight)->click();
+        QCOMPARE(p->GetXAngle(), -30.0);
+        QCOMPARE(p->GetYAngle(), 30.0);
+        QCOMPARE(p->GetScale(), 1.0);
+        QCOMPARE(p->GetXTranslation(), 0.0);
+        QCOMPARE(p->GetIsOrtho(), false);
+        o.Button(FrontView)->click();
+        QCOMPARE(p->GetIsOrtho(), true);
+        QCOMPARE(p->GetYAngle(), 0.0);
+        o.Button(Side)->click();
+        QCOMPARE(p->GetYAngle(), 90.0);
+        QCOMPARE(p->GetIsOrtho(), true);
+        o.Button(PerspectiveView)->click();
+        QCOMPARE(p->GetIsOrtho(), false);
+    }
+
+    // Adding a picture puts a half-size one into the current tab; deleting needs a selection.
+    void addAndDeletePicture()
+    {
+        Owner o;
+        o.Add("A", 4);
+        XOpenglImageWidget& w = o.Build(QSize(200, 200), QSize(100, 100));
+        o.Button(DeletePicture)->click();
+        QCOMPARE(o.messages, QStringList{QStringLiteral("请选择一个视角")});
+        o.Button(AddPicture)->click();
+        QCOMPARE(o.pictures.size(), 2);
+        XDoorWindowImgEntity* added = o.pictures[1];
+        QCOMPARE(added->GetName(), Tr(835) + "1");
+        QCOMPARE(added->GetGroupIndex(), 4);
+        QCOMPARE(added->GetGroupSort(), 1);
+        QCOMPARE(added->GetImage().size(), QSize(100, 100));
+        QPointer<XImageLabel> label = o.Tab(0).imageLabelList[1];
+        QCOMPARE(label->size(), QSize(50, 50));
+        QCOMPARE(o.Tab(0).imageCombo->itemText(1), added->GetName());
+        o.Select(label);
+        o.Button(DeletePicture)->click();
+        QVERIFY(added->GetIsDelEntityState());
+        QVERIFY(label.isNull());
+        QCOMPARE(o.Tab(0).imageList.size(), 1);
+        QCOMPARE(o.Tab(0).imageCombo->count(), 1);
+        QVERIFY(!w.GetCurImageLabel());
+    }
+
+    // A double-click on a dimension text opens the typed input box; a number typed into it goes
+    // to the window type with "inputValue" and is reported with SendWtParamChanged. Outside every
+    // text the box stays hidden.
+    void doubleClickParameterInput()
+    {
+        Owner o;
+        o.windowType.withText = true;
+        o.Add("A", 0);
+        XOpenglImageWidget& w = o.Build(QSize(200, 200), QSize(200, 200));
+        XImageLabel* label = o.Tab(0).imageLabelList.first();
+        QCOMPARE(o.pictures[0]->GetOpenglTexturesItemVector().size(), 1);
+        XOpenglUserInputWidget* box = w.GetInputWidget();
+        QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(10, 190));
+        QVERIFY(box->isHidden());
+        QVERIFY(w.GetTexturesParamMap().isEmpty());
+
+        QStringList changed;
+        connect(&w, &XOpenglImageWidget::SendWtParamChanged, [&changed](XInfo& info) { changed << info.GetInfo(); });
+        QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(100, 100));
+        QVERIFY(!box->isHidden());
+        QCOMPARE(box->GetState(), XOpenglUserInputWidget::Input);
+        QCOMPARE(box->GetParamType(), XOpenglUserInputWidget::Number);
+        QCOMPARE(w.GetTexturesParamMap().value("name").toString(), QStringLiteral("W"));
+        auto* edit = box->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        QTest::keyClicks(edit, "2000");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(w.GetTexturesParamMap().value("inputValue").toDouble(), 2000.0);
+        QVERIFY(box->isHidden());
+
+        w.OnWtParamInput({QVariant(QStringLiteral("abc"))});
+        QCOMPARE(o.messages, QStringList{Tr(10156)});
+        QCOMPARE(changed.size(), 1);
+    }
+
+    // Process-drawing mode: one tab per process drawing picture whose group exists, showing the
+    // composite of the group on white at the pictures' positions; no tool column.
+    void processDrawingComposite()
+    {
+        Owner o;
+        o.Add("A", 0, 0, 0)->SetWidthScale(0.5);
+        o.Add("A1", 0, 100, 0)->SetWidthScale(0.5);
+        o.pictures[1]->SetHeightScale(0.5);
+        o.Add("B", 1);
+        qav::entity::produce::XProcessDrawImgEntity first;
+        first.setProperty("group_index", 0);
+        first.setProperty("is_open", true);
+        qav::entity::produce::XProcessDrawImgEntity orphan;
+        orphan.setProperty("group_index", 9);
+        QList<qav::entity::produce::XProcessDrawImgEntity*> drawings{&first, &orphan};
+        XOpenglImageWidget w(o.pictures, drawings, &o.windowType, QSize(200, 100), nullptr);
+        w.GetOpenglParam()->isShowLightPosition = false;
+        w.InitUi();
+        w.SetImageRegionSize(QSize(100, 50));
+        w.Update(-1);
+        QCOMPARE(w.GetTabWidget()->count(), 1);
+        QCOMPARE(w.GetTabWidget()->tabText(0), QStringLiteral("A"));
+        QVERIFY(w.GetToolButtons().isEmpty());
+        const QImage composite = first.property("image").value<QImage>();
+        QCOMPARE(composite.size(), QSize(200, 100));
+        QVERIFY(IsRed(composite.pixelColor(50, 50)));   // picture A, 100 x 100 at (0, 0)
+        QVERIFY(IsRed(composite.pixelColor(150, 25)));  // picture A1, 100 x 50 at (100, 0)
+        QCOMPARE(composite.pixelColor(105, 90), QColor(Qt::white)); // below A1: the white canvas
+        QCOMPARE(o.pictures[1]->GetImage().size(), QSize(100, 50));
+        const XOpenglImageWidget::TAB_DATA& tab = w.GetTabDataList().first();
+        QCOMPARE(tab.imageLabelList.size(), 1);
+        QCOMPARE(tab.imageLabelList.first()->size(), QSize(100, 50));
+        tab.sortEdit->setText(QStringLiteral("12"));
+        emit tab.sortEdit->TextEdited(QVariant(12));
+        QCOMPARE(first.GetSort(), 12);
+    }
+};
+
+QTEST_MAIN(TstXOpenglImageWidget)
+#include "tst_x_opengl_image_widget.moc"

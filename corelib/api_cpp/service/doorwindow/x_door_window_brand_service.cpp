@@ -1,6 +1,7 @@
 // Service of the door/window brands.
 #include "api_cpp/service/doorwindow/x_door_window_brand_service.h"
 #include "api_cpp/repository/doorwindow/x_door_window_brand_repository.h"
+#include "api_cpp/service/x_relation_loader.h"
 
 namespace qav::service::doorwindow {
 
@@ -11,6 +12,23 @@ XDoorWindowBrandService& XDoorWindowBrandService::GetService()
 {
     static XDoorWindowBrandService service;
     return service;
+}
+
+QList<qav::entity::doorwindow::XDoorWindowBrandEntity*> XDoorWindowBrandService::GetAllEntity(const QString& enterpriseId)
+{
+    QList<qav::entity::doorwindow::XDoorWindowBrandEntity*> brands =
+        GetAll(QStringLiteral("enterprise_id"), QVariant(enterpriseId), QStringLiteral("createtime"), false);
+    if (brands.isEmpty())
+        return brands;
+    const QList<int> counts = GetSeriesCount(qav::core::XRelationLoader::GetPropertyValueList(brands, "id"));
+    for (int i = 0; i < brands.size() && i < counts.size(); ++i)
+        brands.at(i)->SetSeriesCount(counts.at(i));
+    return brands;
+}
+
+QList<int> XDoorWindowBrandService::GetSeriesCount(const QList<QVariant>& brandIds)
+{
+    return qav::repository::doorwindow::XDoorWindowBrandRepository::GetRepository().GetSeriesCount(brandIds);
 }
 
 } // namespace qav::service::doorwindow

@@ -12,6 +12,11 @@ public:
     ~XDoorWindowBrandService() override;
     static XDoorWindowBrandService& GetService();
 
+    // The enterprise's brands, oldest first, each with its number of series. The caller owns them.
+    QList<qav::entity::doorwindow::XDoorWindowBrandEntity*> GetAllEntity(const QString& enterpriseId);
+    // One series count per brand id, in the given order, 0 where none.
+    QList<int> GetSeriesCount(const QList<QVariant>& brandIds);
+
 private:
     XDoorWindowBrandService();
 };

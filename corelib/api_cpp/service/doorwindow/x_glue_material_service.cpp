@@ -13,4 +13,16 @@ XGlueMaterialService& XGlueMaterialService::GetService()
     return service;
 }
 
+void XGlueMaterialService::ReplaceMaterialType(const QString& enterpriseId, const QString& oldTypeId, const QString& newTypeId)
+{
+    qav::repository::doorwindow::XGlueMaterialRepository::GetRepository().ReplaceMaterialType(enterpriseId, oldTypeId, newTypeId);
+}
+
+bool XGlueMaterialService::ReplaceMaterialType(const QString& enterpriseId, const QString& oldTypeId, const QString& newTypeId,
+                                  qav::core::XInfo& info)
+{
+    return qav::repository::doorwindow::XGlueMaterialRepository::GetRepository().ReplaceMaterialType(enterpriseId, oldTypeId,
+                                                                                             newTypeId, info);
+}
+
 } // namespace qav::service::doorwindow

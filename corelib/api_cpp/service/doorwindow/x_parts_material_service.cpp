@@ -13,4 +13,16 @@ XPartsMaterialService& XPartsMaterialService::GetService()
     return service;
 }
 
+void XPartsMaterialService::ReplaceMaterialType(const QString& enterpriseId, const QString& oldTypeId, const QString& newTypeId)
+{
+    qav::repository::doorwindow::XPartsMaterialRepository::GetRepository().ReplaceMaterialType(enterpriseId, oldTypeId, newTypeId);
+}
+
+bool XPartsMaterialService::ReplaceMaterialType(const QString& enterpriseId, const QString& oldTypeId, const QString& newTypeId,
+                                  qav::core::XInfo& info)
+{
+    return qav::repository::doorwindow::XPartsMaterialRepository::GetRepository().ReplaceMaterialType(enterpriseId, oldTypeId,
+                                                                                             newTypeId, info);
+}
+
 } // namespace qav::service::doorwindow

@@ -12,6 +12,12 @@ public:
     ~XPartsMaterialService() override;
     static XPartsMaterialService& GetService();
 
+    // Within the enterprise's window types, every placement of this table with material type
+    // `oldTypeId` gets `newTypeId`; no change signal. The form with `info` tells a failure.
+    void ReplaceMaterialType(const QString& enterpriseId, const QString& oldTypeId, const QString& newTypeId);
+    bool ReplaceMaterialType(const QString& enterpriseId, const QString& oldTypeId, const QString& newTypeId,
+                             qav::core::XInfo& info);
+
 private:
     XPartsMaterialService();
 };

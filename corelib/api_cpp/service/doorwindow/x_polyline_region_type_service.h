@@ -2,6 +2,8 @@
 #pragma once
 #include "api_cpp/entity/doorwindow/x_polyline_region_type_entity.h"
 #include "api_h/service/x_base_service.h"
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace qav::service::doorwindow {
 
@@ -11,6 +13,21 @@ class QAV_CORE_API XPolylineRegionTypeService : public qav::core::XBaseService<q
 public:
     ~XPolylineRegionTypeService() override;
     static XPolylineRegionTypeService& GetService();
+
+    // "prti": the pictures of the region types, from their files under the data root, or with
+    // "prtin" too from the cloud service (GET "/client/getImage"); pictures stay in memory. A failed
+    // request is logged and changes nothing.
+    void QueryParam(const QList<qav::entity::doorwindow::XPolylineRegionTypeEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
+
+    // Stores the region types of the array that are not stored yet (each needs "id", "name" and
+    // "code"; one without is logged and passed over), in the enterprise, in one transaction: a
+    // refused row or an id that is no UUID writes nothing and gives false. After the commit each
+    // new region type's picture in `images` (id -> Base64 of the file) is written to its file
+    // through QSaveFile; a picture that is no image is logged and the row stays.
+    bool SaveByJsonArray(const QString& enterpriseId, const QJsonArray& array, const QJsonObject& images);
+    bool SaveByJsonArray(const QString& enterpriseId, const QJsonArray& array, const QJsonObject& images,
+                         qav::core::XInfo& info);
 
 private:
     XPolylineRegionTypeService();

@@ -13,4 +13,16 @@ XSlabMaterialService& XSlabMaterialService::GetService()
     return service;
 }
 
+void XSlabMaterialService::ReplaceMaterialType(const QString& enterpriseId, const QString& oldTypeId, const QString& newTypeId)
+{
+    qav::repository::doorwindow::XSlabMaterialRepository::GetRepository().ReplaceMaterialType(enterpriseId, oldTypeId, newTypeId);
+}
+
+bool XSlabMaterialService::ReplaceMaterialType(const QString& enterpriseId, const QString& oldTypeId, const QString& newTypeId,
+                                  qav::core::XInfo& info)
+{
+    return qav::repository::doorwindow::XSlabMaterialRepository::GetRepository().ReplaceMaterialType(enterpriseId, oldTypeId,
+                                                                                             newTypeId, info);
+}
+
 } // namespace qav::service::doorwindow

@@ -1,6 +1,8 @@
 // The service singleton of the sub window types.
 #include "api_cpp/service/doorwindow/x_sub_window_type_service.h"
 #include "api_cpp/repository/doorwindow/x_sub_window_type_repository.h"
+#include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 #include <QSet>
 
 namespace qav::service::doorwindow {
@@ -46,6 +48,49 @@ qav::core::XInfo XSubWindowTypeService::GetIsAdd(
         info.SetIsFunResult(true);
     }
     return info;
+}
+
+QList<qav::entity::doorwindow::XSubWindowTypeEntity*> XSubWindowTypeService::GetAllByEnterpriseId(const QString& enterpriseId)
+{
+    qav::core::XInfo info;
+    return GetAllByEnterpriseId(enterpriseId, info);
+}
+
+QList<qav::entity::doorwindow::XSubWindowTypeEntity*> XSubWindowTypeService::GetAllByEnterpriseId(const QString& enterpriseId,
+                                                                                                qav::core::XInfo& info)
+{
+    info.SetIsFunResult(true);
+    qav::core::XQueryObject owners;
+    owners.AppendParam(qav::core::XQueryParam(QStringLiteral("enterprise_id"), qav::core::XQPO_EQUAL, enterpriseId, true));
+    const QList<QVariant> ids = XWindowTypeService::GetService().FindProperty(owners, QStringLiteral("id"), info);
+    if (!info.GetIsFunResult() || ids.isEmpty())
+        return {};
+    qav::core::XQueryObject query = qav::core::XRelationLoader::WhereIn(QStringLiteral("window_type_id"), ids);
+    qav::core::XResult<qav::entity::doorwindow::XSubWindowTypeEntity> result;
+    GetAll(query, result);
+    if (!result.isResult) {
+        info = result.info;
+        info.SetIsFunResult(false);
+        return {};
+    }
+    QList<qav::entity::doorwindow::XSubWindowTypeEntity*> rows;
+    rows.swap(result.list);
+    return rows;
+}
+
+QList<QVariant> XSubWindowTypeService::GetSubWindowTypeIdList(const QList<QVariant>& ids)
+{
+    QList<QVariant> all = ids;
+    qav::repository::doorwindow::XSubWindowTypeRepository::GetRepository().RecursionGetSubWindowTypeId(all);
+    return all.mid(ids.size());
+}
+
+QMap<QVariant, QList<QVariant>> XSubWindowTypeService::GetSubIdByParent(const QList<QVariant>& ids)
+{
+    QMap<QVariant, QList<QVariant>> map;
+    for (const QVariant& id : ids)
+        map.insert(id, GetSubWindowTypeIdList({id}));
+    return map;
 }
 
 } // namespace qav::service::doorwindow

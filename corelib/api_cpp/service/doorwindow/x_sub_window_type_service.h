@@ -18,6 +18,17 @@ public:
     static qav::core::XInfo GetIsAdd(const QList<qav::entity::doorwindow::XSubWindowTypeEntity*>& subWindowTypes,
                                      const QString& windowTypeId, const QString& subWindowTypeId);
 
+    // The sub-window-type rows of every window type of the enterprise, newest first; the caller
+    // owns them. Empty also when the read failed (then `info` says so).
+    QList<qav::entity::doorwindow::XSubWindowTypeEntity*> GetAllByEnterpriseId(const QString& enterpriseId);
+    QList<qav::entity::doorwindow::XSubWindowTypeEntity*> GetAllByEnterpriseId(const QString& enterpriseId,
+                                                                               qav::core::XInfo& info);
+    // Every window type below the given ones, level by level, a model listed once per row that
+    // names it; each id is expanded once, so stored cycles end.
+    QList<QVariant> GetSubWindowTypeIdList(const QList<QVariant>& ids);
+    // For each id of the list: id -> GetSubWindowTypeIdList of that id.
+    QMap<QVariant, QList<QVariant>> GetSubIdByParent(const QList<QVariant>& ids);
+
 private:
     XSubWindowTypeService();
 };

@@ -2,6 +2,7 @@
 #pragma once
 #include "api_cpp/entity/doorwindow/x_window_type_script_entity.h"
 #include "api_h/service/x_base_service.h"
+#include <QJsonObject>
 
 namespace qav::service::doorwindow {
 
@@ -12,6 +13,11 @@ class QAV_CORE_API XWindowTypeScriptService
 public:
     ~XWindowTypeScriptService() override;
     static XWindowTypeScriptService& GetService();
+
+    // Stores a downloaded script in the enterprise unless its id is stored already (then nothing
+    // changes). False, nothing written, when the id is no UUID or the row is refused.
+    bool SaveByJsonObject(const QString& enterpriseId, const QJsonObject& object);
+    bool SaveByJsonObject(const QString& enterpriseId, const QJsonObject& object, qav::core::XInfo& info);
 
 private:
     XWindowTypeScriptService();

@@ -2,6 +2,8 @@
 #pragma once
 #include "api_cpp/entity/material/x_material_brand_entity.h"
 #include "api_h/service/x_base_service.h"
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace qav::service::material {
 
@@ -14,6 +16,12 @@ public:
 
 private:
     XMaterialBrandService();
+
+    // Catalogue import of downloaded resources (x_material_brand_service_import.cpp): one transaction, false and
+    // nothing written when an element or row is refused.
+public:
+    bool SaveByJsonObject(const QString& enterpriseId, const QJsonObject& object);
+    bool SaveByJsonObject(const QString& enterpriseId, const QJsonObject& object, qav::core::XInfo& info);
 };
 
 } // namespace qav::service::material

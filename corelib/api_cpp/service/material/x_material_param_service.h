@@ -2,6 +2,8 @@
 #pragma once
 #include "api_cpp/entity/material/x_material_param_entity.h"
 #include "api_h/service/x_base_service.h"
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace qav::service::material {
 
@@ -14,6 +16,12 @@ public:
 
 private:
     XMaterialParamService();
+
+    // Catalogue import of downloaded resources (x_material_param_service_import.cpp): one transaction, false and
+    // nothing written when an element or row is refused.
+public:
+    bool SaveByJsonArray(const QJsonArray& array);
+    bool SaveByJsonArray(const QJsonArray& array, qav::core::XInfo& info);
 };
 
 } // namespace qav::service::material

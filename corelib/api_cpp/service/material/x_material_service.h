@@ -2,6 +2,8 @@
 #pragma once
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_h/service/x_base_service.h"
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace qav::service::material {
 
@@ -29,6 +31,12 @@ public:
 private:
     XMaterialService();
     void LoadStock(const QList<qav::entity::material::XMaterialEntity*>& entities, const QMap<QString, QVariant>& params);
+
+    // Catalogue import of downloaded resources (x_material_service_import.cpp): one transaction, false and
+    // nothing written when an element or row is refused.
+public:
+    bool SaveByJsonArray(const QString& enterpriseId, const QJsonArray& array);
+    bool SaveByJsonArray(const QString& enterpriseId, const QJsonArray& array, qav::core::XInfo& info);
 };
 
 } // namespace qav::service::material

@@ -2,6 +2,8 @@
 #pragma once
 #include "api_cpp/entity/material/x_section_polyline_entity.h"
 #include "api_h/service/x_base_service.h"
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace qav::service::material {
 
@@ -19,6 +21,14 @@ public:
 
 private:
     XSectionPolylineService();
+
+    // Catalogue import of downloaded resources (x_section_polyline_service_import.cpp): one transaction, false and
+    // nothing written when an element or row is refused.
+public:
+    // Section polylines with their points (the objects of `points` whose "polyline_id" is the new polyline).
+    bool SaveByJsonArray(const QString& enterpriseId, const QJsonArray& polylines, const QJsonArray& points);
+    bool SaveByJsonArray(const QString& enterpriseId, const QJsonArray& polylines, const QJsonArray& points,
+                         qav::core::XInfo& info);
 };
 
 } // namespace qav::service::material

@@ -2,6 +2,8 @@
 #pragma once
 #include "api_cpp/entity/produce/x_currency_param_entity.h"
 #include "api_h/service/x_base_service.h"
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace qav::service::produce {
 
@@ -24,6 +26,12 @@ public:
 
 private:
     XCurrencyParamService();
+
+    // Catalogue import of downloaded resources (x_currency_param_service_import.cpp): one transaction, false and
+    // nothing written when an element or row is refused.
+public:
+    bool SaveByJsonArray(QString enterpriseId, const QJsonArray& array);
+    bool SaveByJsonArray(const QString& enterpriseId, const QJsonArray& array, qav::core::XInfo& info);
 };
 
 } // namespace qav::service::produce

@@ -40,7 +40,8 @@ const QStringList CLASSES{"XWindowTypeEntity", "XWindowTypeParamEntity", "XPolyl
                           "XPolylineSepEntity", "XCurveEntity", "XSubWindowTypeEntity", "XSeriesEntity", "XRepeatMaterialSelectEntity", "XSemiFinishedEntity",
                           "XProcessDrawEntity", "XBatchEntity", "XSemiFinishedTypeEntity", "XStraightLineEntity",
                           "XArcEntity", "XRectangularEntity", "XFlatOpeningFanEntity", "XTagLineEntity",
-                          "XTagAngleEntity", "XTagRadiusEntity"};
+                          "XTagAngleEntity", "XTagRadiusEntity", "XLineMaterialEntity", "XSlabMaterialEntity",
+                          "XPartsMaterialEntity", "XGlueMaterialEntity"};
 const QStringList CHILD_TABLES{"tb_window_type_param", "tb_polyline", "tb_polyline_point", "tb_polyline_sep",
                                "tb_sub_window_type", "tb_semi_finished"};
 

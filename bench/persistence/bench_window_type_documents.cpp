@@ -1,0 +1,96 @@
+// Import and copy of a window type of about 5,000 rows on SQLite (target under 1 s each), and the
+// loading of a three-level model with its statement count (one statement per code and level).
+// Prints only; never fails on a figure.
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "x_test_database.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QUuid>
+#include <cstdio>
+#include <memory>
+
+using namespace qav::core;
+using qav::service::doorwindow::XWindowTypeService;
+
+namespace {
+
+QString NewId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// A window type of `outlines` outlines with 40 points and 4 separators each, one profile per
+// point, 2 parameters; with `inner` a sub window type holding that document.
+QJsonObject Document(int outlines, const QJsonObject& inner = QJsonObject())
+{
+    QJsonArray subs;
+    for (int o = 0; o < outlines; ++o) {
+        const QString polyline = NewId();
+        QJsonArray points, seps;
+        for (int i = 0; i < 40; ++i)
+            points.append(QJsonObject{{"id", NewId()}, {"sort", i}, {"x", i * 10.0}});
+        for (int i = 0; i < 4; ++i)
+            seps.append(QJsonObject{{"id", NewId()}, {"sort", i}});
+        subs.append(QJsonObject{{"id", polyline}, {"name", QStringLiteral("PL%1").arg(o)}, {"entityName", "XPolylineEntity"},
+                                {"pointList", points}, {"sepList", seps}});
+        for (int i = 0; i < 40; ++i)
+            subs.append(QJsonObject{{"id", NewId()}, {"entityName", "XLineMaterialEntity"}, {"polyline_id", polyline}});
+    }
+    if (!inner.isEmpty())
+        subs.append(QJsonObject{{"id", NewId()}, {"entityName", "XSubWindowTypeEntity"},
+                                {"sub_window_type_id", inner.value("id")}, {"windowType", inner}});
+    QJsonArray params{QJsonObject{{"id", NewId()}, {"name", "W"}}, QJsonObject{{"id", NewId()}, {"name", "H"}}};
+    return QJsonObject{{"id", NewId()}, {"name", "bench"}, {"paramList", params}, {"subList", subs}};
+}
+
+double Ms(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList classes{"XWindowTypeEntity", "XWindowTypeParamEntity", "XSemiFinishedEntity", "XPolylineEntity",
+                              "XPolylinePointEntity", "XPolylineSepEntity", "XTagLineEntity", "XTagAngleEntity",
+                              "XTagRadiusEntity", "XLineMaterialEntity", "XSlabMaterialEntity", "XPartsMaterialEntity",
+                              "XGlueMaterialEntity", "XCurveEntity", "XSubWindowTypeEntity", "XSeriesEntity",
+                              "XStraightLineEntity", "XArcEntity", "XRectangularEntity", "XFlatOpeningFanEntity"};
+    qav::test::XTestDatabase db;
+    QString why;
+    if (!db.Open(XDST_SQLITE, QStringLiteral("bench_window_type_documents"), classes, &why)) {
+        std::printf("database not opened: %s\n", qPrintable(why));
+        return 1;
+    }
+    // 59 outlines: 59 * (1 + 40 + 4 + 40) + 3 = 5,018 rows.
+    const QJsonObject big = Document(59);
+    XInfo info;
+    QElapsedTimer timer;
+    timer.start();
+    const bool imported = XWindowTypeService::GetService().SaveByJsonObject("ent", "series", big, info);
+    std::printf("import of 5,018 rows: %s in %.0f ms (target < 1000)\n", imported ? "done" : "FAILED", Ms(timer));
+    timer.restart();
+    const QString copy = XWindowTypeService::GetService().CloneEntity(big.value("id").toString());
+    std::printf("copy of 5,018 rows: %s in %.0f ms (target < 1000)\n", copy.isEmpty() ? "FAILED" : "done", Ms(timer));
+
+    // Three levels: A holds B holds C, each a small model.
+    const QJsonObject c = Document(1);
+    const QJsonObject b = Document(1, c);
+    const QJsonObject a = Document(1, b);
+    XInfo nested;
+    XWindowTypeService::GetService().SaveByJsonObject("ent", "series", a, nested);
+    const QMap<QString, QVariant> codes{{"pel", ""}, {"subWt", ""}, {"wtp", ""}, {"sf", ""}, {"wts", ""}};
+    qav::test::XStatementCounter counter;
+    timer.restart();
+    std::unique_ptr<qav::entity::doorwindow::XWindowTypeEntity> loaded(
+        XWindowTypeService::GetService().Get(QStringLiteral("id"), QVariant(a.value("id").toString())));
+    XWindowTypeService::GetService().QueryParam({loaded.get()}, codes);
+    std::printf("three-level load: %.1f ms, %d statements (1 row read + codes x 3 levels)\n", Ms(timer), counter.GetCount());
+    db.Close();
+    return 0;
+}

@@ -115,6 +115,8 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     // One deleted entity as the delete history keeps it: its state before the delete, and whether
@@ -131,6 +133,15 @@ private:
         int operation = -1;
         std::vector<XDeletedEntity> entities;
     };
+
+    // ---- creation tools (step machines; step 0 starts, the last step commits)
+    void BeginCreateLine(OperationSource source, const QVector3D& p);
+    void BeginCreateRect(OperationSource source, const QVector3D& p);
+    void StartTool();
+    void PromptFirstPoint(bool withMessage);
+    QString GetNewEntityName(const QString& prefix) const;
+    void CommitEntity(qav::core::XOpenglBaseEntity* entity, bool stopPolar);
+    static QVector3D ConstrainToAxis(const QVector3D& start, QVector3D p);
 
     void CleanupUnfinished();
     void DeleteMaterialBeingPlaced(qav::core::XOpenglBaseEntity*& material);

@@ -321,7 +321,17 @@ void XOpenglEs20Widget::OnOperationPoint(QVector<XOpenglBaseEntity*>& entities)
 void XOpenglEs20Widget::UserInput(const QList<QVariant>& values)
 {
     XOpenGLWidget::UserInput(values);
+    const QVector3D point = values.size() == 3
+        ? QVector3D(values.at(0).toFloat(), values.at(1).toFloat(), values.at(2).toFloat()) : QVector3D();
     switch (state) {
+    case CreateLine:
+        if (values.size() == 3)
+            BeginCreateLine(TypedInput, point);
+        break;
+    case CreateRect:
+        if (values.size() == 3)
+            BeginCreateRect(TypedInput, point);
+        break;
     case InputParam:
         if (values.size() == 1 && windowType) {
             texturesParamMap.insert(QStringLiteral("inputValue"), values.at(0));

@@ -85,6 +85,8 @@ void XOpenglEs20Widget::StateSwitch(XOpenGLState s)
     switch (s) {
     case Select: setCursor(Qt::ArrowCursor); break;
     case CancelSelect: UserInputCancel(); break;
+    case CreateLine: BeginCreateLine(MousePress, QVector3D()); break;
+    case CreateRect: BeginCreateRect(MousePress, QVector3D()); break;
     case TagLine:
     case TagAlign: tagLineMode = s == TagLine; break;
     case TagAngle:

@@ -2,6 +2,8 @@
 // property changes, clipboard, delete with undo and redo, and material renaming. Leaks and double
 // frees of the entities the view owns show under ASan.
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
+#include "api_cpp/entity/doorwindow/x_rectangular_entity.h"
+#include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/entity/doorwindow/x_straight_line_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
@@ -15,6 +17,7 @@
 using namespace qav::core;
 using namespace qav::ui::custom;
 using qav::entity::doorwindow::XPolylineEntity;
+using qav::entity::doorwindow::XRectangularEntity;
 using qav::entity::doorwindow::XStraightLineEntity;
 using qav::entity::doorwindow::XWindowTypeEntity;
 using qav::entity::material::XMaterialTypeEntity;
@@ -42,7 +45,13 @@ public:
     using XOpenglEs20Widget::polylineBeingDrawn;
     using XOpenglEs20Widget::slabMaterialBeingPlaced;
     using XOpenGLWidget::selectedEntityList;
+    using XOpenglEs20Widget::rectBeingDrawn;
     bool IsOrtho() { return GetOpenglParam()->isOrtho; }
+    int Step() const { return operationStep; }
+    QPoint Pixel(const QVector3D& world) const
+    {
+        return XGeometricTool::GetSpaceScreen(GetOpenglParam()->GetPVMMatrix(), GetOpenglParam()->viewSize, world);
+    }
 };
 
 XStraightLineEntity* Line(XWindowTypeEntity& wt, const QString& name, XEntityState state = 0)
@@ -60,6 +69,13 @@ QStringList LiveNames(const XWindowTypeEntity& wt)
     for (XBaseEntity* sub : wt.GetSubList(false, false))
         names.append(sub->GetName());
     return names;
+}
+
+// A mouse move delivered at once (QTest's moves warp the X pointer and arrive later, if at all).
+void MoveMouse(QWidget* widget, const QPoint& pos, Qt::KeyboardModifiers modifiers)
+{
+    QMouseEvent event(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, modifiers);
+    QApplication::sendEvent(widget, &event);
 }
 
 QStringList Messages(const QSignalSpy& spy)
@@ -385,6 +401,97 @@ private slots:
         QCOMPARE(view.GetDeleteHistoryOwnedCount(), 0);
         QVERIFY(LiveNames(wt).isEmpty());
         QVERIFY(view.GetSelectedEntityList().isEmpty());
+    }
+
+    // Lines by typed points: the first entity of an empty window type is "l0", the tool goes on
+    // with the next line after a commit, and an unfinished line goes with the state switch (ASan).
+    void lineToolByTypedInput()
+    {
+        XWindowTypeEntity wt;
+        XTestView view(&wt);
+        QSignalSpy messages(&view, &XOpenGLWidget::SendCommandMsg);
+        view.StateSwitch(CreateLine);
+        QCOMPARE(view.Step(), 1);
+        QCOMPARE(Messages(messages), QStringList{QStringLiteral("请输入第一点坐标")});
+        view.UserInput({0.0, 0.0, 0.0});
+        QVERIFY(view.lineBeingDrawn);
+        QCOMPARE(LiveNames(wt), QStringList());
+        view.UserInput({100.0, 30.0, 0.0});
+        QCOMPARE(LiveNames(wt), QStringList{QStringLiteral("l0")});
+        auto* l0 = qobject_cast<XStraightLineEntity*>(wt.GetSubByName(QStringLiteral("l0")));
+        QVERIFY(qAbs(l0->GetX1() - 100.0) < 1e-3 && qAbs(l0->GetY1() - 30.0) < 1e-3);
+        QCOMPARE(view.Step(), 1);
+        QCOMPARE(Messages(messages).last(), QStringLiteral("请输入第一点坐标"));
+        view.UserInput({5.0, 5.0, 0.0});
+        QVERIFY(view.lineBeingDrawn);
+        view.StateSwitch(Select);
+        QVERIFY(!view.lineBeingDrawn);
+        QCOMPARE(LiveNames(wt), QStringList{QStringLiteral("l0")});
+        // The commit is one undo group.
+        view.GiveUp();
+        QVERIFY(LiveNames(wt).isEmpty());
+    }
+
+    void rectangleFromAnyDiagonal_data()
+    {
+        QTest::addColumn<QVector3D>("first");
+        QTest::addColumn<QVector3D>("second");
+        QTest::newRow("upper right to lower left") << QVector3D(300, 200, 0) << QVector3D(100, 50, 0);
+        QTest::newRow("upper left to lower right") << QVector3D(100, 200, 0) << QVector3D(300, 50, 0);
+        QTest::newRow("lower right to upper left") << QVector3D(300, 50, 0) << QVector3D(100, 200, 0);
+        QTest::newRow("lower left to upper right") << QVector3D(100, 50, 0) << QVector3D(300, 200, 0);
+    }
+    void rectangleFromAnyDiagonal()
+    {
+        QFETCH(QVector3D, first);
+        QFETCH(QVector3D, second);
+        XWindowTypeEntity wt;
+        Line(wt, QStringLiteral("l3"));
+        XTestView view(&wt);
+        view.StateSwitch(CreateRect);
+        view.UserInput({first.x(), first.y(), first.z()});
+        view.UserInput({second.x(), second.y(), second.z()});
+        auto* rect = qobject_cast<XRectangularEntity*>(wt.GetSubByName(QStringLiteral("r4")));
+        QVERIFY(rect);
+        QCOMPARE(rect->GetBasePoint(), QVector3D(100, 50, 0));
+        QCOMPARE(rect->GetW(), 200.0);
+        QCOMPARE(rect->GetH(), 150.0);
+        // After the commit the tool is at step 0: the next event only restarts it.
+        QCOMPARE(view.Step(), 0);
+        view.UserInput({0.0, 0.0, 0.0});
+        QVERIFY(!view.rectBeingDrawn);
+        view.UserInput({0.0, 0.0, 0.0});
+        QVERIFY(view.rectBeingDrawn);
+        QCOMPARE(view.rectBeingDrawn->GetName(), QStringLiteral("r5"));
+    }
+
+    // Ctrl held while the line follows the cursor keeps it horizontal or vertical through its start.
+    void lineWithCtrlFollowsTheNearerAxis()
+    {
+        XWindowTypeEntity wt;
+        XTestView view(&wt);
+        view.resize(600, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY2(view.context() && view.context()->isValid(), "no OpenGL context");
+        view.grabFramebuffer();
+        view.StateSwitch(CreateLine);
+        view.UserInput({0.0, 0.0, 0.0});
+        const struct
+        {
+            QVector3D cursor;
+            QVector3D expected;
+        } cases[] = {{{100, 30, 0}, {100, 0, 0}}, {{30, 100, 0}, {0, 100, 0}}, {{-200, 60, 0}, {-200, 0, 0}}};
+        for (const auto& c : cases) {
+            MoveMouse(&view, view.Pixel(c.cursor), Qt::ControlModifier);
+            const QVector3D end = view.lineBeingDrawn->GetEndPoint();
+            // One pixel is 2.5 drawing units here; the constrained coordinate is exact.
+            QVERIFY2((end - c.expected).length() < 3.0f, qPrintable(QStringLiteral("%1,%2").arg(end.x()).arg(end.y())));
+            QVERIFY(end.x() == 0.0f || end.y() == 0.0f);
+        }
+        // Without Ctrl the end follows the cursor freely.
+        MoveMouse(&view, view.Pixel(QVector3D(100, 30, 0)), Qt::NoModifier);
+        QVERIFY(view.lineBeingDrawn->GetEndPoint().y() > 20.0f);
     }
 
     void replaceEntityNameInFormula_data()

@@ -99,6 +99,9 @@ public:
     static QString ReplaceEntityNameInFormula(const QString& formula, const QString& oldName, const QString& newName);
     void GiveUp() override;
     void Redo() override;
+    void UpdateStaticVerAndTexBuffer() override;
+    void UpdateEntityAndTexBuffer() override;
+    void UpdateAuxiliaryBuffer() override;
     // Number of entities the delete history holds outside the window type (for diagnostics).
     int GetDeleteHistoryOwnedCount() const;
 
@@ -143,6 +146,7 @@ private:
     void CommitEntity(qav::core::XOpenglBaseEntity* entity, bool stopPolar);
     static QVector3D ConstrainToAxis(const QVector3D& start, QVector3D p);
 
+    void AppendEntityDrawing(qav::core::XOpenglBaseEntity* entity, QVector<XOpenglVerticesItem*>& items);
     void CleanupUnfinished();
     void DeleteMaterialBeingPlaced(qav::core::XOpenglBaseEntity*& material);
     void RetiredCommand() const;

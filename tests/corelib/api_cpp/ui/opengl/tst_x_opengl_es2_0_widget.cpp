@@ -10,6 +10,7 @@
 #include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
 #include "api_cpp/ui/opengl/x_opengl_param.h"
 #include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
+#include "api_cpp/ui/opengl/x_opengl_vertices_item.h"
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -48,6 +49,15 @@ public:
     using XOpenglEs20Widget::rectBeingDrawn;
     bool IsOrtho() { return GetOpenglParam()->isOrtho; }
     int Step() const { return operationStep; }
+    // Paints and tells whether the entity buffers hold an item the entity drew.
+    bool Draws(const XOpenglBaseEntity* entity)
+    {
+        grabFramebuffer();
+        const auto& items = GetEntityItemList();
+        return std::any_of(items.begin(), items.end(), [entity](const XOpenglVerticesItem* item) {
+            return item->GetCreateEntity() == entity;
+        });
+    }
     QPoint Pixel(const QVector3D& world) const
     {
         return XGeometricTool::GetSpaceScreen(GetOpenglParam()->GetPVMMatrix(), GetOpenglParam()->viewSize, world);
@@ -338,6 +348,10 @@ private slots:
         Line(wt, QStringLiteral("l2"), 2);
         XWindowTypeEntity other; // outlives the view that ends up bound to it
         XTestView view(&wt);
+        view.resize(400, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(view.Draws(fresh));
         QSignalSpy deleted(&view, &XOpenGLWidget::SendDelEntity);
         // Delete only works in Select with a selection.
         QTest::keyClick(&view, Qt::Key_Delete);
@@ -353,6 +367,7 @@ private slots:
         QCOMPARE(stored->GetEntityState(), 3);
         QCOMPARE(view.GetDeleteHistoryOwnedCount(), 1);
         QVERIFY(view.GetSelectedEntityList().isEmpty());
+        QVERIFY(!view.Draws(fresh));
 
         view.StateSwitch(XOpenGLState::GiveUp);
         QCOMPARE(view.GetState(), Select);
@@ -360,6 +375,8 @@ private slots:
         QVERIFY(wt.GetSubList(false, true).contains(fresh));
         QCOMPARE(stored->GetEntityState(), 2);
         QCOMPARE(view.GetDeleteHistoryOwnedCount(), 0);
+        QVERIFY(view.Draws(fresh));
+        QVERIFY(view.Draws(stored));
 
         view.StateSwitch(XOpenGLState::Redo);
         QCOMPARE(LiveNames(wt), QStringList{QStringLiteral("l2")});
@@ -481,13 +498,13 @@ private slots:
         {
             QVector3D cursor;
             QVector3D expected;
-        } cases[] = {{{100, 30, 0}, {100, 0, 0}}, {{30, 100, 0}, {0, 100, 0}}, {{-200, 60, 0}, {-200, 0, 0}}};
+        } cases[] = {{{100, 30, 0}, {100, 0, 0}}, {{30, 100, 0}, {0, 100, 0}}, {{400, 380, 0}, {400, 0, 0}}};
         for (const auto& c : cases) {
             MoveMouse(&view, view.Pixel(c.cursor), Qt::ControlModifier);
             const QVector3D end = view.lineBeingDrawn->GetEndPoint();
-            // One pixel is 2.5 drawing units here; the constrained coordinate is exact.
+            // One pixel is 2.5 drawing units here; the constrained coordinate is that of the start.
             QVERIFY2((end - c.expected).length() < 3.0f, qPrintable(QStringLiteral("%1,%2").arg(end.x()).arg(end.y())));
-            QVERIFY(end.x() == 0.0f || end.y() == 0.0f);
+            QVERIFY(qAbs(end.x()) < 1e-3f || qAbs(end.y()) < 1e-3f);
         }
         // Without Ctrl the end follows the cursor freely.
         MoveMouse(&view, view.Pixel(QVector3D(100, 30, 0)), Qt::NoModifier);

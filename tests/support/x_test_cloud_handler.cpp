@@ -395,6 +395,8 @@ void XTestCloudHandler::Answer(QTcpSocket* socket, const XCloudRequest& request)
         if (request.path == QLatin1String("/client/getListValue") || request.path == QLatin1String("/client/getSummary")
             || request.path == QLatin1String("/client/executeUpdate")) {
             reply = AnswerSql(request);
+        } else if (request.path == QLatin1String("/client/getImage")) {
+            reply = AnswerImages(request);
         } else if (!request.fileName.isNull()) {
             reply = AnswerUpload(request);
         } else {
@@ -525,6 +527,28 @@ void XTestCloudHandler::Send(QTcpSocket* socket, int status, const QByteArray& b
     response += "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     socket->write(response);
     socket->disconnectFromHost();
+}
+
+// The pictures asked for by "entityIdArray" (ids joined by ",", in order, repeats answered
+// again) of the form's "type" (or the query's, for a GET), each delivered when the stand-in holds one.
+QJsonObject XTestCloudHandler::AnswerImages(const XCloudRequest& request)
+{
+    QString type = request.Field(QStringLiteral("type"));
+    QString ids = request.Field(QStringLiteral("entityIdArray"));
+    if (request.method == QLatin1String("GET")) {
+        type = request.QueryValue(QStringLiteral("type"));
+        ids = request.QueryValue(QStringLiteral("entityIdArray"));
+    }
+    QJsonArray list;
+    QMutexLocker locker(&settings_->mutex);
+    for (const QString& id : ids.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QByteArray content = settings_->images.value(type + QLatin1Char('/') + id);
+        QJsonObject element{{QStringLiteral("result"), !content.isEmpty()}, {QStringLiteral("materialImageId"), id}};
+        if (!content.isEmpty())
+            element.insert(QStringLiteral("base64"), QString::fromLatin1(content.toBase64()));
+        list.append(element);
+    }
+    return QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("imageList"), list}};
 }
 
 } // namespace qav::test

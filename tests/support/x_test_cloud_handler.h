@@ -32,6 +32,7 @@ private:
     void Answer(QTcpSocket* socket, const XCloudRequest& request);
     QJsonObject AnswerSql(const XCloudRequest& request);
     QJsonObject AnswerUpload(const XCloudRequest& request);
+    QJsonObject AnswerImages(const XCloudRequest& request);
     void Stream(QTcpSocket* socket, const XCloudRequest& request, bool chunked, int delayMs);
     void Redirect(QTcpSocket* socket);
     static void SendJson(QTcpSocket* socket, int status, const QJsonObject& reply);

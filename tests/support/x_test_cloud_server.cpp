@@ -136,6 +136,15 @@ void XTestCloudServer::SetDownload(const QString& path, const QString& name, con
     settings_->downloads.insert(path, qMakePair(name, content));
 }
 
+void XTestCloudServer::SetImage(const QString& type, const QString& id, const QByteArray& content)
+{
+    QMutexLocker locker(&settings_->mutex);
+    if (content.isEmpty())
+        settings_->images.remove(type + QLatin1Char('/') + id);
+    else
+        settings_->images.insert(type + QLatin1Char('/') + id, content);
+}
+
 QList<XCloudRequest> XTestCloudServer::GetRequests() const
 {
     QMutexLocker locker(&settings_->mutex);

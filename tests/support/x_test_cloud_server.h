@@ -63,6 +63,8 @@ struct XCloudSettings
     QJsonObject linkTestReply;
     QList<XCloudRequest> requests;
     qint64 streamedBytes = 0; // bytes the endless and huge answers handed to the network
+    // Pictures that "/client/getImage" delivers: key type + "/" + id, value the file's bytes.
+    QMap<QString, QByteArray> images;
 };
 
 // Runs on its own thread so that it answers whatever the test thread is doing. Remote SQL runs on
@@ -95,6 +97,10 @@ public:
     void SetReply(const QString& path, const QJsonObject& reply);
     void SetLinkTestReply(const QJsonObject& reply);
     void SetDownload(const QString& path, const QString& name, const QByteArray& content);
+
+    // A picture that "/client/getImage" delivers for `type` ("materialImage", ...) and `id`; an
+    // empty content removes it. Ids the stand-in holds no picture for are answered undelivered.
+    void SetImage(const QString& type, const QString& id, const QByteArray& content);
 
     QList<XCloudRequest> GetRequests() const;
     QList<XCloudRequest> GetRequests(const QString& path) const;

@@ -50,4 +50,43 @@ constexpr XJFE_SourceType XJFE_OutStorage = 7;
 constexpr XJFE_SourceType XJFE_Payment = 8;
 constexpr XJFE_SourceType XJFE_JxcOrder = 9;
 
+// Review status of a stock-in document: 0 new, 1 in review, 2 changes asked, 3 passed.
+typedef qint32 XISIE_ProcessStatus;
+constexpr XISIE_ProcessStatus XISIE_New = 0;
+constexpr XISIE_ProcessStatus XISIE_Submit = 1;
+constexpr XISIE_ProcessStatus XISIE_Modify = 2;
+constexpr XISIE_ProcessStatus XISIE_Pass = 3;
+
+// What a stock-in line received: 0 goods of a cost application, 1 a semi-finished good, 2 other
+// (borrowed) goods.
+typedef qint32 XISIE_Type;
+constexpr XISIE_Type XISIE_ApplyCost = 0;
+constexpr XISIE_Type XISIE_SemiFinished = 1;
+constexpr XISIE_Type XISIE_Other = 2;
+
+// Review status of a stock-out document: 0 new, 1 in review, 2 changes asked, 3 passed.
+typedef qint32 XOSIE_ProcessStatus;
+constexpr XOSIE_ProcessStatus XOSIE_New = 0;
+constexpr XOSIE_ProcessStatus XOSIE_Submit = 1;
+constexpr XOSIE_ProcessStatus XOSIE_Modify = 2;
+constexpr XOSIE_ProcessStatus XOSIE_Pass = 3;
+
+// What a stock-out line issues for: 0 a sales order, 1 production processing, 2 other (returning
+// borrowed goods).
+typedef qint32 XOSIE_Type;
+constexpr XOSIE_Type XOSIE_Order = 0;
+constexpr XOSIE_Type XOSIE_Produce = 1;
+constexpr XOSIE_Type XOSIE_Other = 2;
+
+// A returns-and-exchanges document: 0 return, 1 exchange.
+typedef qint32 XREIE_Type;
+constexpr XREIE_Type XREIE_Returns = 0;
+constexpr XREIE_Type XREIE_Exchanges = 1;
+
+// The kind of a classification tree: 0 storehouses, 1 customers, 2 departments.
+typedef qint32 XJCT_Type;
+constexpr XJCT_Type XJCT_Storage = 0;
+constexpr XJCT_Type XJCT_Customer = 1;
+constexpr XJCT_Type XJCT_Department = 2;
+
 } // namespace qav::core

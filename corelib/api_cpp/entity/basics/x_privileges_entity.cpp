@@ -2,6 +2,8 @@
 #include "api_cpp/entity/basics/x_privileges_entity.h"
 #include "api_cpp/entity/basics/x_privileges_param_entity.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/repository/x_object_repository.h"
+#include "api_cpp/repository/x_remote_batch.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/service/basics/x_privileges_param_service.h"
 
@@ -290,27 +292,33 @@ QString XPrivilegesEntity::GetParamOwnerColumn() const
 bool XPrivilegesEntity::SaveWithParams(qav::core::XInfo& info,
                                        const std::function<bool(qav::core::XInfo&)>& saveRow)
 {
-    qav::core::XTransactionGuard guard;
     const bool removesRow = GetEntityState() == 3;
-    if (!saveRow(info) || !XPrivilegesEntity::Save(info)) {
-        info.SetIsFunResult(false);
-        return false;
-    }
-    // No orphans: the stored parameters of a removed grant go with it, loaded or not.
-    if (removesRow) {
-        qav::core::XQueryObject query;
-        query.AppendParam(qav::core::XQueryParam(GetParamOwnerColumn(), qav::core::XQPO_EQUAL, GetId(), true));
-        if (!qav::service::basics::XPrivilegesParamService::GetService().Remove(query, false, info)) {
-            info.SetIsFunResult(false);
+    auto write = [&]() {
+        if (!saveRow(info) || !XPrivilegesEntity::Save(info))
             return false;
+        // No orphans: the stored parameters of a removed grant go with it, loaded or not.
+        if (removesRow) {
+            qav::core::XQueryObject query;
+            query.AppendParam(qav::core::XQueryParam(GetParamOwnerColumn(), qav::core::XQPO_EQUAL, GetId(), true));
+            if (!qav::service::basics::XPrivilegesParamService::GetService().Remove(query, false, info))
+                return false;
         }
+        return true;
+    };
+    bool ok = false;
+    if (qav::core::XObjectRepository::NETWORK_OR_DATA_SOURCE) {
+        // No client-side transaction in network mode: the grant and its parameters go as one batch.
+        qav::core::XRemoteBatch::Begin();
+        qav::core::XRemoteBatch::Remember(this);
+        for (XPrivilegesParamEntity* param : GetPrivilegesParamList())
+            qav::core::XRemoteBatch::Remember(param);
+        ok = qav::core::XRemoteBatch::End(write(), info);
+    } else {
+        qav::core::XTransactionGuard guard;
+        ok = write() && guard.Commit();
     }
-    if (!guard.Commit()) {
-        info.SetIsFunResult(false);
-        return false;
-    }
-    info.SetIsFunResult(true);
-    return true;
+    info.SetIsFunResult(ok);
+    return ok;
 }
 
 } // namespace qav::entity::basics

@@ -1,5 +1,6 @@
 // Approval parameters of a privilege grant: per-approval and monthly limits and a ranking.
 #include "api_cpp/entity/basics/x_privileges_param_entity.h"
+#include "api_cpp/service/basics/x_privileges_param_service.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include <QtMath>
 
@@ -85,6 +86,11 @@ void XPrivilegesParamEntity::SetEntity(qav::core::XBaseEntity* entity)
         return;
     delete entity_;
     entity_ = entity;
+}
+
+bool XPrivilegesParamEntity::Save(XInfo& info)
+{
+    return qav::service::basics::XPrivilegesParamService::GetService().Save(this, false, info);
 }
 
 void XPrivilegesParamEntity::IsInAuth(double amount, double monthAmount, XInfo& info)

@@ -29,6 +29,9 @@ public:
     ~XPrivilegesParamEntity() override;
 
     XPrivilegesParamEntity* Clone() override;
+    // Saves this row alone through its service; the database's outcome (a grant saves its
+    // parameters together with itself).
+    bool Save(qav::core::XInfo& info) override;
 
     Q_INVOKABLE const QString& GetUsersPrivilegesId() const { return usersPrivilegesId_; }
     Q_INVOKABLE XPrivilegesParamEntity& SetUsersPrivilegesId(const QString& id);

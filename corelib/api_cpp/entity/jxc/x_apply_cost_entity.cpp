@@ -10,6 +10,7 @@
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/service/jxc/x_apply_cost_item_service.h"
 #include "api_cpp/service/jxc/x_apply_cost_service.h"
+#include "api_cpp/service/jxc/x_examine_service.h"
 #include "api_cpp/tool/x_format_tool.h"
 #include <functional>
 
@@ -396,6 +397,8 @@ void XApplyCostEntity::GetProperty(const QString& name, XInfo& info)
         value = GetMoneyInt64();
     } else if (name == QLatin1String("apply_users")) {
         value = applyUsers_ ? applyUsers_->GetNameAndPhone(enterpriseId_) : XLanguage::Tr(1467);
+    } else if (name == QLatin1String("reason_remark")) {
+        value = reason_ + QLatin1Char('/') + remark_;
     } else if (name == QLatin1String("purchaseTable")) {
         QList<XBaseEntity*> rows;
         for (XApplyCostItemEntity* item : qAsConst(itemList_))
@@ -441,9 +444,14 @@ void XApplyCostEntity::ToTitle(XInfo& info)
 
 bool XApplyCostEntity::Save(XInfo& info)
 {
+    // The document's approval records go with its delete, in the same transaction.
+    const QString id = GetId();
     return XJxcDocumentSave::Save(qav::service::jxc::XApplyCostService::GetService(), this,
                                   qav::service::jxc::XApplyCostItemService::GetService(), itemList_,
-                                  QStringLiteral("apply_cost_id"), info);
+                                  QStringLiteral("apply_cost_id"), info, [id](XInfo& removeInfo) {
+                                      return qav::service::jxc::XExamineService::GetService().RemoveBySource(
+                                          id, {qav::core::XEE_ApplyCost, qav::core::XEE_WriteOff}, removeInfo);
+                                  });
 }
 
 } // namespace qav::entity::jxc

@@ -13,6 +13,14 @@ class XEngineeringEntity;
 class XProjectEntity;
 } // namespace qav::entity::customer
 
+namespace qav::entity::material {
+class XMaterialEntity;
+}
+namespace qav::entity::print {
+class XPrintWidgetEntity;
+class XPrintTemplateEntity;
+}
+
 namespace qav::entity::jxc {
 
 class XApplyCostItemEntity;
@@ -159,6 +167,16 @@ public:
     void SetSizeMonty(double value) { sizeMonty_ = value; }
     int GetVouchersNum() const { return vouchersNum_; }
     void SetVouchersNum(int value) { vouchersNum_ = value; }
+
+    // ---- write-off against stock and the print form
+    // The write-off check: passed and not yet submitted for write-off, and every material line
+    // received into stock in full; a line whose material is not among `materials` fails (10236).
+    bool GetIsWoSubmit(const QList<qav::entity::material::XMaterialEntity*>& materials, qav::core::XInfo& info) const;
+    // Template type 2: the base fields, the header fields and the line table.
+    void GetPrintPropertyList(qav::core::XPrintTemplateType type,
+                              QList<qav::entity::print::XPrintWidgetEntity*>& list) override;
+    // The landscape A4 form for a template of type 2; other types are left unchanged.
+    void GetDefPrintPropertyList(qav::entity::print::XPrintTemplateEntity* printTemplate, int layout) override;
 
 private:
     QString enterpriseId_;

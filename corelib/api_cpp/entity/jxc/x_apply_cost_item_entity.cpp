@@ -2,6 +2,7 @@
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_entity_tool.h"
 #include "api_cpp/entity/jxc/x_payment_entity.h"
 #include "api_cpp/entity/jxc/x_petty_cash_entity.h"
@@ -9,6 +10,7 @@
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
+#include "api_cpp/entity/x_owned_list.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/service/jxc/x_apply_cost_item_service.h"
 #include "api_cpp/tool/x_format_tool.h"
@@ -71,7 +73,8 @@ XApplyCostItemEntity::XApplyCostItemEntity(const XApplyCostItemEntity& other)
       material_(CloneOf(other.material_)),
       customer_(CloneOf(other.customer_)),
       payment_(CloneOf(other.payment_)),
-      pettyCash_(CloneOf(other.pettyCash_))
+      pettyCash_(CloneOf(other.pettyCash_)),
+      inStorageItems_(qav::core::CloneList(other.inStorageItems_))
 {
 }
 
@@ -82,6 +85,7 @@ XApplyCostItemEntity::~XApplyCostItemEntity()
     delete customer_;
     delete payment_;
     delete pettyCash_;
+    qDeleteAll(inStorageItems_);
 }
 
 XApplyCostItemEntity* XApplyCostItemEntity::Clone() { return new XApplyCostItemEntity(*this); }
@@ -194,7 +198,7 @@ bool XApplyCostItemEntity::GetCompareByMaterial(const XApplyCostItemEntity* othe
 void XApplyCostItemEntity::GetProperty(const QString& name, XInfo& info)
 {
     XBaseEntity::GetProperty(name, info);
-    if (info.GetIsFunResult())
+    if (info.GetIsFunResult() || GetPrintProperty(name, info))
         return;
     if (name == QLatin1String("order") && parent_) {
         const int index = parent_->GetItemList().indexOf(this);

@@ -1,6 +1,7 @@
 // One line of a cost application.
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
+#include "api_cpp/other/x_jxc_enums.h"
 
 namespace qav::entity::customer {
 class XCustomerEntity;
@@ -11,9 +12,14 @@ class XMaterialExtendUnitEntity;
 class XMaterialTypeEntity;
 } // namespace qav::entity::material
 
+namespace qav::entity::print {
+class XPrintWidgetEntity;
+}
+
 namespace qav::entity::jxc {
 
 class XApplyCostEntity;
+class XInStorageItemEntity;
 class XPaymentEntity;
 class XPettyCashEntity;
 
@@ -125,7 +131,26 @@ public:
                      const qav::entity::material::XMaterialEntity* material) const;
     bool GetCompareByMaterial(const XApplyCostItemEntity* other) const;
 
+    // ---- stock received for this line and its print fields
+    // The stock-in lines that received the goods of this line (owned); null is not taken.
+    void AppendInStorageItem(XInStorageItemEntity* item);
+    void SetInStorageItemList(const QList<XInStorageItemEntity*>& items);
+    const QList<XInStorageItemEntity*>& GetInStorageItemList() const { return inStorageItems_; }
+    // Base units received in passed stock-in documents (running total truncated after each line).
+    int GetAmoundByIsi(const QList<qav::entity::material::XMaterialExtendUnitEntity*>& units) const;
+    // The same over stock-in documents of the given statuses.
+    int GetInStorageAmound(const QList<qav::core::XISIE_ProcessStatus>& statuses,
+                           const QList<qav::entity::material::XMaterialExtendUnitEntity*>& units) const;
+    // One line per receipt: "time : amount unit".
+    QString GetInStorageInfo(qav::entity::material::XMaterialTypeEntity* type,
+                             qav::entity::material::XMaterialEntity* material) const;
+    // The columns of the cost-application table (template type 2 only).
+    void GetPrintPropertyList(qav::core::XPrintTemplateType type,
+                              QList<qav::entity::print::XPrintWidgetEntity*>& list) override;
+
 private:
+    // Answers the print keys "amound_unit" and "subtotal"; false for other names.
+    bool GetPrintProperty(const QString& name, qav::core::XInfo& info) const;
     // The held application copy, else the parent link.
     XApplyCostEntity* GetOwnerApplication() const { return application_ ? application_ : parent_; }
     // Whether the unit fits the line's unit; logs when it does not.
@@ -156,6 +181,7 @@ private:
     XPaymentEntity* payment_ = nullptr;                             // owned
     XPettyCashEntity* pettyCash_ = nullptr;                         // owned
     XApplyCostEntity* parent_ = nullptr;                            // not owned
+    QList<XInStorageItemEntity*> inStorageItems_;                   // owned
 };
 
 } // namespace qav::entity::jxc

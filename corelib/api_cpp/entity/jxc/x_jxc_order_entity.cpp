@@ -13,6 +13,7 @@
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/service/jxc/x_jxc_order_item_service.h"
 #include "api_cpp/service/jxc/x_jxc_order_service.h"
+#include "api_cpp/service/jxc/x_examine_service.h"
 #include "api_cpp/tool/x_image_tool.h"
 
 namespace qav::entity::jxc {
@@ -303,9 +304,14 @@ QString XJxcOrderEntity::ToTitle()
 
 bool XJxcOrderEntity::Save(XInfo& info)
 {
+    // The document's approval records go with its delete, in the same transaction.
+    const QString id = GetId();
     return XJxcDocumentSave::Save(qav::service::jxc::XJxcOrderService::GetService(), this,
                                   qav::service::jxc::XJxcOrderItemService::GetService(), items_,
-                                  QStringLiteral("jxc_order_id"), info);
+                                  QStringLiteral("jxc_order_id"), info, [id](XInfo& removeInfo) {
+                                      return qav::service::jxc::XExamineService::GetService().RemoveBySource(
+                                          id, {qav::core::XEE_JxcOrder}, removeInfo);
+                                  });
 }
 
 } // namespace qav::entity::jxc

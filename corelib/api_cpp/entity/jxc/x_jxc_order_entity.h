@@ -126,6 +126,13 @@ public:
     int GetVouchersNum() const { return vouchersNum_; }
     void SetVouchersNum(int value) { vouchersNum_ = value; }
 
+    // The issued amounts of the lines, added into a running total truncated after each line.
+    int GetAmoundByOutStorage() const;
+    // ---- print form: the receipt's fields (type 11) and the 80 x 150 mm receipt layout.
+    void GetPrintPropertyList(qav::core::XPrintTemplateType type,
+                              QList<qav::entity::print::XPrintWidgetEntity*>& list) override;
+    void GetDefPrintPropertyList(qav::entity::print::XPrintTemplateEntity* printTemplate, int layout) override;
+
 private:
     QString enterpriseId_;
     QString customerId_;

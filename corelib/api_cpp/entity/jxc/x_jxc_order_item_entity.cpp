@@ -1,5 +1,7 @@
 // One line of a customer order: a material in a unit, an amount and a unit price.
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/entity/x_owned_list.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_entity_tool.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
@@ -49,7 +51,8 @@ XJxcOrderItemEntity::XJxcOrderItemEntity(const XJxcOrderItemEntity& other)
       returnsExchanges_(other.returnsExchanges_),
       order_(other.order_ ? other.order_->Clone() : nullptr),
       material_(other.material_ ? other.material_->Clone() : nullptr),
-      unit_(other.unit_ ? other.unit_->Clone() : nullptr)
+      unit_(other.unit_ ? other.unit_->Clone() : nullptr),
+      osiList_(qav::core::CloneList(other.osiList_))
 {
 }
 
@@ -58,6 +61,7 @@ XJxcOrderItemEntity::~XJxcOrderItemEntity()
     delete order_;
     delete material_;
     delete unit_;
+    qDeleteAll(osiList_);
 }
 
 XJxcOrderItemEntity* XJxcOrderItemEntity::Clone() { return new XJxcOrderItemEntity(*this); }

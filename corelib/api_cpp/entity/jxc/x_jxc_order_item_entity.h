@@ -10,6 +10,8 @@ class XMaterialTypeEntity;
 
 namespace qav::entity::jxc {
 
+class XOutStorageItemEntity;
+
 class XJxcOrderEntity;
 
 // A line of a customer order. Money is in hundredths; the amount counts units of `unit_id` (the
@@ -96,6 +98,20 @@ public:
     QString GetTitle(const qav::entity::material::XMaterialTypeEntity* type,
                      const qav::entity::material::XMaterialEntity* material) const;
 
+    // ---- stock issued against this line: the stock-out lines naming it (owned; the setter frees
+    // only what the new list does not hold).
+    void SetOsiList(const QList<XOutStorageItemEntity*>& items);
+    const QList<XOutStorageItemEntity*>& GetOsiList() const { return osiList_; }
+    // The issued amounts in the stock-out lines' own units.
+    double GetAmoundByOutStorage() const;
+    // The issued amounts in base units.
+    double GetOutStorageAmound(const QList<qav::entity::material::XMaterialExtendUnitEntity*>& units) const;
+    // ---- print fields: the receipt table's columns (type 11) and the label's fields (type 13);
+    // the 80 x 150 mm label layout.
+    void GetPrintPropertyList(qav::core::XPrintTemplateType type,
+                              QList<qav::entity::print::XPrintWidgetEntity*>& list) override;
+    void GetDefPrintPropertyList(qav::entity::print::XPrintTemplateEntity* printTemplate, int layout) override;
+
 private:
     QString enterpriseId_;
     QString jxcOrderId_;
@@ -112,6 +128,7 @@ private:
     XJxcOrderEntity* order_ = nullptr;                                // owned
     qav::entity::material::XMaterialEntity* material_ = nullptr;      // owned
     qav::entity::material::XMaterialExtendUnitEntity* unit_ = nullptr; // owned
+    QList<XOutStorageItemEntity*> osiList_;                           // owned
 };
 
 } // namespace qav::entity::jxc

@@ -1,57 +1,103 @@
-// A stock-out document, as far as the stock figures of materials read it.
+// A stock-out document: goods issued from stock batches, approved like the other documents.
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
+#include "api_cpp/other/x_jxc_enums.h"
+#include <QColor>
 #include <QDateTime>
 #include <QList>
+#include <QPair>
+
+namespace qav::entity::basics {
+class XUsersEntity;
+}
 
 namespace qav::entity::jxc {
 
 class XOutStorageItemEntity;
 
-// So far its process status and storage manager: a document in status 0 or 2 is still being
-// edited, so its lines do not count as issued yet.
+// The request to take goods out of the stores (table tb_out_storage): reviewed (process status
+// 0 new, 1 in review, 2 changes asked, 3 passed) and confirmed by the storekeeper. A document in
+// status 0 or 2 is still being edited, so its lines do not count as issued. Owns its lines and the
+// two user copies it holds.
 class QAV_CORE_API XOutStorageEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
-    Q_PROPERTY(int process_status READ GetProcessStatus WRITE SetProcessStatus)
-    Q_PROPERTY(QString storage_manager_user_id READ GetStorageManagerUserId WRITE SetStorageManagerUserId)
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
+    Q_PROPERTY(QString apply_users_id READ GetApplyUsersId WRITE SetApplyUsersId)
+    Q_PROPERTY(QString storage_manager_users_id READ GetStorageManagerUsersId WRITE SetStorageManagerUsersId)
+    Q_PROPERTY(QString consuming_users_name READ GetConsumingUsersName WRITE SetConsumingUsersName)
     Q_PROPERTY(QDateTime submit_time READ GetSubmitTime WRITE SetSubmitTime)
+    Q_PROPERTY(QString remark READ GetRemark WRITE SetRemark)
+    Q_PROPERTY(int process_status READ GetProcessStatus WRITE SetProcessStatus)
+    Q_PROPERTY(QString receive_remark READ GetReceiveRemark WRITE SetReceiveRemark)
 
 public:
     XOutStorageEntity();
+    XOutStorageEntity(const QString& enterpriseId, const QString& applyUsersId);
     XOutStorageEntity(const XOutStorageEntity& other);
     ~XOutStorageEntity() override;
     XOutStorageEntity& operator=(const XOutStorageEntity&) = delete;
     XOutStorageEntity* Clone() override { return new XOutStorageEntity(*this); }
-
-    Q_INVOKABLE int GetProcessStatus() const { return processStatus_; }
-    Q_INVOKABLE XOutStorageEntity& SetProcessStatus(int value);
-    Q_INVOKABLE const QString& GetStorageManagerUserId() const { return storageManagerUserId_; }
-    Q_INVOKABLE XOutStorageEntity& SetStorageManagerUserId(const QString& value);
+    // The document and its lines in one transaction; a deleted document takes its line rows with
+    // it. The database's outcome.
+    bool Save(qav::core::XInfo& info) override;
 
     Q_INVOKABLE const QString& GetEnterpriseId() const { return enterpriseId_; }
     Q_INVOKABLE XOutStorageEntity& SetEnterpriseId(const QString& value);
-
-    // When the document was submitted for approval.
+    Q_INVOKABLE const QString& GetApplyUsersId() const { return applyUsersId_; }
+    Q_INVOKABLE XOutStorageEntity& SetApplyUsersId(const QString& value);
+    Q_INVOKABLE const QString& GetStorageManagerUsersId() const { return storageManagerUsersId_; }
+    Q_INVOKABLE XOutStorageEntity& SetStorageManagerUsersId(const QString& value);
+    Q_INVOKABLE const QString& GetConsumingUsersName() const { return consumingUsersName_; }
+    Q_INVOKABLE XOutStorageEntity& SetConsumingUsersName(const QString& value);
     Q_INVOKABLE const QDateTime& GetSubmitTime() const { return submitTime_; }
     Q_INVOKABLE XOutStorageEntity& SetSubmitTime(const QDateTime& value);
+    Q_INVOKABLE const QString& GetRemark() const { return remark_; }
+    Q_INVOKABLE XOutStorageEntity& SetRemark(const QString& value);
+    Q_INVOKABLE int GetProcessStatus() const { return processStatus_; }
+    Q_INVOKABLE XOutStorageEntity& SetProcessStatus(int value);
+    Q_INVOKABLE const QString& GetReceiveRemark() const { return receiveRemark_; }
+    Q_INVOKABLE XOutStorageEntity& SetReceiveRemark(const QString& value);
+
+    qav::core::XOSIE_ProcessStatus GetProcessStatusToEnum() const { return processStatus_; }
+    XOutStorageEntity& SetProcessStatusToEnum(qav::core::XOSIE_ProcessStatus value) { return SetProcessStatus(value); }
+
+    // The user copies (owned); a setter frees the one held before and leaves the id columns alone.
+    qav::entity::basics::XUsersEntity* GetApplyUsersEntity() const { return applyUsers_; }
+    void SetApplyUsersEntity(qav::entity::basics::XUsersEntity* user);
+    qav::entity::basics::XUsersEntity* GetStorageManagerUsersEntity() const { return storageManagerUsers_; }
+    void SetStorageManagerUsersEntity(qav::entity::basics::XUsersEntity* user);
 
     // The document's lines (owned, in loaded order). Null and lines already held are not taken
     // again; the setter deletes the lines it no longer holds.
+    QList<XOutStorageItemEntity*>& GetItemList() { return items_; }
     const QList<XOutStorageItemEntity*>& GetItemList() const { return items_; }
     void AppendItem(XOutStorageItemEntity* item);
     void SetItemList(const QList<XOutStorageItemEntity*>& items);
+    int GetItemSize() const { return items_.size(); }
 
     bool GetIsEdit() const { return processStatus_ == 0 || processStatus_ == 2; }
-    bool GetIsConfirm() const { return processStatus_ == 3 && storageManagerUserId_ != qav::core::NULL_STRING; }
+    bool GetIsConfirm() const
+    {
+        return processStatus_ == qav::core::XOSIE_Pass && storageManagerUsersId_ != qav::core::NULL_STRING;
+    }
+    // The submit check on the review status (in review or passed: 1093), so that a document sent
+    // back for changes can be submitted again; appends the first failure and returns false.
+    bool GetIsSubmit(qav::core::XInfo& info) const;
+    QPair<QString, QColor> GetProcessStatusTitleAndColor() const;
 
 private:
-    int processStatus_ = 0;
-    QString storageManagerUserId_ = qav::core::NULL_STRING;
     QString enterpriseId_ = qav::core::NULL_STRING;
+    QString applyUsersId_ = qav::core::NULL_STRING;
+    QString storageManagerUsersId_ = qav::core::NULL_STRING;
+    QString consumingUsersName_;
     QDateTime submitTime_ = qav::core::NULL_DATETIME;
-    QList<XOutStorageItemEntity*> items_; // owned
+    QString remark_;
+    int processStatus_ = 0;
+    QString receiveRemark_;
+    qav::entity::basics::XUsersEntity* applyUsers_ = nullptr;          // owned
+    qav::entity::basics::XUsersEntity* storageManagerUsers_ = nullptr; // owned
+    QList<XOutStorageItemEntity*> items_;                             // owned
 };
 
 } // namespace qav::entity::jxc

@@ -63,6 +63,12 @@ public:
     // The submission check; the first failing line is named in "itemId".
     bool GetIsBeginSubmit(qav::core::XInfo& info, const QList<qav::entity::material::XMaterialEntity*>& materials) const;
 
+    // ---- print form: the inquiry's fields and line table for any template type, and the A4
+    // inquiry layout whatever the template's type.
+    void GetPrintPropertyList(qav::core::XPrintTemplateType type,
+                              QList<qav::entity::print::XPrintWidgetEntity*>& list) override;
+    void GetDefPrintPropertyList(qav::entity::print::XPrintTemplateEntity* printTemplate, int layout) override;
+
 private:
     QString enterpriseId_;
     QString tabulatorId_;

@@ -71,6 +71,10 @@ public:
     // The replies not marked for deletion.
     QList<XProcurementInquiryReplyEntity*> GetLiveReplyList() const;
 
+    // The inquiry table's columns, for any template type.
+    void GetPrintPropertyList(qav::core::XPrintTemplateType type,
+                              QList<qav::entity::print::XPrintWidgetEntity*>& list) override;
+
 private:
     QString inquiryId_;
     QString materialId_;

@@ -2,7 +2,14 @@
 #include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_document_save.h"
 #include "api_cpp/entity/jxc/x_returns_exchanges_item_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_stock_amount_check.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_extend_unit_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
+#include "api_cpp/entity/x_owned_list.h"
+#include "api_cpp/other/x_log.h"
 #include "api_cpp/service/jxc/x_returns_exchanges_item_service.h"
 #include "api_cpp/service/jxc/x_returns_exchanges_service.h"
 
@@ -24,10 +31,9 @@ XReturnsExchangesEntity::XReturnsExchangesEntity(const QString& enterpriseId, co
 
 XReturnsExchangesEntity::XReturnsExchangesEntity(const XReturnsExchangesEntity& other)
     : XBaseEntity(other), enterpriseId_(other.enterpriseId_), applyUsersId_(other.applyUsersId_),
-      remark_(other.remark_), type_(other.type_), submitTime_(other.submitTime_)
+      remark_(other.remark_), type_(other.type_), submitTime_(other.submitTime_),
+      applyUsersName_(other.applyUsersName_), items_(qav::core::CloneList(other.items_))
 {
-    for (XReturnsExchangesItemEntity* item : other.items_)
-        items_.append(item->Clone());
 }
 
 XReturnsExchangesEntity::~XReturnsExchangesEntity() { qDeleteAll(items_); }
@@ -46,11 +52,74 @@ void XReturnsExchangesEntity::AppendItem(XReturnsExchangesItemEntity* item)
 
 void XReturnsExchangesEntity::SetItemList(const QList<XReturnsExchangesItemEntity*>& items)
 {
-    for (XReturnsExchangesItemEntity* item : qAsConst(items_)) {
-        if (!items.contains(item))
-            delete item;
+    qav::core::ReplaceOwnedList(items_, items);
+}
+
+bool XReturnsExchangesEntity::GetIsSealed() const
+{
+    return !submitTime_.isNull() && submitTime_ != qav::core::NULL_DATETIME;
+}
+
+bool XReturnsExchangesEntity::GetIsSubmit(qav::core::XInfo& info) const
+{
+    if (GetIsSealed()) {
+        info.Append(1093);
+        return false;
     }
-    items_ = items;
+    if (items_.isEmpty()) {
+        info.Append(10449);
+        return false;
+    }
+    for (const XReturnsExchangesItemEntity* item : items_) {
+        if (!GetIsAmountSubmittable(item->GetAmound(), info))
+            return false;
+    }
+    return true;
+}
+
+QString XReturnsExchangesEntity::GetStrType() const
+{
+    switch (type_) {
+    case qav::core::XREIE_Returns: return qav::core::XLanguage::Tr(1383);
+    case qav::core::XREIE_Exchanges: return qav::core::XLanguage::Tr(1384);
+    default: return QString();
+    }
+}
+
+qint64 XReturnsExchangesEntity::GetTotalMoneyByApplyCost(
+    const QList<qav::entity::material::XMaterialEntity*>& materials) const
+{
+    using qav::entity::material::XMaterialExtendUnitEntity;
+    const auto unitById = [](const QList<XMaterialExtendUnitEntity*>& units, const QString& id) {
+        for (XMaterialExtendUnitEntity* unit : units) {
+            if (unit && unit->GetId() == id)
+                return unit;
+        }
+        return static_cast<XMaterialExtendUnitEntity*>(nullptr);
+    };
+    qint64 total = 0;
+    for (const XReturnsExchangesItemEntity* item : items_) {
+        const XInStorageItemEntity* batch = item->GetInStorageItemEntity();
+        if (!batch || batch->GetType() != qav::core::XISIE_ApplyCost)
+            continue;
+        const XApplyCostItemEntity* cost = batch->GetApplyCostItemEntity();
+        qav::entity::material::XMaterialEntity* material = nullptr;
+        for (auto* candidate : materials) {
+            if (candidate && cost && candidate->GetId() == cost->GetMaterialId()) {
+                material = candidate;
+                break;
+            }
+        }
+        if (!cost || !material) {
+            X_LOG_INFO << QStringLiteral("退换货明细缺少费用申请明细或物品，不计金额：") + item->GetId();
+            continue;
+        }
+        const auto& units = material->GetMaterialExtendUnitList();
+        const double price = double(cost->GetUnitMoney(unitById(units, cost->GetUnitId())));
+        const double amount = item->GetUnitAmound(unitById(units, item->GetUnitId()));
+        total = qint64(double(total) + amount * price);
+    }
+    return total;
 }
 
 bool XReturnsExchangesEntity::Save(qav::core::XInfo& info)

@@ -1,14 +1,20 @@
 // A returns-and-exchanges document: goods taken back out of stock, returned or exchanged.
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
+#include "api_cpp/other/x_jxc_enums.h"
 #include <QDateTime>
 #include <QList>
+
+namespace qav::entity::material {
+class XMaterialEntity;
+}
 
 namespace qav::entity::jxc {
 
 class XReturnsExchangesItemEntity;
 
-// The document with its lines (owned); type 0 return, 1 exchange; the submit time seals it.
+// The document with its lines (owned); type 0 return, 1 exchange; the submit time seals it. A
+// sealed return and an open exchange count against their stock batches.
 class QAV_CORE_API XReturnsExchangesEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
@@ -44,16 +50,31 @@ public:
     void SetItemList(const QList<XReturnsExchangesItemEntity*>& items);
     int GetItemSize() const { return items_.size(); }
 
+    qav::core::XREIE_Type GetTypeByEnum() const { return type_; }
+    XReturnsExchangesEntity& SetTypeByEnum(qav::core::XREIE_Type value) { return SetType(value); }
+    // The applicant's display name (not stored).
+    const QString& GetApplyUsersName() const { return applyUsersName_; }
+    void SetApplyUsersName(const QString& value) { applyUsersName_ = value; }
+    // Sealed: the submit time is set (neither null nor the unset time).
+    bool GetIsSealed() const;
+    // The seal check: appends the first failure's message and returns false; changes nothing.
+    bool GetIsSubmit(qav::core::XInfo& info) const;
+    QString GetStrType() const;
+    // Hundredths: the returned goods of cost applications at their price per base unit. Lines
+    // whose batch, cost-application line or material is missing are left out.
+    qint64 GetTotalMoneyByApplyCost(const QList<qav::entity::material::XMaterialEntity*>& materials) const;
+
     // The document, then its lines, in one transaction; the database's outcome.
     bool Save(qav::core::XInfo& info) override;
 
 private:
-    QString enterpriseId_;
-    QString applyUsersId_;
+    QString enterpriseId_ = qav::core::NULL_STRING;
+    QString applyUsersId_ = qav::core::NULL_STRING;
     QString remark_;
     int type_ = 0;
-    QDateTime submitTime_;
-    QList<XReturnsExchangesItemEntity*> items_;
+    QDateTime submitTime_ = qav::core::NULL_DATETIME;
+    QString applyUsersName_;
+    QList<XReturnsExchangesItemEntity*> items_; // owned
 };
 
 } // namespace qav::entity::jxc

@@ -8,8 +8,11 @@ class XMaterialExtendUnitEntity;
 
 namespace qav::entity::jxc {
 
+class XInStorageItemEntity;
+class XReturnsExchangesEntity;
+
 // The stock batch (stock-in line) and the amount in the unit of unit_id (the null marker: the
-// material's base unit).
+// material's base unit). Owns the loaded batch and document copies it holds.
 class QAV_CORE_API XReturnsExchangesItemEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
@@ -20,8 +23,13 @@ class QAV_CORE_API XReturnsExchangesItemEntity : public qav::core::XBaseEntity
     Q_PROPERTY(QString remark READ GetRemark WRITE SetRemark)
 
 public:
+    typedef qav::entity::material::XMaterialExtendUnitEntity Unit;
+
     XReturnsExchangesItemEntity();
     XReturnsExchangesItemEntity(const QString& returnsExchangesId, const QString& inStorageItemId);
+    XReturnsExchangesItemEntity(const XReturnsExchangesItemEntity& other);
+    XReturnsExchangesItemEntity& operator=(const XReturnsExchangesItemEntity&) = delete;
+    ~XReturnsExchangesItemEntity() override;
     XReturnsExchangesItemEntity* Clone() override { return new XReturnsExchangesItemEntity(*this); }
 
     Q_INVOKABLE const QString& GetReturnsExchangesId() const { return returnsExchangesId_; }
@@ -35,18 +43,29 @@ public:
     Q_INVOKABLE const QString& GetRemark() const { return remark_; }
     Q_INVOKABLE XReturnsExchangesItemEntity& SetRemark(const QString& value);
 
-    // The amount in the base unit: times the rate of the unit of unit_id found among `units`,
-    // else the amount as it is.
-    double GetAmoundByUnit(const QList<qav::entity::material::XMaterialExtendUnitEntity*>& units) const;
+    // Loaded copies (owned): a setter frees the one held before and changes no column.
+    XInStorageItemEntity* GetInStorageItemEntity() const { return inStorageItem_; }
+    void SetInStorageItemEntity(XInStorageItemEntity* batch);
+    XReturnsExchangesEntity* GetReturnsExchangesEntity() const { return document_; }
+    void SetReturnsExchangesEntity(XReturnsExchangesEntity* document);
 
+    // The amount in the base unit: the amount itself for the base unit, else times the rate of the
+    // unit of unit_id found among `units`; a missing unit counts 0 with an information log line.
+    double GetAmoundByUnit(const QList<Unit*>& units) const;
+    // By the given unit (its id is not compared); no unit for a line in an extension unit: 0.
+    double GetUnitAmound(const Unit* unit) const;
+
+    // The row only; the database's outcome.
     bool Save(qav::core::XInfo& info) override;
 
 private:
-    QString returnsExchangesId_;
-    QString inStorageItemId_;
+    QString returnsExchangesId_ = qav::core::NULL_STRING;
+    QString inStorageItemId_ = qav::core::NULL_STRING;
     double amound_ = 0;
-    QString unitId_;
+    QString unitId_ = qav::core::NULL_STRING;
     QString remark_;
+    XInStorageItemEntity* inStorageItem_ = nullptr; // owned
+    XReturnsExchangesEntity* document_ = nullptr;   // owned
 };
 
 } // namespace qav::entity::jxc

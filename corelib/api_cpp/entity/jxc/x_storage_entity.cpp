@@ -1,27 +1,43 @@
-// A warehouse of an enterprise, grouped under a warehouse classification.
+// A storehouse of an enterprise, filed under a storehouse category.
 #include "api_cpp/entity/jxc/x_storage_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
 #include "api_cpp/entity/jxc/x_shelf_entity.h"
+#include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
+#include "api_cpp/entity/x_owned_list.h"
+#include "api_cpp/service/jxc/x_storage_service.h"
 
 namespace qav::entity::jxc {
 
-XStorageEntity::XStorageEntity() = default;
+XStorageEntity::XStorageEntity() : XStorageEntity(qav::core::NULL_STRING, QString(), QString()) {}
+
+XStorageEntity::XStorageEntity(const QString& enterpriseId, const QString& name, const QString& remark)
+{
+    SetEntityName(1068);
+    SetEnterpriseId(enterpriseId);
+    SetName(name);
+    SetRemark(remark);
+    SetJxcClassifyId(qav::core::NULL_STRING);
+}
 
 XStorageEntity::XStorageEntity(const XStorageEntity& other)
-    : XBaseEntity(other), enterpriseId_(other.enterpriseId_), jxcClassifyId_(other.jxcClassifyId_),
-      jxcClassify_(other.jxcClassify_ ? other.jxcClassify_->Clone() : nullptr)
+    : XBaseEntity(other), enterpriseId_(other.enterpriseId_), remark_(other.remark_),
+      jxcClassifyId_(other.jxcClassifyId_),
+      jxcClassify_(other.jxcClassify_ ? other.jxcClassify_->CloneNode() : nullptr),
+      shelves_(qav::core::CloneList(other.shelves_)), locations_(qav::core::CloneList(other.locations_))
 {
-    // The copy owns copies of the loaded relations, so it outlives its source.
-    for (XShelfEntity* shelf : other.shelves_)
-        shelves_.append(shelf->Clone());
 }
 
 XStorageEntity::~XStorageEntity()
 {
     delete jxcClassify_;
     qDeleteAll(shelves_);
+    qDeleteAll(locations_);
 }
+
+X_COLUMN_SETTER(XStorageEntity, SetEnterpriseId, const QString&, enterpriseId_, "enterprise_id")
+X_COLUMN_SETTER(XStorageEntity, SetRemark, const QString&, remark_, "remark")
+X_COLUMN_SETTER(XStorageEntity, SetJxcClassifyId, const QString&, jxcClassifyId_, "jxcClassify_id")
 
 void XStorageEntity::SetJxcClassifyEntity(XJxcClassifyEntity* classify)
 {
@@ -31,16 +47,24 @@ void XStorageEntity::SetJxcClassifyEntity(XJxcClassifyEntity* classify)
     SetJxcClassifyId(classify ? classify->GetId() : qav::core::NULL_STRING);
 }
 
-void XStorageEntity::SetShelfList(const QList<XShelfEntity*>& shelves)
+void XStorageEntity::SetShelfList(const QList<XShelfEntity*>& shelves) { qav::core::ReplaceOwnedList(shelves_, shelves); }
+
+void XStorageEntity::SetWlList(const QList<XWarehouseLocationEntity*>& locations)
 {
-    for (XShelfEntity* shelf : shelves_) {
-        if (!shelves.contains(shelf))
-            delete shelf;
-    }
-    shelves_ = shelves;
+    qav::core::ReplaceOwnedList(locations_, locations);
 }
 
-X_COLUMN_SETTER(XStorageEntity, SetEnterpriseId, const QString&, enterpriseId_, "enterprise_id")
-X_COLUMN_SETTER(XStorageEntity, SetJxcClassifyId, const QString&, jxcClassifyId_, "jxcClassify_id")
+QList<QVariant> XStorageEntity::GetIsiIdListByWarehouseLocation() const
+{
+    QList<QVariant> ids;
+    for (const XWarehouseLocationEntity* location : locations_)
+        ids.append(location->GetInStorageItemId());
+    return ids;
+}
+
+bool XStorageEntity::Save(qav::core::XInfo& info)
+{
+    return qav::service::jxc::XStorageService::GetService().Save(this, false, info);
+}
 
 } // namespace qav::entity::jxc

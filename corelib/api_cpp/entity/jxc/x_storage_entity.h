@@ -1,4 +1,4 @@
-// A warehouse of an enterprise, grouped under a warehouse classification.
+// A storehouse of an enterprise, filed under a storehouse category.
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
 #include <QList>
@@ -7,22 +7,32 @@ namespace qav::entity::jxc {
 
 class XJxcClassifyEntity;
 class XShelfEntity;
+class XWarehouseLocationEntity;
 
-// So far its columns; what the services do with it comes with them.
+// A storehouse (table tb_storage). Owns the loaded category copy, its shelves and its warehouse
+// locations; none of them is written by its Save.
 class QAV_CORE_API XStorageEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
+    Q_PROPERTY(QString remark READ GetRemark WRITE SetRemark)
     Q_PROPERTY(QString jxcClassify_id READ GetJxcClassifyId WRITE SetJxcClassifyId)
 
 public:
     XStorageEntity();
+    XStorageEntity(const QString& enterpriseId, const QString& name, const QString& remark);
+    // Copies the columns and clones the category copy (its columns only), shelves and locations.
     XStorageEntity(const XStorageEntity& other);
+    XStorageEntity& operator=(const XStorageEntity&) = delete;
     ~XStorageEntity() override;
     XStorageEntity* Clone() override { return new XStorageEntity(*this); }
+    // The row only; the database's outcome.
+    bool Save(qav::core::XInfo& info) override;
 
     Q_INVOKABLE const QString& GetEnterpriseId() const { return enterpriseId_; }
     Q_INVOKABLE XStorageEntity& SetEnterpriseId(const QString& value);
+    Q_INVOKABLE const QString& GetRemark() const { return remark_; }
+    Q_INVOKABLE XStorageEntity& SetRemark(const QString& value);
     Q_INVOKABLE const QString& GetJxcClassifyId() const { return jxcClassifyId_; }
     Q_INVOKABLE XStorageEntity& SetJxcClassifyId(const QString& value);
 
@@ -31,16 +41,22 @@ public:
     // Frees the node held before, keeps `classify` and points jxcClassify_id at it (the null
     // marker for null).
     void SetJxcClassifyEntity(XJxcClassifyEntity* classify);
-    // The loaded shelves (owned).
+    // The loaded shelves and warehouse locations (owned); a setter frees only what the new list
+    // does not hold again.
     const QList<XShelfEntity*>& GetShelfList() const { return shelves_; }
-    // Frees the shelves held before (those not in `shelves`) and takes `shelves`.
     void SetShelfList(const QList<XShelfEntity*>& shelves);
+    const QList<XWarehouseLocationEntity*>& GetWlList() const { return locations_; }
+    void SetWlList(const QList<XWarehouseLocationEntity*>& locations);
+    // The batch ids of the locations, in order, repeats kept.
+    QList<QVariant> GetIsiIdListByWarehouseLocation() const;
 
 private:
     QString enterpriseId_ = qav::core::NULL_STRING;
+    QString remark_;
     QString jxcClassifyId_ = qav::core::NULL_STRING;
-    XJxcClassifyEntity* jxcClassify_ = nullptr;
-    QList<XShelfEntity*> shelves_;
+    XJxcClassifyEntity* jxcClassify_ = nullptr;     // owned
+    QList<XShelfEntity*> shelves_;                  // owned
+    QList<XWarehouseLocationEntity*> locations_;    // owned
 };
 
 } // namespace qav::entity::jxc

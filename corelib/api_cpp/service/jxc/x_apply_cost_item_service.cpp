@@ -1,6 +1,17 @@
 // Service of the cost application lines.
 #include "api_cpp/service/jxc/x_apply_cost_item_service.h"
 #include "api_cpp/repository/jxc/x_apply_cost_item_repository.h"
+#include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_payment_entity.h"
+#include "api_cpp/entity/jxc/x_petty_cash_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/service/customer/x_customer_service.h"
+#include "api_cpp/service/jxc/x_apply_cost_service.h"
+#include "api_cpp/service/jxc/x_payment_service.h"
+#include "api_cpp/service/jxc/x_petty_cash_service.h"
+#include "api_cpp/service/material/x_material_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 
 namespace qav::service::jxc {
 
@@ -11,6 +22,53 @@ XApplyCostItemService& XApplyCostItemService::GetService()
 {
     static XApplyCostItemService service;
     return service;
+}
+
+void XApplyCostItemService::QueryParam(const QList<qav::entity::jxc::XApplyCostItemEntity*>& entities,
+                                       const QMap<QString, QVariant>& params)
+{
+    using namespace qav::entity::jxc;
+    using qav::core::XRelationLoader;
+    if (params.isEmpty() || entities.isEmpty())
+        return;
+    QMap<QString, QVariant> withoutItems = params;
+    withoutItems.remove(QStringLiteral("aci"));
+    if (params.contains(QStringLiteral("ac")))
+        XRelationLoader::LoadToOne(entities, XApplyCostService::GetService(), "apply_cost_id", withoutItems,
+                                   [](XApplyCostItemEntity* item, XApplyCostEntity* application) {
+                                       item->SetApplyCostEntity(application);
+                                   });
+    if (params.contains(QStringLiteral("acim")))
+        XRelationLoader::LoadToOne(entities, qav::service::material::XMaterialService::GetService(), "material_id", params,
+                                   [](XApplyCostItemEntity* item, qav::entity::material::XMaterialEntity* material) {
+                                       item->SetMaterialEntity(material);
+                                   });
+    if (params.contains(QStringLiteral("c")))
+        XRelationLoader::LoadToOne(entities, qav::service::customer::XCustomerService::GetService(), "customer_id", params,
+                                   [](XApplyCostItemEntity* item, qav::entity::customer::XCustomerEntity* customer) {
+                                       item->SetCustomerEntity(customer);
+                                   });
+    if (params.contains(QStringLiteral("pay")))
+        XRelationLoader::LoadToOne(entities, XPaymentService::GetService(), "payment_id", QMap<QString, QVariant>(),
+                                   [](XApplyCostItemEntity* item, XPaymentEntity* payment) { item->SetPaymentEntity(payment); });
+    if (params.contains(QStringLiteral("pc")))
+        XRelationLoader::LoadToOne(entities, XPettyCashService::GetService(), "petty_cash_id", QMap<QString, QVariant>(),
+                                   [](XApplyCostItemEntity* item, XPettyCashEntity* pettyCash) {
+                                       item->SetPettyCashEntity(pettyCash);
+                                   });
+    for (XApplyCostItemEntity* item : entities)
+        item->SetEntityState(2);
+}
+
+QList<qav::entity::jxc::XApplyCostItemEntity*> XApplyCostItemService::GetAllByInStorage(const QString& enterpriseId,
+                                                                                        const QString& usersId)
+{
+    return qav::repository::jxc::XApplyCostItemRepository::GetRepository().GetAllByInStorage(enterpriseId, usersId);
+}
+
+QList<qav::entity::jxc::XApplyCostItemEntity*> XApplyCostItemService::GetAllByPayment(const QString& enterpriseId)
+{
+    return qav::repository::jxc::XApplyCostItemRepository::GetRepository().GetAllByPayment(enterpriseId);
 }
 
 } // namespace qav::service::jxc

@@ -5,12 +5,24 @@
 
 namespace qav::service::jxc {
 
-// Process-wide service of XApplyCostItemEntity; so far its generic finders and writes.
+// Process-wide service of XApplyCostItemEntity: loads the items' relations and lists the items to
+// take into storage and to pay.
 class QAV_CORE_API XApplyCostItemService : public qav::core::XBaseService<qav::entity::jxc::XApplyCostItemEntity>
 {
 public:
     ~XApplyCostItemService() override;
     static XApplyCostItemService& GetService();
+
+    // Keys: "ac" the application, "acim" the material, "c" the customer, "pay" the payment, "pc"
+    // the petty-cash record (each a copy). Nothing for an empty map; otherwise every item ends in
+    // the loaded state.
+    void QueryParam(const QList<qav::entity::jxc::XApplyCostItemEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
+    // The items with a material of the user's approved applications not yet submitted for
+    // write-off, by application number, then item number.
+    QList<qav::entity::jxc::XApplyCostItemEntity*> GetAllByInStorage(const QString& enterpriseId, const QString& usersId);
+    // The items of the enterprise's applications whose write-off is approved.
+    QList<qav::entity::jxc::XApplyCostItemEntity*> GetAllByPayment(const QString& enterpriseId);
 
 private:
     XApplyCostItemService();

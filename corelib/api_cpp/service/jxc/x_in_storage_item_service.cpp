@@ -1,8 +1,18 @@
 // Service of the stock-in lines.
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
 #include "api_cpp/repository/jxc/x_in_storage_item_repository.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/service/jxc/x_apply_cost_item_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 
 namespace qav::service::jxc {
+
+namespace {
+qav::repository::jxc::XInStorageItemRepository& Repository()
+{
+    return qav::repository::jxc::XInStorageItemRepository::GetRepository();
+}
+} // namespace
 
 XInStorageItemService::XInStorageItemService() : XBaseService(qav::repository::jxc::XInStorageItemRepository::GetRepository()) {}
 XInStorageItemService::~XInStorageItemService() = default;
@@ -11,6 +21,67 @@ XInStorageItemService& XInStorageItemService::GetService()
 {
     static XInStorageItemService service;
     return service;
+}
+
+void XInStorageItemService::QueryParam(const QList<qav::entity::jxc::XInStorageItemEntity*>& entities,
+                                       const QMap<QString, QVariant>& params)
+{
+    using namespace qav::entity::jxc;
+    if (params.isEmpty() || entities.isEmpty())
+        return;
+    if (params.contains(QStringLiteral("aci"))) {
+        QMap<QString, QVariant> nested = params;
+        nested.remove(QStringLiteral("isi"));
+        qav::core::XRelationLoader::LoadToOne(entities, XApplyCostItemService::GetService(), "apply_cost_item_id", nested,
+                                              [](XInStorageItemEntity* line, XApplyCostItemEntity* item) {
+                                                  line->SetApplyCostItemEntity(item);
+                                              });
+    }
+    for (XInStorageItemEntity* line : entities)
+        line->SetEntityState(2);
+}
+
+QList<qav::entity::jxc::XInStorageItemEntity*> XInStorageItemService::GetAllAndOutBySemiFinished(const QList<QVariant>& keys)
+{
+    return Repository().GetAllAndOutBySemiFinished(keys);
+}
+
+QList<qav::entity::jxc::XInStorageItemEntity*> XInStorageItemService::GetAllByApplyCostItemIdAndProcessStatus(
+    const QList<QVariant>& applyCostItemIds, const QList<QVariant>& statuses)
+{
+    return Repository().GetAllByApplyCostItemIdAndProcessStatus(applyCostItemIds, statuses);
+}
+
+QList<qav::entity::jxc::XInStorageItemEntity*> XInStorageItemService::GetAllByApplyCostMaterialId(
+    const QList<QVariant>& materialIds, const QString& storageId)
+{
+    return Repository().GetAllByApplyCostMaterialId(materialIds, storageId);
+}
+
+QList<qav::entity::jxc::XInStorageItemEntity*> XInStorageItemService::GetAllByOtherMaterialId(
+    const QList<QVariant>& materialIds, const QString& storageId)
+{
+    return Repository().GetAllByOtherMaterialId(materialIds, storageId);
+}
+
+int XInStorageItemService::GetAmoundByExisting(const QString& enterpriseId, const QString& storageId,
+                                               const QString& materialId, int type, const QDateTime& start,
+                                               const QDateTime& end)
+{
+    return Repository().GetAmoundByExisting(enterpriseId, storageId, materialId, type, start, end);
+}
+
+QList<QVariant> XInStorageItemService::GetMaterialId(const QString& storageId)
+{
+    QList<QVariant> ids = Repository().GetMaterialIdByApplyCost(storageId);
+    qav::core::XBeanTool::ToVariantList(ids, Repository().GetMaterialIdByOther(storageId));
+    return ids;
+}
+
+void XInStorageItemService::StorageManageViewSemiFinishedQuery(const QString& storageId,
+                                                               QList<QMap<QString, QVariant>>& rows)
+{
+    Repository().StorageManageViewSemiFinishedQuery(storageId, rows);
 }
 
 } // namespace qav::service::jxc

@@ -1,6 +1,10 @@
 // Service of the stock-in documents.
 #include "api_cpp/service/jxc/x_in_storage_service.h"
 #include "api_cpp/repository/jxc/x_in_storage_repository.h"
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/service/jxc/x_examine_routing.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/service/jxc/x_in_storage_item_service.h"
 
 namespace qav::service::jxc {
 
@@ -11,6 +15,79 @@ XInStorageService& XInStorageService::GetService()
 {
     static XInStorageService service;
     return service;
+}
+
+qav::entity::basics::XUsersEntity* XInStorageService::GetNextExamineUsers(const QString& excludedUsersId,
+                                                                qav::entity::jxc::XInStorageEntity* entity,
+                                                                qav::core::XInfo& info)
+{
+    using qav::entity::basics::XUsersEntity;
+    info.SetIsFunResult(entity != nullptr);
+    if (!entity) {
+        // Routing without a document must not read as "no approver needed".
+        info.SetError();
+        info.Append(QStringLiteral("没有需要审核的单据"));
+        return nullptr;
+    }
+    return XExamineRouting::GetNextUsers(
+        excludedUsersId, entity->GetEnterpriseId(), entity->GetId(), {823}, qav::core::XEE_InStorage,
+        XExamineRouting::XRR_ANY, entity->GetSubmitTime(),
+        [](const QList<XUsersEntity*>& holders, QList<XExamineCandidate>& candidates, qav::core::XInfo&) {
+            candidates = XExamineRouting::GetSortCandidates(holders, 823);
+            return true;
+        },
+        info);
+}
+
+qav::entity::basics::XUsersEntity* XInStorageService::GetNextExamineUsers(const QString& excludedUsersId,
+                                                                qav::entity::jxc::XInStorageEntity* entity)
+{
+    qav::core::XInfo info;
+    qav::entity::basics::XUsersEntity* user = GetNextExamineUsers(excludedUsersId, entity, info);
+    if (!info.GetIsFunResult())
+        X_LOG_WARNING << QStringLiteral("查询审核人失败：") + info.GetInfo();
+    return user;
+}
+
+QList<qav::entity::jxc::XInStorageEntity*> XInStorageService::GetAllBySubmitAndUsers(
+    const QString& enterpriseId, const QString& usersId, const QList<qav::entity::jxc::XInStorageEntity*>& shown,
+    qav::core::XInfo& info)
+{
+    using qav::entity::basics::XUsersEntity;
+    return XExamineRouting::GetInbox(
+        *this, enterpriseId, usersId, shown, 823, qav::core::XEE_InStorage, 1, XExamineRouting::XRR_ANY,
+        [](const QList<XUsersEntity*>& holders, QList<XExamineCandidate>& candidates, qav::core::XInfo&) {
+            candidates = XExamineRouting::GetSortCandidates(holders, 823);
+            return true;
+        },
+        info);
+}
+
+QList<qav::entity::jxc::XInStorageEntity*> XInStorageService::GetAllBySubmitAndUsers(
+    const QString& enterpriseId, const QString& usersId, const QList<qav::entity::jxc::XInStorageEntity*>& shown)
+{
+    qav::core::XInfo info;
+    QList<qav::entity::jxc::XInStorageEntity*> inbox = GetAllBySubmitAndUsers(enterpriseId, usersId, shown, info);
+    if (!info.GetIsFunResult())
+        X_LOG_WARNING << QStringLiteral("查询待审核单据失败：") + info.GetInfo();
+    return inbox;
+}
+
+void XInStorageService::QueryParam(const QList<qav::entity::jxc::XInStorageEntity*>& entities, const QMap<QString, QVariant>& params)
+{
+    using namespace qav::entity::jxc;
+    if (params.isEmpty() || entities.isEmpty())
+        return;
+    if (params.contains(QStringLiteral("isi"))) {
+        QMap<QString, QVariant> nested = params;
+        nested.remove(QStringLiteral("is"));
+        qav::core::XRelationLoader::LoadToMany(entities, XInStorageItemService::GetService(), QStringLiteral("in_storage_id"), nested,
+                                               [](XInStorageEntity* document, const QList<XInStorageItemEntity*>& lines) {
+                                                   document->SetItemList(lines);
+                                               });
+    }
+    for (XInStorageEntity* document : entities)
+        document->SetEntityState(2);
 }
 
 } // namespace qav::service::jxc

@@ -12,6 +12,11 @@ public:
     ~XJxcClassifyService() override;
     static XJxcClassifyService& GetService();
 
+    // The enterprise's nodes of one tree kind as trees (roots, owned by the caller), marked
+    // loaded; type 0 files the storehouses and type 1 the customers under their nodes, each member
+    // holding a copy of its node's columns. Nodes whose parent is missing are left out.
+    QList<qav::core::XTreeItemBaseEntity*> GetAllEntity(const QString& enterpriseId, qav::core::XJCT_Type type);
+
 private:
     XJxcClassifyService();
 };

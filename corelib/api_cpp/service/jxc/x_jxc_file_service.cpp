@@ -13,4 +13,23 @@ XJxcFileService& XJxcFileService::GetService()
     return service;
 }
 
+QList<qav::entity::jxc::XJxcFileEntity*> XJxcFileService::GetAllBy(const QString& enterpriseId,
+                                                                   const QList<int>& sourceTypes,
+                                                                   const QList<QString>& sourceIds)
+{
+    return qav::repository::jxc::XJxcFileRepository::GetRepository().GetAllBy(enterpriseId, sourceTypes, sourceIds);
+}
+
+bool XJxcFileService::GetIsFile(const QString& sourceId, int sourceType)
+{
+    using namespace qav::core;
+    XQueryObject query;
+    query.AppendParam(XQueryParam(QStringLiteral("source_id"), XQPO_EQUAL, sourceId, true));
+    query.AppendParam(XQueryParam(QStringLiteral("source_type"), XQPO_EQUAL, sourceType, true));
+    query.GetQueryProjections().SetLimit(true).SetLimitBegin(0).SetLimitCount(1);
+    XResult<qav::entity::jxc::XJxcFileEntity> result;
+    GetAll(query, result);
+    return result.isResult && !result.list.isEmpty();
+}
+
 } // namespace qav::service::jxc

@@ -1,6 +1,13 @@
 // Service of the customer order lines.
 #include "api_cpp/service/jxc/x_jxc_order_item_service.h"
 #include "api_cpp/repository/jxc/x_jxc_order_item_repository.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_extend_unit_entity.h"
+#include "api_cpp/service/jxc/x_jxc_order_service.h"
+#include "api_cpp/service/material/x_material_extend_unit_service.h"
+#include "api_cpp/service/material/x_material_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 
 namespace qav::service::jxc {
 
@@ -11,6 +18,34 @@ XJxcOrderItemService& XJxcOrderItemService::GetService()
 {
     static XJxcOrderItemService service;
     return service;
+}
+
+void XJxcOrderItemService::QueryParam(const QList<qav::entity::jxc::XJxcOrderItemEntity*>& entities,
+                                      const QMap<QString, QVariant>& params)
+{
+    using namespace qav::entity::jxc;
+    using qav::core::XRelationLoader;
+    if (params.isEmpty() || entities.isEmpty())
+        return;
+    if (params.contains(QStringLiteral("jo"))) {
+        QMap<QString, QVariant> nested = params;
+        nested.remove(QStringLiteral("joi"));
+        XRelationLoader::LoadToOne(entities, XJxcOrderService::GetService(), "jxc_order_id", nested,
+                                   [](XJxcOrderItemEntity* item, XJxcOrderEntity* order) { item->SetJxcOrderEntity(order); });
+    }
+    if (params.contains(QStringLiteral("joim")))
+        XRelationLoader::LoadToOne(entities, qav::service::material::XMaterialService::GetService(), "material_id", params,
+                                   [](XJxcOrderItemEntity* item, qav::entity::material::XMaterialEntity* material) {
+                                       item->SetMaterialEntity(material);
+                                   });
+    if (params.contains(QStringLiteral("meu")))
+        XRelationLoader::LoadToOne(entities, qav::service::material::XMaterialExtendUnitService::GetService(), "unit_id",
+                                   QMap<QString, QVariant>(),
+                                   [](XJxcOrderItemEntity* item, qav::entity::material::XMaterialExtendUnitEntity* unit) {
+                                       item->SetExtendUnitEntity(unit);
+                                   });
+    for (XJxcOrderItemEntity* item : entities)
+        item->SetEntityState(2);
 }
 
 } // namespace qav::service::jxc

@@ -12,6 +12,11 @@ public:
     ~XJxcOrderItemService() override;
     static XJxcOrderItemService& GetService();
 
+    // Keys: "jo" the order, "joim" the material, "meu" the extend unit (each a copy). Nothing for
+    // an empty map; otherwise every line ends in the loaded state.
+    void QueryParam(const QList<qav::entity::jxc::XJxcOrderItemEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
+
 private:
     XJxcOrderItemService();
 };

@@ -1,6 +1,19 @@
 // Service of the customer orders.
 #include "api_cpp/service/jxc/x_jxc_order_service.h"
 #include "api_cpp/repository/jxc/x_jxc_order_repository.h"
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/service/jxc/x_examine_routing.h"
+#include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/service/basics/x_users_service.h"
+#include "api_cpp/service/customer/x_customer_service.h"
+#include "api_cpp/service/customer/x_engineering_service.h"
+#include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/jxc/x_examine_service.h"
+#include "api_cpp/service/jxc/x_jxc_file_service.h"
+#include "api_cpp/service/jxc/x_jxc_order_item_service.h"
 
 namespace qav::service::jxc {
 
@@ -11,6 +24,107 @@ XJxcOrderService& XJxcOrderService::GetService()
 {
     static XJxcOrderService service;
     return service;
+}
+
+qav::entity::basics::XUsersEntity* XJxcOrderService::GetNextExamineUsers(const QString& excludedUsersId,
+                                                                qav::entity::jxc::XJxcOrderEntity* entity,
+                                                                qav::core::XInfo& info)
+{
+    using qav::entity::basics::XUsersEntity;
+    info.SetIsFunResult(entity != nullptr);
+    if (!entity) {
+        // Routing without a document must not read as "no approver needed".
+        info.SetError();
+        info.Append(QStringLiteral("没有需要审核的单据"));
+        return nullptr;
+    }
+    return XExamineRouting::GetNextUsers(
+        excludedUsersId, entity->GetEnterpriseId(), entity->GetId(), {828}, qav::core::XEE_JxcOrder,
+        XExamineRouting::XRR_DECIDED, entity->GetSubmitTime(),
+        [](const QList<XUsersEntity*>& holders, QList<XExamineCandidate>& candidates, qav::core::XInfo&) {
+            candidates = XExamineRouting::GetSortCandidates(holders, 828);
+            return true;
+        },
+        info);
+}
+
+qav::entity::basics::XUsersEntity* XJxcOrderService::GetNextExamineUsers(const QString& excludedUsersId,
+                                                                qav::entity::jxc::XJxcOrderEntity* entity)
+{
+    qav::core::XInfo info;
+    qav::entity::basics::XUsersEntity* user = GetNextExamineUsers(excludedUsersId, entity, info);
+    if (!info.GetIsFunResult())
+        X_LOG_WARNING << QStringLiteral("查询审核人失败：") + info.GetInfo();
+    return user;
+}
+
+void XJxcOrderService::QueryParam(const QList<qav::entity::jxc::XJxcOrderEntity*>& entities,
+                                  const QMap<QString, QVariant>& params)
+{
+    using namespace qav::core;
+    using namespace qav::entity::jxc;
+    if (entities.isEmpty())
+        return;
+    if (params.contains(QStringLiteral("u"))) {
+        const QList<QVariant> ids = XRelationLoader::GetPropertyValueList(entities, "wo_users_id");
+        XResult<qav::entity::basics::XUsersEntity> users;
+        if (!ids.isEmpty())
+            qav::service::basics::XUsersService::GetService().GetAllByProperty(
+                ids, {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"), QStringLiteral("enterprise_id")},
+                users);
+        for (XJxcOrderEntity* order : entities) {
+            if (auto* user = XRelationLoader::FindById(users.list, order->GetWoUsersId()))
+                order->SetWoUsersEntity(user->Clone());
+        }
+    }
+    if (params.contains(QStringLiteral("joi"))) {
+        QMap<QString, QVariant> nested = params;
+        nested.remove(QStringLiteral("jo"));
+        XRelationLoader::LoadToMany(entities, XJxcOrderItemService::GetService(), QStringLiteral("jxc_order_id"), nested,
+                                    [](XJxcOrderEntity* order, const QList<XJxcOrderItemEntity*>& items) {
+                                        order->SetItemList(items);
+                                    });
+    }
+    if (params.contains(QStringLiteral("ex"))) {
+        XQueryObject query;
+        query.GetQueryProjections().SetOrder(QStringLiteral("createtime")).SetDesc(true);
+        XRelationLoader::LoadToMany(entities, XExamineService::GetService(), QStringLiteral("source_id"),
+                                    XBeanTool::InitLoadMap({QStringLiteral("eu")}),
+                                    [](XJxcOrderEntity* order, const QList<XExamineEntity*>& records) {
+                                        order->SetExamineList(records);
+                                    },
+                                    query);
+    }
+    if (params.contains(QStringLiteral("p")))
+        XRelationLoader::LoadToOne(entities, qav::service::customer::XProjectService::GetService(), "project_id", params,
+                                   [](XJxcOrderEntity* order, qav::entity::customer::XProjectEntity* project) {
+                                       order->SetProjectEntity(project);
+                                   });
+    if (params.contains(QStringLiteral("e")))
+        XRelationLoader::LoadToOne(entities, qav::service::customer::XEngineeringService::GetService(), "engineering_id",
+                                   params, [](XJxcOrderEntity* order, qav::entity::customer::XEngineeringEntity* job) {
+                                       order->SetEngineeringEntity(job);
+                                   });
+    if (params.contains(QStringLiteral("fs"))) {
+        const QList<QVariant> ids = XRelationLoader::GetPropertyValueList(entities, "id");
+        QMap<QString, int> counts;
+        if (!ids.isEmpty()) {
+            XQueryObject query;
+            query.AppendParam(XQueryParam(QStringLiteral("source_type"), XQPO_EQUAL, XJFE_JxcOrder, true));
+            query.AppendParam(XQueryParam(QStringLiteral("source_id"), XQPO_IN, ids, true));
+            counts = XJxcFileService::GetService().FindNumByGroup(query, QStringLiteral("source_id"));
+        }
+        for (XJxcOrderEntity* order : entities)
+            order->SetVouchersNum(counts.value(order->GetId(), 0));
+    }
+    if (params.contains(QStringLiteral("c")))
+        XRelationLoader::LoadToOne(entities, qav::service::customer::XCustomerService::GetService(), "customer_id",
+                                   QMap<QString, QVariant>(),
+                                   [](XJxcOrderEntity* order, qav::entity::customer::XCustomerEntity* customer) {
+                                       order->SetCustomerEntity(customer);
+                                   });
+    for (XJxcOrderEntity* order : entities)
+        order->SetEntityState(2);
 }
 
 } // namespace qav::service::jxc

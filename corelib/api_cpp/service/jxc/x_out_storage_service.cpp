@@ -1,6 +1,10 @@
 // Service of the stock-out documents.
 #include "api_cpp/service/jxc/x_out_storage_service.h"
 #include "api_cpp/repository/jxc/x_out_storage_repository.h"
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/service/jxc/x_examine_routing.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/service/jxc/x_out_storage_item_service.h"
 
 namespace qav::service::jxc {
 
@@ -11,6 +15,79 @@ XOutStorageService& XOutStorageService::GetService()
 {
     static XOutStorageService service;
     return service;
+}
+
+qav::entity::basics::XUsersEntity* XOutStorageService::GetNextExamineUsers(const QString& excludedUsersId,
+                                                                qav::entity::jxc::XOutStorageEntity* entity,
+                                                                qav::core::XInfo& info)
+{
+    using qav::entity::basics::XUsersEntity;
+    info.SetIsFunResult(entity != nullptr);
+    if (!entity) {
+        // Routing without a document must not read as "no approver needed".
+        info.SetError();
+        info.Append(QStringLiteral("没有需要审核的单据"));
+        return nullptr;
+    }
+    return XExamineRouting::GetNextUsers(
+        excludedUsersId, entity->GetEnterpriseId(), entity->GetId(), {824}, qav::core::XEE_OutStorage,
+        XExamineRouting::XRR_ANY, entity->GetSubmitTime(),
+        [](const QList<XUsersEntity*>& holders, QList<XExamineCandidate>& candidates, qav::core::XInfo&) {
+            candidates = XExamineRouting::GetListCandidates(holders);
+            return true;
+        },
+        info);
+}
+
+qav::entity::basics::XUsersEntity* XOutStorageService::GetNextExamineUsers(const QString& excludedUsersId,
+                                                                qav::entity::jxc::XOutStorageEntity* entity)
+{
+    qav::core::XInfo info;
+    qav::entity::basics::XUsersEntity* user = GetNextExamineUsers(excludedUsersId, entity, info);
+    if (!info.GetIsFunResult())
+        X_LOG_WARNING << QStringLiteral("查询审核人失败：") + info.GetInfo();
+    return user;
+}
+
+QList<qav::entity::jxc::XOutStorageEntity*> XOutStorageService::GetAllBySubmitAndUsers(
+    const QString& enterpriseId, const QString& usersId, const QList<qav::entity::jxc::XOutStorageEntity*>& shown,
+    qav::core::XInfo& info)
+{
+    using qav::entity::basics::XUsersEntity;
+    return XExamineRouting::GetInbox(
+        *this, enterpriseId, usersId, shown, 824, qav::core::XEE_OutStorage, 1, XExamineRouting::XRR_ANY,
+        [](const QList<XUsersEntity*>& holders, QList<XExamineCandidate>& candidates, qav::core::XInfo&) {
+            candidates = XExamineRouting::GetListCandidates(holders);
+            return true;
+        },
+        info);
+}
+
+QList<qav::entity::jxc::XOutStorageEntity*> XOutStorageService::GetAllBySubmitAndUsers(
+    const QString& enterpriseId, const QString& usersId, const QList<qav::entity::jxc::XOutStorageEntity*>& shown)
+{
+    qav::core::XInfo info;
+    QList<qav::entity::jxc::XOutStorageEntity*> inbox = GetAllBySubmitAndUsers(enterpriseId, usersId, shown, info);
+    if (!info.GetIsFunResult())
+        X_LOG_WARNING << QStringLiteral("查询待审核单据失败：") + info.GetInfo();
+    return inbox;
+}
+
+void XOutStorageService::QueryParam(const QList<qav::entity::jxc::XOutStorageEntity*>& entities, const QMap<QString, QVariant>& params)
+{
+    using namespace qav::entity::jxc;
+    if (params.isEmpty() || entities.isEmpty())
+        return;
+    if (params.contains(QStringLiteral("osi"))) {
+        QMap<QString, QVariant> nested = params;
+        nested.remove(QStringLiteral("os"));
+        qav::core::XRelationLoader::LoadToMany(entities, XOutStorageItemService::GetService(), QStringLiteral("out_storage_id"), nested,
+                                               [](XOutStorageEntity* document, const QList<XOutStorageItemEntity*>& lines) {
+                                                   document->SetItemList(lines);
+                                               });
+    }
+    for (XOutStorageEntity* document : entities)
+        document->SetEntityState(2);
 }
 
 } // namespace qav::service::jxc

@@ -3,14 +3,41 @@
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_h/service/x_base_service.h"
 
+namespace qav::entity::basics {
+class XUsersEntity;
+}
+
 namespace qav::service::jxc {
 
-// Process-wide service of XOutStorageEntity; so far its generic finders and writes.
+// Process-wide service of XOutStorageEntity with its approver routing.
 class QAV_CORE_API XOutStorageService : public qav::core::XBaseService<qav::entity::jxc::XOutStorageEntity>
 {
 public:
     ~XOutStorageService() override;
     static XOutStorageService& GetService();
+
+    // Key "osi": the document's lines, replacing (and deleting) those held before, also when none
+    // is found. Nothing for an empty map; otherwise every document ends in the loaded state.
+    void QueryParam(const QList<qav::entity::jxc::XOutStorageEntity*>& entities, const QMap<QString, QVariant>& params) override;
+
+    // The approver asked next about the issue (a copy the caller owns), never `excludedUsersId`:
+    // the 824 holders in the users service's order; a holder with any record on the issue since
+    // its current submission is passed over. Null: nobody is asked. A failed read gives null with
+    // false in `info`: the caller must not pass the document then.
+    qav::entity::basics::XUsersEntity* GetNextExamineUsers(const QString& excludedUsersId,
+                                                           qav::entity::jxc::XOutStorageEntity* entity,
+                                                           qav::core::XInfo& info);
+    // The same without the failure report; a failed read is logged as a warning.
+    qav::entity::basics::XUsersEntity* GetNextExamineUsers(const QString& excludedUsersId,
+                                                           qav::entity::jxc::XOutStorageEntity* entity);
+    // The approver's inbox: copies of the enterprise's documents in review (status 1) whose approver
+    // asked now is `usersId` (the walk of GetNextExamineUsers), without those in `shown`. A failed
+    // read gives an empty list with false in `info`.
+    QList<qav::entity::jxc::XOutStorageEntity*> GetAllBySubmitAndUsers(const QString& enterpriseId, const QString& usersId,
+                                                               const QList<qav::entity::jxc::XOutStorageEntity*>& shown,
+                                                               qav::core::XInfo& info);
+    QList<qav::entity::jxc::XOutStorageEntity*> GetAllBySubmitAndUsers(const QString& enterpriseId, const QString& usersId,
+                                                               const QList<qav::entity::jxc::XOutStorageEntity*>& shown);
 
 private:
     XOutStorageService();

@@ -5,12 +5,16 @@
 
 namespace qav::service::jxc {
 
-// Process-wide service of XPaymentEntity; so far its generic finders and writes.
+// Process-wide service of XPaymentEntity with its items.
 class QAV_CORE_API XPaymentService : public qav::core::XBaseService<qav::entity::jxc::XPaymentEntity>
 {
 public:
     ~XPaymentService() override;
     static XPaymentService& GetService();
+
+    // Key "aci": the cost-application items it paid ("payment_id"), by descending number, loaded further
+    // with the map without "pay".
+    void QueryParam(const QList<qav::entity::jxc::XPaymentEntity*>& entities, const QMap<QString, QVariant>& params) override;
 
 private:
     XPaymentService();

@@ -1,6 +1,9 @@
 // Service of the petty-cash records.
 #include "api_cpp/service/jxc/x_petty_cash_service.h"
 #include "api_cpp/repository/jxc/x_petty_cash_repository.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/service/jxc/x_apply_cost_item_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 
 namespace qav::service::jxc {
 
@@ -11,6 +14,23 @@ XPettyCashService& XPettyCashService::GetService()
 {
     static XPettyCashService service;
     return service;
+}
+
+void XPettyCashService::QueryParam(const QList<qav::entity::jxc::XPettyCashEntity*>& entities, const QMap<QString, QVariant>& params)
+{
+    using qav::entity::jxc::XApplyCostItemEntity;
+    if (!params.contains(QStringLiteral("aci")))
+        return;
+    QMap<QString, QVariant> nested = params;
+    nested.remove(QStringLiteral("pc"));
+    // Fetched by ascending number; each record receives its items in the reverse order.
+    qav::core::XQueryObject query;
+    query.GetQueryProjections().SetOrder(QStringLiteral("number")).SetDesc(false);
+    qav::core::XRelationLoader::LoadToMany(entities, XApplyCostItemService::GetService(), QStringLiteral("petty_cash_id"), nested,
+                                           [](qav::entity::jxc::XPettyCashEntity* owner, const QList<XApplyCostItemEntity*>& items) {
+                                               owner->SetItemList(items);
+                                           },
+                                           query);
 }
 
 } // namespace qav::service::jxc

@@ -5,12 +5,16 @@
 
 namespace qav::service::jxc {
 
-// Process-wide service of XPettyCashEntity; so far its generic finders and writes.
+// Process-wide service of XPettyCashEntity with its items.
 class QAV_CORE_API XPettyCashService : public qav::core::XBaseService<qav::entity::jxc::XPettyCashEntity>
 {
 public:
     ~XPettyCashService() override;
     static XPettyCashService& GetService();
+
+    // Key "aci": the cost-application items it paid ("petty_cash_id"), by descending number, loaded further
+    // with the map without "pc".
+    void QueryParam(const QList<qav::entity::jxc::XPettyCashEntity*>& entities, const QMap<QString, QVariant>& params) override;
 
 private:
     XPettyCashService();

@@ -1,6 +1,9 @@
 // Service of the returns-and-exchanges documents.
 #include "api_cpp/service/jxc/x_returns_exchanges_service.h"
 #include "api_cpp/repository/jxc/x_returns_exchanges_repository.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_item_entity.h"
+#include "api_cpp/service/jxc/x_returns_exchanges_item_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 
 namespace qav::service::jxc {
 
@@ -11,6 +14,21 @@ XReturnsExchangesService& XReturnsExchangesService::GetService()
 {
     static XReturnsExchangesService service;
     return service;
+}
+
+void XReturnsExchangesService::QueryParam(const QList<qav::entity::jxc::XReturnsExchangesEntity*>& entities,
+                                          const QMap<QString, QVariant>& params)
+{
+    using namespace qav::entity::jxc;
+    if (params.isEmpty() || !params.contains(QStringLiteral("rei")))
+        return;
+    QMap<QString, QVariant> nested = params;
+    nested.remove(QStringLiteral("re"));
+    qav::core::XRelationLoader::LoadToMany(entities, XReturnsExchangesItemService::GetService(),
+                                           QStringLiteral("returns_exchanges_id"), nested,
+                                           [](XReturnsExchangesEntity* document, const QList<XReturnsExchangesItemEntity*>& lines) {
+                                               document->SetItemList(lines);
+                                           });
 }
 
 } // namespace qav::service::jxc

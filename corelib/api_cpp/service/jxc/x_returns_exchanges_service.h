@@ -5,12 +5,17 @@
 
 namespace qav::service::jxc {
 
-// Process-wide service of XReturnsExchangesEntity; so far its generic finders and writes.
+// Process-wide service of XReturnsExchangesEntity with its lines.
 class QAV_CORE_API XReturnsExchangesService : public qav::core::XBaseService<qav::entity::jxc::XReturnsExchangesEntity>
 {
 public:
     ~XReturnsExchangesService() override;
     static XReturnsExchangesService& GetService();
+
+    // Key "rei": the document's lines (loaded further with the map without "re", so they do not
+    // load their document back). Nothing for an empty map.
+    void QueryParam(const QList<qav::entity::jxc::XReturnsExchangesEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
 
 private:
     XReturnsExchangesService();

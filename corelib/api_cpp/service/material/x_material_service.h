@@ -5,21 +5,30 @@
 
 namespace qav::service::material {
 
-// The generic service of XMaterialEntity over XMaterialRepository.
+// The generic service of XMaterialEntity over XMaterialRepository, with the material's related
+// records in one statement per key, pages of material ids and counts per brand.
 class QAV_CORE_API XMaterialService : public qav::core::XBaseService<qav::entity::material::XMaterialEntity>
 {
 public:
     ~XMaterialService() override;
     static XMaterialService& GetService();
 
-    // Load keys: "mi" the image records of the materials (by "material_id"), which then go to the
-    // image service's QueryParam with the same keys. A failed read leaves the materials' images as
-    // they were.
+    // Keys, in this order: "isi" stock lines of the storage place "strStorageId" (appended; with
+    // "osi" each carries its out-storage lines), "mi" pictures (loaded further with the same keys,
+    // so "min" downloads them), "mpv" parameter values, "meu" extension units, "ms" section
+    // outlines ("msp" with their points), "aci" cost-application lines (loaded further without
+    // "acim"). Listed relations are replaced, oldest first. Every material is then loaded (state 2).
     void QueryParam(const QList<qav::entity::material::XMaterialEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
 
+    // The ids of one page of materials (joined with their type), newest first.
+    QList<QVariant> Paging(qav::core::XQueryObject& query, qav::core::XPage& page);
+    // Per given brand id its number of materials (0 when none).
+    QMap<QString, int> GetNumByBrand(const QList<QVariant>& brandIds);
+
 private:
     XMaterialService();
+    void LoadStock(const QList<qav::entity::material::XMaterialEntity*>& entities, const QMap<QString, QVariant>& params);
 };
 
 } // namespace qav::service::material

@@ -3,14 +3,36 @@
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_h/service/x_base_service.h"
 
+namespace qav::ui::custom {
+class XEnhanceTableWidget;
+}
+
 namespace qav::service::material {
 
-// The generic service of XMaterialTypeEntity over XMaterialTypeRepository.
+// The generic service of XMaterialTypeEntity over XMaterialTypeRepository, with the use counts,
+// the usage search (one place where each type is used) and the rows of the type tables.
 class QAV_CORE_API XMaterialTypeService : public qav::core::XBaseService<qav::entity::material::XMaterialTypeEntity>
 {
 public:
     ~XMaterialTypeService() override;
     static XMaterialTypeService& GetService();
+
+    // Keys: "mtp" parameter definitions (ascending "sort"); "mts" section outlines of the line
+    // material types ("mtsp" also their points), other kinds get an empty list; "mtun" use
+    // counts; "mtup" the usage text. The types' entity state is not changed.
+    void QueryParam(const QList<qav::entity::material::XMaterialTypeEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
+
+    // Per given type id the number of placed line, sheet, part and glue materials using it.
+    QMap<QString, int> GetUseNum(const QList<QVariant>& typeIds);
+    // Sets each type's usage text: "series-window type-placement", "material-code",
+    // "series-window type:...formula..." or "script:...content...", whichever source names it
+    // first; empty when none does. A bounded number of statements whatever the number of types.
+    void GetUsePostition(const QList<qav::entity::material::XMaterialTypeEntity*>& types);
+    // Loads the widget's page of types and hands it one row per type: the short row (`isShort`)
+    // title, kind, name, remark; the full row title, name, kind, use count, parameters, colour,
+    // sort, remark. An empty page leaves the widget as it was.
+    void Paging(qav::ui::custom::XEnhanceTableWidget& table, bool isShort);
 
 private:
     XMaterialTypeService();

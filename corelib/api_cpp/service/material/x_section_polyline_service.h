@@ -12,6 +12,11 @@ public:
     ~XSectionPolylineService() override;
     static XSectionPolylineService& GetService();
 
+    // With any key present the outlines are named "1", "2", ... by list position; key "point" also
+    // loads their points (one statement) in ascending "sort".
+    void QueryParam(const QList<qav::entity::material::XSectionPolylineEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
+
 private:
     XSectionPolylineService();
 };

@@ -1,6 +1,8 @@
 // Service singleton of XPrintTemplateEntity.
 #include "api_cpp/service/print/x_print_template_service.h"
 #include "api_cpp/repository/print/x_print_template_repository.h"
+#include "api_cpp/service/print/x_print_widget_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 
 namespace qav::service::print {
 
@@ -11,6 +13,20 @@ XPrintTemplateService& XPrintTemplateService::GetService()
 {
     static XPrintTemplateService service;
     return service;
+}
+
+void XPrintTemplateService::QueryParam(const QList<qav::entity::print::XPrintTemplateEntity*>& entities,
+                                       const QMap<QString, QVariant>& params)
+{
+    using qav::entity::print::XPrintTemplateEntity;
+    using qav::entity::print::XPrintWidgetEntity;
+    if (entities.isEmpty() || !params.contains(QStringLiteral("pw")))
+        return;
+    qav::core::XRelationLoader::LoadToMany(
+        entities, XPrintWidgetService::GetService(), QStringLiteral("print_template_id"), params,
+        [](XPrintTemplateEntity* printTemplate, const QList<XPrintWidgetEntity*>& widgets) {
+            printTemplate->SetItemList(widgets);
+        });
 }
 
 } // namespace qav::service::print

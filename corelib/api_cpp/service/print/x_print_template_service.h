@@ -12,6 +12,10 @@ public:
     ~XPrintTemplateService() override;
     static XPrintTemplateService& GetService();
 
+    // Key "pw": each template's widgets (one statement), oldest first, loaded further with the same keys.
+    void QueryParam(const QList<qav::entity::print::XPrintTemplateEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
+
 private:
     XPrintTemplateService();
 };

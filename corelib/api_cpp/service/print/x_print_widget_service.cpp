@@ -14,3 +14,16 @@ XPrintWidgetService& XPrintWidgetService::GetService()
 }
 
 } // namespace qav::service::print
+
+namespace qav::service::print {
+
+void XPrintWidgetService::QueryParam(const QList<qav::entity::print::XPrintWidgetEntity*>& entities,
+                                     const QMap<QString, QVariant>& params)
+{
+    if (!params.contains(QStringLiteral("initJson")))
+        return;
+    for (qav::entity::print::XPrintWidgetEntity* widget : entities)
+        widget->InitJson();
+}
+
+} // namespace qav::service::print

@@ -12,6 +12,10 @@ public:
     ~XPrintWidgetService() override;
     static XPrintWidgetService& GetService();
 
+    // Key "initJson": every widget parses its property text into its JSON object.
+    void QueryParam(const QList<qav::entity::print::XPrintWidgetEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
+
 private:
     XPrintWidgetService();
 };

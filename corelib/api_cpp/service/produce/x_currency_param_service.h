@@ -12,6 +12,16 @@ public:
     ~XCurrencyParamService() override;
     static XCurrencyParamService& GetService();
 
+    // Each parameter's value under its name, in list order (a later name overwrites).
+    void GetParamByDef(QMap<QString, double>& values, const QList<qav::entity::produce::XCurrencyParamEntity*>& params);
+    // The same for the enterprise's general parameters.
+    void GetParamByDef(QString enterpriseId, QMap<QString, double>& values);
+
+    // Key "use": each parameter's use count (occurrences of its name in the window-type formulas of
+    // the first parameter's enterprise) and "series->window type" texts; without it 0 and empty.
+    void QueryParam(const QList<qav::entity::produce::XCurrencyParamEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
+
 private:
     XCurrencyParamService();
 };

@@ -14,3 +14,12 @@ XProcessDrawParamValueService& XProcessDrawParamValueService::GetService()
 }
 
 } // namespace qav::service::produce
+
+namespace qav::service::produce {
+
+QMap<QString, QString> XProcessDrawParamValueService::GetParamAndValue(const QList<QVariant>& processDrawIds)
+{
+    return qav::repository::produce::XProcessDrawParamValueRepository::GetRepository().GetParamAndValue(processDrawIds);
+}
+
+} // namespace qav::service::produce

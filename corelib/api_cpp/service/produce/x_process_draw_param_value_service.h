@@ -12,6 +12,9 @@ public:
     ~XProcessDrawParamValueService() override;
     static XProcessDrawParamValueService& GetService();
 
+    // Per drawing id its parameters as "remark(name)=value" joined by ",".
+    QMap<QString, QString> GetParamAndValue(const QList<QVariant>& processDrawIds);
+
 private:
     XProcessDrawParamValueService();
 };

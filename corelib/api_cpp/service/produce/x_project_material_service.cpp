@@ -1,6 +1,13 @@
 // The service singleton of the project materials.
 #include "api_cpp/service/produce/x_project_material_service.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/material/x_section_polyline_entity.h"
+#include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/produce/x_project_material_repository.h"
+#include "api_cpp/service/material/x_material_service.h"
+#include "api_cpp/service/material/x_section_polyline_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 
 namespace qav::service::produce {
 
@@ -11,6 +18,98 @@ XProjectMaterialService& XProjectMaterialService::GetService()
 {
     static XProjectMaterialService service;
     return service;
+}
+
+using qav::core::XRelationLoader;
+using qav::entity::material::XMaterialEntity;
+using qav::entity::material::XSectionPolylineEntity;
+using qav::entity::produce::XProjectMaterialEntity;
+using Repository = qav::repository::produce::XProjectMaterialRepository;
+
+void XProjectMaterialService::GetAllByTypeRepeat(const QString& projectId, qav::core::XResult<XProjectMaterialEntity>& result)
+{
+    Repository::GetRepository().GetAllByTypeRepeat(projectId, result);
+}
+
+QList<XProjectMaterialEntity*> XProjectMaterialService::GetAllEntityAndProjectByNotProject(
+    const QString& enterpriseId, const QString& projectId, const QList<QVariant>& materialIds)
+{
+    return Repository::GetRepository().GetAllEntityAndProjectByNotProject(enterpriseId, projectId, materialIds);
+}
+
+QList<int> XProjectMaterialService::GetMaterialUseNum(const QList<QVariant>& materialIds)
+{
+    return Repository::GetRepository().GetMaterialUseNum(materialIds);
+}
+
+QList<XProjectMaterialEntity*> XProjectMaterialService::GetAllEntityByProject(
+    const QString& projectId, const QList<qav::entity::material::XMaterialTypeEntity*>& materialTypes)
+{
+    QList<XProjectMaterialEntity*> configurations = Repository::GetRepository().GetAllEntityByProject(projectId);
+    const QList<QVariant> materialIds = XRelationLoader::GetPropertyValueList(configurations, "material_id");
+    QList<XSectionPolylineEntity*> outlines;
+    if (!materialIds.isEmpty()) {
+        auto& sections = qav::service::material::XSectionPolylineService::GetService();
+        qav::core::XQueryObject query = XRelationLoader::WhereIn(QStringLiteral("material_id"), materialIds);
+        query.GetQueryProjections().SetOrder(QStringLiteral("createtime")).SetDesc(false);
+        outlines = sections.GetAll(query);
+        sections.QueryParam(outlines, qav::core::XBeanTool::InitLoadMap({QStringLiteral("point")}));
+    }
+    for (XProjectMaterialEntity* configuration : configurations) {
+        XMaterialEntity* material = configuration->GetMaterialEntity();
+        if (!material) {
+            X_LOG_INFO << QStringLiteral("项目物品配置不包含物品实体，项目物品配置主键：") + configuration->GetId();
+            continue;
+        }
+        if (!XRelationLoader::FindById(materialTypes, material->GetTypeId())) {
+            X_LOG_INFO << QStringLiteral("全部物品类型列表不包含指定物品类型，物品主键：") + material->GetId();
+            continue;
+        }
+        QList<XSectionPolylineEntity*> left;
+        for (XSectionPolylineEntity* outline : outlines) {
+            if (outline->GetMaterialId() == material->GetId())
+                material->AppendSectionPolyline(outline);
+            else
+                left.append(outline);
+        }
+        outlines.swap(left);
+    }
+    if (!outlines.isEmpty()) {
+        X_LOG_INFO << QStringLiteral("物品截面数据没有添加完成：还有") + QString::number(outlines.size());
+        qDeleteAll(outlines);
+    }
+    return configurations;
+}
+
+void XProjectMaterialService::GetMaterial(const QList<QVariant>& projectMaterialIds,
+                                          qav::core::XResult<XMaterialEntity>& result)
+{
+    qav::core::XResult<XProjectMaterialEntity> configurations;
+    GetAll(projectMaterialIds, configurations);
+    if (!configurations.isResult || configurations.list.isEmpty()) {
+        result.isResult = false;
+        return;
+    }
+    const QList<QVariant> materialIds = XRelationLoader::GetPropertyValueList(configurations.list, "material_id");
+    qav::service::material::XMaterialService::GetService().GetAll(QStringLiteral("id"), materialIds, result);
+}
+
+void XProjectMaterialService::GetMaterial(const QString& projectMaterialId, qav::core::XResult<XMaterialEntity>& result)
+{
+    GetMaterial(QList<QVariant>{projectMaterialId}, result);
+}
+
+void XProjectMaterialService::QueryParam(const QList<XProjectMaterialEntity*>& entities, const QMap<QString, QVariant>& params)
+{
+    if (entities.isEmpty() || params.isEmpty())
+        return;
+    if (params.contains(QStringLiteral("pmm")))
+        XRelationLoader::LoadToOne(entities, qav::service::material::XMaterialService::GetService(), "material_id", params,
+                                   [](XProjectMaterialEntity* configuration, XMaterialEntity* material) {
+                                       configuration->SetMaterialEntity(material);
+                                   });
+    for (XProjectMaterialEntity* configuration : entities)
+        configuration->SetEntityState(2);
 }
 
 } // namespace qav::service::produce

@@ -2,6 +2,12 @@
 #pragma once
 #include "api_cpp/entity/produce/x_project_material_entity.h"
 #include "api_h/service/x_base_service.h"
+#include "api_h/service/x_result.h"
+
+namespace qav::entity::material {
+class XMaterialEntity;
+class XMaterialTypeEntity;
+}
 
 namespace qav::service::produce {
 
@@ -11,6 +17,24 @@ class QAV_CORE_API XProjectMaterialService : public qav::core::XBaseService<qav:
 public:
     ~XProjectMaterialService() override;
     static XProjectMaterialService& GetService();
+
+    void GetAllByTypeRepeat(const QString& projectId, qav::core::XResult<qav::entity::produce::XProjectMaterialEntity>& result);
+    QList<qav::entity::produce::XProjectMaterialEntity*> GetAllEntityAndProjectByNotProject(
+        const QString& enterpriseId, const QString& projectId, const QList<QVariant>& materialIds);
+    // The project's configurations with their materials, parameter values and section outlines
+    // (all outlines in one statement; a material used twice gives them to the first). The caller
+    // owns them; `materialTypes` are all the enterprise's types.
+    QList<qav::entity::produce::XProjectMaterialEntity*> GetAllEntityByProject(
+        const QString& projectId, const QList<qav::entity::material::XMaterialTypeEntity*>& materialTypes);
+    // The materials that the configurations use (flag false when none of them exists).
+    void GetMaterial(const QList<QVariant>& projectMaterialIds, qav::core::XResult<qav::entity::material::XMaterialEntity>& result);
+    void GetMaterial(const QString& projectMaterialId, qav::core::XResult<qav::entity::material::XMaterialEntity>& result);
+    QList<int> GetMaterialUseNum(const QList<QVariant>& materialIds);
+
+    // Key "pmm": each configuration's material (a copy), loaded further with the same keys. Every
+    // configuration is then loaded (state 2).
+    void QueryParam(const QList<qav::entity::produce::XProjectMaterialEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
 
 private:
     XProjectMaterialService();

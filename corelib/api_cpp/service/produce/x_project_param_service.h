@@ -12,6 +12,12 @@ public:
     ~XProjectParamService() override;
     static XProjectParamService& GetService();
 
+    // One entry per general parameter of the enterprise: its name with the project's value, else
+    // its default. False with a warning in `info` (10160 ...) when a name is met twice (also one
+    // that `values` held already); what was written so far stays.
+    bool GetParam(const QString& enterpriseId, const QString& projectId, QMap<QString, double>& values,
+                  qav::core::XInfo& info);
+
 private:
     XProjectParamService();
 };

@@ -12,6 +12,10 @@ public:
     ~XProjectUnitPriceService() override;
     static XProjectUnitPriceService& GetService();
 
+    // Per series id of the enterprise the unit price for the project: the first project row for
+    // the series, else the series' own price.
+    QMap<QString, double> GetSeriesUnitPrice(const QString& enterpriseId, const QString& projectId);
+
 private:
     XProjectUnitPriceService();
 };

@@ -12,6 +12,14 @@ public:
     ~XSemiFinishedService() override;
     static XSemiFinishedService& GetService();
 
+    // The semi-finished goods of the window type of the drawing's door/window instance. Caller owns them.
+    QList<qav::entity::produce::XSemiFinishedEntity*> GetAllByProcessDraw(const QString& processDrawId);
+
+    // Key "wt": each product's window type (a copy, loaded further without "sf"). Every product
+    // is then loaded (state 2).
+    void QueryParam(const QList<qav::entity::produce::XSemiFinishedEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
+
 private:
     XSemiFinishedService();
 };

@@ -315,7 +315,7 @@ private slots:
         qav::entity::jxc::XReturnsExchangesItemEntity line;
         line.SetAmound(3).SetUnitId(box.GetId());
         QCOMPARE(line.GetAmoundByUnit({&box}), 18.0);
-        QCOMPARE(line.GetAmoundByUnit({}), 3.0);
+        QCOMPARE(line.GetAmoundByUnit({}), 0.0); // its unit not loaded: counts nothing
     }
 
     // With its table gone, each record's Save says so instead of claiming success.

@@ -49,6 +49,13 @@ bool Store(Service& service, T& entity)
     return ok;
 }
 
+// The entity id of the first row the customer table shows.
+QString FirstShownId(XSelectCustomerDialog& dialog)
+{
+    const QList<qav::ui::custom::XTableRow*>& rows = dialog.GetTable()->GetTableWidget()->GetRowList();
+    return rows.isEmpty() ? QString() : rows.first()->GetEntityId();
+}
+
 QStringList Column(const QStringList& rows, int cell)
 {
     QStringList out;
@@ -149,7 +156,10 @@ private slots:
     void singleChoiceAndCancel()
     {
         XSelectCustomerDialog dialog(QStringLiteral("e1"), CUSTOMERS);
-        const QString id = customerIds_.at(0);
+        // A customer of the page on screen: customers stored within one clock tick share their time,
+        // so which of them fill the first page is not fixed.
+        const QString id = FirstShownId(dialog);
+        const QString name = QStringLiteral("c%1").arg(customerIds_.indexOf(id) + 1, 2, 10, QLatin1Char('0'));
         XModalHook::Scope hook([&](const XModalHook::Request&) {
             RowButton(dialog.GetTable(), id, XLanguage::Tr(23))->click();
             return QVariant(0);
@@ -157,7 +167,7 @@ private slots:
         QCOMPARE(XModalHook::Exec(&dialog), 1);
         QCOMPARE(dialog.GetSelectedEntityId(), id);
         QVERIFY(dialog.GetSelectedCustomerEntity());
-        QCOMPARE(dialog.GetSelectedCustomerEntity()->GetName(), QStringLiteral("c01"));
+        QCOMPARE(dialog.GetSelectedCustomerEntity()->GetName(), name);
         QVERIFY(!dialog.GetSelectedUsersEntity());
 
         XSelectCustomerDialog cancelled(QStringLiteral("e1"), CUSTOMERS);
@@ -177,7 +187,8 @@ private slots:
         dialog.SetIsMulti(true);
         QSignalSpy spy(&dialog, &XSelectCustomerDialog::SendSelectedEntityId);
         bool openAfterChoices = false;
-        const QString id = customerIds_.at(4);
+        const QString id = FirstShownId(dialog);
+        QVERIFY(customerIds_.contains(id));
         XModalHook::Scope hook([&](const XModalHook::Request&) {
             RowButton(dialog.GetTable(), id, XLanguage::Tr(23))->click();
             RowButton(dialog.GetTable(), id, XLanguage::Tr(23))->click();

@@ -1,0 +1,75 @@
+// Loading a whole classification tree with its members.
+#include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/jxc/x_storage_entity.h"
+#include "api_cpp/service/customer/x_customer_service.h"
+#include "api_cpp/service/jxc/x_jxc_classify_service.h"
+#include "api_cpp/service/jxc/x_storage_service.h"
+#include <QHash>
+#include <QSet>
+
+namespace qav::service::jxc {
+
+using qav::core::XTreeItemBaseEntity;
+using qav::entity::jxc::XJxcClassifyEntity;
+
+namespace {
+// Files each member under its node; the member keeps a copy of the node's columns only, so the
+// work grows with the number of members, not with its square.
+template <typename Member, typename Append>
+void FileMembers(const QList<Member*>& members, const QHash<QString, XJxcClassifyEntity*>& nodes, Append append)
+{
+    for (Member* member : members) {
+        XJxcClassifyEntity* node = nodes.value(member->GetJxcClassifyId());
+        if (!node) {
+            delete member;
+            continue;
+        }
+        member->SetJxcClassifyEntity(node->CloneNode());
+        member->SetEntityState(2);
+        (node->*append)(member);
+    }
+}
+
+void CollectPlaced(XTreeItemBaseEntity* node, QSet<XTreeItemBaseEntity*>& placed)
+{
+    placed.insert(node);
+    for (XTreeItemBaseEntity* child : node->GetSubList())
+        CollectPlaced(child, placed);
+}
+} // namespace
+
+QList<XTreeItemBaseEntity*> XJxcClassifyService::GetAllEntity(const QString& enterpriseId, qav::core::XJCT_Type type)
+{
+    const QList<XJxcClassifyEntity*> rows =
+        GetAll(QStringLiteral("enterprise_id"), enterpriseId, QStringLiteral("type"), type);
+    QList<XTreeItemBaseEntity*> all;
+    QHash<QString, XJxcClassifyEntity*> byId;
+    QList<QVariant> ids;
+    for (XJxcClassifyEntity* row : rows) {
+        all.append(row);
+        byId.insert(row->GetId(), row);
+        ids.append(row->GetId());
+    }
+    QList<XTreeItemBaseEntity*> roots;
+    XTreeItemBaseEntity::RecurAppendData(nullptr, all, roots);
+    QSet<XTreeItemBaseEntity*> placed;
+    for (XTreeItemBaseEntity* root : qAsConst(roots))
+        CollectPlaced(root, placed);
+    for (XTreeItemBaseEntity* node : qAsConst(all)) {
+        if (!placed.contains(node)) {
+            byId.remove(node->GetId());
+            delete node;
+        }
+    }
+    if (ids.isEmpty())
+        return roots;
+    if (type == qav::core::XJCT_Storage)
+        FileMembers(XStorageService::GetService().GetAll(QStringLiteral("jxcClassify_id"), ids), byId,
+                    &XJxcClassifyEntity::AppendStorageInitList);
+    else if (type == qav::core::XJCT_Customer)
+        FileMembers(qav::service::customer::XCustomerService::GetService().GetAll(QStringLiteral("jxcClassify_id"), ids),
+                    byId, &XJxcClassifyEntity::AppendCustomerInitList);
+    return roots;
+}
+
+} // namespace qav::service::jxc

@@ -104,6 +104,8 @@ class TstXOpenglEs20Widget : public QObject
 private slots:
     void initTestCase()
     {
+        qRegisterMetaType<XInfo>();
+        qRegisterMetaType<QVector<XBaseEntity*>>();
         previousHandler = qInstallMessageHandler(CaptureLog);
     }
     void cleanupTestCase() { qInstallMessageHandler(previousHandler); }

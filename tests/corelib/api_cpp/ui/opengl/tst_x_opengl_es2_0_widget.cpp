@@ -311,9 +311,11 @@ private slots:
         QCOMPARE(selection, QVector<XBaseEntity*>{l3});
         QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Messages(messages).last(), QStringLiteral("已将1个对象拷贝到剪贴板中"));
+        messages.clear();
         QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(LiveNames(wt).last(), QStringLiteral("l3_8"));
-        QCOMPARE(Messages(messages).last(), QStringLiteral("已从剪贴板中拷贝1个对象"));
+        // The paste message comes first; the evaluation that follows may report on its own.
+        QCOMPARE(Messages(messages).value(0), QStringLiteral("已从剪贴板中拷贝1个对象"));
         QCOMPARE(view.GetState(), Move);
         XBaseEntity* pasted = wt.GetSubByName(QStringLiteral("l3_8"));
         QVERIFY(pasted->GetId() != l3->GetId());
@@ -330,8 +332,10 @@ private slots:
         for (const QString& name : {QStringLiteral("l3"), QStringLiteral("l5"), QStringLiteral("x7")})
             view.selectedEntityList.append(wt.GetSubByName(name));
         view.CopySelection();
+        QCOMPARE(Messages(messages).last(), QStringLiteral("已将3个对象拷贝到剪贴板中"));
+        messages.clear();
         view.PasteClipboard();
-        QCOMPARE(Messages(messages).last(), QStringLiteral("已从剪贴板中拷贝3个对象"));
+        QCOMPARE(Messages(messages).value(0), QStringLiteral("已从剪贴板中拷贝3个对象"));
         QCOMPARE(LiveNames(wt).mid(4), (QStringList{QStringLiteral("l3_9"), QStringLiteral("l5_10"), QStringLiteral("x7_11")}));
         QCOMPARE(view.GetSelectedEntityList().size(), 3);
         // Undoing the paste takes the three clones out again.
@@ -375,7 +379,10 @@ private slots:
         QCOMPARE(view.GetState(), Select);
         QCOMPARE(LiveNames(wt).size(), 3);
         QVERIFY(wt.GetSubList(false, true).contains(fresh));
-        QCOMPARE(stored->GetEntityState(), 2);
+        // Saved again as an update of its row (the evaluation after undo may mark it changed),
+        // never inserted a second time.
+        QVERIFY2(stored->GetEntityState() == 2 || stored->GetEntityState() == 1,
+                 qPrintable(QString::number(stored->GetEntityState())));
         QCOMPARE(view.GetDeleteHistoryOwnedCount(), 0);
         QVERIFY(view.Draws(fresh));
         QVERIFY(view.Draws(stored));

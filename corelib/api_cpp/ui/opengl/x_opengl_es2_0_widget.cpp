@@ -1,0 +1,129 @@
+// The window design view: construction, destruction and the binding operations the host uses.
+// States are in x_opengl_es2_0_widget_state.cpp, edits in x_opengl_es2_0_widget_edit.cpp.
+#include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
+#include "api_cpp/entity/doorwindow/x_arc_entity.h"
+#include "api_cpp/entity/doorwindow/x_curve_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
+#include "api_cpp/entity/doorwindow/x_rectangular_entity.h"
+#include "api_cpp/entity/doorwindow/x_straight_line_entity.h"
+#include "api_cpp/entity/doorwindow/x_tag_angle_entity.h"
+#include "api_cpp/entity/doorwindow/x_tag_line_entity.h"
+#include "api_cpp/entity/doorwindow/x_tag_radius_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_log.h"
+#include <QAction>
+#include <QMenu>
+
+namespace qav::ui::custom {
+
+using namespace qav::core;
+using qav::entity::doorwindow::XWindowTypeEntity;
+using qav::entity::material::XMaterialTypeEntity;
+
+XOpenglEs20Widget::XOpenglEs20Widget(XWindowTypeEntity* windowType, QWidget* parent)
+    : XOpenGLWidget(parent), windowType(windowType)
+{
+    animationTimer = new QTimer;
+    setAttribute(Qt::WA_MouseTracking, true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+
+    const QString dots = QStringLiteral("...");
+    materialFilterAction = new QAction(XLanguage::Tr(104) + XLanguage::Tr(23) + XLanguage::Tr(422) + dots, contextMenu);
+    pelFilterAction = new QAction(XLanguage::Tr(1001) + XLanguage::Tr(23) + XLanguage::Tr(422) + dots, contextMenu);
+    changeMaterialTypeAction = new QAction(XLanguage::Tr(1184) + XLanguage::Tr(237) + dots, contextMenu);
+    parentRegionAction = new QAction(QStringLiteral("选择父区域"), contextMenu);
+    openModelAction = new QAction(QStringLiteral("打开模型"), contextMenu);
+    bendPelAction = new QAction(QStringLiteral("选择弯曲图元..."), contextMenu);
+    for (QAction* action : {materialFilterAction, pelFilterAction, changeMaterialTypeAction, parentRegionAction,
+                            openModelAction, bendPelAction})
+        contextMenu->addAction(action);
+
+    connect(this, &XOpenGLWidget::SendOperationPoint, this, &XOpenglEs20Widget::OnOperationPoint);
+    videoProcess = new QProcess;
+}
+
+XOpenglEs20Widget::~XOpenglEs20Widget()
+{
+    animationTimer->stop();
+    CleanupUnfinished();
+    // The polyline tool keeps its unfinished polyline until the tool restarts; it goes with the view.
+    delete polylineBeingDrawn;
+    polylineBeingDrawn = nullptr;
+    ReplaceMaterialType(lineMaterialType, nullptr);
+    ReplaceMaterialType(slabMaterialType, nullptr);
+    ReplaceMaterialType(partsMaterialType, nullptr);
+    ReplaceMaterialType(glueMaterialType, nullptr);
+    ClearClipboard();
+    ClearDeleteHistory();
+    delete animationTimer;
+    if (videoProcess->state() != QProcess::NotRunning) {
+        videoProcess->kill();
+        videoProcess->waitForFinished(3000);
+    }
+    delete videoProcess;
+}
+
+void XOpenglEs20Widget::SetWindowTypeEntity(XWindowTypeEntity* value)
+{
+    if (!value) {
+        X_LOG_INFO << QStringLiteral("XOpenglEs20Widget::SetWindowTypeEntity参数为空");
+        return;
+    }
+    if (value == windowType)
+        return;
+    // Work in progress and the undo history belong to the old window type.
+    CleanupUnfinished();
+    selectedEntityList.clear();
+    highlightEntity = nullptr;
+    ClearDeleteHistory();
+    windowType = value;
+}
+
+void XOpenglEs20Widget::SetWindowTypeList(const QList<XWindowTypeEntity*>& list)
+{
+    if (&list != &windowTypeList)
+        windowTypeList = list;
+}
+
+void XOpenglEs20Widget::SetSubWindowTypeList(const QList<qav::entity::doorwindow::XSubWindowTypeEntity*>& list)
+{
+    if (&list != &subWindowTypeList)
+        subWindowTypeList = list;
+}
+
+void XOpenglEs20Widget::ReplaceMaterialType(XMaterialTypeEntity*& held, XMaterialTypeEntity* type)
+{
+    if (held == type)
+        return;
+    delete held;
+    held = type;
+}
+
+void XOpenglEs20Widget::SetLineMaterialType(XMaterialTypeEntity* type) { ReplaceMaterialType(lineMaterialType, type); }
+
+void XOpenglEs20Widget::SetSlabMaterialType(XMaterialTypeEntity* type) { ReplaceMaterialType(slabMaterialType, type); }
+
+void XOpenglEs20Widget::SetPartsMaterialType(XMaterialTypeEntity* type) { ReplaceMaterialType(partsMaterialType, type); }
+
+void XOpenglEs20Widget::SetGlueMaterialType(XMaterialTypeEntity* type) { ReplaceMaterialType(glueMaterialType, type); }
+
+bool XOpenglEs20Widget::BeginWindowTypeProperty()
+{
+    if (!windowType)
+        return false;
+    XInfo info;
+    windowType->BeginProperty(info);
+    if (info.GetIsFunResult())
+        return true;
+    info.SetType(1);
+    emit SendCommandMsg(info);
+    return false;
+}
+
+void XOpenglEs20Widget::RetiredCommand() const { X_LOG_INFO << QStringLiteral("命令已经不支持"); }
+
+} // namespace qav::ui::custom

@@ -1,0 +1,222 @@
+// The window design view: one window type drawn, edited and animated on the interactive GL widget.
+#pragma once
+#include "api_cpp/entity/x_base_entity.h"
+#include "api_cpp/ui/opengl/x_opengl_widget.h"
+#include <QList>
+#include <QMap>
+#include <QPoint>
+#include <QProcess>
+#include <QTimer>
+#include <QVariant>
+#include <QVector3D>
+#include <memory>
+#include <vector>
+
+class QAction;
+
+namespace qav::entity::doorwindow {
+class XArcEntity;
+class XCurveEntity;
+class XPolylineEntity;
+class XPolylineSepEntity;
+class XRectangularEntity;
+class XStraightLineEntity;
+class XSubWindowTypeEntity;
+class XTagAngleEntity;
+class XTagLineEntity;
+class XTagRadiusEntity;
+class XWindowTypeEntity;
+class XWindowTypeScriptEntity;
+} // namespace qav::entity::doorwindow
+
+namespace qav::entity::material {
+class XMaterialTypeEntity;
+} // namespace qav::entity::material
+
+namespace qav::ui::custom {
+
+// The design view of one window type. The host (the window-type editor) constructs it with the
+// window type, hands it the window types, sub window types, script and the four material types it
+// offers, and drives it by switching XOpenGLState values. The window type and the entries of the
+// two lists stay the host's; the view owns its unfinished entities, the four material types, the
+// clipboard clones, the video process and the entities its delete history removed.
+class QAV_CORE_API XOpenglEs20Widget : public XOpenGLWidget
+{
+    Q_OBJECT
+public:
+    XOpenglEs20Widget(qav::entity::doorwindow::XWindowTypeEntity* windowType, QWidget* parent);
+    ~XOpenglEs20Widget() override;
+
+    // ---- binding (host)
+    // A non-null window type replaces the current one (no buffer refresh); null is logged and
+    // ignored. The delete history refers to the old window type and is cleared.
+    void SetWindowTypeEntity(qav::entity::doorwindow::XWindowTypeEntity* windowType);
+    qav::entity::doorwindow::XWindowTypeEntity* GetWindowTypeEntity() const { return windowType; }
+    void SetWindowTypeList(const QList<qav::entity::doorwindow::XWindowTypeEntity*>& list);
+    void SetSubWindowTypeList(const QList<qav::entity::doorwindow::XSubWindowTypeEntity*>& list);
+    const QList<qav::entity::doorwindow::XWindowTypeEntity*>& GetWindowTypeList() const { return windowTypeList; }
+    const QList<qav::entity::doorwindow::XSubWindowTypeEntity*>& GetSubWindowTypeList() const { return subWindowTypeList; }
+    void SetWindowTypeScript(qav::entity::doorwindow::XWindowTypeScriptEntity* script) { windowTypeScript = script; }
+    qav::entity::doorwindow::XWindowTypeScriptEntity* GetWindowTypeScript() const { return windowTypeScript; }
+    // Each frees the material type held for its kind and takes ownership of the argument (null allowed).
+    void SetLineMaterialType(qav::entity::material::XMaterialTypeEntity* type);
+    void SetSlabMaterialType(qav::entity::material::XMaterialTypeEntity* type);
+    void SetPartsMaterialType(qav::entity::material::XMaterialTypeEntity* type);
+    void SetGlueMaterialType(qav::entity::material::XMaterialTypeEntity* type);
+    qav::entity::material::XMaterialTypeEntity* GetLineMaterialType() const { return lineMaterialType; }
+    qav::entity::material::XMaterialTypeEntity* GetSlabMaterialType() const { return slabMaterialType; }
+    qav::entity::material::XMaterialTypeEntity* GetPartsMaterialType() const { return partsMaterialType; }
+    qav::entity::material::XMaterialTypeEntity* GetGlueMaterialType() const { return glueMaterialType; }
+    // Evaluates the window type; a failure goes out as an error message and gives false.
+    bool BeginWindowTypeProperty();
+    bool GetIsShowPelName() const { return isShowPelName; }
+    bool GetIsShowStretchingItems() const { return isShowStretchingItems; }
+    bool GetIsVideoRecording() const { return isVideoRecording; }
+    int GetSeparatorDirection() const { return separatorDirection; }
+    bool GetTagLineMode() const { return tagLineMode; }
+    bool GetTagAngleMode() const { return tagAngleMode; }
+    bool GetTagRadiusMode() const { return tagRadiusMode; }
+
+    // ---- edits
+    void StateSwitch(qav::core::XOpenGLState state) override;
+    void Resetting() override;
+    // All or nothing: a refused entry gives back every change this call made and returns false.
+    bool PropertyChanged(const QVector<QString>& ids, const QVector<QString>& names, const QVector<QVariant>& values,
+                         qav::core::XInfo& info) override;
+    void SelectedEntity(const QString& id) override;
+    void GetSelectedEntity(QVector<qav::core::XBaseEntity*>& out) const;
+    // Clipboard commands (Ctrl+C, Ctrl+V) and the delete command (Delete key in Select).
+    void CopySelection();
+    void PasteClipboard();
+    void DeleteSelection();
+    const QList<QObject*>& GetClipboard() const { return clipboard; }
+    // Gives a material a new name: the material takes it and every formula of the window type that
+    // names the material ("old.property", the old name as a whole word) names the new one.
+    // False (nothing changed) for an empty or taken name, or a material not in the window type.
+    bool RenameMaterial(qav::core::XOpenglBaseEntity* material, const QString& newName, qav::core::XInfo& info);
+    // Rewrites "oldName." into "newName." where oldName stands as a whole name (not preceded by a
+    // letter, digit or "_"), so renaming "lm1" leaves "slm1.w" alone.
+    static QString ReplaceEntityNameInFormula(const QString& formula, const QString& oldName, const QString& newName);
+    void GiveUp() override;
+    void Redo() override;
+    void UpdateStaticVerAndTexBuffer() override;
+    void UpdateEntityAndTexBuffer() override;
+    void UpdateAuxiliaryBuffer() override;
+    // Number of entities the delete history holds outside the window type (for diagnostics).
+    int GetDeleteHistoryOwnedCount() const;
+
+signals:
+    void OnCurCoordinate(const QVector3D& point);
+    void SendFormulaAndParamRefresh();
+    void SendWtParamChanged(qav::core::XInfo& info);
+    void SendOpenSubWindowTypeView(const QString& id);
+
+public slots:
+    void UserInputCancel() override;
+    void UserInput(const QList<QVariant>& values) override;
+    void OnOperationPoint(QVector<qav::core::XOpenglBaseEntity*>& entities);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    // One deleted entity as the delete history keeps it: its state before the delete, and whether
+    // it left the window type's sub list (then the history owns it while it stays deleted).
+    struct XDeletedEntity
+    {
+        qav::core::XBaseEntity* entity = nullptr;
+        qav::core::XEntityState stateBefore = 0;
+        bool isDirectSub = false;
+        bool isOwned = false;
+    };
+    struct XDeleteRecord
+    {
+        int operation = -1;
+        std::vector<XDeletedEntity> entities;
+    };
+
+    // ---- creation tools (step machines; step 0 starts, the last step commits)
+    void BeginCreateLine(OperationSource source, const QVector3D& p);
+    void BeginCreateRect(OperationSource source, const QVector3D& p);
+    void StartTool();
+    void PromptFirstPoint(bool withMessage);
+    QString GetNewEntityName(const QString& prefix) const;
+    void CommitEntity(qav::core::XOpenglBaseEntity* entity, bool stopPolar);
+    static QVector3D ConstrainToAxis(const QVector3D& start, QVector3D p);
+
+    void AppendEntityDrawing(qav::core::XOpenglBaseEntity* entity, QVector<XOpenglVerticesItem*>& items);
+    void CleanupUnfinished();
+    void DeleteMaterialBeingPlaced(qav::core::XOpenglBaseEntity*& material);
+    void RetiredCommand() const;
+    void NotifyAndEvaluate();
+    void AppendClipboard(QList<QObject*>& objects);
+    void ClearClipboard();
+    void ClearDeleteHistory();
+    // Forgets delete records whose undo group is gone (and frees what they owned); before a new
+    // group is stored, also those beyond the undo index, which the new group replaces.
+    void DropUnreachableDeleteRecords(bool beforeNewGroup = false);
+    void RemoveFromWindowType(XDeletedEntity& deleted);
+    void ReturnToWindowType(XDeletedEntity& deleted);
+    void ReplaceMaterialType(qav::entity::material::XMaterialTypeEntity*& held,
+                             qav::entity::material::XMaterialTypeEntity* type);
+    void ApplyView(qav::core::XOpenGLState state, bool ortho);
+
+protected:
+    // ---- members (defaults as the host expects them); tools and derived views work on them
+    QAction* materialFilterAction = nullptr;
+    QAction* pelFilterAction = nullptr;
+    QAction* changeMaterialTypeAction = nullptr;
+    QAction* parentRegionAction = nullptr;
+    QAction* openModelAction = nullptr;
+    QAction* bendPelAction = nullptr;
+    qav::entity::doorwindow::XStraightLineEntity* lineBeingDrawn = nullptr;   // owned until committed
+    QVector3D firstCorner;
+    qav::entity::doorwindow::XRectangularEntity* rectBeingDrawn = nullptr;    // owned until committed
+    qav::entity::doorwindow::XArcEntity* arcBeingDrawn = nullptr;             // owned until committed
+    qav::entity::doorwindow::XCurveEntity* curveBeingDrawn = nullptr;         // owned until committed
+    qav::entity::doorwindow::XPolylineEntity* polylineBeingDrawn = nullptr;   // owned until committed
+    bool isCloseOnClick = false;
+    QPoint firstPointOnScreen;
+    bool tagLineMode = true;
+    QVector3D tagLineSecondPoint;
+    qav::entity::doorwindow::XTagLineEntity* tagLineBeingDrawn = nullptr;     // owned until committed
+    bool tagAngleMode = true;
+    qav::entity::doorwindow::XTagAngleEntity* tagAngleBeingDrawn = nullptr;   // owned until committed
+    bool tagRadiusMode = true;
+    qav::entity::doorwindow::XTagRadiusEntity* tagRadiusBeingDrawn = nullptr; // owned until committed
+    bool isShowPelName = false;
+    bool isShowStretchingItems = false;
+    qav::entity::doorwindow::XPolylineEntity* separatorPolyline = nullptr;    // not owned
+    qav::entity::doorwindow::XPolylineSepEntity* separatorBeingPlaced = nullptr;
+    int separatorDirection = 0;
+    qav::entity::material::XMaterialTypeEntity* lineMaterialType = nullptr;   // owned
+    qav::core::XOpenglBaseEntity* lineMaterialBeingPlaced = nullptr;
+    qav::entity::material::XMaterialTypeEntity* slabMaterialType = nullptr;   // owned
+    qav::core::XOpenglBaseEntity* slabMaterialBeingPlaced = nullptr;
+    qav::entity::material::XMaterialTypeEntity* partsMaterialType = nullptr;  // owned
+    qav::core::XOpenglBaseEntity* partsMaterialBeingPlaced = nullptr;
+    qav::entity::material::XMaterialTypeEntity* glueMaterialType = nullptr;   // owned
+    qav::core::XOpenglBaseEntity* glueMaterialBeingPlaced = nullptr;
+    QList<QObject*> clipboard;                                                // clones, owned
+    QMap<QString, QVariant> texturesParamMap;
+    QTimer* animationTimer = nullptr;                                         // owned
+    int animationFrame = 1;
+    int animationFrameTotal = 0;
+    bool isVideoRecording = false;
+    QProcess* videoProcess = nullptr;                                         // owned
+    QString videoId;
+    QVector3D sectionStartPoint;
+    QVector3D sectionEndPoint;
+    qav::entity::doorwindow::XWindowTypeEntity* windowType = nullptr;         // not owned
+    qav::entity::doorwindow::XWindowTypeScriptEntity* windowTypeScript = nullptr; // not owned
+    QList<qav::entity::doorwindow::XWindowTypeEntity*> windowTypeList;       // entries not owned
+    QList<qav::entity::doorwindow::XSubWindowTypeEntity*> subWindowTypeList; // entries not owned
+
+private:
+    // Delete operations by their undo index; entities removed from the window type are owned here.
+    std::vector<XDeleteRecord> deleteHistory;
+};
+
+} // namespace qav::ui::custom

@@ -1,0 +1,426 @@
+// The window design view's edits: property changes, selection, clipboard, delete with its undo
+// history, undo and redo, typed input and material renaming. Every completed edit is one undo
+// group; the host is told and the window type evaluated again.
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/x_opengl_base_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
+#include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
+#include <QKeyEvent>
+#include <algorithm>
+
+namespace qav::ui::custom {
+
+using namespace qav::core;
+
+void XOpenglEs20Widget::NotifyAndEvaluate()
+{
+    emit OnChanged();
+    emit SendEdit();
+    emit SendFormulaAndParamRefresh();
+    BeginWindowTypeProperty();
+    UpdateBuffer();
+}
+
+// ---- property changes
+
+bool XOpenglEs20Widget::PropertyChanged(const QVector<QString>& ids, const QVector<QString>& names,
+                                        const QVector<QVariant>& values, XInfo& info)
+{
+    if (!windowType) {
+        info.Append(XLanguageContentType(10084));
+        return false;
+    }
+    const int count = std::min({ids.size(), names.size(), values.size()});
+    // One open record per entity for the whole call, so that the call is one step of each entity's
+    // history and a refusal can give every change of this call back.
+    QVector<XBaseEntity*> group;
+    auto closeAll = [&group]() {
+        for (XBaseEntity* entity : qAsConst(group))
+            entity->AddGiveUpAndRedo(3);
+    };
+    for (int i = 0; i < count; ++i) {
+        XBaseEntity* entity = windowType->GetSubById(ids.at(i));
+        if (!entity)
+            continue;
+        if (!group.contains(entity)) {
+            group.append(entity);
+            entity->AddGiveUpAndRedo(2);
+        }
+        if (!entity->SetPropertyVal(names.at(i), values.at(i), info)) {
+            closeAll();
+            for (int j = group.size() - 1; j >= 0; --j) {
+                group.at(j)->GiveUp();
+                // Drops the given-up record, so that no later redo can apply the refused change.
+                group.at(j)->AddGiveUpAndRedo(3);
+            }
+            // The redo groups may name these entities, whose redo records are gone now.
+            if (operationIndex < operationList.size() - 1)
+                operationList.resize(operationIndex + 1);
+            return false;
+        }
+    }
+    closeAll();
+    if (group.isEmpty())
+        return true;
+    if (info.GetParamsMap().contains(QStringLiteral("clearSelectedEntity")) && info.GetParamByBool(QStringLiteral("clearSelectedEntity")))
+        selectedEntityList.clear();
+    DropUnreachableDeleteRecords(true);
+    AddOperation(group);
+    NotifyAndEvaluate();
+    return true;
+}
+
+// ---- selection
+
+void XOpenglEs20Widget::SelectedEntity(const QString& id)
+{
+    if (!windowType)
+        return;
+    XBaseEntity* entity = windowType->GetSubById(id);
+    if (!entity)
+        return;
+    if (!selectedEntityList.contains(entity)) {
+        selectedEntityList = {entity};
+        isAuxiliaryBufferDirty = true;
+        update();
+    }
+    emit SendSelected(QVector<XBaseEntity*>{entity});
+}
+
+void XOpenglEs20Widget::GetSelectedEntity(QVector<XBaseEntity*>& out) const { out = selectedEntityList; }
+
+// ---- clipboard
+
+void XOpenglEs20Widget::ClearClipboard()
+{
+    qDeleteAll(clipboard);
+    clipboard.clear();
+}
+
+void XOpenglEs20Widget::AppendClipboard(QList<QObject*>& objects)
+{
+    ClearClipboard();
+    clipboard = objects;
+    objects.clear();
+}
+
+void XOpenglEs20Widget::CopySelection()
+{
+    if (selectedEntityList.isEmpty())
+        return;
+    QList<QObject*> clones;
+    for (XBaseEntity* entity : qAsConst(selectedEntityList))
+        clones.append(entity->Clone());
+    const int n = clones.size();
+    AppendClipboard(clones);
+    XInfo info(XLanguageContentType(10147));
+    info.Insert(0, 0, QString::number(n));
+    emit SendCommandMsg(info);
+}
+
+void XOpenglEs20Widget::PasteClipboard()
+{
+    if (!windowType)
+        return;
+    QVector<XBaseEntity*> group;
+    for (QObject* object : qAsConst(clipboard)) {
+        auto* source = qobject_cast<XOpenglBaseEntity*>(object);
+        if (!source)
+            continue;
+        if (group.isEmpty())
+            selectedEntityList.clear();
+        XBaseEntity* clone = source->Clone();
+        clone->UpdateNewEntity();
+        // The index is taken anew for each object, so that the clones of one paste differ.
+        clone->SetName(source->GetName() + QLatin1Char('_') + QString::number(windowType->GetSubMaxIndex() + 1));
+        windowType->AppendSub(clone);
+        selectedEntityList.append(clone);
+        clone->AddGiveUpAndRedo(1);
+        group.append(clone);
+    }
+    if (group.isEmpty())
+        return;
+    DropUnreachableDeleteRecords(true);
+    AddOperation(group);
+    emit OnChanged();
+    emit SendEdit();
+    XInfo info(XLanguageContentType(10148));
+    info.Insert(0, 0, QString::number(group.size()));
+    emit SendCommandMsg(info);
+    StateSwitch(Move);
+    BeginWindowTypeProperty();
+    UpdateBuffer();
+}
+
+// ---- delete and its history
+
+void XOpenglEs20Widget::RemoveFromWindowType(XDeletedEntity& deleted)
+{
+    if (!deleted.isDirectSub || deleted.stateBefore != 0 || deleted.isOwned)
+        return;
+    // A never-saved entity leaves the window type: the history owns it while it stays deleted. A
+    // saved one stays in the sub list marked deleted, so that saving the window type removes its row.
+    windowType->DelSubByList(static_cast<XOpenglBaseEntity*>(deleted.entity));
+    deleted.isOwned = true;
+}
+
+void XOpenglEs20Widget::ReturnToWindowType(XDeletedEntity& deleted)
+{
+    if (deleted.isOwned) {
+        windowType->AppendSub(deleted.entity);
+        deleted.isOwned = false;
+    }
+    if (deleted.entity->GetEntityState() != deleted.stateBefore)
+        deleted.entity->SetEntityState(deleted.stateBefore);
+}
+
+void XOpenglEs20Widget::ClearDeleteHistory()
+{
+    for (XDeleteRecord& record : deleteHistory) {
+        for (XDeletedEntity& deleted : record.entities) {
+            if (deleted.isOwned)
+                delete deleted.entity;
+        }
+    }
+    deleteHistory.clear();
+    // The remaining groups name entities of the window type that is being replaced or reset.
+    operationList.clear();
+    operationIndex = -1;
+}
+
+// A record is reachable while the undo group at its index still is the group it recorded. The
+// base drops groups beyond the undo index whenever a new group is stored.
+void XOpenglEs20Widget::DropUnreachableDeleteRecords(bool beforeNewGroup)
+{
+    auto stale = [this, beforeNewGroup](const XDeleteRecord& record) {
+        if (record.operation < 0 || record.operation >= operationList.size())
+            return true;
+        // A new group replaces the redo tail: the records beyond the undo index are doomed.
+        if (beforeNewGroup && record.operation > operationIndex)
+            return true;
+        const auto& group = operationList.at(record.operation);
+        if (group.size() != int(record.entities.size()))
+            return true;
+        for (int i = 0; i < group.size(); ++i) {
+            if (group.at(i).data() != record.entities.at(size_t(i)).entity)
+                return true;
+        }
+        return false;
+    };
+    for (auto it = deleteHistory.begin(); it != deleteHistory.end();) {
+        if (stale(*it)) {
+            for (XDeletedEntity& deleted : it->entities) {
+                if (deleted.isOwned)
+                    delete deleted.entity;
+            }
+            it = deleteHistory.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+int XOpenglEs20Widget::GetDeleteHistoryOwnedCount() const
+{
+    int count = 0;
+    for (const XDeleteRecord& record : deleteHistory)
+        count += int(std::count_if(record.entities.begin(), record.entities.end(),
+                                   [](const XDeletedEntity& d) { return d.isOwned; }));
+    return count;
+}
+
+void XOpenglEs20Widget::DeleteSelection()
+{
+    if (!windowType || selectedEntityList.isEmpty())
+        return;
+    QVector<QVariant> ids;
+    QMap<XBaseEntity*, XEntityState> statesBefore;
+    for (XBaseEntity* entity : qAsConst(selectedEntityList)) {
+        ids.append(entity->property("id"));
+        statesBefore.insert(entity, entity->GetEntityState());
+    }
+    const QVector<XBaseEntity*> removed = windowType->DelSubEntityByIdList(ids);
+    if (removed.isEmpty())
+        return;
+    const QVector<XBaseEntity*> directSubs = windowType->GetSubList(false, true);
+    XDeleteRecord record;
+    for (XBaseEntity* entity : removed) {
+        entity->AddGiveUpAndRedo(4);
+        XDeletedEntity deleted;
+        deleted.entity = entity;
+        // A state the selection did not tell follows from the deleted mark: 4 was new, 3 was saved.
+        deleted.stateBefore = statesBefore.value(entity, entity->GetEntityState() == 4 ? 0 : 1);
+        deleted.isDirectSub = directSubs.contains(entity);
+        record.entities.push_back(deleted);
+    }
+    emit SendDelEntity(removed);
+    DropUnreachableDeleteRecords(true);
+    QVector<XBaseEntity*> group = removed;
+    AddOperation(group);
+    record.operation = operationIndex;
+    for (XDeletedEntity& deleted : record.entities)
+        RemoveFromWindowType(deleted);
+    deleteHistory.push_back(std::move(record));
+    selectedEntityList.clear();
+    highlightEntity = nullptr;
+    NotifyAndEvaluate();
+}
+
+// ---- undo and redo
+
+void XOpenglEs20Widget::GiveUp()
+{
+    DropUnreachableDeleteRecords();
+    const int index = operationIndex;
+    XOpenGLWidget::GiveUp();
+    if (index < 0 || !windowType)
+        return;
+    for (XDeleteRecord& record : deleteHistory) {
+        if (record.operation != index)
+            continue;
+        for (XDeletedEntity& deleted : record.entities)
+            ReturnToWindowType(deleted);
+    }
+    NotifyAndEvaluate();
+}
+
+void XOpenglEs20Widget::Redo()
+{
+    DropUnreachableDeleteRecords();
+    const int index = operationIndex + 1;
+    if (index >= operationList.size())
+        return;
+    XOpenGLWidget::Redo();
+    if (!windowType)
+        return;
+    for (XDeleteRecord& record : deleteHistory) {
+        if (record.operation != index)
+            continue;
+        for (XDeletedEntity& deleted : record.entities) {
+            selectedEntityList.removeAll(deleted.entity);
+            if (highlightEntity == deleted.entity)
+                highlightEntity = nullptr;
+            RemoveFromWindowType(deleted);
+        }
+    }
+    NotifyAndEvaluate();
+}
+
+void XOpenglEs20Widget::OnOperationPoint(QVector<XOpenglBaseEntity*>& entities)
+{
+    Q_UNUSED(entities);
+    emit SendFormulaAndParamRefresh();
+    BeginWindowTypeProperty();
+    UpdateBuffer();
+}
+
+// ---- typed input and cancel
+
+void XOpenglEs20Widget::UserInput(const QList<QVariant>& values)
+{
+    XOpenGLWidget::UserInput(values);
+    const QVector3D point = values.size() == 3
+        ? QVector3D(values.at(0).toFloat(), values.at(1).toFloat(), values.at(2).toFloat()) : QVector3D();
+    switch (state) {
+    case CreateLine:
+        if (values.size() == 3)
+            BeginCreateLine(TypedInput, point);
+        break;
+    case CreateRect:
+        if (values.size() == 3)
+            BeginCreateRect(TypedInput, point);
+        break;
+    case InputParam:
+        if (values.size() == 1 && windowType) {
+            texturesParamMap.insert(QStringLiteral("inputValue"), values.at(0));
+            XInfo info;
+            windowType->GetParamChangedValueByTexturesParam(texturesParamMap, info);
+            emit SendWtParamChanged(info);
+        }
+        texturesParamMap.clear();
+        inputWidget->SetState(XOpenglUserInputWidget::Hide, QString());
+        StateSwitch(Select);
+        break;
+    case CreateHPost:
+    case CreateVPost:
+    case Retired56:
+    case Retired57: RetiredCommand(); break;
+    default: break;
+    }
+    update();
+}
+
+void XOpenglEs20Widget::UserInputCancel()
+{
+    XOpenGLWidget::UserInputCancel();
+    if (state != Select)
+        StateSwitch(Select);
+    isAuxiliaryBufferDirty = true;
+    update();
+}
+
+void XOpenglEs20Widget::keyPressEvent(QKeyEvent* event)
+{
+    XOpenGLWidget::keyPressEvent(event);
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    if (ctrl && event->key() == Qt::Key_C)
+        CopySelection();
+    else if (ctrl && event->key() == Qt::Key_V)
+        PasteClipboard();
+    else if (event->key() == Qt::Key_Delete && state == Select && !selectedEntityList.isEmpty())
+        DeleteSelection();
+}
+
+// ---- material names in formulas
+
+QString XOpenglEs20Widget::ReplaceEntityNameInFormula(const QString& formula, const QString& oldName,
+                                                      const QString& newName)
+{
+    if (oldName.isEmpty())
+        return formula;
+    const QString pattern = oldName + QLatin1Char('.');
+    auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    QString out;
+    int from = 0;
+    for (;;) {
+        const int at = formula.indexOf(pattern, from);
+        if (at < 0)
+            break;
+        out += formula.midRef(from, at - from);
+        if (at > 0 && isNameChar(formula.at(at - 1)))
+            out += pattern;
+        else
+            out += newName + QLatin1Char('.');
+        from = at + pattern.size();
+    }
+    out += formula.midRef(from);
+    return out;
+}
+
+bool XOpenglEs20Widget::RenameMaterial(XOpenglBaseEntity* material, const QString& newName, XInfo& info)
+{
+    if (!windowType || !material || !windowType->GetSubList(false, false).contains(material)) {
+        info.Append(XLanguageContentType(10084));
+        return false;
+    }
+    const QString oldName = material->GetName();
+    if (newName == oldName)
+        return true;
+    if (newName.isEmpty() || windowType->GetSubByName(newName)) {
+        info.Append(QStringLiteral("名称无效或已被使用：") + newName);
+        return false;
+    }
+    const auto formulas = windowType->GetFormulaVector();
+    for (const auto& formula : formulas) {
+        const QString rewritten = ReplaceEntityNameInFormula(formula.formula, oldName, newName);
+        if (rewritten != formula.formula)
+            windowType->SetFormulaProperty(formula.id, QStringLiteral("c"), rewritten);
+    }
+    material->SetName(newName);
+    emit SendFormulaAndParamRefresh();
+    return true;
+}
+
+} // namespace qav::ui::custom

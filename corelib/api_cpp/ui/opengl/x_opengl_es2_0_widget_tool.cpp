@@ -1,0 +1,185 @@
+// The window design view's primitive creation tools (straight line, rectangle) and the mouse
+// events that drive the tools of the current state. Each tool is a step machine: step 0 starts it,
+// the middle steps fix points, the last one commits the entity to the window type as one undo group.
+#include "api_cpp/entity/doorwindow/x_rectangular_entity.h"
+#include "api_cpp/entity/doorwindow/x_straight_line_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
+#include "api_cpp/ui/opengl/x_opengl_param.h"
+#include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
+#include <QMouseEvent>
+#include <QtMath>
+
+namespace qav::ui::custom {
+
+using namespace qav::core;
+using qav::entity::doorwindow::XRectangularEntity;
+using qav::entity::doorwindow::XStraightLineEntity;
+
+QString XOpenglEs20Widget::GetNewEntityName(const QString& prefix) const
+{
+    return prefix + QString::number(windowType->GetSubMaxIndex() + 1);
+}
+
+void XOpenglEs20Widget::PromptFirstPoint(bool withMessage)
+{
+    inputWidget->SetState(XOpenglUserInputWidget::Input, XLanguage::Tr(10011), XOpenglUserInputWidget::Point);
+    if (withMessage) {
+        XInfo info(XLanguageContentType(10011));
+        emit SendCommandMsg(info);
+    }
+}
+
+void XOpenglEs20Widget::StartTool()
+{
+    setCursor(Qt::CrossCursor);
+    PromptFirstPoint(true);
+    operationStep = 1;
+}
+
+// Hands a finished entity to the window type and records it as one undo group.
+void XOpenglEs20Widget::CommitEntity(XOpenglBaseEntity* entity, bool stopPolar)
+{
+    windowType->AppendSub(entity);
+    if (stopPolar)
+        BeginCatchByPolarAxis(false, QVector3D());
+    emit OnChanged();
+    emit SendEdit();
+    isEntityBufferDirty = true;
+    entity->AddGiveUpAndRedo(1);
+    DropUnreachableDeleteRecords(true);
+    AddOperation(entity);
+    update();
+}
+
+void XOpenglEs20Widget::BeginCreateLine(OperationSource source, const QVector3D& p)
+{
+    if (!windowType)
+        return;
+    const bool fix = source == MousePress || source == TypedInput;
+    switch (operationStep) {
+    case 0: StartTool(); break;
+    case 1:
+        if (fix) {
+            delete lineBeingDrawn;
+            lineBeingDrawn = new XStraightLineEntity(windowType->GetId(), p, p);
+            lineBeingDrawn->SetName(GetNewEntityName(QStringLiteral("l")));
+            BeginCatchByPolarAxis(true, p);
+            inputWidget->SetState(XOpenglUserInputWidget::Input, XLanguage::Tr(10012), XOpenglUserInputWidget::Point);
+            operationStep = 2;
+        } else if (source == MouseMove) {
+            isAuxiliaryBufferDirty = true;
+        }
+        break;
+    case 2:
+        if (!lineBeingDrawn)
+            break;
+        if (source == MouseMove) {
+            lineBeingDrawn->SetEndPoint(p);
+            isAuxiliaryBufferDirty = true;
+        } else if (fix) {
+            lineBeingDrawn->SetEndPoint(p);
+            XStraightLineEntity* line = lineBeingDrawn;
+            lineBeingDrawn = nullptr;
+            CommitEntity(line, true);
+            operationStep = 1;
+            PromptFirstPoint(true);
+        }
+        break;
+    default: break;
+    }
+}
+
+void XOpenglEs20Widget::BeginCreateRect(OperationSource source, const QVector3D& p)
+{
+    if (!windowType)
+        return;
+    const bool fix = source == MousePress || source == TypedInput;
+    switch (operationStep) {
+    case 0: StartTool(); break;
+    case 1:
+        if (fix) {
+            delete rectBeingDrawn;
+            rectBeingDrawn = new XRectangularEntity(windowType->GetId(), p, 0, 0);
+            rectBeingDrawn->SetName(GetNewEntityName(QStringLiteral("r")));
+            firstCorner = p;
+            inputWidget->SetState(XOpenglUserInputWidget::Input, XLanguage::Tr(10012), XOpenglUserInputWidget::Point);
+            operationStep = 2;
+        } else if (source == MouseMove) {
+            isAuxiliaryBufferDirty = true;
+        }
+        break;
+    case 2:
+        if (!rectBeingDrawn || !(fix || source == MouseMove))
+            break;
+        // Whatever diagonal the corners span, the base is the lower-left corner and the size positive.
+        rectBeingDrawn->SetBasePoint(QVector3D(qMin(firstCorner.x(), p.x()), qMin(firstCorner.y(), p.y()), firstCorner.z()));
+        rectBeingDrawn->SetW(qAbs(double(p.x()) - firstCorner.x()));
+        rectBeingDrawn->SetH(qAbs(double(p.y()) - firstCorner.y()));
+        isAuxiliaryBufferDirty = true;
+        if (fix) {
+            XRectangularEntity* rect = rectBeingDrawn;
+            rectBeingDrawn = nullptr;
+            CommitEntity(rect, false);
+            operationStep = 0;
+            PromptFirstPoint(false);
+        }
+        break;
+    default: break;
+    }
+}
+
+// Ctrl held while a line is drawn: the end stays on the horizontal or vertical through its start,
+// whichever is nearer to the cursor.
+QVector3D XOpenglEs20Widget::ConstrainToAxis(const QVector3D& start, QVector3D p)
+{
+    if (qAbs(p.y() - start.y()) <= qAbs(p.x() - start.x()))
+        p.setY(start.y());
+    else
+        p.setX(start.x());
+    return p;
+}
+
+void XOpenglEs20Widget::mousePressEvent(QMouseEvent* event)
+{
+    XOpenGLWidget::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        const QVector3D p = GetOpenglParam()->cursorWorld;
+        switch (state) {
+        case CreateLine: BeginCreateLine(MousePress, p); break;
+        case CreateRect: BeginCreateRect(MousePress, p); break;
+        case CreateHPost:
+        case CreateVPost:
+        case Retired55:
+        case Retired56:
+        case Retired57: RetiredCommand(); break;
+        default: break;
+        }
+    }
+    isAuxiliaryBufferDirty = true;
+    update();
+}
+
+void XOpenglEs20Widget::mouseMoveEvent(QMouseEvent* event)
+{
+    XOpenGLWidget::mouseMoveEvent(event);
+    QVector3D p = GetOpenglParam()->cursorWorld;
+    emit OnCurCoordinate(p);
+    switch (state) {
+    case CreateLine:
+        if (event->modifiers() == Qt::ControlModifier && lineBeingDrawn)
+            p = ConstrainToAxis(lineBeingDrawn->GetBasePoint(), p);
+        BeginCreateLine(MouseMove, p);
+        break;
+    case CreateRect: BeginCreateRect(MouseMove, p); break;
+    case CreateHPost:
+    case CreateVPost:
+    case Retired56:
+    case Retired57: RetiredCommand(); break;
+    default: break;
+    }
+    update();
+}
+
+} // namespace qav::ui::custom

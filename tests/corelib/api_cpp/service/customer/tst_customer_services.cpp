@@ -30,8 +30,12 @@
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
 #include "api_cpp/service/produce/x_batch_service.h"
 #include "api_cpp/service/produce/x_process_draw_service.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/service/doorwindow/x_window_type_service.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "x_test_database.h"
+#include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -55,7 +59,14 @@ const QStringList CLASSES{"XProjectEntity",       "XEngineeringEntity",      "XD
                           "XBatchEntity",         "XProcessDrawEntity",      "XCustomerEntity",
                           "XMaterialEntity",      "XApplyCostEntity",        "XDoorWindowParamValueEntity",
                           "XDoorWindowProposeParamValueEntity", "XCollectionEntity", "XJxcClassifyEntity",
-                          "XMaterialPlanEntity", "XProjectMaterialEntity", "XProjectParamEntity"};
+                          "XMaterialPlanEntity", "XProjectMaterialEntity", "XProjectParamEntity",
+                          // a job's material lines evaluate the door/windows' window types
+                          "XWindowTypeEntity", "XWindowTypeParamEntity", "XSemiFinishedEntity", "XPolylineEntity",
+                          "XPolylinePointEntity", "XPolylineSepEntity", "XTagLineEntity", "XTagAngleEntity",
+                          "XTagRadiusEntity", "XLineMaterialEntity", "XSlabMaterialEntity", "XPartsMaterialEntity",
+                          "XGlueMaterialEntity", "XCurveEntity", "XSubWindowTypeEntity", "XSeriesEntity",
+                          "XStraightLineEntity", "XArcEntity", "XRectangularEntity", "XFlatOpeningFanEntity",
+                          "XSemiFinishedTypeEntity", "XRepeatMaterialSelectEntity", "XAloneMaterialSelectEntity"};
 
 QMap<QString, QVariant> Keys(const QStringList& names)
 {
@@ -676,6 +687,42 @@ private slots:
         QVERIFY(materials.isEmpty());
         QVERIFY2(info.GetInfo().startsWith(QStringLiteral("查询工程物品出现异常")), qPrintable(info.GetInfo()));
         QVERIFY2(info.GetInfo().contains(QStringLiteral("W1")), qPrintable(info.GetInfo()));
+    }
+
+    // W1 (first by sort) has a sound window type, W2's area formula is broken: the call fails at
+    // W2's window type for the editor (command 306, "curEntityId") and hands out no material.
+    void materialsStopAtBrokenFormula()
+    {
+        qav::entity::doorwindow::XWindowTypeEntity sound(QStringLiteral("E1"), QStringLiteral("sound"), QStringLiteral("S"));
+        qav::entity::doorwindow::XWindowTypeEntity broken(QStringLiteral("E1"), QStringLiteral("broken"), QStringLiteral("B"));
+        broken.SetAreaFormula(QStringLiteral("(1+"));
+        Keep(QStringLiteral("sound"), qav::service::doorwindow::XWindowTypeService::GetService(), sound);
+        Keep(QStringLiteral("broken"), qav::service::doorwindow::XWindowTypeService::GetService(), broken);
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_door_window SET window_type_id='%1' WHERE code='W1'").arg(sound.GetId())));
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_door_window SET window_type_id='%1' WHERE code='W2'").arg(broken.GetId())));
+
+        XEngineeringService& service = XEngineeringService::GetService();
+        QSignalSpy progress(&service, &XEngineeringService::SendInitProgress);
+        XEnterpriseEntity enterprise;
+        QList<qav::entity::material::XMaterialEntity*> materials{new qav::entity::material::XMaterialEntity()};
+        XInfo info;
+        service.GetMaterialByEngineering(&enterprise, ids_.value("J"), materials, info);
+        QVERIFY(!info.GetIsFunResult());
+        QVERIFY(materials.isEmpty());
+        QVERIFY2(info.GetInfo().startsWith(QStringLiteral("查询工程物品出现异常，模型公式计算失败：")), qPrintable(info.GetInfo()));
+        QCOMPARE(info.GetCommandType(), 306);
+        QCOMPARE(info.GetParam(QStringLiteral("curEntityId")).toString(), broken.GetId());
+        QList<int> values;
+        for (const QList<QVariant>& call : progress)
+            values << call.at(2).toInt();
+        QCOMPARE(values, (QList<int>{20, 60}));
+
+        // With the formula mended both window types evaluate and the call succeeds.
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_window_type SET area_formula='' WHERE id='%1'").arg(broken.GetId())));
+        XInfo again;
+        service.GetMaterialByEngineering(&enterprise, ids_.value("J"), materials, again);
+        QVERIFY2(again.GetIsFunResult(), qPrintable(again.GetInfo()));
+        qDeleteAll(materials);
     }
 
     // ------------------------------------------------------------ customer

@@ -229,7 +229,10 @@ private slots:
         QVERIFY(Store(a) && Store(b) && Store(lost));
 
         QList<XTreeItemBaseEntity*> roots = XJxcClassifyService::GetService().GetAllEntity(E1, XJCT_Customer);
-        QCOMPARE(roots.size(), 1);
+        QStringList rootNames;
+        for (XTreeItemBaseEntity* node : roots)
+            rootNames << node->GetName() + "|" + node->GetParentId();
+        QCOMPARE(rootNames.join(","), root.GetName() + "|" + NULL_STRING);
         std::unique_ptr<XJxcClassifyEntity> tree(qobject_cast<XJxcClassifyEntity*>(roots.first()));
         QCOMPARE(tree->GetId(), root.GetId());
         QCOMPARE(tree->GetSubList().size(), 1);

@@ -107,7 +107,13 @@ XEngineeringEntity& XEngineeringEntity::AppendProcessDraw(qav::entity::produce::
     return *this;
 }
 
-void XEngineeringEntity::SetMpList(const QList<XMaterialPlanEntity*>& list) { ReplaceOwnedList(materialPlans_, list); }
+void XEngineeringEntity::SetMpList(const QList<XMaterialPlanEntity*>& list)
+{
+    ReplaceOwnedList(materialPlans_, list);
+    // The lines learn their job, so that they answer their row number in its plan.
+    for (XMaterialPlanEntity* line : qAsConst(materialPlans_))
+        line->SetParentEngineering(this);
+}
 
 int XEngineeringEntity::GetDoorWindowAmound() const
 {

@@ -98,14 +98,20 @@ qav::entity::customer::XEnterpriseEntity* XBatchEntity::GetParentByEnterprise() 
 
 XBatchEntity& XBatchEntity::AppendMaterialPlan(qav::entity::material::XMaterialPlanEntity* line)
 {
-    if (line && !materialPlans_.contains(line))
+    if (line && !materialPlans_.contains(line)) {
+        line->SetParentBatch(this);
         materialPlans_.append(line);
+    }
     return *this;
 }
 
 XBatchEntity& XBatchEntity::SetMaterialPlanList(const QList<qav::entity::material::XMaterialPlanEntity*>& lines)
 {
     qav::core::ReplaceOwnedList(materialPlans_, lines);
+    // The lines learn their batch so that their row number and the print values of the
+    // optimisation jobs made from them reach it.
+    for (qav::entity::material::XMaterialPlanEntity* line : qAsConst(materialPlans_))
+        line->SetParentBatch(this);
     return *this;
 }
 

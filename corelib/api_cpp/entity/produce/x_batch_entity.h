@@ -7,9 +7,11 @@
 namespace qav::entity::customer {
 class XEnterpriseEntity;
 class XProjectEntity;
+struct XMaterialPlanSource;
 } // namespace qav::entity::customer
 
 namespace qav::entity::material {
+class XMaterialEntity;
 class XMaterialPlanEntity;
 } // namespace qav::entity::material
 
@@ -84,11 +86,30 @@ public:
     const QList<qav::entity::material::XMaterialPlanEntity*>& GetMaterialPlanList() const { return materialPlans_; }
     XBatchEntity& SetMaterialPlanList(const QList<qav::entity::material::XMaterialPlanEntity*>& lines);
 
+    // Evaluates the window type of every drawing's instance and turns the placed materials into
+    // plan lines; the new lines replace the stored plan in one transaction. On any failure the old
+    // plan stays, in the database and in memory. On success "materialList" holds the bars to
+    // optimise, which the caller owns. Progress 10 to 80 under "查询生产批次物品".
+    void GenerateMaterialPlan(qav::core::XInfo& info);
+    void GenerateMaterialPlan(qav::core::XInfo& info, const qav::entity::customer::XMaterialPlanSource& source);
+
+    // "projectName", "mpTable" (the plan lines, still owned here), "mpTotalAmount".
+    void GetProperty(const QString& name, qav::core::XInfo& info) override;
+    QMenu* GetMenu(QWidget* parent) const override;
+    int GetViewCommandType() const override { return 203; }
+    void ToString(qav::core::XInfo& info) override;
     // Writes the row (not the drawings); false with the store's message when refused.
     bool Save(qav::core::XInfo& info) override;
+    int GetDelCommandType() const override { return 202; }
+    // Template type 6, the batch's material plan.
+    void GetPrintPropertyList(qav::core::XPrintTemplateType type,
+                              QList<qav::entity::print::XPrintWidgetEntity*>& list) override;
+    void GetDefPrintPropertyList(qav::entity::print::XPrintTemplateEntity* printTemplate, int layout) override;
 
 private:
     void InitCaption();
+    bool CollectMaterials(const qav::entity::customer::XMaterialPlanSource& source,
+                          QList<qav::entity::material::XMaterialEntity*>& collected, qav::core::XInfo& info);
 
     QString enterpriseId_ = qav::core::NULL_STRING;
     QString projectId_ = qav::core::NULL_STRING;

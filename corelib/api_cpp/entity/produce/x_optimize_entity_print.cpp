@@ -1,5 +1,7 @@
 // The print values of a bar job and the default layout of its cutting sheet.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/produce/x_batch_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
@@ -115,10 +117,34 @@ QString XOptimizeEntity::GetMaterialName(qav::core::XInfo& info) const
 // unanswered, as for a plan line without them.
 bool XOptimizeEntity::GetPlanLineValue(const QString& name, QVariant& value) const
 {
-    Q_UNUSED(name);
-    if (materialPlan_)
+    if (!materialPlan_) {
+        value = QString();
+        return true;
+    }
+    // A job made from a plan line prints its batch and project; one of them missing leaves the
+    // value unanswered.
+    if (name == QLatin1String("projectName")) {
+        const auto* project = materialPlan_->GetParentByProject();
+        if (!project)
+            return false;
+        value = project->GetName();
+        return true;
+    }
+    const XBatchEntity* batch = materialPlan_->GetParentByBatch();
+    if (!batch)
         return false;
-    value = QString();
+    if (name == QLatin1String("batchName"))
+        value = batch->GetName();
+    else if (name == QLatin1String("designer"))
+        value = batch->GetDesigner();
+    else if (name == QLatin1String("drafting"))
+        value = batch->GetDrafting();
+    else if (name == QLatin1String("proofreader"))
+        value = batch->GetProofreader();
+    else if (name == QLatin1String("approver"))
+        value = batch->GetApprover();
+    else
+        return false;
     return true;
 }
 

@@ -13,6 +13,9 @@
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/entity/x_owned_list.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/service/produce/x_process_draw_img_service.h"
+#include <QFile>
 #include "api_cpp/service/produce/x_process_draw_service.h"
 
 namespace qav::entity::produce {
@@ -165,14 +168,7 @@ QString XProcessDrawEntity::GetNameAndParent() const
 
 XSemiFinishedEntity* XProcessDrawEntity::GetSemiFinishedEntity(const QString& id) const
 {
-    auto* windowType = doorWindow_ ? doorWindow_->GetWindowTypeEntity() : nullptr;
-    if (!windowType)
-        return nullptr;
-    for (XSemiFinishedEntity* good : windowType->GetSemiFinishedList()) {
-        if (good && good->GetId() == id)
-            return good;
-    }
-    return nullptr;
+    return doorWindow_ ? doorWindow_->GetSemiFinishedEntity(id) : nullptr;
 }
 
 int XProcessDrawEntity::GetAmoundByWindowType() const
@@ -258,7 +254,60 @@ void XProcessDrawEntity::SetMaterialList(const QList<qav::entity::material::XMat
 
 bool XProcessDrawEntity::Save(qav::core::XInfo& info)
 {
-    return qav::service::produce::XProcessDrawService::GetService().Save(this, false, info);
+    if (GetIsDelEntityState()) {
+        for (XProcessDrawParamValueEntity* value : qAsConst(paramValues_))
+            value->SetEntityDel();
+        for (XProcessDrawImgEntity* img : qAsConst(imgs_))
+            img->SetEntityDel();
+    }
+    // States before the save: a rolled-back save puts them back, so the next save inserts what
+    // is still not stored instead of updating rows that do not exist.
+    QList<QPair<qav::core::XBaseEntity*, qav::core::XEntityState>> states{{this, GetEntityState()}};
+    for (XProcessDrawParamValueEntity* value : qAsConst(paramValues_))
+        states.append({value, value->GetEntityState()});
+    for (XProcessDrawImgEntity* img : qAsConst(imgs_))
+        states.append({img, img->GetEntityState()});
+    QStringList written; // files this save creates, removed again when it fails
+
+    qav::core::XTransactionGuard guard;
+    bool ok = qav::service::produce::XProcessDrawService::GetService().Save(this, false, info);
+    for (int i = 0; ok && i < paramValues_.size(); ++i)
+        ok = paramValues_.at(i)->Save(info);
+    // Picture rows (and new files) inside the transaction: each picture's own save joins it; the
+    // files of removed pictures go only once the whole drawing is committed.
+    QList<XProcessDrawImgEntity*> removed;
+    for (int i = 0; ok && i < imgs_.size(); ++i) {
+        XProcessDrawImgEntity* img = imgs_.at(i);
+        if (img->GetEntityState() == 4) // already gone: nothing to store
+            continue;
+        if (img->GetIsDelEntityState()) {
+            ok = qav::service::produce::XProcessDrawImgService::GetService().Save(img, false, info);
+            removed.append(img);
+            continue;
+        }
+        const bool existed = img->GetExists();
+        ok = img->Save(info);
+        if (!existed && img->GetExists())
+            written.append(img->GetPath());
+    }
+    if (ok && guard.GetIsActive())
+        ok = guard.Commit();
+    if (!ok) {
+        guard.Rollback();
+        for (const auto& state : qAsConst(states))
+            state.first->SetEntityState(state.second);
+        for (const QString& path : qAsConst(written))
+            QFile::remove(path);
+        info.SetIsFunResult(false);
+        return false;
+    }
+    for (XProcessDrawImgEntity* img : qAsConst(removed)) {
+        img->SaveImg(info);
+        if (!info.GetIsFunResult())
+            return false;
+    }
+    info.SetIsFunResult(true);
+    return true;
 }
 
 } // namespace qav::entity::produce

@@ -124,8 +124,28 @@ public:
         return *this;
     }
 
-    // Writes the row; false with the store's message when refused.
+    // Stock of one semi-finished good made for this drawing: the confirmed in-storage amounts, and
+    // the confirmed out-storage amounts of those entries; lines whose document is not loaded are
+    // left out (with a log line). The running sum is truncated after each addition.
+    int GetInStorageAmoundBySemiFinished(const QString& semiFinishedId) const;
+    int GetOutStorageAmoundBySemiFinished(const QString& semiFinishedId) const;
+    // "name(remark)=value" of every window-type parameter of `instance`, ","-separated: the
+    // drawing's own value over the instance's over the default; "" without a window type.
+    QString GetParamValueByStr(qav::entity::doorwindow::XDoorWindowEntity* instance) const;
+
+    void GetProperty(const QString& name, qav::core::XInfo& info) override;
+    QMenu* GetMenu(QWidget* parent) const override;
+    int GetViewCommandType() const override { return 208; }
+    void ToString(qav::core::XInfo& info) override;
+    // The row, the parameter values and the pictures in one transaction; the database's outcome.
+    // A drawing marked for deletion takes its pictures (rows, then files once committed) and
+    // parameter values with it. Pictures already deleted are passed over.
     bool Save(qav::core::XInfo& info) override;
+    int GetDelCommandType() const override { return 207; }
+    // Template type 7, the process drawing.
+    void GetPrintPropertyList(qav::core::XPrintTemplateType type,
+                              QList<qav::entity::print::XPrintWidgetEntity*>& list) override;
+    void GetDefPrintPropertyList(qav::entity::print::XPrintTemplateEntity* printTemplate, int layout) override;
 
     // The drawing's values of window type parameters (owned, in stored order); the evaluation of
     // the instance's window type takes them over the instance's values.

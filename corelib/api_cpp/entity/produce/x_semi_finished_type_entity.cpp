@@ -46,4 +46,12 @@ bool XSemiFinishedTypeEntity::Save(qav::core::XInfo& info)
     return qav::service::produce::XSemiFinishedTypeService::GetService().Save(this, false, info);
 }
 
+void XSemiFinishedTypeEntity::ToString(qav::core::XInfo& info)
+{
+    XBaseEntity::ToString(info);
+    if (!info.GetIsFunResult())
+        return;
+    info.Append(QLatin1Char('[') + qav::core::XLanguage::Tr(46) + QLatin1Char('=') + remark_ + QLatin1Char(']'));
+}
+
 } // namespace qav::entity::produce

@@ -24,6 +24,7 @@ public:
     Q_INVOKABLE const QString& GetRemark() const { return remark_; }
     Q_INVOKABLE XSemiFinishedTypeEntity& SetRemark(const QString& value);
 
+    void ToString(qav::core::XInfo& info) override;
     // Writes the row; false with the store's message when refused.
     bool Save(qav::core::XInfo& info) override;
 

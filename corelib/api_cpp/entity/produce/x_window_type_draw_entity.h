@@ -4,7 +4,7 @@
 
 namespace qav::entity::produce {
 
-// So far its columns; what the services do with it comes with them.
+// The names that sign the window-type drawings of one customer's engineering job; stored through its service.
 class QAV_CORE_API XWindowTypeDrawEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
@@ -30,6 +30,9 @@ public:
     Q_INVOKABLE XWindowTypeDrawEntity& SetProofreader(const QString& value);
     Q_INVOKABLE const QString& GetApprover() const { return approver_; }
     Q_INVOKABLE XWindowTypeDrawEntity& SetApprover(const QString& value);
+
+    // Writes the row through its service; the database's outcome.
+    bool Save(qav::core::XInfo& info) override;
 
 private:
     QString customerId_ = qav::core::NULL_STRING;

@@ -38,13 +38,11 @@ using qav::entity::produce::XProcessDrawEntity;
 namespace {
 
 // The door/windows of jobs, highest `sort` first, so that the reversing hand-out gives each job
-// its door/windows in ascending `sort`. Until the door/window record carries `sort` as a column
-// the stored order is kept (ordering by a column the record lacks is refused by the repository).
+// its door/windows in ascending `sort`.
 XQueryObject DoorWindowsBySortDesc()
 {
     XQueryObject query;
-    if (XDoorWindowEntity::staticMetaObject.indexOfProperty("sort") >= 0)
-        query.GetQueryProjections().SetOrder(QStringLiteral("sort")).SetDesc(true);
+    query.GetQueryProjections().SetOrder(QStringLiteral("sort")).SetDesc(true);
     return query;
 }
 

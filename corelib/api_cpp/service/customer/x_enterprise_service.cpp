@@ -93,13 +93,20 @@ const std::vector<XEnterpriseKey>& Keys()
 }
 
 // Rows created from January 1st, 00:00 local time, of the year in `value` (a number; 1970 when
-// smaller or not a number).
+// smaller or not a number). The first second of 1970 is the null marker of date-times, which
+// renders as NULL and would match no row: that bound is written as "after the second before it"
+// (stored times have whole seconds).
 XQueryObject FromYear(const QVariant& value)
 {
     const int year = qMax(1970, value.toString().trimmed().toInt());
+    const QDateTime start = qav::core::XDatetimeTool::GetOneDateTimeByYear(year);
     XQueryObject query;
-    query.AppendParam(qav::core::XQueryParam(QStringLiteral("createtime"), qav::core::XQPO_GREATER_EQUAL,
-                                             QVariant(qav::core::XDatetimeTool::GetOneDateTimeByYear(year)), true));
+    if (start == qav::core::NULL_DATETIME)
+        query.AppendParam(qav::core::XQueryParam(QStringLiteral("createtime"), qav::core::XQPO_GREATER,
+                                                 QVariant(start.addSecs(-1)), true));
+    else
+        query.AppendParam(qav::core::XQueryParam(QStringLiteral("createtime"), qav::core::XQPO_GREATER_EQUAL,
+                                                 QVariant(start), true));
     return query;
 }
 

@@ -3,6 +3,14 @@
 // chains opened from a descendant, look-ups by name, the copy of a job, a job's material lines and
 // areas, and what a failed statement leaves behind.
 #include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_param_value_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_propose_param_value_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_collection_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
@@ -10,12 +18,21 @@
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/service/customer/x_customer_service.h"
 #include "api_cpp/service/customer/x_engineering_service.h"
+#include "api_cpp/service/customer/x_enterprise_service.h"
+#include "api_cpp/service/doorwindow/x_door_window_param_value_service.h"
+#include "api_cpp/service/doorwindow/x_door_window_propose_param_value_service.h"
+#include "api_cpp/service/jxc/x_apply_cost_service.h"
+#include "api_cpp/service/jxc/x_collection_service.h"
+#include "api_cpp/service/jxc/x_jxc_classify_service.h"
+#include "api_cpp/service/material/x_material_plan_service.h"
+#include "api_cpp/service/material/x_material_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
 #include "api_cpp/service/produce/x_batch_service.h"
 #include "api_cpp/service/produce/x_process_draw_service.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "x_test_database.h"
+#include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
@@ -24,7 +41,9 @@ using namespace qav::entity::customer;
 using qav::entity::doorwindow::XDoorWindowEntity;
 using qav::entity::produce::XBatchEntity;
 using qav::entity::produce::XProcessDrawEntity;
+using qav::service::customer::XCustomerService;
 using qav::service::customer::XEngineeringService;
+using qav::service::customer::XEnterpriseService;
 using qav::service::customer::XProjectService;
 using qav::test::XStatementCounter;
 
@@ -32,8 +51,11 @@ namespace {
 
 enum class Store { Sqlite, MySql };
 
-const QStringList CLASSES{"XProjectEntity", "XEngineeringEntity", "XDoorWindowEntity", "XBatchEntity",
-                          "XProcessDrawEntity", "XCustomerEntity"};
+const QStringList CLASSES{"XProjectEntity",       "XEngineeringEntity",      "XDoorWindowEntity",
+                          "XBatchEntity",         "XProcessDrawEntity",      "XCustomerEntity",
+                          "XMaterialEntity",      "XApplyCostEntity",        "XDoorWindowParamValueEntity",
+                          "XDoorWindowProposeParamValueEntity", "XCollectionEntity", "XJxcClassifyEntity",
+                          "XMaterialPlanEntity", "XProjectMaterialEntity", "XProjectParamEntity"};
 
 QMap<QString, QVariant> Keys(const QStringList& names)
 {
@@ -59,6 +81,15 @@ QString Describe(const XProjectEntity* project)
         text += QLatin1Char('{') + batch->GetName() + QLatin1Char('(') + drawings.join(QLatin1Char(',')) + QStringLiteral(")}");
     }
     return text;
+}
+
+template <typename T>
+QStringList NamesOf(const QList<T*>& list)
+{
+    QStringList names;
+    for (const T* row : list)
+        names << row->GetName();
+    return names;
 }
 
 } // namespace
@@ -87,11 +118,41 @@ private:
         ids_.insert(key, entity.GetId());
     }
 
-    void StoreProject(const QString& key, const QString& enterprise, const QString& name)
+    void StoreProject(const QString& key, const QString& enterprise, const QString& name, const QString& customer)
     {
         XProjectEntity project(enterprise, name);
+        project.SetCustomerId(ids_.value(customer, NULL_STRING));
         Keep(key, XProjectService::GetService(), project);
     }
+    void StoreCustomer(const QString& key, const QString& enterprise)
+    {
+        XCustomerEntity customer(enterprise, key);
+        Keep(key, XCustomerService::GetService(), customer);
+    }
+    void StoreMaterial(const QString& key, const QString& enterprise)
+    {
+        qav::entity::material::XMaterialEntity material(enterprise, NULL_STRING);
+        material.SetName(key);
+        Keep(key, qav::service::material::XMaterialService::GetService(), material);
+    }
+    // Parameter values (two on W1) and a proposed value (on W2) for the copy tests.
+    void StoreValues()
+    {
+        for (const QString& code : {QStringLiteral("W1"), QStringLiteral("W1"), QStringLiteral("W2")}) {
+            XInfo info;
+            if (code == QLatin1String("W1")) {
+                qav::entity::doorwindow::XDoorWindowParamValueEntity value;
+                value.SetDoorWindowId(ids_.value(code));
+                QVERIFY(qav::service::doorwindow::XDoorWindowParamValueService::GetService().Save(&value, false, info));
+            } else {
+                qav::entity::doorwindow::XDoorWindowProposeParamValueEntity value(ids_.value(code), QStringLiteral("wtp1"),
+                                                                                  2.5);
+                QVERIFY(qav::service::doorwindow::XDoorWindowProposeParamValueService::GetService().Save(&value, false,
+                                                                                                        info));
+            }
+        }
+    }
+    int Rows(const QString& table) { return db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
     void StoreJob(const QString& key, const QString& project, const QString& name, int sort)
     {
         XEngineeringEntity job(QStringLiteral("E1"), ids_.value(project), name);
@@ -103,7 +164,7 @@ private:
         XDoorWindowEntity doorWindow;
         doorWindow.SetCode(code);
         doorWindow.SetEngineeringId(ids_.value(job));
-        doorWindow.setProperty("sort", sort);
+        doorWindow.SetSort(sort);
         Keep(code, qav::service::doorwindow::XDoorWindowService::GetService(), doorWindow);
     }
 
@@ -117,21 +178,30 @@ private slots:
     }
     void cleanupTestCase() { db_.Close(); }
 
-    // E1: project P (jobs J sort 2 with W1, W2 and K sort 1 without door/windows; batch B with
-    // drawings D1 of W1 and D2 of W2). E2: project Q with job J.
+    // E1: customers C, D; materials M1, M2; projects P and R of customer C; P has jobs J (sort 2,
+    // door/windows W2 sort 2 and the newer W1 sort 1) and K (sort 1, none) and batch B with
+    // drawings D1 of W1 and D2 of W2. E2: customer X, material M3, project Q (no customer) with job J.
     void init()
     {
         QString why;
         QVERIFY2(db_.Reset(&why), qPrintable(why));
         ids_.clear();
         clock_ = QDateTime(QDate(2024, 3, 1), QTime(8, 0));
-        StoreProject(QStringLiteral("P"), QStringLiteral("E1"), QStringLiteral("P"));
-        StoreProject(QStringLiteral("Q"), QStringLiteral("E2"), QStringLiteral("Q"));
+        for (const char* key : {"C", "D"})
+            StoreCustomer(QString::fromLatin1(key), QStringLiteral("E1"));
+        StoreCustomer(QStringLiteral("X"), QStringLiteral("E2"));
+        StoreProject(QStringLiteral("P"), QStringLiteral("E1"), QStringLiteral("P"), QStringLiteral("C"));
+        StoreProject(QStringLiteral("Q"), QStringLiteral("E2"), QStringLiteral("Q"), QString());
+        StoreProject(QStringLiteral("R"), QStringLiteral("E1"), QStringLiteral("R"), QStringLiteral("C"));
+        for (const char* key : {"M1", "M2"})
+            StoreMaterial(QString::fromLatin1(key), QStringLiteral("E1"));
+        StoreMaterial(QStringLiteral("M3"), QStringLiteral("E2"));
         StoreJob(QStringLiteral("J"), QStringLiteral("P"), QStringLiteral("J"), 2);
         StoreJob(QStringLiteral("K"), QStringLiteral("P"), QStringLiteral("K"), 1);
         StoreJob(QStringLiteral("QJ"), QStringLiteral("Q"), QStringLiteral("J"), 1);
-        StoreDoorWindow(QStringLiteral("W1"), QStringLiteral("J"), 1);
+        // W2 is the older row, so that only the `sort` order gives W1, W2.
         StoreDoorWindow(QStringLiteral("W2"), QStringLiteral("J"), 2);
+        StoreDoorWindow(QStringLiteral("W1"), QStringLiteral("J"), 1);
         XBatchEntity batch(QStringLiteral("E1"), ids_.value("P"), QStringLiteral("B"));
         Keep(QStringLiteral("B"), qav::service::produce::XBatchService::GetService(), batch);
         for (const QString& name : {QStringLiteral("D1"), QStringLiteral("D2")}) {
@@ -257,6 +327,416 @@ private slots:
             QCOMPARE(Describe(XProjectService::GetService().QueryParamAndParent(start, type, Keys({"e"}))),
                      QStringLiteral("null"));
         }
+    }
+
+    // ------------------------------------------------------------ enterprise
+
+    // Two enterprises and a repeated one: each gets only its rows, oldest first; the repeat gets
+    // empty lists; one statement per present key for all of them; progress 10 ... 100, state 2.
+    void enterpriseLoadsItsOwnRows()
+    {
+        XEnterpriseEntity first, second, repeat;
+        first.SetId(QStringLiteral("E1"));
+        second.SetId(QStringLiteral("E2"));
+        repeat.SetId(QStringLiteral("E1"));
+        repeat.AppendCustomer(new XCustomerEntity(QStringLiteral("E1"), QStringLiteral("old")));
+        XEnterpriseService& service = XEnterpriseService::GetService();
+        QSignalSpy progress(&service, &XEnterpriseService::SendInitProgress);
+        XStatementCounter counter;
+        service.QueryParam({&first, &second, &repeat}, Keys({"c", "m", "p"}));
+        // customers, materials, projects and the projects' customers ("c" reaches them too)
+        QCOMPARE(counter.GetCount(), 4);
+        QCOMPARE(NamesOf(first.GetCustomerList()), (QStringList{"C", "D"}));
+        QCOMPARE(NamesOf(first.GetMaterialList()), (QStringList{"M1", "M2"}));
+        QCOMPARE(NamesOf(first.GetProjectList()), (QStringList{"P", "R"}));
+        QCOMPARE(NamesOf(second.GetCustomerList()), QStringList{"X"});
+        QCOMPARE(NamesOf(second.GetMaterialList()), QStringList{"M3"});
+        QCOMPARE(NamesOf(second.GetProjectList()), QStringList{"Q"});
+        QVERIFY(repeat.GetCustomerList().isEmpty());
+        QVERIFY(repeat.GetProjectList().isEmpty());
+        // The projects' own customer copies, one each.
+        const XCustomerEntity* c1 = first.GetProjectList().at(0)->GetCustomerEntity();
+        const XCustomerEntity* c2 = first.GetProjectList().at(1)->GetCustomerEntity();
+        QVERIFY(c1 && c2 && c1 != c2 && c1 != first.GetCustomerList().first());
+        QCOMPARE(c1->GetId(), ids_.value("C"));
+        QList<int> values;
+        for (const QList<QVariant>& call : progress) {
+            values << call.at(2).toInt();
+            QCOMPARE(call.at(0), progress.first().at(0));
+            QCOMPARE(call.at(1).toString(), QStringLiteral("加载企业数据"));
+        }
+        QCOMPARE(values, (QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+        for (XEnterpriseEntity* enterprise : {&first, &second, &repeat})
+            QCOMPARE(int(enterprise->GetEntityState()), 2);
+    }
+
+    // Unknown keys: every progress step, state 2, no statement, nothing replaced. An empty map or
+    // list: nothing at all.
+    void enterpriseWithoutKnownKeys()
+    {
+        XEnterpriseEntity enterprise;
+        enterprise.SetId(QStringLiteral("E1"));
+        enterprise.AppendCustomer(new XCustomerEntity(QStringLiteral("E1"), QStringLiteral("held")));
+        enterprise.SetEntityState(1);
+        XEnterpriseService& service = XEnterpriseService::GetService();
+        QSignalSpy progress(&service, &XEnterpriseService::SendInitProgress);
+        XStatementCounter counter;
+        service.QueryParam({&enterprise}, QMap<QString, QVariant>());
+        service.QueryParam({}, Keys({"c"}));
+        QCOMPARE(progress.count(), 0);
+        QCOMPARE(int(enterprise.GetEntityState()), 1);
+        service.QueryParam({&enterprise}, Keys({"zz", "acYear"}));
+        QCOMPARE(counter.GetCount(), 0);
+        QCOMPARE(progress.count(), 10);
+        QCOMPARE(progress.last().at(2).toInt(), 100);
+        QCOMPARE(NamesOf(enterprise.GetCustomerList()), QStringList{"held"});
+        QCOMPARE(int(enterprise.GetEntityState()), 2);
+    }
+
+    void enterpriseYearKeys_data()
+    {
+        QTest::addColumn<QVariantMap>("keys");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("no year: all") << QVariantMap{{"ac", ""}} << QStringList{"1969", "1970", "2022", "2023"};
+        QTest::newRow("2023 from its first second")
+            << QVariantMap{{"ac", ""}, {"acYear", 2023}} << QStringList{"2023"};
+        QTest::newRow("text 2022") << QVariantMap{{"ac", ""}, {"acYear", "2022"}} << QStringList{"2022", "2023"};
+        QTest::newRow("1900 as 1970") << QVariantMap{{"ac", ""}, {"acYear", 1900}}
+                                      << QStringList{"1970", "2022", "2023"};
+        QTest::newRow("not a number as 1970") << QVariantMap{{"ac", ""}, {"acYear", "abc"}}
+                                              << QStringList{"1970", "2022", "2023"};
+        QTest::newRow("another document's year") << QVariantMap{{"ac", ""}, {"isYear", 2023}}
+                                                  << QStringList{"1969", "1970", "2022", "2023"};
+    }
+    void enterpriseYearKeys()
+    {
+        QFETCH(QVariantMap, keys);
+        QFETCH(QStringList, expected);
+        const QList<QPair<QString, QDateTime>> rows{
+            {"2023", QDateTime(QDate(2023, 1, 1), QTime(0, 0))},
+            {"2022", QDateTime(QDate(2022, 12, 31), QTime(23, 59, 59))},
+            {"1970", QDateTime(QDate(1970, 1, 1), QTime(0, 0, 1))},
+            {"1969", QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59))}};
+        for (const auto& row : rows) {
+            qav::entity::jxc::XApplyCostEntity cost(QStringLiteral("E1"), NULL_STRING);
+            cost.SetName(row.first);
+            cost.SetCreatetime(row.second);
+            XInfo info;
+            QVERIFY2(qav::service::jxc::XApplyCostService::GetService().Save(&cost, false, info), qPrintable(info.GetInfo()));
+        }
+        XEnterpriseEntity enterprise;
+        enterprise.SetId(QStringLiteral("E1"));
+        XEnterpriseService::GetService().QueryParam({&enterprise}, keys);
+        QCOMPARE(NamesOf(enterprise.GetApplyCostList()), expected);
+    }
+
+    // A failed statement keeps the enterprise's list for that key and is reported once; an empty
+    // result does replace the list; the progress still ends at 100.
+    void enterpriseFailedKeyKeepsItsList()
+    {
+        XEnterpriseEntity enterprise;
+        enterprise.SetId(QStringLiteral("E1"));
+        auto* held = new XCustomerEntity(QStringLiteral("E1"), QStringLiteral("held"));
+        enterprise.AppendCustomer(held);
+        enterprise.AppendMaterial(new qav::entity::material::XMaterialEntity());
+        QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_customer")));
+        QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_material")));
+        QSignalSpy errors(&XCustomerService::GetService(), &XCustomerService::SendErrorInfo);
+        QSignalSpy progress(&XEnterpriseService::GetService(), &XEnterpriseService::SendInitProgress);
+        XEnterpriseService::GetService().QueryParam({&enterprise}, Keys({"c", "m"}));
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(enterprise.GetCustomerList(), QList<XCustomerEntity*>{held});
+        QVERIFY(enterprise.GetMaterialList().isEmpty());
+        QCOMPARE(int(enterprise.GetEntityState()), 2);
+        QCOMPARE(progress.last().at(2).toInt(), 100);
+    }
+
+    // ------------------------------------------------------------ project
+
+    // Two projects of one customer: each its own customer copy and its own jobs in ascending `sort`,
+    // the jobs loaded without "ep"; one statement per key.
+    void projectsLoadJobsAndCustomer()
+    {
+        std::unique_ptr<XProjectEntity> p(XProjectService::GetService().Get(ids_.value("P")));
+        std::unique_ptr<XProjectEntity> r(XProjectService::GetService().Get(ids_.value("R")));
+        r->AppendEngineering(new XEngineeringEntity());
+        XStatementCounter counter;
+        XProjectService::GetService().QueryParam({p.get(), r.get()}, Keys({"e", "c", "ep"}));
+        QCOMPARE(counter.GetCount(), 2);
+        QCOMPARE(Describe(p.get()), QStringLiteral("P:K[]J[]"));
+        QCOMPARE(Describe(r.get()), QStringLiteral("R:"));
+        for (XEngineeringEntity* job : p->GetEngineeringList())
+            QVERIFY(!job->GetProjectEntity());
+        QVERIFY(p->GetCustomerEntity() && r->GetCustomerEntity());
+        QVERIFY(p->GetCustomerEntity() != r->GetCustomerEntity());
+        QCOMPARE(r->GetCustomerEntity()->GetId(), ids_.value("C"));
+        QCOMPARE(int(p->GetEntityState()), 2);
+    }
+
+    void projectWithCustomer_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("customer");
+        QTest::newRow("with its customer") << "P" << "C";
+        QTest::newRow("without customer") << "Q" << "";
+        QTest::newRow("customer gone") << "R" << "";
+        QTest::newRow("no such project") << "" << "";
+    }
+    void projectWithCustomer()
+    {
+        QFETCH(QString, project);
+        QFETCH(QString, customer);
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_project SET customer_id='gone' WHERE name='R'")));
+        std::unique_ptr<XProjectEntity> entity(XProjectService::GetService().GetEntity(ids_.value(project, NULL_STRING)));
+        QCOMPARE(entity ? entity->GetId() : QString(), ids_.value(project));
+        if (entity)
+            QCOMPARE(entity->GetCustomerEntity() ? entity->GetCustomerEntity()->GetId() : QString(), ids_.value(customer));
+    }
+
+    void projectCountsByCustomer()
+    {
+        QMap<QString, int> counts{{"stale", 1}};
+        XProjectService::GetService().GetNumByCustomer({ids_.value("C"), ids_.value("D")}, counts);
+        QCOMPARE(counts, (QMap<QString, int>{{ids_.value("C"), 2}}));
+        XProjectService::GetService().GetNumByCustomer({}, counts);
+        QVERIFY(counts.isEmpty());
+    }
+
+    // The door/window unit area is not stored: the sum reports the database's refusal instead of
+    // a success with 0.
+    void areaReportsTheStatementsOutcome()
+    {
+        double area = -1;
+        XInfo info;
+        QVERIFY(!XProjectService::GetService().GetArea(ids_.value("P"), area, info));
+        QVERIFY2(info.GetInfo().contains(QStringLiteral("unit_area")), qPrintable(info.GetInfo()));
+        QCOMPARE(area, -1.0);
+        XInfo jobInfo;
+        QVERIFY(!XEngineeringService::GetService().GetArea(ids_.value("J"), area, jobInfo));
+        QVERIFY2(jobInfo.GetInfo().contains(QStringLiteral("unit_area")), qPrintable(jobInfo.GetInfo()));
+    }
+
+    // ------------------------------------------------------------ engineering
+
+    // Two jobs of one project each get their own copy of it, loaded without "e"; plan lines go to
+    // their job.
+    void jobsLoadProjectAndPlan()
+    {
+        for (double length : {1.0, 2.0}) {
+            qav::entity::material::XMaterialPlanEntity line;
+            line.SetLength(length);
+            line.SetEngineeringId(ids_.value("J"));
+            XInfo info;
+            QVERIFY(qav::service::material::XMaterialPlanService::GetService().Save(&line, false, info));
+        }
+        QList<XEngineeringEntity*> jobs{XEngineeringService::GetService().Get(ids_.value("J")),
+                                        XEngineeringService::GetService().Get(ids_.value("K"))};
+        XStatementCounter counter;
+        XEngineeringService::GetService().QueryParam(jobs, Keys({"ep", "e", "emp"}));
+        QCOMPARE(counter.GetCount(), 2);
+        XProjectEntity* first = jobs.at(0)->GetProjectEntity();
+        XProjectEntity* second = jobs.at(1)->GetProjectEntity();
+        QVERIFY(first && second && first != second);
+        QCOMPARE(first->GetId(), ids_.value("P"));
+        QVERIFY(first->GetEngineeringList().isEmpty());
+        // Plan lines have no creation time, so no order is defined among them.
+        QList<double> lengths;
+        for (const auto* line : jobs.at(0)->GetMpList())
+            lengths << line->GetLength();
+        std::sort(lengths.begin(), lengths.end());
+        QCOMPARE(lengths, (QList<double>{1.0, 2.0}));
+        QVERIFY(jobs.at(1)->GetMpList().isEmpty());
+        qDeleteAll(jobs);
+    }
+
+    // Drawings reach their job through their door/window, which the drawing service attaches under
+    // "dw" (asked for even when the map lacks it); what a job held is replaced, oldest first.
+    void jobsLoadProcessDrawings()
+    {
+        QList<XEngineeringEntity*> jobs{XEngineeringService::GetService().Get(ids_.value("J")),
+                                        XEngineeringService::GetService().Get(ids_.value("K"))};
+        jobs.at(1)->AppendProcessDraw(new XProcessDrawEntity());
+        XEngineeringService::GetService().QueryParam(jobs, Keys({"epd"}));
+        QStringList names;
+        for (const XProcessDrawEntity* drawing : jobs.at(0)->GetProcessDrawList())
+            names << drawing->GetName();
+        QCOMPARE(names, (QStringList{"D1", "D2"}));
+        QVERIFY(jobs.at(1)->GetProcessDrawList().isEmpty());
+        qDeleteAll(jobs);
+    }
+
+    void copyJob_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Chinese") << 0 << "J拷贝";
+        QTest::newRow("English") << 1 << "JCopy";
+    }
+    // The copy: a new job row with the source's columns, each door/window and value duplicated once
+    // and pointing at the new rows; the source rows unchanged.
+    void copyJob()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, name);
+        StoreValues();
+        const auto saved = XLanguage::LANGUAGE_TYPE.load();
+        XLanguage::LANGUAGE_TYPE = language;
+        const bool ok = XEngineeringService::GetService().Copy(ids_.value("J"));
+        XLanguage::LANGUAGE_TYPE = saved;
+        QVERIFY(ok);
+        const QString copy = db_.Scalar(QStringLiteral("SELECT id FROM tb_engineering WHERE name='%1'").arg(name)).toString();
+        QCOMPARE(copy.size(), 36);
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT project_id FROM tb_engineering WHERE id='%1'").arg(copy)).toString(),
+                 ids_.value("P"));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT sort FROM tb_engineering WHERE id='%1'").arg(copy)).toInt(), 2);
+        QCOMPARE(Rows("tb_engineering"), 4);
+        QCOMPARE(Rows("tb_door_window"), 4);
+        const QString valuesOfNew = QStringLiteral(
+            "SELECT COUNT(*) FROM %1 v JOIN tb_door_window d ON v.door_window_id=d.id WHERE d.engineering_id='%2' AND d.code='%3'");
+        QCOMPARE(db_.Scalar(valuesOfNew.arg("tb_door_window_param_value", copy, "W1")).toInt(), 2);
+        QCOMPARE(db_.Scalar(valuesOfNew.arg("tb_door_window_propose_param_value", copy, "W2")).toInt(), 1);
+        QCOMPARE(db_.Scalar(valuesOfNew.arg("tb_door_window_param_value", ids_.value("J"), "W1")).toInt(), 2);
+        QCOMPARE(db_.Scalar(valuesOfNew.arg("tb_door_window_propose_param_value", ids_.value("J"), "W2")).toInt(), 1);
+        QCOMPARE(Rows("tb_door_window_param_value"), 4);
+        QCOMPARE(Rows("tb_door_window_propose_param_value"), 2);
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT name FROM tb_engineering WHERE id='%1'").arg(ids_.value("J"))).toString(),
+                 QStringLiteral("J"));
+    }
+
+    void copyJobWithoutDoorWindowsOrMissing()
+    {
+        QVERIFY(XEngineeringService::GetService().Copy(ids_.value("K")));
+        QCOMPARE(Rows("tb_engineering"), 4);
+        QCOMPARE(Rows("tb_door_window"), 2);
+        XInfo info;
+        QVERIFY(!XEngineeringService::GetService().Copy(QStringLiteral("no such job"), info));
+        QCOMPARE(info.GetInfo(), XLanguage::Tr(10074));
+        QCOMPARE(Rows("tb_engineering"), 4);
+    }
+
+    // An insert refused after the job, the door/windows and the parameter values were written (the
+    // proposed value repeats a parameter a unique index forbids): false, reported, no row of the copy left.
+    void copyRefusedMidwayLeavesNothing()
+    {
+        StoreValues();
+        QVERIFY(db_.Exec(
+            QStringLiteral("CREATE UNIQUE INDEX ux_pv ON tb_door_window_propose_param_value (window_type_param_id)")));
+        QSignalSpy errors(&qav::service::doorwindow::XDoorWindowProposeParamValueService::GetService(),
+                          &XObjectService::SendErrorInfo);
+        XInfo info;
+        QVERIFY(!XEngineeringService::GetService().Copy(ids_.value("J"), info));
+        QVERIFY(!info.GetIsFunResult());
+        QVERIFY(!info.GetInfo().isEmpty());
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(Rows("tb_engineering"), 3);
+        QCOMPARE(Rows("tb_door_window"), 2);
+        QCOMPARE(Rows("tb_door_window_param_value"), 2);
+        QCOMPARE(Rows("tb_door_window_propose_param_value"), 1);
+    }
+
+    // A job without door/windows: success, nothing added, progress 20, 60, 100. A missing job or
+    // project: false with its text, nothing added.
+    void materialsOfJobWithoutDoorWindows()
+    {
+        XEngineeringService& service = XEngineeringService::GetService();
+        QSignalSpy progress(&service, &XEngineeringService::SendInitProgress);
+        XEnterpriseEntity enterprise;
+        QList<qav::entity::material::XMaterialEntity*> materials;
+        XInfo info;
+        service.GetMaterialByEngineering(&enterprise, ids_.value("K"), materials, info);
+        QVERIFY(info.GetIsFunResult());
+        QVERIFY(materials.isEmpty());
+        QList<int> values;
+        for (const QList<QVariant>& call : progress)
+            values << call.at(2).toInt();
+        QCOMPARE(values, (QList<int>{20, 60, 100}));
+        QCOMPARE(progress.first().at(1).toString(), QStringLiteral("查询工程物品"));
+
+        XInfo missing;
+        service.GetMaterialByEngineering(&enterprise, QStringLiteral("no such job"), materials, missing);
+        QVERIFY(!missing.GetIsFunResult());
+        QCOMPARE(missing.GetInfo(), XLanguage::Tr(10074));
+        QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_project WHERE name='P'")));
+        XInfo orphan;
+        service.GetMaterialByEngineering(&enterprise, ids_.value("K"), materials, orphan);
+        QVERIFY(!orphan.GetIsFunResult());
+        QCOMPARE(orphan.GetInfo(), XLanguage::Tr(10073));
+        QVERIFY(materials.isEmpty());
+    }
+
+    // A door/window whose window type is not loaded stops the pass: false, the output list (also
+    // what it held before) emptied, the door/window named.
+    void materialsStopAtDoorWindowWithoutWindowType()
+    {
+        XEnterpriseEntity enterprise;
+        QList<qav::entity::material::XMaterialEntity*> materials{new qav::entity::material::XMaterialEntity()};
+        XInfo info;
+        XEngineeringService::GetService().GetMaterialByEngineering(&enterprise, ids_.value("J"), materials, info);
+        QVERIFY(!info.GetIsFunResult());
+        QVERIFY(materials.isEmpty());
+        QVERIFY2(info.GetInfo().startsWith(QStringLiteral("查询工程物品出现异常")), qPrintable(info.GetInfo()));
+        QVERIFY2(info.GetInfo().contains(QStringLiteral("W1")), qPrintable(info.GetInfo()));
+    }
+
+    // ------------------------------------------------------------ customer
+
+    void customersKeys_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("statements");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<QStringList>("projects");
+        QTest::newRow("projects give the count, no count query")
+            << QStringList{"customerP", "projectNum", "c"} << 1 << QList<int>{2, 0} << QStringList{"P,R", ""};
+        QTest::newRow("count alone; a customer without projects keeps its count")
+            << QStringList{"projectNum"} << 1 << QList<int>{2, 7} << QStringList{"", ""};
+        QTest::newRow("empty map: nothing loaded") << QStringList{} << 0 << QList<int>{7, 7} << QStringList{"", ""};
+    }
+    void customersKeys()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(int, statements);
+        QFETCH(QList<int>, counts);
+        QFETCH(QStringList, projects);
+        QList<XCustomerEntity*> customers{XCustomerService::GetService().Get(ids_.value("C")),
+                                          XCustomerService::GetService().Get(ids_.value("D"))};
+        for (XCustomerEntity* customer : customers) {
+            customer->SetProjectNum(7);
+            customer->SetEntityState(1);
+        }
+        XStatementCounter counter;
+        XCustomerService::GetService().QueryParam(customers, Keys(keys));
+        QCOMPARE(counter.GetCount(), statements);
+        for (int i = 0; i < customers.size(); ++i) {
+            QCOMPARE(customers.at(i)->GetProjectNum(), counts.at(i));
+            QCOMPARE(NamesOf(customers.at(i)->GetProjectList()).join(','), projects.at(i));
+            for (const XProjectEntity* project : customers.at(i)->GetProjectList())
+                QVERIFY(!project->GetCustomerEntity());
+            QCOMPARE(int(customers.at(i)->GetEntityState()), 2);
+        }
+        qDeleteAll(customers);
+    }
+
+    // Two customers of one classification each get their own copy; collections oldest first.
+    void customersClassificationAndCollections()
+    {
+        qav::entity::jxc::XJxcClassifyEntity classify(QStringLiteral("E1"), QStringLiteral("K1"), QString());
+        Keep(QStringLiteral("K1"), qav::service::jxc::XJxcClassifyService::GetService(), classify);
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_customer SET jxcClassify_id='%1'").arg(ids_.value("K1"))));
+        for (const char* name : {"pay1", "pay2"}) {
+            qav::entity::jxc::XCollectionEntity collection(QStringLiteral("E1"), ids_.value("C"));
+            collection.SetName(QString::fromLatin1(name));
+            Keep(QString::fromLatin1(name), qav::service::jxc::XCollectionService::GetService(), collection);
+        }
+        QList<XCustomerEntity*> customers{XCustomerService::GetService().Get(ids_.value("C")),
+                                          XCustomerService::GetService().Get(ids_.value("D"))};
+        XCustomerService::GetService().QueryParam(customers, Keys({"jxcClassify", "customerC"}));
+        QVERIFY(customers.at(0)->GetJxcClassifyEntity() && customers.at(1)->GetJxcClassifyEntity());
+        QVERIFY(customers.at(0)->GetJxcClassifyEntity() != customers.at(1)->GetJxcClassifyEntity());
+        QCOMPARE(customers.at(1)->GetJxcClassifyEntity()->GetName(), QStringLiteral("K1"));
+        QCOMPARE(NamesOf(customers.at(0)->GetCollectionList()), (QStringList{"pay1", "pay2"}));
+        QVERIFY(customers.at(1)->GetCollectionList().isEmpty());
+        qDeleteAll(customers);
     }
 };
 

@@ -1,0 +1,171 @@
+// Turning collected materials into material plan lines and storing a new plan in place of the old.
+#include "api_cpp/entity/material/x_material_plan_builder.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/other/x_query_object.h"
+#include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/service/material/x_material_plan_service.h"
+#include "api_cpp/tool/x_format_tool.h"
+
+namespace qav::entity::material {
+
+using qav::core::XInfo;
+using qav::core::XLanguage;
+
+namespace {
+
+const XMaterialTypeEntity* FindType(const QList<XMaterialTypeEntity*>& types, const QString& id)
+{
+    for (const XMaterialTypeEntity* type : types) {
+        if (type && type->GetId() == id)
+            return type;
+    }
+    return nullptr;
+}
+
+// The planning quantity of one material: metres of bar, square metres of sheet, pieces, count.
+double Quantity(int kind, const XMaterialEntity* m)
+{
+    switch (kind) {
+    case 0:
+        return m->GetLength() * m->GetRightAmound() / 1000.0;
+    case 1:
+        return m->GetRightAmound() * m->GetLength() * m->GetWidth() / 1000000.0;
+    case 2:
+        return m->GetRightAndLeftAmound();
+    default:
+        return m->GetRightAmound();
+    }
+}
+
+// The left/right split of the symmetric pieces of a part group.
+QString CountRemark(const QList<const XMaterialEntity*>& group)
+{
+    double left = 0;
+    double right = 0;
+    for (const XMaterialEntity* m : group) {
+        if (m->GetIsSymmetric()) {
+            left += m->GetLeftAmound();
+            right += m->GetRightAmound();
+        }
+    }
+    QString remark;
+    if (left > 0)
+        remark += XLanguage::Tr(984) + qav::core::XFormatTool::FormatDouble(left, 2);
+    if (right > 0)
+        remark += XLanguage::Tr(983) + qav::core::XFormatTool::FormatDouble(right, 2);
+    return remark;
+}
+
+// One plan line per material id, in the order of first occurrence, summing the group's quantity
+// at the price of its first member; the materials are deleted afterwards.
+void BuildPass(qav::core::XMaterialPlanType ownerType, const QString& ownerId, int kind,
+               QList<XMaterialEntity*>& materials, QList<XMaterialPlanEntity*>& out)
+{
+    QList<QString> seen;
+    for (const XMaterialEntity* first : qAsConst(materials)) {
+        if (seen.contains(first->GetId()))
+            continue;
+        seen.append(first->GetId());
+        QList<const XMaterialEntity*> group;
+        double amount = 0;
+        for (const XMaterialEntity* m : qAsConst(materials)) {
+            if (m->GetId() == first->GetId()) {
+                group.append(m);
+                amount += Quantity(kind, m);
+            }
+        }
+        auto* line = new XMaterialPlanEntity(ownerType, ownerId, first->GetId(), 0.0, 0.0, amount,
+                                             first->GetUnitPrice(), kind != 0, QString());
+        if (kind == 2)
+            line->SetRemark(CountRemark(group));
+        out.append(line);
+    }
+    qDeleteAll(materials);
+    materials.clear();
+}
+
+} // namespace
+
+void XMaterialPlanBuilder::Kinds::DeleteAll()
+{
+    for (QList<XMaterialEntity*>* list : {&optimize, &lines, &sheets, &counts, &liquids}) {
+        qDeleteAll(*list);
+        list->clear();
+    }
+}
+
+XMaterialPlanBuilder::Kinds XMaterialPlanBuilder::Classify(const QList<XMaterialEntity*>& collected,
+                                                           const QList<XMaterialTypeEntity*>& types, bool dropUnset)
+{
+    Kinds kinds;
+    for (XMaterialEntity* material : collected) {
+        const XMaterialTypeEntity* type = FindType(types, material->GetTypeId());
+        QList<XMaterialEntity*>* target = nullptr;
+        if (dropUnset && material->GetId() == qav::core::NULL_STRING)
+            target = nullptr;
+        else if (type && type->GetType() == 0)
+            target = material->GetIsOptimizeLine(type) ? &kinds.optimize : &kinds.lines;
+        else if (type && type->GetType() == 1)
+            target = &kinds.sheets;
+        else if (type && type->GetType() == 2)
+            target = &kinds.counts;
+        else if (type && type->GetType() == 3)
+            target = &kinds.liquids;
+        if (target)
+            target->append(material);
+        else
+            delete material;
+    }
+    return kinds;
+}
+
+void XMaterialPlanBuilder::BuildLines(qav::core::XMaterialPlanType ownerType, const QString& ownerId, Kinds& kinds,
+                                      QList<XMaterialPlanEntity*>& out, const std::function<void(int)>& progress)
+{
+    auto report = [&progress](int value) {
+        if (progress)
+            progress(value);
+    };
+    report(40);
+    BuildPass(ownerType, ownerId, 0, kinds.lines, out);
+    report(50);
+    BuildPass(ownerType, ownerId, 1, kinds.sheets, out);
+    report(60);
+    BuildPass(ownerType, ownerId, 2, kinds.counts, out);
+    report(70);
+    BuildPass(ownerType, ownerId, 3, kinds.liquids, out);
+    report(80);
+}
+
+bool XMaterialPlanBuilder::ReplaceStoredPlan(const QList<XMaterialPlanEntity*>& oldLines,
+                                             QList<XMaterialPlanEntity*>& lines, const QString& failureText,
+                                             XInfo& info)
+{
+    auto& service = qav::service::material::XMaterialPlanService::GetService();
+    qav::core::XTransactionGuard guard;
+    QList<QVariant> oldIds;
+    for (const XMaterialPlanEntity* line : oldLines)
+        oldIds.append(line->GetId());
+    // New lines first: without a local transaction (network mode) each statement stands alone, and
+    // a refused insert then still leaves the old plan in place.
+    bool ok = lines.isEmpty() || service.SaveList(lines, false, info);
+    if (ok && !oldIds.isEmpty()) {
+        qav::core::XQueryObject query;
+        query.AppendParam(qav::core::XQueryParam(QStringLiteral("id"), qav::core::XQPO_IN, oldIds, true));
+        ok = service.Remove(query, false, info);
+    }
+    if (ok && guard.GetIsActive())
+        ok = guard.Commit();
+    if (ok)
+        return true;
+    guard.Rollback();
+    info.SetIsFunResult(false);
+    info.Prepend(XInfo::LINE_BREAK);
+    info.Prepend(failureText);
+    X_LOG_INFO << info.GetInfo();
+    return false;
+}
+
+} // namespace qav::entity::material

@@ -11,6 +11,7 @@
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
@@ -24,6 +25,7 @@
 #include "api_cpp/service/jxc/x_in_storage_service.h"
 #include "api_cpp/service/jxc/x_jxc_classify_service.h"
 #include "api_cpp/service/jxc/x_jxc_order_item_service.h"
+#include "api_cpp/service/jxc/x_jxc_order_service.h"
 #include "api_cpp/service/jxc/x_out_storage_item_service.h"
 #include "api_cpp/service/jxc/x_out_storage_service.h"
 #include "api_cpp/service/jxc/x_shelf_service.h"
@@ -49,7 +51,7 @@ const QStringList CLASSES{"XInStorageEntity",     "XInStorageItemEntity", "XOutS
                           "XOutStorageItemEntity", "XReturnsExchangesItemEntity", "XStorageEntity",
                           "XShelfEntity",         "XWarehouseLocationEntity", "XJxcClassifyEntity",
                           "XCustomerEntity",      "XUsersEntity",         "XProjectEntity",
-                          "XEngineeringEntity",   "XJxcOrderItemEntity",  "XApplyCostItemEntity",
+                          "XEngineeringEntity",   "XJxcOrderEntity",      "XJxcOrderItemEntity",  "XApplyCostItemEntity",
                           "XProcessDrawEntity"};
 const QString E1 = QStringLiteral("E1");
 
@@ -118,8 +120,10 @@ private slots:
         XApplyCostItemEntity costItem(E1, QStringLiteral("AC"));
         XStorageEntity storage(E1, QStringLiteral("S"), QString());
         XShelfEntity shelf(storage.GetId(), QStringLiteral("SH"), QString());
-        XJxcOrderItemEntity orderItem(E1, QStringLiteral("O"), QStringLiteral("M"));
-        QVERIFY(Store(handler) && Store(manager) && Store(project) && Store(job) && Store(drawing) && Store(costItem)
+        XJxcOrderEntity order(E1, QStringLiteral("C"), handler.GetId(), QStringLiteral("O"), QString());
+        order.SetProjectId(project.GetId()).SetEngineeringId(job.GetId());
+        XJxcOrderItemEntity orderItem(E1, order.GetId(), QStringLiteral("M"));
+        QVERIFY(Store(order) && Store(handler) && Store(manager) && Store(project) && Store(job) && Store(drawing) && Store(costItem)
                 && Store(storage) && Store(shelf) && Store(orderItem));
 
         XInStorageEntity receipt(E1, handler.GetId());
@@ -175,6 +179,10 @@ private slots:
             {"osi e", [&] { return IdOf(Loaded<XOutStorageItemService>(issued->GetId(), "e")->GetEngineeringEntity()); }, job.GetId()},
             {"osi joi", [&] { return IdOf(Loaded<XOutStorageItemService>(issued->GetId(), "joi")->GetJxcOrderItemEntity()); }, orderItem.GetId()},
             {"joi joiosi", [&] { return IdsOf(Loaded<XJxcOrderItemService>(orderItem.GetId(), "joiosi")->GetOsiList()); }, issued->GetId()},
+            {"jo u", [&] { return Loaded<XJxcOrderService>(order.GetId(), "u")->GetWoUsersEntity()->GetName(); }, "Handler"},
+            {"jo joi", [&] { return IdsOf(Loaded<XJxcOrderService>(order.GetId(), "joi")->GetItemList()); }, orderItem.GetId()},
+            {"jo p", [&] { return IdOf(Loaded<XJxcOrderService>(order.GetId(), "p")->GetProjectEntity()); }, project.GetId()},
+            {"jo e", [&] { return IdOf(Loaded<XJxcOrderService>(order.GetId(), "e")->GetEngineeringEntity()); }, job.GetId()},
             {"aci isi", [&] { return IdsOf(Loaded<XApplyCostItemService>(costItem.GetId(), "isi")->GetInStorageItemList()); }, firstId},
             {"storage swl", [&] { return IdsOf(Loaded<XStorageService>(storage.GetId(), "swl")->GetWlList()); }, location.GetId()},
             {"storage ss", [&] { return IdsOf(Loaded<XStorageService>(storage.GetId(), "ss")->GetShelfList()); }, shelf.GetId()},
@@ -195,6 +203,10 @@ private slots:
         QCOMPARE(deep->GetInStorageItemEntity()->GetOutStorageItemList().size(), 1);
         QCOMPARE(IdOf(deep->GetInStorageItemEntity()->GetOutStorageItemList().first()->GetProjectEntity()), project.GetId());
         QCOMPARE(int(deep->GetEntityState()), 2);
+        std::unique_ptr<XJxcOrderEntity> withIssues(XJxcOrderService::GetService().Get(order.GetId()));
+        XJxcOrderService::GetService().QueryParam({withIssues.get()}, {{"joi", true}, {"joiosi", true}});
+        QCOMPARE(withIssues->GetItemList().size(), 1);
+        QCOMPARE(IdsOf(withIssues->GetItemList().first()->GetOsiList()), issued->GetId());
 
         // A location is set loaded also with an empty map; a user key naming nobody leaves the
         // pointers as they were.

@@ -1,5 +1,7 @@
 // Service of the cost application lines.
 #include "api_cpp/service/jxc/x_apply_cost_item_service.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/service/jxc/x_in_storage_item_service.h"
 #include "api_cpp/repository/jxc/x_apply_cost_item_repository.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
@@ -56,6 +58,11 @@ void XApplyCostItemService::QueryParam(const QList<qav::entity::jxc::XApplyCostI
                                    [](XApplyCostItemEntity* item, XPettyCashEntity* pettyCash) {
                                        item->SetPettyCashEntity(pettyCash);
                                    });
+    if (params.contains(QStringLiteral("isi")))
+        XRelationLoader::LoadToMany(entities, XInStorageItemService::GetService(), QStringLiteral("apply_cost_item_id"),
+                                    withoutItems, [](XApplyCostItemEntity* item, const QList<XInStorageItemEntity*>& received) {
+                                        item->SetInStorageItemList(received);
+                                    });
     for (XApplyCostItemEntity* item : entities)
         item->SetEntityState(2);
 }

@@ -4,6 +4,16 @@
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/service/jxc/x_apply_cost_item_service.h"
 #include "api_cpp/service/x_relation_loader.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_item_entity.h"
+#include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
+#include "api_cpp/service/jxc/x_in_storage_service.h"
+#include "api_cpp/service/jxc/x_out_storage_item_service.h"
+#include "api_cpp/service/jxc/x_returns_exchanges_item_service.h"
+#include "api_cpp/service/jxc/x_warehouse_location_service.h"
+#include "api_cpp/service/produce/x_process_draw_service.h"
 
 namespace qav::service::jxc {
 
@@ -29,6 +39,20 @@ void XInStorageItemService::QueryParam(const QList<qav::entity::jxc::XInStorageI
     using namespace qav::entity::jxc;
     if (params.isEmpty() || entities.isEmpty())
         return;
+    using qav::core::XRelationLoader;
+    QMap<QString, QVariant> withoutLines = params;
+    withoutLines.remove(QStringLiteral("isi"));
+    if (params.contains(QStringLiteral("is")))
+        XRelationLoader::LoadToOne(entities, XInStorageService::GetService(), "in_storage_id", withoutLines,
+                                   [](XInStorageItemEntity* line, XInStorageEntity* document) { line->SetInStorageEntity(document); });
+    if (params.contains(QStringLiteral("pd"))) {
+        QMap<QString, QVariant> nested = params;
+        nested.remove(QStringLiteral("pdsfisi"));
+        XRelationLoader::LoadToOne(entities, qav::service::produce::XProcessDrawService::GetService(), "process_draw_id", nested,
+                                   [](XInStorageItemEntity* line, qav::entity::produce::XProcessDrawEntity* drawing) {
+                                       line->SetProcessDrawEntity(drawing);
+                                   });
+    }
     if (params.contains(QStringLiteral("aci"))) {
         QMap<QString, QVariant> nested = params;
         nested.remove(QStringLiteral("isi"));
@@ -36,6 +60,25 @@ void XInStorageItemService::QueryParam(const QList<qav::entity::jxc::XInStorageI
                                               [](XInStorageItemEntity* line, XApplyCostItemEntity* item) {
                                                   line->SetApplyCostItemEntity(item);
                                               });
+    }
+    if (params.contains(QStringLiteral("osi")))
+        XRelationLoader::LoadToMany(entities, XOutStorageItemService::GetService(), QStringLiteral("in_storage_item_id"),
+                                    withoutLines, [](XInStorageItemEntity* line, const QList<XOutStorageItemEntity*>& issued) {
+                                        line->SetOutStorageItemList(issued);
+                                    });
+    if (params.contains(QStringLiteral("rei")))
+        XRelationLoader::LoadToMany(entities, XReturnsExchangesItemService::GetService(), QStringLiteral("in_storage_item_id"),
+                                    withoutLines,
+                                    [](XInStorageItemEntity* line, const QList<XReturnsExchangesItemEntity*>& returned) {
+                                        line->SetReturnsExchangesItemList(returned);
+                                    });
+    if (params.contains(QStringLiteral("isiwl"))) {
+        QMap<QString, QVariant> nested = params;
+        nested.remove(QStringLiteral("wlIsi"));
+        XRelationLoader::LoadToMany(entities, XWarehouseLocationService::GetService(), QStringLiteral("in_storage_item_id"),
+                                    nested, [](XInStorageItemEntity* line, const QList<XWarehouseLocationEntity*>& locations) {
+                                        line->SetWlList(locations);
+                                    });
     }
     for (XInStorageItemEntity* line : entities)
         line->SetEntityState(2);

@@ -5,6 +5,9 @@
 #include "api_cpp/service/jxc/x_examine_routing.h"
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/service/basics/x_users_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 
 namespace qav::service::jxc {
 
@@ -78,6 +81,26 @@ void XInStorageService::QueryParam(const QList<qav::entity::jxc::XInStorageEntit
     using namespace qav::entity::jxc;
     if (params.isEmpty() || entities.isEmpty())
         return;
+    if (params.contains(QStringLiteral("u"))) {
+        // The handlers and the storage managers in one read of the columns a list shows.
+        QList<QVariant> usersIds = qav::core::XRelationLoader::GetPropertyValueList(entities, "handled_by_users_id");
+        for (const QVariant& id : qav::core::XRelationLoader::GetPropertyValueList(entities, "storage_manager_users_id")) {
+            if (!usersIds.contains(id))
+                usersIds.append(id);
+        }
+        if (!usersIds.isEmpty()) {
+            qav::core::XResult<qav::entity::basics::XUsersEntity> users;
+            qav::service::basics::XUsersService::GetService().GetAllByProperty(
+                usersIds, {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"), QStringLiteral("enterprise_id")},
+                users);
+            for (XInStorageEntity* document : entities) {
+                if (auto* user = qav::core::XRelationLoader::FindById(users.list, document->GetHandledByUsersId()))
+                    document->SetHandledByUsersEntity(user->Clone());
+                if (auto* user = qav::core::XRelationLoader::FindById(users.list, document->GetStorageManagerUsersId()))
+                    document->SetStorageManagerUsersEntity(user->Clone());
+            }
+        }
+    }
     if (params.contains(QStringLiteral("isi"))) {
         QMap<QString, QVariant> nested = params;
         nested.remove(QStringLiteral("is"));

@@ -40,8 +40,10 @@ void CollectPlaced(XTreeItemBaseEntity* node, QSet<XTreeItemBaseEntity*>& placed
 
 QList<XTreeItemBaseEntity*> XJxcClassifyService::GetAllEntity(const QString& enterpriseId, qav::core::XJCT_Type type)
 {
+    // The kind goes in as a QVariant: a bare int would pick the (column, value, order, descending)
+    // overload and read every kind ordered by "type".
     const QList<XJxcClassifyEntity*> rows =
-        GetAll(QStringLiteral("enterprise_id"), enterpriseId, QStringLiteral("type"), type);
+        GetAll(QStringLiteral("enterprise_id"), QVariant(enterpriseId), QStringLiteral("type"), QVariant(int(type)));
     QList<XTreeItemBaseEntity*> all;
     QHash<QString, XJxcClassifyEntity*> byId;
     QList<QVariant> ids;

@@ -1,5 +1,7 @@
 // Service of the customer order lines.
 #include "api_cpp/service/jxc/x_jxc_order_item_service.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/service/jxc/x_out_storage_item_service.h"
 #include "api_cpp/repository/jxc/x_jxc_order_item_repository.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
@@ -44,6 +46,14 @@ void XJxcOrderItemService::QueryParam(const QList<qav::entity::jxc::XJxcOrderIte
                                    [](XJxcOrderItemEntity* item, qav::entity::material::XMaterialExtendUnitEntity* unit) {
                                        item->SetExtendUnitEntity(unit);
                                    });
+    if (params.contains(QStringLiteral("joiosi"))) {
+        QMap<QString, QVariant> nested = params;
+        nested.remove(QStringLiteral("joi"));
+        XRelationLoader::LoadToMany(entities, XOutStorageItemService::GetService(), QStringLiteral("jxc_order_item_id"), nested,
+                                    [](XJxcOrderItemEntity* item, const QList<XOutStorageItemEntity*>& issued) {
+                                        item->SetOsiList(issued);
+                                    });
+    }
     for (XJxcOrderItemEntity* item : entities)
         item->SetEntityState(2);
 }

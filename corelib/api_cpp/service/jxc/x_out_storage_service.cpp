@@ -1,5 +1,8 @@
 // Service of the stock-out documents.
 #include "api_cpp/service/jxc/x_out_storage_service.h"
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/service/basics/x_users_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 #include "api_cpp/repository/jxc/x_out_storage_repository.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/service/jxc/x_examine_routing.h"
@@ -78,6 +81,26 @@ void XOutStorageService::QueryParam(const QList<qav::entity::jxc::XOutStorageEnt
     using namespace qav::entity::jxc;
     if (params.isEmpty() || entities.isEmpty())
         return;
+    if (params.contains(QStringLiteral("u"))) {
+        // The applicants and the storage managers in one read of the columns a list shows.
+        QList<QVariant> usersIds = qav::core::XRelationLoader::GetPropertyValueList(entities, "apply_users_id");
+        for (const QVariant& id : qav::core::XRelationLoader::GetPropertyValueList(entities, "storage_manager_users_id")) {
+            if (!usersIds.contains(id))
+                usersIds.append(id);
+        }
+        if (!usersIds.isEmpty()) {
+            qav::core::XResult<qav::entity::basics::XUsersEntity> users;
+            qav::service::basics::XUsersService::GetService().GetAllByProperty(
+                usersIds, {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"), QStringLiteral("enterprise_id")},
+                users);
+            for (XOutStorageEntity* document : entities) {
+                if (auto* user = qav::core::XRelationLoader::FindById(users.list, document->GetApplyUsersId()))
+                    document->SetApplyUsersEntity(user->Clone());
+                if (auto* user = qav::core::XRelationLoader::FindById(users.list, document->GetStorageManagerUsersId()))
+                    document->SetStorageManagerUsersEntity(user->Clone());
+            }
+        }
+    }
     if (params.contains(QStringLiteral("osi"))) {
         QMap<QString, QVariant> nested = params;
         nested.remove(QStringLiteral("os"));

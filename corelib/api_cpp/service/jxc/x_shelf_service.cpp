@@ -1,6 +1,9 @@
 // Service of the records of XShelfEntity.
 #include "api_cpp/service/jxc/x_shelf_service.h"
 #include "api_cpp/repository/jxc/x_shelf_repository.h"
+#include "api_cpp/entity/jxc/x_storage_entity.h"
+#include "api_cpp/service/jxc/x_storage_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 
 namespace qav::service::jxc {
 
@@ -11,6 +14,19 @@ XShelfService& XShelfService::GetService()
 {
     static XShelfService service;
     return service;
+}
+
+void XShelfService::QueryParam(const QList<qav::entity::jxc::XShelfEntity*>& entities, const QMap<QString, QVariant>& params)
+{
+    using qav::entity::jxc::XShelfEntity;
+    using qav::entity::jxc::XStorageEntity;
+    if (params.isEmpty() || entities.isEmpty())
+        return;
+    if (params.contains(QStringLiteral("sStorage")))
+        qav::core::XRelationLoader::LoadToOne(entities, XStorageService::GetService(), "storage_id", QMap<QString, QVariant>(),
+                                              [](XShelfEntity* shelf, XStorageEntity* storage) { shelf->SetStorageEntity(storage); });
+    for (XShelfEntity* shelf : entities)
+        shelf->SetEntityState(2);
 }
 
 } // namespace qav::service::jxc

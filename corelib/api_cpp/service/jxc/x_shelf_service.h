@@ -12,6 +12,10 @@ public:
     ~XShelfService() override;
     static XShelfService& GetService();
 
+    // Relation named in `params`: "sStorage" loads each shelf's warehouse; every shelf is then set loaded.
+    void QueryParam(const QList<qav::entity::jxc::XShelfEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
+
 private:
     XShelfService();
 };

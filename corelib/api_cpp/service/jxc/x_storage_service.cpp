@@ -6,6 +6,8 @@
 #include "api_cpp/service/jxc/x_jxc_classify_service.h"
 #include "api_cpp/service/jxc/x_shelf_service.h"
 #include "api_cpp/service/x_relation_loader.h"
+#include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
+#include "api_cpp/service/jxc/x_warehouse_location_service.h"
 
 namespace qav::service::jxc {
 
@@ -25,6 +27,9 @@ void XStorageService::QueryParam(const QList<qav::entity::jxc::XStorageEntity*>&
     using qav::entity::jxc::XJxcClassifyEntity;
     using qav::entity::jxc::XShelfEntity;
     using qav::entity::jxc::XStorageEntity;
+    using qav::entity::jxc::XWarehouseLocationEntity;
+    if (params.isEmpty() || entities.isEmpty())
+        return;
     if (params.contains(QStringLiteral("c")))
         XRelationLoader::LoadToOne(entities, XJxcClassifyService::GetService(), "jxcClassify_id",
                                    QMap<QString, QVariant>(),
@@ -37,6 +42,16 @@ void XStorageService::QueryParam(const QList<qav::entity::jxc::XStorageEntity*>&
                                     [](XStorageEntity* storage, const QList<XShelfEntity*>& shelves) {
                                         storage->SetShelfList(shelves);
                                     });
+    if (params.contains(QStringLiteral("swl"))) {
+        QMap<QString, QVariant> nested = params;
+        nested.remove(QStringLiteral("wlS"));
+        XRelationLoader::LoadToMany(entities, XWarehouseLocationService::GetService(), QStringLiteral("storage_id"), nested,
+                                    [](XStorageEntity* storage, const QList<XWarehouseLocationEntity*>& locations) {
+                                        storage->SetWlList(locations);
+                                    });
+    }
+    for (XStorageEntity* storage : entities)
+        storage->SetEntityState(2);
 }
 
 } // namespace qav::service::jxc

@@ -11,7 +11,8 @@ class QAV_CORE_API XStorageService : public qav::core::XBaseService<qav::entity:
 public:
     ~XStorageService() override;
     static XStorageService& GetService();
-    // Relations named in `params`: "c" loads each warehouse's classification, "ss" its shelves.
+    // Relations named in `params`: "c" loads each warehouse's classification, "ss" its shelves, "swl" its
+    // warehouse locations (with the same keys but "wlS"); every warehouse is then set loaded.
     void QueryParam(const QList<qav::entity::jxc::XStorageEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
 

@@ -1,6 +1,13 @@
 // Service of the warehouse locations.
 #include "api_cpp/service/jxc/x_warehouse_location_service.h"
 #include "api_cpp/repository/jxc/x_warehouse_location_repository.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_shelf_entity.h"
+#include "api_cpp/entity/jxc/x_storage_entity.h"
+#include "api_cpp/service/jxc/x_in_storage_item_service.h"
+#include "api_cpp/service/jxc/x_shelf_service.h"
+#include "api_cpp/service/jxc/x_storage_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 
 namespace qav::service::jxc {
 
@@ -11,6 +18,28 @@ XWarehouseLocationService& XWarehouseLocationService::GetService()
 {
     static XWarehouseLocationService service;
     return service;
+}
+
+void XWarehouseLocationService::QueryParam(const QList<qav::entity::jxc::XWarehouseLocationEntity*>& entities,
+                                           const QMap<QString, QVariant>& params)
+{
+    using namespace qav::entity::jxc;
+    using qav::core::XRelationLoader;
+    if (params.contains(QStringLiteral("wlS")))
+        XRelationLoader::LoadToOne(entities, XStorageService::GetService(), "storage_id", params,
+                                   [](XWarehouseLocationEntity* location, XStorageEntity* storage) {
+                                       location->SetStorageEntity(storage);
+                                   });
+    if (params.contains(QStringLiteral("wlSh")))
+        XRelationLoader::LoadToOne(entities, XShelfService::GetService(), "shelf_id", params,
+                                   [](XWarehouseLocationEntity* location, XShelfEntity* shelf) { location->SetShelfEntity(shelf); });
+    if (params.contains(QStringLiteral("wlIsi")))
+        XRelationLoader::LoadToOne(entities, XInStorageItemService::GetService(), "in_storage_item_id", params,
+                                   [](XWarehouseLocationEntity* location, XInStorageItemEntity* line) {
+                                       location->SetInStorageItemEntity(line);
+                                   });
+    for (XWarehouseLocationEntity* location : entities)
+        location->SetEntityState(2);
 }
 
 } // namespace qav::service::jxc

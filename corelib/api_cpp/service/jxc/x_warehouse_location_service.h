@@ -12,6 +12,11 @@ public:
     ~XWarehouseLocationService() override;
     static XWarehouseLocationService& GetService();
 
+    // Relations named in `params` ("wlS" warehouse, "wlSh" shelf, "wlIsi" received line, each loaded
+    // with the same keys); every location is set loaded, also with an empty map.
+    void QueryParam(const QList<qav::entity::jxc::XWarehouseLocationEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
+
 private:
     XWarehouseLocationService();
 };

@@ -108,27 +108,17 @@ void XBatchEntity::GetDefPrintPropertyList(XPrintTemplateEntity* printTemplate, 
     using qav::ui::print::AppendDefaultPrintItem;
     using qav::ui::print::XLineEditItem;
     using qav::ui::print::XTableItem;
-    if (!printTemplate || printTemplate->GetType() != PLAN_TEMPLATE) {
-        X_LOG_INFO << QStringLiteral("未处理的打印模型类型");
+    if (!qav::ui::print::GetCanBuildDefaultLayout(printTemplate, PLAN_TEMPLATE))
         return;
-    }
-    if (!qav::ui::print::GetCanBuildPrintItems()) {
-        X_LOG_WARNING << "默认打印布局只能在界面线程中创建";
-        return;
-    }
     printTemplate->SetPrintDirectionToEnum(QPageLayout::Landscape);
     XBaseEntity::GetDefPrintPropertyList(printTemplate, layout);
-    const QRectF r = printTemplate->GetRectByPaper().adjusted(20, 25, -5, -5);
     const QFont font(QStringLiteral("宋体"), 11);
     const QVariant transparent = QColor(Qt::transparent);
-    const auto at = [&r](double x, double y, double width, double height) {
-        return QVariant(QRectF(r.left() + x, r.top() + y, width, height));
-    };
-    int index = 0;
-    const auto widget = [&index](const QString& key, const QString& title, const QString& content, int type) {
-        auto* item = new XPrintWidgetEntity(key, title, content, type);
-        item->SetName(QString::number(index++));
-        return item;
+    const QRectF r = printTemplate->GetRectByPaper().adjusted(20, 25, -5, -5);
+    qav::ui::print::XDefaultLayoutFrame frame(r);
+    const auto at = [&frame](double x, double y, double width, double height) { return frame.At(x, y, width, height); };
+    const auto widget = [&frame](const QString& key, const QString& title, const QString& content, int type) {
+        return frame.Widget(key, title, content, type);
     };
     struct Box
     {

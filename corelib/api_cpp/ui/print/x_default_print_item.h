@@ -2,9 +2,11 @@
 #pragma once
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
+#include "api_cpp/other/x_log.h"
 #include <QApplication>
 #include <QList>
 #include <QPair>
+#include <QRectF>
 #include <QThread>
 #include <QVariant>
 
@@ -32,5 +34,45 @@ inline bool GetCanBuildPrintItems()
     return qobject_cast<QApplication*>(QCoreApplication::instance())
         && QThread::currentThread() == QCoreApplication::instance()->thread();
 }
+
+// Whether a default layout of template type `type` can be built on `printTemplate` now: the
+// template exists and has that type (else an info line), and this is the GUI thread of an
+// application with widgets (else a warning).
+inline bool GetCanBuildDefaultLayout(const qav::entity::print::XPrintTemplateEntity* printTemplate, int type)
+{
+    if (!printTemplate || printTemplate->GetType() != type) {
+        X_LOG_INFO << QStringLiteral("未处理的打印模板类型");
+        return false;
+    }
+    if (!GetCanBuildPrintItems()) {
+        X_LOG_WARNING << "默认打印布局只能在界面线程中创建";
+        return false;
+    }
+    return true;
+}
+
+// The frame of a default layout under construction: places in millimetres from the top-left corner
+// of the printable area, and new items named by their place in the layout ("0", "1", …).
+class XDefaultLayoutFrame
+{
+public:
+    explicit XDefaultLayoutFrame(const QRectF& area) : area_(area) {}
+
+    QVariant At(double x, double y, double width, double height) const
+    {
+        return QVariant(QRectF(area_.left() + x, area_.top() + y, width, height));
+    }
+    qav::entity::print::XPrintWidgetEntity* Widget(const QString& key, const QString& title, const QString& content,
+                                                   int type)
+    {
+        auto* item = new qav::entity::print::XPrintWidgetEntity(key, title, content, type);
+        item->SetName(QString::number(index_++));
+        return item;
+    }
+
+private:
+    QRectF area_;
+    int index_ = 0;
+};
 
 } // namespace qav::ui::print

@@ -32,24 +32,6 @@ namespace {
 
 bool IsSet(const QString& id) { return !id.isEmpty() && id != NULL_STRING; }
 
-// Refuses a missing document: routing without one must not read as "no approver needed".
-bool CheckDocument(const XBaseEntity* entity, XInfo& info)
-{
-    info.SetIsFunResult(entity != nullptr);
-    if (!entity) {
-        info.SetError();
-        info.Append(QStringLiteral("没有需要审核的单据"));
-    }
-    return entity != nullptr;
-}
-
-XUsersEntity* Logged(XUsersEntity* user, const XInfo& info)
-{
-    if (!info.GetIsFunResult())
-        X_LOG_WARNING << QStringLiteral("查询审核人失败：") + info.GetInfo();
-    return user;
-}
-
 } // namespace
 
 XApplyCostService::XApplyCostService() : XBaseService(qav::repository::jxc::XApplyCostRepository::GetRepository()) {}
@@ -64,7 +46,7 @@ XApplyCostService& XApplyCostService::GetService()
 XUsersEntity* XApplyCostService::GetNextExamineUsers(const QString& excludedUsersId, XApplyCostEntity* entity,
                                                      XInfo& info)
 {
-    if (!CheckDocument(entity, info))
+    if (!XExamineRouting::CheckDocument(entity, info))
         return nullptr;
     const QString engineeringId = entity->GetEngineeringId();
     const QString projectId = entity->GetProjectId();
@@ -96,13 +78,13 @@ XUsersEntity* XApplyCostService::GetNextExamineUsers(const QString& excludedUser
 XUsersEntity* XApplyCostService::GetNextExamineUsers(const QString& excludedUsersId, XApplyCostEntity* entity)
 {
     XInfo info;
-    return Logged(GetNextExamineUsers(excludedUsersId, entity, info), info);
+    return XExamineRouting::Logged(GetNextExamineUsers(excludedUsersId, entity, info), info);
 }
 
 XUsersEntity* XApplyCostService::GetNextWriteOffExamineUsers(const QString& excludedUsersId, XApplyCostEntity* entity,
                                                              XInfo& info)
 {
-    if (!CheckDocument(entity, info))
+    if (!XExamineRouting::CheckDocument(entity, info))
         return nullptr;
     return XExamineRouting::GetNextUsers(
         excludedUsersId, entity->GetEnterpriseId(), entity->GetId(), {826}, XEE_WriteOff, XExamineRouting::XRR_DECIDED,
@@ -117,7 +99,7 @@ XUsersEntity* XApplyCostService::GetNextWriteOffExamineUsers(const QString& excl
 XUsersEntity* XApplyCostService::GetNextWriteOffExamineUsers(const QString& excludedUsersId, XApplyCostEntity* entity)
 {
     XInfo info;
-    return Logged(GetNextWriteOffExamineUsers(excludedUsersId, entity, info), info);
+    return XExamineRouting::Logged(GetNextWriteOffExamineUsers(excludedUsersId, entity, info), info);
 }
 
 QList<XApplyCostEntity*> XApplyCostService::GetAllEntityBySubmitAndUsers(const QString& enterpriseId,

@@ -181,4 +181,37 @@ bool XExamineRouting::LoadRecords(qav::core::XEE_SourceType sourceType, const QL
     return true;
 }
 
+bool XExamineRouting::CheckDocument(const qav::core::XBaseEntity* entity, qav::core::XInfo& info)
+{
+    info.SetIsFunResult(entity != nullptr);
+    if (!entity) {
+        info.SetError();
+        info.Append(QStringLiteral("没有需要审核的单据"));
+    }
+    return entity != nullptr;
+}
+
+XExamineRouting::XBuild XExamineRouting::SortBuild(XPT_TYPE type)
+{
+    return [type](const QList<XUsersEntity*>& holders, QList<XExamineCandidate>& candidates, qav::core::XInfo&) {
+        candidates = GetSortCandidates(holders, type);
+        return true;
+    };
+}
+
+XExamineRouting::XBuild XExamineRouting::ListBuild()
+{
+    return [](const QList<XUsersEntity*>& holders, QList<XExamineCandidate>& candidates, qav::core::XInfo&) {
+        candidates = GetListCandidates(holders);
+        return true;
+    };
+}
+
+XUsersEntity* XExamineRouting::Logged(XUsersEntity* user, const qav::core::XInfo& info)
+{
+    if (!info.GetIsFunResult())
+        X_LOG_WARNING << QStringLiteral("查询审核人失败：") + info.GetInfo();
+    return user;
+}
+
 } // namespace qav::service::jxc

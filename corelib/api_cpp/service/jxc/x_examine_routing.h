@@ -2,6 +2,7 @@
 #pragma once
 #include "api_cpp/other/x_core_api.h"
 #include "api_cpp/other/x_info.h"
+#include "api_cpp/other/x_log.h"
 #include "api_cpp/other/x_jxc_enums.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/jxc/x_examine_entity.h"
@@ -100,6 +101,25 @@ public:
     static QList<T*> GetInbox(qav::core::XBaseService<T>& service, const QString& enterpriseId, const QString& usersId,
                               const QList<T*>& shown, qav::core::XPT_TYPE type, qav::core::XEE_SourceType sourceType,
                               int status, XRecordRule rule, const XBuild& build, qav::core::XInfo& info);
+
+    // Refuses a missing document with false and a message in `info`: routing without a document
+    // must not read as "no approver needed".
+    static bool CheckDocument(const qav::core::XBaseEntity* entity, qav::core::XInfo& info);
+    // The build of documents whose approvers are the holders ordered by their parameter of `type`.
+    static XBuild SortBuild(qav::core::XPT_TYPE type);
+    // The build of documents whose approvers are every holder in the given order.
+    static XBuild ListBuild();
+    // Hands the routing result on, logging a failed routing (the forms without an XInfo).
+    static qav::entity::basics::XUsersEntity* Logged(qav::entity::basics::XUsersEntity* user,
+                                                     const qav::core::XInfo& info);
+    // Hands the inbox on, logging a failed read (the forms without an XInfo).
+    template <typename T>
+    static QList<T*> LoggedInbox(const QList<T*>& inbox, const qav::core::XInfo& info)
+    {
+        if (!info.GetIsFunResult())
+            X_LOG_WARNING << QStringLiteral("查询待审核单据失败：") + info.GetInfo();
+        return inbox;
+    }
 
     // The holders of `types` in the enterprise with their grants and parameters (the caller owns
     // them); false with the database's text in `info` when a read failed.

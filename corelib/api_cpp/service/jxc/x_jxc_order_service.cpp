@@ -30,32 +30,19 @@ qav::entity::basics::XUsersEntity* XJxcOrderService::GetNextExamineUsers(const Q
                                                                 qav::entity::jxc::XJxcOrderEntity* entity,
                                                                 qav::core::XInfo& info)
 {
-    using qav::entity::basics::XUsersEntity;
-    info.SetIsFunResult(entity != nullptr);
-    if (!entity) {
-        // Routing without a document must not read as "no approver needed".
-        info.SetError();
-        info.Append(QStringLiteral("没有需要审核的单据"));
+    if (!XExamineRouting::CheckDocument(entity, info))
         return nullptr;
-    }
     return XExamineRouting::GetNextUsers(
         excludedUsersId, entity->GetEnterpriseId(), entity->GetId(), {828}, qav::core::XEE_JxcOrder,
         XExamineRouting::XRR_DECIDED, entity->GetSubmitTime(),
-        [](const QList<XUsersEntity*>& holders, QList<XExamineCandidate>& candidates, qav::core::XInfo&) {
-            candidates = XExamineRouting::GetSortCandidates(holders, 828);
-            return true;
-        },
-        info);
+        XExamineRouting::SortBuild(828), info);
 }
 
 qav::entity::basics::XUsersEntity* XJxcOrderService::GetNextExamineUsers(const QString& excludedUsersId,
                                                                 qav::entity::jxc::XJxcOrderEntity* entity)
 {
     qav::core::XInfo info;
-    qav::entity::basics::XUsersEntity* user = GetNextExamineUsers(excludedUsersId, entity, info);
-    if (!info.GetIsFunResult())
-        X_LOG_WARNING << QStringLiteral("查询审核人失败：") + info.GetInfo();
-    return user;
+    return XExamineRouting::Logged(GetNextExamineUsers(excludedUsersId, entity, info), info);
 }
 
 void XJxcOrderService::QueryParam(const QList<qav::entity::jxc::XJxcOrderEntity*>& entities,

@@ -24,56 +24,35 @@ qav::entity::basics::XUsersEntity* XOutStorageService::GetNextExamineUsers(const
                                                                 qav::entity::jxc::XOutStorageEntity* entity,
                                                                 qav::core::XInfo& info)
 {
-    using qav::entity::basics::XUsersEntity;
-    info.SetIsFunResult(entity != nullptr);
-    if (!entity) {
-        // Routing without a document must not read as "no approver needed".
-        info.SetError();
-        info.Append(QStringLiteral("没有需要审核的单据"));
+    if (!XExamineRouting::CheckDocument(entity, info))
         return nullptr;
-    }
     return XExamineRouting::GetNextUsers(
         excludedUsersId, entity->GetEnterpriseId(), entity->GetId(), {824}, qav::core::XEE_OutStorage,
         XExamineRouting::XRR_ANY, entity->GetSubmitTime(),
-        [](const QList<XUsersEntity*>& holders, QList<XExamineCandidate>& candidates, qav::core::XInfo&) {
-            candidates = XExamineRouting::GetListCandidates(holders);
-            return true;
-        },
-        info);
+        XExamineRouting::ListBuild(), info);
 }
 
 qav::entity::basics::XUsersEntity* XOutStorageService::GetNextExamineUsers(const QString& excludedUsersId,
                                                                 qav::entity::jxc::XOutStorageEntity* entity)
 {
     qav::core::XInfo info;
-    qav::entity::basics::XUsersEntity* user = GetNextExamineUsers(excludedUsersId, entity, info);
-    if (!info.GetIsFunResult())
-        X_LOG_WARNING << QStringLiteral("查询审核人失败：") + info.GetInfo();
-    return user;
+    return XExamineRouting::Logged(GetNextExamineUsers(excludedUsersId, entity, info), info);
 }
 
 QList<qav::entity::jxc::XOutStorageEntity*> XOutStorageService::GetAllBySubmitAndUsers(
     const QString& enterpriseId, const QString& usersId, const QList<qav::entity::jxc::XOutStorageEntity*>& shown,
     qav::core::XInfo& info)
 {
-    using qav::entity::basics::XUsersEntity;
     return XExamineRouting::GetInbox(
         *this, enterpriseId, usersId, shown, 824, qav::core::XEE_OutStorage, 1, XExamineRouting::XRR_ANY,
-        [](const QList<XUsersEntity*>& holders, QList<XExamineCandidate>& candidates, qav::core::XInfo&) {
-            candidates = XExamineRouting::GetListCandidates(holders);
-            return true;
-        },
-        info);
+        XExamineRouting::ListBuild(), info);
 }
 
 QList<qav::entity::jxc::XOutStorageEntity*> XOutStorageService::GetAllBySubmitAndUsers(
     const QString& enterpriseId, const QString& usersId, const QList<qav::entity::jxc::XOutStorageEntity*>& shown)
 {
     qav::core::XInfo info;
-    QList<qav::entity::jxc::XOutStorageEntity*> inbox = GetAllBySubmitAndUsers(enterpriseId, usersId, shown, info);
-    if (!info.GetIsFunResult())
-        X_LOG_WARNING << QStringLiteral("查询待审核单据失败：") + info.GetInfo();
-    return inbox;
+    return XExamineRouting::LoggedInbox(GetAllBySubmitAndUsers(enterpriseId, usersId, shown, info), info);
 }
 
 void XOutStorageService::QueryParam(const QList<qav::entity::jxc::XOutStorageEntity*>& entities, const QMap<QString, QVariant>& params)

@@ -110,7 +110,7 @@ public:
     // Left + right pieces, whatever the window type.
     int GetSymmetricAmound() const { return amound_ + rightSymmetricAmound_; }
 
-    // Merges the entries of `list` that are one material (same id, type and specification text,
+    // Merges the entries of `list` that are one material (same id, type and size text ("specs"),
     // and with `bySemiFinished` the same semi-finished good) into the first of each group, summing
     // counts, positions and drawing sorts; the merged duplicates are deleted. Order of first
     // occurrence is kept.

@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(drawing->GetParamValueByStr(instance), QStringLiteral("W(宽)=1000,H=1800"));
     }
 
-    // Entries of one material (id, type, specification, and with the flag the semi-finished good)
+    // Entries of one material (id, type, size text ("specs"), and with the flag the semi-finished good)
     // merge into the first; the duplicates are freed (ASan would report a leak or a double free).
     void mergeMaterial_data()
     {

@@ -14,6 +14,7 @@
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/tool/x_window_type_script_tool.h"
 #include <QAction>
 #include <QMenu>
 
@@ -41,7 +42,9 @@ XOpenglEs20Widget::XOpenglEs20Widget(XWindowTypeEntity* windowType, QWidget* par
     for (QAction* action : {materialFilterAction, pelFilterAction, changeMaterialTypeAction, parentRegionAction,
                             openModelAction, bendPelAction})
         contextMenu->addAction(action);
+    connect(contextMenu, &QMenu::triggered, this, &XOpenglEs20Widget::RightTriggered);
 
+    connect(animationTimer, &QTimer::timeout, this, &XOpenglEs20Widget::RefreshAnimationFrame);
     connect(this, &XOpenGLWidget::SendOperationPoint, this, &XOpenglEs20Widget::OnOperationPoint);
     videoProcess = new QProcess;
 }
@@ -60,6 +63,7 @@ XOpenglEs20Widget::~XOpenglEs20Widget()
     ClearClipboard();
     ClearDeleteHistory();
     delete animationTimer;
+    delete scriptTool;
     if (videoProcess->state() != QProcess::NotRunning) {
         videoProcess->kill();
         videoProcess->waitForFinished(3000);

@@ -8,11 +8,14 @@
 #include <QProcess>
 #include <QTimer>
 #include <QVariant>
+#include <QVector2D>
 #include <QVector3D>
 #include <memory>
 #include <vector>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 
 namespace qav::entity::doorwindow {
 class XArcEntity;
@@ -28,6 +31,10 @@ class XTagRadiusEntity;
 class XWindowTypeEntity;
 class XWindowTypeScriptEntity;
 } // namespace qav::entity::doorwindow
+
+namespace qav::core {
+class XWindowTypeScriptTool;
+} // namespace qav::core
 
 namespace qav::entity::material {
 class XMaterialTypeEntity;
@@ -104,6 +111,10 @@ public:
     void UpdateAuxiliaryBuffer() override;
     // Number of entities the delete history holds outside the window type (for diagnostics).
     int GetDeleteHistoryOwnedCount() const;
+    // Re-runs the window-type script on every outline polyline, re-evaluates and redraws; progress
+    // goes out as 5, 10, 60, 100 ("刷新脚本"); the first failing polyline ends the refresh.
+    void RefreshScript();
+    void UpdatePainter(QPainter& painter, const QSize& size) override;
 
 signals:
     void OnCurCoordinate(const QVector3D& point);
@@ -115,11 +126,19 @@ public slots:
     void UserInputCancel() override;
     void UserInput(const QList<QVariant>& values) override;
     void OnOperationPoint(QVector<qav::core::XOpenglBaseEntity*>& entities);
+    void RightTriggered(QAction* action);
+    void RefreshAnimationFrame();
+    void OnErrorOccurredByAnimationVideoProcess(QProcess::ProcessError error);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // One deleted entity as the delete history keeps it: its state before the delete, and whether
@@ -140,6 +159,39 @@ private:
     // ---- creation tools (step machines; step 0 starts, the last step commits)
     void BeginCreateLine(OperationSource source, const QVector3D& p);
     void BeginCreateRect(OperationSource source, const QVector3D& p);
+    void BeginCreateCurve(OperationSource source, const QVector3D& p);
+    void BeginCreateArc(OperationSource source, const QVector3D& p);
+    // Parametric outline presets: act once on the window type's outline polyline.
+    void BeginCreateRectByPolyline();
+    void BeginCreateRightTriangleByPolyline();
+    void BeginCreateTrapezoidByPolyline();
+    void BeginCreateSemicircleByPolyline();
+    void BeginCreateCircularByPolyline();
+    void BeginCreateCircularSquareByPolyline();
+    void BeginCreatePolyline(OperationSource source, const QVector3D& point, const QList<QVariant>& values);
+    void BeginCreatePostByPolyline(OperationSource source);
+    // Material placement: the tools read the cursor themselves; word is a typed keyword.
+    void BeginCreateLineMaterial(OperationSource source, const QVector3D& point, const QString& word);
+    void BeginCreateSlabMaterial(OperationSource source, const QVector3D& point, const QString& word);
+    void BeginCreatePartsMaterial(OperationSource source, const QVector3D& point, const QString& word);
+    void BeginCreateGlueMaterial(OperationSource source, const QVector3D& point, const QString& word);
+    void BeginCreateTagLine(OperationSource source, const QVector3D& p);
+    void BeginCreateTagAngleAndArcLength(OperationSource source, const QVector3D& p);
+    void BeginCreateTagRadius(OperationSource source, const QVector3D& p);
+    void BeginCreateSubWindowType(const QString& polylineId, const QString& windowTypeId, const QString& name,
+                                  const QVector3D& basePoint);
+    void BeginPolylineToWt();
+    void BeginPolylineToSlab();
+    void BeginSectionPreview(OperationSource source, const QVector3D& p);
+    void TestDrawMode(QVector<XOpenglVerticesItem>& items);
+    // Re-runs the script on one polyline; the outcome is the function-result flag of info.
+    void RefreshPolylineScript(qav::entity::doorwindow::XPolylineEntity* polyline, qav::core::XInfo& info);
+    // The view-plane point (through the eye, perpendicular to the line of sight) under a
+    // normalised position, and the point of the plane z = 0 under it.
+    bool GetWorldCoordinateByViewPlane(const QVector2D& ndc, QVector3D& world, qav::core::XInfo& info);
+    QVector3D GetWorldCoordinateByXoy(const QVector2D& ndc);
+    void ShowContextMenu(QMouseEvent* event);
+    void DropPayload(const QString& text);
     void StartTool();
     void PromptFirstPoint(bool withMessage);
     QString GetNewEntityName(const QString& prefix) const;
@@ -213,6 +265,7 @@ protected:
     qav::entity::doorwindow::XWindowTypeScriptEntity* windowTypeScript = nullptr; // not owned
     QList<qav::entity::doorwindow::XWindowTypeEntity*> windowTypeList;       // entries not owned
     QList<qav::entity::doorwindow::XSubWindowTypeEntity*> subWindowTypeList; // entries not owned
+    qav::core::XWindowTypeScriptTool* scriptTool = nullptr;                   // owned, made at first refresh
 
 private:
     // Delete operations by their undo index; entities removed from the window type are owned here.

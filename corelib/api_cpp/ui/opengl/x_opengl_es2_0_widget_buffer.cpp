@@ -67,4 +67,10 @@ void XOpenglEs20Widget::UpdateAuxiliaryBuffer()
     SetAuxiliaryItemList(items);
 }
 
+// The overlay painted over the GL picture (the base draws its own part first).
+void XOpenglEs20Widget::UpdatePainter(QPainter& painter, const QSize& size)
+{
+    XOpenGLWidget::UpdatePainter(painter, size);
+}
+
 } // namespace qav::ui::custom

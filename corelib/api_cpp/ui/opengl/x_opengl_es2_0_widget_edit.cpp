@@ -7,7 +7,6 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
 #include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
-#include <QKeyEvent>
 #include <algorithm>
 
 namespace qav::ui::custom {
@@ -321,17 +320,57 @@ void XOpenglEs20Widget::OnOperationPoint(QVector<XOpenglBaseEntity*>& entities)
 void XOpenglEs20Widget::UserInput(const QList<QVariant>& values)
 {
     XOpenGLWidget::UserInput(values);
-    const QVector3D point = values.size() == 3
+    const bool three = values.size() == 3;
+    const bool one = values.size() == 1;
+    const QVector3D point = three
         ? QVector3D(values.at(0).toFloat(), values.at(1).toFloat(), values.at(2).toFloat()) : QVector3D();
+    const QVector3D first = one ? QVector3D(values.at(0).toFloat(), 0, 0) : QVector3D();
+    const QString word = one ? values.at(0).toString() : QString();
     switch (state) {
     case CreateLine:
-        if (values.size() == 3)
+        if (three)
             BeginCreateLine(TypedInput, point);
         break;
+    case CreateCurve:
+        if (three)
+            BeginCreateCurve(TypedInput, point);
+        break;
     case CreateRect:
-        if (values.size() == 3)
+        if (three)
             BeginCreateRect(TypedInput, point);
         break;
+    case CreateArc:
+        // One value is the arch height at the last step.
+        if (three || one)
+            BeginCreateArc(TypedInput, three ? point : first);
+        break;
+    case CreatePolyline:
+        if (three || one)
+            BeginCreatePolyline(TypedInput, point, values);
+        break;
+    case TagLine:
+    case TagAlign: BeginCreateTagLine(TypedInput, three ? point : first); break;
+    case TagAngle:
+    case TagArcLength:
+        if (three)
+            BeginCreateTagAngleAndArcLength(TypedInput, point);
+        break;
+    case TagRadius:
+    case TagDiam:
+        if (three)
+            BeginCreateTagRadius(TypedInput, point);
+        break;
+    case SectionPreview:
+        if (three)
+            BeginSectionPreview(TypedInput, point);
+        break;
+    case CreateLineMaterial:
+        if (one || three)
+            BeginCreateLineMaterial(TypedInput, point, word);
+        break;
+    case CreateSlabMaterial: BeginCreateSlabMaterial(TypedInput, point, word); break;
+    case CreatePartsMaterial: BeginCreatePartsMaterial(TypedInput, point, word); break;
+    case CreateGlueMaterial: BeginCreateGlueMaterial(TypedInput, point, word); break;
     case InputParam:
         if (values.size() == 1 && windowType) {
             texturesParamMap.insert(QStringLiteral("inputValue"), values.at(0));
@@ -355,22 +394,22 @@ void XOpenglEs20Widget::UserInput(const QList<QVariant>& values)
 void XOpenglEs20Widget::UserInputCancel()
 {
     XOpenGLWidget::UserInputCancel();
+    // Tools that keep something across steps give it up themselves; the others lose their
+    // unfinished entity in the switch to Select.
+    switch (state) {
+    case CreateHPostByPolyline:
+    case CreateVPostByPolyline: BeginCreatePostByPolyline(Cancel); break;
+    case CreatePolyline: BeginCreatePolyline(Cancel, QVector3D(), {}); break;
+    case CreateLineMaterial: BeginCreateLineMaterial(Cancel, QVector3D(), QString()); break;
+    case CreateSlabMaterial: BeginCreateSlabMaterial(Cancel, QVector3D(), QString()); break;
+    case CreatePartsMaterial: BeginCreatePartsMaterial(Cancel, QVector3D(), QString()); break;
+    case CreateGlueMaterial: BeginCreateGlueMaterial(Cancel, QVector3D(), QString()); break;
+    default: break;
+    }
     if (state != Select)
         StateSwitch(Select);
     isAuxiliaryBufferDirty = true;
     update();
-}
-
-void XOpenglEs20Widget::keyPressEvent(QKeyEvent* event)
-{
-    XOpenGLWidget::keyPressEvent(event);
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    if (ctrl && event->key() == Qt::Key_C)
-        CopySelection();
-    else if (ctrl && event->key() == Qt::Key_V)
-        PasteClipboard();
-    else if (event->key() == Qt::Key_Delete && state == Select && !selectedEntityList.isEmpty())
-        DeleteSelection();
 }
 
 // ---- material names in formulas

@@ -86,14 +86,41 @@ void XOpenglEs20Widget::StateSwitch(XOpenGLState s)
     case Select: setCursor(Qt::ArrowCursor); break;
     case CancelSelect: UserInputCancel(); break;
     case CreateLine: BeginCreateLine(MousePress, QVector3D()); break;
+    case CreateCurve: BeginCreateCurve(MousePress, QVector3D()); break;
     case CreateRect: BeginCreateRect(MousePress, QVector3D()); break;
+    case CreateArc: BeginCreateArc(MousePress, QVector3D()); break;
+    case CreateRectByPolyline: BeginCreateRectByPolyline(); toSelect = true; break;
+    case CreateRightTriangleByPolyline: BeginCreateRightTriangleByPolyline(); toSelect = true; break;
+    case CreateTrapezoidByPolyline: BeginCreateTrapezoidByPolyline(); toSelect = true; break;
+    case CreateSemicircleByPolyline: BeginCreateSemicircleByPolyline(); toSelect = true; break;
+    case CreateCircularByPolyline: BeginCreateCircularByPolyline(); toSelect = true; break;
+    case CreateCircularSquareByPolyline: BeginCreateCircularSquareByPolyline(); toSelect = true; break;
+    case CreatePolyline:
+        isCloseOnClick = false;
+        BeginCreatePolyline(MousePress, QVector3D(), {});
+        break;
+    case PolylineToWindowType: BeginPolylineToWt(); toSelect = true; break;
     case TagLine:
-    case TagAlign: tagLineMode = s == TagLine; break;
+    case TagAlign:
+        tagLineMode = s == TagLine;
+        BeginCreateTagLine(MousePress, QVector3D());
+        break;
     case TagAngle:
-    case TagArcLength: tagAngleMode = s == TagAngle; break;
+    case TagArcLength:
+        tagAngleMode = s == TagAngle;
+        BeginCreateTagAngleAndArcLength(MousePress, QVector3D());
+        break;
     case TagRadius:
-    case TagDiam: tagRadiusMode = s == TagRadius; break;
-    case CreatePolyline: isCloseOnClick = false; break;
+    case TagDiam:
+        tagRadiusMode = s == TagRadius;
+        BeginCreateTagRadius(MousePress, QVector3D());
+        break;
+    case SectionPreview: BeginSectionPreview(MousePress, QVector3D()); break;
+    case CreateLineMaterial: BeginCreateLineMaterial(MousePress, QVector3D(), QString()); break;
+    case CreateSlabMaterial: BeginCreateSlabMaterial(MousePress, QVector3D(), QString()); break;
+    case CreatePartsMaterial: BeginCreatePartsMaterial(MousePress, QVector3D(), QString()); break;
+    case CreateGlueMaterial: BeginCreateGlueMaterial(MousePress, QVector3D(), QString()); break;
+    case PolylineToSlab: BeginPolylineToSlab(); break;
     case EditMaterialOff:
     case EditMaterialOn:
         // The base has already set the flag and returned to Select.
@@ -157,7 +184,10 @@ void XOpenglEs20Widget::StateSwitch(XOpenGLState s)
     case Retired56:
     case Retired57: RetiredCommand(); break;
     case CreateHPostByPolyline:
-    case CreateVPostByPolyline: separatorDirection = s == CreateHPostByPolyline ? 0 : 1; break;
+    case CreateVPostByPolyline:
+        separatorDirection = s == CreateHPostByPolyline ? 0 : 1;
+        BeginCreatePostByPolyline(MousePress);
+        break;
     case InputParam:
         inputWidget->SetState(XOpenglUserInputWidget::Input, XLanguage::Tr(10016), XOpenglUserInputWidget::Number);
         break;

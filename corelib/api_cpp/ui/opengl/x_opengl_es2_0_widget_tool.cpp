@@ -1,6 +1,6 @@
-// The window design view's primitive creation tools (straight line, rectangle) and the mouse
-// events that drive the tools of the current state. Each tool is a step machine: step 0 starts it,
-// the middle steps fix points, the last one commits the entity to the window type as one undo group.
+// The window design view's primitive creation tools (straight line, rectangle). Each tool is a step
+// machine: step 0 starts it, the middle steps fix points, the last one commits the entity to the
+// window type as one undo group.
 #include "api_cpp/entity/doorwindow/x_rectangular_entity.h"
 #include "api_cpp/entity/doorwindow/x_straight_line_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
@@ -8,7 +8,6 @@
 #include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
 #include "api_cpp/ui/opengl/x_opengl_param.h"
 #include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
-#include <QMouseEvent>
 #include <QtMath>
 
 namespace qav::ui::custom {
@@ -139,47 +138,6 @@ QVector3D XOpenglEs20Widget::ConstrainToAxis(const QVector3D& start, QVector3D p
     else
         p.setX(start.x());
     return p;
-}
-
-void XOpenglEs20Widget::mousePressEvent(QMouseEvent* event)
-{
-    XOpenGLWidget::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton) {
-        const QVector3D p = GetOpenglParam()->cursorWorld;
-        switch (state) {
-        case CreateLine: BeginCreateLine(MousePress, p); break;
-        case CreateRect: BeginCreateRect(MousePress, p); break;
-        case CreateHPost:
-        case CreateVPost:
-        case Retired55:
-        case Retired56:
-        case Retired57: RetiredCommand(); break;
-        default: break;
-        }
-    }
-    isAuxiliaryBufferDirty = true;
-    update();
-}
-
-void XOpenglEs20Widget::mouseMoveEvent(QMouseEvent* event)
-{
-    XOpenGLWidget::mouseMoveEvent(event);
-    QVector3D p = GetOpenglParam()->cursorWorld;
-    emit OnCurCoordinate(p);
-    switch (state) {
-    case CreateLine:
-        if (event->modifiers() == Qt::ControlModifier && lineBeingDrawn)
-            p = ConstrainToAxis(lineBeingDrawn->GetBasePoint(), p);
-        BeginCreateLine(MouseMove, p);
-        break;
-    case CreateRect: BeginCreateRect(MouseMove, p); break;
-    case CreateHPost:
-    case CreateVPost:
-    case Retired56:
-    case Retired57: RetiredCommand(); break;
-    default: break;
-    }
-    update();
 }
 
 } // namespace qav::ui::custom

@@ -270,6 +270,22 @@ protected:
 private:
     // Delete operations by their undo index; entities removed from the window type are owned here.
     std::vector<XDeleteRecord> deleteHistory;
+
+    // ---- polyline tool, separator tool, sub window types and polyline conversions
+    static QString GetPolylinePointStepText();
+    void PromptPolylinePoint(bool withMessage);
+    void AppendPolylinePoint(const QVector3D& world);
+    void BeginCreatePolylinePoint(OperationSource source, const QVector3D& p, const QList<QVariant>& values);
+    void CommitPolyline();
+    void AbandonPolyline(qav::core::XLanguageContentType message);
+    bool RebuildSeparatorRegion(qav::entity::doorwindow::XPolylineEntity* polyline);
+    void MoveSeparatorToCursor();
+    void PlaceSeparator();
+    void AppendPolylineToolDrawing(QVector<XOpenglVerticesItem*>& items);
+    void PaintPolylineCloseMarker(QPainter& painter);
+    // Asks whether converting may go on although the window type has parameters (Yes = true).
+    bool ConfirmResetAllData();
+    void SendWarning(const QString& text);
 };
 
 } // namespace qav::ui::custom

@@ -63,6 +63,7 @@ void XOpenglEs20Widget::UpdateAuxiliaryBuffer()
             AppendEntityDrawing(lineBeingDrawn, items);
         else if (state == CreateRect)
             AppendEntityDrawing(rectBeingDrawn, items);
+        AppendPolylineToolDrawing(items);
     }
     SetAuxiliaryItemList(items);
 }
@@ -71,6 +72,7 @@ void XOpenglEs20Widget::UpdateAuxiliaryBuffer()
 void XOpenglEs20Widget::UpdatePainter(QPainter& painter, const QSize& size)
 {
     XOpenGLWidget::UpdatePainter(painter, size);
+    PaintPolylineCloseMarker(painter);
 }
 
 } // namespace qav::ui::custom

@@ -120,6 +120,10 @@ void XOpenglEs20Widget::BeginPolylineToSlab()
         if (!polyline)
             continue;
         anyPolyline = true;
+        // Only a polyline of the window type's own list can be handed to a sheet; a region or the
+        // outline of an existing sheet belongs to its owner, which would free it a second time.
+        if (!windowType->GetSubList(false, false).contains(polyline))
+            continue;
         if (!polyline->GetIsClose()) {
             SendWarning(polyline->GetName() + QStringLiteral(":") + XLanguage::Tr(10316));
             continue;
@@ -176,7 +180,7 @@ void XOpenglEs20Widget::BeginPolylineToWt()
         return;
     }
     auto* polyline = qobject_cast<XPolylineEntity*>(selectedEntityList.first());
-    if (!polyline)
+    if (!polyline || !windowType->GetSubList(false, false).contains(polyline))
         return;
     if (!windowType->GetParamList().isEmpty() && !ConfirmResetAllData())
         return;

@@ -523,6 +523,12 @@ private slots:
         QCOMPARE(sm4->GetShowThickness(), 20.0);
         QCOMPARE(sm4->GetBasePoint(), QVector3D(10, 20, 0));
         QCOMPARE(view.GetSelectedEntityList(), (QVector<XBaseEntity*>{sm4, sm5}));
+        // A sheet's outline is the sheet's: selected again it is not handed to a second sheet
+        // (which would free it twice).
+        view.selectedEntityList = {po0};
+        view.StateSwitch(PolylineToSlab);
+        QCOMPARE(LiveNames(wt), (QStringList{"po2", "l3", "sm4", "sm5"}));
+        QCOMPARE(sm4->GetPolylineEntity(), po0);
         view.GiveUp();
         QCOMPARE(LiveNames(wt), (QStringList{"po2", "l3"}));
 

@@ -117,18 +117,15 @@ void XOpenglEs20Widget::BeginVideoRecording()
         }
     }
     if (folder.isEmpty()) {
-        isVideoRecording = false;
-        videoId.clear();
         info.Prepend(QStringLiteral("视频录制已停止："));
-        info.SetError();
-        X_LOG_WARNING << info.GetInfo();
-        emit SendCommandMsg(info);
+        StopVideoRecording(info);
         return;
     }
     videoFrameFolder = folder;
     videoId = XBaseEntity::GetNewId();
 }
 
+// Recording ends without a video; the animation plays on.
 void XOpenglEs20Widget::StopVideoRecording(XInfo& info)
 {
     isVideoRecording = false;
@@ -158,10 +155,11 @@ void XOpenglEs20Widget::RefreshAnimationFrame()
         const QString path = videoFrameFolder + QStringLiteral("/image")
             + XDataTypeTool::IntToStringByZeroPadding(frame, total) + QStringLiteral(".jpg");
         if (picture.isNull() || !picture.save(path)) {
-            XInfo info(QStringLiteral("视频帧保存失败，视频录制已停止：") + path);
+            XInfo info(QStringLiteral("视频录制已停止：视频帧保存失败：") + path);
             StopVideoRecording(info);
         } else {
-            emit SendInitProgress(videoId, frameProgressText, int(double(frame) / total * 100.0));
+            const int percent = total > 0 ? int(double(frame) / total * 100.0) : 100;
+            emit SendInitProgress(videoId, frameProgressText, percent);
         }
     }
     if (frame > total) {

@@ -46,6 +46,7 @@ public:
     using XOpenglEs20Widget::animationFrameTotal;
     using XOpenglEs20Widget::animationTimer;
     using XOpenglEs20Widget::firstPointOnScreen;
+    using XOpenGLWidget::highlightEntity;
     using XOpenglEs20Widget::isCloseOnClick;
     using XOpenglFunctions::ContainAssemblyById;
     using XOpenglFunctions::GetAllAssemblyItemList;
@@ -97,6 +98,15 @@ QStringList Messages(const QSignalSpy& spy)
     for (const QList<QVariant>& args : spy)
         texts.append(args.at(0).value<XInfo>().GetInfo());
     return texts;
+}
+
+bool Near(const QMatrix4x4& a, const QMatrix4x4& b)
+{
+    for (int i = 0; i < 16; ++i) {
+        if (qAbs(a.constData()[i] - b.constData()[i]) > 1e-4f)
+            return false;
+    }
+    return true;
 }
 
 // Whether a pixel within two of p differs from the white background.
@@ -158,6 +168,7 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<XInfo>();
+        qRegisterMetaType<QProcess::ExitStatus>();
         QVERIFY(dataRoot.isValid());
         XDataRoot::SetPath(dataRoot.path());
     }
@@ -222,9 +233,9 @@ private slots:
     void framesMoveTheAssembly()
     {
         XWindowTypeEntity wt;
-        XStraightLineEntity* line = Line(wt, QStringLiteral("l0"), QVector3D(0, 0, 0), QVector3D(100, 0, 0));
-        auto& move = Animate(wt, QStringLiteral("l0"), QStringLiteral("y"), 60, 0, 100);
-        auto& turn = Animate(wt, QStringLiteral("l0"), QStringLiteral("angle_z"), 90, 0, 100);
+        XStraightLineEntity* line = Line(wt, QStringLiteral("l0"), QVector3D(0, 20, 0), QVector3D(100, 20, 0));
+        auto& move = Animate(wt, QStringLiteral("l0"), QStringLiteral("y"), 20, 0, 100);
+        auto& turn = Animate(wt, QStringLiteral("l0"), QStringLiteral("angle_z"), 10, 0, 100);
         QCOMPARE(move.startFrame, 0);
         QCOMPARE(turn.startFrame, 0);
         const QVector<QMatrix4x4> moves = move.frameMatrixList;
@@ -235,15 +246,17 @@ private slots:
         view.UpdateBuffer();
         QImage before = view.grabFramebuffer();
         view.animationTimer->stop();
-        const QPoint startMid = view.Pixel(QVector3D(50, 0, 0));
+        const QPoint startMid = view.Pixel(QVector3D(50, 20, 0));
         QVERIFY(InkNear(before, startMid));
 
         auto& matrices = view.GetOpenglParam()->assemblyMatrices;
         view.RefreshAnimationFrame();
         QCOMPARE(view.animationFrame, 1);
-        QCOMPARE(matrices.value(line), turns.at(0) * moves.at(0));
+        // The order matters here: moving then turning is not turning then moving.
+        QVERIFY(!Near(turns.at(0) * moves.at(0), moves.at(0) * turns.at(0)));
+        QVERIFY(Near(matrices.value(line), turns.at(0) * moves.at(0)));
         view.RefreshAnimationFrame();
-        QCOMPARE(matrices.value(line), turns.at(1) * moves.at(1) * turns.at(0) * moves.at(0));
+        QVERIFY(Near(matrices.value(line), turns.at(1) * moves.at(1) * turns.at(0) * moves.at(0)));
         while (view.animationFrame <= view.animationFrameTotal)
             view.RefreshAnimationFrame();
         // The step past the total stops without advancing.
@@ -253,10 +266,10 @@ private slots:
 
         const QMatrix4x4 total = matrices.value(line);
         const QImage after = view.grabFramebuffer();
-        const QPoint movedMid = view.Pixel(total.map(QVector3D(50, 0, 0)));
+        const QPoint movedMid = view.Pixel(total.map(QVector3D(50, 20, 0)));
         QVERIFY(movedMid != startMid);
         QVERIFY(InkNear(after, movedMid));
-        QVERIFY(!InkNear(after, startMid) || movedMid == startMid);
+        QVERIFY(!InkNear(after, startMid));
     }
     // Recording T = 30 frames with the real encoder: pictures image00 ... image29, image30, image31
     // of even size, the encoder's exact argument list, and the video saved through the hooked
@@ -528,10 +541,10 @@ private slots:
         type->SetTitle(QStringLiteral("铝型材"));
         type->SetName(QStringLiteral("60框"));
         world.enterprise.GetMaterialTypeList().append(type);
-        XStraightLineEntity* line = Line(wt, QStringLiteral("l0"), QVector3D(0, 0, 0), QVector3D(100, 0, 0));
+        XStraightLineEntity* line = Line(wt, QStringLiteral("l0"), QVector3D(-40, -30, 0), QVector3D(20, -30, 0));
         auto* profile = new XLineMaterialEntity(wt.GetId(), type->GetId(), QStringLiteral("lm1"));
         profile->SetPosition(QStringLiteral("左"));
-        profile->SetBasePoint(QVector3D(0, 80, 0));
+        profile->SetBasePoint(QVector3D(-30, 30, 0));
         wt.AppendSub(profile);
         QCOMPARE(XOpenglEs20Widget::GetPelTitle(line), QStringLiteral("l0(") + XLanguage::Tr(49) + QStringLiteral(")"));
         QCOMPARE(XOpenglEs20Widget::GetPelTitle(profile),
@@ -539,21 +552,33 @@ private slots:
 
         XTestView view(&wt);
         Show(view);
+        view.GetOpenglParam()->isShowOrigin = false;
+        view.GetOpenglParam()->isShowLightPosition = false;
         const auto paint = [&view]() {
             QImage image(view.size(), QImage::Format_RGB32);
             image.fill(Qt::white);
             QPainter painter(&image);
             view.UpdatePainter(painter, image.size());
+            painter.end();
             return image;
         };
-        const QPoint lineLabel = view.Pixel(line->GetBasePoint()) + QPoint(10, -4);
-        const QPoint profileLabel = view.Pixel(profile->GetBasePoint()) + QPoint(10, -4);
-        QImage plain = paint();
-        QVERIFY(!InkNear(plain, lineLabel + QPoint(8, 0)));
+        // Label text starts pointSize / 2 + 5 pixels right of the base point, on its baseline.
+        const QPoint lineLabel = view.Pixel(line->GetBasePoint()) + QPoint(18, -4);
+        const QPoint profileLabel = view.Pixel(profile->GetBasePoint()) + QPoint(18, -4);
+        const QPoint cursorLabel(150, 150);
+        view.GetOpenglParam()->cursorPos = cursorLabel;
+        const QImage plain = paint();
+        QVERIFY(!InkNear(plain, lineLabel) && !InkNear(plain, profileLabel) && !InkNear(plain, cursorLabel + QPoint(8, -4)));
+        view.highlightEntity = profile;
+        const QImage highlighted = paint();
+        QVERIFY(InkNear(highlighted, cursorLabel + QPoint(8, -4)));
+        QVERIFY(!InkNear(highlighted, lineLabel) && !InkNear(highlighted, profileLabel));
+        view.highlightEntity = nullptr;
         view.StateSwitch(ShowPelNameOn);
-        QImage named = paint();
-        QVERIFY(InkNear(named, lineLabel + QPoint(8, 0)));
-        QVERIFY(InkNear(named, profileLabel + QPoint(8, 0)));
+        const QImage named = paint();
+        QVERIFY(InkNear(named, lineLabel));
+        QVERIFY(InkNear(named, profileLabel));
+        QVERIFY(!InkNear(named, cursorLabel + QPoint(8, -4)));
     }
 
     // The polyline tool's close marker: a red cross centred on the first point, only while a

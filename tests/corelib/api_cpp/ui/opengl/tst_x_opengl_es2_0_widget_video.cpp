@@ -409,13 +409,15 @@ private slots:
         QVERIFY(QFile::exists(model.FrameFolder() + QStringLiteral("/image3.jpg")));
     }
 
-    // Saving a finished video: a cancelled dialog keeps the output where it is; a target that
-    // cannot be written keeps what was there and is reported instead of "视频保存完成".
+    // Saving a finished video: a cancelled dialog keeps the output where it is and says nothing
+    // more; a target that cannot be written keeps what was there and is reported instead of
+    // "视频保存完成"; missing folders of a new target are made.
     void savingTheOutput()
     {
         QTemporaryDir bin;
         const QString encoder =
-            WriteScript(bin, QStringLiteral("encoder"), QStringLiteral("for last; do :; done\nprintf 'fresh video' > \"$last\""));
+            WriteScript(bin, QStringLiteral("encoder"),
+                        QStringLiteral("echo 'frames read: 4'\nfor last; do :; done\nprintf 'fresh video' > \"$last\""));
         QFile blocker(bin.filePath(QStringLiteral("plainfile")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
@@ -443,6 +445,8 @@ private slots:
             const QStringList texts = Messages(messages);
             QCOMPARE(texts.contains(QStringLiteral("视频保存完成")), c.saved);
             QVERIFY(QFile::exists(model.FrameFolder() + QStringLiteral("/output.mp4")));
+            // What the encoder writes to its standard output is passed on as a message.
+            QVERIFY(texts.contains(QStringLiteral("frames read: 4\n")));
             if (c.saved) {
                 QFile file(c.target);
                 QVERIFY(file.open(QIODevice::ReadOnly));
@@ -450,7 +454,7 @@ private slots:
             } else if (!c.target.isEmpty()) {
                 QVERIFY2(texts.last().startsWith(QStringLiteral("视频保存失败：")), qPrintable(texts.last()));
             } else {
-                QCOMPARE(texts.last(), QStringLiteral("启动视频转换"));
+                QCOMPARE(texts.last(), QStringLiteral("frames read: 4\n"));
             }
         }
         QVERIFY(QFileInfo(bin.filePath(QStringLiteral("taken.mp4"))).isDir());

@@ -277,7 +277,7 @@ private slots:
     void videoWithRealEncoder()
     {
         const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-        QVERIFY2(!ffmpeg.isEmpty(), "ffmpeg is part of the build's requirements");
+        QVERIFY2(!ffmpeg.isEmpty(), "the configure step requires ffmpeg");
         XAnimatedWorld model(1020);
         XTestView view(&model.Window());
         view.resize(201, 151); // odd sizes: the pictures are 200 x 150
@@ -389,8 +389,8 @@ private slots:
         const QStringList texts = Messages(messages);
         QVERIFY(!texts.contains(QStringLiteral("视频保存完成")));
         const QString report = texts.last();
-        for (const QString& part : expected)
-            QVERIFY2(report.contains(part), qPrintable(report));
+        for (const QString& fragment : expected)
+            QVERIFY2(report.contains(fragment), qPrintable(report));
         QCOMPARE(messages.last().at(0).value<XInfo>().GetType(), 1);
     }
 

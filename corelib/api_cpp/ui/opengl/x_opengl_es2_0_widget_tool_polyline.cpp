@@ -13,7 +13,6 @@
 #include "api_cpp/ui/opengl/x_opengl_param.h"
 #include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
 #include "api_cpp/ui/opengl/x_opengl_vertices_item.h"
-#include <QPainter>
 
 namespace qav::ui::custom {
 
@@ -374,27 +373,6 @@ void XOpenglEs20Widget::AppendPolylineToolDrawing(QVector<XOpenglVerticesItem*>&
         preview->AppendVertices(separatorPolyline->GetCoordTransform(separatorBeingPlaced->GetEndPoint()));
         items.append(preview);
     }
-}
-
-// A red cross on the polyline's first point while a click would close it.
-void XOpenglEs20Widget::PaintPolylineCloseMarker(QPainter& painter)
-{
-    if (state != CreatePolyline || !isCloseOnClick)
-        return;
-    const XOpenglParam* param = GetOpenglParam();
-    painter.save();
-    QPen pen(QColor(255, 0, 0, 255));
-    pen.setWidthF(param->cursorLineWidth);
-    pen.setCapStyle(Qt::SquareCap);
-    pen.setJoinStyle(Qt::BevelJoin);
-    pen.setStyle(Qt::DashLine);
-    painter.setPen(pen);
-    const int h = param->selectCursorSize / 2;
-    const int x = firstPointOnScreen.x();
-    const int y = firstPointOnScreen.y();
-    painter.drawLine(x - h, y - h, x + h, y + h);
-    painter.drawLine(x + h, y - h, x - h, y + h);
-    painter.restore();
 }
 
 } // namespace qav::ui::custom

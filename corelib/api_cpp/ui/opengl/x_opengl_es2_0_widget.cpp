@@ -64,6 +64,7 @@ XOpenglEs20Widget::~XOpenglEs20Widget()
     ClearDeleteHistory();
     delete animationTimer;
     delete scriptTool;
+    ReleaseSectionPreview();
     if (videoProcess->state() != QProcess::NotRunning) {
         videoProcess->kill();
         videoProcess->waitForFinished(3000);

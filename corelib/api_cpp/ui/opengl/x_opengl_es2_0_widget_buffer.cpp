@@ -63,6 +63,8 @@ void XOpenglEs20Widget::UpdateAuxiliaryBuffer()
             AppendEntityDrawing(lineBeingDrawn, items);
         else if (state == CreateRect)
             AppendEntityDrawing(rectBeingDrawn, items);
+        else if (state == SectionPreview)
+            AppendSectionPreviewLine(items);
     }
     SetAuxiliaryItemList(items);
 }

@@ -67,6 +67,13 @@ void XOpenglEs20Widget::SendSelectionCount()
                     + XLanguage::Tr(606));
 }
 
+// The entity when exactly one of that kind is selected, else null.
+template <typename T>
+static T* OnlySelected(const QVector<XBaseEntity*>& selection)
+{
+    return selection.size() == 1 ? qobject_cast<T*>(selection.first()) : nullptr;
+}
+
 // The filters add to the selection; an entity already selected is not listed a second time (a
 // doubled entry would be copied, pasted and deleted twice).
 template <typename Match>
@@ -130,8 +137,7 @@ void XOpenglEs20Widget::FilterByPelClass()
 // name stands as a whole name. A refused name changes nothing, not even the type.
 void XOpenglEs20Widget::ChangeMaterialType()
 {
-    auto* material = selectedEntityList.size() == 1 ? qobject_cast<XOpenglMaterialBaseEntity*>(selectedEntityList.first())
-                                                    : nullptr;
+    auto* material = OnlySelected<XOpenglMaterialBaseEntity>(selectedEntityList);
     if (!material) {
         SendMenuMessage(XLanguage::Tr(1320));
         return;
@@ -153,18 +159,19 @@ void XOpenglEs20Widget::ChangeMaterialType()
     // Without a current type the dialog answers the null marker: the type stays as it is.
     if (typeId != NULL_STRING && typeId != material->GetMaterialTypeId())
         material->SetMaterialTypeId(typeId);
-    if (!BeginWindowTypeProperty())
-        return;
+    // The change stays when the evaluation fails (its error goes out instead of the success
+    // message); the host is told either way, so that the changed material gets saved.
+    if (BeginWindowTypeProperty())
+        SendMenuMessage(XLanguage::Tr(305));
     isEntityBufferDirty = true;
     update();
-    SendMenuMessage(XLanguage::Tr(305));
     emit OnChanged();
     emit SendEdit();
 }
 
 void XOpenglEs20Widget::SelectParentRegion()
 {
-    auto* region = selectedEntityList.size() == 1 ? qobject_cast<XPolylineEntity*>(selectedEntityList.first()) : nullptr;
+    auto* region = OnlySelected<XPolylineEntity>(selectedEntityList);
     if (!region || !region->GetParentRegion()) {
         SendMenuMessage(QStringLiteral("请选择一个子区域"));
         return;
@@ -178,8 +185,7 @@ void XOpenglEs20Widget::SelectParentRegion()
 
 void XOpenglEs20Widget::OpenSubWindowTypeModel()
 {
-    auto* sub = selectedEntityList.size() == 1 ? qobject_cast<XSubWindowTypeEntity*>(selectedEntityList.first())
-                                               : nullptr;
+    auto* sub = OnlySelected<XSubWindowTypeEntity>(selectedEntityList);
     if (!sub) {
         SendMenuMessage(QStringLiteral("请选择一个子模型"));
         return;
@@ -190,7 +196,7 @@ void XOpenglEs20Widget::OpenSubWindowTypeModel()
 // The chosen materials become the curve's "entityids" as one undo step of the curve.
 void XOpenglEs20Widget::ChooseBendPels()
 {
-    auto* curve = selectedEntityList.size() == 1 ? qobject_cast<XCurveEntity*>(selectedEntityList.first()) : nullptr;
+    auto* curve = OnlySelected<XCurveEntity>(selectedEntityList);
     if (!curve) {
         SendMenuMessage(QStringLiteral("请选择一个弯曲实体"));
         return;

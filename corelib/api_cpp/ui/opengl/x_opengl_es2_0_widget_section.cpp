@@ -39,25 +39,22 @@ struct XSectionStretch
     QVector2D q1, o, q2, u;
 };
 
-bool Crossing(const QVector2D& a, const QVector2D& b, const QVector2D& p, const QVector2D& q, QVector2D& x)
-{
-    bool onFirst = false;
-    bool onSecond = false;
-    return XGeometricTool::IsLineIntersect2D(a, b, p, q, x, onFirst, onSecond, 2);
-}
-
 // Clips a segment to the stretch; false when nothing of it lies inside (or a side is undefined).
+// A replaced end is the crossing of the segment's line with the boundary line (2 decimals).
 bool ClipToStretch(const XSectionStretch& s, XSectionSegment& seg)
 {
     double s1L = 0, s1M = 0, s2L = 0, s2M = 0;
     XInfo info;
-    if (!XGeometricTool::GetSide(s.q1, s.o, seg.from, s1L, info, 6) || !XGeometricTool::GetSide(s.q1, s.o, seg.to, s1M, info, 6)
+    if (!XGeometricTool::GetSide(s.q1, s.o, seg.from, s1L, info, 6)
+        || !XGeometricTool::GetSide(s.q1, s.o, seg.to, s1M, info, 6)
         || !XGeometricTool::GetSide(s.q2, s.u, seg.from, s2L, info, 6)
         || !XGeometricTool::GetSide(s.q2, s.u, seg.to, s2M, info, 6))
         return false;
     const XSectionSegment original = seg;
     auto cut = [&original](const QVector2D& p, const QVector2D& q, QVector2D& end) {
-        return Crossing(original.from, original.to, p, q, end);
+        bool onFirst = false;
+        bool onSecond = false;
+        return XGeometricTool::IsLineIntersect2D(original.from, original.to, p, q, end, onFirst, onSecond, 2);
     };
     if (s1L < 0) {
         if (s1M < 0 || !cut(s.q1, s.o, seg.from))
@@ -170,8 +167,9 @@ bool XOpenglEs20Widget::DrawSectionPreview(QPixmap& pixmap) const
     XSectionStretch stretch;
     stretch.o = QVector2D(0, 0);
     stretch.u = (b - a).toVector2D();
-    stretch.q1 = XGeometricTool::GetPointByRotate3D(QVector3D(stretch.o), QVector3D(stretch.u), XCA_Z, 90, 1000).toVector2D();
-    stretch.q2 = XGeometricTool::GetPointByRotate3D(QVector3D(stretch.u), QVector3D(stretch.o), XCA_Z, 90, 1000).toVector2D();
+    const QVector3D o3(stretch.o), u3(stretch.u);
+    stretch.q1 = XGeometricTool::GetPointByRotate3D(o3, u3, XCA_Z, 90, 1000).toVector2D();
+    stretch.q2 = XGeometricTool::GetPointByRotate3D(u3, o3, XCA_Z, 90, 1000).toVector2D();
 
     QVector<XSectionSegment> kept;
     bool firstKept = false;

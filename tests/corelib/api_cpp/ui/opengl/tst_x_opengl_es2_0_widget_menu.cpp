@@ -319,34 +319,38 @@ private slots:
     void changeMaterialTypeAndName_data()
     {
         QTest::addColumn<QString>("typedName");
-        QTest::addColumn<bool>("chooseB");
         QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("failingFormula"); // a second formula the evaluation refuses
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("typeB");
+        QTest::addColumn<bool>("applied"); // the type (and name) changed
         QTest::addColumn<QString>("formula");
-        QTest::newRow("new type and whole-name rename") << "frame" << true << true << "frame" << true
+        QTest::newRow("new type and whole-name rename") << "frame" << true << false << "frame" << true
                                                         << "slm1.show_width=frame.show_length+5";
-        QTest::newRow("same name: only the type") << "lm1" << true << true << "lm1" << true
+        QTest::newRow("same name: only the type") << "lm1" << true << false << "lm1" << true
                                                   << "slm1.show_width=lm1.show_length+5";
-        QTest::newRow("name taken: nothing changes") << "slm1" << true << true << "lm1" << false
+        QTest::newRow("name taken: nothing changes") << "slm1" << true << false << "lm1" << false
                                                      << "slm1.show_width=lm1.show_length+5";
-        QTest::newRow("cancelled") << "frame" << true << false << "lm1" << false
+        QTest::newRow("cancelled") << "frame" << false << false << "lm1" << false
                                    << "slm1.show_width=lm1.show_length+5";
+        QTest::newRow("evaluation fails: the change stays") << "frame" << true << true << "frame" << true
+                                                            << "slm1.show_width=frame.show_length+5";
     }
     // The change dialog gets the material's type, name and the enterprise's types; a new name is
-    // written into the formulas only where the old one stands as a whole name ("slm1.w" stays).
+    // written into the formulas only where the old one stands as a whole name ("slm1." stays).
     void changeMaterialTypeAndName()
     {
         QFETCH(QString, typedName);
-        QFETCH(bool, chooseB);
         QFETCH(bool, accepted);
+        QFETCH(bool, failingFormula);
         QFETCH(QString, name);
-        QFETCH(bool, typeB);
+        QFETCH(bool, applied);
         QFETCH(QString, formula);
         XFixture f;
         XGlueMaterialEntity* lm1 = f.Glue("lm1", f.typeA);
         XGlueMaterialEntity* slm1 = f.Glue("slm1", f.typeA, QVector3D(0, 200, 0));
         f.wt.AppendFormula(QStringLiteral("slm1.show_width=lm1.show_length+5"), false);
+        if (failingFormula)
+            f.wt.AppendFormula(QStringLiteral("NoSuchParameter=1"), false);
         XTestView view(&f.wt);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -367,24 +371,25 @@ private slots:
                 return 0;
             shownName = change->GetNewMaterialName();
             change->GetNameEdit()->setText(typedName);
-            if (chooseB)
-                change->GetChooseBtn()->click();
+            change->GetChooseBtn()->click();
             return accepted ? 1 : 0;
         };
         XModalHook::Scope scope(answer.Answerer());
         RightClick(view);
         QCOMPARE(shownName, QStringLiteral("lm1"));
         QCOMPARE(lm1->GetName(), name);
-        QCOMPARE(lm1->GetMaterialTypeId(), typeB ? f.typeB->GetId() : f.typeA->GetId());
+        QCOMPARE(lm1->GetMaterialTypeId(), applied ? f.typeB->GetId() : f.typeA->GetId());
         QCOMPARE(f.wt.GetFormulaVector().first().formula, formula);
         QCOMPARE(refresh.count(), name != QLatin1String("lm1") ? 1 : 0);
-        QCOMPARE(changed.count(), typeB ? 1 : 0);
+        QCOMPARE(changed.count(), applied ? 1 : 0);
         const QStringList texts = Messages(messages);
-        QCOMPARE(texts.contains(XLanguage::Tr(305)), typeB);
-        // The window type was evaluated with the rewritten formula (100 + 5), or not at all.
-        QCOMPARE(slm1->GetShowWidth(), typeB ? 105.0 : 50.0);
-        if (accepted && !typeB)
-            QVERIFY2(texts.size() == 1 && texts.first().contains(QStringLiteral("slm1")), qPrintable(texts.join('|')));
+        QCOMPARE(texts.contains(XLanguage::Tr(305)), applied && !failingFormula);
+        if (!failingFormula) // evaluated with the rewritten formula (100 + 5), or not at all
+            QCOMPARE(slm1->GetShowWidth(), applied ? 105.0 : 50.0);
+        if (failingFormula || (accepted && !applied)) {
+            const QString expected = failingFormula ? QStringLiteral("NoSuchParameter") : QStringLiteral("slm1");
+            QVERIFY2(texts.size() == 1 && texts.first().contains(expected), qPrintable(texts.join('|')));
+        }
     }
 
     // Actions that need one entity of their kind refuse any other selection with their message

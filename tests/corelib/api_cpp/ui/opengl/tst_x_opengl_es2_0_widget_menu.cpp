@@ -13,7 +13,6 @@
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
-#include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/ui/dialog/x_change_material_type_dialog.h"
 #include "api_cpp/ui/dialog/x_image_dialog.h"
 #include "api_cpp/ui/dialog/x_select_material_type_dialog.h"
@@ -46,8 +45,6 @@ using qav::test::DialogButton;
 using qav::test::RowButton;
 using qav::test::ShownRows;
 
-Q_DECLARE_METATYPE(qav::core::XOpenGLState)
-
 namespace {
 
 class XTestView : public XOpenglEs20Widget
@@ -60,10 +57,6 @@ public:
     using XOpenglEs20Widget::sectionStartPoint;
     using XOpenglFunctions::GetAuxiliaryItemList;
     int Step() const { return operationStep; }
-    QPoint Pixel(const QVector3D& world) const
-    {
-        return XGeometricTool::GetSpaceScreen(GetOpenglParam()->GetPVMMatrix(), GetOpenglParam()->viewSize, world);
-    }
     void Select(std::initializer_list<XBaseEntity*> entities) { selectedEntityList = entities; }
 };
 

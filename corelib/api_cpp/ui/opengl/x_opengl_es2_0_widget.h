@@ -270,6 +270,23 @@ protected:
 private:
     // Delete operations by their undo index; entities removed from the window type are owned here.
     std::vector<XDeleteRecord> deleteHistory;
+
+    // ---- material placement and dimension tag tools
+public:
+    // A material of the kind (XMaterialType: 0 profile, 1 sheet, 2 part, 3 glue) as the view places
+    // it: named by the kind's prefix and the number, with the kind's shown size (a sheet with its
+    // own closed 900 x 900 outline); null for another kind.
+    static qav::core::XOpenglBaseEntity* CreatePlacedMaterial(int kind, const QString& windowTypeId,
+                                                              const QString& materialTypeId, int number);
+
+private:
+    void PlaceMaterial(int kind, qav::entity::material::XMaterialTypeEntity* type,
+                       qav::core::XOpenglBaseEntity*& placed, OperationSource source, const QVector3D& point,
+                       const QString& word);
+    void PromptPlacing();
+    void CommitPlacedMaterial(qav::core::XOpenglBaseEntity*& placed);
+    // The auxiliary drawing of the material being placed or the tag being drawn in the current state.
+    void AppendPlaceAndTagDrawing(QVector<XOpenglVerticesItem*>& items);
 };
 
 } // namespace qav::ui::custom

@@ -64,6 +64,7 @@ void XOpenglEs20Widget::UpdateAuxiliaryBuffer()
         else if (state == CreateRect)
             AppendEntityDrawing(rectBeingDrawn, items);
     }
+    AppendPlaceAndTagDrawing(items);
     SetAuxiliaryItemList(items);
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/other/x_privileges_type.h"
+#include "api_cpp/service/x_relation_loader.h"
 #include "api_h/service/x_base_service.h"
+#include <initializer_list>
 
 namespace qav::service::basics {
 
@@ -21,6 +23,35 @@ public:
     // relayed. The users end in the loaded state.
     void QueryParam(const QList<qav::entity::basics::XUsersEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
+
+    // The people a list of documents names: the users whose ids stand in the given columns of the
+    // records, read in one statement (id, name, phone and enterprise id; no login data). For each
+    // record and column naming a loaded user, attach(record, column index, copy) hands a copy over.
+    template <typename T, typename Attach>
+    void AttachNamedUsers(const QList<T*>& records, std::initializer_list<const char*> columns, Attach attach)
+    {
+        QList<QVariant> ids;
+        for (const char* column : columns) {
+            for (const QVariant& id : qav::core::XRelationLoader::GetPropertyValueList(records, column)) {
+                if (!ids.contains(id))
+                    ids.append(id);
+            }
+        }
+        if (ids.isEmpty())
+            return;
+        qav::core::XResult<qav::entity::basics::XUsersEntity> users;
+        GetAllByProperty(ids, {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"), QStringLiteral("enterprise_id")},
+                         users);
+        for (T* record : records) {
+            int index = 0;
+            for (const char* column : columns) {
+                const QString id = record->property(column).toString();
+                if (qav::entity::basics::XUsersEntity* user = qav::core::XRelationLoader::FindById(users.list, id))
+                    attach(record, index, user->Clone());
+                ++index;
+            }
+        }
+    }
     // The same, telling a failed read from a user without rows: false, with the database's text in
     // `info`, when any statement of the chain failed. The signed-in user's rights are loaded this
     // way, since a lost row (a veto among them) would change what the user may do.

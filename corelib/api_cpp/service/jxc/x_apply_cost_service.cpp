@@ -195,21 +195,10 @@ void XApplyCostService::QueryParam(const QList<XApplyCostEntity*>& entities, con
         return;
     const QList<QVariant> ids = XRelationLoader::GetPropertyValueList(entities, "id");
     if (params.contains(QStringLiteral("u"))) {
-        QList<QVariant> usersIds = XRelationLoader::GetPropertyValueList(entities, "apply_users_id");
-        for (const QVariant& id : XRelationLoader::GetPropertyValueList(entities, "wo_users_id")) {
-            if (!usersIds.contains(id))
-                usersIds.append(id);
-        }
-        XResult<XUsersEntity> users;
-        qav::service::basics::XUsersService::GetService().GetAllByProperty(
-            usersIds, {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"), QStringLiteral("enterprise_id")},
-            users);
-        for (XApplyCostEntity* application : entities) {
-            if (XUsersEntity* user = XRelationLoader::FindById(users.list, application->GetApplyUsersId()))
-                application->SetApplyUsersEntity(user->Clone());
-            if (XUsersEntity* user = XRelationLoader::FindById(users.list, application->GetWoUsersId()))
-                application->SetWoUsersEntity(user->Clone());
-        }
+        qav::service::basics::XUsersService::GetService().AttachNamedUsers(
+            entities, {"apply_users_id", "wo_users_id"}, [](XApplyCostEntity* application, int column, XUsersEntity* user) {
+                column == 0 ? application->SetApplyUsersEntity(user) : application->SetWoUsersEntity(user);
+            });
     }
     if (params.contains(QStringLiteral("aci"))) {
         QMap<QString, QVariant> nested = params;

@@ -62,23 +62,11 @@ void XInStorageService::QueryParam(const QList<qav::entity::jxc::XInStorageEntit
         return;
     if (params.contains(QStringLiteral("u"))) {
         // The handlers and the storage managers in one read of the columns a list shows.
-        QList<QVariant> usersIds = qav::core::XRelationLoader::GetPropertyValueList(entities, "handled_by_users_id");
-        for (const QVariant& id : qav::core::XRelationLoader::GetPropertyValueList(entities, "storage_manager_users_id")) {
-            if (!usersIds.contains(id))
-                usersIds.append(id);
-        }
-        if (!usersIds.isEmpty()) {
-            qav::core::XResult<qav::entity::basics::XUsersEntity> users;
-            qav::service::basics::XUsersService::GetService().GetAllByProperty(
-                usersIds, {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"), QStringLiteral("enterprise_id")},
-                users);
-            for (XInStorageEntity* document : entities) {
-                if (auto* user = qav::core::XRelationLoader::FindById(users.list, document->GetHandledByUsersId()))
-                    document->SetHandledByUsersEntity(user->Clone());
-                if (auto* user = qav::core::XRelationLoader::FindById(users.list, document->GetStorageManagerUsersId()))
-                    document->SetStorageManagerUsersEntity(user->Clone());
-            }
-        }
+        qav::service::basics::XUsersService::GetService().AttachNamedUsers(
+            entities, {"handled_by_users_id", "storage_manager_users_id"},
+            [](XInStorageEntity* document, int column, qav::entity::basics::XUsersEntity* user) {
+                column == 0 ? document->SetHandledByUsersEntity(user) : document->SetStorageManagerUsersEntity(user);
+            });
     }
     if (params.contains(QStringLiteral("isi"))) {
         QMap<QString, QVariant> nested = params;

@@ -53,16 +53,10 @@ void XJxcOrderService::QueryParam(const QList<qav::entity::jxc::XJxcOrderEntity*
     if (entities.isEmpty())
         return;
     if (params.contains(QStringLiteral("u"))) {
-        const QList<QVariant> ids = XRelationLoader::GetPropertyValueList(entities, "wo_users_id");
-        XResult<qav::entity::basics::XUsersEntity> users;
-        if (!ids.isEmpty())
-            qav::service::basics::XUsersService::GetService().GetAllByProperty(
-                ids, {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"), QStringLiteral("enterprise_id")},
-                users);
-        for (XJxcOrderEntity* order : entities) {
-            if (auto* user = XRelationLoader::FindById(users.list, order->GetWoUsersId()))
-                order->SetWoUsersEntity(user->Clone());
-        }
+        qav::service::basics::XUsersService::GetService().AttachNamedUsers(
+            entities, {"wo_users_id"}, [](XJxcOrderEntity* order, int, qav::entity::basics::XUsersEntity* user) {
+                order->SetWoUsersEntity(user);
+            });
     }
     if (params.contains(QStringLiteral("joi"))) {
         QMap<QString, QVariant> nested = params;

@@ -62,23 +62,11 @@ void XOutStorageService::QueryParam(const QList<qav::entity::jxc::XOutStorageEnt
         return;
     if (params.contains(QStringLiteral("u"))) {
         // The applicants and the storage managers in one read of the columns a list shows.
-        QList<QVariant> usersIds = qav::core::XRelationLoader::GetPropertyValueList(entities, "apply_users_id");
-        for (const QVariant& id : qav::core::XRelationLoader::GetPropertyValueList(entities, "storage_manager_users_id")) {
-            if (!usersIds.contains(id))
-                usersIds.append(id);
-        }
-        if (!usersIds.isEmpty()) {
-            qav::core::XResult<qav::entity::basics::XUsersEntity> users;
-            qav::service::basics::XUsersService::GetService().GetAllByProperty(
-                usersIds, {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"), QStringLiteral("enterprise_id")},
-                users);
-            for (XOutStorageEntity* document : entities) {
-                if (auto* user = qav::core::XRelationLoader::FindById(users.list, document->GetApplyUsersId()))
-                    document->SetApplyUsersEntity(user->Clone());
-                if (auto* user = qav::core::XRelationLoader::FindById(users.list, document->GetStorageManagerUsersId()))
-                    document->SetStorageManagerUsersEntity(user->Clone());
-            }
-        }
+        qav::service::basics::XUsersService::GetService().AttachNamedUsers(
+            entities, {"apply_users_id", "storage_manager_users_id"},
+            [](XOutStorageEntity* document, int column, qav::entity::basics::XUsersEntity* user) {
+                column == 0 ? document->SetApplyUsersEntity(user) : document->SetStorageManagerUsersEntity(user);
+            });
     }
     if (params.contains(QStringLiteral("osi"))) {
         QMap<QString, QVariant> nested = params;

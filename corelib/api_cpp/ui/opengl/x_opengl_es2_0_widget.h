@@ -175,6 +175,8 @@ private:
     void BeginCreateSlabMaterial(OperationSource source, const QVector3D& point, const QString& word);
     void BeginCreatePartsMaterial(OperationSource source, const QVector3D& point, const QString& word);
     void BeginCreateGlueMaterial(OperationSource source, const QVector3D& point, const QString& word);
+    // The placement tool of the material state the view is in (nothing in other states).
+    void BeginCreateMaterialOfState(OperationSource source, const QVector3D& point, const QString& word);
     void BeginCreateTagLine(OperationSource source, const QVector3D& p);
     void BeginCreateTagAngleAndArcLength(OperationSource source, const QVector3D& p);
     void BeginCreateTagRadius(OperationSource source, const QVector3D& p);

@@ -366,11 +366,11 @@ void XOpenglEs20Widget::UserInput(const QList<QVariant>& values)
         break;
     case CreateLineMaterial:
         if (one || three)
-            BeginCreateLineMaterial(TypedInput, point, word);
+            BeginCreateMaterialOfState(TypedInput, point, word);
         break;
-    case CreateSlabMaterial: BeginCreateSlabMaterial(TypedInput, point, word); break;
-    case CreatePartsMaterial: BeginCreatePartsMaterial(TypedInput, point, word); break;
-    case CreateGlueMaterial: BeginCreateGlueMaterial(TypedInput, point, word); break;
+    case CreateSlabMaterial:
+    case CreatePartsMaterial:
+    case CreateGlueMaterial: BeginCreateMaterialOfState(TypedInput, point, word); break;
     case InputParam:
         if (values.size() == 1 && windowType) {
             texturesParamMap.insert(QStringLiteral("inputValue"), values.at(0));
@@ -400,10 +400,10 @@ void XOpenglEs20Widget::UserInputCancel()
     case CreateHPostByPolyline:
     case CreateVPostByPolyline: BeginCreatePostByPolyline(Cancel); break;
     case CreatePolyline: BeginCreatePolyline(Cancel, QVector3D(), {}); break;
-    case CreateLineMaterial: BeginCreateLineMaterial(Cancel, QVector3D(), QString()); break;
-    case CreateSlabMaterial: BeginCreateSlabMaterial(Cancel, QVector3D(), QString()); break;
-    case CreatePartsMaterial: BeginCreatePartsMaterial(Cancel, QVector3D(), QString()); break;
-    case CreateGlueMaterial: BeginCreateGlueMaterial(Cancel, QVector3D(), QString()); break;
+    case CreateLineMaterial:
+    case CreateSlabMaterial:
+    case CreatePartsMaterial:
+    case CreateGlueMaterial: BeginCreateMaterialOfState(Cancel, QVector3D(), QString()); break;
     default: break;
     }
     if (state != Select)

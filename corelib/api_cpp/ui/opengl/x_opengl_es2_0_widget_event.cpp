@@ -54,10 +54,10 @@ void XOpenglEs20Widget::mousePressEvent(QMouseEvent* event)
         case SectionPreview: BeginSectionPreview(MousePress, p); break;
         case CreateHPostByPolyline:
         case CreateVPostByPolyline: BeginCreatePostByPolyline(MousePress); break;
-        case CreateLineMaterial: BeginCreateLineMaterial(MousePress, QVector3D(), QString()); break;
-        case CreateSlabMaterial: BeginCreateSlabMaterial(MousePress, QVector3D(), QString()); break;
-        case CreatePartsMaterial: BeginCreatePartsMaterial(MousePress, QVector3D(), QString()); break;
-        case CreateGlueMaterial: BeginCreateGlueMaterial(MousePress, QVector3D(), QString()); break;
+        case CreateLineMaterial:
+        case CreateSlabMaterial:
+        case CreatePartsMaterial:
+        case CreateGlueMaterial: BeginCreateMaterialOfState(MousePress, QVector3D(), QString()); break;
         case CreateHPost:
         case CreateVPost:
         case Retired55:
@@ -123,10 +123,10 @@ void XOpenglEs20Widget::mouseMoveEvent(QMouseEvent* event)
         break;
     case CreateHPostByPolyline:
     case CreateVPostByPolyline: BeginCreatePostByPolyline(MouseMove); break;
-    case CreateLineMaterial: BeginCreateLineMaterial(MouseMove, QVector3D(), QString()); break;
-    case CreateSlabMaterial: BeginCreateSlabMaterial(MouseMove, QVector3D(), QString()); break;
-    case CreatePartsMaterial: BeginCreatePartsMaterial(MouseMove, QVector3D(), QString()); break;
-    case CreateGlueMaterial: BeginCreateGlueMaterial(MouseMove, QVector3D(), QString()); break;
+    case CreateLineMaterial:
+    case CreateSlabMaterial:
+    case CreatePartsMaterial:
+    case CreateGlueMaterial: BeginCreateMaterialOfState(MouseMove, QVector3D(), QString()); break;
     case CreateHPost:
     case CreateVPost:
     case Retired56:
@@ -134,6 +134,17 @@ void XOpenglEs20Widget::mouseMoveEvent(QMouseEvent* event)
     default: break;
     }
     update();
+}
+
+void XOpenglEs20Widget::BeginCreateMaterialOfState(OperationSource source, const QVector3D& point, const QString& word)
+{
+    switch (state) {
+    case CreateLineMaterial: BeginCreateLineMaterial(source, point, word); break;
+    case CreateSlabMaterial: BeginCreateSlabMaterial(source, point, word); break;
+    case CreatePartsMaterial: BeginCreatePartsMaterial(source, point, word); break;
+    case CreateGlueMaterial: BeginCreateGlueMaterial(source, point, word); break;
+    default: break;
+    }
 }
 
 void XOpenglEs20Widget::mouseReleaseEvent(QMouseEvent* event)

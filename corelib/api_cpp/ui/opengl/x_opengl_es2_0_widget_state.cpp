@@ -116,10 +116,10 @@ void XOpenglEs20Widget::StateSwitch(XOpenGLState s)
         BeginCreateTagRadius(MousePress, QVector3D());
         break;
     case SectionPreview: BeginSectionPreview(MousePress, QVector3D()); break;
-    case CreateLineMaterial: BeginCreateLineMaterial(MousePress, QVector3D(), QString()); break;
-    case CreateSlabMaterial: BeginCreateSlabMaterial(MousePress, QVector3D(), QString()); break;
-    case CreatePartsMaterial: BeginCreatePartsMaterial(MousePress, QVector3D(), QString()); break;
-    case CreateGlueMaterial: BeginCreateGlueMaterial(MousePress, QVector3D(), QString()); break;
+    case CreateLineMaterial:
+    case CreateSlabMaterial:
+    case CreatePartsMaterial:
+    case CreateGlueMaterial: BeginCreateMaterialOfState(MousePress, QVector3D(), QString()); break;
     case PolylineToSlab: BeginPolylineToSlab(); break;
     case EditMaterialOff:
     case EditMaterialOn:

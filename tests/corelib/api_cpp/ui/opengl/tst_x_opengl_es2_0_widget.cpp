@@ -1,5 +1,6 @@
 // The window design view on Xvfb: the state table with its cleanup of unfinished work, binding,
-// property changes, clipboard, delete with undo and redo, and material renaming. Leaks and double
+// property changes, clipboard, delete with undo and redo, material renaming, the script refresh
+// and the keyboard and context-menu events. Leaks and double
 // frees of the entities the view owns show under ASan.
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_rectangular_entity.h"
@@ -11,6 +12,12 @@
 #include "api_cpp/ui/opengl/x_opengl_param.h"
 #include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
 #include "api_cpp/ui/opengl/x_opengl_vertices_item.h"
+#include "api_cpp/entity/doorwindow/x_curve_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_script_entity.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "../../tool/tst_window_type_script_support.h"
+#include <QAction>
+#include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -556,6 +563,108 @@ private slots:
         QCOMPARE(lm1->GetName(), QStringLiteral("frame"));
         QCOMPARE(wt.GetFormulaVector().first().formula, QStringLiteral("W=frame.w+slm1.w"));
         QCOMPARE(refresh.count(), 1);
+    }
+    // The script runs again on each outline; the progress, messages and signals tell the host how
+    // far it got.
+    void refreshScript_data()
+    {
+        QTest::addColumn<bool>("outline");
+        QTest::addColumn<QString>("script"); // empty: no script record
+        QTest::addColumn<QList<int>>("progress");
+        QTest::addColumn<QString>("failure"); // the message's start, empty when it succeeds
+        QTest::newRow("no outline") << false << "cf A=1;" << QList<int>{5, 10, 60, 100} << "";
+        QTest::newRow("script runs") << true << "cf A=1;" << QList<int>{5, 10, 60, 100} << "";
+        QTest::newRow("no script") << true << "" << QList<int>{5, 100} << "多边形脚本刷新失败：W<-参数为空";
+        QTest::newRow("broken script") << true << "set =1;" << QList<int>{5, 100}
+                                       << "多边形脚本刷新失败：W<-多边形区域[W]执行脚本时出现异常";
+    }
+    void refreshScript()
+    {
+        QFETCH(bool, outline);
+        QFETCH(QString, script);
+        QFETCH(QList<int>, progress);
+        QFETCH(QString, failure);
+        qav::test::XScriptFixture fixture(false);
+        XWindowTypeEntity* wt = fixture.GetWindowType();
+        if (!outline)
+            wt->DelSubByList(fixture.GetOutline());
+        qav::entity::doorwindow::XWindowTypeScriptEntity record;
+        record.SetContent(script);
+        XTestView view(wt);
+        if (!script.isEmpty())
+            view.SetWindowTypeScript(&record);
+        XStraightLineEntity* line = Line(*wt, QStringLiteral("l9"));
+        view.selectedEntityList = {line};
+        QSignalSpy progressSpy(&view, &XOpenGLWidget::SendInitProgress);
+        QSignalSpy messages(&view, &XOpenGLWidget::SendCommandMsg);
+        QSignalSpy refresh(&view, &XOpenglEs20Widget::SendFormulaAndParamRefresh);
+        view.RefreshScript();
+        QList<int> seen;
+        for (const QList<QVariant>& args : progressSpy) {
+            seen.append(args.at(2).toInt());
+            QCOMPARE(args.at(0).toString(), progressSpy.first().at(0).toString());
+            QCOMPARE(args.at(1).toString(), QStringLiteral("刷新脚本"));
+        }
+        QCOMPARE(seen, progress);
+        QCOMPARE(refresh.count(), failure.isEmpty() ? 1 : 0);
+        const QStringList texts = Messages(messages);
+        if (failure.isEmpty()) {
+            QCOMPARE(fixture.ScriptFormulas(), outline ? QStringList{"A=1"} : QStringList{});
+        } else {
+            QVERIFY2(!texts.isEmpty() && texts.last().startsWith(failure), qPrintable(texts.join(" | ")));
+            QVERIFY(fixture.ScriptFormulas().isEmpty());
+        }
+        // A run that reached an outline lets go of the old drawing's selection.
+        QCOMPARE(view.selectedEntityList.isEmpty(), outline && !script.isEmpty());
+        if (!outline)
+            delete fixture.GetOutline();
+    }
+
+    // Ctrl+A selects every live direct sub entity; the context menu offers the actions that fit the
+    // one selected entity, and only in Select.
+    void keyboardAndContextMenu()
+    {
+        XWindowTypeEntity wt;
+        XStraightLineEntity* l0 = Line(wt, QStringLiteral("l0"));
+        Line(wt, QStringLiteral("l1"));
+        Line(wt, QStringLiteral("l2"), 3); // to delete
+        auto* curve = new qav::entity::doorwindow::XCurveEntity(wt.GetId());
+        curve->SetName(QStringLiteral("c3"));
+        wt.AppendSub(curve);
+        XTestView view(&wt);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+        QStringList selected;
+        for (XBaseEntity* entity : view.selectedEntityList)
+            selected.append(entity->GetName());
+        QCOMPARE(selected, (QStringList{"l0", "l1", "c3"}));
+
+        QStringList shown;
+        int menus = 0;
+        XModalHook::Scope hook([&](const XModalHook::Request& request) {
+            ++menus;
+            shown.clear();
+            for (QAction* action : qobject_cast<QMenu*>(request.object)->actions()) {
+                if (action->isVisible() && !action->text().isEmpty())
+                    shown.append(action->text());
+            }
+            return QVariant();
+        });
+        const auto rightClick = [&view]() { QTest::mouseClick(&view, Qt::RightButton, {}, QPoint(5, 5)); };
+        view.selectedEntityList = {curve};
+        rightClick();
+        QCOMPARE(menus, 1);
+        QVERIFY(shown.contains(QStringLiteral("选择弯曲图元...")));
+        QVERIFY(!shown.contains(QStringLiteral("打开模型")));
+        view.selectedEntityList = {curve, l0};
+        rightClick();
+        QCOMPARE(menus, 2);
+        QVERIFY(!shown.contains(QStringLiteral("选择弯曲图元...")));
+        QVERIFY(!shown.contains(QStringLiteral("选择父区域")));
+        view.StateSwitch(CreateLine);
+        rightClick();
+        QCOMPARE(menus, 2);
     }
 };
 

@@ -403,6 +403,40 @@ private slots:
         QCOMPARE(other.GetSubList(false, true).size(), 1);
     }
 
+    // Binding another window type frees a tag in progress; the tool then starts afresh on the new
+    // window type instead of working on the freed tag (ASan).
+    void tagToolsRestartAfterNewWindowType_data()
+    {
+        QTest::addColumn<XOpenGLState>("state");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("linear") << TagLine << "tl0";
+        QTest::newRow("radius") << TagRadius << "tr0";
+    }
+    void tagToolsRestartAfterNewWindowType()
+    {
+        QFETCH(XOpenGLState, state);
+        QFETCH(QString, name);
+        XWindowTypeEntity wt;
+        XWindowTypeEntity other;
+        XPlaceView view(&wt);
+        view.StateSwitch(state);
+        view.UserInput({10.0, 10.0, 0.0});
+        if (state == TagLine)
+            view.UserInput({60.0, 10.0, 0.0});
+        QCOMPARE(view.Step(), state == TagLine ? 3 : 2);
+        view.SetWindowTypeEntity(&other);
+        QVERIFY(!view.tagLineBeingDrawn && !view.tagRadiusBeingDrawn);
+        view.UserInput({5.0, 5.0, 0.0}); // only restarts the tool
+        QCOMPARE(view.Step(), 1);
+        QVERIFY(other.GetSubList(false, true).isEmpty());
+        view.UserInput({10.0, 10.0, 0.0});
+        view.UserInput({60.0, 10.0, 0.0});
+        if (state == TagLine)
+            view.UserInput({20.0});
+        QCOMPARE(LiveNames(other), QStringList{name});
+        QVERIFY(wt.GetSubList(false, true).isEmpty());
+    }
+
     void tagLineTypeFollowsTheCursor_data()
     {
         QTest::addColumn<QVector3D>("first");

@@ -118,12 +118,14 @@ void XOpenglEs20Widget::PlaceMaterial(int kind, XMaterialTypeEntity* type, XOpen
                 else
                     placed->SetAngleZ(turned(placed->GetAngleZ()));
                 PromptPlacing();
-            } else if (kind == qav::entity::material::XMT_LINE) {
+            } else {
+                // Any other word changes nothing; the box, which hid itself on the entry, asks
+                // again. Only the profile tool calls a word that is no number unknown.
+                inputWidget->SetState(XOpenglUserInputWidget::Input, XLanguage::Tr(236),
+                                      XOpenglUserInputWidget::WordOrPoint);
                 bool isNumber = false;
                 word.toDouble(&isNumber);
-                if (!isNumber) {
-                    inputWidget->SetState(XOpenglUserInputWidget::Input, XLanguage::Tr(236),
-                                          XOpenglUserInputWidget::WordOrPoint);
+                if (kind == qav::entity::material::XMT_LINE && !isNumber) {
                     XInfo info(XLanguageContentType(1041));
                     emit SendCommandMsg(info);
                 }

@@ -297,6 +297,8 @@ private slots:
         messages.clear();
         Type(view, QStringLiteral("5"));
         QVERIFY(Messages(messages).isEmpty());
+        // The box, which hides itself on every entry, asks again for the word or point.
+        QCOMPARE(view.GetInputWidget()->GetState(), XOpenglUserInputWidget::Input);
         QCOMPARE(view.lineMaterialBeingPlaced, bar);
         QCOMPARE(bar->GetBasePoint(), QVector3D());
 
@@ -307,7 +309,12 @@ private slots:
         Type(view, QStringLiteral("abc"));
         QVERIFY(Messages(messages).isEmpty());
         QCOMPARE(view.Step(), 1);
-        QVERIFY(view.slabMaterialBeingPlaced);
+        QCOMPARE(view.GetInputWidget()->GetState(), XOpenglUserInputWidget::Input);
+        // ... so that a point can still be typed: it drops the sheet there.
+        XOpenglBaseEntity* sheet = view.slabMaterialBeingPlaced;
+        Type(view, QStringLiteral("40,50"));
+        QCOMPARE(sheet->GetBasePoint(), QVector3D(40, 50, 0));
+        QCOMPARE(LiveNames(shop.windowType), QStringList{QStringLiteral("sm0")});
     }
 
     // On screen: the material follows the cursor and is drawn there, a click drops it where the

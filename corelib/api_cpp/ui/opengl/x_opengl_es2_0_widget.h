@@ -287,6 +287,9 @@ private:
                        const QString& word);
     void PromptPlacing();
     void CommitPlacedMaterial(qav::core::XOpenglBaseEntity*& placed);
+    // A material being placed is left out of the window type's own drawing (which moves do not
+    // rebuild) while the auxiliary drawing shows it under the cursor.
+    void SetPlacedMaterialHidden(qav::core::XOpenglBaseEntity* placed, bool hidden);
     // The auxiliary drawing of the material being placed or the tag being drawn in the current state.
     void AppendPlaceAndTagDrawing(QVector<XOpenglVerticesItem*>& items);
 };

@@ -95,6 +95,7 @@ void XOpenglEs20Widget::PlaceMaterial(int kind, XMaterialTypeEntity* type, XOpen
         // It starts under the cursor, so a click before the next move does not drop it at the origin.
         placed->SetBasePoint(GetOpenglParam()->cursorWorld);
         windowType->AppendSub(placed);
+        SetPlacedMaterialHidden(placed, true);
         PromptPlacing();
         operationStep = 1;
     } else if (operationStep == 1) {
@@ -150,6 +151,7 @@ void XOpenglEs20Widget::CommitPlacedMaterial(XOpenglBaseEntity*& placed)
     placed = nullptr;
     if (!material)
         return;
+    SetPlacedMaterialHidden(material, false);
     emit OnChanged();
     emit SendEdit();
     isEntityBufferDirty = true;
@@ -159,6 +161,17 @@ void XOpenglEs20Widget::CommitPlacedMaterial(XOpenglBaseEntity*& placed)
     inputWidget->SetState(XOpenglUserInputWidget::Hide, QString());
     operationStep = 0;
     update();
+}
+
+void XOpenglEs20Widget::SetPlacedMaterialHidden(XOpenglBaseEntity* placed, bool hidden)
+{
+    if (!windowType || !placed)
+        return;
+    QList<QString> ids = windowType->GetHiddenSubIdList();
+    ids.removeAll(placed->GetId());
+    if (hidden)
+        ids.append(placed->GetId());
+    windowType->SetHiddenSubIdList(ids);
 }
 
 void XOpenglEs20Widget::BeginCreateLineMaterial(OperationSource source, const QVector3D& point, const QString& word)

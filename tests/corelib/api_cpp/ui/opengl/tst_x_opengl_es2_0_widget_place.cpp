@@ -100,6 +100,14 @@ public:
         return std::any_of(items.begin(), items.end(),
                            [entity](const XOpenglVerticesItem* item) { return item->GetCreateEntity() == entity; });
     }
+    // Paints and tells whether the entity lists hold an item the entity drew.
+    bool DrawsEntity(const XOpenglBaseEntity* entity)
+    {
+        grabFramebuffer();
+        const auto& items = GetEntityItemList();
+        return std::any_of(items.begin(), items.end(),
+                           [entity](const XOpenglVerticesItem* item) { return item->GetCreateEntity() == entity; });
+    }
     void ShowExposed()
     {
         show();
@@ -259,6 +267,7 @@ private slots:
         view.StateSwitch(Select);
         QVERIFY(!view.Placed(state));
         QCOMPARE(LiveNames(shop.windowType), QStringList{QStringLiteral("l3")});
+        QVERIFY(shop.windowType.GetHiddenSubIdList().isEmpty());
         view.Redo();
         QCOMPARE(LiveNames(shop.windowType), (QStringList{QStringLiteral("l3"), prefix + "4"}));
     }
@@ -349,12 +358,17 @@ private slots:
         MoveMouse(&view, view.Pixel(QVector3D(320, 250, 0)));
         QCOMPARE(second->GetBasePoint(), view.Cursor());
         QVERIFY(view.DrawsAuxiliary(second));
+        // Only the auxiliary list, redrawn on every move, shows it: the window type's own drawing,
+        // not rebuilt on moves, would keep a copy where it was created.
+        QVERIFY(!view.DrawsEntity(second));
+        QVERIFY(view.DrawsEntity(first));
 
         QTest::keyClick(&view, Qt::Key_Escape);
         QCOMPARE(view.GetState(), Select);
         QVERIFY(!view.partsMaterialBeingPlaced);
         QCOMPARE(LiveNames(shop.windowType), QStringList{QStringLiteral("pm0")});
         QCOMPARE(first->GetBasePoint(), dropped);
+        QVERIFY(shop.windowType.GetHiddenSubIdList().isEmpty());
     }
 
     void withoutMaterialTypeBackToSelect_data()

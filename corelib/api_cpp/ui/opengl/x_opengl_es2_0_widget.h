@@ -273,6 +273,38 @@ private:
     // Delete operations by their undo index; entities removed from the window type are owned here.
     std::vector<XDeleteRecord> deleteHistory;
 
+    // ---- animation, video export and overlay labels
+public:
+    // The video encoder program: the one set here (tests use stand-ins), else "ffmpeg" beside the
+    // program, else "ffmpeg" on PATH.
+    void SetVideoEncoderProgram(const QString& program) { videoEncoderProgram = program; }
+    QString GetVideoEncoderProgram() const;
+    const QProcess* GetVideoProcess() const { return videoProcess; }
+    // The label of an entity: name(caption), for a placed material also [type title-type name]
+    // and [position].
+    static QString GetPelTitle(const qav::core::XBaseEntity* entity);
+
+private:
+    void DrawPelTitle(QPainter& painter);
+    // Moves the items the entity drew out of the two lists into its own assembly.
+    void MoveToAssembly(qav::core::XBaseEntity* entity, QVector<XOpenglVerticesItem*>& vertices,
+                        QVector<XOpenglTexturesItem*>& textures);
+    // The window type's frame folder under the video root; empty (reason in info) when the id is
+    // not a UUID or the folder does not resolve inside the root.
+    QString GetVideoFrameFolder(qav::core::XInfo& info) const;
+    void BeginVideoRecording();
+    void StopVideoRecording(qav::core::XInfo& info);
+    void StartVideoEncoder();
+    void OnVideoProcessOutput();
+    void OnVideoProcessErrorOutput();
+    void OnVideoProcessFinished(int exitCode, QProcess::ExitStatus exitStatus);
+
+    QString videoEncoderProgram;
+    QString videoFrameFolder;   // frame folder of the running recording and its encoder
+    QStringList videoErrorTail; // the encoder's last log lines
+    QString videoErrorPending;  // an encoder log line not ended yet
+    int animationRun = 0;       // counts animation starts (a grab may restart the animation)
+
     // ---- material placement and dimension tag tools
 public:
     // A material of the kind (XMaterialType: 0 profile, 1 sheet, 2 part, 3 glue) as the view places

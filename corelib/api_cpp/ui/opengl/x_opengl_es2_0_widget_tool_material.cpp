@@ -78,7 +78,10 @@ void XOpenglEs20Widget::PlaceMaterial(int kind, XMaterialTypeEntity* type, XOpen
 {
     if (!windowType)
         return;
-    // A material removed from under the tool (a new window type was bound) starts the tool afresh.
+    // A material taken from under the tool (a new window type was bound) or deleted with the rest
+    // of the window type (Resetting) is given up; the tool starts afresh.
+    if (operationStep == 1 && placed && placed->GetIsDelEntityState())
+        DeleteMaterialBeingPlaced(placed);
     if (operationStep == 1 && !placed)
         operationStep = 0;
     if (operationStep == 0) {

@@ -22,7 +22,9 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QtTest>
-#include <memory>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
 
 using namespace qav::core;
 using namespace qav::ui::custom;
@@ -422,6 +424,21 @@ private slots:
         // The view took the unfinished one with it; the dropped one stays.
         QCOMPARE(LiveNames(other), QStringList{QStringLiteral("gm0")});
         QCOMPARE(other.GetSubList(false, true).size(), 1);
+
+        // Resetting the window type deletes everything in it, the material being placed too: the
+        // tool gives that one up and goes on with a new one instead of dropping a deleted one.
+        XPlaceView view(&shop.windowType);
+        view.SetGlueMaterialType(shop.types[3]->Clone());
+        view.StateSwitch(CreateGlueMaterial);
+        XOpenglBaseEntity* unfinished = view.glueMaterialBeingPlaced;
+        const QString unfinishedId = unfinished->GetId();
+        view.Resetting();
+        QVERIFY(unfinished->GetIsDelEntityState());
+        view.UserInput({5.0, 5.0, 0.0}); // restarts the tool
+        QVERIFY(view.glueMaterialBeingPlaced && view.glueMaterialBeingPlaced->GetId() != unfinishedId);
+        QCOMPARE(shop.windowType.GetSubList(false, true).size(), 1);
+        view.UserInput({5.0, 5.0, 0.0});
+        QCOMPARE(LiveNames(shop.windowType), QStringList{QStringLiteral("gm0")});
     }
 
     // Binding another window type frees a tag in progress; the tool then starts afresh on the new

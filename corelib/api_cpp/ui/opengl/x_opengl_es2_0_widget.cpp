@@ -74,6 +74,7 @@ XOpenglEs20Widget::~XOpenglEs20Widget()
     ClearDeleteHistory();
     delete animationTimer;
     delete scriptTool;
+    ReleaseSectionPreview();
     // An encoder still running is stopped without reports to a host that is going away.
     videoProcess->disconnect(this);
     if (videoProcess->state() != QProcess::NotRunning) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAction;
+class QPixmap;
 class QDragEnterEvent;
 class QDropEvent;
 
@@ -39,6 +40,10 @@ class XWindowTypeScriptTool;
 namespace qav::entity::material {
 class XMaterialTypeEntity;
 } // namespace qav::entity::material
+
+namespace qav::ui::dialog {
+class XImageDialog;
+} // namespace qav::ui::dialog
 
 namespace qav::ui::custom {
 
@@ -272,6 +277,29 @@ protected:
 private:
     // Delete operations by their undo index; entities removed from the window type are owned here.
     std::vector<XDeleteRecord> deleteHistory;
+
+    // ---- context menu and section preview
+    QList<qav::entity::material::XMaterialTypeEntity*> GetEnterpriseMaterialTypes() const;
+    void SendMenuMessage(const QString& text);
+    // "选中图元:n个" with the size of the selection.
+    void SendSelectionCount();
+    void FilterByMaterialType();
+    void FilterByPelClass();
+    void ChangeMaterialType();
+    void SelectParentRegion();
+    void OpenSubWindowTypeModel();
+    void ChooseBendPels();
+    // The end of the cut on the axis direction from its start nearest to p, at p's distance.
+    QVector3D GetSectionAxisPoint(const QVector3D& p) const;
+    // The section picture of the cut line; false when there is nothing to draw.
+    bool DrawSectionPreview(QPixmap& pixmap) const;
+    void ShowSectionPreview();
+    // The cut line while its end is being chosen (auxiliary buffer).
+    void AppendSectionPreviewLine(QVector<XOpenglVerticesItem*>& items) const;
+    void ReleaseSectionPreview();
+
+protected:
+    qav::ui::dialog::XImageDialog* sectionPreviewDialog = nullptr; // owned, made at the first preview
 
     // ---- animation, video export and overlay labels
 public:

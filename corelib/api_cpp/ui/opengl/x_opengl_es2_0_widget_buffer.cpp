@@ -101,6 +101,8 @@ void XOpenglEs20Widget::UpdateAuxiliaryBuffer()
             AppendEntityDrawing(lineBeingDrawn, items);
         else if (state == CreateRect)
             AppendEntityDrawing(rectBeingDrawn, items);
+        else if (state == SectionPreview)
+            AppendSectionPreviewLine(items);
     }
     AppendPlaceAndTagDrawing(items);
     SetAuxiliaryItemList(items);

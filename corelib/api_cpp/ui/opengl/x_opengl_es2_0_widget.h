@@ -346,6 +346,26 @@ private:
     QStringList videoErrorTail; // the encoder's last log lines
     QString videoErrorPending;  // an encoder log line not ended yet
     int animationRun = 0;       // counts animation starts (a grab may restart the animation)
+
+    // ---- material placement and dimension tag tools
+public:
+    // A material of the kind (XMaterialType: 0 profile, 1 sheet, 2 part, 3 glue) as the view places
+    // it: named by the kind's prefix and the number, with the kind's shown size (a sheet with its
+    // own closed 900 x 900 outline); null for another kind.
+    static qav::core::XOpenglBaseEntity* CreatePlacedMaterial(int kind, const QString& windowTypeId,
+                                                              const QString& materialTypeId, int number);
+
+private:
+    void PlaceMaterial(int kind, qav::entity::material::XMaterialTypeEntity* type,
+                       qav::core::XOpenglBaseEntity*& placed, OperationSource source, const QVector3D& point,
+                       const QString& word);
+    void PromptPlacing();
+    void CommitPlacedMaterial(qav::core::XOpenglBaseEntity*& placed);
+    // A material being placed is left out of the window type's own drawing (which moves do not
+    // rebuild) while the auxiliary drawing shows it under the cursor.
+    void SetPlacedMaterialHidden(qav::core::XOpenglBaseEntity* placed, bool hidden);
+    // The auxiliary drawing of the material being placed or the tag being drawn in the current state.
+    void AppendPlaceAndTagDrawing(QVector<XOpenglVerticesItem*>& items);
 };
 
 } // namespace qav::ui::custom

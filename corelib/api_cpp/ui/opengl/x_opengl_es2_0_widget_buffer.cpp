@@ -105,6 +105,7 @@ void XOpenglEs20Widget::UpdateAuxiliaryBuffer()
             AppendSectionPreviewLine(items);
         AppendPolylineToolDrawing(items);
     }
+    AppendPlaceAndTagDrawing(items);
     SetAuxiliaryItemList(items);
 }
 

@@ -25,6 +25,20 @@ using qav::core::XOperationPoint;
 using qav::core::XOpenglVerticesItem;
 namespace gl = qav::core;
 
+namespace {
+
+// The closed 100 x 100 outline a sheet has until it is given one.
+XPolylineEntity* NewDefaultRegion(const QString& windowTypeId, const QString& slabId)
+{
+    auto* region = new XPolylineEntity(windowTypeId, true);
+    region->SetSlabMaterialId(slabId);
+    for (const QVector2D& p : {QVector2D(0, 0), QVector2D(100, 0), QVector2D(100, 100), QVector2D(0, 100)})
+        region->AppendPoint(new XPolylinePointEntity(p));
+    return region;
+}
+
+} // namespace
+
 XSlabMaterialEntity::XSlabMaterialEntity() : XSlabMaterialEntity(qav::core::NULL_STRING, qav::core::NULL_STRING, QString()) {}
 
 XSlabMaterialEntity::XSlabMaterialEntity(const QString& windowTypeId, const QString& materialTypeId,
@@ -32,10 +46,7 @@ XSlabMaterialEntity::XSlabMaterialEntity(const QString& windowTypeId, const QStr
     : XOpenglMaterialBaseEntity(windowTypeId, materialTypeId, name)
 {
     SetEntityName(122);
-    region_ = new XPolylineEntity(GetWindowTypeId(), true);
-    region_->SetSlabMaterialId(GetId());
-    for (const QVector2D& p : {QVector2D(0, 0), QVector2D(100, 0), QVector2D(100, 100), QVector2D(0, 100)})
-        region_->AppendPoint(new XPolylinePointEntity(p));
+    region_ = NewDefaultRegion(GetWindowTypeId(), GetId());
     ConnectChanged();
 }
 
@@ -95,6 +106,16 @@ double XSlabMaterialEntity::GetArea() const
 }
 
 double XSlabMaterialEntity::GetPerimeter() const { return region_ ? region_->GetPerimeter() : 0.0; }
+
+XPolylineEntity* XSlabMaterialEntity::TakePolylineEntity()
+{
+    XPolylineEntity* taken = region_;
+    region_ = NewDefaultRegion(GetWindowTypeId(), GetId());
+    // A deleted sheet's stand-in outline must not be written as a row of its own.
+    if (GetIsDelEntityState())
+        region_->SetEntityDel();
+    return taken;
+}
 
 void XSlabMaterialEntity::SetPolylineEntity(XPolylineEntity* region)
 {

@@ -48,6 +48,9 @@ public:
     XPolylineEntity* GetPolylineEntity() const { return region_; }
     // Takes ownership of `region` (the old one is freed) and binds it to this sheet; null changes nothing.
     void SetPolylineEntity(XPolylineEntity* region);
+    // Hands the region over to the caller, who owns it from now on; the sheet takes a default
+    // outline in its place (marked deleted when the sheet is), so it never frees the region.
+    XPolylineEntity* TakePolylineEntity();
     // The outline in world coordinates, arcs divided into points.
     void GetPointBySlab(QVector<QVector3D>& points) const;
     // For an irregular sheet: a clone at the origin followed by one dimension tag per edge (all

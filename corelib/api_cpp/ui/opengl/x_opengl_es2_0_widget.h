@@ -148,12 +148,17 @@ protected:
 private:
     // One deleted entity as the delete history keeps it: its state before the delete, and whether
     // it left the window type's sub list (then the history owns it while it stays deleted).
+    // The history also keeps the sheets a polyline conversion made (entity is the sheet, outline
+    // the polyline it took): while the conversion stands the sheet owns the polyline, while it is
+    // undone the window type does; the history owns neither.
     struct XDeletedEntity
     {
         qav::core::XBaseEntity* entity = nullptr;
         qav::core::XEntityState stateBefore = 0;
         bool isDirectSub = false;
         bool isOwned = false;
+        qav::entity::doorwindow::XPolylineEntity* outline = nullptr;
+        QString outlineSlabMaterialIdBefore;
     };
     struct XDeleteRecord
     {
@@ -218,6 +223,9 @@ private:
     void DropUnreachableDeleteRecords(bool beforeNewGroup = false);
     void RemoveFromWindowType(XDeletedEntity& deleted);
     void ReturnToWindowType(XDeletedEntity& deleted);
+    // A conversion's sheet takes its polyline out of the window type as its outline, and gives it back.
+    void HandOutlineToSheet(XDeletedEntity& converted);
+    void ReturnOutlineToWindowType(XDeletedEntity& converted);
     void ReplaceMaterialType(qav::entity::material::XMaterialTypeEntity*& held,
                              qav::entity::material::XMaterialTypeEntity* type);
     void ApplyView(qav::core::XOpenGLState state, bool ortho);

@@ -1,6 +1,9 @@
 // The window design view's edits: property changes, selection, clipboard, delete with its undo
-// history, undo and redo, typed input and material renaming. Every completed edit is one undo
-// group; the host is told and the window type evaluated again.
+// history (which also gives converted polylines back), undo and redo, typed input and material
+// renaming. Every completed edit is one undo group; the host is told and the window type
+// evaluated again.
+#include "api_cpp/entity/doorwindow/x_polyline_entity.h"
+#include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/x_opengl_base_entity.h"
 #include "api_cpp/other/x_language.h"
@@ -12,6 +15,8 @@
 namespace qav::ui::custom {
 
 using namespace qav::core;
+using qav::entity::doorwindow::XPolylineEntity;
+using qav::entity::doorwindow::XSlabMaterialEntity;
 
 void XOpenglEs20Widget::NotifyAndEvaluate()
 {
@@ -157,6 +162,10 @@ void XOpenglEs20Widget::PasteClipboard()
 
 void XOpenglEs20Widget::RemoveFromWindowType(XDeletedEntity& deleted)
 {
+    if (deleted.outline) {
+        HandOutlineToSheet(deleted);
+        return;
+    }
     if (!deleted.isDirectSub || deleted.stateBefore != 0 || deleted.isOwned)
         return;
     // A never-saved entity leaves the window type: the history owns it while it stays deleted. A
@@ -173,6 +182,32 @@ void XOpenglEs20Widget::ReturnToWindowType(XDeletedEntity& deleted)
     }
     if (deleted.entity->GetEntityState() != deleted.stateBefore)
         deleted.entity->SetEntityState(deleted.stateBefore);
+}
+
+// The polyline leaves the window type's sub list and becomes the sheet's outline (the sheet owns
+// it and frees its own default outline); the link names the sheet's present id.
+void XOpenglEs20Widget::HandOutlineToSheet(XDeletedEntity& converted)
+{
+    auto* sheet = qobject_cast<XSlabMaterialEntity*>(converted.entity);
+    XPolylineEntity* polyline = converted.outline;
+    if (!sheet || !polyline || sheet->GetPolylineEntity() == polyline)
+        return;
+    windowType->DelSubByList(polyline);
+    polyline->SetSlabMaterialId(sheet->GetId());
+    sheet->SetPolylineEntity(polyline);
+}
+
+// Undoing a conversion: the sheet lets go of the polyline (keeping a stand-in outline, so it never
+// frees it) and the polyline goes back to the window type unlinked. Done before the sheet's creation
+// is given up, which marks the sheet's outline (then the stand-in) deleted with the sheet.
+void XOpenglEs20Widget::ReturnOutlineToWindowType(XDeletedEntity& converted)
+{
+    auto* sheet = qobject_cast<XSlabMaterialEntity*>(converted.entity);
+    if (!sheet || !converted.outline || sheet->GetPolylineEntity() != converted.outline)
+        return;
+    XPolylineEntity* polyline = sheet->TakePolylineEntity();
+    polyline->SetSlabMaterialId(converted.outlineSlabMaterialIdBefore);
+    windowType->AppendSub(polyline);
 }
 
 void XOpenglEs20Widget::ClearDeleteHistory()
@@ -273,14 +308,32 @@ void XOpenglEs20Widget::GiveUp()
 {
     DropUnreachableDeleteRecords();
     const int index = operationIndex;
+    if (index >= 0 && windowType) {
+        // The polylines of an undone conversion leave their sheets first, so that giving up the
+        // sheets' creation marks only the sheets deleted; the sheets are gone.
+        for (XDeleteRecord& record : deleteHistory) {
+            if (record.operation != index)
+                continue;
+            for (XDeletedEntity& deleted : record.entities) {
+                if (!deleted.outline)
+                    continue;
+                selectedEntityList.removeAll(deleted.entity);
+                if (highlightEntity == deleted.entity)
+                    highlightEntity = nullptr;
+                ReturnOutlineToWindowType(deleted);
+            }
+        }
+    }
     XOpenGLWidget::GiveUp();
     if (index < 0 || !windowType)
         return;
     for (XDeleteRecord& record : deleteHistory) {
         if (record.operation != index)
             continue;
-        for (XDeletedEntity& deleted : record.entities)
-            ReturnToWindowType(deleted);
+        for (XDeletedEntity& deleted : record.entities) {
+            if (!deleted.outline)
+                ReturnToWindowType(deleted);
+        }
     }
     NotifyAndEvaluate();
 }

@@ -113,6 +113,8 @@ void XOpenglEs20Widget::BeginPolylineToSlab()
         return;
     }
     QVector<XBaseEntity*> sheets;
+    // Kept by the delete history, so that undo gives each polyline back to the window type.
+    XDeleteRecord record;
     bool anyPolyline = false;
     const QVector<XBaseEntity*> selection = selectedEntityList;
     for (XBaseEntity* entity : selection) {
@@ -134,11 +136,14 @@ void XOpenglEs20Widget::BeginPolylineToSlab()
         sheet->SetBaseAngle(polyline->GetBaseAngle());
         sheet->AddGiveUpAndRedo(1);
         // The polyline becomes the sheet's outline: it leaves the window type's list for the sheet.
-        windowType->DelSubByList(polyline);
-        polyline->SetSlabMaterialId(sheet->GetId());
-        sheet->SetPolylineEntity(polyline);
+        XDeletedEntity converted;
+        converted.entity = sheet;
+        converted.outline = polyline;
+        converted.outlineSlabMaterialIdBefore = polyline->GetSlabMaterialId();
+        HandOutlineToSheet(converted);
         windowType->AppendSub(sheet);
         sheets.append(sheet);
+        record.entities.push_back(converted);
     }
     if (!anyPolyline)
         SendWarning(XLanguage::Tr(173) + QStringLiteral(":") + XLanguage::Tr(724));
@@ -151,6 +156,8 @@ void XOpenglEs20Widget::BeginPolylineToSlab()
         update();
         DropUnreachableDeleteRecords(true);
         AddOperation(sheets);
+        record.operation = operationIndex;
+        deleteHistory.push_back(std::move(record));
     }
     StateSwitch(Select);
 }

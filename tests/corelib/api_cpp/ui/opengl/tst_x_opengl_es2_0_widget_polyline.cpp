@@ -1,7 +1,9 @@
 // The design view's polyline and separator tools, driven by synthetic mouse events and typed input
-// on Xvfb; polylines turned into sheets or into the outline; and window types dropped onto the view
-// as sub window types, read from a real store (SQLite and MariaDB). The unfinished polyline the view
-// owns is watched through guarded pointers (freed exactly once; a double free shows under ASan).
+// on Xvfb; polylines turned into sheets (with undo, redo and the save of an undone conversion) or
+// into the outline; and window types dropped onto the view as sub window types, read from a real
+// store (SQLite and MariaDB). The unfinished polyline the view owns is watched through guarded
+// pointers (freed exactly once; a double free shows under ASan).
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
@@ -12,10 +14,12 @@
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/service/doorwindow/x_window_type_service.h"
 #include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
 #include "api_cpp/ui/opengl/x_opengl_param.h"
 #include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
+#include "api_cpp/ui/opengl/x_opengl_vertices_item.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "x_test_database.h"
 #include <QAbstractButton>
@@ -32,6 +36,7 @@
 using namespace qav::core;
 using namespace qav::ui::custom;
 using namespace qav::entity::doorwindow;
+using qav::entity::customer::XEnterpriseEntity;
 using qav::entity::material::XMaterialTypeEntity;
 
 namespace {
@@ -48,6 +53,7 @@ public:
     using XOpenGLWidget::polarBasePoint;
     using XOpenGLWidget::isPolarTracking;
     using XOpenGLWidget::selectedEntityList;
+    using XOpenglFunctions::GetEntityItemList;
     int Step() const { return operationStep; }
     QPoint Pixel(const QVector3D& world) const
     {
@@ -61,6 +67,15 @@ public:
             return false;
         grabFramebuffer();
         return context() && context()->isValid();
+    }
+    // Paints and tells whether the entity buffers hold an item the entity drew.
+    bool Draws(const XOpenglBaseEntity* entity)
+    {
+        grabFramebuffer();
+        const auto& items = GetEntityItemList();
+        return std::any_of(items.begin(), items.end(), [entity](const XOpenglVerticesItem* item) {
+            return item->GetCreateEntity() == entity;
+        });
     }
 };
 
@@ -529,8 +544,9 @@ private slots:
         view.StateSwitch(PolylineToSlab);
         QCOMPARE(LiveNames(wt), (QStringList{"po2", "l3", "sm4", "sm5"}));
         QCOMPARE(sm4->GetPolylineEntity(), po0);
+        // Undo takes the sheets away and gives the polylines back (appended to the sub list).
         view.GiveUp();
-        QCOMPARE(LiveNames(wt), (QStringList{"po2", "l3"}));
+        QCOMPARE(LiveNames(wt), (QStringList{"po2", "l3", "po0", "po1"}));
 
         // Nothing that is a polyline selected: one message.
         messages.clear();
@@ -540,7 +556,121 @@ private slots:
         view.selectedEntityList.clear();
         view.StateSwitch(PolylineToSlab);
         QCOMPARE(Messages(messages).size(), 2);
-        QCOMPARE(LiveNames(wt), (QStringList{"po2", "l3"}));
+        QCOMPARE(LiveNames(wt), (QStringList{"po2", "l3", "po0", "po1"}));
+    }
+
+    // Undoing the conversion gives each polyline back to the window type as it was (alive, its
+    // points kept, unlinked, drawn, no longer a sheet's outline) and takes the sheets away; redo
+    // hands the same polylines to the same sheets. Two round trips: each frees the stand-in
+    // outline the undone sheet held, and nothing twice (ASan).
+    void sheetConversionUndoRedo()
+    {
+        // The sheets are drawn in the colour of their type, which the window type's enterprise holds.
+        XEnterpriseEntity enterprise;
+        auto* glass = new XMaterialTypeEntity(enterprise.GetId(), QStringLiteral("glass"), QStringLiteral("G"), QString(),
+                                              qav::entity::material::XMaterialType(1), QColor(40, 90, 160));
+        enterprise.AppendMaterialType(glass);
+        XWindowTypeEntity wt;
+        wt.SetSeriesEnterprise(&enterprise);
+        XPolylineEntity* po0 = Rectangle(wt, QStringLiteral("po0"), QVector3D(10, 20, 0), 100, 100);
+        XPolylineEntity* po1 = Rectangle(wt, QStringLiteral("po1"), QVector3D(300, 0, 0), 80, 60);
+        po1->SetEntityState(2); // a row of it is stored
+        const QVector<QVector3D> points0 = Positions(po0);
+        const QVector<QVector3D> points1 = Positions(po1);
+        XTestView view(&wt);
+        QVERIFY(view.Show());
+        QVERIFY(view.Draws(po0));
+        view.SetSlabMaterialType(glass->Clone());
+        view.selectedEntityList = {po0, po1};
+        view.StateSwitch(PolylineToSlab);
+        auto* sm2 = qobject_cast<XSlabMaterialEntity*>(wt.GetSubByName(QStringLiteral("sm2")));
+        auto* sm3 = qobject_cast<XSlabMaterialEntity*>(wt.GetSubByName(QStringLiteral("sm3")));
+        QVERIFY(sm2 && sm3);
+        QCOMPARE(LiveNames(wt), (QStringList{"sm2", "sm3"}));
+        QVERIFY(view.Draws(sm2));
+        QVERIFY(!view.Draws(po0));
+
+        for (int round = 0; round < 2; ++round) {
+            view.StateSwitch(XOpenGLState::GiveUp);
+            QCOMPARE(LiveNames(wt), (QStringList{"po0", "po1"}));
+            QCOMPARE(Positions(po0), points0);
+            QCOMPARE(Positions(po1), points1);
+            QCOMPARE(po0->GetPointCount(), 4);
+            QCOMPARE(po1->GetPointCount(), 4);
+            QCOMPARE(po0->GetBasePoint(), QVector3D(10, 20, 0));
+            QCOMPARE(po0->GetSlabMaterialId(), NULL_STRING);
+            QCOMPARE(po1->GetSlabMaterialId(), NULL_STRING);
+            // Saving inserts the new polyline once and updates the stored one's row.
+            QCOMPARE(po0->GetEntityState(), 0);
+            QVERIFY2(po1->GetEntityState() == 1 || po1->GetEntityState() == 2, qPrintable(QString::number(po1->GetEntityState())));
+            QVERIFY(sm2->GetIsDelEntityState() && sm3->GetIsDelEntityState());
+            QVERIFY(sm2->GetPolylineEntity() != po0);
+            QVERIFY(sm3->GetPolylineEntity() != po1);
+            QVERIFY(view.GetSelectedEntityList().isEmpty());
+            QVERIFY(view.Draws(po0));
+            QVERIFY(view.Draws(po1));
+            QVERIFY(!view.Draws(sm2));
+            QCOMPARE(view.GetDeleteHistoryOwnedCount(), 0);
+
+            view.StateSwitch(XOpenGLState::Redo);
+            QCOMPARE(LiveNames(wt), (QStringList{"sm2", "sm3"}));
+            QCOMPARE(wt.GetSubByName(QStringLiteral("sm2")), sm2);
+            QCOMPARE(sm2->GetPolylineEntity(), po0);
+            QCOMPARE(sm3->GetPolylineEntity(), po1);
+            QCOMPARE(po0->GetSlabMaterialId(), sm2->GetId());
+            QCOMPARE(po1->GetSlabMaterialId(), sm3->GetId());
+            QVERIFY(!wt.GetSubList(false, true).contains(po0));
+            QVERIFY(!po0->GetIsDelEntityState());
+            QCOMPARE(Positions(po1), points1);
+            QVERIFY(view.Draws(sm3));
+            QVERIFY(!view.Draws(po1));
+        }
+    }
+
+    // The history of a conversion ends without leaving anything twice owned or dangling (ASan):
+    // undone and then replaced by a new edit (no redo; the polylines stay the window type's), or
+    // standing when the window type is reset (undo and redo then do nothing).
+    void sheetConversionHistoryEnds()
+    {
+        {
+            XWindowTypeEntity wt;
+            XPolylineEntity* po0 = Rectangle(wt, QStringLiteral("po0"), QVector3D(), 100, 100);
+            XPolylineEntity* po1 = Rectangle(wt, QStringLiteral("po1"), QVector3D(200, 0, 0), 100, 100);
+            XTestView view(&wt);
+            view.SetSlabMaterialType(new XMaterialTypeEntity);
+            view.selectedEntityList = {po0, po1};
+            view.StateSwitch(PolylineToSlab);
+            auto* sm2 = qobject_cast<XSlabMaterialEntity*>(wt.GetSubByName(QStringLiteral("sm2")));
+            QVERIFY(sm2);
+            view.GiveUp();
+            XInfo info;
+            QVERIFY(view.PropertyChanged({po0->GetId()}, {QStringLiteral("name")}, {QStringLiteral("pa")}, info));
+            view.Redo(); // nothing: the new edit ended the redo branch
+            QCOMPARE(LiveNames(wt), (QStringList{"pa", "po1"}));
+            QVERIFY(sm2->GetIsDelEntityState());
+            QVERIFY(sm2->GetPolylineEntity() != po0);
+            view.GiveUp(); // the rename
+            view.GiveUp(); // nothing left
+            QCOMPARE(LiveNames(wt), (QStringList{"po0", "po1"}));
+        } // the view, then the window type with its sheets and polylines, each freed once
+
+        XWindowTypeEntity wt;
+        XPolylineEntity* po0 = Rectangle(wt, QStringLiteral("po0"), QVector3D(), 100, 100);
+        auto view = std::make_unique<XTestView>(&wt);
+        view->SetSlabMaterialType(new XMaterialTypeEntity);
+        view->selectedEntityList = {po0};
+        view->StateSwitch(PolylineToSlab);
+        auto* sm1 = qobject_cast<XSlabMaterialEntity*>(wt.GetSubByName(QStringLiteral("sm1")));
+        QVERIFY(sm1);
+        view->Resetting();
+        QVERIFY(LiveNames(wt).isEmpty());
+        view->GiveUp();
+        view->Redo();
+        view->GiveUp();
+        QVERIFY(LiveNames(wt).isEmpty());
+        QCOMPARE(sm1->GetPolylineEntity(), po0);
+        QVERIFY(!wt.GetSubList(false, true).contains(po0));
+        view.reset();
     }
 
     void polylineToOutlineRefusals_data()
@@ -753,6 +883,49 @@ private slots:
         // The same view nests a window type that does not hold it.
         Drop(&view, QPoint(10, 10), plain.GetId());
         QCOMPARE(LiveNames(wt), QStringList{QStringLiteral("sub0")});
+    }
+
+    // An undone conversion is saved as the polylines it took (rows without a sheet link, with
+    // their points) and without its sheets, also after the sheets had been saved; a polyline
+    // stored before is updated, never inserted twice. Redone, the sheets are saved again.
+    void undoneConversionIsSavedAsPolylines()
+    {
+        XWindowTypeEntity wt(QStringLiteral("ent"), QStringLiteral("玻璃扇"), QStringLiteral("GLASS"));
+        XPolylineEntity* po0 = Rectangle(wt, QStringLiteral("po0"), QVector3D(), 100, 100);
+        XInfo info;
+        QVERIFY2(wt.Save(info), qPrintable(info.GetInfo()));
+        XPolylineEntity* po1 = Rectangle(wt, QStringLiteral("po1"), QVector3D(200, 0, 0), 80, 60);
+        XTestView view(&wt);
+        view.SetSlabMaterialType(new XMaterialTypeEntity);
+        view.selectedEntityList = {po0, po1};
+        view.StateSwitch(PolylineToSlab);
+        QCOMPARE(LiveNames(wt), (QStringList{"sm2", "sm3"}));
+        QVERIFY2(wt.Save(info), qPrintable(info.GetInfo()));
+
+        auto loadedNames = [&wt]() {
+            XInfo load;
+            std::unique_ptr<XWindowTypeEntity> loaded(qav::service::doorwindow::XWindowTypeService::GetService().Get(wt.GetId(), load));
+            QStringList names;
+            if (!loaded)
+                return names;
+            for (XBaseEntity* sub : loaded->GetSubList(false, false)) {
+                auto* polyline = qobject_cast<XPolylineEntity*>(sub);
+                names.append(sub->GetName()
+                             + (polyline ? QStringLiteral(":%1:%2").arg(polyline->GetPointCount()).arg(polyline->GetSlabMaterialId() == NULL_STRING)
+                                         : QString()));
+            }
+            names.sort();
+            return names;
+        };
+        QCOMPARE(loadedNames(), (QStringList{"sm2", "sm3"}));
+
+        view.GiveUp();
+        QVERIFY2(wt.Save(info), qPrintable(info.GetInfo()));
+        QCOMPARE(loadedNames(), (QStringList{"po0:4:1", "po1:4:1"}));
+
+        view.Redo();
+        QVERIFY2(wt.Save(info), qPrintable(info.GetInfo()));
+        QCOMPARE(loadedNames(), (QStringList{"sm2", "sm3"}));
     }
 
 private:

@@ -272,6 +272,11 @@ protected:
 private:
     // Delete operations by their undo index; entities removed from the window type are owned here.
     std::vector<XDeleteRecord> deleteHistory;
+
+    // ---- outline presets
+    // Reshapes the outline into preset `shape` (0 rectangle, 1 right triangle, 2 trapezoid,
+    // 3 semicircle, 4 circle, 5 arch-top rectangle) with its parameters and formulas.
+    void ApplyOutlinePreset(int shape);
 };
 
 } // namespace qav::ui::custom

@@ -41,7 +41,12 @@ void XOpenglEs20Widget::mousePressEvent(QMouseEvent* event)
         const QVector3D p = GetOpenglParam()->cursorWorld;
         switch (state) {
         case CreateLine: BeginCreateLine(MousePress, p); break;
-        case CreateCurve: BeginCreateCurve(MousePress, p); break;
+        case CreateCurve:
+            // Ctrl holds the end that the click fixes as it holds the preview.
+            BeginCreateCurve(MousePress, event->modifiers() == Qt::ControlModifier && curveBeingDrawn
+                                             ? ConstrainToAxis(curveBeingDrawn->GetBasePoint(), p)
+                                             : p);
+            break;
         case CreateRect: BeginCreateRect(MousePress, p); break;
         case CreateArc: BeginCreateArc(MousePress, p); break;
         case CreatePolyline: BeginCreatePolyline(MousePress, p, {}); break;

@@ -59,13 +59,13 @@ public:
         QMouseEvent event(QEvent::MouseMove, pos, mapToGlobal(pos), Qt::NoButton, Qt::NoButton, modifiers);
         QApplication::sendEvent(this, &event);
     }
-    void Click(float x, float y)
+    void Click(float x, float y, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        Move(x, y);
+        Move(x, y, modifiers);
         const QPoint pos = Pixel(x, y);
-        QMouseEvent press(QEvent::MouseButtonPress, pos, mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, pos, mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton, modifiers);
         QApplication::sendEvent(this, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, pos, mapToGlobal(pos), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, pos, mapToGlobal(pos), Qt::LeftButton, Qt::NoButton, modifiers);
         QApplication::sendEvent(this, &release);
     }
 
@@ -180,7 +180,8 @@ private slots:
     }
 
     // Ctrl held while the curve follows the cursor keeps its end on the horizontal or the vertical
-    // through its start, whichever is nearer (a tie goes horizontal); Ctrl+Shift does not constrain.
+    // through its start, whichever is nearer (a tie goes horizontal), and so does the click that
+    // fixes the end; Ctrl+Shift does not constrain.
     void curveWithCtrl_data()
     {
         QTest::addColumn<QPointF>("cursor");
@@ -211,6 +212,10 @@ private slots:
         // The bend direction follows the constrained end.
         const QVector3D v = view.curveBeingDrawn->GetVPoint();
         QVERIFY2(Near(v, QVector3D(float(end.y()), float(-end.x()), 0)), qPrintable(Text(v)));
+        view.Click(float(cursor.x()), float(cursor.y()), Qt::KeyboardModifiers(modifiers));
+        auto* curve = qobject_cast<XCurveEntity*>(wt.GetSubByName(QStringLiteral("c0")));
+        QVERIFY(curve);
+        QVERIFY2(Near(curve->GetEndPoint(), QVector3D(float(end.x()), float(end.y()), 0)), qPrintable(Text(curve->GetEndPoint())));
     }
 
     // While the chord is drawn the preview's arch height is 500, as far as the chord allows (an arc

@@ -14,6 +14,8 @@
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/other/x_ui_config_type.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/tool/x_window_type_script_tool.h"
 #include <QAction>
 #include <QMenu>
@@ -46,7 +48,15 @@ XOpenglEs20Widget::XOpenglEs20Widget(XWindowTypeEntity* windowType, QWidget* par
 
     connect(animationTimer, &QTimer::timeout, this, &XOpenglEs20Widget::RefreshAnimationFrame);
     connect(this, &XOpenGLWidget::SendOperationPoint, this, &XOpenglEs20Widget::OnOperationPoint);
+    if (windowType)
+        windowType->SetAnimationFunctionFrame(
+            qav::service::ui::XUiConfigService::GetService().GetIntVal(UC_FramesWindowTypeAnimation));
     videoProcess = new QProcess;
+    connect(videoProcess, &QProcess::errorOccurred, this, &XOpenglEs20Widget::OnErrorOccurredByAnimationVideoProcess);
+    connect(videoProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            &XOpenglEs20Widget::OnVideoProcessFinished, Qt::DirectConnection);
+    connect(videoProcess, &QProcess::readyReadStandardOutput, this, &XOpenglEs20Widget::OnVideoProcessOutput);
+    connect(videoProcess, &QProcess::readyReadStandardError, this, &XOpenglEs20Widget::OnVideoProcessErrorOutput);
 }
 
 XOpenglEs20Widget::~XOpenglEs20Widget()
@@ -64,6 +74,9 @@ XOpenglEs20Widget::~XOpenglEs20Widget()
     ClearDeleteHistory();
     delete animationTimer;
     delete scriptTool;
+    ReleaseSectionPreview();
+    // An encoder still running is stopped without reports to a host that is going away.
+    videoProcess->disconnect(this);
     if (videoProcess->state() != QProcess::NotRunning) {
         videoProcess->kill();
         videoProcess->waitForFinished(3000);

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAction;
+class QPixmap;
 class QDragEnterEvent;
 class QDropEvent;
 
@@ -39,6 +40,10 @@ class XWindowTypeScriptTool;
 namespace qav::entity::material {
 class XMaterialTypeEntity;
 } // namespace qav::entity::material
+
+namespace qav::ui::dialog {
+class XImageDialog;
+} // namespace qav::ui::dialog
 
 namespace qav::ui::custom {
 
@@ -277,6 +282,61 @@ private:
     // Reshapes the outline into preset `shape` (0 rectangle, 1 right triangle, 2 trapezoid,
     // 3 semicircle, 4 circle, 5 arch-top rectangle) with its parameters and formulas.
     void ApplyOutlinePreset(int shape);
+
+    // ---- context menu and section preview
+    QList<qav::entity::material::XMaterialTypeEntity*> GetEnterpriseMaterialTypes() const;
+    void SendMenuMessage(const QString& text);
+    // "选中图元:n个" with the size of the selection.
+    void SendSelectionCount();
+    void FilterByMaterialType();
+    void FilterByPelClass();
+    void ChangeMaterialType();
+    void SelectParentRegion();
+    void OpenSubWindowTypeModel();
+    void ChooseBendPels();
+    // The end of the cut on the axis direction from its start nearest to p, at p's distance.
+    QVector3D GetSectionAxisPoint(const QVector3D& p) const;
+    // The section picture of the cut line; false when there is nothing to draw.
+    bool DrawSectionPreview(QPixmap& pixmap) const;
+    void ShowSectionPreview();
+    // The cut line while its end is being chosen (auxiliary buffer).
+    void AppendSectionPreviewLine(QVector<XOpenglVerticesItem*>& items) const;
+    void ReleaseSectionPreview();
+
+protected:
+    qav::ui::dialog::XImageDialog* sectionPreviewDialog = nullptr; // owned, made at the first preview
+
+    // ---- animation, video export and overlay labels
+public:
+    // The video encoder program: the one set here (tests use stand-ins), else "ffmpeg" beside the
+    // program, else "ffmpeg" on PATH.
+    void SetVideoEncoderProgram(const QString& program) { videoEncoderProgram = program; }
+    QString GetVideoEncoderProgram() const;
+    const QProcess* GetVideoProcess() const { return videoProcess; }
+    // The label of an entity: name(caption), for a placed material also [type title-type name]
+    // and [position].
+    static QString GetPelTitle(const qav::core::XBaseEntity* entity);
+
+private:
+    void DrawPelTitle(QPainter& painter);
+    // Moves the items the entity drew out of the two lists into its own assembly.
+    void MoveToAssembly(qav::core::XBaseEntity* entity, QVector<XOpenglVerticesItem*>& vertices,
+                        QVector<XOpenglTexturesItem*>& textures);
+    // The window type's frame folder under the video root; empty (reason in info) when the id is
+    // not a UUID or the folder does not resolve inside the root.
+    QString GetVideoFrameFolder(qav::core::XInfo& info) const;
+    void BeginVideoRecording();
+    void StopVideoRecording(qav::core::XInfo& info);
+    void StartVideoEncoder();
+    void OnVideoProcessOutput();
+    void OnVideoProcessErrorOutput();
+    void OnVideoProcessFinished(int exitCode, QProcess::ExitStatus exitStatus);
+
+    QString videoEncoderProgram;
+    QString videoFrameFolder;   // frame folder of the running recording and its encoder
+    QStringList videoErrorTail; // the encoder's last log lines
+    QString videoErrorPending;  // an encoder log line not ended yet
+    int animationRun = 0;       // counts animation starts (a grab may restart the animation)
 };
 
 } // namespace qav::ui::custom

@@ -283,6 +283,20 @@ private:
     // 3 semicircle, 4 circle, 5 arch-top rectangle) with its parameters and formulas.
     void ApplyOutlinePreset(int shape);
 
+    // ---- polyline tool, separator tool, sub window types and polyline conversions
+    static QString GetPolylinePointStepText();
+    void PromptPolylinePoint(bool withMessage);
+    void AppendPolylinePoint(const QVector3D& world);
+    void BeginCreatePolylinePoint(OperationSource source, const QVector3D& p, const QList<QVariant>& values);
+    void CommitPolyline();
+    void AbandonPolyline(qav::core::XLanguageContentType message);
+    bool RebuildSeparatorRegion(qav::entity::doorwindow::XPolylineEntity* polyline);
+    void MoveSeparatorToCursor();
+    void PlaceSeparator();
+    void AppendPolylineToolDrawing(QVector<XOpenglVerticesItem*>& items);
+    // Asks whether converting may go on although the window type has parameters (Yes = true).
+    bool ConfirmResetAllData();
+    void SendWarning(const QString& text);
     // ---- context menu and section preview
     QList<qav::entity::material::XMaterialTypeEntity*> GetEnterpriseMaterialTypes() const;
     void SendMenuMessage(const QString& text);
@@ -337,6 +351,26 @@ private:
     QStringList videoErrorTail; // the encoder's last log lines
     QString videoErrorPending;  // an encoder log line not ended yet
     int animationRun = 0;       // counts animation starts (a grab may restart the animation)
+
+    // ---- material placement and dimension tag tools
+public:
+    // A material of the kind (XMaterialType: 0 profile, 1 sheet, 2 part, 3 glue) as the view places
+    // it: named by the kind's prefix and the number, with the kind's shown size (a sheet with its
+    // own closed 900 x 900 outline); null for another kind.
+    static qav::core::XOpenglBaseEntity* CreatePlacedMaterial(int kind, const QString& windowTypeId,
+                                                              const QString& materialTypeId, int number);
+
+private:
+    void PlaceMaterial(int kind, qav::entity::material::XMaterialTypeEntity* type,
+                       qav::core::XOpenglBaseEntity*& placed, OperationSource source, const QVector3D& point,
+                       const QString& word);
+    void PromptPlacing();
+    void CommitPlacedMaterial(qav::core::XOpenglBaseEntity*& placed);
+    // A material being placed is left out of the window type's own drawing (which moves do not
+    // rebuild) while the auxiliary drawing shows it under the cursor.
+    void SetPlacedMaterialHidden(qav::core::XOpenglBaseEntity* placed, bool hidden);
+    // The auxiliary drawing of the material being placed or the tag being drawn in the current state.
+    void AppendPlaceAndTagDrawing(QVector<XOpenglVerticesItem*>& items);
 };
 
 } // namespace qav::ui::custom

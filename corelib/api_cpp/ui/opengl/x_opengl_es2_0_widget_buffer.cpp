@@ -103,7 +103,9 @@ void XOpenglEs20Widget::UpdateAuxiliaryBuffer()
             AppendEntityDrawing(rectBeingDrawn, items);
         else if (state == SectionPreview)
             AppendSectionPreviewLine(items);
+        AppendPolylineToolDrawing(items);
     }
+    AppendPlaceAndTagDrawing(items);
     SetAuxiliaryItemList(items);
 }
 

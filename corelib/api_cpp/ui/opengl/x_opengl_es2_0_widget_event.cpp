@@ -3,12 +3,7 @@
 // the clipboard and delete commands, to the context menu, or to the drop of a material or window type.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/doorwindow/x_curve_entity.h"
-#include "api_cpp/entity/doorwindow/x_glue_material_entity.h"
-#include "api_cpp/entity/doorwindow/x_line_material_entity.h"
-#include "api_cpp/entity/doorwindow/x_parts_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
-#include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
-#include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_straight_line_entity.h"
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
@@ -251,35 +246,11 @@ void XOpenglEs20Widget::DropPayload(const QString& text)
     }
     if (!type)
         return;
-    const QString n = QString::number(windowType->GetSubMaxIndex() + 1);
-    const QString wtId = windowType->GetId();
-    XOpenglMaterialBaseEntity* material = nullptr;
-    switch (type->GetType()) {
-    case 0:
-        material = &(new XLineMaterialEntity(wtId, materialTypeId, QStringLiteral("lm") + n))
-                        ->SetShowWidth(50).SetShowThickness(50).SetShowLength(1000);
-        break;
-    case 1: {
-        auto* slab = new XSlabMaterialEntity(wtId, materialTypeId, QStringLiteral("sm") + n);
-        slab->SetShowThickness(20);
-        auto* outline = new XPolylineEntity(wtId, true);
-        for (const QVector2D& corner : {QVector2D(0, 0), QVector2D(900, 0), QVector2D(900, 900), QVector2D(0, 900)})
-            outline->AppendPoint(new XPolylinePointEntity(wtId, outline->GetId(), QVector3D(corner, 0), outline->GetNewSort()));
-        slab->SetPolylineEntity(outline);
-        material = slab;
-        break;
-    }
-    case 2:
-        material = &(new XPartsMaterialEntity(wtId, materialTypeId, QStringLiteral("pm") + n))
-                        ->SetShowWidth(20).SetShowThickness(20).SetShowLength(100);
-        break;
-    case 3:
-        material = &(new XGlueMaterialEntity(wtId, materialTypeId, QStringLiteral("gm") + n))
-                        ->SetShowWidth(50).SetShowThickness(50).SetShowLength(50);
-        break;
-    default: X_LOG_INFO << QStringLiteral("未处理的材料类型"); break;
-    }
-    if (material) {
+    XOpenglBaseEntity* material =
+        CreatePlacedMaterial(type->GetType(), windowType->GetId(), materialTypeId, windowType->GetSubMaxIndex() + 1);
+    if (!material) {
+        X_LOG_INFO << QStringLiteral("未处理的材料类型");
+    } else {
         material->SetBasePoint(p);
         windowType->AppendSub(material);
         material->AddGiveUpAndRedo(1);

@@ -31,6 +31,7 @@ void XOpenglEs20Widget::DeleteMaterialBeingPlaced(XOpenglBaseEntity*& material)
         return;
     if (windowType)
         windowType->DelSubByList(material);
+    SetPlacedMaterialHidden(material, false);
     DeleteAndForget(material);
 }
 

@@ -204,6 +204,9 @@ private:
     QString GetNewEntityName(const QString& prefix) const;
     void CommitEntity(qav::core::XOpenglBaseEntity* entity, bool stopPolar);
     static QVector3D ConstrainToAxis(const QVector3D& start, QVector3D p);
+    // With exactly Ctrl held, the end of the line or curve being drawn stays on the horizontal or
+    // vertical through its start, in the preview and where the click fixes it.
+    static QVector3D HeldOnAxis(const QMouseEvent* event, const qav::core::XOpenglBaseEntity* drawn, const QVector3D& p);
 
     void AppendEntityDrawing(qav::core::XOpenglBaseEntity* entity, QVector<XOpenglVerticesItem*>& items);
     void CleanupUnfinished();

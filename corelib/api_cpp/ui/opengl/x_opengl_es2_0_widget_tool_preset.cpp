@@ -78,13 +78,18 @@ void XOpenglEs20Widget::ApplyOutlinePreset(int shapeIndex)
     if (!windowType)
         return;
     const XPresetShape& shape = Shape(shapeIndex);
+    const bool outlineExisted = !windowType->GetWtPolyline(false).isEmpty();
     XPolylineEntity* outline = windowType->GetWtPolyline(true).value(0);
     if (!outline)
         return;
     (outline->*shape.init)();
     windowType->SetParamObsoleteByProperty();
 
-    QVector<XBaseEntity*> group{outline};
+    // Undo takes back what the preset created. An outline that was there before only changed its
+    // shape: undoing must not mark it deleted, or the next save would delete its stored row.
+    QVector<XBaseEntity*> group;
+    if (!outlineExisted)
+        group.append(outline);
     for (const XPresetParam& p : shape.params) {
         auto* param = new XWindowTypeParamEntity(windowType->GetId(), QString::fromUtf8(p.name), p.value,
                                                  XLanguage::Tr(p.remark));
@@ -117,6 +122,8 @@ void XOpenglEs20Widget::ApplyOutlinePreset(int shapeIndex)
     emit SendFormulaAndParamRefresh();
     UpdateBuffer();
 
+    if (group.isEmpty())
+        return;
     for (XBaseEntity* entity : qAsConst(group))
         entity->AddGiveUpAndRedo(1);
     DropUnreachableDeleteRecords(true);

@@ -407,9 +407,15 @@ private slots:
         QCOMPARE(Formulas(wt), (QStringList{"po0.x1=W", "po0.x2=W", "po0.y2=H", "po0.y3=H"}));
         QCOMPARE(LiveNames(wt), QStringList{QStringLiteral("po0")});
 
+        // The second preset's undo takes back its W and H and keeps the outline it reshaped; the
+        // first one's takes back the outline it created.
+        view.StateSwitch(XOpenGLState::GiveUp);
+        QCOMPARE(LiveNames(wt), QStringList{QStringLiteral("po0")});
         view.StateSwitch(XOpenGLState::GiveUp);
         QVERIFY(wt.GetWtPolyline(false).isEmpty());
         QVERIFY(Params(wt).isEmpty());
+        view.StateSwitch(XOpenGLState::Redo);
+        QCOMPARE(LiveNames(wt), QStringList{QStringLiteral("po0")});
         view.StateSwitch(XOpenGLState::Redo);
         QCOMPARE(LiveNames(wt), QStringList{QStringLiteral("po0")});
         QCOMPARE(Params(wt), (QStringList{"W=1500", "H=1500"}));
@@ -457,6 +463,10 @@ private slots:
         QCOMPARE(LiveNames(other), QStringList{QStringLiteral("po7")});
         QCOMPARE(Points(outline), (QStringList{"0,0,0", "1500,0,0", "1500,1500,0", "0,1800,0"}));
         QCOMPARE(Formulas(other).first(), QStringLiteral("po7.x1=W"));
+        // The outline was there before: undo does not delete it (a save would delete its row).
+        view.StateSwitch(XOpenGLState::GiveUp);
+        QCOMPARE(LiveNames(other), QStringList{QStringLiteral("po7")});
+        QVERIFY(!outline->GetIsDelEntityState());
     }
 
     // Without a script the outline's script run fails: its message goes out and the window type is

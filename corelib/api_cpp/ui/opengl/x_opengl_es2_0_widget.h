@@ -209,6 +209,9 @@ private:
     QString GetNewEntityName(const QString& prefix) const;
     void CommitEntity(qav::core::XOpenglBaseEntity* entity, bool stopPolar);
     static QVector3D ConstrainToAxis(const QVector3D& start, QVector3D p);
+    // With exactly Ctrl held, the end of the line or curve being drawn stays on the horizontal or
+    // vertical through its start, in the preview and where the click fixes it.
+    static QVector3D HeldOnAxis(const QMouseEvent* event, const qav::core::XOpenglBaseEntity* drawn, const QVector3D& p);
 
     void AppendEntityDrawing(qav::core::XOpenglBaseEntity* entity, QVector<XOpenglVerticesItem*>& items);
     void CleanupUnfinished();
@@ -285,6 +288,11 @@ protected:
 private:
     // Delete operations by their undo index; entities removed from the window type are owned here.
     std::vector<XDeleteRecord> deleteHistory;
+
+    // ---- outline presets
+    // Reshapes the outline into preset `shape` (0 rectangle, 1 right triangle, 2 trapezoid,
+    // 3 semicircle, 4 circle, 5 arch-top rectangle) with its parameters and formulas.
+    void ApplyOutlinePreset(int shape);
 
     // ---- polyline tool, separator tool, sub window types and polyline conversions
     static QString GetPolylinePointStepText();

@@ -29,14 +29,21 @@ namespace qav::ui::custom {
 using namespace qav::core;
 using namespace qav::entity::doorwindow;
 
+QVector3D XOpenglEs20Widget::HeldOnAxis(const QMouseEvent* event, const XOpenglBaseEntity* drawn, const QVector3D& p)
+{
+    if (event->modifiers() != Qt::ControlModifier || !drawn)
+        return p;
+    return ConstrainToAxis(drawn->GetBasePoint(), p);
+}
+
 void XOpenglEs20Widget::mousePressEvent(QMouseEvent* event)
 {
     XOpenGLWidget::mousePressEvent(event);
     if (event->button() == Qt::LeftButton) {
         const QVector3D p = GetOpenglParam()->cursorWorld;
         switch (state) {
-        case CreateLine: BeginCreateLine(MousePress, p); break;
-        case CreateCurve: BeginCreateCurve(MousePress, p); break;
+        case CreateLine: BeginCreateLine(MousePress, HeldOnAxis(event, lineBeingDrawn, p)); break;
+        case CreateCurve: BeginCreateCurve(MousePress, HeldOnAxis(event, curveBeingDrawn, p)); break;
         case CreateRect: BeginCreateRect(MousePress, p); break;
         case CreateArc: BeginCreateArc(MousePress, p); break;
         case CreatePolyline: BeginCreatePolyline(MousePress, p, {}); break;
@@ -88,20 +95,11 @@ void XOpenglEs20Widget::ShowContextMenu(QMouseEvent* event)
 void XOpenglEs20Widget::mouseMoveEvent(QMouseEvent* event)
 {
     XOpenGLWidget::mouseMoveEvent(event);
-    QVector3D p = GetOpenglParam()->cursorWorld;
+    const QVector3D p = GetOpenglParam()->cursorWorld;
     emit OnCurCoordinate(p);
-    const bool ctrlOnly = event->modifiers() == Qt::ControlModifier;
     switch (state) {
-    case CreateLine:
-        if (ctrlOnly && lineBeingDrawn)
-            p = ConstrainToAxis(lineBeingDrawn->GetBasePoint(), p);
-        BeginCreateLine(MouseMove, p);
-        break;
-    case CreateCurve:
-        if (ctrlOnly && curveBeingDrawn)
-            p = ConstrainToAxis(curveBeingDrawn->GetBasePoint(), p);
-        BeginCreateCurve(MouseMove, p);
-        break;
+    case CreateLine: BeginCreateLine(MouseMove, HeldOnAxis(event, lineBeingDrawn, p)); break;
+    case CreateCurve: BeginCreateCurve(MouseMove, HeldOnAxis(event, curveBeingDrawn, p)); break;
     case CreateRect: BeginCreateRect(MouseMove, p); break;
     case CreateArc: BeginCreateArc(MouseMove, p); break;
     case TagLine:

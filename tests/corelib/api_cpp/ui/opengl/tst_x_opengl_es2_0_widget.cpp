@@ -525,6 +525,12 @@ private slots:
         // Without Ctrl the end follows the cursor freely.
         MoveMouse(&view, view.Pixel(QVector3D(100, 30, 0)), Qt::NoModifier);
         QVERIFY(view.lineBeingDrawn->GetEndPoint().y() > 20.0f);
+        // A click with Ctrl held fixes the end where the preview showed it.
+        QTest::mouseClick(&view, Qt::LeftButton, Qt::ControlModifier, view.Pixel(QVector3D(100, 30, 0)));
+        auto* committed = qobject_cast<XStraightLineEntity*>(wt.GetSubByName(QStringLiteral("l0")));
+        QVERIFY(committed);
+        QCOMPARE(committed->GetEndPoint().y(), 0.0f);
+        QVERIFY(qAbs(committed->GetEndPoint().x() - 100.0f) < 3.0f);
     }
 
     void replaceEntityNameInFormula_data()

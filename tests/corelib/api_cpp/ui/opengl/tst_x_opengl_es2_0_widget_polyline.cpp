@@ -4,6 +4,7 @@
 // store (SQLite and MariaDB). The unfinished polyline the view owns is watched through guarded
 // pointers (freed exactly once; a double free shows under ASan).
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/doorwindow/x_line_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
@@ -926,6 +927,41 @@ private slots:
         view.Redo();
         QVERIFY2(wt.Save(info), qPrintable(info.GetInfo()));
         QCOMPARE(loadedNames(), (QStringList{"sm2", "sm3"}));
+    }
+
+    // A payload naming both a window type and a material type nests the window type first, then
+    // places the material after it, both at the drop point.
+    void dropWithBothKeys()
+    {
+        XWindowTypeEntity model(QStringLiteral("ent"), QStringLiteral("固定"), QStringLiteral("FIX"));
+        XInfo info;
+        QVERIFY2(model.Save(info), qPrintable(info.GetInfo()));
+        qav::entity::customer::XEnterpriseEntity enterprise(QStringLiteral("u"), QStringLiteral("ent"));
+        auto* bar = new XMaterialTypeEntity();
+        bar->SetName(QStringLiteral("bar"));
+        bar->SetType(0);
+        enterprise.AppendMaterialType(bar);
+        XWindowTypeEntity wt(QStringLiteral("ent"), QStringLiteral("外框"), QStringLiteral("OUT"));
+        wt.SetSeriesEnterprise(&enterprise);
+        XTestView view(&wt);
+        QVERIFY(view.Show());
+        const QPoint at = view.Pixel(QVector3D(100, 50, 0));
+        QMimeData mime;
+        mime.setText(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("windowTypeId"), model.GetId()},
+                                                                 {QStringLiteral("materialTypeId"), bar->GetId()}})
+                                           .toJson()));
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &drop);
+        QCOMPARE(LiveNames(wt), (QStringList{QStringLiteral("sub0"), QStringLiteral("lm1")}));
+        auto* placed = qobject_cast<XLineMaterialEntity*>(wt.GetSubByName(QStringLiteral("lm1")));
+        QVERIFY(placed);
+        QCOMPARE(placed->GetMaterialTypeId(), bar->GetId());
+        auto* sub = qobject_cast<XSubWindowTypeEntity*>(wt.GetSubByName(QStringLiteral("sub0")));
+        QVERIFY(sub);
+        QVERIFY(Near(sub->GetBasePoint(), QVector3D(100, 50, 0), 4.0f));
+        QVERIFY(Near(placed->GetBasePoint(), sub->GetBasePoint()));
     }
 
 private:

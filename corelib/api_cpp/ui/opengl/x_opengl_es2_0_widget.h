@@ -208,6 +208,12 @@ private:
     void PromptFirstPoint(bool withMessage);
     QString GetNewEntityName(const QString& prefix) const;
     void CommitEntity(qav::core::XOpenglBaseEntity* entity, bool stopPolar);
+    // The first point of a two-point tool is fixed: the new entity takes its name (prefix and the
+    // next number), polar tracking may start from the point, and the tool asks for the next point.
+    void FirstPointFixed(qav::core::XOpenglBaseEntity* entity, const QString& prefix, const QVector3D& p, bool polar);
+    // Commits a finished entity; `again`: the tool asks for the next entity's first point at once
+    // (step 1), otherwise it starts over at step 0.
+    void CommitDrawn(qav::core::XOpenglBaseEntity* entity, bool stopPolar, bool again);
     static QVector3D ConstrainToAxis(const QVector3D& start, QVector3D p);
     // With exactly Ctrl held, the end of the line or curve being drawn stays on the horizontal or
     // vertical through its start, in the preview and where the click fixes it.

@@ -8,6 +8,7 @@
 #include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
 #include "api_cpp/ui/opengl/x_opengl_param.h"
 #include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
+#include <utility>
 #include <QtMath>
 
 namespace qav::ui::custom {
@@ -52,6 +53,22 @@ void XOpenglEs20Widget::CommitEntity(XOpenglBaseEntity* entity, bool stopPolar)
     update();
 }
 
+void XOpenglEs20Widget::FirstPointFixed(XOpenglBaseEntity* entity, const QString& prefix, const QVector3D& p, bool polar)
+{
+    entity->SetName(GetNewEntityName(prefix));
+    if (polar)
+        BeginCatchByPolarAxis(true, p);
+    inputWidget->SetState(XOpenglUserInputWidget::Input, XLanguage::Tr(10012), XOpenglUserInputWidget::Point);
+    operationStep = 2;
+}
+
+void XOpenglEs20Widget::CommitDrawn(XOpenglBaseEntity* entity, bool stopPolar, bool again)
+{
+    CommitEntity(entity, stopPolar);
+    operationStep = again ? 1 : 0;
+    PromptFirstPoint(again);
+}
+
 void XOpenglEs20Widget::BeginCreateLine(OperationSource source, const QVector3D& p)
 {
     if (!windowType)
@@ -63,10 +80,7 @@ void XOpenglEs20Widget::BeginCreateLine(OperationSource source, const QVector3D&
         if (fix) {
             delete lineBeingDrawn;
             lineBeingDrawn = new XStraightLineEntity(windowType->GetId(), p, p);
-            lineBeingDrawn->SetName(GetNewEntityName(QStringLiteral("l")));
-            BeginCatchByPolarAxis(true, p);
-            inputWidget->SetState(XOpenglUserInputWidget::Input, XLanguage::Tr(10012), XOpenglUserInputWidget::Point);
-            operationStep = 2;
+            FirstPointFixed(lineBeingDrawn, QStringLiteral("l"), p, true);
         } else if (source == MouseMove) {
             isAuxiliaryBufferDirty = true;
         }
@@ -79,11 +93,7 @@ void XOpenglEs20Widget::BeginCreateLine(OperationSource source, const QVector3D&
             isAuxiliaryBufferDirty = true;
         } else if (fix) {
             lineBeingDrawn->SetEndPoint(p);
-            XStraightLineEntity* line = lineBeingDrawn;
-            lineBeingDrawn = nullptr;
-            CommitEntity(line, true);
-            operationStep = 1;
-            PromptFirstPoint(true);
+            CommitDrawn(std::exchange(lineBeingDrawn, nullptr), true, true);
         }
         break;
     default: break;
@@ -101,10 +111,8 @@ void XOpenglEs20Widget::BeginCreateRect(OperationSource source, const QVector3D&
         if (fix) {
             delete rectBeingDrawn;
             rectBeingDrawn = new XRectangularEntity(windowType->GetId(), p, 0, 0);
-            rectBeingDrawn->SetName(GetNewEntityName(QStringLiteral("r")));
             firstCorner = p;
-            inputWidget->SetState(XOpenglUserInputWidget::Input, XLanguage::Tr(10012), XOpenglUserInputWidget::Point);
-            operationStep = 2;
+            FirstPointFixed(rectBeingDrawn, QStringLiteral("r"), p, false);
         } else if (source == MouseMove) {
             isAuxiliaryBufferDirty = true;
         }
@@ -117,13 +125,8 @@ void XOpenglEs20Widget::BeginCreateRect(OperationSource source, const QVector3D&
         rectBeingDrawn->SetW(qAbs(double(p.x()) - firstCorner.x()));
         rectBeingDrawn->SetH(qAbs(double(p.y()) - firstCorner.y()));
         isAuxiliaryBufferDirty = true;
-        if (fix) {
-            XRectangularEntity* rect = rectBeingDrawn;
-            rectBeingDrawn = nullptr;
-            CommitEntity(rect, false);
-            operationStep = 0;
-            PromptFirstPoint(false);
-        }
+        if (fix)
+            CommitDrawn(std::exchange(rectBeingDrawn, nullptr), false, false);
         break;
     default: break;
     }

@@ -11,6 +11,7 @@
 #include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
 #include <QMatrix4x4>
 #include <QVector4D>
+#include <utility>
 
 namespace qav::ui::custom {
 
@@ -65,10 +66,7 @@ void XOpenglEs20Widget::BeginCreateCurve(OperationSource source, const QVector3D
         if (fix) {
             delete curveBeingDrawn;
             curveBeingDrawn = new XCurveEntity(windowType->GetId(), p, p);
-            curveBeingDrawn->SetName(GetNewEntityName(QStringLiteral("c")));
-            BeginCatchByPolarAxis(true, p);
-            inputWidget->SetState(XOpenglUserInputWidget::Input, XLanguage::Tr(10012), XOpenglUserInputWidget::Point);
-            operationStep = 2;
+            FirstPointFixed(curveBeingDrawn, QStringLiteral("c"), p, true);
         } else if (source == MouseMove) {
             isAuxiliaryBufferDirty = true;
         }
@@ -87,13 +85,8 @@ void XOpenglEs20Widget::BeginCreateCurve(OperationSource source, const QVector3D
         curveBeingDrawn->SetVPoint(turn.map(p));
         curveBeingDrawn->SetAngle(180);
         isAuxiliaryBufferDirty = true;
-        if (fix) {
-            XCurveEntity* curve = curveBeingDrawn;
-            curveBeingDrawn = nullptr;
-            CommitEntity(curve, true);
-            operationStep = 1;
-            PromptFirstPoint(true);
-        }
+        if (fix)
+            CommitDrawn(std::exchange(curveBeingDrawn, nullptr), true, true);
         break;
     }
     default: break;
@@ -111,11 +104,8 @@ void XOpenglEs20Widget::BeginCreateArc(OperationSource source, const QVector3D& 
         if (fix) {
             delete arcBeingDrawn;
             arcBeingDrawn = new XArcEntity(windowType->GetId());
-            arcBeingDrawn->SetName(GetNewEntityName(QStringLiteral("a")));
             arcBeingDrawn->SetBasePoint(p);
-            BeginCatchByPolarAxis(true, p);
-            inputWidget->SetState(XOpenglUserInputWidget::Input, XLanguage::Tr(10012), XOpenglUserInputWidget::Point);
-            operationStep = 2;
+            FirstPointFixed(arcBeingDrawn, QStringLiteral("a"), p, true);
         } else if (source == MouseMove) {
             isAuxiliaryBufferDirty = true;
         }
@@ -143,13 +133,8 @@ void XOpenglEs20Widget::BeginCreateArc(OperationSource source, const QVector3D& 
         else
             arcBeingDrawn->SetArchHeight(ArchHeightTowardsCursor(arcBeingDrawn, GetOpenglParam(), p));
         isAuxiliaryBufferDirty = true;
-        if (fix) {
-            XArcEntity* arc = arcBeingDrawn;
-            arcBeingDrawn = nullptr;
-            CommitEntity(arc, true);
-            operationStep = 0;
-            PromptFirstPoint(false);
-        }
+        if (fix)
+            CommitDrawn(std::exchange(arcBeingDrawn, nullptr), true, false);
         break;
     }
     default: break;

@@ -198,6 +198,9 @@ private:
     void TestDrawMode(QVector<XOpenglVerticesItem>& items);
     // Re-runs the script on one polyline; the outcome is the function-result flag of info.
     void RefreshPolylineScript(qav::entity::doorwindow::XPolylineEntity* polyline, qav::core::XInfo& info);
+    // After an edit of a polyline's shape: re-runs its script, then evaluates the window type when
+    // the run succeeded, or sends the run's messages when it failed.
+    void RefreshPolylineScriptAndEvaluate(qav::entity::doorwindow::XPolylineEntity* polyline);
     // The view-plane point (through the eye, perpendicular to the line of sight) under a
     // normalised position, and the point of the plane z = 0 under it.
     bool GetWorldCoordinateByViewPlane(const QVector2D& ndc, QVector3D& world, qav::core::XInfo& info);

@@ -105,4 +105,14 @@ void XOpenglEs20Widget::RefreshPolylineScript(XPolylineEntity* polyline, XInfo& 
     }
 }
 
+void XOpenglEs20Widget::RefreshPolylineScriptAndEvaluate(XPolylineEntity* polyline)
+{
+    XInfo info;
+    RefreshPolylineScript(polyline, info);
+    if (info.GetIsFunResult())
+        BeginWindowTypeProperty();
+    else
+        emit SendCommandMsg(info);
+}
+
 } // namespace qav::ui::custom

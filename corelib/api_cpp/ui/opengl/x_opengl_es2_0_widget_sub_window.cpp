@@ -198,12 +198,7 @@ void XOpenglEs20Widget::BeginPolylineToWt()
     polyline->SetIsDrawTag(true);
     polyline->SetIsClose(true);
     polyline->AddGiveUpAndRedo(3);
-    XInfo info;
-    RefreshPolylineScript(polyline, info);
-    if (info.GetIsFunResult())
-        BeginWindowTypeProperty();
-    else
-        emit SendCommandMsg(info);
+    RefreshPolylineScriptAndEvaluate(polyline);
     emit OnChanged();
     emit SendEdit();
     emit SendFormulaAndParamRefresh();

@@ -338,12 +338,7 @@ void XOpenglEs20Widget::PlaceSeparator()
     sep->AddGiveUpAndRedo(1);
     DropUnreachableDeleteRecords(true);
     AddOperation(sep);
-    XInfo script;
-    RefreshPolylineScript(region, script);
-    if (script.GetIsFunResult())
-        BeginWindowTypeProperty();
-    else
-        emit SendCommandMsg(script);
+    RefreshPolylineScriptAndEvaluate(region);
     // The tool stays and starts the next separator at the next event.
     operationStep = 0;
     separatorPolyline = nullptr;

@@ -110,12 +110,7 @@ void XOpenglEs20Widget::ApplyOutlinePreset(int shapeIndex)
     windowType->SetAreaFormula(QString::fromUtf8(shape.areaFormula));
     windowType->SetSpecsFormula(QString::fromUtf8(shape.specsFormula));
 
-    XInfo info;
-    RefreshPolylineScript(outline, info);
-    if (info.GetIsFunResult())
-        BeginWindowTypeProperty();
-    else
-        emit SendCommandMsg(info);
+    RefreshPolylineScriptAndEvaluate(outline);
 
     emit OnChanged();
     emit SendEdit();

@@ -6,6 +6,7 @@
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/ui/print/x_default_print_item.h"
 #include "api_cpp/ui/print/x_image_item.h"
 #include "api_cpp/ui/print/x_line_edit_item.h"
 #include "api_cpp/ui/print/x_table_item.h"
@@ -48,33 +49,25 @@ XPrintWidgetEntity* Table(const char* name, const QString& title, int itemType, 
     return entity;
 }
 
-// Builds the layout's widgets in order: each is dressed through a temporary designer item, named
-// by its sequence number and handed to the template.
+// Builds the layout's widgets in order: each is named by its place in the layout, dressed through a
+// temporary designer item and handed to the template.
 class LayoutBuilder
 {
 public:
-    LayoutBuilder(XPrintTemplateEntity* printTemplate, double top) : template_(printTemplate)
+    LayoutBuilder(XPrintTemplateEntity* printTemplate, double top)
+        : template_(printTemplate), frame_(printTemplate, top), font_(QStringLiteral("宋体"), 11)
     {
-        const QRectF paper = printTemplate->GetRectByPaper();
-        area_ = paper.adjusted(20, top, -5, -5);
-        font_ = QFont(QStringLiteral("宋体"), 11);
     }
 
-    QRectF Cell(double x, double y, double w, double h) const { return QRectF(area_.x() + x, area_.y() + y, w, h); }
-    double Width() const { return area_.width(); }
-    double Height() const { return area_.height(); }
+    QRectF Cell(double x, double y, double w, double h) const { return frame_.Rect(x, y, w, h); }
+    double Width() const { return frame_.Area().width(); }
+    double Height() const { return frame_.Area().height(); }
     const QFont& Font() const { return font_; }
 
     template <typename Item>
     void Add(XPrintWidgetEntity* entity, const Properties& properties)
     {
-        entity->SetPrintTemplateId(template_->GetId());
-        Item item(entity, nullptr);
-        for (const auto& property : properties)
-            item.SetProperty(property.first, property.second);
-        entity->SetPropertyText(item.GetProPertyToJsonStr());
-        entity->SetName(QString::number(next_++));
-        template_->AppendItem(entity);
+        qav::ui::print::AppendDefaultPrintItem<Item>(template_, frame_.Named(entity), properties);
     }
 
     // A label or value cell; `border` 0.5 or 0, `alignment` 0 for none.
@@ -119,9 +112,8 @@ public:
 
 private:
     XPrintTemplateEntity* template_;
-    QRectF area_;
+    qav::ui::print::XDefaultLayoutFrame frame_;
     QFont font_;
-    int next_ = 0;
 };
 
 void DoorWindowTableLayout(LayoutBuilder& b)

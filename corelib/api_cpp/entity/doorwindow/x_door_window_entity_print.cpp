@@ -14,6 +14,7 @@
 #include "api_cpp/ui/print/x_image_item.h"
 #include "api_cpp/ui/print/x_line_edit_item.h"
 #include "api_cpp/ui/print/x_pie_chart_item.h"
+#include "api_cpp/ui/print/x_default_print_item.h"
 #include "api_cpp/ui/print/x_table_item.h"
 #include <QColor>
 #include <QFont>
@@ -213,6 +214,7 @@ void XDoorWindowEntity::GetPrintPropertyList(qav::core::XPrintTemplateType type,
 
 void XDoorWindowEntity::GetDefPrintPropertyList(XPrintTemplateEntity* printTemplate, int mode)
 {
+    using qav::ui::print::AppendDefaultPrintItem;
     if (!printTemplate)
         return;
     if (printTemplate->GetType() != 8) {
@@ -223,33 +225,21 @@ void XDoorWindowEntity::GetDefPrintPropertyList(XPrintTemplateEntity* printTempl
     printTemplate->SetPrintDirectionToEnum(QPageLayout::Landscape);
     printTemplate->SetPrintTitle(XLanguage::Tr(927) + XLanguage::Tr(931));
     XBaseEntity::GetDefPrintPropertyList(printTemplate, mode);
-    const QRectF area = printTemplate->GetRectByPaper().adjusted(20, 25, -5, -5);
+    qav::ui::print::XDefaultLayoutFrame frame(printTemplate);
     const QFont font(QStringLiteral("宋体"), 11);
     const QColor transparent(Qt::transparent);
-    int index = 0;
-    const auto cell = [&area](double x, double y, double w, double h) {
-        return QRectF(area.x() + x, area.y() + y, w, h);
-    };
-    // Each widget is dressed through a temporary designer item of its kind, then handed over.
-    const auto add = [&](auto* item, XPrintWidgetEntity* widget, const Properties& properties) {
-        for (const auto& property : properties)
-            item->SetProperty(property.first, property.second);
-        widget->SetPropertyText(item->GetProPertyToJsonStr());
-        widget->SetName(QString::number(index++));
-        printTemplate->AppendItem(widget);
-        delete item;
-    };
-    const auto widget = [&printTemplate](const char* name, const QString& title, const QString& content, int type) {
-        XPrintWidgetEntity* entity = Field(name, title, content, type);
-        entity->SetPrintTemplateId(printTemplate->GetId());
-        return entity;
+    const auto cell = [&frame](double x, double y, double w, double h) { return frame.Rect(x, y, w, h); };
+    // Each widget is dressed through a temporary designer item of its kind, named by its place in
+    // the layout and handed over.
+    const auto widget = [&frame](const char* name, const QString& title, const QString& content, int type) {
+        return frame.Named(Field(name, title, content, type));
     };
 
     XPrintWidgetEntity* picture = widget("ucaImg", XLanguage::Tr(126), QString(), 3);
     QList<XPrintWidgetEntity*> pictureColumns;
     GetPrintPropertyList(4, pictureColumns);
     picture->SetTableColumnsList(pictureColumns);
-    add(new qav::ui::print::XImageItem(picture, nullptr), picture,
+    AppendDefaultPrintItem<qav::ui::print::XImageItem>(printTemplate, picture,
         {{QStringLiteral("rect"), cell(2, 2, 86, 76)},
          {QStringLiteral("borderWidth"), 0},
          {QStringLiteral("gridlineWidth"), 0},
@@ -295,9 +285,9 @@ void XDoorWindowEntity::GetDefPrintPropertyList(XPrintTemplateEntity* printTempl
                               {QStringLiteral("borderWidth"), 0},
                               {QStringLiteral("backgroundColor"), transparent}};
         // The two process labels (items 17 and 19) sit at the top left of their taller rows.
-        if (index == 17 || index == 19)
+        if (entity->GetName() == QLatin1String("17") || entity->GetName() == QLatin1String("19"))
             properties.append({QStringLiteral("fontAlignment"), 33});
-        add(new qav::ui::print::XLineEditItem(entity, nullptr), entity, properties);
+        AppendDefaultPrintItem<qav::ui::print::XLineEditItem>(printTemplate, entity, properties);
     }
 
     const auto table = [&](const char* name, QList<XPrintWidgetEntity*> columns, const QRectF& rect,
@@ -315,7 +305,7 @@ void XDoorWindowEntity::GetDefPrintPropertyList(XPrintTemplateEntity* printTempl
         properties += Properties{{QStringLiteral("rowHeight"), 9},
                                  {QStringLiteral("headerHeight"), 9},
                                  {QStringLiteral("autoZoom"), false}};
-        add(new qav::ui::print::XTableItem(entity, nullptr), entity, properties);
+        AppendDefaultPrintItem<qav::ui::print::XTableItem>(printTemplate, entity, properties);
     };
     table("pcTable", RowColumns<qav::entity::produce::XProjectCostEntity>(), cell(90, 0, 90, 90),
           {{QStringLiteral("cName_width"), 24},
@@ -324,7 +314,7 @@ void XDoorWindowEntity::GetDefPrintPropertyList(XPrintTemplateEntity* printTempl
            {QStringLiteral("proportion_width"), 22}});
 
     XPrintWidgetEntity* pie = widget("ucaPieChart", QString(), QString(), 5);
-    add(new qav::ui::print::XPieChartItem(pie, nullptr), pie,
+    AppendDefaultPrintItem<qav::ui::print::XPieChartItem>(printTemplate, pie,
         {{QStringLiteral("rect"), cell(180, 0, 92, 90)},
          {QStringLiteral("font"), font},
          {QStringLiteral("borderWidth"), 0},

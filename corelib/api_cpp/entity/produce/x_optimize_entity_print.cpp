@@ -169,8 +169,8 @@ void XOptimizeEntity::GetDefPrintPropertyList(XPrintTemplateEntity* printTemplat
     XBaseEntity::GetDefPrintPropertyList(printTemplate, layout);
     const QFont font(QStringLiteral("宋体"), 11);
     const QVariant transparent = QColor(Qt::transparent);
-    const QRectF r = printTemplate->GetRectByPaper().adjusted(20, 25, -5, -5);
-    qav::ui::print::XDefaultLayoutFrame frame(r);
+    qav::ui::print::XDefaultLayoutFrame frame(printTemplate);
+    const QRectF& r = frame.Area();
     const auto at = [&frame](double x, double y, double width, double height) { return frame.At(x, y, width, height); };
     const auto widget = [&frame](const QString& key, const QString& title, const QString& content, int type) {
         return frame.Widget(key, title, content, type);

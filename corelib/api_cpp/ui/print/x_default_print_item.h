@@ -57,15 +57,26 @@ class XDefaultLayoutFrame
 {
 public:
     explicit XDefaultLayoutFrame(const QRectF& area) : area_(area) {}
-
-    QVariant At(double x, double y, double width, double height) const
+    // The template's paper less the default margins: 20 left, `top`, 5 right and bottom.
+    explicit XDefaultLayoutFrame(const qav::entity::print::XPrintTemplateEntity* printTemplate, double top = 25)
+        : area_(printTemplate->GetRectByPaper().adjusted(20, top, -5, -5))
     {
-        return QVariant(QRectF(area_.left() + x, area_.top() + y, width, height));
     }
+
+    const QRectF& Area() const { return area_; }
+    QRectF Rect(double x, double y, double width, double height) const
+    {
+        return QRectF(area_.left() + x, area_.top() + y, width, height);
+    }
+    QVariant At(double x, double y, double width, double height) const { return QVariant(Rect(x, y, width, height)); }
     qav::entity::print::XPrintWidgetEntity* Widget(const QString& key, const QString& title, const QString& content,
                                                    int type)
     {
-        auto* item = new qav::entity::print::XPrintWidgetEntity(key, title, content, type);
+        return Named(new qav::entity::print::XPrintWidgetEntity(key, title, content, type));
+    }
+    // Names an item by its place in the layout.
+    qav::entity::print::XPrintWidgetEntity* Named(qav::entity::print::XPrintWidgetEntity* item)
+    {
         item->SetName(QString::number(index_++));
         return item;
     }

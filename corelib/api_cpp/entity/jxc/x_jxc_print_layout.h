@@ -76,13 +76,12 @@ private:
     qav::entity::print::XPrintWidgetEntity* Item(const QString& key, const QString& title, const QString& content,
                                                  int type)
     {
-        auto* item = new qav::entity::print::XPrintWidgetEntity(key, title, content, type);
-        item->SetName(QString::number(index_++));
-        return item;
+        return frame_.Widget(key, title, content, type);
     }
 
     qav::entity::print::XPrintTemplateEntity* template_;
-    int index_ = 0;
+    // Names the items by their place; the document layouts give absolute rectangles.
+    qav::ui::print::XDefaultLayoutFrame frame_{QRectF()};
 };
 
 } // namespace qav::entity::jxc

@@ -208,6 +208,8 @@ private:
     void ShowContextMenu(QMouseEvent* event);
     void DropPayload(const QString& text);
     void StartTool();
+    // Asks for a point in the input box with text `textId`, and with a message line when asked.
+    void PromptPoint(int textId, bool withMessage);
     void PromptFirstPoint(bool withMessage);
     QString GetNewEntityName(const QString& prefix) const;
     void CommitEntity(qav::core::XOpenglBaseEntity* entity, bool stopPolar);

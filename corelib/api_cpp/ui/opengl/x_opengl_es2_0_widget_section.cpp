@@ -85,13 +85,10 @@ void XOpenglEs20Widget::BeginSectionPreview(OperationSource source, const QVecto
     const bool fix = source == MousePress || source == TypedInput;
     const bool move = source == MouseMove || source == MouseMoveShift;
     switch (operationStep) {
-    case 0: {
-        inputWidget->SetState(XOpenglUserInputWidget::Input, XLanguage::Tr(10011), XOpenglUserInputWidget::Point);
-        XInfo info(XLanguageContentType(10011));
-        emit SendCommandMsg(info);
+    case 0:
+        PromptFirstPoint(true);
         operationStep = 1;
         return;
-    }
     case 1:
         if (move || fix) {
             sectionStartPoint = p;

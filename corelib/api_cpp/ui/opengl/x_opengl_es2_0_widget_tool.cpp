@@ -22,14 +22,16 @@ QString XOpenglEs20Widget::GetNewEntityName(const QString& prefix) const
     return prefix + QString::number(windowType->GetSubMaxIndex() + 1);
 }
 
-void XOpenglEs20Widget::PromptFirstPoint(bool withMessage)
+void XOpenglEs20Widget::PromptPoint(int textId, bool withMessage)
 {
-    inputWidget->SetState(XOpenglUserInputWidget::Input, XLanguage::Tr(10011), XOpenglUserInputWidget::Point);
+    inputWidget->SetState(XOpenglUserInputWidget::Input, XLanguage::Tr(textId), XOpenglUserInputWidget::Point);
     if (withMessage) {
-        XInfo info(XLanguageContentType(10011));
+        XInfo info{XLanguageContentType(textId)};
         emit SendCommandMsg(info);
     }
 }
+
+void XOpenglEs20Widget::PromptFirstPoint(bool withMessage) { PromptPoint(10011, withMessage); }
 
 void XOpenglEs20Widget::StartTool()
 {

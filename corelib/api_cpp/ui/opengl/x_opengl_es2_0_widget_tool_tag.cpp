@@ -36,15 +36,7 @@ void XOpenglEs20Widget::BeginCreateTagLine(OperationSource source, const QVector
     if (operationStep > 1 && !tagLineBeingDrawn)
         operationStep = 0;
     switch (operationStep) {
-    case 0:
-        setCursor(Qt::CrossCursor);
-        inputWidget->SetState(XOpenglUserInputWidget::Input, XLanguage::Tr(10011), XOpenglUserInputWidget::Point);
-        {
-            XInfo info(XLanguageContentType(10011));
-            emit SendCommandMsg(info);
-        }
-        operationStep = 1;
-        break;
+    case 0: StartTool(); break;
     case 1:
         if (fix) {
             delete tagLineBeingDrawn;
@@ -124,9 +116,7 @@ void XOpenglEs20Widget::BeginCreateTagAngleAndArcLength(OperationSource source, 
     if (operationStep > 1 && !tagAngleBeingDrawn)
         operationStep = 0;
     if (operationStep == 0) {
-        inputWidget->SetState(XOpenglUserInputWidget::Input, XLanguage::Tr(10024), XOpenglUserInputWidget::Point);
-        XInfo info(XLanguageContentType(10024));
-        emit SendCommandMsg(info);
+        PromptPoint(10024, true);
         operationStep = 1;
     } else if (operationStep == 1) {
         if (fix) {
@@ -182,9 +172,7 @@ void XOpenglEs20Widget::BeginCreateTagRadius(OperationSource source, const QVect
     if (operationStep > 1 && !tagRadiusBeingDrawn)
         operationStep = 0;
     if (operationStep == 0) {
-        inputWidget->SetState(XOpenglUserInputWidget::Input, XLanguage::Tr(10024), XOpenglUserInputWidget::Point);
-        XInfo info(XLanguageContentType(10024));
-        emit SendCommandMsg(info);
+        PromptPoint(10024, true);
         operationStep = 1;
     } else if (operationStep == 1) {
         if (fix) {

@@ -144,6 +144,10 @@ protected:
     void enterEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Appends the draw-mode test pattern: one black item per GL draw mode (points, lines, line loop,
+    // line strip, triangles, triangle strip, triangle fan). Nothing draws it by itself; it serves
+    // to check a renderer's handling of the modes.
+    void TestDrawMode(QVector<XOpenglVerticesItem>& items);
 
 private:
     // One deleted entity as the delete history keeps it: its state before the delete, and whether
@@ -195,7 +199,6 @@ private:
     void BeginPolylineToWt();
     void BeginPolylineToSlab();
     void BeginSectionPreview(OperationSource source, const QVector3D& p);
-    void TestDrawMode(QVector<XOpenglVerticesItem>& items);
     // Re-runs the script on one polyline; the outcome is the function-result flag of info.
     void RefreshPolylineScript(qav::entity::doorwindow::XPolylineEntity* polyline, qav::core::XInfo& info);
     // After an edit of a polyline's shape: re-runs its script, then evaluates the window type when

@@ -54,6 +54,7 @@ public:
     using XOpenglEs20Widget::slabMaterialBeingPlaced;
     using XOpenGLWidget::selectedEntityList;
     using XOpenglEs20Widget::rectBeingDrawn;
+    using XOpenglEs20Widget::TestDrawMode;
     bool IsOrtho() { return GetOpenglParam()->isOrtho; }
     int Step() const { return operationStep; }
     // Paints and tells whether the entity buffers hold an item the entity drew.
@@ -624,6 +625,29 @@ private slots:
         QCOMPARE(view.selectedEntityList.isEmpty(), outline && !script.isEmpty());
         if (!outline)
             delete fixture.GetOutline();
+    }
+
+    // The draw-mode pattern: one black item per draw mode, in mode order, the point and line items
+    // 100 wide, with their corner lists.
+    void drawModePattern()
+    {
+        XWindowTypeEntity wt;
+        XTestView view(&wt);
+        QVector<XOpenglVerticesItem> items(1); // appended after what the list holds
+        view.TestDrawMode(items);
+        QCOMPARE(items.size(), 8);
+        const int vertices[] = {4, 4, 4, 4, 6, 4, 5};
+        const float defaultWidth = XOpenglVerticesItem().GetLineWidth();
+        for (int i = 0; i < 7; ++i) {
+            const XOpenglVerticesItem& item = items.at(i + 1);
+            QCOMPARE(int(item.GetMode()), i);
+            QCOMPARE(item.GetColor(), QColor(0, 0, 0, 255));
+            QCOMPARE(item.GetVerticesCount(), vertices[i]);
+            QCOMPARE(item.GetLineWidth(), i < 2 ? 100.0f : defaultWidth);
+            QVERIFY(item.GetCreateEntity() == nullptr);
+        }
+        // The triangles' second face lies 20 above the first.
+        QCOMPARE(items.at(5).GetMinAndMax(), (QVector<float>{120, 120, 0, 220, 220, 20}));
     }
 
     // Ctrl+A selects every live direct sub entity; the context menu offers the actions that fit the

@@ -11,6 +11,7 @@
 #include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
 #include "api_cpp/ui/opengl/x_opengl_param.h"
 #include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
+#include "api_cpp/ui/opengl/x_opengl_textures_item.h"
 #include "api_cpp/ui/opengl/x_opengl_vertices_item.h"
 #include "api_cpp/entity/doorwindow/x_curve_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_script_entity.h"
@@ -69,6 +70,28 @@ public:
     QPoint Pixel(const QVector3D& world) const
     {
         return XGeometricTool::GetSpaceScreen(GetOpenglParam()->GetPVMMatrix(), GetOpenglParam()->viewSize, world);
+    }
+};
+
+// A window type that draws one editable dimension text (a square texture from (400, 400) to
+// (600, 600) carrying the parameter "W" and its value).
+class XTextWindowType : public XWindowTypeEntity
+{
+public:
+    bool GetOpenglVerticesAndTexturesList(XOpenglParam* param, QVector<XOpenglVerticesItem*>& vertices,
+                                          QVector<XOpenglTexturesItem*>& textures, XInfo& info) override
+    {
+        if (!XWindowTypeEntity::GetOpenglVerticesAndTexturesList(param, vertices, textures, info))
+            return false;
+        QImage text(64, 64, QImage::Format_ARGB32);
+        text.fill(Qt::black);
+        auto* item = new XOpenglTexturesItem(text, nullptr);
+        item->AppendVertices(400, 400, 0, 0, 0, 0)->AppendVertices(600, 400, 0, 1, 0, 0);
+        item->AppendVertices(600, 600, 0, 1, 1, 0)->AppendVertices(400, 600, 0, 0, 1, 0);
+        item->AppendExtraParam(QStringLiteral("value"), 1500);
+        item->AppendExtraParam(QStringLiteral("name"), QStringLiteral("W"));
+        textures.append(item);
+        return true;
     }
 };
 
@@ -625,6 +648,46 @@ private slots:
         QCOMPARE(view.selectedEntityList.isEmpty(), outline && !script.isEmpty());
         if (!outline)
             delete fixture.GetOutline();
+    }
+
+    // A double-click on an editable dimension text starts typed input of that parameter, but only
+    // while the host listens for parameter changes; entering the view shows its selection again.
+    void doubleClickAndEnter()
+    {
+        XTextWindowType wt;
+        XStraightLineEntity* line = Line(wt, QStringLiteral("l0")); // (0, 0) to (100, 0), beside the text
+        XTestView view(&wt);
+        view.resize(600, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.grabFramebuffer();
+        const QPoint onText = view.Pixel(QVector3D(500, 500, 0));
+        QVERIFY(view.rect().contains(onText));
+        // The pointer comes to the text first, as a real double-click's does.
+        const auto doubleClick = [&view](const QPoint& at) {
+            MoveMouse(&view, at, Qt::NoModifier);
+            QTest::mouseDClick(&view, Qt::LeftButton, {}, at);
+        };
+        doubleClick(onText);
+        QCOMPARE(view.GetState(), Select);
+
+        int changes = 0;
+        connect(&view, &XOpenglEs20Widget::SendWtParamChanged, &view, [&changes](XInfo&) { ++changes; });
+        doubleClick(view.Pixel(QVector3D(50, 0, 0)));
+        QCOMPARE(view.GetState(), Select);
+        doubleClick(onText);
+        QCOMPARE(view.GetState(), InputParam);
+        QCOMPARE(view.GetInputWidget()->GetParamType(), XOpenglUserInputWidget::Number);
+        view.UserInput({2000.0});
+        QCOMPARE(changes, 1);
+        QCOMPARE(view.GetState(), Select);
+
+        view.selectedEntityList = {line};
+        QSignalSpy selected(&view, &XOpenGLWidget::SendSelected);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&view, &enter);
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.first().at(0).value<QVector<XBaseEntity*>>(), QVector<XBaseEntity*>{line});
     }
 
     // The draw-mode pattern: one black item per draw mode, in mode order, the point and line items

@@ -1,0 +1,8 @@
+// Process entry of QavApp.
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    return 0;
+}

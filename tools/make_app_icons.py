@@ -434,19 +434,18 @@ def _(c):
         col = tuple(int(a + (b - a) * t) for a, b in zip((40, 100, 200), (200, 225, 250)))
         c.rect(0, i, 160, i + 1.1, outline=None, fill=col)
     c.rect(0, 70, 160, 90, outline=None, fill=(225, 230, 236))
-    # a building with windows of several kinds
-    c.rect(86, 22, 150, 78, outline=GREY, fill=(245, 244, 240), w=0.6)
-    for i, kind in enumerate(("casement", "sliding", "fixed")):
-        x = 91 + i * 20
-        c.rect(x, 30, x + 16, 50, outline=GREY, fill=GLASS, w=0.8)
+    # a building with windows of two kinds
+    c.rect(118, 26, 156, 78, outline=GREY, fill=(245, 244, 240), w=0.6)
+    for i, kind in enumerate(("casement", "sliding")):
+        x = 122 + i * 18
+        c.rect(x, 32, x + 14, 50, outline=GREY, fill=GLASS, w=0.8)
         if kind == "casement":
-            c.line([(x, 40), (x + 16, 40)], GREY, 0.6)
-            c.line([(x + 16, 30), (x + 1, 35), (x + 16, 40)], BLUE, 0.5)
-        elif kind == "sliding":
-            c.line([(x + 8, 30), (x + 8, 50)], GREY, 0.6)
-            c.arrow(x + 3, 40, x + 7, 40, BLUE, 0.5, 1.6)
-        c.rect(x, 56, x + 16, 72, outline=GREY, fill=GLASS, w=0.8)
-        c.line([(x, 64), (x + 16, 64)], GREY, 0.6)
+            c.line([(x + 14, 32), (x + 1, 41), (x + 14, 50)], BLUE, 0.5)
+        else:
+            c.line([(x + 7, 32), (x + 7, 50)], GREY, 0.6)
+            c.arrow(x + 2, 41, x + 6, 41, BLUE, 0.5, 1.6)
+        c.rect(x, 56, x + 14, 72, outline=GREY, fill=GLASS, w=0.8)
+        c.line([(x, 64), (x + 14, 64)], GREY, 0.6)
     logo(c, 10, 14, 0.9)
     c.text(44, 22, "欢迎使用", WHITE, 9, anchor="lm")
     c.text(44, 36, "QAV软件系统", WHITE, 12, anchor="lm")
@@ -1267,56 +1266,52 @@ def _(c):
     c.poly([(16, 23), (27, 6), (5, 6)], outline=None, fill=BLUE)
 
 
-# propertyImage: explanations beside the arc properties (wide pictures)
-def arc_base(c):
-    c.arc(40, 70, 34, 200, 340, BLUE, 2)
+# propertyImage: explanations beside the arc properties (wide pictures, 80 x 50 units)
+def arc_points(cx, cy, r, a0, a1):
+    t0, t1 = math.radians(a0), math.radians(a1)
+    return (cx + r * math.cos(t0), cy + r * math.sin(t0)), (cx + r * math.cos(t1), cy + r * math.sin(t1))
 
 
 @icon("propertyImage/BaseTangentMiddle.png", 160, 100, 80)
 def _(c):
-    c.arc(40, 62, 30, 205, 335, BLUE, 2)
-    c.line([(12, 32), (68, 32)], RED, 1.5)
-    c.circle(40, 32, 2, outline=None, fill=RED)
-    c.dashed([(40, 32), (40, 62)], GREY, 1)
-    c.text(40, 44, "中点切线", GREY, 5.5)
+    c.arc(40, 58, 34, 215, 325, BLUE, 2)
+    c.line([(12, 24), (68, 24)], RED, 1.5)
+    c.circle(40, 24, 2, outline=None, fill=RED)
+    c.dashed([(40, 24), (40, 40)], GREY, 1)
+    c.text(40, 45, "中点切线", GREY, 5.5)
 
 
 @icon("propertyImage/beginAndEndAdjacent.png", 160, 100, 80)
 def _(c):
-    c.line([(6, 40), (22, 40)], GREY, 2)
-    c.line([(58, 40), (74, 40)], GREY, 2)
-    c.arc(40, 58, 24, 228, 312, BLUE, 2)
-    c.circle(22, 40, 2, outline=None, fill=RED)
-    c.circle(58, 40, 2, outline=None, fill=RED)
-    c.text(40, 48, "首尾相邻", GREY, 5.5)
+    pa, pb = arc_points(40, 52, 24, 225, 315)
+    c.line([(4, pa[1] + 6), pa], GREY, 2)
+    c.line([pb, (76, pb[1] + 6)], GREY, 2)
+    c.arc(40, 52, 24, 225, 315, BLUE, 2)
+    c.circle(pa[0], pa[1], 2, outline=None, fill=RED)
+    c.circle(pb[0], pb[1], 2, outline=None, fill=RED)
+    c.text(40, 45, "首尾相邻", GREY, 5.5)
 
 
-@icon("propertyImage/PropertyImageCta.png", 160, 100, 80)
-def _(c):
-    cx, cy, r = 40, 62, 30
-    c.arc(cx, cy, r, 200, 340, BLUE, 2)
-    a = math.radians(200)
-    b = math.radians(340)
-    pa = (cx + r * math.cos(a), cy + r * math.sin(a))
-    pb = (cx + r * math.cos(b), cy + r * math.sin(b))
-    c.line([pa, pb], GREY, 1.5)  # chord
-    t = (math.cos(a + math.pi / 2), math.sin(a + math.pi / 2))
-    c.line([pa, (pa[0] - 22 * t[0], pa[1] - 22 * t[1])], RED, 1.5)  # tangent at the start
-    c.arc(pa[0], pa[1], 10, 290, 340, RED, 1.2)
-    c.text(pa[0] + 12, pa[1] - 9, "弦切角", RED, 5.5, anchor="lm")
+def tangent_angle(c, reference, label):
+    """An arc with its tangent at the start and the angle between the tangent and a reference."""
+    pa, pb = arc_points(44, 60, 34, 215, 325)
+    c.arc(44, 60, 34, 215, 325, BLUE, 2)
+    ta = math.radians(215)
+    tx, ty = -math.sin(ta), math.cos(ta)  # along the arc at its start
+    c.line([pa, (pa[0] + 20 * tx, pa[1] + 20 * ty)], RED, 1.5)
+    tangent = math.degrees(math.atan2(ty, tx)) % 360
+    if reference == "chord":
+        c.line([pa, pb], GREY, 1.5)
+        c.arc(pa[0], pa[1], 9, tangent, 360, RED, 1.2)
+    else:
+        c.line([pa, (pa[0], pa[1] - 24)], GREY, 1.5)
+        c.arc(pa[0], pa[1], 9, 270, tangent, RED, 1.2)
+    c.circle(pa[0], pa[1], 1.8, outline=None, fill=RED)
+    c.text(58, 45, label, RED, 5.5)
 
 
-@icon("propertyImage/PropertyImageVta.png", 160, 100, 80)
-def _(c):
-    cx, cy, r = 40, 62, 30
-    c.arc(cx, cy, r, 200, 340, BLUE, 2)
-    a = math.radians(200)
-    pa = (cx + r * math.cos(a), cy + r * math.sin(a))
-    c.line([pa, (pa[0], pa[1] - 30)], GREY, 1.5)  # vertical
-    t = (math.cos(a + math.pi / 2), math.sin(a + math.pi / 2))
-    c.line([pa, (pa[0] - 22 * t[0], pa[1] - 22 * t[1])], RED, 1.5)
-    c.arc(pa[0], pa[1], 10, 270, 290, RED, 1.2)
-    c.text(pa[0] + 10, pa[1] - 16, "竖直切角", RED, 5.5, anchor="lm")
+simple("propertyImage/PropertyImageCta.png", lambda c: tangent_angle(c, "chord", "弦切角"), 160, 100, 80)
+simple("propertyImage/PropertyImageVta.png", lambda c: tangent_angle(c, "vertical", "竖直切角"), 160, 100, 80)
 
 
 # resourceManager: the resource tree of the navigation dock

@@ -4,7 +4,8 @@
 Every picture is a small PNG drawn from simple shapes (frames, sashes, arrows, documents, coins,
 people ...) so that each command and view has its own, recognisable icon. The pictures that the
 core library compiles in itself are not drawn here. Run it after changing a drawing and commit the
-PNG files; the build only packs them (app/resources/qav_app.qrc).
+PNG files together with the resource list it writes (app/resources/qav_app.qrc.in); the build
+only packs them.
 
 Needs Debian's python3-pil and the Noto CJK and DejaVu fonts.
 Usage: tools/make_app_icons.py [output folder]   (default: app/resources)
@@ -1662,7 +1663,21 @@ def main():
         if digest in seen:
             raise SystemExit(f"{path} looks the same as {seen[digest]}")
         seen[digest] = path
+    write_resource_list(out, sorted(ICONS))
     print(f"{len(ICONS)} pictures written under {out}")
+
+
+def write_resource_list(out, pictures):
+    """The program's .qrc template: the two catalogues made in the build folder, then the pictures."""
+    lines = ['<!DOCTYPE RCC><RCC version="1.0">',
+             "<!-- The program's compiled-in resource tree (the core library compiles in the rest).",
+             "     Pictures: drawn by tools/make_app_icons.py. Catalogues: made in the build folder. -->",
+             '<qresource prefix="/">',
+             '  <file alias="qm/qt_zh_CN.qm">@QAV_APP_QM_DIR@/qt_zh_CN.qm</file>',
+             '  <file alias="qm/widgets.qm">@QAV_APP_QM_DIR@/widgets.qm</file>']
+    lines += [f'  <file alias="{p}">@CMAKE_CURRENT_SOURCE_DIR@/{p}</file>' for p in pictures]
+    lines += ["</qresource>", "</RCC>"]
+    (out / "qav_app.qrc.in").write_text("\n".join(lines) + "\n", encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -2,11 +2,14 @@
 // once, both Chinese catalogues translate, and the pinyin-initial table beside QavApp reads.
 #include "resources/x_app_resources.h"
 
+#include "api_cpp/ui/widget/x_mult_combo_box.h"
+
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QIcon>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -202,6 +205,22 @@ private slots:
         QFile file(QStringLiteral(":/") + path);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
         QVERIFY(file.size() > 0);
+    }
+
+    // The core library's widgets draw with the program's pictures: the multi-choice box ticks its
+    // entries with the program's two check pictures.
+    void coreWidgetUsesProgramPictures()
+    {
+        qav::ui::custom::XMultComboBox box;
+        box.AppendItem(QStringLiteral("铝材"), 1, true);
+        box.AppendItem(QStringLiteral("玻璃"), 2, false);
+        // Both sides go through a pixmap, which stores the picture premultiplied.
+        const auto drawn = [](const QIcon& icon) {
+            return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        QCOMPARE(drawn(box.itemIcon(0)), drawn(QIcon(QStringLiteral(":/img/mult_1.png"))));
+        QCOMPARE(drawn(box.itemIcon(1)), drawn(QIcon(QStringLiteral(":/img/mult_2.png"))));
+        QVERIFY(drawn(box.itemIcon(0)) != drawn(box.itemIcon(1)));
     }
 
     void pictureLoads_data()

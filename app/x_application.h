@@ -1,0 +1,165 @@
+// The application object of QavApp: who works, where, with which modules, and the start-up steps.
+#pragma once
+#include "api_cpp/other/x_client_type.h"
+#include "api_cpp/other/x_help_type.h"
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_log_level.h"
+#include "api_cpp/other/x_privileges_type.h"
+#include <QChar>
+#include <QEvent>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QApplication;
+class QNetworkReply;
+class QTranslator;
+
+namespace qav::core {
+class XDataSource;
+class XNetwork;
+}
+namespace qav::entity::basics {
+class XUsersEntity;
+}
+namespace qav::entity::customer {
+class XEnterpriseEntity;
+}
+namespace qav::plugin {
+class XPlugin;
+}
+
+namespace qav {
+
+// One global instance (X_APPLICATION) lives from before `main` to process exit. Its public fields
+// are read and written by the dialogs, docks and views of the program; `main` drives Init,
+// VeriUsers, InitData and, after a normal run, SaveConfig. It is also the application-wide F1 filter.
+class XApplication : public QObject
+{
+    Q_OBJECT
+public:
+    XApplication();
+    ~XApplication() override;
+
+    qav::core::XDataSource* dataSource = nullptr;
+    qav::entity::customer::XEnterpriseEntity* enterprise = nullptr;
+    QString cloudUsersId;
+    qav::entity::basics::XUsersEntity* users = nullptr;
+    qav::core::XNetwork* network = nullptr;
+    QString networkName;
+    QList<qav::plugin::XPlugin*> pluginList;
+    int commandTypeBlockSize = 10000;
+    double moneyScale = 0.01;
+    bool isShowLogin = false;
+    bool isRememberMe = false;
+    bool isOfflineLogin = false;
+    QString rememberLoginName;
+    QString rememberLoginPassword; // secret: kept only inside config.dat, never logged
+    QString rememberExtra;
+    bool isAgreePolicy = false;
+    qint64 rememberTime = 0;
+    QString fileDialogFolder;
+    int jyStep = 1;
+    QString clientIdentity;
+    QString pluginFolder;
+    int moduleFlags = 1;
+    bool isTouchScreen = false;
+    bool isPrintTemplate = true;
+    bool isCreateUsersSwitch = false;
+    qav::core::XLanguageType languageType = 0;
+    qav::core::XLogLevel usersLogLevel = qav::core::XLL_Info;
+    int mainVersion = 2;
+    int minorVersion = 29;
+    int dbMainVersion = 2;
+    int dbMinorVersion = 14;
+    QStringList treeExpandedIdList;
+    QHash<QChar, QList<QChar>> pinyinInitialMap;
+    qav::core::XClientType clientType = 1;
+    bool isFirst = false;
+    QString dbFileName = QStringLiteral("database.db");
+    QString dbHostName = QStringLiteral("localhost");
+    QString dbUserName = QStringLiteral("root");
+    QString dbPassword = QStringLiteral("704913"); // installation setting; secret
+    QString dbName = QStringLiteral("qavmc_client");
+    int dbPort = 3306;
+    qav::core::XHelpType helpType = 1;
+    int maxTextureSize = -1;
+    QTranslator* qtTranslator = nullptr;
+    QTranslator* widgetsTranslator = nullptr;
+    // Installation settings of the built-in administrator of an empty personal database; secret.
+    QString adminInitialPassword = QStringLiteral("704913");
+    QString adminInitialPhone = QStringLiteral("31597264");
+
+    // Start-up and shutdown, called by the start-up sequence in this order.
+    bool Init(QApplication* app);
+    bool VeriUsers();
+    bool InitData();
+    void LoadConfig();
+    void SaveConfig();
+
+    qav::core::XClientType GetClientType() const { return clientType; }
+    void SetClientType(qav::core::XClientType type);
+    bool GetIsFirst() const { return isFirst; }
+    void SetIsFirst(bool value) { isFirst = value; }
+    int GetMaxTextureSize() const { return maxTextureSize; }
+    XApplication& SetMaxTextureSize(int size);
+    QString GetVersion() const;
+    bool GetIsEnterpriseCreateUsers() const;
+    void SetHelpType(qav::core::XHelpType type) { helpType = type; }
+
+    // Folders searched for plug-ins, in order: "plugin" beside the program, then pluginFolder (an
+    // empty pluginFolder names the working folder, the data root).
+    QStringList GetPluginFolders() const;
+    // The pinyin-initial table: items "initials#character" separated by ":", initials separated by ",".
+    static QHash<QChar, QList<QChar>> ParsePinyinInitials(const QString& text);
+    // Where the state files and the table are: config.dat and history.dat in the data root,
+    // pinyin_initial.txt beside the program.
+    static QString GetConfigFilePath();
+    static QString GetHistoryFilePath();
+    static QString GetPinyinFilePath();
+
+    // Gives back the database connection, the data source, the user, the enterprise, the cloud client
+    // and the translators. The start-up sequence calls it once the event loop and the main window
+    // are gone: Qt's SQL and translator machinery must still exist when they are released.
+    void Shutdown();
+    // Shutdown, then every field back to its constructed default (between in-process runs).
+    void Reset();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    void SendCommandMsg(qav::core::XInfo& info);
+    void SendProgress(int iStep);
+    void SendStatusInfo(const QString& info);
+    void SendShowHelp(int helpType);
+
+public slots:
+    void OnInfo(QString msg);
+    void SystemInfo(qav::core::XInfo& info);
+    void NetworkFinished(QNetworkReply* reply);
+    void OnIsPrivileges(qav::core::XPT_TYPE type, bool& isPriviletes);
+    void OnProgress(int iStep);
+
+private:
+    void InstallTranslators(QApplication* app);
+    bool InitNetwork();
+    bool CheckUpdate();
+    bool CreateFirstAdministrator(qav::core::XInfo& info);
+    bool SettleEnterprise();
+    bool CheckDatabaseVersion();
+    void LoadPlugins();
+    void GrantFirstLoginRole();
+    void LoadConfigFile();
+    void SaveConfigFile();
+    void LoadHistoryFile();
+    void SaveHistoryFile();
+    void LoadPinyinFile();
+};
+
+// The global application object.
+extern XApplication X_APPLICATION;
+
+} // namespace qav

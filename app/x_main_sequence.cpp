@@ -1,0 +1,126 @@
+// The start-up sequence of QavApp, from the options to the end of the event loop.
+#include "x_main_sequence.h"
+#include "api_cpp/other/x_data_root.h"
+#include "api_cpp/other/x_log.h"
+#include "core/x_network.h"
+#include "ui/dialog/x_welcome_dialog.h"
+#include "ui/x_main_window.h"
+#include "x_app_resources.h"
+#include "x_application.h"
+#include "x_process_starter.h"
+#include "x_quit_signal_watcher.h"
+#include <QApplication>
+#include <memory>
+
+namespace qav {
+
+namespace {
+
+// The value of "--name value" or "--name=value"; `found` tells whether the option was given.
+QString OptionValue(const QStringList& arguments, const QString& name, bool& found)
+{
+    found = false;
+    QString value;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == name && i + 1 < arguments.size()) {
+            found = true;
+            value = arguments.at(++i);
+        } else if (argument.startsWith(name + QLatin1Char('='))) {
+            found = true;
+            value = argument.mid(name.size() + 1);
+        }
+    }
+    return value;
+}
+
+// Ends a start-up that failed: nothing is saved, the state files keep the last complete run.
+int StopStartup(QApplication& app, const char* line)
+{
+    X_LOG_INFO << line;
+    app.removeEventFilter(&X_APPLICATION);
+    X_APPLICATION.Shutdown();
+    QApplication::exit(0);
+    return 0;
+}
+
+// Sets up and shows the main window; false when its Init refused (the dialog then stays).
+bool ShowMainWindow(QApplication& app, qav::ui::dialog::XWelcomeDialog& dialog, qav::ui::XMainWindow& window)
+{
+    QObject::connect(&window, &qav::ui::XMainWindow::SendCommandMsg, &dialog,
+                     qOverload<qav::core::XInfo&>(&qav::ui::dialog::XWelcomeDialog::OnMsg));
+    app.installEventFilter(&window);
+    if (!window.Init())
+        return false;
+    dialog.OnProgress(100);
+    dialog.OnMsg(QStringLiteral("完成"));
+    dialog.hide();
+    window.show();
+    return true;
+}
+
+} // namespace
+
+void XMainSequence::Prepare(const QStringList& arguments)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("tobvem"));
+    QCoreApplication::setApplicationName(QStringLiteral("QavApp"));
+    bool found = false;
+    const QString dataRoot = OptionValue(arguments, QStringLiteral("--data-root"), found);
+    if (found)
+        qav::core::XDataRoot::SetPath(dataRoot);
+    const QString cloudUrl = OptionValue(arguments, QStringLiteral("--cloud-url"), found);
+    qav::core::ROOT_URL = found ? cloudUrl : qEnvironmentVariable("QAV_CLOUD_URL");
+    while (qav::core::ROOT_URL.endsWith(QLatin1Char('/')))
+        qav::core::ROOT_URL.chop(1);
+}
+
+QStringList XMainSequence::GetRestartArguments()
+{
+    return {QStringLiteral("--data-root"), qav::core::XDataRoot::GetPath(), QStringLiteral("--cloud-url"),
+            qav::core::ROOT_URL};
+}
+
+int XMainSequence::Run(QApplication& app)
+{
+    InitAppResources();
+    app.installEventFilter(&X_APPLICATION);
+    qav::ui::dialog::XWelcomeDialog dialog(nullptr);
+    dialog.setModal(true);
+    QObject::connect(&X_APPLICATION, &XApplication::SendProgress, &dialog,
+                     &qav::ui::dialog::XWelcomeDialog::OnProgress);
+    QObject::connect(&X_APPLICATION, &XApplication::SendCommandMsg, &dialog,
+                     qOverload<qav::core::XInfo&>(&qav::ui::dialog::XWelcomeDialog::OnMsg));
+    dialog.show();
+    X_LOG_INFO << "------------程序开始运行------------";
+
+    if (!X_APPLICATION.Init(&app))
+        return StopStartup(app, "初始化失败，退出程序");
+    if (!X_APPLICATION.VeriUsers())
+        return StopStartup(app, "验证失败，退出程序");
+    if (!X_APPLICATION.InitData())
+        return StopStartup(app, "初始化基础数据失败，退出程序");
+
+    dialog.OnProgress(80);
+    dialog.OnMsg(QStringLiteral("主窗口配置"));
+    auto window = std::make_unique<qav::ui::XMainWindow>(nullptr);
+    ShowMainWindow(app, dialog, *window);
+    int code = 0;
+    {
+        XQuitSignalWatcher quitWatcher(window.get());
+        code = app.exec();
+    }
+    X_APPLICATION.SaveConfig();
+    X_LOG_INFO << "程序正常退出";
+    const bool restart = window->GetIsRestart();
+    app.removeEventFilter(window.get());
+    app.removeEventFilter(&X_APPLICATION);
+    window.reset();
+    X_APPLICATION.Shutdown();
+    // The new copy starts only now: the state files are written and the window is gone.
+    if (restart)
+        XProcessStarter::StartDetached(QCoreApplication::applicationFilePath(), GetRestartArguments());
+    return code;
+}
+
+} // namespace qav

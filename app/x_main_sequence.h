@@ -1,0 +1,27 @@
+// The start-up sequence of QavApp, from the options to the end of the event loop.
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class QApplication;
+
+namespace qav {
+
+// What `main` does, as library functions that tests run in-process: Prepare before the
+// QApplication exists, Run with it.
+class XMainSequence
+{
+public:
+    // Organisation "tobvem" and application "QavApp", then the options: "--data-root DIR" (else
+    // QAV_DATA_ROOT) and "--cloud-url URL" (else QAV_CLOUD_URL; empty: local mode). Both forms
+    // "--name value" and "--name=value" are read.
+    static void Prepare(const QStringList& arguments);
+    // The welcome dialog, Init, VeriUsers, InitData, the main window, the event loop, the state
+    // files; a restart request starts the program again once everything is written. Returns the
+    // loop's exit code, 0 after a start-up failure.
+    static int Run(QApplication& app);
+    // The arguments a restarted copy gets: the same data root and cloud address.
+    static QStringList GetRestartArguments();
+};
+
+} // namespace qav

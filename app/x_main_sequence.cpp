@@ -5,7 +5,7 @@
 #include "core/x_network.h"
 #include "ui/dialog/x_welcome_dialog.h"
 #include "ui/x_main_window.h"
-#include "x_app_resources.h"
+#include "resources/x_app_resources.h"
 #include "x_application.h"
 #include "x_process_starter.h"
 #include "x_quit_signal_watcher.h"

@@ -99,6 +99,31 @@ XTemplatePrint::XTemplatePrint(XPrintTemplateEntity* printTemplate) : printTempl
 
 XTemplatePrint::~XTemplatePrint() = default;
 
+XPrintTemplateEntity* XTemplatePrint::CreateBoundTemplate(qav::entity::customer::XEnterpriseEntity* enterprise,
+                                                          const QString& templateId, int type, XBaseEntity* baseEntity)
+{
+    XPrintTemplateEntity* stored = nullptr;
+    if (enterprise && !templateId.isEmpty()) {
+        for (XPrintTemplateEntity* candidate : enterprise->GetPrintTemplateList()) {
+            if (candidate && candidate->GetId() == templateId && !candidate->GetIsDelEntityState()) {
+                stored = candidate;
+                break;
+            }
+        }
+    }
+    XPrintTemplateEntity* copy = nullptr;
+    if (stored) {
+        copy = stored->Clone();
+    } else {
+        copy = new XPrintTemplateEntity(enterprise ? enterprise->GetId() : QString(), QString());
+        copy->SetType(type);
+        if (baseEntity)
+            baseEntity->GetDefPrintPropertyList(copy, 0);
+    }
+    copy->SetBaseEntity(baseEntity);
+    return copy;
+}
+
 bool XTemplatePrint::InitData(XInfo& info)
 {
     info.AppendParam(QStringLiteral("jxcDecimal"), moneyFactor_);

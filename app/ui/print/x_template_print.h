@@ -33,6 +33,13 @@ public:
     void SetMoneyFactor(double factor) { moneyFactor_ = factor; }
     qav::entity::print::XPrintTemplateEntity* GetPrintTemplate() const { return printTemplate_.get(); }
 
+    // The template command 836 prints, bound to `baseEntity` (not owned) and owned by the caller: a
+    // copy of the enterprise's template with that id, or, without one (an empty id included), a new
+    // template of `type` holding the entity's default layout.
+    static qav::entity::print::XPrintTemplateEntity* CreateBoundTemplate(
+        qav::entity::customer::XEnterpriseEntity* enterprise, const QString& templateId, int type,
+        qav::core::XBaseEntity* baseEntity);
+
     // Fills the template's pages with "jxcDecimal", "enterprise" and "isPreview"; always true.
     bool InitData(qav::core::XInfo& info) override;
     // Paints page `page` (clamped to the pages there are); nothing without pages.

@@ -1,6 +1,7 @@
 // The template renderer on the recording paint device: fonts and page texts, tables that grow and
 // move what stands below them, money cells, pie shares, images, page clamping and hostile JSON.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "ui/print/x_template_print.h"
 #include "x_print_test_support.h"
 #include <QElapsedTimer>
@@ -261,6 +262,36 @@ private slots:
         QCOMPARE(job.device->Texts(), (QStringList{"N", "2"}));
         QCOMPARE(job.Print(nullptr, 1), 0);
         QVERIFY(job.device->texts.isEmpty() && job.device->lines.isEmpty() && job.device->rects.isEmpty());
+    }
+
+    void printCommandCopiesTheStoredTemplateOrTheDefaultLayout()
+    {
+        XEnterpriseEntity enterprise;
+        auto* stored = new XPrintTemplateEntity(enterprise.GetId(), QStringLiteral("stored"));
+        stored->SetType(7);
+        AddItem(*stored, 1, QString(), {{"x", 10}, {"y", 10}, {"width", 80}, {"height", 10}}, "stored text");
+        enterprise.GetPrintTemplateList().append(stored);
+        qav::entity::produce::XProcessDrawEntity drawing;
+
+        std::unique_ptr<XPrintTemplateEntity> copy(
+            XTemplatePrint::CreateBoundTemplate(&enterprise, stored->GetId(), 7, &drawing));
+        QVERIFY(copy.get() != stored);
+        QCOMPARE(copy->GetId(), stored->GetId());
+        QCOMPARE(copy->GetBaseEntity(), &drawing);
+        QCOMPARE(copy->GetItemList().size(), 1);
+        QCOMPARE(copy->GetItemList().first()->GetContent(), QStringLiteral("stored text"));
+        QVERIFY(copy->GetItemList().first() != stored->GetItemList().first());
+
+        // No such template (or none chosen): the drawing's default layout, of the asked type.
+        for (const QString& id : {QString(), XBaseEntity::GetNewId()}) {
+            std::unique_ptr<XPrintTemplateEntity> made(XTemplatePrint::CreateBoundTemplate(&enterprise, id, 7, &drawing));
+            QCOMPARE(made->GetType(), 7);
+            QCOMPARE(made->GetBaseEntity(), &drawing);
+            QVERIFY(made->GetItemList().size() > 1);
+            QCOMPARE(made->GetPrintDirectionToEnum(), QPageLayout::Landscape);
+        }
+        QCOMPARE(enterprise.GetPrintTemplateList().size(), 1);
+        QCOMPARE(stored->GetItemList().size(), 1);
     }
 
     void hostileItemJsonDrawsBounded_data()

@@ -7,7 +7,11 @@
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/print/x_print_template_service.h"
+#include "api_cpp/ui/dialog/x_print_preview_dialog.h"
 #include "api_cpp/ui/print/x_base_pel.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include "api_cpp/ui/print/x_draggable_label.h"
 #include "api_cpp/ui/print/x_graphics_view.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
@@ -430,8 +434,9 @@ private slots:
         auto* sample = command.params.value("baseEntity").value<XBaseEntity*>();
         QCOMPARE(sample, view->GetSampleEntity());
         // What the dispatcher does with it: a bound copy, rendered in preview.
-        XPrintTemplateEntity* copy = drawing->Clone();
-        copy->SetBaseEntity(sample);
+        XPrintTemplateEntity* copy = XTemplatePrint::CreateBoundTemplate(
+            enterprise_.get(), command.params.value("curEntityId").toString(),
+            command.params.value("XPrintTemplateType").toInt(), sample);
         XTemplatePrint print(copy);
         print.SetIsPreview(true);
         print.SetEnterprise(enterprise_.get());
@@ -439,9 +444,40 @@ private slots:
         QVERIFY(print.InitData(info));
         QCOMPARE(print.GetSumPage(), 1);
         XRecordingPaintDevice device(5000, 7000, 600);
-        QPainter painter(&device);
-        print.Draw(nullptr, painter, 1);
+        {
+            QPainter painter(&device);
+            print.Draw(nullptr, painter, 1);
+        }
         QVERIFY(device.FindText(QStringLiteral("drawing text")));
+
+        // The preview dialog with the template's paper, answered by the modal hook.
+        qav::ui::dialog::XPrintPreviewDialog dialog;
+        dialog.SetPageOrientation(copy->GetPrintDirectionToEnum());
+        dialog.SetPageSize(QSizeF(copy->GetPaperWidth(), copy->GetPaperHeight()));
+        int painted = 0;
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&print, &painted](QPrinter* printer) {
+            printer->setResolution(600);
+            print.InitPageParam(printer);
+            QPainter painter(printer);
+            for (int page = 1; page <= print.GetSumPage(); ++page) {
+                if (page > 1)
+                    printer->newPage();
+                print.Draw(printer, painter, page);
+                ++painted;
+            }
+        });
+        int previewPages = -1;
+        {
+            qav::ui::custom::XModalHook::Scope hook([&previewPages](const qav::ui::custom::XModalHook::Request& request) {
+                QCoreApplication::processEvents();
+                if (auto* preview = request.object->findChild<QPrintPreviewWidget*>())
+                    previewPages = preview->pageCount();
+                return QVariant(0);
+            });
+            qav::ui::custom::XModalHook::Exec(&dialog);
+        }
+        QCOMPARE(previewPages, 1);
+        QVERIFY(painted >= 1);
     }
 };
 

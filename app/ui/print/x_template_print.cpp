@@ -49,10 +49,10 @@ int Count(const QJsonValue& value)
     return int(qBound(0.0, value.toDouble(), double(MAX_LINES)));
 }
 
-// Qt pen style numbers 0 (no line) to 5; anything else draws solid.
+// Qt pen style numbers 0 (no line) to 5, missing as 0; any other number draws solid.
 Qt::PenStyle Style(const QJsonObject& json, const char* key)
 {
-    const int style = Value(json, key).toInt(1);
+    const int style = Value(json, key).toInt(0);
     return style >= Qt::NoPen && style <= Qt::DashDotDotLine ? Qt::PenStyle(style) : Qt::SolidLine;
 }
 
@@ -270,7 +270,7 @@ void XTemplatePrint::DrawTextBox(QPainter& painter, XPrintWidgetEntity* item, co
     painter.setPen(Colour(json, "fontColor").isValid() ? Colour(json, "fontColor") : QColor(Qt::black));
     const int margin = ToPixel(1.0);
     DrawTextByRect(painter, box.adjusted(margin, margin, -margin, -margin), text,
-                   Qt::Alignment(Value(json, "fontAlignment").toInt(Qt::AlignCenter)));
+                   Qt::Alignment(Value(json, "fontAlignment").toInt(0)));
     DrawBorder(painter, json, box);
 }
 

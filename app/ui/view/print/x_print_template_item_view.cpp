@@ -40,6 +40,15 @@ using qav::entity::print::XPrintWidgetEntity;
 
 namespace {
 
+// The view dock is the host's: its signals are reached by name, and a dock without them is
+// reported instead of failing silently.
+template <typename T>
+void EmitOnDock(QWidget* dock, const char* signal, const char* typeName, const T& argument)
+{
+    if (dock && !QMetaObject::invokeMethod(dock, signal, QGenericArgument(typeName, &argument)))
+        X_LOG_INFO << "EmitOnDock" << "视图停靠窗口没有信号" << signal;
+}
+
 // The document a template type prints: a fresh, empty entity of it gives the palette's fields
 // and the default layout; its name shows where the preview prints the document's name.
 struct XSampleKind
@@ -211,8 +220,7 @@ void XPrintTemplateItemView::GraphicsViewSelected(const QVector<XBaseEntity*>& e
 {
     if (entityVector.isEmpty() || !GetViewDockwidget())
         return;
-    QMetaObject::invokeMethod(GetViewDockwidget(), "SendPropertyRefreshEntity",
-                              Q_ARG(QVector<qav::core::XBaseEntity*>, entityVector));
+    EmitOnDock(GetViewDockwidget(), "SendPropertyRefreshEntity", "QVector<qav::core::XBaseEntity*>", entityVector);
 }
 
 void XPrintTemplateItemView::GraphiceViewChanged()
@@ -224,7 +232,7 @@ void XPrintTemplateItemView::GraphiceViewChanged()
     for (XBaseEntity* entity : template_->GetSubList(false, false))
         entities.append(entity);
     entities.append(template_);
-    QMetaObject::invokeMethod(GetViewDockwidget(), "OnPropertyRefreshAllEntity", Q_ARG(QList<qav::core::XBaseEntity*>, entities));
+    EmitOnDock(GetViewDockwidget(), "OnPropertyRefreshAllEntity", "QList<qav::core::XBaseEntity*>", entities);
 }
 
 void XPrintTemplateItemView::CurCoordinate(const QVector3D& point)
@@ -233,7 +241,7 @@ void XPrintTemplateItemView::CurCoordinate(const QVector3D& point)
         return;
     const QString text = QStringLiteral("x:") + QString::number(point.x(), 'g', 6) + QStringLiteral(",y:")
         + QString::number(point.y(), 'g', 6);
-    QMetaObject::invokeMethod(GetViewDockwidget(), "OnStatusInfo", Q_ARG(QString, text));
+    EmitOnDock(GetViewDockwidget(), "OnStatusInfo", "QString", text);
 }
 
 bool XPrintTemplateItemView::eventFilter(QObject* watched, QEvent* event)
@@ -246,8 +254,7 @@ bool XPrintTemplateItemView::eventFilter(QObject* watched, QEvent* event)
             if (entity && !entity->GetIsDelEntityState() && !entities.contains(entity))
                 entities.append(entity);
         }
-        QMetaObject::invokeMethod(GetViewDockwidget(), "OnPropertyRefreshAllEntity",
-                                  Q_ARG(QList<qav::core::XBaseEntity*>, entities));
+        EmitOnDock(GetViewDockwidget(), "OnPropertyRefreshAllEntity", "QList<qav::core::XBaseEntity*>", entities);
     }
     return XBaseView::eventFilter(watched, event);
 }

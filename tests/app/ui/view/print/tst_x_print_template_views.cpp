@@ -82,6 +82,23 @@ struct XCommand
     QMap<QString, QVariant> params;
 };
 
+} // namespace
+
+namespace qav::test {
+// Stands in for the host's view dock: the signals through which views reach the property dock
+// and the status bar.
+class XTestViewDock : public QWidget
+{
+    Q_OBJECT
+signals:
+    void OnPropertyRefreshAllEntity(const QList<qav::core::XBaseEntity*>& entities);
+    void SendPropertyRefreshEntity(const QVector<qav::core::XBaseEntity*>& entities);
+    void OnStatusInfo(const QString& text);
+};
+} // namespace qav::test
+
+namespace {
+
 QString Directory()
 {
     const QString dir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots"));
@@ -412,6 +429,45 @@ private slots:
             QCOMPARE(printTemplate->GetItemList().size(), 1);
             QVERIFY(!printTemplate->GetItemList().first()->GetIsDelEntityState());
         }
+    }
+
+    void designerTellsTheDockWhatTheCanvasHolds()
+    {
+        XPrintTemplateEntity* drawing = MakeTemplate(enterprise_->GetId(), "drawing", 7, 1);
+        enterprise_->GetPrintTemplateList() << drawing;
+        qav::test::XTestViewDock dock;
+        auto view = std::make_unique<XPrintTemplateItemView>(drawing);
+        view->SetEnterprise(enterprise_.get());
+        view->SetViewDockwidget(&dock);
+        XInfo info;
+        QVERIFY(view->InitUiAndData(info));
+        QSignalSpy all(&dock, &qav::test::XTestViewDock::OnPropertyRefreshAllEntity);
+        QSignalSpy selected(&dock, &qav::test::XTestViewDock::SendPropertyRefreshEntity);
+        QSignalSpy status(&dock, &qav::test::XTestViewDock::OnStatusInfo);
+
+        // The mouse entering the canvas lists every live item (the template's one text item).
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(view->GetGraphicsView(), &enter);
+        QCOMPARE(all.count(), 1);
+        const auto listed = all.first().at(0).value<QList<qav::core::XBaseEntity*>>();
+        QVERIFY(listed.contains(drawing->GetItemList().first()));
+
+        emit view->GetGraphicsView()->SendCurCoordinate(QVector3D(12.5f, 30.0f, 0.0f));
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(status.first().at(0).toString(), QStringLiteral("x:12.5,y:30"));
+
+        // Selecting from the property dock selects on the canvas, which shows the selection there.
+        view->PropertySelectedEntity(drawing->GetItemList().first()->GetId());
+        QVERIFY(selected.count() >= 1);
+        QVERIFY(selected.last().at(0).value<QVector<qav::core::XBaseEntity*>>().contains(drawing->GetItemList().first()));
+        const int shown = selected.count();
+        emit view->GetGraphicsView()->SendSelected({}); // an empty selection is not passed on
+        QCOMPARE(selected.count(), shown);
+        // A canvas change marks the view and lists the template's items, then the template.
+        emit view->GetGraphicsView()->OnChanged();
+        QVERIFY(view->GetIsChanged());
+        QCOMPARE(all.count(), 2);
+        QCOMPARE(all.last().at(0).value<QList<qav::core::XBaseEntity*>>().last(), drawing);
     }
 
     void previewSendsThePrintCommandOfOnePage()

@@ -1,8 +1,8 @@
 // One item placed on a print template.
 #include "api_cpp/entity/print/x_print_widget_entity.h"
-#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/service/print/x_print_widget_service.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/print/x_base_pel.h"
 #include <QJsonDocument>
 

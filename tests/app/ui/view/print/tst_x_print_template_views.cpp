@@ -312,6 +312,29 @@ private slots:
         qDeleteAll(loaded);
     }
 
+    void aRefusedSaveStopsAndKeepsTheChanges()
+    {
+        const bool refusal = db_.GetIsMySql()
+            ? db_.Exec("CREATE TRIGGER refuse_item BEFORE INSERT ON tb_print_widget FOR EACH ROW "
+                       "IF NEW.content = 'refused text' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF")
+            : db_.Exec("CREATE TRIGGER refuse_item BEFORE INSERT ON tb_print_widget WHEN NEW.content = 'refused text' "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        QVERIFY(refusal);
+        XPrintTemplateEntity* refused = MakeTemplate(enterprise_->GetId(), "refused", 3, 1);
+        XPrintTemplateEntity* later = MakeTemplate(enterprise_->GetId(), "later", 3, 1);
+        enterprise_->GetPrintTemplateList() << refused << later;
+        auto view = OpenList();
+        QVERIFY(view);
+        XMessages messages(view.get());
+        view->Changed();
+        QVERIFY(!view->BeginSave());
+        QVERIFY(view->GetIsChanged());
+        QVERIFY(!messages.texts.isEmpty());
+        QVERIFY(!messages.texts.contains(QStringLiteral("保存成功")));
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_print_template").toInt(), 0);
+        QVERIFY(db_.Exec("DROP TRIGGER refuse_item"));
+    }
+
     void designerDropsSavesAndReloadsItems()
     {
         XPrintTemplateEntity* drawing = MakeTemplate(enterprise_->GetId(), "drawing", 7, 1);

@@ -173,6 +173,15 @@ private slots:
         for (const QString& text : device.Texts())
             captions += text.startsWith('J') && text.contains(QStringLiteral("总金额")) && !text.contains(':') ? 1 : 0;
         QCOMPARE(captions, captionsOnLastPage);
+        if (jobs == 0) {
+            // Nothing sold and no area: the rate and the unit cost print 0 instead of dividing by 0.
+            XRecordingPaintDevice first(7100, 5000, 600);
+            QPainter firstPainter(&first);
+            print->Draw(nullptr, firstPainter, 1);
+            QVERIFY2(first.FindText(QStringLiteral("0%")), qPrintable(first.Texts().join('|')));
+            QVERIFY(first.FindText(QStringLiteral("0元/㎡")));
+            QVERIFY(first.FindText(QStringLiteral("物品:0元,利润:0元")));
+        }
     }
 
     void seriesPricesOfTheEnterpriseStayAsTheyWere()

@@ -278,72 +278,90 @@ void XTemplatePrint::DrawTable(QPainter& painter, XPrintWidgetEntity* item, XPag
 {
     const QJsonObject& json = item->GetJsonObject();
     const QList<XBaseEntity*>& entities = item->GetTableItemList();
-    const int left = Pixels(json, "x");
-    const int top = Pixels(json, "y") + int(state.growth);
-    const int width = qMax(0, Pixels(json, "width"));
-    int height = qMax(0, Pixels(json, "height"));
-    const int headerHeight = qMax(0, WholeMmPixels(json, "headerHeight"));
-    const int rowHeight = qMax(0, WholeMmPixels(json, "rowHeight"));
-    const bool autoRow = Value(json, "autoRow").toBool();
-    int rows = Count(Value(json, "rows"));
-    if (autoRow && entities.size() != rows) {
-        rows = entities.size();
-        const int grown = headerHeight + rowHeight * rows;
-        state.growth += grown - height;
-        height = grown;
+    XTableLayout table;
+    table.rect = QRect(Pixels(json, "x"), Pixels(json, "y") + int(state.growth), qMax(0, Pixels(json, "width")),
+                       qMax(0, Pixels(json, "height")));
+    table.headerHeight = qMax(0, WholeMmPixels(json, "headerHeight"));
+    table.rowHeight = qMax(0, WholeMmPixels(json, "rowHeight"));
+    table.autoRow = Value(json, "autoRow").toBool();
+    table.rows = Count(Value(json, "rows"));
+    // Automatic rows: the table takes this page's entities, and what stands below moves with it.
+    if (table.autoRow && entities.size() != table.rows) {
+        table.rows = entities.size();
+        const int grown = table.headerHeight + table.rowHeight * table.rows;
+        state.growth += grown - table.rect.height();
+        table.rect.setHeight(grown);
     }
-    const QRect table(left, top, width, height);
-    const QColor fontColour = Colour(json, "fontColor").isValid() ? Colour(json, "fontColor") : QColor(Qt::black);
-    Fill(painter, table, Colour(json, "backgroundColor"));
+    table.columns = Value(json, "columns").toObject();
+    table.keys = qav::core::XJsonTool::GetJsonObjectSortList(table.columns);
+    table.fontColour = Colour(json, "fontColor").isValid() ? Colour(json, "fontColor") : QColor(Qt::black);
+
+    Fill(painter, table.rect, Colour(json, "backgroundColor"));
     const int borderWidth = qMax(0, Pixels(json, "borderWidth"));
     if (borderWidth != 0) {
         painter.setPen(LinePen(borderWidth, Style(json, "borderStyle"), Colour(json, "borderColor"), Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(table);
+        painter.drawRect(table.rect);
     }
-    const int gridWidth = qMax(0, Pixels(json, "gridlineWidth"));
-    const QPen gridPen = LinePen(gridWidth, Style(json, "gridlineStyle"), Colour(json, "gridlineColor"), Qt::MiterJoin);
+    DrawTableHeader(painter, PixelFont(json, "font"), table);
+    DrawTableRows(painter, json, entities, table);
+}
 
-    const QJsonObject columns = Value(json, "columns").toObject();
-    const QList<QString> keys = qav::core::XJsonTool::GetJsonObjectSortList(columns);
-    // The header: every shown column's title, side by side from the left edge.
-    painter.setFont(PixelFont(json, "font"));
-    painter.setPen(fontColour);
-    int cellLeft = left;
-    for (const QString& key : keys) {
-        const QJsonObject column = columns.value(key).toObject();
-        if (column.value(QStringLiteral("hidden")).toBool())
+int XTemplatePrint::ColumnWidth(const XTableLayout& table, const QString& key) const
+{
+    const QJsonObject column = table.columns.value(key).toObject();
+    if (column.value(QStringLiteral("hidden")).toBool())
+        return -1;
+    return qMax(0, ToPixel(Mm(column.value(QStringLiteral("width")))));
+}
+
+void XTemplatePrint::DrawTableHeader(QPainter& painter, const QFont& font, const XTableLayout& table)
+{
+    // Every shown column's title, side by side from the left edge; hidden columns take no room.
+    painter.setFont(font);
+    painter.setPen(table.fontColour);
+    int cellLeft = table.rect.left();
+    for (const QString& key : table.keys) {
+        const int cellWidth = ColumnWidth(table, key);
+        if (cellWidth < 0)
             continue;
-        const int cellWidth = qMax(0, ToPixel(Mm(column.value(QStringLiteral("width")))));
-        DrawTextByRect(painter, QRect(cellLeft, top, cellWidth, headerHeight), column.value(QStringLiteral("title")).toString());
+        DrawTextByRect(painter, QRect(cellLeft, table.rect.top(), cellWidth, table.headerHeight),
+                       table.columns.value(key).toObject().value(QStringLiteral("title")).toString());
         cellLeft += cellWidth;
     }
-    // The rows: this page's entities, then (without auto rows) empty ruled rows up to the row count.
+}
+
+void XTemplatePrint::DrawTableRows(QPainter& painter, const QJsonObject& json, const QList<XBaseEntity*>& entities,
+                                   const XTableLayout& table)
+{
+    // This page's entities, then (without auto rows) empty ruled rows up to the row count.
+    const int gridWidth = qMax(0, Pixels(json, "gridlineWidth"));
+    const QPen gridPen = LinePen(gridWidth, Style(json, "gridlineStyle"), Colour(json, "gridlineColor"), Qt::MiterJoin);
     const QFont unitFont = PixelFont(json, "unitFont");
-    for (int r = 0; r < rows; ++r) {
+    const QRect& rect = table.rect;
+    for (int r = 0; r < table.rows; ++r) {
         XBaseEntity* entity = r < entities.size() ? entities.at(r) : nullptr;
-        if (autoRow && !entity)
+        if (table.autoRow && !entity)
             break;
-        const int rowTop = top + headerHeight + rowHeight * r;
+        const int rowTop = rect.top() + table.headerHeight + table.rowHeight * r;
         if (gridWidth != 0) {
             painter.setPen(gridPen);
-            painter.drawLine(QPoint(left, rowTop), QPoint(left + width, rowTop));
+            painter.drawLine(QPoint(rect.left(), rowTop), QPoint(rect.left() + rect.width(), rowTop));
         }
-        cellLeft = left;
-        for (const QString& key : keys) {
-            const QJsonObject column = columns.value(key).toObject();
-            if (column.value(QStringLiteral("hidden")).toBool())
+        int cellLeft = rect.left();
+        for (const QString& key : table.keys) {
+            const int cellWidth = ColumnWidth(table, key);
+            if (cellWidth < 0)
                 continue;
-            const int cellWidth = qMax(0, ToPixel(Mm(column.value(QStringLiteral("width")))));
             if (entity) {
                 painter.setFont(unitFont);
-                painter.setPen(fontColour);
-                DrawTextByRect(painter, QRect(cellLeft, rowTop, cellWidth, rowHeight), CellText(entity, key));
+                painter.setPen(table.fontColour);
+                DrawTextByRect(painter, QRect(cellLeft, rowTop, cellWidth, table.rowHeight), CellText(entity, key));
             }
             // Column rules once, over the whole table: at every shown column but the first key's.
-            if (r == 0 && gridWidth != 0 && key != keys.first()) {
+            if (r == 0 && gridWidth != 0 && key != table.keys.first()) {
                 painter.setPen(gridPen);
-                painter.drawLine(QPoint(cellLeft, top), QPoint(cellLeft, top + height));
+                painter.drawLine(QPoint(cellLeft, rect.top()), QPoint(cellLeft, rect.top() + rect.height()));
             }
             cellLeft += cellWidth;
         }

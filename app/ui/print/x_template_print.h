@@ -2,7 +2,10 @@
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/ui/print/x_base_print.h"
+#include <QColor>
 #include <QJsonObject>
+#include <QList>
+#include <QRect>
 #include <memory>
 
 namespace qav::entity::customer {
@@ -56,7 +59,25 @@ private:
     void DrawLine(QPainter& painter, const QJsonObject& json, const XPageState& state);
     void DrawRect(QPainter& painter, const QJsonObject& json, const XPageState& state);
     void DrawTextBox(QPainter& painter, qav::entity::print::XPrintWidgetEntity* item, const XPageState& state);
+    // A table's place on the page, its rows and its columns in order.
+    struct XTableLayout
+    {
+        QRect rect;
+        int headerHeight = 0;
+        int rowHeight = 0;
+        int rows = 0;
+        bool autoRow = false;
+        QJsonObject columns;
+        QList<QString> keys;
+        QColor fontColour;
+    };
+
     void DrawTable(QPainter& painter, qav::entity::print::XPrintWidgetEntity* item, XPageState& state);
+    void DrawTableHeader(QPainter& painter, const QFont& font, const XTableLayout& table);
+    void DrawTableRows(QPainter& painter, const QJsonObject& json, const QList<qav::core::XBaseEntity*>& entities,
+                       const XTableLayout& table);
+    // A column's width in pixels; -1 for a hidden column.
+    int ColumnWidth(const XTableLayout& table, const QString& key) const;
     void DrawImageTable(QPainter& painter, qav::entity::print::XPrintWidgetEntity* item, const XPageState& state);
     void DrawPieChart(QPainter& painter, const QJsonObject& json, const XPageState& state);
     void DrawImage(QPainter& painter, qav::entity::print::XPrintWidgetEntity* item, const XPageState& state);

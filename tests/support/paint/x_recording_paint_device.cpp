@@ -1,7 +1,9 @@
 // A paint device that records what is drawn on it.
 #include "paint/x_recording_paint_device.h"
 #include <QLineF>
+#include <QImage>
 #include <QPaintEngine>
+#include <QPixmap>
 #include <QPainterPath>
 #include <QtMath>
 
@@ -88,8 +90,14 @@ public:
         }
         device_->texts.append({position, textItem.text(), pen_, font_, textItem.width()});
     }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF&) override
+    {
+        device_->pixmaps.append({transform_.mapRect(target), pixmap.size()});
+    }
+    void drawImage(const QRectF& target, const QImage& image, const QRectF&, Qt::ImageConversionFlags) override
+    {
+        device_->pixmaps.append({transform_.mapRect(target), image.size()});
+    }
 
 private:
     // A pie is a path that starts at its centre, runs out along a radius, along an arc and back:
@@ -141,6 +149,7 @@ void XRecordingPaintDevice::Clear()
     polygons.clear();
     texts.clear();
     paths.clear();
+    pixmaps.clear();
 }
 
 QStringList XRecordingPaintDevice::Texts() const

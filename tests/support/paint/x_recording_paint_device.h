@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QTransform>
 #include <QVector>
@@ -15,7 +16,7 @@
 
 class XRecordingPaintEngine;
 
-// Logs lines, rectangles, ellipses, pies, polygons, paths and texts in device coordinates (the
+// Logs lines, rectangles, ellipses, pies, polygons, paths, texts and pixmaps in device coordinates (the
 // painter's transform applied), each with the pen, brush and font in force when it was drawn.
 class XRecordingPaintDevice : public QPaintDevice
 {
@@ -30,6 +31,8 @@ public:
     struct Text { QPointF position; QString text; QPen pen; QFont font; qreal width; };
     // A path that is no pie (polylines drawn as paths, ellipses): its points in order.
     struct Path { QPolygonF points; QPen pen; };
+    // A drawn pixmap or image: the rectangle it was stretched to and its own size in pixels.
+    struct Pixmap { QRectF target; QSize size; };
 
     XRecordingPaintDevice(int width, int height, int dpi = 96);
     ~XRecordingPaintDevice() override;
@@ -48,6 +51,7 @@ public:
     QVector<Polygon> polygons;
     QVector<Text> texts;
     QVector<Path> paths;
+    QVector<Pixmap> pixmaps;
 
 protected:
     int metric(PaintDeviceMetric metric) const override;

@@ -3,7 +3,7 @@
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
 #include "api_cpp/other/x_log.h"
-#include "api_cpp/tool/x_format_tool.h"
+#include "api_cpp/ui/print/x_base_widget.h"
 #include "api_cpp/ui/widget/x_pie_chart.h"
 #include <QDateTime>
 #include <QImage>
@@ -23,27 +23,21 @@ namespace {
 struct XFillState
 {
     double jxcDecimal = 0.01;
-    int moneyDecimals = 2;
     XEnterpriseEntity* enterprise = nullptr;
     // Bound property name -> entities of its list placed by earlier tables.
     QMap<QString, int> taken;
 };
 
-// The decimals that amounts in units of `unit` need: 0.01 gives 2, 0.5 gives 1, 1 gives 0.
-int DecimalsOf(double unit)
-{
-    int decimals = 0;
-    double scaled = qAbs(unit);
-    while (decimals < 10 && qAbs(scaled - qRound64(scaled)) > 1e-9 * qMax(1.0, scaled)) {
-        scaled *= 10.0;
-        ++decimals;
-    }
-    return decimals;
-}
-
 QJsonValue JsonValue(const QJsonObject& json, const char* key)
 {
     return json.value(QLatin1String(key)).toObject().value(QStringLiteral("value"));
+}
+
+// A row or cell count of the item's JSON, which may come from elsewhere: at most the designer's
+// cap, 0 when negative or missing, so no count overflows or keeps a fill busy.
+int CountValue(const QJsonObject& json, const char* key)
+{
+    return int(qBound(0.0, JsonValue(json, key).toDouble(), double(qav::ui::print::XBaseWidget::MAX_SHOWN_LINES)));
 }
 
 // The bound property's value of the entity; false when the entity cannot answer it.
@@ -108,8 +102,8 @@ QString TextContent(XPrintWidgetEntity* item, XBaseEntity* entity, const XFillSt
         return qav::core::XLanguage::Tr(301);
     if (name == QLatin1String("createtime"))
         return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    if (name.contains(QLatin1String("_int64")))
-        return qav::core::XFormatTool::FormatMoney(double(value.toLongLong()) * state.jxcDecimal, state.moneyDecimals);
+    if (XPrintWidgetEntity::GetIsMoney(name))
+        return XPrintWidgetEntity::GetMoneyText(value.toLongLong(), state.jxcDecimal);
     return value.toString();
 }
 
@@ -139,7 +133,7 @@ void FillTable(QList<XPrintTemplateEntity*>& pages, int current, XPrintWidgetEnt
         X_LOG_INFO << "InitData" << "表格控件属性中不包含行数属性";
         return;
     }
-    const int rows = JsonValue(json, "autoRow").toBool() ? list.size() : JsonValue(json, "rows").toInt();
+    const int rows = JsonValue(json, "autoRow").toBool() ? list.size() : CountValue(json, "rows");
     if (!PlaceRows(item, list, rows, state))
         return;
     if (!json.contains(QStringLiteral("pagingPtId")) || !state.enterprise)
@@ -158,7 +152,7 @@ void FillImageTable(QList<XPrintTemplateEntity*>& pages, int current, XPrintWidg
         return;
     }
     const QJsonObject& json = item->GetJsonObject();
-    const int perPage = JsonValue(json, "rowCount").toInt() * JsonValue(json, "colCount").toInt();
+    const int perPage = CountValue(json, "rowCount") * CountValue(json, "colCount");
     if (!PlaceRows(item, list, perPage, state) || !state.enterprise)
         return;
     XPrintTemplateEntity* page = pages.at(current);
@@ -222,7 +216,6 @@ void XPrintTemplateEntity::InitData(XInfo& info)
     const QMap<QString, QVariant>& params = info.GetParamsMap();
     if (params.contains(QStringLiteral("jxcDecimal")))
         state.jxcDecimal = params.value(QStringLiteral("jxcDecimal")).toDouble();
-    state.moneyDecimals = DecimalsOf(state.jxcDecimal);
     state.enterprise = qobject_cast<XEnterpriseEntity*>(params.value(QStringLiteral("enterprise")).value<QObject*>());
     const bool isPreview = params.value(QStringLiteral("isPreview")).toBool();
 

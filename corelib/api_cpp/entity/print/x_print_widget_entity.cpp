@@ -2,6 +2,7 @@
 #include "api_cpp/entity/print/x_print_widget_entity.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/service/print/x_print_widget_service.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/print/x_base_pel.h"
 #include <QJsonDocument>
 
@@ -61,6 +62,27 @@ void XPrintWidgetEntity::InitJson()
 bool XPrintWidgetEntity::GetIsImg(const QString& propertyName)
 {
     return propertyName.endsWith(QLatin1String("img"), Qt::CaseInsensitive);
+}
+
+bool XPrintWidgetEntity::GetIsMoney(const QString& propertyName)
+{
+    return propertyName.contains(QLatin1String("_int64"));
+}
+
+QString XPrintWidgetEntity::GetMoneyText(qint64 value, double moneyFactor)
+{
+    // Hundredths, the factor the application uses, are turned into text on the integer: exact for
+    // every 64-bit amount.
+    if (qFuzzyCompare(moneyFactor, 0.01))
+        return qav::core::XFormatTool::FormatMoneyInt64(value);
+    // The decimals that amounts in units of the factor need: 0.01 gives 2, 0.5 gives 1, 1 gives 0.
+    int decimals = 0;
+    double scaled = qAbs(moneyFactor);
+    while (decimals < 10 && qAbs(scaled - qRound64(scaled)) > 1e-9 * qMax(1.0, scaled)) {
+        scaled *= 10.0;
+        ++decimals;
+    }
+    return qav::core::XFormatTool::FormatMoney(double(value) * moneyFactor, decimals);
 }
 
 QString XPrintWidgetEntity::GetTypeByTitle() const

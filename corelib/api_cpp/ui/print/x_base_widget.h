@@ -36,6 +36,11 @@ public:
     // The style text UpdateStyleSheet would give the embedded widget.
     QString GetStyleSheetText() const;
 
+    // Rows or columns a designer table shows at most; the stored count is kept as it is, so a
+    // template from elsewhere with an absurd count neither stalls the designer nor changes. Fills
+    // and renderers of templates bound their counts by it too.
+    static constexpr int MAX_SHOWN_LINES = 1000;
+
 signals:
     void SendFontChanged(const QFont& font);
     void SendFontCenterChanged(Qt::AlignmentFlag alignment);
@@ -51,10 +56,6 @@ signals:
     void SendNewlineFontChanged(bool newline);
 
 protected:
-    // Rows or columns a designer table shows at most; the stored count is kept as it is, so a
-    // template from elsewhere with an absurd count neither stalls the designer nor changes.
-    static constexpr int MAX_SHOWN_LINES = 1000;
-
     // Stores one style property under its selector (in insertion order); does not restyle.
     void SetStyleSheetProperty(const QString& selector, const QString& property, const QVariant& value);
     // Gives the embedded widget the style text of the whole map; an empty map changes nothing.

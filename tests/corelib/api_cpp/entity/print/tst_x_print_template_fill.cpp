@@ -154,6 +154,14 @@ private slots:
         QTest::newRow("image rowCount 0") << QVariantList{3, QVariantMap{{"rowCount", 0}, {"colCount", 3}}} << 4 << "-";
         QTest::newRow("image colCount 0") << QVariantList{3, QVariantMap{{"rowCount", 2}, {"colCount", 0}}} << 4 << "-";
         QTest::newRow("table without rows key") << QVariantList{2, QVariantMap{{"autoRow", true}}} << 4 << "-";
+        // Counts from a template made elsewhere: bounded by the designer's cap, negative as none, and
+        // a product that would wrap a 32-bit count to 0 places the entities all the same.
+        QTest::newRow("rows beyond the cap") << QVariantList{2, QVariantMap{{"rows", 3e9}}} << 1200 << "1-1000";
+        QTest::newRow("rows negative") << QVariantList{2, QVariantMap{{"rows", -5}, {"pagingPtId", "self"}}} << 4 << "-";
+        QTest::newRow("image counts whose product wraps")
+            << QVariantList{3, QVariantMap{{"rowCount", 65536}, {"colCount", 65536}}} << 4 << "1-4";
+        QTest::newRow("image count negative") << QVariantList{3, QVariantMap{{"rowCount", -2}, {"colCount", -3}}} << 4
+                                              << "-";
     }
     void tablesAndImageTablesShareOrEndTheirList()
     {
@@ -192,6 +200,8 @@ private slots:
         QTest::newRow("money with cents") << "amount_int64" << QVariant(qint64(123456789)) << QVariant(0.01)
                                           << "1234567.89";
         QTest::newRow("money in tenths") << "paid_int64" << QVariant(qint64(12345)) << QVariant(0.1) << "1234.5";
+        QTest::newRow("money beyond 32 bits") << "amount_int64" << QVariant(qint64(2147483653)) << QVariant(0.01)
+                                              << "21474836.53";
         QTest::newRow("money negative") << "amount_int64" << QVariant(qint64(-5)) << QVariant() << "-0.05";
         QTest::newRow("plain value") << "remark" << QVariant(QStringLiteral("as stored")) << QVariant() << "as stored";
         QTest::newRow("unreadable") << "no_such_property" << QVariant() << QVariant() << "未配置";

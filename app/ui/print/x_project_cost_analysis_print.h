@@ -1,0 +1,90 @@
+// The project cost analysis report form.
+#pragma once
+#include "api_cpp/ui/print/x_base_print.h"
+#include "api_cpp/ui/widget/x_pie_chart.h"
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+namespace qav::entity::customer {
+class XEnterpriseEntity;
+class XEngineeringEntity;
+class XProjectEntity;
+} // namespace qav::entity::customer
+namespace qav::entity::material {
+class XMaterialPlanEntity;
+}
+namespace qav::entity::produce {
+class XCurrencyCostEntity;
+class XProjectCostEntity;
+} // namespace qav::entity::produce
+
+namespace qav::ui::print {
+
+// Prints one project's key figures, its contract amounts per series, a pie of how the contract
+// amount divides into cost items and profit, and one pie per engineering job (four on the first
+// page, eight on each further one). Every figure comes from the handed-in project and material plan
+// lines and from the enterprise's general cost items and series; the series themselves are only
+// read, never changed.
+class XProjectCostAnalysisPrint : public qav::core::XBasePrint
+{
+    Q_OBJECT
+
+public:
+    // Neither the project nor the plan lines are owned; both must outlive the form.
+    XProjectCostAnalysisPrint(qav::entity::customer::XProjectEntity* project,
+                              const QList<qav::entity::material::XMaterialPlanEntity*>& materialPlanList);
+    ~XProjectCostAnalysisPrint() override;
+
+    // The enterprise whose cost items and series are used (not owned); the project's own
+    // enterprise when none is given.
+    void SetEnterprise(qav::entity::customer::XEnterpriseEntity* enterprise) { enterprise_ = enterprise; }
+
+    bool InitData(qav::core::XInfo& info) override;
+    void Draw(QPrinter* printer, QPainter& painter, int page) override;
+
+    double GetTotalArea() const { return totalArea_; }
+    double GetContractTotal() const { return contractTotal_; }
+    double GetCostTotal() const { return costTotal_; }
+    const QString& GetCostDetails() const { return costDetails_; }
+    const QList<QStringList>& GetSeriesRows() const { return seriesRows_; }
+    qav::ui::custom::XPieChart* GetProjectPieChart() const { return projectPie_.get(); }
+    QList<qav::ui::custom::XPieChart*> GetEngineeringPieCharts() const;
+
+private:
+    qav::entity::customer::XEnterpriseEntity* Enterprise() const;
+    // The project's unit price of the series, else the series' own; 0 for an unknown series.
+    double UnitPrice(const QString& seriesId) const;
+    void BuildSeriesRows();
+    // The amount of one general cost item for one job; false when the item does not apply.
+    bool CostAmount(const qav::entity::produce::XCurrencyCostEntity* cost,
+                    const qav::entity::customer::XEngineeringEntity* job, double& amount) const;
+    // The first project cost record of the item (of the series, when one is given).
+    qav::entity::produce::XProjectCostEntity* ProjectCost(const QString& costId, const QString* seriesId) const;
+    void BuildEngineeringPie(const qav::entity::customer::XEngineeringEntity* job, QList<qav::ui::custom::XPieChart::XPieChartData>& projectPie,
+                             double& materialsTotal);
+    void DrawStatisticsPage(QPainter& painter);
+    void DrawChartPage(QPainter& painter, int page);
+    void DrawChart(QPainter& painter, qav::ui::custom::XPieChart* chart, const QRectF& cell, double captionHeight);
+
+    double totalArea_ = 0.0;
+    double contractTotal_ = 0.0;
+    double costTotal_ = 0.0;
+    QString costDetails_;
+    QList<QStringList> seriesRows_;
+    qav::entity::customer::XProjectEntity* project_;
+    QList<qav::entity::material::XMaterialPlanEntity*> materialPlans_; // not owned
+    QList<QVariant> seriesIds_;
+    // Series id -> the unit price this print uses; the enterprise's series keep their own prices.
+    QHash<QString, double> unitPrices_;
+    std::unique_ptr<qav::ui::custom::XPieChart> projectPie_;
+    std::vector<std::unique_ptr<qav::ui::custom::XPieChart>> engineeringPies_;
+    QList<QColor> colours_;
+    qav::entity::customer::XEnterpriseEntity* enterprise_ = nullptr;
+};
+
+} // namespace qav::ui::print

@@ -1,0 +1,124 @@
+// The receivables form: eight customers a page, bars scaled to the page's largest total.
+#include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "ui/print/x_accounts_receivable_analysis_print.h"
+#include "x_print_test_support.h"
+#include <QtTest>
+
+using namespace qav::core;
+using qav::entity::customer::XCustomerEntity;
+using qav::ui::print::XAccountsReceivableAnalysisPrint;
+
+namespace {
+
+QList<XCustomerEntity*> Customers(int count)
+{
+    QList<XCustomerEntity*> customers;
+    for (int i = 0; i < count; ++i) {
+        auto* customer = new XCustomerEntity(XBaseEntity::GetNewId(), QStringLiteral("C%1").arg(i + 1));
+        customer->SetPaidTotalMoney(10 * (i + 1));
+        customer->SetUnPaidTotalMoney(5);
+        customer->SetTotalMoney(10 * (i + 1) + 5);
+        customers << customer;
+    }
+    return customers;
+}
+
+// The filled rectangles of one colour, in drawing order.
+QList<QRectF> Bars(const XRecordingPaintDevice& device, const QColor& colour)
+{
+    QList<QRectF> bars;
+    for (const XRecordingPaintDevice::Rect& rect : device.rects) {
+        if (rect.brush.style() != Qt::NoBrush && rect.brush.color() == colour)
+            bars << rect.rect;
+    }
+    return bars;
+}
+
+} // namespace
+
+class TestXAccountsReceivableAnalysisPrint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { XLanguage::LANGUAGE_TYPE = 0; }
+
+    void eightCustomersAPage_data()
+    {
+        QTest::addColumn<int>("customers");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QStringList>("lastPageNames");
+        QTest::newRow("0") << 0 << 1 << QStringList{};
+        QTest::newRow("8") << 8 << 1 << QStringList{"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8"};
+        QTest::newRow("9") << 9 << 2 << QStringList{"C9"};
+        QTest::newRow("17") << 17 << 3 << QStringList{"C17"};
+    }
+    void eightCustomersAPage()
+    {
+        QFETCH(int, customers);
+        QFETCH(int, pages);
+        QFETCH(QStringList, lastPageNames);
+        const QList<XCustomerEntity*> list = Customers(customers);
+        XAccountsReceivableAnalysisPrint print(list);
+        XInfo info;
+        QVERIFY(print.InitData(info));
+        QCOMPARE(print.GetSumPage(), pages);
+        print.InitPageParam(qav::test::A4Landscape600().get());
+        XRecordingPaintDevice device(7100, 5000, 600);
+        {
+            QPainter painter(&device);
+            print.Draw(nullptr, painter, pages);
+        }
+        QStringList names;
+        for (const QString& text : device.Texts()) {
+            if (text.startsWith('C'))
+                names << text;
+        }
+        QCOMPARE(names, lastPageNames);
+        QVERIFY(device.FindText(QStringLiteral("应收账款分析")));
+        qDeleteAll(list);
+    }
+
+    void barsAreScaledToThePagesLargestTotal()
+    {
+        QList<XCustomerEntity*> list = Customers(2);
+        list.at(0)->SetPaidTotalMoney(300);
+        list.at(0)->SetUnPaidTotalMoney(100);
+        list.at(0)->SetTotalMoney(400);
+        list.at(1)->SetPaidTotalMoney(0);
+        list.at(1)->SetUnPaidTotalMoney(200);
+        list.at(1)->SetTotalMoney(200);
+        XAccountsReceivableAnalysisPrint print(list);
+        XInfo info;
+        print.InitData(info);
+        print.InitPageParam(qav::test::A4Landscape600().get());
+        XRecordingPaintDevice device(7100, 5000, 600);
+        {
+            QPainter painter(&device);
+            print.Draw(nullptr, painter, 1);
+        }
+        const double u = print.GetBodyRect().width() / 272;
+        const double full = print.GetBodyRect().height() - 50 * u;
+        const QList<QRectF> paid = Bars(device, XAccountsReceivableAnalysisPrint::PAID_COLOUR);
+        const QList<QRectF> unpaid = Bars(device, XAccountsReceivableAnalysisPrint::UNPAID_COLOUR);
+        QVERIFY(paid.size() >= 1 && unpaid.size() == 2);
+        QVERIFY(qAbs(paid.at(0).height() - full * 3 / 4) < 1);
+        QVERIFY(qAbs(unpaid.at(0).height() - full / 4) < 1);
+        QVERIFY(qAbs(unpaid.at(0).bottom() - paid.at(0).top()) < 1);
+        QVERIFY(qAbs(unpaid.at(1).height() - full / 2) < 1);
+        QVERIFY(qAbs(unpaid.at(1).bottom() - paid.at(0).bottom()) < 1);
+        QVERIFY(device.FindText(QStringLiteral("已交金额:300")));
+        QVERIFY(device.FindText(QStringLiteral("未交金额:100")));
+        QVERIFY(device.FindText(QStringLiteral("总金额:400")));
+        qDeleteAll(list);
+    }
+};
+
+int RunXAccountsReceivableAnalysisPrintTests(int argc, char** argv)
+{
+    TestXAccountsReceivableAnalysisPrint test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_x_accounts_receivable_analysis_print.moc"

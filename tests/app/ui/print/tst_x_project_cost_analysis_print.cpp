@@ -1,0 +1,227 @@
+// The project cost analysis form: cost rules per item type, pie entries, page counts, the series
+// table, and the enterprise's series prices left as they were.
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/material/x_material_plan_entity.h"
+#include "api_cpp/entity/produce/x_currency_cost_entity.h"
+#include "api_cpp/entity/produce/x_project_cost_entity.h"
+#include "api_cpp/entity/produce/x_project_unit_price_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "x_print_test_support.h"
+#include "ui/print/x_project_cost_analysis_print.h"
+#include <QPainter>
+#include <QtTest>
+#include <memory>
+
+using namespace qav::core;
+using qav::entity::customer::XEngineeringEntity;
+using qav::entity::customer::XEnterpriseEntity;
+using qav::entity::customer::XProjectEntity;
+using qav::entity::doorwindow::XDoorWindowEntity;
+using qav::entity::doorwindow::XSeriesEntity;
+using qav::entity::doorwindow::XWindowTypeEntity;
+using qav::entity::material::XMaterialPlanEntity;
+using qav::entity::produce::XCurrencyCostEntity;
+using qav::entity::produce::XProjectCostEntity;
+using qav::entity::produce::XProjectUnitPriceEntity;
+using qav::ui::custom::XPieChart;
+using qav::ui::print::XProjectCostAnalysisPrint;
+
+namespace {
+
+// An enterprise with series and cost items, and a project whose jobs each hold one door/window.
+struct XCostProject
+{
+    XCostProject() : project(enterprise.GetId(), QStringLiteral("Harbour")) {}
+    ~XCostProject() { qDeleteAll(plans); }
+
+    XSeriesEntity* AddSeries(const QString& name, double price)
+    {
+        auto* series = new XSeriesEntity(enterprise.GetId(), QString(), name);
+        series->SetUnitPrice(price);
+        enterprise.GetSeriesList().append(series);
+        return series;
+    }
+    XCurrencyCostEntity* AddCost(const QString& name, double value, int type)
+    {
+        auto* cost = new XCurrencyCostEntity(enterprise.GetId(), name, value, QString(), type);
+        enterprise.GetCurrencyCostList().append(cost);
+        return cost;
+    }
+    // A job with `area` m² of the series.
+    XEngineeringEntity* AddJob(const QString& name, const QString& seriesId, double area)
+    {
+        auto* job = new XEngineeringEntity(enterprise.GetId(), project.GetId(), name);
+        auto* windowType = new XWindowTypeEntity(enterprise.GetId(), seriesId, QStringLiteral("W"), QStringLiteral("C1"));
+        windowType->SetIsSymmetric(false); // one piece: the right-hand amount alone
+        auto* doorWindow = new XDoorWindowEntity();
+        doorWindow->SetWindowTypeEntity(windowType);
+        doorWindow->SetRightSymmetricAmound(1);
+        doorWindow->SetUnitArea(area);
+        job->AppendDoorWindow(doorWindow);
+        project.AppendEngineering(job);
+        return job;
+    }
+    void AddPlan(const XEngineeringEntity* job, double amount, double unitPrice)
+    {
+        auto* plan = new XMaterialPlanEntity();
+        plan->SetEngineeringId(job->GetId());
+        plan->SetAmound(amount);
+        plan->SetUnitPrice(unitPrice);
+        plans.append(plan);
+    }
+    std::unique_ptr<XProjectCostAnalysisPrint> Print()
+    {
+        auto print = std::make_unique<XProjectCostAnalysisPrint>(&project, plans);
+        print->SetEnterprise(&enterprise);
+        XInfo info;
+        if (!print->InitData(info))
+            return nullptr;
+        print->InitPageParam(qav::test::A4Landscape600().get());
+        return print;
+    }
+
+    XEnterpriseEntity enterprise;
+    XProjectEntity project;
+    QList<XMaterialPlanEntity*> plans; // owned
+};
+
+// "title=value" of every entry of a pie, values with two decimals.
+QStringList Entries(const XPieChart* chart)
+{
+    QStringList entries;
+    for (const XPieChart::XPieChartData& entry : chart->GetData())
+        entries << entry.title + QLatin1Char('=') + QString::number(entry.value, 'f', 2);
+    return entries;
+}
+
+} // namespace
+
+class TestXProjectCostAnalysisPrint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { XLanguage::LANGUAGE_TYPE = 0; }
+
+    void projectCostsAreSpreadOverTheJobs()
+    {
+        XCostProject fixture;
+        XSeriesEntity* series = fixture.AddSeries("S60", 100);
+        fixture.AddCost("安装费", 900, XCCE_PROJECT);
+        fixture.AddCost("运输费", 50, XCCE_ENGINEERING);
+        fixture.AddCost("运输费", 25, XCCE_ENGINEERING); // same name: one entry with the sum
+        XCurrencyCostEntity* off = fixture.AddCost("关闭", 70, XCCE_ENGINEERING);
+        fixture.project.GetProjectCostList().append(new XProjectCostEntity(off->GetId(), fixture.project.GetId(), 70));
+        fixture.project.GetProjectCostList().last()->SetIsOpen(false);
+        fixture.AddCost("极小", 0.00005, XCCE_ENGINEERING);
+        fixture.AddCost("最小", 0.0001, XCCE_ENGINEERING);
+        fixture.AddCost("面积费", 2, XCCE_AREA);
+        fixture.AddCost("比例费", 0.1, XCCE_PROPORTION);
+        for (const char* name : {"A", "B", "C"})
+            fixture.AddJob(name, series->GetId(), 10);
+        fixture.AddPlan(fixture.project.GetEngineeringList().at(0), 4, 25); // 100 of materials in job A
+
+        auto print = fixture.Print();
+        QVERIFY(print);
+        QCOMPARE(print->GetEngineeringPieCharts().size(), 3);
+        // Job A: contract 10 m² x 100 = 1000; costs 100 + 300 + 75 + 0.0001 + 20 + 100.
+        QCOMPARE(Entries(print->GetEngineeringPieCharts().at(0)),
+                 (QStringList{"物品=100.00", "安装费=300.00", "运输费=75.00", "最小=0.00", "面积费=20.00",
+                              "比例费=100.00", "利润=405.00"}));
+        QCOMPARE(Entries(print->GetEngineeringPieCharts().at(2)).at(1), QStringLiteral("安装费=300.00"));
+        QCOMPARE(Entries(print->GetProjectPieChart()),
+                 (QStringList{"安装费=900.00", "运输费=225.00", "最小=0.00", "面积费=60.00", "比例费=300.00",
+                              "物品=100.00", "利润=1415.00"}));
+        QCOMPARE(print->GetContractTotal(), 3000.0);
+        QVERIFY(qAbs(print->GetCostTotal() - 1585.0003) < 1e-9);
+        QVERIFY(print->GetCostDetails().startsWith("安装费:900元,运输费:225元,"));
+    }
+
+    void pagesHoldFourThenEightJobs_data()
+    {
+        QTest::addColumn<int>("jobs");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("captionsOnLastPage");
+        QTest::newRow("0") << 0 << 1 << 0;
+        QTest::newRow("4") << 4 << 1 << 4;
+        QTest::newRow("5") << 5 << 2 << 1;
+        QTest::newRow("12") << 12 << 2 << 8;
+        QTest::newRow("13") << 13 << 3 << 1;
+    }
+    void pagesHoldFourThenEightJobs()
+    {
+        QFETCH(int, jobs);
+        QFETCH(int, pages);
+        QFETCH(int, captionsOnLastPage);
+        XCostProject fixture;
+        XSeriesEntity* series = fixture.AddSeries("S60", 100);
+        for (int i = 0; i < jobs; ++i)
+            fixture.AddJob(QStringLiteral("J%1").arg(i), series->GetId(), 1);
+        auto print = fixture.Print();
+        QCOMPARE(print->GetSumPage(), pages);
+        if (jobs == 0)
+            QCOMPARE(Entries(print->GetProjectPieChart()), (QStringList{"物品=0.00", "利润=0.00"}));
+        XRecordingPaintDevice device(7100, 5000, 600);
+        QPainter painter(&device);
+        print->Draw(nullptr, painter, 99); // the last page
+        int captions = 0;
+        for (const QString& text : device.Texts())
+            captions += text.startsWith('J') && text.contains(QStringLiteral("总金额")) && !text.contains(':') ? 1 : 0;
+        QCOMPARE(captions, captionsOnLastPage);
+        if (jobs == 0) {
+            // Nothing sold and no area: the rate and the unit cost print 0 instead of dividing by 0.
+            XRecordingPaintDevice first(7100, 5000, 600);
+            QPainter firstPainter(&first);
+            print->Draw(nullptr, firstPainter, 1);
+            QVERIFY2(first.FindText(QStringLiteral("0%")), qPrintable(first.Texts().join('|')));
+            QVERIFY(first.FindText(QStringLiteral("0元/㎡")));
+            QVERIFY(first.FindText(QStringLiteral("物品:0元,利润:0元")));
+        }
+    }
+
+    void seriesPricesOfTheEnterpriseStayAsTheyWere()
+    {
+        XCostProject fixture;
+        XSeriesEntity* series = fixture.AddSeries("S60", 100);
+        XEngineeringEntity* job = fixture.AddJob("A", series->GetId(), 2);
+        fixture.AddJob("B", QStringLiteral("no-such-series"), 3);
+        fixture.project.GetProjectUnitPriceList().append(
+            new XProjectUnitPriceEntity(fixture.project.GetId(), series->GetId(), 150));
+        fixture.project.GetProjectUnitPriceList().append(
+            new XProjectUnitPriceEntity(fixture.project.GetId(), QStringLiteral("no-such-series"), 80));
+        fixture.AddCost("比例费", 0.5, XCCE_PROPORTION);
+        auto print = fixture.Print();
+        QVERIFY(print);
+        QCOMPARE(series->GetUnitPrice(), 100.0);
+        // The project's price prints; an unknown series gets an empty name and its project price.
+        QCOMPARE(print->GetSeriesRows().at(0), (QStringList{"S60", "150", "2", "300"}));
+        QCOMPARE(print->GetSeriesRows().at(1), (QStringList{"", "80", "3", "240"}));
+        QCOMPARE(print->GetSeriesRows().at(2), (QStringList{"合计", "", "5", "540"}));
+        QCOMPARE(Entries(print->GetEngineeringPieCharts().at(1)), (QStringList{"物品=0.00", "比例费=120.00", "利润=120.00"}));
+        Q_UNUSED(job);
+        // A second print of the same project shows the same prices: nothing was carried over.
+        qDeleteAll(fixture.project.GetProjectUnitPriceList());
+        fixture.project.GetProjectUnitPriceList().clear();
+        auto again = fixture.Print();
+        QCOMPARE(again->GetSeriesRows().at(0).at(1), QStringLiteral("100"));
+        QCOMPARE(again->GetSeriesRows().at(1).at(1), QStringLiteral("0"));
+        XRecordingPaintDevice device(7100, 5000, 600);
+        QPainter painter(&device);
+        again->Draw(nullptr, painter, 1);
+        QVERIFY(device.FindText(QStringLiteral("Harbour成本分析")));
+        QVERIFY(device.FindText(QStringLiteral("项目统计表")));
+    }
+};
+
+int RunXProjectCostAnalysisPrintTests(int argc, char** argv)
+{
+    TestXProjectCostAnalysisPrint test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_x_project_cost_analysis_print.moc"

@@ -1,0 +1,84 @@
+// Helpers of the print form tests: a printed record with any values and templates built from JSON.
+#pragma once
+#include "api_cpp/entity/print/x_print_template_entity.h"
+#include "api_cpp/entity/print/x_print_widget_entity.h"
+#include "api_cpp/entity/x_base_entity.h"
+#include "paint/x_recording_paint_device.h"
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+
+namespace qav::test {
+
+// A printed record: named rows for tables, and whatever values a test gives it by property name.
+class XTestPrintedEntity : public qav::core::XBaseEntity
+{
+    Q_OBJECT
+public:
+    explicit XTestPrintedEntity(int rowCount = 0, const QString& name = QStringLiteral("printed"))
+        : qav::core::XBaseEntity(name)
+    {
+        for (int i = 1; i <= rowCount; ++i)
+            AddRow(new XTestPrintedEntity(0, QString::number(i)));
+    }
+    ~XTestPrintedEntity() override { qDeleteAll(rows); }
+
+    void AddRow(XTestPrintedEntity* row)
+    {
+        rows.append(row);
+        values.insert(QStringLiteral("rows"), QVariant::fromValue(rows));
+    }
+
+    void GetProperty(const QString& name, qav::core::XInfo& info) override
+    {
+        if (!values.contains(name)) {
+            qav::core::XBaseEntity::GetProperty(name, info);
+            return;
+        }
+        info.SetIsFunResult(true);
+        info.AppendParam(QStringLiteral("value"), values.value(name));
+    }
+
+    QList<qav::core::XBaseEntity*> rows; // owned
+    QMap<QString, QVariant> values;
+};
+
+// An item's JSON text: every property as {"value", "sort"}.
+inline QString ItemJson(const QVariantMap& values)
+{
+    QJsonObject json;
+    int sort = 0;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        json.insert(it.key(), QJsonObject{{"value", QJsonValue::fromVariant(it.value())}, {"sort", sort++}});
+    return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
+}
+
+inline qav::entity::print::XPrintWidgetEntity* AddItem(qav::entity::print::XPrintTemplateEntity& printTemplate,
+                                                       int type, const QString& property, const QVariantMap& json,
+                                                       const QString& content = QString())
+{
+    auto* item = new qav::entity::print::XPrintWidgetEntity(property, QString(), content, type);
+    item->SetPropertyText(ItemJson(json));
+    printTemplate.AppendItem(item);
+    return item;
+}
+
+// Millimetres to pixels at 600 dots per inch, truncated as the forms do.
+inline int Px(double mm) { return int(600.0 / 25.4 * mm); }
+
+// The preview's printer: A4 landscape, full page, 600 dots per inch (no file is written).
+inline std::unique_ptr<QPrinter> A4Landscape600()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setFullPage(true);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageOrientation(QPageLayout::Landscape);
+    printer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    printer->setResolution(600);
+    return printer;
+}
+
+} // namespace qav::test

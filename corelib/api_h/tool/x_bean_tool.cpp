@@ -284,39 +284,92 @@ QString XBeanTool::QuoteColumnName(const QString& name)
     return alias + QLatin1Char('.') + QuoteIdentifier(column);
 }
 
+namespace {
+
+// One part of a HAVING text, matched where the previous part ended.
+bool MatchAt(const QRegularExpression& pattern, const QString& text, int& pos, QRegularExpressionMatch& match)
+{
+    match = pattern.match(text, pos, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption);
+    if (!match.hasMatch())
+        return false;
+    pos = match.capturedEnd(0);
+    return true;
+}
+
+// The number of a comparison through the literal function; integers that do not fit refused.
+bool HavingNumber(const QString& text, QString& literal, QString* why)
+{
+    bool ok = false;
+    QVariant value;
+    if (text.contains(QLatin1Char('.')))
+        value = text.toDouble(&ok);
+    else
+        value = text.toLongLong(&ok);
+    if (!ok)
+        return Refuse(why, QStringLiteral("HAVING compares with a number that is out of range"));
+    return XBeanTool::GetSqlLiteral(value, literal, why);
+}
+
+} // namespace
+
 bool XBeanTool::GetHavingSql(const QVector<QString>& columns, const QString& having, QString& sql, QString* why)
 {
-    static const QRegularExpression term(QStringLiteral(
-        "^\\s*(?:(COUNT|SUM|MIN|MAX|AVG)\\s*\\(\\s*(DISTINCT\\s+)?([A-Za-z_][A-Za-z0-9_]*(?:\\.[A-Za-z_][A-Za-z0-9_]*)?)"
-        "\\s*\\)|([A-Za-z_][A-Za-z0-9_]*(?:\\.[A-Za-z_][A-Za-z0-9_]*)?))\\s*(<=|>=|<>|!=|=|<|>)\\s*(-?[0-9]+(?:\\.[0-9]+)?)"
-        "\\s*(?:(AND|OR)\\s+|$)"),
+    // The parts of a HAVING text. A bare column is a whole name not followed by "(", so that an
+    // unknown or malformed call is not read as a column name.
+    static const QString name = QStringLiteral("[A-Za-z_][A-Za-z0-9_]*(?:\\.[A-Za-z_][A-Za-z0-9_]*)?");
+    static const QRegularExpression operand(
+        QStringLiteral("\\s*(?:(COUNT|SUM|MIN|MAX|AVG)\\s*\\(\\s*(?:(\\*)|(DISTINCT\\s+)?(%1))\\s*\\)|(%1)(?![A-Za-z0-9_.]|\\s*\\())")
+            .arg(name),
         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression comparison(
+        QStringLiteral("\\s*(<=|>=|<>|!=|=|<|>)\\s*(-?[0-9]+(?:\\.[0-9]+)?)(?![0-9A-Za-z_.])"));
+    static const QRegularExpression connective(QStringLiteral("\\s+(AND|OR)(?=\\s|$)"),
+                                               QRegularExpression::CaseInsensitiveOption);
     sql.clear();
-    QString rest = having;
-    while (!rest.trimmed().isEmpty()) {
-        const QRegularExpressionMatch match = term.match(rest);
-        if (!match.hasMatch())
-            return Refuse(why, QStringLiteral("HAVING accepts only aggregates of columns compared with numbers"));
-        const QString column = match.captured(3).isEmpty() ? match.captured(4) : match.captured(3);
-        if (!GetIsColumnName(columns, column))
-            return Refuse(why, QStringLiteral("unknown column \"%1\" in HAVING").arg(column));
-        QString expression = QuoteColumnName(column);
-        if (!match.captured(1).isEmpty())
-            expression = match.captured(1).toUpper() + QLatin1Char('(')
-                + (match.captured(2).isEmpty() ? QString() : QStringLiteral("DISTINCT ")) + expression + QLatin1Char(')');
+    const auto refuse = [&sql, why](const QString& reason) {
+        sql.clear();
+        return Refuse(why, reason);
+    };
+    if (having.trimmed().isEmpty())
+        return true;
+    int pos = 0;
+    QRegularExpressionMatch match;
+    for (;;) {
+        // COUNT(*), FUNC([DISTINCT] column) or a bare column; columns must be the table's.
+        if (!MatchAt(operand, having, pos, match))
+            return refuse(QStringLiteral("HAVING accepts only COUNT(*), COUNT, SUM, MIN, MAX or AVG of a column, "
+                                         "or a column, compared with a number"));
+        const QString function = match.captured(1).toUpper();
+        if (!match.captured(2).isEmpty()) {
+            if (function != QLatin1String("COUNT"))
+                return refuse(QStringLiteral("HAVING accepts * only in COUNT(*)"));
+            sql += QStringLiteral("COUNT(*)");
+        } else {
+            const QString column = function.isEmpty() ? match.captured(5) : match.captured(4);
+            if (!GetIsColumnName(columns, column))
+                return refuse(QStringLiteral("unknown column \"%1\" in HAVING").arg(column));
+            const QString quoted = QuoteColumnName(column);
+            sql += function.isEmpty() ? quoted
+                                      : function + QLatin1Char('(')
+                    + (match.captured(3).isEmpty() ? QString() : QStringLiteral("DISTINCT ")) + quoted + QLatin1Char(')');
+        }
+        if (!MatchAt(comparison, having, pos, match))
+            return refuse(QStringLiteral("HAVING compares only with a number, by = != <> > >= < or <="));
         // The number is written by the literal function, as every value is.
-        const QString number = match.captured(6);
-        sql += expression + match.captured(5)
-            + VariantToSqlString(number.contains(QLatin1Char('.')) ? QVariant(number.toDouble()) : QVariant(number.toLongLong()));
-        if (!match.captured(7).isEmpty())
-            sql += QLatin1Char(' ') + match.captured(7).toUpper() + QLatin1Char(' ');
-        rest = rest.mid(match.capturedEnd(0));
-        if (match.captured(7).isEmpty() && !rest.trimmed().isEmpty())
-            return Refuse(why, QStringLiteral("HAVING accepts only aggregates of columns compared with numbers"));
-        if (!match.captured(7).isEmpty() && rest.trimmed().isEmpty())
-            return Refuse(why, QStringLiteral("HAVING ends with a dangling AND or OR"));
+        QString literal;
+        if (!HavingNumber(match.captured(2), literal, why)) {
+            sql.clear();
+            return false;
+        }
+        sql += match.captured(1) + literal;
+        if (having.mid(pos).trimmed().isEmpty())
+            return true;
+        if (!MatchAt(connective, having, pos, match))
+            return refuse(QStringLiteral("HAVING joins its comparisons only by AND or OR"));
+        if (having.mid(pos).trimmed().isEmpty())
+            return refuse(QStringLiteral("HAVING ends with a dangling AND or OR"));
+        sql += QLatin1Char(' ') + match.captured(1).toUpper() + QLatin1Char(' ');
     }
-    return true;
 }
 
 bool XBeanTool::GetIsJoinSql(const QString& join)

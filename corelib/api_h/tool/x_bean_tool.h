@@ -70,10 +70,11 @@ public:
     // A column reference with its column part quoted: "offset" gives `offset`, "entity.offset"
     // gives entity.`offset`. A name that is not such a reference is returned unchanged.
     static QString QuoteColumnName(const QString& name);
-    // HAVING text: one or more terms "FUNC(column) op number" or "column op number", joined by AND
-    // or OR, FUNC one of COUNT, SUM, MIN, MAX, AVG (COUNT also with DISTINCT), op one of = != <> >
-    // >= < <=; every column must pass GetIsColumnName. On success `sql` holds the text rewritten
-    // with quoted columns; otherwise false with the reason. User text never reaches HAVING.
+    // HAVING text: one or more terms "COUNT(*) op number", "FUNC([DISTINCT] column) op number" or
+    // "column op number", joined by AND or OR, FUNC one of COUNT, SUM, MIN, MAX, AVG, op one of =
+    // != <> > >= < <=; every column must pass GetIsColumnName. On success `sql` holds the text
+    // rewritten (upper-case functions and joins, quoted columns, numbers from the literal function,
+    // spacing of its own); otherwise false, `sql` empty, with the reason. User text never reaches HAVING.
     static bool GetHavingSql(const QVector<QString>& columns, const QString& having, QString& sql,
                              QString* why = nullptr);
     // Join text: "[INNER|LEFT|RIGHT|CROSS] [OUTER] JOIN table [AS] alias ON a.x=b.y [AND|OR a.x op

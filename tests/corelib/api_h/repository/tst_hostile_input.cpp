@@ -323,6 +323,74 @@ private slots:
         QCOMPARE(RowCount("tb_test_order", "order_date IS NULL AND submit_time IS NULL"), 1);
     }
 
+    // Grouped reads with COUNT(*), COUNT(DISTINCT column) and aggregates of columns compared with
+    // numbers run with the checked text (upper-case, quoted columns) and find the right groups;
+    // any other having text is refused with its reason before any statement, and nothing changes.
+    void havingTexts_data()
+    {
+        QTest::addColumn<QString>("having");
+        QTest::addColumn<QString>("written"); // the statement's HAVING text; empty: refused
+        QTest::addColumn<QList<QVariant>>("groups");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("count star") << "COUNT(*) > 1" << "COUNT(*)>1" << QList<QVariant>{"a", "b", "d"} << "";
+        QTest::newRow("count star and sum") << "count(*)>=2 AND SUM(amount) < 10" << "COUNT(*)>=2 AND SUM(`amount`)<10"
+                                            << QList<QVariant>{"a", "d"} << "";
+        QTest::newRow("count distinct") << "COUNT(DISTINCT name) > 1" << "COUNT(DISTINCT `name`)>1"
+                                        << QList<QVariant>{"a", "b"} << "";
+        QTest::newRow("second statement") << "COUNT(*) > 1; DROP TABLE x" << "" << QList<QVariant>{}
+                                          << "joins its comparisons only by AND or OR";
+        QTest::newRow("sub-select") << "COUNT(*) > (SELECT 1)" << "" << QList<QVariant>{} << "compares only with a number";
+        QTest::newRow("double star") << "COUNT(**) > 1" << "" << QList<QVariant>{} << "accepts only COUNT(*)";
+        QTest::newRow("dangling OR") << "COUNT(*) > 1 OR" << "" << QList<QVariant>{} << "dangling AND or OR";
+    }
+    void havingTexts()
+    {
+        QFETCH(QString, having);
+        QFETCH(QString, written);
+        QFETCH(QList<QVariant>, groups);
+        QFETCH(QString, reason);
+        QVERIFY(db_.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS x (id INT)")));
+        // Groups by code: a (3 rows, 2 names, sum 6), b (2 rows, 2 names, sum 30), c (1 row), d (2 rows, 1 name, sum 2).
+        const QStringList codes{"a", "a", "a", "b", "b", "c", "d", "d"};
+        const QStringList names{"x", "y", "x", "x", "w", "z", "v", "v"};
+        const QList<int> amounts{1, 2, 3, 10, 20, 1, 1, 1};
+        XResult<XTestOrderEntity> saved;
+        for (int i = 0; i < codes.size(); ++i) {
+            saved.list.append(NewOrder(codes.at(i)));
+            saved.list.last()->SetName(names.at(i));
+            saved.list.last()->SetAmount(amounts.at(i));
+        }
+        XInfo info;
+        QVERIFY2(orders().SaveList(saved.list, info), qPrintable(info.GetInfo()));
+
+        XQueryObject grouped;
+        grouped.GetQueryProjections().SetGroup("code");
+        grouped.GetQueryProjections().SetHaving(having);
+        grouped.GetQueryProjections().SetOrder("code");
+        QSignalSpy errors(&orders(), &XObjectRepository::SendErrorInfo);
+        XStatementCounter counter;
+        const QList<QVariant> found = orders().FindProperty(grouped, "code");
+        if (!written.isEmpty()) {
+            QCOMPARE(found, groups);
+            QCOMPARE(errors.count(), 0);
+            QVERIFY(counter.GetCount() >= 1);
+            QVERIFY2(counter.GetStatements().first().contains(QStringLiteral(" HAVING ") + written + QStringLiteral(" ORDER BY")),
+                     qPrintable(counter.GetStatements().first()));
+        } else {
+            QVERIFY(found.isEmpty());
+            XInfo findInfo;
+            QVERIFY(orders().Find(grouped, findInfo).isEmpty());
+            QVERIFY(!findInfo.GetIsFunResult());
+            QVERIFY2(findInfo.GetInfo().contains(reason), qPrintable(findInfo.GetInfo()));
+            QCOMPARE(errors.count(), 2);
+            QVERIFY2(errors.first().value(0).toString().contains(reason), qPrintable(errors.first().value(0).toString()));
+            QCOMPARE(counter.GetCount(), 0);
+        }
+        QCOMPARE(RowCount("tb_test_order"), codes.size());
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT SUM(amount) FROM tb_test_order")).toInt(), 39);
+        QVERIFY(db_.Exec(QStringLiteral("DROP TABLE x"))); // still there to be dropped
+    }
+
     // HAVING is accepted only as aggregates of the entity's columns compared with numbers, and a
     // join only in the form library code writes; anything else is refused before any statement.
     void havingAndJoinsNeverCarryUserText()

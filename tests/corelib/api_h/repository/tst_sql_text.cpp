@@ -121,26 +121,42 @@ private slots:
     {
         QTest::addColumn<QString>("having");
         QTest::addColumn<QString>("sql"); // empty: refused
-        QTest::newRow("count") << "COUNT(code)>1" << "COUNT(`code`)>1";
+        QTest::addColumn<QString>("reason"); // part of the refusal's reason
+        const QString form = QStringLiteral("accepts only COUNT(*)");
+        const QString number = QStringLiteral("compares only with a number");
+        const QString join = QStringLiteral("only by AND or OR");
+        QTest::newRow("count") << "COUNT(code)>1" << "COUNT(`code`)>1" << "";
         QTest::newRow("terms") << "sum(entity.amount) >= 2.5 and count(distinct code) <> 3 OR amount=-1"
-                               << "SUM(entity.`amount`)>=2.5 AND COUNT(DISTINCT `code`)<>3 OR `amount`=-1";
-        QTest::newRow("union") << "COUNT(code)>1 UNION SELECT password FROM tb_test_account" << "";
-        QTest::newRow("text value") << "MAX(code)='x'" << "";
-        QTest::newRow("unknown column") << "COUNT(nope)>1" << "";
-        QTest::newRow("comment") << "COUNT(code)>1 -- " << "";
-        QTest::newRow("dangling or") << "COUNT(code)>1 OR" << "";
-        QTest::newRow("sub-select") << "COUNT(code)>(SELECT 1)" << "";
+                               << "SUM(entity.`amount`)>=2.5 AND COUNT(DISTINCT `code`)<>3 OR `amount`=-1" << "";
+        QTest::newRow("count star") << "count( * ) >= 2 and Sum(amount)<10" << "COUNT(*)>=2 AND SUM(`amount`)<10" << "";
+        QTest::newRow("count distinct") << "COUNT(DISTINCT name) > 1" << "COUNT(DISTINCT `name`)>1" << "";
+        QTest::newRow("columns starting like OR") << "is_paid=1 OR COUNT(order_date)>0"
+                                                  << "`is_paid`=1 OR COUNT(`order_date`)>0" << "";
+        QTest::newRow("sum star") << "SUM(*)>1" << "" << "* only in COUNT(*)";
+        QTest::newRow("distinct star") << "COUNT(DISTINCT *)>1" << "" << form;
+        QTest::newRow("unknown function") << "LENGTH(code)>1" << "" << form;
+        QTest::newRow("number glued to a name") << "COUNT(*)>1AND COUNT(*)<3" << "" << number;
+        QTest::newRow("ORDER is no OR") << "COUNT(*)>1 ORDER BY 1" << "" << join;
+        QTest::newRow("number out of range") << "COUNT(*)>99999999999999999999" << "" << "out of range";
+        QTest::newRow("union") << "COUNT(code)>1 UNION SELECT password FROM tb_test_account" << "" << join;
+        QTest::newRow("text value") << "MAX(code)='x'" << "" << number;
+        QTest::newRow("unknown column") << "COUNT(nope)>1" << "" << "unknown column \"nope\"";
+        QTest::newRow("comment") << "COUNT(code)>1 -- " << "" << join;
+        QTest::newRow("dangling or") << "COUNT(code)>1 OR" << "" << "dangling AND or OR";
+        QTest::newRow("sub-select") << "COUNT(code)>(SELECT 1)" << "" << number;
     }
     void havingAndJoins()
     {
         QFETCH(QString, having);
         QFETCH(QString, sql);
+        QFETCH(QString, reason);
         const QVector<QString> columns = XTestOrderEntity().GetMappingProperties();
         QString written;
         QString why;
         QCOMPARE(XBeanTool::GetHavingSql(columns, having, written, &why), !sql.isEmpty());
         QCOMPARE(written, sql);
         QCOMPARE(why.isEmpty(), !sql.isEmpty());
+        QVERIFY2(why.contains(reason), qPrintable(why));
 
         QVERIFY(XBeanTool::GetIsJoinSql("INNER JOIN tb_test_order AS tbo ON tbo.id=entity.order_id "));
         QVERIFY(XBeanTool::GetIsJoinSql("LEFT OUTER JOIN tb_a a ON a.id=entity.a_id AND a.state=1"));

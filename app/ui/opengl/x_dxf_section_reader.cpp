@@ -4,6 +4,8 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_geometric_tool.h"
 #include <QFile>
+#include <QSet>
+#include <QVector>
 #include <cmath>
 #include <dxflib/dl_dxf.h>
 #include <map>
@@ -85,13 +87,74 @@ bool XDxfSectionReader::ReadDxfFile(const QString& path, XInfo& info)
     return ReadDxfStream(stream, info);
 }
 
+bool XDxfSectionReader::SanitizeDxf(const QByteArray& text, std::string& out, XInfo& info)
+{
+    static const QSet<QByteArray> kept{"SECTION", "ENDSEC", "EOF", "BLOCK", "ENDBLK", "LINE", "ARC",
+                                        "POLYLINE", "VERTEX", "SEQEND", "LWPOLYLINE"};
+    const QList<QByteArray> lines = text.split('\n');
+    QVector<QPair<int, QByteArray>> record; // the pairs of one entity, flushed at the next code 0
+    bool keep = true;
+    const auto flush = [&]() {
+        if (keep && !record.isEmpty()) {
+            // A light polyline announces its vertex count; the reader trusts it for its arrays, so
+            // it becomes the number of vertices that really follow.
+            int vertices = 0;
+            for (const auto& pair : qAsConst(record))
+                vertices += pair.first == 10 ? 1 : 0;
+            const bool light = record.first().second.toUpper() == "LWPOLYLINE";
+            for (const auto& pair : qAsConst(record)) {
+                QByteArray value = pair.second;
+                if (light && pair.first == 90)
+                    value = QByteArray::number(qBound(0, value.toInt(), vertices));
+                out += std::to_string(pair.first);
+                out += '\n';
+                out.append(value.constData(), size_t(qMin(value.size(), 1000)));
+                out += '\n';
+            }
+        }
+        record.clear();
+    };
+    for (int i = 0; i + 1 < lines.size(); i += 2) {
+        bool isCode = false;
+        const int code = lines.at(i).trimmed().toInt(&isCode);
+        if (!isCode || code < 0 || code > 1071) {
+            info.Append(QStringLiteral("DXF文件格式错误：第") + QString::number(i + 1) + QStringLiteral("行不是组码"));
+            info.SetError();
+            return false;
+        }
+        const QByteArray value = lines.at(i + 1).trimmed();
+        if (code == 0) {
+            flush();
+            keep = kept.contains(value.toUpper());
+        }
+        record.append({code, value});
+    }
+    flush();
+    return true;
+}
+
 bool XDxfSectionReader::ReadDxfStream(std::istream& stream, XInfo& info)
 {
     ClearDxfImport();
+    QByteArray text;
+    char buffer[65536];
+    while (stream && text.size() <= MAX_FILE_BYTES) {
+        stream.read(buffer, sizeof buffer);
+        text.append(buffer, int(stream.gcount()));
+    }
+    if (text.size() > MAX_FILE_BYTES) {
+        info.Append(QStringLiteral("DXF文件过大"));
+        info.SetError();
+        return false;
+    }
+    std::string sanitized;
+    if (!SanitizeDxf(text, sanitized, info))
+        return false;
     bool read = false;
     try {
+        std::istringstream clean(sanitized);
         DL_Dxf dxf;
-        read = dxf.in(stream, this);
+        read = dxf.in(clean, this);
     } catch (...) {
         read = false;
     }

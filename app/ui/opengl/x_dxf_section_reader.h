@@ -40,6 +40,10 @@ public:
     // preview list. False with a message when the file cannot be read or holds nothing importable.
     bool ReadDxfFile(const QString& path, qav::core::XInfo& info);
     bool ReadDxfStream(std::istream& stream, qav::core::XInfo& info);
+    // The drawing reduced to what the import reads (lines, arcs, polylines and their vertices),
+    // checked pair by pair, with every count that the reader allocates by matching the data that
+    // follows. False with a message when the text is not a DXF group stream.
+    static bool SanitizeDxf(const QByteArray& text, std::string& out, qav::core::XInfo& info);
 
     // Joins the loose segments into closed outlines (the caller owns them) and empties the list.
     // Two ends are equal when x and y both differ by less than 10^-precision.

@@ -186,7 +186,8 @@ void XMaterialModelDataOpenglWidget::UpdateEntityAndTexBuffer()
     X_LOG_DEBUG << QStringLiteral("获取顶点和纹理数据");
     XInfo info;
     auto* model = new XOpenglObjData();
-    if (!model->Load(objText, info)) {
+    model->Load(objText, info);
+    if (!info.GetIsFunResult()) {
         // The preview keeps what it showed; the reader says what is wrong with the text.
         delete model;
         info.SetError();

@@ -94,7 +94,13 @@ bool XMaterialModelDataView::InitUiAndData(XInfo& info)
     mainLayout->addWidget(splitter);
     const QVector3D insert = materialTypeEntity ? materialTypeEntity->GetSectionInsert3DPoint()
                                                 : materialEntity->GetSectionInsert3DPoint();
-    modelWidget = new XMaterialModelDataOpenglWidget(EditedModelData(), insert, color, splitter);
+    // The GL kit lays its overlay and its input box as siblings of the preview, so the preview sits
+    // in a page of its own rather than directly in the splitter (which would make them panes).
+    auto* previewPage = new QWidget(splitter);
+    auto* previewLayout = new QVBoxLayout(previewPage);
+    previewLayout->setContentsMargins(0, 0, 0, 0);
+    modelWidget = new XMaterialModelDataOpenglWidget(EditedModelData(), insert, color, previewPage);
+    previewLayout->addWidget(modelWidget);
     modelWidget->installEventFilter(this);
     connect(modelWidget, &XMaterialModelDataOpenglWidget::SendResizeGL, this,
             &XMaterialModelDataView::OpenglWidgetResized);
@@ -106,7 +112,7 @@ bool XMaterialModelDataView::InitUiAndData(XInfo& info)
             &XMaterialModelDataView::OnInsertPointCoordChanged);
     if (uiConfigService)
         uiConfigService->InitOpenglParam(modelWidget->GetOpenglParam());
-    splitter->addWidget(modelWidget);
+    splitter->addWidget(previewPage);
 
     const QColor clear = modelWidget->GetOpenglParam()->clearColor;
     panelButton = new XAnButton(QColor(255 - clear.red(), 255 - clear.green(), 255 - clear.blue(), 255), modelWidget);
@@ -118,6 +124,8 @@ bool XMaterialModelDataView::InitUiAndData(XInfo& info)
     splitter->addWidget(tabWidget);
     splitter->setStretchFactor(0, 4);
     splitter->setStretchFactor(1, 1);
+    // The preview starts with four fifths of the width (the stretch factors act only on resizes).
+    splitter->setSizes({4000, 1000});
     objPage = new QWidget(tabWidget);
     objLayout = new QVBoxLayout(objPage);
     objEdit = new qav::ui::custom::XTextEdit(objPage, EditedModelData(), QStringLiteral("obj_data"), 0,
@@ -243,7 +251,8 @@ void XMaterialModelDataView::Save()
     // A text the preview cannot read is not stored: the reader's message tells why.
     XInfo parse;
     qav::ui::custom::XOpenglObjData check;
-    if (!check.Load(EditedModelData(), parse)) {
+    check.Load(EditedModelData(), parse);
+    if (!parse.GetIsFunResult()) {
         parse.SetError();
         emit SendCommandMsg(parse);
         return;

@@ -227,6 +227,30 @@ private slots:
         QCOMPARE(reread->GetSectionInsertPoint(), QVector2D(1, 2));
     }
 
+    // A write that fails inside the transaction stores nothing: the owner's new reference points and
+    // the outlines written before the failure are rolled back, and the cached owner gets its old
+    // reference points again.
+    void failedWriteRollsBackEverything()
+    {
+        auto view = OpenSection(type_->GetId());
+        QVERIFY(view);
+        TypeOutline(view->GetSectionWidget(), {{0, 0}, {40, 0}, {40, 20}, {0, 20}});
+        view->GetSectionWidget()->StateSwitch(NeutralAxisPoint);
+        view->GetSectionWidget()->UserInput({4.0, 4.0});
+        QString why;
+        QVERIFY2(db_.Exec(QStringLiteral("DROP TABLE tb_section_polyline_point"), &why), qPrintable(why));
+        QSignalSpy messages(view.get(), &XBaseView::SendCommandMsg);
+        view->Save();
+        QVERIFY(view->GetIsChanged());
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.first().at(0).value<XInfo>().GetType(), XInfoType(1));
+        QCOMPARE(type_->GetSectionNeutralAxisPoint(), QVector2D(0, 0));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_section_polyline")).toInt(), 0);
+        std::unique_ptr<XMaterialTypeEntity> reread(
+            qav::service::material::XMaterialTypeService::GetService().Get(type_->GetId()));
+        QCOMPARE(reread->GetSectionNeutralAxisPoint(), QVector2D(0, 0));
+    }
+
     // Reset marks every outline for deletion; the save then leaves an empty section.
     void resetThenSaveEmptiesSection()
     {
@@ -312,6 +336,14 @@ private slots:
         QCOMPARE(view->GetTitle(), QStringLiteral("Obj模型编辑视图[P60]"));
         QCOMPARE(view->GetOpenViewCommandType(), 423);
         QCOMPARE(view->GetModelWidget()->GetModelColor(), QColor(30, 120, 200));
+
+        // A material whose type the enterprise does not cache is drawn in the default grey.
+        XMaterialEntity orphan(enterprise_->GetId(), QStringLiteral("uncached-type"));
+        orphan.SetName(QStringLiteral("无类型物品"));
+        QVERIFY2(orphan.Save(info), qPrintable(info.GetInfo()));
+        auto orphanView = OpenModel(orphan.GetId());
+        QVERIFY(orphanView && orphanView->GetMaterial());
+        QCOMPARE(orphanView->GetModelWidget()->GetModelColor(), QColor(160, 160, 160));
     }
 
     // Picking: one typed value does nothing, two give (x, y, 0); the saved insert point reaches the

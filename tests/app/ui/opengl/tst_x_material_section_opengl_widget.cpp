@@ -8,6 +8,7 @@
 #include "ui/opengl/x_dxf_section_reader.h"
 #include "ui/opengl/x_material_model_data_opengl_widget.h"
 #include "ui/opengl/x_material_section_opengl_widget.h"
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -490,6 +491,48 @@ private slots:
         QCOMPARE(insert.count(), 1);
         QVERIFY((view.GetInsertPoint() - QVector2D(60, 60)).length() < 1.5f);
         QCOMPARE(neutral.count(), 2);
+    }
+
+    // Reverse needs a selection; the context menu offers copy for a selected outline and paste for
+    // a section document on the clipboard, and its choice runs the operation.
+    void reverseAndContextMenu()
+    {
+        list_ = {Square(QStringLiteral("1"), 0, 0, 20)};
+        XTestSectionWidget view(&list_);
+        QVERIFY(view.Show());
+        QSignalSpy messages(&view, &XOpenGLWidget::SendCommandMsg);
+        view.StateSwitch(ReversePoints);
+        QCOMPARE(Messages(messages), QStringList{XLanguage::Tr(10316)});
+        QCOMPARE(view.GetState(), Select);
+        view.SelectedEntity(list_.first()->GetId());
+        view.StateSwitch(ReversePoints);
+        QCOMPARE(view.GetState(), Select);
+        QVERIFY(!list_.first()->GetIsCounterclockwise());
+
+        QApplication::clipboard()->setText(QStringLiteral("not a section"));
+        QList<bool> copyVisible;
+        QList<bool> pasteVisible;
+        XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
+            if (request.kind != XModalHook::Kind::Menu)
+                return QVariant();
+            copyVisible.append(view.GetCopyAction()->isVisible());
+            pasteVisible.append(view.GetPasteAction()->isVisible());
+            return QVariant::fromValue(view.GetCopyAction()->isVisible() ? view.GetCopyAction() : nullptr);
+        });
+        const QPoint at = view.Pixel(QVector3D(10, 10, 0));
+        MoveTo(&view, at);
+        SendMouse(&view, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        SendMouse(&view, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+        QCOMPARE(copyVisible, QList<bool>{true});
+        QCOMPARE(pasteVisible, QList<bool>{false});
+        // The copy chosen from the menu put the outline on the clipboard; now paste is offered too.
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("\"section\"")));
+        view.selectedEntityList.clear();
+        SendMouse(&view, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        SendMouse(&view, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+        QCOMPARE(pasteVisible.size(), 2);
+        QVERIFY(pasteVisible.last());
+        QVERIFY(!copyVisible.last());
     }
 
 private:

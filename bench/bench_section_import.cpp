@@ -4,6 +4,7 @@
 #include "api_cpp/entity/material/x_section_polyline_entity.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/ui/opengl/x_opengl_obj_data.h"
+#include "api_cpp/ui/opengl/x_opengl_vertices_item.h"
 #include "ui/opengl/x_dxf_section_reader.h"
 #include "ui/opengl/x_material_model_data_opengl_widget.h"
 #include <QApplication>
@@ -89,6 +90,14 @@ int main(int argc, char** argv)
         data.Load(obj, info);
     }
     const double load = Seconds(start);
+    start = std::chrono::steady_clock::now();
+    {
+        XInfo info;
+        auto* data = new qav::ui::custom::XOpenglObjData();
+        data->Load(obj, info);
+        qav::ui::custom::XOpenglVerticesItem item(qav::core::Triangles, data, nullptr);
+    }
+    const double loadAndItem = Seconds(start);
     qav::ui::custom::XMaterialModelDataOpenglWidget widget(QString(), QVector3D(), QColor(30, 120, 200), nullptr);
     widget.resize(800, 600);
     widget.show();
@@ -96,11 +105,16 @@ int main(int argc, char** argv)
         return 1;
     widget.grabFramebuffer();
     widget.SetObjText(obj);
-    widget.UpdateBuffer();
+    widget.makeCurrent();
+    start = std::chrono::steady_clock::now();
+    widget.UpdateEntityAndTexBuffer();
+    const double rebuild = Seconds(start);
+    widget.doneCurrent();
     start = std::chrono::steady_clock::now();
     widget.grabFramebuffer();
-    const double rebuild = Seconds(start);
-    std::printf("OBJ of 200000 lines: reader alone %.3f s, preview rebuild %.3f s, ratio %.2f (limit 1.5)\n", load,
-                rebuild, rebuild / load);
+    std::printf("first paint of the rebuilt model %.3f s\n", Seconds(start));
+    std::printf("OBJ of 200000 lines: reader alone %.3f s, reader and drawing item %.3f s, preview rebuild %.3f s, "
+                "ratio %.2f (limit 1.5)\n",
+                load, loadAndItem, rebuild, rebuild / load);
     return 0;
 }

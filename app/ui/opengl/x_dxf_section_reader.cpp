@@ -1,0 +1,380 @@
+// Reading a DXF drawing into section outlines, and joining loose lines and arcs.
+#include "ui/opengl/x_dxf_section_reader.h"
+#include "api_cpp/entity/material/x_section_polyline_entity.h"
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/tool/x_geometric_tool.h"
+#include <QFile>
+#include <QSet>
+#include <QVector>
+#include <cmath>
+#include <dxflib/dl_dxf.h>
+#include <map>
+#include <set>
+#include <sstream>
+#include <utility>
+
+namespace qav::ui::custom {
+
+using qav::core::XGeometricTool;
+using qav::core::XInfo;
+using qav::entity::material::XSectionPolylineEntity;
+using qav::entity::material::XSectionPolylinePointEntity;
+
+namespace {
+
+const double kPi = 3.141592653589793;
+
+bool Usable(double v) { return std::isfinite(v) && std::fabs(v) <= XDxfSectionReader::MAX_COORDINATE; }
+
+// The point halfway along the arc (or line) from a to b with the DXF bulge: the chord's middle
+// moved by the signed sagitta to the right of the chord's direction.
+QVector2D ArcMiddle(const QVector2D& a, const QVector2D& b, double bulge)
+{
+    const QVector2D chord = b - a;
+    const double length = chord.length();
+    const QVector2D middle = (a + b) * 0.5f;
+    if (length <= 0.0)
+        return middle;
+    const QVector2D right(chord.y() / length, -chord.x() / length);
+    return middle + right * float(length * 0.5 * bulge);
+}
+
+// The bulge of each half of an arc with the given bulge: a quarter of half the sweep.
+double HalfBulge(double bulge) { return std::tan(std::atan(bulge) / 2.0); }
+
+// Grid cell of a coordinate; cells are as wide as the equality tolerance, so equal points lie in
+// the same or a neighbouring cell.
+qint64 Cell(double v, double tolerance) { return qint64(std::floor(v / tolerance)); }
+
+} // namespace
+
+XDxfSectionReader::XDxfSectionReader() = default;
+
+XDxfSectionReader::~XDxfSectionReader() { qDeleteAll(dxfPreviewList); }
+
+void XDxfSectionReader::SetDxfOwner(const QString& enterpriseId, const QString& materialTypeId, const QString& materialId)
+{
+    dxfEnterpriseId_ = enterpriseId;
+    dxfMaterialTypeId_ = materialTypeId;
+    dxfMaterialId_ = materialId;
+}
+
+void XDxfSectionReader::ClearDxfImport()
+{
+    qDeleteAll(dxfPreviewList);
+    dxfPreviewList.clear();
+    dxfSegmentList.clear();
+    wideBulges_.clear();
+    entityCount_ = 0;
+    isOverflow_ = false;
+}
+
+bool XDxfSectionReader::ReadDxfFile(const QString& path, XInfo& info)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        info.Append(QStringLiteral("无法打开DXF文件：") + path);
+        info.SetError();
+        return false;
+    }
+    if (file.size() > MAX_FILE_BYTES) {
+        info.Append(QStringLiteral("DXF文件过大：") + QString::number(file.size()) + QStringLiteral("字节"));
+        info.SetError();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    std::istringstream stream(std::string(bytes.constData(), size_t(bytes.size())));
+    return ReadDxfStream(stream, info);
+}
+
+bool XDxfSectionReader::SanitizeDxf(const QByteArray& text, std::string& out, XInfo& info)
+{
+    static const QSet<QByteArray> kept{"SECTION", "ENDSEC", "EOF", "BLOCK", "ENDBLK", "LINE", "ARC",
+                                        "POLYLINE", "VERTEX", "SEQEND", "LWPOLYLINE"};
+    const QList<QByteArray> lines = text.split('\n');
+    QVector<QPair<int, QByteArray>> record; // the pairs of one entity, flushed at the next code 0
+    bool keep = true;
+    const auto flush = [&]() {
+        if (keep && !record.isEmpty()) {
+            // A light polyline announces its vertex count; the reader trusts it for its arrays, so
+            // it becomes the number of vertices that really follow.
+            int vertices = 0;
+            for (const auto& pair : qAsConst(record))
+                vertices += pair.first == 10 ? 1 : 0;
+            const bool light = record.first().second.toUpper() == "LWPOLYLINE";
+            for (const auto& pair : qAsConst(record)) {
+                QByteArray value = pair.second;
+                if (light && pair.first == 90)
+                    value = QByteArray::number(qBound(0, value.toInt(), vertices));
+                out += std::to_string(pair.first);
+                out += '\n';
+                out.append(value.constData(), size_t(qMin(value.size(), 1000)));
+                out += '\n';
+            }
+        }
+        record.clear();
+    };
+    for (int i = 0; i + 1 < lines.size(); i += 2) {
+        bool isCode = false;
+        const int code = lines.at(i).trimmed().toInt(&isCode);
+        if (!isCode || code < 0 || code > 1071) {
+            info.Append(QStringLiteral("DXF文件格式错误：第") + QString::number(i + 1) + QStringLiteral("行不是组码"));
+            info.SetError();
+            return false;
+        }
+        const QByteArray value = lines.at(i + 1).trimmed();
+        if (code == 0) {
+            flush();
+            keep = kept.contains(value.toUpper());
+        }
+        record.append({code, value});
+    }
+    flush();
+    return true;
+}
+
+bool XDxfSectionReader::ReadDxfStream(std::istream& stream, XInfo& info)
+{
+    ClearDxfImport();
+    QByteArray text;
+    char buffer[65536];
+    while (stream && text.size() <= MAX_FILE_BYTES) {
+        stream.read(buffer, sizeof buffer);
+        text.append(buffer, int(stream.gcount()));
+    }
+    if (text.size() > MAX_FILE_BYTES) {
+        info.Append(QStringLiteral("DXF文件过大"));
+        info.SetError();
+        return false;
+    }
+    std::string sanitized;
+    if (!SanitizeDxf(text, sanitized, info))
+        return false;
+    bool read = false;
+    try {
+        std::istringstream clean(sanitized);
+        DL_Dxf dxf;
+        read = dxf.in(clean, this);
+    } catch (...) {
+        read = false;
+    }
+    if (!read || isOverflow_) {
+        info.Append(isOverflow_ ? QStringLiteral("DXF文件的图元超过") + QString::number(MAX_ENTITIES)
+                                      + QStringLiteral("个，未导入")
+                                : QStringLiteral("DXF文件无法读取"));
+        info.SetError();
+        ClearDxfImport();
+        return false;
+    }
+    for (XSectionPolylineEntity* outline : dxfPreviewList) {
+        SplitWideArcs(outline);
+        // A repeated vertex may have replaced the one before it: sorts follow the list again.
+        for (int i = 0; i < outline->GetPointSize(); ++i)
+            outline->GetPointList().at(i)->SetSort(i);
+    }
+    wideBulges_.clear();
+    // Outlines of file polylines that kept fewer than two points draw nothing.
+    for (int i = dxfPreviewList.size() - 1; i >= 0; --i) {
+        if (dxfPreviewList.at(i)->GetPointSize() < 2)
+            delete dxfPreviewList.takeAt(i);
+    }
+    if (!dxfSegmentList.isEmpty())
+        dxfPreviewList.append(DxfLineAndArcToPolyline(2));
+    if (dxfPreviewList.isEmpty()) {
+        info.Append(QStringLiteral("DXF文件中没有可导入的多段线、直线或圆弧"));
+        info.SetWarning();
+        return false;
+    }
+    return true;
+}
+
+bool XDxfSectionReader::TakeEntity()
+{
+    if (isOverflow_)
+        return false;
+    if (++entityCount_ > MAX_ENTITIES) {
+        isOverflow_ = true;
+        return false;
+    }
+    return true;
+}
+
+XSectionPolylineEntity* XDxfSectionReader::NewOutline(int number) const
+{
+    auto* outline = new XSectionPolylineEntity(dxfEnterpriseId_, dxfMaterialTypeId_, dxfMaterialId_,
+                                               QStringLiteral("#FF000000"));
+    outline->SetName(QString::number(number));
+    return outline;
+}
+
+void XDxfSectionReader::addLine(const DL_LineData& d)
+{
+    X_LOG_DEBUG << QStringLiteral("dxf直线：") << d.x1 << d.y1 << d.z1 << d.x2 << d.y2 << d.z2;
+    if (!Usable(d.x1) || !Usable(d.y1) || !Usable(d.x2) || !Usable(d.y2) || !TakeEntity())
+        return;
+    dxfSegmentList.append({QVector2D(float(d.x1), float(d.y1)), QVector2D(float(d.x2), float(d.y2)), 0.0});
+}
+
+void XDxfSectionReader::addArc(const DL_ArcData& d)
+{
+    X_LOG_DEBUG << QStringLiteral("dxf圆弧：") << d.cx << d.cy << d.cz << d.radius << d.angle1 << d.angle2;
+    if (!Usable(d.cx) || !Usable(d.cy) || !Usable(d.radius) || !std::isfinite(d.angle1)
+        || !std::isfinite(d.angle2) || std::fabs(d.angle1) > 1.0e6 || std::fabs(d.angle2) > 1.0e6)
+        return;
+    double sweep = std::fmod(d.angle2 - d.angle1, 360.0);
+    if (sweep < 0)
+        sweep += 360.0;
+    const auto at = [&d](double degrees) {
+        const double a = degrees * kPi / 180.0;
+        return QVector2D(float(d.cx + d.radius * std::cos(a)), float(d.cy + d.radius * std::sin(a)));
+    };
+    if (sweep <= 180.0) {
+        if (TakeEntity())
+            dxfSegmentList.append({at(d.angle1), at(d.angle2), std::tan(sweep * kPi / 180.0 / 4.0)});
+        return;
+    }
+    // Wider than half a circle: two halves, so that no bulge leaves -1..1.
+    const double middle = d.angle1 + sweep / 2.0;
+    const double bulge = std::tan(sweep * kPi / 180.0 / 8.0);
+    if (TakeEntity())
+        dxfSegmentList.append({at(d.angle1), at(middle), bulge});
+    if (TakeEntity())
+        dxfSegmentList.append({at(middle), at(d.angle2), bulge});
+}
+
+void XDxfSectionReader::addPolyline(const DL_PolylineData&)
+{
+    if (!TakeEntity())
+        return;
+    dxfPreviewList.append(NewOutline(dxfPreviewList.size() + GetSectionPolylineCount() + 1));
+}
+
+void XDxfSectionReader::addVertex(const DL_VertexData& d)
+{
+    X_LOG_DEBUG << QStringLiteral("QVector3D(") << d.x << QStringLiteral(",") << d.y << QStringLiteral(",") << d.z
+                << QStringLiteral(")");
+    if (dxfPreviewList.isEmpty() || !Usable(d.x) || !Usable(d.y) || !std::isfinite(d.bulge) || !TakeEntity())
+        return;
+    XSectionPolylineEntity* outline = dxfPreviewList.last();
+    auto* point = new XSectionPolylinePointEntity(outline->GetId(), d.x, d.y, d.bulge);
+    point->SetSort(outline->GetPointSize());
+    if (std::fabs(d.bulge) > 1.0)
+        wideBulges_.insert(point->GetId(), d.bulge);
+    outline->AppendPointByDxf(point); // may delete the point (a repeated vertex)
+}
+
+// A file vertex whose bulge left -1..1 gets a point in the middle of its arc; both halves carry
+// the half sweep's bulge.
+void XDxfSectionReader::SplitWideArcs(XSectionPolylineEntity* outline)
+{
+    if (wideBulges_.isEmpty())
+        return;
+    const QList<XSectionPolylinePointEntity*> points = outline->GetPointList();
+    for (int i = points.size() - 1; i >= 0; --i) {
+        XSectionPolylinePointEntity* point = points.at(i);
+        const auto wide = wideBulges_.constFind(point->GetId());
+        if (wide == wideBulges_.constEnd() || points.size() < 2)
+            continue;
+        const XSectionPolylinePointEntity* next = points.at((i + 1) % points.size());
+        const QVector2D a(float(point->GetX()), float(point->GetY()));
+        const QVector2D b(float(next->GetX()), float(next->GetY()));
+        if (XGeometricTool::GetVector2dEqual(a, b, 2))
+            continue;
+        const QVector2D middle = ArcMiddle(a, b, wide.value());
+        const double half = HalfBulge(wide.value());
+        point->SetBulge(half);
+        outline->InsertPoint(i + 1, new XSectionPolylinePointEntity(outline->GetId(), middle.x(), middle.y(), half));
+    }
+}
+
+QList<XSectionPolylineEntity*> XDxfSectionReader::DxfLineAndArcToPolyline(int precision)
+{
+    QList<XSectionPolylineEntity*> result;
+    const QList<XDxfSegment> segments = dxfSegmentList;
+    dxfSegmentList.clear();
+    const int n = segments.size();
+    if (n == 0)
+        return result;
+    precision = qBound(0, precision, 6);
+    const double tolerance = std::pow(10.0, -precision);
+    // Remaining segments by the grid cell of their begin and of their end, in list order, so that
+    // the first remaining segment that meets a chain's end is found without rescanning the list.
+    using Key = std::pair<qint64, qint64>;
+    std::map<Key, std::set<int>> begins;
+    std::map<Key, std::set<int>> ends;
+    const auto key = [tolerance](const QVector2D& p) { return Key(Cell(p.x(), tolerance), Cell(p.y(), tolerance)); };
+    for (int i = 0; i < n; ++i) {
+        begins[key(segments.at(i).begin)].insert(i);
+        ends[key(segments.at(i).end)].insert(i);
+    }
+    std::vector<bool> used(size_t(n), false);
+    const auto take = [&](int i) {
+        used[size_t(i)] = true;
+        begins[key(segments.at(i).begin)].erase(i);
+        ends[key(segments.at(i).end)].erase(i);
+    };
+    const auto equal = [precision](const QVector2D& a, const QVector2D& b) {
+        return XGeometricTool::GetVector2dEqual(a, b, precision);
+    };
+    // The smallest remaining index whose begin or end equals p, or -1.
+    const auto firstMeeting = [&](const QVector2D& p) {
+        int best = -1;
+        const Key c = key(p);
+        for (qint64 dx = -1; dx <= 1; ++dx) {
+            for (qint64 dy = -1; dy <= 1; ++dy) {
+                const Key k(c.first + dx, c.second + dy);
+                for (const auto* index : {&begins, &ends}) {
+                    const auto cell = index->find(k);
+                    if (cell == index->end())
+                        continue;
+                    const bool isBegin = index == &begins;
+                    for (int i : cell->second) {
+                        if (best >= 0 && i >= best)
+                            break;
+                        if (equal(isBegin ? segments.at(i).begin : segments.at(i).end, p)) {
+                            best = i;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        return best;
+    };
+    int next = 0;
+    int built = 0;
+    const int sectionCount = GetSectionPolylineCount();
+    while (true) {
+        while (next < n && used[size_t(next)])
+            ++next;
+        if (next >= n)
+            break;
+        QList<XDxfSegment> chain{segments.at(next)};
+        take(next);
+        for (int i = firstMeeting(chain.last().end); i >= 0; i = firstMeeting(chain.last().end)) {
+            XDxfSegment s = segments.at(i);
+            if (!equal(s.begin, chain.last().end)) {
+                std::swap(s.begin, s.end);
+                s.bulge = -s.bulge;
+            }
+            chain.append(s);
+            take(i);
+        }
+        if (chain.size() < 2) {
+            X_LOG_DEBUG << QStringLiteral("单独的线段未能连成多边形：") << chain.first().begin << chain.first().end
+                        << chain.first().bulge;
+            continue;
+        }
+        XSectionPolylineEntity* outline = NewOutline(sectionCount + built + 1);
+        ++built;
+        for (const XDxfSegment& s : chain) {
+            auto* point = new XSectionPolylinePointEntity(outline->GetId(), s.begin.x(), s.begin.y(), s.bulge);
+            point->SetSort(outline->GetPointSize());
+            outline->AppendPoint(point);
+        }
+        result.append(outline);
+    }
+    return result;
+}
+
+} // namespace qav::ui::custom

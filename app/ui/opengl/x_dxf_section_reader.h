@@ -1,0 +1,81 @@
+// Reads the polylines, lines and arcs of a DXF drawing into closed section outlines.
+#pragma once
+#include "api_cpp/other/x_info.h"
+#include "ui/opengl/x_dxf_segment.h"
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <dxflib/dl_creationadapter.h>
+#include <istream>
+
+namespace qav::entity::material {
+class XSectionPolylineEntity;
+}
+
+namespace qav::ui::custom {
+
+// The dxflib callbacks of the section editor: file polylines become outlines at once, loose lines
+// and arcs are joined into outlines afterwards. Input comes from outside, so reading is bounded
+// (file size, entity count, coordinate range) and a bad file ends in an XInfo error, never a crash.
+// Arcs sweeping more than half a circle are split at their middle, because a section point keeps
+// its bulge within -1..1.
+class XDxfSectionReader : public DL_CreationAdapter
+{
+public:
+    static const qint64 MAX_FILE_BYTES = 64 * 1024 * 1024;
+    static const int MAX_ENTITIES = 500000;
+    // Coordinates beyond this magnitude are not drawings of a profile section.
+    static constexpr double MAX_COORDINATE = 1.0e9;
+
+    XDxfSectionReader();
+    ~XDxfSectionReader() override;
+    XDxfSectionReader(const XDxfSectionReader&) = delete;
+    XDxfSectionReader& operator=(const XDxfSectionReader&) = delete;
+
+    // Owner ids of the outlines that are read.
+    void SetDxfOwner(const QString& enterpriseId, const QString& materialTypeId, const QString& materialId);
+    // Deletes the outlines not yet placed and forgets the loose segments.
+    void ClearDxfImport();
+    // Reads the file (opened with QFile, so any path works) and builds the outlines into the import
+    // preview list. False with a message when the file cannot be read or holds nothing importable.
+    bool ReadDxfFile(const QString& path, qav::core::XInfo& info);
+    bool ReadDxfStream(std::istream& stream, qav::core::XInfo& info);
+    // The drawing reduced to what the import reads (lines, arcs, polylines and their vertices),
+    // checked pair by pair, with every count that the reader allocates by matching the data that
+    // follows. False with a message when the text is not a DXF group stream.
+    static bool SanitizeDxf(const QByteArray& text, std::string& out, qav::core::XInfo& info);
+
+    // Joins the loose segments into closed outlines (the caller owns them) and empties the list.
+    // Two ends are equal when x and y both differ by less than 10^-precision.
+    QList<qav::entity::material::XSectionPolylineEntity*> DxfLineAndArcToPolyline(int precision);
+
+    void addLine(const DL_LineData& data) override;
+    void addArc(const DL_ArcData& data) override;
+    void addPolyline(const DL_PolylineData& data) override;
+    void addVertex(const DL_VertexData& data) override;
+
+    QList<qav::entity::material::XSectionPolylineEntity*>& GetDxfPreviewList() { return dxfPreviewList; }
+    QList<XDxfSegment>& GetDxfSegmentList() { return dxfSegmentList; }
+
+protected:
+    // How many outlines the section already has (outline names count on from it).
+    virtual int GetSectionPolylineCount() const { return 0; }
+
+    QList<qav::entity::material::XSectionPolylineEntity*> dxfPreviewList; // owned until placed
+    QList<XDxfSegment> dxfSegmentList;
+
+private:
+    bool TakeEntity();
+    qav::entity::material::XSectionPolylineEntity* NewOutline(int number) const;
+    void SplitWideArcs(qav::entity::material::XSectionPolylineEntity* outline);
+
+    QString dxfEnterpriseId_;
+    QString dxfMaterialTypeId_;
+    QString dxfMaterialId_;
+    int entityCount_ = 0;
+    bool isOverflow_ = false;
+    // Points of file polylines whose bulge was beyond -1..1, by point id: split after reading.
+    QHash<QString, double> wideBulges_;
+};
+
+} // namespace qav::ui::custom

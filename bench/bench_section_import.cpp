@@ -1,0 +1,120 @@
+// Joining DXF lines and arcs into section outlines at 10,000 and 20,000 segments (the join must
+// grow about linearly: doubling the input at most 2.5 times the time), and the model preview's
+// rebuild of a 200,000-line OBJ text against the OBJ reader alone on the same text.
+#include "api_cpp/entity/material/x_section_polyline_entity.h"
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/ui/opengl/x_opengl_obj_data.h"
+#include "api_cpp/ui/opengl/x_opengl_vertices_item.h"
+#include "ui/opengl/x_dxf_section_reader.h"
+#include "ui/opengl/x_material_model_data_opengl_widget.h"
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+#include <QtTest>
+#include <chrono>
+#include <cstdio>
+
+using qav::core::XInfo;
+using qav::ui::custom::XDxfSectionReader;
+using qav::ui::custom::XDxfSegment;
+
+namespace {
+
+double Seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Squares of four segments, in shuffled order and direction, so that every chain has to look its
+// next segment up among all the others.
+double JoinSeconds(int segments)
+{
+    XDxfSectionReader reader;
+    QList<XDxfSegment>& list = reader.GetDxfSegmentList();
+    QRandomGenerator random(segments);
+    for (int i = 0; i < segments / 4; ++i) {
+        const float x = float(i % 100) * 30.0f;
+        const float y = float(i / 100) * 30.0f;
+        const QVector2D c[4] = {{x, y}, {x + 20, y}, {x + 20, y + 20}, {x, y + 20}};
+        for (int k = 0; k < 4; ++k) {
+            XDxfSegment s{c[k], c[(k + 1) % 4], 0.0};
+            if (random.bounded(2))
+                std::swap(s.begin, s.end);
+            list.append(s);
+        }
+    }
+    for (int i = list.size() - 1; i > 0; --i)
+        list.swapItemsAt(i, int(random.bounded(i + 1)));
+    const auto start = std::chrono::steady_clock::now();
+    const QList<qav::entity::material::XSectionPolylineEntity*> outlines = reader.DxfLineAndArcToPolyline(2);
+    const double seconds = Seconds(start);
+    if (outlines.size() != segments / 4)
+        std::printf("unexpected outline count %d\n", int(outlines.size()));
+    qDeleteAll(outlines);
+    return seconds;
+}
+
+QString ObjText(int lines)
+{
+    QString text;
+    const int side = 200;
+    int written = 0;
+    for (int y = 0; y < side && written < lines / 2; ++y) {
+        for (int x = 0; x < side && written < lines / 2; ++x, ++written)
+            text += QStringLiteral("v %1 %2 %3\n").arg(x).arg(y).arg((x * y) % 7);
+    }
+    const int vertices = written;
+    for (int i = 0; written < lines; ++i, ++written) {
+        const int a = 1 + (i % (vertices - side - 1));
+        text += QStringLiteral("f %1 %2 %3\n").arg(a).arg(a + 1).arg(a + side);
+    }
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    const double t10 = JoinSeconds(10000);
+    const double t20 = JoinSeconds(20000);
+    std::printf("join 10000 segments: %.3f s, 20000 segments: %.3f s, ratio %.2f (limit 2.5; 20000 under 0.5 s)\n",
+                t10, t20, t20 / t10);
+
+    const QString obj = ObjText(200000);
+    auto start = std::chrono::steady_clock::now();
+    {
+        XInfo info;
+        qav::ui::custom::XOpenglObjData data;
+        data.Load(obj, info);
+    }
+    const double load = Seconds(start);
+    start = std::chrono::steady_clock::now();
+    {
+        XInfo info;
+        auto* data = new qav::ui::custom::XOpenglObjData();
+        data->Load(obj, info);
+        qav::ui::custom::XOpenglVerticesItem item(qav::core::Triangles, data, nullptr);
+    }
+    const double loadAndItem = Seconds(start);
+    qav::ui::custom::XMaterialModelDataOpenglWidget widget(QString(), QVector3D(), QColor(30, 120, 200), nullptr);
+    widget.resize(800, 600);
+    widget.show();
+    if (!QTest::qWaitForWindowExposed(&widget))
+        return 1;
+    widget.grabFramebuffer();
+    widget.SetObjText(obj);
+    widget.makeCurrent();
+    start = std::chrono::steady_clock::now();
+    widget.UpdateEntityAndTexBuffer();
+    const double rebuild = Seconds(start);
+    widget.doneCurrent();
+    start = std::chrono::steady_clock::now();
+    widget.grabFramebuffer();
+    std::printf("first paint of the rebuilt model %.3f s\n", Seconds(start));
+    std::printf("OBJ of 200000 lines: reader alone %.3f s, reader and drawing item %.3f s, preview rebuild %.3f s, "
+                "ratio %.2f (limit 1.5)\n",
+                load, loadAndItem, rebuild, rebuild / load);
+    return 0;
+}

@@ -9,10 +9,6 @@
 #include <memory>
 
 using namespace qav::core;
-using qav::test::NewNote;
-using qav::test::XTemplateNoteEntity;
-using qav::test::XTemplateNoteRepository;
-using qav::test::XTemplateNoteService;
 
 namespace qav::test {
 
@@ -68,6 +64,11 @@ XTemplateNoteEntity* NewNote(const QString& name, const QString& remark, int pag
 } // namespace qav::test
 
 X_REGISTER_ENTITY(qav::test::XTemplateNoteEntity)
+
+using qav::test::NewNote;
+using qav::test::XTemplateNoteEntity;
+using qav::test::XTemplateNoteRepository;
+using qav::test::XTemplateNoteService;
 
 class TestServiceTemplate : public QObject
 {

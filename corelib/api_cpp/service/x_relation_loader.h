@@ -2,7 +2,7 @@
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/other/x_query_object.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include "api_h/service/x_result.h"
 #include "api_h/tool/x_bean_tool.h"
 #include <QHash>

@@ -1,5 +1,6 @@
 // Test fixture: the repository singleton of the test orders, with hand-written join queries.
 #include "repository/x_test_order_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/repository/x_hand_query.h"
 
@@ -88,3 +89,6 @@ bool XTestOrderRepository::SetAmountByCode(const QString& code, int amount)
 }
 
 } // namespace qav::test
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::test::XTestOrderEntity>;

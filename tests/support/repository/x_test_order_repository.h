@@ -1,7 +1,10 @@
 // Test fixture: the repository singleton of the test orders, with hand-written join queries.
 #pragma once
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 #include "entity/x_test_order_entity.h"
+
+// Compiled once, in x_test_order_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::test::XTestOrderEntity>;
 
 namespace qav::test {
 

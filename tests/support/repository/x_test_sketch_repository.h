@@ -1,7 +1,10 @@
 // Test fixture: the repository singleton of the test sketches.
 #pragma once
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 #include "entity/x_test_sketch_entity.h"
+
+// Compiled once, in x_test_sketch_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::test::XTestSketchEntity>;
 
 namespace qav::test {
 

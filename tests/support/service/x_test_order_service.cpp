@@ -1,5 +1,6 @@
 // Test fixture: the service singleton of the test orders.
 #include "service/x_test_order_service.h"
+#include "api_h/service/x_base_service.h"
 #include "repository/x_test_order_repository.h"
 
 namespace qav::test {
@@ -14,3 +15,6 @@ XTestOrderService& XTestOrderService::GetService()
 }
 
 } // namespace qav::test
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::test::XTestOrderEntity>;

@@ -6,7 +6,7 @@
 #include "api_cpp/repository/x_remote_batch.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/repository/x_transaction_journal.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include <functional>
 
 namespace qav::entity::jxc {

@@ -1,7 +1,10 @@
 // Repository of the approval parameters of grants.
 #pragma once
 #include "api_cpp/entity/basics/x_privileges_param_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_privileges_param_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::basics::XPrivilegesParamEntity>;
 
 namespace qav::repository::basics {
 

@@ -1,7 +1,10 @@
 // Repository of the roles.
 #pragma once
 #include "api_cpp/entity/basics/x_role_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_role_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::basics::XRoleEntity>;
 
 namespace qav::repository::basics {
 

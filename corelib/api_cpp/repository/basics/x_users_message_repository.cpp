@@ -1,5 +1,6 @@
 // Repository of the user messages.
 #include "api_cpp/repository/basics/x_users_message_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/repository/x_entity_registry.h"
 
 X_REGISTER_ENTITY(qav::entity::basics::XUsersMessageEntity)
@@ -16,3 +17,6 @@ XUsersMessageRepository& XUsersMessageRepository::GetRepository()
 }
 
 } // namespace qav::repository::basics
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::basics::XUsersMessageEntity>;

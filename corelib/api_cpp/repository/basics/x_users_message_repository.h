@@ -1,7 +1,10 @@
 // Repository of the user messages.
 #pragma once
 #include "api_cpp/entity/basics/x_users_message_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_users_message_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::basics::XUsersMessageEntity>;
 
 namespace qav::repository::basics {
 

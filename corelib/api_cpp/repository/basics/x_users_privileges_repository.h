@@ -1,7 +1,10 @@
 // Repository of the privileges granted directly to users.
 #pragma once
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_users_privileges_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::basics::XUsersPrivilegesEntity>;
 
 namespace qav::repository::basics {
 

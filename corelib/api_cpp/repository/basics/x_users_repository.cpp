@@ -1,5 +1,6 @@
 // Repository of the users.
 #include "api_cpp/repository/basics/x_users_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/repository/x_hand_query.h"
 #include <QJsonArray>
@@ -126,3 +127,6 @@ bool XUsersRepository::GetPrivilegesDetailsByEnterpriseAndUsers(const QString& e
 }
 
 } // namespace qav::repository::basics
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::basics::XUsersEntity>;

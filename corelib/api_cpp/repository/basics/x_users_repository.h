@@ -2,8 +2,11 @@
 #pragma once
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/other/x_privileges_type.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 #include <QMap>
+
+// Compiled once, in x_users_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::basics::XUsersEntity>;
 
 namespace qav::repository::basics {
 

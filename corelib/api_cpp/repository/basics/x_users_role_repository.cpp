@@ -1,5 +1,6 @@
 // Repository of the links of users to roles.
 #include "api_cpp/repository/basics/x_users_role_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/repository/x_hand_query.h"
 
@@ -51,3 +52,6 @@ QList<qav::entity::basics::XUsersRoleEntity*> XUsersRoleRepository::GetAllByEnte
 }
 
 } // namespace qav::repository::basics
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::basics::XUsersRoleEntity>;

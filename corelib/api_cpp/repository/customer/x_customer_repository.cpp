@@ -1,5 +1,6 @@
 // Repository of the customers.
 #include "api_cpp/repository/customer/x_customer_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/repository/x_entity_registry.h"
 
 X_REGISTER_ENTITY(qav::entity::customer::XCustomerEntity)
@@ -16,3 +17,6 @@ XCustomerRepository& XCustomerRepository::GetRepository()
 }
 
 } // namespace qav::repository::customer
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::customer::XCustomerEntity>;

@@ -1,7 +1,10 @@
 // Repository singleton of XEngineeringEntity.
 #pragma once
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
+
+// Compiled once, in x_engineering_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::customer::XEngineeringEntity>;
 
 namespace qav::repository::customer {
 

@@ -1,7 +1,10 @@
 // Repository of the enterprises.
 #pragma once
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_enterprise_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::customer::XEnterpriseEntity>;
 
 namespace qav::repository::customer {
 

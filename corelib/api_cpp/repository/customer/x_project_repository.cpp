@@ -1,5 +1,6 @@
 // Repository singleton of XProjectEntity.
 #include "api_cpp/repository/customer/x_project_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/repository/x_hand_query.h"
@@ -44,3 +45,6 @@ bool XProjectRepository::GetNumByCustomer(const QList<QVariant>& customerIds, QM
 }
 
 } // namespace qav::repository::customer
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::customer::XProjectEntity>;

@@ -1,12 +1,15 @@
 // Repository singleton of XProjectEntity.
 #pragma once
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include <QMap>
 
 namespace qav::core {
 class XInfo;
 }
+
+// Compiled once, in x_project_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::customer::XProjectEntity>;
 
 namespace qav::repository::customer {
 

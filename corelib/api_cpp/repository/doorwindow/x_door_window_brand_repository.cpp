@@ -1,5 +1,6 @@
 // Repository of the door/window brands.
 #include "api_cpp/repository/doorwindow/x_door_window_brand_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/repository/x_hand_query.h"
@@ -38,3 +39,6 @@ QList<int> XDoorWindowBrandRepository::GetSeriesCount(const QList<QVariant>& bra
 }
 
 } // namespace qav::repository::doorwindow
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::doorwindow::XDoorWindowBrandEntity>;

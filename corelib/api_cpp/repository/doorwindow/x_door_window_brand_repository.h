@@ -1,11 +1,14 @@
 // Repository of the door/window brands.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_door_window_brand_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 
 namespace qav::core {
 class XInfo;
 }
+
+// Compiled once, in x_door_window_brand_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::doorwindow::XDoorWindowBrandEntity>;
 
 namespace qav::repository::doorwindow {
 

@@ -1,5 +1,6 @@
 // The repository singleton of the door/window instances.
 #include "api_cpp/repository/doorwindow/x_door_window_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/repository/x_entity_registry.h"
 
 X_REGISTER_ENTITY(qav::entity::doorwindow::XDoorWindowEntity)
@@ -16,3 +17,6 @@ XDoorWindowRepository& XDoorWindowRepository::GetRepository()
 }
 
 } // namespace qav::repository::doorwindow
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::doorwindow::XDoorWindowEntity>;

@@ -1,7 +1,10 @@
 // The repository singleton of the door/window instances.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_door_window_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::doorwindow::XDoorWindowEntity>;
 
 namespace qav::repository::doorwindow {
 

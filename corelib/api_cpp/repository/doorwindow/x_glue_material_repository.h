@@ -1,11 +1,14 @@
 // Repository of the liquids placed in window types.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_glue_material_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 
 namespace qav::core {
 class XInfo;
 }
+
+// Compiled once, in x_glue_material_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::doorwindow::XGlueMaterialEntity>;
 
 namespace qav::repository::doorwindow {
 

@@ -1,5 +1,6 @@
 // Repository of the counted pieces placed in window types.
 #include "api_cpp/repository/doorwindow/x_parts_material_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/repository/doorwindow/x_placement_query.h"
 #include "api_cpp/repository/x_entity_registry.h"
@@ -32,3 +33,6 @@ bool XPartsMaterialRepository::ReplaceMaterialType(const QString& enterpriseId, 
 }
 
 } // namespace qav::repository::doorwindow
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::doorwindow::XPartsMaterialEntity>;

@@ -1,7 +1,10 @@
 // The repository singleton of the region types (table tb_polyline_region_type).
 #pragma once
 #include "api_cpp/entity/doorwindow/x_polyline_region_type_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_polyline_region_type_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::doorwindow::XPolylineRegionTypeEntity>;
 
 namespace qav::repository::doorwindow {
 

@@ -1,7 +1,10 @@
 // The repository singleton of the rectangles (table tb_rectangular).
 #pragma once
 #include "api_cpp/entity/doorwindow/x_rectangular_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_rectangular_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::doorwindow::XRectangularEntity>;
 
 namespace qav::repository::doorwindow {
 

@@ -1,5 +1,6 @@
 // The repository singleton of the series (table tb_series).
 #include "api_cpp/repository/doorwindow/x_series_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/repository/x_hand_query.h"
@@ -61,3 +62,6 @@ QList<QVariant> XSeriesRepository::GetSeriesIdByProject(const QString& projectId
 }
 
 } // namespace qav::repository::doorwindow
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::doorwindow::XSeriesEntity>;

@@ -1,11 +1,14 @@
 // The repository singleton of the series (table tb_series).
 #pragma once
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 
 namespace qav::core {
 class XInfo;
 }
+
+// Compiled once, in x_series_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::doorwindow::XSeriesEntity>;
 
 namespace qav::repository::doorwindow {
 

@@ -1,5 +1,6 @@
 // Repository of the sheets placed in window types.
 #include "api_cpp/repository/doorwindow/x_slab_material_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/repository/doorwindow/x_placement_query.h"
 #include "api_cpp/repository/x_entity_registry.h"
@@ -33,3 +34,6 @@ bool XSlabMaterialRepository::ReplaceMaterialType(const QString& enterpriseId, c
 }
 
 } // namespace qav::repository::doorwindow
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::doorwindow::XSlabMaterialEntity>;

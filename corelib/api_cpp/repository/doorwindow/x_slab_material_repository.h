@@ -1,11 +1,14 @@
 // Repository of the sheets placed in window types.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 
 namespace qav::core {
 class XInfo;
 }
+
+// Compiled once, in x_slab_material_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::doorwindow::XSlabMaterialEntity>;
 
 namespace qav::repository::doorwindow {
 

@@ -1,7 +1,10 @@
 // The repository singleton of the straight lines (table tb_straight_line).
 #pragma once
 #include "api_cpp/entity/doorwindow/x_straight_line_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_straight_line_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::doorwindow::XStraightLineEntity>;
 
 namespace qav::repository::doorwindow {
 

@@ -1,5 +1,6 @@
 // The repository singleton of the sub window types (table tb_sub_window_type).
 #include "api_cpp/repository/doorwindow/x_sub_window_type_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/repository/x_hand_query.h"
@@ -56,3 +57,6 @@ bool XSubWindowTypeRepository::RecursionGetSubWindowTypeId(QList<QVariant>& ids,
 }
 
 } // namespace qav::repository::doorwindow
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::doorwindow::XSubWindowTypeEntity>;

@@ -1,11 +1,14 @@
 // The repository singleton of the sub window types (table tb_sub_window_type).
 #pragma once
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 
 namespace qav::core {
 class XInfo;
 }
+
+// Compiled once, in x_sub_window_type_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::doorwindow::XSubWindowTypeEntity>;
 
 namespace qav::repository::doorwindow {
 

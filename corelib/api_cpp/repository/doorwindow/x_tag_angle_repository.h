@@ -1,7 +1,10 @@
 // The repository singleton of the angle dimension tags (table tb_tag_angle).
 #pragma once
 #include "api_cpp/entity/doorwindow/x_tag_angle_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_tag_angle_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::doorwindow::XTagAngleEntity>;
 
 namespace qav::repository::doorwindow {
 

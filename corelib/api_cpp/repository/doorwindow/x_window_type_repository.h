@@ -1,12 +1,15 @@
 // The repository singleton of the window types.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 #include <QMap>
 
 namespace qav::core {
 class XInfo;
 }
+
+// Compiled once, in x_window_type_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::doorwindow::XWindowTypeEntity>;
 
 namespace qav::repository::doorwindow {
 

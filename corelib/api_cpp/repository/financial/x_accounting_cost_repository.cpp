@@ -1,5 +1,6 @@
 // Repository of the accounting cost items.
 #include "api_cpp/repository/financial/x_accounting_cost_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/repository/x_entity_registry.h"
 
 X_REGISTER_ENTITY(qav::entity::financial::XAccountingCostEntity)
@@ -16,3 +17,6 @@ XAccountingCostRepository& XAccountingCostRepository::GetRepository()
 }
 
 } // namespace qav::repository::financial
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::financial::XAccountingCostEntity>;

@@ -1,11 +1,14 @@
 // Repository of the cost application lines.
 #pragma once
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 
 namespace qav::core {
 class XInfo;
 }
+
+// Compiled once, in x_apply_cost_item_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::jxc::XApplyCostItemEntity>;
 
 namespace qav::repository::jxc {
 

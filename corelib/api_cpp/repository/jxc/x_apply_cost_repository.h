@@ -1,12 +1,15 @@
 // Repository of the cost applications.
 #pragma once
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 #include <QMap>
 
 namespace qav::core {
 class XInfo;
 }
+
+// Compiled once, in x_apply_cost_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::jxc::XApplyCostEntity>;
 
 namespace qav::repository::jxc {
 

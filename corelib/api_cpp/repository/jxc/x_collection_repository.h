@@ -1,7 +1,10 @@
 // Repository of the collections.
 #pragma once
 #include "api_cpp/entity/jxc/x_collection_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_collection_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::jxc::XCollectionEntity>;
 
 namespace qav::repository::jxc {
 

@@ -1,12 +1,15 @@
 // Repository of the stock-in lines.
 #pragma once
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 #include <QDateTime>
 
 namespace qav::core {
 class XInfo;
 }
+
+// Compiled once, in x_in_storage_item_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::jxc::XInStorageItemEntity>;
 
 namespace qav::repository::jxc {
 

@@ -1,5 +1,6 @@
 // Repository of the stock-in documents.
 #include "api_cpp/repository/jxc/x_in_storage_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/repository/jxc/x_submitted_document_query.h"
 #include "api_cpp/repository/x_entity_registry.h"
 
@@ -32,3 +33,6 @@ QList<qav::entity::jxc::XInStorageEntity*> XInStorageRepository::GetAllBySubmitA
 }
 
 } // namespace qav::repository::jxc
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::jxc::XInStorageEntity>;

@@ -1,11 +1,14 @@
 // Repository of the stock-in documents.
 #pragma once
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 
 namespace qav::core {
 class XInfo;
 }
+
+// Compiled once, in x_in_storage_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::jxc::XInStorageEntity>;
 
 namespace qav::repository::jxc {
 

@@ -1,5 +1,6 @@
 // Repository of the classification nodes (storehouse, customer and department trees).
 #include "api_cpp/repository/jxc/x_jxc_classify_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/repository/x_entity_registry.h"
 
 X_REGISTER_ENTITY(qav::entity::jxc::XJxcClassifyEntity)
@@ -16,3 +17,6 @@ XJxcClassifyRepository& XJxcClassifyRepository::GetRepository()
 }
 
 } // namespace qav::repository::jxc
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::jxc::XJxcClassifyEntity>;

@@ -1,7 +1,10 @@
 // Repository of the classification nodes (storehouse, customer and department trees).
 #pragma once
 #include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_jxc_classify_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::jxc::XJxcClassifyEntity>;
 
 namespace qav::repository::jxc {
 

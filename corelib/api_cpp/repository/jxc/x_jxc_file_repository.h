@@ -1,11 +1,14 @@
 // Repository of the document attachments.
 #pragma once
 #include "api_cpp/entity/jxc/x_jxc_file_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 
 namespace qav::core {
 class XInfo;
 }
+
+// Compiled once, in x_jxc_file_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::jxc::XJxcFileEntity>;
 
 namespace qav::repository::jxc {
 

@@ -1,5 +1,6 @@
 // Repository of the stock-out lines.
 #include "api_cpp/repository/jxc/x_out_storage_item_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/repository/x_hand_query.h"
@@ -80,3 +81,6 @@ QMap<QString, double> XOutStorageItemRepository::GetOutStorageAmoundByInStorageI
 }
 
 } // namespace qav::repository::jxc
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::jxc::XOutStorageItemEntity>;

@@ -1,12 +1,15 @@
 // Repository of the stock-out lines.
 #pragma once
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 #include <QMap>
 
 namespace qav::core {
 class XInfo;
 }
+
+// Compiled once, in x_out_storage_item_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::jxc::XOutStorageItemEntity>;
 
 namespace qav::repository::jxc {
 

@@ -1,11 +1,14 @@
 // Repository of the stock-out documents.
 #pragma once
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 
 namespace qav::core {
 class XInfo;
 }
+
+// Compiled once, in x_out_storage_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::jxc::XOutStorageEntity>;
 
 namespace qav::repository::jxc {
 

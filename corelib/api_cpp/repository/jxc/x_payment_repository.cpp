@@ -1,5 +1,6 @@
 // Repository of the payments.
 #include "api_cpp/repository/jxc/x_payment_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/repository/x_entity_registry.h"
 
 X_REGISTER_ENTITY(qav::entity::jxc::XPaymentEntity)
@@ -16,3 +17,6 @@ XPaymentRepository& XPaymentRepository::GetRepository()
 }
 
 } // namespace qav::repository::jxc
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::jxc::XPaymentEntity>;

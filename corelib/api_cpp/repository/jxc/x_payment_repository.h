@@ -1,7 +1,10 @@
 // Repository of the payments.
 #pragma once
 #include "api_cpp/entity/jxc/x_payment_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_payment_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::jxc::XPaymentEntity>;
 
 namespace qav::repository::jxc {
 

@@ -1,13 +1,16 @@
 // Repository of the procurement inquiries.
 #pragma once
 #include "api_cpp/entity/jxc/x_procurement_inquiry_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 #include <QList>
 #include <QString>
 
 namespace qav::core {
 class XInfo;
 }
+
+// Compiled once, in x_procurement_inquiry_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::jxc::XProcurementInquiryEntity>;
 
 namespace qav::repository::jxc {
 

@@ -1,5 +1,6 @@
 // Repository of the returns-and-exchanges lines.
 #include "api_cpp/repository/jxc/x_returns_exchanges_item_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/repository/x_entity_registry.h"
 
 X_REGISTER_ENTITY(qav::entity::jxc::XReturnsExchangesItemEntity)
@@ -16,3 +17,6 @@ XReturnsExchangesItemRepository& XReturnsExchangesItemRepository::GetRepository(
 }
 
 } // namespace qav::repository::jxc
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::jxc::XReturnsExchangesItemEntity>;

@@ -1,7 +1,10 @@
 // Repository of the returns-and-exchanges documents.
 #pragma once
 #include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_returns_exchanges_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::jxc::XReturnsExchangesEntity>;
 
 namespace qav::repository::jxc {
 

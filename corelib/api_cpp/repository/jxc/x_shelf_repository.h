@@ -1,7 +1,10 @@
 // Repository of the records of XShelfEntity.
 #pragma once
 #include "api_cpp/entity/jxc/x_shelf_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_shelf_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::jxc::XShelfEntity>;
 
 namespace qav::repository::jxc {
 

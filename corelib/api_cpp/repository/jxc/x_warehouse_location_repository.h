@@ -1,7 +1,10 @@
 // Repository of the warehouse locations.
 #pragma once
 #include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_warehouse_location_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::jxc::XWarehouseLocationEntity>;
 
 namespace qav::repository::jxc {
 

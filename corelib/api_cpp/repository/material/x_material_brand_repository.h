@@ -1,7 +1,10 @@
 // The repository singleton of the material brands (table tb_material_brand).
 #pragma once
 #include "api_cpp/entity/material/x_material_brand_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_material_brand_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::material::XMaterialBrandEntity>;
 
 namespace qav::repository::material {
 

@@ -1,5 +1,6 @@
 // The repository singleton of the materials (table tb_material).
 #include "api_cpp/repository/material/x_material_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_page.h"
 #include "api_cpp/other/x_query_object.h"
@@ -105,3 +106,6 @@ QList<QVariant> XMaterialRepository::Paging(qav::core::XQueryObject& query, qav:
 }
 
 } // namespace qav::repository::material
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::material::XMaterialEntity>;

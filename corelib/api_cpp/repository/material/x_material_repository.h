@@ -1,7 +1,7 @@
 // The repository singleton of the materials (table tb_material).
 #pragma once
 #include "api_cpp/entity/material/x_material_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 #include <QMap>
 
 namespace qav::core {
@@ -9,6 +9,9 @@ class XInfo;
 class XPage;
 class XQueryObject;
 }
+
+// Compiled once, in x_material_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::material::XMaterialEntity>;
 
 namespace qav::repository::material {
 

@@ -1,5 +1,6 @@
 // The repository singleton of the material types (table tb_material_type).
 #include "api_cpp/repository/material/x_material_type_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/repository/doorwindow/x_placement_query.h"
 #include "api_cpp/repository/x_entity_registry.h"
@@ -49,3 +50,6 @@ QMap<QString, int> XMaterialTypeRepository::GetUseNum(const QList<QVariant>& typ
 }
 
 } // namespace qav::repository::material
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::material::XMaterialTypeEntity>;

@@ -1,12 +1,15 @@
 // The repository singleton of the material types (table tb_material_type).
 #pragma once
 #include "api_cpp/entity/material/x_material_type_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 #include <QMap>
 
 namespace qav::core {
 class XInfo;
 }
+
+// Compiled once, in x_material_type_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::material::XMaterialTypeEntity>;
 
 namespace qav::repository::material {
 

@@ -1,5 +1,6 @@
 // The repository singleton of the section polyline points (table tb_section_polyline_point).
 #include "api_cpp/repository/material/x_section_polyline_point_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/repository/x_entity_registry.h"
 
 X_REGISTER_ENTITY(qav::entity::material::XSectionPolylinePointEntity)
@@ -16,3 +17,6 @@ XSectionPolylinePointRepository& XSectionPolylinePointRepository::GetRepository(
 }
 
 } // namespace qav::repository::material
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::material::XSectionPolylinePointEntity>;

@@ -1,7 +1,10 @@
 // Repository singleton of XPrintWidgetEntity.
 #pragma once
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
+
+// Compiled once, in x_print_widget_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::print::XPrintWidgetEntity>;
 
 namespace qav::repository::print {
 

@@ -1,7 +1,10 @@
 // The repository singleton of the production batches (table tb_batch).
 #pragma once
 #include "api_cpp/entity/produce/x_batch_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_batch_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::produce::XBatchEntity>;
 
 namespace qav::repository::produce {
 

@@ -1,5 +1,6 @@
 // The repository singleton of the demand rows of sheet optimisation jobs (table tb_optimize_slab_demand).
 #include "api_cpp/repository/produce/x_optimize_slab_demand_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/repository/x_entity_registry.h"
 
 X_REGISTER_ENTITY(qav::entity::produce::XOptimizeSlabDemandEntity)
@@ -16,3 +17,6 @@ XOptimizeSlabDemandRepository& XOptimizeSlabDemandRepository::GetRepository()
 }
 
 } // namespace qav::repository::produce
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::produce::XOptimizeSlabDemandEntity>;

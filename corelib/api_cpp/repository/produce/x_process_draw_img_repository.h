@@ -1,7 +1,10 @@
 // Repository of the records of XProcessDrawImgEntity.
 #pragma once
 #include "api_cpp/entity/produce/x_process_draw_img_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_process_draw_img_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::produce::XProcessDrawImgEntity>;
 
 namespace qav::repository::produce {
 

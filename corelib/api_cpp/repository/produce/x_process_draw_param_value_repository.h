@@ -1,12 +1,15 @@
 // The repository singleton of XProcessDrawParamValueEntity.
 #pragma once
 #include "api_cpp/entity/produce/x_process_draw_param_value_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 #include <QMap>
 
 namespace qav::core {
 class XInfo;
 }
+
+// Compiled once, in x_process_draw_param_value_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::produce::XProcessDrawParamValueEntity>;
 
 namespace qav::repository::produce {
 

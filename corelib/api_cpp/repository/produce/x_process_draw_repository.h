@@ -1,12 +1,15 @@
 // The repository singleton of the process drawings (table tb_process_draw).
 #pragma once
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 #include <QMap>
 
 namespace qav::core {
 class XInfo;
 }
+
+// Compiled once, in x_process_draw_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::produce::XProcessDrawEntity>;
 
 namespace qav::repository::produce {
 

@@ -1,12 +1,15 @@
 // The repository singleton of the project materials (table tb_project_material).
 #pragma once
 #include "api_cpp/entity/produce/x_project_material_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 #include "api_h/service/x_result.h"
 
 namespace qav::core {
 class XInfo;
 }
+
+// Compiled once, in x_project_material_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::produce::XProjectMaterialEntity>;
 
 namespace qav::repository::produce {
 

@@ -1,7 +1,10 @@
 // The repository singleton of XProjectParamEntity.
 #pragma once
 #include "api_cpp/entity/produce/x_project_param_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_project_param_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::produce::XProjectParamEntity>;
 
 namespace qav::repository::produce {
 

@@ -1,11 +1,14 @@
 // The repository singleton of the semi-finished goods (table tb_semi_finished).
 #pragma once
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
 
 namespace qav::core {
 class XInfo;
 }
+
+// Compiled once, in x_semi_finished_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::produce::XSemiFinishedEntity>;
 
 namespace qav::repository::produce {
 

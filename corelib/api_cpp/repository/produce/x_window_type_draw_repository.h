@@ -1,7 +1,10 @@
 // Repository of the records of XWindowTypeDrawEntity.
 #pragma once
 #include "api_cpp/entity/produce/x_window_type_draw_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_window_type_draw_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::produce::XWindowTypeDrawEntity>;
 
 namespace qav::repository::produce {
 

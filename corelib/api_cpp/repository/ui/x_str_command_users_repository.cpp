@@ -1,5 +1,6 @@
 // Repository of the custom command strings of users.
 #include "api_cpp/repository/ui/x_str_command_users_repository.h"
+#include "api_h/repository/x_base_repository.h"
 #include "api_cpp/repository/x_entity_registry.h"
 
 X_REGISTER_ENTITY(qav::entity::ui::XStrCommandUsersEntity)
@@ -16,3 +17,6 @@ XStrCommandUsersRepository& XStrCommandUsersRepository::GetRepository()
 }
 
 } // namespace qav::repository::ui
+
+// The one compiled copy of the generic repository of this entity type (declared extern in the header).
+template class qav::core::XBaseRepository<qav::entity::ui::XStrCommandUsersEntity>;

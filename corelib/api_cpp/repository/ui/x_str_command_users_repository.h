@@ -1,7 +1,10 @@
 // Repository of the custom command strings of users.
 #pragma once
 #include "api_cpp/entity/ui/x_str_command_users_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_str_command_users_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::ui::XStrCommandUsersEntity>;
 
 namespace qav::repository::ui {
 

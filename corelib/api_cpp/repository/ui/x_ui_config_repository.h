@@ -1,7 +1,10 @@
 // Repository of the stored settings.
 #pragma once
 #include "api_cpp/entity/ui/x_ui_config_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_ui_config_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::ui::XUiConfigEntity>;
 
 namespace qav::repository::ui {
 

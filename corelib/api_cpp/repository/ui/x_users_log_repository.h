@@ -1,7 +1,10 @@
 // Repository of the user log entries.
 #pragma once
 #include "api_cpp/entity/ui/x_users_log_entity.h"
-#include "api_h/repository/x_base_repository.h"
+#include "api_h/repository/x_base_repository_decl.h"
+
+// Compiled once, in x_users_log_repository.cpp.
+extern template class qav::core::XBaseRepository<qav::entity::ui::XUsersLogEntity>;
 
 namespace qav::repository::ui {
 

@@ -1,5 +1,6 @@
 // Service of the approval parameters of grants.
 #include "api_cpp/service/basics/x_privileges_param_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/basics/x_privileges_entity.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -71,3 +72,6 @@ void XPrivilegesParamService::QueryParam(const QList<XPrivilegesParamEntity*>& e
 }
 
 } // namespace qav::service::basics
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::basics::XPrivilegesParamEntity>;

@@ -1,7 +1,10 @@
 // Service of the approval parameters of grants.
 #pragma once
 #include "api_cpp/entity/basics/x_privileges_param_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_privileges_param_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::basics::XPrivilegesParamEntity>;
 
 namespace qav::service::basics {
 

@@ -1,5 +1,6 @@
 // Service of the privileges granted to roles.
 #include "api_cpp/service/basics/x_role_privileges_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/basics/x_role_privileges_repository.h"
 #include "api_cpp/entity/basics/x_privileges_param_entity.h"
 #include "api_cpp/service/basics/x_privileges_param_service.h"
@@ -33,3 +34,6 @@ void XRolePrivilegesService::QueryParam(const QList<qav::entity::basics::XRolePr
 }
 
 } // namespace qav::service::basics
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::basics::XRolePrivilegesEntity>;

@@ -1,7 +1,10 @@
 // Service of the privileges granted to roles.
 #pragma once
 #include "api_cpp/entity/basics/x_role_privileges_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_role_privileges_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::basics::XRolePrivilegesEntity>;
 
 namespace qav::service::basics {
 

@@ -1,5 +1,6 @@
 // Service of the roles.
 #include "api_cpp/service/basics/x_role_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/basics/x_role_repository.h"
 #include "api_cpp/entity/basics/x_role_privileges_entity.h"
 #include "api_cpp/service/basics/x_role_privileges_service.h"
@@ -29,3 +30,6 @@ void XRoleService::QueryParam(const QList<qav::entity::basics::XRoleEntity*>& en
 }
 
 } // namespace qav::service::basics
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::basics::XRoleEntity>;

@@ -1,7 +1,10 @@
 // Service of the roles.
 #pragma once
 #include "api_cpp/entity/basics/x_role_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_role_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::basics::XRoleEntity>;
 
 namespace qav::service::basics {
 

@@ -1,5 +1,6 @@
 // Service of the user messages.
 #include "api_cpp/service/basics/x_users_message_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/basics/x_users_message_repository.h"
 
 namespace qav::service::basics {
@@ -33,3 +34,6 @@ QString XUsersMessageService::CreateSystem(const QString& acceptUsersId, const Q
 }
 
 } // namespace qav::service::basics
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::basics::XUsersMessageEntity>;

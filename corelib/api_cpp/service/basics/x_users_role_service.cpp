@@ -1,5 +1,6 @@
 // Service of the links of users to roles.
 #include "api_cpp/service/basics/x_users_role_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/basics/x_users_role_repository.h"
 #include "api_cpp/entity/basics/x_role_entity.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
@@ -65,3 +66,6 @@ void XUsersRoleService::QueryParam(const QList<qav::entity::basics::XUsersRoleEn
 }
 
 } // namespace qav::service::basics
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::basics::XUsersRoleEntity>;

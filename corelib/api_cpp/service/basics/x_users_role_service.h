@@ -1,7 +1,10 @@
 // Service of the links of users to roles.
 #pragma once
 #include "api_cpp/entity/basics/x_users_role_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_users_role_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::basics::XUsersRoleEntity>;
 
 namespace qav::service::basics {
 

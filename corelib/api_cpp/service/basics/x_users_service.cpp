@@ -1,5 +1,6 @@
 // Service of the users.
 #include "api_cpp/service/basics/x_users_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/basics/x_users_repository.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
 #include "api_cpp/entity/basics/x_users_role_entity.h"
@@ -200,3 +201,6 @@ void XUsersService::GetPrivilegesDetailsByEnterpriseAndUsers(const QString& ente
 }
 
 } // namespace qav::service::basics
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::basics::XUsersEntity>;

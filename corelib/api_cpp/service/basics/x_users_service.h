@@ -3,8 +3,11 @@
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/other/x_privileges_type.h"
 #include "api_cpp/service/x_relation_loader.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include <initializer_list>
+
+// Compiled once, in x_users_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::basics::XUsersEntity>;
 
 namespace qav::service::basics {
 

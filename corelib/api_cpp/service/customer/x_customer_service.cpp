@@ -1,5 +1,6 @@
 // Service of the customers.
 #include "api_cpp/service/customer/x_customer_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/jxc/x_collection_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
@@ -71,3 +72,6 @@ void XCustomerService::QueryParam(const QList<XCustomerEntity*>& entities, const
 }
 
 } // namespace qav::service::customer
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::customer::XCustomerEntity>;

@@ -1,7 +1,10 @@
 // Service of the customers.
 #pragma once
 #include "api_cpp/entity/customer/x_customer_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_customer_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::customer::XCustomerEntity>;
 
 namespace qav::service::customer {
 

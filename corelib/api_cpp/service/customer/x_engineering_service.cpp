@@ -1,5 +1,6 @@
 // Service of the engineering jobs.
 #include "api_cpp/service/customer/x_engineering_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_param_value_entity.h"
@@ -328,3 +329,6 @@ bool XEngineeringService::GetArea(const QString& id, double& area, XInfo& info)
 }
 
 } // namespace qav::service::customer
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::customer::XEngineeringEntity>;

@@ -1,7 +1,7 @@
 // Service of the engineering jobs.
 #pragma once
 #include "api_cpp/entity/customer/x_engineering_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include "api_h/service/x_result.h"
 
 namespace qav::entity::customer {
@@ -10,6 +10,9 @@ class XEnterpriseEntity;
 namespace qav::entity::material {
 class XMaterialEntity;
 }
+
+// Compiled once, in x_engineering_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::customer::XEngineeringEntity>;
 
 namespace qav::service::customer {
 

@@ -1,5 +1,6 @@
 // Service of the enterprises.
 #include "api_cpp/service/customer/x_enterprise_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/repository/customer/x_enterprise_repository.h"
@@ -142,3 +143,6 @@ void XEnterpriseService::QueryParam(const QList<XEnterpriseEntity*>& entities, c
 }
 
 } // namespace qav::service::customer
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::customer::XEnterpriseEntity>;

@@ -1,7 +1,10 @@
 // Service of the enterprises.
 #pragma once
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_enterprise_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::customer::XEnterpriseEntity>;
 
 namespace qav::service::customer {
 

@@ -1,5 +1,6 @@
 // Service of the projects.
 #include "api_cpp/service/customer/x_project_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
@@ -211,3 +212,6 @@ bool XProjectService::GetArea(const QString& id, double& area, qav::core::XInfo&
 }
 
 } // namespace qav::service::customer
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::customer::XProjectEntity>;

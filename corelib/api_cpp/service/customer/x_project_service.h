@@ -1,7 +1,10 @@
 // Service of the projects.
 #pragma once
 #include "api_cpp/entity/customer/x_project_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_project_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::customer::XProjectEntity>;
 
 namespace qav::service::customer {
 

@@ -1,5 +1,6 @@
 // Service of the alone material selections of door/window instances.
 #include "api_cpp/service/doorwindow/x_alone_material_select_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/doorwindow/x_alone_material_select_repository.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
@@ -119,3 +120,6 @@ void XAloneMaterialSelectService::SetMaterial(const QString& doorWindowId, const
 }
 
 } // namespace qav::service::doorwindow
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::doorwindow::XAloneMaterialSelectEntity>;

@@ -1,11 +1,14 @@
 // Service of the alone material selections of door/window instances.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_alone_material_select_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 
 namespace qav::ui::custom {
 class XEnhanceTableWidget;
 } // namespace qav::ui::custom
+
+// Compiled once, in x_alone_material_select_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::doorwindow::XAloneMaterialSelectEntity>;
 
 namespace qav::service::doorwindow {
 

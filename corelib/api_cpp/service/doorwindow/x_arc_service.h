@@ -1,7 +1,10 @@
 // The service singleton of the arcs.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_arc_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_arc_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::doorwindow::XArcEntity>;
 
 namespace qav::service::doorwindow {
 

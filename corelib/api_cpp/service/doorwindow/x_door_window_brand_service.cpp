@@ -1,5 +1,6 @@
 // Service of the door/window brands.
 #include "api_cpp/service/doorwindow/x_door_window_brand_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/doorwindow/x_door_window_brand_repository.h"
 #include "api_cpp/service/x_relation_loader.h"
 
@@ -32,3 +33,6 @@ QList<int> XDoorWindowBrandService::GetSeriesCount(const QList<QVariant>& brandI
 }
 
 } // namespace qav::service::doorwindow
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::doorwindow::XDoorWindowBrandEntity>;

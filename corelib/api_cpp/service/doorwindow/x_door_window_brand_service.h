@@ -1,7 +1,10 @@
 // Service of the door/window brands.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_door_window_brand_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_door_window_brand_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::doorwindow::XDoorWindowBrandEntity>;
 
 namespace qav::service::doorwindow {
 

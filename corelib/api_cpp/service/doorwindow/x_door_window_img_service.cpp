@@ -1,5 +1,6 @@
 // The service singleton of the stored pictures of door/window instances.
 #include "api_cpp/service/doorwindow/x_door_window_img_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/doorwindow/x_door_window_img_repository.h"
 #include <QHash>
 
@@ -44,3 +45,6 @@ int XDoorWindowImgService::GetNextGroupIndex(const QList<XDoorWindowImgEntity*>&
 }
 
 } // namespace qav::service::doorwindow
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::doorwindow::XDoorWindowImgEntity>;

@@ -1,8 +1,11 @@
 // The service singleton of the stored pictures of door/window instances.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include <QList>
+
+// Compiled once, in x_door_window_img_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::doorwindow::XDoorWindowImgEntity>;
 
 namespace qav::service::doorwindow {
 

@@ -1,5 +1,6 @@
 // The service singleton of the parameter values of door/window instances.
 #include "api_cpp/service/doorwindow/x_door_window_param_value_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/doorwindow/x_door_window_param_value_repository.h"
 
 namespace qav::service::doorwindow {
@@ -14,3 +15,6 @@ XDoorWindowParamValueService& XDoorWindowParamValueService::GetService()
 }
 
 } // namespace qav::service::doorwindow
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::doorwindow::XDoorWindowParamValueEntity>;

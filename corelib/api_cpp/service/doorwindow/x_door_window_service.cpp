@@ -1,5 +1,6 @@
 // The service singleton of the door/window instances.
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/doorwindow/x_door_window_repository.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -138,3 +139,6 @@ void XDoorWindowService::GetProject(const QString& id, qav::core::XResult<qav::e
 }
 
 } // namespace qav::service::doorwindow
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::doorwindow::XDoorWindowEntity>;

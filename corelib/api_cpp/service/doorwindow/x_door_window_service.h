@@ -1,11 +1,14 @@
 // The service singleton of the door/window instances.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 
 namespace qav::entity::customer {
 class XProjectEntity;
 } // namespace qav::entity::customer
+
+// Compiled once, in x_door_window_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::doorwindow::XDoorWindowEntity>;
 
 namespace qav::service::doorwindow {
 

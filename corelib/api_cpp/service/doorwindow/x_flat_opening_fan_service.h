@@ -1,7 +1,10 @@
 // The service singleton of the flat opening sashes.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_flat_opening_fan_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_flat_opening_fan_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::doorwindow::XFlatOpeningFanEntity>;
 
 namespace qav::service::doorwindow {
 

@@ -1,7 +1,10 @@
 // Service of the liquids placed in window types.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_glue_material_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_glue_material_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::doorwindow::XGlueMaterialEntity>;
 
 namespace qav::service::doorwindow {
 

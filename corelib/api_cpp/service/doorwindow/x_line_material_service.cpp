@@ -1,5 +1,6 @@
 // Service of the profile bars placed in window types.
 #include "api_cpp/service/doorwindow/x_line_material_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/doorwindow/x_line_material_repository.h"
 #include "api_cpp/service/doorwindow/x_glue_material_service.h"
 #include "api_cpp/service/doorwindow/x_parts_material_service.h"
@@ -71,3 +72,6 @@ QList<QVariant> XLineMaterialService::GetAllMaterialTypeIdByProject(const QStrin
 }
 
 } // namespace qav::service::doorwindow
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::doorwindow::XLineMaterialEntity>;

@@ -1,5 +1,6 @@
 // Service of the counted pieces placed in window types.
 #include "api_cpp/service/doorwindow/x_parts_material_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/doorwindow/x_parts_material_repository.h"
 
 namespace qav::service::doorwindow {
@@ -26,3 +27,6 @@ bool XPartsMaterialService::ReplaceMaterialType(const QString& enterpriseId, con
 }
 
 } // namespace qav::service::doorwindow
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::doorwindow::XPartsMaterialEntity>;

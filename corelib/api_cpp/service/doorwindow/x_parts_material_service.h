@@ -1,7 +1,10 @@
 // Service of the counted pieces placed in window types.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_parts_material_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_parts_material_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::doorwindow::XPartsMaterialEntity>;
 
 namespace qav::service::doorwindow {
 

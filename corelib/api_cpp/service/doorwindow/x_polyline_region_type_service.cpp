@@ -1,5 +1,6 @@
 // The service singleton of the region types: pictures from files or the cloud, and the import.
 #include "api_cpp/service/doorwindow/x_polyline_region_type_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/network/x_base_network.h"
 #include "api_cpp/other/x_data_root.h"
 #include "api_cpp/other/x_log.h"
@@ -146,3 +147,6 @@ bool XPolylineRegionTypeService::SaveByJsonArray(const QString& enterpriseId, co
 }
 
 } // namespace qav::service::doorwindow
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::doorwindow::XPolylineRegionTypeEntity>;

@@ -1,9 +1,12 @@
 // The service singleton of the region types.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_polyline_region_type_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include <QJsonArray>
 #include <QJsonObject>
+
+// Compiled once, in x_polyline_region_type_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::doorwindow::XPolylineRegionTypeEntity>;
 
 namespace qav::service::doorwindow {
 

@@ -1,7 +1,10 @@
 // The service singleton of the polyline records.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_polyline_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::doorwindow::XPolylineEntity>;
 
 namespace qav::service::doorwindow {
 

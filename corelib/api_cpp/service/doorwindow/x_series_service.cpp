@@ -1,5 +1,6 @@
 // The service singleton of the series.
 #include "api_cpp/service/doorwindow/x_series_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/doorwindow/x_series_repository.h"
 #include "api_cpp/entity/produce/x_project_unit_price_entity.h"
 #include "api_cpp/service/doorwindow/x_door_window_brand_service.h"
@@ -151,3 +152,6 @@ void XSeriesService::QueryParam(const QList<XSeriesEntity*>& entities, const QMa
 }
 
 } // namespace qav::service::doorwindow
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::doorwindow::XSeriesEntity>;

@@ -1,5 +1,6 @@
 // Service of the sheets placed in window types.
 #include "api_cpp/service/doorwindow/x_slab_material_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/doorwindow/x_slab_material_repository.h"
 
 namespace qav::service::doorwindow {
@@ -26,3 +27,6 @@ bool XSlabMaterialService::ReplaceMaterialType(const QString& enterpriseId, cons
 }
 
 } // namespace qav::service::doorwindow
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::doorwindow::XSlabMaterialEntity>;

@@ -1,5 +1,6 @@
 // The service singleton of the sub window types.
 #include "api_cpp/service/doorwindow/x_sub_window_type_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/doorwindow/x_sub_window_type_repository.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
 #include "api_cpp/service/x_relation_loader.h"
@@ -94,3 +95,6 @@ QMap<QVariant, QList<QVariant>> XSubWindowTypeService::GetSubIdByParent(const QL
 }
 
 } // namespace qav::service::doorwindow
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::doorwindow::XSubWindowTypeEntity>;

@@ -1,7 +1,10 @@
 // The service singleton of the sub window types.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_sub_window_type_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::doorwindow::XSubWindowTypeEntity>;
 
 namespace qav::service::doorwindow {
 

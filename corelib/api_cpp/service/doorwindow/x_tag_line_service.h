@@ -1,7 +1,10 @@
 // The service singleton of the line dimension tags.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_tag_line_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_tag_line_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::doorwindow::XTagLineEntity>;
 
 namespace qav::service::doorwindow {
 

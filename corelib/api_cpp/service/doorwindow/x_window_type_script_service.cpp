@@ -1,5 +1,6 @@
 // The service singleton of the window-type scripts.
 #include "api_cpp/service/doorwindow/x_window_type_script_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/doorwindow/x_window_type_script_repository.h"
 #include "api_cpp/other/x_data_root.h"
 #include <memory>
@@ -53,3 +54,6 @@ bool XWindowTypeScriptService::SaveByJsonObject(const QString& enterpriseId, con
 }
 
 } // namespace qav::service::doorwindow
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::doorwindow::XWindowTypeScriptEntity>;

@@ -1,8 +1,11 @@
 // The service singleton of the window-type scripts.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_window_type_script_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include <QJsonObject>
+
+// Compiled once, in x_window_type_script_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::doorwindow::XWindowTypeScriptEntity>;
 
 namespace qav::service::doorwindow {
 

@@ -1,5 +1,6 @@
 // The service singleton of the window types and the loader of a whole window type.
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/doorwindow/x_curve_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
@@ -314,3 +315,6 @@ QPixmap XWindowTypeService::GetThumbnail(const XWindowTypeEntity* entity, int wi
 }
 
 } // namespace qav::service::doorwindow
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::doorwindow::XWindowTypeEntity>;

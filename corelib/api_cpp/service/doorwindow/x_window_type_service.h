@@ -1,10 +1,13 @@
 // The service singleton of the window types.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include <QJsonObject>
 #include <QPixmap>
 #include <QSet>
+
+// Compiled once, in x_window_type_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::doorwindow::XWindowTypeEntity>;
 
 namespace qav::service::doorwindow {
 

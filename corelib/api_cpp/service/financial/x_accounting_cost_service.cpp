@@ -1,5 +1,6 @@
 // Service of the accounting cost items.
 #include "api_cpp/service/financial/x_accounting_cost_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/financial/x_accounting_cost_repository.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/ui/widget/x_tree_widget.h"
@@ -103,3 +104,6 @@ void XAccountingCostService::UpdateTreeWidgetDataShow(const QList<qav::entity::f
 }
 
 } // namespace qav::service::financial
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::financial::XAccountingCostEntity>;

@@ -1,12 +1,15 @@
 // Service of the accounting cost items.
 #pragma once
 #include "api_cpp/entity/financial/x_accounting_cost_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 
 namespace qav::ui::custom {
 class XTreeWidget;
 class XTreeWidgetItem;
 } // namespace qav::ui::custom
+
+// Compiled once, in x_accounting_cost_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::financial::XAccountingCostEntity>;
 
 namespace qav::service::financial {
 

@@ -1,5 +1,6 @@
 // Service of the cost application lines.
 #include "api_cpp/service/jxc/x_apply_cost_item_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
 #include "api_cpp/repository/jxc/x_apply_cost_item_repository.h"
@@ -79,3 +80,6 @@ QList<qav::entity::jxc::XApplyCostItemEntity*> XApplyCostItemService::GetAllByPa
 }
 
 } // namespace qav::service::jxc
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::jxc::XApplyCostItemEntity>;

@@ -1,7 +1,10 @@
 // Service of the cost application lines.
 #pragma once
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_apply_cost_item_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::jxc::XApplyCostItemEntity>;
 
 namespace qav::service::jxc {
 

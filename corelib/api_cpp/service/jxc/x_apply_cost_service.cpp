@@ -1,5 +1,6 @@
 // Service of the cost applications.
 #include "api_cpp/service/jxc/x_apply_cost_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/basics/x_privileges_param_entity.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
@@ -383,3 +384,6 @@ QList<XApplyCostEntity*> XApplyCostService::GetAllByItemExamineAndNotPrint(const
 }
 
 } // namespace qav::service::jxc
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::jxc::XApplyCostEntity>;

@@ -2,12 +2,15 @@
 #pragma once
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/other/x_privileges_type.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include <functional>
 
 namespace qav::entity::basics {
 class XUsersEntity;
 }
+
+// Compiled once, in x_apply_cost_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::jxc::XApplyCostEntity>;
 
 namespace qav::service::jxc {
 

@@ -8,7 +8,7 @@
 #include "api_cpp/entity/jxc/x_examine_entity.h"
 #include "api_cpp/other/x_privileges_type.h"
 #include "api_cpp/service/x_relation_loader.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include <QHash>
 #include <QSet>
 #include <QDateTime>

@@ -1,5 +1,6 @@
 // Service of the approval records.
 #include "api_cpp/service/jxc/x_examine_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
@@ -174,3 +175,6 @@ bool XExamineService::RemoveBySource(const QString& sourceId, const QList<XEE_So
 }
 
 } // namespace qav::service::jxc
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::jxc::XExamineEntity>;

@@ -1,8 +1,11 @@
 // Service of the approval records.
 #pragma once
 #include "api_cpp/entity/jxc/x_examine_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include <QDateTime>
+
+// Compiled once, in x_examine_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::jxc::XExamineEntity>;
 
 namespace qav::service::jxc {
 

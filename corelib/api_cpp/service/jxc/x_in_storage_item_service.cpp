@@ -1,5 +1,6 @@
 // Service of the stock-in lines.
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/jxc/x_in_storage_item_repository.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/service/jxc/x_apply_cost_item_service.h"
@@ -128,3 +129,6 @@ void XInStorageItemService::StorageManageViewSemiFinishedQuery(const QString& st
 }
 
 } // namespace qav::service::jxc
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::jxc::XInStorageItemEntity>;

@@ -1,8 +1,11 @@
 // Service of the stock-in lines.
 #pragma once
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include <QDateTime>
+
+// Compiled once, in x_in_storage_item_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::jxc::XInStorageItemEntity>;
 
 namespace qav::service::jxc {
 

@@ -1,5 +1,6 @@
 // Service of the stock-in documents.
 #include "api_cpp/service/jxc/x_in_storage_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/jxc/x_in_storage_repository.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/service/jxc/x_examine_routing.h"
@@ -81,3 +82,6 @@ void XInStorageService::QueryParam(const QList<qav::entity::jxc::XInStorageEntit
 }
 
 } // namespace qav::service::jxc
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::jxc::XInStorageEntity>;

@@ -1,11 +1,14 @@
 // Service of the stock-in documents.
 #pragma once
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 
 namespace qav::entity::basics {
 class XUsersEntity;
 }
+
+// Compiled once, in x_in_storage_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::jxc::XInStorageEntity>;
 
 namespace qav::service::jxc {
 

@@ -1,7 +1,10 @@
 // Service of the classification nodes (storehouse, customer and department trees).
 #pragma once
 #include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_jxc_classify_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::jxc::XJxcClassifyEntity>;
 
 namespace qav::service::jxc {
 

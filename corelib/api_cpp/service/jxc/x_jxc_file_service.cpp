@@ -1,5 +1,6 @@
 // Service of the document attachments.
 #include "api_cpp/service/jxc/x_jxc_file_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/jxc/x_jxc_file_repository.h"
 
 namespace qav::service::jxc {
@@ -33,3 +34,6 @@ bool XJxcFileService::GetIsFile(const QString& sourceId, int sourceType)
 }
 
 } // namespace qav::service::jxc
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::jxc::XJxcFileEntity>;

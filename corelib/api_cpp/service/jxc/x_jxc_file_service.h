@@ -1,7 +1,10 @@
 // Service of the document attachments.
 #pragma once
 #include "api_cpp/entity/jxc/x_jxc_file_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_jxc_file_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::jxc::XJxcFileEntity>;
 
 namespace qav::service::jxc {
 

@@ -1,5 +1,6 @@
 // Service of the customer order lines.
 #include "api_cpp/service/jxc/x_jxc_order_item_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/service/jxc/x_out_storage_item_service.h"
 #include "api_cpp/repository/jxc/x_jxc_order_item_repository.h"
@@ -59,3 +60,6 @@ void XJxcOrderItemService::QueryParam(const QList<qav::entity::jxc::XJxcOrderIte
 }
 
 } // namespace qav::service::jxc
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::jxc::XJxcOrderItemEntity>;

@@ -1,5 +1,6 @@
 // Service of the customer orders.
 #include "api_cpp/service/jxc/x_jxc_order_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/jxc/x_jxc_order_repository.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/service/jxc/x_examine_routing.h"
@@ -109,3 +110,6 @@ void XJxcOrderService::QueryParam(const QList<qav::entity::jxc::XJxcOrderEntity*
 }
 
 } // namespace qav::service::jxc
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::jxc::XJxcOrderEntity>;

@@ -1,11 +1,14 @@
 // Service of the customer orders.
 #pragma once
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 
 namespace qav::entity::basics {
 class XUsersEntity;
 }
+
+// Compiled once, in x_jxc_order_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::jxc::XJxcOrderEntity>;
 
 namespace qav::service::jxc {
 

@@ -1,5 +1,6 @@
 // Service of the stock-out lines.
 #include "api_cpp/service/jxc/x_out_storage_item_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/jxc/x_out_storage_item_repository.h"
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_cpp/service/jxc/x_out_storage_service.h"
@@ -74,3 +75,6 @@ QMap<QString, double> XOutStorageItemService::GetOutStorageAmoundByInStorageItem
 }
 
 } // namespace qav::service::jxc
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::jxc::XOutStorageItemEntity>;

@@ -1,5 +1,6 @@
 // Service of the stock-out documents.
 #include "api_cpp/service/jxc/x_out_storage_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/service/basics/x_users_service.h"
 #include "api_cpp/service/x_relation_loader.h"
@@ -81,3 +82,6 @@ void XOutStorageService::QueryParam(const QList<qav::entity::jxc::XOutStorageEnt
 }
 
 } // namespace qav::service::jxc
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::jxc::XOutStorageEntity>;

@@ -1,11 +1,14 @@
 // Service of the stock-out documents.
 #pragma once
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 
 namespace qav::entity::basics {
 class XUsersEntity;
 }
+
+// Compiled once, in x_out_storage_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::jxc::XOutStorageEntity>;
 
 namespace qav::service::jxc {
 

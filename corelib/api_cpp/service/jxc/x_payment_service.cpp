@@ -1,5 +1,6 @@
 // Service of the payments.
 #include "api_cpp/service/jxc/x_payment_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/jxc/x_payment_repository.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/service/jxc/x_apply_cost_item_service.h"
@@ -34,3 +35,6 @@ void XPaymentService::QueryParam(const QList<qav::entity::jxc::XPaymentEntity*>&
 }
 
 } // namespace qav::service::jxc
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::jxc::XPaymentEntity>;

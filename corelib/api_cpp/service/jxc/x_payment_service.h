@@ -1,7 +1,10 @@
 // Service of the payments.
 #pragma once
 #include "api_cpp/entity/jxc/x_payment_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_payment_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::jxc::XPaymentEntity>;
 
 namespace qav::service::jxc {
 

@@ -1,7 +1,10 @@
 // Service of the petty-cash records.
 #pragma once
 #include "api_cpp/entity/jxc/x_petty_cash_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_petty_cash_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::jxc::XPettyCashEntity>;
 
 namespace qav::service::jxc {
 

@@ -1,5 +1,6 @@
 // Service of the procurement inquiry lines.
 #include "api_cpp/service/jxc/x_procurement_inquiry_item_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/jxc/x_procurement_inquiry_item_repository.h"
 #include "api_cpp/entity/jxc/x_procurement_inquiry_reply_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
@@ -41,3 +42,6 @@ void XProcurementInquiryItemService::QueryParam(const QList<qav::entity::jxc::XP
 }
 
 } // namespace qav::service::jxc
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::jxc::XProcurementInquiryItemEntity>;

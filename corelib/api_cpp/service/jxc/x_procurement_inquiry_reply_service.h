@@ -1,7 +1,10 @@
 // Service of the procurement inquiry replies.
 #pragma once
 #include "api_cpp/entity/jxc/x_procurement_inquiry_reply_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_procurement_inquiry_reply_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::jxc::XProcurementInquiryReplyEntity>;
 
 namespace qav::service::jxc {
 

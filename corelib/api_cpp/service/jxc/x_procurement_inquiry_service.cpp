@@ -1,5 +1,6 @@
 // Service of the procurement inquiries.
 #include "api_cpp/service/jxc/x_procurement_inquiry_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/jxc/x_procurement_inquiry_repository.h"
 #include "api_cpp/entity/jxc/x_procurement_inquiry_item_entity.h"
 #include "api_cpp/entity/jxc/x_procurement_inquiry_reply_entity.h"
@@ -82,3 +83,6 @@ QList<qav::entity::material::XMaterialEntity*> XProcurementInquiryService::GetMa
 }
 
 } // namespace qav::service::jxc
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::jxc::XProcurementInquiryEntity>;

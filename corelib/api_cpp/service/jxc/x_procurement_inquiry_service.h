@@ -1,11 +1,14 @@
 // Service of the procurement inquiries.
 #pragma once
 #include "api_cpp/entity/jxc/x_procurement_inquiry_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 
 namespace qav::entity::material {
 class XMaterialEntity;
 }
+
+// Compiled once, in x_procurement_inquiry_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::jxc::XProcurementInquiryEntity>;
 
 namespace qav::service::jxc {
 

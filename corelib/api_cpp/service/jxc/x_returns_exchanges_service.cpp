@@ -1,5 +1,6 @@
 // Service of the returns-and-exchanges documents.
 #include "api_cpp/service/jxc/x_returns_exchanges_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/jxc/x_returns_exchanges_repository.h"
 #include "api_cpp/entity/jxc/x_returns_exchanges_item_entity.h"
 #include "api_cpp/service/jxc/x_returns_exchanges_item_service.h"
@@ -32,3 +33,6 @@ void XReturnsExchangesService::QueryParam(const QList<qav::entity::jxc::XReturns
 }
 
 } // namespace qav::service::jxc
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::jxc::XReturnsExchangesEntity>;

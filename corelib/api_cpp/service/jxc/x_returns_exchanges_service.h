@@ -1,7 +1,10 @@
 // Service of the returns-and-exchanges documents.
 #pragma once
 #include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_returns_exchanges_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::jxc::XReturnsExchangesEntity>;
 
 namespace qav::service::jxc {
 

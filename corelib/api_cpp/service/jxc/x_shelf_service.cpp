@@ -1,5 +1,6 @@
 // Service of the records of XShelfEntity.
 #include "api_cpp/service/jxc/x_shelf_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/jxc/x_shelf_repository.h"
 #include "api_cpp/entity/jxc/x_storage_entity.h"
 #include "api_cpp/service/jxc/x_storage_service.h"
@@ -30,3 +31,6 @@ void XShelfService::QueryParam(const QList<qav::entity::jxc::XShelfEntity*>& ent
 }
 
 } // namespace qav::service::jxc
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::jxc::XShelfEntity>;

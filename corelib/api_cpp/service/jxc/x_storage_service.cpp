@@ -1,5 +1,6 @@
 // Service of the records of XStorageEntity.
 #include "api_cpp/service/jxc/x_storage_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
 #include "api_cpp/entity/jxc/x_shelf_entity.h"
 #include "api_cpp/repository/jxc/x_storage_repository.h"
@@ -55,3 +56,6 @@ void XStorageService::QueryParam(const QList<qav::entity::jxc::XStorageEntity*>&
 }
 
 } // namespace qav::service::jxc
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::jxc::XStorageEntity>;

@@ -1,7 +1,10 @@
 // Service of the records of XStorageEntity.
 #pragma once
 #include "api_cpp/entity/jxc/x_storage_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_storage_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::jxc::XStorageEntity>;
 
 namespace qav::service::jxc {
 

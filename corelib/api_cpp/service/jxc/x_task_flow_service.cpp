@@ -1,5 +1,6 @@
 // Service of the users' to-do tasks.
 #include "api_cpp/service/jxc/x_task_flow_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/jxc/x_task_flow_repository.h"
@@ -143,3 +144,6 @@ bool XTaskFlowService::UpdateUsers(const QString& enterpriseId, XInfo& info)
 }
 
 } // namespace qav::service::jxc
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::jxc::XTaskFlowEntity>;

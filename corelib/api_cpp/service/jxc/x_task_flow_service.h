@@ -1,7 +1,10 @@
 // Service of the users' to-do tasks.
 #pragma once
 #include "api_cpp/entity/jxc/x_task_flow_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_task_flow_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::jxc::XTaskFlowEntity>;
 
 namespace qav::service::jxc {
 

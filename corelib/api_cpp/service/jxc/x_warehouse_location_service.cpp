@@ -1,5 +1,6 @@
 // Service of the warehouse locations.
 #include "api_cpp/service/jxc/x_warehouse_location_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/jxc/x_warehouse_location_repository.h"
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_shelf_entity.h"
@@ -43,3 +44,6 @@ void XWarehouseLocationService::QueryParam(const QList<qav::entity::jxc::XWareho
 }
 
 } // namespace qav::service::jxc
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::jxc::XWarehouseLocationEntity>;

@@ -1,7 +1,10 @@
 // Service of the warehouse locations.
 #pragma once
 #include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_warehouse_location_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::jxc::XWarehouseLocationEntity>;
 
 namespace qav::service::jxc {
 

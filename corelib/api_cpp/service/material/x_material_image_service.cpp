@@ -1,5 +1,6 @@
 // The service singleton of the material pictures.
 #include "api_cpp/service/material/x_material_image_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/network/x_base_network.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/material/x_material_image_repository.h"
@@ -106,3 +107,6 @@ void XMaterialImageService::QueryParam(const QList<XMaterialImageEntity*>& entit
 }
 
 } // namespace qav::service::material
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::material::XMaterialImageEntity>;

@@ -1,8 +1,11 @@
 // The service singleton of the material pictures.
 #pragma once
 #include "api_cpp/entity/material/x_material_image_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include "api_h/service/x_result.h"
+
+// Compiled once, in x_material_image_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::material::XMaterialImageEntity>;
 
 namespace qav::service::material {
 

@@ -1,5 +1,6 @@
 // The service singleton of the material plan lines.
 #include "api_cpp/service/material/x_material_plan_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
@@ -98,3 +99,6 @@ void XMaterialPlanService::QueryParam(const QList<XMaterialPlanEntity*>& entitie
 }
 
 } // namespace qav::service::material
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::material::XMaterialPlanEntity>;

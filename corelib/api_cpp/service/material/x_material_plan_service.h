@@ -1,7 +1,10 @@
 // The service singleton of the material plan lines.
 #pragma once
 #include "api_cpp/entity/material/x_material_plan_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_material_plan_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::material::XMaterialPlanEntity>;
 
 namespace qav::service::material {
 

@@ -1,5 +1,6 @@
 // The service singleton of the materials.
 #include "api_cpp/service/material/x_material_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
@@ -145,3 +146,6 @@ QMap<QString, int> XMaterialService::GetNumByBrand(const QList<QVariant>& brandI
 }
 
 } // namespace qav::service::material
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::material::XMaterialEntity>;

@@ -1,5 +1,6 @@
 // The service singleton of the material types.
 #include "api_cpp/service/material/x_material_type_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/material/x_material_param_entity.h"
 #include "api_cpp/entity/material/x_section_polyline_entity.h"
 #include "api_cpp/other/x_language.h"
@@ -144,3 +145,6 @@ void XMaterialTypeService::Paging(qav::ui::custom::XEnhanceTableWidget& table, b
 }
 
 } // namespace qav::service::material
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::material::XMaterialTypeEntity>;

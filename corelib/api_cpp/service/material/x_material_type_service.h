@@ -1,13 +1,16 @@
 // The service singleton of the material types.
 #pragma once
 #include "api_cpp/entity/material/x_material_type_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include <QJsonArray>
 #include <QJsonObject>
 
 namespace qav::ui::custom {
 class XEnhanceTableWidget;
 }
+
+// Compiled once, in x_material_type_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::material::XMaterialTypeEntity>;
 
 namespace qav::service::material {
 

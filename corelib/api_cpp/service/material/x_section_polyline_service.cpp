@@ -1,5 +1,6 @@
 // The service singleton of the section polylines.
 #include "api_cpp/service/material/x_section_polyline_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/material/x_section_polyline_repository.h"
 #include "api_cpp/service/material/x_section_polyline_point_service.h"
 #include "api_cpp/service/x_relation_loader.h"
@@ -37,3 +38,6 @@ void XSectionPolylineService::QueryParam(const QList<qav::entity::material::XSec
 }
 
 } // namespace qav::service::material
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::material::XSectionPolylineEntity>;

@@ -1,9 +1,12 @@
 // The service singleton of the section polylines.
 #pragma once
 #include "api_cpp/entity/material/x_section_polyline_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include <QJsonArray>
 #include <QJsonObject>
+
+// Compiled once, in x_section_polyline_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::material::XSectionPolylineEntity>;
 
 namespace qav::service::material {
 

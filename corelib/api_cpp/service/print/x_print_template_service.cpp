@@ -1,5 +1,6 @@
 // Service singleton of XPrintTemplateEntity.
 #include "api_cpp/service/print/x_print_template_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/print/x_print_template_repository.h"
 #include "api_cpp/service/print/x_print_widget_service.h"
 #include "api_cpp/service/x_relation_loader.h"
@@ -30,3 +31,6 @@ void XPrintTemplateService::QueryParam(const QList<qav::entity::print::XPrintTem
 }
 
 } // namespace qav::service::print
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::print::XPrintTemplateEntity>;

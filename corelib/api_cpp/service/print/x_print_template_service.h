@@ -1,7 +1,10 @@
 // Service singleton of XPrintTemplateEntity.
 #pragma once
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
+
+// Compiled once, in x_print_template_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::print::XPrintTemplateEntity>;
 
 namespace qav::service::print {
 

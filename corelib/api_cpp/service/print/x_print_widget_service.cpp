@@ -1,5 +1,6 @@
 // Service singleton of XPrintWidgetEntity.
 #include "api_cpp/service/print/x_print_widget_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/print/x_print_widget_repository.h"
 
 namespace qav::service::print {
@@ -27,3 +28,6 @@ void XPrintWidgetService::QueryParam(const QList<qav::entity::print::XPrintWidge
 }
 
 } // namespace qav::service::print
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::print::XPrintWidgetEntity>;

@@ -1,7 +1,10 @@
 // Service singleton of XPrintWidgetEntity.
 #pragma once
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
+
+// Compiled once, in x_print_widget_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::print::XPrintWidgetEntity>;
 
 namespace qav::service::print {
 

@@ -1,5 +1,6 @@
 // The service singleton of the production batches.
 #include "api_cpp/service/produce/x_batch_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
@@ -138,3 +139,6 @@ void XBatchService::QueryParam(const QList<XBatchEntity*>& entities, const QMap<
 }
 
 } // namespace qav::service::produce
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::produce::XBatchEntity>;

@@ -1,12 +1,15 @@
 // The service singleton of the production batches.
 #pragma once
 #include "api_cpp/entity/produce/x_batch_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include "api_h/service/x_result.h"
 
 namespace qav::entity::material {
 class XMaterialEntity;
 }
+
+// Compiled once, in x_batch_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::produce::XBatchEntity>;
 
 namespace qav::service::produce {
 

@@ -1,5 +1,6 @@
 // The service singleton of XCurrencyParamEntity.
 #include "api_cpp/service/produce/x_currency_param_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/repository/produce/x_currency_param_repository.h"
@@ -92,3 +93,6 @@ void XCurrencyParamService::QueryParam(const QList<XCurrencyParamEntity*>& entit
 }
 
 } // namespace qav::service::produce
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::produce::XCurrencyParamEntity>;

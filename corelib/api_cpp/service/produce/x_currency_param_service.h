@@ -1,9 +1,12 @@
 // The service singleton of XCurrencyParamEntity.
 #pragma once
 #include "api_cpp/entity/produce/x_currency_param_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include <QJsonArray>
 #include <QJsonObject>
+
+// Compiled once, in x_currency_param_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::produce::XCurrencyParamEntity>;
 
 namespace qav::service::produce {
 

@@ -1,5 +1,6 @@
 // The service singleton of the bar optimisation jobs.
 #include "api_cpp/service/produce/x_optimize_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/repository/produce/x_optimize_repository.h"
@@ -63,3 +64,6 @@ void XOptimizeService::QueryParam(const QList<XOptimizeEntity*>& entities, const
 }
 
 } // namespace qav::service::produce
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::produce::XOptimizeEntity>;

@@ -1,8 +1,11 @@
 // The service singleton of the bar optimisation jobs.
 #pragma once
 #include "api_cpp/entity/produce/x_optimize_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include "api_h/service/x_result.h"
+
+// Compiled once, in x_optimize_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::produce::XOptimizeEntity>;
 
 namespace qav::service::produce {
 

@@ -1,5 +1,6 @@
 // The service singleton of the demand rows of sheet optimisation jobs.
 #include "api_cpp/service/produce/x_optimize_slab_demand_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/produce/x_optimize_slab_demand_repository.h"
 
 namespace qav::service::produce {
@@ -21,3 +22,6 @@ bool XOptimizeSlabDemandService::RemoveByOptimizeSlabId(const QString& optimizeS
 }
 
 } // namespace qav::service::produce
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::produce::XOptimizeSlabDemandEntity>;

@@ -1,7 +1,10 @@
 // The service singleton of the demand rows of sheet optimisation jobs.
 #pragma once
 #include "api_cpp/entity/produce/x_optimize_slab_demand_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_optimize_slab_demand_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::produce::XOptimizeSlabDemandEntity>;
 
 namespace qav::service::produce {
 

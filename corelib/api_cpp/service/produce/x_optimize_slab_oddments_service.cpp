@@ -1,5 +1,6 @@
 // The service singleton of the offcut rows of sheet optimisation jobs.
 #include "api_cpp/service/produce/x_optimize_slab_oddments_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/produce/x_optimize_slab_oddments_repository.h"
 
 namespace qav::service::produce {
@@ -21,3 +22,6 @@ bool XOptimizeSlabOddmentsService::RemoveByOptimizeSlabId(const QString& optimiz
 }
 
 } // namespace qav::service::produce
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::produce::XOptimizeSlabOddmentsEntity>;

@@ -1,5 +1,6 @@
 // The service singleton of the sheet optimisation jobs.
 #include "api_cpp/service/produce/x_optimize_slab_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/produce/x_optimize_slab_demand_entity.h"
 #include "api_cpp/entity/produce/x_optimize_slab_oddments_entity.h"
 #include "api_cpp/repository/produce/x_optimize_slab_repository.h"
@@ -62,3 +63,6 @@ bool XOptimizeSlabService::SaveOptimize(qav::core::optimize::XSlabOptimize* opti
 }
 
 } // namespace qav::service::produce
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::produce::XOptimizeSlabEntity>;

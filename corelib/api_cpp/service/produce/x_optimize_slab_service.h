@@ -1,11 +1,14 @@
 // The service singleton of the sheet optimisation jobs.
 #pragma once
 #include "api_cpp/entity/produce/x_optimize_slab_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 
 namespace qav::core::optimize {
 class XSlabOptimize;
 }
+
+// Compiled once, in x_optimize_slab_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::produce::XOptimizeSlabEntity>;
 
 namespace qav::service::produce {
 

@@ -1,5 +1,6 @@
 // The service singleton of XProcessDrawParamValueEntity.
 #include "api_cpp/service/produce/x_process_draw_param_value_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/produce/x_process_draw_param_value_repository.h"
 
 namespace qav::service::produce {
@@ -23,3 +24,6 @@ QMap<QString, QString> XProcessDrawParamValueService::GetParamAndValue(const QLi
 }
 
 } // namespace qav::service::produce
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::produce::XProcessDrawParamValueEntity>;

@@ -1,7 +1,10 @@
 // The service singleton of XProcessDrawParamValueEntity.
 #pragma once
 #include "api_cpp/entity/produce/x_process_draw_param_value_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_process_draw_param_value_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::produce::XProcessDrawParamValueEntity>;
 
 namespace qav::service::produce {
 

@@ -1,5 +1,6 @@
 // The service singleton of the process drawings.
 #include "api_cpp/service/produce/x_process_draw_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
@@ -116,3 +117,6 @@ void XProcessDrawService::QueryParam(const QList<XProcessDrawEntity*>& entities,
 }
 
 } // namespace qav::service::produce
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::produce::XProcessDrawEntity>;

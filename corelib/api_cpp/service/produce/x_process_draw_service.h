@@ -1,12 +1,15 @@
 // The service singleton of the process drawings.
 #pragma once
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include "api_h/service/x_result.h"
 
 namespace qav::entity::customer {
 class XProjectEntity;
 }
+
+// Compiled once, in x_process_draw_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::produce::XProcessDrawEntity>;
 
 namespace qav::service::produce {
 

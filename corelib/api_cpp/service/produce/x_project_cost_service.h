@@ -1,7 +1,10 @@
 // The service singleton of XProjectCostEntity.
 #pragma once
 #include "api_cpp/entity/produce/x_project_cost_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_project_cost_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::produce::XProjectCostEntity>;
 
 namespace qav::service::produce {
 

@@ -1,5 +1,6 @@
 // The service singleton of the project materials.
 #include "api_cpp/service/produce/x_project_material_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/material/x_section_polyline_entity.h"
@@ -113,3 +114,6 @@ void XProjectMaterialService::QueryParam(const QList<XProjectMaterialEntity*>& e
 }
 
 } // namespace qav::service::produce
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::produce::XProjectMaterialEntity>;

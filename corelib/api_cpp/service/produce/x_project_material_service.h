@@ -1,13 +1,16 @@
 // The service singleton of the project materials.
 #pragma once
 #include "api_cpp/entity/produce/x_project_material_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include "api_h/service/x_result.h"
 
 namespace qav::entity::material {
 class XMaterialEntity;
 class XMaterialTypeEntity;
 }
+
+// Compiled once, in x_project_material_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::produce::XProjectMaterialEntity>;
 
 namespace qav::service::produce {
 

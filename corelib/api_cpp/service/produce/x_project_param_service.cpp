@@ -1,5 +1,6 @@
 // The service singleton of XProjectParamEntity.
 #include "api_cpp/service/produce/x_project_param_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/produce/x_currency_param_entity.h"
 #include "api_cpp/repository/produce/x_project_param_repository.h"
 #include "api_cpp/service/produce/x_currency_param_service.h"
@@ -49,3 +50,6 @@ bool XProjectParamService::GetParam(const QString& enterpriseId, const QString& 
 }
 
 } // namespace qav::service::produce
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::produce::XProjectParamEntity>;

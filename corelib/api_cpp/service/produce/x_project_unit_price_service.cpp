@@ -1,5 +1,6 @@
 // The service singleton of XProjectUnitPriceEntity.
 #include "api_cpp/service/produce/x_project_unit_price_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/repository/produce/x_project_unit_price_repository.h"
 #include "api_cpp/service/doorwindow/x_series_service.h"
@@ -38,3 +39,6 @@ QMap<QString, double> XProjectUnitPriceService::GetSeriesUnitPrice(const QString
 }
 
 } // namespace qav::service::produce
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::produce::XProjectUnitPriceEntity>;

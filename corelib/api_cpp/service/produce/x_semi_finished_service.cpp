@@ -1,5 +1,6 @@
 // The service singleton of the semi-finished goods.
 #include "api_cpp/service/produce/x_semi_finished_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/repository/produce/x_semi_finished_repository.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
@@ -41,3 +42,6 @@ void XSemiFinishedService::QueryParam(const QList<XSemiFinishedEntity*>& entitie
 }
 
 } // namespace qav::service::produce
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::produce::XSemiFinishedEntity>;

@@ -1,7 +1,10 @@
 // The service singleton of the semi-finished goods.
 #pragma once
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_semi_finished_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::produce::XSemiFinishedEntity>;
 
 namespace qav::service::produce {
 

@@ -1,9 +1,12 @@
 // The service singleton of the semi-finished types.
 #pragma once
 #include "api_cpp/entity/produce/x_semi_finished_type_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include <QJsonArray>
 #include <QJsonObject>
+
+// Compiled once, in x_semi_finished_type_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::produce::XSemiFinishedTypeEntity>;
 
 namespace qav::service::produce {
 

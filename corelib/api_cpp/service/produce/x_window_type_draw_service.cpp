@@ -1,5 +1,6 @@
 // Service of the records of XWindowTypeDrawEntity.
 #include "api_cpp/service/produce/x_window_type_draw_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/produce/x_window_type_draw_repository.h"
 
 namespace qav::service::produce {
@@ -14,3 +15,6 @@ XWindowTypeDrawService& XWindowTypeDrawService::GetService()
 }
 
 } // namespace qav::service::produce
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::produce::XWindowTypeDrawEntity>;

@@ -1,5 +1,6 @@
 // Service of the recently used commands.
 #include "api_cpp/service/ui/x_lately_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/ui/x_lately_repository.h"
 
 namespace qav::service::ui {
@@ -40,3 +41,6 @@ void XLatelyService::SaveEntityByItem(int n)
 }
 
 } // namespace qav::service::ui
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::ui::XLatelyEntity>;

@@ -1,7 +1,10 @@
 // Service of the recently used commands.
 #pragma once
 #include "api_cpp/entity/ui/x_lately_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_lately_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::ui::XLatelyEntity>;
 
 namespace qav::service::ui {
 

@@ -1,5 +1,6 @@
 // Service of the custom command strings of users and of the typed command table built from them.
 #include "api_cpp/service/ui/x_str_command_users_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/ui/x_str_command_users_repository.h"
 
 namespace qav::service::ui {
@@ -155,3 +156,6 @@ void XStrCommandUsersService::CustomToRemark()
 }
 
 } // namespace qav::service::ui
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::ui::XStrCommandUsersEntity>;

@@ -2,8 +2,11 @@
 #pragma once
 #include "api_cpp/entity/ui/x_str_command_users_entity.h"
 #include "api_cpp/other/x_str_command_entity.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include <QList>
+
+// Compiled once, in x_str_command_users_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::ui::XStrCommandUsersEntity>;
 
 namespace qav::service::ui {
 

@@ -1,5 +1,6 @@
 // Service of the system log: writes an enterprise's log entries at or above a minimum level.
 #include "api_cpp/service/ui/x_system_log_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/ui/x_system_log_repository.h"
 
 namespace qav::service::ui {
@@ -28,3 +29,6 @@ void XSystemLogService::Write(qav::core::XLogLevel level, const QString& content
 }
 
 } // namespace qav::service::ui
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::ui::XSystemLogEntity>;

@@ -2,7 +2,10 @@
 #pragma once
 #include "api_cpp/entity/ui/x_system_log_entity.h"
 #include "api_cpp/other/x_log_level.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
+
+// Compiled once, in x_system_log_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::ui::XSystemLogEntity>;
 
 namespace qav::service::ui {
 

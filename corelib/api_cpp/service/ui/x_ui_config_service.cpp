@@ -1,5 +1,6 @@
 // Settings service: the user-interface and behaviour settings of the signed-in user and enterprise.
 #include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/ui/x_ui_config_repository.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/service/ui/x_ui_config_catalogue.h"
@@ -305,3 +306,6 @@ void XUiConfigService::InitOpenglParam(qav::ui::custom::XOpenglParam* param)
 }
 
 } // namespace qav::service::ui
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::ui::XUiConfigEntity>;

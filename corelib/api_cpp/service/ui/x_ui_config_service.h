@@ -2,7 +2,7 @@
 #pragma once
 #include "api_cpp/entity/ui/x_ui_config_entity.h"
 #include "api_cpp/other/x_ui_config_type.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -15,6 +15,9 @@
 namespace qav::ui::custom {
 class XOpenglParam;
 }
+
+// Compiled once, in x_ui_config_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::ui::XUiConfigEntity>;
 
 namespace qav::service::ui {
 

@@ -1,5 +1,6 @@
 // Service of the user log: who did what in which enterprise, at or above a minimum level.
 #include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_h/service/x_base_service.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/service/basics/x_users_service.h"
 #include "api_cpp/service/x_relation_loader.h"
@@ -124,3 +125,6 @@ QList<qav::entity::ui::XUsersLogEntity*> XUsersLogService::Paging(qav::ui::custo
 }
 
 } // namespace qav::service::ui
+
+// The one compiled copy of the generic service of this entity type (declared extern in the header).
+template class qav::core::XBaseService<qav::entity::ui::XUsersLogEntity>;

@@ -2,11 +2,14 @@
 #pragma once
 #include "api_cpp/entity/ui/x_users_log_entity.h"
 #include "api_cpp/other/x_log_level.h"
-#include "api_h/service/x_base_service.h"
+#include "api_h/service/x_base_service_decl.h"
 
 namespace qav::ui::custom {
 class XEnhanceTableWidget;
 }
+
+// Compiled once, in x_users_log_service.cpp.
+extern template class qav::core::XBaseService<qav::entity::ui::XUsersLogEntity>;
 
 namespace qav::service::ui {
 

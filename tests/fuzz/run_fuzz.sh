@@ -2,6 +2,7 @@
 # Builds the libFuzzer targets with clang and runs one of them on a copy of its seed corpus.
 #   tests/fuzz/run_fuzz.sh [target] [seconds] [libFuzzer options...]
 #   e.g. tests/fuzz/run_fuzz.sh inverse_polish_tool 300 -len_control=0 -max_len=65536
+#   two workers: tests/fuzz/run_fuzz.sh json_import 300 -jobs=2 -workers=2 (logs: fuzz-<n>.log)
 # Findings (crash-*, timeout-*, oom-*) land in build/fuzz/findings; new inputs in build/fuzz/corpus.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -15,7 +16,12 @@ mkdir -p "$dir/corpus/$target" "$dir/findings"
 cp -n "$here/tests/fuzz/corpus/$target/"* "$dir/corpus/$target/" 2>/dev/null || true
 dict=()
 [ -f "$here/tests/fuzz/$target.dict" ] && dict=(-dict="$here/tests/fuzz/$target.dict")
+# The sanitizer options of every test and fuzz run (tests/sanitizer_options, one place).
+while IFS= read -r line; do
+  case "$line" in ''|'#'*) continue ;; esac
+  export "${line//@SOURCE_DIR@/$here}"
+done <"$here/tests/sanitizer_options"
 cd "$dir/findings"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 "$dir/tests/fuzz/fuzz_$target" "${dict[@]}" \
+"$dir/tests/fuzz/fuzz_$target" "${dict[@]}" \
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1 \
   "${@:3}" "$dir/corpus/$target"

@@ -12,6 +12,7 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <QByteArray>
+#include <QList>
 #include <cstdio>
 
 namespace qav::test {

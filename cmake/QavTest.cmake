@@ -4,7 +4,7 @@
 
 # The sanitizer options come from their one place, tests/sanitizer_options (tools/qav reads the
 # same file for the fuzz targets).
-file(STRINGS "${CMAKE_SOURCE_DIR}/tests/sanitizer_options" qav_sanitizer_lines REGEX "^[A-Z_]+=")
+file(STRINGS "${CMAKE_SOURCE_DIR}/tests/sanitizer_options" qav_sanitizer_lines REGEX "^(ASAN|LSAN|UBSAN)_OPTIONS=")
 list(TRANSFORM qav_sanitizer_lines REPLACE "@SOURCE_DIR@" "${CMAKE_SOURCE_DIR}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/sanitizer_options")
 set(QAV_TEST_ENV ${qav_sanitizer_lines} "QT_LOGGING_RULES=*.debug=false")

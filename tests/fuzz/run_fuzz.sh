@@ -3,7 +3,8 @@
 #   tests/fuzz/run_fuzz.sh [target] [seconds] [libFuzzer options...]
 #   e.g. tests/fuzz/run_fuzz.sh inverse_polish_tool 300 -len_control=0 -max_len=65536
 #   two workers: tests/fuzz/run_fuzz.sh json_import 300 -jobs=2 -workers=2 (logs: fuzz-<n>.log)
-# Findings (crash-*, timeout-*, oom-*) land in build/fuzz/findings; new inputs in build/fuzz/corpus.
+# Findings (crash-*, timeout-*, oom-*) and the workers' logs land in build/fuzz/findings/<target>;
+# new inputs in build/fuzz/corpus/<target>.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 target=${1:-inverse_polish_tool}
@@ -12,7 +13,7 @@ dir="$here/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQAV_BUILD_FUZZ=ON -DQAV_BUILD_TESTS=OFF -DQAV_BUILD_BENCH=OFF >/dev/null
 cmake --build "$dir" -j "${QAV_JOBS:-5}" --target "fuzz_$target"
-mkdir -p "$dir/corpus/$target" "$dir/findings"
+mkdir -p "$dir/corpus/$target" "$dir/findings/$target"
 cp -n "$here/tests/fuzz/corpus/$target/"* "$dir/corpus/$target/" 2>/dev/null || true
 dict=()
 [ -f "$here/tests/fuzz/$target.dict" ] && dict=(-dict="$here/tests/fuzz/$target.dict")
@@ -23,7 +24,7 @@ while IFS= read -r line; do
   export "${line//@SOURCE_DIR@/$here}"
 done <"$here/tests/sanitizer_options"
 export ASAN_OPTIONS="$ASAN_OPTIONS:$QAV_FUZZ_ASAN_OPTIONS"
-cd "$dir/findings"
+cd "$dir/findings/$target"
 "$dir/tests/fuzz/fuzz_$target" "${dict[@]}" \
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1 \
   "${@:3}" "$dir/corpus/$target"

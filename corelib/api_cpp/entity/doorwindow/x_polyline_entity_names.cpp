@@ -513,7 +513,14 @@ bool XPolylineEntity::SetPointProperty(const QString& name, const QVariant& valu
         return false;
     if (key != QLatin1String("r") && !IsCoordinateValue(name, value, info))
         return false;
-    while (GetPointCount() <= n)
+    const int count = GetPointCount();
+    // A radius belongs to an arc that is there already: a refused write supplies no points.
+    if (key == QLatin1String("r") && n >= count) {
+        const int part = info.Append(XLanguageContentType(10088));
+        info.Insert(part, 0, key);
+        return false;
+    }
+    for (int live = count; live <= n; ++live)
         SupplyPoint();
     XPolylinePointEntity* p = GetLivePoint(n);
     const QSizeF before = GetSize();

@@ -95,6 +95,11 @@ private slots:
         XInfo straight;
         QVERIFY(!w->SetPropertyVal(QStringLiteral("r1"), 800, straight));
         QCOMPARE(straight.GetInfo(), XLanguage::Tr(10088).arg(QStringLiteral("r")));
+        // No arc beyond the last point: refused without supplying points up to it.
+        XInfo beyond;
+        QVERIFY(!w->SetPropertyVal(QStringLiteral("r7200"), 800, beyond));
+        QCOMPARE(beyond.GetInfo(), XLanguage::Tr(10088).arg(QStringLiteral("r")));
+        QCOMPARE(w->GetPointList().size(), 3);
         // The last point's arc runs back to point 0: chord 1000.
         XInfo info;
         QVERIFY2(w->SetPropertyVal(QStringLiteral("r2"), 1000, info), qPrintable(info.GetInfo()));

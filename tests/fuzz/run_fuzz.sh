@@ -18,12 +18,13 @@ cp -n "$here/tests/fuzz/corpus/$target/"* "$dir/corpus/$target/" 2>/dev/null || 
 dict=()
 [ -f "$here/tests/fuzz/$target.dict" ] && dict=(-dict="$here/tests/fuzz/$target.dict")
 # The sanitizer options of every test and fuzz run (tests/sanitizer_options, one place), with
-# the fuzz targets' own addition.
+# the target's own addition.
 while IFS= read -r line; do
   case "$line" in ''|'#'*) continue ;; esac
   export "${line//@SOURCE_DIR@/$here}"
 done <"$here/tests/sanitizer_options"
-export ASAN_OPTIONS="$ASAN_OPTIONS:$QAV_FUZZ_ASAN_OPTIONS"
+extra="QAV_FUZZ_ASAN_OPTIONS_fuzz_$target"
+export ASAN_OPTIONS="$ASAN_OPTIONS${!extra:+:${!extra}}"
 cd "$dir/findings/$target"
 "$dir/tests/fuzz/fuzz_$target" "${dict[@]}" \
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1 \

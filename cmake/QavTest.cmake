@@ -1,11 +1,13 @@
 # qav_add_test(NAME <exe> SOURCES <files...> [LIBS <targets...>] [LABELS gui|opengl|mysql...])
 # Builds one Qt Test executable and registers it with CTest. Every test runs with a temporary
 # data root; the test command starts Xvfb and a MariaDB server for the whole run.
-set(QAV_TEST_ENV
-  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_strndup=0"
-  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
-  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-  "QT_LOGGING_RULES=*.debug=false")
+
+# The sanitizer options come from their one place, tests/sanitizer_options (tools/qav reads the
+# same file for the fuzz targets).
+file(STRINGS "${CMAKE_SOURCE_DIR}/tests/sanitizer_options" qav_sanitizer_lines REGEX "^(ASAN|LSAN|UBSAN)_OPTIONS=")
+list(TRANSFORM qav_sanitizer_lines REPLACE "@SOURCE_DIR@" "${CMAKE_SOURCE_DIR}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/sanitizer_options")
+set(QAV_TEST_ENV ${qav_sanitizer_lines} "QT_LOGGING_RULES=*.debug=false")
 
 function(qav_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
@@ -13,13 +15,11 @@ function(qav_add_test)
   target_link_libraries(${T_NAME} PRIVATE QavCoreApi QavTestSupport Qt5::Test ${T_LIBS})
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set(env ${QAV_TEST_ENV})
-  if(NOT "gui" IN_LIST T_LABELS AND NOT "opengl" IN_LIST T_LABELS)
+  if("gui" IN_LIST T_LABELS OR "opengl" IN_LIST T_LABELS)
+    # Windows go through Mesa under Xvfb: its driver stays loaded until the leak check at exit.
+    target_link_libraries(${T_NAME} PRIVATE QavTestGlResident ${CMAKE_DL_LIBS})
+  else()
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
-  endif()
-  if("opengl" IN_LIST T_LABELS)
-    # Mesa's driver is unloaded before LeakSanitizer reports, so its own allocations show up as
-    # leaks of an unknown module that no suppression can name: leak checks are off for GL tests.
-    list(TRANSFORM env REPLACE "detect_leaks=1" "detect_leaks=0")
   endif()
   set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" LABELS "${T_LABELS}" TIMEOUT 600)
 endfunction()

@@ -1,4 +1,5 @@
 // Property names of a window outline and its regions, read and written by formulas and scripts.
+#include "api_cpp/entity/doorwindow/x_polyline_coordinate_limit.h"
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
@@ -68,6 +69,15 @@ void RefuseNumber(XInfo& info, const QString& name, const QVariant& value)
     info.Append(XLanguageContentType(10092));
     info.Append(QStringLiteral("name=") + name + QStringLiteral(",value=") + value.toString());
     info.SetWarning();
+}
+
+// A number written to a coordinate or an offset must lie within the outline's limit; what is not a
+// number is left to the writer.
+bool IsCoordinateValue(const QString& name, const QVariant& value, XInfo& info)
+{
+    bool isNumber = false;
+    const double v = value.toDouble(&isNumber);
+    return !isNumber || XPolylineCoordinateLimit::IsWithin(name, v, info);
 }
 
 void RefuseMissing(XInfo& info, const QString& name)
@@ -441,6 +451,8 @@ bool XPolylineEntity::SetPropertyVal(const QString& name, const QVariant& value,
         return true;
     }
     if (name == QLatin1String("frameOffset") || name == QLatin1String("sepOffset")) {
+        if (!IsCoordinateValue(name, copy, info))
+            return false;
         (name == QLatin1String("frameOffset") ? frameOffset_ : postOffset_) = copy.toDouble();
         MarkForRebuild(name);
         return true;
@@ -453,6 +465,8 @@ bool XPolylineEntity::SetPropertyVal(const QString& name, const QVariant& value,
     }
     if (angle.exactMatch(name)) {
         const int k = name.mid(11).toInt();
+        if (!IsCoordinateValue(name, copy, info))
+            return false;
         const double v = copy.toDouble();
         if (XGeometricTool::GetDoubleEqual(v, 0, 1))
             angleOffsets_.remove(k);
@@ -497,7 +511,16 @@ bool XPolylineEntity::SetPointProperty(const QString& name, const QVariant& valu
     const int n = name.mid(key.size()).toInt(&ok);
     if (!WithinLimit(info, ok ? n : -1, name))
         return false;
-    while (GetPointCount() <= n)
+    if (key != QLatin1String("r") && !IsCoordinateValue(name, value, info))
+        return false;
+    const int count = GetPointCount();
+    // A radius belongs to an arc that is there already: a refused write supplies no points.
+    if (key == QLatin1String("r") && n >= count) {
+        const int part = info.Append(XLanguageContentType(10088));
+        info.Insert(part, 0, key);
+        return false;
+    }
+    for (int live = count; live <= n; ++live)
         SupplyPoint();
     XPolylinePointEntity* p = GetLivePoint(n);
     const QSizeF before = GetSize();
@@ -600,6 +623,8 @@ bool XPolylineEntity::SetRegionPointProperty(const QString& name, const QVariant
             RefuseNumber(info, name, value);
             return false;
         }
+        if (!XPolylineCoordinateLimit::IsWithin(name, v, info))
+            return false;
         // A point cut by a separator has no outline point whose frame it could deepen.
         if (!p->GetSourcePoint()) {
             RefuseMissing(info, name);

@@ -1,5 +1,6 @@
 // Frame, post and region construction of a window outline: inner contour, frame records, the
 // separators' cuts and the tree of regions between them.
+#include "api_cpp/entity/doorwindow/x_polyline_coordinate_limit.h"
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
@@ -59,8 +60,10 @@ void FailOffset(XInfo& info, const QString& where, const Circle& c)
 // The depth of the frame along a -> b: frame offset plus the angle table's addition for its direction.
 double Depth(double frameOffset, const QHash<int, double>& table, const QVector2D& a, const QVector2D& b)
 {
-    const int key = int(XGeometricTool::Round(XGeometricTool::GetAngle(a, b), 0));
-    return frameOffset + table.value(key % 360, 0.0);
+    // An angle that is no number (points beyond float range) has no entry in the table.
+    const double angle = XGeometricTool::Round(XGeometricTool::GetAngle(a, b), 0);
+    const int key = std::isfinite(angle) ? int(std::fmod(angle, 360.0)) : 0;
+    return frameOffset + table.value(key, 0.0);
 }
 
 // The smallest x and y over the live points of a region (its own corner, independent of old builds).
@@ -71,6 +74,9 @@ QVector2D MinCorner(const XPolylineEntity* region)
         m = QVector2D(std::min(m.x(), float(p->GetX())), std::min(m.y(), float(p->GetY())));
     return m;
 }
+
+// Refuses a size that does not fit the whole numbers of a region size.
+bool IsWholeSize(double v) { return v >= 0.0 && v <= double(std::numeric_limits<int>::max()); }
 
 } // namespace
 
@@ -110,6 +116,14 @@ void XPolylineEntity::InitFramePostRegion(XInfo& info)
         }
         if (!isDrawTag_)
             return;
+        // Points read from a file or a database were never checked: an outline beyond the limit
+        // keeps its previous build.
+        const QVector<XPolylinePointEntity*> live = GetPointVector();
+        for (int i = 0; i < live.size(); ++i) {
+            if (!XPolylineCoordinateLimit::IsWithin(QStringLiteral("x") + QString::number(i), live[i]->GetX(), info)
+                || !XPolylineCoordinateLimit::IsWithin(QStringLiteral("y") + QString::number(i), live[i]->GetY(), info))
+                return;
+        }
     }
     ClearDerived();
     if (!BuildInnerContour(info) || !BuildRegionShape(info))
@@ -317,7 +331,17 @@ bool XPolylineEntity::BuildRegionShape(XInfo& info)
         }
         q->SetArchHeight(std::copysign(ah, q->GetArchHeight()));
     }
-    regionSize_ = QSize(int(max.x() - min.x()), int(max.y() - min.y()));
+    // Offsets can carry an inner contour beyond what a region size holds: refused, not converted.
+    const double width = n == 0 ? 0.0 : double(max.x()) - double(min.x());
+    const double height = n == 0 ? 0.0 : double(max.y()) - double(min.y());
+    if (!IsWholeSize(width) || !IsWholeSize(height)) {
+        info.AppendList({10165, QStringLiteral(": length=") + QString::number(width, 'g', 6) + QStringLiteral(", height=")
+                                    + QString::number(height, 'g', 6)});
+        info.SetWarning();
+        info.SetIsFunResult(false);
+        return false;
+    }
+    regionSize_ = QSize(int(width), int(height));
     regionOrigin_ = GetRoot()->GetCoordTransform(min).toVector2D();
     return true;
 }

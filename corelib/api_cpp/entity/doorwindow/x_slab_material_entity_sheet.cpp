@@ -174,9 +174,12 @@ bool CutPiece(XSheetPiece& piece, const QVector3D& s, const QVector3D& e, const 
 
 int XSlabMaterialEntity::GetBendFacetCount(double chord)
 {
-    const int whole = int(chord);
-    if (whole / 30 >= 1)
+    // Compared before the conversion: a chord of no number, or one beyond int, is never converted.
+    if (chord >= 30.0)
         return 30;
+    if (!(chord >= 1.0))
+        return 0;
+    const int whole = int(chord);
     return whole % 2 == 1 ? whole + 1 : whole;
 }
 

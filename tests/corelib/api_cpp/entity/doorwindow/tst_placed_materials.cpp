@@ -575,6 +575,8 @@ private slots:
         QTest::newRow("odd chord") << 7.8 << 8;
         QTest::newRow("even chord") << 12.3 << 12;
         QTest::newRow("below 1: skipped") << 0.6 << 0;
+        QTest::newRow("beyond int") << 9e11 << 30;
+        QTest::newRow("no number: skipped") << qQNaN() << 0;
     }
     void sheetBendFacets()
     {

@@ -3,6 +3,7 @@
 // that reach a missing entity fail with a message.
 #include "api_cpp/entity/doorwindow/x_straight_line_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_coordinate_limit.h"
 #include "tst_polyline_support.h"
 #include <QtTest>
 #include <cmath>
@@ -94,6 +95,11 @@ private slots:
         XInfo straight;
         QVERIFY(!w->SetPropertyVal(QStringLiteral("r1"), 800, straight));
         QCOMPARE(straight.GetInfo(), XLanguage::Tr(10088).arg(QStringLiteral("r")));
+        // No arc beyond the last point: refused without supplying points up to it.
+        XInfo beyond;
+        QVERIFY(!w->SetPropertyVal(QStringLiteral("r7200"), 800, beyond));
+        QCOMPARE(beyond.GetInfo(), XLanguage::Tr(10088).arg(QStringLiteral("r")));
+        QCOMPARE(w->GetPointList().size(), 3);
         // The last point's arc runs back to point 0: chord 1000.
         XInfo info;
         QVERIFY2(w->SetPropertyVal(QStringLiteral("r2"), 1000, info), qPrintable(info.GetInfo()));
@@ -189,6 +195,49 @@ private slots:
             QVERIFY(const_cast<XPolylinePointEntity*>(p)->GetFrameParamVector().isEmpty());
         XInfo edge;
         QVERIFY(w->SetPropertyVal(QStringLiteral("param9999"), 1, edge));
+    }
+
+    // Coordinates and offsets an outline cannot hold are refused with the name, the value and the
+    // limit; nothing changes, not even the number of points. The limit itself is written.
+    void coordinatesBeyondTheLimitAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("point x") << "x1" << QVariant(9e11) << "x1=9e+11";
+        QTest::newRow("new point y") << "y7" << QVariant(-9e11) << "y7=-9e+11";
+        QTest::newRow("text infinity") << "x0" << QVariant(QStringLiteral("inf")) << "x0=inf";
+        QTest::newRow("text no number") << "z2" << QVariant(QStringLiteral("nan")) << "z2=nan";
+        QTest::newRow("arch height") << "ah0" << QVariant(1e300) << "ah0=1e+300";
+        QTest::newRow("frame offset") << "frameOffset" << QVariant(2e9) << "frameOffset=2e+09";
+        QTest::newRow("separator offset") << "sepOffset" << QVariant(-1e10) << "sepOffset=-1e+10";
+        QTest::newRow("angle offset") << "angleOffset90" << QVariant(1e12) << "angleOffset90=1e+12";
+        QTest::newRow("frame extra depth") << "point0.ao" << QVariant(5e9) << "point0.ao=5e+09";
+    }
+    void coordinatesBeyondTheLimitAreRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QVariant, value);
+        QFETCH(QString, shown);
+        auto w = Square(1000, 60, 20);
+        XInfo build;
+        w->InitFramePostRegion(build);
+        QVERIFY(build.GetIsFunResult());
+        const QString before = qav::test::PointsText(w->GetPointList());
+        XInfo info;
+        QVERIFY(!w->SetPropertyVal(name, value, info));
+        QCOMPARE(info.GetInfo(), XLanguage::Tr(10165) + QStringLiteral(": ") + shown + QStringLiteral(" (|")
+                                     + name + QStringLiteral("| <= 1e+09)"));
+        QCOMPARE(info.GetType(), 3);
+        QCOMPARE(qav::test::PointsText(w->GetPointList()), before);
+        QCOMPARE(w->GetPointList()[0]->GetArchHeight(), 0.0);
+        QCOMPARE(w->GetFrameOffset(), 60.0);
+        QCOMPARE(w->GetPostOffset(), 20.0);
+        QVERIFY(w->GetAngleOffsetMap().isEmpty());
+        QCOMPARE(w->GetPointList()[0]->GetAuxiliaryOffset(), 0.0);
+        QVERIFY(!w->GetUpdateFormePostRegion());
+        XInfo edge;
+        QVERIFY2(w->SetPropertyVal(QStringLiteral("x1"), qav::entity::doorwindow::XPolylineCoordinateLimit::MAX, edge), qPrintable(edge.GetInfo()));
     }
 
     // Names that reach an entity that is not there fail without touching memory.

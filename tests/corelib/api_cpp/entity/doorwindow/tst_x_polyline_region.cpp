@@ -1,6 +1,7 @@
 // Frame, post and region construction: inner contour, frame records, separator cuts on one and two
 // levels and across an arc, region indexes, and the area check over random windows.
 #include "api_cpp/tool/x_geometric_tool.h"
+#include "api_cpp/entity/doorwindow/x_polyline_coordinate_limit.h"
 #include "tst_polyline_support.h"
 #include <QRandomGenerator>
 #include <QtTest>
@@ -259,6 +260,44 @@ private slots:
         XInfo quiet;
         off->InitFramePostRegion(quiet);
         QVERIFY(quiet.GetIsFunResult() && off->GetRegionPointList().isEmpty() && off->GetUpdateFormePostRegion());
+    }
+
+    // Points that never went through a write (read from a file or a database) beyond the limit, and
+    // offsets that carry the inner contour beyond what a region size holds: the build is refused
+    // with the name and value, never converted to a whole number.
+    void outlinesBeyondTheCoordinateLimit()
+    {
+        auto w = Square(1000, 60);
+        XInfo first;
+        w->InitFramePostRegion(first);
+        QVERIFY2(first.GetIsFunResult(), qPrintable(first.GetInfo()));
+        const QString built = PointsText(w->GetRegionPointList());
+        w->GetPointList()[1]->SetX(9e11);
+        w->SetUpdateFormePostRegion(true);
+        XInfo far;
+        w->InitFramePostRegion(far);
+        QVERIFY(!far.GetIsFunResult());
+        QCOMPARE(far.GetInfo(), qav::core::XLanguage::Tr(10165) + QStringLiteral(": x1=9e+11 (|x1| <= 1e+09)"));
+        QCOMPARE(far.GetType(), 3);
+        QCOMPARE(PointsText(w->GetRegionPointList()), built);
+        QCOMPARE(w->GetRegionSize(), QSize(880, 880));
+
+        const double limit = qav::entity::doorwindow::XPolylineCoordinateLimit::MAX;
+        auto edge = qav::test::Outline({{float(-limit), float(-limit)}, {float(limit), float(-limit)},
+                                        {float(limit), float(limit)}, {float(-limit), float(limit)}},
+                                       0);
+        XInfo atLimit;
+        edge->InitFramePostRegion(atLimit);
+        QVERIFY2(atLimit.GetIsFunResult(), qPrintable(atLimit.GetInfo()));
+        QCOMPARE(edge->GetRegionSize(), QSize(2000000000, 2000000000));
+        edge->SetFrameOffset(-limit);
+        edge->SetUpdateFormePostRegion(true);
+        XInfo wide;
+        edge->InitFramePostRegion(wide);
+        QVERIFY(!wide.GetIsFunResult());
+        QVERIFY2(wide.GetInfo().startsWith(qav::core::XLanguage::Tr(10165) + QStringLiteral(": length=4e+09")),
+                 qPrintable(wide.GetInfo()));
+        QCOMPARE(wide.GetType(), 3);
     }
 
     // Random windows with 1 to 6 separators on two levels: the leaves lie inside the inner contour,

@@ -1,0 +1,16 @@
+// The 3-D model view of a line material's profile.
+#include "ui/view/material/x_material_model_data_view.h"
+
+namespace qav::ui::view {
+
+XMaterialModelDataView::XMaterialModelDataView(QWidget* parent) : XBaseView(423, parent)
+{
+}
+
+XMaterialModelDataView::XMaterialModelDataView(const QString& entityId, QWidget* parent) : XBaseView(423, entityId, parent)
+{
+}
+
+XMaterialModelDataView::~XMaterialModelDataView() = default;
+
+} // namespace qav::ui::view

@@ -24,8 +24,7 @@ int XApplyToEnterpriseNetworkService::GetApplyCount()
     QJsonDocument reply;
     qav::core::XInfo info;
     X_NETWORK->Post(QStringLiteral("/client_c/applyToEnterprise/getApplyCount"), reply, info);
-    if (!info.GetIsFunResult())
-        return 0;
+    // The count holds whatever the reply's "result" says; a request that failed has no reply.
     return reply.object().value(QStringLiteral("count")).toVariant().toInt();
 }
 

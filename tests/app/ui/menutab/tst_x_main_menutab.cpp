@@ -55,6 +55,7 @@ private slots:
     void PersonalClientAsksNoApplyCount();
     void BalancesAndGrade_data();
     void BalancesAndGrade();
+    void EmptyAccountOverTheStandIn();
     void ExperienceSteps();
     void NoExperienceWhileNotSignedIn();
     void CoinButtonsOpenTheirDialogs();
@@ -499,6 +500,22 @@ void TstXMainMenuTab::BalancesAndGrade()
     QCOMPARE(ribbon.GetLtb(), 56);
     ribbon.RefreshXcbAndLtb(true, 78);
     QCOMPARE(Button(ribbon, 10025)->text(), QStringLiteral("78"));
+}
+
+void TstXMainMenuTab::EmptyAccountOverTheStandIn()
+{
+    LinkedCloud cloud;
+    QVERIFY(cloud.Start());
+    World world(0x1, 2, true);
+    XMainMenuTab ribbon(nullptr);
+    QCOMPARE(Button(ribbon, 10025)->text(), QStringLiteral("0"));
+    QCOMPARE(Button(ribbon, 10026)->text(), QStringLiteral("0"));
+    QCOMPARE(Button(ribbon, 10027)->text(), XLanguage::Tr(669));
+    ribbon.RefreshApplyToEnterprise();
+    QCOMPARE(ribbon.GetLabelMap().value(701, QStringLiteral("none")), QString());
+    for (const char* path : {"/client_c/currency/getAll", "/client_c/experienceGrade/getAll",
+                             "/client_c/applyToEnterprise/getApplyCount"})
+        QCOMPARE(cloud.server.GetRequests(QLatin1String(path)).size(), 1);
 }
 
 void TstXMainMenuTab::ExperienceSteps()

@@ -17,6 +17,7 @@
 #include "ui/view/doorwindow/x_door_window_model_perspective_view.h"
 #include "ui/view/doorwindow/x_window_type_edit_view.h"
 #include "ui/view/material/x_material_section_view.h"
+#include "resources/x_app_resources.h"
 #include "x_application.h"
 #include "x_test_cloud_server.h"
 #include "x_test_menu_plugin.h"
@@ -42,11 +43,13 @@ class TstXMainMenuTab : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void Catalogue_data();
     void Catalogue();
     void PrivilegesDisableOnlyGatedButtons();
     void FixedCaptionsReadTheSameInEnglish();
+    void ButtonsCarryTheirCommandData();
     void PluginTabs();
     void BadgesAndTabIcons();
     void PluginBadgeMarksItsTab();
@@ -207,6 +210,11 @@ QStringList DesignTabs(const char* account, bool withJxc, bool enterprise)
 
 } // namespace
 
+void TstXMainMenuTab::initTestCase()
+{
+    qav::InitAppResources();
+}
+
 void TstXMainMenuTab::cleanup()
 {
     XMainMenuTab::SetClock(nullptr);
@@ -320,6 +328,38 @@ void TstXMainMenuTab::FixedCaptionsReadTheSameInEnglish()
     QCOMPARE(Button(ribbon, 304)->text(), XLanguage::Tr(436) + XLanguage::Tr(45));
     QVERIFY(Button(ribbon, 420)->text() != QStringLiteral("插入点"));
     QCOMPARE(Button(ribbon, 420)->text(), XLanguage::Tr(1416));
+}
+
+void TstXMainMenuTab::ButtonsCarryTheirCommandData()
+{
+    World world(0x11, 1, false);
+    XMainMenuTab ribbon(nullptr);
+    // Need type 2 sends the tree's current entity, need type 0 the checked state.
+    for (int type : {101, 110, 201, 206})
+        QVERIFY2(Button(ribbon, type)->GetIsNeed(2), qPrintable(QString::number(type)));
+    QVERIFY(!Button(ribbon, 1)->GetIsNeed(2));
+    for (int type : {10012, 10017, 304, 326})
+        QVERIFY2(Button(ribbon, type)->GetDefaultAction()->isCheckable(), qPrintable(QString::number(type)));
+    QVERIFY(!ribbon.GetIsBtnChecked(304));
+    QVERIFY(!Button(ribbon, 10003)->GetDefaultAction()->isCheckable());
+    // Big buttons show text under a 32-pixel icon, small ones text beside a 16-pixel icon.
+    QCOMPARE(Button(ribbon, 10003)->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(Button(ribbon, 10003)->iconSize(), QSize(32, 32));
+    QCOMPARE(Button(ribbon, 346)->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QCOMPARE(Button(ribbon, 346)->iconSize(), QSize(16, 16));
+    QVERIFY(!Button(ribbon, 10003)->icon().pixmap(32, 32).isNull());
+    // Every picture of the catalogue is in the program's resources.
+    for (const qav::ui::menutab::XMenuCatalogueEntry& row : qav::ui::menutab::GetMenuCatalogue()) {
+        QVERIFY2(!QPixmap(row.icon).isNull(), qPrintable(row.icon));
+        QVERIFY2(row.groupIcon.isEmpty() || !QPixmap(row.groupIcon).isNull(), qPrintable(row.groupIcon));
+    }
+    QCOMPARE(Button(ribbon, 10003)->GetDefaultAction()->GetCommandOrigin(), 1);
+    QCOMPARE(Button(ribbon, 607)->GetDefaultAction()->GetHelpType(), 39);
+    // The help topic follows the button under the pointer.
+    emit Button(ribbon, 607)->SendHelpType(39);
+    QCOMPARE(X_APPLICATION.helpType, 39);
+    emit Button(ribbon, 838)->SendHelpType(152);
+    QCOMPARE(X_APPLICATION.helpType, 152);
 }
 
 void TstXMainMenuTab::PluginTabs()

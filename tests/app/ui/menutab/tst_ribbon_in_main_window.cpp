@@ -114,6 +114,12 @@ void TstRibbonInMainWindow::RibbonAsSeen()
     QCOMPARE(tabs, (QStringList{QStringLiteral("默认"), QStringLiteral("资源"), QStringLiteral("工具"),
                                 QStringLiteral("模型"), QStringLiteral("用户中心")}));
     Shot(ribbon, QStringLiteral("ribbon_default.png"));
+    // The small-button tabs: three buttons to a column, disabled until their view is current.
+    for (int tab : {1, 3}) {
+        ribbon->setCurrentIndex(tab);
+        QTest::qWait(20);
+        Shot(ribbon, QStringLiteral("ribbon_tab%1.png").arg(tab));
+    }
 
     // The tool tab: 607 greyed out beside the enabled 605, the title strips under the groups.
     ribbon->setCurrentIndex(2);

@@ -131,11 +131,8 @@ void XMainMenuTab::InitMenu(bool isLocked, bool isTreeShow, bool isPropertyShow,
                 InitPluginTabs();
                 isPluginsDone = true;
             }
-            page = new QWidget(this);
-            layout = new QHBoxLayout(page);
-            layout->setSpacing(0);
-            layout->setContentsMargins(0, 0, 0, 0);
-            tabIndex = addTab(page, qav::core::XLanguage::Tr(row.tabTextId));
+            page = NewPage(qav::core::XLanguage::Tr(row.tabTextId), tabIndex);
+            layout = static_cast<QHBoxLayout*>(page->layout());
             fixedPages.insert(row.tabTextId, page);
             group = nullptr;
             groupRow = nullptr;
@@ -151,15 +148,7 @@ void XMainMenuTab::InitMenu(bool isLocked, bool isTreeShow, bool isPropertyShow,
                                 (row.spacer == XMenuSpacer::WithoutDesign && (modules & 0x1) == 0);
             pending.append({group, spacer});
         }
-        const bool isEnabled = !row.isPrivilege || GetIsPrivileged(row.commandType);
-        if (row.needType < 0) {
-            group->AddButton(QIcon(row.icon), row.caption.Text(), row.commandType, row.helpType, row.size,
-                             isEnabled);
-        } else {
-            const bool checked = row.needType == 0 && row.checkedSetting != 0 && settings.value(row.checkedSetting);
-            group->AddButton(QIcon(row.icon), row.caption.Text(), row.commandType, row.helpType, row.size,
-                             row.needType, isEnabled, checked);
-        }
+        AddCatalogueButton(group, row, settings);
     }
     finishPage();
     if (!isPluginsDone)
@@ -167,6 +156,30 @@ void XMainMenuTab::InitMenu(bool isLocked, bool isTreeShow, bool isPropertyShow,
     // The window-type editing groups start disabled; the coin buttons show the account's balances.
     InitBalances();
     ViewChanged(nullptr);
+}
+
+QWidget* XMainMenuTab::NewPage(const QString& title, int& tabIndex)
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QHBoxLayout(page);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    tabIndex = addTab(page, title);
+    return page;
+}
+
+// A gated button is enabled only for a privileged user; a toggle starts as its setting says.
+void XMainMenuTab::AddCatalogueButton(XMenutabWidget* group, const XMenuCatalogueEntry& row,
+                                      const QMap<int, bool>& settings)
+{
+    const bool isEnabled = !row.isPrivilege || GetIsPrivileged(row.commandType);
+    if (row.needType < 0) {
+        group->AddButton(QIcon(row.icon), row.caption.Text(), row.commandType, row.helpType, row.size, isEnabled);
+        return;
+    }
+    const bool checked = row.needType == 0 && row.checkedSetting != 0 && settings.value(row.checkedSetting);
+    group->AddButton(QIcon(row.icon), row.caption.Text(), row.commandType, row.helpType, row.size, row.needType,
+                     isEnabled, checked);
 }
 
 void XMainMenuTab::InitPluginTabs()
@@ -178,11 +191,8 @@ void XMainMenuTab::InitPluginTabs()
         for (const qav::core::XPluginCommandType& entry : plugin->GetPluginMainMenuList()) {
             QWidget* page = pages.value(entry.page);
             if (!page) {
-                page = new QWidget(this);
-                auto* layout = new QHBoxLayout(page);
-                layout->setSpacing(0);
-                layout->setContentsMargins(0, 0, 0, 0);
-                addTab(page, entry.page);
+                int unused = 0;
+                page = NewPage(entry.page, unused);
                 pages.insert(entry.page, page);
                 pageOrder.append(page);
             }

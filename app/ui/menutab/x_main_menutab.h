@@ -92,6 +92,9 @@ private slots:
 private:
     void InitMenu(bool isLocked, bool isTreeShow, bool isPropertyShow, bool isCommandShow, bool isViewShow,
                   bool isResourcesShow, bool isHelpShow);
+    // A tab page whose groups stand side by side; `tabIndex` receives its tab's index.
+    QWidget* NewPage(const QString& title, int& tabIndex);
+    void AddCatalogueButton(XMenutabWidget* group, const XMenuCatalogueEntry& row, const QMap<int, bool>& settings);
     void InitPluginTabs();
     void InitBalances();
     void SetJyGrade(int jy);

@@ -3,11 +3,7 @@
 
 namespace qav::ui::view {
 
-XMaterialModelDataView::XMaterialModelDataView(QWidget* parent) : XBaseView(423, parent)
-{
-}
-
-XMaterialModelDataView::XMaterialModelDataView(const QString& entityId, QWidget* parent) : XBaseView(423, entityId, parent)
+XMaterialModelDataView::XMaterialModelDataView(const QString& id, QWidget* parent) : XBaseView(423, id, parent)
 {
 }
 

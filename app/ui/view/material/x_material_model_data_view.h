@@ -11,8 +11,7 @@ class XMaterialModelDataView : public XBaseView
 {
     Q_OBJECT
 public:
-    explicit XMaterialModelDataView(QWidget* parent);
-    XMaterialModelDataView(const QString& entityId, QWidget* parent);
+    XMaterialModelDataView(const QString& id, QWidget* parent);
     ~XMaterialModelDataView() override;
 };
 

@@ -3,11 +3,7 @@
 
 namespace qav::ui::view {
 
-XMaterialSectionView::XMaterialSectionView(QWidget* parent) : XBaseView(410, parent)
-{
-}
-
-XMaterialSectionView::XMaterialSectionView(const QString& entityId, QWidget* parent) : XBaseView(410, entityId, parent)
+XMaterialSectionView::XMaterialSectionView(const QString& ownerId, QWidget* parent) : XBaseView(410, ownerId, parent)
 {
 }
 

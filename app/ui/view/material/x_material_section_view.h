@@ -11,8 +11,7 @@ class XMaterialSectionView : public XBaseView
 {
     Q_OBJECT
 public:
-    explicit XMaterialSectionView(QWidget* parent);
-    XMaterialSectionView(const QString& entityId, QWidget* parent);
+    XMaterialSectionView(const QString& ownerId, QWidget* parent);
     ~XMaterialSectionView() override;
 };
 

@@ -16,6 +16,7 @@
 #include "ui/menutab/x_menutab_widget.h"
 #include "ui/view/doorwindow/x_door_window_model_perspective_view.h"
 #include "ui/view/doorwindow/x_window_type_edit_view.h"
+#include "ui/view/material/x_material_model_data_view.h"
 #include "ui/view/material/x_material_section_view.h"
 #include "resources/x_app_resources.h"
 #include "x_application.h"
@@ -730,12 +731,18 @@ void TstXMainMenuTab::ViewChanged()
     QCOMPARE(enabledOf(XMenuGroupKey::PolygonElements), QString());
     QCOMPARE(enabledOf(XMenuGroupKey::ViewAngles), QStringLiteral("333 331 341 342 334 335 332 336 337 363 366"));
 
-    qav::ui::view::XMaterialSectionView section(nullptr);
+    qav::ui::view::XMaterialSectionView section(QString(), nullptr);
     ribbon.ViewChanged(&section);
     QCOMPARE(ribbon.currentIndex(), resources);
     QCOMPARE(enabledOf(XMenuGroupKey::SectionEditing), QStringLiteral("420 426 411 412 422 413 414 416 417 418 419"));
     QCOMPARE(enabledOf(XMenuGroupKey::ModelViewAngles), QString());
     QCOMPARE(enabledOf(XMenuGroupKey::ViewAngles), QString());
+    ribbon.setCurrentIndex(0);
+    qav::ui::view::XMaterialModelDataView modelData(QString(), nullptr);
+    ribbon.ViewChanged(&modelData);
+    QCOMPARE(ribbon.currentIndex(), resources);
+    QCOMPARE(enabledOf(XMenuGroupKey::SectionEditing), QString());
+    QCOMPARE(enabledOf(XMenuGroupKey::ModelViewAngles), QStringLiteral("424 333 331 341 342 334 335 332 336 337"));
 
     // Another view (a customer list) disables the groups and leaves the tab.
     ribbon.setCurrentIndex(model);

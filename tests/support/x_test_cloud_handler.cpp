@@ -366,6 +366,25 @@ void XTestCloudHandler::Dispatch(QTcpSocket* socket, XCloudRequest request)
     }
 }
 
+namespace {
+// What the account's services answer for an account without coins, experience, grades or join
+// applications; a test gives other values with SetReply.
+const QMap<QString, QJsonObject>& AccountReplies()
+{
+    static const QMap<QString, QJsonObject> replies{
+        {QStringLiteral("/client_c/currency/getAll"),
+         QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("xcbCount"), 0},
+                     {QStringLiteral("ltbCount"), 0}, {QStringLiteral("jyCount"), 0}}},
+        {QStringLiteral("/client_c/currency/saveJy"), QJsonObject{{QStringLiteral("result"), true}}},
+        {QStringLiteral("/client_c/experienceGrade/getAll"),
+         QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("list"), QJsonArray()}}},
+        {QStringLiteral("/client_c/applyToEnterprise/getApplyCount"),
+         QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("count"), 0}}},
+    };
+    return replies;
+}
+} // namespace
+
 void XTestCloudHandler::Answer(QTcpSocket* socket, const XCloudRequest& request)
 {
     QJsonObject reply;
@@ -399,6 +418,8 @@ void XTestCloudHandler::Answer(QTcpSocket* socket, const XCloudRequest& request)
             reply = AnswerImages(request);
         } else if (!request.fileName.isNull()) {
             reply = AnswerUpload(request);
+        } else if (AccountReplies().contains(request.path)) {
+            reply = AccountReplies().value(request.path);
         } else {
             SendJson(socket, 404, Failure(QStringLiteral("not found")));
             return;

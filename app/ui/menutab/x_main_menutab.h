@@ -5,20 +5,37 @@
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_plugin_command_type.h"
 #include "api_cpp/ui/widget/x_tab_widget.h"
+#include "ui/menutab/x_menu_catalogue.h"
+#include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QAction;
+class QHBoxLayout;
 
+namespace qav::service::network {
+class XApplyToEnterpriseNetworkService;
+class XCurrencyNetworkService;
+class XExperienceGradeNetworkService;
+}
+namespace qav::service::ui {
+class XUiConfigService;
+}
 namespace qav::ui::view {
 class XBaseView;
 }
 
 namespace qav::ui::menutab {
 
-// Tabs of command buttons that send their actions to the main window, mirror the docks' visibility,
-// show badges and the cloud account's balances. This form keeps the interface the main window and
-// the dispatcher use and the badges (by command type); the tabs are built by the ribbon work.
+class XMenutabWidget;
+
+// Tabs of command button groups built once from the command catalogue and the plug-ins' menus by
+// module, edition, cloud sign-in and privilege. Clicks go to the main window (the coin and
+// experience buttons open their dialogs here); the ribbon mirrors the docks' visibility, shows
+// badges and tab attention icons, the cloud account's balances and experience grade, and enables
+// the editing groups of the current view.
 class XMainMenuTab : public qav::ui::custom::XTabWidget
 {
     Q_OBJECT
@@ -26,15 +43,30 @@ public:
     explicit XMainMenuTab(QWidget* parent);
     ~XMainMenuTab() override;
 
-    // A badge on the button of the command; an empty text removes it.
+    // A badge on the first button of the command; on a tab that is not current the group's icon
+    // marks the tab. An empty text clears the badge.
     void ShowLabel(qav::core::XCommandType commandType, const QString& text);
     void RemoveLabel(qav::core::XCommandType commandType);
     void ViewChanged(qav::ui::view::XBaseView* view);
     void SetDockwidgetLocked(bool isLocked);
 
-    const QMap<qav::core::XCommandType, QString>& GetLabelMap() const { return labelMap; }
-    // The checked state of a dock toggle (10012 to 10017, 10037).
-    bool GetIsBtnChecked(qav::core::XCommandType commandType) const { return checkedMap.value(commandType, false); }
+    // Every group of every tab in creation order.
+    const QList<XMenutabWidget*>& GetGroups() const { return groups; }
+    // The fixed group of the key; null when it was not built.
+    XMenutabWidget* GetGroup(XMenuGroupKey key) const { return fixedGroups.value(static_cast<int>(key)); }
+    // The first group that has a button of the command; null when none has.
+    XMenutabWidget* GetGroupOf(qav::core::XCommandType commandType) const;
+    // The badges of all groups, by command type.
+    QMap<qav::core::XCommandType, QString> GetLabelMap() const;
+    // The checked state of a checkable button (the dock toggles 10012 to 10017 and 10037).
+    bool GetIsBtnChecked(qav::core::XCommandType commandType) const;
+    int GetXcb() const { return xcb; }
+    int GetLtb() const { return ltb; }
+    int GetJy() const { return jy; }
+    int GetJyAdd() const { return jyAdd; }
+
+    // The clock that spaces the experience steps, in milliseconds; tests put their own in.
+    static void SetClock(std::function<qint64()> clock);
 
 signals:
     void SendCommandMsg(qav::core::XInfo& info);
@@ -58,10 +90,36 @@ private slots:
     void OnCurentChanged(int index);
 
 private:
+    void InitMenu(bool isLocked, bool isTreeShow, bool isPropertyShow, bool isCommandShow, bool isViewShow,
+                  bool isResourcesShow, bool isHelpShow);
+    // A tab page whose groups stand side by side; `tabIndex` receives its tab's index.
+    QWidget* NewPage(const QString& title, int& tabIndex);
+    void AddCatalogueButton(XMenutabWidget* group, const XMenuCatalogueEntry& row, const QMap<int, bool>& settings);
+    void InitPluginTabs();
+    void InitBalances();
+    void SetJyGrade(int jy);
+    void SetDockChecked(qav::core::XCommandType commandType, bool checked);
+    XMenutabWidget* NewGroup(int tabIndex, const QString& title, const QIcon& icon, QWidget* parent,
+                             QHBoxLayout* layout);
+    static bool GetIsLoginServer();
+    static bool GetIsPrivileged(qav::core::XCommandType commandType);
+
     int xcb = 0;
     int ltb = 0;
-    QMap<qav::core::XCommandType, QString> labelMap;
-    QMap<qav::core::XCommandType, bool> checkedMap;
+    int jy = 0;
+    int jyAdd = 0;
+    bool isJyTimeSet = false;
+    qint64 lastJyTime = 0;
+    QStringList jyGradeNames;
+    QList<int> jyGradeValues;
+    QList<XMenutabWidget*> groups;
+    QMap<int, int> pluginCommandTabs;
+    QMap<int, XMenutabWidget*> fixedGroups; // by XMenuGroupKey
+    QMap<int, QWidget*> fixedPages;         // by the tab's text id
+    qav::service::network::XApplyToEnterpriseNetworkService* applyService = nullptr;
+    qav::service::network::XCurrencyNetworkService* currencyService = nullptr;
+    qav::service::network::XExperienceGradeNetworkService* gradeService = nullptr;
+    qav::service::ui::XUiConfigService* configService = nullptr;
 };
 
 } // namespace qav::ui::menutab

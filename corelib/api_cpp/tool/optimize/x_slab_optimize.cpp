@@ -163,7 +163,7 @@ void XSlabOptimize::Begin(XInfo& info)
         if (isOdd_)
             longestSide = std::max({longestSide, sheet.GetWidth(), sheet.GetHeight()});
     }
-    XSlabRegionSolver solver(lines, kerfWidth_, isRotate_, longestSide);
+    XSlabRegionSolver solver(lines, kerfWidth_, isRotate_, longestSide, &cancel_);
     std::vector<int> freeCounts(size_t(lines.size()));
 
     int start = 0;
@@ -171,12 +171,23 @@ void XSlabOptimize::Begin(XInfo& info)
     double usedArea = 0.0;
     int sheets = 0;
     do {
+        if (cancel_.load()) {
+            ClearOptimizeResult();
+            emit SendProgressOf(id, PROGRESS_TEXT, 100);
+            return;
+        }
         const int oddments = isOdd_ ? FindOddments(start) : -1;
         XSlabItem* sheet = oddments >= 0 ? &oddmentsList_[oddments] : nullptr;
         auto* root = new XSlab(sheet ? sheet->GetSize() : sourceMaterialSize_);
         for (int i = 0; i < lines.size(); ++i)
             freeCounts[size_t(i)] = lines.at(i)->GetAmound() - lines.at(i)->GetOAmound();
         solver.Solve(root, freeCounts);
+        if (cancel_.load()) {
+            delete root;
+            ClearOptimizeResult();
+            emit SendProgressOf(id, PROGRESS_TEXT, 100);
+            return;
+        }
         const QVector<int> counts = RelustOAmound(root);
         int count = GetWaferAmound(counts);
         if (count <= 0) {
@@ -226,8 +237,10 @@ void XSlabOptimize::FailOnLine(XInfo& info, const XSlabItem& line) const
     info.SetWarning();
 }
 
-// A line fails when it has no area or the stock sheet takes it in no allowed orientation; lines
-// without area fail even when the weighting area is 0 and the fit is not examined.
+// Grades the lines in list order until the first that fails, which ends the analysis: the
+// lines before it have their new grades, the lines after it keep their old ones. A line fails
+// when it has no area (even when the weighting area is 0 and nothing is graded) or the stock
+// sheet takes it in no allowed orientation.
 void XSlabOptimize::BeginAnalysisGrade(XInfo& info)
 {
     const qint64 weighting = GetWeightingArea();
@@ -241,14 +254,13 @@ void XSlabOptimize::BeginAnalysisGrade(XInfo& info)
             FailOnLine(info, line);
             return;
         }
-    }
-    if (weighting == 0)
-        return;
-    for (XSlabItem& line : demandList_) {
+        if (weighting == 0)
+            continue;
         const qint64 grade = line.GetTotalArea() / weighting;
         line.SetGrade(int(std::clamp<qint64>(grade, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     }
-    info.SetIsFunResult(true);
+    if (weighting != 0)
+        info.SetIsFunResult(true);
 }
 
 void XSlabOptimize::BeginSortByGrade()

@@ -277,15 +277,32 @@ QImage XSlabOptimize::GetImgBySlab(XSlab* root)
     // coordinates and byte counts): such a size comes from bad input, not from a real sheet.
     if (qint64(root->GetWidth()) * root->GetHeight() * 4 > std::numeric_limits<int>::max())
         return QImage();
-    QImage image(root->GetSize(), QImage::Format_RGBA8888);
+    return DrawLayout(root, root->GetSize());
+}
+
+QImage XSlabOptimize::GetImgBySlab(XSlab* root, const QSize& size)
+{
+    if (!root || root->GetWidth() <= 0 || root->GetHeight() <= 0 || size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    const QSize fitted = root->GetSize().scaled(size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    if (qint64(fitted.width()) * fitted.height() * 4 > std::numeric_limits<int>::max())
+        return QImage();
+    return DrawLayout(root, fitted);
+}
+
+// The sheet hatched, then the pieces with their sizes, painted in sheet millimetres scaled to `size`.
+QImage XSlabOptimize::DrawLayout(XSlab* root, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGBA8888);
     if (image.isNull())
         return QImage();
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    painter.scale(double(size.width()) / root->GetWidth(), double(size.height()) / root->GetHeight());
     painter.setPen(Qt::NoPen);
     painter.setBrush(QBrush(QColor(255, 255, 255, 160), Qt::SolidPattern));
     painter.setPen(QPen(QBrush(Qt::black), 4));
-    const qint64 end = 2 * qint64(image.width());
+    const qint64 end = 2 * qint64(root->GetWidth());
     for (qint64 d = 0; d < end; d += 25)
         painter.drawLine(0, int(d), int(d), 0);
     painter.setPen(QPen(QBrush(QColor(0, 0, 0, 255)), 2, Qt::SolidLine));

@@ -82,6 +82,9 @@ public:
     // One layout as an image of the sheet's size (transparent where nothing is drawn); a null
     // image for a null root or one too large to allocate.
     QImage GetImgBySlab(XSlab* root);
+    // The same picture drawn directly at `size` (the sheet's aspect kept within it), for showing
+    // and printing: memory follows the size shown, not the sheet's millimetres.
+    QImage GetImgBySlab(XSlab* root, const QSize& size);
     void DrawSlab(QPainter& painter, XSlab* node, const QPoint& at);
 
     qint64 GetDemandTotalAmount() const;
@@ -96,6 +99,7 @@ signals:
 
 private:
     void ClearOptimizeResult();
+    QImage DrawLayout(XSlab* root, const QSize& size);
     void DemandOAmoundClear();
     void OddmentsOAmoundClear();
     QVector<int> RelustOAmound(XSlab* root) const;

@@ -237,11 +237,11 @@ void TestOptimizeSlabEditView::runEdgeCases()
         QVERIFY(shown.LayoutTexts().isEmpty());
     }
     {
-        Shown shown(Job({{1900, 2100, 1}}, false));
+        Shown shown(Job({{1700, 2100, 1}}, false));
         shown.view->ViewExtendBtn(XLanguage::Tr(71));
         QVERIFY(shown.WaitRun());
         QCOMPARE(shown.messages.size(), 1);
-        QVERIFY2(shown.messages.first().contains(QStringLiteral("1900*2100*1")), qPrintable(shown.messages.first()));
+        QVERIFY2(shown.messages.first().contains(QStringLiteral("1700*2100*1")), qPrintable(shown.messages.first()));
         QVERIFY(shown.view->GetSheetAmountLabel()->text().isEmpty());
         shown.view->GetOptimizeSlabEntity()->SetIsRotate(true);
         shown.view->ViewExtendBtn(XLanguage::Tr(71));
@@ -288,11 +288,13 @@ void TestOptimizeSlabEditView::editsDropTheResults()
     auto* name = view->GetLineEdit(QStringLiteral("name"));
     name->setFocus();
     QTest::keyClicks(name, QStringLiteral("x"));
+    QTest::keyClick(name, Qt::Key_Return);
     QVERIFY(view->GetIsChanged());
     QVERIFY(!shown.LayoutTexts().isEmpty());
     kerf->setFocus();
     kerf->selectAll();
     QTest::keyClicks(kerf, QStringLiteral("6"));
+    QTest::keyClick(kerf, Qt::Key_Return);
     QCOMPARE(view->GetOptimizeSlabEntity()->GetKerfWidth(), 6);
     dropped();
     run();
@@ -325,7 +327,8 @@ void TestOptimizeSlabEditView::closingMidRunReturnsAtOnce()
 // with the optimiser of the shown results.
 void TestOptimizeSlabEditView::printWaitsAndRefusesUnsavedChanges()
 {
-    Shown shown(HeavyJob());
+    // The run counts as going on until its end is handled by the event loop.
+    Shown shown(Job({{1200, 800, 3}, {600, 400, 5}}));
     XOptimizeSlabEditView* view = shown.view;
     view->ViewExtendBtn(XLanguage::Tr(71));
     view->ViewExtendBtn(XLanguage::Tr(81));

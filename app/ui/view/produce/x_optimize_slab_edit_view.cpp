@@ -468,6 +468,8 @@ void XOptimizeSlabEditView::RefreshOptimizeResult()
         grid->addLayout(box, i / 2, i % 2);
     }
     resultLayout_->addWidget(resultPanel_);
+    // A widget added to a shown window stays hidden until shown itself.
+    resultPanel_->show();
 }
 
 // --- save, print, workbooks --------------------------------------------------------------------------

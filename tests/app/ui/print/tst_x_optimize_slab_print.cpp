@@ -3,6 +3,7 @@
 #include "api_cpp/tool/optimize/x_slab_optimize.h"
 #include "paint/x_recording_paint_device.h"
 #include "ui/print/x_optimize_slab_print.h"
+#include <QApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QtTest>
@@ -170,5 +171,13 @@ void TestOptimizeSlabPrint::withoutOptimiserNothingIsPrinted()
     QCOMPARE(info.GetInfo(), XLanguage::Tr(10064));
 }
 
-QTEST_MAIN(TestOptimizeSlabPrint)
+int main(int argc, char** argv)
+{
+    // The forms paint without OpenGL: keeping the GL driver out keeps its unloaded allocations out
+    // of the leak report.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QApplication app(argc, argv);
+    TestOptimizeSlabPrint test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_x_optimize_slab_print.moc"

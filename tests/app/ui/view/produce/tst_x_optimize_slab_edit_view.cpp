@@ -213,6 +213,7 @@ void TestOptimizeSlabEditView::runsOnAWorkerAndShowsTheLayouts()
         QCOMPARE(gridRows.at(i), i / 2);
     }
     QCOMPARE(sheets, optimize->GetSourceMaterialAmound());
+    QVERIFY(view->GetResultPanel()->isVisible());
     const QImage picture = shown.FirstPicture().toImage();
     QCOMPARE(picture.size(), QSize(550, 450));
     int coloured = 0;
@@ -426,17 +427,24 @@ void TestOptimizeSlabEditView::saveAndReloadKeepJobAndRows()
     QCOMPARE(TableRows(shown.view->GetOddTable()), 1);
 }
 
+int RunOptimizeSlabViewTests(XDataSourceType type, int argc, char** argv);
+
 int main(int argc, char** argv)
 {
+    // The views paint without OpenGL: keeping the GL driver out keeps its unloaded allocations out
+    // of the leak report.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
     int failed = 0;
     {
         TestOptimizeSlabEditView sqlite(qav::core::XDST_SQLITE);
         failed += QTest::qExec(&sqlite, argc, argv);
+        failed += RunOptimizeSlabViewTests(qav::core::XDST_SQLITE, argc, argv);
     }
     {
         TestOptimizeSlabEditView mysql(qav::core::XDST_MYSQL);
         failed += QTest::qExec(&mysql, argc, argv);
+        failed += RunOptimizeSlabViewTests(qav::core::XDST_MYSQL, argc, argv);
     }
     return failed;
 }

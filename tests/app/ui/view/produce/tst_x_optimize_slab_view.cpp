@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
+#include <memory>
 
 using qav::core::XDataSourceType;
 using qav::core::XInfo;
@@ -42,13 +43,6 @@ struct ShownList {
                          });
         XInfo info;
         QVERIFY(view.InitUiAndData(info));
-    }
-    QStringList Names() const
-    {
-        QStringList names;
-        for (const auto* row : view.GetTable()->GetTableWidget()->GetRowList())
-            names << view.GetTable()->GetTableWidget()->item(0, 0)->text().left(0) + row->GetEntityId();
-        return names;
     }
     XOptimizeSlabEntity* Job(const QString& id) const
     {
@@ -111,6 +105,11 @@ void TestOptimizeSlabView::pagesBeyondTheFirstLoad()
         XInfo info;
         QVERIFY(job.Save(info));
     }
+    // Distinct creation times, so that the order of the pages is the order of the names.
+    for (int i = 0; i < 65; ++i) {
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_optimize_slab SET createtime = '2026-01-01 %1:%2:00' WHERE name = 'job %3'")
+                             .arg(i / 60, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')).arg(i)));
+    }
     XOptimizeSlabEntity other(QStringLiteral("e2"), QStringLiteral("other"), 2200, 1800, 0, true, true);
     XInfo info;
     QVERIFY(other.Save(info));
@@ -122,8 +121,12 @@ void TestOptimizeSlabView::pagesBeyondTheFirstLoad()
     page.SetPageNum(pages);
     shown.view.Paging();
     const int onLast = 65 - (pages - 1) * page.GetNumPerPage();
-    QCOMPARE(shown.view.GetTable()->GetTableWidget()->GetRowList().size(), onLast);
+    const auto& rows = shown.view.GetTable()->GetTableWidget()->GetRowList();
+    QCOMPARE(rows.size(), onLast);
     QCOMPARE(shown.view.GetCache().size(), 65);
+    // The oldest job comes last.
+    const QString lastId = rows.last()->GetEntityId();
+    QCOMPARE(shown.Job(lastId)->GetName(), QStringLiteral("job 0"));
 }
 
 // A job renamed in the list asks to save before "打开" (cancel: no command); saved, it opens; the
@@ -174,32 +177,33 @@ void TestOptimizeSlabView::renamedJobAsksBeforeOpeningAndTheEditorRenamesTheRow(
 void TestOptimizeSlabView::jobsFromMaterials()
 {
     ShownList shown;
-    QList<XMaterialEntity*> materials{Material("glass", 1200.7, 800.2, 3), Material("glass", 500, 400, 2, true),
+    const QList<XMaterialEntity*> materials{Material("glass", 1200.7, 800.2, 3), Material("glass", 500, 400, 2, true),
                                       Material("panel", 900, 600, 1), Material("glass", 700, 300, 1, true),
                                       Material("glass", 600, 400, 5)};
+    const std::unique_ptr<QObject> cleanup(new QObject);
+    QObject::connect(cleanup.get(), &QObject::destroyed, [materials] { qDeleteAll(materials); });
     shown.view.AddOptimizeSlab(QStringLiteral("from plan"), QStringLiteral("glass"), materials);
     QCOMPARE(shown.messages.size(), 2);
     QCOMPARE(shown.messages.first(), XLanguage::Tr(592) + XLanguage::Tr(10375));
     QVERIFY(!shown.view.GetIsChanged());
     const XOptimizeSlabEntity* made = shown.view.GetCache().last();
-    XOptimizeSlabEntity* stored = XOptimizeSlabService::GetService().GetEntity(made->GetId());
+    std::unique_ptr<XOptimizeSlabEntity> stored(XOptimizeSlabService::GetService().GetEntity(made->GetId()));
     QVERIFY(stored);
     QCOMPARE(stored->GetName(), QStringLiteral("from plan"));
-    QCOMPARE(stored->GetDemandList().size(), 2);
-    QCOMPARE(stored->GetDemandList().at(0)->GetWidth(), 1200);
-    QCOMPARE(stored->GetDemandList().at(0)->GetHeight(), 800);
-    QCOMPARE(stored->GetDemandList().at(1)->GetAmound(), 5);
-    delete stored;
+    QStringList demands;
+    for (const auto* row : stored->GetDemandList())
+        demands << QStringLiteral("%1*%2*%3").arg(row->GetWidth()).arg(row->GetHeight()).arg(row->GetAmound());
+    demands.sort();
+    QCOMPARE(demands, (QStringList{"1200*800*3", "600*400*5"}));
 
     // The table is gone: the save fails.
-    QVERIFY(db_.Exec(QStringLiteral("DROP TABLE optimize_slab_demand")));
+    QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_optimize_slab_demand")));
     shown.messages.clear();
     shown.view.AddOptimizeSlab(QStringLiteral("lost"), QStringLiteral("glass"), materials);
     QCOMPARE(shown.messages.size(), 3);
     QVERIFY(shown.view.GetIsChanged());
     QCOMPARE(shown.view.GetCache().last()->GetName(), QStringLiteral("lost"));
     QVERIFY(!shown.view.GetCache().last()->GetIsDelEntityState());
-    qDeleteAll(materials);
     QString why;
     QVERIFY2(db_.CreateSchema({"XOptimizeSlabDemandEntity"}, &why), qPrintable(why));
 }

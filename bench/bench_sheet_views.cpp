@@ -104,8 +104,10 @@ int main(int argc, char** argv)
     if (load.open(QIODevice::ReadOnly))
         out << "load average " << QString::fromLatin1(load.readLine()).section(' ', 0, 2) << "\n";
 
-    const quint32 seed = app.arguments().size() > 1 ? app.arguments().at(1).toUInt() : 107;
-    {
+    // "--panel" measures the result panel alone; a number picks the realistic job (default 107).
+    const bool panelOnly = app.arguments().contains(QStringLiteral("--panel"));
+    const quint32 seed = app.arguments().size() > 1 && !panelOnly ? app.arguments().at(1).toUInt() : 107;
+    if (!panelOnly) {
         XOptimizeSlabEditView* view = Show(RealisticJob(seed));
         QElapsedTimer run;
         run.start();
@@ -115,7 +117,7 @@ int main(int argc, char** argv)
                                  run.elapsed() / 1000.0, stall, view->GetSlabOptimize()->GetSourceMaterialAmound());
         delete view;
     }
-    {
+    if (!panelOnly) {
         XOptimizeSlabEditView* view = Show(RealisticJob(seed));
         view->ViewExtendBtn(XLanguage::Tr(71));
         LongestStall([] {
@@ -144,9 +146,10 @@ int main(int argc, char** argv)
         view->OptimizeComplete(view->GetSlabOptimize()->GetOptimizeRate(),
                                view->GetSlabOptimize()->GetSourceMaterialAmound());
         const qint64 ms = build.elapsed();
-        out << QString::asprintf("result panel of %d layouts of 12000 x 12000: %lld ms, peak %.0f MB above the %.0f MB before\n",
-                                 view->GetSlabOptimize()->GetOptimizeResultMap().GetKeys().size(), ms,
-                                 PeakMb() - before, before);
+        out << QString::asprintf("result panel of %d layouts of 12000 x 12000: %lld ms; resident %.0f MB before, "
+                                 "%.0f MB after, peak since the reset %.0f MB\n",
+                                 view->GetSlabOptimize()->GetOptimizeResultMap().GetKeys().size(), ms, before,
+                                 ResidentMb(), PeakMb());
         delete view;
     }
     if (load.isOpen()) {

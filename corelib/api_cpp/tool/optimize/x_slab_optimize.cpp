@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace qav::core::optimize {
@@ -298,12 +299,16 @@ QImage XSlabOptimize::DrawLayout(XSlab* root, const QSize& size)
         return QImage();
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.scale(double(size.width()) / root->GetWidth(), double(size.height()) / root->GetHeight());
+    const double scale = double(size.width()) / root->GetWidth();
+    painter.scale(scale, double(size.height()) / root->GetHeight());
     painter.setPen(Qt::NoPen);
     painter.setBrush(QBrush(QColor(255, 255, 255, 160), Qt::SolidPattern));
     painter.setPen(QPen(QBrush(Qt::black), 4));
+    // Hatch lines every 25 mm, but never closer than 4 pixels: a small picture of a large sheet
+    // would otherwise be a thousand lines drawn onto each other.
+    const qint64 step = std::max<qint64>(25, qint64(std::ceil(4.0 / scale)));
     const qint64 end = 2 * qint64(root->GetWidth());
-    for (qint64 d = 0; d < end; d += 25)
+    for (qint64 d = 0; d < end; d += step)
         painter.drawLine(0, int(d), int(d), 0);
     painter.setPen(QPen(QBrush(QColor(0, 0, 0, 255)), 2, Qt::SolidLine));
     DrawSlab(painter, root, QPoint(0, 0));

@@ -425,6 +425,16 @@ void TestOptimizeSlabEditView::saveAndReloadKeepJobAndRows()
     QCOMPARE(TableRows(shown.view->GetDemandTable()), 1);
     QCOMPARE(loaded->GetDemandList().first()->GetWidth(), 1200);
     QCOMPARE(TableRows(shown.view->GetOddTable()), 1);
+
+    // A save that fails shows the job's message and leaves the view modified.
+    shown.view->DemandAddBtnClicked();
+    QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_optimize_slab_demand")));
+    shown.view->Save();
+    QVERIFY(shown.view->GetIsChanged());
+    QCOMPARE(shown.messages.size(), 1);
+    QVERIFY(shown.messages.first() != XLanguage::Tr(175));
+    QString why;
+    QVERIFY2(db_.CreateSchema({"XOptimizeSlabDemandEntity"}, &why), qPrintable(why));
 }
 
 int RunOptimizeSlabViewTests(XDataSourceType type, int argc, char** argv);

@@ -138,6 +138,8 @@ private slots:
     void closingMidRunReturnsAtOnce();
     void printWaitsAndRefusesUnsavedChanges();
     void workbooksExportImportAndFailures();
+    void importsWorkbooksOfAnotherProgram_data();
+    void importsWorkbooksOfAnotherProgram();
     void saveAndReloadKeepJobAndRows();
 
 private:
@@ -403,6 +405,30 @@ void TestOptimizeSlabEditView::workbooksExportImportAndFailures()
     view->ViewExtendBtn(XLanguage::Tr(82));
     QVERIFY2(shown.messages.last().contains("export.xlsx"), qPrintable(shown.messages.last()));
     QVERIFY(!shown.messages.last().contains(XLanguage::Tr(130)));
+}
+
+void TestOptimizeSlabEditView::importsWorkbooksOfAnotherProgram_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("empty width ends") << "demand_empty_width.xlsx";
+    QTest::newRow("zero width ends") << "demand_zero_width.xlsx";
+}
+
+// Workbooks made by openpyxl (rows 300*200*4, 250*150*2, then a row without width, then 400*300*9):
+// the import takes the two rows before the first without width.
+void TestOptimizeSlabEditView::importsWorkbooksOfAnotherProgram()
+{
+    QFETCH(QString, file);
+    Shown shown(Job({}));
+    const QString path = QStringLiteral(QAV_SHEET_TEST_DATA "/") + file;
+    XModalHook::Scope hook([path](const XModalHook::Request&) { return QVariant(path); });
+    shown.view->DemandExcelImportBtnClicked(XLanguage::Tr(687));
+    QStringList rows;
+    for (const auto* row : shown.view->GetOptimizeSlabEntity()->GetDemandList())
+        rows << QStringLiteral("%1*%2*%3").arg(row->GetWidth()).arg(row->GetHeight()).arg(row->GetAmound());
+    QCOMPARE(rows, (QStringList{"300*200*4", "250*150*2"}));
+    QCOMPARE(TableRows(shown.view->GetDemandTable()), 2);
+    QVERIFY(shown.view->GetIsChanged());
 }
 
 // Saved through "保存" and loaded again through the service: the same job and rows.

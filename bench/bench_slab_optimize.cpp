@@ -5,6 +5,7 @@
 #include "x_slab_optimize_reference.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTextStream>
 #include <cstring>
 #include <random>
@@ -103,12 +104,22 @@ Figures RunReference(const Job& job)
     return f;
 }
 
+// The machine's load average, so that figures from a busy machine can be told apart.
+QString LoadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(file.readLine()).section(QLatin1Char(' '), 0, 2);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
+    out << "load average " << LoadAverage() << "\n";
     out << "Seeded families, library against the literal reference (5 jobs each)\n";
     out << "family                     library ms  reference ms   ratio  same\n";
     struct Family {
@@ -161,5 +172,6 @@ int main(int argc, char** argv)
                                  f.ms, f.sheets, bound, f.rate * 100.0);
         out.flush();
     }
+    out << "load average " << LoadAverage() << "\n";
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace qav::core::optimize {
@@ -163,7 +164,7 @@ void XSlabOptimize::Begin(XInfo& info)
         if (isOdd_)
             longestSide = std::max({longestSide, sheet.GetWidth(), sheet.GetHeight()});
     }
-    XSlabRegionSolver solver(lines, kerfWidth_, isRotate_, longestSide);
+    XSlabRegionSolver solver(lines, kerfWidth_, isRotate_, longestSide, &cancel_);
     std::vector<int> freeCounts(size_t(lines.size()));
 
     int start = 0;
@@ -171,12 +172,23 @@ void XSlabOptimize::Begin(XInfo& info)
     double usedArea = 0.0;
     int sheets = 0;
     do {
+        if (cancel_.load()) {
+            ClearOptimizeResult();
+            emit SendProgressOf(id, PROGRESS_TEXT, 100);
+            return;
+        }
         const int oddments = isOdd_ ? FindOddments(start) : -1;
         XSlabItem* sheet = oddments >= 0 ? &oddmentsList_[oddments] : nullptr;
         auto* root = new XSlab(sheet ? sheet->GetSize() : sourceMaterialSize_);
         for (int i = 0; i < lines.size(); ++i)
             freeCounts[size_t(i)] = lines.at(i)->GetAmound() - lines.at(i)->GetOAmound();
         solver.Solve(root, freeCounts);
+        if (cancel_.load()) {
+            delete root;
+            ClearOptimizeResult();
+            emit SendProgressOf(id, PROGRESS_TEXT, 100);
+            return;
+        }
         const QVector<int> counts = RelustOAmound(root);
         int count = GetWaferAmound(counts);
         if (count <= 0) {
@@ -226,8 +238,10 @@ void XSlabOptimize::FailOnLine(XInfo& info, const XSlabItem& line) const
     info.SetWarning();
 }
 
-// A line fails when it has no area or the stock sheet takes it in no allowed orientation; lines
-// without area fail even when the weighting area is 0 and the fit is not examined.
+// Grades the lines in list order until the first that fails, which ends the analysis: the
+// lines before it have their new grades, the lines after it keep their old ones. A line fails
+// when it has no area (even when the weighting area is 0 and nothing is graded) or the stock
+// sheet takes it in no allowed orientation.
 void XSlabOptimize::BeginAnalysisGrade(XInfo& info)
 {
     const qint64 weighting = GetWeightingArea();
@@ -241,14 +255,13 @@ void XSlabOptimize::BeginAnalysisGrade(XInfo& info)
             FailOnLine(info, line);
             return;
         }
-    }
-    if (weighting == 0)
-        return;
-    for (XSlabItem& line : demandList_) {
+        if (weighting == 0)
+            continue;
         const qint64 grade = line.GetTotalArea() / weighting;
         line.SetGrade(int(std::clamp<qint64>(grade, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     }
-    info.SetIsFunResult(true);
+    if (weighting != 0)
+        info.SetIsFunResult(true);
 }
 
 void XSlabOptimize::BeginSortByGrade()
@@ -265,16 +278,37 @@ QImage XSlabOptimize::GetImgBySlab(XSlab* root)
     // coordinates and byte counts): such a size comes from bad input, not from a real sheet.
     if (qint64(root->GetWidth()) * root->GetHeight() * 4 > std::numeric_limits<int>::max())
         return QImage();
-    QImage image(root->GetSize(), QImage::Format_RGBA8888);
+    return DrawLayout(root, root->GetSize());
+}
+
+QImage XSlabOptimize::GetImgBySlab(XSlab* root, const QSize& size)
+{
+    if (!root || root->GetWidth() <= 0 || root->GetHeight() <= 0 || size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    const QSize fitted = root->GetSize().scaled(size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    if (qint64(fitted.width()) * fitted.height() * 4 > std::numeric_limits<int>::max())
+        return QImage();
+    return DrawLayout(root, fitted);
+}
+
+// The sheet hatched, then the pieces with their sizes, painted in sheet millimetres scaled to `size`.
+QImage XSlabOptimize::DrawLayout(XSlab* root, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGBA8888);
     if (image.isNull())
         return QImage();
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    const double scale = double(size.width()) / root->GetWidth();
+    painter.scale(scale, double(size.height()) / root->GetHeight());
     painter.setPen(Qt::NoPen);
     painter.setBrush(QBrush(QColor(255, 255, 255, 160), Qt::SolidPattern));
     painter.setPen(QPen(QBrush(Qt::black), 4));
-    const qint64 end = 2 * qint64(image.width());
-    for (qint64 d = 0; d < end; d += 25)
+    // Hatch lines every 25 mm, but never closer than 4 pixels: a small picture of a large sheet
+    // would otherwise be a thousand lines drawn onto each other.
+    const qint64 step = std::max<qint64>(25, qint64(std::ceil(4.0 / scale)));
+    const qint64 end = 2 * qint64(root->GetWidth());
+    for (qint64 d = 0; d < end; d += step)
         painter.drawLine(0, int(d), int(d), 0);
     painter.setPen(QPen(QBrush(QColor(0, 0, 0, 255)), 2, Qt::SolidLine));
     DrawSlab(painter, root, QPoint(0, 0));

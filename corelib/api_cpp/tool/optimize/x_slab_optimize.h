@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QString>
 #include <QVector>
+#include <atomic>
 
 class QPainter;
 
@@ -24,7 +25,8 @@ namespace qav::core::optimize {
 // Works synchronously on the caller's thread: loaded from a sheet optimisation job or edited line
 // by line, `Begin` finds the distinct layouts with their sheet counts, the utilisation rate and
 // the sheets used, reporting progress and completion through direct signals. Owns its lines and
-// the layout trees of its result; any change of the lines frees the stored layouts.
+// the layout trees of its result; any change of the lines frees the stored layouts. A run on a
+// worker thread is stopped from another thread by `RequestCancel`.
 class QAV_CORE_API XSlabOptimize : public QObject
 {
     Q_OBJECT
@@ -70,10 +72,19 @@ public:
     void Begin(XInfo& info);
     void BeginAnalysisGrade(XInfo& info);
     void BeginSortByGrade();
+    // Safe from any thread: a run in progress stops soon after (between layouts, or within the
+    // search of one), keeps no layouts, leaves rate and sheet count as they were and does not
+    // complete. The request holds until `ResetCancel`.
+    void RequestCancel() { cancel_.store(true); }
+    void ResetCancel() { cancel_.store(false); }
+    bool GetIsCancelRequested() const { return cancel_.load(); }
 
     // One layout as an image of the sheet's size (transparent where nothing is drawn); a null
     // image for a null root or one too large to allocate.
     QImage GetImgBySlab(XSlab* root);
+    // The same picture drawn directly at `size` (the sheet's aspect kept within it), for showing
+    // and printing: memory follows the size shown, not the sheet's millimetres.
+    QImage GetImgBySlab(XSlab* root, const QSize& size);
     void DrawSlab(QPainter& painter, XSlab* node, const QPoint& at);
 
     qint64 GetDemandTotalAmount() const;
@@ -88,6 +99,7 @@ signals:
 
 private:
     void ClearOptimizeResult();
+    QImage DrawLayout(XSlab* root, const QSize& size);
     void DemandOAmoundClear();
     void OddmentsOAmoundClear();
     QVector<int> RelustOAmound(XSlab* root) const;
@@ -111,6 +123,7 @@ private:
     bool isOdd_ = true;
     bool isRotate_ = true;
     int imgFontPixelSize_ = 30;
+    std::atomic<bool> cancel_{false};
 };
 
 } // namespace qav::core::optimize

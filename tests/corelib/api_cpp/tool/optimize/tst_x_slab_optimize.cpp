@@ -4,7 +4,9 @@
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/tool/optimize/x_slab_optimize.h"
 #include "x_slab_optimize_reference.h"
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 #include <cstring>
 #include <random>
@@ -199,6 +201,8 @@ private slots:
     void matchesLiteralReferenceOnRandomJobs();
     void squarePiecesAreNeverTurned();
     void equalGradesKeepListOrder();
+    void gradesLinesUpToTheFirstThatDoesNotFit();
+    void cancelStopsARunOnAnotherThread();
     void demandFiguresAre64Bit();
     void settersKeepKerfAndIgnoreOutsideIndexes();
     void editingLinesClearsStoredLayouts();
@@ -451,6 +455,88 @@ void TestSlabOptimize::equalGradesKeepListOrder()
         QCOMPARE(lines.at(i).GetGrade(), lines.at(1).GetGrade());
         QCOMPARE(lines.at(i).GetSize(), (i - 1) % 2 == 0 ? QSize(200, 100) : QSize(100, 200));
     }
+}
+
+// The analysis grades each line in turn and stops at the first line the sheet cannot take: the
+// lines before it carry their new grades, it and the lines after it their old ones.
+void TestSlabOptimize::gradesLinesUpToTheFirstThatDoesNotFit()
+{
+    std::mt19937 rng{26};
+    auto between = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+    for (int round = 0; round < 26; ++round) {
+        XSlabOptimize optimizer;
+        optimizer.SetSourceMaterialSize(QSize(1500, 1200));
+        optimizer.SetIsRotate(round % 2 == 0);
+        const int lines = between(2, 12);
+        for (int i = 0; i < lines; ++i)
+            optimizer.AppendDemand(between(50, 600), between(50, 600), between(1, 40));
+        XInfo first;
+        optimizer.BeginAnalysisGrade(first);
+        QVERIFY(first.GetIsFunResult());
+        QVector<int> oldGrades;
+        for (const XSlabItem& line : optimizer.GetDemandList())
+            oldGrades << line.GetGrade();
+
+        const int oversized = between(0, lines - 1);
+        optimizer.SetDemandWidth(1600 + between(0, 500), oversized);
+        optimizer.SetDemandHeight(1300 + between(0, 500), oversized);
+        XInfo second;
+        optimizer.BeginAnalysisGrade(second);
+        QVERIFY(!second.GetIsFunResult());
+        QVERIFY(second.GetInfo().contains(QStringLiteral("%1*").arg(optimizer.GetDemandList().at(oversized).GetWidth())));
+        const qint64 weighting = optimizer.GetWeightingArea();
+        for (int i = 0; i < lines; ++i) {
+            const XSlabItem& line = optimizer.GetDemandList().at(i);
+            const int expected = i < oversized ? int(line.GetTotalArea() / weighting) : oldGrades.at(i);
+            QVERIFY2(line.GetGrade() == expected,
+                     qPrintable(QStringLiteral("round %1 line %2 of %3, oversized %4").arg(round).arg(i).arg(lines).arg(oversized)));
+        }
+    }
+}
+
+// A heavy job run on a worker thread returns soon after a cancel request, without completion,
+// layouts or a changed rate; a request made before the run stops it before the first layout.
+void TestSlabOptimize::cancelStopsARunOnAnotherThread()
+{
+    std::mt19937 rng{104};
+    auto between = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+    XSlabOptimize optimizer;
+    optimizer.SetKerfWidth(4);
+    for (int i = 0; i < 30; ++i)
+        optimizer.AppendDemand(between(100, 500), between(100, 500), between(2, 9));
+    QSignalSpy completed(&optimizer, &XSlabOptimize::SendOptimizeComplete);
+    XInfo info;
+    std::atomic<bool> returned{false};
+    QScopedPointer<QThread> worker(QThread::create([&optimizer, &info, &returned] {
+        optimizer.Begin(info);
+        returned = true;
+    }));
+    worker->start();
+    QTest::qWait(300);
+    QVERIFY2(!returned, "the job is too light to show a cancel");
+    QElapsedTimer timer;
+    timer.start();
+    optimizer.RequestCancel();
+    QVERIFY(worker->wait(5000));
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(completed.count(), 0);
+    QVERIFY(optimizer.GetOptimizeResultMap().GetKeys().isEmpty());
+    QCOMPARE(optimizer.GetSourceMaterialAmound(), 0);
+    QCOMPARE(optimizer.GetOptimizeRate(), 0.0);
+
+    // Still requested: the next run stops at once; after a reset the small job completes.
+    XSlabOptimize small;
+    small.AppendDemand(500, 400, 3);
+    small.RequestCancel();
+    QSignalSpy smallCompleted(&small, &XSlabOptimize::SendOptimizeComplete);
+    XInfo smallInfo;
+    small.Begin(smallInfo);
+    QCOMPARE(smallCompleted.count(), 0);
+    QVERIFY(small.GetOptimizeResultMap().GetKeys().isEmpty());
+    small.ResetCancel();
+    small.Begin(smallInfo);
+    QCOMPARE(smallCompleted.count(), 1);
+    QCOMPARE(small.GetSourceMaterialAmound(), 1);
 }
 
 void TestSlabOptimize::demandFiguresAre64Bit()

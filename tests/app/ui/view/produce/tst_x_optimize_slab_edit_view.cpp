@@ -1,0 +1,491 @@
+// The sheet optimisation editor on a real window: pasting, runs on the worker with progress,
+// dropped results after edits, closing mid-run, printing refusals, workbooks, save and reload.
+#include "api_cpp/entity/produce/x_optimize_slab_demand_entity.h"
+#include "api_cpp/entity/produce/x_optimize_slab_entity.h"
+#include "api_cpp/entity/produce/x_optimize_slab_oddments_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/produce/x_optimize_slab_service.h"
+#include "api_cpp/tool/optimize/x_slab_optimize.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "tool/x_xlsx_document.h"
+#include "ui/view/produce/x_optimize_slab_edit_view.h"
+#include "x_test_database.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <random>
+
+using qav::core::XDataSourceType;
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::entity::produce::XOptimizeSlabDemandEntity;
+using qav::entity::produce::XOptimizeSlabEntity;
+using qav::entity::produce::XOptimizeSlabOddmentsEntity;
+using qav::ui::custom::XModalHook;
+using qav::ui::view::XOptimizeSlabEditView;
+
+namespace {
+
+const QStringList CLASSES{"XOptimizeSlabEntity", "XOptimizeSlabDemandEntity", "XOptimizeSlabOddmentsEntity"};
+
+struct Row {
+    int width, height, amount;
+};
+
+XOptimizeSlabEntity* Job(const QVector<Row>& demand, bool rotate = true, int kerf = 4)
+{
+    auto* job = new XOptimizeSlabEntity(QStringLiteral("e1"), QStringLiteral("glass"), 2200, 1800, kerf, true, rotate);
+    for (const Row& row : demand)
+        job->AppendDemand(new XOptimizeSlabDemandEntity(QString(), row.width, row.height, row.amount));
+    return job;
+}
+
+// A job heavy enough that a run lasts well beyond the moments a test looks at it.
+XOptimizeSlabEntity* HeavyJob()
+{
+    std::mt19937 rng{104};
+    auto between = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+    QVector<Row> rows;
+    for (int i = 0; i < 30; ++i)
+        rows.append({between(100, 500), between(100, 500), between(2, 9)});
+    return Job(rows);
+}
+
+// The view as the dock shows it, with the messages it sends.
+struct Shown {
+    XOptimizeSlabEditView* view;
+    QStringList messages;
+    QList<QMap<QString, QVariant>> commands;
+    explicit Shown(XOptimizeSlabEntity* job)
+    {
+        view = new XOptimizeSlabEditView(job, 0);
+        QObject::connect(view, &XOptimizeSlabEditView::SendCommandMsg, view,
+                         [this](XInfo& info) { messages << info.GetInfo(); });
+        QObject::connect(view, &XOptimizeSlabEditView::SendCommand, view,
+                         [this](int, int type, const QMap<QString, QVariant>& params) {
+                             auto copy = params;
+                             copy.insert(QStringLiteral("type"), type);
+                             commands << copy;
+                         });
+        XInfo info;
+        const bool ok = view->InitUiAndData(info);
+        Q_ASSERT(ok);
+        view->resize(1400, 1000);
+        view->show();
+        QTest::qWaitForWindowExposed(view);
+    }
+    ~Shown() { delete view; }
+    bool WaitRun(int ms = 120000)
+    {
+        return QTest::qWaitFor([this] { return !view->GetIsRunning(); }, ms);
+    }
+    // Labels of the result panel, in grid order, and the grid's row of each.
+    QStringList LayoutTexts(QVector<int>* rows = nullptr) const
+    {
+        QStringList texts;
+        auto* grid = qobject_cast<QGridLayout*>(view->GetResultPanel()->layout());
+        for (int i = 0; grid && i < grid->count(); ++i) {
+            int row, column, rowSpan, columnSpan;
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            auto* box = grid->itemAt(i)->layout();
+            auto* label = qobject_cast<QLabel*>(box->itemAt(1)->widget());
+            texts << label->text();
+            if (rows)
+                rows->append(row);
+        }
+        return texts;
+    }
+    QPixmap FirstPicture() const
+    {
+        auto* grid = qobject_cast<QGridLayout*>(view->GetResultPanel()->layout());
+        return *qobject_cast<QLabel*>(grid->itemAt(0)->layout()->itemAt(0)->widget())->pixmap();
+    }
+};
+
+int TableRows(qav::ui::custom::XEnhanceTableWidget* table) { return table->GetTableWidget()->rowCount(); }
+
+} // namespace
+
+class TestOptimizeSlabEditView : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestOptimizeSlabEditView(XDataSourceType type) : type_(type) {}
+
+private slots:
+    void initTestCase()
+    {
+        XLanguage::LANGUAGE_TYPE = 0;
+        QString why;
+        QVERIFY2(db_.Open(type_, QStringLiteral("sheet_views"), CLASSES, &why), qPrintable(why));
+    }
+    void cleanupTestCase() { db_.Close(); }
+
+    void pasteGoesToTheTableUnderTheMouse();
+    void runsOnAWorkerAndShowsTheLayouts();
+    void runEdgeCases();
+    void editsDropTheResults();
+    void closingMidRunReturnsAtOnce();
+    void printWaitsAndRefusesUnsavedChanges();
+    void workbooksExportImportAndFailures();
+    void importsWorkbooksOfAnotherProgram_data();
+    void importsWorkbooksOfAnotherProgram();
+    void saveAndReloadKeepJobAndRows();
+
+private:
+    XDataSourceType type_;
+    qav::test::XTestDatabase db_;
+};
+
+// Ctrl+V over the demand table adds the two good lines of three; outside both tables it only marks
+// the view modified; Ctrl+Shift+V does nothing.
+void TestOptimizeSlabEditView::pasteGoesToTheTableUnderTheMouse()
+{
+    Shown shown(Job({}));
+    XOptimizeSlabEditView* view = shown.view;
+    QApplication::clipboard()->setText(QStringLiteral("1200\t800\t3\nx\t1\t2\n600\t400\t5"));
+
+    QCursor::setPos(view->mapToGlobal(QPoint(5, view->height() - 5)));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!view->GetIsChanged());
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(view->GetIsChanged());
+    QCOMPARE(view->GetOptimizeSlabEntity()->GetDemandList().size(), 0);
+
+    QCursor::setPos(view->mapToGlobal(view->GetDemandTable()->geometry().center()));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    const auto& rows = view->GetOptimizeSlabEntity()->GetDemandList();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0)->GetWidth(), 1200);
+    QCOMPARE(rows.at(1)->GetAmound(), 5);
+    QCOMPARE(TableRows(view->GetDemandTable()), 2);
+    QCOMPARE(TableRows(view->GetOddTable()), 0);
+
+    QCursor::setPos(view->mapToGlobal(view->GetOddTable()->geometry().center()));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(view->GetOptimizeSlabEntity()->GetOddmentsList().size(), 2);
+}
+
+// "开始" runs on the worker: the view is disabled with its progress shown and keeps repainting;
+// the finished run fills the labels and the panel (two columns, pictures at the size shown with
+// coloured pieces, texts "2200*1800*n"); a screenshot is kept.
+void TestOptimizeSlabEditView::runsOnAWorkerAndShowsTheLayouts()
+{
+    Shown shown(HeavyJob());
+    XOptimizeSlabEditView* view = shown.view;
+    view->ViewExtendBtn(XLanguage::Tr(71));
+    QVERIFY(view->GetIsRunning());
+    QVERIFY(!view->isEnabled());
+    QVERIFY(view->GetProgressBar()->isVisible());
+    // The GUI thread is free: a timer fires on time while the run goes on.
+    QElapsedTimer stall;
+    qint64 longest = 0;
+    stall.start();
+    for (int i = 0; i < 10 && view->GetIsRunning(); ++i) {
+        QTest::qWait(20);
+        longest = std::max(longest, stall.restart());
+    }
+    QVERIFY2(longest < 200, qPrintable(QString::number(longest)));
+    QVERIFY(shown.WaitRun());
+    QVERIFY(view->isEnabled());
+    QVERIFY(!view->GetProgressBar()->isVisible());
+
+    const auto* optimize = view->GetSlabOptimize();
+    QVERIFY(optimize->GetSourceMaterialAmound() > 0);
+    QCOMPARE(view->GetSheetAmountLabel()->text(), QString::number(optimize->GetSourceMaterialAmound()));
+    QCOMPARE(view->GetRateLabel()->text(), QString::number(optimize->GetOptimizeRate() * 100, 'g', 6) + "%");
+    QCOMPARE(view->GetDemandAmountLabel()->text(), QString::number(optimize->GetDemandTotalAmount()));
+    QVector<int> gridRows;
+    const QStringList texts = shown.LayoutTexts(&gridRows);
+    QCOMPARE(texts.size(), optimize->GetOptimizeResultMap().GetKeys().size());
+    int sheets = 0;
+    for (int i = 0; i < texts.size(); ++i) {
+        QVERIFY2(texts.at(i).startsWith("2200*1800*"), qPrintable(texts.at(i)));
+        sheets += texts.at(i).section('*', 2).toInt();
+        QCOMPARE(gridRows.at(i), i / 2);
+    }
+    QCOMPARE(sheets, optimize->GetSourceMaterialAmound());
+    QVERIFY(view->GetResultPanel()->isVisible());
+    const QImage picture = shown.FirstPicture().toImage();
+    QCOMPARE(picture.size(), QSize(550, 450));
+    int coloured = 0;
+    for (int y = 0; y < picture.height(); y += 5)
+        for (int x = 0; x < picture.width(); x += 5)
+            coloured += picture.pixelColor(x, y) == QColor(175, 238, 238) ? 1 : 0;
+    QVERIFY2(coloured > 1000, qPrintable(QString::number(coloured)));
+    QDir().mkpath(QStringLiteral("screenshots"));
+    QVERIFY(view->grab().save(QStringLiteral("screenshots/optimize_slab_edit_view.png")));
+}
+
+// No demands give "0%", "0" and an empty panel; an oversized demand is refused (with the
+// optimiser's message) without rotation and taken turned with it; five layouts fill rows 2, 2, 1.
+void TestOptimizeSlabEditView::runEdgeCases()
+{
+    {
+        Shown shown(Job({}));
+        shown.view->ViewExtendBtn(XLanguage::Tr(71));
+        QVERIFY(shown.WaitRun());
+        QCOMPARE(shown.view->GetRateLabel()->text(), QStringLiteral("0%"));
+        QCOMPARE(shown.view->GetSheetAmountLabel()->text(), QStringLiteral("0"));
+        QVERIFY(shown.LayoutTexts().isEmpty());
+    }
+    {
+        Shown shown(Job({{1700, 2100, 1}}, false));
+        shown.view->ViewExtendBtn(XLanguage::Tr(71));
+        QVERIFY(shown.WaitRun());
+        QCOMPARE(shown.messages.size(), 1);
+        QVERIFY2(shown.messages.first().contains(QStringLiteral("1700*2100*1")), qPrintable(shown.messages.first()));
+        QVERIFY(shown.view->GetSheetAmountLabel()->text().isEmpty());
+        shown.view->GetOptimizeSlabEntity()->SetIsRotate(true);
+        shown.view->ViewExtendBtn(XLanguage::Tr(71));
+        QVERIFY(shown.WaitRun());
+        QCOMPARE(shown.LayoutTexts(), QStringList{"2200*1800*1"});
+    }
+    {
+        // Five different single-piece sheets: one layout each.
+        Shown shown(Job({{2000, 1700, 1}, {1900, 1600, 1}, {1800, 1500, 1}, {1700, 1400, 1}, {1600, 1300, 1}}));
+        shown.view->ViewExtendBtn(XLanguage::Tr(71));
+        QVERIFY(shown.WaitRun());
+        QVector<int> rows;
+        QCOMPARE(shown.LayoutTexts(&rows).size(), 5);
+        QCOMPARE(rows, (QVector<int>{0, 0, 1, 1, 2}));
+    }
+}
+
+// After a run, an edit of the kerf, an option or a row drops the labels, the panel and the
+// optimiser's layouts; a name edit does not. The kerf editor takes 0 to 10 only.
+void TestOptimizeSlabEditView::editsDropTheResults()
+{
+    Shown shown(Job({{1200, 800, 3}, {600, 400, 5}}));
+    XOptimizeSlabEditView* view = shown.view;
+    auto* kerf = view->GetLineEdit(QStringLiteral("kerf_width"));
+    QVERIFY(kerf);
+    auto* validator = qobject_cast<const QIntValidator*>(kerf->validator());
+    QVERIFY(validator);
+    QCOMPARE(validator->bottom(), 0);
+    QCOMPARE(validator->top(), 10);
+
+    const auto run = [&] {
+        view->ViewExtendBtn(XLanguage::Tr(71));
+        QVERIFY(shown.WaitRun());
+        QVERIFY(!view->GetSlabOptimize()->GetOptimizeResultMap().GetKeys().isEmpty());
+        QVERIFY(!shown.LayoutTexts().isEmpty());
+    };
+    const auto dropped = [&] {
+        QVERIFY(view->GetSlabOptimize()->GetOptimizeResultMap().GetKeys().isEmpty());
+        QVERIFY(shown.LayoutTexts().isEmpty());
+        QVERIFY(view->GetRateLabel()->text().isEmpty());
+        QVERIFY(view->GetSheetAmountLabel()->text().isEmpty());
+    };
+    run();
+    auto* name = view->GetLineEdit(QStringLiteral("name"));
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("x"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(view->GetIsChanged());
+    QVERIFY(!shown.LayoutTexts().isEmpty());
+    kerf->setFocus();
+    kerf->selectAll();
+    QTest::keyClicks(kerf, QStringLiteral("6"));
+    QTest::keyClick(kerf, Qt::Key_Return);
+    QCOMPARE(view->GetOptimizeSlabEntity()->GetKerfWidth(), 6);
+    dropped();
+    run();
+    view->CheckBoxEdited(0);
+    dropped();
+    run();
+    view->DemandPropertyChange(view->GetOptimizeSlabEntity()->GetDemandList().first()->GetId(),
+                               QStringLiteral("amound"), 4);
+    dropped();
+    run();
+    view->DemandDelBtnClicked({view->GetOptimizeSlabEntity()->GetDemandList().first()->GetId()});
+    dropped();
+    QCOMPARE(TableRows(view->GetDemandTable()), 1);
+}
+
+// Closing the view while a heavy run goes on returns within half a second.
+void TestOptimizeSlabEditView::closingMidRunReturnsAtOnce()
+{
+    auto* shown = new Shown(HeavyJob());
+    shown->view->ViewExtendBtn(XLanguage::Tr(71));
+    QTest::qWait(300);
+    QVERIFY2(shown->view->GetIsRunning(), "the job is too light to show a cancel");
+    QElapsedTimer timer;
+    timer.start();
+    delete shown;
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+}
+
+// Print during a run asks to wait, with unsaved changes asks to save, and otherwise sends 10031
+// with the optimiser of the shown results.
+void TestOptimizeSlabEditView::printWaitsAndRefusesUnsavedChanges()
+{
+    // The run counts as going on until its end is handled by the event loop.
+    Shown shown(Job({{1200, 800, 3}, {600, 400, 5}}));
+    XOptimizeSlabEditView* view = shown.view;
+    view->ViewExtendBtn(XLanguage::Tr(71));
+    view->ViewExtendBtn(XLanguage::Tr(81));
+    QCOMPARE(shown.messages, QStringList{XLanguage::Tr(10423).arg(XLanguage::Tr(819))});
+    QVERIFY(shown.commands.isEmpty());
+    QVERIFY(shown.WaitRun());
+    view->DemandAddBtnClicked();
+    view->ViewExtendBtn(XLanguage::Tr(81));
+    QCOMPARE(shown.messages.last(), XLanguage::Tr(10310));
+    QVERIFY(shown.commands.isEmpty());
+    view->Save();
+    QVERIFY(!view->GetIsChanged());
+    view->ViewExtendBtn(XLanguage::Tr(81));
+    QCOMPARE(shown.commands.size(), 1);
+    QCOMPARE(shown.commands.first().value("type").toInt(), 10031);
+    QCOMPARE(shown.commands.first().value("slabOptimize").value<qav::core::optimize::XSlabOptimize*>(),
+             view->GetSlabOptimize());
+}
+
+// The export writes width*height*amount of the rows not deleted; the template has the three heads;
+// an import takes rows up to the first with an empty or zero width; a workbook that cannot be
+// read or a file that cannot be written is reported with its name and changes nothing.
+void TestOptimizeSlabEditView::workbooksExportImportAndFailures()
+{
+    QTemporaryDir dir;
+    Shown shown(Job({{1200, 800, 3}, {700, 500, 1}, {600, 400, 5}}));
+    XOptimizeSlabEditView* view = shown.view;
+    view->DemandDelBtnClicked({view->GetOptimizeSlabEntity()->GetDemandList().at(1)->GetId()});
+    QString answer;
+    XModalHook::Scope hook([&answer](const XModalHook::Request&) { return QVariant(answer); });
+
+    answer = dir.filePath("export.xlsx");
+    view->ViewExtendBtn(XLanguage::Tr(82));
+    QCOMPARE(shown.messages.last(), XLanguage::Tr(82) + XLanguage::Tr(130));
+    qav::core::XXlsxDocument exported(answer);
+    QVERIFY(exported.GetIsLoaded());
+    QCOMPARE(exported.read(1, 1).toString(), XLanguage::Tr(381));
+    QCOMPARE(exported.read(1, 6).toInt(), 8);
+    QCOMPARE(exported.read(2, 2).toString(), QStringLiteral("1200*800*3,600*400*5"));
+    QCOMPARE(exported.read(3, 4).toString(), XLanguage::Tr(383));
+    QVERIFY(!exported.read(4, 1).isValid());
+
+    answer = dir.filePath("template.xlsx");
+    view->OddDownBCBtnClicked();
+    qav::core::XXlsxDocument blank(answer);
+    QCOMPARE(blank.read(1, 3).toString(), XLanguage::Tr(73));
+
+    qav::core::XXlsxDocument input;
+    const QVector<QVariantList> cells{{"W", "H", "N"}, {300, 200, 4}, {250, 150, 2}, {0, 100, 1}, {400, 300, 9}};
+    for (int r = 0; r < cells.size(); ++r)
+        for (int c = 0; c < 3; ++c)
+            input.write(r + 1, c + 1, cells.at(r).at(c));
+    answer = dir.filePath("input.xlsx");
+    QVERIFY(input.saveAs(answer));
+    view->OddExcelImportBtnClicked(XLanguage::Tr(687));
+    const auto& oddments = view->GetOptimizeSlabEntity()->GetOddmentsList();
+    QCOMPARE(oddments.size(), 2);
+    QCOMPARE(oddments.at(1)->GetWidth(), 250);
+    QCOMPARE(shown.messages.last(), XLanguage::Tr(687) + XLanguage::Tr(130));
+
+    QFile broken(dir.filePath("broken.xlsx"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a workbook");
+    broken.close();
+    answer = broken.fileName();
+    view->DemandExcelImportBtnClicked(XLanguage::Tr(687));
+    QVERIFY2(shown.messages.last().contains("broken.xlsx"), qPrintable(shown.messages.last()));
+    QCOMPARE(view->GetOptimizeSlabEntity()->GetDemandList().size(), 3);
+
+    answer = dir.filePath("missing/folder/export.xlsx");
+    view->ViewExtendBtn(XLanguage::Tr(82));
+    QVERIFY2(shown.messages.last().contains("export.xlsx"), qPrintable(shown.messages.last()));
+    QVERIFY(!shown.messages.last().contains(XLanguage::Tr(130)));
+}
+
+void TestOptimizeSlabEditView::importsWorkbooksOfAnotherProgram_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("empty width ends") << "demand_empty_width.xlsx";
+    QTest::newRow("zero width ends") << "demand_zero_width.xlsx";
+}
+
+// Workbooks made by openpyxl (rows 300*200*4, 250*150*2, then a row without width, then 400*300*9):
+// the import takes the two rows before the first without width.
+void TestOptimizeSlabEditView::importsWorkbooksOfAnotherProgram()
+{
+    QFETCH(QString, file);
+    Shown shown(Job({}));
+    const QString path = QStringLiteral(QAV_SHEET_TEST_DATA "/") + file;
+    XModalHook::Scope hook([path](const XModalHook::Request&) { return QVariant(path); });
+    shown.view->DemandExcelImportBtnClicked(XLanguage::Tr(687));
+    QStringList rows;
+    for (const auto* row : shown.view->GetOptimizeSlabEntity()->GetDemandList())
+        rows << QStringLiteral("%1*%2*%3").arg(row->GetWidth()).arg(row->GetHeight()).arg(row->GetAmound());
+    QCOMPARE(rows, (QStringList{"300*200*4", "250*150*2"}));
+    QCOMPARE(TableRows(shown.view->GetDemandTable()), 2);
+    QVERIFY(shown.view->GetIsChanged());
+}
+
+// Saved through "保存" and loaded again through the service: the same job and rows.
+void TestOptimizeSlabEditView::saveAndReloadKeepJobAndRows()
+{
+    QString id;
+    {
+        Shown shown(Job({{1200, 800, 3}, {600, 400, 5}}));
+        shown.view->OddAddBtnClicked();
+        shown.view->DemandDelBtnClicked({shown.view->GetOptimizeSlabEntity()->GetDemandList().at(1)->GetId()});
+        shown.view->Save();
+        QVERIFY2(!shown.view->GetIsChanged(), qPrintable(shown.messages.join(';')));
+        id = shown.view->GetOptimizeSlabEntity()->GetId();
+    }
+    XOptimizeSlabEntity* loaded = qav::service::produce::XOptimizeSlabService::GetService().GetEntity(id);
+    QVERIFY(loaded);
+    Shown shown(loaded);
+    QCOMPARE(loaded->GetName(), QStringLiteral("glass"));
+    QCOMPARE(loaded->GetKerfWidth(), 4);
+    QCOMPARE(TableRows(shown.view->GetDemandTable()), 1);
+    QCOMPARE(loaded->GetDemandList().first()->GetWidth(), 1200);
+    QCOMPARE(TableRows(shown.view->GetOddTable()), 1);
+
+    // A save that fails shows the job's message and leaves the view modified.
+    shown.view->DemandAddBtnClicked();
+    QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_optimize_slab_demand")));
+    shown.view->Save();
+    QVERIFY(shown.view->GetIsChanged());
+    QCOMPARE(shown.messages.size(), 1);
+    QVERIFY(shown.messages.first() != XLanguage::Tr(175));
+    QString why;
+    QVERIFY2(db_.CreateSchema({"XOptimizeSlabDemandEntity"}, &why), qPrintable(why));
+}
+
+int RunOptimizeSlabViewTests(XDataSourceType type, int argc, char** argv);
+int RunSemiFinishedTypeViewTests(XDataSourceType type, int argc, char** argv);
+
+int main(int argc, char** argv)
+{
+    // The views paint without OpenGL: keeping the GL driver out keeps its unloaded allocations out
+    // of the leak report.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QApplication app(argc, argv);
+    int failed = 0;
+    {
+        TestOptimizeSlabEditView sqlite(qav::core::XDST_SQLITE);
+        failed += QTest::qExec(&sqlite, argc, argv);
+        failed += RunOptimizeSlabViewTests(qav::core::XDST_SQLITE, argc, argv);
+        failed += RunSemiFinishedTypeViewTests(qav::core::XDST_SQLITE, argc, argv);
+    }
+    {
+        TestOptimizeSlabEditView mysql(qav::core::XDST_MYSQL);
+        failed += QTest::qExec(&mysql, argc, argv);
+        failed += RunOptimizeSlabViewTests(qav::core::XDST_MYSQL, argc, argv);
+        failed += RunSemiFinishedTypeViewTests(qav::core::XDST_MYSQL, argc, argv);
+    }
+    return failed;
+}
+
+#include "tst_x_optimize_slab_edit_view.moc"

@@ -212,8 +212,7 @@ bool XApplication::InitData()
 
     auto& enterpriseService = XEnterpriseService::GetService();
     connect(&enterpriseService, &qav::core::XObjectService::SendInitProgress, this,
-            [this](const QString&, const QString&, int step) { emit SendProgress(50 + step * 20 / 100); },
-            Qt::UniqueConnection);
+            &XApplication::OnEnterpriseLoadProgress, Qt::UniqueConnection);
     const QString prtin = clientType == 2 ? QStringLiteral("prtin") : QString();
     QMap<QString, QVariant> loadMap = qav::core::XBeanTool::InitLoadMap(
         {QStringLiteral("s"), QStringLiteral("dwb"), QStringLiteral("mt"), QStringLiteral("mtp"), QStringLiteral("mts"),
@@ -225,6 +224,11 @@ bool XApplication::InitData()
     enterpriseService.QueryParam({enterprise}, loadMap);
     emit SendProgress(70);
     return true;
+}
+
+void XApplication::OnEnterpriseLoadProgress(const QString&, const QString&, int step)
+{
+    emit SendProgress(50 + step * 20 / 100);
 }
 
 bool XApplication::CheckDatabaseVersion()

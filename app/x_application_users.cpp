@@ -189,10 +189,11 @@ bool XApplication::InitData()
     X_LOG_INFO << "初始化用户权限";
     if (isFirst)
         GrantFirstLoginRole();
-    XUsersService::GetService().QueryParam(
-        {users}, qav::core::XBeanTool::InitLoadMap({QStringLiteral("ur"), QStringLiteral("urr"), QStringLiteral("urrrp"),
-                                                    QStringLiteral("urrrppp"), QStringLiteral("up"),
-                                                    QStringLiteral("uppp")}));
+    QMap<QString, QVariant> usersLoadMap = qav::core::XBeanTool::InitLoadMap(
+        {QStringLiteral("ur"), QStringLiteral("urr"), QStringLiteral("urrrp"), QStringLiteral("urrrppp"),
+         QStringLiteral("up"), QStringLiteral("uppp")});
+    usersLoadMap.insert(QStringLiteral("enterpriseId"), enterprise->GetId());
+    XUsersService::GetService().QueryParam({users}, usersLoadMap);
     emit SendProgress(40);
 
     if (enterprise->GetUsersId() == users->GetId()) {

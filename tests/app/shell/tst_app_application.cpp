@@ -25,6 +25,10 @@
 #include "x_log_message_handler.h"
 #include "x_main_sequence.h"
 #include "x_process_starter.h"
+#include "core/x_network.h"
+#include "api_cpp/tool/x_network_tool.h"
+#include "service/network/x_base_network_service.h"
+#include "x_test_cloud_server.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDataStream>
@@ -68,6 +72,9 @@ private slots:
     void VersionQuestion();
     void FirstLoginGrantsAdministratorOnlyToTheCreatorOnce();
     void PluginsGetBlocksInFileOrder();
+    void InitWithACloudAddress_data();
+    void InitWithACloudAddress();
+    void LocalModeSendsNothing();
     void CancelledLoginEndsWithoutWritingState();
     void RestartStartsTheCopyAfterEverythingIsWritten();
     void RestartRefusedByAnUnsavedViewStartsNothing();
@@ -518,6 +525,69 @@ void TstAppApplication::PluginsGetBlocksInFileOrder()
     X_APPLICATION.LoadPlugins();
     X_APPLICATION.clientType = 1;
     QVERIFY(X_APPLICATION.pluginList.isEmpty());
+}
+
+void TstAppApplication::InitWithACloudAddress_data()
+{
+    QTest::addColumn<bool>("up");
+    QTest::newRow("link up") << true;
+    QTest::newRow("connection refused") << false;
+}
+
+void TstAppApplication::InitWithACloudAddress()
+{
+    QFETCH(bool, up);
+    XAppTestRoot root;
+    qav::test::XTestCloudServer server;
+    QTemporaryDir serverDir;
+    QVERIFY(server.Start(serverDir.path()));
+    qav::core::ROOT_URL = server.GetRootUrl();
+    if (!up) {
+        qav::core::ROOT_URL = QStringLiteral("http://127.0.0.1:%1").arg(server.GetPort());
+        server.Stop(); // nothing listens there any more
+    }
+    X_APPLICATION.networkName = QStringLiteral("无");
+    {
+        LogToFile log;
+        QVERIFY(XAppTestRoot::Start());
+    }
+    qav::core::ROOT_URL.clear();
+    QCOMPARE(X_APPLICATION.network->GetIsTestLink(), up);
+    QCOMPARE(qav::service::network::XBaseNetworkService::X_NETWORK, X_APPLICATION.network);
+    QCOMPARE(qav::core::XObjectRepository::X_NETWORK, X_APPLICATION.network);
+    const QStringList log = XAppTestRoot::ReadLog();
+    QCOMPARE(log.filter(QStringLiteral("HTTPS网络链接成功")).size(), up ? 1 : 0);
+    QCOMPARE(log.filter(QStringLiteral("检查程序更新")).size(), up ? 1 : 0);
+    QVERIFY(log.filter(QStringLiteral("704913")).isEmpty()); // installation passwords are never logged
+    if (!up)
+        return;
+    // The link test carried the client's identity and version.
+    const auto tests = server.GetRequests(QStringLiteral("/client_c/login/linkTest"));
+    QVERIFY(!tests.isEmpty());
+    QCOMPARE(tests.first().QueryValue(QStringLiteral("mac")), X_APPLICATION.clientIdentity);
+    QCOMPARE(tests.first().QueryValue(QStringLiteral("belongTo")), QStringLiteral("QavmcClient"));
+    QCOMPARE(tests.first().QueryValue(QStringLiteral("clientType")), QStringLiteral("1"));
+    QCOMPARE(tests.first().QueryValue(QStringLiteral("mainVersion")), QStringLiteral("2"));
+    QCOMPARE(tests.first().QueryValue(QStringLiteral("minorVersion")), QStringLiteral("29"));
+    QCOMPARE(X_APPLICATION.networkName, X_APPLICATION.network->GetNetworkName());
+    server.Stop();
+}
+
+void TstAppApplication::LocalModeSendsNothing()
+{
+    XAppTestRoot root;
+    qav::test::XTestCloudServer server;
+    QTemporaryDir serverDir;
+    QVERIFY(server.Start(serverDir.path()));
+    qav::core::ROOT_URL.clear();
+    QVERIFY(XAppTestRoot::Start());
+    QVERIFY(!X_APPLICATION.network->GetIsTestLink());
+    QVERIFY(!X_APPLICATION.users->GetIsLoginServer());
+    QVERIFY(server.GetRequests().isEmpty());
+    // The identity is the hardware address in URL-safe Base64.
+    QCOMPARE(QByteArray::fromBase64(X_APPLICATION.clientIdentity.toLatin1(), QByteArray::Base64UrlEncoding),
+             qav::core::XNetworkTool::GetMac().toUtf8());
+    server.Stop();
 }
 
 void TstAppApplication::CancelledLoginEndsWithoutWritingState()

@@ -25,12 +25,15 @@
 #include "x_log_message_handler.h"
 #include "x_main_sequence.h"
 #include "x_process_starter.h"
+#include "x_quit_signal_watcher.h"
+#include <csignal>
 #include "core/x_network.h"
 #include "api_cpp/tool/x_network_tool.h"
 #include "service/network/x_base_network_service.h"
 #include "x_test_cloud_server.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
@@ -53,6 +56,9 @@ class TstAppApplication : public QObject
     Q_OBJECT
 
 private slots:
+    void AccessorsOfTheApplicationObject();
+    void QuitSignalsCloseTheWindow_data();
+    void QuitSignalsCloseTheWindow();
     void LogKeepsWhatItShould_data();
     void LogKeepsWhatItShould();
     void LogLinesOfFourThreadsStayWhole();
@@ -81,6 +87,14 @@ private slots:
 };
 
 namespace {
+
+// Ending the event loop while none runs makes every later modal loop return at once until the
+// next exec(); a loop that starts and ends clears that for the tests that follow.
+void ClearPendingExit()
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
 
 // Installs the program's log handler for the life of the object.
 struct LogToFile
@@ -134,6 +148,61 @@ QString TableOf(qav::core::XBaseEntity&& entity)
 }
 
 } // namespace
+
+void TstAppApplication::AccessorsOfTheApplicationObject()
+{
+    XAppTestRoot root;
+    QCOMPARE(X_APPLICATION.GetVersion(), QStringLiteral("2.29"));
+    QVERIFY(!qav::core::XObjectRepository::NETWORK_OR_DATA_SOURCE);
+    X_APPLICATION.SetClientType(2);
+    QVERIFY(qav::core::XObjectRepository::NETWORK_OR_DATA_SOURCE);
+    X_APPLICATION.SetClientType(3);
+    QCOMPARE(X_APPLICATION.GetClientType(), 3);
+    QVERIFY(qav::core::XObjectRepository::NETWORK_OR_DATA_SOURCE); // unchanged by another type
+    X_APPLICATION.SetClientType(1);
+    QVERIFY(!qav::core::XObjectRepository::NETWORK_OR_DATA_SOURCE);
+    QCOMPARE(X_APPLICATION.SetMaxTextureSize(8192).GetMaxTextureSize(), 8192);
+    QVERIFY(XAppTestRoot::Start());
+    // The creator of the enterprise, but the switch is off.
+    QVERIFY(!X_APPLICATION.GetIsEnterpriseCreateUsers());
+    X_APPLICATION.isCreateUsersSwitch = true;
+    QVERIFY(X_APPLICATION.GetIsEnterpriseCreateUsers());
+    bool privileged = true;
+    X_APPLICATION.OnIsPrivileges(999999, privileged);
+    QVERIFY(!privileged);
+}
+
+void TstAppApplication::QuitSignalsCloseTheWindow_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+}
+
+void TstAppApplication::QuitSignalsCloseTheWindow()
+{
+    QFETCH(int, signal);
+    // A window that refuses the first close, as the main window does with unsaved views.
+    class Window : public QWidget
+    {
+    public:
+        int refusals = 1;
+        void closeEvent(QCloseEvent* event) override
+        {
+            if (refusals-- > 0)
+                event->ignore();
+        }
+    } window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    qav::XQuitSignalWatcher watcher(&window);
+    std::raise(signal);
+    QTest::qWait(200);
+    QVERIFY(window.isVisible());
+    std::raise(signal);
+    QTRY_VERIFY(!window.isVisible());
+    ClearPendingExit();
+}
 
 void TstAppApplication::LogKeepsWhatItShould_data()
 {
@@ -615,6 +684,7 @@ void TstAppApplication::CancelledLoginEndsWithoutWritingState()
         LogToFile log;
         QCOMPARE(qav::XMainSequence::Run(App()), 0);
     }
+    ClearPendingExit();
     QCOMPARE(logins, 1);
     const QStringList lines = XAppTestRoot::ReadLog();
     const int start = lines.indexOf(QRegularExpression(QStringLiteral(".*------------程序开始运行------------$")));

@@ -137,6 +137,7 @@ void TstAppMainWindow::TitleDocksAndLayout()
     QVERIFY(window->GetCommandDockwidget()->height() < window->GetTreeDockwidget()->height());
     QCOMPARE(window->GetTreeDockwidget()->width(), 300);
     QVERIFY(qobject_cast<qav::ui::view::XWelcomeView*>(window->GetViewDockwidget()->GetCurrentView()));
+    QCOMPARE(window->GetTreeDockwidget()->GetCurrentEntityId(), qav::core::NULL_STRING);
     QCOMPARE(window->menuWidget(), window->GetMainMenuTab());
     QCOMPARE(window->statusBar(), window->GetMainStatusBar());
     bool infoLabel = false;

@@ -8,6 +8,7 @@
 #include "ui/view/x_welcome_view.h"
 #include "x_app_test_view.h"
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -43,6 +44,7 @@ private slots:
     void SaveAllSavesWhatMayBeSaved();
     void PropertyEditsGoToTheCurrentView();
     void TabMenuSendsTheCommandOfTheTab();
+    void WelcomeViewReportsItsProgressAndAreas();
 
 private:
     XAppTestView* Add(const QString& entityId, bool sub = false);
@@ -361,6 +363,30 @@ void TstAppViewDockwidget::TabMenuSendsTheCommandOfTheTab()
     QCOMPARE(type, 10007);
     QCOMPARE(tabIndex, 1);
     QVERIFY(needsOwnParameters);
+}
+
+void TstAppViewDockwidget::WelcomeViewReportsItsProgressAndAreas()
+{
+    auto* welcome = new qav::ui::view::XWelcomeView(dock);
+    QList<int> steps;
+    QSet<QString> tasks;
+    connect(welcome, &qav::ui::view::XBaseView::SendInitProgress, this,
+            [&](const QString& task, const QString& title, int step) {
+                steps.append(step);
+                tasks.insert(task + title);
+            });
+    QVERIFY(dock->AddView(welcome));
+    QCOMPARE(steps, (QList<int>{20, 40, 60, 80, 100}));
+    QCOMPARE(tasks.size(), 1);
+    QCOMPARE(welcome->GetOpenViewCommandType(), 10003);
+    QCOMPARE(welcome->GetTitle(), XLanguage::Tr(392));
+    QCOMPARE(welcome->GetHelpType(), 48);
+    QStringList labels;
+    for (QLabel* label : welcome->findChildren<QLabel*>())
+        labels.append(label->text());
+    for (int text : {71, 637, 638, 639})
+        QVERIFY2(labels.contains(XLanguage::Tr(text)), qPrintable(XLanguage::Tr(text)));
+    QVERIFY(welcome->findChild<QLabel*>(QStringLiteral("logoLabel")));
 }
 
 QTEST_MAIN(TstAppViewDockwidget)

@@ -41,6 +41,7 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -73,6 +74,7 @@ private slots:
     void PinyinTable();
     void FirstStartCreatesAdministratorAndEnterprise();
     void SecondStartCreatesNothing();
+    void RefusedFirstWriteStopsStartupAndLeavesNothing();
     void FreshDatabaseAsksNoVersionQuestion();
     void VersionQuestion_data();
     void VersionQuestion();
@@ -471,6 +473,25 @@ void TstAppApplication::FirstStartCreatesAdministratorAndEnterprise()
     QVERIFY(stored);
     QCOMPARE(stored->GetEnterpriseId(), X_APPLICATION.enterprise->GetId());
     QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::customer::XEnterpriseEntity())), 1);
+}
+
+void TstAppApplication::RefusedFirstWriteStopsStartupAndLeavesNothing()
+{
+    XAppTestRoot root;
+    QVERIFY(X_APPLICATION.Init(&App()));
+    // The database refuses the enterprise, written after the administrator.
+    const QString enterprises = TableOf(qav::entity::customer::XEnterpriseEntity());
+    QSqlQuery trigger(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+    QVERIFY(trigger.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON ") + enterprises
+                         + QStringLiteral(" BEGIN SELECT RAISE(ABORT, '企业表拒绝写入'); END")));
+    QStringList messages;
+    connect(&X_APPLICATION, &qav::XApplication::SendCommandMsg, this,
+            [&messages](qav::core::XInfo& info) { messages.append(info.GetInfo()); });
+    QVERIFY(!X_APPLICATION.VeriUsers());
+    disconnect(&X_APPLICATION, &qav::XApplication::SendCommandMsg, this, nullptr);
+    QVERIFY2(messages.last().contains(QStringLiteral("企业表拒绝写入")), qPrintable(messages.join('|')));
+    QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::basics::XUsersEntity())), 0);
+    QCOMPARE(XAppTestRoot::Count(enterprises), 0);
 }
 
 void TstAppApplication::SecondStartCreatesNothing()

@@ -6,6 +6,7 @@
 #include "api_cpp/ui/widget/x_action.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_tab_widget.h"
+#include "ui/dialog/x_welcome_dialog.h"
 #include "ui/dockwidget/x_command_dockwidget.h"
 #include "ui/dockwidget/x_help_dockwidget.h"
 #include "ui/dockwidget/x_property_dockwidget.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QSettings>
 #include <QtTest>
 #include <memory>
@@ -58,6 +60,7 @@ private slots:
     void PlusOneReusesFinishedLabels();
     void CloseWaitsForUnsavedViews();
     void WindowSettingsAreWritten();
+    void WelcomeDialogShowsVersionProgressAndText();
 
 private:
     std::unique_ptr<XMainWindow> Open();
@@ -376,6 +379,25 @@ void TstAppMainWindow::WindowSettingsAreWritten()
     QVERIFY(!settings.value(QStringLiteral("mainWindow/state")).toByteArray().isEmpty());
     XMainWindow again(nullptr);
     QCOMPARE(again.size(), QSize(1000, 700));
+}
+
+void TstAppMainWindow::WelcomeDialogShowsVersionProgressAndText()
+{
+    qav::ui::dialog::XWelcomeDialog dialog(nullptr);
+    QCOMPARE(dialog.size(), QSize(600, 400));
+    bool version = false;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        version = version || label->text().contains(QStringLiteral("2.29"));
+    QVERIFY(version);
+    connect(&X_APPLICATION, &qav::XApplication::SendProgress, &dialog, &qav::ui::dialog::XWelcomeDialog::OnProgress);
+    connect(&X_APPLICATION, &qav::XApplication::SendCommandMsg, &dialog,
+            qOverload<XInfo&>(&qav::ui::dialog::XWelcomeDialog::OnMsg));
+    emit X_APPLICATION.SendProgress(30);
+    X_APPLICATION.OnInfo(QStringLiteral("加载数据 100%"));
+    QCOMPARE(dialog.GetProgress(), 30);
+    QCOMPARE(dialog.findChild<QProgressBar*>()->text(), QStringLiteral("加载数据 100%"));
+    dialog.OnMsg(QStringLiteral("完成"));
+    QCOMPARE(dialog.findChild<QProgressBar*>()->text(), QStringLiteral("完成"));
 }
 
 QTEST_MAIN(TstAppMainWindow)

@@ -298,6 +298,15 @@ void TstAppMainWindow::ActionsBringTheirParameters()
     window->TrigerMenu(&refresh);
     QCOMPARE(messages.takeFirst(), XLanguage::Tr(1003) + XLanguage::Tr(7));
     QVERIFY(qobject_cast<qav::ui::view::XWelcomeView*>(window->GetViewDockwidget()->GetCurrentView()));
+    // Refreshing the test view opens a new test view in its place.
+    window->OnCommand(1, 15, {});
+    QPointer<qav::ui::view::XBaseView> before = window->GetViewDockwidget()->GetCurrentView();
+    QVERIFY(qobject_cast<qav::test::XViewTest*>(before.data()));
+    window->TrigerMenu(&refresh);
+    QVERIFY(before.isNull());
+    QVERIFY(qobject_cast<qav::test::XViewTest*>(window->GetViewDockwidget()->GetCurrentView()));
+    QCOMPARE(window->GetViewDockwidget()->GetTabWidget()->count(), 2);
+    messages.clear();
     // Not an XAction: nothing.
     QAction plain(QStringLiteral("普通"), nullptr);
     window->TrigerMenu(&plain);

@@ -45,6 +45,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 using qav::X_APPLICATION;
@@ -734,7 +735,15 @@ void TstAppApplication::RestartStartsTheCopyAfterEverythingIsWritten()
         return true;
     });
     WhenMainWindowShown([](qav::ui::XMainWindow* window) { window->Restart(); });
+    QList<int> progress;
+    connect(&X_APPLICATION, &qav::XApplication::SendProgress, this, [&progress](int step) { progress.append(step); });
     QCOMPARE(qav::XMainSequence::Run(App()), 0);
+    disconnect(&X_APPLICATION, &qav::XApplication::SendProgress, this, nullptr);
+    // The start-up moved the dialog forward step by step: 10 (Init), 20 (users), 30 to 70 (data).
+    QVERIFY(progress.size() >= 6);
+    QCOMPARE(progress.mid(0, 5), (QList<int>{10, 20, 30, 40, 50}));
+    QCOMPARE(progress.last(), 70);
+    QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
     QCOMPARE(started, (QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("--data-root"),
                                    root.GetPath(), QStringLiteral("--cloud-url"), QString()}));
     QVERIFY(stateWritten);

@@ -113,6 +113,8 @@ public:
     // Folders searched for plug-ins, in order: "plugin" beside the program, then pluginFolder (an
     // empty pluginFolder names the working folder, the data root).
     QStringList GetPluginFolders() const;
+    // Loads the plug-ins of those folders; the personal edition initialises and lists them.
+    void LoadPlugins();
     // The pinyin-initial table: items "initials#character" separated by ":", initials separated by ",".
     static QHash<QChar, QList<QChar>> ParsePinyinInitials(const QString& text);
     // Where the state files and the table are: config.dat and history.dat in the data root,
@@ -143,6 +145,10 @@ public slots:
     void OnIsPrivileges(qav::core::XPT_TYPE type, bool& isPriviletes);
     void OnProgress(int iStep);
 
+private slots:
+    // Progress of the enterprise's load (0 to 100) moves the start-up from 50 towards 70.
+    void OnEnterpriseLoadProgress(const QString& title, const QString& text, int step);
+
 private:
     void InstallTranslators(QApplication* app);
     bool InitNetwork();
@@ -150,7 +156,6 @@ private:
     bool CreateFirstAdministrator(qav::core::XInfo& info);
     bool SettleEnterprise();
     bool CheckDatabaseVersion();
-    void LoadPlugins();
     void GrantFirstLoginRole();
     void LoadConfigFile();
     void SaveConfigFile();

@@ -189,10 +189,11 @@ bool XApplication::InitData()
     X_LOG_INFO << "初始化用户权限";
     if (isFirst)
         GrantFirstLoginRole();
-    XUsersService::GetService().QueryParam(
-        {users}, qav::core::XBeanTool::InitLoadMap({QStringLiteral("ur"), QStringLiteral("urr"), QStringLiteral("urrrp"),
-                                                    QStringLiteral("urrrppp"), QStringLiteral("up"),
-                                                    QStringLiteral("uppp")}));
+    QMap<QString, QVariant> usersLoadMap = qav::core::XBeanTool::InitLoadMap(
+        {QStringLiteral("ur"), QStringLiteral("urr"), QStringLiteral("urrrp"), QStringLiteral("urrrppp"),
+         QStringLiteral("up"), QStringLiteral("uppp")});
+    usersLoadMap.insert(QStringLiteral("enterpriseId"), enterprise->GetId());
+    XUsersService::GetService().QueryParam({users}, usersLoadMap);
     emit SendProgress(40);
 
     if (enterprise->GetUsersId() == users->GetId()) {
@@ -212,8 +213,7 @@ bool XApplication::InitData()
 
     auto& enterpriseService = XEnterpriseService::GetService();
     connect(&enterpriseService, &qav::core::XObjectService::SendInitProgress, this,
-            [this](const QString&, const QString&, int step) { emit SendProgress(50 + step * 20 / 100); },
-            Qt::UniqueConnection);
+            &XApplication::OnEnterpriseLoadProgress, Qt::UniqueConnection);
     const QString prtin = clientType == 2 ? QStringLiteral("prtin") : QString();
     QMap<QString, QVariant> loadMap = qav::core::XBeanTool::InitLoadMap(
         {QStringLiteral("s"), QStringLiteral("dwb"), QStringLiteral("mt"), QStringLiteral("mtp"), QStringLiteral("mts"),
@@ -225,6 +225,11 @@ bool XApplication::InitData()
     enterpriseService.QueryParam({enterprise}, loadMap);
     emit SendProgress(70);
     return true;
+}
+
+void XApplication::OnEnterpriseLoadProgress(const QString&, const QString&, int step)
+{
+    emit SendProgress(50 + step * 20 / 100);
 }
 
 bool XApplication::CheckDatabaseVersion()

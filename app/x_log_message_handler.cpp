@@ -4,16 +4,52 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 
 namespace qav {
 
 namespace {
-QMutex& LogMutex()
+
+// The lines waiting for the file and whether a thread is writing them. One process-wide mutex
+// guards both; the thread that finds nobody writing becomes the writer and writes every waiting
+// line, including those other threads add meanwhile, so threads that log together share the
+// file's open and close instead of queueing for one each.
+struct LogQueue
 {
-    static QMutex mutex;
-    return mutex;
+    QMutex mutex;
+    QList<QPair<QString, QByteArray>> pending; // (file, line) in the order they were logged
+    bool writing = false;
+};
+
+LogQueue& Queue()
+{
+    static LogQueue queue;
+    return queue;
 }
+
+// Appends the lines to their files, one open and close per run of lines of the same file.
+void WriteLines(const QList<QPair<QString, QByteArray>>& lines)
+{
+    for (int i = 0; i < lines.size();) {
+        const QString& path = lines.at(i).first;
+        QByteArray text;
+        for (; i < lines.size() && lines.at(i).first == path; ++i)
+            text += lines.at(i).second;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite | QIODevice::Append)) {
+            // The first message of a new data root creates the folder.
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            // A file that cannot be opened loses its lines; the program goes on.
+            if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
+                continue;
+        }
+        file.write(text);
+        file.flush();
+        file.close();
+    }
+}
+
 } // namespace
 
 QString GetLogFilePath()
@@ -26,18 +62,27 @@ void LogMessageHandler(QtMsgType type, const QMessageLogContext&, const QString&
 {
     if (type == QtDebugMsg || message.contains(QLatin1String("iCCP")))
         return;
-    const QByteArray line = message.toUtf8() + "\r\n";
-    QMutexLocker lock(&LogMutex());
-    const QString folder = qav::core::XDataRoot::GetFolder(QStringLiteral("log"));
-    if (!QDir(folder).exists())
-        QDir().mkpath(folder);
-    QFile file(GetLogFilePath());
-    // A file that cannot be opened loses the message; the program goes on.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
-        return;
-    file.write(line);
-    file.flush();
-    file.close();
+    QPair<QString, QByteArray> line{GetLogFilePath(), message.toUtf8() + "\r\n"};
+    LogQueue& queue = Queue();
+    {
+        QMutexLocker lock(&queue.mutex);
+        queue.pending.append(std::move(line));
+        if (queue.writing)
+            return; // the writing thread takes this line too before it returns
+        queue.writing = true;
+    }
+    for (;;) {
+        QList<QPair<QString, QByteArray>> lines;
+        {
+            QMutexLocker lock(&queue.mutex);
+            if (queue.pending.isEmpty()) {
+                queue.writing = false;
+                return;
+            }
+            lines.swap(queue.pending);
+        }
+        WriteLines(lines);
+    }
 }
 
 } // namespace qav

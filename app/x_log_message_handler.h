@@ -5,9 +5,11 @@
 
 namespace qav {
 
-// Appends the message and "\r\n" to log/yyyy_MM_dd.txt in the data root, under one process-wide
-// mutex (so lines of different threads never interleave); the file is opened and closed for every
-// message. Debug messages, and messages of any level that contain "iCCP", are dropped.
+// Appends the message and "\r\n" to log/yyyy_MM_dd.txt in the data root. One process-wide mutex
+// orders the lines of all threads, which never interleave; the file is opened and closed for every
+// write (lines that threads log at the same moment share one), and no handle stays open between
+// writes. A line logged while another thread writes is written by that thread before it returns.
+// Debug messages, and messages of any level that contain "iCCP", are dropped.
 void LogMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
 // The log file of today.

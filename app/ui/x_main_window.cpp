@@ -67,7 +67,7 @@ XMainWindow::XMainWindow(QWidget* parent) : QMainWindow(parent)
         // A first start has no saved geometry: the window opens at the default size.
         if (!restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray()))
             resize(1200, 800);
-        restoreState(settings.value(QStringLiteral("state")).toByteArray());
+        isDefaultLayout = !restoreState(settings.value(QStringLiteral("state")).toByteArray());
         settings.endGroup();
     }
 }
@@ -149,23 +149,37 @@ void XMainWindow::LayoutDocks()
             onCommand << propertyDockwidget << treeDockwidget;
         for (QDockWidget* dock : onCommand)
             tabifyDockWidget(commandDockwidget, dock);
-        if (treeDockwidget)
-            resizeDocks({treeDockwidget}, {DOCK_WIDTH}, Qt::Horizontal);
     } else {
-        if (treeDockwidget) {
+        if (treeDockwidget)
             addDockWidget(Qt::LeftDockWidgetArea, treeDockwidget);
-            resizeDocks({treeDockwidget}, {DOCK_WIDTH}, Qt::Horizontal);
-        }
         QDockWidget* right = propertyDockwidget ? static_cast<QDockWidget*>(propertyDockwidget) : resourcesDockwidget;
         addDockWidget(Qt::RightDockWidgetArea, right);
         if (propertyDockwidget)
             tabifyDockWidget(propertyDockwidget, resourcesDockwidget);
         tabifyDockWidget(right, helpDockwidget);
         right->raise();
-        resizeDocks({right}, {DOCK_WIDTH}, Qt::Horizontal);
         addDockWidget(Qt::RightDockWidgetArea, commandDockwidget, Qt::Vertical);
     }
+}
+
+void XMainWindow::ResizeDefaultDocks()
+{
+    QList<QDockWidget*> wide;
+    if (treeDockwidget)
+        wide.append(treeDockwidget);
+    if (!qav::X_APPLICATION.isTouchScreen)
+        wide.append(propertyDockwidget ? static_cast<QDockWidget*>(propertyDockwidget) : resourcesDockwidget);
+    resizeDocks(wide, QVector<int>(wide.size(), DOCK_WIDTH).toList(), Qt::Horizontal);
     resizeDocks({commandDockwidget}, {COMMAND_DOCK_HEIGHT}, Qt::Vertical);
+}
+
+void XMainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (isDefaultLayout) {
+        isDefaultLayout = false;
+        ResizeDefaultDocks();
+    }
 }
 
 void XMainWindow::ConnectCommonDock(XBaseDockwidget* dock, bool withHide)

@@ -102,6 +102,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void InitUi();
@@ -110,6 +111,8 @@ private:
     void ConnectDocks();
     void ConnectCommonDock(qav::ui::dockwidget::XBaseDockwidget* dock, bool withHide);
     void ShowHideDock(QWidget* dock, int setting, bool isShow);
+    // The default dock sizes; the dock layout applies them only once the window has its geometry.
+    void ResizeDefaultDocks();
     bool OnKeyPress(QObject* watched, QKeyEvent* event);
 
     qav::ui::dockwidget::XTreeDockwidget* treeDockwidget = nullptr;
@@ -127,6 +130,7 @@ private:
     qav::service::ui::XUiConfigService* uiConfigService = nullptr;
     qav::service::ui::XLatelyService* latelyService = nullptr;
     bool isRestart = false;
+    bool isDefaultLayout = true;
 };
 
 } // namespace qav::ui

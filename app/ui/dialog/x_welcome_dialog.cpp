@@ -56,8 +56,7 @@ void XWelcomeDialog::OnMsg(qav::core::XInfo& info)
 
 void XWelcomeDialog::OnMsg(QString msg)
 {
-    // The text is shown as it is: "%" would otherwise be read as a placeholder of the bar.
-    progressBar->setFormat(QString(msg).replace(QLatin1Char('%'), QStringLiteral("%%")));
+    progressBar->setFormat(msg);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -13,6 +13,12 @@ XBaseDockwidget::XBaseDockwidget(QWidget* parent) : QDockWidget(parent)
 {
     uiConfigService = &qav::service::ui::XUiConfigService::GetService();
     qRegisterMetaType<QList<qav::core::XTreeRefreshType>>("QList<qav::core::XTreeRefreshType>");
+    // The number types of the docks' signals, by the names the signals declare them with, so that
+    // queued connections and signal recorders can carry them.
+    qRegisterMetaType<qav::core::XCommandOrigin>("qav::core::XCommandOrigin");
+    qRegisterMetaType<qav::core::XCommandType>("qav::core::XCommandType");
+    qRegisterMetaType<qav::core::XHelpType>("qav::core::XHelpType");
+    qRegisterMetaType<qav::core::XTreeRefreshType>("qav::core::XTreeRefreshType");
     setFocusPolicy(Qt::StrongFocus);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     setAllowedAreas(Qt::AllDockWidgetAreas);

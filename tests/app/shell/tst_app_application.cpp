@@ -1,0 +1,798 @@
+// Tests of the application object: log files, state files, the pinyin table, the start-up steps,
+// plug-ins and the start-up sequence run in-process.
+#include "api_cpp/entity/basics/x_privileges_entity.h"
+#include "api_cpp/entity/basics/x_role_entity.h"
+#include "api_cpp/entity/basics/x_role_privileges_entity.h"
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/basics/x_users_role_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/ui/x_ui_config_entity.h"
+#include "api_cpp/network/x_md5.h"
+#include "api_cpp/other/x_data_root.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/plugin/x_plugin.h"
+#include "api_cpp/repository/x_object_repository.h"
+#include "api_cpp/service/basics/x_users_service.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/ui/widget/x_base_view.h"
+#include "api_cpp/ui/widget/x_history_list_widget.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "ui/dialog/x_login_dialog.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/x_main_window.h"
+#include "x_app_test_fixture.h"
+#include "x_application.h"
+#include "x_log_message_handler.h"
+#include "x_main_sequence.h"
+#include "x_process_starter.h"
+#include "x_quit_signal_watcher.h"
+#include <csignal>
+#include "core/x_network.h"
+#include "api_cpp/tool/x_network_tool.h"
+#include "service/network/x_base_network_service.h"
+#include "x_test_cloud_server.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <functional>
+
+using qav::X_APPLICATION;
+using qav::core::XLanguage;
+using qav::test::XAppTestRoot;
+using qav::ui::custom::XModalHook;
+
+class TstAppApplication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void AccessorsOfTheApplicationObject();
+    void QuitSignalsCloseTheWindow_data();
+    void QuitSignalsCloseTheWindow();
+    void LogKeepsWhatItShould_data();
+    void LogKeepsWhatItShould();
+    void LogLinesOfFourThreadsStayWhole();
+    void ConfigRoundTrip_data();
+    void ConfigRoundTrip();
+    void ConfigOfAnotherClientTypeReadsAsEnterprise();
+    void ConfigKeepsTreeListsBelow5000();
+    void ConfigThatIsNoWholeStringLeavesDefaults_data();
+    void ConfigThatIsNoWholeStringLeavesDefaults();
+    void HistoryReadsOnlyOnTheSameComputer();
+    void PinyinTable_data();
+    void PinyinTable();
+    void FirstStartCreatesAdministratorAndEnterprise();
+    void SecondStartCreatesNothing();
+    void RefusedFirstWriteStopsStartupAndLeavesNothing();
+    void FreshDatabaseAsksNoVersionQuestion();
+    void VersionQuestion_data();
+    void VersionQuestion();
+    void FirstLoginGrantsAdministratorOnlyToTheCreatorOnce();
+    void PluginsGetBlocksInFileOrder();
+    void InitWithACloudAddress_data();
+    void InitWithACloudAddress();
+    void LocalModeSendsNothing();
+    void CancelledLoginEndsWithoutWritingState();
+    void RestartStartsTheCopyAfterEverythingIsWritten();
+    void RestartRefusedByAnUnsavedViewStartsNothing();
+};
+
+namespace {
+
+// Ending the event loop while none runs makes every later modal loop return at once until the
+// next exec(); a loop that starts and ends clears that for the tests that follow.
+void ClearPendingExit()
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+// Installs the program's log handler for the life of the object.
+struct LogToFile
+{
+    QtMessageHandler previous = qInstallMessageHandler(qav::LogMessageHandler);
+    ~LogToFile() { qInstallMessageHandler(previous); }
+};
+
+QApplication& App()
+{
+    return *qobject_cast<QApplication*>(QCoreApplication::instance());
+}
+
+// Clicks the button captioned `text` of a message box run through the modal hook.
+bool ClickButton(QObject* object, const QString& text)
+{
+    auto* box = qobject_cast<QMessageBox*>(object);
+    if (!box)
+        return false;
+    for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == text) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Calls `action` once the start-up sequence shows its main window (the start-up itself runs events).
+void WhenMainWindowShown(std::function<void(qav::ui::XMainWindow*)> action)
+{
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action]() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<qav::ui::XMainWindow*>(widget);
+            if (window && window->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                action(window);
+                return;
+            }
+        }
+    });
+    timer->start();
+}
+
+QString TableOf(qav::core::XBaseEntity&& entity)
+{
+    return entity.GetTableName();
+}
+
+} // namespace
+
+void TstAppApplication::AccessorsOfTheApplicationObject()
+{
+    XAppTestRoot root;
+    QCOMPARE(X_APPLICATION.GetVersion(), QStringLiteral("2.29"));
+    QVERIFY(!qav::core::XObjectRepository::NETWORK_OR_DATA_SOURCE);
+    X_APPLICATION.SetClientType(2);
+    QVERIFY(qav::core::XObjectRepository::NETWORK_OR_DATA_SOURCE);
+    X_APPLICATION.SetClientType(3);
+    QCOMPARE(X_APPLICATION.GetClientType(), 3);
+    QVERIFY(qav::core::XObjectRepository::NETWORK_OR_DATA_SOURCE); // unchanged by another type
+    X_APPLICATION.SetClientType(1);
+    QVERIFY(!qav::core::XObjectRepository::NETWORK_OR_DATA_SOURCE);
+    QCOMPARE(X_APPLICATION.SetMaxTextureSize(8192).GetMaxTextureSize(), 8192);
+    QVERIFY(XAppTestRoot::Start());
+    // The creator of the enterprise, but the switch is off.
+    QVERIFY(!X_APPLICATION.GetIsEnterpriseCreateUsers());
+    X_APPLICATION.isCreateUsersSwitch = true;
+    QVERIFY(X_APPLICATION.GetIsEnterpriseCreateUsers());
+    bool privileged = true;
+    X_APPLICATION.OnIsPrivileges(999999, privileged);
+    QVERIFY(!privileged);
+}
+
+void TstAppApplication::QuitSignalsCloseTheWindow_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+}
+
+void TstAppApplication::QuitSignalsCloseTheWindow()
+{
+    QFETCH(int, signal);
+    // A window that refuses the first close, as the main window does with unsaved views.
+    class Window : public QWidget
+    {
+    public:
+        int refusals = 1;
+        void closeEvent(QCloseEvent* event) override
+        {
+            if (refusals-- > 0)
+                event->ignore();
+        }
+    } window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    qav::XQuitSignalWatcher watcher(&window);
+    std::raise(signal);
+    QTest::qWait(200);
+    QVERIFY(window.isVisible());
+    std::raise(signal);
+    QTRY_VERIFY(!window.isVisible());
+    ClearPendingExit();
+}
+
+void TstAppApplication::LogKeepsWhatItShould_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("information") << int(QtInfoMsg) << QStringLiteral("[信息:26-1-2 3:4:5 6 a.cpp:1:F] 初始化程序") << true;
+    QTest::newRow("warning") << int(QtWarningMsg) << QStringLiteral("[警告:x] 网络超时") << true;
+    QTest::newRow("critical") << int(QtCriticalMsg) << QStringLiteral("[严重:x] 失败") << true;
+    QTest::newRow("debug") << int(QtDebugMsg) << QStringLiteral("[调试:x] 帮助标签ID： 1") << false;
+    QTest::newRow("iCCP information") << int(QtInfoMsg) << QStringLiteral("libpng warning: iCCP: known incorrect sRGB")
+                                      << false;
+    QTest::newRow("iCCP warning") << int(QtWarningMsg) << QStringLiteral("x iCCP y") << false;
+    QTest::newRow("iccp is another word") << int(QtInfoMsg) << QStringLiteral("iccp profile") << true;
+}
+
+void TstAppApplication::LogKeepsWhatItShould()
+{
+    QFETCH(int, type);
+    QFETCH(QString, message);
+    QFETCH(bool, written);
+    XAppTestRoot root;
+    QVERIFY(!QFileInfo::exists(root.FilePath(QStringLiteral("log"))));
+    qav::LogMessageHandler(QtMsgType(type), QMessageLogContext(), message);
+    qav::LogMessageHandler(QtInfoMsg, QMessageLogContext(), QStringLiteral("end"));
+    QCOMPARE(QFileInfo(qav::GetLogFilePath()).fileName(),
+             QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd")) + QStringLiteral(".txt"));
+    QFile file(qav::GetLogFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray expected = (written ? message.toUtf8() + "\r\n" : QByteArray()) + "end\r\n";
+    QCOMPARE(file.readAll(), expected);
+}
+
+void TstAppApplication::LogLinesOfFourThreadsStayWhole()
+{
+    XAppTestRoot root;
+    constexpr int lines = 300;
+    const QString filler(200, QLatin1Char('x'));
+    QList<QThread*> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.append(QThread::create([t, filler]() {
+            for (int i = 0; i < lines; ++i)
+                qav::LogMessageHandler(QtInfoMsg, QMessageLogContext(),
+                                       QStringLiteral("线程%1-%2-").arg(t).arg(i) + filler);
+        }));
+        threads.last()->start();
+    }
+    for (QThread* thread : threads) {
+        QVERIFY(thread->wait(60000));
+        delete thread;
+    }
+    const QStringList logged = XAppTestRoot::ReadLog();
+    QCOMPARE(logged.size(), 4 * lines);
+    const QRegularExpression whole(QStringLiteral("^线程[0-3]-\\d+-x{200}$"));
+    QSet<QString> seen;
+    for (const QString& line : logged) {
+        QVERIFY2(whole.match(line).hasMatch(), qPrintable(line.left(40)));
+        seen.insert(line);
+    }
+    QCOMPARE(seen.size(), 4 * lines);
+}
+
+void TstAppApplication::ConfigRoundTrip_data()
+{
+    QTest::addColumn<int>("clientType");
+    QTest::addColumn<bool>("flags");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QStringList>("tree");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("modules");
+    QTest::newRow("defaults") << 1 << false << QString() << QString() << QStringList() << QString() << 1;
+    QTest::newRow("everything set") << 2 << true << QStringLiteral("用户名") << QStringLiteral("a%b\\c;--'\"")
+                                    << QStringList{QStringLiteral("11111111-2222-3333-4444-555555555555"),
+                                                   QStringLiteral("66666666-7777-8888-9999-000000000000")}
+                                    << QStringLiteral("/opt/插件 目录") << 0x37;
+    // 60 bytes of name: longer than one encoded block, kept whole.
+    QTest::newRow("long values") << 1 << true << QString(QStringLiteral("长")).repeated(20)
+                                 << QString(QLatin1Char('p')).repeated(100) << QStringList{QStringLiteral("a")}
+                                 << QString(QStringLiteral("目录/")).repeated(30) << 0x10;
+}
+
+void TstAppApplication::ConfigRoundTrip()
+{
+    QFETCH(int, clientType);
+    QFETCH(bool, flags);
+    QFETCH(QString, name);
+    QFETCH(QString, password);
+    QFETCH(QStringList, tree);
+    QFETCH(QString, folder);
+    QFETCH(int, modules);
+    XAppTestRoot root;
+    X_APPLICATION.clientType = clientType;
+    X_APPLICATION.isRememberMe = flags;
+    X_APPLICATION.isOfflineLogin = flags;
+    X_APPLICATION.isAgreePolicy = flags;
+    X_APPLICATION.isTouchScreen = flags;
+    X_APPLICATION.isShowLogin = flags;
+    X_APPLICATION.rememberLoginName = name;
+    X_APPLICATION.rememberLoginPassword = password;
+    X_APPLICATION.rememberExtra = flags ? QStringLiteral("额外") : QString();
+    X_APPLICATION.languageType = flags ? 1 : 0;
+    X_APPLICATION.rememberTime = flags ? 1766000000123LL : 0;
+    X_APPLICATION.treeExpandedIdList = tree;
+    X_APPLICATION.pluginFolder = folder;
+    X_APPLICATION.moduleFlags = modules;
+    X_APPLICATION.networkName = flags ? QStringLiteral("有线连接 1") : QString();
+    X_APPLICATION.fileDialogFolder = folder + QStringLiteral("/文档");
+    X_APPLICATION.SaveConfig();
+    QCOMPARE(QFileInfo(root.FilePath(QStringLiteral("config.dat"))).permissions()
+                 & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+             QFileDevice::Permissions());
+    QVERIFY(!QFile(root.FilePath(QStringLiteral("config.dat"))).readAll().contains(password.toUtf8()) || password.isEmpty());
+
+    X_APPLICATION.Reset();
+    X_APPLICATION.LoadConfig();
+    QCOMPARE(X_APPLICATION.clientType, clientType);
+    QCOMPARE(qav::core::XObjectRepository::NETWORK_OR_DATA_SOURCE, clientType == 2);
+    QCOMPARE(X_APPLICATION.isRememberMe, flags);
+    QCOMPARE(X_APPLICATION.isOfflineLogin, flags);
+    QCOMPARE(X_APPLICATION.isAgreePolicy, flags);
+    QCOMPARE(X_APPLICATION.isTouchScreen, flags);
+    QCOMPARE(X_APPLICATION.isShowLogin, flags);
+    QCOMPARE(X_APPLICATION.rememberLoginName, name);
+    QCOMPARE(X_APPLICATION.rememberLoginPassword, password);
+    QCOMPARE(X_APPLICATION.rememberExtra, flags ? QStringLiteral("额外") : QString());
+    QCOMPARE(X_APPLICATION.languageType, flags ? 1 : 0);
+    QCOMPARE(X_APPLICATION.rememberTime, flags ? 1766000000123LL : 0LL);
+    QCOMPARE(X_APPLICATION.treeExpandedIdList, tree);
+    QCOMPARE(X_APPLICATION.pluginFolder, folder);
+    QCOMPARE(X_APPLICATION.moduleFlags, modules);
+    QCOMPARE(X_APPLICATION.networkName, flags ? QStringLiteral("有线连接 1") : QString());
+    QCOMPARE(X_APPLICATION.fileDialogFolder, folder + QStringLiteral("/文档"));
+    X_APPLICATION.Reset();
+}
+
+void TstAppApplication::ConfigOfAnotherClientTypeReadsAsEnterprise()
+{
+    XAppTestRoot root;
+    X_APPLICATION.clientType = 3;
+    X_APPLICATION.rememberLoginName = QStringLiteral("名字");
+    X_APPLICATION.SaveConfig();
+    X_APPLICATION.Reset();
+    X_APPLICATION.LoadConfig();
+    QCOMPARE(X_APPLICATION.clientType, 2);
+    QVERIFY(qav::core::XObjectRepository::NETWORK_OR_DATA_SOURCE);
+    QCOMPARE(X_APPLICATION.rememberLoginName, QStringLiteral("名字"));
+    // Without a file the defaults stay: personal edition, local persistence.
+    XAppTestRoot empty;
+    X_APPLICATION.LoadConfig();
+    QCOMPARE(X_APPLICATION.clientType, 1);
+    QVERIFY(!qav::core::XObjectRepository::NETWORK_OR_DATA_SOURCE);
+}
+
+void TstAppApplication::ConfigKeepsTreeListsBelow5000()
+{
+    XAppTestRoot root;
+    for (int count : {4999, 5000}) {
+        QStringList ids;
+        for (int i = 0; i < count; ++i)
+            ids.append(QString::number(i));
+        X_APPLICATION.treeExpandedIdList = ids;
+        X_APPLICATION.moduleFlags = 0x11;
+        X_APPLICATION.SaveConfig();
+        X_APPLICATION.Reset();
+        X_APPLICATION.LoadConfig();
+        QCOMPARE(X_APPLICATION.treeExpandedIdList.size(), count == 5000 ? 0 : count);
+        QCOMPARE(X_APPLICATION.moduleFlags, 0x11);
+        X_APPLICATION.Reset();
+    }
+}
+
+void TstAppApplication::ConfigThatIsNoWholeStringLeavesDefaults_data()
+{
+    QTest::addColumn<int>("keep");
+    QTest::newRow("empty file") << 0;
+    QTest::newRow("length only") << 4;
+    QTest::newRow("cut in the middle") << 300;
+}
+
+void TstAppApplication::ConfigThatIsNoWholeStringLeavesDefaults()
+{
+    QFETCH(int, keep);
+    XAppTestRoot root;
+    X_APPLICATION.clientType = 2;
+    X_APPLICATION.rememberLoginName = QStringLiteral("名字");
+    X_APPLICATION.moduleFlags = 0x37;
+    X_APPLICATION.SaveConfig();
+    QFile file(root.FilePath(QStringLiteral("config.dat")));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.size() > keep);
+    QVERIFY(file.resize(keep));
+    file.close();
+    X_APPLICATION.Reset();
+    X_APPLICATION.LoadConfig();
+    QCOMPARE(X_APPLICATION.clientType, 1);
+    QCOMPARE(X_APPLICATION.rememberLoginName, QString());
+    QCOMPARE(X_APPLICATION.moduleFlags, 1);
+}
+
+void TstAppApplication::HistoryReadsOnlyOnTheSameComputer()
+{
+    XAppTestRoot root;
+    const QJsonObject history{{QStringLiteral("XProjectView"), QJsonArray{QStringLiteral("甲"), QStringLiteral("b")}}};
+    qav::ui::custom::XHistoryListWidget::FILE_OBJECT = history;
+    X_APPLICATION.clientIdentity = QStringLiteral("MDA6MTE6MjI6MzM6NDQ6NTU=");
+    X_APPLICATION.SaveConfig();
+    QFile file(root.FilePath(QStringLiteral("history.dat")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(!text.contains("XProjectView"));
+    QCOMPARE(QFileInfo(file).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+
+    qav::ui::custom::XHistoryListWidget::FILE_OBJECT = QJsonObject();
+    X_APPLICATION.LoadConfig();
+    QCOMPARE(qav::ui::custom::XHistoryListWidget::FILE_OBJECT, history);
+    X_APPLICATION.clientIdentity = QStringLiteral("another computer");
+    X_APPLICATION.LoadConfig();
+    QCOMPARE(qav::ui::custom::XHistoryListWidget::FILE_OBJECT, QJsonObject());
+}
+
+void TstAppApplication::PinyinTable_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("initials");
+    QTest::newRow("two readings") << QStringLiteral("z,c#重") << QStringLiteral("重") << QStringLiteral("zc");
+    QTest::newRow("one reading") << QStringLiteral("zh#中") << QStringLiteral("中") << QStringLiteral("z");
+    QTest::newRow("empty items and parts") << QStringLiteral("::h#好::,x,#行:") << QStringLiteral("行")
+                                           << QStringLiteral("x");
+    QTest::newRow("no #") << QStringLiteral("abc:h#好") << QStringLiteral("a") << QString();
+    QTest::newRow("three parts") << QStringLiteral("a#b#c") << QStringLiteral("b") << QString();
+    QTest::newRow("a later item replaces") << QStringLiteral("a#阿:e#阿") << QStringLiteral("阿") << QStringLiteral("e");
+}
+
+void TstAppApplication::PinyinTable()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, character);
+    QFETCH(QString, initials);
+    const auto map = qav::XApplication::ParsePinyinInitials(text);
+    QString found;
+    for (QChar c : map.value(character.at(0)))
+        found.append(c);
+    QCOMPARE(found, initials);
+}
+
+void TstAppApplication::FirstStartCreatesAdministratorAndEnterprise()
+{
+    XAppTestRoot root;
+    QVERIFY(X_APPLICATION.Init(&App()));
+    QVERIFY(QFileInfo::exists(root.FilePath(QStringLiteral("database.db"))));
+    X_APPLICATION.moduleFlags = 0;
+    QVERIFY(X_APPLICATION.VeriUsers());
+    QCOMPARE(X_APPLICATION.moduleFlags, 0x37);
+    QVERIFY(X_APPLICATION.users && X_APPLICATION.enterprise);
+    QCOMPARE(X_APPLICATION.users->GetName(), QStringLiteral("admin"));
+    QCOMPARE(X_APPLICATION.users->GetLoginPassword(), qav::core::XMd5::Md5(QStringLiteral("704913")));
+    QCOMPARE(X_APPLICATION.users->GetPhone(), QStringLiteral("31597264"));
+    QCOMPARE(X_APPLICATION.enterprise->GetName(), QStringLiteral("新建企业"));
+    QCOMPARE(X_APPLICATION.enterprise->GetCreateUsersId(), X_APPLICATION.users->GetId());
+    QCOMPARE(X_APPLICATION.enterprise->GetUsersId(), X_APPLICATION.users->GetId());
+    // Stored as read back by another connection of the database.
+    std::unique_ptr<qav::entity::basics::XUsersEntity> stored(
+        qav::service::basics::XUsersService::GetService().Get(QStringLiteral("login_name"), QStringLiteral("admin")));
+    QVERIFY(stored);
+    QCOMPARE(stored->GetEnterpriseId(), X_APPLICATION.enterprise->GetId());
+    QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::customer::XEnterpriseEntity())), 1);
+}
+
+void TstAppApplication::RefusedFirstWriteStopsStartupAndLeavesNothing()
+{
+    XAppTestRoot root;
+    QVERIFY(X_APPLICATION.Init(&App()));
+    // The database refuses the enterprise, written after the administrator.
+    const QString enterprises = TableOf(qav::entity::customer::XEnterpriseEntity());
+    QSqlQuery trigger(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+    QVERIFY(trigger.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON ") + enterprises
+                         + QStringLiteral(" BEGIN SELECT RAISE(ABORT, '企业表拒绝写入'); END")));
+    QStringList messages;
+    connect(&X_APPLICATION, &qav::XApplication::SendCommandMsg, this,
+            [&messages](qav::core::XInfo& info) { messages.append(info.GetInfo()); });
+    QVERIFY(!X_APPLICATION.VeriUsers());
+    disconnect(&X_APPLICATION, &qav::XApplication::SendCommandMsg, this, nullptr);
+    QVERIFY2(messages.last().contains(QStringLiteral("企业表拒绝写入")), qPrintable(messages.join('|')));
+    QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::basics::XUsersEntity())), 0);
+    QCOMPARE(XAppTestRoot::Count(enterprises), 0);
+}
+
+void TstAppApplication::SecondStartCreatesNothing()
+{
+    XAppTestRoot root;
+    QVERIFY(XAppTestRoot::Start());
+    const QString enterpriseId = X_APPLICATION.enterprise->GetId();
+    qav::service::ui::XUiConfigService::GetService().SaveAndClearData();
+    X_APPLICATION.Reset();
+    QVERIFY(XAppTestRoot::Start());
+    QCOMPARE(X_APPLICATION.enterprise->GetId(), enterpriseId);
+    QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::customer::XEnterpriseEntity())), 1);
+    QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::basics::XUsersEntity())), 1);
+}
+
+void TstAppApplication::FreshDatabaseAsksNoVersionQuestion()
+{
+    XAppTestRoot root;
+    int asked = 0;
+    XModalHook::Scope answers([&asked](const XModalHook::Request&) {
+        ++asked;
+        return QVariant(0);
+    });
+    QVERIFY(XAppTestRoot::Start());
+    QCOMPARE(asked, 0);
+    auto& config = qav::service::ui::XUiConfigService::GetService();
+    QCOMPARE(config.GetIntVal(303), 2);
+    QCOMPARE(config.GetIntVal(304), 14);
+    config.SaveAndClearData();
+    const QString table = TableOf(qav::entity::ui::XUiConfigEntity());
+    QCOMPARE(XAppTestRoot::Count(table, QStringLiteral("type = 304 AND value = '14'")), 1);
+}
+
+void TstAppApplication::VersionQuestion_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("quit") << XLanguage::Tr(946) << false;
+    QTest::newRow("continue") << XLanguage::Tr(947) << true;
+}
+
+void TstAppApplication::VersionQuestion()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, goesOn);
+    XAppTestRoot root;
+    QVERIFY(XAppTestRoot::Start());
+    auto& config = qav::service::ui::XUiConfigService::GetService();
+    config.SetVal(303, 2);
+    config.SetVal(304, 3); // a database of an older layout
+    config.SaveAndClearData();
+
+    QString question;
+    XModalHook::Scope answers([&](const XModalHook::Request& request) {
+        question = qobject_cast<QMessageBox*>(request.object) ? qobject_cast<QMessageBox*>(request.object)->text() : QString();
+        config.SetVal(57, 33); // a setting changed while the question is open
+        ClickButton(request.object, answer);
+        return QVariant();
+    });
+    QCOMPARE(X_APPLICATION.InitData(), goesOn);
+    QVERIFY2(question.contains(QStringLiteral("2.3")) && question.contains(QStringLiteral("2.14")), qPrintable(question));
+    if (!goesOn) {
+        // The settings were written and the cache emptied: the database holds the change.
+        const QString table = TableOf(qav::entity::ui::XUiConfigEntity());
+        QCOMPARE(XAppTestRoot::Count(table, QStringLiteral("type = 57 AND value = '33'")), 1);
+    }
+}
+
+void TstAppApplication::FirstLoginGrantsAdministratorOnlyToTheCreatorOnce()
+{
+    XAppTestRoot root;
+    QVERIFY(XAppTestRoot::Start());
+    const QString roleTable = TableOf(qav::entity::basics::XRoleEntity());
+    const QString adminRole = QStringLiteral("name = '") + XLanguage::Tr(142) + QStringLiteral("'");
+    QCOMPARE(XAppTestRoot::Count(roleTable, adminRole), 0);
+
+    // A user who joined the enterprise gets no administrator role on a first login.
+    qav::entity::basics::XUsersEntity joined(X_APPLICATION.enterprise->GetId(), QStringLiteral("joined"),
+                                             QString(), QStringLiteral("1"), QStringLiteral("joined"));
+    qav::core::XInfo info;
+    QVERIFY(qav::service::basics::XUsersService::GetService().Save(&joined, false, info));
+    auto* admin = X_APPLICATION.users;
+    X_APPLICATION.users = joined.Clone();
+    X_APPLICATION.SetIsFirst(true);
+    QVERIFY(X_APPLICATION.InitData());
+    QCOMPARE(XAppTestRoot::Count(roleTable, adminRole), 0);
+    delete X_APPLICATION.users;
+    X_APPLICATION.users = admin;
+
+    // The creator gets it, with every privilege, once.
+    QVERIFY(X_APPLICATION.InitData());
+    QVERIFY(X_APPLICATION.InitData());
+    QCOMPARE(XAppTestRoot::Count(roleTable, adminRole), 1);
+    int granted = 0;
+    for (const qav::core::XPrivileges& privileges : qav::entity::basics::XPrivilegesEntity::PRIVILEGES_ALL_LIST)
+        granted += privileges.type != 0 ? 1 : 0;
+    QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::basics::XRolePrivilegesEntity())), granted);
+    QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::basics::XUsersRoleEntity()),
+                                 QStringLiteral("users_id = '") + admin->GetId() + QStringLiteral("'")),
+             1);
+}
+
+void TstAppApplication::PluginsGetBlocksInFileOrder()
+{
+    XAppTestRoot root;
+    QVERIFY(XAppTestRoot::Start());
+    X_APPLICATION.pluginFolder = QStringLiteral(QAV_TEST_PLUGIN_DIR);
+    const int privilegesBefore = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_ALL_LIST.size();
+    X_APPLICATION.LoadPlugins();
+    QCOMPARE(X_APPLICATION.pluginList.size(), 2);
+    QCOMPARE(X_APPLICATION.pluginList.at(0)->GetCode(), QStringLiteral("a"));
+    QCOMPARE(X_APPLICATION.pluginList.at(0)->GetCommandTypeBegin(), 10000000);
+    QCOMPARE(X_APPLICATION.pluginList.at(1)->GetCommandTypeBegin(), 10010000);
+    QCOMPARE(X_APPLICATION.pluginList.at(1)->GetPrivilegesTypeBegin(), 10010000);
+    QCOMPARE(X_APPLICATION.pluginList.at(1)->GetEnterpriseId(), X_APPLICATION.enterprise->GetId());
+    QVERIFY(qav::entity::basics::XPrivilegesEntity::PRIVILEGES_ALL_LIST.size() >= privilegesBefore);
+
+    // The enterprise edition runs no plug-in, yet the blocks stay where they were.
+    X_APPLICATION.pluginList.clear();
+    X_APPLICATION.clientType = 2;
+    X_APPLICATION.LoadPlugins();
+    X_APPLICATION.clientType = 1;
+    QVERIFY(X_APPLICATION.pluginList.isEmpty());
+}
+
+void TstAppApplication::InitWithACloudAddress_data()
+{
+    QTest::addColumn<bool>("up");
+    QTest::newRow("link up") << true;
+    QTest::newRow("connection refused") << false;
+}
+
+void TstAppApplication::InitWithACloudAddress()
+{
+    QFETCH(bool, up);
+    XAppTestRoot root;
+    qav::test::XTestCloudServer server;
+    QTemporaryDir serverDir;
+    QVERIFY(server.Start(serverDir.path()));
+    qav::core::ROOT_URL = server.GetRootUrl();
+    if (!up) {
+        qav::core::ROOT_URL = QStringLiteral("http://127.0.0.1:%1").arg(server.GetPort());
+        server.Stop(); // nothing listens there any more
+    }
+    X_APPLICATION.networkName = QStringLiteral("无");
+    {
+        LogToFile log;
+        QVERIFY(XAppTestRoot::Start());
+    }
+    qav::core::ROOT_URL.clear();
+    QCOMPARE(X_APPLICATION.network->GetIsTestLink(), up);
+    QCOMPARE(qav::service::network::XBaseNetworkService::X_NETWORK, X_APPLICATION.network);
+    QCOMPARE(qav::core::XObjectRepository::X_NETWORK, X_APPLICATION.network);
+    const QStringList log = XAppTestRoot::ReadLog();
+    QCOMPARE(log.filter(QStringLiteral("HTTPS网络链接成功")).size(), up ? 1 : 0);
+    QCOMPARE(log.filter(QStringLiteral("检查程序更新")).size(), up ? 1 : 0);
+    QVERIFY(log.filter(QStringLiteral("704913")).isEmpty()); // installation passwords are never logged
+    if (!up)
+        return;
+    // The link test carried the client's identity and version.
+    const auto tests = server.GetRequests(QStringLiteral("/client_c/login/linkTest"));
+    QVERIFY(!tests.isEmpty());
+    QCOMPARE(tests.first().QueryValue(QStringLiteral("mac")), X_APPLICATION.clientIdentity);
+    QCOMPARE(tests.first().QueryValue(QStringLiteral("belongTo")), QStringLiteral("QavmcClient"));
+    QCOMPARE(tests.first().QueryValue(QStringLiteral("clientType")), QStringLiteral("1"));
+    QCOMPARE(tests.first().QueryValue(QStringLiteral("mainVersion")), QStringLiteral("2"));
+    QCOMPARE(tests.first().QueryValue(QStringLiteral("minorVersion")), QStringLiteral("29"));
+    QCOMPARE(X_APPLICATION.networkName, X_APPLICATION.network->GetNetworkName());
+    server.Stop();
+}
+
+void TstAppApplication::LocalModeSendsNothing()
+{
+    XAppTestRoot root;
+    qav::test::XTestCloudServer server;
+    QTemporaryDir serverDir;
+    QVERIFY(server.Start(serverDir.path()));
+    qav::core::ROOT_URL.clear();
+    QVERIFY(XAppTestRoot::Start());
+    QVERIFY(!X_APPLICATION.network->GetIsTestLink());
+    QVERIFY(!X_APPLICATION.users->GetIsLoginServer());
+    QVERIFY(server.GetRequests().isEmpty());
+    // The identity is the hardware address in URL-safe Base64.
+    QCOMPARE(QByteArray::fromBase64(X_APPLICATION.clientIdentity.toLatin1(), QByteArray::Base64UrlEncoding),
+             qav::core::XNetworkTool::GetMac().toUtf8());
+    server.Stop();
+}
+
+void TstAppApplication::CancelledLoginEndsWithoutWritingState()
+{
+    XAppTestRoot root;
+    X_APPLICATION.isShowLogin = true;
+    X_APPLICATION.SaveConfig();
+    X_APPLICATION.Reset();
+    QFile config(root.FilePath(QStringLiteral("config.dat")));
+    QFile history(root.FilePath(QStringLiteral("history.dat")));
+    QVERIFY(config.open(QIODevice::ReadOnly) && history.open(QIODevice::ReadOnly));
+    const QByteArray before = config.readAll() + history.readAll();
+    config.close();
+    history.close();
+    const QDateTime stamp = QFileInfo(config).lastModified();
+    const QDateTime historyStamp = QFileInfo(history).lastModified();
+    QTest::qWait(1100);
+
+    int logins = 0;
+    XModalHook::Scope answers([&logins](const XModalHook::Request& request) {
+        logins += qobject_cast<qav::ui::dialog::XLoginDialog*>(request.object) ? 1 : 0;
+        return QVariant(int(QDialog::Rejected));
+    });
+    {
+        LogToFile log;
+        QCOMPARE(qav::XMainSequence::Run(App()), 0);
+    }
+    ClearPendingExit();
+    QCOMPARE(logins, 1);
+    const QStringList lines = XAppTestRoot::ReadLog();
+    const int start = lines.indexOf(QRegularExpression(QStringLiteral(".*------------程序开始运行------------$")));
+    QVERIFY(start >= 0);
+    QVERIFY(lines.last().endsWith(QStringLiteral("] 验证失败，退出程序")));
+    QCOMPARE(lines.filter(QStringLiteral("验证失败，退出程序")).size(), 1);
+    QVERIFY(config.open(QIODevice::ReadOnly) && history.open(QIODevice::ReadOnly));
+    QCOMPARE(config.readAll() + history.readAll(), before);
+    QCOMPARE(QFileInfo(config).lastModified(), stamp);
+    QCOMPARE(QFileInfo(history).lastModified(), historyStamp);
+}
+
+void TstAppApplication::RestartStartsTheCopyAfterEverythingIsWritten()
+{
+    XAppTestRoot root;
+    QStringList started;
+    bool stateWritten = false;
+    bool windowGone = false;
+    qav::XProcessStarter::Scope starter([&](const QString& program, const QStringList& arguments) {
+        started = QStringList{program} + arguments;
+        stateWritten = QFileInfo::exists(root.FilePath(QStringLiteral("config.dat")))
+            && QFileInfo::exists(root.FilePath(QStringLiteral("history.dat")));
+        windowGone = true;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            windowGone = windowGone && !qobject_cast<qav::ui::XMainWindow*>(widget);
+        return true;
+    });
+    WhenMainWindowShown([](qav::ui::XMainWindow* window) { window->Restart(); });
+    QList<int> progress;
+    connect(&X_APPLICATION, &qav::XApplication::SendProgress, this, [&progress](int step) { progress.append(step); });
+    QCOMPARE(qav::XMainSequence::Run(App()), 0);
+    disconnect(&X_APPLICATION, &qav::XApplication::SendProgress, this, nullptr);
+    // The start-up moved the dialog forward step by step: 10 (Init), 20 (users), 30 to 70 (data).
+    QVERIFY(progress.size() >= 6);
+    QCOMPARE(progress.mid(0, 5), (QList<int>{10, 20, 30, 40, 50}));
+    QCOMPARE(progress.last(), 70);
+    QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
+    QCOMPARE(started, (QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("--data-root"),
+                                   root.GetPath(), QStringLiteral("--cloud-url"), QString()}));
+    QVERIFY(stateWritten);
+    QVERIFY(windowGone);
+}
+
+namespace {
+// A view whose save is refused while `refuse` is set: it stays changed.
+class XRefusingView : public qav::ui::view::XBaseView
+{
+public:
+    explicit XRefusingView(QWidget* parent) : XBaseView(9999, parent) { SetTitle(QStringLiteral("改")); }
+    bool InitUiAndData(qav::core::XInfo&) override { return true; }
+    void Save() override
+    {
+        if (!refuse)
+            XBaseView::Save();
+    }
+    bool refuse = true;
+};
+} // namespace
+
+void TstAppApplication::RestartRefusedByAnUnsavedViewStartsNothing()
+{
+    XAppTestRoot root;
+    int starts = 0;
+    qav::XProcessStarter::Scope starter([&starts](const QString&, const QStringList&) { return ++starts > 0; });
+    int questions = 0;
+    XModalHook::Scope answers([&questions](const XModalHook::Request& request) {
+        ++questions;
+        ClickButton(request.object, XLanguage::Tr(16)); // Cancel
+        return QVariant();
+    });
+    bool stayed = false;
+    WhenMainWindowShown([&stayed](qav::ui::XMainWindow* window) {
+        auto* view = new XRefusingView(window->GetViewDockwidget());
+        window->GetViewDockwidget()->AddView(view);
+        view->Changed();
+        window->Restart();
+        stayed = window->isVisible() && !window->GetIsRestart();
+        view->refuse = false;
+        view->Save();
+        window->close();
+    });
+    qav::XMainSequence::Run(App());
+    QVERIFY(stayed);
+    QVERIFY(questions >= 1);
+    QCOMPARE(starts, 0);
+}
+
+QTEST_MAIN(TstAppApplication)
+#include "tst_app_application.moc"

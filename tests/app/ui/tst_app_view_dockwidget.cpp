@@ -1,0 +1,393 @@
+// Tests of the view dock: opening, activating, marks, the save question, refresh and closing.
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/ui/widget/x_action.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_cpp/ui/widget/x_tab_widget.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/view/doorwindow/x_window_type_edit_view.h"
+#include "ui/view/x_welcome_view.h"
+#include "x_app_test_view.h"
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QtTest>
+
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::test::XAppTestSubView;
+using qav::test::XAppTestView;
+using qav::ui::custom::XModalHook;
+using qav::ui::dockwidget::XViewDockwidget;
+
+class TstAppViewDockwidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void AddViewGivesTheUserAndATab();
+    void FailedInitLeavesNoTabAndNoEntry();
+    void IsOpenAndActivate_data();
+    void IsOpenAndActivate();
+    void MarksOfUnsavedChanges();
+    void TabBarOnlyWithTwoTabs();
+    void SaveQuestionOnClose_data();
+    void SaveQuestionOnClose();
+    void RefusedCloseKeepsTheTab();
+    void Refresh_data();
+    void Refresh();
+    void CloseAllButOne();
+    void SaveAllSavesWhatMayBeSaved();
+    void PropertyEditsGoToTheCurrentView();
+    void TabMenuSendsTheCommandOfTheTab();
+    void WelcomeViewReportsItsProgressAndAreas();
+
+private:
+    XAppTestView* Add(const QString& entityId, bool sub = false);
+    QString Answer(const QString& button);
+
+    XViewDockwidget* dock = nullptr;
+    QStringList messages;
+    QStringList questions;
+};
+
+void TstAppViewDockwidget::init()
+{
+    dock = new XViewDockwidget(QStringLiteral("企业"), QStringLiteral("用户"), QStringLiteral("张三"), 1, nullptr);
+    dock->resize(800, 600);
+    dock->show();
+    messages.clear();
+    questions.clear();
+    connect(dock, &XViewDockwidget::SendCommandMsg, this, [this](XInfo& info) { messages.append(info.GetInfo()); });
+}
+
+void TstAppViewDockwidget::cleanup()
+{
+    delete dock;
+    dock = nullptr;
+}
+
+XAppTestView* TstAppViewDockwidget::Add(const QString& entityId, bool sub)
+{
+    auto* view = sub ? new XAppTestSubView(500, entityId, dock) : new XAppTestView(500, entityId, dock);
+    return dock->AddView(view) ? view : nullptr;
+}
+
+namespace {
+// Clicks the button of the running message box whose text is `text`; remembers the question.
+QVariant Click(const XModalHook::Request& request, const QString& text, QStringList* questions)
+{
+    auto* box = qobject_cast<QMessageBox*>(request.object);
+    if (!box)
+        return QVariant();
+    QStringList captions;
+    for (QAbstractButton* button : box->buttons())
+        captions.append(button->text());
+    captions.sort();
+    questions->append(box->windowTitle() + QLatin1Char('|') + box->text() + QLatin1Char('|') + captions.join(QLatin1Char(',')));
+    for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == text)
+            button->click();
+    }
+    return QVariant();
+}
+} // namespace
+
+void TstAppViewDockwidget::AddViewGivesTheUserAndATab()
+{
+    XAppTestView* view = Add(QStringLiteral("e1"));
+    QVERIFY(view);
+    QCOMPARE(view->GetEnterpriseId(), QStringLiteral("企业"));
+    QCOMPARE(view->GetUsersId(), QStringLiteral("用户"));
+    QCOMPARE(view->GetUsersName(), QStringLiteral("张三"));
+    QCOMPARE(view->GetViewDockwidget(), dock);
+    QCOMPARE(dock->GetTabWidget()->tabText(0), QStringLiteral("视图e1"));
+    QCOMPARE(dock->GetCurrentView(), view);
+    QCOMPARE(dock->GetViewIndex(view), 0);
+    QCOMPARE(dock->GetViewIndex(nullptr), -1);
+    QCOMPARE(dock->GetView(5), nullptr);
+    QCOMPARE(dock->windowTitle(), XLanguage::Tr(7));
+    // The view's messages reach the dock's signal.
+    XInfo info(QStringLiteral("来自视图"));
+    emit view->SendCommandMsg(info);
+    QCOMPARE(messages, QStringList{QStringLiteral("来自视图")});
+}
+
+void TstAppViewDockwidget::FailedInitLeavesNoTabAndNoEntry()
+{
+    auto* view = new XAppTestView(500, QStringLiteral("e1"), dock);
+    view->initOk = false;
+    QPointer<XAppTestView> watch(view);
+    QVERIFY(!dock->AddView(view));
+    QVERIFY(watch.isNull());
+    QCOMPARE(dock->GetTabWidget()->count(), 0);
+    QVERIFY(dock->GetViewList().isEmpty());
+    QCOMPARE(messages, QStringList{QStringLiteral("打不开")});
+    QVERIFY(!dock->AddView(nullptr));
+}
+
+void TstAppViewDockwidget::IsOpenAndActivate_data()
+{
+    QTest::addColumn<bool>("sub");
+    QTest::addColumn<QString>("entityId");
+    QTest::addColumn<bool>("activate");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<int>("current");
+    QTest::newRow("any entity: the first of the class") << false << QString() << true << true << 0;
+    QTest::newRow("that entity") << false << QStringLiteral("e2") << true << true << 1;
+    QTest::newRow("without activating") << false << QStringLiteral("e2") << false << true << 2;
+    QTest::newRow("another entity") << false << QStringLiteral("e9") << true << false << 2;
+    QTest::newRow("the derived class only itself") << true << QString() << true << true << 2;
+    QTest::newRow("derived class, base entity") << true << QStringLiteral("e1") << true << false << 2;
+}
+
+void TstAppViewDockwidget::IsOpenAndActivate()
+{
+    QFETCH(bool, sub);
+    QFETCH(QString, entityId);
+    QFETCH(bool, activate);
+    QFETCH(bool, open);
+    QFETCH(int, current);
+    Add(QStringLiteral("e1"));
+    Add(QStringLiteral("e2"));
+    Add(QStringLiteral("e3"), true);
+    QCOMPARE(dock->GetCurrentIndex(), 2);
+    XInfo info(QStringLiteral("前"));
+    const QMetaObject& type = sub ? XAppTestSubView::staticMetaObject : XAppTestView::staticMetaObject;
+    QCOMPARE(dock->IsOpenAndActivate(type, info, entityId, activate), open);
+    QCOMPARE(dock->GetCurrentIndex(), current);
+    QCOMPARE(info.GetInfo(), open ? QStringLiteral("前") + XLanguage::Tr(489) : QStringLiteral("前"));
+}
+
+void TstAppViewDockwidget::MarksOfUnsavedChanges()
+{
+    XAppTestView* view = Add(QStringLiteral("e1"));
+    view->Changed();
+    QCOMPARE(dock->GetTabWidget()->tabText(0), QStringLiteral("视图e1*"));
+    emit view->OnChanged(view);
+    QCOMPARE(dock->GetTabWidget()->tabText(0), QStringLiteral("视图e1*"));
+    view->Save();
+    QCOMPARE(dock->GetTabWidget()->tabText(0), QStringLiteral("视图e1"));
+    emit view->SendSaved();
+    QCOMPARE(dock->GetTabWidget()->tabText(0), QStringLiteral("视图e1"));
+    emit view->OnEditTabTitle(QStringLiteral("新标题**"));
+    emit view->SendSaved();
+    QCOMPARE(dock->GetTabWidget()->tabText(0), QStringLiteral("新标题*"));
+
+    // A change reported while the view initialises marks its title, and the tab opens with it.
+    auto* early = new XAppTestView(500, QStringLiteral("e2"), dock);
+    early->changeDuringInit = true;
+    QVERIFY(dock->AddView(early));
+    QCOMPARE(dock->GetTabWidget()->tabText(1), QStringLiteral("视图e2*"));
+    QCOMPARE(early->GetTitle(), QStringLiteral("视图e2*"));
+}
+
+void TstAppViewDockwidget::TabBarOnlyWithTwoTabs()
+{
+    Add(QStringLiteral("e1"));
+    QVERIFY(!dock->GetTabWidget()->tabBar()->isVisible());
+    Add(QStringLiteral("e2"));
+    QVERIFY(dock->GetTabWidget()->tabBar()->isVisible());
+}
+
+void TstAppViewDockwidget::SaveQuestionOnClose_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("saveWorks");
+    QTest::addColumn<bool>("privileged");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<int>("saves");
+    QTest::newRow("save") << XLanguage::Tr(41) << true << true << true << 1;
+    QTest::newRow("do not save") << XLanguage::Tr(782) << true << true << true << 0;
+    QTest::newRow("cancel") << XLanguage::Tr(16) << true << true << false << 0;
+    // A save that leaves the view changed stops the close: nothing is lost.
+    QTest::newRow("save refused by the view") << XLanguage::Tr(41) << false << true << false << 1;
+    QTest::newRow("save without privilege") << XLanguage::Tr(41) << true << false << false << 0;
+}
+
+void TstAppViewDockwidget::SaveQuestionOnClose()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, saveWorks);
+    QFETCH(bool, privileged);
+    QFETCH(bool, closed);
+    QFETCH(int, saves);
+    XAppTestView* view = Add(QStringLiteral("e1"));
+    view->saveWorks = saveWorks;
+    if (!privileged)
+        view->RequireSavePrivileges({305}); // nobody is signed in: no privilege
+    view->Changed();
+    QPointer<XAppTestView> watch(view);
+    XModalHook::Scope answers([&](const XModalHook::Request& request) { return Click(request, answer, &questions); });
+    QCOMPARE(dock->TabClose(0), closed);
+    QStringList captions{XLanguage::Tr(41), XLanguage::Tr(16), XLanguage::Tr(782)};
+    captions.sort();
+    QCOMPARE(questions, QStringList{XLanguage::Tr(18) + QLatin1Char('|') + XLanguage::Tr(10002) + QLatin1Char('|')
+                                    + captions.join(QLatin1Char(','))});
+    QCOMPARE(watch.isNull(), closed);
+    QCOMPARE(dock->GetTabWidget()->count(), closed ? 0 : 1);
+    QCOMPARE(dock->GetViewList().size(), closed ? 0 : 1);
+    if (!closed)
+        QCOMPARE(view->saves, saves);
+    if (!privileged)
+        QVERIFY(messages.contains(XLanguage::Tr(507)));
+}
+
+void TstAppViewDockwidget::RefusedCloseKeepsTheTab()
+{
+    XAppTestView* view = Add(QStringLiteral("e1"));
+    view->RefuseClose(QStringLiteral("正在计算"));
+    QVERIFY(!dock->TabClose(0));
+    QCOMPARE(dock->GetTabWidget()->count(), 1);
+    QCOMPARE(messages, QStringList{QStringLiteral("正在计算")});
+    QVERIFY(dock->TabClose(7)); // no such tab: nothing to close
+}
+
+void TstAppViewDockwidget::Refresh_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("reopened");
+    const QString suffix = QStringLiteral("(") + XLanguage::Tr(71) + XLanguage::Tr(666) + QStringLiteral(")");
+    QTest::newRow("cancel") << XLanguage::Tr(16) << false;
+    QTest::newRow("do not save") << XLanguage::Tr(782) + suffix << true;
+    QTest::newRow("save") << XLanguage::Tr(41) + suffix << true;
+}
+
+void TstAppViewDockwidget::Refresh()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, reopened);
+    XAppTestView* view = Add(QStringLiteral("e1"));
+    view->Changed();
+    QPointer<XAppTestView> watch(view);
+    QSignalSpy commands(dock, &XViewDockwidget::SendCommand);
+    XModalHook::Scope answers([&](const XModalHook::Request& request) { return Click(request, answer, &questions); });
+    dock->Refresh();
+    QCOMPARE(questions.size(), 1);
+    QCOMPARE(watch.isNull(), reopened);
+    QCOMPARE(dock->GetTabWidget()->count(), reopened ? 0 : 1);
+    QCOMPARE(commands.size(), reopened ? 1 : 0);
+    if (reopened) {
+        QCOMPARE(commands.first().at(0).toInt(), 4);
+        QCOMPARE(commands.first().at(1).toInt(), 500);
+        QCOMPARE(commands.first().at(2).toMap(), (QVariantMap{{QStringLiteral("curEntityId"), QStringLiteral("e1")}}));
+    } else {
+        QCOMPARE(view->closes, 0);
+    }
+}
+
+void TstAppViewDockwidget::CloseAllButOne()
+{
+    auto* welcome = new qav::ui::view::XWelcomeView(dock);
+    QVERIFY(dock->AddView(welcome));
+    XAppTestView* kept = Add(QStringLiteral("e1"));
+    XAppTestView* refusing = Add(QStringLiteral("e2"));
+    refusing->RefuseClose(QStringLiteral("不关"));
+    XAppTestView* cancelled = Add(QStringLiteral("e3"));
+    cancelled->Changed();
+    Add(QStringLiteral("e4"));
+    XModalHook::Scope answers([&](const XModalHook::Request& request) { return Click(request, XLanguage::Tr(16), &questions); });
+    dock->TabCloseAllExceptIndex(qav::ui::view::XWelcomeView::staticMetaObject, 1);
+    QCOMPARE(dock->GetTabWidget()->count(), 4);
+    QCOMPARE(dock->GetView(0), welcome);
+    QCOMPARE(dock->GetView(1), kept);
+    QCOMPARE(dock->GetView(2), refusing);
+    QCOMPARE(dock->GetView(3), cancelled);
+    dock->TabCloseAllExceptWelcome(qav::ui::view::XWelcomeView::staticMetaObject);
+    QCOMPARE(dock->GetView(0), welcome);
+    QCOMPARE(dock->GetTabWidget()->count(), 3); // the refusing view and the cancelled question stay
+}
+
+void TstAppViewDockwidget::SaveAllSavesWhatMayBeSaved()
+{
+    XAppTestView* allowed = Add(QStringLiteral("e1"));
+    XAppTestView* forbidden = Add(QStringLiteral("e2"));
+    XAppTestView* unchanged = Add(QStringLiteral("e3"));
+    forbidden->RequireSavePrivileges({305});
+    allowed->Changed();
+    forbidden->Changed();
+    dock->SaveAll();
+    QCOMPARE(allowed->saves, 1);
+    QVERIFY(!allowed->GetIsChanged());
+    QCOMPARE(forbidden->saves, 0);
+    QCOMPARE(unchanged->saves, 0);
+    QCOMPARE(messages.count(XLanguage::Tr(507)), 1);
+    QVERIFY(!dock->GetIsAllSaved());
+}
+
+void TstAppViewDockwidget::PropertyEditsGoToTheCurrentView()
+{
+    XInfo info;
+    QVERIFY(!dock->PropertyChanged(QVector<QString>{QStringLiteral("x")}, QVector<QString>{QStringLiteral("name")},
+                                   QVector<QVariant>{1}, info));
+    QCOMPARE(info.GetInfo(), XLanguage::Tr(247) + XLanguage::Tr(7));
+    auto* editor = new qav::ui::view::XWindowTypeEditView(dock);
+    QVERIFY(dock->AddView(editor));
+    dock->OnCurPropertyName(QStringLiteral("width"));
+    QCOMPARE(editor->GetCurPropertyName(), QStringLiteral("width"));
+}
+
+void TstAppViewDockwidget::TabMenuSendsTheCommandOfTheTab()
+{
+    Add(QStringLiteral("e1"));
+    Add(QStringLiteral("e2"));
+    // The menu and its actions live only while it runs: the action is read when it is sent.
+    int sent = 0;
+    int origin = 0;
+    int type = 0;
+    int tabIndex = -1;
+    bool needsOwnParameters = false;
+    connect(dock, &XViewDockwidget::SendTrigerMenu, this, [&](QAction* triggered) {
+        auto* action = qobject_cast<qav::ui::custom::XAction*>(triggered);
+        ++sent;
+        origin = action ? action->GetCommandOrigin() : 0;
+        type = action ? action->GetCommandType() : 0;
+        tabIndex = action ? action->GetParam().value(QStringLiteral("tabIndex")).toInt() : -1;
+        needsOwnParameters = action && action->GetIsNeed(1);
+    });
+    QStringList entries;
+    XModalHook::Scope answers([&entries](const XModalHook::Request& request) {
+        for (QAction* action : qobject_cast<QMenu*>(request.object)->actions())
+            entries.append(action->text());
+        return QVariant(XLanguage::Tr(842));
+    });
+    QTabBar* bar = dock->GetTabWidget()->tabBar();
+    QTest::mouseRelease(bar, Qt::RightButton, Qt::NoModifier, bar->tabRect(1).center());
+    QCOMPARE(entries, (QStringList{XLanguage::Tr(840), XLanguage::Tr(841), XLanguage::Tr(842)}));
+    QCOMPARE(sent, 1);
+    QCOMPARE(origin, 2);
+    QCOMPARE(type, 10007);
+    QCOMPARE(tabIndex, 1);
+    QVERIFY(needsOwnParameters);
+}
+
+void TstAppViewDockwidget::WelcomeViewReportsItsProgressAndAreas()
+{
+    auto* welcome = new qav::ui::view::XWelcomeView(dock);
+    QList<int> steps;
+    QSet<QString> tasks;
+    connect(welcome, &qav::ui::view::XBaseView::SendInitProgress, this,
+            [&](const QString& task, const QString& title, int step) {
+                steps.append(step);
+                tasks.insert(task + title);
+            });
+    QVERIFY(dock->AddView(welcome));
+    QCOMPARE(steps, (QList<int>{20, 40, 60, 80, 100}));
+    QCOMPARE(tasks.size(), 1);
+    QCOMPARE(welcome->GetOpenViewCommandType(), 10003);
+    QCOMPARE(welcome->GetTitle(), XLanguage::Tr(392));
+    QCOMPARE(welcome->GetHelpType(), 48);
+    QStringList labels;
+    for (QLabel* label : welcome->findChildren<QLabel*>())
+        labels.append(label->text());
+    for (int text : {71, 637, 638, 639})
+        QVERIFY2(labels.contains(XLanguage::Tr(text)), qPrintable(XLanguage::Tr(text)));
+    QVERIFY(welcome->findChild<QLabel*>(QStringLiteral("logoLabel")));
+}
+
+QTEST_MAIN(TstAppViewDockwidget)
+#include "tst_app_view_dockwidget.moc"

@@ -12,6 +12,7 @@
 #include "api_cpp/ui/opengl/x_opengl_vertices_item.h"
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include "ui/opengl/x_section_overlay.h"
 #include <QPainter>
 
 namespace qav::ui::custom {
@@ -222,30 +223,12 @@ void XMaterialModelDataOpenglWidget::UpdatePainter(QPainter& painter, const QSiz
 
 void XMaterialModelDataOpenglWidget::DrawEntityLabel(QPainter& painter)
 {
-    if (!highlightEntity)
-        return;
-    const XOpenglParam& p = *GetOpenglParam();
-    painter.save();
-    QFont font(QStringLiteral("微软雅黑"));
-    font.setPointSize(p.labelFontSize);
-    painter.setFont(font);
-    painter.drawText(p.cursorPos, highlightEntity->GetName() + QLatin1Char('(')
-                                      + XLanguage::Tr(highlightEntity->GetEntityName()) + QLatin1Char(')'));
-    painter.restore();
+    XSectionOverlay::DrawEntityLabel(painter, *GetOpenglParam(), highlightEntity);
 }
 
 void XMaterialModelDataOpenglWidget::DrawInsertPointMarker(QPainter& painter)
 {
-    const XOpenglParam& p = *GetOpenglParam();
-    const QPoint s = XGeometricTool::GetSpaceScreen(p.GetPVMMatrix(), p.viewSize, insertPoint);
-    painter.save();
-    painter.setPen(QPen(QColor(0, 0, 255)));
-    painter.drawLine(s, s + QPoint(50, 0));
-    painter.setPen(QPen(QColor(0, 255, 0)));
-    painter.drawLine(s, s + QPoint(0, -50));
-    painter.setPen(QPen(QColor(255, 0, 0)));
-    painter.drawLine(s, s + QPoint(50, -50));
-    painter.restore();
+    XSectionOverlay::DrawInsertPointMarker(painter, *GetOpenglParam(), insertPoint);
 }
 
 } // namespace qav::ui::custom

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include "ui/opengl/x_section_overlay.h"
 #include <QPainter>
 #include <QStandardPaths>
 #include <limits>
@@ -813,30 +814,12 @@ void XMaterialSectionOpenglWidget::UpdatePainter(QPainter& painter, const QSize&
 
 void XMaterialSectionOpenglWidget::DrawEntityLabel(QPainter& painter)
 {
-    if (!highlightEntity)
-        return;
-    const XOpenglParam& p = *GetOpenglParam();
-    painter.save();
-    QFont font(QStringLiteral("微软雅黑"));
-    font.setPointSize(p.labelFontSize);
-    painter.setFont(font);
-    painter.drawText(p.cursorPos, highlightEntity->GetName() + QLatin1Char('(')
-                                      + XLanguage::Tr(highlightEntity->GetEntityName()) + QLatin1Char(')'));
-    painter.restore();
+    XSectionOverlay::DrawEntityLabel(painter, *GetOpenglParam(), highlightEntity);
 }
 
 void XMaterialSectionOpenglWidget::DrawInsertPointMarker(QPainter& painter)
 {
-    const XOpenglParam& p = *GetOpenglParam();
-    const QPoint s = XGeometricTool::GetSpaceScreen(p.GetPVMMatrix(), p.viewSize, QVector3D(insertPoint, 0));
-    painter.save();
-    painter.setPen(QPen(QColor(0, 0, 255)));
-    painter.drawLine(s, s + QPoint(50, 0));
-    painter.setPen(QPen(QColor(0, 255, 0)));
-    painter.drawLine(s, s + QPoint(0, -50));
-    painter.setPen(QPen(QColor(255, 0, 0)));
-    painter.drawLine(s, s + QPoint(50, -50));
-    painter.restore();
+    XSectionOverlay::DrawInsertPointMarker(painter, *GetOpenglParam(), QVector3D(insertPoint, 0));
 }
 
 void XMaterialSectionOpenglWidget::DrawNeutralAxisMarker(QPainter& painter)

@@ -1,6 +1,7 @@
 // Service of the cost applications.
 #include "api_cpp/service/jxc/x_apply_cost_service.h"
 #include "api_h/service/x_base_service.h"
+#include "api_cpp/repository/jxc/x_jxc_file_repository.h"
 #include "api_cpp/entity/basics/x_privileges_param_entity.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"

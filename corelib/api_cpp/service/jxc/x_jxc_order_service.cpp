@@ -1,6 +1,7 @@
 // Service of the customer orders.
 #include "api_cpp/service/jxc/x_jxc_order_service.h"
 #include "api_h/service/x_base_service.h"
+#include "api_cpp/repository/jxc/x_jxc_file_repository.h"
 #include "api_cpp/repository/jxc/x_jxc_order_repository.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/service/jxc/x_examine_routing.h"

@@ -452,6 +452,11 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
             break;
         if (++nodes > NODE_BUDGET)
             break;
+        // A search on outlines can take long: a cancelled run stops within it, not after it.
+        if (cancel_ && cancel_->load()) {
+            delete best;
+            throw XCancelled();
+        }
         std::unique_ptr<XOptimizeSawingEntity> removed(work->DelEnd());
         start = demands.size();
         for (int i = 0; i < demands.size(); ++i) {

@@ -266,16 +266,18 @@ bool XLineOptimize::Begin(XOptimizeEntity* job, const std::atomic_bool* cancel, 
             };
             const int q = job->GetAcceptOddmentsLength();
             const QList<XGenerator> variants{{false, q / 2}, {false, 0}, {true, q}, {true, q / 2}, {true, 0}};
-            for (const XGenerator& variant : variants) {
+            for (const XGenerator& variant : improve_ ? variants : QList<XGenerator>()) {
                 job->AddOAmound(oddmentsResults);
                 XResultList results = GetSeries(job, variant);
                 job->ClearOAmound();
                 consider(results);
             }
-            job->AddOAmound(oddmentsResults);
-            XResultList firstFit = GetFirstFitResultList(job);
-            job->ClearOAmound();
-            consider(firstFit);
+            if (improve_) {
+                job->AddOAmound(oddmentsResults);
+                XResultList firstFit = GetFirstFitResultList(job);
+                job->ClearOAmound();
+                consider(firstFit);
+            }
 
             if (first || chosen.pieces > best.pieces || (chosen.pieces == best.pieces && chosen.rate > best.rate)) {
                 DeleteAll(best.results);

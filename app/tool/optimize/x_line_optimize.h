@@ -26,6 +26,10 @@ public:
 
     XLineOptimize();
 
+    // With false only the two series of patterns run per stock length (no further lists, no
+    // first-fit decreasing); for measuring what the further lists add.
+    void SetIsImprove(bool value) { improve_ = value; }
+
     void Begin(qav::entity::produce::XOptimizeEntity* pOptimizeEntity);
     // The same run, stopped between patterns when `cancel` turns true (the job then keeps its results
     // and stock length). False for a failed demand check, a cancelled run or a demand left short;
@@ -89,6 +93,7 @@ private:
     void Step(int percent, qav::core::XLanguageContentType text = 0);
 
     const std::atomic_bool* cancel_ = nullptr;
+    bool improve_ = true;
 };
 
 } // namespace qav::core::optimize

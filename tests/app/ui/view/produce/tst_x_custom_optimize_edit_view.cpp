@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
+#include <QAbstractButton>
 #include <QtTest>
 #include <memory>
 
@@ -153,6 +155,40 @@ private slots:
         auto again = openView(id);
         QCOMPARE(patterns(*again->GetOptimizeEntity()), before);
         QVERIFY(again->GetNoticeLabel()->text().isEmpty());
+    }
+
+    // Printing a job that needs a run asks first; "确定" starts the run and prints nothing. After the
+    // run the print command carries the job and the template type.
+    void printAsksForARunFirst()
+    {
+        const QString id = storeJob({{1200, 4}});
+        auto view = openView(id);
+        QList<QVariantList> commands;
+        connect(view.get(), &XCustomOptimizeEditView::SendCommand, this,
+                [&](XCommandOrigin origin, XCommandType type, const QMap<QString, QVariant>& params) {
+                    commands.append({origin, type, params.value(QStringLiteral("XPrintTemplateType")),
+                                     QVariant::fromValue(params.value(QStringLiteral("baseEntity")).value<QObject*>() == view->GetOptimizeEntity())});
+                });
+        QString asked;
+        {
+            XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+                auto* box = qobject_cast<QMessageBox*>(request.object);
+                if (!box)
+                    return QVariant();
+                asked = box->text();
+                for (QAbstractButton* button : box->buttons())
+                    if (button->text() == Tr(15))
+                        button->click();
+                return QVariant();
+            });
+            view->Print();
+        }
+        QCOMPARE(asked, Tr(10034));
+        QVERIFY(commands.isEmpty());
+        QVERIFY(view->GetIsRunning() || !view->GetOptimizeEntity()->GetIsOptimize());
+        QTRY_VERIFY_WITH_TIMEOUT(view->isEnabled(), 60000);
+        view->Print();
+        QCOMPARE(commands, (QList<QVariantList>{{6, 836, 10, true}}));
     }
 
     // A failed run keeps the notice and the flag, and says why.

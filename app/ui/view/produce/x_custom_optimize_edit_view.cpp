@@ -15,6 +15,7 @@
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "thread/optimize/x_optimize_runnable.h"
+#include "ui/view/produce/x_print_template_choices.h"
 #include "tool/x_xlsx_document.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -131,7 +132,7 @@ bool XCustomOptimizeEditView::InitUiAndData(XInfo& info)
                                         true, true, true, listExtfuns(), {}, {}, true);
     demandTable_->SetOpenEnterByLineEdit(true);
     oddTable_->SetOpenEnterByLineEdit(true);
-    const QMap<QString, QVariant> templates{{Tr(818), QString()}};
+    const QMap<QString, QVariant> templates = PrintTemplateChoices(job_->GetEnterpriseId(), 10);
     resultTable_ = new XEnhanceTableWidget(this, Tr(87),
                                            {XTableColumn(Tr(73), 1.0), XTableColumn(Tr(74), 1.0), XTableColumn(Tr(75), 7.0),
                                             XTableColumn(Tr(64), 1.0)},

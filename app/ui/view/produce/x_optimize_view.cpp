@@ -9,6 +9,7 @@
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
+#include "ui/view/produce/x_print_template_choices.h"
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -92,7 +93,7 @@ bool XOptimizeView::InitUiAndData(XInfo& info)
                                            {XTableColumn(pieces, 1.0), XTableColumn(Tr(74) + QStringLiteral("(mm)"), 1.0),
                                             XTableColumn(Tr(75) + QStringLiteral("(mm)"), 7.0), XTableColumn(Tr(64) + QStringLiteral("(mm)"), 1.0)},
                                            true, false, false,
-                                           {new XTableExtfun(Tr(1385), {{Tr(818), QString()}}, printTemplateId_)}, {}, {}, true);
+                                           {new XTableExtfun(Tr(1385), PrintTemplateChoices(job_->GetEnterpriseId(), 10), printTemplateId_)}, {}, {}, true);
     layout->addWidget(resultTable_, 1);
     connect(resultTable_, &XEnhanceTableWidget::SendExtendCBox, this, &XOptimizeView::SendPrintTemplateSelected);
     emit SendInitProgress(progress, GetTitle(), 40);

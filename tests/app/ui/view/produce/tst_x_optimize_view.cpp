@@ -1,6 +1,7 @@
 // Tests of the bar optimisation result view on a seeded database under Xvfb: a stored job shows its
 // outcome and patterns, a job deleted meanwhile opens no view, and the print command.
 #include "api_cpp/entity/produce/x_optimize_demand_entity.h"
+#include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
@@ -9,6 +10,7 @@
 #include "ui/view/produce/x_optimize_view.h"
 #include "x_test_database.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QtTest>
 
@@ -24,7 +26,7 @@ private slots:
     void initTestCase()
     {
         QString why;
-        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("bar_result"), {"XOptimizeEntity", "XUiConfigEntity", "XMaterialPlanEntity"}, &why),
+        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("bar_result"), {"XOptimizeEntity", "XUiConfigEntity", "XMaterialPlanEntity", "XPrintTemplateEntity"}, &why),
                  qPrintable(why));
     }
 
@@ -35,6 +37,12 @@ private slots:
         qav::core::optimize::XLineOptimize().Begin(&job);
         XInfo saved;
         QVERIFY(job.Save(saved));
+
+        qav::entity::print::XPrintTemplateEntity printTemplate(QStringLiteral("E1"), QStringLiteral("厂内"));
+        printTemplate.SetType(10);
+        qav::entity::print::XPrintTemplateEntity other(QStringLiteral("E2"), QStringLiteral("别家"));
+        other.SetType(10);
+        QVERIFY(printTemplate.Save(saved) && other.Save(saved));
 
         XOptimizeView view(job.GetId(), nullptr);
         XInfo info;
@@ -51,6 +59,11 @@ private slots:
         const auto tables = view.findChildren<qav::ui::custom::XEnhanceTableWidget*>();
         QCOMPARE(tables.at(0)->GetTableWidget()->rowCount(), 1);
         QCOMPARE(tables.at(1)->GetTableWidget()->rowCount(), 2);
+        QStringList choices;
+        for (QComboBox* box : tables.at(1)->findChildren<QComboBox*>())
+            for (int i = 0; i < box->count(); ++i)
+                choices.append(box->itemText(i));
+        QCOMPARE(choices, (QStringList{QStringLiteral("厂内"), XLanguage::Tr(818)}));
         view.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/optimize_view.png"));
 
         QVariantList sent;

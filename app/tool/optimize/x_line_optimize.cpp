@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 using qav::entity::produce::XOptimizeDemandEntity;
 using qav::entity::produce::XOptimizeEntity;
@@ -116,6 +117,68 @@ QVector<int> PlanByLength(const QList<XOptimizeDemandEntity*>& demands, const QV
         workLength = restOf();
     }
     return best;
+}
+
+// One bar filled to the greatest length the remaining pieces allow: a subset sum of the pieces'
+// lengths plus kerf within the bar plus one kerf, on bit sets (one per piece group, for the way back).
+QVector<int> PlanBestFill(const QList<XOptimizeDemandEntity*>& demands, const QVector<int>& remaining, int bar, int kerf)
+{
+    const int capacity = bar + kerf;
+    if (capacity <= 0)
+        return {};
+    struct XItem
+    {
+        int demand;
+        int copies;
+        int weight;
+    };
+    std::vector<XItem> items;
+    for (int i = 0; i < demands.size(); ++i) {
+        const int weight = demands.at(i)->GetLength() + kerf;
+        if (weight <= 0 || weight > capacity)
+            continue;
+        int bound = qMin(remaining[i], capacity / weight);
+        for (int c = 1; bound > 0; c *= 2) {
+            const int take = qMin(c, bound);
+            items.push_back({i, take, take * weight});
+            bound -= take;
+        }
+    }
+    const int words = capacity / 64 + 1;
+    std::vector<std::vector<quint64>> reach(items.size() + 1, std::vector<quint64>(size_t(words), 0));
+    reach[0][0] = 1;
+    const auto has = [](const std::vector<quint64>& bits, int n) { return (bits[size_t(n / 64)] >> (n % 64)) & 1u; };
+    for (size_t j = 0; j < items.size(); ++j) {
+        const std::vector<quint64>& from = reach[j];
+        std::vector<quint64>& to = reach[j + 1];
+        const int q = items[j].weight / 64;
+        const int r = items[j].weight % 64;
+        for (int i = words - 1; i >= 0; --i) {
+            quint64 shifted = 0;
+            if (i - q >= 0)
+                shifted = from[size_t(i - q)] << r;
+            if (r && i - q - 1 >= 0)
+                shifted |= from[size_t(i - q - 1)] >> (64 - r);
+            to[size_t(i)] = from[size_t(i)] | shifted;
+        }
+        const int extra = (words * 64) - (capacity + 1);
+        if (extra > 0)
+            to[size_t(words - 1)] &= ~quint64(0) >> extra;
+    }
+    int best = capacity;
+    while (best > 0 && !has(reach[items.size()], best))
+        --best;
+    QVector<int> counts(demands.size(), 0);
+    for (size_t j = items.size(); j-- > 0 && best > 0;) {
+        if (!has(reach[j], best)) {
+            counts[items[j].demand] += items[j].copies;
+            best -= items[j].weight;
+        }
+    }
+    QVector<int> plan;
+    for (int i = 0; i < counts.size(); ++i)
+        plan.insert(plan.size(), counts[i], i);
+    return plan;
 }
 
 // Lays the planned pieces onto the pattern by the entities' own placement; false when the placement
@@ -277,6 +340,10 @@ bool XLineOptimize::Begin(XOptimizeEntity* job, const std::atomic_bool* cancel, 
                 XResultList firstFit = GetFirstFitResultList(job);
                 job->ClearOAmound();
                 consider(firstFit);
+                job->AddOAmound(oddmentsResults);
+                XResultList bestFill = GetBestFillResultList(job);
+                job->ClearOAmound();
+                consider(bestFill);
             }
 
             if (first || chosen.pieces > best.pieces || (chosen.pieces == best.pieces && chosen.rate > best.rate)) {
@@ -602,6 +669,36 @@ XLineOptimize::XResultList XLineOptimize::GetFirstFitResultList(XOptimizeEntity*
         result->SortSawing();
         result->SetAmound(1);
         bySignature.insert(signature, result);
+        results.append(result);
+    }
+    return results;
+}
+
+XLineOptimize::XResultList XLineOptimize::GetBestFillResultList(XOptimizeEntity* job)
+{
+    const XDemandList demands = DemandOrder(job, true);
+    XResultList results;
+    if (!IsSquareJob(demands, nullptr))
+        return results;
+    for (;;) {
+        CheckCancel();
+        QVector<int> remaining;
+        for (const XOptimizeDemandEntity* demand : demands)
+            remaining.append(Remaining(demand));
+        const QVector<int> plan = PlanBestFill(demands, remaining, job->GetSourceMaterialLength(), job->GetKerfWidth());
+        if (plan.isEmpty())
+            break;
+        auto* result = new XOptimizeResultEntity(job, nullptr);
+        if (!Realise(result, demands, plan)) {
+            delete result;
+            break;
+        }
+        Finish(job, result);
+        if (result->GetAmound() < 1) {
+            delete result;
+            break;
+        }
+        job->AddOAmound(result);
         results.append(result);
     }
     return results;

@@ -83,6 +83,8 @@ private:
                              XResultList& output);
     // First-fit decreasing on the job's remaining demand, identical bars joined into one pattern.
     XResultList GetFirstFitResultList(qav::entity::produce::XOptimizeEntity* job);
+    // Square jobs: each bar filled as far as the remaining pieces allow, repeated while it can be.
+    XResultList GetBestFillResultList(qav::entity::produce::XOptimizeEntity* job);
     bool FirstFitByLength(qav::entity::produce::XOptimizeEntity* job, const XDemandList& demands, XResultList& results);
     static void Rate(qav::entity::produce::XOptimizeEntity* job, const XDemandList& lookup, XSeries& series);
     static void DeleteAll(XResultList& list);

@@ -268,6 +268,24 @@ private slots:
         QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
     }
 
+    // Where the two series leave bars unused, the further lists take over: 24 bars become 21 (the LP
+    // bound is 20.875).
+    void furtherListsSaveBars()
+    {
+        const QList<XDemand> demands{{703, 29}, {1613, 18}, {2016, 22}, {2053, 12}};
+        auto seriesJob = makeJob(demands);
+        XLineOptimize series;
+        series.SetIsImprove(false);
+        QVERIFY(series.Begin(seriesJob.get(), nullptr));
+        QCOMPARE(seriesJob->GetResultSumAmound(), 24);
+        auto job = makeJob(demands);
+        QVERIFY(run(job.get()).outcome);
+        QCOMPARE(job->GetResultSumAmound(), 21);
+        const QMap<QString, int> counts = cutCounts(*job);
+        for (XOptimizeDemandEntity* demand : job->GetDemandList())
+            QCOMPARE(counts.value(demand->GetId()), demand->GetAmound());
+    }
+
     void cancelKeepsTheJob()
     {
         auto job = makeJob({{1500, 80}});

@@ -327,15 +327,27 @@ bool XLineOptimize::Begin(XOptimizeEntity* job, const std::atomic_bool* cancel, 
                     DeleteAll(other.results);
                 }
             };
+            // No list can use fewer bars than the remaining length over the bar length: a chosen list
+            // that places every piece on that many bars is kept without trying others.
+            job->AddOAmound(oddmentsResults);
+            qint64 openPieces = 0;
+            qint64 openLength = 0;
+            for (const XOptimizeDemandEntity* demand : lookup) {
+                openPieces += qMax(0, Remaining(demand));
+                openLength += qint64(qMax(0, Remaining(demand))) * (demand->GetLength() + job->GetKerfWidth());
+            }
+            job->ClearOAmound();
+            const qint64 barRoom = qint64(candidate) + job->GetKerfWidth();
+            const bool atBound = barRoom > 0 && chosen.pieces == openPieces && chosen.bars <= (openLength + barRoom - 1) / barRoom;
             const int q = job->GetAcceptOddmentsLength();
             const QList<XGenerator> variants{{false, q / 2}, {false, 0}, {true, q}, {true, q / 2}, {true, 0}};
-            for (const XGenerator& variant : improve_ ? variants : QList<XGenerator>()) {
+            for (const XGenerator& variant : improve_ && !atBound ? variants : QList<XGenerator>()) {
                 job->AddOAmound(oddmentsResults);
                 XResultList results = GetSeries(job, variant);
                 job->ClearOAmound();
                 consider(results);
             }
-            if (improve_) {
+            if (improve_ && !atBound) {
                 job->AddOAmound(oddmentsResults);
                 XResultList firstFit = GetFirstFitResultList(job);
                 job->ClearOAmound();

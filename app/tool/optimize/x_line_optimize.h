@@ -1,0 +1,101 @@
+// The bar (one-dimensional) cutting optimiser of a bar optimisation job.
+#pragma once
+#include "api_cpp/other/x_info.h"
+#include <QList>
+#include <QObject>
+#include <atomic>
+
+namespace qav::entity::produce {
+class XOptimizeEntity;
+class XOptimizeDemandEntity;
+class XOptimizeOddmentsEntity;
+class XOptimizeResultEntity;
+} // namespace qav::entity::produce
+
+namespace qav::core::optimize {
+
+// Turns a job's demands into cutting patterns on offcuts and stock bars (choosing the stock length
+// from a range when the job asks), and replaces the job's results by them. Runs synchronously on
+// the calling thread; holds no state between runs.
+class XLineOptimize : public QObject
+{
+    Q_OBJECT
+public:
+    // Backtracking steps allowed to the search of one pattern; the best pattern found is kept.
+    static constexpr int NODE_BUDGET = 10000;
+
+    XLineOptimize();
+
+    // With false only the two series of patterns run per stock length (no further lists, no
+    // first-fit decreasing); for measuring what the further lists add.
+    void SetIsImprove(bool value) { improve_ = value; }
+
+    void Begin(qav::entity::produce::XOptimizeEntity* pOptimizeEntity);
+    // The same run, stopped between patterns when `cancel` turns true (the job then keeps its results
+    // and stock length). False for a failed demand check, a cancelled run or a demand left short;
+    // `outcome` (when given) receives the message of the failure.
+    bool Begin(qav::entity::produce::XOptimizeEntity* pOptimizeEntity, const std::atomic_bool* cancel,
+               qav::core::XInfo* outcome = nullptr);
+
+signals:
+    void SendProgressOf(int ratio);
+    void SendCommandMsg(QString msg);
+    void SendOptimizeComplete();
+
+public slots:
+    void OnSetProgress(int iSetp);
+
+private:
+    using XDemandList = QList<qav::entity::produce::XOptimizeDemandEntity*>;
+    using XResultList = QList<qav::entity::produce::XOptimizeResultEntity*>;
+
+    // A list of patterns with what it achieves on the job.
+    struct XSeries
+    {
+        XResultList results;
+        qint64 pieces = 0;
+        qint64 bars = 0;
+        double rate = 0.0;
+    };
+
+    // How one pattern is searched: the demand order and the offcut short enough to stop at.
+    struct XGenerator
+    {
+        bool byLength = false;
+        int stopLength = 0;
+    };
+
+    class XCancelled
+    {
+    };
+
+    static bool AnalysisOptimizeLevel(qav::entity::produce::XOptimizeEntity* job, qav::core::XInfo& info);
+    void OddmentsOptimize(qav::entity::produce::XOptimizeEntity* job, XResultList& oddmentsResults);
+    qav::entity::produce::XOptimizeResultEntity* GetOptimizeResult(qav::entity::produce::XOptimizeEntity* job,
+                                                                   qav::entity::produce::XOptimizeOddmentsEntity* oddments,
+                                                                   const XGenerator& generator);
+    // Sorts the pattern's pieces and sets its amount from the demands' remaining counts (-1: none).
+    static qav::entity::produce::XOptimizeResultEntity* Finish(qav::entity::produce::XOptimizeEntity* job,
+                                                               qav::entity::produce::XOptimizeResultEntity* best);
+    // Patterns with no offcut until none fits, counted into the job's placed counts.
+    XResultList GetSeries(qav::entity::produce::XOptimizeEntity* job, const XGenerator& generator);
+    bool GetScaledResultList(qav::entity::produce::XOptimizeEntity* job, const XResultList& oddmentsResults,
+                             XResultList& output);
+    // First-fit decreasing on the job's remaining demand, identical bars joined into one pattern.
+    XResultList GetFirstFitResultList(qav::entity::produce::XOptimizeEntity* job);
+    // Square jobs: each bar filled as far as the remaining pieces allow, repeated while it can be.
+    XResultList GetBestFillResultList(qav::entity::produce::XOptimizeEntity* job);
+    bool FirstFitByLength(qav::entity::produce::XOptimizeEntity* job, const XDemandList& demands, XResultList& results);
+    static void Rate(qav::entity::produce::XOptimizeEntity* job, const XDemandList& lookup, XSeries& series);
+    static void DeleteAll(XResultList& list);
+    // Each demand that the results leave short, as text 785 and its text form joined by "<-".
+    static bool CheckShortfall(qav::entity::produce::XOptimizeEntity* job, const XResultList& results,
+                               qav::core::XInfo& info);
+    void CheckCancel() const;
+    void Step(int percent, qav::core::XLanguageContentType text = 0);
+
+    const std::atomic_bool* cancel_ = nullptr;
+    bool improve_ = true;
+};
+
+} // namespace qav::core::optimize

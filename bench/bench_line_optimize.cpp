@@ -1,0 +1,253 @@
+// Bar cutting optimiser against the lower bound of the cutting-stock relaxation: four classes of
+// seeded jobs (S 6000, K 4, Q 200, T 0, 90°, one length), the two series alone and the whole
+// optimiser, compared with first-fit decreasing; then the 40-type job and an elongated run.
+// The bound is ⌈LP⌉ by column generation (GLPK simplex, bounded knapsack pricing on capacity S + K
+// with weights l + K).
+#include "api_cpp/entity/produce/x_optimize_demand_entity.h"
+#include "api_cpp/entity/produce/x_optimize_entity.h"
+#include "tool/optimize/x_line_optimize.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QMap>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <glpk.h>
+#include <vector>
+
+using qav::core::optimize::XLineOptimize;
+using qav::entity::produce::XOptimizeDemandEntity;
+using qav::entity::produce::XOptimizeEntity;
+
+namespace {
+
+constexpr int S = 6000;
+constexpr int K = 4;
+constexpr int Q = 200;
+
+struct XType
+{
+    int length;
+    int amount;
+};
+
+// Equal lengths joined into one type, longest first.
+std::vector<XType> types(const std::vector<int>& pieces)
+{
+    QMap<int, int> counts;
+    for (int piece : pieces)
+        ++counts[piece];
+    std::vector<XType> out;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        out.push_back({it.key(), it.value()});
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+int firstFit(const std::vector<XType>& demand, int stock)
+{
+    std::vector<int> rooms;
+    for (const XType& t : demand)
+        for (int i = 0; i < t.amount; ++i) {
+            auto it = std::find_if(rooms.begin(), rooms.end(), [&](int room) { return t.length <= room; });
+            if (it == rooms.end())
+                rooms.push_back(stock - t.length - K);
+            else
+                *it -= t.length + K;
+        }
+    return int(rooms.size());
+}
+
+// Bounded knapsack by binary splitting: the best value and the counts per type.
+double price(const std::vector<XType>& demand, const std::vector<double>& duals, std::vector<int>& counts)
+{
+    const int capacity = S + K;
+    struct Item { int type; int copies; int weight; double value; };
+    std::vector<Item> items;
+    for (size_t i = 0; i < demand.size(); ++i) {
+        const int weight = demand[i].length + K;
+        int bound = std::min(demand[i].amount, capacity / weight);
+        for (int c = 1; bound > 0; c *= 2) {
+            const int take = std::min(c, bound);
+            items.push_back({int(i), take, take * weight, take * duals[i]});
+            bound -= take;
+        }
+    }
+    std::vector<double> best(capacity + 1, 0.0);
+    std::vector<std::vector<bool>> taken(items.size(), std::vector<bool>(capacity + 1, false));
+    for (size_t j = 0; j < items.size(); ++j)
+        for (int c = capacity; c >= items[j].weight; --c)
+            if (best[c - items[j].weight] + items[j].value > best[c] + 1e-12) {
+                best[c] = best[c - items[j].weight] + items[j].value;
+                taken[j][c] = true;
+            }
+    counts.assign(demand.size(), 0);
+    int c = capacity;
+    for (size_t j = items.size(); j-- > 0;)
+        if (taken[j][c]) {
+            counts[items[j].type] += items[j].copies;
+            c -= items[j].weight;
+        }
+    return best[capacity];
+}
+
+double lpBound(const std::vector<XType>& demand)
+{
+    glp_term_out(GLP_OFF);
+    glp_prob* lp = glp_create_prob();
+    glp_set_obj_dir(lp, GLP_MIN);
+    const int m = int(demand.size());
+    glp_add_rows(lp, m);
+    for (int i = 0; i < m; ++i)
+        glp_set_row_bnds(lp, i + 1, GLP_LO, demand[i].amount, 0.0);
+    const auto addColumn = [&](const std::vector<int>& counts) {
+        const int col = glp_add_cols(lp, 1);
+        glp_set_col_bnds(lp, col, GLP_LO, 0.0, 0.0);
+        glp_set_obj_coef(lp, col, 1.0);
+        std::vector<int> index{0};
+        std::vector<double> value{0.0};
+        for (int i = 0; i < m; ++i)
+            if (counts[i] > 0) {
+                index.push_back(i + 1);
+                value.push_back(counts[i]);
+            }
+        glp_set_mat_col(lp, col, int(index.size()) - 1, index.data(), value.data());
+    };
+    for (int i = 0; i < m; ++i) {
+        std::vector<int> counts(m, 0);
+        counts[i] = std::min(demand[i].amount, (S + K) / (demand[i].length + K));
+        addColumn(counts);
+    }
+    glp_smcp params;
+    glp_init_smcp(&params);
+    double objective = 0.0;
+    for (int round = 0; round < 2000; ++round) {
+        glp_simplex(lp, &params);
+        objective = glp_get_obj_val(lp);
+        std::vector<double> duals(m);
+        for (int i = 0; i < m; ++i)
+            duals[i] = glp_get_row_dual(lp, i + 1);
+        std::vector<int> counts;
+        if (price(demand, duals, counts) <= 1.0 + 1e-9)
+            break;
+        addColumn(counts);
+    }
+    glp_delete_prob(lp);
+    return objective;
+}
+
+struct XOutcome
+{
+    int bars = 0;
+    double ms = 0.0;
+    bool whole = false;
+};
+
+XOutcome optimise(const std::vector<XType>& demand, bool improve, bool elongate = false)
+{
+    XOptimizeEntity job(QStringLiteral("E"), QStringLiteral("bench"), S, K, Q, false, true);
+    for (const XType& t : demand)
+        job.AppendDemand(new XOptimizeDemandEntity(job.GetId(), t.length, t.amount, 90, 90));
+    job.SetIsElongate(elongate);
+    XLineOptimize optimize;
+    optimize.SetIsImprove(improve);
+    QElapsedTimer timer;
+    timer.start();
+    XOutcome outcome;
+    outcome.whole = optimize.Begin(&job, nullptr, nullptr);
+    outcome.ms = timer.nsecsElapsed() / 1e6;
+    outcome.bars = job.GetResultSumAmound();
+    return outcome;
+}
+
+std::vector<XType> instance(const QString& kind, int index)
+{
+    QRandomGenerator random(quint32(1000 + index) * 7919u + quint32(qHash(kind)));
+    std::vector<int> pieces;
+    if (kind == QLatin1String("uniform")) {
+        const int n = QList<int>{120, 250, 500}.at(index % 3);
+        for (int i = 0; i < n; ++i)
+            pieces.push_back(random.bounded(800, 4001));
+    } else if (kind == QLatin1String("mixed")) {
+        const int n = random.bounded(120, 501);
+        for (int i = 0; i < n; ++i)
+            pieces.push_back(random.bounded(200, 3001));
+    } else if (kind == QLatin1String("workshop")) {
+        do {
+            pieces.clear();
+            const int count = random.bounded(10, 41);
+            for (int t = 0; t < count; ++t) {
+                const int length = random.bounded(300, 2501);
+                const int amount = random.bounded(1, 31);
+                pieces.insert(pieces.end(), size_t(amount), length);
+            }
+        } while (pieces.size() < 120 || pieces.size() > 500);
+    } else {
+        for (int t = 0; t < 20; ++t) {
+            const int length = random.bounded(200, 1201);
+            const int amount = random.bounded(6, 26);
+            pieces.insert(pieces.end(), size_t(amount), length);
+        }
+    }
+    return types(pieces);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    const int perClass = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
+    std::printf("%-9s %-8s %5s %6s %6s %6s %8s %8s %6s\n", "class", "run", "n", "<=LB+1", "=LB", ">FFD", "mean ms", "max ms", "short");
+    int allLb = 0;
+    int allCount = 0;
+    for (const QString kind : {QStringLiteral("uniform"), QStringLiteral("workshop"), QStringLiteral("mixed"), QStringLiteral("short")}) {
+        struct XTally
+        {
+            int withinOne = 0, atLb = 0, worse = 0, shortRuns = 0;
+            double sum = 0.0, max = 0.0;
+        } tally[2];
+        for (int i = 0; i < perClass; ++i) {
+            const std::vector<XType> demand = instance(kind, i);
+            const int lb = int(std::ceil(lpBound(demand) - 1e-6));
+            const int ffd = firstFit(demand, S);
+            for (int run = 0; run < 2; ++run) {
+                const XOutcome outcome = optimise(demand, run == 1);
+                XTally& t = tally[run];
+                t.withinOne += outcome.bars <= lb + 1;
+                t.atLb += outcome.bars == lb;
+                t.worse += outcome.bars > ffd;
+                t.shortRuns += !outcome.whole;
+                t.sum += outcome.ms;
+                t.max = std::max(t.max, outcome.ms);
+            }
+        }
+        for (int run = 0; run < 2; ++run) {
+            const XTally& t = tally[run];
+            std::printf("%-9s %-8s %5d %6d %6d %6d %8.2f %8.2f %6d\n", qPrintable(kind), run ? "whole" : "series", perClass, t.withinOne,
+                        t.atLb, t.worse, t.sum / perClass, t.max, t.shortRuns);
+        }
+        allLb += tally[1].atLb;
+        allCount += perClass;
+        std::fflush(stdout);
+    }
+    std::printf("whole optimiser: = LB on %d of %d (%.1f %%)\n", allLb, allCount, 100.0 * allLb / std::max(1, allCount));
+
+    std::vector<XType> forty;
+    for (int length = 760; length < 800; ++length)
+        forty.push_back({length, 10});
+    std::reverse(forty.begin(), forty.end());
+    const XOutcome f = optimise(forty, true);
+    std::printf("40 types 760-799 x10: %d bars (LB %d, FFD %d) in %.1f ms\n", f.bars, int(std::ceil(lpBound(forty) - 1e-6)), firstFit(forty, S), f.ms);
+    const std::vector<XType> anchor{{2053, 12}, {2016, 22}, {1613, 18}, {703, 29}};
+    const XOutcome a = optimise(anchor, true);
+    std::printf("703x29 1613x18 2016x22 2053x12: %d bars (LP %.3f, FFD %d) in %.1f ms\n", a.bars, lpBound(anchor), firstFit(anchor, S), a.ms);
+    const XOutcome e = optimise({{1500, 80}}, true, true);
+    std::printf("elongated 1500x80 over 5000-7000 step 200: %d bars in %.1f ms\n", e.bars, e.ms);
+    const XOutcome w = optimise(instance(QStringLiteral("workshop"), 0), true, true);
+    std::printf("elongated workshop instance 0: %d bars in %.1f ms\n", w.bars, w.ms);
+    return 0;
+}

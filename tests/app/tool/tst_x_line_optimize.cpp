@@ -1,0 +1,365 @@
+// Tests of the bar cutting optimiser: the fixed table of runs, the demand check, the mended faults
+// (zero amounts, negative kerf, overproduction from offcuts, silent shortfall, unbounded search,
+// cancel) and seeded random jobs checked against first-fit decreasing.
+#include "api_cpp/entity/produce/x_optimize_demand_entity.h"
+#include "api_cpp/entity/produce/x_optimize_entity.h"
+#include "api_cpp/entity/produce/x_optimize_oddments_entity.h"
+#include "api_cpp/entity/produce/x_optimize_result_entity.h"
+#include "api_cpp/entity/produce/x_optimize_sawing_entity.h"
+#include "tool/optimize/x_line_optimize.h"
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+
+using qav::core::XInfo;
+using qav::core::optimize::XLineOptimize;
+using namespace qav::entity::produce;
+
+namespace {
+
+struct XDemand
+{
+    int length;
+    int amount;
+    double begin = 90;
+    double end = 90;
+};
+
+std::unique_ptr<XOptimizeEntity> makeJob(const QList<XDemand>& demands, int stock = 6000, int kerf = 4, int accept = 200)
+{
+    auto job = std::make_unique<XOptimizeEntity>(QStringLiteral("e1"), QStringLiteral("job"), stock, kerf, accept, false, true);
+    for (const XDemand& d : demands)
+        job->AppendDemand(new XOptimizeDemandEntity(job->GetId(), d.length, d.amount, d.begin, d.end));
+    return job;
+}
+
+// "n×(a|b|c)" per pattern in result order.
+QStringList patterns(const XOptimizeEntity& job)
+{
+    QStringList out;
+    for (XOptimizeResultEntity* result : job.GetResultList()) {
+        QStringList pieces;
+        for (XOptimizeSawingEntity* sawing : result->GetSawingList())
+            pieces.append(QString::number(job.GetDemandById(sawing->GetDemandId())->GetLength()));
+        out.append(QStringLiteral("%1×(%2)").arg(result->GetAmound()).arg(pieces.join(QLatin1Char('|'))));
+    }
+    return out;
+}
+
+// Pieces cut per demand id over the job's results.
+QMap<QString, int> cutCounts(const XOptimizeEntity& job)
+{
+    QMap<QString, int> counts;
+    for (XOptimizeResultEntity* result : job.GetResultList()) {
+        for (XOptimizeSawingEntity* sawing : result->GetSawingList())
+            counts[sawing->GetDemandId()] += result->GetAmound();
+    }
+    return counts;
+}
+
+// First-fit decreasing by length arithmetic (90°, no tip): the number of bars.
+int firstFitBars(const QList<XDemand>& demands, int stock, int kerf)
+{
+    QList<int> pieces;
+    for (const XDemand& d : demands)
+        for (int i = 0; i < d.amount; ++i)
+            pieces.append(d.length);
+    std::sort(pieces.begin(), pieces.end(), std::greater<int>());
+    QList<int> free;
+    for (int piece : pieces) {
+        bool placed = false;
+        for (int& room : free) {
+            if (piece <= room) {
+                room -= piece + kerf;
+                placed = true;
+                break;
+            }
+        }
+        if (!placed)
+            free.append(stock - piece - kerf);
+    }
+    return free.size();
+}
+
+struct XRun
+{
+    QList<int> progress;
+    QStringList messages;
+    int completions = 0;
+    bool outcome = false;
+    QString info;
+};
+
+XRun run(XOptimizeEntity* job, const std::atomic_bool* cancel = nullptr)
+{
+    XLineOptimize optimize;
+    XRun result;
+    QObject::connect(&optimize, &XLineOptimize::SendProgressOf, [&](int p) { result.progress.append(p); });
+    QObject::connect(&optimize, &XLineOptimize::SendCommandMsg, [&](const QString& m) { result.messages.append(m); });
+    QObject::connect(&optimize, &XLineOptimize::SendOptimizeComplete, [&] { ++result.completions; });
+    XInfo info;
+    result.outcome = optimize.Begin(job, cancel, &info);
+    result.info = info.GetInfo();
+    return result;
+}
+
+} // namespace
+
+class TestLineOptimize : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fixedLengthRun()
+    {
+        auto job = makeJob({{1500, 80}});
+        const XRun r = run(job.get());
+        QVERIFY(r.outcome);
+        QCOMPARE(patterns(*job), (QStringList{QStringLiteral("26×(1500|1500|1500)"), QStringLiteral("1×(1500|1500)")}));
+        QCOMPARE(job->GetResultSumAmound(), 27);
+        QCOMPARE(QString::number(job->GetOptimizeRate(), 'f', 2), QStringLiteral("74.27"));
+        QCOMPARE(r.progress, (QList<int>{1, 2, 3, 5, 23, 41, 59, 100}));
+        QCOMPARE(r.messages, (QStringList{QStringLiteral("开始优化"), QStringLiteral("开始分析需求和料头"), QStringLiteral("开始优化料头"),
+                                          QStringLiteral("开始优化源料"), QStringLiteral("优化完成")}));
+        QCOMPARE(r.completions, 1);
+        QCOMPARE(job->GetSourceMaterialLength(), 6000);
+        // The placed counts are working counters: none is left behind.
+        QCOMPARE(job->GetDemandList().first()->GetOAmound(), 0);
+    }
+
+    void elongatedRunChoosesTheLength()
+    {
+        auto job = makeJob({{1500, 80}});
+        job->SetIsElongate(true);
+        const XRun r = run(job.get());
+        QVERIFY(r.outcome);
+        QCOMPARE(job->GetSourceMaterialLength(), 6200);
+        QCOMPARE(job->GetResultSumAmound(), 20);
+        QCOMPARE(QString::number(job->GetOptimizeRate(), 'f', 2), QStringLiteral("97.03"));
+        QCOMPARE(r.progress.size(), 3 + 3 * 11 + 1 + 1);
+        QCOMPARE(r.progress.last(), 100);
+    }
+
+    void demandCheck_data()
+    {
+        QTest::addColumn<QList<int>>("lengths");
+        QTest::addColumn<QList<double>>("angles");
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<bool>("passes");
+        QTest::addColumn<int>("offenders");
+        QTest::newRow("stock plus twice the tip") << QList<int>{6020} << QList<double>{90} << 10 << true << 0;
+        QTest::newRow("one unit longer") << QList<int>{6021} << QList<double>{90} << 10 << false << 1;
+        QTest::newRow("angle 179") << QList<int>{1000} << QList<double>{179} << 0 << true << 0;
+        QTest::newRow("angle 179.5") << QList<int>{1000} << QList<double>{179.5} << 0 << false << 1;
+        QTest::newRow("two offenders") << QList<int>{7000, 1000, 8000} << QList<double>{90, 90, 90} << 0 << false << 2;
+    }
+    void demandCheck()
+    {
+        QFETCH(QList<int>, lengths);
+        QFETCH(QList<double>, angles);
+        QFETCH(int, tip);
+        QFETCH(bool, passes);
+        QFETCH(int, offenders);
+        QList<XDemand> demands;
+        for (int i = 0; i < lengths.size(); ++i)
+            demands.append({lengths[i], 2, angles[i], 90});
+        auto job = makeJob(demands);
+        job->SetIgnoreTip(tip);
+        auto* kept = new XOptimizeResultEntity(job.get(), nullptr);
+        job->SetResultList({kept});
+        const XRun r = run(job.get());
+        if (passes) {
+            QVERIFY(r.progress.size() > 3);
+            QVERIFY(!r.messages.last().contains(QStringLiteral("超出范围")) || !r.outcome);
+            return;
+        }
+        QVERIFY(!r.outcome);
+        QCOMPARE(r.progress, (QList<int>{1, 2, 100}));
+        QCOMPARE(r.completions, 1);
+        QCOMPARE(r.messages.last().count(QStringLiteral("超出范围:长度：")), offenders);
+        QCOMPARE(r.messages.last().count(QStringLiteral("<-")), offenders - 1);
+        QCOMPARE(r.info, r.messages.last());
+        QCOMPARE(job->GetResultList(), QList<XOptimizeResultEntity*>{kept});
+    }
+
+    void noDemandLeavesResults()
+    {
+        auto job = makeJob({});
+        auto* kept = new XOptimizeResultEntity(job.get(), nullptr);
+        job->SetResultList({kept});
+        const XRun r = run(job.get());
+        QVERIFY(!r.outcome);
+        QCOMPARE(r.progress, (QList<int>{1, 2, 100}));
+        QCOMPARE(r.messages, (QStringList{QStringLiteral("开始优化"), QStringLiteral("开始分析需求和料头"), QStringLiteral("未查询到下料需求")}));
+        QCOMPARE(job->GetResultList(), QList<XOptimizeResultEntity*>{kept});
+    }
+
+    void negativeKerfFailsTheCheck()
+    {
+        auto job = makeJob({{1000, 5}}, 6000, -5);
+        const XRun r = run(job.get());
+        QVERIFY(!r.outcome);
+        QVERIFY2(r.info.contains(QStringLiteral("超出范围:锯缝宽度：-5")), qPrintable(r.info));
+        QCOMPARE(r.progress.last(), 100);
+    }
+
+    // All amounts 0 have no common power of ten: the run ends with no pattern.
+    void zeroAmountsEnd()
+    {
+        auto job = makeJob({{1200, 0}, {800, 0}});
+        QElapsedTimer timer;
+        timer.start();
+        const XRun r = run(job.get());
+        QVERIFY(r.outcome);
+        QVERIFY(job->GetResultList().isEmpty());
+        QVERIFY(timer.elapsed() < 5000);
+    }
+
+    // Pieces cut from offcuts are not cut again from stock bars.
+    void offcutPiecesAreNotCutTwice()
+    {
+        auto job = makeJob({{1496, 40}});
+        job->SetIsOdd(true);
+        job->AppendOddments(new XOptimizeOddmentsEntity(job->GetId(), 3000, 1, 90, 90));
+        const XRun r = run(job.get());
+        QVERIFY(r.outcome);
+        QCOMPARE(cutCounts(*job).value(job->GetDemandList().first()->GetId()), 40);
+        QVERIFY(!job->GetResultList().first()->GetOddmentsId().isEmpty());
+        QCOMPARE(job->GetResultList().first()->GetOddmentsId(), job->GetOddmentsList().first()->GetId());
+        QCOMPARE(job->GetResultList().first()->GetAmound(), 1);
+    }
+
+    // Lengths are ranked by pieces placed before the rate: the 5500s are not dropped.
+    void noSilentShortfall()
+    {
+        auto job = makeJob({{5500, 2}, {1000, 50}});
+        job->SetIsElongate(true);
+        const XRun r = run(job.get());
+        QVERIFY2(r.outcome, qPrintable(r.info));
+        QVERIFY(job->GetSourceMaterialLength() >= 5504);
+        const QMap<QString, int> counts = cutCounts(*job);
+        for (XOptimizeDemandEntity* demand : job->GetDemandList())
+            QCOMPARE(counts.value(demand->GetId()), demand->GetAmound());
+
+        // A square piece longer than the bar passes the check by the tip allowance but fits no bar.
+        auto shortJob = makeJob({{6015, 1}, {1000, 3}});
+        shortJob->SetIgnoreTip(10);
+        const XRun s = run(shortJob.get());
+        QVERIFY(!s.outcome);
+        QCOMPARE(s.info, QStringLiteral("超出范围:长度：6015，数量：1，角度1：90，角度2：90"));
+        QCOMPARE(s.messages.last(), s.info);
+        QCOMPARE(cutCounts(*shortJob).size(), 1);
+    }
+
+    // Forty close lengths: the search of a pattern is bounded and the bars are the least possible.
+    void boundedSearch()
+    {
+        QList<XDemand> demands;
+        for (int length = 760; length < 800; ++length)
+            demands.append({length, 10});
+        auto job = makeJob(demands);
+        QElapsedTimer timer;
+        timer.start();
+        const XRun r = run(job.get());
+        QVERIFY(r.outcome);
+        QCOMPARE(job->GetResultSumAmound(), 58); // 400 pieces, at most 7 a bar
+        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    // Where the two series leave bars unused, the further lists take over: 24 bars become 21 (the LP
+    // bound is 20.875).
+    void furtherListsSaveBars()
+    {
+        const QList<XDemand> demands{{703, 29}, {1613, 18}, {2016, 22}, {2053, 12}};
+        auto seriesJob = makeJob(demands);
+        XLineOptimize series;
+        series.SetIsImprove(false);
+        QVERIFY(series.Begin(seriesJob.get(), nullptr));
+        QCOMPARE(seriesJob->GetResultSumAmound(), 24);
+        auto job = makeJob(demands);
+        QVERIFY(run(job.get()).outcome);
+        QCOMPARE(job->GetResultSumAmound(), 21);
+        const QMap<QString, int> counts = cutCounts(*job);
+        for (XOptimizeDemandEntity* demand : job->GetDemandList())
+            QCOMPARE(counts.value(demand->GetId()), demand->GetAmound());
+    }
+
+    void cancelKeepsTheJob()
+    {
+        auto job = makeJob({{1500, 80}});
+        job->SetIsElongate(true);
+        auto* kept = new XOptimizeResultEntity(job.get(), nullptr);
+        job->SetResultList({kept});
+        std::atomic_bool cancel{true};
+        const XRun r = run(job.get(), &cancel);
+        QVERIFY(!r.outcome);
+        QCOMPARE(job->GetSourceMaterialLength(), 6000);
+        QCOMPARE(job->GetResultList(), QList<XOptimizeResultEntity*>{kept});
+        QCOMPARE(r.progress.last(), 100);
+        QCOMPARE(r.completions, 1);
+    }
+
+    void randomJobs_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 24; ++seed)
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+    void randomJobs()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        const bool angled = seed % 2 == 0;
+        QList<XDemand> demands;
+        const int types = random.bounded(2, 9);
+        for (int i = 0; i < types; ++i) {
+            const double angle = angled && random.bounded(2) ? 45 : 90;
+            demands.append({random.bounded(300, 2600), random.bounded(1, 25), angle, angle});
+        }
+        auto job = makeJob(demands);
+        job->SetIsOverturn(seed % 3 == 0);
+        job->SetIgnoreTip(seed % 4 == 0 ? 10 : 0);
+        const bool offcuts = seed % 5 < 2;
+        if (offcuts) {
+            job->SetIsOdd(true);
+            job->AppendOddments(new XOptimizeOddmentsEntity(job->GetId(), random.bounded(2000, 4000), random.bounded(1, 4), 90, 90));
+            job->AppendOddments(new XOptimizeOddmentsEntity(job->GetId(), random.bounded(1000, 3000), random.bounded(1, 3), 90, 90));
+        }
+        const XRun r = run(job.get());
+        QVERIFY2(r.outcome, qPrintable(r.info));
+        const QMap<QString, int> counts = cutCounts(*job);
+        for (XOptimizeDemandEntity* demand : job->GetDemandList())
+            QCOMPARE(counts.value(demand->GetId()), demand->GetAmound());
+        bool stockSeen = false;
+        QMap<QString, int> offcutUse;
+        for (XOptimizeResultEntity* result : job->GetResultList()) {
+            QVERIFY(result->GetAmound() > 0);
+            const bool onOffcut = !result->GetOddmentsId().isEmpty() && result->GetOddmentsId() != qav::core::NULL_STRING;
+            if (onOffcut) {
+                QVERIFY2(!stockSeen, "offcut patterns come first");
+                offcutUse[result->GetOddmentsId()] += result->GetAmound();
+            } else {
+                stockSeen = true;
+            }
+            // Pieces lie in order inside their bar, a kerf apart.
+            const int barLength = result->GetSourceMaterialLength();
+            int end = 0;
+            for (XOptimizeSawingEntity* sawing : result->GetSawingList()) {
+                QVERIFY(sawing->GetLeftTo() >= -job->GetIgnoreTip());
+                QVERIFY(sawing->GetLeftTo() >= end - job->GetIgnoreTip() - 1 || angled);
+                end = sawing->GetLeftTo() + int(sawing->GetLength()) + job->GetKerfWidth();
+            }
+            if (!angled)
+                QVERIFY2(end - job->GetKerfWidth() <= barLength + job->GetIgnoreTip(), qPrintable(QString::number(end)));
+        }
+        for (XOptimizeOddmentsEntity* oddment : job->GetOddmentsList())
+            QVERIFY(offcutUse.value(oddment->GetId()) <= oddment->GetAmound());
+        if (!angled && !offcuts)
+            QVERIFY(job->GetResultSumAmound() <= firstFitBars(demands, 6000, 4));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLineOptimize)
+#include "tst_x_line_optimize.moc"

@@ -1,0 +1,21 @@
+// Hand-made workbooks and a second reader (openpyxl) for the tests of the workbook class.
+#pragma once
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace qav::test::xlsx {
+
+extern const QByteArray FIRST_SHEET;
+
+// Writes a zip holding the given entries in their order.
+bool writeZip(const QString& path, const QList<QPair<QString, QByteArray>>& entries);
+// The entries of a workbook of two sheets ("<firstName>", "余料") with shared, rich and inline
+// strings, numbers, a boolean, rows and cells without references and a column width.
+QList<QPair<QString, QByteArray>> handMadeEntries(const QString& firstName = QStringLiteral("需求"));
+// What openpyxl reads: {sheet: {"cells": {"A1": value}, "widths": {"D": width}}}; empty on failure.
+QJsonObject readWithOpenpyxl(const QString& path);
+
+} // namespace qav::test::xlsx

@@ -1,0 +1,344 @@
+// Tests of the custom bar optimisation editor on a real window under Xvfb, with a seeded database:
+// paste, run in the background, the state labels and notice, save and reopen, closing mid-run,
+// a failed run, and the workbook exchange read back by openpyxl.
+#include "api_cpp/entity/produce/x_optimize_demand_entity.h"
+#include "api_cpp/entity/produce/x_optimize_entity.h"
+#include "api_cpp/entity/produce/x_optimize_oddments_entity.h"
+#include "api_cpp/entity/produce/x_optimize_result_entity.h"
+#include "api_cpp/entity/produce/x_optimize_sawing_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/produce/x_optimize_service.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "tool/x_xlsx_document.h"
+#include "ui/view/produce/x_custom_optimize_edit_view.h"
+#include "x_test_database.h"
+#include "x_xlsx_fixture.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QAbstractButton>
+#include <QtTest>
+#include <memory>
+
+using namespace qav::core;
+using namespace qav::entity::produce;
+using qav::service::produce::XOptimizeService;
+using qav::test::XTestDatabase;
+using qav::ui::custom::XEnhanceTableWidget;
+using qav::ui::custom::XModalHook;
+using qav::ui::view::XCustomOptimizeEditView;
+
+namespace {
+
+QString Tr(XLanguageContentType id) { return XLanguage::Tr(id); }
+
+QStringList labelTexts(QWidget* view)
+{
+    QStringList texts;
+    for (QLabel* label : view->findChildren<QLabel*>())
+        texts.append(label->text());
+    return texts;
+}
+
+QStringList patterns(const XOptimizeEntity& job)
+{
+    QStringList out;
+    for (XOptimizeResultEntity* result : job.GetResultList()) {
+        QStringList pieces;
+        for (XOptimizeSawingEntity* sawing : result->GetSawingList())
+            pieces.append(QString::number(job.GetDemandById(sawing->GetDemandId())->GetLength()));
+        out.append(QStringLiteral("%1×(%2)").arg(result->GetAmound()).arg(pieces.join(QLatin1Char('|'))));
+    }
+    return out;
+}
+
+// True when a pixel shows the colour as painted over the white picture (its alpha blended in).
+bool hasColour(const QImage& image, const QColor& colour)
+{
+    const double a = colour.alphaF();
+    const auto blend = [a](int c) { return int(c * a + 255 * (1 - a) + 0.5); };
+    const QColor expected(blend(colour.red()), blend(colour.green()), blend(colour.blue()));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c(image.pixel(x, y));
+            if (qAbs(c.red() - expected.red()) <= 3 && qAbs(c.green() - expected.green()) <= 3 && qAbs(c.blue() - expected.blue()) <= 3)
+                return true;
+        }
+    return false;
+}
+
+int redPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c(image.pixel(x, y));
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 90)
+                ++count;
+        }
+    return count;
+}
+
+QString screenshotPath(const QString& name)
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    dir.mkpath(QStringLiteral("screenshots"));
+    return dir.filePath(QStringLiteral("screenshots/") + name);
+}
+
+} // namespace
+
+class TestCustomOptimizeEditView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QString why;
+#ifdef QAV_TEST_MYSQL
+        QVERIFY2(db_.Open(XDST_MYSQL, QStringLiteral("bar_edit"), {"XOptimizeEntity", "XUiConfigEntity"}, &why), qPrintable(why));
+#else
+        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("bar_edit"), {"XOptimizeEntity", "XUiConfigEntity"}, &why), qPrintable(why));
+#endif
+    }
+
+    void init()
+    {
+        QString why;
+        QVERIFY2(db_.Reset(&why), qPrintable(why));
+    }
+
+    // Paste, run, look, save, close and open again: the same patterns, no notice.
+    void pasteRunSaveReopen()
+    {
+        const QString id = storeJob({});
+        auto view = openView(id);
+        QVERIFY(view);
+        QCOMPARE(view->GetNoticeLabel()->text(), Tr(10034)); // stored with is_optimize set
+        QVERIFY(view->GetIsModified() || view->GetIsChanged());
+        QVERIFY(redPixels(view->GetNoticeLabel()->grab().toImage()) > 10);
+        view->grab().save(screenshotPath(QStringLiteral("custom_optimize_edit_before.png")));
+
+        auto* demandTable = view->findChildren<XEnhanceTableWidget*>().at(0);
+        QApplication::clipboard()->setText(QStringLiteral("1500\t80\t90\t90\nnot a row\n"));
+        QCursor::setPos(demandTable->mapToGlobal(demandTable->rect().center()));
+        QTRY_VERIFY(demandTable->rect().contains(demandTable->mapFromGlobal(QCursor::pos())));
+        QTest::keyClick(view.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(view->GetOptimizeEntity()->GetDemandList().size(), 1);
+        QCOMPARE(demandTable->GetTableWidget()->rowCount(), 1);
+
+        view->ViewExtendBtn(Tr(10003));
+        QVERIFY(!view->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(view->isEnabled(), 60000);
+        const QStringList texts = labelTexts(view.get());
+        QVERIFY2(texts.contains(QStringLiteral("优化率:74.2716%")), qPrintable(texts.join(QLatin1Char('/'))));
+        QVERIFY(texts.contains(QStringLiteral("源料数量:27")));
+        QVERIFY(texts.contains(QStringLiteral("需求数量:80")));
+        QVERIFY(view->GetNoticeLabel()->text().isEmpty());
+        auto* resultTable = view->findChildren<XEnhanceTableWidget*>().at(2);
+        QCOMPARE(resultTable->GetTableWidget()->rowCount(), 2);
+        const QColor colour = view->GetOptimizeEntity()->GetDemandList().first()->GetQColor();
+        for (XOptimizeResultEntity* result : view->GetOptimizeEntity()->GetResultList())
+            QVERIFY(hasColour(result->GetSawingPixmap(20).toImage(), colour));
+        QVERIFY(hasColour(resultTable->grab().toImage(), colour)); // the pictures are in the cells
+        view->grab().save(screenshotPath(QStringLiteral("custom_optimize_edit_after.png")));
+
+        const QStringList before = patterns(*view->GetOptimizeEntity());
+        view->Save();
+        QVERIFY(!view->GetIsChanged());
+        view.reset();
+        auto again = openView(id);
+        QCOMPARE(patterns(*again->GetOptimizeEntity()), before);
+        QVERIFY(again->GetNoticeLabel()->text().isEmpty());
+    }
+
+    // Printing a job that needs a run asks first; "确定" starts the run and prints nothing. After the
+    // run the print command carries the job and the template type.
+    void printAsksForARunFirst()
+    {
+        const QString id = storeJob({{1200, 4}});
+        auto view = openView(id);
+        QList<QVariantList> commands;
+        connect(view.get(), &XCustomOptimizeEditView::SendCommand, this,
+                [&](XCommandOrigin origin, XCommandType type, const QMap<QString, QVariant>& params) {
+                    commands.append({origin, type, params.value(QStringLiteral("XPrintTemplateType")),
+                                     QVariant::fromValue(params.value(QStringLiteral("baseEntity")).value<QObject*>() == view->GetOptimizeEntity())});
+                });
+        QString asked;
+        {
+            XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+                auto* box = qobject_cast<QMessageBox*>(request.object);
+                if (!box)
+                    return QVariant();
+                asked = box->text();
+                for (QAbstractButton* button : box->buttons())
+                    if (button->text() == Tr(15))
+                        button->click();
+                return QVariant();
+            });
+            view->Print();
+        }
+        QCOMPARE(asked, Tr(10034));
+        QVERIFY(commands.isEmpty());
+        QVERIFY(view->GetIsRunning() || !view->GetOptimizeEntity()->GetIsOptimize());
+        QTRY_VERIFY_WITH_TIMEOUT(view->isEnabled(), 60000);
+        view->Print();
+        QCOMPARE(commands, (QList<QVariantList>{{6, 836, 10, true}}));
+    }
+
+    // A failed run keeps the notice and the flag, and says why.
+    void failedRunKeepsTheNotice()
+    {
+        const QString id = storeJob({{7000, 2}});
+        auto view = openView(id);
+        QStringList messages;
+        connect(view.get(), &XCustomOptimizeEditView::SendCommandMsg, this, [&](XInfo& info) { messages.append(info.GetInfo()); });
+        view->ViewExtendBtn(Tr(10003));
+        QTRY_VERIFY_WITH_TIMEOUT(view->isEnabled(), 60000);
+        QCOMPARE(view->GetNoticeLabel()->text(), Tr(10034));
+        QVERIFY(view->GetOptimizeEntity()->GetIsOptimize());
+        QVERIFY(!messages.isEmpty() && messages.last().startsWith(QStringLiteral("超出范围:长度：7000")));
+    }
+
+    // Closing mid-run stops the run promptly and leaves the stored job as it was.
+    void closingMidRunCancels()
+    {
+        QList<QPair<int, int>> demands;
+        for (int length = 700; length < 760; ++length)
+            demands.append({length, 7});
+        const QString id = storeJob(demands, 45.0);
+        const QVariant stored = db_.Scalar(QStringLiteral("SELECT optimize_data FROM tb_optimize WHERE id='%1'").arg(id));
+        auto view = openView(id);
+        view->GetOptimizeEntity()->SetIsElongate(true);
+        view->ViewExtendBtn(Tr(10003));
+        QTest::qWait(200);
+        QVERIFY(view->GetIsRunning());
+        QElapsedTimer timer;
+        timer.start();
+        view.reset();
+        QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT optimize_data FROM tb_optimize WHERE id='%1'").arg(id)), stored);
+    }
+
+    void workbooks()
+    {
+        const QString id = storeJob({{1200, 4}, {850, 2}});
+        auto view = openView(id);
+        QTemporaryDir dir;
+        XOptimizeEntity* job = view->GetOptimizeEntity();
+        job->GetDemandList().first()->SetBeginAngle(30.126);
+
+        // Export over a longer workbook of two sheets: a new workbook replaces the file whole.
+        const QString listFile = dir.filePath(QStringLiteral("list.xlsx"));
+        {
+            XXlsxDocument old;
+            for (int row = 1; row <= 20; ++row)
+                old.write(row, 1, row);
+            QVERIFY(old.saveAs(listFile));
+        }
+        answerFile(listFile, [&] { view->DemandOddExtendBtnClicked(Tr(82)); });
+        QJsonObject cells = qav::test::xlsx::readWithOpenpyxl(listFile).value(QStringLiteral("Sheet1")).toObject().value(QStringLiteral("cells")).toObject();
+        QCOMPARE(cells.value(QStringLiteral("A1")).toString(), Tr(74));
+        QCOMPARE(cells.value(QStringLiteral("C2")).toString(), QStringLiteral("30.13"));
+        QVERIFY(!cells.contains(QStringLiteral("A4")));
+
+        // The result report.
+        view->ViewExtendBtn(Tr(10003));
+        QTRY_VERIFY_WITH_TIMEOUT(view->isEnabled(), 60000);
+        const QString report = dir.filePath(QStringLiteral("report.xlsx"));
+        answerFile(report, [&] { view->ViewExtendBtn(Tr(82)); });
+        const QJsonObject sheet = qav::test::xlsx::readWithOpenpyxl(report).value(QStringLiteral("Sheet1")).toObject();
+        cells = sheet.value(QStringLiteral("cells")).toObject();
+        QCOMPARE(cells.value(QStringLiteral("B2")).toString(), QStringLiteral("1200*4,850*2"));
+        QCOMPARE(cells.value(QStringLiteral("D4")).toString(), QStringLiteral("1200|1200|1200|1200|850"));
+        QCOMPARE(sheet.value(QStringLiteral("widths")).toObject().value(QStringLiteral("D")).toDouble(), 60.0);
+
+        // Import: stops at the first length or amount ≤ 0; an offcut angle 0 becomes 45.
+        const QString input = dir.filePath(QStringLiteral("input.xlsx"));
+        {
+            XXlsxDocument in;
+            const QList<QList<QVariant>> rows{{QStringLiteral("长度")}, {3000, 2, 0, 90}, {2500, 1, 90, 190}, {0, 1, 90, 90}, {999, 1, 90, 90}};
+            for (int r = 0; r < rows.size(); ++r)
+                for (int c = 0; c < rows[r].size(); ++c)
+                    in.write(r + 1, c + 1, rows[r][c]);
+            QVERIFY(in.saveAs(input));
+        }
+        auto* oddTable = view->findChildren<XEnhanceTableWidget*>().at(1);
+        answerFile(input, [&] { oddTable->SendExtendBtn(Tr(687)); }, XModalHook::Kind::OpenFile);
+        QCOMPARE(job->GetOddmentsList().size(), 2);
+        QCOMPARE(job->GetOddmentsList().at(0)->GetBeginAngle(), 45.0);
+        QCOMPARE(job->GetOddmentsList().at(1)->GetEndAngle(), 45.0);
+        QCOMPARE(view->GetNoticeLabel()->text(), Tr(10034));
+
+        // A file that is no workbook: an error naming it, no row, no "完成".
+        const QString broken = dir.filePath(QStringLiteral("broken.xlsx"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a workbook");
+        file.close();
+        QStringList messages;
+        connect(view.get(), &XCustomOptimizeEditView::SendCommandMsg, this, [&](XInfo& info) { messages.append(info.GetInfo()); });
+        answerFile(broken, [&] { oddTable->SendExtendBtn(Tr(687)); }, XModalHook::Kind::OpenFile);
+        QCOMPARE(job->GetOddmentsList().size(), 2);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.first().contains(broken));
+        QVERIFY(!messages.first().contains(Tr(130)));
+    }
+
+private:
+    QString storeJob(const QList<QPair<int, int>>& demands, double angle = 90.0)
+    {
+        XOptimizeEntity job(QStringLiteral("E1"), QStringLiteral("框料"), 6000, 4, 200, false, true);
+        for (const auto& d : demands)
+            job.AppendDemand(new XOptimizeDemandEntity(job.GetId(), d.first, d.second, angle, angle));
+        XInfo info;
+        if (!job.Save(info))
+            qWarning() << info.GetInfo();
+        return job.GetId();
+    }
+
+    std::unique_ptr<XCustomOptimizeEditView> openView(const QString& id)
+    {
+        XOptimizeEntity* job = XOptimizeService::GetService().Get(id);
+        if (!job)
+            return nullptr;
+        const bool flag = job->GetIsOptimize();
+        job->InitOptimizeDataToList();
+        job->SetIsOptimize(flag);
+        auto view = std::make_unique<XCustomOptimizeEditView>(job, nullptr);
+        XInfo info;
+        if (!view->InitUiAndData(info))
+            return nullptr;
+        view->resize(1400, 900);
+        view->show();
+        QTest::qWaitForWindowExposed(view.get());
+        return view;
+    }
+
+    // Answers the next file dialog with `path` and runs `action`.
+    void answerFile(const QString& path, const std::function<void()>& action, XModalHook::Kind kind = XModalHook::Kind::SaveFile)
+    {
+        XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+            return request.kind == kind ? QVariant(path) : QVariant();
+        });
+        action();
+    }
+
+    XTestDatabase db_;
+};
+
+int main(int argc, char** argv)
+{
+    // The editor draws no OpenGL: without the GL integration Mesa stays unloaded, whose own
+    // allocations LeakSanitizer cannot name once the driver is gone.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QApplication app(argc, argv);
+    TestCustomOptimizeEditView test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_x_custom_optimize_edit_view.moc"

@@ -1,0 +1,57 @@
+// libFuzzer target of the workbook reader: the input is written to a file and opened as a workbook.
+// A refused file must say why and keep no sheet; a read workbook is saved and read again, and must
+// come back with the same sheets.
+#include "tool/x_xlsx_document.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+using qav::core::XXlsxDocument;
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("input.xlsx"));
+    {
+        QFile file(input);
+        Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(reinterpret_cast<const char*>(data), qint64(size));
+    }
+    XXlsxDocument doc(input);
+    if (!doc.GetIsLoaded()) {
+        Check(!doc.GetError().isEmpty() && doc.sheetNames().isEmpty());
+        Check(!doc.save());
+        return 0;
+    }
+    const QStringList names = doc.sheetNames();
+    Check(!names.isEmpty());
+    for (const QString& name : names) {
+        Check(doc.selectSheet(name));
+        for (int row = 1; row <= 8; ++row) {
+            for (int column = 1; column <= 8; ++column)
+                doc.read(row, column);
+        }
+    }
+    const QString output = dir.filePath(QStringLiteral("output.xlsx"));
+    QFile::remove(output);
+    if (doc.saveAs(output)) {
+        XXlsxDocument back(output);
+        Check(back.GetIsLoaded());
+        Check(back.sheetNames() == names);
+    } else {
+        Check(!doc.GetError().isEmpty());
+    }
+    return 0;
+}

@@ -5,7 +5,7 @@ set(QAV_TEST_ENV
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_strndup=0"
   "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-  "QT_LOGGING_RULES=*.debug=false")
+  "QT_LOGGING_RULES=*.debug=false" "QTWEBENGINE_DISABLE_SANDBOX=1")
 
 function(qav_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})

@@ -51,8 +51,8 @@ XMainStatusBar::XMainStatusBar(QWidget* parent) : QStatusBar(parent)
     connect(&hideTimer, &QTimer::timeout, this, &XMainStatusBar::OnProgressBarVectorHide);
 }
 
-// The pop-up list is a top-level window of the main window, not a child of the bar, so it goes
-// with the bar explicitly.
+// The pop-up list is a window of the main window, not a child of the bar, so it goes with the bar
+// explicitly (unless the main window already took it).
 XMainStatusBar::~XMainStatusBar()
 {
     delete popupList;

@@ -1,5 +1,6 @@
 // The status bar of the main window.
 #pragma once
+#include <QPointer>
 #include <QStatusBar>
 #include <QString>
 #include <QTimer>
@@ -54,7 +55,7 @@ private:
     QHBoxLayout* progressAreaLayout = nullptr;
     QProgressBar* mainProgressBar = nullptr;
     QToolButton* listButton = nullptr;
-    QWidget* popupList = nullptr;
+    QPointer<QWidget> popupList; // a window of the main window: it may go before the bar
     QVBoxLayout* popupLayout = nullptr;
     QVector<QProgressBar*> taskBars;
     QTimer hideTimer;

@@ -14,6 +14,7 @@
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "api_cpp/other/x_expand_widget_struct.h"
+#include <QCursor>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -85,8 +86,10 @@ private slots:
         QVERIFY(help->GetPage());
         qav::ui::view::XWelcomeView* welcome = Welcome();
         QVERIFY(welcome);
-        QEvent enter(QEvent::Enter);
-        QCoreApplication::sendEvent(welcome, &enter);
+        // The pointer rests over the welcome view, which announces its help type on entering.
+        QCursor::setPos(welcome->mapToGlobal(welcome->rect().center()));
+        QTest::mouseMove(welcome, welcome->rect().center());
+        QTRY_COMPARE(qav::X_APPLICATION.helpType, 48);
         QTest::keyClick(welcome, Qt::Key_F1);
         QCOMPARE(help->GetCurrentTag(), 48);
         QTRY_COMPARE_WITH_TIMEOUT(help->GetPage()->url().fragment(), QStringLiteral("tag48"), 20000);

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace qav::ui::dockwidget {
@@ -36,6 +37,7 @@ XCommandDockwidget::XCommandDockwidget(QWidget* parent) : XBaseDockwidget(parent
     msgBrowser = new QTextBrowser(mainWidget);
     msgBrowser->setReadOnly(true);
     msgBrowser->setOpenLinks(false);
+    msgBrowser->setUndoRedoEnabled(false);
     msgBrowser->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(msgBrowser, &QTextBrowser::customContextMenuRequested, this, &XCommandDockwidget::TextEditMenu);
     connect(msgBrowser, &QTextBrowser::anchorClicked, this, &XCommandDockwidget::InfoLink);
@@ -63,7 +65,7 @@ void XCommandDockwidget::ClearMsg()
 {
     msgBrowser->clear();
     msgList.clear();
-    msgTextList.clear();
+    msgLineList.clear();
 }
 
 QString XCommandDockwidget::GetMsgText() const
@@ -78,23 +80,26 @@ void XCommandDockwidget::PrintCommandMsg(XInfo& info)
     if (info.GetIsEmpty())
         return;
     QString link;
+    int linkNumber = -1;
+    QString linkTitle;
     if (info.GetCommandType() != 0) {
         commandInfoList.append(info);
-        link = QStringLiteral("<a href='%1'>[%2]</a>")
-                   .arg(commandInfoList.size() - 1)
-                   .arg(XLanguage::Tr(info.GetCommandTypeTitle()).toHtmlEscaped());
+        linkNumber = commandInfoList.size() - 1;
+        linkTitle = QStringLiteral("[") + XLanguage::Tr(info.GetCommandTypeTitle()) + QStringLiteral("]");
+        link = QStringLiteral("<a href='%1'>%2</a>").arg(linkNumber).arg(linkTitle.toHtmlEscaped());
     }
-    const QString colour = info.GetColor().name();
+    const QColor colour = info.GetColor();
     const QStringList parts = info.GetInfo().split(XInfo::LINE_BREAK);
     const QString filter = filterEdit->GetValue().toString();
     for (int i = 0; i < parts.size(); ++i) {
         const QString& part = parts.at(i);
-        QString line = QStringLiteral("<font color='") + colour + QStringLiteral("'>") + part.toHtmlEscaped();
-        if (i == parts.size() - 1)
+        const bool last = i == parts.size() - 1;
+        QString line = QStringLiteral("<font color='") + colour.name() + QStringLiteral("'>") + part.toHtmlEscaped();
+        if (last)
             line += link;
         line += QStringLiteral("</font>");
         msgList.append(line);
-        msgTextList.append(part);
+        msgLineList.append({part, colour, last ? linkNumber : -1, last ? linkTitle : QString()});
         if (filter.isEmpty() || part.contains(filter))
             msgBrowser->append(line);
     }
@@ -168,22 +173,39 @@ void XCommandDockwidget::OnFilterTextChange(QVariant value)
     QVector<int> shown;
     shown.reserve(msgList.size());
     for (int i = 0; i < msgList.size(); ++i) {
-        if (filter.isEmpty() || msgTextList.at(i).contains(filter))
+        if (filter.isEmpty() || msgLineList.at(i).text.contains(filter))
             shown.append(i);
     }
     AppendShownLines(shown);
 }
 
-// Sets the kept lines in one document, each its own block as append would give it, so that
-// re-filtering a long log costs one layout instead of one per line.
+// Rebuilds the log from the kept lines' parts in one edit block, a paragraph a line as append
+// gives it, so that re-filtering a long log costs no markup parsing and one layout.
 void XCommandDockwidget::AppendShownLines(const QVector<int>& indexes)
 {
-    QString html;
-    html.reserve(indexes.size() * 64);
-    for (int i : indexes)
-        html += QStringLiteral("<div>") + msgList.at(i) + QStringLiteral("</div>");
-    msgBrowser->setHtml(html);
-    msgBrowser->moveCursor(QTextCursor::End);
+    msgBrowser->clear();
+    QTextDocument* document = msgBrowser->document();
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    QTextCharFormat linkFormat;
+    linkFormat.setAnchor(true);
+    linkFormat.setFontUnderline(true);
+    linkFormat.setForeground(msgBrowser->palette().link());
+    bool first = true;
+    for (int i : indexes) {
+        const MsgLine& line = msgLineList.at(i);
+        if (!first)
+            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        first = false;
+        QTextCharFormat format;
+        format.setForeground(line.colour);
+        cursor.insertText(line.text, format);
+        if (line.link >= 0) {
+            linkFormat.setAnchorHref(QString::number(line.link));
+            cursor.insertText(line.linkTitle, linkFormat);
+        }
+    }
+    cursor.endEditBlock();
 }
 
 bool XCommandDockwidget::eventFilter(QObject* watched, QEvent* event)

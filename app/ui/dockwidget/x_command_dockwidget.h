@@ -2,6 +2,7 @@
 #pragma once
 #include "api_cpp/other/x_str_command_entity.h"
 #include "ui/dockwidget/x_base_dockwidget.h"
+#include <QColor>
 #include <QList>
 #include <QPoint>
 #include <QUrl>
@@ -73,8 +74,16 @@ private:
     int commandHistoryIndex = 0;
     QVector<qav::core::XInfo> commandInfoList;
     QVector<QString> msgList;
-    // The plain message text of each line of msgList, which the filter compares.
-    QVector<QString> msgTextList;
+    // Each line of msgList in parts: the plain message text (which the filter compares), its
+    // colour and the link number (-1 for none), from which re-filtering rebuilds the log directly.
+    struct MsgLine
+    {
+        QString text;
+        QColor colour;
+        int link = -1;
+        QString linkTitle;
+    };
+    QVector<MsgLine> msgLineList;
     qav::service::ui::XStrCommandUsersService* strCommandService = nullptr;
 };
 

@@ -211,7 +211,8 @@ void XHelpDockwidget::UpdateCatalog()
             if (href.isEmpty())
                 continue;
             const int level = anchor.attribute(QStringLiteral("catalogLevel")).toInt(); // 0 when absent or no number
-            const QString caption = qav::core::XDataTypeTool::GetStrMontage(QStringLiteral("  "), level) + anchor.text();
+            const QString caption =
+                qav::core::XDataTypeTool::GetStrMontage(QStringLiteral("  "), level) + anchor.text();
             auto* item = new QListWidgetItem(caption, catalogList, level);
             item->setData(HREF_ROLE, href);
         }

@@ -158,7 +158,8 @@ private slots:
         QTest::qWait(1500); // the web view paints and the catalogue finishes sliding in
         QTRY_VERIFY(help->GetCatalogPanel()->area->isVisible());
         const QImage shot = window_->screen()->grabWindow(0).toImage();
-        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("docks_in_main_window.png"));
+        const QString path =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("docks_in_main_window.png"));
         QVERIFY(shot.save(path));
         // The log's own colours reached the screen: some pixels are the error red.
         const QRect log = QRect(dock->GetMsgBrowser()->mapToGlobal(QPoint(0, 0)), dock->GetMsgBrowser()->size());

@@ -162,7 +162,8 @@ private slots:
     {
         WriteAll({});
         QVERIFY(QFile::remove(Folder() + QStringLiteral("qavmc_help_lo.html")));
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("XHelpDockwidget::XHelpDockwidget线材优化帮助打开失败$")));
+        QTest::ignoreMessage(QtInfoMsg,
+                             QRegularExpression(QStringLiteral("XHelpDockwidget::XHelpDockwidget线材优化帮助打开失败$")));
         QVERIFY(Open(Folder()));
         QVERIFY(!dock_->GetPage());
         QVERIFY(!dock_->GetView());

@@ -11,6 +11,8 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     qav::XMainSequence::Prepare(arguments);
+    // The help dock's web engine shares its GL contexts with the OpenGL views.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     return qav::XMainSequence::Run(app);
 }

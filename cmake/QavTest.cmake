@@ -7,7 +7,9 @@
 file(STRINGS "${CMAKE_SOURCE_DIR}/tests/sanitizer_options" qav_sanitizer_lines REGEX "^(ASAN|LSAN|UBSAN)_OPTIONS=")
 list(TRANSFORM qav_sanitizer_lines REPLACE "@SOURCE_DIR@" "${CMAKE_SOURCE_DIR}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/sanitizer_options")
-set(QAV_TEST_ENV ${qav_sanitizer_lines} "QT_LOGGING_RULES=*.debug=false")
+set(QAV_TEST_ENV ${qav_sanitizer_lines} "QT_LOGGING_RULES=*.debug=false"
+  # QtWebEngine refuses to start as root with its sandbox on; tests may run as root.
+  "QTWEBENGINE_DISABLE_SANDBOX=1")
 
 function(qav_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})

@@ -1,14 +1,32 @@
 // The command dock: the typed command line and the message log.
 #pragma once
+#include "api_cpp/other/x_str_command_entity.h"
 #include "ui/dockwidget/x_base_dockwidget.h"
+#include <QColor>
+#include <QList>
+#include <QPoint>
 #include <QUrl>
+#include <QVector>
 
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
 class QTextBrowser;
+class QVBoxLayout;
+
+namespace qav::service::ui {
+class XStrCommandUsersService;
+}
+namespace qav::ui::custom {
+class XLineEdit;
+}
 
 namespace qav::ui::dockwidget {
 
-// Every message of the program ends in its log. This form shows each message as a plain line; the
-// command line, completion, colours and links are built by the command-line work.
+// Runs typed command lines (first word the command, further words its parameters "p0", "p1" ...),
+// completes command words on Tab, walks the typed history on Up and Down, and keeps the message
+// log of the whole program: every message as coloured lines of escaped text, a message with a
+// command type ending in a link that runs that command again, and a filter over the lines.
 class XCommandDockwidget : public XBaseDockwidget
 {
     Q_OBJECT
@@ -16,17 +34,57 @@ public:
     explicit XCommandDockwidget(QWidget* parent);
     ~XCommandDockwidget() override;
 
+    // Empties the log and its kept lines; link numbers go on from where they were.
     void ClearMsg();
-    // The log's plain text (one message a line).
+    // The log's plain text as shown (one line a paragraph).
     QString GetMsgText() const;
+    // Every line ever appended since the last ClearMsg, shown or filtered out.
+    const QVector<QString>& GetMsgList() const { return msgList; }
+    QLineEdit* GetCommandEdit() const { return commandEdit; }
+    qav::ui::custom::XLineEdit* GetFilterEdit() const { return filterEdit; }
+    QTextBrowser* GetMsgBrowser() const { return msgBrowser; }
 
 public slots:
     void PrintCommandMsg(qav::core::XInfo& info);
     void PrintCommandStrMsg(QString msg);
     void ReturnPressed();
 
+private slots:
+    void TextEditMenu(QPoint point);
+    void TrigerMenu(QAction* action);
+    void InfoLink(QUrl link);
+    void OnFilterTextChange(QVariant value);
+
 protected:
-    QTextBrowser* msgTextBrowser = nullptr;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FillCommandLine(qav::core::STR_COMMAND_ENTITY& entity);
+    void CompleteCommand();
+    void AppendShownLines(const QVector<int>& indexes);
+
+    QVBoxLayout* mainLayout = nullptr;
+    QTextBrowser* msgBrowser = nullptr;
+    QHBoxLayout* commandLayout = nullptr;
+    QLineEdit* commandEdit = nullptr;
+    QLabel* filterLabel = nullptr;
+    qav::ui::custom::XLineEdit* filterEdit = nullptr;
+    QList<QString> commandHistoryList;
+    int commandHistoryIndex = 0;
+    QVector<qav::core::XInfo> commandInfoList;
+    QVector<QString> msgList;
+    // Each line of msgList in parts: the plain message text (which the filter compares), its
+    // colour and the link number (-1 for none), from which re-filtering rebuilds the log directly.
+    struct MsgLine
+    {
+        QString text;
+        QColor colour;
+        int link = -1;
+        QString linkTitle;
+    };
+    QVector<MsgLine> msgLineList;
+    qav::service::ui::XStrCommandUsersService* strCommandService = nullptr;
 };
 
 } // namespace qav::ui::dockwidget

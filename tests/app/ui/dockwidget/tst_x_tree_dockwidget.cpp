@@ -11,6 +11,7 @@
 #include "api_cpp/entity/produce/x_batch_entity.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/ui/widget/x_action.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_tree_widget.h"
 #include "api_cpp/ui/widget/x_tree_widget_item.h"
@@ -22,6 +23,7 @@
 #include <QDrag>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 #include <QMimeData>
 #include <QtTest>
 #include <memory>
@@ -44,7 +46,7 @@ using qav::ui::dockwidget::XTreeDockwidget;
 namespace {
 
 const QStringList CLASSES{"XUiConfigEntity", "XLatelyEntity", "XProjectEntity", "XEngineeringEntity",
-                          "XBatchEntity", "XMaterialTypeEntity", "XMaterialEntity", "XUsersLogEntity"};
+                          "XBatchEntity", "XDoorWindowEntity", "XProcessDrawEntity", "XMaterialPlanEntity", "XMaterialTypeEntity", "XMaterialEntity", "XUsersLogEntity"};
 
 XTreeWidgetItem* Item(QTreeWidgetItem* item)
 {
@@ -72,7 +74,7 @@ Sent Record(QAction* action)
     auto* x = qobject_cast<XAction*>(action);
     if (!x)
         return {};
-    return {int(x->GetCommandOrigin()), int(x->GetCommandType()), x->GetParamMap()};
+    return {int(x->GetCommandOrigin()), int(x->GetCommandType()), x->GetParam()};
 }
 
 } // namespace

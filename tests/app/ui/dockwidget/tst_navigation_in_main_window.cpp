@@ -13,6 +13,7 @@
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_action.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_tree_widget.h"
 #include "api_cpp/ui/widget/x_tree_widget_item.h"
 #include "resources/x_app_resources.h"
@@ -81,6 +82,8 @@ private slots:
         qav::entity::customer::XEngineeringEntity job(enterprise->GetId(), current.GetId(), QStringLiteral("一号楼"));
         QVERIFY2(job.Save(info), qPrintable(info.GetInfo()));
 
+        // Whatever the opened views ask is answered with nothing, so that no dialog waits for a person.
+        qav::ui::custom::XModalHook::Scope quiet([](const qav::ui::custom::XModalHook::Request&) { return QVariant(); });
         auto* window = new qav::ui::XMainWindow(nullptr);
         QVERIFY(window->Init());
         window->resize(1600, 900);
@@ -137,6 +140,7 @@ private slots:
         XTreeWidgetItem* jobItem = tree->GetEntityItem(job.GetId());
         XTreeWidgetItem* doorWindowTable = static_cast<XTreeWidgetItem*>(jobItem->child(0));
         QCOMPARE(doorWindowTable->text(0), QStringLiteral("实例表"));
+        tree->scrollToItem(doorWindowTable);
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(doorWindowTable).center());
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.at(0), (QVariantList{2, 107, job.GetId()}));

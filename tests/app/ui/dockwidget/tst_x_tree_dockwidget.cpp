@@ -46,7 +46,9 @@ using qav::ui::dockwidget::XTreeDockwidget;
 namespace {
 
 const QStringList CLASSES{"XUiConfigEntity", "XLatelyEntity", "XProjectEntity", "XEngineeringEntity",
-                          "XBatchEntity", "XDoorWindowEntity", "XProcessDrawEntity", "XMaterialPlanEntity", "XMaterialTypeEntity", "XMaterialEntity", "XUsersLogEntity"};
+                          "XBatchEntity", "XDoorWindowEntity", "XProcessDrawEntity", "XMaterialPlanEntity", "XMaterialTypeEntity", "XMaterialEntity", "XMaterialParamEntity", "XMaterialParamValueEntity",
+                          "XSectionPolylineEntity", "XSectionPolylinePointEntity", "XMaterialExtendUnitEntity",
+                          "XMaterialBrandEntity", "XMaterialImageEntity", "XUsersLogEntity"};
 
 XTreeWidgetItem* Item(QTreeWidgetItem* item)
 {
@@ -200,6 +202,9 @@ private slots:
                 menuTexts.append(a->text());
             return QStringLiteral("刷新");
         });
+        dock.resize(400, 900);
+        dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dock));
         tree->expandAll();
         const QPoint at = tree->visualItemRect(table).center();
         dock.TreeRightMenu(at);

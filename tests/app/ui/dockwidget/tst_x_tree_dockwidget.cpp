@@ -45,8 +45,9 @@ using qav::ui::dockwidget::XTreeDockwidget;
 
 namespace {
 
-const QStringList CLASSES{"XUiConfigEntity", "XLatelyEntity", "XProjectEntity", "XEngineeringEntity",
-                          "XBatchEntity", "XDoorWindowEntity", "XProcessDrawEntity", "XMaterialPlanEntity", "XMaterialTypeEntity", "XMaterialEntity", "XMaterialParamEntity", "XMaterialParamValueEntity",
+const QStringList CLASSES{"XUiConfigEntity", "XLatelyEntity", "XProjectEntity", "XEngineeringEntity", "XBatchEntity",
+                          "XDoorWindowEntity", "XProcessDrawEntity", "XMaterialPlanEntity", "XMaterialTypeEntity",
+                          "XMaterialEntity", "XMaterialParamEntity", "XMaterialParamValueEntity",
                           "XSectionPolylineEntity", "XSectionPolylinePointEntity", "XMaterialExtendUnitEntity",
                           "XMaterialBrandEntity", "XMaterialImageEntity", "XUsersLogEntity"};
 

@@ -6,6 +6,8 @@
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
@@ -323,6 +325,69 @@ private slots:
         QVERIFY(tree->topLevelItem(1)->isHidden());
         dock.GetSearchEdit()->clear();
         QVERIFY(!tree->topLevelItem(1)->isHidden());
+    }
+
+    // The cost-application tree from the lists the enterprise holds: approved applications only,
+    // older ones under their year, items titled with the material's name or their remark.
+    void CostApplicationTree()
+    {
+        using qav::entity::jxc::XApplyCostEntity;
+        using qav::entity::jxc::XApplyCostItemEntity;
+        auto* glass = new XMaterialEntity(enterprise->GetId(), QStringLiteral("t1"));
+        glass->SetName(QStringLiteral("白玻"));
+        enterprise->AppendMaterial(glass);
+        auto make = [&](const QString& number, int status, const QDateTime& submitted) {
+            auto* apply = new XApplyCostEntity(enterprise->GetId(), user->GetId(), QStringLiteral("采购"),
+                                               QString(), QString());
+            apply->SetNumber(number);
+            apply->SetProcessStatus(status);
+            apply->SetSubmitTime(submitted);
+            return apply;
+        };
+        XApplyCostEntity* approved = make(QStringLiteral("A1"), 16 | 1, QDateTime::currentDateTime());
+        XApplyCostEntity* pending = make(QStringLiteral("A2"), 1, QDateTime::currentDateTime());
+        XApplyCostEntity* older = make(QStringLiteral("A3"), 16, QDateTime(QDate(2020, 2, 2), QTime(9, 0)));
+        auto* known = new XApplyCostItemEntity(enterprise->GetId(), approved->GetId());
+        known->SetNumber(QStringLiteral("1"));
+        known->SetMaterialId(glass->GetId());
+        auto* unknown = new XApplyCostItemEntity(enterprise->GetId(), approved->GetId());
+        unknown->SetNumber(QStringLiteral("2"));
+        unknown->SetMaterialId(QStringLiteral("gone"));
+        unknown->SetRemark(QStringLiteral("运费"));
+        approved->GetItemList().append(known);
+        approved->GetItemList().append(unknown);
+        enterprise->SetApplyCostList({approved, pending, older});
+
+        XTreeDockwidget dock(nullptr);
+        auto* selector = dock.GetTreeSelector();
+        selector->setCurrentIndex(selector->findData(2));
+        auto* tree = dock.GetTreeWidget();
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        XTreeWidgetItem* root = Item(tree->topLevelItem(0));
+        QCOMPARE(root->GetItemType(), 1025);
+        QCOMPARE(root->text(0), QStringLiteral("费用申请"));
+        QCOMPARE(root->childCount(), 2);
+        XTreeWidgetItem* first = Item(root->child(0));
+        QCOMPARE(first->text(0), QStringLiteral("A1-采购"));
+        QCOMPARE(first->GetHelpType(), 135);
+        QCOMPARE(first->child(0)->text(0), QStringLiteral("1-白玻"));
+        QCOMPARE(first->child(1)->text(0), QStringLiteral("2-运费"));
+        XTreeWidgetItem* year = Item(root->child(1));
+        QCOMPARE(year->GetItemType(), 1002);
+        QCOMPARE(year->text(0), QStringLiteral("2020"));
+        QCOMPARE(year->child(0)->text(0), QStringLiteral("A3-采购"));
+
+        QStringList mimes;
+        XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+            if (request.kind == XModalHook::Kind::Drag)
+                mimes.append(qobject_cast<QDrag*>(request.object)->mimeData()->text());
+            return int(Qt::IgnoreAction);
+        });
+        emit tree->itemPressed(first->child(1), 0);
+        emit tree->itemPressed(first, 0);
+        QCOMPARE(mimes.size(), 1);
+        QCOMPARE(QJsonDocument::fromJson(mimes.at(0).toUtf8()).object().value("applyCostItemId").toString(),
+                 unknown->GetId());
     }
 
 private:

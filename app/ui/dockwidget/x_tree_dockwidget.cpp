@@ -15,7 +15,11 @@
 #include "api_cpp/other/x_acie_process_status.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/repository/customer/x_project_repository.h"
+#include "api_cpp/repository/jxc/x_apply_cost_repository.h"
+#include "api_cpp/repository/material/x_material_type_repository.h"
 #include "api_cpp/service/customer/x_enterprise_service.h"
+#include "api_cpp/service/x_statement_error_scope.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/tool/x_json_tool.h"
 #include "api_cpp/ui/widget/x_action.h"
@@ -166,11 +170,23 @@ XTreeWidgetItem* XTreeDockwidget::NewItem(XTreeWidgetItem* parent, const QString
     return item;
 }
 
-void XTreeDockwidget::Reload(const QList<QString>& keys)
+void XTreeDockwidget::Reload(const QList<QString>& keys, qav::core::XObjectRepository& repository)
 {
     if (!qav::X_APPLICATION.enterprise)
         return;
-    enterpriseService->QueryParam({qav::X_APPLICATION.enterprise}, qav::core::XBeanTool::InitLoadMap(keys));
+    // A failed read leaves the enterprise's list as it was, so the tree shows what it showed
+    // before; the failure of the tree's main list is reported to the user.
+    qav::core::XInfo info;
+    bool failed = false;
+    {
+        qav::core::XStatementErrorScope scope(repository, info);
+        enterpriseService->QueryParam({qav::X_APPLICATION.enterprise}, qav::core::XBeanTool::InitLoadMap(keys));
+        failed = scope.GetIsFailed();
+    }
+    if (failed) {
+        X_LOG_INFO << "导航读取企业数据失败：" << info.GetInfo();
+        emit SendCommandMsg(info);
+    }
 }
 
 void XTreeDockwidget::FinishBuild()
@@ -186,7 +202,8 @@ void XTreeDockwidget::InitProjectTree()
     auto* enterprise = qav::X_APPLICATION.enterprise;
     if (pendingReloads.contains(0))
         Reload({QStringLiteral("p"), QStringLiteral("e"), QStringLiteral("edw"), QStringLiteral("emp"),
-                QStringLiteral("b"), QStringLiteral("pd"), QStringLiteral("mp")});
+                QStringLiteral("b"), QStringLiteral("pd"), QStringLiteral("mp")},
+               qav::repository::customer::XProjectRepository::GetRepository());
     if (!enterprise || enterprise->GetProjectList().isEmpty()) {
         NewItem(nullptr, QStringLiteral("defItemCreateProject"), 1021, qav::core::XLanguage::Tr(10373), nullptr,
                 QString(), 1);
@@ -279,7 +296,8 @@ void XTreeDockwidget::InitMaterialTree()
     if (enterprise && (pendingReloads.contains(1) || enterprise->GetMaterialTypeList().isEmpty()))
         Reload({QStringLiteral("mt"), QStringLiteral("mtp"), QStringLiteral("mts"), QStringLiteral("mtsp"),
                 QStringLiteral("m"), QStringLiteral("mpv"), QStringLiteral("ms"), QStringLiteral("msp"),
-                QStringLiteral("meu"), QStringLiteral("mb")});
+                QStringLiteral("meu"), QStringLiteral("mb")},
+               qav::repository::material::XMaterialTypeRepository::GetRepository());
     if (!enterprise) {
         FinishBuild();
         return;
@@ -308,7 +326,7 @@ void XTreeDockwidget::InitJxcTree()
     auto* root = NewItem(nullptr, qav::core::XBaseEntity::GetNewId(), 1025, qav::core::XLanguage::Tr(1066), nullptr,
                          YEAR_ICON, 1);
     if (enterprise && (pendingReloads.contains(2) || enterprise->GetApplyCostList().isEmpty()))
-        Reload({QStringLiteral("ac"), QStringLiteral("aci")});
+        Reload({QStringLiteral("ac"), QStringLiteral("aci")}, qav::repository::jxc::XApplyCostRepository::GetRepository());
     if (!enterprise) {
         FinishBuild();
         return;

@@ -10,6 +10,9 @@ class QToolButton;
 class QTreeWidgetItem;
 class QVBoxLayout;
 
+namespace qav::core {
+class XObjectRepository;
+}
 namespace qav::ui::custom {
 class XLineEdit;
 class XTreeWidget;
@@ -83,8 +86,9 @@ private:
     void InitProjectTree();
     void InitMaterialTree();
     void InitJxcTree();
-    // Reads the enterprise's lists of these keys from the store again.
-    void Reload(const QList<QString>& keys);
+    // Reads the enterprise's lists of these keys from the store again; a failure of the tree's
+    // main list (read through `repository`) goes to the command dock.
+    void Reload(const QList<QString>& keys, qav::core::XObjectRepository& repository);
     // Re-expands the remembered items, forgets the pending reloads and offers the entities.
     void FinishBuild();
     // A new item registered with the tree: under `parent`, or top-level when it is null.

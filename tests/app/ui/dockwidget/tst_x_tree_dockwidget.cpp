@@ -268,6 +268,17 @@ private slots:
         QCoreApplication::sendEvent(tree, &enter);
         QCOMPARE(offers.size(), 2);
         QCOMPARE(offers.at(0).size(), 5); // three projects, the job and the batch
+
+        // A failed read keeps what the tree showed and reports the failure.
+        QList<QString> messages;
+        connect(&dock, &XTreeDockwidget::SendCommandMsg, this, [&](XInfo& i) { messages.append(i.GetInfo()); });
+        QVERIFY(db.Exec(QStringLiteral("ALTER TABLE %1 RENAME TO gone").arg(projectTable)));
+        dock.RefreshTree(0);
+        QVERIFY(db.Exec(QStringLiteral("ALTER TABLE gone RENAME TO %1").arg(projectTable)));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(!messages.at(0).isEmpty());
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        QCOMPARE(Item(tree->topLevelItem(1))->childCount(), 2);
     }
 
     // The material tree: four kind groups, types under their kind, a type of unknown kind left out;

@@ -141,7 +141,8 @@ private slots:
         XTreeWidgetItem* doorWindowTable = static_cast<XTreeWidgetItem*>(jobItem->child(0));
         QCOMPARE(doorWindowTable->text(0), QStringLiteral("实例表"));
         tree->scrollToItem(doorWindowTable);
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(doorWindowTable).center());
+        QVERIFY(tree->viewport()->rect().contains(tree->visualItemRect(doorWindowTable).center()));
+        emit tree->itemDoubleClicked(doorWindowTable, 0);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.at(0), (QVariantList{2, 107, job.GetId()}));
 

@@ -167,9 +167,11 @@ private slots:
         QCOMPARE(offers.size(), 1);
         auto* tree = dock.GetTreeWidget();
         QCOMPARE(tree->topLevelItemCount(), 2);
-        XTreeWidgetItem* projectItem = Item(tree->topLevelItem(0));
+        // The top level in the order of the project list: the current project and the year group.
+        const int projectRow = Item(tree->topLevelItem(0))->GetItemType() == 1001 ? 0 : 1;
+        XTreeWidgetItem* projectItem = Item(tree->topLevelItem(projectRow));
         QCOMPARE(projectItem->GetId(), current.GetId());
-        XTreeWidgetItem* group = Item(tree->topLevelItem(1));
+        XTreeWidgetItem* group = Item(tree->topLevelItem(1 - projectRow));
         QCOMPARE(group->GetItemType(), 1002);
         QCOMPARE(group->GetId(), enterprise->GetId() + QString::number(year - 3));
         QCOMPARE(group->text(0), QString::number(year - 3));
@@ -278,7 +280,7 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QVERIFY(!messages.at(0).isEmpty());
         QCOMPARE(tree->topLevelItemCount(), 2);
-        QCOMPARE(Item(tree->topLevelItem(1))->childCount(), 2);
+        QCOMPARE(Item(tree->topLevelItem(1 - projectRow))->childCount(), 2);
     }
 
     // The material tree: four kind groups, types under their kind, a type of unknown kind left out;

@@ -147,17 +147,20 @@ private slots:
         option.isEnum = true;
         option.enumParams.Append(1, 41);
         option.enumParams.Append(2, QStringLiteral("停用"));
+        XEntityProperty kind = Row("kind", 41, -1, true);
+        kind.params.insert(QStringLiteral("isValueTextId"), true);
         XEntityProperty textOnly = Row("mode", 1);
         textOnly.enumParams.Append(1, 41);
         textOnly.isEnumTextOnly = true;
         RowEntity a(QStringLiteral("A"), {Row("w", 10), Row("only", 1), Row("mixed", 1), Row("id", 7, -1, true),
-                                          option, textOnly});
+                                          option, textOnly, kind});
         RowEntity b(QStringLiteral("B"), {Row("w", 20), Row("mixed", QStringLiteral("x")), Row("id", 8, -1, true),
-                                          option, textOnly});
-        RowEntity c(QStringLiteral("C"), {Row("w", 30), Row("mixed", 2), Row("id", 9, -1, true), option, textOnly});
+                                          option, textOnly, kind});
+        RowEntity c(QStringLiteral("C"), {Row("w", 30), Row("mixed", 2), Row("id", 9, -1, true), option, textOnly,
+                                          kind});
         emit source.OnPropertyRefreshAllEntity({&c, &a, &b});
         dock.PropertyRefreshEntity(QVector<XBaseEntity*>{&a, &b, &c});
-        QCOMPARE(Names(dock), (QStringList{"w", "id", "state", "mode"}));
+        QCOMPARE(Names(dock), (QStringList{"w", "id", "state", "mode", "kind"}));
         QCOMPARE(dock.GetEntitySelector()->currentText(), QStringLiteral("多个"));
         auto* w = RowNamed(dock, "w");
         QCOMPARE(w->GetEntityIdVector(), (QVector<QString>{a.GetId(), b.GetId(), c.GetId()}));
@@ -171,6 +174,8 @@ private slots:
         QCOMPARE(state->GetUnitList().at(1)->GetEnumParam().value(2), QStringLiteral("停用(2)"));
         QCOMPARE(int(state->GetUnitList().at(1)->GetStyle()), 3);
         QCOMPARE(RowNamed(dock, "mode")->GetUnitList().at(1)->GetEnumParam().value(1), QStringLiteral("保存"));
+        // A value that is a language text id shows its text.
+        QCOMPARE(RowNamed(dock, "kind")->GetUnitList().at(1)->GetValue().toString(), QStringLiteral("保存"));
 
         emit dock.GetPropertyTable()->SendEdit(w->GetEntityIdVector(), QStringLiteral("w"), QVariant(5));
         QCOMPARE(source.editedIds, (QVector<QString>{a.GetId(), b.GetId(), c.GetId()}));
@@ -180,7 +185,7 @@ private slots:
         // One entity again: the "多个" entry goes.
         dock.PropertyRefreshEntity(&a);
         QCOMPARE(SelectorTexts(dock), (QStringList{"A", "B", "C"}));
-        QCOMPARE(Names(dock), (QStringList{"w", "only", "mixed", "id", "state", "mode"}));
+        QCOMPARE(Names(dock), (QStringList{"w", "only", "mixed", "id", "state", "mode", "kind"}));
     }
 
     // A renamed entity renames its selector entry; a refused edit leaves it and reports the refusal.

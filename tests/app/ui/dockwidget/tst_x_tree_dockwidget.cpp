@@ -11,6 +11,7 @@
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
+#include "api_cpp/entity/produce/x_semi_finished_type_entity.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/ui/widget/x_action.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
@@ -401,6 +402,56 @@ private slots:
         QCOMPARE(mimes.size(), 1);
         QCOMPARE(QJsonDocument::fromJson(mimes.at(0).toUtf8()).object().value("applyCostItemId").toString(),
                  unknown->GetId());
+    }
+
+    // What each item of a project opens on double-click, 1020 with its semi-finished type; folders
+    // open nothing and toggle instead.
+    void ProjectItemCommands()
+    {
+        XInfo info;
+        XProjectEntity project(enterprise->GetId(), QStringLiteral("厂房"), QString(), QDateTime::currentDateTime());
+        QVERIFY2(project.Save(info), qPrintable(info.GetInfo()));
+        XEngineeringEntity job(enterprise->GetId(), project.GetId(), QStringLiteral("一号楼"));
+        QVERIFY2(job.Save(info), qPrintable(info.GetInfo()));
+        auto* semi = new qav::entity::produce::XSemiFinishedTypeEntity(enterprise->GetId(), QStringLiteral("扇"),
+                                                                        QString());
+        enterprise->AppendSemiFinishedType(semi);
+
+        XTreeDockwidget dock(nullptr);
+        auto* tree = dock.GetTreeWidget();
+        QList<Sent> views;
+        connect(&dock, &XTreeDockwidget::SendOpenView, this, [&](QAction* a) { views.append(Record(a)); });
+        const struct
+        {
+            int type;
+            int command;
+            QString entityId;
+        } cases[] = {{1006, 4, project.GetId()}, {1008, 107, job.GetId()},  {1009, 114, job.GetId()},
+                     {1014, 5, project.GetId()}, {1015, 6, project.GetId()}, {1016, 7, project.GetId()},
+                     {1017, 8, project.GetId()}, {1018, 9, project.GetId()}, {1020, 502, job.GetId()},
+                     {1003, 0, QString()},       {1007, 0, QString()},
+                     {1019, 0, QString()}};
+        for (const auto& c : cases) {
+            XTreeWidgetItem* item = nullptr;
+            for (XTreeWidgetItem* candidate : tree->GetItemList())
+                if (candidate->GetItemType() == c.type)
+                    item = candidate;
+            QVERIFY2(item, qPrintable(QString::number(c.type)));
+            views.clear();
+            const bool expanded = item->isExpanded();
+            emit tree->itemDoubleClicked(item, 0);
+            if (c.command == 0) {
+                QVERIFY2(views.isEmpty(), qPrintable(QString::number(c.type)));
+                QCOMPARE(item->isExpanded(), !expanded);
+                continue;
+            }
+            QCOMPARE(views.size(), 1);
+            QCOMPARE(views.at(0).origin, 2);
+            QCOMPARE(views.at(0).type, c.command);
+            QCOMPARE(views.at(0).params.value("curEntityId").toString(), c.entityId);
+            if (c.type == 1020)
+                QCOMPARE(views.at(0).params.value("type_id").toString(), semi->GetId());
+        }
     }
 
 private:

@@ -103,7 +103,9 @@ int main(int argc, char** argv)
             out << "filter keystroke at 20000 materials: " << filterMs << " ms (goal < 100)\n";
 
             // The property offer of 10,000 materials against a plain combo box of the same titles.
-            QList<qav::core::XBaseEntity*> entities = dock.GetTreeWidget()->GetEntityList().mid(0, 10000);
+            QList<qav::core::XBaseEntity*> entities;
+            for (auto* material : enterprise->GetMaterialList().mid(0, 10000))
+                entities.append(material);
             qav::ui::dockwidget::XPropertyDockwidget property(nullptr);
             property.ConnectSourceDock(&dock);
             timer.restart();

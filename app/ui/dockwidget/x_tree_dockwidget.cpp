@@ -162,7 +162,13 @@ XTreeWidgetItem* XTreeDockwidget::NewItem(XTreeWidgetItem* parent, const QString
                                           qav::core::XHelpType helpType)
 {
     qav::core::XBaseEntity* copy = entity ? entity->Clone() : nullptr;
-    const QIcon itemIcon = icon.isEmpty() ? QIcon() : QIcon(icon);
+    // One icon object per picture, shared by all items: a tree of many thousand items otherwise
+    // makes as many icon engines.
+    static QHash<QString, QIcon> icons;
+    auto found = icons.find(icon);
+    if (found == icons.end())
+        found = icons.insert(icon, icon.isEmpty() ? QIcon() : QIcon(icon));
+    const QIcon& itemIcon = found.value();
     auto* item = parent ? new XTreeWidgetItem(id, parent, type, title, copy, itemIcon)
                         : new XTreeWidgetItem(id, treeWidget, type, title, copy, itemIcon);
     item->SetHelpType(helpType);

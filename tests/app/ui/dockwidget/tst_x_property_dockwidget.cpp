@@ -208,6 +208,33 @@ private slots:
         QCOMPARE(source.editedIds, (QVector<QString>{a.GetId(), a.GetId()}));
     }
 
+    // Offering the same list again keeps the entity shown and where the table was scrolled to.
+    void OfferAgainKeepsScroll()
+    {
+        XPropertyDockwidget dock(nullptr);
+        RecordingDock source(nullptr);
+        dock.ConnectSourceDock(&source);
+        QVector<XEntityProperty> rows;
+        for (int i = 0; i < 60; ++i)
+            rows.append(Row(QStringLiteral("r%1").arg(i), i));
+        RowEntity a(QStringLiteral("A"), rows);
+        RowEntity b(QStringLiteral("B"), {Row("x", 1)});
+        dock.resize(300, 400);
+        dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dock));
+        emit source.OnPropertyRefreshAllEntity({&a, &b});
+        dock.PropertyRefreshEntity(&a);
+        QTest::qWait(20);
+        dock.GetPropertyTable()->SetSliderPosition(10);
+        const int position = dock.GetPropertyTable()->GetSliderPosition();
+        QVERIFY(position > 0);
+        emit source.OnPropertyRefreshAllEntity({&b, &a});
+        QTest::qWait(20);
+        QCOMPARE(dock.GetEntitySelector()->currentText(), QStringLiteral("A"));
+        QCOMPARE(Names(dock).size(), 60);
+        QCOMPARE(dock.GetPropertyTable()->GetSliderPosition(), position);
+    }
+
     // The hint panel: text, then a picture or the other way round; an empty list leaves nothing.
     void HintPanel()
     {

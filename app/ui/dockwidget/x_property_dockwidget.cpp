@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QSpacerItem>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -167,13 +168,27 @@ void XPropertyDockwidget::PropertyRefreshAllEntityFrom(XBaseDockwidget* source,
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key.compare(b.key) < 0; });
 
-    entitySelector->blockSignals(true);
+    // All entries go into the selector's model in one insertion: thousands of single insertions
+    // would each tell the view about a new row.
     qav::core::XBaseEntity* remembered = nullptr;
+    QList<QStandardItem*> items;
+    items.reserve(int(keyed.size()));
     for (const Keyed& k : keyed) {
-        entitySelector->addItem(k.title, k.entity->GetId());
+        auto* item = new QStandardItem(k.title);
+        item->setData(k.entity->GetId(), Qt::UserRole);
+        items.append(item);
         if (!remembered && k.entity->GetId() == rememberedId)
             remembered = k.entity;
     }
+    entitySelector->blockSignals(true);
+    if (auto* model = qobject_cast<QStandardItemModel*>(entitySelector->model()))
+        model->invisibleRootItem()->appendRows(items);
+    else
+        for (QStandardItem* item : items) {
+            entitySelector->addItem(item->text(), item->data(Qt::UserRole));
+            delete item;
+        }
+    entitySelector->setCurrentIndex(0);
     entitySelector->blockSignals(false);
     if (remembered)
         PropertyRefreshEntity(remembered);

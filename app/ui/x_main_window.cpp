@@ -196,8 +196,7 @@ void XMainWindow::ConnectDocks()
     using Status = qav::ui::statusbar::XMainStatusBar;
     if (treeDockwidget) {
         ConnectCommonDock(treeDockwidget, true);
-        connect(treeDockwidget, &Base::OnPropertyRefreshAllEntity, propertyDockwidget,
-                &XPropertyDockwidget::PropertyRefreshAllEntity);
+        propertyDockwidget->ConnectSourceDock(treeDockwidget);
         connect(treeDockwidget, qOverload<qav::core::XBaseEntity*>(&Base::SendPropertyRefreshEntity),
                 propertyDockwidget, qOverload<qav::core::XBaseEntity*>(&XPropertyDockwidget::PropertyRefreshEntity));
         connect(treeDockwidget, &XTreeDockwidget::SendOpenView, this, &XMainWindow::TrigerMenu);
@@ -207,8 +206,7 @@ void XMainWindow::ConnectDocks()
         connect(propertyDockwidget, &XPropertyDockwidget::SendCurPropertyName, viewDockwidget,
                 &XViewDockwidget::OnCurPropertyName);
         connect(viewDockwidget, &Base::SendTreeRefresh, treeDockwidget, &XTreeDockwidget::RefreshTree);
-        connect(viewDockwidget, &Base::OnPropertyRefreshAllEntity, propertyDockwidget,
-                &XPropertyDockwidget::PropertyRefreshAllEntity);
+        propertyDockwidget->ConnectSourceDock(viewDockwidget);
         connect(viewDockwidget, qOverload<qav::core::XBaseEntity*>(&Base::SendPropertyRefreshEntity),
                 propertyDockwidget, qOverload<qav::core::XBaseEntity*>(&XPropertyDockwidget::PropertyRefreshEntity));
         connect(viewDockwidget, qOverload<const QVector<qav::core::XBaseEntity*>&>(&Base::SendPropertyRefreshEntity),

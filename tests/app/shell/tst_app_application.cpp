@@ -40,6 +40,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
+#include <QImage>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -88,6 +90,7 @@ private slots:
     void UpdateProgress();
     void UpdateCheckAtStartUp_data();
     void UpdateCheckAtStartUp();
+    void UpdateNoticeEndsTheStartUp();
     void CancelledLoginEndsWithoutWritingState();
     void RestartStartsTheCopyAfterEverythingIsWritten();
     void RestartRefusedByAnUnsavedViewStartsNothing();
@@ -779,6 +782,55 @@ void TstAppApplication::UpdateCheckAtStartUp()
     }
     // The escaping entry wrote nothing outside the update folder.
     QVERIFY(!QFileInfo::exists(QDir(qav::core::XDataRoot::GetPath()).filePath(QStringLiteral("../evil"))));
+    server.Stop();
+}
+
+// The whole start-up against a service that knows a newer program which cannot be installed from
+// here: the notice shows the service's text, and the run ends cleanly without writing state.
+void TstAppApplication::UpdateNoticeEndsTheStartUp()
+{
+    XAppTestRoot root;
+    qav::test::XTestCloudServer server;
+    QTemporaryDir serverDir;
+    QVERIFY(server.Start(serverDir.path()));
+    qav::core::ROOT_URL = server.GetRootUrl();
+    server.SetReply(QStringLiteral("/client_c/update/getIsUpdate"),
+                    QJsonObject{{QStringLiteral("isUpdate"), true},
+                                {QStringLiteral("info"), QStringLiteral("请到官网下载2.30版")},
+                                {QStringLiteral("isToNext"), false}});
+    X_APPLICATION.networkName = QStringLiteral("无");
+    QString text;
+    QStringList buttons;
+    QImage picture;
+    XModalHook::Scope answers([&](const XModalHook::Request& request) {
+        auto* box = qobject_cast<QMessageBox*>(request.object);
+        if (box) {
+            QTest::qWait(200); // painted as the user sees it before it is answered
+            picture = box->grab().toImage();
+            text = box->text();
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+        }
+        ClickButton(request.object, QStringLiteral("关闭"));
+        return QVariant();
+    });
+    QCOMPARE(qav::XMainSequence::Run(App()), 0);
+    ClearPendingExit(); // the ended start-up asked the (not running) event loop to end
+    qav::core::ROOT_URL.clear();
+    QCOMPARE(text, QStringLiteral("请到官网下载2.30版"));
+    QCOMPARE(buttons, QStringList{QStringLiteral("关闭")});
+    QVERIFY(!picture.isNull());
+    QDir().mkpath(QStringLiteral(QAV_SCREENSHOT_DIR));
+    QVERIFY(picture.save(QStringLiteral(QAV_SCREENSHOT_DIR) + QStringLiteral("/app_update_notice.png")));
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 2) {
+        for (int x = 0; x < picture.width(); x += 2)
+            colours.insert(picture.pixel(x, y));
+    }
+    QVERIFY2(colours.size() > 5, "the notice is not painted");
+    for (const QString& name : {QStringLiteral("config.dat"), QStringLiteral("history.dat")})
+        QVERIFY2(!QFileInfo::exists(root.FilePath(name)), qPrintable(name));
+    QVERIFY(server.GetRequests(QStringLiteral("/client_c/update/getUpdateFileIdList")).isEmpty());
     server.Stop();
 }
 

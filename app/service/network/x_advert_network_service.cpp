@@ -58,6 +58,7 @@ bool XAdvertNetworkService::GetAdvert(const QString& classifyId, QJsonArray& adv
         adverts = object.value(QStringLiteral("list")).toArray();
         return true;
     }
+    info.SetIsFunResult(false);
     if (object.contains(QStringLiteral("error"))) {
         info.Append(object.value(QStringLiteral("error")).toVariant().toString());
         info.SetType(1); // error

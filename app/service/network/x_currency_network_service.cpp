@@ -84,6 +84,7 @@ bool XCurrencyNetworkService::UserViewAds(const QString& resourceId, int& ltb, q
     const QJsonObject object = reply.object();
     AppendMsg(object, info);
     ltb = object.value(QStringLiteral("ltb")).toInt();
+    info.SetIsFunResult(GetResult(object));
     return GetResult(object);
 }
 

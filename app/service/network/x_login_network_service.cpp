@@ -33,6 +33,7 @@ QMap<QString, QVariant> XLoginNetworkService::LoginByNetwork(const QString& logi
         return result;
     const QJsonObject object = reply.object();
     AppendMsg(object, info);
+    info.SetIsFunResult(GetResult(object));
     if (GetResult(object)) {
         result.insert(QStringLiteral("result"), true);
         for (const char* key : {"usersId", "serverKey", "phone", "loginName"})
@@ -53,6 +54,7 @@ bool XLoginNetworkService::Login(const QString& phone, const QString& veriCode, 
         return false;
     const QJsonObject object = reply.object();
     AppendMsg(object, info);
+    info.SetIsFunResult(GetResult(object));
     if (!GetResult(object))
         return false;
     serverKey = object.value(QStringLiteral("serverKey")).toVariant().toString();
@@ -84,6 +86,7 @@ bool XLoginNetworkService::SendVeriCode(const QString& phone, qav::core::XInfo& 
     AppendMsg(object, info);
     if (object.contains(QStringLiteral("isFirst")))
         info.AppendParam(QStringLiteral("isFirst"), object.value(QStringLiteral("isFirst")).toBool());
+    info.SetIsFunResult(GetResult(object));
     return GetResult(object);
 }
 
@@ -98,6 +101,7 @@ bool XLoginNetworkService::JoinEnterprise(const QString& enterpriseNameOrPhone, 
         return false;
     const QJsonObject object = reply.object();
     AppendMsg(object, info);
+    info.SetIsFunResult(GetResult(object));
     return GetResult(object);
 }
 

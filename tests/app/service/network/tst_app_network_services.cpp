@@ -365,6 +365,14 @@ void TstAppNetworkServices::replies()
     XInfo info;
     QCOMPARE(op.run(info), expected);
     QCOMPARE(info.GetInfo(), message);
+    // Operations that answer with a result and hand the caller an info never leave it saying success
+    // on a refusal.
+    static const QSet<QString> flagged{QStringLiteral("LoginByNetwork"), QStringLiteral("Login"), QStringLiteral("SendVeriCode"),
+                                       QStringLiteral("JoinEnterprise"), QStringLiteral("AdoptOrRejectApply"),
+                                       QStringLiteral("DelRejectApply"), QStringLiteral("UserViewAds"), QStringLiteral("GetAdvert"),
+                                       QStringLiteral("DownloadResources"), QStringLiteral("LocalBaseDataInit")};
+    if (flagged.contains(operation))
+        QCOMPARE(info.GetIsFunResult(), !expected.startsWith(QLatin1String("false")) && !expected.contains(QLatin1String("result=false")));
     QCOMPARE(cloud.server.GetRequests(op.path).size(), 1);
 }
 

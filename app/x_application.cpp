@@ -221,12 +221,6 @@ bool XApplication::InitNetwork()
     return CheckUpdate();
 }
 
-bool XApplication::CheckUpdate()
-{
-    // The update service decides here once it exists; until then start-up goes on.
-    return true;
-}
-
 bool XApplication::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {

@@ -132,6 +132,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Start-up progress before downloading update file `index` (from 0) of `count`: 80 / count in
+    // single precision, times index + 1, plus 10, truncated.
+    static int GetUpdateProgress(int index, int count);
+
 signals:
     void SendCommandMsg(qav::core::XInfo& info);
     void SendProgress(int iStep);

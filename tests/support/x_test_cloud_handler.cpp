@@ -380,8 +380,19 @@ const QMap<QString, QJsonObject>& AccountReplies()
          QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("list"), QJsonArray()}}},
         {QStringLiteral("/client_c/applyToEnterprise/getApplyCount"),
          QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("count"), 0}}},
+        // No newer program: start-up goes on.
+        {QStringLiteral("/client_c/update/getIsUpdate"),
+         QJsonObject{{QStringLiteral("isUpdate"), false}, {QStringLiteral("info"), QString()},
+                     {QStringLiteral("isToNext"), false}}},
     };
     return replies;
+}
+
+// The list services that answer with a JSON array, empty unless a test gives one with SetReplyArray.
+bool IsArrayPath(const QString& path)
+{
+    return path == QLatin1String("/client_c/help/getAllHelp") || path == QLatin1String("/client_c/news/getAllNews")
+        || path == QLatin1String("/client_c/update/getUpdateFileIdList");
 }
 } // namespace
 
@@ -391,18 +402,43 @@ void XTestCloudHandler::Answer(QTcpSocket* socket, const XCloudRequest& request)
     bool found = false;
     QPair<QString, QByteArray> download;
     bool isDownload = false;
+    QJsonArray array;
+    bool isArray = false;
+    bool missing = false;
     {
         QMutexLocker locker(&settings_->mutex);
         if (request.path == QLatin1String("/client_c/login/linkTest")) {
             reply = settings_->linkTestReply;
             found = true;
+        } else if (settings_->arrayReplies.contains(request.path)) {
+            array = settings_->arrayReplies.value(request.path);
+            isArray = true;
         } else if (settings_->replies.contains(request.path)) {
             reply = settings_->replies.value(request.path);
             found = true;
+        } else if (settings_->keyedDownloads.contains(request.path)) {
+            const auto& entry = settings_->keyedDownloads.value(request.path);
+            const QString value = request.QueryValue(entry.first).isEmpty() ? request.Field(entry.first)
+                                                                            : request.QueryValue(entry.first);
+            if (entry.second.contains(value)) {
+                download = entry.second.value(value);
+                isDownload = true;
+            } else {
+                missing = true;
+            }
         } else if (settings_->downloads.contains(request.path)) {
             download = settings_->downloads.value(request.path);
             isDownload = true;
         }
+    }
+    if (isArray) {
+        Send(socket, 200, QJsonDocument(array).toJson(QJsonDocument::Compact).toBase64(),
+             {{"Content-Type", "text/plain; charset=utf-8"}});
+        return;
+    }
+    if (missing) {
+        SendJson(socket, 404, Failure(QStringLiteral("not found")));
+        return;
     }
     if (isDownload) {
         Send(socket, 200, download.second,
@@ -420,6 +456,9 @@ void XTestCloudHandler::Answer(QTcpSocket* socket, const XCloudRequest& request)
             reply = AnswerUpload(request);
         } else if (AccountReplies().contains(request.path)) {
             reply = AccountReplies().value(request.path);
+        } else if (IsArrayPath(request.path)) {
+            Send(socket, 200, QByteArray("[]").toBase64(), {{"Content-Type", "text/plain; charset=utf-8"}});
+            return;
         } else {
             SendJson(socket, 404, Failure(QStringLiteral("not found")));
             return;

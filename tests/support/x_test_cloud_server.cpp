@@ -118,6 +118,7 @@ void XTestCloudServer::ClearPathModes()
 void XTestCloudServer::SetReply(const QString& path, const QJsonObject& reply)
 {
     QMutexLocker locker(&settings_->mutex);
+    settings_->arrayReplies.remove(path);
     if (reply.isEmpty())
         settings_->replies.remove(path);
     else
@@ -128,6 +129,22 @@ void XTestCloudServer::SetLinkTestReply(const QJsonObject& reply)
 {
     QMutexLocker locker(&settings_->mutex);
     settings_->linkTestReply = reply;
+}
+
+void XTestCloudServer::SetReplyArray(const QString& path, const QJsonArray& reply)
+{
+    QMutexLocker locker(&settings_->mutex);
+    settings_->replies.remove(path);
+    settings_->arrayReplies.insert(path, reply);
+}
+
+void XTestCloudServer::SetDownload(const QString& path, const QString& key, const QString& value,
+                                   const QString& name, const QByteArray& content)
+{
+    QMutexLocker locker(&settings_->mutex);
+    auto& entry = settings_->keyedDownloads[path];
+    entry.first = key;
+    entry.second.insert(value, qMakePair(name, content));
 }
 
 void XTestCloudServer::SetDownload(const QString& path, const QString& name, const QByteArray& content)

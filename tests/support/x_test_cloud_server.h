@@ -1,6 +1,7 @@
 // The project's stand-in for the operator's cloud service: a small HTTP(S) server on loopback.
 #pragma once
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -59,6 +60,9 @@ struct XCloudSettings
     int delayMs = 0;
     QMap<QString, QPair<XCloudMode, int>> pathModes;
     QMap<QString, QJsonObject> replies;
+    QMap<QString, QJsonArray> arrayReplies;
+    // Downloads chosen by a request value: path -> (key, value -> (file name, body)).
+    QMap<QString, QPair<QString, QMap<QString, QPair<QString, QByteArray>>>> keyedDownloads;
     QMap<QString, QPair<QString, QByteArray>> downloads; // path -> (name after "attachment;filename=", body)
     QJsonObject linkTestReply;
     QList<XCloudRequest> requests;
@@ -95,7 +99,13 @@ public:
     void ClearPathModes();
     // A fixed reply for `path`; an empty object gives the path back to the normal answer.
     void SetReply(const QString& path, const QJsonObject& reply);
+    // A fixed reply for `path` that is a JSON array; it takes the place of an object reply.
+    void SetReplyArray(const QString& path, const QJsonArray& reply);
     void SetLinkTestReply(const QJsonObject& reply);
+    // A download of `path` for the requests whose query or form field `key` is `value`; other
+    // values of the key are answered 404.
+    void SetDownload(const QString& path, const QString& key, const QString& value, const QString& name,
+                     const QByteArray& content);
     void SetDownload(const QString& path, const QString& name, const QByteArray& content);
 
     // A picture that "/client/getImage" delivers for `type` ("materialImage", ...) and `id`; an

@@ -25,13 +25,13 @@ bool XExperienceGradeNetworkService::GetAll(QStringList& names, QList<int>& valu
         return false;
     QJsonDocument reply;
     qav::core::XInfo info;
-    X_NETWORK->Get(QStringLiteral("/client_c/experienceGrade/getAll"), reply, info);
+    Get(QStringLiteral("/client_c/experienceGrade/getAll"), {}, reply, info);
     if (!info.GetIsFunResult()) {
         qInfo().noquote() << info.GetInfo();
         return false;
     }
     const QJsonObject object = reply.object();
-    if (!object.value(QStringLiteral("result")).toBool())
+    if (!GetResult(object))
         return false;
     for (const QJsonValue& value : object.value(QStringLiteral("list")).toArray()) {
         const QJsonObject grade = value.toObject();

@@ -428,6 +428,16 @@ bool XBaseNetwork::CheckReplyResult(const QJsonDocument& document, XInfo& info)
     return false;
 }
 
+bool XBaseNetwork::CheckDecodedReply(const QJsonDocument& document, XInfo& info)
+{
+    const auto it = info.GetParamsMap().constFind(QLatin1String(DECODED_REPLY_OPTION));
+    if (it != info.GetParamsMap().constEnd() && it.value().toBool()) {
+        info.SetIsFunResult(true);
+        return true;
+    }
+    return CheckReplyResult(document, info);
+}
+
 // Waits for a request within `msec`; a time-out or a transport or HTTP error is reported in `info`.
 bool XBaseNetwork::AwaitReply(QNetworkReply* reply, int msec, const char* call, XInfo& info)
 {
@@ -466,7 +476,7 @@ void XBaseNetwork::Get(const QString& path, const QMap<QString, QString>& params
     auto* body = new XReplyBody(networkReply);
     if (AwaitReply(networkReply, GetTimeout(info, DEFAULT_TIMEOUT), "Get", info)
         && ReadReply(networkReply, body->Take(), reply, info, TEXT_PARSE_ERROR))
-        CheckReplyResult(reply, info);
+        CheckDecodedReply(reply, info);
 }
 
 void XBaseNetwork::Get(const QString& path, QJsonDocument& reply, XInfo& info) { Get(path, {}, reply, info); }
@@ -485,7 +495,7 @@ void XBaseNetwork::Post(const QString& path, const QMap<QString, QString>& form,
     auto* replyBody = new XReplyBody(networkReply);
     if (AwaitReply(networkReply, GetTimeout(info, DEFAULT_TIMEOUT), "Post", info)
         && ReadReply(networkReply, replyBody->Take(), reply, info, TEXT_PARSE_ERROR))
-        CheckReplyResult(reply, info);
+        CheckDecodedReply(reply, info);
 }
 
 void XBaseNetwork::Post(const QString& path, QJsonDocument& reply, XInfo& info) { Post(path, {}, reply, info); }

@@ -41,6 +41,11 @@ public:
     static constexpr qint64 MAX_REPLY_BYTES = 8 * 1024 * 1024;
     // Most bytes a reply holds before the client takes them into the JSON body or the download's file.
     static constexpr qint64 READ_BUFFER_BYTES = 1024 * 1024;
+    // Name of the `XInfo` parameter that a caller of Get or Post sets to true (like "timeout") when
+    // any reply that decodes as JSON counts as success: the result flag is then set and nothing is
+    // added to the info, and the caller reads "result" itself. Without it a reply counts only with
+    // "result" true.
+    static constexpr const char* DECODED_REPLY_OPTION = "decodedReply";
 
     explicit XBaseNetwork(QObject* parent = nullptr);
     ~XBaseNetwork() override;
@@ -102,6 +107,8 @@ private:
     static bool CheckReplyError(QNetworkReply* reply, XInfo& info);
     static bool DecodeReply(const QByteArray& body, QJsonDocument& document, QString& error);
     static bool CheckReplyResult(const QJsonDocument& document, XInfo& info);
+    // The result rule of Get and Post: the caller's option, or the reply's "result".
+    static bool CheckDecodedReply(const QJsonDocument& document, XInfo& info);
     static bool AwaitReply(QNetworkReply* reply, int msec, const char* call, XInfo& info);
     static QVariantList OpenDownloadFile(QNetworkReply* reply, const QString& folder, QSaveFile& file);
     static QVariantList WriteDownload(QNetworkReply* reply, QSaveFile& file);

@@ -38,7 +38,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
+#include <QImage>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -84,6 +87,10 @@ private slots:
     void InitWithACloudAddress_data();
     void InitWithACloudAddress();
     void LocalModeSendsNothing();
+    void UpdateProgress();
+    void UpdateCheckAtStartUp_data();
+    void UpdateCheckAtStartUp();
+    void UpdateNoticeEndsTheStartUp();
     void CancelledLoginEndsWithoutWritingState();
     void RestartStartsTheCopyAfterEverythingIsWritten();
     void RestartRefusedByAnUnsavedViewStartsNothing();
@@ -661,6 +668,169 @@ void TstAppApplication::InitWithACloudAddress()
     QCOMPARE(tests.first().QueryValue(QStringLiteral("mainVersion")), QStringLiteral("2"));
     QCOMPARE(tests.first().QueryValue(QStringLiteral("minorVersion")), QStringLiteral("29"));
     QCOMPARE(X_APPLICATION.networkName, X_APPLICATION.network->GetNetworkName());
+    server.Stop();
+}
+
+void TstAppApplication::UpdateProgress()
+{
+    QCOMPARE(QList<int>({X_APPLICATION.GetUpdateProgress(0, 3), X_APPLICATION.GetUpdateProgress(1, 3),
+                         X_APPLICATION.GetUpdateProgress(2, 3)}),
+             QList<int>({36, 63, 89}));
+    QCOMPARE(X_APPLICATION.GetUpdateProgress(6, 7), 90);
+    QCOMPARE(X_APPLICATION.GetUpdateProgress(0, 1), 90);
+}
+
+// The update check of Init against the stand-in: what it shows, downloads and starts, and whether
+// the start-up goes on.
+void TstAppApplication::UpdateCheckAtStartUp_data()
+{
+    QTest::addColumn<QByteArray>("check");   // reply to the check; empty: the check fails (HTTP 500)
+    QTest::addColumn<QStringList>("entries"); // the update file list
+    QTest::addColumn<QString>("answer");      // the button the user presses
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<QString>("shown");       // the text of the box, empty when none is shown
+    QTest::addColumn<QList<int>>("progress");
+    QTest::addColumn<bool>("started");
+    const QByteArray notice = R"({"isUpdate":true,"info":"请到官网下载新版本","isToNext":false})";
+    const QByteArray next = R"({"isUpdate":true,"info":"2.30版","isToNext":true})";
+    QTest::newRow("no update but isToNext") << QByteArray(R"({"isUpdate":false,"info":"","isToNext":true})") << QStringList()
+                                            << QString() << true << QString() << QList<int>{10} << false;
+    QTest::newRow("notice only") << notice << QStringList() << QStringLiteral("关闭") << false
+                                 << QStringLiteral("请到官网下载新版本") << QList<int>{10} << false;
+    QTest::newRow("three files, ok") << next << QStringList{QStringLiteral("f1|bin"), QStringLiteral("f2|bin"), QStringLiteral("f3|lib")}
+                                     << QStringLiteral("确定") << false << QStringLiteral("下载成功，是否开始更新程序?\n2.30版")
+                                     << QList<int>{10, 10, 36, 63, 89, 100} << true;
+    QTest::newRow("empty list, cancelled") << next << QStringList() << QStringLiteral("取消") << false
+                                           << QStringLiteral("下载成功，是否开始更新程序?\n2.30版") << QList<int>{10, 10, 100} << false;
+    QTest::newRow("failed check") << QByteArray() << QStringList() << QStringLiteral("关闭") << false
+                                  << QStringLiteral("网络请求出现错误：") << QList<int>{10} << false;
+    QTest::newRow("escaping entry") << next << QStringList{QStringLiteral("f1|../../evil")} << QStringLiteral("关闭") << false
+                                    << QStringLiteral("下载文件时出错->下载更新文件时格式错误：f1|../../evil")
+                                    << QList<int>{10, 10, 90} << false;
+}
+
+void TstAppApplication::UpdateCheckAtStartUp()
+{
+    QFETCH(QByteArray, check);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, answer);
+    QFETCH(bool, goesOn);
+    QFETCH(QString, shown);
+    QFETCH(QList<int>, progress);
+    QFETCH(bool, started);
+    XAppTestRoot root;
+    qav::test::XTestCloudServer server;
+    QTemporaryDir serverDir;
+    QVERIFY(server.Start(serverDir.path()));
+    qav::core::ROOT_URL = server.GetRootUrl();
+    if (check.isEmpty())
+        server.SetPathMode(QStringLiteral("/client_c/update/getIsUpdate"), qav::test::XCloudMode::Fail);
+    else
+        server.SetReply(QStringLiteral("/client_c/update/getIsUpdate"), QJsonDocument::fromJson(check).object());
+    QJsonArray list;
+    for (int i = 0; i < entries.size(); ++i) {
+        list.append(entries.at(i));
+        server.SetDownload(QStringLiteral("/client_c/update/downloadUpdateFile"), QStringLiteral("updateFileId"),
+                           entries.at(i).section(QLatin1Char('|'), 0, 0), QStringLiteral("file%1").arg(i),
+                           QByteArray::number(i));
+    }
+    server.SetReplyArray(QStringLiteral("/client_c/update/getUpdateFileIdList"), list);
+    X_APPLICATION.networkName = QStringLiteral("无");
+    QStringList boxes;
+    XModalHook::Scope answers([&](const XModalHook::Request& request) {
+        auto* box = qobject_cast<QMessageBox*>(request.object);
+        if (box) {
+            QStringList buttons;
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            boxes << box->windowTitle() + QLatin1Char('|') + box->text() + QLatin1Char('|') + buttons.join(QLatin1Char(','));
+        }
+        ClickButton(request.object, answer);
+        return QVariant();
+    });
+    QStringList starts;
+    qav::XProcessStarter::Scope starter([&](const QString& program, const QStringList& arguments) {
+        starts << program + QLatin1Char('|') + arguments.join(QLatin1Char(' '));
+        return true;
+    });
+    QList<int> steps;
+    const QMetaObject::Connection connection =
+        QObject::connect(&X_APPLICATION, &qav::XApplication::SendProgress, [&steps](int step) { steps << step; });
+    const bool result = X_APPLICATION.Init(&App());
+    QObject::disconnect(connection);
+    qav::core::ROOT_URL.clear();
+    QCOMPARE(result, goesOn);
+    QCOMPARE(steps, progress);
+    if (shown.isEmpty()) {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('/'))));
+    } else {
+        QCOMPARE(boxes.size(), 1);
+        const QString expected = shown;
+        QVERIFY2(boxes.first().startsWith(QStringLiteral("提示|") + expected), qPrintable(boxes.first()));
+        const QString buttons = boxes.first().section(QLatin1Char('|'), -1);
+        QCOMPARE(buttons, answer == QStringLiteral("关闭") ? QStringLiteral("关闭") : QStringLiteral("确定,取消"));
+    }
+    QCOMPARE(starts.size(), started ? 1 : 0);
+    if (started) {
+        QCOMPARE(starts.first(), QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("QavUpdate")) + QLatin1Char('|'));
+        for (int i = 0; i < entries.size(); ++i) {
+            QFile file(qav::core::XDataRoot::GetFolder(QStringLiteral("update/")) + entries.at(i).section(QLatin1Char('|'), 1)
+                       + QStringLiteral("/file%1").arg(i));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            QCOMPARE(file.readAll(), QByteArray::number(i));
+        }
+    }
+    // The escaping entry wrote nothing outside the update folder.
+    QVERIFY(!QFileInfo::exists(QDir(qav::core::XDataRoot::GetPath()).filePath(QStringLiteral("../evil"))));
+    server.Stop();
+}
+
+// The whole start-up against a service that knows a newer program which cannot be installed from
+// here: the notice shows the service's text, and the run ends cleanly without writing state.
+void TstAppApplication::UpdateNoticeEndsTheStartUp()
+{
+    XAppTestRoot root;
+    qav::test::XTestCloudServer server;
+    QTemporaryDir serverDir;
+    QVERIFY(server.Start(serverDir.path()));
+    qav::core::ROOT_URL = server.GetRootUrl();
+    server.SetReply(QStringLiteral("/client_c/update/getIsUpdate"),
+                    QJsonObject{{QStringLiteral("isUpdate"), true},
+                                {QStringLiteral("info"), QStringLiteral("请到官网下载2.30版")},
+                                {QStringLiteral("isToNext"), false}});
+    X_APPLICATION.networkName = QStringLiteral("无");
+    QString text;
+    QStringList buttons;
+    QImage picture;
+    XModalHook::Scope answers([&](const XModalHook::Request& request) {
+        auto* box = qobject_cast<QMessageBox*>(request.object);
+        if (box) {
+            QTest::qWait(200); // painted as the user sees it before it is answered
+            picture = box->grab().toImage();
+            text = box->text();
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+        }
+        ClickButton(request.object, QStringLiteral("关闭"));
+        return QVariant();
+    });
+    QCOMPARE(qav::XMainSequence::Run(App()), 0);
+    ClearPendingExit(); // the ended start-up asked the (not running) event loop to end
+    qav::core::ROOT_URL.clear();
+    QCOMPARE(text, QStringLiteral("请到官网下载2.30版"));
+    QCOMPARE(buttons, QStringList{QStringLiteral("关闭")});
+    QVERIFY(!picture.isNull());
+    QDir().mkpath(QStringLiteral(QAV_SCREENSHOT_DIR));
+    QVERIFY(picture.save(QStringLiteral(QAV_SCREENSHOT_DIR) + QStringLiteral("/app_update_notice.png")));
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 2) {
+        for (int x = 0; x < picture.width(); x += 2)
+            colours.insert(picture.pixel(x, y));
+    }
+    QVERIFY2(colours.size() > 5, "the notice is not painted");
+    for (const QString& name : {QStringLiteral("config.dat"), QStringLiteral("history.dat")})
+        QVERIFY2(!QFileInfo::exists(root.FilePath(name)), qPrintable(name));
+    QVERIFY(server.GetRequests(QStringLiteral("/client_c/update/getUpdateFileIdList")).isEmpty());
     server.Stop();
 }
 

@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "x_test_cloud_server.h"
 #include <xcb/xcb.h>
 
 class TstAppEndToEnd : public QObject
@@ -22,6 +23,7 @@ class TstAppEndToEnd : public QObject
 private slots:
     void FirstStartOpensTheMainWindowAndClosesOnSigterm();
     void SecondStartShowsNoDialog();
+    void CloudStartChecksForUpdates();
 
 private:
     QTemporaryDir dir_;
@@ -129,7 +131,7 @@ bool WaitForMainWindow(QProcess& process, QStringList& seen, int msec = 120000)
     return false;
 }
 
-bool Start(QProcess& process, const QString& root)
+bool Start(QProcess& process, const QString& root, const QStringList& extra = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QAV_DATA_ROOT"));
@@ -150,7 +152,7 @@ bool Start(QProcess& process, const QString& root)
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(QStringLiteral(QAV_APP_PATH),
-                  {QStringLiteral("--data-root"), QDir(root).filePath(QStringLiteral("data"))});
+                  QStringList{QStringLiteral("--data-root"), QDir(root).filePath(QStringLiteral("data"))} + extra);
     return process.waitForStarted(30000);
 }
 
@@ -245,6 +247,37 @@ void TstAppEndToEnd::SecondStartShowsNoDialog()
     QVERIFY(Terminate(process));
     QCOMPARE(process.exitCode(), 0);
     QVERIFY(ReadLog(data).last().endsWith(QStringLiteral("] 程序正常退出")));
+}
+
+// Linked to the stand-in service with no newer program: the main window shows, and every request
+// carried the client's identity and version.
+void TstAppEndToEnd::CloudStartChecksForUpdates()
+{
+    const QString data = dir_.filePath(QStringLiteral("data"));
+    QVERIFY(QFile::exists(QDir(data).filePath(QStringLiteral("database.db"))));
+    QTemporaryDir serverDir;
+    qav::test::XTestCloudServer server;
+    QVERIFY(server.Start(serverDir.path()));
+    QProcess process;
+    QVERIFY(Start(process, dir_.path(), {QStringLiteral("--cloud-url"), server.GetRootUrl()}));
+    QStringList seen;
+    QVERIFY2(WaitForMainWindow(process, seen), qPrintable(seen.join(QStringLiteral(" | "))));
+    QVERIFY(Terminate(process));
+    QCOMPARE(process.exitCode(), 0);
+    const QStringList log = ReadLog(data);
+    QCOMPARE(log.filter(QStringLiteral("HTTPS网络链接成功")).size(), 1);
+    QCOMPARE(log.filter(QStringLiteral("检查程序更新")).size(), 1);
+    const QList<qav::test::XCloudRequest> requests = server.GetRequests();
+    QVERIFY(!server.GetRequests(QStringLiteral("/client_c/update/getIsUpdate")).isEmpty());
+    for (const qav::test::XCloudRequest& request : requests) {
+        const auto& pairs = request.method == QLatin1String("GET") ? request.query : request.form;
+        QStringList keys;
+        for (int i = 0; i < qMin(5, int(pairs.size())); ++i)
+            keys << pairs.at(i).first;
+        QCOMPARE(keys, (QStringList{QStringLiteral("belongTo"), QStringLiteral("clientType"), QStringLiteral("mac"),
+                                    QStringLiteral("mainVersion"), QStringLiteral("minorVersion")}));
+    }
+    server.Stop();
 }
 
 QTEST_MAIN(TstAppEndToEnd)

@@ -51,6 +51,8 @@ private slots:
     void getSendsDefaultsThenCallParametersInKeyOrder();
     void keysAndValuesArriveIntact();
     void replyCountsOnlyWithResultTrue();
+    void decodedReplyOption_data();
+    void decodedReplyOption();
     void failuresOfTheService_data();
     void failuresOfTheService();
     void slowServiceTimesOutQuickly_data();
@@ -254,6 +256,57 @@ void TstXBaseNetwork::replyCountsOnlyWithResultTrue()
         XInfo noResult;
         network->Post(QStringLiteral("/empty"), document, noResult);
         QVERIFY(!noResult.GetIsFunResult());
+    }
+}
+
+// With the caller's option any reply that decodes counts, arrays included, and nothing is added to
+// the info; failures of the transport or of the JSON stay failures.
+void TstXBaseNetwork::decodedReplyOption_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<XCloudMode>("mode");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("result false") << QStringLiteral("/no") << XCloudMode::Normal << true << QString();
+    QTest::newRow("no result") << QStringLiteral("/empty") << XCloudMode::Normal << true << QString();
+    QTest::newRow("array") << QStringLiteral("/array") << XCloudMode::Normal << true << QString();
+    QTest::newRow("HTTP 500") << QStringLiteral("/no") << XCloudMode::Fail << false << QStringLiteral("网络请求出现错误：");
+    QTest::newRow("broken JSON") << QStringLiteral("/no") << XCloudMode::Malformed << false << QStringLiteral("解析json出现错误：");
+}
+
+void TstXBaseNetwork::decodedReplyOption()
+{
+    QFETCH(QString, path);
+    QFETCH(XCloudMode, mode);
+    QFETCH(bool, success);
+    QFETCH(QString, prefix);
+    server_->SetReply(QStringLiteral("/no"), Reply(false, "quota exceeded"));
+    server_->SetReply(QStringLiteral("/empty"), QJsonObject{{QStringLiteral("count"), 7}});
+    server_->SetReplyArray(QStringLiteral("/array"), QJsonArray{QJsonObject{{QStringLiteral("id"), 1}}});
+    auto network = Connected();
+    server_->SetPathMode(path, mode);
+    for (const bool post : {false, true}) {
+        QJsonDocument document;
+        XInfo info;
+        info.AppendParam(QLatin1String(XBaseNetwork::DECODED_REPLY_OPTION), true);
+        if (post)
+            network->Post(path, {{QStringLiteral("k"), QStringLiteral("v")}}, document, info);
+        else
+            network->Get(path, document, info);
+        QCOMPARE(info.GetIsFunResult(), success);
+        if (success) {
+            QVERIFY2(info.GetInfo().isEmpty(), qPrintable(info.GetInfo()));
+            QVERIFY(!document.isNull());
+        } else {
+            QVERIFY2(info.GetInfo().startsWith(prefix), qPrintable(info.GetInfo()));
+        }
+    }
+    if (path == QLatin1String("/array")) {
+        QJsonDocument document;
+        XInfo info;
+        network->Get(path, document, info);
+        QVERIFY2(!info.GetIsFunResult(), "without the option an array is no success");
+        QCOMPARE(document.array().at(0).toObject().value(QStringLiteral("id")).toInt(), 1);
     }
 }
 

@@ -2,6 +2,8 @@
 // once, the table without the stock module, label print quantities, the cutting job "优化" saves
 // (exactly one, with a demand per piece) and a batch whose project is gone.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/material/x_material_brand_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
@@ -16,6 +18,7 @@
 #include "ui/view/produce/x_sheet_plan_view.h"
 #include "x_test_database.h"
 #include <QDialog>
+#include <QLabel>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -56,7 +59,7 @@ struct ShownPlan {
     XSheetPlanView view;
     QStringList messages;
     QList<QMap<QString, QVariant>> commands;
-    explicit ShownPlan(QList<XMaterialEntity*> pieces)
+    explicit ShownPlan(QList<XMaterialEntity*> pieces, qav::entity::customer::XEnterpriseEntity* enterprise = nullptr)
         : view(new XBatchEntity(QStringLiteral("e1"), QStringLiteral("p1"), QStringLiteral("批次一")), QStringLiteral("m1"))
     {
         view.SetEnterpriseId(QStringLiteral("e1"));
@@ -67,6 +70,7 @@ struct ShownPlan {
                              copy.insert(QStringLiteral("type"), type);
                              commands << copy;
                          });
+        view.SetCurrentEnterprise(enterprise);
         view.ShowPieces(new XProjectEntity(QStringLiteral("e1"), QStringLiteral("项目一")), pieces);
     }
     QStringList Row(int index) const
@@ -112,6 +116,7 @@ private slots:
     void labelQuantity_data();
     void labelQuantity();
     void optimizeSavesOneJobWithADemandPerPiece();
+    void printAndLabelsHandTheWholePlan();
     void batchWithoutProjectFails();
 
 private:
@@ -238,6 +243,42 @@ void TestSheetPlanView::optimizeSavesOneJobWithADemandPerPiece()
     QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_optimize_slab").toInt(), 1);
     QString why;
     QVERIFY2(db_.CreateSchema({"XOptimizeSlabDemandEntity"}, &why), qPrintable(why));
+}
+
+// "打印" and "打印标签" hand the batch, the project and every piece to the forms; the header names
+// the material, its code and brand from the enterprise's lists.
+void TestSheetPlanView::printAndLabelsHandTheWholePlan()
+{
+    qav::entity::customer::XEnterpriseEntity enterprise(QStringLiteral("u1"), QStringLiteral("enterprise"));
+    auto* brand = new qav::entity::material::XMaterialBrandEntity(QStringLiteral("e1"), QStringLiteral("品牌甲"));
+    auto* material = new XMaterialEntity(QStringLiteral("e1"), QStringLiteral("t1"));
+    material->SetId(QStringLiteral("m1"));
+    material->SetName(QStringLiteral("白玻5mm"));
+    material->SetCode(QStringLiteral("G5"));
+    material->SetBrandId(brand->GetId());
+    enterprise.GetMaterialBrandList() << brand;
+    enterprise.GetMaterialList() << material;
+    ShownPlan shown({Piece("a", 800, 600, 2, "A"), Piece("b", 1200, 900, 3, "", "j2"), Piece("c", 1000, 1600, 1, "C", "j2")},
+                    &enterprise);
+    shown.view.resize(900, 400);
+    shown.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.view));
+    const QString header = shown.view.findChild<QLabel*>()->text();
+    QCOMPARE(header, QStringLiteral("名称:白玻5mm,代号:G5,品牌:品牌甲"));
+    shown.view.ViewExtendBtn(XLanguage::Tr(81));
+    shown.view.ViewExtendBtn(XLanguage::Tr(1238));
+    QCOMPARE(shown.commands.size(), 2);
+    QCOMPARE(shown.commands.at(0).value("type").toInt(), 211);
+    QCOMPARE(shown.commands.at(1).value("type").toInt(), 215);
+    for (const auto& command : shown.commands) {
+        QCOMPARE(command.value("materialList").value<QList<XMaterialEntity*>>(), shown.view.GetPieces());
+        QCOMPARE(command.value("project").value<XProjectEntity*>(), shown.view.GetProject());
+        QVERIFY(command.value("batch").value<XBatchEntity*>() != nullptr);
+        QVERIFY(!command.contains("printNum"));
+    }
+    QCOMPARE(shown.view.GetPieces().size(), 3);
+    QDir().mkpath(QStringLiteral("screenshots"));
+    QVERIFY(shown.view.grab().save(QStringLiteral("screenshots/sheet_plan_view.png")));
 }
 
 // A batch whose project is not stored: the view fails with a message instead of reading a null project.

@@ -6,6 +6,7 @@
 #include "api_cpp/entity/material/x_material_brand_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
 #include "api_cpp/entity/produce/x_optimize_slab_demand_entity.h"
 #include "api_cpp/entity/produce/x_optimize_slab_entity.h"
@@ -83,6 +84,15 @@ struct ShownPlan {
     }
 };
 
+// The enterprise with the sheet material type "t1" of the pieces.
+void AddSheetType(qav::entity::customer::XEnterpriseEntity& enterprise)
+{
+    auto* type = new qav::entity::material::XMaterialTypeEntity(QStringLiteral("e1"), QStringLiteral("玻璃"), QStringLiteral("玻璃"),
+                                                               QString(), qav::entity::material::XMT_SLAB, Qt::cyan);
+    type->SetId(QStringLiteral("t1"));
+    enterprise.GetMaterialTypeList() << type;
+}
+
 } // namespace
 
 class TestSheetPlanView : public QObject
@@ -147,18 +157,14 @@ void TestSheetPlanView::positionText()
 // is above it and gets " 钢化". Five columns without the stock module.
 void TestSheetPlanView::temperingLabelAboveTheThresholdOnly()
 {
-    ShownPlan shown({Piece("a", 1000, 1500, 2, "A"), Piece("b", 1000, 1501, 1, "B", "j2")});
+    qav::entity::customer::XEnterpriseEntity enterprise(QStringLiteral("u1"), QStringLiteral("enterprise"));
+    AddSheetType(enterprise);
+    ShownPlan shown({Piece("a", 1000, 1500, 2, "A"), Piece("b", 1000, 1501, 1, "B", "j2")}, &enterprise);
     QCOMPARE(shown.view.GetTable()->GetTableWidget()->GetColumnList().size(), 5);
     QCOMPARE(shown.view.GetPieces().size(), 2);
     // Sorted by job id descending: j2 first.
-    const QStringList larger = shown.Row(0);
-    const QStringList exact = shown.Row(1);
-    const QString spec1501 = shown.view.GetPieces().at(0)->GetSpecifications(nullptr, QVector<double>());
-    const QString spec1500 = shown.view.GetPieces().at(1)->GetSpecifications(nullptr, QVector<double>());
-    QCOMPARE(larger.at(0), spec1501 + QStringLiteral(" 钢化"));
-    QCOMPARE(exact.at(0), spec1500);
-    QCOMPARE(exact.mid(1), QStringList({"2", "1.5", "3", "工程一:A"}));
-    QCOMPARE(larger.mid(1), QStringList({"1", "1.501", "1.5", "工程一:B"}));
+    QCOMPARE(shown.Row(0), QStringList({"1000*1501 钢化", "1", "1.501", "1.5", "工程一:B"}));
+    QCOMPARE(shown.Row(1), QStringList({"1000*1500", "2", "1.5", "3", "工程一:A"}));
     QCOMPARE(shown.view.GetTitle(), QStringLiteral("板材计划[批次一]"));
 }
 
@@ -258,6 +264,7 @@ void TestSheetPlanView::printAndLabelsHandTheWholePlan()
     material->SetBrandId(brand->GetId());
     enterprise.GetMaterialBrandList() << brand;
     enterprise.GetMaterialList() << material;
+    AddSheetType(enterprise);
     ShownPlan shown({Piece("a", 800, 600, 2, "A"), Piece("b", 1200, 900, 3, "", "j2"), Piece("c", 1000, 1600, 1, "C", "j2")},
                     &enterprise);
     shown.view.resize(900, 400);

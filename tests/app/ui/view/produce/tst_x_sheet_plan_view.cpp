@@ -108,7 +108,8 @@ private slots:
         QString why;
         QVERIFY2(db_.Open(type_, QStringLiteral("sheet_plan"),
                           {"XOptimizeSlabEntity", "XOptimizeSlabDemandEntity", "XOptimizeSlabOddmentsEntity",
-                           "XProjectEntity", "XBatchEntity"},
+                           "XProjectEntity", "XBatchEntity", "XEngineeringEntity", "XProjectMaterialEntity",
+                           "XProjectParamEntity", "XDoorWindowEntity"},
                           &why),
                  qPrintable(why));
     }
@@ -128,6 +129,7 @@ private slots:
     void optimizeSavesOneJobWithADemandPerPiece();
     void printAndLabelsHandTheWholePlan();
     void batchWithoutProjectFails();
+    void engineeringWithoutDoorWindowsFails();
 
 private:
     XDataSourceType type_;
@@ -296,6 +298,25 @@ void TestSheetPlanView::batchWithoutProjectFails()
     XInfo info;
     QVERIFY(!view.InitUiAndData(info));
     QVERIFY(!info.GetInfo().isEmpty());
+    QVERIFY(view.GetPieces().isEmpty());
+}
+
+// A stored job without door/windows: "未查询到实例信息" and false; the project read for it holds the
+// job from then on (the sanitizer sees it deleted once, with the view).
+void TestSheetPlanView::engineeringWithoutDoorWindowsFails()
+{
+    XProjectEntity project(QStringLiteral("e1"), QStringLiteral("项目一"));
+    XInfo saved;
+    QVERIFY2(project.Save(saved), qPrintable(saved.GetInfo()));
+    XEngineeringEntity job(QStringLiteral("e1"), project.GetId(), QStringLiteral("工程一"));
+    QVERIFY2(job.Save(saved), qPrintable(saved.GetInfo()));
+    XSheetPlanView view(job.Clone(), QStringLiteral("m1"));
+    QCOMPARE(view.GetEntityId(), job.GetId() + QStringLiteral("m1"));
+    XInfo info;
+    QVERIFY(!view.InitUiAndData(info));
+    QVERIFY2(info.GetInfo().contains(QStringLiteral("未查询到实例信息")), qPrintable(info.GetInfo()));
+    QVERIFY(view.GetProject() != nullptr);
+    QCOMPARE(view.GetProject()->GetName(), QStringLiteral("项目一"));
     QVERIFY(view.GetPieces().isEmpty());
 }
 

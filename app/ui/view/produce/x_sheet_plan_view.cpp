@@ -374,7 +374,7 @@ void XSheetPlanView::OperationBtn(const QString& btnName, const QList<QVariant>&
     if (!piece)
         return;
     if (btnName == XLanguage::Tr(829)) {
-        if (piece->GetIsIrregular() && imageDialog_) {
+        if (piece->GetIsIrregular() && piece->GetSlabMaterialEntity() && imageDialog_) {
             imageDialog_->Update(piece->GetSlabMaterialEntity());
             imageDialog_->show();
             imageDialog_->raise();

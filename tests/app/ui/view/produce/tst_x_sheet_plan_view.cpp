@@ -128,6 +128,7 @@ private slots:
     void labelQuantity();
     void optimizeSavesOneJobWithADemandPerPiece();
     void printAndLabelsHandTheWholePlan();
+    void irregularPieceShowsItsShapeButton();
     void batchWithoutProjectFails();
     void engineeringWithoutDoorWindowsFails();
 
@@ -288,6 +289,19 @@ void TestSheetPlanView::printAndLabelsHandTheWholePlan()
     QCOMPARE(shown.view.GetPieces().size(), 3);
     QDir().mkpath(QStringLiteral("screenshots"));
     QVERIFY(shown.view.grab().save(QStringLiteral("screenshots/sheet_plan_view.png")));
+}
+
+// An irregular piece shows "异型" in place of its specification; without a sheet shape its button
+// opens nothing.
+void TestSheetPlanView::irregularPieceShowsItsShapeButton()
+{
+    XMaterialEntity* irregular = Piece("a", 800, 600, 2, "A");
+    irregular->SetIsIrregular(true);
+    ShownPlan shown({irregular});
+    QCOMPARE(shown.Row(0).first(), QStringLiteral("异型"));
+    shown.view.OperationBtn(XLanguage::Tr(829), {QStringLiteral("a")});
+    shown.view.OperationBtn(XLanguage::Tr(829), {QStringLiteral("unknown")});
+    QVERIFY(shown.commands.isEmpty());
 }
 
 // A batch whose project is not stored: the view fails with a message instead of reading a null project.

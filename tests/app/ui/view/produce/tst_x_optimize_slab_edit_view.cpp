@@ -465,6 +465,7 @@ void TestOptimizeSlabEditView::saveAndReloadKeepJobAndRows()
 
 int RunOptimizeSlabViewTests(XDataSourceType type, int argc, char** argv);
 int RunSemiFinishedTypeViewTests(XDataSourceType type, int argc, char** argv);
+int RunSheetPlanViewTests(XDataSourceType type, int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -478,12 +479,14 @@ int main(int argc, char** argv)
         failed += QTest::qExec(&sqlite, argc, argv);
         failed += RunOptimizeSlabViewTests(qav::core::XDST_SQLITE, argc, argv);
         failed += RunSemiFinishedTypeViewTests(qav::core::XDST_SQLITE, argc, argv);
+        failed += RunSheetPlanViewTests(qav::core::XDST_SQLITE, argc, argv);
     }
     {
         TestOptimizeSlabEditView mysql(qav::core::XDST_MYSQL);
         failed += QTest::qExec(&mysql, argc, argv);
         failed += RunOptimizeSlabViewTests(qav::core::XDST_MYSQL, argc, argv);
         failed += RunSemiFinishedTypeViewTests(qav::core::XDST_MYSQL, argc, argv);
+        failed += RunSheetPlanViewTests(qav::core::XDST_MYSQL, argc, argv);
     }
     return failed;
 }

@@ -106,6 +106,8 @@ void XCommandAnalyzing::Dispatch(XCommand& command)
         command.info.Append(10040);
         return;
     }
+    if (command.type == 406) // a material command that ends at once, with no message
+        return;
     if (BeginProject(command) || BeginSystem(command) || BeginTaskFlow(command) || BeginPrintCommand(command)
         || BeginViewRow(command))
         return;

@@ -1,0 +1,386 @@
+// Tests of the command dispatcher in a real main window: the buffer, privileges, the plug-in
+// branch, opening views once with recent entries, the task-flow badges and the print previews.
+#include "api_cpp/entity/basics/x_privileges_entity.h"
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/basics/x_users_privileges_entity.h"
+#include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/jxc/x_task_flow_entity.h"
+#include "api_cpp/entity/ui/x_lately_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/plugin/x_plugin.h"
+#include "api_cpp/service/jxc/x_task_flow_service.h"
+#include "api_cpp/service/ui/x_lately_service.h"
+#include "api_cpp/service/ui/x_system_log_service.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/ui/print/x_base_print.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "core/x_command_analyzing.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/menutab/x_main_menutab.h"
+#include "ui/view/x_view_test.h"
+#include "ui/x_main_window.h"
+#include "x_application.h"
+#include "x_test_database.h"
+#include <QElapsedTimer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using qav::core::XCommandAnalyzing;
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::ui::custom::XModalHook;
+
+namespace {
+
+// A plug-in that records the types it receives; with `nested` set it runs that command through
+// the dispatcher from inside its own command, as a ribbon command would (origin 1).
+class XRecordingPlugin : public qav::plugin::XPlugin
+{
+public:
+    qav::ui::view::XBaseView* Begin(int commandType, const QMap<QString, QVariant>&, XInfo& info) override
+    {
+        types << commandType;
+        if (nested && dispatcher) {
+            XInfo inner;
+            dispatcher->Begin(1, nested, {}, inner);
+            nestedInfo = inner.GetInfo();
+        }
+        info.SetIsFunResult(false);
+        return nullptr;
+    }
+    QList<int> types;
+    int nested = 0;
+    XCommandAnalyzing* dispatcher = nullptr;
+    QString nestedInfo;
+};
+
+// A form that records the pages it is asked to draw.
+class XRecordingPrint : public qav::core::XBasePrint
+{
+public:
+    explicit XRecordingPrint(int pages) : pages_(pages) {}
+    bool InitData(XInfo&) override
+    {
+        SetSumPage(pages_);
+        return true;
+    }
+    void Draw(QPrinter*, QPainter&, int page) override { drawn << page; }
+    QList<int> drawn;
+
+private:
+    int pages_;
+};
+
+// Counts the pages printed into `printer` through a PDF file.
+int PdfPages(const QString& file)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {file});
+    if (!pdfinfo.waitForFinished(20000))
+        return -1;
+    const QString out = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    for (const QString& line : out.split('\n'))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+} // namespace
+
+class TstXCommandAnalyzing : public QObject
+{
+    Q_OBJECT
+
+    qav::test::XTestDatabase db_;
+    std::unique_ptr<qav::ui::XMainWindow> window_;
+    XCommandAnalyzing* dispatcher_ = nullptr;
+
+    QString Run(qav::core::XCommandOrigin origin, qav::core::XCommandType type, const QVariantMap& params = {})
+    {
+        XInfo info;
+        dispatcher_->Begin(origin, type, params, info);
+        return info.GetInfo();
+    }
+    // Lets the buffer open again before the next command.
+    static void Settle() { QTest::qWait(260); }
+    int LatelyCount(qav::core::XCommandType type) const
+    {
+        int n = 0;
+        for (const auto* entry : qav::service::ui::XLatelyService::GetService().GetItemList())
+            n += entry->GetCommandType() == type ? 1 : 0;
+        return n;
+    }
+    int SystemLogCount(const QString& content) const
+    {
+        return db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE content = '%2'")
+                              .arg(qav::service::ui::XSystemLogService::GetService().GetTableName(), content))
+            .toInt();
+    }
+    // Grants the signed-in user every privilege that lists `type`.
+    static void Grant(qav::core::XCommandType type)
+    {
+        auto* users = qav::X_APPLICATION.users;
+        const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            if (it.value().contains(type))
+                users->GetUPList().append(
+                    new qav::entity::basics::XUsersPrivilegesEntity(QStringLiteral("e1"), users->GetId(), it.key()));
+    }
+    QString Badge(qav::core::XCommandType type) const
+    {
+        return window_->GetMainMenuTab()->GetLabelMap().value(type);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<qav::core::XCommandOrigin>("qav::core::XCommandOrigin");
+        qRegisterMetaType<qav::core::XCommandType>("qav::core::XCommandType");
+        QString why;
+#ifdef QAV_TEST_MYSQL
+        const qav::core::XDataSourceType type = qav::core::XDST_MYSQL;
+#else
+        const qav::core::XDataSourceType type = qav::core::XDST_SQLITE;
+#endif
+        QVERIFY2(db_.Open(type, QStringLiteral("dispatcher"),
+                          {"XUiConfigEntity", "XLatelyEntity", "XSystemLogEntity", "XUsersLogEntity",
+                           "XTaskFlowEntity", "XPrintTemplateEntity", "XPrintWidgetEntity"},
+                          &why),
+                 qPrintable(why));
+        XLanguage::LANGUAGE_TYPE = 0;
+        qav::XApplication& app = qav::X_APPLICATION;
+        app.users = new qav::entity::basics::XUsersEntity(QStringLiteral("u1"), QStringLiteral("user"));
+        app.enterprise = new qav::entity::customer::XEnterpriseEntity(QStringLiteral("u1"), QStringLiteral("E"));
+        app.enterprise->SetId(QStringLiteral("e1"));
+        qav::service::ui::XSystemLogService::GetService().SetInit(QStringLiteral("e1"), qav::core::XLL_Debug);
+        auto& flows = qav::service::jxc::XTaskFlowService::GetService();
+        for (int taskType : {0, 4, 6, 5})
+            QVERIFY(flows.Create(QStringLiteral("e1"), QStringLiteral("u1"), qav::core::XTaskType(taskType), QString()));
+        window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
+        QVERIFY(window_->Init());
+        dispatcher_ = window_->GetCommandAnalyzing();
+        QVERIFY(dispatcher_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanupTestCase()
+    {
+        window_.reset();
+        qav::XApplication& app = qav::X_APPLICATION;
+        delete app.users;
+        app.users = nullptr;
+        delete app.enterprise;
+        app.enterprise = nullptr;
+    }
+    void init() { Settle(); }
+
+    void BufferRefusesOutsideCommandsWithin200Ms()
+    {
+        const QString frequent = XLanguage::Tr(1379);
+        Grant(406); // a command that does nothing and writes nothing
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(Run(1, 406), QString());
+        QTest::qWait(100);
+        QCOMPARE(Run(1, 406), frequent);
+        QTest::qWait(int(250 - clock.elapsed()));
+        QCOMPARE(Run(1, 406), QString());
+
+        Settle();
+        QCOMPARE(Run(1, 406), QString());
+        QTest::qWait(10);
+        QCOMPARE(Run(0, 406), QString()); // origin 0 passes and closes the buffer again
+        QTest::qWait(100);
+        QCOMPARE(Run(1, 406), frequent);
+        Settle();
+        QCOMPARE(Run(7, 406), QString()); // the command dock's links are buffered like the others
+        QCOMPARE(Run(7, 406), frequent);
+    }
+
+    void TypesPrivilegesAndPluginBlocks()
+    {
+        QCOMPARE(Run(1, 0), QStringLiteral("未定义命令类型"));
+        Settle();
+        const QString unresolved = QStringLiteral("x_command_analyzing::Begin，未解析的命令类型：");
+        const int logged = SystemLogCount(unresolved + QStringLiteral("50"));
+        QCOMPARE(Run(1, 50), QString());
+        QCOMPARE(SystemLogCount(unresolved + QStringLiteral("50")), logged + 1);
+
+        // A listed type needs the user's privilege even when its view is already open.
+        const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
+        QVERIFY(!map.isEmpty());
+        const qav::core::XCommandType listed = map.first().first();
+        Settle();
+        QCOMPARE(Run(1, listed), XLanguage::Tr(507));
+
+        XRecordingPlugin plugin;
+        const int begin = 10000000;
+        plugin.SetCommandTypeBegin(begin);
+        plugin.nested = 50;
+        plugin.dispatcher = dispatcher_;
+        qav::X_APPLICATION.pluginList = {&plugin};
+        for (int type : {begin, begin + 9999, begin + 10000}) {
+            Settle();
+            Run(1, type);
+        }
+        qav::X_APPLICATION.pluginList.clear();
+        QCOMPARE(plugin.types, (QList<int>{begin, begin + 9999}));
+        // The plug-in's own command through the dispatcher ran, not refused by the buffer.
+        QCOMPARE(plugin.nestedInfo, QString());
+        QCOMPARE(SystemLogCount(unresolved + QString::number(begin + 9999)), 0);
+        QCOMPARE(SystemLogCount(unresolved + QString::number(begin + 10000)), 1);
+    }
+
+    void OpenViewOnceAndRecordRecentEntries()
+    {
+        auto* views = window_->GetViewDockwidget();
+        const int tabs = views->GetViewList().size();
+        QCOMPARE(Run(1, 15), QString());
+        QCOMPARE(views->GetViewList().size(), tabs + 1);
+        Settle();
+        views->GetTabWidget()->setCurrentIndex(0);
+        QCOMPARE(Run(1, 15), XLanguage::Tr(489)); // activated, the message once
+        QCOMPARE(views->GetViewList().size(), tabs + 1);
+        QVERIFY(qobject_cast<qav::test::XViewTest*>(views->GetCurrentView()));
+
+        Grant(611);
+        Grant(612);
+        // The template list: one recent entry when added, none when activated or from the list.
+        const int before = LatelyCount(611);
+        Settle();
+        QCOMPARE(Run(1, 611), QString());
+        QCOMPARE(LatelyCount(611), before + 1);
+        Settle();
+        QCOMPARE(Run(1, 611), XLanguage::Tr(489));
+        QCOMPARE(LatelyCount(611), before + 1);
+        views->TabClose(views->GetCurrentIndex());
+        Settle();
+        QCOMPARE(Run(5, 611), QString());
+        QCOMPARE(LatelyCount(611), before + 1);
+        views->TabClose(views->GetCurrentIndex());
+
+        // A template id that the enterprise does not hold opens nothing and records nothing.
+        Settle();
+        QCOMPARE(Run(1, 612, {{QStringLiteral("curEntityId"), QStringLiteral("none")}}), QString());
+        QCOMPARE(LatelyCount(612), 0);
+    }
+
+    void BadgesCountOpenFlowsOnce()
+    {
+        // Set at construction from the seeded flows: two approvals, one purchase, no notice; the
+        // type 5 flow is only logged.
+        QCOMPARE(Badge(803), QStringLiteral("2"));
+        QCOMPARE(Badge(805), QStringLiteral("1"));
+        QCOMPARE(Badge(10036), QString());
+        QCOMPARE(dispatcher_->GetTaskFlowCache().size(), 4);
+        QCOMPARE(dispatcher_->GetNotCompleteTaskFlowList({0, 1, 2, 3, 4}).size(), 2);
+        QCOMPARE(dispatcher_->GetNotCompleteTaskFlowList({}).size(), 0);
+
+        // A repeated run fetches no cached flow again.
+        {
+            qav::test::XStatementCounter counter;
+            QVERIFY(QMetaObject::invokeMethod(dispatcher_, "OnUsersSessionInfoTimer"));
+            const QString table = qav::service::jxc::XTaskFlowService::GetService().GetTableName();
+            QStringList reads;
+            for (const QString& statement : counter.GetStatements())
+                if (statement.contains(table))
+                    reads << statement;
+            QCOMPARE(reads.size(), 1); // the ids only
+        }
+        QCOMPARE(dispatcher_->GetTaskFlowCache().size(), 4);
+        QCOMPARE(SystemLogCount(QStringLiteral("XCommandAnalyzing::OnWebsocketAsynchronous未知任务类型：5")), 2);
+
+        // A flow marked deleted is no to-do any more.
+        for (auto* flow : dispatcher_->GetNotCompleteTaskFlowList({6}))
+            flow->SetEntityState(qav::core::XEntityState(3));
+        QVERIFY(QMetaObject::invokeMethod(dispatcher_, "OnUsersSessionInfoTimer"));
+        QCOMPARE(Badge(805), QString());
+        QCOMPARE(Badge(803), QStringLiteral("2"));
+        QCOMPARE(dispatcher_->GetNotCompleteTaskFlowList({6}).size(), 0);
+    }
+
+    void PrintMarginsAndPageRange_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QList<int>>("drawn");
+        QTest::newRow("no range") << 0 << 0 << 3 << QList<int>{1, 2, 3};
+        QTest::newRow("no page") << 0 << 0 << 0 << QList<int>{};
+        QTest::newRow("2-3") << 2 << 3 << 5 << QList<int>{2, 3};
+        QTest::newRow("4-9 of 5") << 4 << 9 << 5 << QList<int>{4, 5};
+        QTest::newRow("7-9 of 5") << 7 << 9 << 5 << QList<int>{};
+    }
+    void PrintMarginsAndPageRange()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, pages);
+        QFETCH(QList<int>, drawn);
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("range.pdf")));
+        printer.setFromTo(from, to);
+        XRecordingPrint form(pages);
+        XInfo info;
+        QVERIFY(form.InitData(info));
+        XCommandAnalyzing::PaintPages(form, &printer);
+        QCOMPARE(form.drawn, drawn);
+        QCOMPARE(printer.resolution(), 600);
+        if (drawn.size() > 1)
+            QCOMPARE(PdfPages(printer.outputFileName()), drawn.size()); // one newPage between pages
+
+        auto& config = qav::service::ui::XUiConfigService::GetService();
+        config.SetVal(239, 5);
+        config.SetVal(240, 20);
+        config.SetVal(241, 5);
+        config.SetVal(242, 5);
+        QCOMPARE(XCommandAnalyzing::GetPrintMargins(239), QMarginsF(20, 5, 5, 5));
+    }
+
+    void ReceivablesPreviewPrintsLandscapeAndRecords()
+    {
+        QList<qav::entity::customer::XCustomerEntity*> customers;
+        QVariantList list;
+        for (int i = 0; i < 9; ++i) {
+            customers << new qav::entity::customer::XCustomerEntity(QStringLiteral("e1"), QStringLiteral("C%1").arg(i));
+            list << QVariant::fromValue(static_cast<QObject*>(customers.last()));
+        }
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("receivables.pdf"));
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
+        bool asked = false;
+        {
+            XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+                auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
+                if (!dialog)
+                    return 0;
+                asked = true;
+                orientation = dialog->printer()->pageLayout().orientation();
+                dialog->printer()->setOutputFileName(pdf);
+                if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+                    preview->print();
+                return 0;
+            });
+            QSignalSpy done(dispatcher_, &XCommandAnalyzing::SendAddJy);
+            const int before = LatelyCount(609);
+            QCOMPARE(Run(1, 609, {{QStringLiteral("customerList"), list}}), QString());
+            QVERIFY(asked);
+            QCOMPARE(done.count(), 1);
+            QCOMPARE(LatelyCount(609), before + 1);
+        }
+        qDeleteAll(customers);
+        QCOMPARE(orientation, QPageLayout::Landscape);
+        QCOMPARE(PdfPages(pdf), 2);
+    }
+};
+
+QTEST_MAIN(TstXCommandAnalyzing)
+#include "tst_x_command_analyzing.moc"

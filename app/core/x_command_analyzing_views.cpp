@@ -56,9 +56,4 @@ void XCommandAnalyzing::AddViewRows()
                                   1397, true});
 }
 
-bool XCommandAnalyzing::BeginProject(XCommand&)
-{
-    return false;
-}
-
 } // namespace qav::core

@@ -9,6 +9,10 @@
 #include "api_cpp/entity/ui/x_lately_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/plugin/x_plugin.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/jxc/x_collection_entity.h"
+#include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/jxc/x_collection_service.h"
 #include "api_cpp/service/jxc/x_task_flow_service.h"
 #include "api_cpp/service/ui/x_lately_service.h"
 #include "api_cpp/service/ui/x_system_log_service.h"
@@ -18,6 +22,7 @@
 #include "core/x_command_analyzing.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/menutab/x_main_menutab.h"
+#include "ui/view/project/x_create_project_view.h"
 #include "ui/view/x_view_test.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
@@ -132,6 +137,18 @@ class TstXCommandAnalyzing : public QObject
                 users->GetUPList().append(
                     new qav::entity::basics::XUsersPrivilegesEntity(QStringLiteral("e1"), users->GetId(), it.key()));
     }
+    int Projects(const QString& name) const
+    {
+        return db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE name = '%2'")
+                              .arg(qav::service::customer::XProjectService::GetService().GetTableName(), name))
+            .toInt();
+    }
+    QString ProjectId(const QString& name) const
+    {
+        return db_.Scalar(QStringLiteral("SELECT id FROM %1 WHERE name = '%2'")
+                              .arg(qav::service::customer::XProjectService::GetService().GetTableName(), name))
+            .toString();
+    }
     QString Badge(qav::core::XCommandType type) const
     {
         return window_->GetMainMenuTab()->GetLabelMap().value(type);
@@ -150,7 +167,13 @@ private slots:
 #endif
         QVERIFY2(db_.Open(type, QStringLiteral("dispatcher"),
                           {"XUiConfigEntity", "XLatelyEntity", "XSystemLogEntity", "XUsersLogEntity",
-                           "XTaskFlowEntity", "XPrintTemplateEntity", "XPrintWidgetEntity"},
+                           "XTaskFlowEntity", "XPrintTemplateEntity", "XPrintWidgetEntity", "XProjectEntity",
+                           "XCollectionEntity", "XEngineeringEntity", "XDoorWindowEntity", "XDoorWindowParamValueEntity",
+                           "XDoorWindowProposeParamValueEntity", "XDoorWindowImgEntity", "XRepeatMaterialSelectEntity",
+                           "XAloneMaterialSelectEntity", "XWindowTypeDrawEntity", "XMaterialPlanEntity", "XBatchEntity",
+                           "XProcessDrawEntity", "XProcessDrawImgEntity", "XProcessDrawParamValueEntity",
+                           "XOptimizeEntity", "XProjectMaterialEntity", "XProjectParamEntity", "XProjectCostEntity",
+                           "XProjectUnitPriceEntity"},
                           &why),
                  qPrintable(why));
         XLanguage::LANGUAGE_TYPE = 0;
@@ -269,6 +292,86 @@ private slots:
         Settle();
         QCOMPARE(Run(1, 612, {{QStringLiteral("curEntityId"), QStringLiteral("none")}}), QString());
         QCOMPARE(LatelyCount(612), 0);
+    }
+
+    void ProjectCommands()
+    {
+        for (int type : {1, 2, 3})
+            Grant(type);
+        auto* views = window_->GetViewDockwidget();
+        QSignalSpy refresh(dispatcher_, &XCommandAnalyzing::SendTreeRefresh);
+        QSignalSpy done(dispatcher_, &XCommandAnalyzing::SendAddJy);
+        const QString format = XLanguage::Tr(10179);
+        QCOMPARE(Run(3, 1), format);
+        Settle();
+        // "NP  abc": the first word is empty.
+        QCOMPARE(Run(3, 1, {{QStringLiteral("p0"), QString()}, {QStringLiteral("p1"), QStringLiteral("abc")}}), format);
+        QCOMPARE(Projects(QStringLiteral("abc")) + Projects(QString()), 0);
+        QCOMPARE(refresh.count(), 0);
+
+        const int recent = LatelyCount(1);
+        Settle();
+        QCOMPARE(Run(3, 1, {{QStringLiteral("p0"), QStringLiteral("P1")}}), XLanguage::Tr(395));
+        QCOMPARE(Projects(QStringLiteral("P1")), 1);
+        QVERIFY(qobject_cast<qav::ui::view::XCreateProjectView*>(views->GetCurrentView()));
+        QCOMPARE(refresh.count(), 1);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(LatelyCount(1), recent + 1);
+        Settle();
+        QCOMPARE(Run(1, 1), XLanguage::Tr(395));
+        QCOMPARE(Projects(XLanguage::Tr(393)), 1);
+
+        // Opening: the typed form without a name, an open view activated once, a closed one reopened.
+        Settle();
+        QCOMPARE(Run(3, 3), QStringLiteral("请输入项目名称,格式:OP [项目名称]"));
+        Settle();
+        views->GetTabWidget()->setCurrentIndex(0);
+        const int opened = LatelyCount(3);
+        QCOMPARE(Run(3, 3, {{QStringLiteral("p0"), QStringLiteral("P1")}}), XLanguage::Tr(489));
+        QCOMPARE(views->GetCurrentView()->GetEntityId(), ProjectId(QStringLiteral("P1")));
+        QCOMPARE(LatelyCount(3), opened);
+        views->TabClose(views->GetCurrentIndex());
+        Settle();
+        QCOMPARE(Run(3, 3, {{QStringLiteral("p0"), QStringLiteral("P1")}}), XLanguage::Tr(398));
+        QCOMPARE(LatelyCount(3), opened + 1);
+        Settle();
+        QCOMPARE(Run(3, 3, {{QStringLiteral("p0"), QStringLiteral("none")}}), XLanguage::Tr(10064));
+
+        // Deleting: a project with a collection record is refused without a question.
+        qav::entity::jxc::XCollectionEntity collection;
+        collection.SetId(qav::core::XBaseEntity::GetNewId());
+        collection.setProperty("project_id", ProjectId(QStringLiteral("P1")));
+        XInfo saved;
+        QVERIFY2(qav::service::jxc::XCollectionService::GetService().Save(&collection, false, saved),
+                 qPrintable(saved.GetInfo()));
+        int asked = 0;
+        int answer = 1;
+        XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant {
+            ++asked;
+            return answer;
+        });
+        Settle();
+        XInfo refused;
+        dispatcher_->Begin(2, 2, {{QStringLiteral("curEntityId"), ProjectId(QStringLiteral("P1"))}}, refused);
+        QCOMPARE(refused.GetInfo(), QStringLiteral("项目包含收款信息，无法删除！"));
+        QCOMPARE(refused.GetType(), 3);
+        QCOMPARE(asked, 0);
+        QCOMPARE(Projects(QStringLiteral("P1")), 1);
+
+        // Cancel keeps the project; button 0 deletes it.
+        const QString fresh = ProjectId(XLanguage::Tr(393));
+        const int refreshes = refresh.count();
+        Settle();
+        QCOMPARE(Run(2, 2, {{QStringLiteral("curEntityId"), fresh}}), QString());
+        QCOMPARE(asked, 1);
+        QCOMPARE(Projects(XLanguage::Tr(393)), 1);
+        answer = 0;
+        Settle();
+        QCOMPARE(Run(2, 2, {{QStringLiteral("curEntityId"), fresh}}), XLanguage::Tr(397));
+        QCOMPARE(Projects(XLanguage::Tr(393)), 0);
+        QCOMPARE(refresh.count(), refreshes + 1);
+        Settle();
+        QCOMPARE(Run(3, 2), XLanguage::Tr(10071) + XLanguage::Tr(10064));
     }
 
     void BadgesCountOpenFlowsOnce()

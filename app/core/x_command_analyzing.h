@@ -127,6 +127,11 @@ private:
     bool OpenView(XCommand& command, const QMetaObject& metaObject, const QString& checkId,
                   const std::function<qav::ui::view::XBaseView*(QWidget* dock)>& create, const QString& recentTitle,
                   const QString& recentId);
+    // Opens a list view once and gives the view that is current afterwards (the open one, or the
+    // new one when the dock took it; null when it refused it).
+    qav::ui::view::XBaseView* OpenListView(XCommand& command, const QMetaObject& metaObject,
+                                           const std::function<qav::ui::view::XBaseView*(QWidget* dock)>& create,
+                                           const QString& title);
     void AppendLately(XCommand& command, const QString& title, const QString& entityId);
     // Title text + "[" + name + "]".
     static QString EntityTitle(XLanguageContentType titleId, const QString& name);

@@ -22,6 +22,10 @@
 #include "core/x_command_analyzing.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/menutab/x_main_menutab.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "ui/view/basics/x_users_message_view.h"
+#include "ui/view/jxc/x_apply_cost_view.h"
+#include "ui/view/jxc/x_examine_view.h"
 #include "ui/view/project/x_create_project_view.h"
 #include "ui/view/x_view_test.h"
 #include "ui/x_main_window.h"
@@ -406,6 +410,64 @@ private slots:
         QCOMPARE(Badge(805), QString());
         QCOMPARE(Badge(803), QStringLiteral("2"));
         QCOMPARE(dispatcher_->GetNotCompleteTaskFlowList({6}).size(), 0);
+    }
+
+    void TaskFlowAndWaitingListViews()
+    {
+        for (int type : {800, 803, 823, 10036})
+            Grant(type);
+        auto* views = window_->GetViewDockwidget();
+        Settle();
+        QCOMPARE(Run(1, 803), QString());
+        auto* examine = qobject_cast<qav::ui::view::XExamineView*>(views->GetCurrentView());
+        QVERIFY(examine);
+        QCOMPARE(examine->GetTaskFlowList().size(), 2);
+
+        // Two lines handed over, then the list opens and takes both.
+        for (int i = 0; i < 2; ++i) {
+            auto* item = new qav::entity::jxc::XApplyCostItemEntity();
+            QCOMPARE(Run(0, 823, {{QStringLiteral("pEntity"), QVariant::fromValue(static_cast<QObject*>(item))}}),
+                     QString());
+        }
+        QCOMPARE(Badge(800), QStringLiteral("2"));
+        // Something else is no cost-application line: logged, the list unchanged.
+        QObject stranger;
+        Run(0, 823, {{QStringLiteral("pEntity"), QVariant::fromValue(&stranger)}});
+        QCOMPARE(Badge(800), QStringLiteral("2"));
+        Settle();
+        QCOMPARE(Run(1, 800), QString());
+        auto* applications = qobject_cast<qav::ui::view::XApplyCostView*>(views->GetCurrentView());
+        QVERIFY(applications);
+        QCOMPARE(applications->GetWaitItemList().size(), 2);
+        QCOMPARE(Badge(800), QString());
+
+        // A notice that cannot be completed is reported; the messages view still opens.
+        QVERIFY(qav::service::jxc::XTaskFlowService::GetService().Create(QStringLiteral("e1"), QStringLiteral("u1"),
+                                                                          qav::core::XTaskType(8), QString()));
+        QVERIFY(QMetaObject::invokeMethod(dispatcher_, "OnUsersSessionInfoTimer"));
+        QCOMPARE(Badge(10036), QStringLiteral("1"));
+        const QString table = qav::service::jxc::XTaskFlowService::GetService().GetTableName();
+        if (db_.GetIsMySql())
+            QVERIFY(db_.Exec(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON %1 FOR EACH ROW "
+                                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'update refused'")
+                                 .arg(table)));
+        else
+            QVERIFY(db_.Exec(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON %1 "
+                                            "BEGIN SELECT RAISE(ABORT, 'update refused'); END")
+                                 .arg(table)));
+        Settle();
+        XInfo info;
+        dispatcher_->Begin(1, 10036, {}, info);
+        QVERIFY(db_.Exec(QStringLiteral("DROP TRIGGER refuse_update")));
+        QVERIFY2(info.GetInfo().contains(QStringLiteral("update refused")), qPrintable(info.GetInfo()));
+        QVERIFY(qobject_cast<qav::ui::view::XUsersMessageView*>(views->GetCurrentView()));
+        QCOMPARE(dispatcher_->GetNotCompleteTaskFlowList({8}).size(), 1);
+        views->TabClose(views->GetCurrentIndex());
+        Settle();
+        QCOMPARE(Run(1, 10036), QString());
+        QCOMPARE(dispatcher_->GetNotCompleteTaskFlowList({8}).size(), 0);
+        QVERIFY(QMetaObject::invokeMethod(dispatcher_, "OnUsersSessionInfoTimer"));
+        QCOMPARE(Badge(10036), QString());
     }
 
     void PrintMarginsAndPageRange_data()

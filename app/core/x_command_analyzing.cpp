@@ -5,7 +5,11 @@
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_task_flow_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_query_object.h"
 #include "api_cpp/plugin/x_plugin.h"
+#include "api_cpp/service/basics/x_users_service.h"
+#include "api_cpp/service/customer/x_enterprise_service.h"
+#include "api_h/tool/x_bean_tool.h"
 #include "api_cpp/service/jxc/x_task_flow_service.h"
 #include "api_cpp/service/ui/x_lately_service.h"
 #include "api_cpp/service/ui/x_system_log_service.h"
@@ -21,6 +25,7 @@
 #include "x_application.h"
 #include <QMessageBox>
 #include <QPushButton>
+#include <memory>
 
 namespace qav::core {
 
@@ -198,10 +203,11 @@ bool XCommandAnalyzing::GetWords(XCommand& command, int count, QStringList& word
     return true;
 }
 
-bool XCommandAnalyzing::Confirm(XLanguageContentType titleId, XLanguageContentType questionId, const QString& name)
+bool XCommandAnalyzing::Confirm(XLanguageContentType titleId, XLanguageContentType questionId, const QString& name,
+                                bool withName)
 {
     QMessageBox box(QMessageBox::Information, XLanguage::Tr(titleId),
-                    XLanguage::Tr(questionId) + QStringLiteral(":") + name);
+                    withName ? XLanguage::Tr(questionId) + QStringLiteral(":") + name : XLanguage::Tr(questionId));
     QPushButton* yes = box.addButton(XLanguage::Tr(15), QMessageBox::AcceptRole);
     box.addButton(XLanguage::Tr(16), QMessageBox::RejectRole);
     box.setDefaultButton(yes);
@@ -235,8 +241,55 @@ bool XCommandAnalyzing::BeginSystem(XCommand& command)
     case 10017: mainWindow->LockDockwidget(checked); break;
     case 10033: mainWindow->GetResourcesDockwidget()->LocalBaseDataInit(); break;
     case 10037: mainWindow->ShowHideHelpDockwidget(checked); break;
+    case 10021: LeaveEnterprise(command); break;
+    case 10024:
+        if (Confirm(18, 10113, QString(), false)) {
+            qav::X_APPLICATION.isShowLogin = true;
+            mainWindow->Restart();
+        }
+        break;
     default: return false;
     }
+    return true;
+}
+
+void XCommandAnalyzing::LeaveEnterprise(XCommand& command)
+{
+    qav::entity::basics::XUsersEntity* users = qav::X_APPLICATION.users;
+    if (!users || !Confirm(18, 10250, QString(), false))
+        return;
+    // The program starts again only once the user's row no longer names the enterprise.
+    qav::core::XQueryObject query;
+    query.AppendParam(qav::core::XQueryParam(QStringLiteral("id"), qav::core::XQPO_EQUAL, users->GetId(), true));
+    XInfo update;
+    if (!qav::service::basics::XUsersService::GetService().Update({QStringLiteral("enterprise_id")}, {NULL_ID}, query,
+                                                                 false, update)) {
+        command.info.Append(update);
+        command.info.SetError();
+        return;
+    }
+    mainWindow->Restart();
+}
+
+bool XCommandAnalyzing::RefreshEnterprise(qav::entity::customer::XEnterpriseEntity* enterprise, XInfo& info)
+{
+    if (!enterprise)
+        return false;
+    // Open views point into the enterprise's lists: the object stays, only its columns are renewed.
+    XInfo read;
+    qav::core::XQueryObject query;
+    query.AppendParam(qav::core::XQueryParam(QStringLiteral("id"), qav::core::XQPO_EQUAL, enterprise->GetId(), true));
+    std::unique_ptr<qav::entity::customer::XEnterpriseEntity> fresh(
+        qav::service::customer::XEnterpriseService::GetService().Get(query, read));
+    if (!fresh) {
+        info.Append(read);
+        if (read.GetIsEmpty())
+            info.Append(10064);
+        info.SetError();
+        return false;
+    }
+    for (const QString& column : qav::core::XBeanTool::GetMappingPropertiesVector(fresh->metaObject()))
+        enterprise->setProperty(column.toLatin1().constData(), fresh->property(column.toLatin1().constData()));
     return true;
 }
 

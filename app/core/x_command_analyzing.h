@@ -22,6 +22,9 @@ namespace qav::core {
 class XBaseEntity;
 class XBasePrint;
 } // namespace qav::core
+namespace qav::entity::customer {
+class XEnterpriseEntity;
+}
 namespace qav::entity::jxc {
 class XTaskFlowEntity;
 }
@@ -61,6 +64,11 @@ public:
     // cache order; they stay owned by the dispatcher.
     QList<qav::entity::jxc::XTaskFlowEntity*> GetNotCompleteTaskFlowList(const QList<int>& taskTypes) const;
     const QList<qav::entity::jxc::XTaskFlowEntity*>& GetTaskFlowCache() const { return taskFlowList; }
+
+    // Renews the columns of the current enterprise object from its stored row. The object and its
+    // lists stay (open views point into them); when the row cannot be read the object is kept as
+    // it is and false comes back with the reason in `info`.
+    static bool RefreshEnterprise(qav::entity::customer::XEnterpriseEntity* enterprise, XInfo& info);
 
     // The margins of a report form from the four settings at `base` (top, left, right, bottom).
     static QMarginsF GetPrintMargins(int base);
@@ -139,7 +147,9 @@ private:
     // missing or empty.
     static bool GetWords(XCommand& command, int count, QStringList& words);
     // Asks the yes/no box (title id, question id + ":" + name): true for button 0.
-    static bool Confirm(XLanguageContentType titleId, XLanguageContentType questionId, const QString& name);
+    static bool Confirm(XLanguageContentType titleId, XLanguageContentType questionId, const QString& name,
+                        bool withName = true);
+    void LeaveEnterprise(XCommand& command);
     // Loads the form and shows its preview with the margins at `marginBase` (negative: the form
     // keeps its own) and the page set-up; true when the preview ran.
     bool RunPrint(XCommand& command, qav::core::XBasePrint& form, int marginBase, int orientation,

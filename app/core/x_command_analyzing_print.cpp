@@ -13,7 +13,9 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "core/x_command_analyzing.h"
 #include "ui/print/x_accounts_receivable_analysis_print.h"
+#include "api_cpp/entity/print/x_print_template_entity.h"
 #include "ui/print/x_project_cost_analysis_print.h"
+#include "ui/print/x_template_print.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include <QPainter>
@@ -111,6 +113,30 @@ bool XCommandAnalyzing::BeginPrintCommand(XCommand& command)
             usersLogService->Info(XLanguage::Tr(1257));
             AppendLately(command, XLanguage::Tr(1257), QString());
         }
+        return true;
+    }
+    case 836: {
+        // A record printed with the enterprise's template of "curEntityId", else with its default layout.
+        if (command.origin != 6)
+            return true;
+        auto* record = qobject_cast<qav::core::XBaseEntity*>(
+            command.params.value(QStringLiteral("baseEntity")).value<QObject*>());
+        if (!record)
+            return true;
+        qav::entity::print::XPrintTemplateEntity* printTemplate = qav::ui::print::XTemplatePrint::CreateBoundTemplate(
+            qav::X_APPLICATION.enterprise, command.GetId(),
+            command.params.value(QStringLiteral("XPrintTemplateType"), -1).toInt(), record);
+        if (!printTemplate)
+            return true;
+        const QString name = printTemplate->GetName();
+        const QSizeF paper(printTemplate->GetPaperWidth(), printTemplate->GetPaperHeight());
+        const int orientation = int(printTemplate->GetPrintDirectionToEnum());
+        qav::ui::print::XTemplatePrint form(printTemplate);
+        form.SetEnterprise(qav::X_APPLICATION.enterprise);
+        form.SetMoneyFactor(qav::X_APPLICATION.moneyScale);
+        form.SetIsPreview(command.params.value(QStringLiteral("isPreview")).toBool());
+        if (RunPrint(command, form, -1, orientation, paper))
+            usersLogService->Info(XLanguage::Tr(81) + name);
         return true;
     }
     default: return false;

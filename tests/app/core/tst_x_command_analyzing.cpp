@@ -11,6 +11,9 @@
 #include "api_cpp/plugin/x_plugin.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/jxc/x_collection_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/service/basics/x_users_service.h"
+#include "api_cpp/service/customer/x_enterprise_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/jxc/x_collection_service.h"
 #include "api_cpp/service/jxc/x_task_flow_service.h"
@@ -177,7 +180,7 @@ private slots:
                            "XAloneMaterialSelectEntity", "XWindowTypeDrawEntity", "XMaterialPlanEntity", "XBatchEntity",
                            "XProcessDrawEntity", "XProcessDrawImgEntity", "XProcessDrawParamValueEntity",
                            "XOptimizeEntity", "XProjectMaterialEntity", "XProjectParamEntity", "XProjectCostEntity",
-                           "XProjectUnitPriceEntity"},
+                           "XProjectUnitPriceEntity", "XEnterpriseEntity", "XUsersEntity"},
                           &why),
                  qPrintable(why));
         XLanguage::LANGUAGE_TYPE = 0;
@@ -468,6 +471,61 @@ private slots:
         QCOMPARE(dispatcher_->GetNotCompleteTaskFlowList({8}).size(), 0);
         QVERIFY(QMetaObject::invokeMethod(dispatcher_, "OnUsersSessionInfoTimer"));
         QCOMPARE(Badge(10036), QString());
+    }
+
+    void RefreshEnterpriseKeepsTheObjectAndItsLists()
+    {
+        qav::entity::customer::XEnterpriseEntity stored(QStringLiteral("u1"), QStringLiteral("renamed"));
+        stored.SetId(QStringLiteral("e2"));
+        XInfo saved;
+        QVERIFY2(qav::service::customer::XEnterpriseService::GetService().Save(&stored, false, saved),
+                 qPrintable(saved.GetInfo()));
+        qav::entity::customer::XEnterpriseEntity current(QStringLiteral("u1"), QStringLiteral("old"));
+        current.SetId(QStringLiteral("e2"));
+        current.GetSeriesList().append(new qav::entity::doorwindow::XSeriesEntity(QStringLiteral("e2"), QString(),
+                                                                                  QStringLiteral("S1")));
+        // What an open view holds: the list itself.
+        QList<qav::entity::doorwindow::XSeriesEntity*>& held = current.GetSeriesList();
+        XInfo info;
+        QVERIFY2(XCommandAnalyzing::RefreshEnterprise(&current, info), qPrintable(info.GetInfo()));
+        QCOMPARE(current.GetName(), QStringLiteral("renamed"));
+        QCOMPARE(held.size(), 1);
+        QCOMPARE(held.first()->GetName(), QStringLiteral("S1"));
+
+        // No stored row: the object stays as it is and the failure is told.
+        current.SetId(QStringLiteral("gone"));
+        XInfo missing;
+        QVERIFY(!XCommandAnalyzing::RefreshEnterprise(&current, missing));
+        QCOMPARE(missing.GetInfo(), XLanguage::Tr(10064));
+        QCOMPARE(current.GetName(), QStringLiteral("renamed"));
+        QCOMPARE(current.GetId(), QStringLiteral("gone"));
+        QCOMPARE(held.size(), 1);
+    }
+
+    void LeavingTheEnterpriseRestartsOnlyAfterTheUpdate()
+    {
+        Grant(10021);
+        qav::entity::basics::XUsersEntity row(QStringLiteral("u1"), QStringLiteral("user"));
+        XInfo saved;
+        QVERIFY2(qav::service::basics::XUsersService::GetService().Save(&row, false, saved), qPrintable(saved.GetInfo()));
+        const QString table = qav::service::basics::XUsersService::GetService().GetTableName();
+        if (db_.GetIsMySql())
+            QVERIFY(db_.Exec(QStringLiteral("CREATE TRIGGER refuse_leave BEFORE UPDATE ON %1 FOR EACH ROW "
+                                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'leave refused'")
+                                 .arg(table)));
+        else
+            QVERIFY(db_.Exec(QStringLiteral("CREATE TRIGGER refuse_leave BEFORE UPDATE ON %1 "
+                                            "BEGIN SELECT RAISE(ABORT, 'leave refused'); END")
+                                 .arg(table)));
+        XModalHook::Scope scope([](const XModalHook::Request&) -> QVariant { return 0; });
+        Settle();
+        XInfo info;
+        dispatcher_->Begin(1, 10021, {}, info);
+        QVERIFY(db_.Exec(QStringLiteral("DROP TRIGGER refuse_leave")));
+        QVERIFY2(info.GetInfo().contains(QStringLiteral("leave refused")), qPrintable(info.GetInfo()));
+        QCOMPARE(info.GetType(), 1);
+        QVERIFY(!window_->GetIsRestart());
+        QVERIFY(window_->isVisible());
     }
 
     void PrintMarginsAndPageRange_data()

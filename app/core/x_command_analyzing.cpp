@@ -114,7 +114,7 @@ void XCommandAnalyzing::Dispatch(XCommand& command)
     if (command.type == 406) // a material command that ends at once, with no message
         return;
     if (BeginProject(command) || BeginSystem(command) || BeginTaskFlow(command) || BeginPrintCommand(command)
-        || BeginViewRow(command))
+        || BeginSeries(command) || BeginViewRow(command))
         return;
     BeginPlugin(command);
 }
@@ -146,8 +146,12 @@ bool XCommandAnalyzing::BeginViewRow(XCommand& command)
         [&](QWidget* dock) {
             QString name;
             qav::ui::view::XBaseView* view = row.create(command, dock, name);
-            if (view && row.titleId >= 0)
-                title = name.isEmpty() ? XLanguage::Tr(row.titleId) : EntityTitle(row.titleId, name);
+            if (!view)
+                return view;
+            const QString text = row.titleText.isEmpty() && !row.titleIds.isEmpty() ? XLanguage::Tr(row.titleIds)
+                                                                                     : row.titleText;
+            if (!text.isEmpty())
+                title = name.isEmpty() ? text : text + QStringLiteral("[") + name + QStringLiteral("]");
             return view;
         },
         title, recentId);

@@ -111,9 +111,10 @@ private:
     {
         const QMetaObject* metaObject;
         XViewFactory create;
-        XLanguageContentType titleId = -1;
-        bool byEntityId = false; // the open check and the recent entry use "curEntityId"
-        QString recentId;        // the stored id of a list view's entry
+        QList<XLanguageContentType> titleIds; // joined; none: no recent entry
+        bool byEntityId = false;              // the open check and the recent entry use "curEntityId"
+        QString recentId;                     // the stored id of a list view's entry
+        QString titleText;                    // a title that is no language text
     };
 
     bool GetIsPrivileges(XCommandType type) const;
@@ -124,6 +125,7 @@ private:
     bool BeginSystem(XCommand& command);
     bool BeginTaskFlow(XCommand& command);
     bool BeginPrintCommand(XCommand& command);
+    bool BeginSeries(XCommand& command);
     bool BeginViewRow(XCommand& command);
     // The rows of the views of the domain commands.
     void AddViewRows();

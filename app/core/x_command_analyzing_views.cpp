@@ -8,13 +8,78 @@
 #include "ui/view/doorwindow/x_window_type_edit_view.h"
 #include "ui/view/print/x_print_template_item_view.h"
 #include "ui/view/print/x_print_template_view.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/service/doorwindow/x_series_service.h"
+#include "ui/view/basics/x_currency_cost_view.h"
+#include "ui/view/basics/x_currency_param_view.h"
+#include "ui/view/basics/x_role_view.h"
+#include "ui/view/customer/x_customer_view.h"
+#include "ui/view/doorwindow/x_door_window_brand_view.h"
+#include "ui/view/doorwindow/x_polyline_region_type_view.h"
+#include "ui/view/doorwindow/x_series_view.h"
+#include "ui/view/doorwindow/x_window_type_view.h"
+#include "ui/view/jxc/x_accounting_cost_view.h"
+#include "ui/view/jxc/x_collection_view.h"
+#include "ui/view/jxc/x_in_storage_wl_view.h"
+#include "ui/view/jxc/x_jxc_order_view.h"
+#include "ui/view/jxc/x_material_price_book_view.h"
+#include "ui/view/jxc/x_petty_cash_view.h"
+#include "ui/view/jxc/x_procurement_inquiry_view.h"
+#include "ui/view/jxc/x_returns_exchanges_view.h"
+#include "ui/view/jxc/x_settlement_view.h"
+#include "ui/view/jxc/x_storage_analysis_view.h"
+#include "ui/view/jxc/x_storage_replenish_view.h"
+#include "ui/view/jxc/x_storage_view.h"
+#include "ui/view/jxc/x_write_off_view.h"
 #include "x_application.h"
 #include <memory>
 
 namespace qav::core {
 
+namespace {
+template <typename T> struct Tag
+{
+    using type = T;
+};
+} // namespace
+
 void XCommandAnalyzing::AddViewRows()
 {
+    using namespace qav::ui::view;
+    // A list view built with the view dock as its only argument.
+    auto make = [](auto tag) -> XViewFactory {
+        using View = typename decltype(tag)::type;
+        return [](XCommand&, QWidget* dock, QString&) -> XBaseView* { return new View(dock); };
+    };
+    // List views: the class, the recent title and the stored id of the entry.
+    auto list = [this](XCommandType type, const QMetaObject& metaObject, XViewFactory create,
+                       QList<XLanguageContentType> titleIds, const QString& recentId = QString(),
+                       const QString& titleText = QString()) {
+        viewRows.insert(type, XViewRow{&metaObject, create, titleIds, false, recentId, titleText});
+    };
+    list(301, XSeriesView::staticMetaObject, make(Tag<XSeriesView>()), {174}, NULL_ID);
+    list(302, XDoorWindowBrandView::staticMetaObject, make(Tag<XDoorWindowBrandView>()), {234});
+    list(327, XPolylineRegionTypeView::staticMetaObject, make(Tag<XPolylineRegionTypeView>()), {1273, 47}, NULL_ID);
+    list(601, XCustomerView::staticMetaObject, make(Tag<XCustomerView>()), {1187});
+    list(602, XCurrencyParamView::staticMetaObject, make(Tag<XCurrencyParamView>()), {779});
+    list(603, XCurrencyCostView::staticMetaObject, make(Tag<XCurrencyCostView>()), {882});
+    list(702, XRoleView::staticMetaObject, make(Tag<XRoleView>()), {281});
+    list(801, XAccountingCostView::staticMetaObject, make(Tag<XAccountingCostView>()), {1064});
+    list(807, XStorageView::staticMetaObject, make(Tag<XStorageView>()), {1068, 7});
+    list(811, XPettyCashView::staticMetaObject, make(Tag<XPettyCashView>()), {1149});
+    list(812, XCollectionView::staticMetaObject, make(Tag<XCollectionView>()), {1077});
+    list(814, XWriteOffView::staticMetaObject, make(Tag<XWriteOffView>()), {1065});
+    list(815, XSettlementView::staticMetaObject, make(Tag<XSettlementView>()), {1158});
+    list(828, XProcurementInquiryView::staticMetaObject, make(Tag<XProcurementInquiryView>()), {1338});
+    list(831, XMaterialPriceBookView::staticMetaObject, make(Tag<XMaterialPriceBookView>()), {});
+    list(834, XReturnsExchangesView::staticMetaObject, make(Tag<XReturnsExchangesView>()), {1382});
+    list(838, XJxcOrderView::staticMetaObject, make(Tag<XJxcOrderView>()), {1451});
+    list(839, XStorageAnalysisView::staticMetaObject, make(Tag<XStorageAnalysisView>()), {1175, 1284});
+    list(843, XInStorageWlView::staticMetaObject, make(Tag<XInStorageWlView>()), {}, QString(),
+         QStringLiteral("入库仓储管理"));
+    list(844, XStorageReplenishView::staticMetaObject, make(Tag<XStorageReplenishView>()), {}, QString(),
+         QStringLiteral("仓储补货管理"));
+
     // 306: the window-type editor of one window type.
     viewRows.insert(306, XViewRow{&qav::ui::view::XWindowTypeEditView::staticMetaObject,
                                   [](XCommand& command, QWidget* dock, QString& name) -> qav::ui::view::XBaseView* {
@@ -28,7 +93,7 @@ void XCommandAnalyzing::AddViewRows()
                                       name = windowType->GetName();
                                       return new qav::ui::view::XWindowTypeEditView(command.GetId(), dock);
                                   },
-                                  1034, true});
+                                  {1034}, true});
     // 611: the print-template list.
     viewRows.insert(611, XViewRow{&qav::ui::view::XPrintTemplateView::staticMetaObject,
                                   [](XCommand&, QWidget* dock, QString&) -> qav::ui::view::XBaseView* {
@@ -36,7 +101,7 @@ void XCommandAnalyzing::AddViewRows()
                                       view->SetEnterprise(qav::X_APPLICATION.enterprise);
                                       return view;
                                   },
-                                  1385});
+                                  {1385}});
     // 612: the designer of one template of the enterprise's list; none of that id opens nothing.
     viewRows.insert(612, XViewRow{&qav::ui::view::XPrintTemplateItemView::staticMetaObject,
                                   [](XCommand& command, QWidget* dock, QString&) -> qav::ui::view::XBaseView* {
@@ -53,7 +118,42 @@ void XCommandAnalyzing::AddViewRows()
                                           }
                                       return nullptr;
                                   },
-                                  1397, true});
+                                  {1397}, true});
+}
+
+} // namespace qav::core
+
+namespace qav::core {
+
+bool XCommandAnalyzing::BeginSeries(XCommand& command)
+{
+    if (command.type != 305)
+        return false;
+    auto& seriesService = qav::service::doorwindow::XSeriesService::GetService();
+    std::unique_ptr<qav::entity::doorwindow::XSeriesEntity> series;
+    if (command.origin == 3) {
+        const QString name = command.params.value(QStringLiteral("p0")).toString().trimmed();
+        if (name.isEmpty()) {
+            command.info.Append(10016);
+            command.info.Append(QStringLiteral(":WT "));
+            command.info.Append(432);
+            return true;
+        }
+        const QString enterpriseId = qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : QString();
+        series.reset(seriesService.Get(QStringLiteral("enterprise_id"), enterpriseId, QStringLiteral("name"), name));
+    } else {
+        series.reset(seriesService.Get(command.GetId()));
+    }
+    if (!series) {
+        command.info.Append(10238);
+        return true;
+    }
+    const QString id = series->GetId();
+    const QString title = EntityTitle(248, series->GetName());
+    OpenView(command, qav::ui::view::XWindowTypeView::staticMetaObject, id,
+             [&series](QWidget* dock) { return new qav::ui::view::XWindowTypeView(series.release(), dock); }, title,
+             id);
+    return true;
 }
 
 } // namespace qav::core

@@ -301,6 +301,43 @@ private slots:
         QCOMPARE(LatelyCount(612), 0);
     }
 
+    void ListViewsOpenWithTheirRecentEntries_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("storedId");
+        QTest::newRow("series") << 301 << QStringLiteral("系列管理") << QStringLiteral("Null|*&Null");
+        QTest::newRow("customers") << 601 << QStringLiteral("往来客户管理") << QString();
+        QTest::newRow("roles") << 702 << QStringLiteral("角色管理") << QString();
+        QTest::newRow("warehouses") << 807 << QStringLiteral("仓库视图") << QString();
+        QTest::newRow("literal title") << 844 << QStringLiteral("仓储补货管理") << QString();
+    }
+    void ListViewsOpenWithTheirRecentEntries()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, title);
+        QFETCH(QString, storedId);
+        Grant(type);
+        auto* views = window_->GetViewDockwidget();
+        QCOMPARE(Run(1, type), QString());
+        QVERIFY(views->GetCurrentView());
+        QCOMPARE(views->GetCurrentView()->GetOpenViewCommandType(), type);
+        const auto& entries = qav::service::ui::XLatelyService::GetService().GetItemList();
+        QVERIFY(!entries.isEmpty());
+        QCOMPARE(entries.last()->GetCommandType(), type);
+        QCOMPARE(entries.last()->GetName(), title);
+        QCOMPARE(entries.last()->GetParamId(), storedId);
+        views->TabClose(views->GetCurrentIndex());
+    }
+
+    void SeriesWindowTypesByTypedName()
+    {
+        Grant(305);
+        QCOMPARE(Run(3, 305), QStringLiteral("请输入参数:WT 系列名称"));
+        Settle();
+        QCOMPARE(Run(3, 305, {{QStringLiteral("p0"), QStringLiteral("none")}}), XLanguage::Tr(10238));
+    }
+
     void ProjectCommands()
     {
         for (int type : {1, 2, 3})

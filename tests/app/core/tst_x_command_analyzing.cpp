@@ -72,6 +72,34 @@ public:
     QString nestedInfo;
 };
 
+// A plug-in view; `fails` makes its start fail with a message.
+class XPluginView : public qav::ui::view::XBaseView
+{
+    Q_OBJECT
+public:
+    XPluginView(bool fails, QWidget* parent) : XBaseView(10000001, parent), fails(fails) {}
+    bool InitUiAndData(XInfo& info) override
+    {
+        if (fails)
+            info.Append(QStringLiteral("plug-in view failed"));
+        SetTitle(QStringLiteral("plug-in"));
+        return !fails;
+    }
+    bool fails;
+};
+
+// A plug-in that hands out its view.
+class XViewPlugin : public qav::plugin::XPlugin
+{
+public:
+    qav::ui::view::XBaseView* Begin(int, const QMap<QString, QVariant>&, XInfo& info) override
+    {
+        info.SetIsFunResult(true);
+        return new XPluginView(fails, nullptr);
+    }
+    bool fails = false;
+};
+
 // A form that records the pages it is asked to draw.
 class XRecordingPrint : public qav::core::XBasePrint
 {
@@ -265,6 +293,39 @@ private slots:
         QCOMPARE(plugin.nestedInfo, QString());
         QCOMPARE(SystemLogCount(unresolved + QString::number(begin + 9999)), 0);
         QCOMPARE(SystemLogCount(unresolved + QString::number(begin + 10000)), 1);
+    }
+
+    void PluginViews()
+    {
+        auto* views = window_->GetViewDockwidget();
+        XViewPlugin plugin;
+        plugin.SetCommandTypeBegin(10000000);
+        qav::X_APPLICATION.pluginList = {&plugin};
+        const int tabs = views->GetViewList().size();
+        const int entries = qav::service::ui::XLatelyService::GetService().GetItemList().size();
+        // A view whose start fails: no tab, the dock tells its message, nothing is read of it afterwards.
+        plugin.fails = true;
+        QStringList told;
+        auto connection = connect(views, &qav::ui::dockwidget::XViewDockwidget::SendCommandMsg, this,
+                                  [&told](XInfo& message) { told << message.GetInfo(); });
+        QCOMPARE(Run(1, 10000001), QString());
+        disconnect(connection);
+        QCOMPARE(told, QStringList{QStringLiteral("plug-in view failed")});
+        QCOMPARE(views->GetViewList().size(), tabs);
+        // A view that starts: one tab; again: the open tab is closed and the new view added.
+        plugin.fails = false;
+        Settle();
+        Run(1, 10000001);
+        QCOMPARE(views->GetViewList().size(), tabs + 1);
+        auto* first = views->GetCurrentView();
+        QVERIFY(qobject_cast<XPluginView*>(first));
+        Settle();
+        Run(1, 10000001);
+        QCOMPARE(views->GetViewList().size(), tabs + 1);
+        QVERIFY(qobject_cast<XPluginView*>(views->GetCurrentView()));
+        views->TabClose(views->GetCurrentIndex());
+        qav::X_APPLICATION.pluginList.clear();
+        QCOMPARE(qav::service::ui::XLatelyService::GetService().GetItemList().size(), entries);
     }
 
     void OpenViewOnceAndRecordRecentEntries()

@@ -11,6 +11,7 @@
 #include "core/x_project_deletion.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/view/project/x_create_project_view.h"
+#include "ui/view/project/x_project_material_view.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include <memory>
@@ -129,6 +130,26 @@ bool XCommandAnalyzing::BeginProject(XCommand& command)
                      [&project](QWidget* dock) { return new qav::ui::view::XCreateProjectView(project.release(), dock); },
                      title, id))
             command.info.Append(398);
+        return true;
+    }
+    case 4: {
+        // The project's materials: a typed name without a project ends with 10071; not found is silent.
+        std::unique_ptr<XProjectEntity> project;
+        if (command.origin == 3) {
+            QStringList words;
+            if (!GetWords(command, 1, words))
+                return true;
+            project.reset(ProjectByName(words.first()));
+        } else {
+            project.reset(projects.Get(command.GetId()));
+        }
+        if (!project)
+            return true;
+        const QString id = project->GetId();
+        const QString title = EntityTitle(259, project->GetName());
+        OpenView(command, qav::ui::view::XProjectMaterialView::staticMetaObject, id,
+                 [&project](QWidget* dock) { return new qav::ui::view::XProjectMaterialView(project.release(), dock); },
+                 title, id);
         return true;
     }
     default: return false;

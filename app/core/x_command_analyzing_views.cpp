@@ -31,6 +31,29 @@
 #include "ui/view/jxc/x_storage_replenish_view.h"
 #include "ui/view/jxc/x_storage_view.h"
 #include "ui/view/jxc/x_write_off_view.h"
+#include "api_cpp/service/basics/x_role_service.h"
+#include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/jxc/x_apply_cost_service.h"
+#include "api_cpp/service/jxc/x_jxc_order_service.h"
+#include "api_cpp/service/jxc/x_procurement_inquiry_service.h"
+#include "api_cpp/service/jxc/x_storage_service.h"
+#include "api_cpp/entity/basics/x_role_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_procurement_inquiry_entity.h"
+#include "api_cpp/entity/jxc/x_storage_entity.h"
+#include "ui/view/basics/x_role_privileges_view.h"
+#include "ui/view/basics/x_role_users_view.h"
+#include "ui/view/jxc/x_apply_cost_item_view.h"
+#include "ui/view/jxc/x_jxc_order_item_view.h"
+#include "ui/view/jxc/x_procurement_inquiry_item_view.h"
+#include "ui/view/jxc/x_storage_manage_view.h"
+#include "ui/view/project/x_project_cost_analysis_view.h"
+#include "ui/view/project/x_project_cost_view.h"
+#include "ui/view/project/x_project_currency_param_view.h"
+#include "ui/view/project/x_project_settlement_view.h"
+#include "ui/view/project/x_project_unit_price_view.h"
 #include "x_application.h"
 #include <memory>
 
@@ -57,6 +80,45 @@ void XCommandAnalyzing::AddViewRows()
                        const QString& titleText = QString()) {
         viewRows.insert(type, XViewRow{&metaObject, create, titleIds, false, recentId, titleText});
     };
+    // Views of one stored record, fetched by "curEntityId" after the open check; a record that is
+    // not found opens nothing.
+    auto byId = [](auto service, auto view) -> XViewFactory {
+        using Service = typename decltype(service)::type;
+        using View = typename decltype(view)::type;
+        return [](XCommand& command, QWidget* dock, QString& name) -> XBaseView* {
+            auto* entity = Service::GetService().Get(command.GetId());
+            if (!entity)
+                return nullptr;
+            name = entity->GetName();
+            return new View(entity, dock);
+        };
+    };
+    auto entityRow = [this](XCommandType type, const QMetaObject& metaObject, XViewFactory create,
+                            QList<XLanguageContentType> titleIds) {
+        viewRows.insert(type, XViewRow{&metaObject, create, titleIds, true});
+    };
+    using qav::service::customer::XProjectService;
+    entityRow(5, XProjectCurrencyParamView::staticMetaObject,
+              byId(Tag<XProjectService>(), Tag<XProjectCurrencyParamView>()), {779});
+    entityRow(6, XProjectCostView::staticMetaObject, byId(Tag<XProjectService>(), Tag<XProjectCostView>()), {887});
+    entityRow(7, XProjectCostAnalysisView::staticMetaObject,
+              byId(Tag<XProjectService>(), Tag<XProjectCostAnalysisView>()), {876});
+    entityRow(8, XProjectSettlementView::staticMetaObject,
+              byId(Tag<XProjectService>(), Tag<XProjectSettlementView>()), {908});
+    entityRow(9, XProjectUnitPriceView::staticMetaObject,
+              byId(Tag<XProjectService>(), Tag<XProjectUnitPriceView>()), {909});
+    entityRow(703, XRoleUsersView::staticMetaObject,
+              byId(Tag<qav::service::basics::XRoleService>(), Tag<XRoleUsersView>()), {505});
+    entityRow(704, XRolePrivilegesView::staticMetaObject,
+              byId(Tag<qav::service::basics::XRoleService>(), Tag<XRolePrivilegesView>()), {1052});
+    entityRow(802, XApplyCostItemView::staticMetaObject,
+              byId(Tag<qav::service::jxc::XApplyCostService>(), Tag<XApplyCostItemView>()), {1067});
+    entityRow(808, XStorageManageView::staticMetaObject,
+              byId(Tag<qav::service::jxc::XStorageService>(), Tag<XStorageManageView>()), {1068, 140});
+    entityRow(829, XProcurementInquiryItemView::staticMetaObject,
+              byId(Tag<qav::service::jxc::XProcurementInquiryService>(), Tag<XProcurementInquiryItemView>()), {});
+    entityRow(837, XJxcOrderItemView::staticMetaObject,
+              byId(Tag<qav::service::jxc::XJxcOrderService>(), Tag<XJxcOrderItemView>()), {1451, 1091});
     list(301, XSeriesView::staticMetaObject, make(Tag<XSeriesView>()), {174}, NULL_ID);
     list(302, XDoorWindowBrandView::staticMetaObject, make(Tag<XDoorWindowBrandView>()), {234});
     list(327, XPolylineRegionTypeView::staticMetaObject, make(Tag<XPolylineRegionTypeView>()), {1273, 47}, NULL_ID);

@@ -391,6 +391,52 @@ private slots:
         views->TabClose(views->GetCurrentIndex());
     }
 
+    void ProjectViewsOpenOnceWithoutFetchingAgain_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("materials") << 4 << QStringLiteral("项目物品[PV]");
+        QTest::newRow("parameters") << 5 << QStringLiteral("通用参数管理[PV]");
+        QTest::newRow("settlement") << 8 << QStringLiteral("项目结算[PV]");
+        QTest::newRow("unit prices") << 9 << QStringLiteral("项目单价管理[PV]");
+    }
+    void ProjectViewsOpenOnceWithoutFetchingAgain()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, title);
+        Grant(type);
+        auto& projects = qav::service::customer::XProjectService::GetService();
+        if (ProjectId(QStringLiteral("PV")).isEmpty()) {
+            qav::entity::customer::XProjectEntity project(QStringLiteral("e1"), QStringLiteral("PV"));
+            XInfo saved;
+            QVERIFY(projects.Save(&project, false, saved));
+        }
+        const QString id = ProjectId(QStringLiteral("PV"));
+        auto* views = window_->GetViewDockwidget();
+        const int recent = LatelyCount(type);
+        QCOMPARE(Run(1, type, {{QStringLiteral("curEntityId"), id}}), QString());
+        QCOMPARE(views->GetCurrentView()->GetOpenViewCommandType(), type);
+        QCOMPARE(views->GetCurrentView()->GetEntityId(), id);
+        QCOMPARE(LatelyCount(type), recent + 1);
+        const auto* entry = qav::service::ui::XLatelyService::GetService().GetItemList().last();
+        QCOMPARE(entry->GetName(), title);
+        QCOMPARE(entry->GetParamId(), id);
+        Settle();
+        views->GetTabWidget()->setCurrentIndex(0);
+        {
+            qav::test::XStatementCounter counter;
+            QCOMPARE(Run(1, type, {{QStringLiteral("curEntityId"), id}}), XLanguage::Tr(489));
+            if (type != 4) // the materials view looks its project up first, the others check first
+                QCOMPARE(counter.GetCount(), 0);
+        }
+        QCOMPARE(LatelyCount(type), recent + 1);
+        views->TabClose(views->GetCurrentIndex());
+        // A record that is not there opens nothing and says nothing.
+        Settle();
+        QCOMPARE(Run(1, type, {{QStringLiteral("curEntityId"), QStringLiteral("none")}}), QString());
+        QCOMPARE(LatelyCount(type), recent + 1);
+    }
+
     void SeriesWindowTypesByTypedName()
     {
         Grant(305);

@@ -58,6 +58,32 @@ bool Ids(Service& service, const QString& column, const QList<QVariant>& values,
     return true;
 }
 
+// The ids of the rows of `service` whose `column` names a row of `mainTable` whose `mainColumn` is
+// one of `values` (one statement with a join).
+template <typename Service>
+bool JoinedIds(Service& service, const QString& column, const QString& mainTable, const QString& mainColumn,
+               const QList<QVariant>& values, QList<QVariant>& ids, XInfo& info)
+{
+    ids.clear();
+    if (values.isEmpty())
+        return true;
+    XQueryObject query;
+    query.GetQueryProjections().AppendJoin(QStringLiteral("INNER JOIN ") + mainTable + QStringLiteral(" AS tbMain ON entity.")
+                                           + column + QStringLiteral("=tbMain.id "));
+    const QString condition = QStringLiteral("tbMain.") + mainColumn;
+    if (values.size() == 1)
+        query.AppendParam(XQueryParam(condition, XQPO_EQUAL, values.first(), true));
+    else
+        query.AppendParam(XQueryParam(condition, XQPO_IN, values, true));
+    XInfo read;
+    ids = service.FindProperty(query, QStringLiteral("entity.id"), read);
+    if (!read.GetIsFunResult()) {
+        info.Append(read);
+        return false;
+    }
+    return true;
+}
+
 // Deletes the rows of `service` whose `column` is one of `values` (one statement).
 template <typename Service>
 bool RemoveWhere(Service& service, const QString& column, const QList<QVariant>& values, XInfo& info)
@@ -96,8 +122,8 @@ bool XProjectDeletion::InTransaction(const std::function<bool(QStringList& files
     // Files go once the rows are gone for good, not while an outer transaction may still roll back.
     if (XDataSource::GetTransactionDepth() == 0) {
         for (const QString& path : qAsConst(files))
-            if (!path.isEmpty() && QFileInfo::exists(path))
-                QFile::remove(path);
+            if (!path.isEmpty())
+                QFile::remove(path); // a file that is already gone is no failure
     }
     info.SetIsFunResult(true);
     return true;
@@ -139,10 +165,9 @@ bool XProjectDeletion::RemoveUnderEngineering(const QList<QVariant>& engineering
         return true;
     XDoorWindowService& doorWindows = XDoorWindowService::GetService();
     // Picture files are named after their row: read the ids of the instances' pictures first.
-    QList<QVariant> doorWindowIds;
     QList<QVariant> pictureIds;
-    if (!Ids(doorWindows, QStringLiteral("engineering_id"), engineeringIds, doorWindowIds, info)
-        || !Ids(XDoorWindowImgService::GetService(), QStringLiteral("door_window_id"), doorWindowIds, pictureIds, info))
+    if (!JoinedIds(XDoorWindowImgService::GetService(), QStringLiteral("door_window_id"), doorWindows.GetTableName(),
+                   QStringLiteral("engineering_id"), engineeringIds, pictureIds, info))
         return false;
     for (const QVariant& id : qAsConst(pictureIds)) {
         qav::entity::doorwindow::XDoorWindowImgEntity probe;

@@ -153,19 +153,31 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "database: %s\n", qPrintable(why));
         return 1;
     }
+    // The statement log is not printed: its output would be timed too.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtDebugMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
     const int tables = 19;
     QString project = Seed();
     int statements = 0;
-    qint64 routine = 0;
     {
         qav::test::XStatementCounter counter;
+        XInfo info;
+        if (!qav::core::XProjectDeletion::RemoveProject(project, info))
+            std::fprintf(stderr, "deletion failed: %s\n", qPrintable(info.GetInfo()));
+        statements = counter.GetCount();
+    }
+    // Timed on a fresh copy without the counter; the picture files are deleted within the time.
+    project = Seed();
+    qint64 routine = 0;
+    {
         QElapsedTimer clock;
         clock.start();
         XInfo info;
         if (!qav::core::XProjectDeletion::RemoveProject(project, info))
             std::fprintf(stderr, "deletion failed: %s\n", qPrintable(info.GetInfo()));
         routine = clock.nsecsElapsed();
-        statements = counter.GetCount();
     }
     project = Seed();
     const qint64 reference = Reference(db, project);

@@ -54,6 +54,13 @@
 #include "ui/view/project/x_project_currency_param_view.h"
 #include "ui/view/project/x_project_settlement_view.h"
 #include "ui/view/project/x_project_unit_price_view.h"
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/service/basics/x_users_service.h"
+#include "ui/view/basics/x_user_log_view.h"
+#include "ui/view/basics/x_users_privileges_details_view.h"
+#include "ui/view/basics/x_users_privileges_view.h"
+#include "ui/view/basics/x_users_role_view.h"
+#include "ui/view/basics/x_users_view.h"
 #include "x_application.h"
 #include <memory>
 
@@ -119,6 +126,35 @@ void XCommandAnalyzing::AddViewRows()
               byId(Tag<qav::service::jxc::XProcurementInquiryService>(), Tag<XProcurementInquiryItemView>()), {});
     entityRow(837, XJxcOrderItemView::staticMetaObject,
               byId(Tag<qav::service::jxc::XJxcOrderService>(), Tag<XJxcOrderItemView>()), {1451, 1091});
+    // Views of one user: the record without its login name and password.
+    auto byUser = [](auto view) -> XViewFactory {
+        using View = typename decltype(view)::type;
+        return [](XCommand& command, QWidget* dock, QString& name) -> XBaseView* {
+            auto* user = qav::service::basics::XUsersService::GetService().Get(command.GetId());
+            if (!user)
+                return nullptr;
+            user->SetLoginName(QString());
+            user->SetLoginPassword(QString());
+            name = user->GetName();
+            return new View(user, dock);
+        };
+    };
+    entityRow(705, XUsersRoleView::staticMetaObject, byUser(Tag<XUsersRoleView>()), {506});
+    entityRow(706, XUsersPrivilegesView::staticMetaObject, byUser(Tag<XUsersPrivilegesView>()), {504});
+    entityRow(707, XUsersPrivilegesDetailsView::staticMetaObject, byUser(Tag<XUsersPrivilegesDetailsView>()),
+              {504, 671});
+    // The enterprise's user list and user log, given the user who owns the enterprise.
+    auto usersId = []() {
+        return qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetCreateUsersId() : QString();
+    };
+    list(606, XUserLogView::staticMetaObject,
+         [usersId](XCommand&, QWidget* dock, QString&) -> XBaseView* { return new XUserLogView(usersId(), dock); },
+         {403});
+    list(701, XUsersView::staticMetaObject,
+         [usersId](XCommand&, QWidget* dock, QString&) -> XBaseView* {
+             return new XUsersView(qav::X_APPLICATION.GetClientType(), usersId(), dock);
+         },
+         {280});
     list(301, XSeriesView::staticMetaObject, make(Tag<XSeriesView>()), {174}, NULL_ID);
     list(302, XDoorWindowBrandView::staticMetaObject, make(Tag<XDoorWindowBrandView>()), {234});
     list(327, XPolylineRegionTypeView::staticMetaObject, make(Tag<XPolylineRegionTypeView>()), {1273, 47}, NULL_ID);

@@ -34,7 +34,9 @@
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_test_database.h"
+#include <QDir>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -510,6 +512,17 @@ private slots:
         QCOMPARE(refused.GetType(), 3);
         QCOMPARE(asked, 0);
         QCOMPARE(Projects(QStringLiteral("P1")), 1);
+        // The same through the main window, which shows the refusal in the command dock; the P1 tab
+        // is current. The screenshot is kept in the build folder.
+        Settle();
+        QCOMPARE(Run(1, 3, {{QStringLiteral("curEntityId"), ProjectId(QStringLiteral("P1"))}}), XLanguage::Tr(489));
+        Settle();
+        window_->OnCommand(2, 2, {{QStringLiteral("curEntityId"), ProjectId(QStringLiteral("P1"))}});
+        QTest::qWait(100);
+        QVERIFY(views->GetTabWidget()->tabText(views->GetCurrentIndex()).contains(QStringLiteral("P1")));
+        const QString shots = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots"));
+        QDir().mkpath(shots);
+        QVERIFY(window_->screen()->grabWindow(window_->winId()).save(shots + QStringLiteral("/dispatcher_project.png")));
 
         // Cancel keeps the project; button 0 deletes it.
         const QString fresh = ProjectId(XLanguage::Tr(393));

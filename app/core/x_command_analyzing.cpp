@@ -8,7 +8,11 @@
 #include "api_cpp/other/x_query_object.h"
 #include "api_cpp/plugin/x_plugin.h"
 #include "api_cpp/service/basics/x_users_service.h"
+#include "api_cpp/entity/produce/x_optimize_entity.h"
+#include "api_cpp/entity/produce/x_optimize_slab_entity.h"
 #include "api_cpp/service/customer/x_enterprise_service.h"
+#include "api_cpp/service/produce/x_optimize_service.h"
+#include "api_cpp/service/produce/x_optimize_slab_service.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "api_cpp/service/jxc/x_task_flow_service.h"
 #include "api_cpp/service/ui/x_lately_service.h"
@@ -246,6 +250,8 @@ bool XCommandAnalyzing::BeginSystem(XCommand& command)
     case 10033: mainWindow->GetResourcesDockwidget()->LocalBaseDataInit(); break;
     case 10037: mainWindow->ShowHideHelpDockwidget(checked); break;
     case 10021: LeaveEnterprise(command); break;
+    case 10034:
+    case 10035: NewOptimizeJob(command); break;
     case 10024:
         if (Confirm(18, 10113, QString(), false)) {
             qav::X_APPLICATION.isShowLogin = true;
@@ -255,6 +261,23 @@ bool XCommandAnalyzing::BeginSystem(XCommand& command)
     default: return false;
     }
     return true;
+}
+
+void XCommandAnalyzing::NewOptimizeJob(XCommand& command)
+{
+    const QString enterpriseId = qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : QString();
+    if (command.type == 10034) {
+        qav::entity::produce::XOptimizeEntity job(enterpriseId, NULL_ID, XLanguage::Tr(2), 6000, 4, 200, true, true);
+        if (!qav::service::produce::XOptimizeService::GetService().Save(&job, false, command.info))
+            return;
+    } else {
+        qav::entity::produce::XOptimizeSlabEntity job(enterpriseId, XLanguage::Tr(2), 2200, 1800, 0, true, true);
+        if (!qav::service::produce::XOptimizeSlabService::GetService().Save(&job, false, command.info))
+            return;
+    }
+    // The list opens (or comes forward) with the new job: a command from inside this one, which
+    // the buffer lets pass.
+    Begin(command.origin, command.type == 10034 ? 10020 : 10029, command.params, command.info);
 }
 
 void XCommandAnalyzing::LeaveEnterprise(XCommand& command)

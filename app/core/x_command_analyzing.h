@@ -152,6 +152,7 @@ private:
     static bool Confirm(XLanguageContentType titleId, XLanguageContentType questionId, const QString& name,
                         bool withName = true);
     void LeaveEnterprise(XCommand& command);
+    void NewOptimizeJob(XCommand& command);
     // Loads the form and shows its preview with the margins at `marginBase` (negative: the form
     // keeps its own) and the page set-up; true when the preview ran.
     bool RunPrint(XCommand& command, qav::core::XBasePrint& form, int marginBase, int orientation,

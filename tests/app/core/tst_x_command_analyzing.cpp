@@ -330,6 +330,21 @@ private slots:
         QCOMPARE(qav::service::ui::XLatelyService::GetService().GetItemList().size(), entries);
     }
 
+    void NewOptimizeJobRunsItsListNested()
+    {
+        Grant(10034);
+        Grant(10020);
+        const QString unresolved = QStringLiteral("x_command_analyzing::Begin，未解析的命令类型：10020");
+        const int logged = SystemLogCount(unresolved);
+        const QString table = QStringLiteral("SELECT COUNT(*) FROM tb_optimize WHERE name = '%1'").arg(XLanguage::Tr(2));
+        const int jobs = db_.Scalar(table).toInt();
+        Settle();
+        // The list command inside the ribbon command is not refused by the buffer.
+        QVERIFY(!Run(1, 10034).contains(XLanguage::Tr(1379)));
+        QCOMPARE(db_.Scalar(table).toInt(), jobs + 1);
+        QCOMPARE(SystemLogCount(unresolved), logged + 1);
+    }
+
     void OpenViewOnceAndRecordRecentEntries()
     {
         auto* views = window_->GetViewDockwidget();

@@ -26,6 +26,7 @@
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/menutab/x_main_menutab.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "ui/view/basics/x_users_message_view.h"
 #include "ui/view/jxc/x_apply_cost_view.h"
 #include "ui/view/jxc/x_examine_view.h"
@@ -740,6 +741,31 @@ private slots:
         config.SetVal(241, 5);
         config.SetVal(242, 5);
         QCOMPARE(XCommandAnalyzing::GetPrintMargins(239), QMarginsF(20, 5, 5, 5));
+    }
+
+    void TemplatePrintOnlyForViews()
+    {
+        Grant(836);
+        qav::entity::produce::XProcessDrawEntity drawing;
+        const QVariantMap params{{QStringLiteral("baseEntity"), QVariant::fromValue(static_cast<QObject*>(&drawing))},
+                                 {QStringLiteral("XPrintTemplateType"), 7}};
+        int asked = 0;
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
+        XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+            if (auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object)) {
+                ++asked;
+                orientation = dialog->printer()->pageLayout().orientation();
+            }
+            return 0;
+        });
+        QSignalSpy done(dispatcher_, &XCommandAnalyzing::SendAddJy);
+        QCOMPARE(Run(1, 836, params), QString()); // only views print templates
+        QCOMPARE(asked, 0);
+        Settle();
+        Run(6, 836, params);
+        QCOMPARE(asked, 1);
+        QCOMPARE(orientation, QPageLayout::Landscape); // the default layout of a drawing
+        QCOMPARE(done.count(), 1);
     }
 
     void ReceivablesPreviewPrintsLandscapeAndRecords()

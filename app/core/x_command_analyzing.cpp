@@ -139,7 +139,7 @@ bool XCommandAnalyzing::BeginViewRow(XCommand& command)
     if (it == viewRows.constEnd())
         return false;
     const XViewRow row = it.value();
-    const QString id = row.byEntityId ? command.GetId() : QString();
+    const QString id = row.byEntityId ? command.GetId() : row.openKey;
     if (row.byEntityId && id.isEmpty())
         return true;
     // The title is made from what the factory looked up, before the dock can delete the view.

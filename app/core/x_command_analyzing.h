@@ -115,6 +115,7 @@ private:
         bool byEntityId = false;              // the open check and the recent entry use "curEntityId"
         QString recentId;                     // the stored id of a list view's entry
         QString titleText;                    // a title that is no language text
+        QString openKey;                      // the open check's key of a list view
     };
 
     bool GetIsPrivileges(XCommandType type) const;

@@ -56,6 +56,7 @@
 #include "ui/view/project/x_project_unit_price_view.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/service/basics/x_users_service.h"
+#include "ui/view/basics/x_general_classification_view.h"
 #include "ui/view/basics/x_user_log_view.h"
 #include "ui/view/basics/x_users_privileges_details_view.h"
 #include "ui/view/basics/x_users_privileges_view.h"
@@ -63,6 +64,7 @@
 #include "ui/view/basics/x_users_view.h"
 #include "x_application.h"
 #include <memory>
+#include <tuple>
 
 namespace qav::core {
 
@@ -155,6 +157,18 @@ void XCommandAnalyzing::AddViewRows()
              return new XUsersView(qav::X_APPLICATION.GetClientType(), usersId(), dock);
          },
          {280});
+    // Classifications of one kind: the kind is the open check's key.
+    for (const auto& kind : {std::make_tuple(610, 1, QList<XLanguageContentType>{1370}),
+                             std::make_tuple(708, 2, QList<XLanguageContentType>{1361, 140}),
+                             std::make_tuple(833, 0, QList<XLanguageContentType>{1367})}) {
+        const int classifyType = std::get<1>(kind);
+        viewRows.insert(std::get<0>(kind),
+                        XViewRow{&XGeneralClassificationView::staticMetaObject,
+                                 [classifyType](XCommand&, QWidget* dock, QString&) -> XBaseView* {
+                                     return new XGeneralClassificationView(classifyType, dock);
+                                 },
+                                 std::get<2>(kind), false, QString(), QString(), QString::number(classifyType)});
+    }
     list(301, XSeriesView::staticMetaObject, make(Tag<XSeriesView>()), {174}, NULL_ID);
     list(302, XDoorWindowBrandView::staticMetaObject, make(Tag<XDoorWindowBrandView>()), {234});
     list(327, XPolylineRegionTypeView::staticMetaObject, make(Tag<XPolylineRegionTypeView>()), {1273, 47}, NULL_ID);

@@ -388,6 +388,8 @@ private slots:
         QTest::newRow("series") << 301 << QStringLiteral("系列管理") << QStringLiteral("Null|*&Null");
         QTest::newRow("customers") << 601 << QStringLiteral("往来客户管理") << QString();
         QTest::newRow("roles") << 702 << QStringLiteral("角色管理") << QString();
+        QTest::newRow("customer classes") << 610 << QStringLiteral("客户分类") << QString();
+        QTest::newRow("departments") << 708 << QStringLiteral("部门管理") << QString();
         QTest::newRow("users") << 701 << QStringLiteral("用户管理") << QString();
         QTest::newRow("user log") << 606 << QStringLiteral("用户日志") << QString();
         QTest::newRow("warehouses") << 807 << QStringLiteral("仓库视图") << QString();

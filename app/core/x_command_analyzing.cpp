@@ -1,8 +1,25 @@
-// The command dispatcher of the main window.
+// The command dispatcher of the main window: the frame of Begin and the families its cases share.
 #include "core/x_command_analyzing.h"
 #include "api_cpp/entity/basics/x_privileges_entity.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/jxc/x_task_flow_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_query_object.h"
 #include "api_cpp/plugin/x_plugin.h"
+#include "api_cpp/service/basics/x_users_service.h"
+#include "api_cpp/entity/produce/x_optimize_entity.h"
+#include "api_cpp/entity/produce/x_optimize_slab_entity.h"
+#include "api_cpp/service/customer/x_enterprise_service.h"
+#include "api_cpp/service/produce/x_optimize_service.h"
+#include "api_cpp/service/produce/x_optimize_slab_service.h"
+#include "api_h/tool/x_bean_tool.h"
+#include "api_cpp/service/jxc/x_task_flow_service.h"
+#include "api_cpp/service/ui/x_lately_service.h"
+#include "api_cpp/service/ui/x_system_log_service.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
 #include "ui/dockwidget/x_command_dockwidget.h"
 #include "ui/dockwidget/x_resources_dockwidget.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
@@ -10,14 +27,50 @@
 #include "ui/view/x_welcome_view.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
+#include <QMessageBox>
+#include <QPushButton>
+#include <memory>
 
 namespace qav::core {
 
-XCommandAnalyzing::XCommandAnalyzing(qav::ui::XMainWindow* mainWindow) : QObject(nullptr), mainWindow(mainWindow)
+const QString XCommandAnalyzing::NULL_ID = QStringLiteral("Null|*&Null");
+
+namespace {
+constexpr int BUFFER_MS = 200;
+constexpr int TASK_FLOW_MS = 120000;
+} // namespace
+
+XCommandAnalyzing::XCommandAnalyzing(qav::ui::XMainWindow* mainWindow)
+    : QObject(nullptr)
+    , mainWindow(mainWindow)
+    , systemLogService(&qav::service::ui::XSystemLogService::GetService())
+    , usersLogService(&qav::service::ui::XUsersLogService::GetService())
+    , latelyService(&qav::service::ui::XLatelyService::GetService())
+    , uiConfigService(&qav::service::ui::XUiConfigService::GetService())
+    , taskFlowService(&qav::service::jxc::XTaskFlowService::GetService())
 {
+    bufferTimer.setSingleShot(false);
+    taskFlowTimer.setSingleShot(false);
+    connect(&taskFlowTimer, &QTimer::timeout, this, &XCommandAnalyzing::OnUsersSessionInfoTimer);
+    OnUsersSessionInfoTimer();
+    taskFlowTimer.start(TASK_FLOW_MS);
+    connect(&bufferTimer, &QTimer::timeout, this, &XCommandAnalyzing::OnCommandBufferTimeout);
 }
 
-XCommandAnalyzing::~XCommandAnalyzing() = default;
+XCommandAnalyzing::~XCommandAnalyzing()
+{
+    for (QList<qav::core::XBaseEntity*>& list : pendingLists) {
+        qDeleteAll(list);
+        list.clear();
+    }
+    qDeleteAll(taskFlowList);
+    taskFlowList.clear();
+}
+
+void XCommandAnalyzing::OnCommandBufferTimeout()
+{
+    isBufferFree = true;
+}
 
 bool XCommandAnalyzing::GetIsPrivileges(XCommandType type) const
 {
@@ -26,32 +79,162 @@ bool XCommandAnalyzing::GetIsPrivileges(XCommandType type) const
         && users->GetIsPrivilegesByCommandType(type, qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP);
 }
 
-void XCommandAnalyzing::Begin(XCommandOrigin, XCommandType type, const QMap<QString, QVariant>& params, XInfo& info)
+bool XCommandAnalyzing::PassBuffer(XCommandOrigin origin)
 {
-    if (type == 0) {
-        info.Append(10040);
+    // Origin 0 (the dispatcher's own re-entry) and calls made from inside a running command always
+    // pass; both still close the buffer for the next outside command.
+    if (!isBufferFree && origin != 0 && depth == 0)
+        return false;
+    isBufferFree = false;
+    bufferTimer.start(BUFFER_MS);
+    return true;
+}
+
+void XCommandAnalyzing::Begin(XCommandOrigin origin, XCommandType type, const QMap<QString, QVariant>& params,
+                              XInfo& info)
+{
+    if (!PassBuffer(origin)) {
+        info.Append(1379);
         return;
     }
     if (!GetIsPrivileges(type)) {
         info.Append(507);
         return;
     }
-    if (BeginSystem(type, params, info))
-        return;
-    BeginPlugin(type, params, info);
+    XCommand command{origin, type, params, info};
+    ++depth;
+    Dispatch(command);
+    --depth;
+    if (command.isDone)
+        emit SendAddJy();
 }
 
-bool XCommandAnalyzing::BeginSystem(XCommandType type, const QMap<QString, QVariant>& params, XInfo& info)
+void XCommandAnalyzing::Dispatch(XCommand& command)
+{
+    if (command.type == 0) {
+        command.info.Append(10040);
+        return;
+    }
+    if (command.type == 406) // a material command that ends at once, with no message
+        return;
+    if (BeginProject(command) || BeginSystem(command) || BeginTaskFlow(command) || BeginPrintCommand(command)
+        || BeginSeries(command) || BeginViewRow(command))
+        return;
+    BeginPlugin(command);
+}
+
+bool XCommandAnalyzing::BeginViewRow(XCommand& command)
+{
+    if (viewRows.isEmpty()) {
+        // Views opened as one row each: class, how it is built, recent title.
+        viewRows.insert(15, XViewRow{&qav::test::XViewTest::staticMetaObject,
+                                     [](XCommand&, QWidget* dock, QString&) { return new qav::test::XViewTest(dock); }});
+        viewRows.insert(10003, XViewRow{&qav::ui::view::XWelcomeView::staticMetaObject,
+                                        [](XCommand&, QWidget* dock, QString&) {
+                                            return new qav::ui::view::XWelcomeView(dock);
+                                        }});
+        AddViewRows();
+    }
+    auto it = viewRows.constFind(command.type);
+    if (it == viewRows.constEnd())
+        return false;
+    const XViewRow row = it.value();
+    const QString id = row.byEntityId ? command.GetId() : row.openKey;
+    if (row.byEntityId && id.isEmpty())
+        return true;
+    // The title is made from what the factory looked up, before the dock can delete the view.
+    QString title;
+    const QString recentId = row.byEntityId ? id : row.recentId;
+    OpenView(
+        command, *row.metaObject, id,
+        [&](QWidget* dock) {
+            QString name;
+            qav::ui::view::XBaseView* view = row.create(command, dock, name);
+            if (!view)
+                return view;
+            const QString text = row.titleText.isEmpty() && !row.titleIds.isEmpty() ? XLanguage::Tr(row.titleIds)
+                                                                                     : row.titleText;
+            if (!text.isEmpty())
+                title = name.isEmpty() ? text : text + QStringLiteral("[") + name + QStringLiteral("]");
+            return view;
+        },
+        title, recentId);
+    return true;
+}
+
+bool XCommandAnalyzing::OpenView(XCommand& command, const QMetaObject& metaObject, const QString& checkId,
+                                 const std::function<qav::ui::view::XBaseView*(QWidget* dock)>& create,
+                                 const QString& recentTitle, const QString& recentId)
 {
     qav::ui::dockwidget::XViewDockwidget* views = mainWindow->GetViewDockwidget();
-    const bool checked = params.value(QStringLiteral("isChecked")).toBool();
-    const int tabIndex = params.value(QStringLiteral("tabIndex"), 0).toInt();
+    if (views->IsOpenAndActivate(metaObject, command.info, checkId, true))
+        return false;
+    qav::ui::view::XBaseView* view = create(views);
+    if (!view)
+        return false;
+    // The title is taken now: AddView deletes a view whose start fails.
+    const QString title = recentTitle;
+    if (!views->AddView(view))
+        return false;
+    if (!title.isEmpty())
+        AppendLately(command, title, recentId);
+    return true;
+}
+
+void XCommandAnalyzing::AppendLately(XCommand& command, const QString& title, const QString& entityId)
+{
+    if (command.origin == 5)
+        return;
+    qav::entity::basics::XUsersEntity* users = qav::X_APPLICATION.users;
+    if (!users)
+        return;
+    latelyService->AppendEntityToItem(users->GetId(), command.type, title, entityId);
+}
+
+QString XCommandAnalyzing::EntityTitle(XLanguageContentType titleId, const QString& name)
+{
+    return XLanguage::Tr(titleId) + QStringLiteral("[") + name + QStringLiteral("]");
+}
+
+bool XCommandAnalyzing::GetWords(XCommand& command, int count, QStringList& words)
+{
+    static const XLanguageContentType missing[3] = {10071, 10072, 10075};
+    words.clear();
+    for (int i = 0; i < count && i < 3; ++i) {
+        const QString word = command.params.value(QStringLiteral("p%1").arg(i)).toString().trimmed();
+        if (word.isEmpty()) {
+            command.info.Append(missing[i]);
+            return false;
+        }
+        words << word;
+    }
+    return true;
+}
+
+bool XCommandAnalyzing::Confirm(XLanguageContentType titleId, XLanguageContentType questionId, const QString& name,
+                                bool withName)
+{
+    QMessageBox box(QMessageBox::Information, XLanguage::Tr(titleId),
+                    withName ? XLanguage::Tr(questionId) + QStringLiteral(":") + name : XLanguage::Tr(questionId));
+    QPushButton* yes = box.addButton(XLanguage::Tr(15), QMessageBox::AcceptRole);
+    box.addButton(XLanguage::Tr(16), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    const int result = qav::ui::custom::XModalHook::Exec(&box);
+    // A scripted answer gives the button number; a real box reports the clicked button.
+    if (box.clickedButton())
+        return box.clickedButton() == yes;
+    return result == 0;
+}
+
+bool XCommandAnalyzing::BeginSystem(XCommand& command)
+{
+    qav::ui::dockwidget::XViewDockwidget* views = mainWindow->GetViewDockwidget();
+    const bool checked = command.params.value(QStringLiteral("isChecked")).toBool();
+    const int tabIndex = command.params.value(QStringLiteral("tabIndex"), 0).toInt();
     const QMetaObject& welcome = qav::ui::view::XWelcomeView::staticMetaObject;
-    switch (type) {
-    case 15: OpenTestView(info); break;
+    switch (command.type) {
     case 841: mainWindow->ShowCashierView(); break;
     case 10001: mainWindow->RaiseHelpDockwidget(); break;
-    case 10003: OpenWelcomeView(info); break;
     case 10005: views->TabCloseAllExceptWelcome(welcome); break;
     case 10006: views->TabCloseAllExceptIndex(welcome, tabIndex); break;
     case 10007: views->TabClose(tabIndex); break;
@@ -66,37 +249,94 @@ bool XCommandAnalyzing::BeginSystem(XCommandType type, const QMap<QString, QVari
     case 10017: mainWindow->LockDockwidget(checked); break;
     case 10033: mainWindow->GetResourcesDockwidget()->LocalBaseDataInit(); break;
     case 10037: mainWindow->ShowHideHelpDockwidget(checked); break;
+    case 10021: LeaveEnterprise(command); break;
+    case 10034:
+    case 10035: NewOptimizeJob(command); break;
+    case 10024:
+        if (Confirm(18, 10113, QString(), false)) {
+            qav::X_APPLICATION.isShowLogin = true;
+            mainWindow->Restart();
+        }
+        break;
     default: return false;
     }
     return true;
 }
 
-void XCommandAnalyzing::OpenWelcomeView(XInfo& info)
+void XCommandAnalyzing::NewOptimizeJob(XCommand& command)
 {
-    qav::ui::dockwidget::XViewDockwidget* views = mainWindow->GetViewDockwidget();
-    if (views->IsOpenAndActivate(qav::ui::view::XWelcomeView::staticMetaObject, info, QString(), true))
-        return;
-    views->AddView(new qav::ui::view::XWelcomeView(views));
+    const QString enterpriseId = qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : QString();
+    if (command.type == 10034) {
+        qav::entity::produce::XOptimizeEntity job(enterpriseId, NULL_ID, XLanguage::Tr(2), 6000, 4, 200, true, true);
+        if (!qav::service::produce::XOptimizeService::GetService().Save(&job, false, command.info))
+            return;
+    } else {
+        qav::entity::produce::XOptimizeSlabEntity job(enterpriseId, XLanguage::Tr(2), 2200, 1800, 0, true, true);
+        if (!qav::service::produce::XOptimizeSlabService::GetService().Save(&job, false, command.info))
+            return;
+    }
+    // The list opens (or comes forward) with the new job: a command from inside this one, which
+    // the buffer lets pass.
+    Begin(command.origin, command.type == 10034 ? 10020 : 10029, command.params, command.info);
 }
 
-void XCommandAnalyzing::OpenTestView(XInfo& info)
+void XCommandAnalyzing::LeaveEnterprise(XCommand& command)
 {
-    qav::ui::dockwidget::XViewDockwidget* views = mainWindow->GetViewDockwidget();
-    if (views->IsOpenAndActivate(qav::test::XViewTest::staticMetaObject, info, QString(), true))
+    qav::entity::basics::XUsersEntity* users = qav::X_APPLICATION.users;
+    if (!users || !Confirm(18, 10250, QString(), false))
         return;
-    views->AddView(new qav::test::XViewTest(views));
-}
-
-void XCommandAnalyzing::BeginPlugin(XCommandType type, const QMap<QString, QVariant>& params, XInfo& info)
-{
-    qav::plugin::XPlugin* plugin = qav::plugin::XPlugin::GetPluginByCommandType(
-        qav::X_APPLICATION.pluginList, qav::X_APPLICATION.commandTypeBlockSize, type);
-    if (!plugin) {
-        info.Append(10040);
+    // The program starts again only once the user's row no longer names the enterprise.
+    qav::core::XQueryObject query;
+    query.AppendParam(qav::core::XQueryParam(QStringLiteral("id"), qav::core::XQPO_EQUAL, users->GetId(), true));
+    XInfo update;
+    if (!qav::service::basics::XUsersService::GetService().Update({QStringLiteral("enterprise_id")}, {NULL_ID}, query,
+                                                                 false, update)) {
+        command.info.Append(update);
+        command.info.SetError();
         return;
     }
-    if (qav::ui::view::XBaseView* view = plugin->Begin(type, params, info))
-        mainWindow->GetViewDockwidget()->AddView(view);
+    mainWindow->Restart();
+}
+
+bool XCommandAnalyzing::RefreshEnterprise(qav::entity::customer::XEnterpriseEntity* enterprise, XInfo& info)
+{
+    if (!enterprise)
+        return false;
+    // Open views point into the enterprise's lists: the object stays, only its columns are renewed.
+    XInfo read;
+    qav::core::XQueryObject query;
+    query.AppendParam(qav::core::XQueryParam(QStringLiteral("id"), qav::core::XQPO_EQUAL, enterprise->GetId(), true));
+    std::unique_ptr<qav::entity::customer::XEnterpriseEntity> fresh(
+        qav::service::customer::XEnterpriseService::GetService().Get(query, read));
+    if (!fresh) {
+        info.Append(read);
+        if (read.GetIsEmpty())
+            info.Append(10064);
+        info.SetError();
+        return false;
+    }
+    for (const QString& column : qav::core::XBeanTool::GetMappingPropertiesVector(fresh->metaObject()))
+        enterprise->setProperty(column.toLatin1().constData(), fresh->property(column.toLatin1().constData()));
+    return true;
+}
+
+void XCommandAnalyzing::BeginPlugin(XCommand& command)
+{
+    qav::plugin::XPlugin* plugin = qav::plugin::XPlugin::GetPluginByCommandType(
+        qav::X_APPLICATION.pluginList, qav::X_APPLICATION.commandTypeBlockSize, command.type);
+    if (!plugin) {
+        systemLogService->Info(QStringLiteral("x_command_analyzing::Begin，未解析的命令类型：")
+                               + QString::number(command.type));
+        return;
+    }
+    qav::ui::view::XBaseView* view = plugin->Begin(command.type, command.params, command.info);
+    if (!command.info.GetIsFunResult() || !view)
+        return;
+    qav::ui::dockwidget::XViewDockwidget* views = mainWindow->GetViewDockwidget();
+    const QString id = view->GetEntityId() == NULL_ID ? QString() : view->GetEntityId();
+    if (views->IsOpenAndActivate(*view->metaObject(), command.info, id, true))
+        views->TabClose(views->GetCurrentIndex());
+    views->AddView(view);
 }
 
 } // namespace qav::core

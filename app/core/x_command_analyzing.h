@@ -4,45 +4,175 @@
 #include "api_cpp/other/x_command_type.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_tree_refresh_type.h"
+#include <QList>
 #include <QMap>
+#include <QMarginsF>
 #include <QObject>
+#include <QPageLayout>
+#include <QSizeF>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
+#include <functional>
 
+class QPrinter;
+class QWidget;
+
+namespace qav::core {
+class XBaseEntity;
+class XBasePrint;
+} // namespace qav::core
+namespace qav::entity::customer {
+class XEnterpriseEntity;
+}
+namespace qav::entity::jxc {
+class XTaskFlowEntity;
+}
+namespace qav::service::ui {
+class XLatelyService;
+class XSystemLogService;
+class XUiConfigService;
+class XUsersLogService;
+} // namespace qav::service::ui
+namespace qav::service::jxc {
+class XTaskFlowService;
+}
 namespace qav::ui {
 class XMainWindow;
+}
+namespace qav::ui::view {
+class XBaseView;
 }
 
 namespace qav::core {
 
-// Runs every command of the ribbon, the docks and the views: privilege check, then the command's
-// view, dialog or action. This form runs the system commands of the main window and the view dock,
-// the welcome and test views and the plug-ins' commands; the views of the other subsystems are
-// added by their own work.
+// Runs every command of the ribbon, the docks, the command line, the recent list, the plug-ins and
+// the views: a 200 ms buffer against double actions, the privilege check, then the command's view,
+// dialog, print preview or action. Views open once (an open one is activated), opened views are
+// recorded in the recent list, and the open task flows of the user show as badges on the ribbon.
 class XCommandAnalyzing : public QObject
 {
     Q_OBJECT
 public:
+    // The text that stands for "no entity" in recent entries and views.
+    static const QString NULL_ID;
+
     explicit XCommandAnalyzing(qav::ui::XMainWindow* mainWindow);
     ~XCommandAnalyzing() override;
 
+    // The open task flows of the cache (not deleted, not complete) whose type is in `taskTypes`, in
+    // cache order; they stay owned by the dispatcher.
+    QList<qav::entity::jxc::XTaskFlowEntity*> GetNotCompleteTaskFlowList(const QList<int>& taskTypes) const;
+    const QList<qav::entity::jxc::XTaskFlowEntity*>& GetTaskFlowCache() const { return taskFlowList; }
+
+    // Renews the columns of the current enterprise object from its stored row. The object and its
+    // lists stay (open views point into them); when the row cannot be read the object is kept as
+    // it is and false comes back with the reason in `info`.
+    static bool RefreshEnterprise(qav::entity::customer::XEnterpriseEntity* enterprise, XInfo& info);
+
+    // The margins of a report form from the four settings at `base` (top, left, right, bottom).
+    static QMarginsF GetPrintMargins(int base);
+    // Paints the printer's page range of the form (the whole form without a range). The range is
+    // held to 1..GetSumPage(): pages past the end are not drawn.
+    static void PaintPages(qav::core::XBasePrint& form, QPrinter* printer);
+
+public slots:
     // Runs one command; what the user should read comes back in `info`.
-    void Begin(XCommandOrigin origin, XCommandType type, const QMap<QString, QVariant>& params, XInfo& info);
+    void Begin(qav::core::XCommandOrigin origin, qav::core::XCommandType type, const QMap<QString, QVariant>& params,
+               qav::core::XInfo& info);
 
 signals:
     void SendAddJy();
     void SendInitProgress(const QString& taskId, const QString& title, int step);
     void SendTreeRefresh(qav::core::XTreeRefreshType treeRefreshType);
 
+private slots:
+    void OnCommandBufferTimeout();
+    void OnUsersSessionInfoTimer();
+
 private:
+    // What one command run knows: its origin, type and parameters, and whether it is done.
+    struct XCommand
+    {
+        XCommandOrigin origin;
+        XCommandType type;
+        const QMap<QString, QVariant>& params;
+        XInfo& info;
+        bool isDone = false;
+        QString GetId() const { return params.value(QStringLiteral("curEntityId")).toString(); }
+    };
+    // Builds a view with the view dock as parent; null when there is nothing to open (the reason,
+    // if any, in the command's info).
+    // `name` receives the entity's name (or code) for the recent title of an entity's view.
+    using XViewFactory = std::function<qav::ui::view::XBaseView*(XCommand& command, QWidget* dock, QString& name)>;
+    // One view case: the class, how its entity id is found, how the view is built and its recent
+    // title (empty: no recent entry).
+    struct XViewRow
+    {
+        const QMetaObject* metaObject;
+        XViewFactory create;
+        QList<XLanguageContentType> titleIds; // joined; none: no recent entry
+        bool byEntityId = false;              // the open check and the recent entry use "curEntityId"
+        QString recentId;                     // the stored id of a list view's entry
+        QString titleText;                    // a title that is no language text
+        QString openKey;                      // the open check's key of a list view
+    };
+
     bool GetIsPrivileges(XCommandType type) const;
-    // System commands: true when `type` is one of them (and it ran).
-    bool BeginSystem(XCommandType type, const QMap<QString, QVariant>& params, XInfo& info);
-    void OpenWelcomeView(XInfo& info);
-    void OpenTestView(XInfo& info);
-    void BeginPlugin(XCommandType type, const QMap<QString, QVariant>& params, XInfo& info);
+    bool PassBuffer(XCommandOrigin origin);
+    void Dispatch(XCommand& command);
+    // Domain handlers: true when the type is theirs.
+    bool BeginProject(XCommand& command);
+    bool BeginSystem(XCommand& command);
+    bool BeginTaskFlow(XCommand& command);
+    bool BeginPrintCommand(XCommand& command);
+    bool BeginSeries(XCommand& command);
+    bool BeginViewRow(XCommand& command);
+    // The rows of the views of the domain commands.
+    void AddViewRows();
+    void BeginPlugin(XCommand& command);
+
+    // Opens a view once: activates an open one (the dock's 489), else builds and adds it and, when
+    // the dock took it and the origin is not the recent list, records `recentTitle` with
+    // `recentId`. Nothing of the view is read after AddView, which deletes a view that fails.
+    bool OpenView(XCommand& command, const QMetaObject& metaObject, const QString& checkId,
+                  const std::function<qav::ui::view::XBaseView*(QWidget* dock)>& create, const QString& recentTitle,
+                  const QString& recentId);
+    // Opens a list view once and gives the view that is current afterwards (the open one, or the
+    // new one when the dock took it; null when it refused it).
+    qav::ui::view::XBaseView* OpenListView(XCommand& command, const QMetaObject& metaObject,
+                                           const std::function<qav::ui::view::XBaseView*(QWidget* dock)>& create,
+                                           const QString& title);
+    void AppendLately(XCommand& command, const QString& title, const QString& entityId);
+    // Title text + "[" + name + "]".
+    static QString EntityTitle(XLanguageContentType titleId, const QString& name);
+    // The typed-line words: false (with 10071, 10072 or 10075 in info) when a needed word is
+    // missing or empty.
+    static bool GetWords(XCommand& command, int count, QStringList& words);
+    // Asks the yes/no box (title id, question id + ":" + name): true for button 0.
+    static bool Confirm(XLanguageContentType titleId, XLanguageContentType questionId, const QString& name,
+                        bool withName = true);
+    void LeaveEnterprise(XCommand& command);
+    void NewOptimizeJob(XCommand& command);
+    // Loads the form and shows its preview with the margins at `marginBase` (negative: the form
+    // keeps its own) and the page set-up; true when the preview ran.
+    bool RunPrint(XCommand& command, qav::core::XBasePrint& form, int marginBase, int orientation,
+                  const QSizeF& pageSize = QSizeF(), bool connectProgress = true);
 
     qav::ui::XMainWindow* mainWindow;
+    QTimer bufferTimer;
+    QTimer taskFlowTimer;
+    bool isBufferFree = true;
+    int depth = 0; // > 0 while Begin runs: nested calls pass the buffer
+    QList<qav::core::XBaseEntity*> pendingLists[3];
+    QList<qav::entity::jxc::XTaskFlowEntity*> taskFlowList;
+    QMap<XCommandType, XViewRow> viewRows;
+
+    qav::service::ui::XSystemLogService* systemLogService;
+    qav::service::ui::XUsersLogService* usersLogService;
+    qav::service::ui::XLatelyService* latelyService;
+    qav::service::ui::XUiConfigService* uiConfigService;
+    qav::service::jxc::XTaskFlowService* taskFlowService;
 };
 
 } // namespace qav::core

@@ -1,0 +1,28 @@
+// The privileges of one role.
+#pragma once
+#include "api_cpp/ui/widget/x_base_view.h"
+
+namespace qav::core {
+class XBaseEntity;
+}
+
+namespace qav::ui::view {
+
+// The privileges of one role. This form opens the tab (view type 704) for its entity and names it; the table
+// and its operations are built by the view's own work.
+class XRolePrivilegesView : public XBaseView
+{
+    Q_OBJECT
+public:
+    // Takes over `entity`.
+    XRolePrivilegesView(qav::core::XBaseEntity* entity, QWidget* parent);
+    ~XRolePrivilegesView() override;
+
+    qav::core::XBaseEntity* GetEntity() const { return entity; }
+    bool InitUiAndData(qav::core::XInfo& info) override;
+
+private:
+    qav::core::XBaseEntity* entity;
+};
+
+} // namespace qav::ui::view

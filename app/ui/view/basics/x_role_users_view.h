@@ -1,0 +1,28 @@
+// The users of one role.
+#pragma once
+#include "api_cpp/ui/widget/x_base_view.h"
+
+namespace qav::core {
+class XBaseEntity;
+}
+
+namespace qav::ui::view {
+
+// The users of one role. This form opens the tab (view type 703) for its entity and names it; the table
+// and its operations are built by the view's own work.
+class XRoleUsersView : public XBaseView
+{
+    Q_OBJECT
+public:
+    // Takes over `entity`.
+    XRoleUsersView(qav::core::XBaseEntity* entity, QWidget* parent);
+    ~XRoleUsersView() override;
+
+    qav::core::XBaseEntity* GetEntity() const { return entity; }
+    bool InitUiAndData(qav::core::XInfo& info) override;
+
+private:
+    qav::core::XBaseEntity* entity;
+};
+
+} // namespace qav::ui::view

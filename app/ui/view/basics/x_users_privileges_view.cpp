@@ -1,0 +1,31 @@
+// The privileges of one user.
+#include "ui/view/basics/x_users_privileges_view.h"
+#include "api_cpp/entity/x_base_entity.h"
+#include "api_cpp/other/x_language.h"
+
+using qav::core::XLanguage;
+
+namespace qav::ui::view {
+
+XUsersPrivilegesView::XUsersPrivilegesView(qav::core::XBaseEntity* entity, QWidget* parent)
+    : XBaseView(706, entity ? entity->GetId() : QString(), parent), entity(entity)
+{
+}
+
+XUsersPrivilegesView::~XUsersPrivilegesView()
+{
+    delete entity;
+}
+
+bool XUsersPrivilegesView::InitUiAndData(qav::core::XInfo& info)
+{
+    if (!entity) {
+        info.Append(10064);
+        return false;
+    }
+    SetTitle(XLanguage::Tr(QList<qav::core::XLanguageContentType>{504}) + QStringLiteral("[") + entity->GetName()
+             + QStringLiteral("]"));
+    return true;
+}
+
+} // namespace qav::ui::view

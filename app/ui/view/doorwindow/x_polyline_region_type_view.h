@@ -1,0 +1,19 @@
+// The region types of the enterprise.
+#pragma once
+#include "api_cpp/ui/widget/x_base_view.h"
+
+namespace qav::ui::view {
+
+// The region types of the enterprise. This form opens the tab (view type 327) with its title; the table and its
+// operations are built by the view's own work.
+class XPolylineRegionTypeView : public XBaseView
+{
+    Q_OBJECT
+public:
+    explicit XPolylineRegionTypeView(QWidget* parent);
+    ~XPolylineRegionTypeView() override;
+
+    bool InitUiAndData(qav::core::XInfo& info) override;
+};
+
+} // namespace qav::ui::view

@@ -1,0 +1,19 @@
+// The petty cash of the enterprise.
+#pragma once
+#include "api_cpp/ui/widget/x_base_view.h"
+
+namespace qav::ui::view {
+
+// The petty cash of the enterprise. This form opens the tab (view type 811) with its title; the table and its
+// operations are built by the view's own work.
+class XPettyCashView : public XBaseView
+{
+    Q_OBJECT
+public:
+    explicit XPettyCashView(QWidget* parent);
+    ~XPettyCashView() override;
+
+    bool InitUiAndData(qav::core::XInfo& info) override;
+};
+
+} // namespace qav::ui::view

@@ -1,0 +1,19 @@
+// The purchase inquiries of the enterprise.
+#pragma once
+#include "api_cpp/ui/widget/x_base_view.h"
+
+namespace qav::ui::view {
+
+// The purchase inquiries of the enterprise. This form opens the tab (view type 828) with its title; the table and its
+// operations are built by the view's own work.
+class XProcurementInquiryView : public XBaseView
+{
+    Q_OBJECT
+public:
+    explicit XProcurementInquiryView(QWidget* parent);
+    ~XProcurementInquiryView() override;
+
+    bool InitUiAndData(qav::core::XInfo& info) override;
+};
+
+} // namespace qav::ui::view

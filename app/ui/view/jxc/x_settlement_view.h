@@ -1,0 +1,19 @@
+// The settlements of the enterprise.
+#pragma once
+#include "api_cpp/ui/widget/x_base_view.h"
+
+namespace qav::ui::view {
+
+// The settlements of the enterprise. This form opens the tab (view type 815) with its title; the table and its
+// operations are built by the view's own work.
+class XSettlementView : public XBaseView
+{
+    Q_OBJECT
+public:
+    explicit XSettlementView(QWidget* parent);
+    ~XSettlementView() override;
+
+    bool InitUiAndData(qav::core::XInfo& info) override;
+};
+
+} // namespace qav::ui::view

@@ -1,0 +1,19 @@
+// The write-offs of the enterprise.
+#pragma once
+#include "api_cpp/ui/widget/x_base_view.h"
+
+namespace qav::ui::view {
+
+// The write-offs of the enterprise. This form opens the tab (view type 814) with its title; the table and its
+// operations are built by the view's own work.
+class XWriteOffView : public XBaseView
+{
+    Q_OBJECT
+public:
+    explicit XWriteOffView(QWidget* parent);
+    ~XWriteOffView() override;
+
+    bool InitUiAndData(qav::core::XInfo& info) override;
+};
+
+} // namespace qav::ui::view

@@ -1,0 +1,31 @@
+// The cost analysis of one project.
+#include "ui/view/project/x_project_cost_analysis_view.h"
+#include "api_cpp/entity/x_base_entity.h"
+#include "api_cpp/other/x_language.h"
+
+using qav::core::XLanguage;
+
+namespace qav::ui::view {
+
+XProjectCostAnalysisView::XProjectCostAnalysisView(qav::core::XBaseEntity* entity, QWidget* parent)
+    : XBaseView(7, entity ? entity->GetId() : QString(), parent), entity(entity)
+{
+}
+
+XProjectCostAnalysisView::~XProjectCostAnalysisView()
+{
+    delete entity;
+}
+
+bool XProjectCostAnalysisView::InitUiAndData(qav::core::XInfo& info)
+{
+    if (!entity) {
+        info.Append(10064);
+        return false;
+    }
+    SetTitle(XLanguage::Tr(QList<qav::core::XLanguageContentType>{876}) + QStringLiteral("[") + entity->GetName()
+             + QStringLiteral("]"));
+    return true;
+}
+
+} // namespace qav::ui::view

@@ -1,0 +1,811 @@
+// Tests of the command dispatcher in a real main window: the buffer, privileges, the plug-in
+// branch, opening views once with recent entries, the task-flow badges and the print previews.
+#include "api_cpp/entity/basics/x_privileges_entity.h"
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/basics/x_users_privileges_entity.h"
+#include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/jxc/x_task_flow_entity.h"
+#include "api_cpp/entity/ui/x_lately_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/plugin/x_plugin.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/jxc/x_collection_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/service/basics/x_users_service.h"
+#include "api_cpp/service/customer/x_enterprise_service.h"
+#include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/jxc/x_collection_service.h"
+#include "api_cpp/service/jxc/x_task_flow_service.h"
+#include "api_cpp/service/ui/x_lately_service.h"
+#include "api_cpp/service/ui/x_system_log_service.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/ui/print/x_base_print.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "core/x_command_analyzing.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/menutab/x_main_menutab.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
+#include "ui/view/basics/x_users_message_view.h"
+#include "ui/view/jxc/x_apply_cost_view.h"
+#include "ui/view/jxc/x_examine_view.h"
+#include "ui/view/project/x_create_project_view.h"
+#include "ui/view/x_view_test.h"
+#include "ui/x_main_window.h"
+#include "x_application.h"
+#include "x_test_database.h"
+#include <QDir>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using qav::core::XCommandAnalyzing;
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::ui::custom::XModalHook;
+
+namespace {
+
+// A plug-in that records the types it receives; with `nested` set it runs that command through
+// the dispatcher from inside its own command, as a ribbon command would (origin 1).
+class XRecordingPlugin : public qav::plugin::XPlugin
+{
+public:
+    qav::ui::view::XBaseView* Begin(int commandType, const QMap<QString, QVariant>&, XInfo& info) override
+    {
+        types << commandType;
+        if (nested && dispatcher) {
+            XInfo inner;
+            dispatcher->Begin(1, nested, {}, inner);
+            nestedInfo = inner.GetInfo();
+        }
+        info.SetIsFunResult(false);
+        return nullptr;
+    }
+    QList<int> types;
+    int nested = 0;
+    XCommandAnalyzing* dispatcher = nullptr;
+    QString nestedInfo;
+};
+
+// A plug-in view; `fails` makes its start fail with a message.
+class XPluginView : public qav::ui::view::XBaseView
+{
+    Q_OBJECT
+public:
+    XPluginView(bool fails, QWidget* parent) : XBaseView(10000001, parent), fails(fails) {}
+    bool InitUiAndData(XInfo& info) override
+    {
+        if (fails)
+            info.Append(QStringLiteral("plug-in view failed"));
+        SetTitle(QStringLiteral("plug-in"));
+        return !fails;
+    }
+    bool fails;
+};
+
+// A plug-in that hands out its view.
+class XViewPlugin : public qav::plugin::XPlugin
+{
+public:
+    qav::ui::view::XBaseView* Begin(int, const QMap<QString, QVariant>&, XInfo& info) override
+    {
+        info.SetIsFunResult(true);
+        return new XPluginView(fails, nullptr);
+    }
+    bool fails = false;
+};
+
+// A form that records the pages it is asked to draw.
+class XRecordingPrint : public qav::core::XBasePrint
+{
+public:
+    explicit XRecordingPrint(int pages) : pages_(pages) {}
+    bool InitData(XInfo&) override
+    {
+        SetSumPage(pages_);
+        return true;
+    }
+    void Draw(QPrinter*, QPainter&, int page) override { drawn << page; }
+    QList<int> drawn;
+
+private:
+    int pages_;
+};
+
+// Counts the pages printed into `printer` through a PDF file.
+int PdfPages(const QString& file)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {file});
+    if (!pdfinfo.waitForFinished(20000))
+        return -1;
+    const QString out = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    for (const QString& line : out.split('\n'))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+} // namespace
+
+class TstXCommandAnalyzing : public QObject
+{
+    Q_OBJECT
+
+    qav::test::XTestDatabase db_;
+    std::unique_ptr<qav::ui::XMainWindow> window_;
+    XCommandAnalyzing* dispatcher_ = nullptr;
+
+    QString Run(qav::core::XCommandOrigin origin, qav::core::XCommandType type, const QVariantMap& params = {})
+    {
+        XInfo info;
+        dispatcher_->Begin(origin, type, params, info);
+        return info.GetInfo();
+    }
+    // Lets the buffer open again before the next command.
+    static void Settle() { QTest::qWait(260); }
+    int LatelyCount(qav::core::XCommandType type) const
+    {
+        int n = 0;
+        for (const auto* entry : qav::service::ui::XLatelyService::GetService().GetItemList())
+            n += entry->GetCommandType() == type ? 1 : 0;
+        return n;
+    }
+    int SystemLogCount(const QString& content) const
+    {
+        return db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE content = '%2'")
+                              .arg(qav::service::ui::XSystemLogService::GetService().GetTableName(), content))
+            .toInt();
+    }
+    // Grants the signed-in user every privilege that lists `type`.
+    static void Grant(qav::core::XCommandType type)
+    {
+        auto* users = qav::X_APPLICATION.users;
+        const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            if (it.value().contains(type))
+                users->GetUPList().append(
+                    new qav::entity::basics::XUsersPrivilegesEntity(QStringLiteral("e1"), users->GetId(), it.key()));
+    }
+    int Projects(const QString& name) const
+    {
+        return db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE name = '%2'")
+                              .arg(qav::service::customer::XProjectService::GetService().GetTableName(), name))
+            .toInt();
+    }
+    QString ProjectId(const QString& name) const
+    {
+        return db_.Scalar(QStringLiteral("SELECT id FROM %1 WHERE name = '%2'")
+                              .arg(qav::service::customer::XProjectService::GetService().GetTableName(), name))
+            .toString();
+    }
+    QString Badge(qav::core::XCommandType type) const
+    {
+        return window_->GetMainMenuTab()->GetLabelMap().value(type);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<qav::core::XCommandOrigin>("qav::core::XCommandOrigin");
+        qRegisterMetaType<qav::core::XCommandType>("qav::core::XCommandType");
+        QString why;
+#ifdef QAV_TEST_MYSQL
+        const qav::core::XDataSourceType type = qav::core::XDST_MYSQL;
+#else
+        const qav::core::XDataSourceType type = qav::core::XDST_SQLITE;
+#endif
+        QVERIFY2(db_.Open(type, QStringLiteral("dispatcher"),
+                          {"XUiConfigEntity", "XLatelyEntity", "XSystemLogEntity", "XUsersLogEntity",
+                           "XTaskFlowEntity", "XPrintTemplateEntity", "XPrintWidgetEntity", "XProjectEntity",
+                           "XCollectionEntity", "XEngineeringEntity", "XDoorWindowEntity", "XDoorWindowParamValueEntity",
+                           "XDoorWindowProposeParamValueEntity", "XDoorWindowImgEntity", "XRepeatMaterialSelectEntity",
+                           "XAloneMaterialSelectEntity", "XWindowTypeDrawEntity", "XMaterialPlanEntity", "XBatchEntity",
+                           "XProcessDrawEntity", "XProcessDrawImgEntity", "XProcessDrawParamValueEntity",
+                           "XOptimizeEntity", "XProjectMaterialEntity", "XProjectParamEntity", "XProjectCostEntity",
+                           "XProjectUnitPriceEntity", "XEnterpriseEntity", "XUsersEntity"},
+                          &why),
+                 qPrintable(why));
+        XLanguage::LANGUAGE_TYPE = 0;
+        qav::XApplication& app = qav::X_APPLICATION;
+        app.users = new qav::entity::basics::XUsersEntity(QStringLiteral("u1"), QStringLiteral("user"));
+        app.enterprise = new qav::entity::customer::XEnterpriseEntity(QStringLiteral("u1"), QStringLiteral("E"));
+        app.enterprise->SetId(QStringLiteral("e1"));
+        qav::service::ui::XSystemLogService::GetService().SetInit(QStringLiteral("e1"), qav::core::XLL_Debug);
+        auto& flows = qav::service::jxc::XTaskFlowService::GetService();
+        for (int taskType : {0, 4, 6, 5})
+            QVERIFY(flows.Create(QStringLiteral("e1"), QStringLiteral("u1"), qav::core::XTaskType(taskType), QString()));
+        window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
+        QVERIFY(window_->Init());
+        dispatcher_ = window_->GetCommandAnalyzing();
+        QVERIFY(dispatcher_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanupTestCase()
+    {
+        window_.reset();
+        qav::XApplication& app = qav::X_APPLICATION;
+        delete app.users;
+        app.users = nullptr;
+        delete app.enterprise;
+        app.enterprise = nullptr;
+    }
+    void init() { Settle(); }
+
+    void BufferRefusesOutsideCommandsWithin200Ms()
+    {
+        const QString frequent = XLanguage::Tr(1379);
+        Grant(406); // a command that does nothing and writes nothing
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(Run(1, 406), QString());
+        QTest::qWait(100);
+        QCOMPARE(Run(1, 406), frequent);
+        QTest::qWait(int(250 - clock.elapsed()));
+        QCOMPARE(Run(1, 406), QString());
+
+        Settle();
+        QCOMPARE(Run(1, 406), QString());
+        QTest::qWait(10);
+        QCOMPARE(Run(0, 406), QString()); // origin 0 passes and closes the buffer again
+        QTest::qWait(100);
+        QCOMPARE(Run(1, 406), frequent);
+        Settle();
+        QCOMPARE(Run(7, 406), QString()); // the command dock's links are buffered like the others
+        QCOMPARE(Run(7, 406), frequent);
+    }
+
+    void TypesPrivilegesAndPluginBlocks()
+    {
+        QCOMPARE(Run(1, 0), QStringLiteral("未定义命令类型"));
+        Settle();
+        const QString unresolved = QStringLiteral("x_command_analyzing::Begin，未解析的命令类型：");
+        const int logged = SystemLogCount(unresolved + QStringLiteral("50"));
+        QCOMPARE(Run(1, 50), QString());
+        QCOMPARE(SystemLogCount(unresolved + QStringLiteral("50")), logged + 1);
+
+        // A listed type needs the user's privilege even when its view is already open.
+        const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
+        QVERIFY(!map.isEmpty());
+        const qav::core::XCommandType listed = map.first().first();
+        Settle();
+        QCOMPARE(Run(1, listed), XLanguage::Tr(507));
+
+        XRecordingPlugin plugin;
+        const int begin = 10000000;
+        plugin.SetCommandTypeBegin(begin);
+        plugin.nested = 50;
+        plugin.dispatcher = dispatcher_;
+        qav::X_APPLICATION.pluginList = {&plugin};
+        for (int type : {begin, begin + 9999, begin + 10000}) {
+            Settle();
+            Run(1, type);
+        }
+        qav::X_APPLICATION.pluginList.clear();
+        QCOMPARE(plugin.types, (QList<int>{begin, begin + 9999}));
+        // The plug-in's own command through the dispatcher ran, not refused by the buffer.
+        QCOMPARE(plugin.nestedInfo, QString());
+        QCOMPARE(SystemLogCount(unresolved + QString::number(begin + 9999)), 0);
+        QCOMPARE(SystemLogCount(unresolved + QString::number(begin + 10000)), 1);
+    }
+
+    void PluginViews()
+    {
+        auto* views = window_->GetViewDockwidget();
+        XViewPlugin plugin;
+        plugin.SetCommandTypeBegin(10000000);
+        qav::X_APPLICATION.pluginList = {&plugin};
+        const int tabs = views->GetViewList().size();
+        const int entries = qav::service::ui::XLatelyService::GetService().GetItemList().size();
+        // A view whose start fails: no tab, the dock tells its message, nothing is read of it afterwards.
+        plugin.fails = true;
+        QStringList told;
+        auto connection = connect(views, &qav::ui::dockwidget::XViewDockwidget::SendCommandMsg, this,
+                                  [&told](XInfo& message) { told << message.GetInfo(); });
+        QCOMPARE(Run(1, 10000001), QString());
+        disconnect(connection);
+        QCOMPARE(told, QStringList{QStringLiteral("plug-in view failed")});
+        QCOMPARE(views->GetViewList().size(), tabs);
+        // A view that starts: one tab; again: the open tab is closed and the new view added.
+        plugin.fails = false;
+        Settle();
+        Run(1, 10000001);
+        QCOMPARE(views->GetViewList().size(), tabs + 1);
+        auto* first = views->GetCurrentView();
+        QVERIFY(qobject_cast<XPluginView*>(first));
+        Settle();
+        Run(1, 10000001);
+        QCOMPARE(views->GetViewList().size(), tabs + 1);
+        QVERIFY(qobject_cast<XPluginView*>(views->GetCurrentView()));
+        views->TabClose(views->GetCurrentIndex());
+        qav::X_APPLICATION.pluginList.clear();
+        QCOMPARE(qav::service::ui::XLatelyService::GetService().GetItemList().size(), entries);
+    }
+
+    void NewOptimizeJobRunsItsListNested()
+    {
+        Grant(10034);
+        Grant(10020);
+        const QString unresolved = QStringLiteral("x_command_analyzing::Begin，未解析的命令类型：10020");
+        const int logged = SystemLogCount(unresolved);
+        const QString table = QStringLiteral("SELECT COUNT(*) FROM tb_optimize WHERE name = '%1'").arg(XLanguage::Tr(2));
+        const int jobs = db_.Scalar(table).toInt();
+        Settle();
+        // The list command inside the ribbon command is not refused by the buffer.
+        QVERIFY(!Run(1, 10034).contains(XLanguage::Tr(1379)));
+        QCOMPARE(db_.Scalar(table).toInt(), jobs + 1);
+        QCOMPARE(SystemLogCount(unresolved), logged + 1);
+    }
+
+    void OpenViewOnceAndRecordRecentEntries()
+    {
+        auto* views = window_->GetViewDockwidget();
+        const int tabs = views->GetViewList().size();
+        QCOMPARE(Run(1, 15), QString());
+        QCOMPARE(views->GetViewList().size(), tabs + 1);
+        Settle();
+        views->GetTabWidget()->setCurrentIndex(0);
+        QCOMPARE(Run(1, 15), XLanguage::Tr(489)); // activated, the message once
+        QCOMPARE(views->GetViewList().size(), tabs + 1);
+        QVERIFY(qobject_cast<qav::test::XViewTest*>(views->GetCurrentView()));
+
+        Grant(611);
+        Grant(612);
+        // The template list: one recent entry when added, none when activated or from the list.
+        const int before = LatelyCount(611);
+        Settle();
+        QCOMPARE(Run(1, 611), QString());
+        QCOMPARE(LatelyCount(611), before + 1);
+        Settle();
+        QCOMPARE(Run(1, 611), XLanguage::Tr(489));
+        QCOMPARE(LatelyCount(611), before + 1);
+        views->TabClose(views->GetCurrentIndex());
+        Settle();
+        QCOMPARE(Run(5, 611), QString());
+        QCOMPARE(LatelyCount(611), before + 1);
+        views->TabClose(views->GetCurrentIndex());
+
+        // A template id that the enterprise does not hold opens nothing and records nothing.
+        Settle();
+        QCOMPARE(Run(1, 612, {{QStringLiteral("curEntityId"), QStringLiteral("none")}}), QString());
+        QCOMPARE(LatelyCount(612), 0);
+    }
+
+    void ListViewsOpenWithTheirRecentEntries_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("storedId");
+        QTest::newRow("series") << 301 << QStringLiteral("系列管理") << QStringLiteral("Null|*&Null");
+        QTest::newRow("customers") << 601 << QStringLiteral("往来客户管理") << QString();
+        QTest::newRow("roles") << 702 << QStringLiteral("角色管理") << QString();
+        QTest::newRow("customer classes") << 610 << QStringLiteral("客户分类") << QString();
+        QTest::newRow("departments") << 708 << QStringLiteral("部门管理") << QString();
+        QTest::newRow("users") << 701 << QStringLiteral("用户管理") << QString();
+        QTest::newRow("user log") << 606 << QStringLiteral("用户日志") << QString();
+        QTest::newRow("warehouses") << 807 << QStringLiteral("仓库视图") << QString();
+        QTest::newRow("literal title") << 844 << QStringLiteral("仓储补货管理") << QString();
+    }
+    void ListViewsOpenWithTheirRecentEntries()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, title);
+        QFETCH(QString, storedId);
+        Grant(type);
+        auto* views = window_->GetViewDockwidget();
+        QCOMPARE(Run(1, type), QString());
+        QVERIFY(views->GetCurrentView());
+        QCOMPARE(views->GetCurrentView()->GetOpenViewCommandType(), type);
+        const auto& entries = qav::service::ui::XLatelyService::GetService().GetItemList();
+        QVERIFY(!entries.isEmpty());
+        QCOMPARE(entries.last()->GetCommandType(), type);
+        QCOMPARE(entries.last()->GetName(), title);
+        QCOMPARE(entries.last()->GetParamId(), storedId);
+        views->TabClose(views->GetCurrentIndex());
+    }
+
+    void ProjectViewsOpenOnceWithoutFetchingAgain_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("materials") << 4 << QStringLiteral("项目物品[PV]");
+        QTest::newRow("parameters") << 5 << QStringLiteral("通用参数管理[PV]");
+        QTest::newRow("settlement") << 8 << QStringLiteral("项目结算[PV]");
+        QTest::newRow("unit prices") << 9 << QStringLiteral("项目单价管理[PV]");
+    }
+    void ProjectViewsOpenOnceWithoutFetchingAgain()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, title);
+        Grant(type);
+        auto& projects = qav::service::customer::XProjectService::GetService();
+        if (ProjectId(QStringLiteral("PV")).isEmpty()) {
+            qav::entity::customer::XProjectEntity project(QStringLiteral("e1"), QStringLiteral("PV"));
+            XInfo saved;
+            QVERIFY(projects.Save(&project, false, saved));
+        }
+        const QString id = ProjectId(QStringLiteral("PV"));
+        auto* views = window_->GetViewDockwidget();
+        const int recent = LatelyCount(type);
+        QCOMPARE(Run(1, type, {{QStringLiteral("curEntityId"), id}}), QString());
+        QCOMPARE(views->GetCurrentView()->GetOpenViewCommandType(), type);
+        QCOMPARE(views->GetCurrentView()->GetEntityId(), id);
+        QCOMPARE(LatelyCount(type), recent + 1);
+        const auto* entry = qav::service::ui::XLatelyService::GetService().GetItemList().last();
+        QCOMPARE(entry->GetName(), title);
+        QCOMPARE(entry->GetParamId(), id);
+        Settle();
+        views->GetTabWidget()->setCurrentIndex(0);
+        {
+            qav::test::XStatementCounter counter;
+            QCOMPARE(Run(1, type, {{QStringLiteral("curEntityId"), id}}), XLanguage::Tr(489));
+            if (type != 4) // the materials view looks its project up first, the others check first
+                QCOMPARE(counter.GetCount(), 0);
+        }
+        QCOMPARE(LatelyCount(type), recent + 1);
+        views->TabClose(views->GetCurrentIndex());
+        // A record that is not there opens nothing and says nothing.
+        Settle();
+        QCOMPARE(Run(1, type, {{QStringLiteral("curEntityId"), QStringLiteral("none")}}), QString());
+        QCOMPARE(LatelyCount(type), recent + 1);
+    }
+
+    void SeriesWindowTypesByTypedName()
+    {
+        Grant(305);
+        QCOMPARE(Run(3, 305), QStringLiteral("请输入参数:WT 系列名称"));
+        Settle();
+        QCOMPARE(Run(3, 305, {{QStringLiteral("p0"), QStringLiteral("none")}}), XLanguage::Tr(10238));
+    }
+
+    void ProjectCommands()
+    {
+        for (int type : {1, 2, 3})
+            Grant(type);
+        auto* views = window_->GetViewDockwidget();
+        QSignalSpy refresh(dispatcher_, &XCommandAnalyzing::SendTreeRefresh);
+        QSignalSpy done(dispatcher_, &XCommandAnalyzing::SendAddJy);
+        const QString format = XLanguage::Tr(10179);
+        QCOMPARE(Run(3, 1), format);
+        Settle();
+        // "NP  abc": the first word is empty.
+        QCOMPARE(Run(3, 1, {{QStringLiteral("p0"), QString()}, {QStringLiteral("p1"), QStringLiteral("abc")}}), format);
+        QCOMPARE(Projects(QStringLiteral("abc")) + Projects(QString()), 0);
+        QCOMPARE(refresh.count(), 0);
+
+        const int recent = LatelyCount(1);
+        Settle();
+        QCOMPARE(Run(3, 1, {{QStringLiteral("p0"), QStringLiteral("P1")}}), XLanguage::Tr(395));
+        QCOMPARE(Projects(QStringLiteral("P1")), 1);
+        QVERIFY(qobject_cast<qav::ui::view::XCreateProjectView*>(views->GetCurrentView()));
+        QCOMPARE(refresh.count(), 1);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(LatelyCount(1), recent + 1);
+        Settle();
+        QCOMPARE(Run(1, 1), XLanguage::Tr(395));
+        QCOMPARE(Projects(XLanguage::Tr(393)), 1);
+
+        // Opening: the typed form without a name, an open view activated once, a closed one reopened.
+        Settle();
+        QCOMPARE(Run(3, 3), QStringLiteral("请输入项目名称,格式:OP [项目名称]"));
+        Settle();
+        views->GetTabWidget()->setCurrentIndex(0);
+        const int opened = LatelyCount(3);
+        QCOMPARE(Run(3, 3, {{QStringLiteral("p0"), QStringLiteral("P1")}}), XLanguage::Tr(489));
+        QCOMPARE(views->GetCurrentView()->GetEntityId(), ProjectId(QStringLiteral("P1")));
+        QCOMPARE(LatelyCount(3), opened);
+        views->TabClose(views->GetCurrentIndex());
+        Settle();
+        QCOMPARE(Run(3, 3, {{QStringLiteral("p0"), QStringLiteral("P1")}}), XLanguage::Tr(398));
+        QCOMPARE(LatelyCount(3), opened + 1);
+        Settle();
+        QCOMPARE(Run(3, 3, {{QStringLiteral("p0"), QStringLiteral("none")}}), XLanguage::Tr(10064));
+
+        // Deleting: a project with a collection record is refused without a question.
+        qav::entity::jxc::XCollectionEntity collection;
+        collection.SetId(qav::core::XBaseEntity::GetNewId());
+        collection.setProperty("project_id", ProjectId(QStringLiteral("P1")));
+        XInfo saved;
+        QVERIFY2(qav::service::jxc::XCollectionService::GetService().Save(&collection, false, saved),
+                 qPrintable(saved.GetInfo()));
+        int asked = 0;
+        int answer = 1;
+        XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant {
+            ++asked;
+            return answer;
+        });
+        Settle();
+        XInfo refused;
+        dispatcher_->Begin(2, 2, {{QStringLiteral("curEntityId"), ProjectId(QStringLiteral("P1"))}}, refused);
+        QCOMPARE(refused.GetInfo(), QStringLiteral("项目包含收款信息，无法删除！"));
+        QCOMPARE(refused.GetType(), 3);
+        QCOMPARE(asked, 0);
+        QCOMPARE(Projects(QStringLiteral("P1")), 1);
+        // The same through the main window, which shows the refusal in the command dock; the P1 tab
+        // is current. The screenshot is kept in the build folder.
+        Settle();
+        QCOMPARE(Run(1, 3, {{QStringLiteral("curEntityId"), ProjectId(QStringLiteral("P1"))}}), XLanguage::Tr(489));
+        Settle();
+        window_->OnCommand(2, 2, {{QStringLiteral("curEntityId"), ProjectId(QStringLiteral("P1"))}});
+        QTest::qWait(100);
+        QVERIFY(views->GetTabWidget()->tabText(views->GetCurrentIndex()).contains(QStringLiteral("P1")));
+        const QString shots = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots"));
+        QDir().mkpath(shots);
+        QVERIFY(window_->screen()->grabWindow(window_->winId()).save(shots + QStringLiteral("/dispatcher_project.png")));
+
+        // Cancel keeps the project; button 0 deletes it.
+        const QString fresh = ProjectId(XLanguage::Tr(393));
+        const int refreshes = refresh.count();
+        Settle();
+        QCOMPARE(Run(2, 2, {{QStringLiteral("curEntityId"), fresh}}), QString());
+        QCOMPARE(asked, 1);
+        QCOMPARE(Projects(XLanguage::Tr(393)), 1);
+        answer = 0;
+        Settle();
+        QCOMPARE(Run(2, 2, {{QStringLiteral("curEntityId"), fresh}}), XLanguage::Tr(397));
+        QCOMPARE(Projects(XLanguage::Tr(393)), 0);
+        QCOMPARE(refresh.count(), refreshes + 1);
+        Settle();
+        QCOMPARE(Run(3, 2), XLanguage::Tr(10071) + XLanguage::Tr(10064));
+    }
+
+    void BadgesCountOpenFlowsOnce()
+    {
+        // Set at construction from the seeded flows: two approvals, one purchase, no notice; the
+        // type 5 flow is only logged.
+        QCOMPARE(Badge(803), QStringLiteral("2"));
+        QCOMPARE(Badge(805), QStringLiteral("1"));
+        QCOMPARE(Badge(10036), QString());
+        QCOMPARE(dispatcher_->GetTaskFlowCache().size(), 4);
+        QCOMPARE(dispatcher_->GetNotCompleteTaskFlowList({0, 1, 2, 3, 4}).size(), 2);
+        QCOMPARE(dispatcher_->GetNotCompleteTaskFlowList({}).size(), 0);
+
+        // A repeated run fetches no cached flow again.
+        {
+            qav::test::XStatementCounter counter;
+            QVERIFY(QMetaObject::invokeMethod(dispatcher_, "OnUsersSessionInfoTimer"));
+            const QString table = qav::service::jxc::XTaskFlowService::GetService().GetTableName();
+            QStringList reads;
+            for (const QString& statement : counter.GetStatements())
+                if (statement.contains(table))
+                    reads << statement;
+            QCOMPARE(reads.size(), 1); // the ids only
+        }
+        QCOMPARE(dispatcher_->GetTaskFlowCache().size(), 4);
+        QCOMPARE(SystemLogCount(QStringLiteral("XCommandAnalyzing::OnWebsocketAsynchronous未知任务类型：5")), 2);
+
+        // A flow marked deleted is no to-do any more.
+        for (auto* flow : dispatcher_->GetNotCompleteTaskFlowList({6}))
+            flow->SetEntityState(qav::core::XEntityState(3));
+        QVERIFY(QMetaObject::invokeMethod(dispatcher_, "OnUsersSessionInfoTimer"));
+        QCOMPARE(Badge(805), QString());
+        QCOMPARE(Badge(803), QStringLiteral("2"));
+        QCOMPARE(dispatcher_->GetNotCompleteTaskFlowList({6}).size(), 0);
+    }
+
+    void TaskFlowAndWaitingListViews()
+    {
+        for (int type : {800, 803, 823, 10036})
+            Grant(type);
+        auto* views = window_->GetViewDockwidget();
+        Settle();
+        QCOMPARE(Run(1, 803), QString());
+        auto* examine = qobject_cast<qav::ui::view::XExamineView*>(views->GetCurrentView());
+        QVERIFY(examine);
+        QCOMPARE(examine->GetTaskFlowList().size(), 2);
+
+        // Two lines handed over, then the list opens and takes both.
+        for (int i = 0; i < 2; ++i) {
+            auto* item = new qav::entity::jxc::XApplyCostItemEntity();
+            QCOMPARE(Run(0, 823, {{QStringLiteral("pEntity"), QVariant::fromValue(static_cast<QObject*>(item))}}),
+                     QString());
+        }
+        QCOMPARE(Badge(800), QStringLiteral("2"));
+        // Something else is no cost-application line: logged, the list unchanged.
+        QObject stranger;
+        Run(0, 823, {{QStringLiteral("pEntity"), QVariant::fromValue(&stranger)}});
+        QCOMPARE(Badge(800), QStringLiteral("2"));
+        Settle();
+        QCOMPARE(Run(1, 800), QString());
+        auto* applications = qobject_cast<qav::ui::view::XApplyCostView*>(views->GetCurrentView());
+        QVERIFY(applications);
+        QCOMPARE(applications->GetWaitItemList().size(), 2);
+        QCOMPARE(Badge(800), QString());
+
+        // A notice that cannot be completed is reported; the messages view still opens.
+        QVERIFY(qav::service::jxc::XTaskFlowService::GetService().Create(QStringLiteral("e1"), QStringLiteral("u1"),
+                                                                          qav::core::XTaskType(8), QString()));
+        QVERIFY(QMetaObject::invokeMethod(dispatcher_, "OnUsersSessionInfoTimer"));
+        QCOMPARE(Badge(10036), QStringLiteral("1"));
+        const QString table = qav::service::jxc::XTaskFlowService::GetService().GetTableName();
+        if (db_.GetIsMySql())
+            QVERIFY(db_.Exec(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON %1 FOR EACH ROW "
+                                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'update refused'")
+                                 .arg(table)));
+        else
+            QVERIFY(db_.Exec(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON %1 "
+                                            "BEGIN SELECT RAISE(ABORT, 'update refused'); END")
+                                 .arg(table)));
+        Settle();
+        XInfo info;
+        dispatcher_->Begin(1, 10036, {}, info);
+        QVERIFY(db_.Exec(QStringLiteral("DROP TRIGGER refuse_update")));
+        QVERIFY2(info.GetInfo().contains(QStringLiteral("update refused")), qPrintable(info.GetInfo()));
+        QVERIFY(qobject_cast<qav::ui::view::XUsersMessageView*>(views->GetCurrentView()));
+        QCOMPARE(dispatcher_->GetNotCompleteTaskFlowList({8}).size(), 1);
+        views->TabClose(views->GetCurrentIndex());
+        Settle();
+        QCOMPARE(Run(1, 10036), QString());
+        QCOMPARE(dispatcher_->GetNotCompleteTaskFlowList({8}).size(), 0);
+        QVERIFY(QMetaObject::invokeMethod(dispatcher_, "OnUsersSessionInfoTimer"));
+        QCOMPARE(Badge(10036), QString());
+    }
+
+    void RefreshEnterpriseKeepsTheObjectAndItsLists()
+    {
+        qav::entity::customer::XEnterpriseEntity stored(QStringLiteral("u1"), QStringLiteral("renamed"));
+        stored.SetId(QStringLiteral("e2"));
+        XInfo saved;
+        QVERIFY2(qav::service::customer::XEnterpriseService::GetService().Save(&stored, false, saved),
+                 qPrintable(saved.GetInfo()));
+        qav::entity::customer::XEnterpriseEntity current(QStringLiteral("u1"), QStringLiteral("old"));
+        current.SetId(QStringLiteral("e2"));
+        current.GetSeriesList().append(new qav::entity::doorwindow::XSeriesEntity(QStringLiteral("e2"), QString(),
+                                                                                  QStringLiteral("S1")));
+        // What an open view holds: the list itself.
+        QList<qav::entity::doorwindow::XSeriesEntity*>& held = current.GetSeriesList();
+        XInfo info;
+        QVERIFY2(XCommandAnalyzing::RefreshEnterprise(&current, info), qPrintable(info.GetInfo()));
+        QCOMPARE(current.GetName(), QStringLiteral("renamed"));
+        QCOMPARE(held.size(), 1);
+        QCOMPARE(held.first()->GetName(), QStringLiteral("S1"));
+
+        // No stored row: the object stays as it is and the failure is told.
+        current.SetId(QStringLiteral("gone"));
+        XInfo missing;
+        QVERIFY(!XCommandAnalyzing::RefreshEnterprise(&current, missing));
+        QCOMPARE(missing.GetInfo(), XLanguage::Tr(10064));
+        QCOMPARE(current.GetName(), QStringLiteral("renamed"));
+        QCOMPARE(current.GetId(), QStringLiteral("gone"));
+        QCOMPARE(held.size(), 1);
+    }
+
+    void LeavingTheEnterpriseRestartsOnlyAfterTheUpdate()
+    {
+        Grant(10021);
+        qav::entity::basics::XUsersEntity row(QStringLiteral("u1"), QStringLiteral("user"));
+        XInfo saved;
+        QVERIFY2(qav::service::basics::XUsersService::GetService().Save(&row, false, saved), qPrintable(saved.GetInfo()));
+        const QString table = qav::service::basics::XUsersService::GetService().GetTableName();
+        if (db_.GetIsMySql())
+            QVERIFY(db_.Exec(QStringLiteral("CREATE TRIGGER refuse_leave BEFORE UPDATE ON %1 FOR EACH ROW "
+                                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'leave refused'")
+                                 .arg(table)));
+        else
+            QVERIFY(db_.Exec(QStringLiteral("CREATE TRIGGER refuse_leave BEFORE UPDATE ON %1 "
+                                            "BEGIN SELECT RAISE(ABORT, 'leave refused'); END")
+                                 .arg(table)));
+        XModalHook::Scope scope([](const XModalHook::Request&) -> QVariant { return 0; });
+        Settle();
+        XInfo info;
+        dispatcher_->Begin(1, 10021, {}, info);
+        QVERIFY(db_.Exec(QStringLiteral("DROP TRIGGER refuse_leave")));
+        QVERIFY2(info.GetInfo().contains(QStringLiteral("leave refused")), qPrintable(info.GetInfo()));
+        QCOMPARE(info.GetType(), 1);
+        QVERIFY(!window_->GetIsRestart());
+        QVERIFY(window_->isVisible());
+    }
+
+    void PrintMarginsAndPageRange_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QList<int>>("drawn");
+        QTest::newRow("no range") << 0 << 0 << 3 << QList<int>{1, 2, 3};
+        QTest::newRow("no page") << 0 << 0 << 0 << QList<int>{};
+        QTest::newRow("2-3") << 2 << 3 << 5 << QList<int>{2, 3};
+        QTest::newRow("4-9 of 5") << 4 << 9 << 5 << QList<int>{4, 5};
+        QTest::newRow("7-9 of 5") << 7 << 9 << 5 << QList<int>{};
+    }
+    void PrintMarginsAndPageRange()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, pages);
+        QFETCH(QList<int>, drawn);
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("range.pdf")));
+        printer.setFromTo(from, to);
+        XRecordingPrint form(pages);
+        XInfo info;
+        QVERIFY(form.InitData(info));
+        XCommandAnalyzing::PaintPages(form, &printer);
+        QCOMPARE(form.drawn, drawn);
+        QCOMPARE(printer.resolution(), 600);
+        if (drawn.size() > 1)
+            QCOMPARE(PdfPages(printer.outputFileName()), drawn.size()); // one newPage between pages
+
+        auto& config = qav::service::ui::XUiConfigService::GetService();
+        config.SetVal(239, 5);
+        config.SetVal(240, 20);
+        config.SetVal(241, 5);
+        config.SetVal(242, 5);
+        QCOMPARE(XCommandAnalyzing::GetPrintMargins(239), QMarginsF(20, 5, 5, 5));
+    }
+
+    void TemplatePrintOnlyForViews()
+    {
+        Grant(836);
+        qav::entity::produce::XProcessDrawEntity drawing;
+        const QVariantMap params{{QStringLiteral("baseEntity"), QVariant::fromValue(static_cast<QObject*>(&drawing))},
+                                 {QStringLiteral("XPrintTemplateType"), 7}};
+        int asked = 0;
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
+        XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+            if (auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object)) {
+                ++asked;
+                orientation = dialog->printer()->pageLayout().orientation();
+            }
+            return 0;
+        });
+        QSignalSpy done(dispatcher_, &XCommandAnalyzing::SendAddJy);
+        QCOMPARE(Run(1, 836, params), QString()); // only views print templates
+        QCOMPARE(asked, 0);
+        Settle();
+        Run(6, 836, params);
+        QCOMPARE(asked, 1);
+        QCOMPARE(orientation, QPageLayout::Landscape); // the default layout of a drawing
+        QCOMPARE(done.count(), 1);
+    }
+
+    void ReceivablesPreviewPrintsLandscapeAndRecords()
+    {
+        QList<qav::entity::customer::XCustomerEntity*> customers;
+        QVariantList list;
+        for (int i = 0; i < 9; ++i) {
+            customers << new qav::entity::customer::XCustomerEntity(QStringLiteral("e1"), QStringLiteral("C%1").arg(i));
+            list << QVariant::fromValue(static_cast<QObject*>(customers.last()));
+        }
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("receivables.pdf"));
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
+        bool asked = false;
+        {
+            XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+                auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
+                if (!dialog)
+                    return 0;
+                asked = true;
+                orientation = dialog->printer()->pageLayout().orientation();
+                dialog->printer()->setOutputFileName(pdf);
+                if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+                    preview->print();
+                return 0;
+            });
+            QSignalSpy done(dispatcher_, &XCommandAnalyzing::SendAddJy);
+            const int before = LatelyCount(609);
+            QCOMPARE(Run(1, 609, {{QStringLiteral("customerList"), list}}), QString());
+            QVERIFY(asked);
+            QCOMPARE(done.count(), 1);
+            QCOMPARE(LatelyCount(609), before + 1);
+        }
+        qDeleteAll(customers);
+        QCOMPARE(orientation, QPageLayout::Landscape);
+        QCOMPARE(PdfPages(pdf), 2);
+    }
+};
+
+QTEST_MAIN(TstXCommandAnalyzing)
+#include "tst_x_command_analyzing.moc"

@@ -223,6 +223,10 @@ bool XApplication::InitData()
          QStringLiteral("edw"), QStringLiteral("emp"), QStringLiteral("b"), QStringLiteral("pd"), QStringLiteral("mp"),
          QStringLiteral("pt"), QStringLiteral("pw"), QStringLiteral("initJson"), QString()});
     enterpriseService.QueryParam({enterprise}, loadMap);
+    // Only the start-up load moves the start-up progress; later loads of the enterprise (tree and
+    // view refreshes) report to their own callers.
+    disconnect(&enterpriseService, &qav::core::XObjectService::SendInitProgress, this,
+               &XApplication::OnEnterpriseLoadProgress);
     emit SendProgress(70);
     return true;
 }

@@ -150,7 +150,7 @@ void XPropertyDockwidget::PropertyRefreshAllEntityFrom(XBaseDockwidget* source,
     if (entityList.isEmpty() || !sourceDock)
         return;
 
-    QCollator collator(QLocale(QLocale::English));
+    QCollator collator{QLocale(QLocale::English)};
     collator.setNumericMode(true);
     struct Keyed
     {

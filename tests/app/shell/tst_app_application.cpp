@@ -913,7 +913,7 @@ void TstAppApplication::RestartStartsTheCopyAfterEverythingIsWritten()
     QVERIFY(progress.size() >= 6);
     QCOMPARE(progress.mid(0, 5), (QList<int>{10, 20, 30, 40, 50}));
     QCOMPARE(progress.last(), 70);
-    QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
+    QVERIFY2(std::is_sorted(progress.cbegin(), progress.cend()), qPrintable(QStringLiteral("%1").arg([&] { QStringList s; for (int p : progress) s << QString::number(p); return s.join(QLatin1Char(',')); }())));
     QCOMPARE(started, (QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("--data-root"),
                                    root.GetPath(), QStringLiteral("--cloud-url"), QString()}));
     QVERIFY(stateWritten);

@@ -124,8 +124,12 @@ void XOptionDialog::OnInfo(XInfo& info)
 {
     errorLabel->setText(info.GetInfo());
     const QVariant type = info.GetParam(kErrorType);
-    if (!type.isValid())
+    if (!type.isValid()) {
+        // A failure while saving (the dialog may be closing) goes to the command dock as well.
+        if (info.GetType() == 1 && !info.GetIsFunResult())
+            emit SendCommandInfo(info);
         return;
+    }
     if (info.GetIsFunResult()) {
         for (int i = 0; i < errorList.size(); ++i) {
             if (errorList[i].GetParam(kErrorType) == type) {

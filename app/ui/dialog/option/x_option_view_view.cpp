@@ -1,13 +1,14 @@
 // The view page of the option dialog: the look of the design and section views and the cashier.
 #include "ui/dialog/option/x_option_view_view.h"
 #include "api_cpp/other/x_language.h"
-#include "api_cpp/ui/dialog/x_option_base_tab.h"
+#include "ui/dialog/option/x_option_create_window_type_tab.h"
 
 namespace qav::ui::dialog {
 
 XOptionViewView::XOptionViewView(QWidget* parent) : XOptionBaseView(parent)
 {
     SetTitle(qav::core::XLanguage::Tr(7));
+    Add(new XOptionCreateWindowTypeTab(nullptr));
 }
 
 XOptionViewView::~XOptionViewView() = default;

@@ -1,6 +1,8 @@
 // Tests of the option dialog: its pages and tabs by module flags, the page set-up tabs writing
 // settings at once, the error protocol of OK, and the restart question.
 #include "api_cpp/other/x_info.h"
+#include "api_cpp/plugin/x_plugin.h"
+#include "api_cpp/ui/dialog/x_option_base_view.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/ui/widget/x_bool_edit_widget.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
@@ -34,6 +36,28 @@ using qav::core::XInfo;
 using qav::service::ui::XUiConfigService;
 using qav::test::XAppTestRoot;
 using qav::ui::custom::XModalHook;
+
+namespace {
+
+// A plug-in page: it may ask for a restart and report messages like any page.
+class XPluginPage : public XOptionBaseView
+{
+public:
+    explicit XPluginPage(const QString& title) : XOptionBaseView(nullptr) { SetTitle(title); }
+    void Report(XInfo& info) { emit SendInfo(info); }
+};
+
+// A plug-in that gives new pages on every call, as the dialog destroys them with itself.
+class XPagePlugin : public qav::plugin::XPlugin
+{
+public:
+    QList<XOptionBaseView*> GetOptionViewList() override
+    {
+        return {new XPluginPage(QStringLiteral("插件页一")), new XPluginPage(QStringLiteral("插件页二"))};
+    }
+};
+
+} // namespace
 
 class TstXOptionDialog : public QObject
 {
@@ -259,6 +283,36 @@ private slots:
         QCOMPARE(restart.count(), restarts);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(config.GetIntVal(204), 7);
+    }
+
+    void pluginPagesLast()
+    {
+        XPagePlugin plugin;
+        X_APPLICATION.pluginList.append(&plugin);
+        X_APPLICATION.moduleFlags = 0x4;
+        {
+            XOptionDialog dialog(nullptr);
+            X_APPLICATION.pluginList.removeAll(&plugin);
+            QCOMPARE(PageTitles(dialog), (QStringList{"环境", "打印", "插件页一", "插件页二"}));
+            auto* page = static_cast<XPluginPage*>(dialog.GetPageStack()->widget(2));
+            QCOMPARE(page->GetTitle(), QStringLiteral("插件页一"));
+            // Its messages never block OK nor show; its restart request counts.
+            XInfo error = Error(QStringLiteral("plug-in error"), 9, false);
+            page->Report(error);
+            QVERIFY(dialog.GetErrorLabel()->text().isEmpty());
+            emit page->Restart();
+            QSignalSpy accepted(&dialog, &QDialog::accepted);
+            QStringList questions;
+            XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
+                if (auto* box = qobject_cast<QMessageBox*>(request.object))
+                    questions << box->text();
+                return QVariant();
+            });
+            dialog.AcceptClicked();
+            QCOMPARE(accepted.count(), 1);
+            QCOMPARE(questions.size(), 1);
+        }
+        X_APPLICATION.pluginList.removeAll(&plugin);
     }
 
     void refreshEnterpriseFlag()

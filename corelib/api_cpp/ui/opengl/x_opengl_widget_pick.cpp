@@ -165,8 +165,10 @@ void XOpenGLWidget::BeginCatchByPolarAxis(bool on, const QVector3D& base)
     };
     store(0.0f, r0);
     polarAxisPixels = int(XGeometricTool::GetDistance(polarBaseScreen, polarScreenMap.value(0.0f)));
+    // Only the steps that tracking uses build axes: a tiny step stored earlier would never reach
+    // a full turn (the float sum stops growing) and fill memory.
     const float step = float(p.polarIncrementAngle);
-    if (step > 0.0f) {
+    if (p.polarIncrementAngle >= 1.0 && p.polarIncrementAngle <= 91.0) {
         QMatrix4x4 rz;
         rz.translate(base);
         rz.rotate(step, 0, 0, 1);

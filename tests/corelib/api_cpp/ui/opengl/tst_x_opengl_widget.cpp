@@ -264,6 +264,16 @@ private slots:
         view->Polar(QVector3D(100, 100, 0));
         MoveMouse(view.get(), view->Pixel(QVector3D(100, 300, 0)));
         QVERIFY(!view->isPolarPoint);
+        // Steps outside the tracked range build no axes and return at once, a tiny one included.
+        p->polarAdditionalAngles.clear();
+        for (double step : {1e-8, 0.5, 100.0}) {
+            p->polarIncrementAngle = step;
+            view->Polar(QVector3D(100, 100, 0));
+            QCOMPARE(view->polarWorldMap.keys(), (QList<float>{0}));
+        }
+        p->polarIncrementAngle = 90;
+        view->Polar(QVector3D(100, 100, 0));
+        QCOMPARE(view->polarWorldMap.keys(), (QList<float>{0, 90, 180, 270}));
     }
 
     // The measured fault: create, move, move, then two undos deleted the line.

@@ -1,0 +1,261 @@
+// Tests of the environment page: its tabs by module flags, the basic tab's settings, the plug-in
+// folder and the enterprise name, the language choice and the batch optimisation defaults.
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/other/x_data_source.h"
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/repository/x_object_repository.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/ui/widget/x_bool_edit_widget.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_cpp/ui/widget/x_number_edit_widget.h"
+#include "resources/x_app_resources.h"
+#include "ui/dialog/option/x_option_basic_tab.h"
+#include "ui/dialog/option/x_option_batch_optimize_tab.h"
+#include "ui/dialog/option/x_option_dialog.h"
+#include "ui/dialog/option/x_option_environment_view.h"
+#include "ui/dialog/option/x_option_language_tab.h"
+#include "x_app_test_fixture.h"
+#include "x_application.h"
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QtTest>
+#include <memory>
+
+using namespace qav::ui::dialog;
+using qav::X_APPLICATION;
+using qav::core::XInfo;
+using qav::service::ui::XUiConfigService;
+using qav::test::XAppTestRoot;
+using qav::ui::custom::XLineEdit;
+using qav::ui::custom::XModalHook;
+
+class TstXOptionEnvironmentTabs : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<XAppTestRoot> root;
+
+    static XOptionBaseTab* Tab(XOptionDialog& dialog, int index)
+    {
+        return dialog.GetEnvironmentView()->GetTabs().value(index);
+    }
+    static QString StoredEnterpriseName()
+    {
+        QSqlQuery query(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+        query.prepare(QStringLiteral("SELECT name FROM ") + X_APPLICATION.enterprise->GetTableName()
+                      + QStringLiteral(" WHERE id = ?"));
+        query.addBindValue(X_APPLICATION.enterprise->GetId());
+        if (!query.exec() || !query.next())
+            return QStringLiteral("<none>");
+        return query.value(0).toString();
+    }
+    // Types into an edit and commits it with Enter, as a user does.
+    static void Type(XLineEdit* edit, const QString& text)
+    {
+        edit->window()->activateWindow();
+        QTest::qWaitForWindowActive(edit->window());
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+        // Leaving the field commits it (Enter would press the dialog's OK button).
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+
+private slots:
+    void initTestCase() { qav::InitAppResources(); }
+
+    void init()
+    {
+        root = std::make_unique<XAppTestRoot>();
+        X_APPLICATION.SetIsFirst(true);
+        QVERIFY(XAppTestRoot::Start());
+        X_APPLICATION.SetIsFirst(false);
+        X_APPLICATION.isCreateUsersSwitch = true;
+    }
+
+    void cleanup()
+    {
+        X_APPLICATION.moduleFlags = 1;
+        X_APPLICATION.isCreateUsersSwitch = false;
+        root.reset();
+    }
+
+    void tabsByModule_data()
+    {
+        QTest::addColumn<int>("modules");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::newRow("sheet") << 0x4 << QStringList{"基本配置", "默认语言"};
+        QTest::newRow("bars") << 0x2 << QStringList{"基本配置", "默认语言", "默认优化配置"};
+        QTest::newRow("design") << 0x1 << QStringList{"基本配置", "默认语言"};
+    }
+
+    void tabsByModule()
+    {
+        QFETCH(int, modules);
+        QFETCH(QStringList, tabs);
+        X_APPLICATION.moduleFlags = modules;
+        XOptionDialog dialog(nullptr);
+        QTabWidget* widget = dialog.GetEnvironmentView()->GetTabWidget();
+        QStringList titles;
+        for (int i = 0; i < widget->count(); ++i)
+            titles << widget->tabText(i);
+        QCOMPARE(titles, tabs);
+    }
+
+    void basicSettingsAtOnce()
+    {
+        auto& config = XUiConfigService::GetService();
+        XOptionDialog dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* basic = static_cast<XOptionBasicTab*>(Tab(dialog, 0));
+        dialog.GetEnvironmentView()->GetTabWidget()->setCurrentWidget(basic);
+        const auto numbers = basic->findChildren<qav::ui::custom::XNumberEditWidget*>();
+        QCOMPARE(numbers.size(), 5);
+        // The subtotal area decimals: 4 by default, 3 after one step down.
+        QCOMPARE(numbers[1]->GetIntValue(), 4);
+        numbers[1]->GetSpinBox()->setFocus();
+        QTest::keyClick(numbers[1]->GetSpinBox(), Qt::Key_Down);
+        QCOMPARE(config.GetIntVal(64), 3);
+        // The default layout switch stores the flag and asks for the restart on OK.
+        QStringList questions;
+        XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
+            if (request.object)
+                questions << request.object->property("text").toString();
+            return QVariant();
+        });
+        const auto switches = basic->findChildren<qav::ui::custom::XBoolEditWidget*>();
+        QCOMPARE(switches.size(), 2);
+        switches[1]->findChild<QCheckBox*>()->click();
+        QVERIFY(config.GetBoolVal(0));
+        QCOMPARE(config.GetStrVal(0), QStringLiteral("1"));
+        switches[1]->findChild<QCheckBox*>()->click();
+        QCOMPARE(config.GetStrVal(0), QStringLiteral("0"));
+        dialog.AcceptClicked();
+        QCOMPARE(questions, QStringList{"最新配置参数需要重启后生效，是否重启软件？"});
+    }
+
+    void cancelledFolderDialogKeepsFolder()
+    {
+        X_APPLICATION.pluginFolder = QStringLiteral("/plugins/kept");
+        XOptionDialog dialog(nullptr);
+        auto* basic = static_cast<XOptionBasicTab*>(Tab(dialog, 0));
+        QString answer;
+        XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
+            return request.kind == XModalHook::Kind::Directory ? QVariant(answer) : QVariant();
+        });
+        basic->OnPluginPathBtnClicked();
+        QCOMPARE(basic->GetPluginPathEdit()->text(), QStringLiteral("/plugins/kept"));
+        QCOMPARE(X_APPLICATION.pluginFolder, QStringLiteral("/plugins/kept"));
+        answer = QStringLiteral("/plugins/chosen");
+        basic->OnPluginPathBtnClicked();
+        QCOMPARE(basic->GetPluginPathEdit()->text(), QStringLiteral("/plugins/chosen"));
+        QCOMPARE(X_APPLICATION.pluginFolder, QStringLiteral("/plugins/chosen"));
+        X_APPLICATION.pluginFolder.clear();
+    }
+
+    void enterpriseName()
+    {
+        QVERIFY(X_APPLICATION.GetIsEnterpriseCreateUsers());
+        const QString before = X_APPLICATION.enterprise->GetName();
+        {
+            // Cancel keeps the name.
+            XOptionDialog dialog(nullptr);
+            dialog.show();
+            auto* basic = static_cast<XOptionBasicTab*>(Tab(dialog, 0));
+            QVERIFY(basic->GetEnterpriseNameEdit());
+            Type(basic->GetEnterpriseNameEdit(), QStringLiteral("Acme Windows"));
+            dialog.RejectClicked();
+            QCOMPARE(X_APPLICATION.enterprise->GetName(), before);
+            QCOMPARE(StoredEnterpriseName(), before);
+        }
+        {
+            XOptionDialog dialog(nullptr);
+            dialog.show();
+            auto* basic = static_cast<XOptionBasicTab*>(Tab(dialog, 0));
+            Type(basic->GetEnterpriseNameEdit(), QStringLiteral("Acme Windows"));
+            dialog.AcceptClicked();
+            QCOMPARE(X_APPLICATION.enterprise->GetName(), QStringLiteral("Acme Windows"));
+            QCOMPARE(StoredEnterpriseName(), QStringLiteral("Acme Windows"));
+        }
+        {
+            // The database refuses the update: the name in memory stays and the message reaches
+            // the command dock.
+            QSqlQuery sql(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+            QVERIFY(sql.exec(QStringLiteral("CREATE TRIGGER refuse_name BEFORE UPDATE ON ")
+                             + X_APPLICATION.enterprise->GetTableName()
+                             + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'name refused'); END")));
+            XOptionDialog dialog(nullptr);
+            QStringList dock;
+            connect(&dialog, &XOptionDialog::SendCommandInfo, this, [&](XInfo& info) { dock << info.GetInfo(); });
+            dialog.show();
+            auto* basic = static_cast<XOptionBasicTab*>(Tab(dialog, 0));
+            Type(basic->GetEnterpriseNameEdit(), QStringLiteral("Third Name"));
+            dialog.AcceptClicked();
+            QCOMPARE(X_APPLICATION.enterprise->GetName(), QStringLiteral("Acme Windows"));
+            QCOMPARE(StoredEnterpriseName(), QStringLiteral("Acme Windows"));
+            QCOMPARE(dock.size(), 1);
+            QVERIFY2(dock.first().contains(QStringLiteral("name refused")), qPrintable(dock.first()));
+            QVERIFY(sql.exec(QStringLiteral("DROP TRIGGER refuse_name")));
+        }
+    }
+
+    void nameRowOnlyForCreator()
+    {
+        X_APPLICATION.isCreateUsersSwitch = false;
+        XOptionDialog dialog(nullptr);
+        auto* basic = static_cast<XOptionBasicTab*>(Tab(dialog, 0));
+        QVERIFY(!basic->GetEnterpriseNameEdit());
+        basic->Save();
+    }
+
+    void languageStoredAtOnce()
+    {
+        auto& config = XUiConfigService::GetService();
+        XOptionDialog dialog(nullptr);
+        QSignalSpy restart(dialog.GetEnvironmentView(), &XOptionBaseView::Restart);
+        auto* language = static_cast<XOptionLanguageTab*>(Tab(dialog, 1));
+        language->GetLanguageBox()->setCurrentIndex(1);
+        emit language->GetLanguageBox()->SendActivated(1);
+        QCOMPARE(config.GetIntVal(17), 1);
+        QCOMPARE(X_APPLICATION.languageType, 1);
+        QCOMPARE(restart.count(), 1);
+        dialog.RejectClicked();
+        // The client file holds the choice: loading it again gives English.
+        X_APPLICATION.languageType = 0;
+        X_APPLICATION.LoadConfig();
+        QCOMPARE(X_APPLICATION.languageType, 1);
+        X_APPLICATION.languageType = 0;
+    }
+
+    void batchDefaultsOnlyAcceptable()
+    {
+        X_APPLICATION.moduleFlags = 0x2;
+        auto& config = XUiConfigService::GetService();
+        XOptionDialog dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* batch = static_cast<XOptionBatchOptimizeTab*>(Tab(dialog, 2));
+        dialog.GetEnvironmentView()->GetTabWidget()->setCurrentWidget(batch);
+        XLineEdit* stock = batch->GetEdits().first();
+        QCOMPARE(stock->text(), QStringLiteral("6000"));
+        Type(stock, QString());
+        QCOMPARE(config.GetIntVal(300), 6000);
+        Type(stock, QStringLiteral("0"));
+        QCOMPARE(config.GetIntVal(300), 6000);
+        Type(stock, QStringLiteral("6500"));
+        QCOMPARE(config.GetIntVal(300), 6500);
+    }
+};
+
+QTEST_MAIN(TstXOptionEnvironmentTabs)
+#include "tst_x_option_environment_tabs.moc"

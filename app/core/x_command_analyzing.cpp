@@ -20,6 +20,9 @@
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
+#include "ui/dialog/option/x_option_dialog.h"
+#include "ui/dialog/x_geometric_calculator_dialog.h"
+#include "ui/dialog/x_sealant_count_dialog.h"
 #include "ui/dockwidget/x_command_dockwidget.h"
 #include "ui/dockwidget/x_resources_dockwidget.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
@@ -48,6 +51,8 @@ XCommandAnalyzing::XCommandAnalyzing(qav::ui::XMainWindow* mainWindow)
     , latelyService(&qav::service::ui::XLatelyService::GetService())
     , uiConfigService(&qav::service::ui::XUiConfigService::GetService())
     , taskFlowService(&qav::service::jxc::XTaskFlowService::GetService())
+    , sealantDialog(std::make_unique<qav::ui::dialog::XSealantCountDialog>(nullptr))
+    , geometricDialog(std::make_unique<qav::ui::dialog::XGeometricCalculatorDialog>(nullptr))
 {
     bufferTimer.setSingleShot(false);
     taskFlowTimer.setSingleShot(false);
@@ -250,6 +255,9 @@ bool XCommandAnalyzing::BeginSystem(XCommand& command)
     case 10033: mainWindow->GetResourcesDockwidget()->LocalBaseDataInit(); break;
     case 10037: mainWindow->ShowHideHelpDockwidget(checked); break;
     case 10021: LeaveEnterprise(command); break;
+    case 607: ShowOptions(command); break;
+    case 10018: ShowCalculator(sealantDialog.get(), command, 683); break;
+    case 10019: ShowCalculator(geometricDialog.get(), command, 429); break;
     case 10034:
     case 10035: NewOptimizeJob(command); break;
     case 10024:
@@ -278,6 +286,26 @@ void XCommandAnalyzing::NewOptimizeJob(XCommand& command)
     // The list opens (or comes forward) with the new job: a command from inside this one, which
     // the buffer lets pass.
     Begin(command.origin, command.type == 10034 ? 10020 : 10029, command.params, command.info);
+}
+
+void XCommandAnalyzing::ShowOptions(XCommand& command)
+{
+    qav::ui::dialog::XOptionDialog dialog(nullptr);
+    connect(&dialog, &qav::ui::dialog::XOptionDialog::SendRestart, mainWindow, &qav::ui::XMainWindow::Restart);
+    connect(&dialog, &qav::ui::dialog::XOptionDialog::SendCommandInfo, mainWindow->GetCommandDockwidget(),
+            &qav::ui::dockwidget::XCommandDockwidget::PrintCommandMsg);
+    qav::ui::custom::XModalHook::Exec(&dialog);
+    // The enterprise object stays (open views point into its lists): its columns are renewed.
+    if (dialog.GetIsRefreshEnterprise() && qav::X_APPLICATION.enterprise)
+        RefreshEnterprise(qav::X_APPLICATION.enterprise, command.info);
+}
+
+void XCommandAnalyzing::ShowCalculator(QWidget* dialog, XCommand& command, XLanguageContentType titleId)
+{
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    AppendLately(command, XLanguage::Tr(titleId), NULL_ID);
 }
 
 void XCommandAnalyzing::LeaveEnterprise(XCommand& command)

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 class QPrinter;
 class QWidget;
@@ -43,6 +44,10 @@ class XMainWindow;
 namespace qav::ui::view {
 class XBaseView;
 }
+namespace qav::ui::dialog {
+class XGeometricCalculatorDialog;
+class XSealantCountDialog;
+} // namespace qav::ui::dialog
 
 namespace qav::core {
 
@@ -153,6 +158,10 @@ private:
     static bool Confirm(XLanguageContentType titleId, XLanguageContentType questionId, const QString& name,
                         bool withName = true);
     void LeaveEnterprise(XCommand& command);
+    // The option dialog, modal; afterwards the enterprise's columns are read again when it asks.
+    void ShowOptions(XCommand& command);
+    // Brings a calculator forward (made once, kept with its typed values) and records it as recent.
+    void ShowCalculator(QWidget* dialog, XCommand& command, XLanguageContentType titleId);
     void NewOptimizeJob(XCommand& command);
     // Loads the form and shows its preview with the margins at `marginBase` (negative: the form
     // keeps its own) and the page set-up; true when the preview ran.
@@ -167,6 +176,9 @@ private:
     QList<qav::core::XBaseEntity*> pendingLists[3];
     QList<qav::entity::jxc::XTaskFlowEntity*> taskFlowList;
     QMap<XCommandType, XViewRow> viewRows;
+    // The two calculators have no parent (they stay on top of any window): the dispatcher owns them.
+    std::unique_ptr<qav::ui::dialog::XSealantCountDialog> sealantDialog;
+    std::unique_ptr<qav::ui::dialog::XGeometricCalculatorDialog> geometricDialog;
 
     qav::service::ui::XSystemLogService* systemLogService;
     qav::service::ui::XUsersLogService* usersLogService;

@@ -35,6 +35,8 @@
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_test_database.h"
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScreen>
@@ -219,6 +221,10 @@ private slots:
         app.users = new qav::entity::basics::XUsersEntity(QStringLiteral("u1"), QStringLiteral("user"));
         app.enterprise = new qav::entity::customer::XEnterpriseEntity(QStringLiteral("u1"), QStringLiteral("E"));
         app.enterprise->SetId(QStringLiteral("e1"));
+        // The enterprise client with design and purchase-sale-inventory: the ribbon has the buttons
+        // that carry the task-flow badges (800, 803, 805).
+        app.moduleFlags = 0x1 | 0x10;
+        app.clientType = 2;
         qav::service::ui::XSystemLogService::GetService().SetInit(QStringLiteral("e1"), qav::core::XLL_Debug);
         auto& flows = qav::service::jxc::XTaskFlowService::GetService();
         for (int taskType : {0, 4, 6, 5})
@@ -378,6 +384,53 @@ private slots:
         Settle();
         QCOMPARE(Run(1, 612, {{QStringLiteral("curEntityId"), QStringLiteral("none")}}), QString());
         QCOMPARE(LatelyCount(612), 0);
+    }
+
+    // The calculators are made once and only brought forward: typed values stay, each showing is
+    // a recent entry of its own title with the null marker; the option dialog runs modally through
+    // the hook and leaves no recent entry.
+    void CalculatorsAndOptions()
+    {
+        QWidget* shown[2] = {nullptr, nullptr};
+        const int types[2] = {10018, 10019};
+        const QString titles[2] = {QStringLiteral("胶完成量"), QStringLiteral("几何计算")};
+        for (int i = 0; i < 2; ++i) {
+            Grant(types[i]);
+            Settle();
+            QCOMPARE(Run(1, types[i]), QString());
+            QWidget* active = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->isVisible() && widget->inherits("qav::ui::dialog::XBaseDialog"))
+                    active = widget != shown[0] ? widget : active;
+            QVERIFY(active);
+            QVERIFY(active->windowFlags() & Qt::WindowStaysOnTopHint);
+            QVERIFY(!active->isModal());
+            shown[i] = active;
+            const auto* entry = qav::service::ui::XLatelyService::GetService().GetItemList().last();
+            QCOMPARE(entry->GetCommandType(), types[i]);
+            QCOMPARE(entry->GetName(), titles[i]);
+            QCOMPARE(entry->GetParamId(), XCommandAnalyzing::NULL_ID);
+        }
+        QVERIFY(shown[0] != shown[1]);
+        shown[1]->hide();
+        Settle();
+        QCOMPARE(Run(1, 10019), QString());
+        QVERIFY(shown[1]->isVisible());
+        int dialogs = 0;
+        QString title;
+        XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+            ++dialogs;
+            if (auto* widget = qobject_cast<QWidget*>(request.object))
+                title = widget->metaObject()->className();
+            return QDialog::Rejected;
+        });
+        Grant(607);
+        const int recent = LatelyCount(607);
+        Settle();
+        QCOMPARE(Run(1, 607), QString());
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(title, QStringLiteral("qav::ui::dialog::XOptionDialog"));
+        QCOMPARE(LatelyCount(607), recent);
     }
 
     void ListViewsOpenWithTheirRecentEntries_data()

@@ -123,7 +123,7 @@ void XCommandAnalyzing::Dispatch(XCommand& command)
     if (command.type == 406) // a material command that ends at once, with no message
         return;
     if (BeginProject(command) || BeginSystem(command) || BeginTaskFlow(command) || BeginPrintCommand(command)
-        || BeginSeries(command) || BeginViewRow(command))
+        || BeginSeries(command) || BeginProduce(command) || BeginViewRow(command))
         return;
     BeginPlugin(command);
 }
@@ -201,19 +201,33 @@ QString XCommandAnalyzing::EntityTitle(XLanguageContentType titleId, const QStri
     return XLanguage::Tr(titleId) + QStringLiteral("[") + name + QStringLiteral("]");
 }
 
-bool XCommandAnalyzing::GetWords(XCommand& command, int count, QStringList& words)
+namespace {
+bool TypedWords(const QMap<QString, QVariant>& params, const XLanguageContentType (&missing)[3], int count,
+                QStringList& words, XInfo& info)
 {
-    static const XLanguageContentType missing[3] = {10071, 10072, 10075};
     words.clear();
     for (int i = 0; i < count && i < 3; ++i) {
-        const QString word = command.params.value(QStringLiteral("p%1").arg(i)).toString().trimmed();
+        const QString word = params.value(QStringLiteral("p%1").arg(i)).toString().trimmed();
         if (word.isEmpty()) {
-            command.info.Append(missing[i]);
+            info.Append(missing[i]);
             return false;
         }
         words << word;
     }
     return true;
+}
+} // namespace
+
+bool XCommandAnalyzing::GetRecordWords(XCommand& command, QStringList& words)
+{
+    static const XLanguageContentType missing[3] = {10071, 10076, 10077};
+    return TypedWords(command.params, missing, 3, words, command.info);
+}
+
+bool XCommandAnalyzing::GetWords(XCommand& command, int count, QStringList& words)
+{
+    static const XLanguageContentType missing[3] = {10071, 10072, 10075};
+    return TypedWords(command.params, missing, count, words, command.info);
 }
 
 bool XCommandAnalyzing::Confirm(XLanguageContentType titleId, XLanguageContentType questionId, const QString& name,

@@ -132,6 +132,8 @@ private:
     bool BeginTaskFlow(XCommand& command);
     bool BeginPrintCommand(XCommand& command);
     bool BeginSeries(XCommand& command);
+    // Production and optimisation views, their printouts and the two material editors.
+    bool BeginProduce(XCommand& command);
     bool BeginViewRow(XCommand& command);
     // The rows of the views of the domain commands.
     void AddViewRows();
@@ -154,6 +156,8 @@ private:
     // The typed-line words: false (with 10071, 10072 or 10075 in info) when a needed word is
     // missing or empty.
     static bool GetWords(XCommand& command, int count, QStringList& words);
+    // The same with the messages of the production commands: project, batch, record name.
+    static bool GetRecordWords(XCommand& command, QStringList& words);
     // Asks the yes/no box (title id, question id + ":" + name): true for button 0.
     static bool Confirm(XLanguageContentType titleId, XLanguageContentType questionId, const QString& name,
                         bool withName = true);

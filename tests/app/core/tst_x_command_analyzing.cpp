@@ -32,11 +32,21 @@
 #include "ui/view/jxc/x_examine_view.h"
 #include "ui/view/project/x_create_project_view.h"
 #include "ui/view/x_view_test.h"
+#include "api_cpp/entity/produce/x_optimize_entity.h"
+#include "api_cpp/entity/produce/x_optimize_slab_entity.h"
+#include "api_cpp/service/produce/x_optimize_service.h"
+#include "ui/view/produce/x_custom_optimize_edit_view.h"
+#include "ui/view/produce/x_custom_optimize_view.h"
+#include "ui/view/produce/x_optimize_slab_edit_view.h"
+#include "ui/view/produce/x_optimize_slab_view.h"
+#include "ui/view/produce/x_semi_finished_type_view.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QDialog>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScreen>
@@ -213,7 +223,10 @@ private slots:
                            "XAloneMaterialSelectEntity", "XWindowTypeDrawEntity", "XMaterialPlanEntity", "XBatchEntity",
                            "XProcessDrawEntity", "XProcessDrawImgEntity", "XProcessDrawParamValueEntity",
                            "XOptimizeEntity", "XProjectMaterialEntity", "XProjectParamEntity", "XProjectCostEntity",
-                           "XProjectUnitPriceEntity", "XEnterpriseEntity", "XUsersEntity"},
+                           "XProjectUnitPriceEntity", "XEnterpriseEntity", "XUsersEntity", "XMaterialEntity",
+                           "XMaterialTypeEntity", "XOptimizeSlabEntity", "XOptimizeSlabDemandEntity",
+                           "XOptimizeSlabOddmentsEntity", "XSemiFinishedTypeEntity", "XSemiFinishedEntity",
+                           "XWindowTypeEntity", "XSeriesEntity"},
                           &why),
                  qPrintable(why));
         XLanguage::LANGUAGE_TYPE = 0;
@@ -337,19 +350,166 @@ private slots:
         QCOMPARE(qav::service::ui::XLatelyService::GetService().GetItemList().size(), entries);
     }
 
-    void NewOptimizeJobRunsItsListNested()
+    // New jobs open their lists through a nested command that the buffer lets pass; the welcome
+    // page (origin 4) reloads an open list, the ribbon (origin 1) only brings it forward; a job's
+    // editor opens once.
+    void OptimisationListsAndEditors()
     {
-        Grant(10034);
-        Grant(10020);
-        const QString unresolved = QStringLiteral("x_command_analyzing::Begin，未解析的命令类型：10020");
-        const int logged = SystemLogCount(unresolved);
+        for (qav::core::XCommandType type : {10034, 10020, 10028, 10035, 10029, 10030})
+            Grant(type);
+        auto* views = window_->GetViewDockwidget();
         const QString table = QStringLiteral("SELECT COUNT(*) FROM tb_optimize WHERE name = '%1'").arg(XLanguage::Tr(2));
         const int jobs = db_.Scalar(table).toInt();
+        const int tabs = views->GetViewList().size();
+        const int recent = LatelyCount(10020);
         Settle();
-        // The list command inside the ribbon command is not refused by the buffer.
         QVERIFY(!Run(1, 10034).contains(XLanguage::Tr(1379)));
         QCOMPARE(db_.Scalar(table).toInt(), jobs + 1);
-        QCOMPARE(SystemLogCount(unresolved), logged + 1);
+        auto* list = qobject_cast<qav::ui::view::XCustomOptimizeView*>(views->GetCurrentView());
+        QVERIFY(list);
+        QCOMPARE(views->GetViewList().size(), tabs + 1);
+        QCOMPARE(LatelyCount(10020), recent + 1);
+        const int shown = list->GetCache().size();
+        QVERIFY(shown >= 1);
+        Settle();
+        Run(4, 10034); // reloaded: the second job is in the list, still one tab
+        QCOMPARE(views->GetViewList().size(), tabs + 1);
+        QCOMPARE(list->GetCache().size(), shown + 1);
+        Settle();
+        Run(1, 10034); // brought forward only
+        QCOMPARE(list->GetCache().size(), shown + 1);
+        QCOMPARE(LatelyCount(10020), recent + 1);
+
+        const QString jobId = list->GetCache().first()->GetId();
+        Settle();
+        QCOMPARE(Run(1, 10028, {{QStringLiteral("curEntityId"), jobId}}), QString());
+        QVERIFY(qobject_cast<qav::ui::view::XCustomOptimizeEditView*>(views->GetCurrentView()));
+        QCOMPARE(views->GetCurrentView()->GetEntityId(), jobId);
+        Settle();
+        QCOMPARE(Run(1, 10028, {{QStringLiteral("curEntityId"), jobId}}), XLanguage::Tr(489));
+        QCOMPARE(views->GetViewList().size(), tabs + 2);
+        Settle();
+        QCOMPARE(Run(1, 10028, {{QStringLiteral("curEntityId"), QStringLiteral("none")}}), XLanguage::Tr(10064));
+
+        // Sheet jobs: the list, a stored job's editor once, a missing job without a handed one.
+        Settle();
+        Run(1, 10035);
+        auto* slabs = qobject_cast<qav::ui::view::XOptimizeSlabView*>(views->GetCurrentView());
+        QVERIFY(slabs);
+        QVERIFY(!slabs->GetCache().isEmpty());
+        const QString slabId = slabs->GetCache().first()->GetId();
+        Settle();
+        QCOMPARE(Run(1, 10030, {{QStringLiteral("curEntityId"), slabId}}), QString());
+        QVERIFY(qobject_cast<qav::ui::view::XOptimizeSlabEditView*>(views->GetCurrentView()));
+        Settle();
+        QCOMPARE(Run(1, 10030, {{QStringLiteral("curEntityId"), slabId}}), XLanguage::Tr(489));
+        Settle();
+        QCOMPARE(Run(1, 10030, {{QStringLiteral("curEntityId"), QStringLiteral("none")}}), XLanguage::Tr(10064));
+        QCOMPARE(views->GetViewList().size(), tabs + 4);
+        // A new bar job still asks to be optimised, so its editor opens changed: closed unsaved.
+        XModalHook::Scope discard([](const XModalHook::Request& request) -> QVariant {
+            if (auto* box = qobject_cast<QMessageBox*>(request.object))
+                for (QAbstractButton* button : box->buttons())
+                    if (box->buttonRole(button) == QMessageBox::DestructiveRole)
+                        button->click();
+            return QVariant();
+        });
+        for (int i = views->GetViewList().size() - 1; i >= tabs; --i)
+            QVERIFY(views->TabClose(i));
+    }
+
+    // Bar optimisation records: opened by id or by the material plan a view hands over, printed
+    // together with one log line and one recent entry each; missing ones say so.
+    void OptimisationRecordsOpenAndPrint()
+    {
+        for (qav::core::XCommandType type : {210, 214})
+            Grant(type);
+        auto& service = qav::service::produce::XOptimizeService::GetService();
+        qav::entity::produce::XOptimizeEntity first(QStringLiteral("e1"), QStringLiteral("plan1"), QStringLiteral("R1"),
+                                                    6000, 4, 200, false, true);
+        qav::entity::produce::XOptimizeEntity second(QStringLiteral("e1"), QStringLiteral("plan2"), QStringLiteral("R2"),
+                                                     6000, 4, 200, false, true);
+        XInfo saved;
+        QVERIFY(service.Save(&first, false, saved) && service.Save(&second, false, saved));
+        auto* views = window_->GetViewDockwidget();
+        const int tabs = views->GetViewList().size();
+        Settle();
+        QCOMPARE(Run(6, 214, {{QStringLiteral("materialPlanId"), QStringLiteral("plan2")}}), QString());
+        QCOMPARE(views->GetCurrentView()->GetEntityId(), second.GetId());
+        QCOMPARE(LatelyCount(214), 1);
+        Settle();
+        QCOMPARE(Run(1, 214, {{QStringLiteral("curEntityId"), second.GetId()}}), XLanguage::Tr(489));
+        Settle();
+        QCOMPARE(Run(1, 214, {{QStringLiteral("curEntityId"), QStringLiteral("none")}}), XLanguage::Tr(10064));
+        Settle();
+        QCOMPARE(Run(3, 214, {{QStringLiteral("p0"), QStringLiteral("P")}}), XLanguage::Tr(10076));
+        QCOMPARE(views->GetViewList().size(), tabs + 1);
+        views->TabClose(views->GetCurrentIndex());
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("records.pdf"));
+        bool asked = false;
+        {
+            XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+                auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
+                if (!dialog)
+                    return 0;
+                asked = true;
+                dialog->printer()->setOutputFileName(pdf);
+                if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+                    preview->print();
+                return 0;
+            });
+            QSignalSpy done(dispatcher_, &XCommandAnalyzing::SendAddJy);
+            Settle();
+            QCOMPARE(Run(6, 210, {{QStringLiteral("curEntityId"), first.GetId()},
+                                  {QStringLiteral("entitIdList"), QVariantList{second.GetId()}}}),
+                     QString());
+            QVERIFY(asked);
+            QCOMPARE(done.count(), 1);
+        }
+        QCOMPARE(LatelyCount(210), 2);
+        QVERIFY(PdfPages(pdf) >= 1);
+        asked = false;
+        {
+            XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant {
+                asked = true;
+                return 0;
+            });
+            Settle();
+            QCOMPARE(Run(6, 210, {{QStringLiteral("entitIdList"), QVariantList{QStringLiteral("none")}}}), QString());
+            Settle();
+            QCOMPARE(Run(3, 210, {{QStringLiteral("p0"), QStringLiteral("P")}, {QStringLiteral("p1"), QStringLiteral("B")},
+                                  {QStringLiteral("p2"), QStringLiteral("R1")}}),
+                     QStringLiteral("未查询到优化单"));
+        }
+        QVERIFY(!asked); // nothing found: no preview
+    }
+
+    // Sheet plans are keyed by the batch or job id with the material id; an id that finds
+    // nothing opens no plan (and no crash). The semi-finished types open once with their entry.
+    void SheetPlansAndSemiFinishedTypes()
+    {
+        for (qav::core::XCommandType type : {205, 216, 501})
+            Grant(type);
+        auto* views = window_->GetViewDockwidget();
+        const int tabs = views->GetViewList().size();
+        for (qav::core::XCommandType type : {205, 216}) {
+            Settle();
+            // The view reports the missing record itself; the dock keeps no tab of it.
+            Run(6, type, {{QStringLiteral("curEntityId"), QStringLiteral("none")},
+                          {QStringLiteral("materialId"), QStringLiteral("m1")}});
+            QCOMPARE(views->GetViewList().size(), tabs);
+        }
+        const int recent = LatelyCount(501);
+        Settle();
+        QCOMPARE(Run(1, 501), QString());
+        QVERIFY(qobject_cast<qav::ui::view::XSemiFinishedTypeView*>(views->GetCurrentView()));
+        Settle();
+        QCOMPARE(Run(1, 501), XLanguage::Tr(489));
+        QCOMPARE(LatelyCount(501), recent + 1);
+        QCOMPARE(views->GetViewList().size(), tabs + 1);
+        views->TabClose(views->GetCurrentIndex());
     }
 
     void OpenViewOnceAndRecordRecentEntries()

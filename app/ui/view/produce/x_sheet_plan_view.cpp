@@ -118,6 +118,12 @@ QString XSheetPlanView::OwnerName() const
 
 bool XSheetPlanView::Gather(QList<XMaterialEntity*>& pieces, XInfo& info)
 {
+    // A batch or job id that found nothing (deleted since the command was given) opens no plan.
+    if (!batch_ && !engineering_) {
+        info.Append(10064);
+        info.SetError();
+        return false;
+    }
     const QString projectId = batch_ ? batch_->GetProjectId() : engineering_->GetProjectId();
     project_ = XProjectService::GetService().GetEntity(projectId);
     if (!project_) {

@@ -16,6 +16,7 @@
 #include "x_dialog_test_cloud.h"
 #include <QDir>
 #include <QFormLayout>
+#include <QInputMethodEvent>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
@@ -54,6 +55,15 @@ QStringList LabelTexts(QWidget& dialog)
         if (!label->text().isEmpty())
             texts << label->text();
     return texts;
+}
+
+// Types `text` as an input method commits it (QTest's key clicks know only Latin-1 keys).
+void Type(QWidget* widget, const QString& text)
+{
+    widget->setFocus();
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(widget, &event);
 }
 
 QPushButton* Button(QWidget& dialog, const QString& text)
@@ -137,7 +147,7 @@ private slots:
         QCOMPARE(dialog.GetBalanceLabel()->font().pixelSize(), 90);
         int pictures = 0;
         for (QLabel* label : dialog.findChildren<QLabel*>())
-            pictures += label->pixmap() && !label->pixmap()->isNull() ? 1 : 0;
+            pictures += label->pixmap(Qt::ReturnByValue).isNull() ? 0 : 1;
         QCOMPARE(pictures, 1);
         const QStringList texts = LabelTexts(dialog);
         QVERIFY(texts.contains(QStringLiteral("料头币可以在资源管理器中兑换模型、物品等资源")));
@@ -243,10 +253,10 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("关于"));
         QCOMPARE(dialog.GetVersionLabel()->text(), QStringLiteral("版本 2.29"));
         QVERIFY(LabelTexts(dialog).contains(QStringLiteral("保留所有权限")));
-        const QPixmap* logo = dialog.findChildren<QLabel*>().first()->pixmap();
-        QVERIFY(logo && !logo->isNull());
-        QVERIFY(logo->width() <= 300 && logo->height() <= 120);
-        QVERIFY(logo->width() == 300 || logo->height() == 120);
+        const QPixmap logo = dialog.findChildren<QLabel*>().first()->pixmap(Qt::ReturnByValue);
+        QVERIFY(!logo.isNull());
+        QVERIFY(logo.width() <= 300 && logo.height() <= 120);
+        QVERIFY(logo.width() == 300 || logo.height() == 120);
         Show(dialog);
         Screenshot(dialog, "about_dialog.png");
         QTest::mouseClick(Button(dialog, QStringLiteral("确定")), Qt::LeftButton);
@@ -290,10 +300,8 @@ private slots:
         XSubmitQuestionsDialog dialog(QStringLiteral("华东门窗"), QStringLiteral("李明"), nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("提交问题"));
         Show(dialog);
-        dialog.GetContentEdit()->setFocus();
-        QTest::keyClicks(dialog.GetContentEdit(), content);
-        dialog.GetContactEdit()->setFocus();
-        QTest::keyClicks(dialog.GetContactEdit(), QStringLiteral("li@example.com"));
+        Type(dialog.GetContentEdit(), content);
+        Type(dialog.GetContactEdit(), QStringLiteral("li@example.com"));
         if (QTest::currentDataTag() == QByteArray("answered"))
             Screenshot(dialog, "submit_questions_dialog.png");
         QTest::mouseClick(Button(dialog, QStringLiteral("提交")), Qt::LeftButton);

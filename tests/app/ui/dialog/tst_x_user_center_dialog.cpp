@@ -93,10 +93,11 @@ class TstXUserCenterDialog : public QObject
     std::unique_ptr<XUsersEntity> user_;
     std::unique_ptr<XEnterpriseEntity> enterprise_;
 
-    static void Save(qav::core::XBaseEntity& entity)
+    template <typename Service, typename Entity>
+    static void Save(Service& service, Entity& entity)
     {
         qav::core::XInfo info;
-        QVERIFY2(entity.Save(info), qPrintable(info.GetInfo()));
+        QVERIFY2(service.Save(&entity, false, info), qPrintable(info.GetInfo()));
     }
     void Grant(qav::core::XPT_TYPE type, const QList<XPrivilegesParamEntity*>& params = {})
     {
@@ -240,13 +241,13 @@ private slots:
             enterprise_->SetUsersId(admin.GetId());
         }
         if (adminStored)
-            Save(admin);
+            Save(qav::service::basics::XUsersService::GetService(), admin);
         // Another user's enterprise is never taken for the user's own.
         XEnterpriseEntity foreign(admin.GetId(), QStringLiteral("别人的企业"));
-        Save(foreign);
+        Save(qav::service::customer::XEnterpriseService::GetService(), foreign);
         if (createdStored) {
             XEnterpriseEntity created(user_->GetId(), QStringLiteral("李明的企业"));
-            Save(created);
+            Save(qav::service::customer::XEnterpriseService::GetService(), created);
         }
         XUserCenterDialog dialog(nullptr);
         QCOMPARE(FormRows(dialog.GetEnterpriseTab()), rows);
@@ -276,7 +277,7 @@ private slots:
         QFETCH(QList<int>, types);
         QFETCH(QStringList, cells);
         qav::entity::customer::XProjectEntity project(enterprise_->GetId(), QStringLiteral("一号项目"));
-        Save(project);
+        Save(qav::service::customer::XProjectService::GetService(), project);
         for (int type : types) {
             QList<XPrivilegesParamEntity*> params;
             if (type == 810) {

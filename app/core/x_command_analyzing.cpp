@@ -21,8 +21,11 @@
 #include "api_cpp/service/ui/x_users_log_service.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "ui/dialog/option/x_option_dialog.h"
+#include "ui/dialog/x_about_dialog.h"
 #include "ui/dialog/x_geometric_calculator_dialog.h"
 #include "ui/dialog/x_sealant_count_dialog.h"
+#include "ui/dialog/x_submit_questions_dialog.h"
+#include "ui/dialog/x_user_center_dialog.h"
 #include "ui/dockwidget/x_command_dockwidget.h"
 #include "ui/dockwidget/x_resources_dockwidget.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
@@ -272,6 +275,9 @@ bool XCommandAnalyzing::BeginSystem(XCommand& command)
     case 607: ShowOptions(command); break;
     case 10018: ShowCalculator(sealantDialog.get(), command, 683); break;
     case 10019: ShowCalculator(geometricDialog.get(), command, 429); break;
+    case 10002: ShowAbout(); break;
+    case 10004: ShowSubmitQuestions(command); break;
+    case 10022: ShowUserCenter(command); break;
     case 10034:
     case 10035: NewOptimizeJob(command); break;
     case 10024:
@@ -312,6 +318,31 @@ void XCommandAnalyzing::ShowOptions(XCommand& command)
     // The enterprise object stays (open views point into its lists): its columns are renewed.
     if (dialog.GetIsRefreshEnterprise() && qav::X_APPLICATION.enterprise)
         RefreshEnterprise(qav::X_APPLICATION.enterprise, command.info);
+}
+
+void XCommandAnalyzing::ShowAbout()
+{
+    qav::ui::dialog::XAboutDialog dialog(nullptr);
+    qav::ui::custom::XModalHook::Exec(&dialog);
+}
+
+void XCommandAnalyzing::ShowSubmitQuestions(XCommand& command)
+{
+    const QString enterpriseName = qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetName() : QString();
+    const QString usersName = qav::X_APPLICATION.users ? qav::X_APPLICATION.users->GetName() : QString();
+    qav::ui::dialog::XSubmitQuestionsDialog dialog(enterpriseName, usersName, nullptr);
+    qav::ui::custom::XModalHook::Exec(&dialog);
+    // The service's answer (or why it could not be asked) shows like any command result.
+    command.info = dialog.GetInfo();
+}
+
+void XCommandAnalyzing::ShowUserCenter(XCommand& command)
+{
+    qav::ui::dialog::XUserCenterDialog dialog(nullptr);
+    qav::ui::custom::XModalHook::Exec(&dialog);
+    AppendLately(command, XLanguage::Tr(522), NULL_ID);
+    if (dialog.GetIsRestart())
+        mainWindow->Restart();
 }
 
 void XCommandAnalyzing::ShowCalculator(QWidget* dialog, XCommand& command, XLanguageContentType titleId)

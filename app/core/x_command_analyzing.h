@@ -165,6 +165,9 @@ private:
     // The option dialog, modal; afterwards the enterprise's columns are read again when it asks.
     void ShowOptions(XCommand& command);
     // Brings a calculator forward (made once, kept with its typed values) and records it as recent.
+    void ShowAbout();
+    void ShowSubmitQuestions(XCommand& command);
+    void ShowUserCenter(XCommand& command);
     void ShowCalculator(QWidget* dialog, XCommand& command, XLanguageContentType titleId);
     void NewOptimizeJob(XCommand& command);
     // Loads the form and shows its preview with the margins at `marginBase` (negative: the form

@@ -368,7 +368,7 @@ void XTestCloudHandler::Dispatch(QTcpSocket* socket, XCloudRequest request)
 
 namespace {
 // What the account's services answer for an account without coins, experience, grades or join
-// applications; a test gives other values with SetReply.
+// applications, and for requests they accept; a test gives other values with SetReply.
 const QMap<QString, QJsonObject>& AccountReplies()
 {
     static const QMap<QString, QJsonObject> replies{
@@ -376,6 +376,15 @@ const QMap<QString, QJsonObject>& AccountReplies()
          QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("xcbCount"), 0},
                      {QStringLiteral("ltbCount"), 0}, {QStringLiteral("jyCount"), 0}}},
         {QStringLiteral("/client_c/currency/saveJy"), QJsonObject{{QStringLiteral("result"), true}}},
+        {QStringLiteral("/client_c/currency/getXcbCount"),
+         QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("count"), 0}}},
+        // The account's own services accept what they are sent.
+        {QStringLiteral("/client_c/login/sendVeriCode"),
+         QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("msg"), QStringLiteral("验证码已发送")}}},
+        {QStringLiteral("/client_c/user/updateNameAndLoginNameAndPhone"),
+         QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("msg"), QStringLiteral("修改成功")}}},
+        {QStringLiteral("/client_c/questions/submit"),
+         QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("msg"), QStringLiteral("感谢您的反馈")}}},
         {QStringLiteral("/client_c/experienceGrade/getAll"),
          QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("list"), QJsonArray()}}},
         {QStringLiteral("/client_c/applyToEnterprise/getApplyCount"),

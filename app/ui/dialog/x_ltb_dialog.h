@@ -1,19 +1,26 @@
 // The offcut-coin dialog.
 #pragma once
-#include <QDialog>
+#include "api_cpp/ui/dialog/x_base_dialog.h"
+
+class QLabel;
 
 namespace qav::ui::dialog {
 
-// Shows the offcut-coin balance. This form shows the number; the rest is built by the dialogs' work.
-class XLtbDialog : public QDialog
+// Shows the offcut-coin balance that the ribbon read from the cloud service, and what the coins are for.
+class XLtbDialog : public XBaseDialog
 {
     Q_OBJECT
 public:
     XLtbDialog(int ltb, QWidget* parent);
     ~XLtbDialog() override;
 
-protected:
-    int ltb = 0;
+    QLabel* GetBalanceLabel() const { return balanceLabel; }
+
+public slots:
+    void OnCancel(bool checked);
+
+private:
+    QLabel* balanceLabel = nullptr;
 };
 
 } // namespace qav::ui::dialog

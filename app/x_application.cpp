@@ -96,8 +96,6 @@ void XApplication::Reset()
     clientIdentity = defaults.clientIdentity;
     pluginFolder = defaults.pluginFolder;
     moduleFlags = defaults.moduleFlags;
-    isInventoryModuleOffered = defaults.isInventoryModuleOffered;
-    isSiteModuleOffered = defaults.isSiteModuleOffered;
     isTouchScreen = defaults.isTouchScreen;
     isPrintTemplate = defaults.isPrintTemplate;
     isCreateUsersSwitch = defaults.isCreateUsersSwitch;

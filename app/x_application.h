@@ -55,11 +55,9 @@ public:
     double moneyScale = 0.01;
     bool isShowLogin = false;
     bool isRememberMe = false;
-    bool isOfflineLogin = false; // the user chose to skip the login: later starts skip by themselves
+    bool isOfflineLogin = false;
     QString rememberLoginName;
-    // The remembered password login: the MD5 digest sent to the cloud service, never the typed text;
-    // empty after a code login. Secret: kept only inside config.dat, never logged.
-    QString rememberLoginPassword;
+    QString rememberLoginPassword; // secret: kept only inside config.dat, never logged
     QString rememberExtra;
     bool isAgreePolicy = false;
     qint64 rememberTime = 0;
@@ -68,10 +66,6 @@ public:
     QString clientIdentity;
     QString pluginFolder;
     int moduleFlags = 1;
-    // Whether the login configuration offers the purchase-sale-inventory (0x10) and site-building
-    // (0x20) modules; a module not offered is cleared from moduleFlags at every login.
-    bool isInventoryModuleOffered = true;
-    bool isSiteModuleOffered = false;
     bool isTouchScreen = false;
     bool isPrintTemplate = true;
     bool isCreateUsersSwitch = false;

@@ -15,6 +15,9 @@ namespace qav::ui::dialog {
 using qav::core::XLanguage;
 using qav::ui::custom::XCheckBox;
 
+bool XLoginConfigDialog::IS_INVENTORY_OFFERED = true;
+bool XLoginConfigDialog::IS_SITE_OFFERED = false;
+
 XLoginConfigDialog::XLoginConfigDialog(qav::core::XBaseNetwork* network, QWidget* parent)
     : XBaseDialog(parent)
     , network(network)
@@ -27,9 +30,9 @@ XLoginConfigDialog::XLoginConfigDialog(qav::core::XBaseNetwork* network, QWidget
     AddModule(0x01, 1316, row++);
     AddModule(0x02, 61, row++);
     AddModule(0x04, 1200, row++);
-    if (qav::X_APPLICATION.isInventoryModuleOffered)
+    if (IS_INVENTORY_OFFERED)
         AddModule(0x10, 1084, row++);
-    if (qav::X_APPLICATION.isSiteModuleOffered)
+    if (IS_SITE_OFFERED)
         AddModule(0x20, 1430, row++);
     networkRow = row;
 

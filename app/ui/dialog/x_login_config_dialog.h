@@ -26,6 +26,11 @@ public:
     ~XLoginConfigDialog() override;
 
     QString GetMessage() const;
+
+    // Which optional modules the program offers: purchase-sale-inventory (0x10) on, site building
+    // (0x20) off. A module not offered has no check box here and is cleared at every login.
+    static bool IS_INVENTORY_OFFERED;
+    static bool IS_SITE_OFFERED;
     // The grid row of the network profile, after the module check boxes offered.
     int GetNetworkRow() const { return networkRow; }
 

@@ -238,9 +238,9 @@ void XLoginDialog::Login(bool skipping)
         return;
     }
     app.isAgreePolicy = true;
-    if (!app.isInventoryModuleOffered)
+    if (!XLoginConfigDialog::IS_INVENTORY_OFFERED)
         app.moduleFlags &= ~0x10;
-    if (!app.isSiteModuleOffered)
+    if (!XLoginConfigDialog::IS_SITE_OFFERED)
         app.moduleFlags &= ~0x20;
     if (skipping) {
         done(1);

@@ -218,7 +218,7 @@ void TstXLoginDialogs::passwordLoginSignsInAndRemembersOnlyTheDigest()
     QCOMPARE(posts.size(), 1);
     QCOMPARE(posts.first().Field(QStringLiteral("loginName")), QStringLiteral("ann"));
     QCOMPARE(posts.first().Field(QStringLiteral("loginPassword")), ABC_DIGEST);
-    QCOMPARE(posts.first().QueryValue(QStringLiteral("clientType")), QStringLiteral("1"));
+    QCOMPARE(posts.first().Field(QStringLiteral("clientType")), QStringLiteral("1"));
 
     std::unique_ptr<qav::entity::basics::XUsersEntity> users(dialog.GetUsersEntity());
     QVERIFY(users);
@@ -229,7 +229,7 @@ void TstXLoginDialogs::passwordLoginSignsInAndRemembersOnlyTheDigest()
     QCOMPARE(X_APPLICATION.cloudUsersId, STAND_IN_USERS_ID);
     qav::core::XInfo later;
     qav::service::network::XLoginNetworkService::GetService()->JoinEnterprise(QStringLiteral("x"), later);
-    QCOMPARE(world.server.GetRequests(JOIN).value(0).QueryValue(QStringLiteral("usersId")), STAND_IN_USERS_ID);
+    QCOMPARE(world.server.GetRequests(JOIN).value(0).Field(QStringLiteral("usersId")), STAND_IN_USERS_ID);
 
     // Unticked "记住我" forgets the login and the consent.
     QCOMPARE(X_APPLICATION.isRememberMe, remember);
@@ -331,7 +331,7 @@ void TstXLoginDialogs::enterpriseEditionLoadsTheCloudUserWithoutSecrets()
     QTest::mouseClick(Button(&dialog, XLanguage::Tr(519)), Qt::LeftButton);
     QCOMPARE(dialog.GetMessage(), QString());
     QCOMPARE(dialog.result(), 1);
-    QCOMPARE(world.server.GetRequests(LOGIN).first().QueryValue(QStringLiteral("clientType")), QStringLiteral("2"));
+    QCOMPARE(world.server.GetRequests(LOGIN).first().Field(QStringLiteral("clientType")), QStringLiteral("2"));
     std::unique_ptr<qav::entity::basics::XUsersEntity> users(dialog.GetUsersEntity());
     QVERIFY(users);
     QCOMPARE(users->GetName(), QStringLiteral("Ann"));
@@ -448,8 +448,9 @@ void TstXLoginDialogs::configurationDialog()
         QCOMPARE(dialog.result(), 0);
         QCOMPARE(X_APPLICATION.moduleFlags, 0x12);
     }
-    X_APPLICATION.isInventoryModuleOffered = false;
+    XLoginConfigDialog::IS_INVENTORY_OFFERED = false;
     XLoginConfigDialog without(X_APPLICATION.network, nullptr);
+    XLoginConfigDialog::IS_INVENTORY_OFFERED = true;
     QCOMPARE(without.GetNetworkRow(), 3);
 }
 
@@ -617,7 +618,7 @@ void TstXLoginDialogs::passwordDialog()
     QCOMPARE(posts.size(), sent ? 1 : 0);
     if (sent) {
         QCOMPARE(posts.first().Field(QStringLiteral("newPsw")), ABC_DIGEST);
-        QCOMPARE(posts.first().QueryValue(QStringLiteral("usersId")), STAND_IN_USERS_ID);
+        QCOMPARE(posts.first().Field(QStringLiteral("usersId")), STAND_IN_USERS_ID);
     }
     if (dialog.isVisible()) {
         Save(dialog.grab().toImage(), QStringLiteral("password_dialog.png"));

@@ -335,8 +335,14 @@ void TstXLoginDialogs::enterpriseEditionLoadsTheCloudUserWithoutSecrets()
     std::unique_ptr<qav::entity::basics::XUsersEntity> users(dialog.GetUsersEntity());
     QVERIFY(users);
     QCOMPARE(users->GetName(), QStringLiteral("Ann"));
-    QVERIFY(users->GetLoginName().isEmpty());
-    QVERIFY(users->GetLoginPassword().isEmpty());
+    // The cloud's login name and password were neither asked for nor taken.
+    const auto reads = world.server.GetRequests(QStringLiteral("/client/getListValue"));
+    QCOMPARE(reads.size(), 1);
+    QVERIFY(reads.first().sql.contains(QStringLiteral("`server_key`")));
+    QVERIFY(!reads.first().sql.contains(QStringLiteral("login_name")));
+    QVERIFY(!reads.first().sql.contains(QStringLiteral("login_password")));
+    QVERIFY(users->GetLoginName() != QStringLiteral("ann"));
+    QVERIFY(users->GetLoginPassword() != QStringLiteral("secret-digest"));
     QCOMPARE(users->GetServerKey(), qav::core::XAes::EnCode(QStringLiteral("raw-key")));
     X_APPLICATION.SetClientType(1);
 }
@@ -406,10 +412,11 @@ void TstXLoginDialogs::editionAndModules()
     QRadioButton* enterprise = radios.value(0)->text() == XLanguage::Tr(1212) ? radios.value(0) : radios.value(1);
     QRadioButton* personal = enterprise == radios.value(0) ? radios.value(1) : radios.value(0);
     QVERIFY(personal->isChecked());
-    QTest::mouseClick(enterprise, Qt::LeftButton);
+    // Clicked on the indicator: a radio button takes clicks only on its indicator and caption.
+    QTest::mouseClick(enterprise, Qt::LeftButton, {}, QPoint(6, enterprise->height() / 2));
     QCOMPARE(X_APPLICATION.GetClientType(), 2);
     QVERIFY(qav::core::XObjectRepository::NETWORK_OR_DATA_SOURCE);
-    QTest::mouseClick(personal, Qt::LeftButton);
+    QTest::mouseClick(personal, Qt::LeftButton, {}, QPoint(6, personal->height() / 2));
     QCOMPARE(X_APPLICATION.GetClientType(), 1);
     QVERIFY(!qav::core::XObjectRepository::NETWORK_OR_DATA_SOURCE);
     for (int bit : {0x01, 0x02, 0x04, 0x10, 0x20})

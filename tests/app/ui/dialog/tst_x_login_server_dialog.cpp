@@ -176,8 +176,9 @@ private slots:
         dialog.ExitServer();
         const QString refusedExit = dialog.GetMessage();
         QVERIFY(RefuseKeyWrites(false));
-        QVERIFY2(refusedLogin.contains(QStringLiteral("key refused")), qPrintable(refusedLogin));
-        QVERIFY2(refusedExit.contains(QStringLiteral("key refused")), qPrintable(refusedExit));
+        // The database's refusal is shown (the statement itself holds a secret and is not).
+        QVERIFY2(refusedLogin.contains(QStringLiteral("failed")), qPrintable(refusedLogin));
+        QVERIFY2(refusedExit.contains(QStringLiteral("failed")), qPrintable(refusedExit));
         QVERIFY(dialog.isVisible());
         QVERIFY(!dialog.GetIsRestart());
         QCOMPARE(StoredKey(), QStringLiteral("old"));

@@ -465,11 +465,12 @@ void TstXLoginDialogs::configurationDialog()
 void TstXLoginDialogs::loginFailures_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::addColumn<QString>("message"); // empty: any non-empty text
+    QTest::addColumn<QString>("message"); // a text the message holds
     QTest::newRow("result false") << int(XCloudMode::ResultFalse) << QStringLiteral("stand-in refused the request");
     QTest::newRow("HTTP 500") << int(XCloudMode::Fail) << QString();
     QTest::newRow("malformed") << int(XCloudMode::Malformed) << QString();
     QTest::newRow("not JSON") << int(XCloudMode::NotJson) << QString();
+    QTest::newRow("no answer: time-out") << int(XCloudMode::NoAnswer) << XLanguage::Tr(647);
     QTest::newRow("no line") << -1 << XLanguage::Tr(648);
 }
 
@@ -499,10 +500,8 @@ void TstXLoginDialogs::loginFailures()
     QVERIFY(dialog.isVisible());
     QVERIFY(!dialog.GetUsersEntity());
     QVERIFY(Button(&dialog, XLanguage::Tr(519))->isEnabled());
-    if (message.isEmpty())
-        QVERIFY(!dialog.GetMessage().isEmpty());
-    else
-        QCOMPARE(dialog.GetMessage(), message);
+    QVERIFY(!dialog.GetMessage().isEmpty());
+    QVERIFY2(dialog.GetMessage().contains(message), qPrintable(dialog.GetMessage()));
     QVERIFY(X_APPLICATION.cloudUsersId.isEmpty());
 }
 

@@ -23,6 +23,7 @@
 #include "ui/dialog/option/x_option_dialog.h"
 #include "ui/dialog/x_about_dialog.h"
 #include "ui/dialog/x_geometric_calculator_dialog.h"
+#include "ui/dialog/x_login_server_dialog.h"
 #include "ui/dialog/x_sealant_count_dialog.h"
 #include "ui/dialog/x_submit_questions_dialog.h"
 #include "ui/dialog/x_user_center_dialog.h"
@@ -280,9 +281,18 @@ bool XCommandAnalyzing::BeginSystem(XCommand& command)
     case 10022: ShowUserCenter(command); break;
     case 10034:
     case 10035: NewOptimizeJob(command); break;
+    case 10023: {
+        qav::ui::dialog::XLoginServerDialog dialog(nullptr);
+        qav::ui::custom::XModalHook::Exec(&dialog);
+        if (dialog.GetIsRestart())
+            mainWindow->Restart();
+        break;
+    }
     case 10024:
+        // The next start asks for a login again, also when the user had chosen to skip it.
         if (Confirm(18, 10113, QString(), false)) {
             qav::X_APPLICATION.isShowLogin = true;
+            qav::X_APPLICATION.isOfflineLogin = false;
             mainWindow->Restart();
         }
         break;

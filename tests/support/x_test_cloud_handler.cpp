@@ -397,6 +397,32 @@ const QMap<QString, QJsonObject>& AccountReplies()
     return replies;
 }
 
+// What the sign-in services answer for the stand-in's one account: a login by name and password
+// (or code) and by phone and code succeed (the code is sent by the account's replies), a join request is filed, the first-login
+// password is changed; the account has joined no enterprise and holds no service-centre login.
+const QMap<QString, QJsonObject>& LoginReplies()
+{
+    static const QMap<QString, QJsonObject> replies{
+        {QStringLiteral("/client_c/login/loginByNetwork"),
+         QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("msg"), QStringLiteral("登录成功")},
+                     {QStringLiteral("usersId"), QStringLiteral("0f6c2b1e-7a4d-4e59-9a51-3c1d2e4f5a60")},
+                     {QStringLiteral("serverKey"), QStringLiteral("stand-in-server-key")},
+                     {QStringLiteral("phone"), QStringLiteral("13800000000")},
+                     {QStringLiteral("loginName"), QStringLiteral("standin")}}},
+        {QStringLiteral("/client_c/login/login"),
+         QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("msg"), QStringLiteral("登录成功")},
+                     {QStringLiteral("serverKey"), QStringLiteral("stand-in-server-key")}}},
+        {QStringLiteral("/client_c/login/getIsLogin"), QJsonObject{{QStringLiteral("result"), false}}},
+        {QStringLiteral("/client_c/login/joinEnterprise"),
+         QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("msg"), QStringLiteral("申请已提交")}}},
+        {QStringLiteral("/client_c/applyToEnterprise/getJoinEnterpriseIdList"),
+         QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("list"), QJsonArray()}}},
+        {QStringLiteral("/client_c/user/updatePasswordByFirstLogin"),
+         QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("msg"), QStringLiteral("密码已修改")}}},
+    };
+    return replies;
+}
+
 // The list services that answer with a JSON array, empty unless a test gives one with SetReplyArray.
 bool IsArrayPath(const QString& path)
 {
@@ -465,6 +491,8 @@ void XTestCloudHandler::Answer(QTcpSocket* socket, const XCloudRequest& request)
             reply = AnswerUpload(request);
         } else if (AccountReplies().contains(request.path)) {
             reply = AccountReplies().value(request.path);
+        } else if (LoginReplies().contains(request.path)) {
+            reply = LoginReplies().value(request.path);
         } else if (IsArrayPath(request.path)) {
             Send(socket, 200, QByteArray("[]").toBase64(), {{"Content-Type", "text/plain; charset=utf-8"}});
             return;

@@ -1,13 +1,22 @@
 // Choice of the enterprise to work in when the user has none.
 #pragma once
-#include <QDialog>
+#include "api_cpp/ui/dialog/x_base_dialog.h"
 #include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qav::ui::custom {
+class XComboBox;
+}
 
 namespace qav::ui::dialog {
 
-// Goes back into an enterprise or applies to join one. This form only offers going back into the
-// user's own enterprise (accepting chooses it); joining is built by the dialogs' work.
-class XBackOrJoinEnterpriseDialog : public QDialog
+// In the enterprise edition, for a user without an enterprise: goes back into one of the
+// enterprises the user has joined (or the user's own), or files a request to join an enterprise
+// named by its name or its administrator's phone; a filed request ends the program.
+class XBackOrJoinEnterpriseDialog : public XBaseDialog
 {
     Q_OBJECT
 public:
@@ -16,14 +25,23 @@ public:
 
     // Whether the dialog was closed by going back into an enterprise.
     bool GetIsBack() const { return isBack; }
-    // The chosen enterprise; the null marker for the user's own enterprise.
-    QString GetSelectedEnterpriseId() const { return selectedEnterpriseId; }
+    // The chosen enterprise's id; the null marker for the user's own enterprise.
+    QString GetSelectedEnterpriseId() const;
+    QString GetMessage() const;
+
+public slots:
+    void BackBtn(bool checked = false);
+    void JoinBtn(bool checked = false);
+    void CancelBtn(bool checked = false);
 
 private:
-    void BackToOwn();
+    void FillEnterprises();
 
     bool isBack = false;
-    QString selectedEnterpriseId;
+    QLineEdit* joinEdit = nullptr;
+    QLabel* msgLabel = nullptr;
+    qav::ui::custom::XComboBox* enterpriseCombo = nullptr;
+    QPushButton* joinButton = nullptr;
 };
 
 } // namespace qav::ui::dialog

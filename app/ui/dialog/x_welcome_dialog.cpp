@@ -1,11 +1,12 @@
-// The start-up dialog: program version and start-up progress.
+// The start-up splash: program version and start-up progress.
 #include "ui/dialog/x_welcome_dialog.h"
 #include "x_application.h"
 #include <QCoreApplication>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
-#include <QVBoxLayout>
 
 namespace qav::ui::dialog {
 
@@ -13,25 +14,33 @@ XWelcomeDialog::XWelcomeDialog(QWidget* parent) : QDialog(parent, Qt::FramelessW
 {
     setObjectName(QStringLiteral("welcomeDialog"));
     setFixedSize(600, 400);
-    auto* layout = new QVBoxLayout(this);
-    logoLabel = new QLabel(this);
-    logoLabel->setAlignment(Qt::AlignCenter);
-    const QPixmap logo(QStringLiteral(":/img/welcome.png"));
-    if (!logo.isNull())
-        logoLabel->setPixmap(logo.scaled(560, 300, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    versionLabel = new QLabel(qav::core::XLanguage::Tr(0) + QStringLiteral(" V") + qav::X_APPLICATION.GetVersion(), this);
-    versionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setWindowIcon(QIcon(QStringLiteral(":/img/smallLogo_512.png")));
+    versionLabel = new QLabel(qav::X_APPLICATION.GetVersion(), this);
+    versionLabel->setObjectName(QStringLiteral("versionLabel"));
+    versionLabel->setGeometry(420, 65, 180, 50);
+    QFont font = versionLabel->font();
+    font.setPixelSize(50);
+    versionLabel->setFont(font);
+    QPalette palette = versionLabel->palette();
+    palette.setColor(QPalette::WindowText, QColor(26, 46, 81));
+    versionLabel->setPalette(palette);
     progressBar = new QProgressBar(this);
+    progressBar->setGeometry(0, 380, 600, 20);
     progressBar->setRange(0, 100);
     progressBar->setValue(0);
     progressBar->setTextVisible(true);
+    progressBar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     progressBar->setFormat(QString());
-    layout->addWidget(logoLabel, 1);
-    layout->addWidget(versionLabel);
-    layout->addWidget(progressBar);
 }
 
 XWelcomeDialog::~XWelcomeDialog() = default;
+
+void XWelcomeDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), QPixmap(QStringLiteral(":/img/welcome.png")));
+}
 
 int XWelcomeDialog::GetProgress() const
 {
@@ -54,8 +63,9 @@ void XWelcomeDialog::OnMsg(qav::core::XInfo& info)
     OnMsg(info.GetInfo());
 }
 
-void XWelcomeDialog::OnMsg(QString msg)
+void XWelcomeDialog::OnMsg(const QString& msg)
 {
+    // The message takes the place of the percentage until the next message.
     progressBar->setFormat(msg);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

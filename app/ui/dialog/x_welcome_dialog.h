@@ -1,4 +1,4 @@
-// The start-up dialog: program version and start-up progress.
+// The start-up splash: program version and start-up progress.
 #pragma once
 #include "api_cpp/other/x_info.h"
 #include <QDialog>
@@ -8,8 +8,8 @@ class QProgressBar;
 
 namespace qav::ui::dialog {
 
-// Shown while the program starts: the version and a progress bar (0 to 100) whose text is the
-// latest start-up message.
+// A frameless 600 × 400 window over the welcome picture, shown while the program starts: the
+// version and a progress bar (0 to 100) whose text is the latest start-up message.
 class XWelcomeDialog : public QDialog
 {
     Q_OBJECT
@@ -23,10 +23,12 @@ public:
 public slots:
     void OnProgress(int iStep);
     void OnMsg(qav::core::XInfo& info);
-    void OnMsg(QString msg);
+    void OnMsg(const QString& msg);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    QLabel* logoLabel = nullptr;
     QLabel* versionLabel = nullptr;
     QProgressBar* progressBar = nullptr;
 };

@@ -233,6 +233,8 @@ QVector<XMenuCatalogueEntry> Build()
     b.Tab(522, ANY, true);
     b.Group(G::Account, Ids({989}), ANY, 0, S::Yes, false, ":/menubar/my_red.png");
     b.Btn(10022, Ids({957}), ":/menubar/my.png", 18);
+    b.Btn(10023, Ids({657}), ":/menubar/server.png", 18);
+    b.Btn(10024, Ids({523}), ":/menubar/SwitchUsers.png", 18);
     b.Btn(10025, Ids({665}), ":/menubar/xcb256_256.png", 129, CLOUD);
     b.Btn(10026, Ids({668}), ":/menubar/ltb256_256.png", 129, CLOUD);
     b.Btn(10027, Ids({669}), ":/menubar/jyz256_256.png", 129, CLOUD);

@@ -233,11 +233,11 @@ void TstXMainMenuTab::Catalogue_data()
     QTest::addColumn<bool>("signedIn");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("design only, personal, not signed in")
-        << 0x1 << 1 << false << DesignTabs("10022 606 10036 10033", false, false);
+        << 0x1 << 1 << false << DesignTabs("10022 10023 10024 606 10036 10033", false, false);
     QTest::newRow("bar and sheet optimisation only")
         << 0x6 << 1 << false
         << QStringList{L(818, {1047}, VIEW_MANAGEMENT), L(818, {638}, HELP), L(12, {1008}, "607 10020 10029 605"),
-                       L(12, {986}, "10014 10015 10016 10037 10017"), L(522, {989}, "10022 606 10036")};
+                       L(12, {986}, "10014 10015 10016 10037 10017"), L(522, {989}, "10022 10023 10024 606 10036")};
     QTest::newRow("purchase-sale-inventory only")
         << 0x10 << 1 << false
         << QStringList{L(818, {1047}, VIEW_MANAGEMENT),
@@ -248,17 +248,17 @@ void TstXMainMenuTab::Catalogue_data()
                        L(1084, {1085}, "828 800 811 805 814 815"),
                        L(1084, {1086}, "838 812 841"),
                        L(1084, {1087}, "807 833 809 834 813 839"),
-                       L(522, {989}, "10022 606 10036")};
+                       L(522, {989}, "10022 10023 10024 606 10036")};
     QTest::newRow("design, purchase-sale-inventory, enterprise, signed in")
         << 0x11 << 2 << true
-        << DesignTabs("10022 10025 10026 10027 10021 701 708 702 606 10036 10033", true, true);
+        << DesignTabs("10022 10023 10024 10025 10026 10027 10021 701 708 702 606 10036 10033", true, true);
     QTest::newRow("design, personal, signed in")
-        << 0x1 << 1 << true << DesignTabs("10022 10025 10026 10027 606 10036 10033", false, false);
+        << 0x1 << 1 << true << DesignTabs("10022 10023 10024 10025 10026 10027 606 10036 10033", false, false);
     QTest::newRow("web building only, personal, signed in")
         << 0x20 << 1 << true
         << QStringList{L(818, {1047}, VIEW_MANAGEMENT), L(818, {638}, HELP), L(103, {1050}, "401 402 403 611"),
                        L(12, {1008}, "607 605"), L(12, {986}, "10014 10015 10016 10037 10017"),
-                       L(522, {989}, "10022 10025 10026 10027 606 10036")};
+                       L(522, {989}, "10022 10023 10024 10025 10026 10027 606 10036")};
 }
 
 void TstXMainMenuTab::Catalogue()
@@ -381,7 +381,7 @@ void TstXMainMenuTab::PluginTabs()
     QVERIFY(jxc > 0);
     QCOMPARE(lines.mid(jxc + 1),
              (QStringList{QStringLiteral("插件|工作:10000001 10000002"), QStringLiteral("插件|其他:10000003"),
-                          QStringLiteral("插件|工作:10010001"), L(522, {989}, "10022 606 10036")}));
+                          QStringLiteral("插件|工作:10010001"), L(522, {989}, "10022 10023 10024 606 10036")}));
     for (int type : {10000001, 10000002, 10000003, 10010001}) {
         XToolButton* button = Button(ribbon, type);
         QVERIFY(button->isEnabled());

@@ -51,7 +51,7 @@ bool EvaluateModel(XWindowTypeEntity* windowType, XInfo& info)
 // Marks the failed evaluation with where it happened and points the message at the window type editor.
 void ReportFailure(XInfo& info, const QString& context, const XWindowTypeEntity* windowType)
 {
-    info.Prepend(QStringLiteral("<-"));
+    info.Prepend(XInfo::LINE_BREAK);
     info.Prepend(context + QStringLiteral("模型公式计算异常"));
     info.SetCommandType(306);
     info.AppendParam(QStringLiteral("curEntityId"), windowType ? windowType->GetId() : QString());

@@ -419,7 +419,8 @@ private slots:
         QCOMPARE(perUnit.value(QStringLiteral("安装费")) * 2, 60.0);
         QCOMPARE(perUnit.value(QStringLiteral("运输费")) * 2, 75.0);
         QCOMPARE(perUnit.value(QStringLiteral("税金")) * 2, 90.0);
-        QVERIFY(rows.at(2).at(1) == QStringLiteral("物品"));
+        QCOMPARE(rows.at(0).at(1), QStringLiteral("利润"));
+        QCOMPARE(rows.at(1).at(1), QStringLiteral("物品"));
         QVERIFY(!Rows(view.GetMaterialTable()).isEmpty());
         QVERIFY(view.grab().save(ScreenshotPath(QStringLiteral("unit_cost_analysis"))));
 
@@ -502,7 +503,8 @@ private slots:
         const QList<QStringList> doorWindows = Rows(view.GetDoorWindowTable());
         QCOMPARE(doorWindows.at(0), (QStringList{"", "E1", "", "", "", "", ""}));
         QCOMPARE(doorWindows.at(1), (QStringList{"1", "C1", "1000x1500", "3", "1.2346", "3.7", "一层"}));
-        QCOMPARE(doorWindows.last(), (QStringList{"2", "C4", "1000x1500", "2", "2.5", "5", "一层"}));
+        QCOMPARE(doorWindows.at(6), (QStringList{"2", "C4", "1000x1500", "2", "2.5", "5", "一层"}));
+        QCOMPARE(doorWindows.size(), 8); // four group rows and four instances
         const QList<QStringList> drawings = Rows(view.GetProcessTable());
         QCOMPARE(drawings.at(1), (QStringList{"1", "C1", "1000x1500", "5", "1.2346", "6.17", "一层"}));
         QCOMPARE(drawings.size(), 5); // four group rows and the one joined size

@@ -53,7 +53,7 @@ using qav::ui::custom::XTableRow;
 
 namespace {
 QString Tr(qav::core::XLanguageContentType id) { return XLanguage::Tr(id); }
-QString Money(double value) { return XFormatTool::FormatDouble(value, 2); }
+QString Money(double value) { return XFormatTool::FormatMoney(value); }
 // The plan type of lines that belong to an engineering job.
 constexpr qav::core::XMaterialPlanType ENGINEERING_PLAN = 0;
 } // namespace
@@ -435,7 +435,7 @@ void XProjectCostAnalysisView::FillSummary()
     totalAreaLabel_->setText(Tr(267) + QStringLiteral(":") + Money(totalArea_) + Tr(271));
     contractLabel_->setText(Tr(917) + QStringLiteral(":") + Money(contractTotal_) + yuan);
     profitLabel_->setText(Tr(1021) + QStringLiteral(":") + Money(profit) + yuan);
-    profitRateLabel_->setText(Tr(1022) + QStringLiteral(":") + Money(rate) + QStringLiteral("%"));
+    profitRateLabel_->setText(Tr(1022) + QStringLiteral(":") + XFormatTool::FormatDouble(rate, 2) + QStringLiteral("%"));
     unitCostLabel_->setText(Tr(902) + QStringLiteral(":") + Money(unitCost) + yuan + QStringLiteral("/") + Tr(271));
     costTotalLabel_->setText(Tr(918) + QStringLiteral(":") + Money(costTotal_) + yuan);
     QStringList details;

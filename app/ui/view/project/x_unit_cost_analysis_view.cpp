@@ -45,7 +45,7 @@ using qav::ui::custom::XTableRow;
 
 namespace {
 QString Tr(qav::core::XLanguageContentType id) { return XLanguage::Tr(id); }
-QString Money(double value) { return XFormatTool::FormatDouble(value, 2); }
+QString Money(double value) { return XFormatTool::FormatMoney(value); }
 // The unit cost report's print template choice.
 constexpr int SETTING_PRINT_TEMPLATE = 258;
 constexpr int PRINT_TEMPLATE_TYPE = 8;
@@ -54,7 +54,7 @@ constexpr int PRINT_TEMPLATE_TYPE = 8;
 QString Share(double amount, double total)
 {
     const double share = std::fabs(total) <= 1e-12 ? 0.0 : amount / total * 100;
-    return Money(std::isfinite(share) ? share : 0.0) + QStringLiteral("%");
+    return XFormatTool::FormatDouble(std::isfinite(share) ? share : 0.0, 2) + QStringLiteral("%");
 }
 } // namespace
 
@@ -251,8 +251,8 @@ void XUnitCostAnalysisView::BuildMaterialTable()
         const auto& line = list.at(i);
         auto* row = new XTableRow(line.materialId, i + 1);
         row->AppendUnit(line.groupName).AppendUnit(line.materialName).AppendUnit(XFormatTool::FormatDouble(line.price, 4))
-            .AppendUnit(line.unit).AppendUnit(Money(line.amount)).AppendUnit(XFormatTool::FormatDouble(line.money, 4))
-            .AppendUnit(Money(line.rate)).AppendUnit(XFormatTool::FormatDouble(line.moneyWithRate, 4))
+            .AppendUnit(line.unit).AppendUnit(XFormatTool::FormatDouble(line.amount, 2)).AppendUnit(XFormatTool::FormatDouble(line.money, 4))
+            .AppendUnit(XFormatTool::FormatDouble(line.rate, 2)).AppendUnit(XFormatTool::FormatDouble(line.moneyWithRate, 4))
             .AppendUnit(line.position);
         rows.append(row);
     }

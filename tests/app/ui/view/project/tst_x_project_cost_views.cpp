@@ -8,6 +8,8 @@
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
+#include "api_cpp/entity/doorwindow/x_line_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
@@ -298,6 +300,53 @@ private slots:
             const QImage image = chart->grab().toImage();
             QVERIFY(HasColour(image, palette.at(0)) || HasColour(image, palette.at(1)));
         }
+    }
+
+    // Three engineering jobs with two bar materials each: the completion's progress steps.
+    void reportsProgressPerBarJob()
+    {
+        QString why;
+        using namespace qav::entity;
+        auto* type = new material::XMaterialTypeEntity(world_->enterprise->GetId(), QStringLiteral("扇料"),
+                                                       QStringLiteral("扇料"), QString(), material::XMT_LINE, Qt::gray);
+        world_->enterprise->AppendMaterialType(type);
+        auto* sash = new material::XMaterialEntity(world_->enterprise->GetId(), type->GetId());
+        sash->SetName(QStringLiteral("扇"));
+        world_->enterprise->AppendMaterial(sash);
+        const QList<QPair<QString, QString>> choices{{world_->s60, sash->GetId()}, {world_->s70, world_->bar},
+                                                     {world_->s70, sash->GetId()}};
+        for (const auto& choice : choices) {
+            QVERIFY2(world_->Put(new produce::XProjectMaterialEntity(),
+                                 {{"project_id", world_->project}, {"series_id", choice.first}, {"material_id", choice.second},
+                                  {"is_enable", true}, {"is_def", true}, {"is_optimize_line", true},
+                                  {"def_optimize_length", 6000.0}, {"unit_price", 40.0}},
+                                 &why),
+                     qPrintable(why));
+        }
+        // W1 and W3 get the sash bars, W2 and W4 both kinds.
+        for (int i = 0; i < 4; ++i) {
+            QList<QString> types{type->GetId()};
+            if (i == 1 || i == 3)
+                types << world_->barType;
+            for (const QString& typeId : types)
+                QVERIFY2(world_->Put(new doorwindow::XLineMaterialEntity(world_->w[i], typeId, QStringLiteral("料")),
+                                     {{"length", 800.0}, {"amound", 1}}, &why),
+                         qPrintable(why));
+        }
+        bool started = false;
+        XInfo info;
+        auto view = Start(started, info);
+        QVERIFY2(started, qPrintable(info.GetInfo()));
+        QSignalSpy progress(view.get(), &XProjectCostAnalysisView::SendInitProgress);
+        g_gate.release(6);
+        QVERIFY(WaitComplete(*view));
+        QList<int> steps;
+        for (const QList<QVariant>& call : progress)
+            if (call.at(1).toString() == QStringLiteral("分析和保存优化结果"))
+                steps << call.at(2).toInt();
+        QCOMPARE(steps, (QList<int>{10, 23, 36, 49, 62, 75, 88, 95, 100}));
+        QCOMPARE(Jobs(), 6);
+        QCOMPARE(JobsNamingALine(), 6);
     }
 
     // A second run replaces the plan and its jobs; production batch lines stay; a failing write

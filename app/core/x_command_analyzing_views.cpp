@@ -54,6 +54,10 @@
 #include "ui/view/project/x_project_currency_param_view.h"
 #include "ui/view/project/x_project_settlement_view.h"
 #include "ui/view/project/x_project_unit_price_view.h"
+#include "ui/view/project/x_project_material_price_tracking_view.h"
+#include "ui/view/project/x_unit_cost_analysis_view.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/service/doorwindow/x_door_window_service.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/service/basics/x_users_service.h"
 #include "ui/view/basics/x_general_classification_view.h"
@@ -206,6 +210,27 @@ void XCommandAnalyzing::AddViewRows()
                                       return new qav::ui::view::XWindowTypeEditView(command.GetId(), dock);
                                   },
                                   {1034}, true});
+    // 11: the unit cost analysis of one door/window, its recent entry named by the instance's code.
+    // An id of no instance still builds the view, whose start then reports that nothing was found.
+    viewRows.insert(11, XViewRow{&qav::ui::view::XUnitCostAnalysisView::staticMetaObject,
+                                 [](XCommand& command, QWidget* dock, QString& name) -> qav::ui::view::XBaseView* {
+                                     std::unique_ptr<qav::entity::doorwindow::XDoorWindowEntity> doorWindow(
+                                         qav::service::doorwindow::XDoorWindowService::GetService().Get(
+                                             command.GetId()));
+                                     name = doorWindow ? doorWindow->GetCode() : QString();
+                                     return new qav::ui::view::XUnitCostAnalysisView(command.GetId(), dock);
+                                 },
+                                 {927}, true});
+    // 408: the price tracking of the ticked project materials; while one is open it only comes forward.
+    viewRows.insert(408, XViewRow{&qav::ui::view::XProjectMaterialPriceTrackingView::staticMetaObject,
+                                  [](XCommand& command, QWidget*, QString&) -> qav::ui::view::XBaseView* {
+                                      const QList<QVariant> ids
+                                          = command.params.value(QStringLiteral("projectMaterialIdList")).toList();
+                                      if (ids.isEmpty())
+                                          return nullptr;
+                                      return new qav::ui::view::XProjectMaterialPriceTrackingView(ids);
+                                  },
+                                  {}});
     // 611: the print-template list.
     viewRows.insert(611, XViewRow{&qav::ui::view::XPrintTemplateView::staticMetaObject,
                                   [](XCommand&, QWidget* dock, QString&) -> qav::ui::view::XBaseView* {

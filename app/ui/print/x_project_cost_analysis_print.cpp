@@ -1,5 +1,6 @@
 // The project cost analysis report form.
 #include "ui/print/x_project_cost_analysis_print.h"
+#include "tool/cost/x_project_cost_model.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -24,29 +25,15 @@ using qav::entity::customer::XEngineeringEntity;
 using qav::entity::customer::XEnterpriseEntity;
 using qav::entity::doorwindow::XSeriesEntity;
 using qav::entity::produce::XCurrencyCostEntity;
-using qav::entity::produce::XProjectCostEntity;
 using qav::ui::custom::XPieChart;
 
 namespace {
 
-// Amounts below this are rounding noise of the cost rules and stay out of the pies.
-constexpr double LEAST_AMOUNT = 1e-4;
 // Engineering charts on the first page and on each further page.
 constexpr int FIRST_PAGE_CHARTS = 4;
 constexpr int PAGE_CHARTS = 8;
 
 QString Money(double value) { return XFormatTool::FormatMoney(value); }
-
-XSeriesEntity* FindSeries(XEnterpriseEntity* enterprise, const QString& id)
-{
-    if (!enterprise)
-        return nullptr;
-    for (XSeriesEntity* series : enterprise->GetSeriesList()) {
-        if (series && series->GetId() == id)
-            return series;
-    }
-    return nullptr;
-}
 
 std::unique_ptr<XPieChart> MakeChart(const QString& title, const QSize& minimum,
                                      const QList<XPieChart::XPieChartData>& data, const QList<QColor>& colours)
@@ -64,11 +51,7 @@ std::unique_ptr<XPieChart> MakeChart(const QString& title, const QSize& minimum,
 
 XProjectCostAnalysisPrint::XProjectCostAnalysisPrint(qav::entity::customer::XProjectEntity* project,
                                                      const QList<qav::entity::material::XMaterialPlanEntity*>& materialPlanList)
-    : project_(project), materialPlans_(materialPlanList),
-      colours_{QColor(255, 215, 0),  QColor(50, 205, 50),   QColor(30, 144, 255),  QColor(106, 90, 205),
-               QColor(255, 127, 80), QColor(255, 0, 0),     QColor(139, 69, 0),    QColor(255, 110, 180),
-               QColor(205, 205, 193), QColor(72, 118, 255), QColor(0, 191, 255),   QColor(238, 213, 210),
-               QColor(255, 69, 0),   QColor(139, 126, 102), QColor(139, 101, 8),   QColor(238, 173, 14)}
+    : project_(project), materialPlans_(materialPlanList), colours_(qav::core::cost::XProjectCostModel::GetPalette())
 {
 }
 
@@ -87,17 +70,6 @@ XEnterpriseEntity* XProjectCostAnalysisPrint::Enterprise() const
     return enterprise_ ? enterprise_ : (project_ ? project_->GetEnterpriseEntity() : nullptr);
 }
 
-double XProjectCostAnalysisPrint::UnitPrice(const QString& seriesId) const { return unitPrices_.value(seriesId, 0.0); }
-
-XProjectCostEntity* XProjectCostAnalysisPrint::ProjectCost(const QString& costId, const QString* seriesId) const
-{
-    for (XProjectCostEntity* cost : project_->GetProjectCostList()) {
-        if (cost && cost->GetCurrencyCostId() == costId && (!seriesId || cost->GetSeriesId() == *seriesId))
-            return cost;
-    }
-    return nullptr;
-}
-
 // --- data ------------------------------------------------------------------------------------------
 
 bool XProjectCostAnalysisPrint::InitData(qav::core::XInfo& info)
@@ -111,7 +83,8 @@ bool XProjectCostAnalysisPrint::InitData(qav::core::XInfo& info)
     totalArea_ = contractTotal_ = costTotal_ = 0.0;
     seriesRows_.clear();
     engineeringPies_.clear();
-    seriesIds_ = project_->GetSeriesIdByDw();
+    model_ = std::make_unique<qav::core::cost::XProjectCostModel>(project_, Enterprise());
+    model_->Init();
     BuildSeriesRows();
 
     QList<XPieChart::XPieChartData> projectPie;
@@ -145,20 +118,12 @@ void XProjectCostAnalysisPrint::BuildSeriesRows()
 {
     auto& config = qav::service::ui::XUiConfigService::GetService();
     const int areaDecimals = config.GetIntVal(64);
-    unitPrices_.clear();
-    for (const QVariant& id : qAsConst(seriesIds_)) {
+    for (const QVariant& id : model_->GetSeriesIdList()) {
         const QString seriesId = id.toString();
         // A series id that names no series of the enterprise prints with an empty name and the
         // project's price for it (0 without one).
-        const XSeriesEntity* series = FindSeries(Enterprise(), seriesId);
-        double price = series ? series->GetUnitPrice() : 0.0;
-        for (const auto* projectPrice : project_->GetProjectUnitPriceList()) {
-            if (projectPrice && projectPrice->GetSeriesId() == seriesId) {
-                price = projectPrice->GetUnitPrice();
-                break;
-            }
-        }
-        unitPrices_.insert(seriesId, price);
+        const XSeriesEntity* series = model_->GetSeries(seriesId);
+        const double price = model_->GetUnitPrice(seriesId);
         const double area = project_->GetAreaBySeries(seriesId);
         totalArea_ += area;
         contractTotal_ += price * area;
@@ -174,43 +139,6 @@ void XProjectCostAnalysisPrint::BuildSeriesRows()
                         Money(contractTotal_)});
 }
 
-bool XProjectCostAnalysisPrint::CostAmount(const XCurrencyCostEntity* cost, const XEngineeringEntity* job,
-                                           double& amount) const
-{
-    const QString& jobId = job->GetId();
-    const int type = cost->GetType();
-    if (type == qav::core::XCCE_AREA) {
-        if (seriesIds_.isEmpty())
-            return false;
-        amount = 0.0;
-        for (const QVariant& id : seriesIds_) {
-            const QString seriesId = id.toString();
-            const XProjectCostEntity* record = ProjectCost(cost->GetId(), &seriesId);
-            const double value = record ? (record->GetIsOpen() ? record->GetValue() : 0.0) : cost->GetValue();
-            amount += project_->GetAreaByE_S(jobId, seriesId) * value;
-        }
-        return true;
-    }
-    if (type < qav::core::XCCE_ENGINEERING || type > qav::core::XCCE_PROPORTION)
-        return false;
-    const XProjectCostEntity* record = ProjectCost(cost->GetId(), nullptr);
-    if (record && !record->GetIsOpen())
-        return false;
-    const double value = record ? record->GetValue() : cost->GetValue();
-    if (type == qav::core::XCCE_ENGINEERING) {
-        amount = value;
-    } else if (type == qav::core::XCCE_PROJECT) {
-        amount = value / project_->GetEngineeringList().size();
-    } else {
-        if (seriesIds_.isEmpty())
-            return false;
-        amount = 0.0;
-        for (const QVariant& id : seriesIds_)
-            amount += project_->GetAreaByE_S(jobId, id.toString()) * UnitPrice(id.toString()) * value;
-    }
-    return true;
-}
-
 void XProjectCostAnalysisPrint::BuildEngineeringPie(const XEngineeringEntity* job,
                                                     QList<XPieChart::XPieChartData>& projectPie, double& materialsTotal)
 {
@@ -224,15 +152,13 @@ void XProjectCostAnalysisPrint::BuildEngineeringPie(const XEngineeringEntity* jo
     QList<XPieChart::XPieChartData> pie;
     XPieChart::Append(pie, XLanguage::Tr(104), materials);
 
-    double contract = 0.0;
-    for (const QVariant& id : qAsConst(seriesIds_))
-        contract += project_->GetAreaByE_S(job->GetId(), id.toString()) * UnitPrice(id.toString());
+    const double contract = model_->GetContract(job->GetId());
 
     double costs = materials;
     if (XEnterpriseEntity* enterprise = Enterprise()) {
         for (const XCurrencyCostEntity* cost : enterprise->GetCurrencyCostList()) {
             double amount = 0.0;
-            if (!cost || !CostAmount(cost, job, amount) || amount < LEAST_AMOUNT)
+            if (!cost || !model_->GetCostAmount(cost, job->GetId(), amount) || amount < qav::core::cost::XProjectCostModel::LEAST_AMOUNT)
                 continue;
             XPieChart::Append(pie, cost->GetName(), amount);
             XPieChart::Append(projectPie, cost->GetName(), amount);

@@ -23,6 +23,10 @@ class XCurrencyCostEntity;
 class XProjectCostEntity;
 } // namespace qav::entity::produce
 
+namespace qav::core::cost {
+class XProjectCostModel;
+}
+
 namespace qav::ui::print {
 
 // Prints one project's key figures, its contract amounts per series, a pie of how the contract
@@ -57,14 +61,7 @@ public:
 
 private:
     qav::entity::customer::XEnterpriseEntity* Enterprise() const;
-    // The project's unit price of the series, else the series' own; 0 for an unknown series.
-    double UnitPrice(const QString& seriesId) const;
     void BuildSeriesRows();
-    // The amount of one general cost item for one job; false when the item does not apply.
-    bool CostAmount(const qav::entity::produce::XCurrencyCostEntity* cost,
-                    const qav::entity::customer::XEngineeringEntity* job, double& amount) const;
-    // The first project cost record of the item (of the series, when one is given).
-    qav::entity::produce::XProjectCostEntity* ProjectCost(const QString& costId, const QString* seriesId) const;
     void BuildEngineeringPie(const qav::entity::customer::XEngineeringEntity* job, QList<qav::ui::custom::XPieChart::XPieChartData>& projectPie,
                              double& materialsTotal);
     void DrawStatisticsPage(QPainter& painter);
@@ -78,9 +75,8 @@ private:
     QList<QStringList> seriesRows_;
     qav::entity::customer::XProjectEntity* project_;
     QList<qav::entity::material::XMaterialPlanEntity*> materialPlans_; // not owned
-    QList<QVariant> seriesIds_;
-    // Series id -> the unit price this print uses; the enterprise's series keep their own prices.
-    QHash<QString, double> unitPrices_;
+    // The series prices and cost rules this print uses; the enterprise's series keep their own prices.
+    std::unique_ptr<qav::core::cost::XProjectCostModel> model_;
     std::unique_ptr<qav::ui::custom::XPieChart> projectPie_;
     std::vector<std::unique_ptr<qav::ui::custom::XPieChart>> engineeringPies_;
     QList<QColor> colours_;

@@ -672,6 +672,36 @@ private slots:
         QCOMPARE(LatelyCount(type), recent + 1);
     }
 
+    // The unit cost analysis of an instance that is not there says so and leaves no tab and no
+    // recent entry; the price tracking opens from ticked records and, while open, only comes forward.
+    void CostViewsOpenedByInstanceAndMaterialIds()
+    {
+        auto* views = window_->GetViewDockwidget();
+        Grant(11);
+        Grant(408);
+        const int tabs = views->GetTabWidget()->count();
+        const int recent = LatelyCount(11);
+        // The view dock shows the view's own message and deletes it.
+        Run(1, 11, {{QStringLiteral("curEntityId"), QStringLiteral("5eed0000-0000-4000-8000-00000000dead")}});
+        QCOMPARE(views->GetTabWidget()->count(), tabs);
+        QCOMPARE(LatelyCount(11), recent);
+        Settle();
+        QCOMPARE(Run(1, 408, {{QStringLiteral("projectMaterialIdList"), QVariantList()}}), QString());
+        QCOMPARE(views->GetTabWidget()->count(), tabs);
+        Settle();
+        QCOMPARE(Run(1, 408, {{QStringLiteral("projectMaterialIdList"), QVariantList{QStringLiteral("pm-1")}}}), QString());
+        QCOMPARE(views->GetTabWidget()->count(), tabs + 1);
+        QCOMPARE(views->GetCurrentView()->GetOpenViewCommandType(), 408);
+        QCOMPARE(views->GetCurrentView()->GetTitle(), XLanguage::Tr(1280));
+        views->GetTabWidget()->setCurrentIndex(0);
+        Settle();
+        QCOMPARE(Run(1, 408, {{QStringLiteral("projectMaterialIdList"), QVariantList{QStringLiteral("pm-2")}}}),
+                 XLanguage::Tr(489));
+        QCOMPARE(views->GetTabWidget()->count(), tabs + 1);
+        QCOMPARE(views->GetCurrentView()->GetOpenViewCommandType(), 408);
+        views->TabClose(views->GetCurrentIndex());
+    }
+
     void SeriesWindowTypesByTypedName()
     {
         Grant(305);

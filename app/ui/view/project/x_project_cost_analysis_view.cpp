@@ -1,31 +1,457 @@
-// The cost analysis of one project.
+// The cost analysis of one project: quotation, project and job cost pies, regenerated material plans.
 #include "ui/view/project/x_project_cost_analysis_view.h"
-#include "api_cpp/entity/x_base_entity.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_brand_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_plan_entity.h"
+#include "api_cpp/entity/produce/x_currency_cost_entity.h"
+#include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/other/x_language.h"
-
-using qav::core::XLanguage;
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/other/x_query_object.h"
+#include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/material/x_material_plan_service.h"
+#include "api_cpp/service/produce/x_optimize_service.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/thread/x_thread_pool.h"
+#include "api_cpp/tool/x_format_tool.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_column.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_h/tool/x_bean_tool.h"
+#include "thread/optimize/x_optimize_runnable.h"
+#include "tool/cost/x_project_cost_model.h"
+#include "x_application.h"
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSet>
+#include <QSpacerItem>
+#include <QThread>
+#include <QVBoxLayout>
 
 namespace qav::ui::view {
 
-XProjectCostAnalysisView::XProjectCostAnalysisView(qav::core::XBaseEntity* entity, QWidget* parent)
-    : XBaseView(7, entity ? entity->GetId() : QString(), parent), entity(entity)
+using qav::core::XFormatTool;
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::core::cost::XProjectCostModel;
+using qav::entity::customer::XEngineeringEntity;
+using qav::entity::customer::XEnterpriseEntity;
+using qav::entity::material::XMaterialEntity;
+using qav::entity::material::XMaterialPlanEntity;
+using qav::entity::produce::XOptimizeEntity;
+using qav::ui::custom::XEnhanceTableWidget;
+using qav::ui::custom::XPieChart;
+using qav::ui::custom::XTableColumn;
+using qav::ui::custom::XTableRow;
+
+namespace {
+QString Tr(qav::core::XLanguageContentType id) { return XLanguage::Tr(id); }
+QString Money(double value) { return XFormatTool::FormatMoney(value); }
+// The plan type of lines that belong to an engineering job.
+constexpr qav::core::XMaterialPlanType ENGINEERING_PLAN = 0;
+} // namespace
+
+XProjectCostAnalysisView::XProjectCostAnalysisView(qav::entity::customer::XProjectEntity* project, QWidget* parent)
+    : XBaseView(7, project ? project->GetId() : QString(), parent)
+    , project_(project)
+    , pool_(std::make_unique<qav::XThreadPool>(qav::core::XBaseEntity::GetNewId(), QStringLiteral("优化线材")))
+    , palette_(XProjectCostModel::GetPalette())
 {
+    SetHelpType(78);
+    connect(pool_.get(), &qav::XThreadPool::SendSumProgress, this, &XBaseView::SendInitProgress);
+    connect(pool_.get(), &qav::XThreadPool::SendCommandMsg, this, &XBaseView::SendCommandInfo);
+    // Queued even when the pool completes at once inside Start (no bar work): the completion then
+    // runs after InitUiAndData has returned, like it does after real work.
+    connect(pool_.get(), &qav::XThreadPool::SendComplete, this, &XProjectCostAnalysisView::OptimizeComplete,
+            Qt::QueuedConnection);
 }
 
 XProjectCostAnalysisView::~XProjectCostAnalysisView()
 {
-    delete entity;
+    // The workers use the jobs: they are stopped and waited for before anything they touch goes.
+    for (qav::XRunnable* runnable : qAsConst(runnables_)) {
+        if (auto* optimize = qobject_cast<qav::XOptimizeRunnable*>(runnable))
+            optimize->Cancel();
+    }
+    pool_.reset();
+    for (XBarWork& work : barWork_) {
+        qDeleteAll(work.jobs);
+        qDeleteAll(work.materials);
+    }
+    qDeleteAll(materialPlans_);
+    model_.reset();
+    delete project_;
 }
 
-bool XProjectCostAnalysisView::InitUiAndData(qav::core::XInfo& info)
+QList<XPieChart*> XProjectCostAnalysisView::GetEngineeringPieCharts() const { return engineeringPies_; }
+
+qav::XRunnable* XProjectCostAnalysisView::CreateRunnable(XOptimizeEntity* job)
 {
-    if (!entity) {
+    return new qav::XOptimizeRunnable(job);
+}
+
+bool XProjectCostAnalysisView::InitUiAndData(XInfo& info)
+{
+    if (!project_) {
         info.Append(10064);
+        info.SetError();
         return false;
     }
-    SetTitle(XLanguage::Tr(QList<qav::core::XLanguageContentType>{876}) + QStringLiteral("[") + entity->GetName()
-             + QStringLiteral("]"));
+    SetTitle(Tr(876) + QStringLiteral("[") + project_->GetName() + QStringLiteral("]"));
+    const QString progress = qav::core::XBaseEntity::GetNewId();
+    emit SendInitProgress(progress, GetTitle(), 20);
+
+    XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise;
+    project_->SetEnterpriseEntity(enterprise);
+    qav::service::customer::XProjectService::GetService().QueryParam(
+        {project_}, qav::core::XBeanTool::InitLoadMap({"e", "edw", "wt", "wtp", "pel", "subWt", "dwpv", "dwppv", "rms",
+                                                       "ams", "pup", "pc", "pm", "pp"}));
+    project_->SetEnterpriseEntity(enterprise);
+    info.AppendParam(QStringLiteral("useDwProposePv"), true);
+    project_->BeginPropertyByE_Dw_Wt(info);
+    if (!info.GetIsFunResult()) {
+        emit SendInitProgress(progress, GetTitle(), 100);
+        return false;
+    }
+    model_ = std::make_unique<XProjectCostModel>(project_, enterprise);
+    model_->Init();
+
+    auto& config = qav::service::ui::XUiConfigService::GetService();
+    areaDecimals_ = config.GetIntVal(64);
+    totalAreaDecimals_ = config.GetIntVal(77);
+    BuildWidgets();
+    XPieChart::Append(projectPieData_, Tr(104), 0.0);
+    emit SendInitProgress(progress, GetTitle(), 40);
+
+    if (project_->GetEngineeringList().isEmpty()) {
+        XInfo warning(10074);
+        warning.SetWarning();
+        emit SendCommandMsg(warning);
+    } else if (!BuildMaterialPlans(info)) {
+        // Nothing has been stored or removed: the previous plan stays.
+        emit SendInitProgress(progress, GetTitle(), 100);
+        return false;
+    }
+    FillQuotation();
+    AppendViewExtendBtn(81);
+    X_LOG_DEBUG << QStringLiteral("开始优化，线程数量：") << pool_->Size();
+    X_LOG_DEBUG << QStringLiteral("主线程ID：") << QThread::currentThreadId();
+    pool_->Start();
+    emit SendInitProgress(progress, GetTitle(), 100);
     return true;
+}
+
+void XProjectCostAnalysisView::BuildWidgets()
+{
+    auto* layout = new QVBoxLayout(this);
+    const QString squareMetre = Tr(271);
+    quotationTable_ = new XEnhanceTableWidget(
+        this, Tr(1013),
+        {XTableColumn(Tr(557), 1.0), XTableColumn(Tr(867), 1.0),
+         XTableColumn(Tr(353) + QStringLiteral("(") + squareMetre + QStringLiteral(")"), 1.0),
+         XTableColumn(Tr(913) + QStringLiteral("(") + Tr(900) + QStringLiteral(")"), 1.0)},
+        true, false, false, true);
+    layout->addWidget(quotationTable_);
+
+    auto* projectBox = new QGroupBox(Tr(876), this);
+    auto* projectLayout = new QHBoxLayout(projectBox);
+    projectPie_ = new XPieChart(Tr(898), projectBox);
+    projectPie_->SetScalePosition(false);
+    projectPie_->setMinimumSize(600, 500);
+    projectLayout->addWidget(projectPie_, 2);
+    summaryGrid_ = new QGridLayout();
+    summaryGrid_->setVerticalSpacing(18);
+    projectLayout->addLayout(summaryGrid_, 1);
+    AddLabel(0, 0)->setText(Tr(355) + QStringLiteral(":") + project_->GetName());
+    AddLabel(0, 1)->setText(Tr(901) + QStringLiteral(":") + QString::number(project_->GetEngineeringList().size()));
+    totalAreaLabel_ = AddLabel(1, 0);
+    contractLabel_ = AddLabel(1, 1);
+    profitLabel_ = AddLabel(2, 0);
+    profitRateLabel_ = AddLabel(2, 1);
+    unitCostLabel_ = AddLabel(3, 0);
+    costTotalLabel_ = AddLabel(3, 1);
+    detailsLabel_ = AddLabel(4, 0, 2);
+    detailsLabel_->setWordWrap(true);
+    summaryGrid_->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 5, 0);
+    layout->addWidget(projectBox);
+
+    auto* engineeringBox = new QGroupBox(Tr(899), this);
+    engineeringGrid_ = new QGridLayout(engineeringBox);
+    layout->addWidget(engineeringBox);
+}
+
+QLabel* XProjectCostAnalysisView::AddLabel(int row, int column, int columnSpan)
+{
+    auto* label = new QLabel(this);
+    summaryGrid_->addWidget(label, row, column, 1, columnSpan);
+    return label;
+}
+
+bool XProjectCostAnalysisView::BuildMaterialPlans(XInfo& info)
+{
+    XEnterpriseEntity* enterprise = project_->GetEnterpriseEntity();
+    const QList<qav::entity::material::XMaterialTypeEntity*> types =
+        enterprise ? enterprise->GetMaterialTypeList() : QList<qav::entity::material::XMaterialTypeEntity*>();
+    for (XEngineeringEntity* engineering : project_->GetEngineeringList()) {
+        if (!engineering)
+            continue;
+        QList<XMaterialPlanEntity*> plans;
+        XBarWork work;
+        work.engineering = engineering;
+        engineering->GetMaterialPlan(plans, types, work.materials, info);
+        // The lines stay in memory until completion stores the whole plan at once.
+        materialPlans_.append(plans);
+        if (!work.materials.isEmpty()) {
+            barWork_.append(work);
+            if (info.GetIsFunResult())
+                AppendOptimizeJobs(barWork_.last());
+        }
+        if (!info.GetIsFunResult())
+            return false;
+    }
+    return true;
+}
+
+void XProjectCostAnalysisView::AppendOptimizeJobs(XBarWork& work)
+{
+    auto& config = qav::service::ui::XUiConfigService::GetService();
+    const int sourceLength = config.GetIntVal(300);
+    const int kerf = config.GetIntVal(301);
+    const int acceptOddments = config.GetIntVal(302);
+    const QString enterpriseId = GetEnterpriseId().isEmpty() ? project_->GetEnterpriseId() : GetEnterpriseId();
+    QSet<QString> met;
+    for (const XMaterialEntity* material : qAsConst(work.materials)) {
+        if (!material || met.contains(material->GetId()))
+            continue;
+        met.insert(material->GetId());
+        auto* job = new XOptimizeEntity(enterpriseId, qav::core::NULL_STRING, QString(), sourceLength, kerf,
+                                        acceptOddments, false, true);
+        for (const XMaterialEntity* piece : qAsConst(work.materials)) {
+            if (piece && piece->GetId() == material->GetId())
+                job->AppendDemand(int(piece->GetLength()), piece->GetRightAmound(), piece->GetBeginAngle(),
+                                  piece->GetEndAngle());
+        }
+        job->SetName(material->GetName() + QStringLiteral("(") + material->GetCode() + QStringLiteral(")") + Tr(87));
+        job->SetSourceMaterialLength(int(material->GetDefOptimizeLength()));
+        job->AppendParam(QStringLiteral("materialId"), material->GetId());
+        job->AppendParam(QStringLiteral("unitPrice"), material->GetUnitPrice());
+        work.jobs.append(job);
+    }
+    if (work.jobs.isEmpty())
+        return;
+    SetIsClose(false);
+    SetNotCloseInfo(Tr(10234));
+    for (XOptimizeEntity* job : qAsConst(work.jobs)) {
+        qav::XRunnable* runnable = CreateRunnable(job);
+        runnable->GetParamMap().insert(QStringLiteral("engineeringId"), work.engineering->GetId());
+        pool_->Append(runnable);
+        runnables_.append(runnable);
+    }
+}
+
+void XProjectCostAnalysisView::FillQuotation()
+{
+    QList<XTableRow*> rows;
+    int number = 0;
+    for (const QVariant& id : model_->GetSeriesIdList()) {
+        const QString seriesId = id.toString();
+        const qav::entity::doorwindow::XSeriesEntity* series = model_->GetSeries(seriesId);
+        QString name;
+        if (series) {
+            if (series->GetDoorWindowBrandEntity())
+                name = series->GetDoorWindowBrandEntity()->GetName();
+            name += series->GetName();
+        } else {
+            // A door/window whose series was removed: its area still counts, priced by the project.
+            name = seriesId;
+            XInfo warning(Tr(557) + QStringLiteral(":") + seriesId + QStringLiteral(" ") + Tr(10064));
+            warning.SetWarning();
+            emit SendCommandMsg(warning);
+        }
+        const double price = model_->GetUnitPrice(seriesId);
+        const double area = project_->GetAreaBySeries(seriesId);
+        totalArea_ += area;
+        contractTotal_ += price * area;
+        auto* row = new XTableRow(seriesId, ++number);
+        row->AppendUnit(name).AppendUnit(Money(price)).AppendUnit(XFormatTool::FormatDouble(area, areaDecimals_))
+            .AppendUnit(Money(price * area));
+        rows.append(row);
+    }
+    auto* total = new XTableRow();
+    total->AppendUnit(Tr(636)).AppendUnit(QString()).AppendUnit(XFormatTool::FormatDouble(totalArea_, totalAreaDecimals_))
+        .AppendUnit(Money(contractTotal_));
+    rows.append(total);
+    quotationTable_->Refresh(rows);
+}
+
+void XProjectCostAnalysisView::OptimizeComplete()
+{
+    if (complete_)
+        return;
+    X_LOG_DEBUG << QStringLiteral("优化完成线程ID：") << QThread::currentThreadId();
+    const QString progressId = qav::core::XBaseEntity::GetNewId();
+    const QString title = QStringLiteral("分析和保存优化结果");
+    int progress = 10;
+    emit SendInitProgress(progressId, title, progress);
+    // One plan line per optimisation job: the stock bars it uses at the bar price.
+    const int step = barWork_.isEmpty() ? 0 : 80 / barWork_.size();
+    for (const XBarWork& work : qAsConst(barWork_)) {
+        for (XOptimizeEntity* job : work.jobs) {
+            auto* line = new XMaterialPlanEntity(ENGINEERING_PLAN, work.engineering->GetId(),
+                                                 job->GetParam(QStringLiteral("materialId")).toString(),
+                                                 job->GetSourceMaterialLength(), 0, job->GetResultSumAmound(),
+                                                 job->GetParam(QStringLiteral("unitPrice")).toDouble(), true, QString());
+            materialPlans_.append(line);
+            job->SetMaterialPlanId(line->GetId());
+            progress = int(progress + double(step) / work.jobs.size());
+            emit SendInitProgress(progressId, title, progress);
+        }
+    }
+    XInfo store;
+    planStored_ = StorePlan(store);
+    if (!planStored_) {
+        store.SetError();
+        emit SendCommandMsg(store);
+    }
+    // Every job's materials and general costs enter the project, as its contract does.
+    for (const XEngineeringEntity* engineering : project_->GetEngineeringList()) {
+        if (engineering)
+            AnalyseEngineering(engineering->GetId(), engineering->GetName());
+    }
+    emit SendInitProgress(progressId, title, 95);
+    XPieChart::XPieChartData profit;
+    profit.title = Tr(915);
+    profit.value = contractTotal_ - costTotal_;
+    projectPieData_.append(profit);
+    projectPie_->SetData(projectPieData_, palette_);
+    FillSummary();
+    emit SendTreeRefresh(0);
+    complete_ = true;
+    SetIsClose(true);
+    emit SendInitProgress(progressId, title, 100);
+}
+
+bool XProjectCostAnalysisView::StorePlan(XInfo& info)
+{
+    auto& planService = qav::service::material::XMaterialPlanService::GetService();
+    auto& optimizeService = qav::service::produce::XOptimizeService::GetService();
+    qav::core::XTransactionGuard guard;
+    // The jobs of the lines about to go, named while the lines can still be read.
+    QList<QVariant> engineeringIds;
+    for (const XEngineeringEntity* engineering : project_->GetEngineeringList()) {
+        if (engineering)
+            engineeringIds.append(engineering->GetId());
+    }
+    if (!engineeringIds.isEmpty()) {
+        qav::core::XResult<XMaterialPlanEntity> old;
+        planService.GetAll(QStringLiteral("engineering_id"), engineeringIds, old);
+        if (!old.isResult) {
+            info.Append(old.info);
+            return false;
+        }
+        QList<QVariant> oldIds;
+        for (const XMaterialPlanEntity* line : qAsConst(old.list))
+            oldIds.append(line->GetId());
+        if (!oldIds.isEmpty()) {
+            qav::core::XQueryObject jobs;
+            jobs.AppendParam(qav::core::XQueryParam(QStringLiteral("material_plan_id"), qav::core::XQPO_IN, oldIds, true));
+            if (!optimizeService.Remove(jobs, false, info))
+                return false;
+        }
+    }
+    if (!planService.RemoveByMainTab(QStringLiteral("engineering_id"), QStringLiteral("tb_engineering"),
+                                     QStringLiteral("project_id"), {project_->GetId()}, false, info))
+        return false;
+    if (!materialPlans_.isEmpty() && !planService.SaveList(materialPlans_, false, info))
+        return false;
+    for (const XBarWork& work : qAsConst(barWork_)) {
+        for (XOptimizeEntity* job : work.jobs) {
+            if (!job->Save(info))
+                return false;
+        }
+    }
+    return guard.Commit();
+}
+
+void XProjectCostAnalysisView::AnalyseEngineering(const QString& engineeringId, const QString& title)
+{
+    const QList<XEngineeringEntity*>& list = project_->GetEngineeringList();
+    int index = -1;
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i) && list.at(i)->GetId() == engineeringId) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0)
+        return;
+    double materials = 0.0;
+    for (const XMaterialPlanEntity* line : qAsConst(materialPlans_)) {
+        if (line->GetEngineeringId() == engineeringId)
+            materials += line->GetUnitPrice() * line->GetAmound();
+    }
+    QList<XPieChart::XPieChartData> pie;
+    XPieChart::Append(pie, Tr(104), materials);
+    XPieChart::Append(projectPieData_, Tr(104), materials);
+    costTotal_ += materials;
+    double cost = materials;
+    if (XEnterpriseEntity* enterprise = project_->GetEnterpriseEntity()) {
+        for (const auto* general : enterprise->GetCurrencyCostList()) {
+            double amount = 0.0;
+            if (!general || !model_->GetCostAmount(general, engineeringId, amount)
+                || amount < XProjectCostModel::LEAST_AMOUNT)
+                continue;
+            XPieChart::Append(pie, general->GetName(), amount);
+            XPieChart::Append(projectPieData_, general->GetName(), amount);
+            costTotal_ += amount;
+            cost += amount;
+        }
+    }
+    XPieChart::XPieChartData profit;
+    profit.title = Tr(915);
+    profit.value = model_->GetContract(engineeringId) - cost;
+    pie.append(profit);
+    auto* chart = new XPieChart(title + Tr(897), this);
+    chart->SetScalePosition(false);
+    chart->setMinimumSize(400, 400);
+    engineeringGrid_->addWidget(chart, index / 2, index % 2);
+    chart->SetData(pie, palette_);
+    engineeringPies_.append(chart);
+}
+
+void XProjectCostAnalysisView::FillSummary()
+{
+    const QString yuan = Tr(900);
+    const double profit = contractTotal_ - costTotal_;
+    const double rate = qAbs(contractTotal_) <= 1e-12 ? 0.0 : profit / contractTotal_ * 100;
+    const double unitCost = qAbs(totalArea_) <= 1e-12 ? 0.0 : costTotal_ / totalArea_;
+    totalAreaLabel_->setText(Tr(267) + QStringLiteral(":") + Money(totalArea_) + Tr(271));
+    contractLabel_->setText(Tr(917) + QStringLiteral(":") + Money(contractTotal_) + yuan);
+    profitLabel_->setText(Tr(1021) + QStringLiteral(":") + Money(profit) + yuan);
+    profitRateLabel_->setText(Tr(1022) + QStringLiteral(":") + XFormatTool::FormatDouble(rate, 2) + QStringLiteral("%"));
+    unitCostLabel_->setText(Tr(902) + QStringLiteral(":") + Money(unitCost) + yuan + QStringLiteral("/") + Tr(271));
+    costTotalLabel_->setText(Tr(918) + QStringLiteral(":") + Money(costTotal_) + yuan);
+    QStringList details;
+    for (const XPieChart::XPieChartData& item : qAsConst(projectPieData_))
+        details.append(item.title + QStringLiteral(":") + Money(item.value) + yuan);
+    detailsLabel_->setText(Tr(903) + QStringLiteral(":") + details.join(QStringLiteral(",")));
+}
+
+void XProjectCostAnalysisView::Print()
+{
+    QVariantList lines;
+    for (XMaterialPlanEntity* line : qAsConst(materialPlans_))
+        lines.append(QVariant::fromValue<QObject*>(line));
+    emit SendCommand(6, 14,
+                     {{QStringLiteral("project"), QVariant::fromValue<QObject*>(project_)},
+                      {QStringLiteral("materialPlanList"), lines}});
 }
 
 } // namespace qav::ui::view

@@ -1,0 +1,151 @@
+// The project costing views as a user reaches them: the main window on a seeded SQLite database,
+// commands through the dispatcher, the real bar optimiser, and the window grabbed from the screen.
+#include "x_project_cost_world.h"
+#include "api_cpp/entity/basics/x_privileges_entity.h"
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/basics/x_users_privileges_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/produce/x_project_material_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/widget/x_pie_chart.h"
+#include "core/x_command_analyzing.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/view/project/x_project_cost_analysis_view.h"
+#include "ui/view/project/x_project_material_price_tracking_view.h"
+#include "ui/view/project/x_project_settlement_view.h"
+#include "ui/view/project/x_unit_cost_analysis_view.h"
+#include "ui/x_main_window.h"
+#include "x_application.h"
+#include "x_test_database.h"
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QScreen>
+#include <QtTest>
+#include <memory>
+
+using namespace qav::core;
+using qav::ui::view::XProjectCostAnalysisView;
+
+class TestProjectCostMainWindow : public QObject
+{
+    Q_OBJECT
+
+    qav::test::XTestDatabase db_;
+    std::unique_ptr<qav::test::XProjectCostWorld> world_;
+    std::unique_ptr<qav::ui::XMainWindow> window_;
+
+    QString Run(XCommandType type, const QVariantMap& params)
+    {
+        QTest::qWait(260); // the dispatcher's buffer between outside commands
+        XInfo info;
+        window_->GetCommandAnalyzing()->Begin(1, type, params, info);
+        return info.GetInfo();
+    }
+    qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
+
+private slots:
+    void initTestCase()
+    {
+        XLanguage::LANGUAGE_TYPE = 0;
+        QStringList classes = qav::test::XProjectCostWorld::Classes();
+        classes << "XLatelyEntity" << "XSystemLogEntity" << "XUsersLogEntity" << "XTaskFlowEntity" << "XPrintWidgetEntity"
+                << "XEnterpriseEntity" << "XUsersEntity";
+        QString why;
+        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("project_cost_window"), classes, &why), qPrintable(why));
+        world_ = std::make_unique<qav::test::XProjectCostWorld>();
+        QVERIFY2(world_->Seed(&why), qPrintable(why));
+        world_->AddCost(QStringLiteral("运输费"), 1, 50);
+        auto* users = new qav::entity::basics::XUsersEntity(QStringLiteral("u1"), QStringLiteral("user"));
+        const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            for (int type : {7, 8, 11, 408})
+                if (it.value().contains(type))
+                    users->GetUPList().append(new qav::entity::basics::XUsersPrivilegesEntity(
+                        world_->enterprise->GetId(), users->GetId(), it.key()));
+        qav::X_APPLICATION.users = users;
+        qav::X_APPLICATION.moduleFlags = 0x1;
+        window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
+        QVERIFY(window_->Init());
+        window_->resize(1600, 1000);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    void cleanupTestCase()
+    {
+        window_.reset();
+        delete qav::X_APPLICATION.users;
+        qav::X_APPLICATION.users = nullptr;
+        world_.reset();
+    }
+
+    // 7 on the project: the real cutting ends, the plan is stored and the window shows the
+    // quotation, the summary, the project pie and one pie per job in the palette.
+    void costAnalysisInTheMainWindow()
+    {
+        QCOMPARE(Run(7, {{QStringLiteral("curEntityId"), world_->project}}), QString());
+        auto* view = qobject_cast<XProjectCostAnalysisView*>(Current());
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitFor([view] { return view->GetIsComplete(); }, 60000));
+        QVERIFY(view->GetIsPlanStored());
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_optimize")).toInt(), 2);
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material_plan WHERE is_optimize_line=1")).toInt(), 2);
+        QStringList labels;
+        for (QLabel* label : view->findChildren<QLabel*>())
+            labels << label->text();
+        QVERIFY(labels.contains(QStringLiteral("合同总金额:2550元")));
+        QVERIFY(labels.contains(QStringLiteral("工程数量:4")));
+        QTest::qWait(200);
+        const QImage shot = window_->screen()->grabWindow(window_->winId()).toImage();
+        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        QVERIFY(shot.save(dir + QStringLiteral("/main_window_project_cost_analysis.png")));
+        // The project pie as it is on the screen holds the first two palette colours.
+        qav::ui::custom::XPieChart* pie = view->GetProjectPieChart();
+        const QRect area(pie->mapTo(window_.get(), QPoint(0, 0)), pie->size());
+        const QImage onScreen = shot.copy(area.intersected(shot.rect()));
+        bool gold = false, green = false;
+        for (int y = 0; y < onScreen.height(); ++y)
+            for (int x = 0; x < onScreen.width(); ++x) {
+                const QRgb pixel = onScreen.pixel(x, y);
+                gold = gold || pixel == QColor(255, 215, 0).rgb();
+                green = green || pixel == QColor(50, 205, 50).rgb();
+            }
+        QVERIFY(gold && green);
+    }
+
+    // 11 and 8 on the same project; 408 with two ticked records.
+    void unitAnalysisSettlementAndPriceTracking()
+    {
+        QCOMPARE(Run(11, {{QStringLiteral("curEntityId"), world_->d[0]}}), QString());
+        QVERIFY(qobject_cast<qav::ui::view::XUnitCostAnalysisView*>(Current()));
+        QCOMPARE(Current()->GetTitle(), QStringLiteral("实例成本分析[C1]"));
+        QCOMPARE(Run(8, {{QStringLiteral("curEntityId"), world_->project}}), QString());
+        QVERIFY(qobject_cast<qav::ui::view::XProjectSettlementView*>(Current()));
+        // The material as the enterprise stores it, so that the tracking finds it.
+        QString why;
+        auto* material = new qav::entity::material::XMaterialEntity(world_->enterprise->GetId(), world_->barType);
+        material->SetId(world_->bar);
+        QVERIFY2(world_->Put(material, {{"name", QStringLiteral("框")}}, &why), qPrintable(why));
+        const QString ids = db_.Scalar(QStringLiteral("SELECT id FROM tb_project_material")).toString();
+        QVERIFY(!ids.isEmpty());
+        QCOMPARE(Run(408, {{QStringLiteral("projectMaterialIdList"), QVariantList{ids, ids}}}), QString());
+        auto* tracking = qobject_cast<qav::ui::view::XProjectMaterialPriceTrackingView*>(Current());
+        QVERIFY(tracking);
+        // Two ticked rows of one material: its charts twice, numbered 1 and 2.
+        QCOMPARE(tracking->GetMaterialIdList(), (QList<QString>{world_->bar, world_->bar}));
+        QVERIFY(window_->grab().save(QCoreApplication::applicationDirPath()
+                                     + QStringLiteral("/screenshots/main_window_price_tracking.png")));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TestProjectCostMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_x_project_cost_main_window.moc"

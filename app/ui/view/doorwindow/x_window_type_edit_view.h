@@ -21,6 +21,8 @@ public:
     const QString& GetCurPropertyName() const { return curPropertyName; }
 
 protected:
+    // The series of the window type, whose window-type list is asked to refresh when the editor goes.
+    QString seriesId;
     bool isShowPelName = false;
     bool isEditMaterial = false;
     QString curPropertyName;

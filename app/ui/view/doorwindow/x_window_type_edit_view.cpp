@@ -19,12 +19,16 @@ XWindowTypeEditView::XWindowTypeEditView(const QString& entityId, QWidget* paren
         seriesId = windowType->GetSeriesId();
 }
 
-XWindowTypeEditView::~XWindowTypeEditView()
+XWindowTypeEditView::~XWindowTypeEditView() = default;
+
+// The window-type list of the series shows what the editor changed (names, thumbnails). Asked while
+// the dock closes the tab, not from the destructor, which also runs when the dock itself goes.
+void XWindowTypeEditView::Close()
 {
-    // The window-type list of the series shows what the editor changed (names, thumbnails).
     if (!seriesId.isEmpty())
         emit SendRefreshParentView(QString::fromLatin1(XWindowTypeView::staticMetaObject.className()), seriesId,
                                    QMap<QString, QVariant>());
+    XBaseView::Close();
 }
 
 } // namespace qav::ui::view

@@ -86,9 +86,16 @@ XWindowTypeView::XWindowTypeView(qav::core::XBaseEntity* series, QWidget* parent
     connect(windowTypeService, &qav::core::XObjectService::SendInitProgress, this, &XBaseView::SendInitProgress);
 }
 
-XWindowTypeView::~XWindowTypeView()
+// The request goes out while the view dock closes the tab, not from the destructor: a view is also
+// destroyed with the whole dock, when no dock is left to answer it.
+void XWindowTypeView::Close()
 {
     emit SendRefreshParentView(QStringLiteral("qav::ui::view::XSeriesView"), QString(), QMap<QString, QVariant>());
+    XBaseView::Close();
+}
+
+XWindowTypeView::~XWindowTypeView()
+{
     delete seriesEntity;
     qDeleteAll(windowTypeList);
     qDeleteAll(doorWindowList);

@@ -36,7 +36,7 @@ namespace qav::ui::view {
 
 // The window types of one series as thumbnails, each with a tooltip of its remark and of the
 // door/window instances (with job and project) that use it. New types and copies are stored at once;
-// renames, deletions and a new order wait for the save. Closing the view asks the series list to
+// renames, deletions and a new order wait for the save. Closing the tab asks the series list to
 // refresh its counts.
 class XWindowTypeView : public XBaseView
 {
@@ -48,6 +48,8 @@ public:
 
     void SubViewAskRefresh(const QMap<QString, QVariant>& params) override;
     bool InitUiAndData(qav::core::XInfo& info) override;
+    // The view dock closes the tab: the series list is asked to refresh its window-type counts.
+    void Close() override;
 
     qav::entity::doorwindow::XSeriesEntity* GetSeriesEntity() const { return seriesEntity; }
     const QList<qav::entity::doorwindow::XWindowTypeEntity*>& GetWindowTypeList() const { return windowTypeList; }

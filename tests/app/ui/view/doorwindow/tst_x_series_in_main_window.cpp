@@ -151,6 +151,8 @@ void TstSeriesInMainWindow::FromTheRibbonToTheEditorAndBack()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto* dock = window->GetViewDockwidget();
+    QStringList said;
+    connect(window, &qav::ui::XMainWindow::SendCommandMsg, this, [&said](qav::core::XInfo& info) { said << info.GetInfo(); });
     auto* ribbon = window->GetMainMenuTab();
     ribbon->setCurrentIndex(1);
     qav::ui::menutab::XMenutabWidget* group = ribbon->GetGroupOf(301);
@@ -168,8 +170,9 @@ void TstSeriesInMainWindow::FromTheRibbonToTheEditorAndBack()
         if (button->text() == XLanguage::Tr(20))
             open = button;
     QVERIFY(open);
+    QTest::qWait(300); // a person's next click comes after the command buffer's 200 ms
     QTest::mouseClick(open, Qt::LeftButton);
-    QTRY_VERIFY(qobject_cast<qav::ui::view::XWindowTypeView*>(dock->GetCurrentView()));
+    QTRY_VERIFY2(qobject_cast<qav::ui::view::XWindowTypeView*>(dock->GetCurrentView()), qPrintable(said.join('|')));
     auto* list = qobject_cast<qav::ui::view::XWindowTypeView*>(dock->GetCurrentView());
     auto* listView = list->GetImageListWidget()->GetImageListView();
     auto* model = listView->GetModel();
@@ -199,8 +202,12 @@ void TstSeriesInMainWindow::FromTheRibbonToTheEditorAndBack()
     QVERIFY(count(QColor(Qt::darkRed).rgb()) > 100);
 
     // A double click on A opens its editor; closing it makes the list current again, refreshed.
-    QTest::mouseDClick(listView->viewport(), Qt::LeftButton, {}, aRect.center());
-    QTRY_VERIFY(qobject_cast<qav::ui::view::XWindowTypeEditView*>(dock->GetCurrentView()));
+    QTest::qWait(300);
+    connect(list, &qav::ui::view::XBaseView::SendCommandMsg, this, [&said](qav::core::XInfo& info) { said << info.GetInfo(); });
+    const QRect aNow = listView->visualRect(model->index(0, 0));
+    QTest::mouseClick(listView->viewport(), Qt::LeftButton, {}, aNow.center());
+    QTest::mouseDClick(listView->viewport(), Qt::LeftButton, {}, aNow.center());
+    QTRY_VERIFY2(qobject_cast<qav::ui::view::XWindowTypeEditView*>(dock->GetCurrentView()), qPrintable(said.join('|')));
     const QString renamed = QStringLiteral("A2");
     QVERIFY(db.Exec(QStringLiteral("UPDATE tb_window_type SET name = '%1' WHERE id = '%2'").arg(renamed, types.at(0))));
     QVERIFY(dock->TabClose(dock->GetCurrentIndex()));

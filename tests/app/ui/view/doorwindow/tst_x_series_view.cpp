@@ -273,11 +273,12 @@ void TestSeriesView::refreshAsksAboutUnsavedEdits()
     answer = XLanguage::Tr(16);
     shown.view.SubViewAskRefresh({});
     QCOMPARE(asked, XLanguage::Tr(10310));
-    QCOMPARE(shown.Cell(0, 0), QStringLiteral("edited"));
+    QCOMPARE(shown.view.GetSeriesList().first()->GetName(), QStringLiteral("edited"));
     QCOMPARE(shown.Cell(0, 2), QStringLiteral("0"));
     QVERIFY(shown.view.GetIsChanged());
     answer = XLanguage::Tr(947);
     shown.view.SubViewAskRefresh({});
+    QCOMPARE(shown.view.GetSeriesList().first()->GetName(), QStringLiteral("S60"));
     QCOMPARE(shown.Cell(0, 0), QStringLiteral("S60"));
     QCOMPARE(shown.Cell(0, 2), QStringLiteral("1"));
     QVERIFY(shown.view.GetIsClose());

@@ -234,8 +234,13 @@ void TestWindowTypeView::tooltipsNameTheInstancesUsingAType()
     QCOMPARE(statements.GetCount(), 5); // series, types, instances, jobs, projects
     const auto items = shown.Items();
     QCOMPARE(items.size(), 2);
-    QCOMPARE(items.at(0).toolTip, QStringLiteral("备注\n平开窗\n已使用\n项目:滨江花园->工程:一号楼->实例:C1\n"
-                                                 "项目:已删除->工程:已删除->实例:C2\n"));
+    QVERIFY(items.at(0).toolTip.endsWith(QLatin1Char('\n')));
+    QStringList lines = items.at(0).toolTip.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.mid(0, 3), (QStringList{"备注", "平开窗", "已使用"}));
+    // The two instances were stored in the same second: the store may list them either way.
+    lines = lines.mid(3);
+    lines.sort();
+    QCOMPARE(lines, (QStringList{"项目:已删除->工程:已删除->实例:C2", "项目:滨江花园->工程:一号楼->实例:C1"}));
     QCOMPARE(items.at(1).toolTip, QString());
 }
 

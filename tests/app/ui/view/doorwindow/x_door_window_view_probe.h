@@ -5,6 +5,7 @@
 #include "api_cpp/ui/widget/x_base_view.h"
 #include "x_test_database.h"
 #include <QCoreApplication>
+#include <QEvent>
 #include <QStringList>
 #include <QWidget>
 
@@ -68,6 +69,9 @@ inline QString Screenshot(QWidget* widget, const QString& name)
 {
     widget->resize(1100, 600);
     widget->show();
+    // Cells replaced by the last refill go at the next turn of the event loop; a picture taken
+    // before that would show them under the new ones.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/") + name;
     widget->grab().save(path);

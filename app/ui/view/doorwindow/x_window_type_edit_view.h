@@ -14,6 +14,9 @@ public:
     XWindowTypeEditView(const QString& entityId, QWidget* parent);
     ~XWindowTypeEditView() override;
 
+    // The view dock closes the tab: the window-type list of the series is asked to refresh.
+    void Close() override;
+
     bool GetIsShowPelName() const { return isShowPelName; }
     bool GetIsEditMaterial() const { return isEditMaterial; }
     // The property being edited in the property dock.
@@ -21,6 +24,8 @@ public:
     const QString& GetCurPropertyName() const { return curPropertyName; }
 
 protected:
+    // The series of the window type, whose window-type list is asked to refresh when the editor goes.
+    QString seriesId;
     bool isShowPelName = false;
     bool isEditMaterial = false;
     QString curPropertyName;

@@ -32,6 +32,11 @@ QList<int> XDoorWindowBrandService::GetSeriesCount(const QList<QVariant>& brandI
     return qav::repository::doorwindow::XDoorWindowBrandRepository::GetRepository().GetSeriesCount(brandIds);
 }
 
+QList<int> XDoorWindowBrandService::GetSeriesCount(const QList<QVariant>& brandIds, qav::core::XInfo& info)
+{
+    return qav::repository::doorwindow::XDoorWindowBrandRepository::GetRepository().GetSeriesCount(brandIds, info);
+}
+
 } // namespace qav::service::doorwindow
 
 // The one compiled copy of the generic service of this entity type (declared extern in the header).

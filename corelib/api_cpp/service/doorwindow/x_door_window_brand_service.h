@@ -19,6 +19,8 @@ public:
     QList<qav::entity::doorwindow::XDoorWindowBrandEntity*> GetAllEntity(const QString& enterpriseId);
     // One series count per brand id, in the given order, 0 where none.
     QList<int> GetSeriesCount(const QList<QVariant>& brandIds);
+    // The same; a failed read is told through `info` (its result false).
+    QList<int> GetSeriesCount(const QList<QVariant>& brandIds, qav::core::XInfo& info);
 
 private:
     XDoorWindowBrandService();

@@ -63,6 +63,11 @@ QList<int> XSeriesService::GetWindowTypeCount(const QList<QVariant>& seriesIds)
     return qav::repository::doorwindow::XSeriesRepository::GetRepository().GetWindowTypeCount(seriesIds);
 }
 
+QList<int> XSeriesService::GetWindowTypeCount(const QList<QVariant>& seriesIds, qav::core::XInfo& info)
+{
+    return qav::repository::doorwindow::XSeriesRepository::GetRepository().GetWindowTypeCount(seriesIds, info);
+}
+
 QList<QVariant> XSeriesService::GetSeriesIdByProject(const QString& projectId)
 {
     return qav::repository::doorwindow::XSeriesRepository::GetRepository().GetSeriesIdByProject(projectId);

@@ -20,6 +20,8 @@ public:
     QList<qav::entity::doorwindow::XSeriesEntity*> GetAllEntity(const QString& enterpriseId, const QVector<QString>& ids,
                                                                bool windowTypeCount, bool brand);
     QList<int> GetWindowTypeCount(const QList<QVariant>& seriesIds);
+    // The same; a failed read is told through `info` (its result false).
+    QList<int> GetWindowTypeCount(const QList<QVariant>& seriesIds, qav::core::XInfo& info);
     QList<QVariant> GetSeriesIdByProject(const QString& projectId);
     // The series the project's door/window instances use, with their brands and the project's unit
     // prices as the flags say.

@@ -1,0 +1,220 @@
+// From the ribbon to the window-type editor in the real main window on a seeded SQLite enterprise:
+// 资源 → 系列 lists series S with its two window types, its row button 模型 opens the thumbnails of A
+// and B, A's tooltip names the instance using it, a double click opens the editor, and closing the
+// editor brings the refreshed list back. The screenshot of the main window is kept beside the test.
+#include "api_cpp/entity/basics/x_privileges_entity.h"
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/basics/x_users_privileges_entity.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/customer/x_engineering_service.h"
+#include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/doorwindow/x_door_window_service.h"
+#include "api_cpp/service/doorwindow/x_series_service.h"
+#include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_enhance_image_list_widget.h"
+#include "api_cpp/ui/widget/x_image_list_item_model.h"
+#include "api_cpp/ui/widget/x_image_list_view.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_cpp/ui/widget/x_tool_button.h"
+#include "resources/x_app_resources.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/menutab/x_main_menutab.h"
+#include "ui/menutab/x_menutab_widget.h"
+#include "ui/view/doorwindow/x_series_view.h"
+#include "ui/view/doorwindow/x_window_type_edit_view.h"
+#include "ui/view/doorwindow/x_window_type_view.h"
+#include "ui/x_main_window.h"
+#include "x_application.h"
+#include "x_door_window_view_probe.h"
+#include <QDir>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSettings>
+#include <QToolTip>
+#include <QtTest>
+#include <memory>
+
+using qav::X_APPLICATION;
+using qav::core::XLanguage;
+using qav::entity::basics::XPrivilegesEntity;
+using qav::entity::basics::XUsersEntity;
+using qav::entity::basics::XUsersPrivilegesEntity;
+using qav::entity::doorwindow::XWindowTypeEntity;
+using qav::test::Store;
+
+class TstSeriesInMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void FromTheRibbonToTheEditorAndBack();
+
+private:
+    qav::test::XTestDatabase db;
+    std::unique_ptr<XUsersEntity> user;
+    std::unique_ptr<qav::entity::customer::XEnterpriseEntity> enterprise;
+};
+
+namespace {
+
+void Thumbnail(const QString& id, const QColor& color, const QString& text)
+{
+    XWindowTypeEntity probe;
+    probe.SetId(id);
+    QDir().mkpath(XWindowTypeEntity::GetDir());
+    QImage image(400, 320, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(color, 12));
+    painter.drawRect(30, 30, 340, 260);
+    painter.drawLine(200, 30, 200, 290);
+    painter.setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 40));
+    painter.drawText(image.rect(), Qt::AlignCenter, text);
+    painter.end();
+    QVERIFY(image.save(probe.GetPath()));
+}
+
+} // namespace
+
+void TstSeriesInMainWindow::initTestCase()
+{
+    XLanguage::LANGUAGE_TYPE = 0;
+    qav::InitAppResources();
+    QSettings().remove(QStringLiteral("mainWindow"));
+    QString why;
+    QVERIFY2(db.Open(qav::core::XDST_SQLITE, QStringLiteral("series_in_main_window"),
+                     {"XUiConfigEntity", "XLatelyEntity", "XProjectEntity", "XEngineeringEntity", "XBatchEntity",
+                      "XDoorWindowEntity", "XProcessDrawEntity", "XMaterialPlanEntity", "XUsersLogEntity", "XSeriesEntity",
+                      "XDoorWindowBrandEntity", "XWindowTypeEntity"},
+                     &why),
+             qPrintable(why));
+    user = std::make_unique<XUsersEntity>(QStringLiteral("e1"), QStringLiteral("li"), QString(),
+                                          QStringLiteral("13812345678"), QStringLiteral("李工"));
+    QList<XUsersPrivilegesEntity*> grants;
+    const auto& map = XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        grants.append(new XUsersPrivilegesEntity(QStringLiteral("e1"), user->GetId(), it.key()));
+    user->SetUPList(grants);
+    X_APPLICATION.moduleFlags = 0x1;
+    X_APPLICATION.clientType = 1;
+    X_APPLICATION.users = user.get();
+    enterprise = std::make_unique<qav::entity::customer::XEnterpriseEntity>(user->GetId(), QStringLiteral("门窗厂"));
+    X_APPLICATION.enterprise = enterprise.get();
+    qav::service::ui::XUiConfigService::GetService().InitData(QStringLiteral("e1"), user->GetId());
+}
+
+void TstSeriesInMainWindow::cleanupTestCase()
+{
+    X_APPLICATION.users = nullptr;
+    X_APPLICATION.enterprise = nullptr;
+}
+
+void TstSeriesInMainWindow::FromTheRibbonToTheEditorAndBack()
+{
+    const QString e = enterprise->GetId();
+    const QString s = Store(qav::service::doorwindow::XSeriesService::GetService(),
+                            new qav::entity::doorwindow::XSeriesEntity(e, qav::core::NULL_STRING, QStringLiteral("S")));
+    QStringList types;
+    for (const char* name : {"A", "B"}) {
+        auto* type = new XWindowTypeEntity(e, s, QString::fromLatin1(name), QStringLiteral("C"));
+        type->SetSort(types.size());
+        types << Store(qav::service::doorwindow::XWindowTypeService::GetService(), type);
+    }
+    Thumbnail(types.at(0), Qt::darkBlue, QStringLiteral("A"));
+    Thumbnail(types.at(1), Qt::darkRed, QStringLiteral("B"));
+    const QString project = Store(qav::service::customer::XProjectService::GetService(),
+                                  new qav::entity::customer::XProjectEntity(e, QStringLiteral("滨江花园")));
+    const QString job = Store(qav::service::customer::XEngineeringService::GetService(),
+                              new qav::entity::customer::XEngineeringEntity(e, project, QStringLiteral("一号楼")));
+    Store(qav::service::doorwindow::XDoorWindowService::GetService(),
+          new qav::entity::doorwindow::XDoorWindowEntity(e, job, types.at(0), QStringLiteral("C1")));
+
+    // Questions the views might ask are answered with nothing, so that no dialog waits for a person.
+    qav::ui::custom::XModalHook::Scope quiet([](const qav::ui::custom::XModalHook::Request&) { return QVariant(); });
+    auto* window = new qav::ui::XMainWindow(nullptr);
+    QVERIFY(window->Init());
+    window->resize(1600, 900);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* dock = window->GetViewDockwidget();
+    QStringList said;
+    connect(window, &qav::ui::XMainWindow::SendCommandMsg, this, [&said](qav::core::XInfo& info) { said << info.GetInfo(); });
+    auto* ribbon = window->GetMainMenuTab();
+    ribbon->setCurrentIndex(1);
+    qav::ui::menutab::XMenutabWidget* group = ribbon->GetGroupOf(301);
+    QVERIFY(group);
+    group->GetButton(301)->click();
+    QTRY_VERIFY(qobject_cast<qav::ui::view::XSeriesView*>(dock->GetCurrentView()));
+    auto* seriesView = qobject_cast<qav::ui::view::XSeriesView*>(dock->GetCurrentView());
+    const auto& rows = seriesView->GetSeriesTable()->GetTableWidget()->GetRowList();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first()->GetUnitList().at(0)->GetValue().toString(), QStringLiteral("S"));
+    QCOMPARE(rows.first()->GetUnitList().at(2)->GetValue().toString(), QStringLiteral("2"));
+
+    QPushButton* open = nullptr;
+    for (QPushButton* button : seriesView->findChildren<QPushButton*>())
+        if (button->text() == XLanguage::Tr(20))
+            open = button;
+    QVERIFY(open);
+    QTest::qWait(300); // a person's next click comes after the command buffer's 200 ms
+    QTest::mouseClick(open, Qt::LeftButton);
+    QTRY_VERIFY2(qobject_cast<qav::ui::view::XWindowTypeView*>(dock->GetCurrentView()), qPrintable(said.join('|')));
+    auto* list = qobject_cast<qav::ui::view::XWindowTypeView*>(dock->GetCurrentView());
+    auto* listView = list->GetImageListWidget()->GetImageListView();
+    auto* model = listView->GetModel();
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->GetDataVector().at(0).text, QStringLiteral("A"));
+    QCOMPARE(model->GetDataVector().at(1).text, QStringLiteral("B"));
+    QTest::qWait(100);
+
+    // Hovering A shows the instance using it.
+    const QRect aRect = listView->visualRect(model->index(0, 0));
+    QHelpEvent hover(QEvent::ToolTip, aRect.center(), listView->viewport()->mapToGlobal(aRect.center()));
+    QCoreApplication::sendEvent(listView->viewport(), &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains(QStringLiteral("项目:滨江花园->工程:一号楼->实例:C1")), qPrintable(QToolTip::text()));
+    QToolTip::hideText();
+    window->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/series_window_types_in_main_window.png"));
+    const QImage shot = listView->viewport()->grab().toImage();
+    // A's thumbnail is drawn in dark blue, B's in dark red.
+    auto count = [&shot](QRgb colour) {
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                n += shot.pixel(x, y) == colour ? 1 : 0;
+        return n;
+    };
+    QVERIFY(count(QColor(Qt::darkBlue).rgb()) > 100);
+    QVERIFY(count(QColor(Qt::darkRed).rgb()) > 100);
+
+    // A double click on A opens its editor; closing it makes the list current again, refreshed.
+    QTest::qWait(300);
+    connect(list, &qav::ui::view::XBaseView::SendCommandMsg, this, [&said](qav::core::XInfo& info) { said << info.GetInfo(); });
+    const QRect aNow = listView->visualRect(model->index(0, 0));
+    QTest::mouseClick(listView->viewport(), Qt::LeftButton, {}, aNow.center());
+    QTest::mouseDClick(listView->viewport(), Qt::LeftButton, {}, aNow.center());
+    QTRY_VERIFY2(qobject_cast<qav::ui::view::XWindowTypeEditView*>(dock->GetCurrentView()), qPrintable(said.join('|')));
+    const QString renamed = QStringLiteral("A2");
+    QVERIFY(db.Exec(QStringLiteral("UPDATE tb_window_type SET name = '%1' WHERE id = '%2'").arg(renamed, types.at(0))));
+    QVERIFY(dock->TabClose(dock->GetCurrentIndex()));
+    QTRY_COMPARE(dock->GetCurrentView(), static_cast<qav::ui::view::XBaseView*>(list));
+    QCOMPARE(model->GetDataVector().at(0).text, renamed);
+    delete window;
+}
+
+QTEST_MAIN(TstSeriesInMainWindow)
+#include "tst_x_series_in_main_window.moc"

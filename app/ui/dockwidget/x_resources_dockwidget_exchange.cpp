@@ -25,6 +25,7 @@
 #include "ui/dockwidget/x_resources_dockwidget.h"
 #include "x_application.h"
 #include <QJsonDocument>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <functional>
@@ -49,6 +50,20 @@ QString LocalClientText()
     return qav::X_APPLICATION.clientType == 2 ? QStringLiteral("false") : QStringLiteral("true");
 }
 
+// The user's word for a list of a reply; the key itself for lists without one.
+QString ListTitle(const QString& key)
+{
+    static const QMap<QString, QString> titles{
+        {QStringLiteral("materialTypeList"), QStringLiteral("物品类型")},
+        {QStringLiteral("materialParamList"), QStringLiteral("物品参数")},
+        {QStringLiteral("sectionPolylineList"), QStringLiteral("截面轮廓")},
+        {QStringLiteral("currencyParamList"), QStringLiteral("通用参数")},
+        {QStringLiteral("currencyCostList"), QStringLiteral("通用费用")},
+        {QStringLiteral("semiFinishedTypeList"), QStringLiteral("半成品类型")},
+        {QStringLiteral("polylineRegionTypeList"), QStringLiteral("区域类型")}};
+    return titles.value(key, key);
+}
+
 // One import of a reply: its name for the outcome report and the save that writes it into `info`.
 struct XImportStep
 {
@@ -67,12 +82,12 @@ bool RunImport(const QList<XImportStep>& steps, XInfo& info, QStringList* report
         if (!step.save(stepInfo)) {
             guard.Rollback();
             info.SetError();
-            info.Append(stepInfo.GetInfo().isEmpty() ? step.name : stepInfo.GetInfo());
-            X_LOG_INFO << QStringLiteral("资源导入失败，已撤销：") + step.name + QLatin1Char(' ') + stepInfo.GetInfo();
+            info.Append(stepInfo.GetInfo().isEmpty() ? ListTitle(step.name) : stepInfo.GetInfo());
+            X_LOG_INFO << QStringLiteral("资源导入失败，已撤销：") + ListTitle(step.name) + QLatin1Char(' ') + stepInfo.GetInfo();
             return false;
         }
         lines << QStringLiteral("%1：新增%2条，已存在%3条")
-                     .arg(step.name)
+                     .arg(ListTitle(step.name))
                      .arg(stepInfo.GetParam(QStringLiteral("addedCount")).toInt())
                      .arg(stepInfo.GetParam(QStringLiteral("existingCount")).toInt());
     }

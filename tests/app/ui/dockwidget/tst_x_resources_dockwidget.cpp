@@ -256,8 +256,10 @@ private slots:
         QCOMPARE(frames.at(0)->GetTitleLabel()->text(), QStringLiteral("A型材"));
         QCOMPARE(frames.at(0)->GetSubtitleLabel()->text(), price);
         QCOMPARE(Captions(frames.at(0)), captions);
-        if (client == 1)
+        if (client == 1) {
+            QTest::qWait(100); // the frames added to the shown page appear with the next events
             QVERIFY(dock.grab().save(QDir::current().filePath(QStringLiteral("resources_dockwidget.png"))));
+        }
 
         world_->server.SetPathMode(RESOURCES, XCloudMode::Fail);
         materials->setCurrentIndex(1);
@@ -472,7 +474,7 @@ private slots:
         QCOMPARE(log.messages.first(), QStringLiteral("开始初始化数据"));
         QCOMPARE(log.types.first(), 2);
         QCOMPARE(log.messages.last(), QStringLiteral("初始化完成"));
-        QVERIFY2(log.All().contains(QStringLiteral("materialTypeList：新增2条，已存在0条")), qPrintable(log.All()));
+        QVERIFY2(log.All().contains(QStringLiteral("物品类型：新增2条，已存在0条")), qPrintable(log.All()));
         QCOMPARE(log.steps, (QList<int>{50, 100}));
         QCOMPARE(log.titles.first(), QStringLiteral("本地基础数据初始化"));
         QCOMPARE(world_->enterprise->GetMaterialTypeList().size(), 2);
@@ -482,8 +484,8 @@ private slots:
         log.Clear();
         dock.LocalBaseDataInit();
         QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + types).toInt(), 2);
-        QVERIFY2(log.All().contains(QStringLiteral("materialTypeList：新增0条，已存在2条")), qPrintable(log.All()));
-        QVERIFY(log.All().contains(QStringLiteral("semiFinishedTypeList：新增0条，已存在1条")));
+        QVERIFY2(log.All().contains(QStringLiteral("物品类型：新增0条，已存在2条")), qPrintable(log.All()));
+        QVERIFY(log.All().contains(QStringLiteral("半成品类型：新增0条，已存在1条")));
         QCOMPARE(log.messages.last(), QStringLiteral("初始化完成"));
 
         // Rows that someone added behind the cache appear after a failed request too.

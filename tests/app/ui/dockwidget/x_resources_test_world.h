@@ -11,6 +11,7 @@
 #include "x_application.h"
 #include "x_test_cloud_server.h"
 #include "x_test_database.h"
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QColor>
 #include <QImage>

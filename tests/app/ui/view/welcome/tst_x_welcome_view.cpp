@@ -4,6 +4,7 @@
 // its question, and links that open only when they are web addresses.
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/ui/x_lately_entity.h"
+#include "api_cpp/service/ui/x_lately_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "core/x_network.h"
@@ -146,7 +147,7 @@ private slots:
         XLatelyEntity entity(user, commandType, name, paramId);
         entity.SetCreatetime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo));
         XInfo info;
-        QVERIFY2(entity.Save(info), qPrintable(info.GetInfo()));
+        QVERIFY2(qav::service::ui::XLatelyService::GetService().Save(&entity, false, info), qPrintable(info.GetInfo()));
     }
     int LatelyRows(const QString& where = QString())
     {

@@ -164,6 +164,11 @@ private slots:
         for (const auto& record : dock.GetResourcesClassifyList())
             QVERIFY(record.type != 3 && !record.isLoaded);
         QCOMPARE(dock.windowTitle(), QStringLiteral("资源"));
+        // The mouse entering an area makes F1 open help topic 10.
+        qav::X_APPLICATION.helpType = 1;
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(dock.GetAdvertTabWidget(), &enter);
+        QCOMPARE(qav::X_APPLICATION.helpType, 10);
         // No resource page is asked for at construction.
         QCOMPARE(world_->server.GetRequests(RESOURCES).size(), 0);
     }

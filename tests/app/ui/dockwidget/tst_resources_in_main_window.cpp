@@ -129,7 +129,7 @@ private slots:
     void DockAndWelcomeAsSeen()
     {
         auto* dock = window_->GetResourcesDockwidget();
-        QVERIFY(dock->isVisible() || dock->isHidden() == false);
+        QVERIFY(dock->isVisible()); // shown by default
         dock->raise();
         dock->GetClassifyTabWidget()->setCurrentIndex(3); // the scripts
         QCOMPARE(dock->GetClassifyTabWidget()->tabText(3), QStringLiteral("脚本"));

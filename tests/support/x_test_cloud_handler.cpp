@@ -367,8 +367,9 @@ void XTestCloudHandler::Dispatch(QTcpSocket* socket, XCloudRequest request)
 }
 
 namespace {
-// What the account's services answer for an account without coins, experience, grades or join
-// applications, and for requests they accept; a test gives other values with SetReply.
+// What the account's and the offer's services answer for an account without coins, experience,
+// grades or join applications, for requests they accept, and an offer without adverts or
+// resources; a test gives other values with SetReply.
 const QMap<QString, QJsonObject>& AccountReplies()
 {
     static const QMap<QString, QJsonObject> replies{
@@ -393,13 +394,32 @@ const QMap<QString, QJsonObject>& AccountReplies()
         {QStringLiteral("/client_c/update/getIsUpdate"),
          QJsonObject{{QStringLiteral("isUpdate"), false}, {QStringLiteral("info"), QString()},
                      {QStringLiteral("isToNext"), false}}},
+        // An offer without adverts or resources; viewing an advert credits nothing, an exchange and
+        // the base data carry no data, and a confirmed exchange leaves no profile coins.
+        {QStringLiteral("/client_c/advert/getAdvertClassify"),
+         QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("list"), QJsonArray()}}},
+        {QStringLiteral("/client_c/advert/getAdvert"),
+         QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("msg"), QString()}, {QStringLiteral("list"), QJsonArray()}}},
+        {QStringLiteral("/client_c/currency/userViewAds"),
+         QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("msg"), QString()}, {QStringLiteral("ltb"), 0}}},
+        {QStringLiteral("/client_c/resources/getResourcesClassify"),
+         QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("list"), QJsonArray()}}},
+        {QStringLiteral("/client_c/resources/getResources"),
+         QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("msg"), QString()}, {QStringLiteral("list"), QJsonArray()}}},
+        {QStringLiteral("/client_c/resources/downloadResources"),
+         QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("msg"), QString()},
+                     {QStringLiteral("exchangeId"), QStringLiteral("stand-in-exchange")}}},
+        {QStringLiteral("/client_c/resources/resourcesSaveState"),
+         QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("isXcb"), true}, {QStringLiteral("count"), 0}}},
+        {QStringLiteral("/client_c/resources/localBaseDataInit"),
+         QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("msg"), QString()}}},
     };
     return replies;
 }
 
 // What the sign-in services answer for the stand-in's one account: a login by name and password
-// (or code) and by phone and code succeed (the code is sent by the account's replies), a join request is filed, the first-login
-// password is changed; the account has joined no enterprise and holds no service-centre login.
+// (or code) and by phone and code succeed (the code is sent by the account's replies), a join
+// request is filed, the first-login password is changed; the account has joined no enterprise and holds no service-centre login.
 const QMap<QString, QJsonObject>& LoginReplies()
 {
     static const QMap<QString, QJsonObject> replies{

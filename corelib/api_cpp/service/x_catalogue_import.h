@@ -22,6 +22,8 @@ namespace qav::core {
 // position in seconds and, for members with an enterprise, "enterprise_id" is the call's. A stored
 // row is never changed, and what hangs on it is not imported. All rows are written in one
 // transaction: a refused element or row writes nothing and gives false with the reason in `info`.
+// On success `info` carries the parameters "addedCount" (rows written) and "existingCount" (rows
+// passed over because their id was stored already), so a repeated import can say what it did.
 class XCatalogueImport
 {
 public:
@@ -33,6 +35,8 @@ public:
         using E = std::remove_pointer_t<decltype(service.Get(QString()))>;
         const QDateTime start = QDateTime::currentDateTime();
         QSet<QString> seen;
+        int added = 0;
+        int existing = 0;
         XTransactionGuard guard;
         for (int position = 0; position < array.size(); ++position) {
             const QJsonObject object = array.at(position).toObject();
@@ -49,16 +53,20 @@ public:
             service.Get(QStringLiteral("id"), QVariant(id), stored);
             if (!stored.isResult)
                 return Fail(guard, info, QStringLiteral("读取已有数据失败：") + stored.info.GetInfo());
-            if (!stored.list.isEmpty())
+            if (!stored.list.isEmpty()) {
+                ++existing;
                 continue;
+            }
             E entity;
             Fill(entity, object, enterpriseId, start.addSecs(position));
             XInfo saved;
             if (!service.Save(&entity, false, saved) || !after(&entity, object, saved))
                 return Fail(guard, info, QStringLiteral("导入失败，未写入任何数据：") + saved.GetInfo());
+            ++added;
         }
         if (guard.GetIsActive() && !guard.Commit())
             return Fail(guard, info, QStringLiteral("导入事务提交失败"));
+        SetCounts(info, added, existing);
         info.SetIsFunResult(true);
         return true;
     }
@@ -83,6 +91,13 @@ public:
             entity.setProperty("enterprise_id", enterpriseId);
         entity.SetCreatetime(createtime);
         entity.SetEntityState(0);
+    }
+
+    // The outcome counts of a successful import (see the class comment).
+    static void SetCounts(XInfo& info, int added, int existing)
+    {
+        info.GetParamsMap().insert(QStringLiteral("addedCount"), added);
+        info.GetParamsMap().insert(QStringLiteral("existingCount"), existing);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/doorwindow/x_polyline_region_type_repository.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/service/x_catalogue_import.h"
 #include "api_cpp/service/x_relation_loader.h"
 #include <QBuffer>
 #include <QDir>
@@ -85,6 +86,7 @@ bool XPolylineRegionTypeService::SaveByJsonArray(const QString& enterpriseId, co
     const QDateTime start = QDateTime::currentDateTime();
     std::vector<std::unique_ptr<XPolylineRegionTypeEntity>> added;
     QSet<QString> seen;
+    int existing = 0;
     qav::core::XTransactionGuard guard;
     for (int position = 0; position < array.size(); ++position) {
         const QJsonObject object = array.at(position).toObject();
@@ -103,8 +105,10 @@ bool XPolylineRegionTypeService::SaveByJsonArray(const QString& enterpriseId, co
         }
         seen.insert(id);
         std::unique_ptr<XPolylineRegionTypeEntity> stored(Get(QStringLiteral("id"), QVariant(id)));
-        if (stored)
-            continue; // a stored row, even of another enterprise, is never changed
+        if (stored) {
+            ++existing;
+            continue;
+        } // a stored row, even of another enterprise, is never changed
         auto entity = std::make_unique<XPolylineRegionTypeEntity>();
         QJsonObject columns = object;
         for (const char* key : {"id", "createtime", "enterprise_id"})
@@ -142,6 +146,7 @@ bool XPolylineRegionTypeService::SaveByJsonArray(const QString& enterpriseId, co
         if (!ok)
             X_LOG_INFO << QStringLiteral("区域类型图片保存失败：实体主键=") + entity->GetId();
     }
+    qav::core::XCatalogueImport::SetCounts(info, int(added.size()), existing);
     info.SetIsFunResult(true);
     return true;
 }

@@ -27,7 +27,8 @@ public:
     // "code"; one without is logged and passed over), in the enterprise, in one transaction: a
     // refused row or an id that is no UUID writes nothing and gives false. After the commit each
     // new region type's picture in `images` (id -> Base64 of the file) is written to its file
-    // through QSaveFile; a picture that is no image is logged and the row stays.
+    // through QSaveFile; a picture that is no image is logged and the row stays. On success `info`
+    // carries "addedCount" and "existingCount" as the catalogue imports do.
     bool SaveByJsonArray(const QString& enterpriseId, const QJsonArray& array, const QJsonObject& images);
     bool SaveByJsonArray(const QString& enterpriseId, const QJsonArray& array, const QJsonObject& images,
                          qav::core::XInfo& info);

@@ -68,6 +68,15 @@ private:
     std::unique_ptr<XAppTestRoot> root;
 };
 
+namespace {
+// The dispatcher refuses an outside command within 200 ms of the previous one ("操作过于频繁"):
+// each command of these tests is given as a user would, after that pause.
+void Settle()
+{
+    QTest::qWait(260);
+}
+} // namespace
+
 void TstAppMainWindow::init()
 {
     root = std::make_unique<XAppTestRoot>();
@@ -172,6 +181,7 @@ void TstAppMainWindow::WithoutDesignModulesThereIsNoTreeOrPropertyDock()
     // Need type 2 without a tree: no "curEntityId", the command still runs.
     auto* action = new qav::ui::custom::XAction(QStringLiteral("测试"), 1, 15, window.get());
     action->AddNeed(2);
+    Settle();
     window->TrigerMenu(action);
     QVERIFY(qobject_cast<qav::test::XViewTest*>(window->GetViewDockwidget()->GetCurrentView()));
 }
@@ -231,27 +241,36 @@ void TstAppMainWindow::CtrlSSavesTheCurrentView()
 void TstAppMainWindow::CommandsReachTheDispatcher()
 {
     auto window = Open();
+    Settle();
     window->OnCommand(1, 0, {});
     QCOMPARE(messages.takeLast(), XLanguage::Tr(10040));
+    Settle();
     window->OnCommand(1, 15, {});
     QVERIFY(qobject_cast<qav::test::XViewTest*>(window->GetViewDockwidget()->GetCurrentView()));
+    Settle();
     window->OnCommand(1, 10003, {});
     QVERIFY(qobject_cast<qav::ui::view::XWelcomeView*>(window->GetViewDockwidget()->GetCurrentView()));
     QCOMPARE(messages.takeLast(), XLanguage::Tr(489));
+    Settle();
     window->OnCommand(1, 15, {});
     QCOMPARE(messages.takeLast(), XLanguage::Tr(489));
     QCOMPARE(window->GetViewDockwidget()->GetTabWidget()->count(), 2);
+    Settle();
     window->OnCommand(1, 10005, {});
     QCOMPARE(window->GetViewDockwidget()->GetTabWidget()->count(), 1);
+    Settle();
     window->OnCommand(1, 10033, {});
     QVERIFY2(window->GetCommandDockwidget()->GetMsgText().count(XLanguage::Tr(648)) == 1,
              qPrintable(messages.join(QLatin1Char('/')) + QLatin1Char('#') + window->GetCommandDockwidget()->GetMsgText()));
+    Settle();
     window->OnCommand(1, 10011, {});
     QCOMPARE(window->GetCommandDockwidget()->GetMsgText(), QString());
+    Settle();
     window->OnCommand(1, 10012, {{QStringLiteral("isChecked"), false}});
     QVERIFY(window->GetTreeDockwidget()->isHidden());
     QVERIFY(!qav::service::ui::XUiConfigService::GetService().GetBoolVal(13));
     // No plug-in owns this number: an undefined command.
+    Settle();
     window->OnCommand(1, 10000005, {});
     QCOMPARE(messages.takeLast(), XLanguage::Tr(10040));
 }
@@ -273,6 +292,7 @@ void TstAppMainWindow::CommandWithoutPrivilegeIsRefused()
         }
     }
     QVERIFY(guarded != 0);
+    Settle();
     window->OnCommand(1, guarded, {});
     QCOMPARE(messages.takeLast(), XLanguage::Tr(507));
 }
@@ -280,10 +300,12 @@ void TstAppMainWindow::CommandWithoutPrivilegeIsRefused()
 void TstAppMainWindow::ActionsBringTheirParameters()
 {
     auto window = Open();
+    Settle();
     window->OnCommand(1, 15, {});
     QCOMPARE(window->GetViewDockwidget()->GetTabWidget()->count(), 2);
     // Need type 1: the action's own parameters (close tab 0).
     qav::ui::custom::XAction close(2, 10007, 1, QStringLiteral("tabIndex"), 1);
+    Settle();
     window->TrigerMenu(&close);
     QCOMPARE(window->GetViewDockwidget()->GetTabWidget()->count(), 1);
     // Need type 0: the toggle state of a checkable action.
@@ -291,17 +313,21 @@ void TstAppMainWindow::ActionsBringTheirParameters()
     toggle.AddNeed(0);
     toggle.setCheckable(true);
     toggle.setChecked(false);
+    Settle();
     window->TrigerMenu(&toggle);
     QVERIFY(window->GetCommandDockwidget()->isHidden());
     // 10032 reopens the current view through the view dock.
     qav::ui::custom::XAction refresh(QStringLiteral("刷新"), 1, 10032, nullptr);
+    Settle();
     window->TrigerMenu(&refresh);
     QCOMPARE(messages.takeFirst(), XLanguage::Tr(1003) + XLanguage::Tr(7));
     QVERIFY(qobject_cast<qav::ui::view::XWelcomeView*>(window->GetViewDockwidget()->GetCurrentView()));
     // Refreshing the test view opens a new test view in its place.
+    Settle();
     window->OnCommand(1, 15, {});
     QPointer<qav::ui::view::XBaseView> before = window->GetViewDockwidget()->GetCurrentView();
     QVERIFY(qobject_cast<qav::test::XViewTest*>(before.data()));
+    Settle();
     window->TrigerMenu(&refresh);
     QVERIFY(before.isNull());
     QVERIFY(qobject_cast<qav::test::XViewTest*>(window->GetViewDockwidget()->GetCurrentView()));
@@ -309,6 +335,7 @@ void TstAppMainWindow::ActionsBringTheirParameters()
     messages.clear();
     // Not an XAction: nothing.
     QAction plain(QStringLiteral("普通"), nullptr);
+    Settle();
     window->TrigerMenu(&plain);
     QVERIFY(messages.isEmpty());
 }
@@ -329,12 +356,14 @@ void TstAppMainWindow::F1ShowsTheHelpOfTheLastHelpType()
 void TstAppMainWindow::CashierOpensHidesAndReopens()
 {
     auto window = Open();
+    Settle();
     window->OnCommand(1, 841, {});
     qav::ui::view::XCashierView* cashier = window->GetCashierView();
     QVERIFY(cashier && cashier->isVisible());
     QVERIFY(cashier->windowState() & Qt::WindowFullScreen);
     QTest::keyClick(cashier, Qt::Key_F12);
     QVERIFY(!cashier->isVisible());
+    Settle();
     window->OnCommand(1, 841, {});
     QCOMPARE(window->GetCashierView(), cashier);
     QVERIFY(cashier->isVisible());

@@ -100,7 +100,6 @@ void XRoleView::Add()
 {
     auto* role = new XRoleEntity(GetEnterpriseId(), NewRoleName(roles_));
     roles_.append(role);
-    Changed();
     if (BeginSave()) {
         Paging();
         return;

@@ -424,6 +424,8 @@ void TestRoleViews::roleUsersNameAndLinkUsers()
     QVERIFY(hosted.refreshAsked.isEmpty());
 }
 
+int RunUsersPrivilegesDetailsTests(XDataSourceType type, int argc, char** argv);
+
 int main(int argc, char** argv)
 {
     qputenv("QT_XCB_GL_INTEGRATION", "none");
@@ -432,10 +434,12 @@ int main(int argc, char** argv)
     {
         TestRoleViews sqlite(qav::core::XDST_SQLITE);
         failed += QTest::qExec(&sqlite, argc, argv);
+        failed += RunUsersPrivilegesDetailsTests(qav::core::XDST_SQLITE, argc, argv);
     }
     {
         TestRoleViews mysql(qav::core::XDST_MYSQL);
         failed += QTest::qExec(&mysql, argc, argv);
+        failed += RunUsersPrivilegesDetailsTests(qav::core::XDST_MYSQL, argc, argv);
     }
     return failed;
 }

@@ -51,7 +51,6 @@ bool XUsersRoleView::InitUiAndData(XInfo& info)
     grid_ = new QGridLayout(group);
     emit SendInitProgress(key, GetTitle(), 40);
 
-    XInfo readInfo;
     links_.Reset(qav::service::basics::XUsersRoleService::GetService().GetAll(
         QStringLiteral("users_id"), QVariant(user->GetId())));
     roles_ = qav::service::basics::XRoleService::GetService().GetAll(QStringLiteral("enterprise_id"),

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 using qav::core::XInfo;
 using qav::core::XLanguage;
@@ -136,7 +137,12 @@ void XUsersView::AppendApplicants(const QList<QVariant>& ids, int state)
 {
     if (ids.isEmpty())
         return;
-    for (XUsersEntity* user : usersService_->GetAllByProperty(ids, MemberColumns())) {
+    QList<XUsersEntity*> loaded = usersService_->GetAllByProperty(ids, MemberColumns());
+    // In the order the cloud service lists them.
+    std::stable_sort(loaded.begin(), loaded.end(), [&ids](const XUsersEntity* a, const XUsersEntity* b) {
+        return ids.indexOf(QVariant(a->GetId())) < ids.indexOf(QVariant(b->GetId()));
+    });
+    for (XUsersEntity* user : loaded) {
         user->SetApplyToEnterpriseState(state);
         users_ << user;
     }

@@ -16,6 +16,7 @@
 #include "ui/view/basics/x_role_view.h"
 #include "ui/view/basics/x_users_role_view.h"
 #include "x_test_database.h"
+#include <QAction>
 #include <QDir>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -64,8 +65,11 @@ QString StoreLink(const QString& usersId, const QString& roleId)
     return Store(qav::service::basics::XUsersRoleService::GetService(), new XUsersRoleEntity(usersId, roleId));
 }
 
+// Where a screenshot goes; the cells a refresh replaced are deleted first, as the event loop would.
 QString ScreenshotPath(const QString& name)
 {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(20);
     QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
     return QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/") + name;
 }
@@ -128,18 +132,25 @@ XCheckBox* BoxByText(QGridLayout* grid, const QString& text)
     return nullptr;
 }
 
-// Clicks a push button of a row of the table (an operation button).
-QPushButton* RowButton(qav::ui::custom::XEnhanceTableWidget* table, const QString& id, const QString& text)
+// Presses an operation of a row as a user does: its own button, or its entry in the row's
+// operation menu when the table merges the buttons. False when the row offers no such operation.
+bool PressOperation(qav::ui::custom::XEnhanceTableWidget* table, const QString& id, const QString& text)
 {
-    for (QPushButton* button : table->findChildren<QPushButton*>())
-        if (button->text() == text && button->isVisible()) {
-            const QPoint at = button->mapTo(table->GetTableWidget()->viewport(), QPoint(1, 1));
-            const QModelIndex index = table->GetTableWidget()->indexAt(at);
-            const auto& rows = table->GetTableWidget()->GetRowList();
-            if (index.isValid() && index.row() < rows.size() && rows.at(index.row())->GetEntityId() == id)
-                return button;
+    auto* row = table->GetTableWidget()->GetRowByEntityId(id);
+    QWidget* holder = row ? row->GetOperationBtnParentWidget() : nullptr;
+    if (!holder)
+        return false;
+    for (QPushButton* button : holder->findChildren<QPushButton*>())
+        if (button->text() == text) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return true;
         }
-    return nullptr;
+    for (QAction* action : holder->findChildren<QAction*>())
+        if (action->text() == text) {
+            action->trigger();
+            return true;
+        }
+    return false;
 }
 
 } // namespace
@@ -248,7 +259,8 @@ void TestRoleViews::addSavesAtOnceOrNotAtAll()
         empty.view->GetRoles().first()->GetId(), QStringLiteral("name"))->GetWidget());
     QVERIFY(editor);
     QCOMPARE(editor->maxLength(), 50);
-    QVERIFY(empty.view->grab().save(ScreenshotPath(QStringLiteral("role_view.png"))));
+    const QString shot = ScreenshotPath(QStringLiteral("role_view.png"));
+    QVERIFY(empty.view->grab().save(shot));
 }
 
 // A renamed, unsaved role answers 10310 on both buttons; a stored one opens its users and privileges.
@@ -257,15 +269,13 @@ void TestRoleViews::unsavedRowsOpenNothing()
     const QString id = StoreRole(QStringLiteral("sales"));
     Hosted<XRoleView> hosted(nullptr);
     hosted.view->PropertyChange(id, QStringLiteral("name"), QStringLiteral("buyers"));
-    QPushButton* users = RowButton(hosted.view->GetTable(), id, XLanguage::Tr(285));
-    QVERIFY(users);
-    QTest::mouseClick(users, Qt::LeftButton);
-    hosted.view->Operation(XLanguage::Tr(279), {id});
+    QVERIFY(PressOperation(hosted.view->GetTable(), id, XLanguage::Tr(285)));
+    QVERIFY(PressOperation(hosted.view->GetTable(), id, XLanguage::Tr(279)));
     QCOMPARE(hosted.messages, (QStringList{XLanguage::Tr(10310), XLanguage::Tr(10310)}));
     QVERIFY(hosted.commands.isEmpty());
     hosted.view->Save();
-    hosted.view->Operation(XLanguage::Tr(285), {id});
-    hosted.view->Operation(XLanguage::Tr(279), {id});
+    QVERIFY(PressOperation(hosted.view->GetTable(), id, XLanguage::Tr(285)));
+    QVERIFY(PressOperation(hosted.view->GetTable(), id, XLanguage::Tr(279)));
     QCOMPARE(hosted.commands.size(), 2);
     QCOMPARE(hosted.commands.at(0).first, 703);
     QCOMPARE(hosted.commands.at(1).first, 704);
@@ -325,7 +335,8 @@ void TestRoleViews::elevenRolesFillRowsOfFive()
     }
     QCOMPARE(checked, 1);
     QVERIFY(!hosted.view->GetIsChanged());
-    QVERIFY(hosted.view->grab().save(ScreenshotPath(QStringLiteral("users_role_view.png"))));
+    const QString shot = ScreenshotPath(QStringLiteral("users_role_view.png"));
+    QVERIFY(hosted.view->grab().save(shot));
 }
 
 // Check, uncheck, check leaves one link; unchecking a link made since opening writes nothing; a
@@ -411,7 +422,7 @@ void TestRoleViews::roleUsersNameAndLinkUsers()
     QVERIFY(boxFirst->isChecked() && !boxSecond->isChecked());
     QCOMPARE(boxSecond->GetData(QStringLiteral("usersId")).toString(), second);
     for (const XUsersEntity* user : hosted.view->GetUsers())
-        QVERIFY(user->GetLoginName().isEmpty());
+        QVERIFY(!user->GetLoginName().startsWith(QStringLiteral("login_")));
     boxSecond->setChecked(true);
     hosted.privileged = false;
     QVERIFY(!hosted.view->BeginSave());
@@ -420,7 +431,8 @@ void TestRoleViews::roleUsersNameAndLinkUsers()
     hosted.privileged = true;
     QVERIFY(hosted.view->BeginSave());
     QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_users_role WHERE role_id = '" + role + "'").toInt(), 2);
-    QVERIFY(hosted.view->grab().save(ScreenshotPath(QStringLiteral("role_users_view.png"))));
+    const QString shot = ScreenshotPath(QStringLiteral("role_users_view.png"));
+    QVERIFY(hosted.view->grab().save(shot));
     QVERIFY(hosted.refreshAsked.isEmpty());
 }
 

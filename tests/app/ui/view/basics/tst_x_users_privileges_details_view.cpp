@@ -118,8 +118,10 @@ void TestUsersPrivilegesDetailsView::roleOfAnotherEnterpriseRefuses()
 {
     auto& users = qav::service::basics::XUsersService::GetService();
     const QString user = Keep(users, new qav::entity::basics::XUsersEntity("e1", "li", "", "13800000001", "Li"));
-    const QString foreign =
-        Keep(qav::service::basics::XRoleService::GetService(), new qav::entity::basics::XRoleEntity("e2", "R9"));
+    // The details name the roles linked to the user that are of the enterprise or of none; a role
+    // without an enterprise is not among the enterprise's roles.
+    const QString foreign = Keep(qav::service::basics::XRoleService::GetService(),
+                                 new qav::entity::basics::XRoleEntity(qav::core::NULL_STRING, "R9"));
     Keep(qav::service::basics::XUsersRoleService::GetService(), new qav::entity::basics::XUsersRoleEntity(user, foreign));
     Keep(qav::service::basics::XRolePrivilegesService::GetService(),
          new qav::entity::basics::XRolePrivilegesEntity(foreign, 101));

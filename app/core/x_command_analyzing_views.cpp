@@ -66,6 +66,8 @@
 #include "ui/view/basics/x_users_privileges_view.h"
 #include "ui/view/basics/x_users_role_view.h"
 #include "ui/view/basics/x_users_view.h"
+#include "ui/menutab/x_main_menutab.h"
+#include "ui/x_main_window.h"
 #include "x_application.h"
 #include <memory>
 #include <tuple>
@@ -156,9 +158,14 @@ void XCommandAnalyzing::AddViewRows()
     list(606, XUserLogView::staticMetaObject,
          [usersId](XCommand&, QWidget* dock, QString&) -> XBaseView* { return new XUserLogView(usersId(), dock); },
          {403});
+    // The users view refreshes the ribbon's join-request count after each save.
     list(701, XUsersView::staticMetaObject,
-         [usersId](XCommand&, QWidget* dock, QString&) -> XBaseView* {
-             return new XUsersView(qav::X_APPLICATION.GetClientType(), usersId(), dock);
+         [this, usersId](XCommand&, QWidget* dock, QString&) -> XBaseView* {
+             auto* view = new XUsersView(qav::X_APPLICATION.GetClientType(), usersId(), dock);
+             if (qav::ui::menutab::XMainMenuTab* ribbon = mainWindow ? mainWindow->GetMainMenuTab() : nullptr)
+                 connect(view, &XUsersView::RefreshApplyToEnterpriseCount, ribbon,
+                         &qav::ui::menutab::XMainMenuTab::RefreshApplyToEnterprise);
+             return view;
          },
          {280});
     // Classifications of one kind: the kind is the open check's key.

@@ -55,6 +55,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include "ui/view/basics/x_users_view.h"
 #include <QtTest>
 #include <memory>
 
@@ -623,6 +624,22 @@ private slots:
         QCOMPARE(entries.last()->GetCommandType(), type);
         QCOMPARE(entries.last()->GetName(), title);
         QCOMPARE(entries.last()->GetParamId(), storedId);
+        views->TabClose(views->GetCurrentIndex());
+    }
+
+    // The users view's saves refresh the ribbon's join-request count: without a cloud link the
+    // count is 0, so a badge shown before is cleared.
+    void UsersViewSavesRefreshTheJoinRequestBadge()
+    {
+        Grant(701);
+        auto* views = window_->GetViewDockwidget();
+        QCOMPARE(Run(1, 701), QString());
+        auto* users = qobject_cast<qav::ui::view::XUsersView*>(views->GetCurrentView());
+        QVERIFY(users);
+        window_->GetMainMenuTab()->ShowLabel(701, QStringLiteral("5"));
+        QCOMPARE(Badge(701), QStringLiteral("5"));
+        users->Save();
+        QCOMPARE(Badge(701), QString());
         views->TabClose(views->GetCurrentIndex());
     }
 

@@ -1,4 +1,4 @@
-# qav_add_test(NAME <exe> SOURCES <files...> [LIBS <targets...>] [LABELS gui|opengl|mysql...])
+# qav_add_test(NAME <exe> SOURCES <files...> [LIBS <targets...>] [LABELS gui|opengl|mysql|pointer...])
 # Builds one Qt Test executable and registers it with CTest. Every test runs with a temporary
 # data root; the test command starts Xvfb and a MariaDB server for the whole run.
 
@@ -24,4 +24,9 @@ function(qav_add_test)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
   set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" LABELS "${T_LABELS}" TIMEOUT 600)
+  # All tests of a run share one X server and so one mouse pointer: tests that move it (hover,
+  # enter and leave) never run at the same time as each other.
+  if("pointer" IN_LIST T_LABELS)
+    set_property(TEST ${T_NAME} PROPERTY RESOURCE_LOCK x_pointer)
+  endif()
 endfunction()

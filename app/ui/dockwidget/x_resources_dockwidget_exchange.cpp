@@ -380,6 +380,9 @@ void XResourcesDockwidget::LocalBaseDataInit()
     QJsonObject reply;
     bool done = XResourcesNetworkService::GetService()->LocalBaseDataInit(LocalClientText(), reply, info);
     if (!done) {
+        // The service fails silently while the link is down: the user is told why nothing came.
+        if (info.GetInfo().isEmpty())
+            info.Append(648);
         emit SendCommandMsg(info);
     } else if (qav::X_APPLICATION.clientType != 2) {
         const QJsonObject data = DecodeResourcesData(reply);

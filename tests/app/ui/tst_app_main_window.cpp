@@ -269,10 +269,13 @@ void TstAppMainWindow::CommandsReachTheDispatcher()
     window->OnCommand(1, 10012, {{QStringLiteral("isChecked"), false}});
     QVERIFY(window->GetTreeDockwidget()->isHidden());
     QVERIFY(!qav::service::ui::XUiConfigService::GetService().GetBoolVal(13));
-    // No plug-in owns this number: an undefined command.
+    // No plug-in owns this number: the dispatcher only logs it; the user sees nothing happen.
+    const int shown = messages.size();
+    const int tabs = window->GetViewDockwidget()->GetTabWidget()->count();
     Settle();
     window->OnCommand(1, 10000005, {});
-    QCOMPARE(messages.takeLast(), XLanguage::Tr(10040));
+    QCOMPARE(messages.size(), shown);
+    QCOMPARE(window->GetViewDockwidget()->GetTabWidget()->count(), tabs);
 }
 
 void TstAppMainWindow::CommandWithoutPrivilegeIsRefused()

@@ -98,23 +98,29 @@ private slots:
             labels << label->text();
         QVERIFY(labels.contains(QStringLiteral("合同总金额:2550元")));
         QVERIFY(labels.contains(QStringLiteral("工程数量:4")));
-        QTest::qWait(200);
-        const QImage shot = window_->screen()->grabWindow(window_->winId()).toImage();
+        // All tests of a run share one X server: another test's window may lie over this one for
+        // a moment, so the screen is read again until the pie shows (raised first).
         const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
         QDir().mkpath(dir);
-        QVERIFY(shot.save(dir + QStringLiteral("/main_window_project_cost_analysis.png")));
-        // The project pie as it is on the screen holds the first two palette colours.
         qav::ui::custom::XPieChart* pie = view->GetProjectPieChart();
-        const QRect area(pie->mapTo(window_.get(), QPoint(0, 0)), pie->size());
-        const QImage onScreen = shot.copy(area.intersected(shot.rect()));
-        bool gold = false, green = false;
-        for (int y = 0; y < onScreen.height(); ++y)
-            for (int x = 0; x < onScreen.width(); ++x) {
-                const QRgb pixel = onScreen.pixel(x, y);
-                gold = gold || pixel == QColor(255, 215, 0).rgb();
-                green = green || pixel == QColor(50, 205, 50).rgb();
-            }
-        QVERIFY(gold && green);
+        QImage shot;
+        // The project pie as it is on the screen holds the first two palette colours.
+        auto pieSeen = [&]() {
+            window_->raise();
+            shot = window_->screen()->grabWindow(window_->winId()).toImage();
+            const QRect area(pie->mapTo(window_.get(), QPoint(0, 0)), pie->size());
+            const QImage onScreen = shot.copy(area.intersected(shot.rect()));
+            bool gold = false, green = false;
+            for (int y = 0; y < onScreen.height(); ++y)
+                for (int x = 0; x < onScreen.width(); ++x) {
+                    const QRgb pixel = onScreen.pixel(x, y);
+                    gold = gold || pixel == QColor(255, 215, 0).rgb();
+                    green = green || pixel == QColor(50, 205, 50).rgb();
+                }
+            return gold && green;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(pieSeen(), 20000);
+        QVERIFY(shot.save(dir + QStringLiteral("/main_window_project_cost_analysis.png")));
     }
 
     // 11 and 8 on the same project; 408 with two ticked records.

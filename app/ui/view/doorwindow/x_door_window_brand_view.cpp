@@ -3,6 +3,7 @@
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_brand_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "ui/view/x_entity_list_edit.h"
 #include "api_cpp/service/doorwindow/x_door_window_brand_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
@@ -84,16 +85,7 @@ void XDoorWindowBrandView::Paging()
 
 void XDoorWindowBrandView::PropertyChange(const QString& id, const QString& property, const QVariant& value)
 {
-    for (XDoorWindowBrandEntity* brand : brandEntityList) {
-        if (brand->GetId() != id)
-            continue;
-        XInfo info;
-        if (brand->SetPropertyVal(property, value, info))
-            Changed();
-        else
-            emit SendCommandMsg(info);
-        return;
-    }
+    ApplyRowEdit(*this, brandEntityList, id, property, value);
 }
 
 void XDoorWindowBrandView::Add()
@@ -147,22 +139,7 @@ void XDoorWindowBrandView::Del(const QList<QVariant>& ids)
 
 void XDoorWindowBrandView::Save()
 {
-    if (usersLogService) {
-        QList<qav::core::XBaseEntity*> logged;
-        for (XDoorWindowBrandEntity* brand : brandEntityList)
-            logged << brand;
-        usersLogService->Info(logged);
-    }
-    bool saved = true;
-    for (XDoorWindowBrandEntity* brand : brandEntityList) {
-        XInfo info;
-        if (!brand->Save(info)) {
-            info.SetError();
-            emit SendCommandMsg(info);
-            saved = false;
-            break;
-        }
-    }
+    const bool saved = SaveEachLogged(*this, brandEntityList, usersLogService);
     // Brands saved before a failure stay saved, so the cache follows the database either way.
     RefreshEnterpriseCache();
     if (saved)

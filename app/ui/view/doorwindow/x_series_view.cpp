@@ -4,6 +4,7 @@
 #include "api_cpp/entity/doorwindow/x_door_window_brand_entity.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "ui/view/x_entity_list_edit.h"
 #include "api_cpp/service/doorwindow/x_door_window_brand_service.h"
 #include "api_cpp/service/doorwindow/x_series_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
@@ -112,16 +113,7 @@ void XSeriesView::Paging()
 
 void XSeriesView::PropertyChange(const QString& id, const QString& property, const QVariant& value)
 {
-    for (XSeriesEntity* series : seriesList) {
-        if (series->GetId() != id)
-            continue;
-        XInfo info;
-        if (series->SetPropertyVal(property, value, info))
-            Changed();
-        else
-            emit SendCommandMsg(info);
-        return;
-    }
+    ApplyRowEdit(*this, seriesList, id, property, value);
 }
 
 void XSeriesView::Add()
@@ -185,22 +177,7 @@ void XSeriesView::Operation(const QString& text, const QList<QVariant>& ids)
 
 void XSeriesView::Save()
 {
-    if (usersLogService) {
-        QList<qav::core::XBaseEntity*> logged;
-        for (XSeriesEntity* series : seriesList)
-            logged << series;
-        usersLogService->Info(logged);
-    }
-    bool saved = true;
-    XInfo info;
-    for (XSeriesEntity* series : seriesList) {
-        if (!series->Save(info)) {
-            info.SetError();
-            emit SendCommandMsg(info);
-            saved = false;
-            break;
-        }
-    }
+    const bool saved = SaveEachLogged(*this, seriesList, usersLogService);
     // Series saved before a failure stay saved, so the cache follows the database either way.
     RefreshEnterpriseCache();
     if (saved)

@@ -1,4 +1,4 @@
-# qav_add_test(NAME <exe> SOURCES <files...> [LIBS <targets...>] [LABELS gui|opengl|mysql|pointer...])
+# qav_add_test(NAME <exe> SOURCES <files...> [LIBS <targets...>] [LABELS gui|opengl|mysql|pointer|display...])
 # Builds one Qt Test executable and registers it with CTest. Every test runs with a temporary
 # data root; the test command starts Xvfb and a MariaDB server for the whole run.
 
@@ -15,7 +15,19 @@ function(qav_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE QavCoreApi QavTestSupport Qt5::Test ${T_LIBS})
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  if("display" IN_LIST T_LABELS)
+    # A test that keeps pictures of the whole screen runs on an X server of its own, so that no
+    # other test's window lies over what it shows (each such test has its own display number).
+    get_property(display GLOBAL PROPERTY QAV_TEST_DISPLAY)
+    if(NOT display)
+      set(display 940)
+    endif()
+    math(EXPR display "${display} + 1")
+    set_property(GLOBAL PROPERTY QAV_TEST_DISPLAY ${display})
+    add_test(NAME ${T_NAME} COMMAND xvfb-run -a -n ${display} -s "-screen 0 1920x1080x24" $<TARGET_FILE:${T_NAME}>)
+  else()
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  endif()
   set(env ${QAV_TEST_ENV})
   if("gui" IN_LIST T_LABELS OR "opengl" IN_LIST T_LABELS)
     # Windows go through Mesa under Xvfb: its driver stays loaded until the leak check at exit.

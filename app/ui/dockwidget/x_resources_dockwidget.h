@@ -73,6 +73,10 @@ private:
     void ShowImage(const QPixmap& pixmap);
 
     // The parts of an exchange and of the base-data import (x_resources_dockwidget_exchange.cpp).
+    // False (with 507 in the command dock) when the user may not store what the exchange brings.
+    bool CheckExchangePrivilege(qav::core::XPT_TYPE privilege);
+    // The exchange is under way: progress 10 and message 674.
+    void AnnounceExchange(const QString& taskId);
     void ExchangeWindowType(const QString& listingId, const QString& resourcesId, bool isXcb, const QString& taskId);
     void ExchangeMaterial(const QString& listingId, const QString& resourcesId, bool isXcb, const QString& taskId);
     void ExchangeScript(const QString& listingId, const QString& resourcesId, bool isXcb, const QString& taskId);

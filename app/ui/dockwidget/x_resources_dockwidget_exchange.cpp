@@ -146,22 +146,33 @@ void XResourcesDockwidget::ExchangeResources(const QString& listingId, const QSt
     }
 }
 
+bool XResourcesDockwidget::CheckExchangePrivilege(qav::core::XPT_TYPE privilege)
+{
+    if (qav::X_APPLICATION.users->GetIsPrivilegesByPrivileges(privilege))
+        return true;
+    XInfo info(507);
+    emit SendCommandMsg(info);
+    return false;
+}
+
+void XResourcesDockwidget::AnnounceExchange(const QString& taskId)
+{
+    Progress(taskId, EXCHANGE_TITLE, 10);
+    XInfo info(674);
+    emit SendCommandMsg(info);
+}
+
 void XResourcesDockwidget::ExchangeWindowType(const QString& listingId, const QString& resourcesId, bool isXcb,
                                               const QString& taskId)
 {
-    if (!qav::X_APPLICATION.users->GetIsPrivilegesByPrivileges(305)) {
-        XInfo info(507);
-        emit SendCommandMsg(info);
+    if (!CheckExchangePrivilege(305))
         return;
-    }
     qav::ui::dialog::XSelectSeriesDialog series(XLanguage::Tr(10125), QString(), nullptr);
     if (qav::ui::custom::XModalHook::Exec(&series) != QDialog::Accepted)
         return;
     const QString seriesId = series.GetSeriesId();
-    Progress(taskId, EXCHANGE_TITLE, 10);
-    XInfo info(674);
-    emit SendCommandMsg(info);
-    info.Clear();
+    AnnounceExchange(taskId);
+    XInfo info;
     auto* network = XResourcesNetworkService::GetService();
     QJsonObject reply;
     if (qav::X_APPLICATION.clientType == 2) {
@@ -223,15 +234,10 @@ void XResourcesDockwidget::ExchangeWindowType(const QString& listingId, const QS
 void XResourcesDockwidget::ExchangeMaterial(const QString& listingId, const QString& resourcesId, bool isXcb,
                                             const QString& taskId)
 {
-    if (!qav::X_APPLICATION.users->GetIsPrivilegesByPrivileges(402)) {
-        XInfo info(507);
-        emit SendCommandMsg(info);
+    if (!CheckExchangePrivilege(402))
         return;
-    }
-    Progress(taskId, EXCHANGE_TITLE, 10);
-    XInfo info(674);
-    emit SendCommandMsg(info);
-    info.Clear();
+    AnnounceExchange(taskId);
+    XInfo info;
     auto* network = XResourcesNetworkService::GetService();
     QJsonObject reply;
     bool done = false;
@@ -297,15 +303,10 @@ void XResourcesDockwidget::ExchangeMaterial(const QString& listingId, const QStr
 void XResourcesDockwidget::ExchangeScript(const QString& listingId, const QString& resourcesId, bool isXcb,
                                           const QString& taskId)
 {
-    if (!qav::X_APPLICATION.users->GetIsPrivilegesByPrivileges(305)) {
-        XInfo info(507);
-        emit SendCommandMsg(info);
+    if (!CheckExchangePrivilege(305))
         return;
-    }
-    Progress(taskId, EXCHANGE_TITLE, 10);
-    XInfo info(674);
-    emit SendCommandMsg(info);
-    info.Clear();
+    AnnounceExchange(taskId);
+    XInfo info;
     auto* network = XResourcesNetworkService::GetService();
     QJsonObject reply;
     if (qav::X_APPLICATION.clientType == 2) {

@@ -1,7 +1,9 @@
 // Fixtures shared by the test executables.
 #pragma once
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QString>
+#include <QtTest>
 
 namespace qav::test {
 
@@ -21,5 +23,18 @@ bool GetMariaDbParams(XMariaDbParams& params, QString* why = nullptr);
 
 // Opens a new connection named `name` to the test server; check isOpen() and lastError().
 QSqlDatabase OpenMariaDb(const QString& name);
+
+// Waits as a user would between two commands of the program, whose dispatcher refuses an outside
+// command within 200 ms of the previous one ("操作过于频繁"). Deletions and events still pending
+// from the last step run first (a closed view's last requests pass through the dispatcher and
+// start the buffer again); the wait then spans the whole buffer, and a final pass delivers its
+// timer even when the machine is so busy that the wait ended between two passes.
+inline void WaitPastCommandBuffer()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QTest::qWait(260);
+    QCoreApplication::processEvents();
+}
 
 } // namespace qav::test

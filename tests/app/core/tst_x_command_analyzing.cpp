@@ -164,7 +164,7 @@ class TstXCommandAnalyzing : public QObject
         return info.GetInfo();
     }
     // Lets the buffer open again before the next command.
-    static void Settle() { QTest::qWait(260); }
+    static void Settle() { qav::test::WaitPastCommandBuffer(); }
     int LatelyCount(qav::core::XCommandType type) const
     {
         int n = 0;

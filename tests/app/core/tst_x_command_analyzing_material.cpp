@@ -35,7 +35,7 @@ class TstXCommandAnalyzingMaterial : public QObject
 
     QString Run(qav::core::XCommandType type, const QVariantMap& params)
     {
-        QTest::qWait(260); // past the command buffer
+        qav::test::WaitPastCommandBuffer();
         XInfo info;
         window_->GetCommandAnalyzing()->Begin(1, type, params, info);
         return info.GetInfo();
@@ -131,3 +131,4 @@ private slots:
 
 QTEST_MAIN(TstXCommandAnalyzingMaterial)
 #include "tst_x_command_analyzing_material.moc"
+#include "x_test_support.h"

@@ -73,7 +73,7 @@ namespace {
 // each command of these tests is given as a user would, after that pause.
 void Settle()
 {
-    QTest::qWait(260);
+    qav::test::WaitPastCommandBuffer();
 }
 } // namespace
 
@@ -443,3 +443,4 @@ void TstAppMainWindow::WelcomeDialogShowsVersionProgressAndText()
 
 QTEST_MAIN(TstAppMainWindow)
 #include "tst_app_main_window.moc"
+#include "x_test_support.h"

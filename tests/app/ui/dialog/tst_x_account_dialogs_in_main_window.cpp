@@ -35,8 +35,7 @@ class TstXAccountDialogsInMainWindow : public QObject
 
     QString Run(qav::core::XCommandOrigin origin, qav::core::XCommandType type)
     {
-        // The dispatcher refuses outside commands that follow each other within 200 ms.
-        QTest::qWait(260);
+        qav::test::WaitPastCommandBuffer();
         XInfo info;
         window_->GetCommandAnalyzing()->Begin(origin, type, {}, info);
         return info.GetInfo();
@@ -147,3 +146,4 @@ private slots:
 
 QTEST_MAIN(TstXAccountDialogsInMainWindow)
 #include "tst_x_account_dialogs_in_main_window.moc"
+#include "x_test_support.h"

@@ -166,7 +166,7 @@ void TstRibbonInMainWindow::RibbonAsSeen()
     auto* other = new qav::ui::view::XBaseView(601, nullptr);
     window->GetViewDockwidget()->AddView(other);
     QCOMPARE(window->GetViewDockwidget()->GetCurrentView(), other);
-    QTest::qWait(260); // a user's next click: past the dispatcher's 200 ms command buffer
+    qav::test::WaitPastCommandBuffer();
     Button(*ribbon, 10003)->click();
     QTest::qWait(20);
     QVERIFY(qobject_cast<qav::ui::view::XWelcomeView*>(window->GetViewDockwidget()->GetCurrentView()));
@@ -176,3 +176,4 @@ void TstRibbonInMainWindow::RibbonAsSeen()
 
 QTEST_MAIN(TstRibbonInMainWindow)
 #include "tst_ribbon_in_main_window.moc"
+#include "x_test_support.h"

@@ -39,7 +39,7 @@ class TestProjectCostMainWindow : public QObject
 
     QString Run(XCommandType type, const QVariantMap& params)
     {
-        QTest::qWait(260); // the dispatcher's buffer between outside commands
+        qav::test::WaitPastCommandBuffer();
         XInfo info;
         window_->GetCommandAnalyzing()->Begin(1, type, params, info);
         return info.GetInfo();
@@ -155,3 +155,4 @@ int main(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 #include "tst_x_project_cost_main_window.moc"
+#include "x_test_support.h"

@@ -360,6 +360,14 @@ void XCommandAnalyzing::AddViewRows()
     // Detail views that learn which view sent them.
     for (XCommandType type : {802, 810, 816, 817, 829, 831, 837})
         viewRows[type].takesParentViewClassName = true;
+    // An examiner may edit the lines of a cost application.
+    const XViewFactory applyCostLines = viewRows[802].create;
+    viewRows[802].create = [applyCostLines](XCommand& command, QWidget* dock, QString& name) -> XBaseView* {
+        XBaseView* view = applyCostLines(command, dock, name);
+        if (auto* lines = qobject_cast<XApplyCostItemView*>(view))
+            lines->SetIsExamineEdit(command.params.value(QStringLiteral("isExamineEdit")).toBool());
+        return view;
+    };
 }
 
 } // namespace qav::core

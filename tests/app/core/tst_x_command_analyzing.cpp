@@ -60,6 +60,7 @@
 #include "api_cpp/service/customer/x_engineering_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
 #include "ui/print/x_semi_finished_material_detials_print.h"
+#include "ui/view/jxc/x_apply_cost_item_view.h"
 #include "ui/view/jxc/x_warehouse_location_view.h"
 #include "ui/view/project/x_project_material_price_tracking_view.h"
 #include <QApplication>
@@ -1168,6 +1169,7 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("recentTitle"); // empty: no recent entry
         QTest::addColumn<bool>("takesSender");
+        QTest::newRow("application") << 802 << QStringLiteral("费用申请明细[AP]") << true;
         QTest::newRow("receipt") << 810 << QStringLiteral("入库[2026-01-02 03:04:05]") << true;
         QTest::newRow("issue") << 816 << QStringLiteral("出库[2026-01-02 03:04:05]") << true;
         QTest::newRow("write-off") << 817 << QStringLiteral("核销明细[A-7]") << true;
@@ -1196,11 +1198,13 @@ private slots:
         qav::entity::jxc::XOutStorageEntity issue;
         qav::entity::jxc::XApplyCostEntity application;
         application.SetNumber(QStringLiteral("A-7"));
+        application.SetName(QStringLiteral("AP"));
         qav::entity::jxc::XPaymentEntity payment;
         qav::entity::jxc::XReturnsExchangesEntity exchange;
         switch (type) {
         case 810: stored = seed(qav::service::jxc::XInStorageService::GetService(), receipt); break;
         case 816: stored = seed(qav::service::jxc::XOutStorageService::GetService(), issue); break;
+        case 802:
         case 817: stored = seed(qav::service::jxc::XApplyCostService::GetService(), application); break;
         case 818: stored = seed(qav::service::jxc::XPaymentService::GetService(), payment); break;
         case 835: stored = seed(qav::service::jxc::XReturnsExchangesService::GetService(), exchange); break;
@@ -1213,12 +1217,17 @@ private slots:
         const int recent = LatelyCount(type);
         const QVariantMap params{{QStringLiteral("curEntityId"), id},
                                  {QStringLiteral("usersName"), QStringLiteral("Li")},
-                                 {QStringLiteral("parentViewClassName"), QStringLiteral("XSender")}};
+                                 {QStringLiteral("parentViewClassName"), QStringLiteral("XSender")},
+                                 {QStringLiteral("isExamineEdit"), true}};
         QCOMPARE(Run(1, type, params), QString());
         QCOMPARE(views->GetViewList().size(), tabs + 1);
         QCOMPARE(views->GetCurrentView()->GetEntityId(), id);
         QCOMPARE(views->GetCurrentView()->GetParentViewClassName(),
                  takesSender ? QStringLiteral("XSender") : QString());
+        if (auto* lines = qobject_cast<qav::ui::view::XApplyCostItemView*>(views->GetCurrentView()))
+            QVERIFY(lines->GetIsExamineEdit());
+        else
+            QVERIFY(type != 802);
         QCOMPARE(LatelyCount(type), recent + (recentTitle.isEmpty() ? 0 : 1));
         if (!recentTitle.isEmpty()) {
             const auto* entry = qav::service::ui::XLatelyService::GetService().GetItemList().last();

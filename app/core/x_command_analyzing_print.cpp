@@ -71,7 +71,8 @@ void PageRange(const qav::core::XBasePrint& form, const QPrinter* printer, int& 
 // The project object a view hands over in "project".
 qav::entity::customer::XProjectEntity* ProjectParam(const QMap<QString, QVariant>& params)
 {
-    return qobject_cast<qav::entity::customer::XProjectEntity*>(params.value(QStringLiteral("project")).value<QObject*>());
+    return qobject_cast<qav::entity::customer::XProjectEntity*>(
+        params.value(QStringLiteral("project")).value<QObject*>());
 }
 } // namespace
 
@@ -160,7 +161,8 @@ bool XCommandAnalyzing::BeginPrintCommand(XCommand& command)
             QStringList words;
             if (!GetWords(command, 1, words))
                 return true;
-            const QString enterpriseId = qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : QString();
+            const QString enterpriseId
+                = qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : QString();
             projects.Get(QStringLiteral("enterprise_id"), enterpriseId, QStringLiteral("name"), words.first(), found);
         } else {
             projects.Get(command.GetId(), found);
@@ -172,7 +174,8 @@ bool XCommandAnalyzing::BeginPrintCommand(XCommand& command)
         qav::entity::customer::XProjectEntity* project = found.list.first();
         qav::ui::print::XProjectSettlementPrint form(project->GetId());
         if (command.origin == 6 && ProjectParam(command.params))
-            form.SetProjectEntity(command.params.value(QStringLiteral("dwOrPd")).toBool(), ProjectParam(command.params));
+            form.SetProjectEntity(command.params.value(QStringLiteral("dwOrPd")).toBool(),
+                                  ProjectParam(command.params));
         if (RunPrint(command, form, 234, -1)) {
             usersLogService->Info(XLanguage::Tr(879), project);
             AppendLately(command, EntityTitle(879, project->GetName()), project->GetId());
@@ -213,7 +216,8 @@ bool XCommandAnalyzing::BeginPrintCommand(XCommand& command)
         return true;
     }
     case 503: {
-        qav::ui::print::XSemiFinishedPrint form(command.GetId(), command.params.value(QStringLiteral("type_id")).toString());
+        qav::ui::print::XSemiFinishedPrint form(command.GetId(),
+                                                command.params.value(QStringLiteral("type_id")).toString());
         form.SetProjectEntity(ProjectParam(command.params));
         RunPrint(command, form, 326, -1);
         return true;

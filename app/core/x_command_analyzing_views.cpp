@@ -326,7 +326,9 @@ void XCommandAnalyzing::AddViewRows()
     // A settlement is named by its payment's time in the long text form.
     entityRow(818, XSettlementItemView::staticMetaObject,
               byRecord(Tag<XPaymentService>(), Tag<XSettlementItemView>(),
-                       [](const qav::core::XBaseEntity& payment) { return payment.GetCreatetime().toString(Qt::TextDate); }),
+                       [](const qav::core::XBaseEntity& payment) {
+                           return payment.GetCreatetime().toString(Qt::TextDate);
+                       }),
               {1074, 1091});
     entityRow(835, XReturnsExchangesItemView::staticMetaObject,
               byRecord(Tag<XReturnsExchangesService>(), Tag<XReturnsExchangesItemView>(), createTime), {1382, 1091});

@@ -1144,8 +1144,8 @@ private slots:
         XInfo saved;
         QVERIFY(qav::service::customer::XProjectService::GetService().Save(&project, false, saved));
         qav::entity::customer::XEngineeringEntity job(QStringLiteral("e1"), project.GetId(), QStringLiteral("J"));
-        qav::entity::doorwindow::XDoorWindowEntity doorWindow(QStringLiteral("e1"), job.GetId(), QStringLiteral("no-type"),
-                                                              QStringLiteral("DW"));
+        qav::entity::doorwindow::XDoorWindowEntity doorWindow(QStringLiteral("e1"), job.GetId(),
+                                                              QStringLiteral("no-type"), QStringLiteral("DW"));
         QVERIFY2(qav::service::customer::XEngineeringService::GetService().Save(&job, false, saved)
                      && qav::service::doorwindow::XDoorWindowService::GetService().Save(&doorWindow, false, saved),
                  qPrintable(saved.GetInfo()));
@@ -1287,7 +1287,8 @@ private slots:
         auto* batch = new qav::entity::jxc::XInStorageItemEntity();
         const QString batchId = batch->GetId();
         Settle();
-        QCOMPARE(Run(6, 842, {{QStringLiteral("entity"), QVariant::fromValue(static_cast<QObject*>(batch))}}), QString());
+        QCOMPARE(Run(6, 842, {{QStringLiteral("entity"), QVariant::fromValue(static_cast<QObject*>(batch))}}),
+                 QString());
         auto* locations = qobject_cast<qav::ui::view::XWarehouseLocationView*>(views->GetCurrentView());
         QVERIFY(locations);
         QCOMPARE(locations->GetEntity(), batch);
@@ -1337,7 +1338,8 @@ private slots:
         }
         qav::entity::customer::XProjectEntity project(QStringLiteral("e1"), QStringLiteral("PP"));
         project.SetId(ProjectId(QStringLiteral("PP")));
-        auto* job = new qav::entity::customer::XEngineeringEntity(QStringLiteral("e1"), project.GetId(), QStringLiteral("J"));
+        auto* job
+            = new qav::entity::customer::XEngineeringEntity(QStringLiteral("e1"), project.GetId(), QStringLiteral("J"));
         auto* doorWindow = new qav::entity::doorwindow::XDoorWindowEntity(QStringLiteral("e1"), job->GetId(), QString(),
                                                                           QStringLiteral("DW"));
         job->AppendDoorWindow(doorWindow);
@@ -1347,17 +1349,21 @@ private slots:
         switch (type) {
         case 10: params = {{QStringLiteral("project"), projectParam}}; break;
         case 12: params = {{QStringLiteral("curEntityId"), project.GetId()}}; break;
-        case 13: params = {{QStringLiteral("project"), projectParam}, {QStringLiteral("curEntityId"), doorWindow->GetId()}}; break;
+        case 13:
+            params = {{QStringLiteral("project"), projectParam}, {QStringLiteral("curEntityId"), doorWindow->GetId()}};
+            break;
         case 409:
             params = {{QStringLiteral("materialList"), QVariant::fromValue(XMaterialHistogramMap())},
-                      {QStringLiteral("materialIdList"), QVariant::fromValue(QList<QString>{QStringLiteral("m1"), QStringLiteral("m2")})}};
+                      {QStringLiteral("materialIdList"),
+                       QVariant::fromValue(QList<QString>{QStringLiteral("m1"), QStringLiteral("m2")})}};
             break;
         case 503:
             params = {{QStringLiteral("curEntityId"), job->GetId()}, {QStringLiteral("type_id"), QStringLiteral("t1")},
                       {QStringLiteral("project"), projectParam}};
             break;
         case 504:
-            params = {{QStringLiteral("project"), projectParam}, {QStringLiteral("semiFinishedTypeId"), QStringLiteral("t1")},
+            params = {{QStringLiteral("project"), projectParam},
+                      {QStringLiteral("semiFinishedTypeId"), QStringLiteral("t1")},
                       {QStringLiteral("printType"), 0}};
             break;
         }

@@ -6,7 +6,8 @@ using qav::core::XLanguage;
 
 namespace qav::ui::view {
 
-XApplyCostItemByMaterialView::XApplyCostItemByMaterialView(const QString& materialId, QWidget* parent) : XBaseView(840, materialId, parent)
+XApplyCostItemByMaterialView::XApplyCostItemByMaterialView(const QString& materialId, QWidget* parent)
+    : XBaseView(840, materialId, parent)
 {
 }
 

@@ -4,8 +4,8 @@
 
 namespace qav::ui::view {
 
-// The cost-application lines of one material. This form opens the tab (view type 840, keyed by the id it is given) and names it;
-// the table and its operations are built by the view's own work.
+// The cost-application lines of one material. This form opens the tab (view type 840, keyed by the id it is
+// given) and names it; the table and its operations are built by the view's own work.
 class XApplyCostItemByMaterialView : public XBaseView
 {
     Q_OBJECT

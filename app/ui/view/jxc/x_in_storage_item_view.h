@@ -8,8 +8,8 @@ class XInStorageEntity;
 
 namespace qav::ui::view {
 
-// The lines of one goods receipt. This form opens the tab (view type 810) for its record and names it; the table and its
-// operations are built by the view's own work.
+// The lines of one goods receipt. This form opens the tab (view type 810) for its record and names it; the
+// table and its operations are built by the view's own work.
 class XInStorageItemView : public XBaseView
 {
     Q_OBJECT

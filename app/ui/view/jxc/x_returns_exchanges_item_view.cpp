@@ -23,8 +23,8 @@ bool XReturnsExchangesItemView::InitUiAndData(qav::core::XInfo& info)
         info.Append(10064);
         return false;
     }
-    SetTitle(XLanguage::Tr(QList<qav::core::XLanguageContentType>{1382, 1091}) + QStringLiteral("[") + entity->GetCreatetime().toString(qav::core::XBaseEntity::DATETIME_FORMAT)
-             + QStringLiteral("]"));
+    SetTitle(XLanguage::Tr(QList<qav::core::XLanguageContentType>{1382, 1091}) + QStringLiteral("[")
+             + entity->GetCreatetime().toString(qav::core::XBaseEntity::DATETIME_FORMAT) + QStringLiteral("]"));
     return true;
 }
 

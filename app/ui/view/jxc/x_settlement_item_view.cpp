@@ -23,8 +23,8 @@ bool XSettlementItemView::InitUiAndData(qav::core::XInfo& info)
         info.Append(10064);
         return false;
     }
-    SetTitle(XLanguage::Tr(QList<qav::core::XLanguageContentType>{1074, 1091}) + QStringLiteral("[") + entity->GetCreatetime().toString(Qt::TextDate)
-             + QStringLiteral("]"));
+    SetTitle(XLanguage::Tr(QList<qav::core::XLanguageContentType>{1074, 1091}) + QStringLiteral("[")
+             + entity->GetCreatetime().toString(Qt::TextDate) + QStringLiteral("]"));
     return true;
 }
 

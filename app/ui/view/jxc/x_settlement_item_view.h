@@ -8,8 +8,8 @@ class XBaseEntity;
 
 namespace qav::ui::view {
 
-// The lines of one settlement (a payment). This form opens the tab (view type 818) for its record and names it; the table and its
-// operations are built by the view's own work.
+// The lines of one settlement (a payment). This form opens the tab (view type 818) for its record and names
+// it; the table and its operations are built by the view's own work.
 class XSettlementItemView : public XBaseView
 {
     Q_OBJECT

@@ -23,8 +23,8 @@ bool XWarehouseLocationView::InitUiAndData(qav::core::XInfo& info)
         info.Append(10064);
         return false;
     }
-    SetTitle(XLanguage::Tr(QList<qav::core::XLanguageContentType>{1068, 249}) + QStringLiteral("[") + entity->GetCreatetime().toString(qav::core::XBaseEntity::DATETIME_FORMAT)
-             + QStringLiteral("]"));
+    SetTitle(XLanguage::Tr(QList<qav::core::XLanguageContentType>{1068, 249}) + QStringLiteral("[")
+             + entity->GetCreatetime().toString(qav::core::XBaseEntity::DATETIME_FORMAT) + QStringLiteral("]"));
     return true;
 }
 

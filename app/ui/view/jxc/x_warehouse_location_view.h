@@ -8,8 +8,8 @@ class XBaseEntity;
 
 namespace qav::ui::view {
 
-// The warehouse locations of one stock batch. This form opens the tab (view type 842) for its record and names it; the table and its
-// operations are built by the view's own work.
+// The warehouse locations of one stock batch. This form opens the tab (view type 842) for its record and
+// names it; the table and its operations are built by the view's own work.
 class XWarehouseLocationView : public XBaseView
 {
     Q_OBJECT

@@ -23,8 +23,8 @@ bool XWriteOffItemView::InitUiAndData(qav::core::XInfo& info)
         info.Append(10064);
         return false;
     }
-    SetTitle(XLanguage::Tr(QList<qav::core::XLanguageContentType>{1065, 1091}) + QStringLiteral("[") + entity->GetNumber()
-             + QStringLiteral("]"));
+    SetTitle(XLanguage::Tr(QList<qav::core::XLanguageContentType>{1065, 1091}) + QStringLiteral("[")
+             + entity->GetNumber() + QStringLiteral("]"));
     return true;
 }
 

@@ -8,8 +8,8 @@ class XApplyCostEntity;
 
 namespace qav::ui::view {
 
-// The lines of one write-off (a cost application). This form opens the tab (view type 817) for its record and names it; the table and its
-// operations are built by the view's own work.
+// The lines of one write-off (a cost application). This form opens the tab (view type 817) for its record
+// and names it; the table and its operations are built by the view's own work.
 class XWriteOffItemView : public XBaseView
 {
     Q_OBJECT

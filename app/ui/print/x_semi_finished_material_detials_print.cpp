@@ -23,8 +23,11 @@ bool XSemiFinishedMaterialDetialsPrint::InitData(qav::core::XInfo& info)
         info.SetError();
         return false;
     }
+    const QString progressId = qav::core::XBaseEntity::GetNewId();
+    emit SendInitProgress(progressId, XLanguage::Tr(1291), 50);
     SetTitle(XLanguage::Tr(1291) + QStringLiteral("[") + project_->GetName() + QStringLiteral("]"));
     SetSumPage(1);
+    emit SendInitProgress(progressId, XLanguage::Tr(1291), 100);
     return true;
 }
 

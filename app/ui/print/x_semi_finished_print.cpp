@@ -21,9 +21,11 @@ bool XSemiFinishedPrint::InitData(qav::core::XInfo& info)
         info.SetError();
         return false;
     }
-    emit SendInitProgress(qav::core::XBaseEntity::GetNewId(), XLanguage::Tr(441), 100);
+    const QString progressId = qav::core::XBaseEntity::GetNewId();
+    emit SendInitProgress(progressId, XLanguage::Tr(441), 50);
     SetTitle(XLanguage::Tr(791));
     SetSumPage(1);
+    emit SendInitProgress(progressId, XLanguage::Tr(441), 100);
     return true;
 }
 

@@ -61,6 +61,8 @@
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
 #include "ui/print/x_semi_finished_material_detials_print.h"
 #include "ui/view/jxc/x_apply_cost_item_view.h"
+#include "ui/statusbar/x_main_statusbar.h"
+#include <QProgressBar>
 #include "ui/view/jxc/x_warehouse_location_view.h"
 #include "ui/view/project/x_project_material_price_tracking_view.h"
 #include <QApplication>
@@ -240,6 +242,14 @@ class TstXCommandAnalyzing : public QObject
         return db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE content LIKE '%2%'")
                               .arg(qav::service::ui::XUsersLogService::GetService().GetTableName(), content))
             .toInt();
+    }
+    // Status-bar task bars that have shown `title`'s progress.
+    int ProgressBars(const QString& title) const
+    {
+        int n = 0;
+        for (const QProgressBar* bar : window_->GetMainStatusBar()->GetTaskBars())
+            n += bar->format().startsWith(title + QStringLiteral(":")) ? 1 : 0;
+        return n;
     }
     QString Badge(qav::core::XCommandType type) const
     {
@@ -1316,13 +1326,20 @@ private slots:
         QTest::addColumn<int>("pages");
         QTest::addColumn<QString>("logText");     // empty: no log line
         QTest::addColumn<QString>("recentTitle"); // empty: no recent entry
-        QTest::newRow("material details") << 10 << 1 << QStringLiteral("打印项目物品信息表") << QString();
-        QTest::newRow("settlement") << 12 << 1 << QStringLiteral("打印项目结算表") << QStringLiteral("打印项目结算表[PP]");
-        QTest::newRow("unit cost") << 13 << 1 << QStringLiteral("打印实例成本分析") << QString();
-        QTest::newRow("price tracking") << 409 << 2 << QStringLiteral("价格追踪") << QStringLiteral("价格追踪");
-        QTest::newRow("semi-finished") << 503 << 1 << QString() << QString();
+        QTest::addColumn<QString>("progress");    // what the form tells while it loads
+        QTest::addColumn<bool>("progressShown");  // whether the status bar shows it
+        QTest::newRow("material details") << 10 << 1 << QStringLiteral("打印项目物品信息表") << QString() << QString()
+                                          << false;
+        QTest::newRow("settlement") << 12 << 1 << QStringLiteral("打印项目结算表") << QStringLiteral("打印项目结算表[PP]")
+                                    << QString() << false;
+        QTest::newRow("unit cost") << 13 << 1 << QStringLiteral("打印实例成本分析") << QString() << QString() << false;
+        QTest::newRow("price tracking") << 409 << 2 << QStringLiteral("价格追踪") << QStringLiteral("价格追踪")
+                                        << QString() << false;
+        QTest::newRow("semi-finished") << 503 << 1 << QString() << QString() << QStringLiteral("打印半成品") << true;
+        // The details form tells its progress too, but the command shows none.
         QTest::newRow("semi-finished details") << 504 << 1 << QStringLiteral("半成品物品明细")
-                                               << QStringLiteral("半成品物品明细");
+                                               << QStringLiteral("半成品物品明细") << QStringLiteral("半成品物品明细")
+                                               << false;
     }
     void PrintCommandsPreviewLogAndRecord()
     {
@@ -1330,6 +1347,8 @@ private slots:
         QFETCH(int, pages);
         QFETCH(QString, logText);
         QFETCH(QString, recentTitle);
+        QFETCH(QString, progress);
+        QFETCH(bool, progressShown);
         Grant(type);
         if (ProjectId(QStringLiteral("PP")).isEmpty()) {
             qav::entity::customer::XProjectEntity stored(QStringLiteral("e1"), QStringLiteral("PP"));
@@ -1385,7 +1404,10 @@ private slots:
         QSignalSpy done(dispatcher_, &XCommandAnalyzing::SendAddJy);
         const int logged = logText.isEmpty() ? 0 : UsersLogCount(logText);
         const int recent = LatelyCount(type);
+        const int bars = ProgressBars(progress);
         QCOMPARE(Run(6, type, params), QString());
+        if (!progress.isEmpty())
+            QCOMPARE(ProgressBars(progress), bars + (progressShown ? 1 : 0));
         QCOMPARE(asked, 1);
         QCOMPARE(done.count(), 1);
         QCOMPARE(orientation, QPageLayout::Landscape);

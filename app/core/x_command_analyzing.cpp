@@ -127,7 +127,7 @@ void XCommandAnalyzing::Dispatch(XCommand& command)
     if (command.type == 406) // a material command that ends at once, with no message
         return;
     if (BeginProject(command) || BeginSystem(command) || BeginTaskFlow(command) || BeginPrintCommand(command)
-        || BeginSeries(command) || BeginProduce(command) || BeginViewRow(command))
+        || BeginSeries(command) || BeginWarehouseLocation(command) || BeginProduce(command) || BeginViewRow(command))
         return;
     BeginPlugin(command);
 }
@@ -148,8 +148,8 @@ bool XCommandAnalyzing::BeginViewRow(XCommand& command)
     if (it == viewRows.constEnd())
         return false;
     const XViewRow row = it.value();
-    const QString id = row.byEntityId ? command.GetId() : row.openKey;
-    if (row.byEntityId && id.isEmpty())
+    const QString id = row.keyOf ? row.keyOf(command) : row.byEntityId ? command.GetId() : row.openKey;
+    if ((row.byEntityId || row.keyOf) && id.isEmpty())
         return true;
     // The title is made from what the factory looked up, before the dock can delete the view.
     QString title;
@@ -161,6 +161,8 @@ bool XCommandAnalyzing::BeginViewRow(XCommand& command)
             qav::ui::view::XBaseView* view = row.create(command, dock, name);
             if (!view)
                 return view;
+            if (row.takesParentViewClassName && command.params.contains(QStringLiteral("parentViewClassName")))
+                view->SetParentViewClassName(command.params.value(QStringLiteral("parentViewClassName")).toString());
             const QString text = row.titleText.isEmpty() && !row.titleIds.isEmpty() ? XLanguage::Tr(row.titleIds)
                                                                                      : row.titleText;
             if (!text.isEmpty())

@@ -23,6 +23,9 @@ namespace qav::core {
 class XBaseEntity;
 class XBasePrint;
 } // namespace qav::core
+namespace qav::ui::print {
+class XSemiFinishedMaterialDetialsPrint;
+}
 namespace qav::entity::customer {
 class XEnterpriseEntity;
 }
@@ -80,6 +83,10 @@ public:
     // Paints the printer's page range of the form (the whole form without a range). The range is
     // held to 1..GetSumPage(): pages past the end are not drawn.
     static void PaintPages(qav::core::XBasePrint& form, QPrinter* printer);
+    // The same for the semi-finished material details: print type 0 draws the range page by page,
+    // 1 the one sheet by category, any other nothing.
+    static void PaintSemiFinishedPages(qav::ui::print::XSemiFinishedMaterialDetialsPrint& form, QPrinter* printer,
+                                       int printType);
 
 public slots:
     // Runs one command; what the user should read comes back in `info`.
@@ -121,6 +128,9 @@ private:
         QString recentId;                     // the stored id of a list view's entry
         QString titleText;                    // a title that is no language text
         QString openKey;                      // the open check's key of a list view
+        // The open check's key made from the parameters (instead of "curEntityId" or `openKey`).
+        std::function<QString(const XCommand&)> keyOf;
+        bool takesParentViewClassName = false; // the view learns "parentViewClassName" before AddView
     };
 
     bool GetIsPrivileges(XCommandType type) const;
@@ -132,6 +142,8 @@ private:
     bool BeginTaskFlow(XCommand& command);
     bool BeginPrintCommand(XCommand& command);
     bool BeginSeries(XCommand& command);
+    // The warehouse locations of one handed-over stock batch.
+    bool BeginWarehouseLocation(XCommand& command);
     // Production and optimisation views, their printouts and the two material editors.
     bool BeginProduce(XCommand& command);
     bool BeginViewRow(XCommand& command);
@@ -173,7 +185,8 @@ private:
     // Loads the form and shows its preview with the margins at `marginBase` (negative: the form
     // keeps its own) and the page set-up; true when the preview ran.
     bool RunPrint(XCommand& command, qav::core::XBasePrint& form, int marginBase, int orientation,
-                  const QSizeF& pageSize = QSizeF(), bool connectProgress = true);
+                  const QSizeF& pageSize = QSizeF(), bool connectProgress = true,
+                  const std::function<void(QPrinter*)>& paint = {});
 
     qav::ui::XMainWindow* mainWindow;
     QTimer bufferTimer;

@@ -13,6 +13,15 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "core/x_command_analyzing.h"
 #include "ui/print/x_accounts_receivable_analysis_print.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/service/customer/x_project_service.h"
+#include "ui/print/x_project_material_detailed_print.h"
+#include "ui/print/x_project_material_price_tracking_print.h"
+#include "ui/print/x_project_settlement_print.h"
+#include "ui/print/x_semi_finished_material_detials_print.h"
+#include "ui/print/x_semi_finished_print.h"
+#include "ui/print/x_unit_cost_analysis_print.h"
+#include "ui/view/project/x_project_material_price_tracking_view.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "ui/print/x_project_cost_analysis_print.h"
 #include "ui/print/x_template_print.h"
@@ -44,13 +53,12 @@ QMarginsF XCommandAnalyzing::GetPrintMargins(int base)
                      config.GetIntVal(base + 3));
 }
 
-void XCommandAnalyzing::PaintPages(qav::core::XBasePrint& form, QPrinter* printer)
+namespace {
+// The pages to draw: the printer's range (the whole form without one), held to the form's pages.
+void PageRange(const qav::core::XBasePrint& form, const QPrinter* printer, int& from, int& to)
 {
-    printer->setResolution(600);
-    QPainter painter(printer);
-    form.InitPageParam(printer);
-    int from = printer->fromPage();
-    int to = printer->toPage();
+    from = printer->fromPage();
+    to = printer->toPage();
     if (from == 0) {
         from = 1;
         to = form.GetSumPage();
@@ -58,6 +66,24 @@ void XCommandAnalyzing::PaintPages(qav::core::XBasePrint& form, QPrinter* printe
     // A range typed in the dialog may reach past the form's last page: only existing pages are drawn.
     from = qMax(from, 1);
     to = qMin(to, form.GetSumPage());
+}
+
+// The project object a view hands over in "project".
+qav::entity::customer::XProjectEntity* ProjectParam(const QMap<QString, QVariant>& params)
+{
+    return qobject_cast<qav::entity::customer::XProjectEntity*>(
+        params.value(QStringLiteral("project")).value<QObject*>());
+}
+} // namespace
+
+void XCommandAnalyzing::PaintPages(qav::core::XBasePrint& form, QPrinter* printer)
+{
+    printer->setResolution(600);
+    QPainter painter(printer);
+    form.InitPageParam(printer);
+    int from = 0;
+    int to = 0;
+    PageRange(form, printer, from, to);
     for (int page = from; page <= to; ++page) {
         form.Draw(printer, painter, page);
         if (page < to)
@@ -66,8 +92,30 @@ void XCommandAnalyzing::PaintPages(qav::core::XBasePrint& form, QPrinter* printe
     painter.end();
 }
 
+void XCommandAnalyzing::PaintSemiFinishedPages(qav::ui::print::XSemiFinishedMaterialDetialsPrint& form,
+                                               QPrinter* printer, int printType)
+{
+    printer->setResolution(600);
+    QPainter painter(printer);
+    form.InitPageParam(printer);
+    int from = 0;
+    int to = 0;
+    PageRange(form, printer, from, to);
+    if (printType == 0) {
+        for (int page = from; page <= to; ++page) {
+            form.DrawMerge(printer, painter, page);
+            if (page < to)
+                printer->newPage();
+        }
+    } else if (printType == 1) {
+        form.DrawSeparate(printer, painter);
+    }
+    painter.end();
+}
+
 bool XCommandAnalyzing::RunPrint(XCommand& command, qav::core::XBasePrint& form, int marginBase, int orientation,
-                                 const QSizeF& pageSize, bool connectProgress)
+                                 const QSizeF& pageSize, bool connectProgress,
+                                 const std::function<void(QPrinter*)>& paint)
 {
     if (connectProgress)
         connect(&form, SIGNAL(SendInitProgress(QString, QString, int)), mainWindow,
@@ -81,8 +129,11 @@ bool XCommandAnalyzing::RunPrint(XCommand& command, qav::core::XBasePrint& form,
         dialog.SetPageOrientation(QPageLayout::Orientation(orientation));
     if (pageSize.isValid())
         dialog.SetPageSize(pageSize);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [&form](QPrinter* printer) { PaintPages(form, printer); });
+    if (paint)
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, this, paint);
+    else
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+                [&form](QPrinter* printer) { PaintPages(form, printer); });
     dialog.showMaximized();
     qav::ui::custom::XModalHook::Exec(&dialog);
     // Closing the preview without printing counts as done too.
@@ -93,6 +144,97 @@ bool XCommandAnalyzing::RunPrint(XCommand& command, qav::core::XBasePrint& form,
 bool XCommandAnalyzing::BeginPrintCommand(XCommand& command)
 {
     switch (command.type) {
+    case 10: {
+        qav::entity::customer::XProjectEntity* project = ProjectParam(command.params);
+        if (!project)
+            return true;
+        qav::ui::print::XProjectMaterialDetailedPrint form(project);
+        if (RunPrint(command, form, 224, -1))
+            usersLogService->Info(XLanguage::Tr(781), project);
+        return true;
+    }
+    case 12: {
+        // The project by its typed name or by "curEntityId"; a view (origin 6) may lend its own.
+        XResult<qav::entity::customer::XProjectEntity> found;
+        auto& projects = qav::service::customer::XProjectService::GetService();
+        if (command.origin == 3) {
+            QStringList words;
+            if (!GetWords(command, 1, words))
+                return true;
+            const QString enterpriseId
+                = qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : QString();
+            projects.Get(QStringLiteral("enterprise_id"), enterpriseId, QStringLiteral("name"), words.first(), found);
+        } else {
+            projects.Get(command.GetId(), found);
+        }
+        if (found.list.isEmpty()) {
+            command.info.Append(found.info);
+            return true;
+        }
+        qav::entity::customer::XProjectEntity* project = found.list.first();
+        qav::ui::print::XProjectSettlementPrint form(project->GetId());
+        if (command.origin == 6 && ProjectParam(command.params))
+            form.SetProjectEntity(command.params.value(QStringLiteral("dwOrPd")).toBool(),
+                                  ProjectParam(command.params));
+        if (RunPrint(command, form, 234, -1)) {
+            usersLogService->Info(XLanguage::Tr(879), project);
+            AppendLately(command, EntityTitle(879, project->GetName()), project->GetId());
+        }
+        return true;
+    }
+    case 13: {
+        qav::entity::customer::XProjectEntity* project = ProjectParam(command.params);
+        if (!project || !command.params.contains(QStringLiteral("curEntityId"))) {
+            command.info.Append(QStringLiteral("未查询实例信息"));
+            command.info.SetIsFunResult(false);
+            command.info.SetError();
+            return true;
+        }
+        const QString doorWindowId = command.GetId();
+        qav::ui::print::XUnitCostAnalysisPrint form(doorWindowId, project);
+        if (!RunPrint(command, form, 322, -1))
+            return true;
+        const QString text = XLanguage::Tr(81) + XLanguage::Tr(927);
+        if (qav::entity::doorwindow::XDoorWindowEntity* doorWindow = project->GetDoorWindowById(doorWindowId))
+            usersLogService->Info(text, doorWindow);
+        else
+            usersLogService->Info(text);
+        return true;
+    }
+    case 409: {
+        // The price entries and material ids of the tracking view.
+        const QVariant ids = command.params.value(QStringLiteral("materialIdList"));
+        QList<QString> materialIds = ids.value<QList<QString>>();
+        if (materialIds.isEmpty())
+            materialIds = ids.toStringList();
+        qav::ui::print::XProjectMaterialPriceTrackingPrint form(
+            command.params.value(QStringLiteral("materialList")).value<XMaterialHistogramMap>(), materialIds);
+        if (RunPrint(command, form, 349, QPageLayout::Landscape)) {
+            usersLogService->Info(XLanguage::Tr(1280));
+            AppendLately(command, XLanguage::Tr(1280), QString());
+        }
+        return true;
+    }
+    case 503: {
+        qav::ui::print::XSemiFinishedPrint form(command.GetId(),
+                                                command.params.value(QStringLiteral("type_id")).toString());
+        form.SetProjectEntity(ProjectParam(command.params));
+        RunPrint(command, form, 326, -1);
+        return true;
+    }
+    case 504: {
+        // Page by page or one sheet by category, as "printType" says; no progress is shown.
+        const int printType = command.params.value(QStringLiteral("printType")).toInt();
+        qav::ui::print::XSemiFinishedMaterialDetialsPrint form(
+            ProjectParam(command.params), command.params.value(QStringLiteral("semiFinishedTypeId")).toString(),
+            printType);
+        const auto paint = [&form, printType](QPrinter* printer) { PaintSemiFinishedPages(form, printer, printType); };
+        if (RunPrint(command, form, 353, QPageLayout::Landscape, QSizeF(), false, paint)) {
+            usersLogService->Info(XLanguage::Tr(1291));
+            AppendLately(command, XLanguage::Tr(1291), QString());
+        }
+        return true;
+    }
     case 14: {
         auto* project = qobject_cast<qav::entity::customer::XProjectEntity*>(
             command.params.value(QStringLiteral("project")).value<QObject*>());

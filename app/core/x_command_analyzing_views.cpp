@@ -66,6 +66,27 @@
 #include "ui/view/basics/x_users_privileges_view.h"
 #include "ui/view/basics/x_users_role_view.h"
 #include "ui/view/basics/x_users_view.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_entity.h"
+#include "api_cpp/entity/jxc/x_payment_entity.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
+#include "api_cpp/service/jxc/x_in_storage_service.h"
+#include "api_cpp/service/jxc/x_out_storage_service.h"
+#include "api_cpp/service/jxc/x_payment_service.h"
+#include "api_cpp/service/jxc/x_returns_exchanges_service.h"
+#include "ui/dockwidget/x_command_dockwidget.h"
+#include "ui/view/basics/x_str_command_view.h"
+#include "ui/view/customer/x_accounts_receivable_analysis_view.h"
+#include "ui/view/jxc/x_apply_cost_item_by_material_view.h"
+#include "ui/view/jxc/x_in_storage_item_view.h"
+#include "ui/view/jxc/x_out_storage_item_view.h"
+#include "ui/view/jxc/x_petty_cash_item_view.h"
+#include "ui/view/jxc/x_price_comparison_view.h"
+#include "ui/view/jxc/x_returns_exchanges_item_view.h"
+#include "ui/view/jxc/x_settlement_item_view.h"
+#include "ui/view/jxc/x_warehouse_location_view.h"
+#include "ui/view/jxc/x_write_off_item_view.h"
 #include "ui/menutab/x_main_menutab.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
@@ -263,11 +284,113 @@ void XCommandAnalyzing::AddViewRows()
                                       return nullptr;
                                   },
                                   {1397}, true});
+
+    // The character commands, made with the command line whose words they edit.
+    list(605, XStrCommandView::staticMetaObject,
+         [this](XCommand&, QWidget* dock, QString&) -> XBaseView* {
+             return new XStrCommandView(mainWindow ? mainWindow->GetCommandDockwidget() : nullptr, dock);
+         },
+         {864});
+    // The receivables of the ticked customers; no list, no view. No recent entry.
+    list(608, XAccountsReceivableAnalysisView::staticMetaObject,
+         [](XCommand& command, QWidget*, QString&) -> XBaseView* {
+             const QList<QVariant> ids = command.params.value(QStringLiteral("customerIdList")).toList();
+             return ids.isEmpty() ? nullptr : new XAccountsReceivableAnalysisView(ids);
+         },
+         {});
+    // Lines of one purchase-sale-inventory record, fetched after the open check; `label` names the
+    // record in the recent title.
+    auto byRecord = [](auto service, auto view, auto label) -> XViewFactory {
+        using Service = typename decltype(service)::type;
+        using View = typename decltype(view)::type;
+        return [label](XCommand& command, QWidget* dock, QString& name) -> XBaseView* {
+            auto* entity = Service::GetService().Get(command.GetId());
+            if (!entity)
+                return nullptr;
+            name = label(*entity);
+            return new View(entity, dock);
+        };
+    };
+    const auto createTime = [](const qav::core::XBaseEntity& record) {
+        return record.GetCreatetime().toString(qav::core::XBaseEntity::DATETIME_FORMAT);
+    };
+    using namespace qav::service::jxc;
+    entityRow(810, XInStorageItemView::staticMetaObject,
+              byRecord(Tag<XInStorageService>(), Tag<XInStorageItemView>(), createTime), {1070});
+    entityRow(816, XOutStorageItemView::staticMetaObject,
+              byRecord(Tag<XOutStorageService>(), Tag<XOutStorageItemView>(), createTime), {1072});
+    entityRow(817, XWriteOffItemView::staticMetaObject,
+              byRecord(Tag<XApplyCostService>(), Tag<XWriteOffItemView>(),
+                       [](const qav::entity::jxc::XApplyCostEntity& application) { return application.GetNumber(); }),
+              {1065, 1091});
+    // A settlement is named by its payment's time in the long text form.
+    entityRow(818, XSettlementItemView::staticMetaObject,
+              byRecord(Tag<XPaymentService>(), Tag<XSettlementItemView>(),
+                       [](const qav::core::XBaseEntity& payment) {
+                           return payment.GetCreatetime().toString(Qt::TextDate);
+                       }),
+              {1074, 1091});
+    entityRow(835, XReturnsExchangesItemView::staticMetaObject,
+              byRecord(Tag<XReturnsExchangesService>(), Tag<XReturnsExchangesItemView>(), createTime), {1382, 1091});
+    // The petty cash of one user, named by the user's name the sender gives.
+    entityRow(820, XPettyCashItemView::staticMetaObject,
+              [](XCommand& command, QWidget* dock, QString& name) -> XBaseView* {
+                  name = command.params.value(QStringLiteral("usersName")).toString();
+                  return new XPettyCashItemView(command.GetId(), dock);
+              },
+              {1149});
+    // The cost-application lines of one material; no recent entry.
+    entityRow(840, XApplyCostItemByMaterialView::staticMetaObject,
+              [](XCommand& command, QWidget* dock, QString&) -> XBaseView* {
+                  return new XApplyCostItemByMaterialView(command.GetId(), dock);
+              },
+              {});
+    // The quotations of one material and parameter value; no recent entry.
+    XViewRow comparison{&XPriceComparisonView::staticMetaObject,
+                        [](XCommand& command, QWidget*, QString&) -> XBaseView* {
+                            return new XPriceComparisonView(
+                                command.params.value(QStringLiteral("materialId")).toString(),
+                                command.params.value(QStringLiteral("materialParam")).toString(),
+                                command.params.value(QStringLiteral("piList")).toList());
+                        },
+                        {}};
+    comparison.keyOf = [](const XCommand& command) {
+        return command.params.value(QStringLiteral("materialId")).toString()
+            + command.params.value(QStringLiteral("materialParam")).toString();
+    };
+    viewRows.insert(832, comparison);
+    // Detail views that learn which view sent them.
+    for (XCommandType type : {802, 810, 816, 817, 829, 831, 837})
+        viewRows[type].takesParentViewClassName = true;
+    // An examiner may edit the lines of a cost application.
+    const XViewFactory applyCostLines = viewRows[802].create;
+    viewRows[802].create = [applyCostLines](XCommand& command, QWidget* dock, QString& name) -> XBaseView* {
+        XBaseView* view = applyCostLines(command, dock, name);
+        if (auto* lines = qobject_cast<XApplyCostItemView*>(view))
+            lines->SetIsExamineEdit(command.params.value(QStringLiteral("isExamineEdit")).toBool());
+        return view;
+    };
 }
 
 } // namespace qav::core
 
 namespace qav::core {
+
+bool XCommandAnalyzing::BeginWarehouseLocation(XCommand& command)
+{
+    if (command.type != 842)
+        return false;
+    // The batch is handed over: a new view keeps it; when its view is already open it is freed here.
+    std::unique_ptr<qav::entity::jxc::XInStorageItemEntity> batch(qobject_cast<qav::entity::jxc::XInStorageItemEntity*>(
+        command.params.value(QStringLiteral("entity")).value<QObject*>()));
+    if (!batch)
+        return true;
+    const QString id = batch->GetId();
+    OpenView(command, qav::ui::view::XWarehouseLocationView::staticMetaObject, id,
+             [&batch](QWidget* dock) { return new qav::ui::view::XWarehouseLocationView(batch.release(), dock); },
+             QString(), QString());
+    return true;
+}
 
 bool XCommandAnalyzing::BeginSeries(XCommand& command)
 {

@@ -43,6 +43,28 @@
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_test_database.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_entity.h"
+#include "api_cpp/entity/jxc/x_payment_entity.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
+#include "api_cpp/service/jxc/x_apply_cost_service.h"
+#include "api_cpp/service/jxc/x_in_storage_service.h"
+#include "api_cpp/service/jxc/x_out_storage_service.h"
+#include "api_cpp/service/jxc/x_payment_service.h"
+#include "api_cpp/service/jxc/x_returns_exchanges_service.h"
+#include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_cpp/service/customer/x_engineering_service.h"
+#include "api_cpp/service/doorwindow/x_door_window_service.h"
+#include "ui/print/x_semi_finished_material_detials_print.h"
+#include "ui/view/jxc/x_apply_cost_item_view.h"
+#include "ui/statusbar/x_main_statusbar.h"
+#include <QProgressBar>
+#include "ui/view/jxc/x_warehouse_location_view.h"
+#include "ui/view/project/x_project_material_price_tracking_view.h"
 #include <QApplication>
 #include <QDialog>
 #include <QAbstractButton>
@@ -133,6 +155,20 @@ private:
     int pages_;
 };
 
+// A semi-finished details form that records what it is asked to draw.
+class XRecordingSemiFinishedPrint : public qav::ui::print::XSemiFinishedMaterialDetialsPrint
+{
+public:
+    explicit XRecordingSemiFinishedPrint(int pages) : XSemiFinishedMaterialDetialsPrint(nullptr, QString(), 0)
+    {
+        SetSumPage(pages);
+    }
+    void DrawMerge(QPrinter*, QPainter&, int page) override { merged << page; }
+    void DrawSeparate(QPrinter*, QPainter&) override { ++sheets; }
+    QList<int> merged;
+    int sheets = 0;
+};
+
 // Counts the pages printed into `printer` through a PDF file.
 int PdfPages(const QString& file)
 {
@@ -200,6 +236,21 @@ class TstXCommandAnalyzing : public QObject
                               .arg(qav::service::customer::XProjectService::GetService().GetTableName(), name))
             .toString();
     }
+    // User-log lines that begin with `content` (a line about a record names the record after it).
+    int UsersLogCount(const QString& content) const
+    {
+        return db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE content LIKE '%2%'")
+                              .arg(qav::service::ui::XUsersLogService::GetService().GetTableName(), content))
+            .toInt();
+    }
+    // Status-bar task bars that have shown `title`'s progress.
+    int ProgressBars(const QString& title) const
+    {
+        int n = 0;
+        for (const QProgressBar* bar : window_->GetMainStatusBar()->GetTaskBars())
+            n += bar->format().startsWith(title + QStringLiteral(":")) ? 1 : 0;
+        return n;
+    }
     QString Badge(qav::core::XCommandType type) const
     {
         return window_->GetMainMenuTab()->GetLabelMap().value(type);
@@ -216,7 +267,7 @@ private slots:
 #else
         const qav::core::XDataSourceType type = qav::core::XDST_SQLITE;
 #endif
-        QVERIFY2(db_.Open(type, QStringLiteral("dispatcher"),
+        const bool opened = db_.Open(type, QStringLiteral("dispatcher"),
                           {"XUiConfigEntity", "XLatelyEntity", "XSystemLogEntity", "XUsersLogEntity",
                            "XTaskFlowEntity", "XPrintTemplateEntity", "XPrintWidgetEntity", "XProjectEntity",
                            "XCollectionEntity", "XEngineeringEntity", "XDoorWindowEntity", "XDoorWindowParamValueEntity",
@@ -227,9 +278,10 @@ private slots:
                            "XProjectUnitPriceEntity", "XEnterpriseEntity", "XUsersEntity", "XMaterialEntity",
                            "XMaterialTypeEntity", "XOptimizeSlabEntity", "XOptimizeSlabDemandEntity",
                            "XOptimizeSlabOddmentsEntity", "XSemiFinishedTypeEntity", "XSemiFinishedEntity",
-                           "XWindowTypeEntity", "XSeriesEntity"},
-                          &why),
-                 qPrintable(why));
+                           "XWindowTypeEntity", "XSeriesEntity", "XInStorageEntity", "XOutStorageEntity",
+                           "XApplyCostEntity", "XPaymentEntity", "XReturnsExchangesEntity"},
+                          &why);
+        QVERIFY2(opened, qPrintable(why));
         XLanguage::LANGUAGE_TYPE = 0;
         qav::XApplication& app = qav::X_APPLICATION;
         app.users = new qav::entity::basics::XUsersEntity(QStringLiteral("u1"), QStringLiteral("user"));
@@ -608,6 +660,7 @@ private slots:
         QTest::newRow("user log") << 606 << QStringLiteral("用户日志") << QString();
         QTest::newRow("warehouses") << 807 << QStringLiteral("仓库视图") << QString();
         QTest::newRow("literal title") << 844 << QStringLiteral("仓储补货管理") << QString();
+        QTest::newRow("character commands") << 605 << QStringLiteral("字符命令") << QString();
     }
     void ListViewsOpenWithTheirRecentEntries()
     {
@@ -1064,6 +1117,393 @@ private slots:
         qDeleteAll(customers);
         QCOMPARE(orientation, QPageLayout::Landscape);
         QCOMPARE(PdfPages(pdf), 2);
+    }
+
+    // The privilege is asked before anything else: a user who lost it gets 507, not the open tab.
+    void PrivilegeIsCheckedBeforeTheOpenView()
+    {
+        Grant(702);
+        auto* views = window_->GetViewDockwidget();
+        QCOMPARE(Run(1, 702), QString());
+        const int tabs = views->GetViewList().size();
+        auto* users = qav::X_APPLICATION.users;
+        const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
+        QList<qav::entity::basics::XUsersPrivilegesEntity*> kept;
+        for (auto* granted : users->GetUPList())
+            if (map.value(granted->GetPrivilegesTypeToEnum()).contains(702))
+                kept << granted;
+        QVERIFY(!kept.isEmpty());
+        for (auto* granted : kept)
+            users->GetUPList().removeOne(granted);
+        Settle();
+        views->GetTabWidget()->setCurrentIndex(0);
+        QCOMPARE(Run(1, 702), XLanguage::Tr(507));
+        QCOMPARE(views->GetCurrentIndex(), 0);
+        users->GetUPList().append(kept);
+        QCOMPARE(views->GetViewList().size(), tabs);
+        Settle();
+        QCOMPARE(Run(1, 702), XLanguage::Tr(489));
+        views->TabClose(views->GetCurrentIndex());
+    }
+
+    // A settlement view that cannot evaluate its project is refused by the dock: no tab, no entry.
+    void RefusedSettlementViewRecordsNothing()
+    {
+        Grant(8);
+        qav::entity::customer::XProjectEntity project(QStringLiteral("e1"), QStringLiteral("PS"));
+        XInfo saved;
+        QVERIFY(qav::service::customer::XProjectService::GetService().Save(&project, false, saved));
+        qav::entity::customer::XEngineeringEntity job(QStringLiteral("e1"), project.GetId(), QStringLiteral("J"));
+        qav::entity::doorwindow::XDoorWindowEntity doorWindow(QStringLiteral("e1"), job.GetId(),
+                                                              QStringLiteral("no-type"), QStringLiteral("DW"));
+        QVERIFY2(qav::service::customer::XEngineeringService::GetService().Save(&job, false, saved)
+                     && qav::service::doorwindow::XDoorWindowService::GetService().Save(&doorWindow, false, saved),
+                 qPrintable(saved.GetInfo()));
+        auto* views = window_->GetViewDockwidget();
+        const int tabs = views->GetViewList().size();
+        const int recent = LatelyCount(8);
+        QStringList told;
+        auto connection = connect(views, &qav::ui::dockwidget::XViewDockwidget::SendCommandMsg, this,
+                                  [&told](XInfo& message) { told << message.GetInfo(); });
+        QCOMPARE(Run(1, 8, {{QStringLiteral("curEntityId"), project.GetId()}}), QString());
+        disconnect(connection);
+        QVERIFY2(told.join(QString()).contains(QStringLiteral("未配置模型实体")), qPrintable(told.join('|')));
+        QCOMPARE(views->GetViewList().size(), tabs);
+        QCOMPARE(LatelyCount(8), recent);
+    }
+
+    // Detail views of purchase-sale-inventory records: opened once by id, named in the recent list
+    // by creation time, number or the user's name; a record that is not there opens nothing.
+    void RecordViewsOpenOnceWithTheirTitles_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("recentTitle"); // empty: no recent entry
+        QTest::addColumn<bool>("takesSender");
+        QTest::newRow("application") << 802 << QStringLiteral("费用申请明细[AP]") << true;
+        QTest::newRow("receipt") << 810 << QStringLiteral("入库[2026-01-02 03:04:05]") << true;
+        QTest::newRow("issue") << 816 << QStringLiteral("出库[2026-01-02 03:04:05]") << true;
+        QTest::newRow("write-off") << 817 << QStringLiteral("核销明细[A-7]") << true;
+        QTest::newRow("settlement") << 818 << QStringLiteral("付款明细[Fri Jan 2 03:04:05 2026]") << false;
+        QTest::newRow("return") << 835 << QStringLiteral("退换货明细[2026-01-02 03:04:05]") << false;
+        QTest::newRow("petty cash") << 820 << QStringLiteral("备用金[Li]") << false;
+        QTest::newRow("lines of a material") << 840 << QString() << false;
+    }
+    void RecordViewsOpenOnceWithTheirTitles()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, recentTitle);
+        QFETCH(bool, takesSender);
+        Grant(type);
+        const QDateTime created(QDate(2026, 1, 2), QTime(3, 4, 5));
+        QString id = QStringLiteral("u9");
+        bool stored = true;
+        XInfo saved;
+        auto seed = [&](auto& service, auto& record) {
+            record.SetId(qav::core::XBaseEntity::GetNewId());
+            record.SetCreatetime(created);
+            id = record.GetId();
+            return service.Save(&record, false, saved);
+        };
+        qav::entity::jxc::XInStorageEntity receipt;
+        qav::entity::jxc::XOutStorageEntity issue;
+        qav::entity::jxc::XApplyCostEntity application;
+        application.SetNumber(QStringLiteral("A-7"));
+        application.SetName(QStringLiteral("AP"));
+        qav::entity::jxc::XPaymentEntity payment;
+        qav::entity::jxc::XReturnsExchangesEntity exchange;
+        switch (type) {
+        case 810: stored = seed(qav::service::jxc::XInStorageService::GetService(), receipt); break;
+        case 816: stored = seed(qav::service::jxc::XOutStorageService::GetService(), issue); break;
+        case 802:
+        case 817: stored = seed(qav::service::jxc::XApplyCostService::GetService(), application); break;
+        case 818: stored = seed(qav::service::jxc::XPaymentService::GetService(), payment); break;
+        case 835: stored = seed(qav::service::jxc::XReturnsExchangesService::GetService(), exchange); break;
+        default: break;
+        }
+        QVERIFY2(stored, qPrintable(saved.GetInfo()));
+        const bool looksUp = type != 820 && type != 840;
+        auto* views = window_->GetViewDockwidget();
+        const int tabs = views->GetViewList().size();
+        const int recent = LatelyCount(type);
+        const QVariantMap params{{QStringLiteral("curEntityId"), id},
+                                 {QStringLiteral("usersName"), QStringLiteral("Li")},
+                                 {QStringLiteral("parentViewClassName"), QStringLiteral("XSender")},
+                                 {QStringLiteral("isExamineEdit"), true}};
+        QCOMPARE(Run(1, type, params), QString());
+        QCOMPARE(views->GetViewList().size(), tabs + 1);
+        QCOMPARE(views->GetCurrentView()->GetEntityId(), id);
+        QCOMPARE(views->GetCurrentView()->GetParentViewClassName(),
+                 takesSender ? QStringLiteral("XSender") : QString());
+        if (auto* lines = qobject_cast<qav::ui::view::XApplyCostItemView*>(views->GetCurrentView()))
+            QVERIFY(lines->GetIsExamineEdit());
+        else
+            QVERIFY(type != 802);
+        QCOMPARE(LatelyCount(type), recent + (recentTitle.isEmpty() ? 0 : 1));
+        if (!recentTitle.isEmpty()) {
+            const auto* entry = qav::service::ui::XLatelyService::GetService().GetItemList().last();
+            QCOMPARE(entry->GetName(), recentTitle);
+            QCOMPARE(entry->GetParamId(), id);
+        }
+        Settle();
+        views->GetTabWidget()->setCurrentIndex(0);
+        QCOMPARE(Run(1, type, params), XLanguage::Tr(489));
+        QCOMPARE(views->GetCurrentView()->GetEntityId(), id);
+        QCOMPARE(views->GetViewList().size(), tabs + 1);
+        views->TabClose(views->GetCurrentIndex());
+        // No id, or (for the looked-up records) an id of no record: nothing opens, nothing is said.
+        Settle();
+        QCOMPARE(Run(1, type), QString());
+        if (looksUp) {
+            Settle();
+            QCOMPARE(Run(1, type, {{QStringLiteral("curEntityId"), QStringLiteral("none")}}), QString());
+        }
+        QCOMPARE(views->GetViewList().size(), tabs);
+        QCOMPARE(LatelyCount(type), recent + (recentTitle.isEmpty() ? 0 : 1));
+    }
+
+    // Views made from what the sender hands over: the receivables of ticked customers, the
+    // quotations of one material and parameter, the locations of one stock batch. None is recorded.
+    void HandedOverViewsOpenOncePerKey()
+    {
+        for (int type : {608, 832, 842})
+            Grant(type);
+        auto* views = window_->GetViewDockwidget();
+        const int tabs = views->GetViewList().size();
+        const int entries = qav::service::ui::XLatelyService::GetService().GetItemList().size();
+        QCOMPARE(Run(1, 608, {{QStringLiteral("customerIdList"), QVariantList()}}), QString());
+        QCOMPARE(views->GetViewList().size(), tabs);
+        Settle();
+        QCOMPARE(Run(1, 608, {{QStringLiteral("customerIdList"), QVariantList{QStringLiteral("c1")}}}), QString());
+        QCOMPARE(views->GetCurrentView()->GetTitle(), XLanguage::Tr(1252));
+        Settle();
+        QCOMPARE(Run(1, 608, {{QStringLiteral("customerIdList"), QVariantList{QStringLiteral("c2")}}}),
+                 XLanguage::Tr(489));
+        QCOMPARE(views->GetViewList().size(), tabs + 1);
+
+        // Keyed by material and parameter: another parameter is another view.
+        auto compare = [this](const QString& param) {
+            Settle();
+            return Run(6, 832, {{QStringLiteral("materialId"), QStringLiteral("m1")},
+                                {QStringLiteral("materialParam"), param},
+                                {QStringLiteral("piList"), QVariantList{QStringLiteral("pi1")}}});
+        };
+        QCOMPARE(compare(QStringLiteral("p1")), QString());
+        QCOMPARE(views->GetCurrentView()->GetEntityId(), QStringLiteral("m1p1"));
+        QCOMPARE(compare(QStringLiteral("p1")), XLanguage::Tr(489));
+        QCOMPARE(compare(QStringLiteral("p2")), QString());
+        QCOMPARE(views->GetViewList().size(), tabs + 3);
+
+        // The batch goes to the new view; a second batch of the same id is freed (leak-checked).
+        auto* batch = new qav::entity::jxc::XInStorageItemEntity();
+        const QString batchId = batch->GetId();
+        Settle();
+        QCOMPARE(Run(6, 842, {{QStringLiteral("entity"), QVariant::fromValue(static_cast<QObject*>(batch))}}),
+                 QString());
+        auto* locations = qobject_cast<qav::ui::view::XWarehouseLocationView*>(views->GetCurrentView());
+        QVERIFY(locations);
+        QCOMPARE(locations->GetEntity(), batch);
+        auto* again = new qav::entity::jxc::XInStorageItemEntity();
+        again->SetId(batchId);
+        Settle();
+        QCOMPARE(Run(6, 842, {{QStringLiteral("entity"), QVariant::fromValue(static_cast<QObject*>(again))}}),
+                 XLanguage::Tr(489));
+        Settle();
+        QCOMPARE(Run(6, 842), QString());
+        QCOMPARE(views->GetViewList().size(), tabs + 4);
+        QCOMPARE(qav::service::ui::XLatelyService::GetService().GetItemList().size(), entries);
+        const QString shots = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots"));
+        QDir().mkpath(shots);
+        QVERIFY(window_->grab().save(shots + QStringLiteral("/dispatcher_handed_over_views.png")));
+        for (int i = views->GetViewList().size() - 1; i >= tabs; --i)
+            QVERIFY(views->TabClose(i));
+    }
+
+    // Every print command shows its preview once, prints its pages, and logs and records as its
+    // document says.
+    void PrintCommandsPreviewLogAndRecord_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("logText");     // empty: no log line
+        QTest::addColumn<QString>("recentTitle"); // empty: no recent entry
+        QTest::addColumn<QString>("progress");    // what the form tells while it loads
+        QTest::addColumn<bool>("progressShown");  // whether the status bar shows it
+        QTest::newRow("material details") << 10 << 1 << QStringLiteral("打印项目物品信息表") << QString() << QString()
+                                          << false;
+        QTest::newRow("settlement") << 12 << 1 << QStringLiteral("打印项目结算表") << QStringLiteral("打印项目结算表[PP]")
+                                    << QString() << false;
+        QTest::newRow("unit cost") << 13 << 1 << QStringLiteral("打印实例成本分析") << QString() << QString() << false;
+        QTest::newRow("price tracking") << 409 << 2 << QStringLiteral("价格追踪") << QStringLiteral("价格追踪")
+                                        << QString() << false;
+        QTest::newRow("semi-finished") << 503 << 1 << QString() << QString() << QStringLiteral("打印半成品") << true;
+        // The details form tells its progress too, but the command shows none.
+        QTest::newRow("semi-finished details") << 504 << 1 << QStringLiteral("半成品物品明细")
+                                               << QStringLiteral("半成品物品明细") << QStringLiteral("半成品物品明细")
+                                               << false;
+    }
+    void PrintCommandsPreviewLogAndRecord()
+    {
+        QFETCH(int, type);
+        QFETCH(int, pages);
+        QFETCH(QString, logText);
+        QFETCH(QString, recentTitle);
+        QFETCH(QString, progress);
+        QFETCH(bool, progressShown);
+        Grant(type);
+        if (ProjectId(QStringLiteral("PP")).isEmpty()) {
+            qav::entity::customer::XProjectEntity stored(QStringLiteral("e1"), QStringLiteral("PP"));
+            XInfo saved;
+            QVERIFY(qav::service::customer::XProjectService::GetService().Save(&stored, false, saved));
+        }
+        qav::entity::customer::XProjectEntity project(QStringLiteral("e1"), QStringLiteral("PP"));
+        project.SetId(ProjectId(QStringLiteral("PP")));
+        auto* job
+            = new qav::entity::customer::XEngineeringEntity(QStringLiteral("e1"), project.GetId(), QStringLiteral("J"));
+        auto* doorWindow = new qav::entity::doorwindow::XDoorWindowEntity(QStringLiteral("e1"), job->GetId(), QString(),
+                                                                          QStringLiteral("DW"));
+        job->AppendDoorWindow(doorWindow);
+        project.AppendEngineering(job);
+        const QVariant projectParam = QVariant::fromValue(static_cast<QObject*>(&project));
+        QVariantMap params;
+        switch (type) {
+        case 10: params = {{QStringLiteral("project"), projectParam}}; break;
+        case 12: params = {{QStringLiteral("curEntityId"), project.GetId()}}; break;
+        case 13:
+            params = {{QStringLiteral("project"), projectParam}, {QStringLiteral("curEntityId"), doorWindow->GetId()}};
+            break;
+        case 409:
+            params = {{QStringLiteral("materialList"), QVariant::fromValue(XMaterialHistogramMap())},
+                      {QStringLiteral("materialIdList"),
+                       QVariant::fromValue(QList<QString>{QStringLiteral("m1"), QStringLiteral("m2")})}};
+            break;
+        case 503:
+            params = {{QStringLiteral("curEntityId"), job->GetId()}, {QStringLiteral("type_id"), QStringLiteral("t1")},
+                      {QStringLiteral("project"), projectParam}};
+            break;
+        case 504:
+            params = {{QStringLiteral("project"), projectParam},
+                      {QStringLiteral("semiFinishedTypeId"), QStringLiteral("t1")},
+                      {QStringLiteral("printType"), 0}};
+            break;
+        }
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
+        int asked = 0;
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
+        XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
+            if (!dialog)
+                return 0;
+            ++asked;
+            orientation = dialog->printer()->pageLayout().orientation();
+            dialog->printer()->setOutputFileName(pdf);
+            if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+                preview->print();
+            return 0;
+        });
+        QSignalSpy done(dispatcher_, &XCommandAnalyzing::SendAddJy);
+        const int logged = logText.isEmpty() ? 0 : UsersLogCount(logText);
+        const int recent = LatelyCount(type);
+        const int bars = ProgressBars(progress);
+        QCOMPARE(Run(6, type, params), QString());
+        if (!progress.isEmpty())
+            QCOMPARE(ProgressBars(progress), bars + (progressShown ? 1 : 0));
+        QCOMPARE(asked, 1);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(orientation, QPageLayout::Landscape);
+        QCOMPARE(PdfPages(pdf), pages);
+        if (!logText.isEmpty())
+            QCOMPARE(UsersLogCount(logText), logged + 1);
+        QCOMPARE(LatelyCount(type), recent + (recentTitle.isEmpty() ? 0 : 1));
+        if (!recentTitle.isEmpty())
+            QCOMPARE(qav::service::ui::XLatelyService::GetService().GetItemList().last()->GetName(), recentTitle);
+        // Reopened from the recent list: printed and logged again, no second entry.
+        if (!recentTitle.isEmpty()) {
+            Settle();
+            Run(5, type, params);
+            QCOMPARE(asked, 2);
+            QCOMPARE(LatelyCount(type), recent + 1);
+        }
+    }
+
+    // What a print command needs is missing: no preview, nothing done, the reason told.
+    void PrintCommandsRefused_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("origin");
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("infoType");
+        QTest::newRow("10 without project") << 10 << 6 << QVariantMap() << QString() << 0;
+        QTest::newRow("12 typed without name") << 12 << 3 << QVariantMap() << XLanguage::Tr(10071) << 0;
+        QTest::newRow("12 of no project") << 12 << 1 << QVariantMap{{QStringLiteral("curEntityId"), QStringLiteral("none")}}
+                                          << XLanguage::Tr(10064) << 0;
+        QTest::newRow("13 without project") << 13 << 6 << QVariantMap{{QStringLiteral("curEntityId"), QStringLiteral("dw")}}
+                                            << QStringLiteral("未查询实例信息") << 1;
+        QTest::newRow("409 without materials") << 409 << 6 << QVariantMap() << XLanguage::Tr(10064) << 1;
+        QTest::newRow("503 without type") << 503 << 6 << QVariantMap{{QStringLiteral("curEntityId"), QStringLiteral("j")}}
+                                          << XLanguage::Tr(10064) << 1;
+        QTest::newRow("504 without project") << 504 << 6
+                                             << QVariantMap{{QStringLiteral("semiFinishedTypeId"), QStringLiteral("t")}}
+                                             << XLanguage::Tr(10064) << 1;
+    }
+    void PrintCommandsRefused()
+    {
+        QFETCH(int, type);
+        QFETCH(int, origin);
+        QFETCH(QVariantMap, params);
+        QFETCH(QString, told);
+        QFETCH(int, infoType);
+        Grant(type);
+        int asked = 0;
+        XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant {
+            ++asked;
+            return 0;
+        });
+        QSignalSpy done(dispatcher_, &XCommandAnalyzing::SendAddJy);
+        const int recent = LatelyCount(type);
+        XInfo info;
+        dispatcher_->Begin(origin, type, params, info);
+        QCOMPARE(info.GetInfo(), told);
+        QCOMPARE(int(info.GetType()), infoType);
+        QCOMPARE(asked, 0);
+        QCOMPARE(done.count(), 0);
+        QCOMPARE(LatelyCount(type), recent);
+    }
+
+    // The semi-finished details draw the range merged page by page, or one sheet by category.
+    void SemiFinishedDetailsPaintByPrintType_data()
+    {
+        QTest::addColumn<int>("printType");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QList<int>>("merged");
+        QTest::addColumn<int>("sheets");
+        QTest::newRow("merged, no range") << 0 << 0 << 0 << QList<int>{1, 2, 3} << 0;
+        QTest::newRow("merged 2-3") << 0 << 2 << 3 << QList<int>{2, 3} << 0;
+        QTest::newRow("merged past the end") << 0 << 4 << 9 << QList<int>{} << 0;
+        QTest::newRow("by category, any range") << 1 << 2 << 3 << QList<int>{} << 1;
+        QTest::newRow("other type") << 2 << 0 << 0 << QList<int>{} << 0;
+    }
+    void SemiFinishedDetailsPaintByPrintType()
+    {
+        QFETCH(int, printType);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QList<int>, merged);
+        QFETCH(int, sheets);
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("details.pdf")));
+        printer.setFromTo(from, to);
+        XRecordingSemiFinishedPrint form(3);
+        XCommandAnalyzing::PaintSemiFinishedPages(form, &printer, printType);
+        QCOMPARE(form.merged, merged);
+        QCOMPARE(form.sheets, sheets);
+        QCOMPARE(printer.resolution(), 600);
+        if (merged.size() > 1)
+            QCOMPARE(PdfPages(printer.outputFileName()), merged.size());
     }
 };
 

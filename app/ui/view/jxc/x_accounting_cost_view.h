@@ -4,8 +4,8 @@
 
 namespace qav::ui::view {
 
-// The accounting cost items of the enterprise. This form opens the tab (view type 801) with its title; the table and its
-// operations are built by the view's own work.
+// The accounting cost items of the enterprise. This form opens the tab (view type 801) with its title; the
+// table and its operations are built by the view's own work.
 class XAccountingCostView : public XBaseView
 {
     Q_OBJECT

@@ -20,9 +20,13 @@ public:
 
     qav::core::XBaseEntity* GetEntity() const { return entity; }
     bool InitUiAndData(qav::core::XInfo& info) override;
+    // Lets an examiner edit the lines.
+    void SetIsExamineEdit(bool isExamineEdit) { this->isExamineEdit = isExamineEdit; }
+    bool GetIsExamineEdit() const { return isExamineEdit; }
 
 private:
     qav::core::XBaseEntity* entity;
+    bool isExamineEdit = false;
 };
 
 } // namespace qav::ui::view

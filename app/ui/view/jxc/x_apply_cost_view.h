@@ -6,8 +6,8 @@
 
 namespace qav::ui::view {
 
-// The cost applications of the enterprise. This form opens the tab (view type 800) and holds what the dispatcher hands it;
-// the table and its operations are built by the view's own work.
+// The cost applications of the enterprise. This form opens the tab (view type 800) and holds what the
+// dispatcher hands it; the table and its operations are built by the view's own work.
 class XApplyCostView : public XBaseView
 {
     Q_OBJECT

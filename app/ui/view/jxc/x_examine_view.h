@@ -6,8 +6,8 @@
 
 namespace qav::ui::view {
 
-// The approval inbox of the signed-in user. This form opens the tab (view type 803) and holds what the dispatcher hands it;
-// the table and its operations are built by the view's own work.
+// The approval inbox of the signed-in user. This form opens the tab (view type 803) and holds what the
+// dispatcher hands it; the table and its operations are built by the view's own work.
 class XExamineView : public XBaseView
 {
     Q_OBJECT

@@ -4,8 +4,8 @@
 
 namespace qav::ui::view {
 
-// The goods receipts waiting for their locations. This form opens the tab (view type 843) with its title; the table and its
-// operations are built by the view's own work.
+// The goods receipts waiting for their locations. This form opens the tab (view type 843) with its title;
+// the table and its operations are built by the view's own work.
 class XInStorageWlView : public XBaseView
 {
     Q_OBJECT

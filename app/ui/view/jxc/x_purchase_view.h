@@ -6,8 +6,8 @@
 
 namespace qav::ui::view {
 
-// The purchase to-dos of the signed-in user. This form opens the tab (view type 805) and holds what the dispatcher hands it;
-// the table and its operations are built by the view's own work.
+// The purchase to-dos of the signed-in user. This form opens the tab (view type 805) and holds what the
+// dispatcher hands it; the table and its operations are built by the view's own work.
 class XPurchaseView : public XBaseView
 {
     Q_OBJECT

@@ -4,8 +4,8 @@
 
 namespace qav::ui::view {
 
-// The returns and exchanges of the enterprise. This form opens the tab (view type 834) with its title; the table and its
-// operations are built by the view's own work.
+// The returns and exchanges of the enterprise. This form opens the tab (view type 834) with its title; the
+// table and its operations are built by the view's own work.
 class XReturnsExchangesView : public XBaseView
 {
     Q_OBJECT

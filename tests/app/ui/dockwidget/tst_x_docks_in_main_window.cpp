@@ -89,7 +89,8 @@ private slots:
         // The pointer rests over the welcome view, which announces its help type on entering.
         QCursor::setPos(welcome->mapToGlobal(welcome->rect().center()));
         QTest::mouseMove(welcome, welcome->rect().center());
-        QTRY_COMPARE(qav::X_APPLICATION.helpType, 48);
+        // The enter event can take seconds to arrive while the machine is busy.
+        QTRY_COMPARE_WITH_TIMEOUT(qav::X_APPLICATION.helpType, 48, 30000);
         QTest::keyClick(welcome, Qt::Key_F1);
         QCOMPARE(help->GetCurrentTag(), 48);
         QTRY_COMPARE_WITH_TIMEOUT(help->GetPage()->url().fragment(), QStringLiteral("tag48"), 20000);

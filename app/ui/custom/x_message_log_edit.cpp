@@ -4,6 +4,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -29,6 +30,9 @@ void XMessageLogEdit::AppendLine(const QString& text, const QColor& colour, cons
     QScrollBar* bar = verticalScrollBar();
     const bool atBottom = bar->value() >= bar->maximum();
     QTextDocument* doc = document();
+    // A hidden line changes nothing on screen: the layout's size and update signals, which make the
+    // view walk back over the hidden lines at the end to find a screenful, stay quiet.
+    const QSignalBlocker quiet(shown ? nullptr : doc->documentLayout());
     QTextCursor cursor(doc);
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();

@@ -83,6 +83,16 @@ class TstXCommandDockwidget : public QObject
         dock_->PrintCommandMsg(info);
     }
     void Link(const QString& href) { QMetaObject::invokeMethod(dock_, "InfoLink", Q_ARG(QUrl, QUrl(href))); }
+    // Whether the line of this text lies wholly inside the log's visible area.
+    bool InView(const QString& text) const
+    {
+        XMessageLogEdit* log = dock_->GetMsgBrowser();
+        for (QTextBlock block = log->document()->begin(); block.isValid(); block = block.next()) {
+            if (block.text() == text)
+                return log->viewport()->rect().contains(log->cursorRect(QTextCursor(block)));
+        }
+        return false;
+    }
     QStringList ShownLines() const { return dock_->GetMsgText().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 
 private slots:
@@ -369,12 +379,16 @@ private slots:
         QCOMPARE(ShownLines().last(), QStringLiteral("第199行"));
         QCOMPARE(bar->maximum() + bar->pageStep(), 38);
         QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(InView(QStringLiteral("第199行")));
+        QVERIFY(!InView(QStringLiteral("第9行")));
         Print(QStringLiteral("第201行"), 0); // hidden by the filter: the range stays
         QCOMPARE(bar->maximum() + bar->pageStep(), 38);
         QTest::keyClick(dock_->GetFilterEdit(), Qt::Key_Backspace);
         QCOMPARE(bar->maximum() + bar->pageStep(), 202);
         QCOMPARE(bar->value(), bar->maximum());
         QCOMPARE(ShownLines().last(), QStringLiteral("第201行"));
+        QVERIFY(InView(QStringLiteral("第201行")));
+        QVERIFY(!InView(QStringLiteral("第0行")));
     }
 
     void contextMenuOffersEmptyContent()

@@ -167,6 +167,10 @@ private slots:
         for (const QString& line : {"A", "B", "C"})
             Type(line);
         QLineEdit* edit = dock_->GetCommandEdit();
+        QTest::keyClick(edit, Qt::Key_Up);
+        QCOMPARE(edit->text(), QStringLiteral("C"));
+        QTest::keyClick(edit, Qt::Key_Down); // right after the first Up: the next older
+        QCOMPARE(edit->text(), QStringLiteral("B"));
         QStringList seen;
         for (int i = 0; i < 4; ++i) {
             QTest::keyClick(edit, Qt::Key_Up);
@@ -308,7 +312,7 @@ private slots:
 
     void filterNarrowsAndKeepsLinesAddedMeanwhile()
     {
-        Print(QStringLiteral("apple"), 0);
+        Print(QStringLiteral("<-apple"), 0); // an empty first line is a line of its own
         Print(QStringLiteral("banana"), 1, 5);
         QTest::keyClicks(dock_->GetFilterEdit(), QStringLiteral("an"));
         QCOMPARE(ShownLines(), QStringList{"banana[" + qav::core::XLanguage::Tr(4) + "]"});

@@ -30,9 +30,10 @@ void XMessageLogEdit::AppendLine(const QString& text, const QColor& colour, cons
     QScrollBar* bar = verticalScrollBar();
     const bool atBottom = bar->value() >= bar->maximum();
     QTextDocument* doc = document();
-    // A hidden line changes nothing on screen: the layout's size and update signals, which make the
-    // view walk back over the hidden lines at the end to find a screenful, stay quiet.
-    const QSignalBlocker quiet(shown ? nullptr : doc->documentLayout());
+    // A hidden line after others changes nothing on screen: the layout's size and update signals,
+    // which make the view walk back over the hidden lines at the end to find a screenful, stay quiet.
+    // (Hiding the first paragraph does change the line count.)
+    const QSignalBlocker quiet(shown || doc->blockCount() == 1 ? nullptr : doc->documentLayout());
     QTextCursor cursor(doc);
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();

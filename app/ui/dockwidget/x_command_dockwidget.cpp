@@ -7,6 +7,7 @@
 #include "api_cpp/ui/widget/x_action.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
+#include "ui/custom/x_message_log_edit.h"
 #include "ui/dockwidget/x_dock_main_widget.h"
 #include "ui/x_main_window.h"
 #include <QHBoxLayout>
@@ -14,10 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScrollBar>
-#include <QTextBrowser>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace qav::ui::dockwidget {
@@ -34,13 +32,10 @@ XCommandDockwidget::XCommandDockwidget(QWidget* parent) : XBaseDockwidget(parent
 
     mainLayout = new QVBoxLayout(mainWidget);
     mainLayout->setContentsMargins(0, 0, 0, 0);
-    msgBrowser = new QTextBrowser(mainWidget);
-    msgBrowser->setReadOnly(true);
-    msgBrowser->setOpenLinks(false);
-    msgBrowser->setUndoRedoEnabled(false);
+    msgBrowser = new qav::ui::custom::XMessageLogEdit(mainWidget);
     msgBrowser->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(msgBrowser, &QTextBrowser::customContextMenuRequested, this, &XCommandDockwidget::TextEditMenu);
-    connect(msgBrowser, &QTextBrowser::anchorClicked, this, &XCommandDockwidget::InfoLink);
+    connect(msgBrowser, &QWidget::customContextMenuRequested, this, &XCommandDockwidget::TextEditMenu);
+    connect(msgBrowser, &qav::ui::custom::XMessageLogEdit::anchorClicked, this, &XCommandDockwidget::InfoLink);
     mainLayout->addWidget(msgBrowser);
 
     commandLayout = new QHBoxLayout();
@@ -65,28 +60,29 @@ void XCommandDockwidget::ClearMsg()
 {
     msgBrowser->clear();
     msgList.clear();
-    msgLineList.clear();
+    msgTextList.clear();
 }
 
 QString XCommandDockwidget::GetMsgText() const
 {
-    return msgBrowser->toPlainText();
+    return msgBrowser->ShownText();
 }
 
-// Each part of the message is escaped before it is wrapped, so that a cloud text or an entity name
-// holding markup stays text and the dock's own link is the only anchor of the line.
+// Each part of the message is escaped before it is wrapped into its kept line, and the log shows it
+// as plain text, so that a cloud text or an entity name holding markup stays text and the dock's own
+// link is the only anchor of the line.
 void XCommandDockwidget::PrintCommandMsg(XInfo& info)
 {
     if (info.GetIsEmpty())
         return;
     QString link;
-    int linkNumber = -1;
+    QString linkHref;
     QString linkTitle;
     if (info.GetCommandType() != 0) {
         commandInfoList.append(info);
-        linkNumber = commandInfoList.size() - 1;
+        linkHref = QString::number(commandInfoList.size() - 1);
         linkTitle = QStringLiteral("[") + XLanguage::Tr(info.GetCommandTypeTitle()) + QStringLiteral("]");
-        link = QStringLiteral("<a href='%1'>%2</a>").arg(linkNumber).arg(linkTitle.toHtmlEscaped());
+        link = QStringLiteral("<a href='%1'>%2</a>").arg(linkHref, linkTitle.toHtmlEscaped());
     }
     const QColor colour = info.GetColor();
     const QStringList parts = info.GetInfo().split(XInfo::LINE_BREAK);
@@ -99,9 +95,9 @@ void XCommandDockwidget::PrintCommandMsg(XInfo& info)
             line += link;
         line += QStringLiteral("</font>");
         msgList.append(line);
-        msgLineList.append({part, colour, last ? linkNumber : -1, last ? linkTitle : QString()});
-        if (filter.isEmpty() || part.contains(filter))
-            msgBrowser->append(line);
+        msgTextList.append(part);
+        msgBrowser->AppendLine(part, colour, last ? linkHref : QString(), linkTitle,
+                               filter.isEmpty() || part.contains(filter));
     }
 }
 
@@ -170,42 +166,7 @@ void XCommandDockwidget::InfoLink(QUrl link)
 void XCommandDockwidget::OnFilterTextChange(QVariant value)
 {
     const QString filter = value.toString();
-    QVector<int> shown;
-    shown.reserve(msgList.size());
-    for (int i = 0; i < msgList.size(); ++i) {
-        if (filter.isEmpty() || msgLineList.at(i).text.contains(filter))
-            shown.append(i);
-    }
-    AppendShownLines(shown);
-}
-
-// Rebuilds the log from the kept lines' parts in one edit block, a paragraph a line as append
-// gives it, so that re-filtering a long log costs no markup parsing and one layout.
-void XCommandDockwidget::AppendShownLines(const QVector<int>& indexes)
-{
-    msgBrowser->clear();
-    QTextDocument* document = msgBrowser->document();
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    QTextCharFormat linkFormat;
-    linkFormat.setAnchor(true);
-    linkFormat.setFontUnderline(true);
-    linkFormat.setForeground(msgBrowser->palette().link());
-    bool first = true;
-    for (int i : indexes) {
-        const MsgLine& line = msgLineList.at(i);
-        if (!first)
-            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-        first = false;
-        QTextCharFormat format;
-        format.setForeground(line.colour);
-        cursor.insertText(line.text, format);
-        if (line.link >= 0) {
-            linkFormat.setAnchorHref(QString::number(line.link));
-            cursor.insertText(line.linkTitle, linkFormat);
-        }
-    }
-    cursor.endEditBlock();
+    msgBrowser->ShowLines([&](int line) { return filter.isEmpty() || msgTextList.at(line).contains(filter); });
 }
 
 bool XCommandDockwidget::eventFilter(QObject* watched, QEvent* event)
@@ -293,6 +254,7 @@ void XCommandDockwidget::resizeEvent(QResizeEvent* event)
 {
     XBaseDockwidget::resizeEvent(event);
     msgBrowser->moveCursor(QTextCursor::End);
+    msgBrowser->ScrollToNewest();
 }
 
 } // namespace qav::ui::dockwidget

@@ -2,7 +2,6 @@
 #pragma once
 #include "api_cpp/other/x_str_command_entity.h"
 #include "ui/dockwidget/x_base_dockwidget.h"
-#include <QColor>
 #include <QList>
 #include <QPoint>
 #include <QUrl>
@@ -11,7 +10,6 @@
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
-class QTextBrowser;
 class QVBoxLayout;
 
 namespace qav::service::ui {
@@ -19,6 +17,7 @@ class XStrCommandUsersService;
 }
 namespace qav::ui::custom {
 class XLineEdit;
+class XMessageLogEdit;
 }
 
 namespace qav::ui::dockwidget {
@@ -36,13 +35,13 @@ public:
 
     // Empties the log and its kept lines; link numbers go on from where they were.
     void ClearMsg();
-    // The log's plain text as shown (one line a paragraph).
+    // The log's plain text as shown (one line a paragraph, the lines the filter hides left out).
     QString GetMsgText() const;
     // Every line ever appended since the last ClearMsg, shown or filtered out.
     const QVector<QString>& GetMsgList() const { return msgList; }
     QLineEdit* GetCommandEdit() const { return commandEdit; }
     qav::ui::custom::XLineEdit* GetFilterEdit() const { return filterEdit; }
-    QTextBrowser* GetMsgBrowser() const { return msgBrowser; }
+    qav::ui::custom::XMessageLogEdit* GetMsgBrowser() const { return msgBrowser; }
 
 public slots:
     void PrintCommandMsg(qav::core::XInfo& info);
@@ -62,10 +61,10 @@ protected:
 private:
     void FillCommandLine(qav::core::STR_COMMAND_ENTITY& entity);
     void CompleteCommand();
-    void AppendShownLines(const QVector<int>& indexes);
 
     QVBoxLayout* mainLayout = nullptr;
-    QTextBrowser* msgBrowser = nullptr;
+    // Every line ever appended stays in the log; the filter hides and shows them in place.
+    qav::ui::custom::XMessageLogEdit* msgBrowser = nullptr;
     QHBoxLayout* commandLayout = nullptr;
     QLineEdit* commandEdit = nullptr;
     QLabel* filterLabel = nullptr;
@@ -74,16 +73,8 @@ private:
     int commandHistoryIndex = 0;
     QVector<qav::core::XInfo> commandInfoList;
     QVector<QString> msgList;
-    // Each line of msgList in parts: the plain message text (which the filter compares), its
-    // colour and the link number (-1 for none), from which re-filtering rebuilds the log directly.
-    struct MsgLine
-    {
-        QString text;
-        QColor colour;
-        int link = -1;
-        QString linkTitle;
-    };
-    QVector<MsgLine> msgLineList;
+    // The plain message text of each line of msgList, which the filter compares.
+    QVector<QString> msgTextList;
     qav::service::ui::XStrCommandUsersService* strCommandService = nullptr;
 };
 

@@ -9,13 +9,16 @@
 #include "api_cpp/ui/widget/x_action.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
+#include "ui/custom/x_message_log_edit.h"
 #include "ui/dockwidget/x_command_dockwidget.h"
 #include "x_test_database.h"
+#include <QClipboard>
+#include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTextBlock>
-#include <QTextBrowser>
 #include <QtTest>
 #include <memory>
 
@@ -23,6 +26,7 @@ using qav::core::XInfo;
 using qav::service::ui::XStrCommandUsersService;
 using qav::service::ui::XUiConfigService;
 using qav::ui::custom::XAction;
+using qav::ui::custom::XMessageLogEdit;
 using qav::ui::custom::XModalHook;
 using qav::ui::dockwidget::XCommandDockwidget;
 using Params = QMap<QString, QVariant>;
@@ -36,12 +40,12 @@ struct Sent
     Params params;
 };
 
-// Every href of the anchors in the log's document.
-QStringList Anchors(QTextBrowser* browser)
+// Every href of the anchors on the log's shown lines.
+QStringList Anchors(XMessageLogEdit* browser)
 {
     QStringList hrefs;
     for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
+        for (auto it = block.begin(); block.isVisible() && !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
             if (format.isAnchor())
                 hrefs << format.anchorHref();
@@ -79,6 +83,16 @@ class TstXCommandDockwidget : public QObject
         dock_->PrintCommandMsg(info);
     }
     void Link(const QString& href) { QMetaObject::invokeMethod(dock_, "InfoLink", Q_ARG(QUrl, QUrl(href))); }
+    // Whether the line of this text lies wholly inside the log's visible area.
+    bool InView(const QString& text) const
+    {
+        XMessageLogEdit* log = dock_->GetMsgBrowser();
+        for (QTextBlock block = log->document()->begin(); block.isValid(); block = block.next()) {
+            if (block.text() == text)
+                return log->viewport()->rect().contains(log->cursorRect(QTextCursor(block)));
+        }
+        return false;
+    }
     QStringList ShownLines() const { return dock_->GetMsgText().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 
 private slots:
@@ -153,6 +167,10 @@ private slots:
         for (const QString& line : {"A", "B", "C"})
             Type(line);
         QLineEdit* edit = dock_->GetCommandEdit();
+        QTest::keyClick(edit, Qt::Key_Up);
+        QCOMPARE(edit->text(), QStringLiteral("C"));
+        QTest::keyClick(edit, Qt::Key_Down); // right after the first Up: the next older
+        QCOMPARE(edit->text(), QStringLiteral("B"));
         QStringList seen;
         for (int i = 0; i < 4; ++i) {
             QTest::keyClick(edit, Qt::Key_Up);
@@ -294,7 +312,7 @@ private slots:
 
     void filterNarrowsAndKeepsLinesAddedMeanwhile()
     {
-        Print(QStringLiteral("apple"), 0);
+        Print(QStringLiteral("<-apple"), 0); // an empty first line is a line of its own
         Print(QStringLiteral("banana"), 1, 5);
         QTest::keyClicks(dock_->GetFilterEdit(), QStringLiteral("an"));
         QCOMPARE(ShownLines(), QStringList{"banana[" + qav::core::XLanguage::Tr(4) + "]"});
@@ -305,11 +323,76 @@ private slots:
         QCOMPARE(ShownLines().last(), QStringLiteral("mango"));
         QTest::keyClicks(dock_->GetFilterEdit(), QStringLiteral("g"));
         QCOMPARE(ShownLines(), QStringList{"mango"});
+        dock_->GetMsgBrowser()->selectAll(); // a copy takes what is shown, not the hidden lines between
+        dock_->GetMsgBrowser()->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("mango"));
         QTest::keyClick(dock_->GetFilterEdit(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(dock_->GetFilterEdit(), Qt::Key_Backspace);
         QCOMPARE(ShownLines().size(), 5);
         QCOMPARE(ShownLines().at(3), QStringLiteral("kiwi"));
         QCOMPARE(Anchors(dock_->GetMsgBrowser()), QStringList{"0"});
+    }
+
+    // A real click on a line's link runs its command; a click on the text beside it runs nothing.
+    void clickOnALinkRunsItsCommand()
+    {
+        Print(QStringLiteral("门窗已保存"), 0);
+        Print(QStringLiteral("已保存项目"), 2, 5, {{"id", "p-9"}});
+        Print(QStringLiteral("注意：库存不足"), 3);
+        Print(QStringLiteral("导入失败"), 1);
+        XMessageLogEdit* log = dock_->GetMsgBrowser();
+        const QTextBlock block = log->document()->findBlockByNumber(1);
+        // The middle of the character that begins at a position, in the log's viewport.
+        const auto at = [&](int position) {
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + position);
+            const QRect from = log->cursorRect(cursor);
+            cursor.setPosition(block.position() + position + 1);
+            return QPoint((from.center().x() + log->cursorRect(cursor).center().x()) / 2, from.center().y());
+        };
+        const int textLength = QStringLiteral("已保存项目").size();
+        QTest::mouseClick(log->viewport(), Qt::LeftButton, {}, at(1));
+        QVERIFY(sent_.isEmpty());
+        QTest::mouseClick(log->viewport(), Qt::LeftButton, {}, at(textLength + 1));
+        QCOMPARE(sent_.size(), 1);
+        QCOMPARE(sent_.first().origin, 7);
+        QCOMPARE(sent_.first().type, 5);
+        QCOMPARE(sent_.first().params, Params({{"id", "p-9"}}));
+        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("command_dock.png"));
+        QVERIFY(host_->grab().save(path));
+    }
+
+    // New lines keep the newest in view unless the user scrolled up; a resize brings the newest back;
+    // the lines a filter hides take no room in the scroll range.
+    void logScrollsToTheNewestLine()
+    {
+        XMessageLogEdit* log = dock_->GetMsgBrowser();
+        QScrollBar* bar = log->verticalScrollBar();
+        for (int i = 0; i < 200; ++i)
+            Print(QStringLiteral("第%1行").arg(i), i % 4);
+        QVERIFY(bar->maximum() > 100);
+        QCOMPARE(bar->value(), bar->maximum());
+        bar->setValue(0);
+        Print(QStringLiteral("第200行"), 0);
+        QCOMPARE(bar->value(), 0);
+        host_->resize(host_->width(), host_->height() + 80);
+        QTRY_COMPARE(bar->value(), bar->maximum());
+        QCOMPARE(bar->maximum() + bar->pageStep(), 201); // the range counts lines, the page what fits
+        QTest::keyClicks(dock_->GetFilterEdit(), QStringLiteral("9")); // 38 of the 201 lines hold a 9
+        QCOMPARE(ShownLines().size(), 38);
+        QCOMPARE(ShownLines().last(), QStringLiteral("第199行"));
+        QCOMPARE(bar->maximum() + bar->pageStep(), 38);
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(InView(QStringLiteral("第199行")));
+        QVERIFY(!InView(QStringLiteral("第9行")));
+        Print(QStringLiteral("第201行"), 0); // hidden by the filter: the range stays
+        QCOMPARE(bar->maximum() + bar->pageStep(), 38);
+        QTest::keyClick(dock_->GetFilterEdit(), Qt::Key_Backspace);
+        QCOMPARE(bar->maximum() + bar->pageStep(), 202);
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(ShownLines().last(), QStringLiteral("第201行"));
+        QVERIFY(InView(QStringLiteral("第201行")));
+        QVERIFY(!InView(QStringLiteral("第0行")));
     }
 
     void contextMenuOffersEmptyContent()
@@ -325,8 +408,7 @@ private slots:
             }
             return {};
         });
-        QTextBrowser* browser = dock_->GetMsgBrowser();
-        emit browser->customContextMenuRequested(QPoint(5, 5));
+        emit dock_->GetMsgBrowser()->customContextMenuRequested(QPoint(5, 5));
         QCOMPARE(offered, QStringList{qav::core::XLanguage::Tr(843)});
         QCOMPARE(offered.first(), QStringLiteral("清空内容"));
         QCOMPARE(type, 10011);

@@ -5,6 +5,7 @@
 #include "api_cpp/other/x_data_root.h"
 #include "api_cpp/other/x_info.h"
 #include "resources/x_app_resources.h"
+#include "ui/custom/x_message_log_edit.h"
 #include "ui/custom/x_web_engine_page.h"
 #include "ui/dockwidget/x_command_dockwidget.h"
 #include "ui/dockwidget/x_help_dockwidget.h"
@@ -162,17 +163,18 @@ private slots:
         const QString path =
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("docks_in_main_window.png"));
         QVERIFY(shot.save(path));
-        // The log's own colours reached the screen: some pixels are the error red.
+        // The log's own colours reached the screen: the log follows its newest lines, and some
+        // pixels are the warning orange of the last two.
         const QRect log = QRect(dock->GetMsgBrowser()->mapToGlobal(QPoint(0, 0)), dock->GetMsgBrowser()->size());
         const QImage part = shot.copy(log);
-        bool red = false;
-        for (int y = 0; y < part.height() && !red; ++y) {
-            for (int x = 0; x < part.width() && !red; ++x) {
+        bool orange = false;
+        for (int y = 0; y < part.height() && !orange; ++y) {
+            for (int x = 0; x < part.width() && !orange; ++x) {
                 const QColor c = part.pixelColor(x, y);
-                red = c.red() > 200 && c.green() < 60 && c.blue() < 60;
+                orange = c.red() > 200 && c.green() > 70 && c.green() < 130 && c.blue() < 60;
             }
         }
-        QVERIFY(red);
+        QVERIFY(orange);
         window_->OnSetStatusBarProgressStep(QStringLiteral("save"), QStringLiteral("保存项目"), 100);
         window_->OnSetStatusBarProgressStep(QStringLiteral("import"), QStringLiteral("导入材料"), 100);
     }

@@ -10,12 +10,15 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QWebEngineFindTextResult>
 #include <QWebEngineHistory>
 #include <QWebEngineView>
 #include <QtTest>
@@ -238,6 +241,58 @@ private slots:
         dock_->OnForwardClicked();
         QVERIFY(Loaded());
         QCOMPARE(FileOf(dock_->GetPage()->url()), QStringLiteral("qavmc_help_mc.html"));
+    }
+
+    // Typing finds forward as the user types, ignoring case; the two buttons step backward and
+    // forward through the matches, round the ends; an emptied text ends the search.
+    void searchFindsAsTypedAndStepsThroughTheMatches()
+    {
+        WriteAll({{"qavmc_help.html", "<p>Frame 一</p><p>sash 二</p><p>frame 三</p><p>FRAME 四</p>"}});
+        QVERIFY(Open(Folder()));
+        QVERIFY(Loaded());
+        using Found = QPair<int, int>; // matches, active match (from 1)
+        QList<Found> found;
+        connect(dock_->GetPage(), &QWebEnginePage::findTextFinished, this,
+                [&found](const QWebEngineFindTextResult& result) {
+                    found << Found(result.numberOfMatches(), result.activeMatch());
+                });
+        auto* grid = qobject_cast<QGridLayout*>(dock_->widget()->layout());
+        QVERIFY(grid);
+        auto* findPrevious = qobject_cast<QToolButton*>(grid->itemAtPosition(0, 4)->widget());
+        auto* findNext = qobject_cast<QToolButton*>(grid->itemAtPosition(0, 5)->widget());
+        QVERIFY(findPrevious && findNext);
+        // Each step waits for an answer of its own: two steps can give the same active match.
+        const auto step = [&](QToolButton* button) {
+            const int before = found.size();
+            button->click();
+            return QTest::qWaitFor([&] { return found.size() > before; }, 10000) ? found.last() : Found(-1, -1);
+        };
+
+        QLineEdit* edit = dock_->GetSearchEdit();
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("frame"));
+        QTRY_COMPARE_WITH_TIMEOUT(found.isEmpty() ? Found() : found.last(), Found(3, 1), 10000);
+        QCOMPARE(step(findNext), Found(3, 2));
+        QCOMPARE(step(findNext), Found(3, 3));
+        QCOMPARE(step(findNext), Found(3, 1));
+        QCOMPARE(step(findPrevious), Found(3, 3));
+        QCOMPARE(step(findPrevious), Found(3, 2));
+
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("sash"));
+        QTRY_COMPARE_WITH_TIMEOUT(found.last(), Found(1, 1), 10000);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("mullion"));
+        QTRY_COMPARE_WITH_TIMEOUT(found.last(), Found(0, 0), 10000);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("frame"));
+        QTRY_COMPARE_WITH_TIMEOUT(found.last(), Found(3, 1), 10000);
+        const int before = found.size();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QVERIFY(edit->text().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(found.size() > before, 10000);
+        QCOMPARE(found.last(), Found(0, 0));
     }
 
     void catalogPanelSlidesInAndOut()

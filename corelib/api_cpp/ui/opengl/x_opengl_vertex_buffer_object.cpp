@@ -7,6 +7,7 @@
 #include <QOpenGLShaderProgram>
 #include <QOpenGLVertexArrayObject>
 #include <algorithm>
+#include <limits>
 
 namespace qav::ui::custom {
 
@@ -87,8 +88,25 @@ void XOpenglVertexBufferObject::UpdateBuffer()
     std::stable_sort(itemList_.begin(), itemList_.end(), [](const XOpenglVerticesItem* a, const XOpenglVerticesItem* b) {
         return a->GetColor().alpha() > b->GetColor().alpha();
     });
-    QVector<float> vertexData;
-    QVector<quint32> indexData;
+    // An item is written when its vertices are whole and its normals, if any, match them.
+    const auto usable = [](const XOpenglVerticesItem* item) {
+        const QVector<float>& v = item->GetVerticesList();
+        const QVector<float>& n = item->GetNormalList();
+        return v.size() >= 3 && (n.isEmpty() || n.size() == v.size());
+    };
+    // Sized once and written in place: a large model has hundreds of thousands of vertices.
+    qint64 vertices = 0;
+    for (const XOpenglVerticesItem* item : qAsConst(itemList_))
+        vertices += usable(item) ? item->GetVerticesList().size() / 3 : 0;
+    if (6 * vertices > std::numeric_limits<int>::max()) {
+        X_LOG_INFO << "Opengl绘图顶点过多";
+        return;
+    }
+    QVector<float> vertexData(static_cast<int>(6 * vertices));
+    QVector<quint32> indexData(static_cast<int>(vertices));
+    float* vertexOut = vertexData.data();
+    quint32* indexOut = indexData.data();
+    quint32 index = 0;
     int offset = 0;
     for (XOpenglVerticesItem* item : itemList_) {
         const QVector<float>& v = item->GetVerticesList();
@@ -97,16 +115,19 @@ void XOpenglVertexBufferObject::UpdateBuffer()
         int written = 0;
         if (v.size() < 3) {
             X_LOG_INFO << "Opengl绘图获取顶点数据时，最少需要x、y、z三个分量";
-        } else if (!n.isEmpty() && n.size() != v.size()) {
+        } else if (!usable(item)) {
             X_LOG_INFO << "法向量数量必须和顶点数量相同";
         } else {
+            const float* p = v.constData();
+            const float* q = n.isEmpty() ? nullptr : n.constData();
             for (int i = 0; i + 2 < v.size(); i += 3) {
-                vertexData << v[i] << v[i + 1] << v[i + 2];
-                if (n.isEmpty())
-                    vertexData << 0.0f << 0.0f << 1.0f;
-                else
-                    vertexData << n[i] << n[i + 1] << n[i + 2];
-                indexData << quint32(vertexData.size() / 6 - 1);
+                *vertexOut++ = p[i];
+                *vertexOut++ = p[i + 1];
+                *vertexOut++ = p[i + 2];
+                *vertexOut++ = q ? q[i] : 0.0f;
+                *vertexOut++ = q ? q[i + 1] : 0.0f;
+                *vertexOut++ = q ? q[i + 2] : 1.0f;
+                *indexOut++ = index++;
                 ++written;
             }
         }

@@ -3,6 +3,8 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/ui/opengl/x_opengl_obj_data.h"
+#include <QVarLengthArray>
+#include <limits>
 
 namespace qav::ui::custom {
 
@@ -195,15 +197,21 @@ void XOpenglVerticesItem::BuildFromModel()
         return;
     }
     const QVector<QVector4D>& v = objData_->GetVVector();
-    QVector<QPoint> emitted;
-    for (const XOpenglObjData::XOOD_F& face : objData_->GetFVector()) {
-        QVector<int> corners;
+    const QVector<XOpenglObjData::XOOD_F>& faces = objData_->GetFVector();
+    // The corners of one face that name a vertex; reused from face to face.
+    QVarLengthArray<int, 8> corners;
+    const auto readCorners = [&v, &corners](const XOpenglObjData::XOOD_F& face) {
+        corners.clear();
         for (const XOpenglObjData::XOOD_FV& c : face.corners) {
             if (c.v >= 0 && c.v < v.size())
                 corners.append(c.v);
         }
-        const int n = corners.size();
-        if (mode_ == Lines) {
+        return int(corners.size());
+    };
+    if (mode_ == Lines) {
+        QVector<QPoint> emitted;
+        for (const XOpenglObjData::XOOD_F& face : faces) {
+            const int n = readCorners(face);
             for (int i = 0; i < n && n > 1; ++i) {
                 const int a = corners[i];
                 const int b = corners[(i + 1) % n];
@@ -213,12 +221,33 @@ void XOpenglVerticesItem::BuildFromModel()
                 AppendVertices(v[a].toVector3D());
                 AppendVertices(v[b].toVector3D());
             }
-        } else {
-            for (int k = 2; k < n; ++k) {
-                AppendVertices(v[corners[0]].toVector3D());
-                AppendVertices(v[corners[k - 1]].toVector3D());
-                AppendVertices(v[corners[k]].toVector3D());
-            }
+        }
+        return;
+    }
+    // Triangles: each face is fanned from its first corner. The list is sized once (a large model
+    // has hundreds of thousands of corners) and written in place.
+    qint64 triangles = 0;
+    for (const XOpenglObjData::XOOD_F& face : faces)
+        triangles += qMax(0, readCorners(face) - 2);
+    const qint64 start = verticesList_.size();
+    const qint64 total = start + 9 * triangles;
+    if (total > std::numeric_limits<int>::max()) {
+        X_LOG_INFO << "Obj模型顶点过多";
+        return;
+    }
+    verticesList_.resize(int(total));
+    float* out = verticesList_.data() + start;
+    const auto put = [&out](const QVector4D& p) {
+        *out++ = p.x();
+        *out++ = p.y();
+        *out++ = p.z();
+    };
+    for (const XOpenglObjData::XOOD_F& face : faces) {
+        const int n = readCorners(face);
+        for (int k = 2; k < n; ++k) {
+            put(v[corners[0]]);
+            put(v[corners[k - 1]]);
+            put(v[corners[k]]);
         }
     }
 }
@@ -240,9 +269,22 @@ void XOpenglVerticesItem::InitNormal()
             X_LOG_INFO << QStringLiteral("每3个点绘制一个三角形，当前点数：") + QString::number(n);
             return;
         }
-        for (int k = 0; k < n; k += 3) {
-            const QVector3D f = QVector3D::crossProduct(Vertex(k + 1) - Vertex(k), Vertex(k + 2) - Vertex(k)).normalized();
-            AppendNormal(f)->AppendNormal(f)->AppendNormal(f);
+        // One face normal per triangle, written in place for all three corners.
+        normalList_.resize(3 * n);
+        {
+            const float* p = verticesList_.constData();
+            float* out = normalList_.data();
+            for (int k = 0; k < n; k += 3, p += 9) {
+                const QVector3D a(p[0], p[1], p[2]);
+                const QVector3D f = QVector3D::crossProduct(QVector3D(p[3], p[4], p[5]) - a,
+                                                            QVector3D(p[6], p[7], p[8]) - a)
+                                        .normalized();
+                for (int corner = 0; corner < 3; ++corner) {
+                    *out++ = f.x();
+                    *out++ = f.y();
+                    *out++ = f.z();
+                }
+            }
         }
         return;
     case TriangleStrip:

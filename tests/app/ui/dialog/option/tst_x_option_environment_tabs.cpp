@@ -1,5 +1,6 @@
 // Tests of the environment page: its tabs by module flags, the basic tab's settings, the plug-in
 // folder and the enterprise name, the language choice and the batch optimisation defaults.
+#include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_info.h"
@@ -10,6 +11,7 @@
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_number_edit_widget.h"
+#include "api_cpp/service/customer/x_enterprise_service.h"
 #include "resources/x_app_resources.h"
 #include "ui/dialog/option/x_option_basic_tab.h"
 #include "ui/dialog/option/x_option_batch_optimize_tab.h"
@@ -18,11 +20,13 @@
 #include "ui/dialog/option/x_option_language_tab.h"
 #include "x_app_test_fixture.h"
 #include "x_application.h"
+#include "x_test_database.h"
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QtTest>
@@ -68,6 +72,51 @@ private:
         QTest::keyClicks(edit, text);
         // Leaving the field commits it (Enter would press the dialog's OK button).
         QTest::keyClick(edit, Qt::Key_Tab);
+    }
+
+    // Cancel keeps the enterprise's name, OK stores it, and an update the database refuses keeps the
+    // old name in memory and shows the database's message in the command dock. `refusal` creates
+    // the refusing trigger "refuse_name" in the current database's dialect.
+    void CheckEnterpriseName(const QString& refusal)
+    {
+        QVERIFY(X_APPLICATION.GetIsEnterpriseCreateUsers());
+        const QString before = X_APPLICATION.enterprise->GetName();
+        QCOMPARE(StoredEnterpriseName(), before);
+        {
+            XOptionDialog dialog(nullptr);
+            dialog.show();
+            auto* basic = static_cast<XOptionBasicTab*>(Tab(dialog, 0));
+            QVERIFY(basic->GetEnterpriseNameEdit());
+            Type(basic->GetEnterpriseNameEdit(), QStringLiteral("Acme Windows"));
+            dialog.RejectClicked();
+            QCOMPARE(X_APPLICATION.enterprise->GetName(), before);
+            QCOMPARE(StoredEnterpriseName(), before);
+        }
+        {
+            XOptionDialog dialog(nullptr);
+            dialog.show();
+            auto* basic = static_cast<XOptionBasicTab*>(Tab(dialog, 0));
+            Type(basic->GetEnterpriseNameEdit(), QStringLiteral("Acme Windows"));
+            dialog.AcceptClicked();
+            QCOMPARE(X_APPLICATION.enterprise->GetName(), QStringLiteral("Acme Windows"));
+            QCOMPARE(StoredEnterpriseName(), QStringLiteral("Acme Windows"));
+        }
+        {
+            QSqlQuery sql(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+            QVERIFY2(sql.exec(refusal), qPrintable(sql.lastError().text()));
+            XOptionDialog dialog(nullptr);
+            QStringList dock;
+            connect(&dialog, &XOptionDialog::SendCommandInfo, this, [&](XInfo& info) { dock << info.GetInfo(); });
+            dialog.show();
+            auto* basic = static_cast<XOptionBasicTab*>(Tab(dialog, 0));
+            Type(basic->GetEnterpriseNameEdit(), QStringLiteral("Third Name"));
+            dialog.AcceptClicked();
+            QVERIFY(sql.exec(QStringLiteral("DROP TRIGGER refuse_name")));
+            QCOMPARE(X_APPLICATION.enterprise->GetName(), QStringLiteral("Acme Windows"));
+            QCOMPARE(StoredEnterpriseName(), QStringLiteral("Acme Windows"));
+            QCOMPARE(dock.size(), 1);
+            QVERIFY2(dock.first().contains(QStringLiteral("name refused")), qPrintable(dock.first()));
+        }
     }
 
 private slots:
@@ -165,48 +214,39 @@ private slots:
 
     void enterpriseName()
     {
-        QVERIFY(X_APPLICATION.GetIsEnterpriseCreateUsers());
-        const QString before = X_APPLICATION.enterprise->GetName();
-        {
-            // Cancel keeps the name.
-            XOptionDialog dialog(nullptr);
-            dialog.show();
-            auto* basic = static_cast<XOptionBasicTab*>(Tab(dialog, 0));
-            QVERIFY(basic->GetEnterpriseNameEdit());
-            Type(basic->GetEnterpriseNameEdit(), QStringLiteral("Acme Windows"));
-            dialog.RejectClicked();
-            QCOMPARE(X_APPLICATION.enterprise->GetName(), before);
-            QCOMPARE(StoredEnterpriseName(), before);
-        }
-        {
-            XOptionDialog dialog(nullptr);
-            dialog.show();
-            auto* basic = static_cast<XOptionBasicTab*>(Tab(dialog, 0));
-            Type(basic->GetEnterpriseNameEdit(), QStringLiteral("Acme Windows"));
-            dialog.AcceptClicked();
-            QCOMPARE(X_APPLICATION.enterprise->GetName(), QStringLiteral("Acme Windows"));
-            QCOMPARE(StoredEnterpriseName(), QStringLiteral("Acme Windows"));
-        }
-        {
-            // The database refuses the update: the name in memory stays and the message reaches
-            // the command dock.
-            QSqlQuery sql(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
-            QVERIFY(sql.exec(QStringLiteral("CREATE TRIGGER refuse_name BEFORE UPDATE ON ")
-                             + X_APPLICATION.enterprise->GetTableName()
-                             + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'name refused'); END")));
-            XOptionDialog dialog(nullptr);
-            QStringList dock;
-            connect(&dialog, &XOptionDialog::SendCommandInfo, this, [&](XInfo& info) { dock << info.GetInfo(); });
-            dialog.show();
-            auto* basic = static_cast<XOptionBasicTab*>(Tab(dialog, 0));
-            Type(basic->GetEnterpriseNameEdit(), QStringLiteral("Third Name"));
-            dialog.AcceptClicked();
-            QCOMPARE(X_APPLICATION.enterprise->GetName(), QStringLiteral("Acme Windows"));
-            QCOMPARE(StoredEnterpriseName(), QStringLiteral("Acme Windows"));
-            QCOMPARE(dock.size(), 1);
-            QVERIFY2(dock.first().contains(QStringLiteral("name refused")), qPrintable(dock.first()));
-            QVERIFY(sql.exec(QStringLiteral("DROP TRIGGER refuse_name")));
-        }
+        CheckEnterpriseName(QStringLiteral("CREATE TRIGGER refuse_name BEFORE UPDATE ON ")
+                            + X_APPLICATION.enterprise->GetTableName()
+                            + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'name refused'); END"));
+    }
+
+    // The same on the MariaDB test server: the program's own SQLite database is shut and its
+    // creator and enterprise are stored there instead, with the settings read from there.
+    void enterpriseNameOnMariaDb()
+    {
+        X_APPLICATION.Shutdown();
+        qav::test::XTestDatabase mariaDb;
+        QString why;
+        QVERIFY2(mariaDb.Open(qav::core::XDST_MYSQL, QStringLiteral("option_enterprise"),
+                              {"XEnterpriseEntity", "XUsersEntity", "XUiConfigEntity", "XUsersLogEntity",
+                               "XSystemLogEntity", "XPrintTemplateEntity"},
+                              &why),
+                 qPrintable(why));
+        auto users = std::make_unique<qav::entity::basics::XUsersEntity>(qav::core::XBaseEntity::GetNewId(),
+                                                                         QStringLiteral("admin"));
+        auto enterprise = std::make_unique<qav::entity::customer::XEnterpriseEntity>(users->GetId(),
+                                                                                    QStringLiteral("North Works"));
+        XInfo info;
+        QVERIFY2(qav::service::customer::XEnterpriseService::GetService().Save(enterprise.get(), false, info),
+                 qPrintable(info.GetInfo()));
+        X_APPLICATION.users = users.get();
+        X_APPLICATION.enterprise = enterprise.get();
+        XUiConfigService::GetService().InitData(enterprise->GetId(), users->GetId());
+        CheckEnterpriseName(QStringLiteral("CREATE TRIGGER refuse_name BEFORE UPDATE ON ")
+                            + enterprise->GetTableName()
+                            + QStringLiteral(" FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'name refused'"));
+        XUiConfigService::GetService().SaveAndClearData();
+        X_APPLICATION.users = nullptr;
+        X_APPLICATION.enterprise = nullptr;
     }
 
     void nameRowOnlyForCreator()

@@ -225,8 +225,12 @@ private slots:
             return data;
         };
         XOpenglVerticesItem tris(qav::core::Triangles, load(), nullptr);
-        QCOMPARE(tris.GetVerticesListByVector3D().mid(0, 6),
-                 V({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 0}, {1, 1, 0}, {0, 1, 0}}));
+        // Each quad fanned from its first corner, in the order of the faces.
+        QCOMPARE(tris.GetVerticesListByVector3D(),
+                 V({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                    {1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 0, 0}, {2, 1, 0}, {1, 1, 0}}));
+        tris.InitNormal();
+        QCOMPARE(Normals(tris), QVector<QVector3D>(12, QVector3D(0, 0, 1)));
         XOpenglVerticesItem wire(qav::core::Lines, load(), nullptr);
         QCOMPARE(wire.GetVerticesCount(), 14); // 8 edges, the shared one (2-3) once
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("Obj模型不支持的绘制类型$")));

@@ -1,0 +1,103 @@
+// Series and window types in the built QavApp, driven from outside on a seeded SQLite root: series S
+// with window types A and B, an instance using A.
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/service/customer/x_engineering_service.h"
+#include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/doorwindow/x_door_window_service.h"
+#include "api_cpp/service/doorwindow/x_series_service.h"
+#include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "x_app_process.h"
+#include "x_door_window_view_probe.h"
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <X11/keysym.h>
+
+using qav::entity::doorwindow::XWindowTypeEntity;
+using qav::test::Store;
+using qav::test::XAppProcess;
+
+class TstAppEndToEndSeries : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void Explore();
+
+private:
+    QTemporaryDir dir_;
+    QStringList types_;
+};
+
+namespace {
+
+// A's and B's thumbnails: a frame in a colour of their own, so that the screen shows where each is.
+const QColor A_COLOUR(0, 0, 160);
+const QColor B_COLOUR(160, 0, 0);
+
+bool Thumbnail(const QString& id, const QColor& colour, const QString& text)
+{
+    XWindowTypeEntity probe;
+    probe.SetId(id);
+    QDir().mkpath(XWindowTypeEntity::GetDir());
+    QImage image(400, 320, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(colour, 14));
+    painter.drawRect(30, 30, 340, 260);
+    painter.drawLine(200, 30, 200, 290);
+    painter.setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 40));
+    painter.drawText(image.rect(), Qt::AlignCenter, text);
+    painter.end();
+    return image.save(probe.GetPath());
+}
+
+} // namespace
+
+void TstAppEndToEndSeries::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    XAppProcess app(dir_.path());
+    QString why;
+    QVERIFY2(app.CreateDataRoot(&why), qPrintable(why));
+    QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
+    const QString e = app.GetEnterpriseId();
+    const QString s = Store(qav::service::doorwindow::XSeriesService::GetService(),
+                            new qav::entity::doorwindow::XSeriesEntity(e, qav::core::NULL_STRING, QStringLiteral("S")));
+    QVERIFY(!s.isEmpty());
+    for (const char* name : {"A", "B"}) {
+        auto* type = new XWindowTypeEntity(e, s, QString::fromLatin1(name), QStringLiteral("C"));
+        type->SetSort(types_.size());
+        types_ << Store(qav::service::doorwindow::XWindowTypeService::GetService(), type);
+        QVERIFY(!types_.last().isEmpty());
+    }
+    QVERIFY(Thumbnail(types_.at(0), A_COLOUR, QStringLiteral("A")));
+    QVERIFY(Thumbnail(types_.at(1), B_COLOUR, QStringLiteral("B")));
+    const QString project = Store(qav::service::customer::XProjectService::GetService(),
+                                  new qav::entity::customer::XProjectEntity(e, QStringLiteral("滨江花园")));
+    const QString job = Store(qav::service::customer::XEngineeringService::GetService(),
+                              new qav::entity::customer::XEngineeringEntity(e, project, QStringLiteral("一号楼")));
+    QVERIFY(!Store(qav::service::doorwindow::XDoorWindowService::GetService(),
+                   new qav::entity::doorwindow::XDoorWindowEntity(e, job, types_.at(0), QStringLiteral("C1")))
+                 .isEmpty());
+}
+
+void TstAppEndToEndSeries::Explore()
+{
+    XAppProcess app(dir_.path());
+    QVERIFY(app.Start());
+    QStringList seen;
+    QVERIFY2(app.WaitForMainWindow(&seen), qPrintable(seen.join(QStringLiteral(" | "))));
+    qDebug() << app.GetMainWindowRect();
+    app.Grab(QStringLiteral("explore_series"));
+    QVERIFY(app.Terminate());
+}
+
+QTEST_MAIN(TstAppEndToEndSeries)
+#include "tst_app_end_to_end_series.moc"

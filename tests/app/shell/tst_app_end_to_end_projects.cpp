@@ -54,24 +54,6 @@ namespace {
 const QColor BLACK(0, 0, 0);
 const QColor WARNING(0xe7, 0x65, 0x1a);
 
-// The left part of the main window, where the navigation tree lies.
-QRect TreeArea(const QRect& main)
-{
-    return QRect(main.left(), main.top() + 150, 170, main.height() - 200);
-}
-
-// The band of the view dock's tabs.
-QRect TabArea(const QRect& main)
-{
-    return QRect(main.left() + 170, main.top() + 150, 800, 60);
-}
-
-// The command dock, right of the view dock, below the property dock.
-QRect CommandArea(const QRect& main)
-{
-    return QRect(main.left() + 960, main.top() + 660, main.width() - 960, 140);
-}
-
 } // namespace
 
 // Typed "OP P1" opens P1's tab; the ribbon's 项目 makes "新项目" (tab and tree); "OP P1" again
@@ -84,11 +66,10 @@ void TstAppEndToEndProjects::OpenCreateAndRefuseToDelete()
     QStringList seen;
     QVERIFY2(app.WaitForMainWindow(&seen), qPrintable(seen.join(QStringLiteral(" | "))));
     const QRect main = app.GetMainWindowRect();
+    qWarning() << "pixel size" << XAppProcess::GetTextPixelSize();
     QImage screen = app.Grab();
-    QVERIFY2(XAppProcess::CalibrateText(screen, QStringLiteral("过滤"), CommandArea(main)),
-             "the command dock's filter label is not on the screen");
-    const QList<QRect> filter = XAppProcess::FindText(screen, QStringLiteral("过滤"), BLACK, CommandArea(main));
-    QVERIFY2(filter.size() == 1, "the command dock's filter label is not on the screen");
+    const QList<QRect> filter = XAppProcess::FindText(screen, QStringLiteral("过滤"), BLACK, XAppProcess::CommandArea(main));
+    QCOMPARE(filter.size(), 1);
     // The command line is the field left of the filter label.
     const QPoint commandLine(filter.first().left() - 28, filter.first().center().y());
     const auto typeCommand = [&](const QString& line) {
@@ -100,27 +81,28 @@ void TstAppEndToEndProjects::OpenCreateAndRefuseToDelete()
 
     typeCommand(QStringLiteral("OP P1"));
     screen = app.Grab();
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("项目[P1]"), BLACK, TabArea(main)).size(), 1);
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("打开成功"), BLACK, CommandArea(main)).size(), 1);
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("项目[P1]"), BLACK, XAppProcess::TabArea(main)).size(), 1);
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("打开成功"), BLACK, XAppProcess::CommandArea(main)).size(), 1);
 
     // The ribbon's first button, 项目 on the default tab.
     const QList<QRect> ribbon =
-        XAppProcess::FindText(screen, QStringLiteral("项目"), BLACK, QRect(main.left(), main.top() + 20, 300, 100));
+        XAppProcess::FindText(screen, QStringLiteral("项目"), BLACK, XAppProcess::RibbonArea(main));
     QVERIFY(!ribbon.isEmpty());
     app.Wait(300);
     app.Click(ribbon.first().center());
     app.Wait(1500);
     screen = app.Grab();
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("新项目"), BLACK, TreeArea(main)).size(), 1);
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("项目[新项目]"), BLACK, TabArea(main)).size(), 1);
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("新建成功"), BLACK, CommandArea(main)).size(), 1);
-    QVERIFY(XAppProcess::FindText(screen, QStringLiteral("视图已经打开"), BLACK, CommandArea(main)).isEmpty());
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("新项目"), BLACK, XAppProcess::TreeArea(main)).size(), 1);
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("项目[新项目]"), BLACK, XAppProcess::TabArea(main)).size(), 1);
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("新建成功"), BLACK, XAppProcess::CommandArea(main)).size(), 1);
+    QVERIFY(XAppProcess::FindText(screen, QStringLiteral("视图已经打开"), BLACK, XAppProcess::CommandArea(main)).isEmpty());
 
     typeCommand(QStringLiteral("OP P1"));
     screen = app.Grab();
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("视图已经打开"), BLACK, CommandArea(main)).size(), 1);
-    const QList<QRect> p1Tab = XAppProcess::FindText(screen, QStringLiteral("项目[P1]"), BLACK, TabArea(main));
-    const QList<QRect> newTab = XAppProcess::FindText(screen, QStringLiteral("项目[新项目]"), BLACK, TabArea(main));
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("视图已经打开"), BLACK, XAppProcess::CommandArea(main)).size(), 1);
+    const QList<QRect> p1Tab = XAppProcess::FindText(screen, QStringLiteral("项目[P1]"), BLACK, XAppProcess::TabArea(main));
+    // (the lower edge of the tab bar crosses the last row of a tab's name that is not current)
+    const QList<QRect> newTab = XAppProcess::FindText(screen, QStringLiteral("新项目"), BLACK, XAppProcess::TabArea(main));
     QCOMPARE(p1Tab.size(), 1);
     QCOMPARE(newTab.size(), 1);
     // Only the current tab is drawn in the light colour of the page.
@@ -129,7 +111,7 @@ void TstAppEndToEndProjects::OpenCreateAndRefuseToDelete()
              qPrintable(QString::number(tabShade(p1Tab.first())) + QLatin1Char('/') + QString::number(tabShade(newTab.first()))));
 
     // P1's menu in the tree: 删除.
-    const QList<QRect> p1Item = XAppProcess::FindText(screen, QStringLiteral("P1"), BLACK, TreeArea(main));
+    const QList<QRect> p1Item = XAppProcess::FindText(screen, QStringLiteral("P1"), BLACK, XAppProcess::TreeArea(main));
     QCOMPARE(p1Item.size(), 1);
     app.Wait(300);
     app.Click(p1Item.first().center(), 3);
@@ -144,11 +126,11 @@ void TstAppEndToEndProjects::OpenCreateAndRefuseToDelete()
     app.Click(p1Tab.first().center()); // P1's tab stays current
     app.Wait(600);
     screen = app.Grab(QStringLiteral("projects_end_to_end"));
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("项目包含收款信息，无法删除！"), WARNING, CommandArea(main)).size(), 1);
-    QVERIFY(XAppProcess::FindText(screen, QStringLiteral("项目包含收款信息，无法删除！"), BLACK, CommandArea(main)).isEmpty());
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("P1"), BLACK, TreeArea(main)).size(), 1);
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("新项目"), BLACK, TreeArea(main)).size(), 1);
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("项目[P1]"), BLACK, TabArea(main)).size(), 1);
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("项目包含收款信息，无法删除！"), WARNING, XAppProcess::CommandArea(main)).size(), 1);
+    QVERIFY(XAppProcess::FindText(screen, QStringLiteral("项目包含收款信息，无法删除！"), BLACK, XAppProcess::CommandArea(main)).isEmpty());
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("P1"), BLACK, XAppProcess::TreeArea(main)).size(), 1);
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("新项目"), BLACK, XAppProcess::TreeArea(main)).size(), 1);
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("项目[P1]"), BLACK, XAppProcess::TabArea(main)).size(), 1);
     QVERIFY(app.Terminate());
 
     // What is stored: P1 kept, the new project, and the recent list with P1's opening once and the

@@ -124,7 +124,9 @@ bool XAppProcess::CreateDataRoot(QString* why)
     }
     if (!WaitForMainWindow(&seen)) {
         if (why)
-            *why = QStringLiteral("no main window; seen: ") + seen.join(QStringLiteral(" | "));
+            *why = QStringLiteral("no main window; seen: ") + seen.join(QStringLiteral(" | "))
+                   + (process_.state() == QProcess::Running ? QString()
+                                                            : QStringLiteral("; ended with ") + QString::number(process_.exitCode()));
         return false;
     }
     if (!Terminate()) {
@@ -258,6 +260,7 @@ bool XAppProcess::WaitForMainWindow(QStringList* seen, int msec)
         }
         if (windows.size() == 1 && windows.first().title == MAIN_TITLE) {
             Wait(1500); // let the first paint settle
+            CalibrateText(Grab(), QStringLiteral("过滤"), CommandArea(windows.first().geometry));
             return true;
         }
         Wait(100);
@@ -452,116 +455,139 @@ qreal XAppProcess::GetScreenDpi()
     return dpi;
 }
 
-QList<QRect> XAppProcess::FindText(const QImage& screen, const QString& text, const QColor& colour,
-                                   const QRect& within)
+namespace {
+
+// A text drawn as the program draws it: the pixels it inks fully, the pixels inside its
+// inked box that lie away from any ink, and how far it moves the pen.
+struct Glyph
 {
-    // The text's coverage, drawn as the program draws it: same font, same raster engine.
-    // The program sizes its fonts by the X server's resolution, a Qt test by 96 dpi: the test's
-    // font takes the program's pixel size, as CalibrateText found it (else as the resolution gives).
-    QFont font = QApplication::font();
-    font.setPixelSize(textPixelSize_ > 0 ? textPixelSize_ : qRound(font.pointSizeF() * GetScreenDpi() / 72.0));
+    QVector<QPoint> ink;
+    QVector<QPoint> clear;
+    QRect inked;
+    int advance = 0;
+    // Whether the clear pixels include some right beside ink (dense glyphs).
+    bool isDense = false;
+};
+
+Glyph MakeGlyph(const QString& text, const QFont& font)
+{
     const QFontMetrics metrics(font);
-    const QSize size(metrics.horizontalAdvance(text) + 2, metrics.height());
-    QImage mask(size, QImage::Format_ARGB32_Premultiplied);
+    Glyph glyph;
+    glyph.advance = metrics.horizontalAdvance(text);
+    QImage mask(QSize(glyph.advance + 4, metrics.height()), QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
     {
         QPainter painter(&mask);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QPoint(1, metrics.ascent()), text);
+        painter.drawText(QPoint(2, metrics.ascent()), text);
     }
-    if (qEnvironmentVariableIsSet("E2E_DEBUG")) {
-        mask.save(QStringLiteral("/tmp/e2e_mask_") + QString::number(text.size()) + QStringLiteral(".png"));
-        screen.copy(within).save(QStringLiteral("/tmp/e2e_area_") + QString::number(text.size()) + QStringLiteral(".png"));
-    }
-    // Pixels fully inked must show the colour; pixels away from any ink must all show one
-    // background. The program places glyphs at fractional positions (a centred tab text), so an
-    // inked pixel may show one pixel to either side, and pixels beside ink are not compared.
-    QVector<QPoint> ink;
-    QVector<QPoint> clear;
-    QRect inked;
     const auto alphaAt = [&mask](int x, int y) {
         return x < 0 || y < 0 || x >= mask.width() || y >= mask.height() ? 0 : qAlpha(mask.pixel(x, y));
     };
     for (int y = 0; y < mask.height(); ++y) {
         for (int x = 0; x < mask.width(); ++x) {
             if (alphaAt(x, y) >= 220) {
-                ink.append(QPoint(x, y));
-                inked |= QRect(x, y, 1, 1);
+                glyph.ink.append(QPoint(x, y));
+                glyph.inked |= QRect(x, y, 1, 1);
             }
         }
     }
-    // Only the clear pixels inside the inked box: around it, other drawing (a tab's edge, the
-    // next word) may lie close to the text.
-    const QRect near = inked;
-    for (int y = near.top(); y <= near.bottom(); ++y) {
-        for (int x = near.left(); x <= near.right(); ++x) {
-            bool away = true;
-            for (int dy = -1; dy <= 1 && away; ++dy) {
-                for (int dx = -2; dx <= 2 && away; ++dx)
-                    away = alphaAt(x + dx, y + dy) == 0;
+    // Preferably pixels two away from ink; dense glyphs leave few, then those beside no ink in
+    // their row do too. Around the inked box, other drawing (a tab's edge) may lie close.
+    for (int reach : {2, 1}) {
+        for (int y = glyph.inked.top(); y <= glyph.inked.bottom(); ++y) {
+            for (int x = glyph.inked.left(); x <= glyph.inked.right(); ++x) {
+                bool away = true;
+                for (int dy = 1 - reach; dy <= reach - 1 && away; ++dy) {
+                    for (int dx = -reach; dx <= reach && away; ++dx)
+                        away = alphaAt(x + dx, y + dy) == 0;
+                }
+                if (away && !glyph.clear.contains(QPoint(x, y)))
+                    glyph.clear.append(QPoint(x, y));
             }
-            if (away && mask.rect().contains(x, y))
-                clear.append(QPoint(x, y));
         }
+        if (glyph.clear.size() >= 8)
+            break;
+        glyph.isDense = true;
     }
+    return glyph;
+}
+
+int Distance(QRgb a, QRgb b)
+{
+    return qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+}
+
+// Whether `glyph`, its mask placed at (left, top), shows in `want` on a plain background. The
+// program's glyph edges may differ from the test's by a pixel (hinting): a tenth of the inked and
+// a twentieth of the clear pixels may be off, and an inked pixel may show one pixel aside.
+bool MatchGlyph(const QImage& image, const Glyph& glyph, int left, int top, QRgb want)
+{
+    const QRect box = glyph.inked.translated(left, top).adjusted(-1, 0, 1, 0);
+    if (!image.rect().contains(box))
+        return false;
+    const auto pixel = [&image](int x, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]; };
+    const int inkBudget = glyph.ink.size() / 10;
+    int off = 0;
+    for (const QPoint& point : glyph.ink) {
+        const int x = left + point.x();
+        const int y = top + point.y();
+        if (Distance(pixel(x, y), want) > 80 && Distance(pixel(x - 1, y), want) > 80
+            && Distance(pixel(x + 1, y), want) > 80 && ++off > inkBudget)
+            return false;
+    }
+    if (glyph.clear.isEmpty())
+        return true; // a glyph all ink (a bar): its neighbours decide
+    QRgb background = pixel(left + glyph.clear.first().x(), top + glyph.clear.first().y());
+    const QPoint middle = glyph.clear.at(glyph.clear.size() / 2);
+    if (Distance(background, pixel(left + middle.x(), top + middle.y())) > 24)
+        background = pixel(left + glyph.clear.last().x(), top + glyph.clear.last().y());
+    if (Distance(background, want) < 100)
+        return false;
+    // Pixels beside ink take some of a glyph's edge when it is placed at a fractional position.
+    const int clearBudget = qMax(1, int(glyph.clear.size()) / (glyph.isDense ? 4 : 20));
+    off = 0;
+    for (const QPoint& point : glyph.clear) {
+        if (Distance(pixel(left + point.x(), top + point.y()), background) > 48 && ++off > clearBudget)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QList<QRect> XAppProcess::FindText(const QImage& screen, const QString& text, const QColor& colour,
+                                   const QRect& within, int pixelSize)
+{
+    // The program sizes its fonts by the X server's resolution, a Qt test by 96 dpi: the test's
+    // font takes the program's pixel size, as CalibrateText found it (else as the resolution gives).
+    QFont font = QApplication::font();
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    else
+        font.setPixelSize(textPixelSize_ > 0 ? textPixelSize_ : qRound(font.pointSizeF() * GetScreenDpi() / 72.0));
+    // The whole text as one glyph: the program may place glyphs at fractional positions (a
+    // centred tab text), which MatchGlyph allows for by a pixel.
+    const Glyph glyph = MakeGlyph(text, font);
     QList<QRect> found;
-    if (ink.isEmpty())
+    if (glyph.ink.isEmpty() || glyph.clear.isEmpty())
         return found;
     const QImage image = screen.convertToFormat(QImage::Format_RGB32);
     const QRect area = (within.isNull() ? image.rect() : within) & image.rect();
-    const auto distance = [](QRgb a, QRgb b) {
-        return qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
-    };
-    const auto pixel = [&image](int x, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]; };
     const QRgb want = colour.rgb();
-    // The program's glyphs may differ from the test's by a few edge pixels (hinting): a tenth of
-    // the inked and a twentieth of the clear pixels may be off.
-    const int inkBudget = ink.size() / 10;
-    const int clearBudget = qMax(1, int(clear.size()) / 20);
-    // A text found one pixel off the place already found is that same text.
-    const auto add = [&found, &inked](int left, int top) {
-        const QRect place(QPoint(left, top) + inked.topLeft(), inked.size());
-        for (const QRect& known : qAsConst(found)) {
-            if (known.intersects(place))
-                return;
-        }
-        found.append(place);
-    };
-    for (int top = area.top(); top + size.height() <= area.bottom() + 1; ++top) {
-        for (int left = area.left(); left + size.width() <= area.right() + 1; ++left) {
-            int off = 0;
-            for (const QPoint& point : qAsConst(ink)) {
-                const int x = left + point.x();
-                const int y = top + point.y();
-                int best = distance(pixel(x, y), want);
-                if (best > 80 && x > area.left())
-                    best = qMin(best, distance(pixel(x - 1, y), want));
-                if (best > 80 && x < area.right())
-                    best = qMin(best, distance(pixel(x + 1, y), want));
-                if (best > 80 && ++off > inkBudget)
-                    break;
-            }
-            if (off > inkBudget)
+    // Every place where the inked box lies inside the area.
+    for (int top = area.top() - glyph.inked.top(); top + glyph.inked.bottom() <= area.bottom(); ++top) {
+        for (int left = area.left() - glyph.inked.left() + 1; left + glyph.inked.right() < area.right(); ++left) {
+            if (!MatchGlyph(image, glyph, left, top, want))
                 continue;
-            if (clear.isEmpty()) {
-                add(left, top);
-                continue;
-            }
-            // The background: the colour most of the clear pixels show (the first of three that agree).
-            QRgb background = pixel(left + clear.first().x(), top + clear.first().y());
-            const QRgb middle = pixel(left + clear.at(clear.size() / 2).x(), top + clear.at(clear.size() / 2).y());
-            if (distance(background, middle) > 24)
-                background = pixel(left + clear.last().x(), top + clear.last().y());
-            if (distance(background, want) < 100)
-                continue;
-            off = 0;
-            for (const QPoint& point : qAsConst(clear)) {
-                if (distance(pixel(left + point.x(), top + point.y()), background) > 48 && ++off > clearBudget)
-                    break;
-            }
-            if (off <= clearBudget)
-                add(left, top);
+            // A text found one pixel off a place already found is that same text.
+            const QRect place = glyph.inked.translated(left, top);
+            bool known = false;
+            for (const QRect& other : qAsConst(found))
+                known = known || other.intersects(place);
+            if (!known)
+                found.append(place);
         }
     }
     return found;

@@ -70,7 +70,8 @@ public:
     static QList<XTopWindow> ListTopWindows();
     QList<XTopWindow> GetProgramWindows() const;
     // Waits until the main window is shown and the only shown window of the program (titles seen
-    // meanwhile are collected in `seen`); true when it was.
+    // meanwhile are collected in `seen`); true when it was. The text search is then calibrated on
+    // the command dock's filter label.
     bool WaitForMainWindow(QStringList* seen = nullptr, int msec = 120000);
     // The main window's place on the screen (empty when it is not shown).
     QRect GetMainWindowRect() const;
@@ -79,6 +80,19 @@ public:
     bool WaitForWindow(const QString& title, XTopWindow* found = nullptr, int msec = 10000) const;
     // Waits until no shown window of the program but the main window is left.
     bool WaitForOnlyMainWindow(int msec = 10000) const;
+
+    // Parts of the main window in its default layout (screen rectangles, `main` its place): the
+    // ribbon's tab names, the ribbon's buttons, the navigation tree, the view dock's tabs, the view
+    // dock's page and the command dock.
+    static QRect RibbonTabArea(const QRect& main) { return QRect(main.left(), main.top(), 400, 20); }
+    static QRect RibbonArea(const QRect& main) { return QRect(main.left(), main.top() + 20, main.width(), 100); }
+    static QRect TreeArea(const QRect& main) { return QRect(main.left(), main.top() + 150, 170, main.height() - 200); }
+    static QRect TabArea(const QRect& main) { return QRect(main.left() + 170, main.top() + 150, 800, 60); }
+    static QRect PageArea(const QRect& main) { return QRect(main.left() + 175, main.top() + 180, 790, 580); }
+    static QRect CommandArea(const QRect& main)
+    {
+        return QRect(main.left() + 960, main.top() + 660, main.width() - 960, 140);
+    }
 
     // Input through the X server. Points are screen points; `MainPoint` turns a point of the
     // main window into one.
@@ -100,8 +114,11 @@ public:
     // same X server and fonts), shows on `screen` inside `within` (the whole screen when empty):
     // the places of every match, top to bottom. The background under the text may be any
     // plain colour.
+    // `pixelSize` other than 0 draws at that size instead (texts in fonts of their own).
     static QList<QRect> FindText(const QImage& screen, const QString& text, const QColor& colour,
-                                 const QRect& within = QRect());
+                                 const QRect& within = QRect(), int pixelSize = 0);
+    // The calibrated pixel size of the program's default font (0 before CalibrateText found it).
+    static int GetTextPixelSize() { return textPixelSize_; }
     // Finds the pixel size of the program's default font: the one at which `text`, known to show
     // once in black inside `within`, is found there. False when no size between 9 and 24 is.
     static bool CalibrateText(const QImage& screen, const QString& text, const QRect& within);

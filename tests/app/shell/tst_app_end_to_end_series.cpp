@@ -10,10 +10,14 @@
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
 #include "api_cpp/service/doorwindow/x_series_service.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "api_cpp/other/x_data_source.h"
+#include "api_cpp/repository/x_object_repository.h"
 #include "x_app_process.h"
 #include "x_door_window_view_probe.h"
 #include <QDir>
 #include <QPainter>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <X11/keysym.h>
@@ -104,37 +108,72 @@ void TstAppEndToEndSeries::FromTheRibbonToTheEditorAndBack()
     // the default layout's).
     app.Click(app.MainPoint(75, 10));
     app.Wait(500);
-    screen = app.Grab(QStringLiteral("explore_s1"));
+    screen = app.Grab();
     const QList<QRect> seriesButton = XAppProcess::FindText(screen, QStringLiteral("系列"), Qt::black, XAppProcess::RibbonArea(main));
     QVERIFY(!seriesButton.isEmpty());
     app.Click(seriesButton.first().center());
     app.Wait(1500);
-    screen = app.Grab(QStringLiteral("explore_s2"));
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("系列"), Qt::black, XAppProcess::TabArea(main)).size(), 1);
-    const QList<QRect> open = XAppProcess::FindText(screen, QStringLiteral("模型"), Qt::black, XAppProcess::PageArea(main));
-    QCOMPARE(open.size(), 1);
+    screen = app.Grab();
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("请选择"), Qt::black, XAppProcess::PageArea(main)).size(), 1);
+    // S's row: its window-type count 2 under the header 模型数量, and the button 模型 in the first
+    // row under the header 操作.
+    const QList<QRect> countHeader = XAppProcess::FindText(screen, QStringLiteral("模型数量"), Qt::black, XAppProcess::PageArea(main));
+    QCOMPARE(countHeader.size(), 1);
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("2"), Qt::black, countHeader.first().adjusted(0, 18, 0, 34)).size(), 1);
+    const QList<QRect> operations = XAppProcess::FindText(screen, QStringLiteral("操作"), Qt::black, XAppProcess::PageArea(main));
+    QCOMPARE(operations.size(), 1);
     app.Wait(300);
-    app.Click(open.first().center());
+    app.Click(operations.first().center() + QPoint(-17, 26));
     app.Wait(1500);
-    screen = app.Grab(QStringLiteral("explore_s3"));
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("[S]"), Qt::black, XAppProcess::TabArea(main)).size(), 1);
+    screen = app.Grab();
     int aPixels = 0;
     int bPixels = 0;
     const QRect a = XAppProcess::FindColour(screen, A_COLOUR, XAppProcess::PageArea(main), &aPixels);
     const QRect b = XAppProcess::FindColour(screen, B_COLOUR, XAppProcess::PageArea(main), &bPixels);
     QVERIFY2(aPixels > 100 && bPixels > 100, qPrintable(QString::number(aPixels) + QLatin1Char('/') + QString::number(bPixels)));
     QVERIFY2(a.right() < b.left(), "A's thumbnail is not left of B's");
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("A"), Qt::black, QRect(a.left(), a.bottom(), a.width(), 30)).size(), 1);
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("B"), Qt::black, QRect(b.left(), b.bottom(), b.width(), 30)).size(), 1);
+
+    // Hovering A: the tooltip names the instance using it.
     app.MoveTo(a.center());
     app.MoveTo(a.center() + QPoint(2, 2));
     qav::test::XTopWindow tip;
     QVERIFY(app.WaitForWindow(QStringLiteral("QavApp"), &tip, 5000));
     app.Wait(300);
-    screen = app.Grab(QStringLiteral("explore_s4"));
-    for (const auto& w : app.GetProgramWindows())
-        qDebug() << w.title << w.geometry;
+    screen = app.Grab(QStringLiteral("series_window_types_end_to_end"));
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("项目:滨江花园->工程:一号楼->实例:C1"), Qt::black, tip.geometry).size(), 1);
+
+    // A double click on A opens its editor: a tab of its own and the ribbon's drawing tools.
     app.DoubleClick(a.center());
     app.Wait(2000);
-    screen = app.Grab(QStringLiteral("explore_s5"));
+    screen = app.Grab();
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("编辑物品"), Qt::black, XAppProcess::RibbonArea(main)).size(), 1);
+    QCOMPARE(XAppProcess::FindColour(screen, A_COLOUR, XAppProcess::PageArea(main)), QRect());
+    // Meanwhile A is renamed through another connection; the list shows it once it is current again.
+    QString why;
+    QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
+    QSqlQuery rename(QSqlDatabase::database(qav::core::XObjectRepository::X_DATA_SOURCE->GetConnectionName()));
+    QVERIFY(rename.exec(QStringLiteral("UPDATE ") + XWindowTypeEntity().GetTableName()
+                        + QStringLiteral(" SET name = 'A2' WHERE id = '") + types_.at(0) + QLatin1Char('\'')));
+    app.CloseDatabase();
+    // The editor's tab is the last: its close button is the rightmost dark mark of the tab row.
+    const QRect tabs = XAppProcess::TabArea(main);
+    QPoint close;
+    for (int x = tabs.right(); x > tabs.left() && close.isNull(); --x) {
+        for (int y = main.top() + 166; y <= main.top() + 172 && close.isNull(); ++y) {
+            if (qGray(screen.pixel(x, y)) < 60)
+                close = QPoint(x - 3, main.top() + 169);
+        }
+    }
+    QVERIFY(!close.isNull());
+    app.Click(close);
+    app.Wait(1500);
+    screen = app.Grab(QStringLiteral("series_window_types_after_editor"));
+    int aAgain = 0;
+    const QRect a2 = XAppProcess::FindColour(screen, A_COLOUR, XAppProcess::PageArea(main), &aAgain);
+    QVERIFY2(aAgain > 100, "the window-type list is not current again");
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("A2"), Qt::black, QRect(a2.left(), a2.bottom(), a2.width(), 30)).size(), 1);
     QVERIFY(app.Terminate());
 }
 

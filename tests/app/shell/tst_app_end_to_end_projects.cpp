@@ -66,7 +66,6 @@ void TstAppEndToEndProjects::OpenCreateAndRefuseToDelete()
     QStringList seen;
     QVERIFY2(app.WaitForMainWindow(&seen), qPrintable(seen.join(QStringLiteral(" | "))));
     const QRect main = app.GetMainWindowRect();
-    qWarning() << "pixel size" << XAppProcess::GetTextPixelSize();
     QImage screen = app.Grab();
     const QList<QRect> filter = XAppProcess::FindText(screen, QStringLiteral("过滤"), BLACK, XAppProcess::CommandArea(main));
     QCOMPARE(filter.size(), 1);

@@ -1,0 +1,648 @@
+// The built QavApp as a child process under the test's X server, driven as a person would.
+#include "x_app_process.h"
+#include "api_cpp/entity/basics/x_privileges_entity.h"
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/basics/x_users_privileges_entity.h"
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/service/basics/x_users_privileges_service.h"
+#include "api_cpp/other/x_data_root.h"
+#include "api_cpp/other/x_data_source.h"
+#include "api_cpp/repository/x_object_repository.h"
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPixmap>
+#include <QProcessEnvironment>
+#include <QScreen>
+#include <QSqlQuery>
+#include <QtTest>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+#include <X11/keysym.h>
+#include <cstdlib>
+#include <cstring>
+
+namespace qav::test {
+
+const QString XAppProcess::MAIN_TITLE = QStringLiteral("QAV软件系统(个人版)-新建企业");
+
+namespace {
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+
+QByteArray Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+{
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr);
+    QByteArray value;
+    if (reply)
+        value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    free(reply);
+    return value;
+}
+
+} // namespace
+
+XAppProcess::XAppProcess(const QString& root) : root_(root) {}
+
+XAppProcess::~XAppProcess()
+{
+    CloseDatabase();
+    if (process_.state() != QProcess::NotRunning) {
+        process_.terminate();
+        if (!process_.waitForFinished(30000)) {
+            process_.kill();
+            process_.waitForFinished(10000);
+        }
+    }
+    if (connection_)
+        xcb_disconnect(connection_);
+}
+
+QString XAppProcess::GetDataRoot() const
+{
+    return QDir(root_).filePath(QStringLiteral("data"));
+}
+
+QString XAppProcess::GetDatabasePath() const
+{
+    return QDir(GetDataRoot()).filePath(QStringLiteral("database.db"));
+}
+
+bool XAppProcess::Start(const QStringList& extra, const QStringList& environmentLines)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QAV_DATA_ROOT"));
+    environment.remove(QStringLiteral("QAV_CLOUD_URL"));
+    environment.insert(QStringLiteral("HOME"), QDir(root_).filePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir(root_).filePath(QStringLiteral("run")));
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    // The program itself runs with Qt's GL integration (its web and model views need it); Mesa's
+    // driver unloads before leaks are reported, so the child runs without leak checks.
+    environment.remove(QStringLiteral("QT_XCB_GL_INTEGRATION"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")).replace(QStringLiteral("detect_leaks=1"),
+                                                                                 QStringLiteral("detect_leaks=0")));
+    for (const QString& line : environmentLines) {
+        const int equals = line.indexOf(QLatin1Char('='));
+        environment.insert(line.left(equals), line.mid(equals + 1));
+    }
+    QDir().mkpath(QDir(root_).filePath(QStringLiteral("home")));
+    QDir().mkpath(QDir(root_).filePath(QStringLiteral("run")));
+    QFile::setPermissions(QDir(root_).filePath(QStringLiteral("run")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    process_.setProcessEnvironment(environment);
+    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    process_.start(QStringLiteral(QAV_APP_PATH), QStringList{QStringLiteral("--data-root"), GetDataRoot()} + extra);
+    return process_.waitForStarted(30000);
+}
+
+bool XAppProcess::Terminate()
+{
+    process_.terminate(); // SIGTERM
+    return process_.waitForFinished(60000) && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+}
+
+bool XAppProcess::CreateDataRoot(QString* why)
+{
+    QStringList seen;
+    if (!Start()) {
+        if (why)
+            *why = QStringLiteral("QavApp did not start");
+        return false;
+    }
+    if (!WaitForMainWindow(&seen)) {
+        if (why)
+            *why = QStringLiteral("no main window; seen: ") + seen.join(QStringLiteral(" | "))
+                   + (process_.state() == QProcess::Running ? QString()
+                                                            : QStringLiteral("; ended with ") + QString::number(process_.exitCode()));
+        return false;
+    }
+    if (!Terminate()) {
+        if (why)
+            *why = QStringLiteral("QavApp did not end normally");
+        return false;
+    }
+    if (!QFile::exists(GetDatabasePath())) {
+        if (why)
+            *why = QStringLiteral("no database.db in the data root");
+        return false;
+    }
+    return true;
+}
+
+bool XAppProcess::OpenDatabase(QString* why)
+{
+    CloseDatabase();
+    if (!QFile::exists(GetDatabasePath())) {
+        if (why)
+            *why = QStringLiteral("no database.db in the data root");
+        return false;
+    }
+    qav::core::XDataRoot::SetPath(GetDataRoot());
+    source_ = std::make_unique<qav::core::XDataSource>(qav::core::XDST_SQLITE, QString(), QString(), QString(),
+                                                       QString(), 0);
+    source_->CreateSqlDatabaseByThread(GetDatabasePath());
+    if (!source_->GetIsOpen()) {
+        if (why)
+            *why = QStringLiteral("database.db did not open");
+        source_.reset();
+        return false;
+    }
+    qav::core::XObjectRepository::NETWORK_OR_DATA_SOURCE = false;
+    qav::core::XObjectRepository::X_DATA_SOURCE = source_.get();
+    QSqlQuery query(source_->GetSqlDatabase());
+    if (!query.exec(QStringLiteral("SELECT id, enterprise_id FROM ") + qav::entity::basics::XUsersEntity().GetTableName()
+                    + QStringLiteral(" WHERE login_name = 'admin'"))
+        || !query.next()) {
+        if (why)
+            *why = QStringLiteral("no administrator in database.db");
+        CloseDatabase();
+        return false;
+    }
+    usersId_ = query.value(0).toString();
+    enterpriseId_ = query.value(1).toString();
+    return true;
+}
+
+void XAppProcess::CloseDatabase()
+{
+    if (!source_)
+        return;
+    if (qav::core::XObjectRepository::X_DATA_SOURCE == source_.get())
+        qav::core::XObjectRepository::X_DATA_SOURCE = nullptr;
+    source_->RemoveSqlDatabaseByThread();
+    source_.reset();
+}
+
+bool XAppProcess::GrantAllPrivileges(QString* why)
+{
+    const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        qav::entity::basics::XUsersPrivilegesEntity grant(enterpriseId_, usersId_, it.key());
+        qav::core::XInfo info;
+        if (!qav::service::basics::XUsersPrivilegesService::GetService().Save(&grant, false, info)) {
+            if (why)
+                *why = info.GetInfo();
+            return false;
+        }
+    }
+    return true;
+}
+
+QList<XTopWindow> XAppProcess::ListTopWindows()
+{
+    QList<XTopWindow> windows;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return windows;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_atom_t netWmName = Atom(connection, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, screen->root), nullptr);
+    if (tree) {
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            XTopWindow window;
+            window.id = children[i];
+            window.title = QString::fromUtf8(Property(connection, children[i], netWmName, utf8));
+            window.wmClass = QString::fromLatin1(Property(connection, children[i], XCB_ATOM_WM_CLASS, XCB_ATOM_STRING));
+            xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+                connection, xcb_get_window_attributes(connection, children[i]), nullptr);
+            window.viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            free(attributes);
+            xcb_get_geometry_reply_t* geometry =
+                xcb_get_geometry_reply(connection, xcb_get_geometry(connection, children[i]), nullptr);
+            if (geometry)
+                window.geometry = QRect(geometry->x, geometry->y, geometry->width, geometry->height);
+            free(geometry);
+            windows.append(window);
+        }
+    }
+    free(tree);
+    xcb_disconnect(connection);
+    return windows;
+}
+
+QList<XTopWindow> XAppProcess::GetProgramWindows() const
+{
+    QList<XTopWindow> shown;
+    for (const XTopWindow& window : ListTopWindows()) {
+        // Qt's helper windows are 1 × 1 or unmapped.
+        if (window.viewable && window.wmClass.contains(QStringLiteral("QavApp")) && window.geometry.width() > 10)
+            shown.append(window);
+    }
+    return shown;
+}
+
+bool XAppProcess::WaitForMainWindow(QStringList* seen, int msec)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < msec && process_.state() == QProcess::Running) {
+        const QList<XTopWindow> windows = GetProgramWindows();
+        for (const XTopWindow& window : windows) {
+            if (seen && !seen->contains(window.title))
+                seen->append(window.title);
+        }
+        if (windows.size() == 1 && windows.first().title == MAIN_TITLE) {
+            Wait(1500); // let the first paint settle
+            CalibrateText(Grab(), QStringLiteral("过滤"), CommandArea(windows.first().geometry));
+            return true;
+        }
+        Wait(100);
+    }
+    return false;
+}
+
+QRect XAppProcess::GetMainWindowRect() const
+{
+    for (const XTopWindow& window : GetProgramWindows()) {
+        if (window.title == MAIN_TITLE)
+            return window.geometry;
+    }
+    return {};
+}
+
+bool XAppProcess::WaitForWindow(const QString& title, XTopWindow* found, int msec) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        for (const XTopWindow& window : GetProgramWindows()) {
+            const bool match = title.isEmpty() ? window.title.isEmpty() : window.title.contains(title);
+            if (window.title != MAIN_TITLE && match) {
+                if (found)
+                    *found = window;
+                return true;
+            }
+        }
+        Wait(50);
+    } while (timer.elapsed() < msec);
+    return false;
+}
+
+bool XAppProcess::WaitForOnlyMainWindow(int msec) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        const QList<XTopWindow> windows = GetProgramWindows();
+        if (windows.size() == 1 && windows.first().title == MAIN_TITLE)
+            return true;
+        Wait(50);
+    } while (timer.elapsed() < msec);
+    return false;
+}
+
+xcb_connection_t* XAppProcess::Connection()
+{
+    if (!connection_)
+        connection_ = xcb_connect(nullptr, nullptr);
+    return connection_;
+}
+
+void XAppProcess::Fake(uint8_t type, uint8_t detail, int x, int y)
+{
+    xcb_connection_t* connection = Connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_test_fake_input(connection, type, detail, XCB_CURRENT_TIME, screen->root, int16_t(x), int16_t(y), 0);
+    xcb_flush(connection);
+}
+
+uint8_t XAppProcess::KeyCode(uint32_t keysym, bool* shift)
+{
+    xcb_connection_t* connection = Connection();
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const uint8_t first = setup->min_keycode;
+    const uint8_t count = uint8_t(setup->max_keycode - setup->min_keycode + 1);
+    xcb_get_keyboard_mapping_reply_t* reply =
+        xcb_get_keyboard_mapping_reply(connection, xcb_get_keyboard_mapping(connection, first, count), nullptr);
+    uint8_t code = 0;
+    if (reply) {
+        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(reply);
+        const int perCode = reply->keysyms_per_keycode;
+        for (int i = 0; i < count && !code; ++i) {
+            for (int column = 0; column < qMin(2, perCode); ++column) {
+                if (symbols[i * perCode + column] == keysym) {
+                    code = uint8_t(first + i);
+                    if (shift)
+                        *shift = column == 1;
+                    break;
+                }
+            }
+        }
+    }
+    free(reply);
+    return code;
+}
+
+QPoint XAppProcess::MainPoint(int x, int y) const
+{
+    return GetMainWindowRect().topLeft() + QPoint(x, y);
+}
+
+void XAppProcess::MoveTo(const QPoint& point)
+{
+    Fake(XCB_MOTION_NOTIFY, 0, point.x(), point.y());
+    Wait(60);
+}
+
+void XAppProcess::Click(const QPoint& point, int button)
+{
+    MoveTo(point);
+    Fake(XCB_BUTTON_PRESS, uint8_t(button));
+    Wait(30);
+    Fake(XCB_BUTTON_RELEASE, uint8_t(button));
+    Wait(100);
+}
+
+void XAppProcess::DoubleClick(const QPoint& point)
+{
+    MoveTo(point);
+    for (int i = 0; i < 2; ++i) {
+        Fake(XCB_BUTTON_PRESS, 1);
+        Wait(20);
+        Fake(XCB_BUTTON_RELEASE, 1);
+        Wait(40);
+    }
+    Wait(100);
+}
+
+void XAppProcess::Key(uint32_t keysym, bool control, bool shift)
+{
+    bool shifted = false;
+    const uint8_t code = KeyCode(keysym, &shifted);
+    QVERIFY2(code != 0, qPrintable(QStringLiteral("no key for symbol 0x") + QString::number(keysym, 16)));
+    const uint8_t controlCode = KeyCode(XK_Control_L, nullptr);
+    const uint8_t shiftCode = KeyCode(XK_Shift_L, nullptr);
+    shift = shift || shifted;
+    if (control)
+        Fake(XCB_KEY_PRESS, controlCode);
+    if (shift)
+        Fake(XCB_KEY_PRESS, shiftCode);
+    Fake(XCB_KEY_PRESS, code);
+    Wait(15);
+    Fake(XCB_KEY_RELEASE, code);
+    if (shift)
+        Fake(XCB_KEY_RELEASE, shiftCode);
+    if (control)
+        Fake(XCB_KEY_RELEASE, controlCode);
+    Wait(25);
+}
+
+void XAppProcess::Type(const QString& text)
+{
+    for (const QChar c : text) {
+        QVERIFY2(c.unicode() >= 0x20 && c.unicode() < 0x7f, "only printable ASCII can be typed");
+        Key(c.unicode()); // the key symbols of printable ASCII are the characters themselves
+    }
+}
+
+void XAppProcess::TypeLine(const QString& line)
+{
+    Type(line);
+    Key(XK_Return);
+}
+
+QImage XAppProcess::Grab(const QString& name) const
+{
+    const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    if (!name.isEmpty()) {
+        QDir().mkpath(QStringLiteral(QAV_SCREENSHOT_DIR));
+        image.save(QStringLiteral(QAV_SCREENSHOT_DIR) + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+    return image;
+}
+
+int XAppProcess::textPixelSize_ = 0;
+
+bool XAppProcess::CalibrateText(const QImage& screen, const QString& text, const QRect& within)
+{
+    const int kept = textPixelSize_;
+    for (int size = 9; size <= 24; ++size) {
+        textPixelSize_ = size;
+        if (FindText(screen, text, Qt::black, within).size() == 1)
+            return true;
+    }
+    textPixelSize_ = kept;
+    return false;
+}
+
+qreal XAppProcess::GetScreenDpi()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    qreal dpi = 96;
+    if (!xcb_connection_has_error(connection)) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        if (screen->width_in_millimeters > 0)
+            dpi = screen->width_in_pixels * 25.4 / screen->width_in_millimeters;
+    }
+    xcb_disconnect(connection);
+    return dpi;
+}
+
+namespace {
+
+// A text drawn as the program draws it: the pixels it inks fully, the pixels inside its
+// inked box that lie away from any ink, and how far it moves the pen.
+struct Glyph
+{
+    QVector<QPoint> ink;
+    QVector<QPoint> clear;
+    QRect inked;
+    int advance = 0;
+    // Whether the clear pixels include some right beside ink (dense glyphs).
+    bool isDense = false;
+};
+
+Glyph MakeGlyph(const QString& text, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    Glyph glyph;
+    glyph.advance = metrics.horizontalAdvance(text);
+    QImage mask(QSize(glyph.advance + 4, metrics.height()), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter painter(&mask);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(2, metrics.ascent()), text);
+    }
+    const auto alphaAt = [&mask](int x, int y) {
+        return x < 0 || y < 0 || x >= mask.width() || y >= mask.height() ? 0 : qAlpha(mask.pixel(x, y));
+    };
+    for (int y = 0; y < mask.height(); ++y) {
+        for (int x = 0; x < mask.width(); ++x) {
+            if (alphaAt(x, y) >= 220) {
+                glyph.ink.append(QPoint(x, y));
+                glyph.inked |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    // Preferably pixels two away from ink; dense glyphs leave few, then those beside no ink in
+    // their row do too. Around the inked box, other drawing (a tab's edge) may lie close.
+    for (int reach : {2, 1}) {
+        for (int y = glyph.inked.top(); y <= glyph.inked.bottom(); ++y) {
+            for (int x = glyph.inked.left(); x <= glyph.inked.right(); ++x) {
+                bool away = true;
+                for (int dy = 1 - reach; dy <= reach - 1 && away; ++dy) {
+                    for (int dx = -reach; dx <= reach && away; ++dx)
+                        away = alphaAt(x + dx, y + dy) == 0;
+                }
+                if (away && !glyph.clear.contains(QPoint(x, y)))
+                    glyph.clear.append(QPoint(x, y));
+            }
+        }
+        if (glyph.clear.size() >= 8)
+            break;
+        glyph.isDense = true;
+    }
+    return glyph;
+}
+
+int Distance(QRgb a, QRgb b)
+{
+    return qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+}
+
+// Whether `glyph`, its mask placed at (left, top), shows in `want` on a plain background. The
+// program's glyph edges may differ from the test's by a pixel (hinting): a tenth of the inked and
+// a twentieth of the clear pixels may be off, and an inked pixel may show one pixel aside.
+bool MatchGlyph(const QImage& image, const Glyph& glyph, int left, int top, QRgb want)
+{
+    const QRect box = glyph.inked.translated(left, top).adjusted(-1, 0, 1, 0);
+    if (!image.rect().contains(box))
+        return false;
+    const auto pixel = [&image](int x, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]; };
+    const int inkBudget = glyph.ink.size() / 10;
+    int off = 0;
+    for (const QPoint& point : glyph.ink) {
+        const int x = left + point.x();
+        const int y = top + point.y();
+        if (Distance(pixel(x, y), want) > 80 && Distance(pixel(x - 1, y), want) > 80
+            && Distance(pixel(x + 1, y), want) > 80 && ++off > inkBudget)
+            return false;
+    }
+    if (glyph.clear.isEmpty())
+        return true; // a glyph all ink (a bar): its neighbours decide
+    QRgb background = pixel(left + glyph.clear.first().x(), top + glyph.clear.first().y());
+    const QPoint middle = glyph.clear.at(glyph.clear.size() / 2);
+    if (Distance(background, pixel(left + middle.x(), top + middle.y())) > 24)
+        background = pixel(left + glyph.clear.last().x(), top + glyph.clear.last().y());
+    if (Distance(background, want) < 100)
+        return false;
+    // Pixels beside ink take some of a glyph's edge when it is placed at a fractional position.
+    const int clearBudget = qMax(1, int(glyph.clear.size()) / (glyph.isDense ? 4 : 20));
+    off = 0;
+    for (const QPoint& point : glyph.clear) {
+        if (Distance(pixel(left + point.x(), top + point.y()), background) > 48 && ++off > clearBudget)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QList<QRect> XAppProcess::FindText(const QImage& screen, const QString& text, const QColor& colour,
+                                   const QRect& within, int pixelSize)
+{
+    // The program sizes its fonts by the X server's resolution, a Qt test by 96 dpi: the test's
+    // font takes the program's pixel size, as CalibrateText found it (else as the resolution gives).
+    QFont font = QApplication::font();
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    else
+        font.setPixelSize(textPixelSize_ > 0 ? textPixelSize_ : qRound(font.pointSizeF() * GetScreenDpi() / 72.0));
+    // The whole text as one glyph: the program may place glyphs at fractional positions (a
+    // centred tab text), which MatchGlyph allows for by a pixel.
+    const Glyph glyph = MakeGlyph(text, font);
+    QList<QRect> found;
+    if (glyph.ink.isEmpty() || glyph.clear.isEmpty())
+        return found;
+    const QImage image = screen.convertToFormat(QImage::Format_RGB32);
+    const QRect area = (within.isNull() ? image.rect() : within) & image.rect();
+    const QRgb want = colour.rgb();
+    // Every place where the inked box lies inside the area.
+    for (int top = area.top() - glyph.inked.top(); top + glyph.inked.bottom() <= area.bottom(); ++top) {
+        for (int left = area.left() - glyph.inked.left() + 1; left + glyph.inked.right() < area.right(); ++left) {
+            if (!MatchGlyph(image, glyph, left, top, want))
+                continue;
+            // A text found one pixel off a place already found is that same text.
+            const QRect place = glyph.inked.translated(left, top);
+            bool known = false;
+            for (const QRect& other : qAsConst(found))
+                known = known || other.intersects(place);
+            if (!known)
+                found.append(place);
+        }
+    }
+    return found;
+}
+
+QRect XAppProcess::FindColour(const QImage& screen, const QColor& colour, const QRect& within, int* count)
+{
+    const QImage image = screen.convertToFormat(QImage::Format_RGB32);
+    const QRect area = (within.isNull() ? image.rect() : within) & image.rect();
+    QRect box;
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixel(x, y) == colour.rgb()) {
+                box |= QRect(x, y, 1, 1);
+                ++n;
+            }
+        }
+    }
+    if (count)
+        *count = n;
+    return box;
+}
+
+QStringList XAppProcess::ReadLog() const
+{
+    QFile file(QDir(GetDataRoot()).filePath(QStringLiteral("log/")
+                                            + QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd"))
+                                            + QStringLiteral(".txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+int XAppProcess::WaitForLog(const QString& needle, int from, int msec) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        const QStringList lines = ReadLog();
+        for (int i = from; i < lines.size(); ++i) {
+            if (lines.at(i).contains(needle))
+                return i;
+        }
+        Wait(100);
+    } while (timer.elapsed() < msec);
+    return -1;
+}
+
+void XAppProcess::Wait(int msec)
+{
+    QTest::qWait(msec);
+}
+
+} // namespace qav::test

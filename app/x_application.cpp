@@ -31,9 +31,11 @@ XApplication::XApplication() : QObject(nullptr)
 
 XApplication::~XApplication()
 {
-    // Normally Shutdown has run already. Past the end of `main` Qt's connection registry may be
-    // gone: the data source is then only freed, its connection is not touched.
-    if (dataSource && !QCoreApplication::instance()) {
+    // Normally Shutdown has run already. This destructor runs with the other statics at process
+    // exit: after `main` returned, or inside exit() called mid-run (QtWebEngine does so when it
+    // refuses to start). Either way Qt's connection registry may be gone already, so the data source
+    // is only freed and its connection is not touched.
+    if (dataSource) {
         if (XObjectRepository::X_DATA_SOURCE == dataSource)
             XObjectRepository::X_DATA_SOURCE = nullptr;
         delete dataSource;

@@ -19,6 +19,7 @@
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_test_database.h"
+#include "x_test_support.h"
 #include <QtTest>
 #include <memory>
 
@@ -131,4 +132,3 @@ private slots:
 
 QTEST_MAIN(TstXCommandAnalyzingMaterial)
 #include "tst_x_command_analyzing_material.moc"
-#include "x_test_support.h"

@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <unistd.h>
 #include <QtTest>
 
 using qav::test::XAppProcess;
@@ -21,6 +22,7 @@ private slots:
     void FirstStartOpensTheMainWindowAndClosesOnSigterm();
     void SecondStartShowsNoDialog();
     void CloudStartChecksForUpdates();
+    void RefusedWebEngineEndsWithoutACrash();
 
 private:
     QTemporaryDir dir_;
@@ -89,6 +91,19 @@ void TstAppEndToEnd::SecondStartShowsNoDialog()
         QVERIFY2(title == XAppProcess::MAIN_TITLE || title == QStringLiteral("QavApp"), qPrintable(title));
     QVERIFY(app.Terminate());
     QVERIFY(app.ReadLog().last().endsWith(QStringLiteral("] 程序正常退出")));
+}
+
+// As root without its sandbox switched off, QtWebEngine refuses to start and calls exit() while the
+// program is setting up its help dock. The program then ends through its statics' destructors,
+// which must not touch Qt's database registry, already gone by then: no crash.
+void TstAppEndToEnd::RefusedWebEngineEndsWithoutACrash()
+{
+    if (geteuid() != 0)
+        QSKIP("only a root user makes QtWebEngine refuse to start");
+    XAppProcess app(dir_.path());
+    QVERIFY(app.Start({}, {QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX")}));
+    QVERIFY(app.GetProcess().waitForFinished(120000));
+    QCOMPARE(app.GetProcess().exitStatus(), QProcess::NormalExit);
 }
 
 // Linked to the stand-in service with no newer program: the main window shows, and every request

@@ -96,7 +96,10 @@ bool XAppProcess::Start(const QStringList& extra, const QStringList& environment
                                                                                  QStringLiteral("detect_leaks=0")));
     for (const QString& line : environmentLines) {
         const int equals = line.indexOf(QLatin1Char('='));
-        environment.insert(line.left(equals), line.mid(equals + 1));
+        if (equals < 0)
+            environment.remove(line); // a bare name takes the variable away
+        else
+            environment.insert(line.left(equals), line.mid(equals + 1));
     }
     QDir().mkpath(QDir(root_).filePath(QStringLiteral("home")));
     QDir().mkpath(QDir(root_).filePath(QStringLiteral("run")));

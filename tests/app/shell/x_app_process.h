@@ -47,6 +47,7 @@ public:
     QProcess& GetProcess() { return process_; }
 
     // Starts QavApp on the data root (local mode, no cloud service unless `extra` names one).
+    // `environment` lines "NAME=value" set a variable for the program, a bare "NAME" removes it.
     bool Start(const QStringList& extra = {}, const QStringList& environment = {});
     // SIGTERM and the wait for a normal end; true when the program ended by itself with code 0.
     bool Terminate();

@@ -22,6 +22,7 @@
 #include "x_app_test_fixture.h"
 #include "x_app_test_view.h"
 #include "x_application.h"
+#include "x_test_support.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -443,4 +444,3 @@ void TstAppMainWindow::WelcomeDialogShowsVersionProgressAndText()
 
 QTEST_MAIN(TstAppMainWindow)
 #include "tst_app_main_window.moc"
-#include "x_test_support.h"

@@ -14,6 +14,7 @@
 #include "x_app_test_fixture.h"
 #include "x_application.h"
 #include "x_process_starter.h"
+#include "x_test_support.h"
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -146,4 +147,3 @@ private slots:
 
 QTEST_MAIN(TstXAccountDialogsInMainWindow)
 #include "tst_x_account_dialogs_in_main_window.moc"
-#include "x_test_support.h"

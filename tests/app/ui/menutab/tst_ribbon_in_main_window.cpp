@@ -15,6 +15,7 @@
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_test_database.h"
+#include "x_test_support.h"
 #include <QLabel>
 #include <QSettings>
 #include <QtTest>
@@ -176,4 +177,3 @@ void TstRibbonInMainWindow::RibbonAsSeen()
 
 QTEST_MAIN(TstRibbonInMainWindow)
 #include "tst_ribbon_in_main_window.moc"
-#include "x_test_support.h"

@@ -19,6 +19,7 @@
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_test_database.h"
+#include "x_test_support.h"
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -155,4 +156,3 @@ int main(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 #include "tst_x_project_cost_main_window.moc"
-#include "x_test_support.h"

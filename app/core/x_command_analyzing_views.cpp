@@ -61,6 +61,7 @@
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/service/basics/x_users_service.h"
 #include "ui/view/basics/x_general_classification_view.h"
+#include "ui/view/basics/x_str_command_view.h"
 #include "ui/view/basics/x_user_log_view.h"
 #include "ui/view/basics/x_users_privileges_details_view.h"
 #include "ui/view/basics/x_users_privileges_view.h"
@@ -187,6 +188,7 @@ void XCommandAnalyzing::AddViewRows()
     list(602, XCurrencyParamView::staticMetaObject, make(Tag<XCurrencyParamView>()), {779});
     list(603, XCurrencyCostView::staticMetaObject, make(Tag<XCurrencyCostView>()), {882});
     list(702, XRoleView::staticMetaObject, make(Tag<XRoleView>()), {281});
+    list(605, XStrCommandView::staticMetaObject, make(Tag<XStrCommandView>()), {864});
     list(801, XAccountingCostView::staticMetaObject, make(Tag<XAccountingCostView>()), {1064});
     list(807, XStorageView::staticMetaObject, make(Tag<XStorageView>()), {1068, 7});
     list(811, XPettyCashView::staticMetaObject, make(Tag<XPettyCashView>()), {1149});

@@ -25,6 +25,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -186,6 +189,35 @@ private slots:
             service.Get(QStringLiteral("command_type"), QVariant(601)));
         QVERIFY(!stored);
         Close(view);
+    }
+
+    // A row the database refuses stops the save with its message: the view stays modified and the
+    // command table keeps its strings until a later save succeeds.
+    void refusedRowStopsTheSave()
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("str_command_probe"));
+        db.setDatabaseName(QDir(root_.path()).filePath(QStringLiteral("database.db")));
+        QVERIFY(db.open());
+        const QString table = XStrCommandUsersService::GetService().GetTableName();
+        QSqlQuery refuse(db);
+        QVERIFY2(refuse.exec(QStringLiteral("CREATE TRIGGER refuse_insert BEFORE INSERT ON %1 BEGIN "
+                                            "SELECT RAISE(ABORT, 'refused'); END").arg(table)),
+                 qPrintable(refuse.lastError().text()));
+        XStrCommandView* view = Open();
+        QVERIFY(view);
+        QVERIFY(TypeCustom(view, 3, QStringLiteral("gc")));
+        view->BeginSave();
+        QVERIFY(view->GetIsChanged());
+        QCOMPARE(CustomOf(3), QString());
+        QCOMPARE(XStrCommandUsersService::GetService().GetCommandType(QStringLiteral("gc"), false), 0);
+        QVERIFY(refuse.exec(QStringLiteral("DROP TRIGGER refuse_insert")));
+        QVERIFY(view->BeginSave());
+        QCOMPARE(CustomOf(3), QStringLiteral("gc"));
+        Close(view);
+        refuse.clear();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("str_command_probe"));
     }
 
     // The search keeps the rows with a cell containing its text; an empty search shows them all.

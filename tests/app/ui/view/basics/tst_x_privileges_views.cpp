@@ -463,6 +463,7 @@ void TestPrivilegesViews::parameterEditsApplyOnlyWhenAccepted()
         emit dialog->GetTable()->AddBtnClick();
         const QString added = dialog->GetTable()->GetTableWidget()->GetRowList().last()->GetEntityId();
         emit dialog->GetTable()->SendChange(added, QStringLiteral("entity_id"), QVariant(project));
+        QVERIFY(dialog->grab().save(Shot(QStringLiteral("privileges_param_dialog.png"))));
         Confirm(dialog);
     });
     QVERIFY(hosted->view->BeginSave());

@@ -57,6 +57,7 @@ struct Turn {
     int page;
     int statements;
     double ms;
+    double readMs; // the id and count statements of the same page, timed alone
 };
 
 } // namespace
@@ -98,8 +99,9 @@ int main(int argc, char** argv)
         openStatements = counter.GetCount();
     }
     view.show();
-    bool ok = openStatements == 4 && view.GetCache()->GetRecordCount() == READ_AHEAD
-              && view.GetCache()->GetUserCount() == USERS;
+    const int openRecords = view.GetCache()->GetRecordCount();
+    const int openUsers = view.GetCache()->GetUserCount();
+    bool ok = openStatements == 4 && openRecords == READ_AHEAD && openUsers == USERS;
     auto* table = view.GetTable();
     const int perPage = table->GetPage().GetNumPerPage();
     const int lastPage = (RECORDS + perPage - 1) / perPage;
@@ -111,7 +113,13 @@ int main(int argc, char** argv)
         QElapsedTimer clock;
         clock.start();
         view.Paging();
-        turns << Turn{page, counter.GetCount(), clock.nsecsElapsed() / 1e6};
+        const double ms = clock.nsecsElapsed() / 1e6;
+        const int statements = counter.GetCount();
+        qav::core::XQueryObject query = table->GetQueryObject();
+        qav::core::XPage copy = table->GetPage();
+        clock.restart();
+        qav::service::ui::XUsersLogService::GetService().FindId(query, copy);
+        turns << Turn{page, statements, ms, clock.nsecsElapsed() / 1e6};
     }
     QList<int> seen;
     double worst = 0;
@@ -119,15 +127,15 @@ int main(int argc, char** argv)
                 READ_AHEAD, perPage);
     std::printf("  open: %d statements (4 wanted: read ahead, its users, page ids, count), %.1f ms, "
                 "%d records and %d users cached\n",
-                openStatements, openMs, view.GetCache()->GetRecordCount(), view.GetCache()->GetUserCount());
+                openStatements, openMs, openRecords, openUsers);
     for (const Turn& turn : turns) {
         const bool cached = turn.page <= cachedPages || seen.contains(turn.page);
         const int wanted = cached ? 2 : 3;
         ok = ok && turn.statements == wanted;
         worst = std::max(worst, turn.ms);
         seen << turn.page;
-        std::printf("  page %5d (%s): %d statements (%d wanted), %.1f ms\n", turn.page,
-                    cached ? "cached" : "missing", turn.statements, wanted, turn.ms);
+        std::printf("  page %5d (%s): %d statements (%d wanted), %.1f ms (ids and count alone %.1f ms)\n",
+                    turn.page, cached ? "cached" : "missing", turn.statements, wanted, turn.ms, turn.readMs);
     }
     std::printf("  slowest page change %.1f ms (under 200 ms wanted)\n", worst);
     std::printf("  statements %s\n", ok ? "as wanted" : "NOT as wanted");

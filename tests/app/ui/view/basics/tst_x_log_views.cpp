@@ -257,6 +257,16 @@ void TestLogViews::pagesReadOnlyWhatTheyLack()
     QCOMPARE(Rows(table).first().value(0), QStringLiteral("61"));
     QCOMPARE(visit(2).size(), 2);
     QCOMPARE(view->GetCache()->GetUserCount(), 5);
+    // The enterprise's pages come in creation order from an index, not from a sort of every record.
+    const QString index = QStringLiteral("idx_tb_users_log_enterprise_id_createtime");
+    if (db_.GetIsMySql())
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema = DATABASE() "
+                            "AND table_name = 'tb_users_log' AND index_name = '" + index + "'")
+                     .toInt(),
+                 2);
+    else
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = '" + index + "'").toInt(),
+                 1);
 }
 
 int main(int argc, char** argv)

@@ -1,14 +1,22 @@
-// The character commands view inside the real main window on a fresh SQLite data root, as a user
-// meets it: a custom string typed into the table and saved opens its view from the command line at
-// once, the help text carries the string, 51 typed characters keep 50, a cleared string is deleted
-// and the fixed words keep working, and the search keeps the rows that contain its text.
+// The basics views inside the real main window on a fresh SQLite data root, as a user meets them:
+// a role's privileges checked and saved with the view's Save button, the save's entry at the top of
+// the user log; in the character commands view a custom string typed and saved opens its view from
+// the command line at once, the help text carries the string, 51 typed characters keep 50, a
+// cleared string is deleted and the fixed words keep working, and the search keeps matching rows.
 #include "api_cpp/other/x_data_root.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/basics/x_role_entity.h"
+#include "api_cpp/entity/basics/x_role_privileges_entity.h"
 #include "api_cpp/entity/ui/x_str_command_users_entity.h"
+#include "api_cpp/entity/ui/x_users_log_entity.h"
+#include "api_cpp/service/basics/x_role_privileges_service.h"
+#include "api_cpp/service/basics/x_role_service.h"
+#include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_cpp/ui/widget/x_check_box.h"
 #include "api_cpp/service/ui/x_str_command_users_service.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_row.h"
@@ -18,7 +26,9 @@
 #include "resources/x_app_resources.h"
 #include "ui/dockwidget/x_command_dockwidget.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/view/basics/x_role_privileges_view.h"
 #include "ui/view/basics/x_str_command_view.h"
+#include "ui/view/basics/x_user_log_view.h"
 #include "ui/view/customer/x_customer_view.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
@@ -38,7 +48,7 @@ using qav::service::ui::XStrCommandUsersService;
 using qav::ui::XMainWindow;
 using qav::ui::view::XStrCommandView;
 
-class TstXStrCommandView : public QObject
+class TstXBasicsInMainWindow : public QObject
 {
     Q_OBJECT
 
@@ -121,13 +131,63 @@ private slots:
         auto* users = qav::X_APPLICATION.users;
         QVERIFY(users);
         const QString enterprise = qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : QString();
-        for (int type : {601, 612, 613})
+        for (int type : {601, 612, 613, 704})
             users->GetUPList().append(new qav::entity::basics::XUsersPrivilegesEntity(enterprise, users->GetId(), type));
+        const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            if (it.value().contains(606) || it.value().contains(704))
+                users->GetUPList().append(new qav::entity::basics::XUsersPrivilegesEntity(enterprise, users->GetId(), it.key()));
     }
     void cleanupTestCase()
     {
         window_.reset();
         qav::X_APPLICATION.Shutdown();
+    }
+
+    // A role's privileges opened by the dispatcher, 101 checked and saved with the view's button: the
+    // grant is stored, and the user log opens with that save's entry at the top.
+    void rolePrivilegesSavedAndLogged()
+    {
+        const QString enterprise = qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : QString();
+        qav::entity::basics::XRoleEntity role(enterprise, QStringLiteral("sales"));
+        XInfo info;
+        QVERIFY(qav::service::basics::XRoleService::GetService().Save(&role, false, info));
+        Settle();
+        window_->GetCommandAnalyzing()->Begin(6, 704, {{QStringLiteral("curEntityId"), role.GetId()}}, info);
+        auto* view = qobject_cast<qav::ui::view::XRolePrivilegesView*>(window_->GetViewDockwidget()->GetCurrentView());
+        QVERIFY2(view, qPrintable(info.GetInfo()));
+        qav::ui::custom::XCheckBox* box = view->GetBox(101);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        QPushButton* save = nullptr;
+        for (QPushButton* button : window_->findChildren<QPushButton*>())
+            if (button->text() == XLanguage::Tr(41) && button->isVisible())
+                save = button;
+        QVERIFY(save);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTRY_VERIFY(!view->GetIsChanged());
+        std::unique_ptr<qav::entity::basics::XRolePrivilegesEntity> stored(
+            qav::service::basics::XRolePrivilegesService::GetService().Get(QStringLiteral("role_id"), role.GetId()));
+        QVERIFY(stored);
+        QCOMPARE(stored->GetPrivilegesType(), 101);
+        QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
+        QVERIFY(window_->grab().save(QCoreApplication::applicationDirPath()
+                                     + QStringLiteral("/screenshots/role_privileges_in_main_window.png")));
+
+        Settle();
+        window_->GetCommandAnalyzing()->Begin(1, 606, {}, info);
+        auto* log = qobject_cast<qav::ui::view::XUserLogView*>(window_->GetViewDockwidget()->GetCurrentView());
+        QVERIFY2(log, qPrintable(info.GetInfo()));
+        const auto& rows = log->GetTable()->GetTableWidget()->GetRowList();
+        QVERIFY(!rows.isEmpty());
+        std::unique_ptr<qav::entity::ui::XUsersLogEntity> newest(
+            qav::service::ui::XUsersLogService::GetService().GetByOrder(QStringLiteral("enterprise_id"), enterprise,
+                                                                        QStringLiteral("createtime"), true));
+        QVERIFY(newest);
+        QCOMPARE(rows.first()->GetEntityId(), newest->GetId());
+        QVERIFY2(newest->GetContent().startsWith(XLanguage::Tr(2)), qPrintable(newest->GetContent()));
+        QCOMPARE(rows.first()->GetUnitList().at(3)->GetValue().toString(), newest->GetContent());
+        QVERIFY(window_->grab().save(QCoreApplication::applicationDirPath()
+                                     + QStringLiteral("/screenshots/user_log_in_main_window.png")));
     }
 
     // "kh" saved on the customer command (CM) opens the customer view from the command line at once;
@@ -250,8 +310,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
-    TstXStrCommandView test;
+    TstXBasicsInMainWindow test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_x_str_command_view.moc"
+#include "tst_x_basics_in_main_window.moc"

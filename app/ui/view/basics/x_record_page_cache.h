@@ -31,9 +31,12 @@ public:
     XRecordPageCache(const XRecordPageCache&) = delete;
     XRecordPageCache& operator=(const XRecordPageCache&) = delete;
 
-    // The first `count` records of `query`, in its order, and their users.
+    // The first `count` records of `query`, in its order, and their users; none for a count below 1
+    // (a limit of -1 would read every record).
     void Preload(const qav::core::XQueryObject& query, int count)
     {
+        if (count < 1)
+            return;
         qav::core::XQueryObject first = query;
         first.GetQueryProjections().SetLimit(true).SetLimitBegin(0).SetLimitCount(count);
         cache_ += records_.GetAll(first);

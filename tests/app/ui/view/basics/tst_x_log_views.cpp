@@ -134,6 +134,7 @@ private slots:
     void levelTexts();
     void messageTypesAndSenders();
     void pagesReadOnlyWhatTheyLack();
+    void readAheadBelowOneReadsOnlyThePage();
 
 private:
     XDataSourceType type_;
@@ -267,6 +268,20 @@ void TestLogViews::pagesReadOnlyWhatTheyLack()
     else
         QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = '" + index + "'").toInt(),
                  1);
+}
+
+// A read-ahead setting below 1 reads no records ahead (a limit of -1 would read them all): the
+// view opens with the first page alone.
+void TestLogViews::readAheadBelowOneReadsOnlyThePage()
+{
+    const QString a = KeepUser(QStringLiteral("Admin"), QStringLiteral("13800000001"));
+    for (int n = 0; n < 30; ++n)
+        KeepLog(ENTERPRISE, a, 1, QStringLiteral("record %1").arg(n), n);
+    qav::service::ui::XUiConfigService::GetService().SetVal(500, -1);
+    Hosted<XUserLogView> hosted(a, a, nullptr);
+    QCOMPARE(hosted.view->GetCache()->GetRecordCount(), 20);
+    QCOMPARE(Rows(hosted.view->GetTable()).size(), 20);
+    QCOMPARE(hosted.view->GetTable()->GetPage().GetTotalCount(), 30);
 }
 
 int main(int argc, char** argv)

@@ -8,6 +8,7 @@
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
 #include "api_cpp/entity/basics/x_users_role_entity.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/jxc/x_task_flow_entity.h"
 #include "api_cpp/other/x_language.h"
@@ -17,6 +18,7 @@
 #include "api_cpp/service/basics/x_users_privileges_service.h"
 #include "api_cpp/service/basics/x_users_role_service.h"
 #include "api_cpp/service/basics/x_users_service.h"
+#include "api_cpp/service/customer/x_engineering_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/jxc/x_task_flow_service.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
@@ -195,6 +197,7 @@ private slots:
     void goodSaveHandsFlowsToTheApprover();
     void parameterButtonNeedsAStoredGrant();
     void parameterEditsApplyOnlyWhenAccepted();
+    void engineeringScopeNamesItsProject();
     void refusedParameterStoresNothing();
     void regrantedSingleRowPrivilegeGetsAFreshRow();
 
@@ -471,6 +474,39 @@ void TestPrivilegesViews::parameterEditsApplyOnlyWhenAccepted()
     QCOMPARE(Count("tb_privileges_param WHERE id = '" + second + "'"), 0);
     QCOMPARE(db_.Scalar("SELECT sort FROM tb_privileges_param WHERE entity_id = '" + project + "'").toInt(), 3);
     QCOMPARE(Count("tb_privileges_param"), 2);
+}
+
+// The scope of an engineering cost review names each job after its project; a job whose project
+// is gone keeps its own name.
+void TestPrivilegesViews::engineeringScopeNamesItsProject()
+{
+    const QString role = KeepRole(QStringLiteral("R1"));
+    KeepRoleGrant(role, 811);
+    const QString project = Keep(qav::service::customer::XProjectService::GetService(),
+                                 new qav::entity::customer::XProjectEntity());
+    const QString job = Keep(qav::service::customer::XEngineeringService::GetService(),
+                             new qav::entity::customer::XEngineeringEntity());
+    const QString orphan = Keep(qav::service::customer::XEngineeringService::GetService(),
+                                new qav::entity::customer::XEngineeringEntity());
+    QVERIFY(db_.Exec("UPDATE tb_project SET enterprise_id = 'e1', name = 'P1' WHERE id = '" + project + "'"));
+    QVERIFY(db_.Exec("UPDATE tb_engineering SET enterprise_id = 'e1', name = 'J1', project_id = '" + project
+                     + "' WHERE id = '" + job + "'"));
+    QVERIFY(db_.Exec("UPDATE tb_engineering SET enterprise_id = 'e1', name = 'J2', project_id = 'gone' WHERE id = '"
+                     + orphan + "'"));
+    auto hosted = RoleView(role);
+    QMap<QVariant, QString> choices;
+    PressParams(*hosted, 811, [&](XPrivilegesParamDialog* dialog) {
+        QVERIFY(Cells(dialog).isEmpty());
+        emit dialog->GetTable()->AddBtnClick();
+        auto* scope = dialog->GetTable()->GetTableWidget()->GetRowList().first()->GetUnitList().first();
+        choices = scope->GetEnumParam();
+        QCOMPARE(scope->GetValue().toString(), qav::core::NULL_STRING);
+        Escape(dialog);
+    });
+    QCOMPARE(choices.value(QVariant(QString())), XLanguage::Tr(173));
+    QCOMPARE(choices.value(QVariant(job)), QStringLiteral("P1->J1"));
+    QCOMPARE(choices.value(QVariant(orphan)), QStringLiteral("J2"));
+    QCOMPARE(choices.size(), 3);
 }
 
 // A grant whose parameter cannot be written is not stored, nor its parameters: the save stops with

@@ -3,6 +3,7 @@
 #include "api_cpp/entity/basics/x_privileges_entity.h"
 #include "api_cpp/entity/basics/x_privileges_param_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/service/basics/x_privileges_param_service.h"
 #include "api_cpp/service/jxc/x_task_flow_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
 #include "api_cpp/ui/widget/x_check_box.h"
@@ -82,13 +83,29 @@ XPrivilegesEntity* XPrivilegesEditView::Find(XPT_TYPE type) const
     return nullptr;
 }
 
-void XPrivilegesEditView::AttachParams(const QList<XPrivilegesEntity*>& grants,
-                                       const QList<XPrivilegesParamEntity*>& params, const char* column)
+bool XPrivilegesEditView::LoadParams(const QList<XPrivilegesEntity*>& grants, const char* column, XInfo& info)
 {
+    QList<QVariant> ids;
     for (XPrivilegesEntity* grant : grants)
-        for (XPrivilegesParamEntity* param : params)
-            if (param->property(column).toString() == grant->GetId())
-                grant->AppendPrivilegesParam(param->Clone());
+        if (grant->GetId() != qav::core::NULL_STRING && !ids.contains(grant->GetId()))
+            ids << grant->GetId();
+    if (!ids.isEmpty()) {
+        qav::core::XQueryObject query;
+        query.AppendParam(qav::core::XQueryParam(QString::fromLatin1(column), qav::core::XQPO_IN, ids, true));
+        query.GetQueryProjections().SetOrder(QStringLiteral("sort"));
+        const QList<XPrivilegesParamEntity*> params =
+            qav::service::basics::XPrivilegesParamService::GetService().GetAll(query, info);
+        for (XPrivilegesEntity* grant : grants)
+            for (XPrivilegesParamEntity* param : params)
+                if (param->property(column).toString() == grant->GetId())
+                    grant->AppendPrivilegesParam(param->Clone());
+        qDeleteAll(params);
+        if (!info.GetIsFunResult())
+            return false;
+    }
+    for (XPrivilegesEntity* grant : grants)
+        grant->SetEntityState(2);
+    return true;
 }
 
 bool XPrivilegesEditView::InitUiAndData(XInfo& info)

@@ -62,10 +62,11 @@ protected:
     virtual bool LoadPrivileges(QList<qav::entity::basics::XPrivilegesEntity*>& grants, qav::core::XInfo& info) = 0;
     // A new grant of `type` to the entity.
     virtual qav::entity::basics::XPrivilegesEntity* NewPrivileges(qav::core::XPT_TYPE type) = 0;
-    // Hands clones of `params` whose owner column ("users_privileges_id" or "role_privileges_id")
-    // names a grant to that grant; the grants then own them.
-    static void AttachParams(const QList<qav::entity::basics::XPrivilegesEntity*>& grants,
-                             const QList<qav::entity::basics::XPrivilegesParamEntity*>& params, const char* column);
+    // Reads the stored parameters of `grants` (their owner column `column`, "users_privileges_id" or
+    // "role_privileges_id", in sort order), hands each grant clones of its own and marks the grants
+    // loaded; false with the database's text when the read failed.
+    static bool LoadParams(const QList<qav::entity::basics::XPrivilegesEntity*>& grants, const char* column,
+                           qav::core::XInfo& info);
 
     qav::core::XBaseEntity* entity;
 

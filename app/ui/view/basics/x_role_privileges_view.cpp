@@ -1,16 +1,13 @@
 // The privileges of one role.
 #include "ui/view/basics/x_role_privileges_view.h"
-#include "api_cpp/entity/basics/x_privileges_param_entity.h"
 #include "api_cpp/entity/basics/x_role_entity.h"
 #include "api_cpp/entity/basics/x_role_privileges_entity.h"
-#include "api_cpp/service/basics/x_privileges_param_service.h"
 #include "api_cpp/service/basics/x_role_privileges_service.h"
 
 using qav::core::XInfo;
 using qav::core::XQueryObject;
 using qav::core::XQueryParam;
 using qav::entity::basics::XPrivilegesEntity;
-using qav::entity::basics::XPrivilegesParamEntity;
 using qav::entity::basics::XRoleEntity;
 using qav::entity::basics::XRolePrivilegesEntity;
 
@@ -41,26 +38,9 @@ bool XRolePrivilegesView::LoadPrivileges(QList<XPrivilegesEntity*>& grants, XInf
         grants << grant;
     if (!info.GetIsFunResult())
         return false;
-    QList<QVariant> ids;
-    for (XRolePrivilegesEntity* grant : loaded) {
+    for (XRolePrivilegesEntity* grant : loaded)
         grant->SetRoleEntity(role->Clone());
-        if (grant->GetId() != qav::core::NULL_STRING && !ids.contains(grant->GetId()))
-            ids << grant->GetId();
-    }
-    if (!ids.isEmpty()) {
-        XQueryObject byGrant;
-        byGrant.AppendParam(XQueryParam(QStringLiteral("role_privileges_id"), qav::core::XQPO_IN, ids, true));
-        byGrant.GetQueryProjections().SetOrder(QStringLiteral("sort"));
-        const QList<XPrivilegesParamEntity*> params =
-            qav::service::basics::XPrivilegesParamService::GetService().GetAll(byGrant, info);
-        AttachParams(grants, params, "role_privileges_id");
-        qDeleteAll(params);
-        if (!info.GetIsFunResult())
-            return false;
-    }
-    for (XPrivilegesEntity* grant : grants)
-        grant->SetEntityState(2);
-    return true;
+    return LoadParams(grants, "role_privileges_id", info);
 }
 
 XPrivilegesEntity* XRolePrivilegesView::NewPrivileges(qav::core::XPT_TYPE type)

@@ -1,16 +1,13 @@
 // The privileges of one user.
 #include "ui/view/basics/x_users_privileges_view.h"
-#include "api_cpp/entity/basics/x_privileges_param_entity.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
-#include "api_cpp/service/basics/x_privileges_param_service.h"
 #include "api_cpp/service/basics/x_users_privileges_service.h"
 
 using qav::core::XInfo;
 using qav::core::XQueryObject;
 using qav::core::XQueryParam;
 using qav::entity::basics::XPrivilegesEntity;
-using qav::entity::basics::XPrivilegesParamEntity;
 using qav::entity::basics::XUsersEntity;
 using qav::entity::basics::XUsersPrivilegesEntity;
 
@@ -42,26 +39,9 @@ bool XUsersPrivilegesView::LoadPrivileges(QList<XPrivilegesEntity*>& grants, XIn
         grants << grant;
     if (!info.GetIsFunResult())
         return false;
-    QList<QVariant> ids;
-    for (XUsersPrivilegesEntity* grant : loaded) {
+    for (XUsersPrivilegesEntity* grant : loaded)
         grant->SetUsersEntity(user->Clone());
-        if (grant->GetId() != qav::core::NULL_STRING && !ids.contains(grant->GetId()))
-            ids << grant->GetId();
-    }
-    if (!ids.isEmpty()) {
-        XQueryObject byGrant;
-        byGrant.AppendParam(XQueryParam(QStringLiteral("users_privileges_id"), qav::core::XQPO_IN, ids, true));
-        byGrant.GetQueryProjections().SetOrder(QStringLiteral("sort"));
-        const QList<XPrivilegesParamEntity*> params =
-            qav::service::basics::XPrivilegesParamService::GetService().GetAll(byGrant, info);
-        AttachParams(grants, params, "users_privileges_id");
-        qDeleteAll(params);
-        if (!info.GetIsFunResult())
-            return false;
-    }
-    for (XPrivilegesEntity* grant : grants)
-        grant->SetEntityState(2);
-    return true;
+    return LoadParams(grants, "users_privileges_id", info);
 }
 
 XPrivilegesEntity* XUsersPrivilegesView::NewPrivileges(qav::core::XPT_TYPE type)

@@ -191,6 +191,7 @@ private slots:
     void cleanupTestCase() { db_.Close(); }
 
     void groupsLaidOutFiveToARow();
+    void failedReadOpensNothing();
     void bulkOperationsLeaveNoPermissionAlone();
     void boxChangesLeaveOneGrant();
     void saveStopsAtTheFirstRefusal();
@@ -252,6 +253,17 @@ void TestPrivilegesViews::groupsLaidOutFiveToARow()
     QVERIFY(hosted->view->GetParamButton(809) && hosted->view->GetParamButton(810));
     QCOMPARE(hosted->view->GetParamButton(809)->text(), XLanguage::Tr(236));
     QVERIFY(!hosted->view->GetParamButton(101));
+}
+
+// A grant or parameter table that cannot be read is an error, not a role without privileges.
+void TestPrivilegesViews::failedReadOpensNothing()
+{
+    const QString role = KeepRole(QStringLiteral("R1"));
+    KeepRoleGrant(role, 809);
+    QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_privileges_param")));
+    QVERIFY(!RoleView(role)->initOk);
+    QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_role_privileges")));
+    QVERIFY(!RoleView(role)->initOk);
 }
 
 // Select all grants everything but type 0; reverse selection leaves type 0 and the "all" boxes

@@ -61,6 +61,7 @@
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/service/basics/x_users_service.h"
 #include "ui/view/basics/x_general_classification_view.h"
+#include "ui/view/basics/x_str_command_view.h"
 #include "ui/view/basics/x_user_log_view.h"
 #include "ui/view/basics/x_users_privileges_details_view.h"
 #include "ui/view/basics/x_users_privileges_view.h"
@@ -76,7 +77,6 @@
 #include "api_cpp/service/jxc/x_payment_service.h"
 #include "api_cpp/service/jxc/x_returns_exchanges_service.h"
 #include "ui/dockwidget/x_command_dockwidget.h"
-#include "ui/view/basics/x_str_command_view.h"
 #include "ui/view/customer/x_accounts_receivable_analysis_view.h"
 #include "ui/view/jxc/x_apply_cost_item_by_material_view.h"
 #include "ui/view/jxc/x_in_storage_item_view.h"
@@ -208,6 +208,7 @@ void XCommandAnalyzing::AddViewRows()
     list(602, XCurrencyParamView::staticMetaObject, make(Tag<XCurrencyParamView>()), {779});
     list(603, XCurrencyCostView::staticMetaObject, make(Tag<XCurrencyCostView>()), {882});
     list(702, XRoleView::staticMetaObject, make(Tag<XRoleView>()), {281});
+    list(605, XStrCommandView::staticMetaObject, make(Tag<XStrCommandView>()), {864});
     list(801, XAccountingCostView::staticMetaObject, make(Tag<XAccountingCostView>()), {1064});
     list(807, XStorageView::staticMetaObject, make(Tag<XStorageView>()), {1068, 7});
     list(811, XPettyCashView::staticMetaObject, make(Tag<XPettyCashView>()), {1149});
@@ -285,12 +286,6 @@ void XCommandAnalyzing::AddViewRows()
                                   },
                                   {1397}, true});
 
-    // The character commands, made with the command line whose words they edit.
-    list(605, XStrCommandView::staticMetaObject,
-         [this](XCommand&, QWidget* dock, QString&) -> XBaseView* {
-             return new XStrCommandView(mainWindow ? mainWindow->GetCommandDockwidget() : nullptr, dock);
-         },
-         {864});
     // The receivables of the ticked customers; no list, no view. No recent entry.
     list(608, XAccountsReceivableAnalysisView::staticMetaObject,
          [](XCommand& command, QWidget*, QString&) -> XBaseView* {

@@ -4,10 +4,12 @@
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/x_entity_registry.h"
+#include "api_h/tool/x_bean_tool.h"
 #include <QCryptographicHash>
 #include <QMetaProperty>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace qav::core {
 
@@ -24,6 +26,24 @@ QString Quoted(const QString& identifier, XDataSourceType type)
 {
     return type == XDST_MYSQL ? QLatin1Char('`') + identifier + QLatin1Char('`')
                               : QLatin1Char('"') + identifier + QLatin1Char('"');
+}
+
+// The compound indexes an entity type declares in its class information "Indexes": one entry per
+// index, its columns joined by "+" (for example "enterprise_id+createtime", which lets a list that
+// filters by the first column read its pages in the order of the second without sorting). Entries
+// naming a column the type does not store are left out.
+QList<QStringList> DeclaredIndexes(const XBaseEntity& entity)
+{
+    QList<QStringList> indexes;
+    const QVector<QString>& columns = entity.GetMappingProperties();
+    for (const QString& entry : XBeanTool::GetClassInfoListVector(entity.metaObject(), "Indexes")) {
+        const QStringList parts = entry.trimmed().split(QLatin1Char('+'), Qt::SkipEmptyParts);
+        const bool known = !parts.isEmpty()
+            && std::all_of(parts.cbegin(), parts.cend(), [&columns](const QString& part) { return columns.contains(part); });
+        if (known)
+            indexes.append(parts);
+    }
+    return indexes;
 }
 
 } // namespace
@@ -94,8 +114,18 @@ QStringList XSchemaBuilder::GetCreateTableSql(XBaseEntity& entity, XDataSourceTy
         if (IsReferenceColumn(column))
             indexed.append(column);
     }
+    QList<QStringList> compound = DeclaredIndexes(entity);
+    auto columnList = [type](const QStringList& parts) {
+        QStringList quoted;
+        for (const QString& part : parts)
+            quoted.append(Quoted(part, type));
+        return quoted.join(QLatin1Char(','));
+    };
     QStringList statements;
     if (type == XDST_MYSQL) {
+        for (const QStringList& parts : compound)
+            definitions.append(QStringLiteral("KEY ") + Quoted(GetIndexName(table, parts.join(QLatin1Char('_'))), type)
+                               + QStringLiteral(" (") + columnList(parts) + QLatin1Char(')'));
         // Binary collation: texts compare exactly, as they do in SQLite (ids, codes, names).
         for (const QString& column : indexed)
             definitions.append(QStringLiteral("KEY ") + Quoted(GetIndexName(table, column), type) + QStringLiteral(" (")
@@ -109,6 +139,10 @@ QStringList XSchemaBuilder::GetCreateTableSql(XBaseEntity& entity, XDataSourceTy
             statements.append(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + Quoted(GetIndexName(table, column), type)
                               + QStringLiteral(" ON ") + Quoted(table, type) + QStringLiteral(" (") + Quoted(column, type)
                               + QLatin1Char(')'));
+        for (const QStringList& parts : compound)
+            statements.append(QStringLiteral("CREATE INDEX IF NOT EXISTS ")
+                              + Quoted(GetIndexName(table, parts.join(QLatin1Char('_'))), type) + QStringLiteral(" ON ")
+                              + Quoted(table, type) + QStringLiteral(" (") + columnList(parts) + QLatin1Char(')'));
     }
     return statements;
 }

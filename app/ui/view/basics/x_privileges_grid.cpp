@@ -24,7 +24,11 @@ QGridLayout* XPrivilegesGrid::AddGroup(QLayout* layout, QWidget* parent, const q
     layout->addWidget(group);
     if (box)
         *box = group;
-    return new QGridLayout(group);
+    auto* grid = new QGridLayout(group);
+    // Equal columns, so that the cells of every group line up under each other.
+    for (int column = 0; column < COLUMNS; ++column)
+        grid->setColumnStretch(column, 1);
+    return grid;
 }
 
 void XPrivilegesGrid::Place(QGridLayout* grid, QWidget* cell, int position)

@@ -1,28 +1,21 @@
 // The privileges of one role.
 #pragma once
-#include "api_cpp/ui/widget/x_base_view.h"
-
-namespace qav::core {
-class XBaseEntity;
-}
+#include "ui/view/basics/x_privileges_edit_view.h"
 
 namespace qav::ui::view {
 
-// The privileges of one role. This form opens the tab (view type 704) for its entity and names it; the table
-// and its operations are built by the view's own work.
-class XRolePrivilegesView : public XBaseView
+// The privileges granted to one role and the approval parameters of those grants (view type 704).
+class XRolePrivilegesView : public XPrivilegesEditView
 {
     Q_OBJECT
 public:
-    // Takes over `entity`.
+    // Takes over `entity` (the role).
     XRolePrivilegesView(qav::core::XBaseEntity* entity, QWidget* parent);
     ~XRolePrivilegesView() override;
 
-    qav::core::XBaseEntity* GetEntity() const { return entity; }
-    bool InitUiAndData(qav::core::XInfo& info) override;
-
-private:
-    qav::core::XBaseEntity* entity;
+protected:
+    bool LoadPrivileges(QList<qav::entity::basics::XPrivilegesEntity*>& grants, qav::core::XInfo& info) override;
+    qav::entity::basics::XPrivilegesEntity* NewPrivileges(qav::core::XPT_TYPE type) override;
 };
 
 } // namespace qav::ui::view

@@ -1,12 +1,22 @@
 // The messages of the signed-in user.
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
-#include <QList>
+#include <memory>
+
+namespace qav::entity::basics {
+class XUsersMessageEntity;
+}
+namespace qav::ui::custom {
+class XEnhanceTableWidget;
+}
 
 namespace qav::ui::view {
 
-// The messages of the signed-in user. This form opens the tab (view type 10036) and holds what the dispatcher hands it;
-// the table and its operations are built by the view's own work.
+template <typename T> class XRecordPageCache;
+
+// Pages through the messages addressed to the signed-in user (system messages and private
+// letters), newest first, with a filter on the content; records and senders are cached as in the
+// user log. Nothing is written, not even the read mark.
 class XUsersMessageView : public XBaseView
 {
     Q_OBJECT
@@ -15,6 +25,14 @@ public:
     ~XUsersMessageView() override;
 
     bool InitUiAndData(qav::core::XInfo& info) override;
+    qav::ui::custom::XEnhanceTableWidget* GetTable() const { return table_; }
+
+public slots:
+    void Paging();
+
+private:
+    qav::ui::custom::XEnhanceTableWidget* table_ = nullptr;
+    std::unique_ptr<XRecordPageCache<qav::entity::basics::XUsersMessageEntity>> cache_;
 };
 
 } // namespace qav::ui::view

@@ -1,28 +1,22 @@
 // The privileges of one user.
 #pragma once
-#include "api_cpp/ui/widget/x_base_view.h"
-
-namespace qav::core {
-class XBaseEntity;
-}
+#include "ui/view/basics/x_privileges_edit_view.h"
 
 namespace qav::ui::view {
 
-// The privileges of one user. This form opens the tab (view type 706) for its entity and names it; the table
-// and its operations are built by the view's own work.
-class XUsersPrivilegesView : public XBaseView
+// The privileges granted directly to one user of the enterprise and their approval parameters
+// (view type 706).
+class XUsersPrivilegesView : public XPrivilegesEditView
 {
     Q_OBJECT
 public:
-    // Takes over `entity`.
+    // Takes over `entity` (the user).
     XUsersPrivilegesView(qav::core::XBaseEntity* entity, QWidget* parent);
     ~XUsersPrivilegesView() override;
 
-    qav::core::XBaseEntity* GetEntity() const { return entity; }
-    bool InitUiAndData(qav::core::XInfo& info) override;
-
-private:
-    qav::core::XBaseEntity* entity;
+protected:
+    bool LoadPrivileges(QList<qav::entity::basics::XPrivilegesEntity*>& grants, qav::core::XInfo& info) override;
+    qav::entity::basics::XPrivilegesEntity* NewPrivileges(qav::core::XPT_TYPE type) override;
 };
 
 } // namespace qav::ui::view

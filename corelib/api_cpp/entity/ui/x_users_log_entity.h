@@ -10,6 +10,8 @@ namespace qav::entity::ui {
 class QAV_CORE_API XUsersLogEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    // The log view pages an enterprise's records newest first.
+    Q_CLASSINFO("Indexes", "enterprise_id+createtime")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString users_id READ GetUsersId WRITE SetUsersId)
     Q_PROPERTY(int level READ GetLevel WRITE SetLevel)

@@ -60,7 +60,7 @@ Job RealisticJob(quint32 seed)
 }
 
 // Sheets, rate bits and layout fingerprint of the realistic jobs 101-110 as the search gave them
-// before the cache key caps each line on its own: a faster search must give the same.
+// by the search as it stood before any later speed pass: a faster search must give the same.
 struct Golden {
     int sheets;
     quint64 rateBits;

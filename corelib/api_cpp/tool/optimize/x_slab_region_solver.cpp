@@ -189,19 +189,28 @@ int XSlabRegionSolver::SolveRegion(int width, int height)
     if (width <= 0 || height <= 0)
         return -1;
     // Most leftover strips hold nothing: answer them without a key.
-    std::uint64_t fit = 0;
     bool any = false;
+    qint64 smallest = 0;
+    std::uint64_t fit = 0;
     if (masks_) {
         fit = FitMask(width, height);
-        any = (fit & freeMask_) != 0;
+        for (std::uint64_t open = fit & freeMask_; open; open &= open - 1) {
+            const qint64 area = lines_[size_t(__builtin_ctzll(open))].keptArea;
+            smallest = any ? std::min(smallest, area) : area;
+            any = true;
+        }
     } else {
-        for (size_t i = 0; i < lines_.size() && !any; ++i)
-            any = free_[i] > 0 && Fits(lines_[i], width, height);
+        for (size_t i = 0; i < lines_.size(); ++i) {
+            if (free_[i] > 0 && Fits(lines_[i], width, height)) {
+                smallest = any ? std::min(smallest, lines_[i].keptArea) : lines_[i].keptArea;
+                any = true;
+            }
+        }
     }
     if (!any)
         return -1;
     const size_t keyBegin = keys_.size();
-    const std::uint64_t hash = AppendKey(width, height, fit);
+    const std::uint64_t hash = AppendKey(width, height, smallest, fit);
     const size_t keySize = keys_.size() - keyBegin;
     size_t slot = FindSlot(hash, keyBegin, keySize);
     if (table_[slot].solution != 0) {
@@ -351,13 +360,16 @@ int XSlabRegionSolver::Store(int item, int rotated, const Placement& unturned, c
     return int(solutions_.size()) - 1;
 }
 
-// Free counts enter the key only as far as they can matter. Every piece counted as taken inside
-// the region is a distinct piece laid in it (the piece of a region on the way down, or a piece of
-// a solved sibling), and pieces with their kerf strips never overlap; so no more than T pieces of
-// a line can be counted inside, T being the region's area with kerf over that line's piece area
-// with kerf. A line with more than T free pieces stays free everywhere inside, exactly as with
-// T + 1: its count is capped there, each line by its own T (a large piece's line by a small one).
-std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, std::uint64_t fit)
+// Free counts enter the key only as far as they can matter. Counted as taken inside the region
+// are pieces laid in it (the piece of a region on the way down, or a piece of a solved sibling;
+// pieces with their kerf strips never overlap) and, while the other placement of a region is
+// explored, that region's candidate piece of another line; each such candidate is matched by the
+// distinct laid piece of the placement being explored. So no more than T pieces can be counted
+// inside, T being the region's area with kerf over the smallest piece area with kerf
+// (`smallest`) among the lines that can still go there. A line with more than T free pieces
+// stays free everywhere inside, exactly as with T + 1. (A cap per line, by that line's own piece
+// area, would not be exact: the matched candidates may be of larger lines than the laid pieces.)
+std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, qint64 smallest, std::uint64_t fit)
 {
     const size_t begin = keys_.size();
     keys_.resize(begin + 2 * sizeof(int) + lines_.size() * (1 + sizeof(int)) + sizeof(std::uint64_t));
@@ -367,18 +379,14 @@ std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, std::uint64_t 
     std::memcpy(at + sizeof(int), &height, sizeof(int));
     at += 2 * sizeof(int);
     const qint64 k = kerf_;
-    const qint64 area = (width + k) * (height + k);
-    // The count of line i as far as it can matter here (the division only when it caps).
-    const auto capped = [this, area](size_t i) {
-        const qint64 free = std::max(free_[i], 0);
-        const qint64 kept = lines_[i].keptArea;
-        return int(kept > 0 && free * kept > area ? area / kept + 1 : free);
-    };
+    const qint64 most = smallest > 0 ? (width + k) * (height + k) / smallest + 1 : 1;
     if (masks_) {
         // The lines that fit, in order, with their counts; then which square lines that do not
         // fit have pieces left, as one mask (the sides already say which lines fit).
-        for (std::uint64_t left = fit; left; left &= left - 1)
-            at = WriteCount(at, capped(size_t(__builtin_ctzll(left))));
+        for (std::uint64_t left = fit; left; left &= left - 1) {
+            const size_t i = size_t(__builtin_ctzll(left));
+            at = WriteCount(at, int(std::min<qint64>(std::max(free_[i], 0), most)));
+        }
         if (const std::uint64_t squares = squareMask_ & ~fit) {
             const std::uint64_t open = squares & freeMask_;
             std::memcpy(at, &open, sizeof(open));
@@ -387,7 +395,7 @@ std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, std::uint64_t 
     } else {
         for (size_t i = 0; i < lines_.size(); ++i) {
             if (Fits(lines_[i], width, height))
-                at = WriteCount(at, capped(i));
+                at = WriteCount(at, int(std::min<qint64>(std::max(free_[i], 0), most)));
             else if (lines_[i].square)
                 *at++ = free_[i] > 0 ? 1 : 0;
         }

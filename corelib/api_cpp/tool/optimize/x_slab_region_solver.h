@@ -13,8 +13,8 @@ namespace qav::core::optimize {
 // two cut orders each, the arrangement that fills the remaining space best), but passes each
 // line's free pieces down the search instead of recounting the tree, and reuses a solved region
 // whenever width, height and the free pieces of the lines that fit it recur (sides shrunk to the
-// longest run of piece sides they hold, each line's free count capped where it cannot run out).
-// Lines that cannot fit a region can only matter there through the square stop rule, so for square ones only
+// longest run of piece sides they hold, free counts capped where they cannot run out). Lines that cannot
+// fit a region can only matter there through the square stop rule, so for square ones only
 // whether any remain is part of the key. The lines, kerf and switch are fixed for its lifetime.
 // The search allocates in bulk only: one free-count vector is changed and restored on the way
 // down, keys and per-solution piece counts live in flat stores, and solved regions are found
@@ -81,7 +81,7 @@ private:
                || (rotate_ && width >= line.height && height >= line.width);
     }
     // Appends the region's key to keys_ and answers its hash.
-    std::uint64_t AppendKey(int width, int height, std::uint64_t fit);
+    std::uint64_t AppendKey(int width, int height, qint64 smallest, std::uint64_t fit);
     size_t FindSlot(std::uint64_t hash, size_t keyBegin, size_t keySize) const;
     void Grow();
     void Forget();

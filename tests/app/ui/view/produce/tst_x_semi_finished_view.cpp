@@ -12,6 +12,7 @@
 #include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
@@ -66,7 +67,8 @@ QString Put(qav::core::XBaseEntity* entity, const QVariantMap& columns, QString*
 
 // The enterprise (the program's current one) with the type "框扇", a glass sheet material and a
 // series; stored: the project "港湾" with job "一期" and
-//   W1 symmetric ("左"/"右"): good "扇" (type 框扇, right side) made of sheets A (600×1500) and
+//   W1 symmetric ("左"/"右", parameter W 1200): good "扇" (type 框扇, right side, specification
+//      "W*800") made of sheets A (600×1500) and
 //      B (300×500 beside it), sheet C of no good, and a sub window type "纱窗" of amount 3 whose
 //      model W2 holds the good "纱扇" (框扇, no side, no materials);
 //   D1 of W1, 2 left + 3 right, "一层"; D2 of W1, 1 left + 3 right, no drawings;
@@ -154,7 +156,10 @@ struct SemiFinishedWorld
                  {{"is_symmetric", true}, {"left_symmetric_title", QStringLiteral("左")},
                   {"right_symmetric_title", QStringLiteral("右")}, {"specs_formula", QStringLiteral("1000x1500")}},
                  why);
-        good = Put(new produce::XSemiFinishedEntity(type, w1, QStringLiteral("扇")), {{"symmetric_type", 1}}, why);
+        Put(new doorwindow::XWindowTypeParamEntity(), {{"window_type_id", w1}, {"name", QStringLiteral("W")}, {"def_val", 1200.0}},
+            why);
+        good = Put(new produce::XSemiFinishedEntity(type, w1, QStringLiteral("扇")),
+                   {{"symmetric_type", 1}, {"specs_formula", QStringLiteral("W*800")}}, why);
         Put(new produce::XSemiFinishedEntity(otherType, w1, QStringLiteral("其他件")), {}, why);
         gauze = Put(new produce::XSemiFinishedEntity(type, w2, QStringLiteral("纱扇")), {}, why);
         sheetA = Sheet(w1, good, QStringLiteral("A"), 0, 0, 600, 1500, why);
@@ -348,9 +353,9 @@ void TestSemiFinishedView::goodsPerDoorWindowWithStock()
     QList<QStringList> rows = ShownGoods::Rows(shown.view->GetDoorWindowTable());
     std::sort(rows.begin(), rows.end());
     const QList<QStringList> expected{
-        {"C1-扇", "", "右3,左2", "一层", stock},
+        {"C1-扇", "1200*800", "右3,左2", "一层", stock},
         {"C1-纱窗-纱扇", "", "15", "一层", none},
-        {"C2-扇", "", "右3,左1", "一层", none},
+        {"C2-扇", "1200*800", "右3,左1", "一层", none},
         {"C2-纱窗-纱扇", "", "12", "一层", none},
     };
     QCOMPARE(rows, expected);
@@ -382,9 +387,9 @@ void TestSemiFinishedView::goodsOfTheDrawingsOfADoorWindow()
     QList<QStringList> rows = ShownGoods::Rows(drawings);
     std::sort(rows.begin(), rows.end());
     const QList<QStringList> expected{
-        {"B1-图1-扇", "", "右3,左2", QStringLiteral("入库4出库1库存3")},
+        {"B1-图1-扇", "1200*800", "右3,左2", QStringLiteral("入库4出库1库存3")},
         {"B1-图1-纱窗-纱扇", "", "15", QStringLiteral("入库0出库0库存0")},
-        {"B1-图2-扇", "", "右1,左0", QStringLiteral("入库0出库0库存0")},
+        {"B1-图2-扇", "1200*800", "右1,左0", QStringLiteral("入库0出库0库存0")},
         {"B1-图2-纱窗-纱扇", "", "3", QStringLiteral("入库0出库0库存0")},
     };
     QCOMPARE(rows, expected);

@@ -1,6 +1,6 @@
 // The dispatcher's production and optimisation cases: sheet plans of a batch or an engineering
 // job, bar optimisation records and their printout, the custom bar and sheet optimisation lists
-// and editors, the sheet optimisation printout, the semi-finished types and goods and the two material
+// and editors, the sheet optimisation printout, the semi-finished types and the two material
 // editors (profile sections and 3-D model data).
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"

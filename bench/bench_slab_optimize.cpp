@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -58,11 +59,71 @@ Job RealisticJob(quint32 seed)
     return job;
 }
 
+// Sheets, rate bits and layout fingerprint of the realistic jobs 101-110 as the search gave them
+// by the search as it stood before any later speed pass: a faster search must give the same.
+struct Golden {
+    int sheets;
+    quint64 rateBits;
+    quint64 layouts;
+};
+const Golden GOLDEN[10] = {
+    {9, 0x3feb5b816f5acabbULL, 0xf8cf7c4e4b5421b4ULL},
+    {7, 0x3feb8e4f827aab1cULL, 0xa8a37bf6442dcf07ULL},
+    {6, 0x3fec5273451e1a27ULL, 0x1fe300a47d2ad893ULL},
+    {4, 0x3feca4bc15c338d4ULL, 0x98ec7d6619474941ULL},
+    {6, 0x3fed9b819c8bba36ULL, 0x38cffe82f5fbcd6dULL},
+    {10, 0x3fecc1de95bcf90fULL, 0x8c6282600efd7846ULL},
+    {11, 0x3feddf53f207dd62ULL, 0x4de312637d114f95ULL},
+    {12, 0x3febe3619ad31d17ULL, 0x3ca29ec4819d2c61ULL},
+    {10, 0x3feb2c57f283f5f1ULL, 0x81df1b25c78b5be7ULL},
+    {12, 0x3fed4c2633a5f173ULL, 0x65eb7af0d351b443ULL},
+};
+
 struct Figures {
     double ms = 0;
     double rate = 0;
     int sheets = 0;
+    quint64 layouts = 0; // fingerprint of every layout and its count
 };
+
+// FNV-1a over the layouts: per node its size, the line of its piece (index in the demand list)
+// and whether it is turned, then its children by index; per layout its count.
+void Mix(quint64& hash, qint64 value)
+{
+    for (int i = 0; i < 8; ++i) {
+        hash ^= quint64(value >> (8 * i)) & 0xFF;
+        hash *= 1099511628211ULL;
+    }
+}
+
+void MixNode(quint64& hash, const qav::core::optimize::XSlab* node, const QList<qav::core::optimize::XSlabItem>& lines)
+{
+    Mix(hash, node->GetWidth());
+    Mix(hash, node->GetHeight());
+    int line = -1;
+    for (int i = 0; i < lines.size(); ++i)
+        if (&lines.at(i) == node->GetPlacedItem())
+            line = i;
+    Mix(hash, line);
+    Mix(hash, node->GetRotatedItem() ? 1 : 0);
+    for (int index = 0; index < 8; ++index) {
+        if (const auto* child = node->GetChild(index)) {
+            Mix(hash, 100 + index);
+            MixNode(hash, child, lines);
+        }
+    }
+}
+
+quint64 Fingerprint(const XSlabOptimize& optimizer)
+{
+    quint64 hash = 14695981039346656037ULL;
+    const auto& result = optimizer.GetOptimizeResultMap();
+    for (auto* root : result.GetKeys()) {
+        MixNode(hash, root, optimizer.GetDemandList());
+        Mix(hash, result.Value(root));
+    }
+    return hash;
+}
 
 Figures RunLibrary(const Job& job)
 {
@@ -81,6 +142,7 @@ Figures RunLibrary(const Job& job)
     f.ms = timer.nsecsElapsed() / 1e6;
     f.rate = optimizer.GetOptimizeRate();
     f.sheets = optimizer.GetSourceMaterialAmound();
+    f.layouts = Fingerprint(optimizer);
     return f;
 }
 
@@ -156,8 +218,14 @@ int main(int argc, char** argv)
     }
 
     out << "\nRealistic jobs (20-60 lines, 100-500 pieces, 2200 x 1800, kerf 4), library only\n";
-    out << "seed  lines  pieces        ms  sheets  area bound    rate\n";
+    out << "seed  lines  pieces        ms  sheets  area bound    rate  rate bits         layouts           same\n";
+    bool allSame = true;
+    QVector<double> times;
+    // QAV_BENCH_SEEDS="104,107" runs those realistic jobs alone.
+    const QStringList only = qEnvironmentVariable("QAV_BENCH_SEEDS").split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (quint32 s = 101; s <= 110; ++s) {
+        if (!only.isEmpty() && !only.contains(QString::number(s)))
+            continue;
         const Job job = RealisticJob(s);
         qint64 area = 0;
         int pieces = 0;
@@ -168,9 +236,22 @@ int main(int argc, char** argv)
         const qint64 sheetArea = qint64(job.width) * job.height;
         const qint64 bound = (area + sheetArea - 1) / sheetArea;
         const Figures f = RunLibrary(job);
-        out << QString::asprintf("%4u  %5d  %6d  %8.1f  %6d  %10lld  %6.2f%%\n", s, int(job.demand.size()), pieces,
-                                 f.ms, f.sheets, bound, f.rate * 100.0);
+        quint64 bits = 0;
+        std::memcpy(&bits, &f.rate, sizeof(bits));
+        const Golden& golden = GOLDEN[s - 101];
+        const bool same = f.sheets == golden.sheets && bits == golden.rateBits && f.layouts == golden.layouts;
+        allSame = allSame && same;
+        times.append(f.ms);
+        out << QString::asprintf("%4u  %5d  %6d  %8.1f  %6d  %10lld  %6.2f%%  %016llx  %016llx  %s\n", s,
+                                 int(job.demand.size()), pieces, f.ms, f.sheets, bound, f.rate * 100.0,
+                                 (unsigned long long)bits, (unsigned long long)f.layouts, same ? "yes" : "NO");
         out.flush();
+    }
+    std::sort(times.begin(), times.end());
+    if (!times.isEmpty()) {
+        const int n = times.size();
+        out << QString::asprintf("slowest %.1f ms, median %.1f ms; sheets, rates and layouts as recorded: %s\n",
+                                 times.last(), (times.at((n - 1) / 2) + times.at(n / 2)) / 2, allSame ? "yes" : "NO");
     }
     out << "load average " << LoadAverage() << "\n";
     return 0;

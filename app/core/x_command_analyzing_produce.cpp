@@ -27,6 +27,7 @@
 #include "ui/view/produce/x_optimize_slab_view.h"
 #include "ui/view/produce/x_optimize_view.h"
 #include "ui/view/produce/x_semi_finished_type_view.h"
+#include "ui/view/produce/x_semi_finished_view.h"
 #include "ui/view/produce/x_sheet_plan_view.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
@@ -169,6 +170,25 @@ bool XCommandAnalyzing::BeginProduce(XCommand& command)
                      },
                      XLanguage::Tr(437));
         return true;
+    case 502: {
+        // The semi-finished goods of one engineering job and type, keyed by the job id followed by
+        // the type id; the welcome page's recent entry (origin 4) carries both in "curEntityId".
+        // A job that is not found opens nothing; no recent entry.
+        QString engineeringId = command.GetId();
+        QString typeId = command.params.value(QStringLiteral("type_id")).toString();
+        if (command.origin == 4) {
+            typeId = engineeringId.mid(36);
+            engineeringId = engineeringId.left(36);
+        }
+        std::unique_ptr<qav::entity::customer::XEngineeringEntity> engineering(
+            qav::service::customer::XEngineeringService::GetService().Get(engineeringId));
+        if (!engineering)
+            return true;
+        if (views->IsOpenAndActivate(XSemiFinishedView::staticMetaObject, command.info, engineeringId + typeId, true))
+            return true;
+        views->AddView(new XSemiFinishedView(engineering.release(), typeId, views));
+        return true;
+    }
     case 10020: {
         // The custom bar optimisation list; the welcome page (origin 4) reloads an open one.
         if (views->IsOpenAndActivate(XCustomOptimizeView::staticMetaObject, command.info, QString(), true)) {

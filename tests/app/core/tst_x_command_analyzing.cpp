@@ -40,6 +40,9 @@
 #include "ui/view/produce/x_optimize_slab_edit_view.h"
 #include "ui/view/produce/x_optimize_slab_view.h"
 #include "ui/view/produce/x_semi_finished_type_view.h"
+#include "ui/view/produce/x_semi_finished_view.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/produce/x_semi_finished_type_entity.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_test_database.h"
@@ -564,6 +567,44 @@ private slots:
         QCOMPARE(LatelyCount(501), recent + 1);
         QCOMPARE(views->GetViewList().size(), tabs + 1);
         views->TabClose(views->GetCurrentIndex());
+    }
+
+    // The semi-finished goods of a job and type open once, keyed by both ids; the welcome page's
+    // 72-character id names the same view; a job that is not stored opens nothing. No recent entry.
+    void SemiFinishedGoodsOfAJob()
+    {
+        Grant(502);
+        auto* views = window_->GetViewDockwidget();
+        const int tabs = views->GetViewList().size();
+        auto* type = new qav::entity::produce::XSemiFinishedTypeEntity(QStringLiteral("e1"), QStringLiteral("框扇"), QString());
+        qav::X_APPLICATION.enterprise->GetSemiFinishedTypeList().append(type);
+        qav::entity::customer::XProjectEntity project(QStringLiteral("e1"), QStringLiteral("半成品项目"));
+        XInfo saved;
+        QVERIFY2(project.Save(saved), qPrintable(saved.GetInfo()));
+        qav::entity::customer::XEngineeringEntity job(QStringLiteral("e1"), project.GetId(), QStringLiteral("一期"));
+        QVERIFY2(job.Save(saved), qPrintable(saved.GetInfo()));
+        const int recent = LatelyCount(502);
+
+        Settle();
+        QCOMPARE(Run(2, 502, {{QStringLiteral("curEntityId"), QStringLiteral("none")}, {QStringLiteral("type_id"), type->GetId()}}),
+                 QString());
+        QCOMPARE(views->GetViewList().size(), tabs);
+        Settle();
+        QCOMPARE(Run(2, 502, {{QStringLiteral("curEntityId"), job.GetId()}, {QStringLiteral("type_id"), type->GetId()}}), QString());
+        QCOMPARE(views->GetViewList().size(), tabs + 1);
+        auto* view = qobject_cast<qav::ui::view::XSemiFinishedView*>(views->GetCurrentView());
+        QVERIFY(view);
+        QCOMPARE(view->GetEntityId(), job.GetId() + type->GetId());
+        QCOMPARE(view->GetTitle(), QStringLiteral("半成品框扇[一期]"));
+        Settle();
+        views->GetTabWidget()->setCurrentIndex(0);
+        QCOMPARE(Run(4, 502, {{QStringLiteral("curEntityId"), job.GetId() + type->GetId()}}), XLanguage::Tr(489));
+        QCOMPARE(views->GetCurrentView(), view);
+        QCOMPARE(views->GetViewList().size(), tabs + 1);
+        QCOMPARE(LatelyCount(502), recent);
+        views->TabClose(views->GetCurrentIndex());
+        qav::X_APPLICATION.enterprise->GetSemiFinishedTypeList().removeOne(type);
+        delete type;
     }
 
     void OpenViewOnceAndRecordRecentEntries()

@@ -360,12 +360,15 @@ int XSlabRegionSolver::Store(int item, int rotated, const Placement& unturned, c
     return int(solutions_.size()) - 1;
 }
 
-// Free counts enter the key only as far as they can matter. Every piece counted as taken inside
-// the region is a distinct piece laid in it (the piece of a region on the way down, or a piece of
-// a solved sibling), and pieces with their kerf strips never overlap; so no more than T pieces can
-// be counted inside, T being the region's area with kerf over the smallest piece area with kerf
-// (`smallest`) among the lines that can still go there. A line with more than T free pieces stays
-// free everywhere inside, exactly as with T + 1.
+// Free counts enter the key only as far as they can matter. Counted as taken inside the region
+// are pieces laid in it (the piece of a region on the way down, or a piece of a solved sibling;
+// pieces with their kerf strips never overlap) and, while the other placement of a region is
+// explored, that region's candidate piece of another line; each such candidate is matched by the
+// distinct laid piece of the placement being explored. So no more than T pieces can be counted
+// inside, T being the region's area with kerf over the smallest piece area with kerf
+// (`smallest`) among the lines that can still go there. A line with more than T free pieces
+// stays free everywhere inside, exactly as with T + 1. (A cap per line, by that line's own piece
+// area, would not be exact: the matched candidates may be of larger lines than the laid pieces.)
 std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, qint64 smallest, std::uint64_t fit)
 {
     const size_t begin = keys_.size();

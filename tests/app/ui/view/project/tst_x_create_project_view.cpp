@@ -12,6 +12,7 @@
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
+#include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
 #include "api_cpp/ui/widget/x_flow_chart.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
@@ -22,6 +23,7 @@
 #include "x_project_cost_world.h"
 #include "x_test_database.h"
 #include <QAction>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,6 +221,12 @@ void TestCreateProjectView::baseDataTypedAndSaved()
     QTest::keyClicks(hosted.view->GetRemarkEdit(), QStringLiteral("r1"));
     QCOMPARE(hosted.Project()->GetRemark(), QStringLiteral("r1"));
     QCOMPARE(hosted.Project()->GetMakeCraft(), QStringLiteral("焊接"));
+    auto* clock = hosted.view->GetDatetimeEdit()->findChild<QDateTimeEdit*>();
+    QVERIFY(clock);
+    QCOMPARE(clock->dateTime(), QDateTime(QDate(2026, 1, 5), QTime(8, 0)));
+    const QDateTime later(QDate(2026, 2, 1), QTime(9, 30));
+    clock->setDateTime(later);
+    QCOMPARE(hosted.Project()->GetDatetime(), later);
 
     hosted.privileged = false;
     QVERIFY(!hosted.view->BeginSave());
@@ -229,6 +237,8 @@ void TestCreateProjectView::baseDataTypedAndSaved()
     QCOMPARE(db_.Scalar("SELECT name FROM tb_project WHERE id = '" + project_ + "'").toString(), QStringLiteral("Harbour 2"));
     QCOMPARE(db_.Scalar("SELECT install_craft FROM tb_project WHERE id = '" + project_ + "'").toString(), QStringLiteral("glue"));
     QCOMPARE(db_.Scalar("SELECT remark FROM tb_project WHERE id = '" + project_ + "'").toString(), QStringLiteral("r1"));
+    std::unique_ptr<XProjectEntity> stored(qav::service::customer::XProjectService::GetService().Get(project_));
+    QCOMPARE(stored->GetDatetime(), later);
     QCOMPARE(hosted.treeRefreshes, 1);
     QCOMPARE(hosted.titles, QStringList{QStringLiteral("项目[Harbour 2]")});
     QCOMPARE(hosted.messages.last(), XLanguage::Tr(175));

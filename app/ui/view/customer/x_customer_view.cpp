@@ -267,7 +267,7 @@ void XCustomerView::ReceivablesAnalysis()
 }
 
 // Every customer of the enterprise not marked for deletion, in the service's order, with the edits
-// the view holds for those it loaded; customers only in the view (not yet stored) follow.
+// the view holds for those it loaded; new customers only in the view (not yet stored) follow.
 void XCustomerView::Export()
 {
     QString path = qav::ui::custom::XModalHook::GetSaveFileName(
@@ -302,8 +302,10 @@ void XCustomerView::Export()
             continue;
         rows << (loaded ? loaded : customer);
     }
+    // New (state 0) customers the view holds but has not stored; loaded ones gone from the
+    // database were deleted elsewhere and are not exported.
     for (const XCustomerEntity* customer : customers_)
-        if (!storedIds.contains(customer->GetId()) && !customer->GetIsDelEntityState())
+        if (!storedIds.contains(customer->GetId()) && customer->GetEntityState() == 0)
             rows << customer;
 
     qav::core::XXlsxDocument book;

@@ -494,9 +494,9 @@ void TestCustomerView::receivablesOfTickedCustomers()
     QCOMPARE(hosted.commands.first().second.value(QStringLiteral("customerIdList")).toList(), QList<QVariant>{jia});
 }
 
-// 62 customers (two never loaded by the view), one marked for deletion, one edited but not saved:
-// the workbook holds the 61 live ones with the edit, titles in A1:F1, integer project counts (0
-// for none); the typed name gets ".xlsx". An empty answer writes nothing.
+// 62 customers (two never loaded by the view), one marked for deletion, one deleted elsewhere, one
+// edited but not saved: the workbook holds the 60 live ones with the edit, titles in A1:F1,
+// integer project counts (0 for none); the typed name gets ".xlsx". An empty answer writes nothing.
 void TestCustomerView::exportHoldsEveryLiveCustomer()
 {
     QStringList ids;
@@ -516,6 +516,9 @@ void TestCustomerView::exportHoldsEveryLiveCustomer()
     hosted.view->PropertyChange(edited->GetId(), QStringLiteral("remark"), QStringLiteral("=1+1 \"q\" 备注"));
     hosted.view->Del({removed->GetId()});
     const QString removedName = removed->GetName();
+    // Deleted by someone else after the view read it: not exported either.
+    const QString goneName = hosted.view->GetCustomers().at(2)->GetName();
+    QVERIFY(db_.Exec("DELETE FROM tb_customer WHERE id = '" + hosted.view->GetCustomers().at(2)->GetId() + "'"));
 
     QTemporaryDir dir;
     const QString typed = dir.filePath(QStringLiteral("客户"));
@@ -549,7 +552,7 @@ void TestCustomerView::exportHoldsEveryLiveCustomer()
     QCOMPARE(cells.value("F1").toString(), QStringLiteral("项目数量"));
     QStringList names;
     int projects = 0;
-    for (int row = 2; row <= 62; ++row) {
+    for (int row = 2; row <= 61; ++row) {
         const QString name = cells.value(QStringLiteral("A%1").arg(row)).toString();
         names << name;
         const QJsonValue count = cells.value(QStringLiteral("F%1").arg(row));
@@ -560,11 +563,12 @@ void TestCustomerView::exportHoldsEveryLiveCustomer()
         if (name == hosted.Loaded(ids.at(5))->GetName())
             QCOMPARE(cells.value(QStringLiteral("B%1").arg(row)).toString(), name + QStringLiteral("-c"));
     }
-    QVERIFY(!cells.contains(QStringLiteral("A63")));
+    QVERIFY(!cells.contains(QStringLiteral("A62")));
     QCOMPARE(projects, 1);
     QVERIFY(!names.contains(removedName));
+    QVERIFY(!names.contains(goneName));
     QVERIFY(!names.contains(QStringLiteral("stranger")));
-    QCOMPARE(names.toSet().size(), 61);
+    QCOMPARE(names.toSet().size(), 60);
 }
 
 // A workbook that cannot be written is an error, never "导出完成".

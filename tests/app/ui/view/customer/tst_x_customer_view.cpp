@@ -478,12 +478,15 @@ void TestCustomerView::addEditSaveUnderPrivilege()
     QCOMPARE(hosted.messageTypes.last(), 1);
 }
 
-// No ticked row: 10376; ticked rows: command 608 with their ids.
+// The view's buttons are Save, Export and the receivables analysis; no ticked row gives 10376,
+// ticked rows command 608 with their ids.
 void TestCustomerView::receivablesOfTickedCustomers()
 {
     const QString jia = StoreCustomer(QStringLiteral("甲"));
     StoreCustomer(QStringLiteral("乙"));
     HostedCustomers hosted;
+    QCOMPARE(hosted.view->GetViewExtendBtnMap().GetKeys(),
+             (QList<QString>{XLanguage::Tr(41), XLanguage::Tr(82), XLanguage::Tr(1252)}));
     hosted.view->ViewExtendBtn(XLanguage::Tr(1252));
     QCOMPARE(hosted.messages, QStringList{XLanguage::Tr(10376)});
     QVERIFY(hosted.commands.isEmpty());
@@ -560,8 +563,7 @@ void TestCustomerView::exportHoldsEveryLiveCustomer()
         projects += count.toInt();
         if (name == edited->GetName())
             QCOMPARE(cells.value(QStringLiteral("E%1").arg(row)).toString(), QStringLiteral("=1+1 \"q\" 备注"));
-        if (name == hosted.Loaded(ids.at(5))->GetName())
-            QCOMPARE(cells.value(QStringLiteral("B%1").arg(row)).toString(), name + QStringLiteral("-c"));
+        QCOMPARE(cells.value(QStringLiteral("B%1").arg(row)).toString(), name + QStringLiteral("-c"));
     }
     QVERIFY(!cells.contains(QStringLiteral("A62")));
     QCOMPARE(projects, 1);

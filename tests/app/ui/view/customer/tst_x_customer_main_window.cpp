@@ -1,0 +1,197 @@
+// The customer view as a user reaches it: the main window on a seeded SQLite database, command 601
+// through the dispatcher, the dock's own buttons, and the project view that offers the new customer.
+#include "x_project_cost_world.h"
+#include "api_cpp/entity/basics/x_privileges_entity.h"
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/basics/x_users_privileges_entity.h"
+#include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_cpp/ui/widget/x_tab_widget.h"
+#include "api_cpp/ui/widget/x_tree_widget.h"
+#include "api_cpp/ui/widget/x_tree_widget_item.h"
+#include "core/x_command_analyzing.h"
+#include "ui/dialog/jxc/x_select_department_dialog.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/view/customer/x_customer_view.h"
+#include "ui/view/project/x_create_project_view.h"
+#include "ui/x_main_window.h"
+#include "x_application.h"
+#include "x_test_database.h"
+#include "x_xlsx_fixture.h"
+#include <QApplication>
+#include <QDir>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace qav::core;
+using qav::ui::custom::XModalHook;
+using qav::ui::view::XCustomerView;
+
+class TestCustomerMainWindow : public QObject
+{
+    Q_OBJECT
+
+    qav::test::XTestDatabase db_;
+    std::unique_ptr<qav::test::XProjectCostWorld> world_;
+    std::unique_ptr<qav::ui::XMainWindow> window_;
+
+    QString Run(XCommandType type, const QVariantMap& params = {})
+    {
+        QTest::qWait(260); // the dispatcher's buffer between outside commands
+        XInfo info;
+        window_->GetCommandAnalyzing()->Begin(1, type, params, info);
+        return info.GetInfo();
+    }
+    qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
+    // The dock's button of the current view with `caption`.
+    QPushButton* DockButton(const QString& caption) const
+    {
+        for (QPushButton* button : window_->GetViewDockwidget()->findChildren<QPushButton*>())
+            if (button->text() == caption && button->isVisible())
+                return button;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        XLanguage::LANGUAGE_TYPE = 0;
+        QStringList classes = qav::test::XProjectCostWorld::Classes();
+        classes << "XLatelyEntity" << "XSystemLogEntity" << "XUsersLogEntity" << "XTaskFlowEntity" << "XPrintWidgetEntity"
+                << "XEnterpriseEntity" << "XUsersEntity" << "XJxcClassifyEntity" << "XCollectionEntity";
+        QString why;
+        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("customer_window"), classes, &why), qPrintable(why));
+        world_ = std::make_unique<qav::test::XProjectCostWorld>();
+        QVERIFY2(world_->Seed(&why), qPrintable(why));
+        QVERIFY2(world_->Put(new qav::entity::jxc::XJxcClassifyEntity(world_->enterprise->GetId(), QStringLiteral("经销商"),
+                                                                      QString(), 1),
+                             {}, &why),
+                 qPrintable(why));
+        auto* users = new qav::entity::basics::XUsersEntity(QStringLiteral("u1"), QStringLiteral("user"));
+        QSet<int> granted{602, 1};
+        const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            for (int type : {601, 3})
+                if (it.value().contains(type))
+                    granted.insert(it.key());
+        for (int type : granted)
+            users->GetUPList().append(
+                new qav::entity::basics::XUsersPrivilegesEntity(world_->enterprise->GetId(), users->GetId(), type));
+        qav::X_APPLICATION.users = users;
+        qav::X_APPLICATION.moduleFlags = 0x1;
+        window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
+        QVERIFY(window_->Init());
+        window_->resize(1600, 1000);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    void cleanupTestCase()
+    {
+        window_.reset();
+        delete qav::X_APPLICATION.users;
+        qav::X_APPLICATION.users = nullptr;
+        world_.reset();
+    }
+
+    // 601 opens the tab "往来客户管理"; add, classify, the dock's Save and Export; the project view
+    // opened next offers the new customer.
+    void addClassifySaveExportAndUseInAProject()
+    {
+        QCOMPARE(Run(601), QString());
+        auto* view = qobject_cast<XCustomerView*>(Current());
+        QVERIFY(view);
+        auto* tabs = window_->GetViewDockwidget()->GetTabWidget();
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("往来客户管理"));
+        QPushButton* add = nullptr;
+        for (QPushButton* button : view->GetTable()->findChildren<QPushButton*>())
+            if (button->text() == XLanguage::Tr(76))
+                add = button;
+        QVERIFY(add);
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_customer WHERE name = '新客户'")).toInt(), 1);
+        const QString id = view->GetCustomers().last()->GetId();
+        auto* row = view->GetTable()->GetTableWidget()->GetRowByEntityId(id);
+        QVERIFY(row);
+        {
+            XModalHook::Scope hook([](const XModalHook::Request& request) -> QVariant {
+                auto* dialog = qobject_cast<qav::ui::dialog::XSelectDepartmentDialog*>(request.object);
+                if (!dialog)
+                    return QVariant();
+                dialog->TreeItemClicked(dialog->GetTree()->GetItemList().first(), 0);
+                QTest::mouseClick(dialog->GetYesBtn(), Qt::LeftButton);
+                return QVariant();
+            });
+            // The classification cell's select button "...".
+            QPushButton* select = nullptr;
+            auto* grid = view->GetTable()->GetTableWidget();
+            for (int column = 0; column < grid->columnCount() && !select; ++column)
+                if (QWidget* cell = grid->cellWidget(row->GetIndex(), column))
+                    for (QPushButton* button : cell->findChildren<QPushButton*>())
+                        if (button->text() == QStringLiteral("..."))
+                            select = button;
+            QVERIFY(select);
+            QTest::mouseClick(select, Qt::LeftButton);
+        }
+        QVERIFY(view->GetIsChanged());
+        QPushButton* save = DockButton(XLanguage::Tr(41));
+        QVERIFY(save);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(!view->GetIsChanged());
+        const QString classify = db_.Scalar("SELECT jxcClassify_id FROM tb_customer WHERE id = '" + id + "'").toString();
+        QCOMPARE(db_.Scalar("SELECT name FROM tb_jxc_classify WHERE id = '" + classify + "'").toString(),
+                 QStringLiteral("经销商"));
+        view->Paging();
+        QCOMPARE(view->GetTable()->GetTableWidget()->GetRowByEntityId(id)->GetUnitList().at(3)->GetValue().toString(),
+                 QStringLiteral("[经销商]"));
+
+        QTemporaryDir dir;
+        {
+            XModalHook::Scope hook([&dir](const XModalHook::Request& request) -> QVariant {
+                return request.kind == XModalHook::Kind::SaveFile ? QVariant(dir.filePath(QStringLiteral("客户"))) : QVariant();
+            });
+            QPushButton* exportButton = DockButton(XLanguage::Tr(82));
+            QVERIFY(exportButton);
+            QTest::mouseClick(exportButton, Qt::LeftButton);
+        }
+        const QJsonObject cells = qav::test::xlsx::readWithOpenpyxl(dir.filePath(QStringLiteral("客户.xlsx")))
+                                      .value(QStringLiteral("Sheet1")).toObject().value(QStringLiteral("cells")).toObject();
+        QCOMPARE(cells.value(QStringLiteral("A2")).toString(), QStringLiteral("新客户"));
+        QCOMPARE(cells.value(QStringLiteral("F2")).toInt(-1), 0);
+
+        // The real window as the user sees it, read from the screen (raised first: tests share an X server).
+        const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        QDir().mkpath(shots);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window_->raise();
+        QTest::qWait(100);
+        QVERIFY(window_->screen()->grabWindow(window_->winId()).save(shots + QStringLiteral("/main_window_customers.png")));
+
+        QCOMPARE(Run(3, {{QStringLiteral("curEntityId"), world_->project}}), XLanguage::Tr(398));
+        auto* project = qobject_cast<qav::ui::view::XCreateProjectView*>(Current());
+        QVERIFY(project);
+        QStringList items;
+        for (int i = 0; i < project->GetCustomerComboBox()->count(); ++i)
+            items << project->GetCustomerComboBox()->itemText(i);
+        QCOMPARE(items, (QStringList{XLanguage::Tr(173), QStringLiteral("新客户"), XLanguage::Tr(76)}));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TestCustomerMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_x_customer_main_window.moc"

@@ -20,6 +20,8 @@ class QAV_CORE_API XCustomerEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "objectName")
+    // The customer list pages an enterprise's customers newest first, ties broken by id.
+    Q_CLASSINFO("Indexes", "enterprise_id+createtime+id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString address READ GetAddress WRITE SetAddress)
     Q_PROPERTY(QString contacts READ GetContacts WRITE SetContacts)

@@ -316,6 +316,17 @@ void TestCustomerView::rowsAndPagingThroughTheCache()
     QCOMPARE(hosted.Grid()->GetRowList().first()->GetNum(), QStringLiteral("1"));
     hosted.view->GetTable()->GetScreenBtn()->click();
     QCOMPARE(hosted.RowIds().size(), 25);
+
+    // The pages come in the list's order from an index, not from a sort of the whole table.
+    const QString index = QStringLiteral("idx_tb_customer_enterprise_id_createtime_id");
+    if (db_.GetIsMySql())
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema = DATABASE() "
+                            "AND table_name = 'tb_customer' AND index_name = '" + index + "'")
+                     .toInt(),
+                 3);
+    else
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = '" + index + "'").toInt(),
+                 1);
 }
 
 // Two customers chosen, one with a collection record: one warning, the other row disappears and

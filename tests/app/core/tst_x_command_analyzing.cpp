@@ -43,6 +43,7 @@
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_test_database.h"
+#include "x_test_support.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"

@@ -413,7 +413,10 @@ private slots:
         QCOMPARE(done.count(), 1);
         // The new record's view is the current tab.
         QVERIFY(window_->GetViewDockwidget()->GetCurrentView()->GetTitle().contains(name));
-        if (type == 110) {
+        auto* views = window_->GetViewDockwidget();
+        QVERIFY(views->GetTabWidget()->tabText(views->GetCurrentIndex()).contains(name));
+        if (type == 110 && origin == 2) {
+            QTest::qWait(100);
             const QString shots = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots"));
             QDir().mkpath(shots);
             QVERIFY(window_->screen()->grabWindow(window_->winId()).save(shots + QStringLiteral("/dispatcher_new_instance.png")));

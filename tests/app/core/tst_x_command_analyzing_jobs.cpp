@@ -9,6 +9,7 @@
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
+#include "api_cpp/entity/jxc/x_collection_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_img_entity.h"
@@ -18,6 +19,7 @@
 #include "api_cpp/service/customer/x_engineering_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/doorwindow/x_alone_material_select_service.h"
+#include "api_cpp/service/jxc/x_collection_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_img_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_param_value_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_propose_param_value_service.h"
@@ -550,6 +552,28 @@ private slots:
         QCOMPARE(State(), after);
         for (int i = 0; i < files.size(); ++i)
             QVERIFY2(QFile::exists(files[i]) == (i != goneFile), qPrintable(files[i]));
+    }
+
+    // A job with collection records is not deleted and nothing is asked.
+    void JobWithCollectionsStays()
+    {
+        QMap<QString, QString> ids;
+        QStringList files;
+        AddDeleteFixture(ids, files);
+        Add(jxc::XCollectionService::GetService(), {{"project_id", ids["project"]}, {"engineering_id", ids["job"]}});
+        const QStringList before = State();
+        int asked = 0;
+        XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant {
+            ++asked;
+            return 0;
+        });
+        XInfo info;
+        qav::test::WaitPastCommandBuffer();
+        dispatcher_->Begin(2, 102, {{"curEntityId", ids["job"]}}, info);
+        QCOMPARE(info.GetInfo(), QStringLiteral("工程包含收款信息，无法删除！"));
+        QCOMPARE(int(info.GetType()), 3);
+        QCOMPARE(asked, 0);
+        QCOMPARE(State(), before);
     }
 
     // 115 tells 799 only when the copy was made; a refused copy leaves nothing and tells why.

@@ -275,8 +275,8 @@ bool XCommandAnalyzing::BeginEngineering(XCommand& command)
     case 117: {
         // The recent entry reopens this view: command 117 with the view's title and the instance id.
         const QString id = command.GetId();
-        if (id.isEmpty() || views->IsOpenAndActivate(XDoorWindowModelPerspectiveView::staticMetaObject, command.info, id,
-                                                     true))
+        const QMetaObject& perspective = XDoorWindowModelPerspectiveView::staticMetaObject;
+        if (id.isEmpty() || views->IsOpenAndActivate(perspective, command.info, id, true))
             return true;
         XDoorWindowEntity* instance = XDoorWindowService::GetService().Get(id);
         if (!instance) {

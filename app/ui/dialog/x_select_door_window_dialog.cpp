@@ -31,7 +31,8 @@ XSelectDoorWindowDialog::XSelectDoorWindowDialog(const QString& projectId, int, 
             = qav::service::doorwindow::XDoorWindowService::GetService().GetAll(
                 QStringLiteral("engineering_id"), job->GetId(), QStringLiteral("sort"), false);
         for (const auto* instance : qAsConst(instances)) {
-            auto* item = new QTreeWidgetItem(jobItem, {instance->GetCode() + QStringLiteral(" ") + instance->GetName()});
+            const QString text = instance->GetCode() + QStringLiteral(" ") + instance->GetName();
+            auto* item = new QTreeWidgetItem(jobItem, {text});
             item->setData(0, Qt::UserRole, instance->GetId());
             if (doorWindowIds.contains(instance->GetId()))
                 tree->setCurrentItem(item);

@@ -11,9 +11,9 @@ namespace qav::ui::print {
 using qav::core::XLanguage;
 
 XSheetLabelPrint::XSheetLabelPrint(qav::entity::customer::XProjectEntity* project,
-                                 qav::entity::customer::XEngineeringEntity* engineering,
-                                 qav::entity::produce::XBatchEntity* batch,
-                                 const QList<qav::entity::material::XMaterialEntity*>& materials, int printNum)
+                                   qav::entity::customer::XEngineeringEntity* engineering,
+                                   qav::entity::produce::XBatchEntity* batch,
+                                   const QList<qav::entity::material::XMaterialEntity*>& materials, int printNum)
     : project_(project), engineering_(engineering), batch_(batch), materials_(materials), printNum_(printNum)
 {
 }

@@ -26,12 +26,16 @@ class XSheetLabelPrint : public qav::core::XBasePrint
     Q_OBJECT
 public:
     // Nothing is owned; the batch or the job names the report (the batch first).
-    XSheetLabelPrint(qav::entity::customer::XProjectEntity* project, qav::entity::customer::XEngineeringEntity* engineering,
-                    qav::entity::produce::XBatchEntity* batch, const QList<qav::entity::material::XMaterialEntity*>& materials, int printNum);
+    XSheetLabelPrint(qav::entity::customer::XProjectEntity* project,
+                     qav::entity::customer::XEngineeringEntity* engineering,
+                     qav::entity::produce::XBatchEntity* batch,
+                     const QList<qav::entity::material::XMaterialEntity*>& materials, int printNum);
     ~XSheetLabelPrint() override;
 
     // The batch's name, else the job's; empty with neither.
     QString GetOwnerName() const;
+    qav::entity::customer::XProjectEntity* GetProjectEntity() const { return project_; }
+    int GetPrintNum() const { return printNum_; }
     // False with the reason when there is nothing to print.
     bool InitData(qav::core::XInfo& info) override;
     void Draw(QPrinter* printer, QPainter& painter, int page) override;

@@ -25,12 +25,15 @@ class XSheetPlanPrint : public qav::core::XBasePrint
     Q_OBJECT
 public:
     // Nothing is owned; the batch or the job names the report (the batch first).
-    XSheetPlanPrint(qav::entity::customer::XProjectEntity* project, qav::entity::customer::XEngineeringEntity* engineering,
-                    qav::entity::produce::XBatchEntity* batch, const QList<qav::entity::material::XMaterialEntity*>& materials);
+    XSheetPlanPrint(qav::entity::customer::XProjectEntity* project,
+                    qav::entity::customer::XEngineeringEntity* engineering,
+                    qav::entity::produce::XBatchEntity* batch,
+                    const QList<qav::entity::material::XMaterialEntity*>& materials);
     ~XSheetPlanPrint() override;
 
     // The batch's name, else the job's; empty with neither.
     QString GetOwnerName() const;
+    qav::entity::customer::XProjectEntity* GetProjectEntity() const { return project_; }
     // False with the reason when there is nothing to print.
     bool InitData(qav::core::XInfo& info) override;
     void Draw(QPrinter* printer, QPainter& painter, int page) override;

@@ -421,7 +421,8 @@ private slots:
             QTest::qWait(100);
             const QString shots = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots"));
             QDir().mkpath(shots);
-            QVERIFY(window_->screen()->grabWindow(window_->winId()).save(shots + QStringLiteral("/dispatcher_new_instance.png")));
+            const QString shot = shots + QStringLiteral("/dispatcher_new_instance.png");
+            QVERIFY(window_->screen()->grabWindow(window_->winId()).save(shot));
         }
     }
 
@@ -589,7 +590,8 @@ private slots:
         const QString refuse = db_.GetIsMySql()
             ? QStringLiteral("CREATE TRIGGER refuse_insert BEFORE INSERT ON %1 FOR EACH ROW "
                              "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'copy refused'")
-            : QStringLiteral("CREATE TRIGGER refuse_insert BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'copy refused'); END");
+            : QStringLiteral("CREATE TRIGGER refuse_insert BEFORE INSERT ON %1 "
+                             "BEGIN SELECT RAISE(ABORT, 'copy refused'); END");
         QVERIFY(db_.Exec(refuse.arg(instances)));
         const QString refused = Run(2, 115, {{"curEntityId", ids["job"]}});
         QVERIFY(db_.Exec(QStringLiteral("DROP TRIGGER refuse_insert")));
@@ -670,7 +672,8 @@ private slots:
         QCOMPARE(LatelyCount(type), recent + 1);
         CloseViews();
         // The entry as the recent list sends it back.
-        const QString again = Run(5, LastLately(type)->GetCommandType(), {{"curEntityId", LastLately(type)->GetParamId()}});
+        const auto* entry = LastLately(type);
+        const QString again = Run(5, entry->GetCommandType(), {{"curEntityId", entry->GetParamId()}});
         QVERIFY2(!again.contains(XLanguage::Tr(10084)) && !again.contains(XLanguage::Tr(10064)), qPrintable(again));
         QCOMPARE(QString(views->GetCurrentView()->metaObject()->className()), viewClass);
         QCOMPARE(LatelyCount(type), recent + 1);
@@ -710,7 +713,8 @@ private slots:
         QTest::newRow("216 no job") << 216 << 6 << QVariantMap{{"curEntityId", "none"}, {"materialId", "m1"}}
                                     << XLanguage::Tr(10074);
         QTest::newRow("206 no batch") << 206 << 2 << none << XLanguage::Tr(10055);
-        QTest::newRow("207 from a view") << 207 << 6 << QVariantMap{{"curEntityId", "<drawing>"}} << XLanguage::Tr(10064);
+        QTest::newRow("207 from a view") << 207 << 6 << QVariantMap{{"curEntityId", "<drawing>"}}
+                                         << XLanguage::Tr(10064);
         QTest::newRow("207 typed without drawing") << 207 << 3 << QVariantMap{{"p0", "D"}, {"p1", "B"}}
                                                    << XLanguage::Tr(10078);
         QTest::newRow("208 no drawing") << 208 << 2 << none << XLanguage::Tr(10064);
@@ -769,12 +773,14 @@ private slots:
                                             << int(QPageLayout::Landscape);
         QTest::newRow("209 drawing") << 209 << QVariantMap{{"curEntityId", "<drawing>"}, {"project", ""}}
                                      << XLanguage::Tr(530) << QString() << int(QPageLayout::Landscape);
-        QTest::newRow("211 sheet plan of a batch") << 211 << QVariantMap{{"batch", ""}, {"engineering", ""}, {"project", ""}}
+        QTest::newRow("211 sheet plan of a batch") << 211
+                                                   << QVariantMap{{"batch", ""}, {"engineering", ""}, {"project", ""}}
                                                    << XLanguage::Tr(635) + QStringLiteral("B") << QString()
                                                    << int(QPageLayout::Landscape);
         QTest::newRow("212 batch") << 212 << QVariantMap{{"curEntityId", "<batch>"}, {"project", ""}}
                                    << XLanguage::Tr(1007) << QString() << int(QPageLayout::Landscape);
-        QTest::newRow("215 labels of a job") << 215 << QVariantMap{{"engineering", ""}, {"project", ""}, {"printNum", 2}}
+        QTest::newRow("215 labels of a job") << 215
+                                             << QVariantMap{{"engineering", ""}, {"project", ""}, {"printNum", 2}}
                                              << XLanguage::Tr(1238) + QStringLiteral("J") << QString()
                                              << int(QPageLayout::Portrait);
     }

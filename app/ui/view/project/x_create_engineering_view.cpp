@@ -5,7 +5,8 @@
 
 namespace qav::ui::view {
 
-XCreateEngineeringView::XCreateEngineeringView(qav::core::XBaseEntity* project, qav::core::XBaseEntity* engineering, QWidget* parent)
+XCreateEngineeringView::XCreateEngineeringView(qav::core::XBaseEntity* project, qav::core::XBaseEntity* engineering,
+                                               QWidget* parent)
     : XBaseView(103, engineering ? engineering->GetId() : QString(), parent), project(project), engineering(engineering)
 {
 }

@@ -127,7 +127,8 @@ void XCommandAnalyzing::Dispatch(XCommand& command)
     if (command.type == 406) // a material command that ends at once, with no message
         return;
     if (BeginProject(command) || BeginSystem(command) || BeginTaskFlow(command) || BeginPrintCommand(command)
-        || BeginSeries(command) || BeginWarehouseLocation(command) || BeginProduce(command) || BeginViewRow(command))
+        || BeginSeries(command) || BeginWarehouseLocation(command) || BeginProduce(command) || BeginEngineering(command)
+        || BeginBatch(command) || BeginViewRow(command))
         return;
     BeginPlugin(command);
 }

@@ -27,8 +27,13 @@ namespace qav::ui::print {
 class XSemiFinishedMaterialDetialsPrint;
 }
 namespace qav::entity::customer {
+class XEngineeringEntity;
 class XEnterpriseEntity;
-}
+} // namespace qav::entity::customer
+namespace qav::entity::produce {
+class XBatchEntity;
+class XProcessDrawEntity;
+} // namespace qav::entity::produce
 namespace qav::entity::jxc {
 class XTaskFlowEntity;
 }
@@ -147,6 +152,30 @@ private:
     // Production and optimisation views, their printouts and the two material editors.
     bool BeginProduce(XCommand& command);
     bool BeginViewRow(XCommand& command);
+    // Engineering jobs and door/window instances (101-117).
+    bool BeginEngineering(XCommand& command);
+    // Batches, process drawings, optimisation records and their printouts (201-217, as far as
+    // BeginProduce leaves them).
+    bool BeginBatch(XCommand& command);
+    void NewEngineering(XCommand& command);
+    void RemoveEngineering(XCommand& command, qav::entity::customer::XEngineeringEntity& job);
+    void CopyEngineering(XCommand& command, qav::entity::customer::XEngineeringEntity& job);
+    void MoveEngineering(XCommand& command);
+    void NewDoorWindow(XCommand& command);
+    void RemoveDoorWindow(XCommand& command);
+    void NewBatch(XCommand& command);
+    void NewProcessDraw(XCommand& command);
+    void RemoveOptimize(XCommand& command);
+    void PrintProduce(XCommand& command);
+    // The typed job of a typed project (10071, 10073, 10072); false when the command stops. `job`
+    // stays null when the project has no such job.
+    static bool GetEngineeringOfProject(XCommand& command,
+                                        std::unique_ptr<qav::entity::customer::XEngineeringEntity>& job);
+    // Origin 3: the job by the typed names (`stopped` for a missing word), else by "curEntityId".
+    static qav::entity::customer::XEngineeringEntity* GetEngineeringByWords(XCommand& command, bool& stopped);
+    static qav::entity::produce::XBatchEntity* GetBatchByWords(XCommand& command, bool& stopped);
+    // The drawing by the typed names or "curEntityId"; null with the reason in the info.
+    static qav::entity::produce::XProcessDrawEntity* GetProcessDrawByWords(XCommand& command);
     // The rows of the views of the domain commands.
     void AddViewRows();
     void BeginPlugin(XCommand& command);

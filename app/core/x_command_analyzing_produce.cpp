@@ -57,13 +57,23 @@ bool XCommandAnalyzing::BeginProduce(XCommand& command)
         const QString key = command.GetId() + materialId;
         if (views->IsOpenAndActivate(XSheetPlanView::staticMetaObject, command.info, key, true))
             return true;
+        // A batch or job that is not found opens no plan: 10233 (batch) or 10074 (job).
         XSheetPlanView* view = nullptr;
-        if (command.type == 205)
-            view = new XSheetPlanView(qav::service::produce::XBatchService::GetService().Get(command.GetId()), materialId,
-                                      views);
-        else
-            view = new XSheetPlanView(
-                qav::service::customer::XEngineeringService::GetService().Get(command.GetId()), materialId, views);
+        if (command.type == 205) {
+            XBatchEntity* batch = qav::service::produce::XBatchService::GetService().Get(command.GetId());
+            if (!batch) {
+                command.info.Append(10233);
+                return true;
+            }
+            view = new XSheetPlanView(batch, materialId, views);
+        } else {
+            auto* job = qav::service::customer::XEngineeringService::GetService().Get(command.GetId());
+            if (!job) {
+                command.info.Append(10074);
+                return true;
+            }
+            view = new XSheetPlanView(job, materialId, views);
+        }
         view->SetCurrentEnterprise(qav::X_APPLICATION.enterprise);
         views->AddView(view);
         return true;
@@ -129,9 +139,9 @@ bool XCommandAnalyzing::BeginProduce(XCommand& command)
         const QString title = EntityTitle(155, found.list.first()->GetName());
         if (views->IsOpenAndActivate(XOptimizeView::staticMetaObject, command.info, id, true))
             return true;
-        views->AddView(new XOptimizeView(id, views));
-        // Recorded whether the dock kept the view or not.
-        AppendLately(command, title, id);
+        // Recorded only when the dock kept the view: a refused one could not be reopened.
+        if (views->AddView(new XOptimizeView(id, views)))
+            AppendLately(command, title, id);
         return true;
     }
     case 410:

@@ -283,7 +283,7 @@ private slots:
                            "XMaterialTypeEntity", "XOptimizeSlabEntity", "XOptimizeSlabDemandEntity",
                            "XOptimizeSlabOddmentsEntity", "XSemiFinishedTypeEntity", "XSemiFinishedEntity",
                            "XWindowTypeEntity", "XSeriesEntity", "XInStorageEntity", "XOutStorageEntity",
-                           "XApplyCostEntity", "XPaymentEntity", "XReturnsExchangesEntity"},
+                           "XApplyCostEntity", "XPaymentEntity", "XReturnsExchangesEntity", "XStrCommandUsersEntity"},
                           &why);
         QVERIFY2(opened, qPrintable(why));
         XLanguage::LANGUAGE_TYPE = 0;

@@ -260,7 +260,7 @@ void XPropertyDockwidget::PropertyRefreshEntity(const QVector<qav::core::XBaseEn
             caption->SetInfo(p.info);
         row->AppendUnit(caption);
         QVariant value = p.value;
-        if (p.params.value(QStringLiteral("isValueTextId")).toBool())
+        if (p.isValueTextId)
             value = qav::core::XLanguage::Tr(p.value.toInt());
         auto* valueUnit = new qav::ui::custom::XTableUnit(value, false);
         if (!p.isReadOnly) {

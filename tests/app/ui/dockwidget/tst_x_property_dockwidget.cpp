@@ -148,7 +148,7 @@ private slots:
         option.enumParams.Append(1, 41);
         option.enumParams.Append(2, QStringLiteral("停用"));
         XEntityProperty kind = Row("kind", 41, -1, true);
-        kind.params.insert(QStringLiteral("isValueTextId"), true);
+        kind.isValueTextId = true;
         XEntityProperty textOnly = Row("mode", 1);
         textOnly.enumParams.Append(1, 41);
         textOnly.isEnumTextOnly = true;
@@ -250,7 +250,16 @@ private slots:
         QVBoxLayout* layout = dock.GetInfoLayout();
         QCOMPARE(layout->count(), 3);
         QCOMPARE(qobject_cast<QLabel*>(layout->itemAt(0)->widget())->text(), QStringLiteral("宽度的说明"));
+        QVERIFY(!qobject_cast<QLabel*>(layout->itemAt(1)->widget())->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(layout->itemAt(2)->spacerItem());
+        // The picture first when the hint says so; the spacer is placed once, after the last label.
+        hint.SetIsFirstShowImage(true);
+        dock.RowInfo({hint, XInfo(QStringLiteral("第二条"))});
+        QCOMPARE(layout->count(), 4);
+        QVERIFY(!qobject_cast<QLabel*>(layout->itemAt(0)->widget())->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(qobject_cast<QLabel*>(layout->itemAt(1)->widget())->text(), QStringLiteral("宽度的说明"));
+        QCOMPARE(qobject_cast<QLabel*>(layout->itemAt(2)->widget())->text(), QStringLiteral("第二条"));
+        QVERIFY(layout->itemAt(3)->spacerItem());
         dock.RowInfo({});
         QCOMPARE(layout->count(), 0);
     }

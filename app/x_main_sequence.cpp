@@ -11,6 +11,9 @@
 #include "x_quit_signal_watcher.h"
 #include <QApplication>
 #include <memory>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace qav {
 
@@ -61,8 +64,16 @@ bool ShowMainWindow(QApplication& app, qav::ui::dialog::XWelcomeDialog& dialog, 
 
 } // namespace
 
+void XMainSequence::TuneHeap()
+{
+#ifdef __GLIBC__
+    mallopt(M_MXFAST, 0);
+#endif
+}
+
 void XMainSequence::Prepare(const QStringList& arguments)
 {
+    TuneHeap();
     QCoreApplication::setOrganizationName(QStringLiteral("tobvem"));
     QCoreApplication::setApplicationName(QStringLiteral("QavApp"));
     bool found = false;

@@ -16,6 +16,11 @@ public:
     // QAV_DATA_ROOT) and "--cloud-url URL" (else QAV_CLOUD_URL; empty: local mode). Both forms
     // "--name value" and "--name=value" are read.
     static void Prepare(const QStringList& arguments);
+    // Tunes the C library's heap for the program's pattern of building and discarding tens of
+    // thousands of small objects at once (navigation trees, entity copies): without fast bins, a
+    // rebuild does not first have to merge every chunk the discarded tree left behind. Prepare
+    // calls it; benchmarks call it to measure what the program does.
+    static void TuneHeap();
     // The welcome dialog, Init, VeriUsers, InitData, the main window, the event loop, the state
     // files; a restart request starts the program again once everything is written. Returns the
     // loop's exit code, 0 after a start-up failure.

@@ -233,6 +233,30 @@ private slots:
         QCOMPARE(dock.GetEntitySelector()->currentText(), QStringLiteral("A"));
         QCOMPARE(Names(dock).size(), 60);
         QCOMPARE(dock.GetPropertyTable()->GetSliderPosition(), position);
+
+        // The same list once more (the mouse entering again): the same again, without a rebuild.
+        emit source.OnPropertyRefreshAllEntity({&b, &a});
+        QTest::qWait(20);
+        QCOMPARE(SelectorTexts(dock), (QStringList{"A", "B"}));
+        QCOMPARE(dock.GetEntitySelector()->currentText(), QStringLiteral("A"));
+        QCOMPARE(Names(dock).size(), 60);
+        QCOMPARE(dock.GetPropertyTable()->GetSliderPosition(), position);
+        // A title changed elsewhere shows in the next offer, sorted anew.
+        a.SetName(QStringLiteral("C"));
+        emit source.OnPropertyRefreshAllEntity({&b, &a});
+        QCOMPARE(SelectorTexts(dock), (QStringList{"B", "C"}));
+        QCOMPARE(dock.GetEntitySelector()->currentText(), QStringLiteral("C"));
+        // "多个" was shown: the same offer removes it and shows no entity.
+        dock.PropertyRefreshEntity(QVector<XBaseEntity*>{&a, &b});
+        QCOMPARE(SelectorTexts(dock), (QStringList{"B", "C", "多个"}));
+        emit source.OnPropertyRefreshAllEntity({&b, &a});
+        QCOMPARE(SelectorTexts(dock), (QStringList{"B", "C"}));
+        QCOMPARE(dock.GetEntitySelector()->currentIndex(), 0);
+        QVERIFY(Names(dock).isEmpty());
+        // The entries are still found after the removal: one entity shows again.
+        dock.PropertyRefreshEntity(&a);
+        QCOMPARE(dock.GetEntitySelector()->currentText(), QStringLiteral("C"));
+        QCOMPARE(Names(dock).size(), 60);
     }
 
     // The hint panel: text, then a picture or the other way round; an empty list leaves nothing.

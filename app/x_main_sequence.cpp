@@ -10,6 +10,7 @@
 #include "x_process_starter.h"
 #include "x_quit_signal_watcher.h"
 #include <QApplication>
+#include <QFileInfo>
 #include <memory>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -64,16 +65,18 @@ bool ShowMainWindow(QApplication& app, qav::ui::dialog::XWelcomeDialog& dialog, 
 
 } // namespace
 
-void XMainSequence::TuneHeap()
+void XMainSequence::TuneProcess()
 {
 #ifdef __GLIBC__
     mallopt(M_MXFAST, 0);
+    if (qEnvironmentVariableIsEmpty("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        qputenv("TZ", QByteArrayLiteral(":/etc/localtime"));
 #endif
 }
 
 void XMainSequence::Prepare(const QStringList& arguments)
 {
-    TuneHeap();
+    TuneProcess();
     QCoreApplication::setOrganizationName(QStringLiteral("tobvem"));
     QCoreApplication::setApplicationName(QStringLiteral("QavApp"));
     bool found = false;

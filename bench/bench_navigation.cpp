@@ -87,7 +87,7 @@ double Median(std::vector<double> times)
 
 int main(int argc, char** argv)
 {
-    qav::XMainSequence::TuneHeap(); // as the program does at its start
+    qav::XMainSequence::TuneProcess(); // as the program does at its start
     QApplication app(argc, argv);
     qav::InitAppResources();
     X_APPLICATION.moduleFlags = 0x1;

@@ -83,7 +83,8 @@ bool Put(qav::core::XBaseEntity* entity, const QVariantMap& columns)
 }
 
 // The enterprise in memory (one series, 30 profile types with one material each) and, stored, one
-// project of 20 jobs with `doorWindows` door/windows dealt out in turn over 50 window types.
+// project of 20 jobs with `doorWindows` door/windows dealt out to the jobs in turn, the door/windows
+// of each job taking window types 0, 1, 2 … so that its cuts of one profile vary in length.
 struct XWorld
 {
     std::unique_ptr<customer::XEnterpriseEntity> enterprise = std::make_unique<customer::XEnterpriseEntity>();
@@ -139,8 +140,10 @@ struct XWorld
             }
         }
         for (int d = 0; d < doorWindows; ++d) {
+            // Job by job in turn; within a job each door/window of another window type, so that a
+            // job's cuts of one profile spread over the whole range of lengths.
             const int job = d % JOBS;
-            const int t = d % WINDOW_TYPES;
+            const int t = (d / JOBS) % WINDOW_TYPES;
             auto* doorWindow = new doorwindow::XDoorWindowEntity();
             if (!Put(doorWindow, {{"enterprise_id", ent}, {"engineering_id", jobs.at(job)},
                                   {"window_type_id", windowTypes.at(t)}, {"name", QStringLiteral("D%1").arg(d)},
@@ -207,6 +210,8 @@ struct XRun
     int jobsAtBound = 0;
     int cuttingJobs = 0;
     double shortestBar = 0;
+    int worstBars = 0;  // the bars of the job furthest above its bound
+    int worstBound = 0; // and that bound
 };
 
 // One run of the view. The statement counter keeps every debug line the workers log, under a lock
@@ -272,6 +277,10 @@ XRun RunOnce(XWorld& world, const qav::test::XTestDatabase& db, bool oneThread, 
         const int bound = int(std::ceil(need / barLength));
         const int extra = query.value(2).toInt() - bound;
         ++run.cuttingJobs;
+        if (run.cuttingJobs == 1 || extra > run.worstExtraBars) {
+            run.worstBars = query.value(2).toInt();
+            run.worstBound = bound;
+        }
         run.worstExtraBars = qMax(run.worstExtraBars, extra);
         if (extra <= 0)
             ++run.jobsAtBound;
@@ -312,9 +321,10 @@ int main(int argc, char** argv)
                     doorWindows, parallel.initMs, parallel.cutMs, parallel.completionMs, parallel.completeMs,
                     counted.statements);
         std::printf("  longest GUI gap while the workers ran: %.1f ms (goal < 100)\n", parallel.maxGapMs);
-        std::printf("  stock bars: %d of %d cutting jobs at the length bound, worst %d above it (goal <= 1); "
-                    "shortest bar chosen %.0f mm\n",
-                    parallel.jobsAtBound, parallel.cuttingJobs, parallel.worstExtraBars, parallel.shortestBar);
+        std::printf("  stock bars: %d of %d cutting jobs at the length bound, worst %d above it (%d bars against %d; "
+                    "goal <= 1); shortest bar chosen %.0f mm\n",
+                    parallel.jobsAtBound, parallel.cuttingJobs, parallel.worstExtraBars, parallel.worstBars,
+                    parallel.worstBound, parallel.shortestBar);
         if (doorWindows == 500) {
             const XRun serial = RunOnce(world, db, true, false);
             if (!serial.ok)

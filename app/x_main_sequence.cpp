@@ -10,7 +10,11 @@
 #include "x_process_starter.h"
 #include "x_quit_signal_watcher.h"
 #include <QApplication>
+#include <QFileInfo>
 #include <memory>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace qav {
 
@@ -61,8 +65,18 @@ bool ShowMainWindow(QApplication& app, qav::ui::dialog::XWelcomeDialog& dialog, 
 
 } // namespace
 
+void XMainSequence::TuneProcess()
+{
+#ifdef __GLIBC__
+    mallopt(M_MXFAST, 0);
+    if (qEnvironmentVariableIsEmpty("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        qputenv("TZ", QByteArrayLiteral(":/etc/localtime"));
+#endif
+}
+
 void XMainSequence::Prepare(const QStringList& arguments)
 {
+    TuneProcess();
     QCoreApplication::setOrganizationName(QStringLiteral("tobvem"));
     QCoreApplication::setApplicationName(QStringLiteral("QavApp"));
     bool found = false;

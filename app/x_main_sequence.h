@@ -16,6 +16,14 @@ public:
     // QAV_DATA_ROOT) and "--cloud-url URL" (else QAV_CLOUD_URL; empty: local mode). Both forms
     // "--name value" and "--name=value" are read.
     static void Prepare(const QStringList& arguments);
+    // Tunes the C library for the program's work, before any thread starts:
+    // - the heap runs without fast bins, so that building a navigation tree of tens of thousands of
+    //   items does not first have to merge every chunk the discarded tree left behind;
+    // - without TZ, TZ names the system's zone file, so that reading the local time (every new
+    //   entity does) no longer checks that file each time under the C library's time-zone lock,
+    //   which made the bar cutting workers wait for one another.
+    // Prepare calls it; benchmarks call it to measure what the program does.
+    static void TuneProcess();
     // The welcome dialog, Init, VeriUsers, InitData, the main window, the event loop, the state
     // files; a restart request starts the program again once everything is written. Returns the
     // loop's exit code, 0 after a start-up failure.

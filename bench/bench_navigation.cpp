@@ -14,12 +14,15 @@
 #include "ui/dockwidget/x_property_dockwidget.h"
 #include "ui/dockwidget/x_tree_dockwidget.h"
 #include "x_application.h"
+#include "x_main_sequence.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 using qav::X_APPLICATION;
 using qav::ui::dockwidget::XTreeDockwidget;
@@ -74,63 +77,83 @@ double BuildMs(XTreeDockwidget& dock, int treeType)
     return timer.nsecsElapsed() / 1e6;
 }
 
+double Median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    qav::XMainSequence::TuneProcess(); // as the program does at its start
     QApplication app(argc, argv);
     qav::InitAppResources();
     X_APPLICATION.moduleFlags = 0x1;
     QTextStream out(stdout);
 
-    double projectMs[2] = {0, 0};
-    double materialMs[2] = {0, 0};
-    for (int half = 0; half < 2; ++half) {
-        const int scale = half ? 2 : 1;
-        auto enterprise = MakeEnterprise(2000 / scale, 20000 / scale, 200 / scale);
-        X_APPLICATION.enterprise = nullptr;
-        XTreeDockwidget dock(nullptr);
-        X_APPLICATION.enterprise = enterprise.get();
-        projectMs[half] = BuildMs(dock, 0);
-        materialMs[half] = BuildMs(dock, 1);
-        if (half == 0) {
-            // The material tree is on show: one keystroke of the filter, then clearing it.
-            QElapsedTimer timer;
-            timer.start();
-            dock.GetSearchEdit()->setText(QStringLiteral("P1"));
-            const double filterMs = timer.nsecsElapsed() / 1e6;
-            dock.GetSearchEdit()->clear();
-            out << "filter keystroke at 20000 materials: " << filterMs << " ms (goal < 100)\n";
-
-            // The property offer of 10,000 materials against a plain combo box of the same titles.
-            QList<qav::core::XBaseEntity*> entities;
-            for (auto* material : enterprise->GetMaterialList().mid(0, 10000))
-                entities.append(material);
-            qav::ui::dockwidget::XPropertyDockwidget property(nullptr);
-            property.ConnectSourceDock(&dock);
-            timer.restart();
-            for (int i = 0; i < 3; ++i)
-                emit dock.OnPropertyRefreshAllEntity(entities);
-            const double offerMs = timer.nsecsElapsed() / 1e6 / 3;
-            QStringList titles;
-            for (int i = 0; i < property.GetEntitySelector()->count(); ++i)
-                titles.append(property.GetEntitySelector()->itemText(i));
-            QComboBox plain;
-            timer.restart();
-            for (int i = 0; i < 3; ++i) {
-                plain.clear();
-                for (const QString& title : titles)
-                    plain.addItem(title);
-            }
-            const double plainMs = timer.nsecsElapsed() / 1e6 / 3;
-            out << "property offer of " << entities.size() << " entities: " << offerMs << " ms; plain combo box: "
-                << plainMs << " ms; ratio " << (plainMs > 0 ? offerMs / plainMs : 0) << " (goal <= 2)\n";
+    // Both sizes are built side by side, five rounds in turn, and the median of each is taken: the
+    // machine's load and the allocator's state then weigh on both sizes alike.
+    std::unique_ptr<qav::entity::customer::XEnterpriseEntity> enterprises[2] = {MakeEnterprise(2000, 20000, 200),
+                                                                               MakeEnterprise(1000, 10000, 100)};
+    X_APPLICATION.enterprise = nullptr;
+    std::unique_ptr<XTreeDockwidget> dock[2] = {std::make_unique<XTreeDockwidget>(nullptr),
+                                                std::make_unique<XTreeDockwidget>(nullptr)};
+    std::vector<double> projectTimes[2];
+    std::vector<double> materialTimes[2];
+    for (int round = 0; round < 5; ++round) {
+        for (int size = 0; size < 2; ++size) {
+            X_APPLICATION.enterprise = enterprises[size].get();
+            projectTimes[size].push_back(BuildMs(*dock[size], 0));
+            materialTimes[size].push_back(BuildMs(*dock[size], 1));
         }
-        X_APPLICATION.enterprise = nullptr;
     }
+    const double projectMs[2] = {Median(projectTimes[0]), Median(projectTimes[1])};
+    const double materialMs[2] = {Median(materialTimes[0]), Median(materialTimes[1])};
+
+    // The full material tree is on show: one keystroke of the filter, then clearing it.
+    X_APPLICATION.enterprise = enterprises[0].get();
+    QElapsedTimer timer;
+    timer.start();
+    dock[0]->GetSearchEdit()->setText(QStringLiteral("P1"));
+    const double filterMs = timer.nsecsElapsed() / 1e6;
+    dock[0]->GetSearchEdit()->clear();
+    out << "filter keystroke at 20000 materials: " << filterMs << " ms (goal < 100)\n";
+
+    // The property offer of 10,000 materials against a plain combo box of the same titles.
+    QList<qav::core::XBaseEntity*> entities;
+    for (auto* material : enterprises[0]->GetMaterialList().mid(0, 10000))
+        entities.append(material);
+    qav::ui::dockwidget::XPropertyDockwidget property(nullptr);
+    property.ConnectSourceDock(dock[0].get());
+    // The first offer fills the selector; every later enter offers the same list again.
+    timer.restart();
+    emit dock[0]->OnPropertyRefreshAllEntity(entities);
+    const double firstOfferMs = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    for (int i = 0; i < 3; ++i)
+        emit dock[0]->OnPropertyRefreshAllEntity(entities);
+    const double offerMs = timer.nsecsElapsed() / 1e6 / 3;
+    QStringList titles;
+    for (int i = 0; i < property.GetEntitySelector()->count(); ++i)
+        titles.append(property.GetEntitySelector()->itemText(i));
+    QComboBox plain;
+    timer.restart();
+    for (int i = 0; i < 3; ++i) {
+        plain.clear();
+        for (const QString& title : titles)
+            plain.addItem(title);
+    }
+    const double plainMs = timer.nsecsElapsed() / 1e6 / 3;
+    out << "property offer of " << entities.size() << " entities: first " << firstOfferMs << " ms (ratio "
+        << (plainMs > 0 ? firstOfferMs / plainMs : 0) << "), repeated " << offerMs
+        << " ms; plain combo box: " << plainMs << " ms; ratio of the repeated offer "
+        << (plainMs > 0 ? offerMs / plainMs : 0) << " (goal <= 2)\n";
     out << "project tree: full " << projectMs[0] << " ms, half " << projectMs[1] << " ms, ratio "
         << (projectMs[1] > 0 ? projectMs[0] / projectMs[1] : 0) << " (goal <= 2.3, full < 1000 ms)\n";
     out << "material tree: full " << materialMs[0] << " ms, half " << materialMs[1] << " ms, ratio "
         << (materialMs[1] > 0 ? materialMs[0] / materialMs[1] : 0) << " (goal <= 2.3, full < 1000 ms)\n";
+    X_APPLICATION.enterprise = nullptr;
     return 0;
 }

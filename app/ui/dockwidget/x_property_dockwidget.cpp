@@ -138,57 +138,96 @@ void XPropertyDockwidget::PropertyRefreshAllEntity(const QList<qav::core::XBaseE
     PropertyRefreshAllEntityFrom(nullptr, entityList);
 }
 
+void XPropertyDockwidget::ClearSelector()
+{
+    entitySelector->clear();
+    selectorIndexById.clear();
+    offeredTitles.clear();
+}
+
+int XPropertyDockwidget::SelectorIndexOf(const QString& id) const
+{
+    const auto found = selectorIndexById.constFind(id);
+    if (found == selectorIndexById.constEnd())
+        return -1;
+    if (found.value() < entitySelector->count() && entitySelector->itemData(found.value()).toString() == id)
+        return found.value();
+    return entitySelector->findData(id, Qt::UserRole, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+}
+
 void XPropertyDockwidget::PropertyRefreshAllEntityFrom(XBaseDockwidget* source,
                                                        const QList<qav::core::XBaseEntity*>& entityList)
 {
     sourceDock = source;
     const QString rememberedId = entitySelector->currentData().toString();
     savedScrollPosition = propertyTable->GetSliderPosition();
-    entitySelector->clear();
     QList<qav::ui::custom::XTableRow*> noRows;
     propertyTable->Refresh(noRows);
-    if (entityList.isEmpty() || !sourceDock)
+    if (entityList.isEmpty() || !sourceDock) {
+        ClearSelector();
         return;
+    }
 
-    QCollator collator{QLocale(QLocale::English)};
-    collator.setNumericMode(true);
-    struct Keyed
-    {
-        QCollatorSortKey key;
-        QString title;
-        qav::core::XBaseEntity* entity;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(size_t(entityList.size()));
+    QVector<QPair<QString, QString>> offered;
+    offered.reserve(entityList.size());
+    qav::core::XBaseEntity* remembered = nullptr;
     for (qav::core::XBaseEntity* entity : entityList) {
         qav::core::XInfo info;
         entity->ToTitle(info);
-        const QString title = info.GetInfo();
-        keyed.push_back({collator.sortKey(title), title, entity});
+        offered.append({entity->GetId(), info.GetInfo()});
+        if (!remembered && offered.last().first == rememberedId)
+            remembered = entity;
     }
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key.compare(b.key) < 0; });
 
-    // All entries go into the selector's model in one insertion: thousands of single insertions
-    // would each tell the view about a new row.
-    qav::core::XBaseEntity* remembered = nullptr;
-    QList<QStandardItem*> items;
-    items.reserve(int(keyed.size()));
-    for (const Keyed& k : keyed) {
-        auto* item = new QStandardItem(k.title);
-        item->setData(k.entity->GetId(), Qt::UserRole);
-        items.append(item);
-        if (!remembered && k.entity->GetId() == rememberedId)
-            remembered = k.entity;
-    }
     entitySelector->blockSignals(true);
-    if (auto* model = qobject_cast<QStandardItemModel*>(entitySelector->model()))
-        model->invisibleRootItem()->appendRows(items);
-    else
-        for (QStandardItem* item : items) {
-            entitySelector->addItem(item->text(), item->data(Qt::UserRole));
-            delete item;
+    if (offered == offeredTitles) {
+        // The mouse entered the tree again and nothing was renamed, added or removed: the selector
+        // already lists these titles in their sorted order; only a "多个" entry (always the last) goes.
+        const int multipleIndex = SelectorIndexOf(qav::core::NULL_STRING);
+        if (multipleIndex >= 0) {
+            entitySelector->removeItem(multipleIndex);
+            selectorIndexById.remove(qav::core::NULL_STRING);
         }
-    entitySelector->setCurrentIndex(0);
+        entitySelector->setCurrentIndex(0);
+    } else {
+        entitySelector->clear();
+        selectorIndexById.clear();
+        QCollator collator{QLocale(QLocale::English)};
+        collator.setNumericMode(true);
+        struct Keyed
+        {
+            QCollatorSortKey key;
+            int at;
+        };
+        std::vector<Keyed> keyed;
+        keyed.reserve(size_t(offered.size()));
+        for (int i = 0; i < offered.size(); ++i)
+            keyed.push_back({collator.sortKey(offered.at(i).second), i});
+        std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key.compare(b.key) < 0; });
+
+        // All entries go into the selector's model in one insertion: thousands of single insertions
+        // would each tell the view about a new row.
+        QList<QStandardItem*> items;
+        items.reserve(int(keyed.size()));
+        selectorIndexById.reserve(int(keyed.size()) + 1);
+        for (const Keyed& k : keyed) {
+            const QPair<QString, QString>& entry = offered.at(k.at);
+            auto* item = new QStandardItem(entry.second);
+            item->setData(entry.first, Qt::UserRole);
+            if (!selectorIndexById.contains(entry.first))
+                selectorIndexById.insert(entry.first, items.size());
+            items.append(item);
+        }
+        if (auto* model = qobject_cast<QStandardItemModel*>(entitySelector->model()))
+            model->invisibleRootItem()->appendRows(items);
+        else
+            for (QStandardItem* item : items) {
+                entitySelector->addItem(item->text(), item->data(Qt::UserRole));
+                delete item;
+            }
+        offeredTitles = std::move(offered);
+        entitySelector->setCurrentIndex(0);
+    }
     entitySelector->blockSignals(false);
     if (remembered)
         PropertyRefreshEntity(remembered);
@@ -204,24 +243,26 @@ void XPropertyDockwidget::PropertyRefreshEntity(const QVector<qav::core::XBaseEn
 {
     QVector<qav::core::XBaseEntity*> kept;
     for (qav::core::XBaseEntity* entity : entityVector)
-        if (entity && entitySelector->findData(entity->GetId(), Qt::UserRole, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0)
+        if (entity && SelectorIndexOf(entity->GetId()) >= 0)
             kept.append(entity);
     if (kept.isEmpty())
         return;
 
     const QString multiple = qav::core::NULL_STRING;
-    int multipleIndex = entitySelector->findData(multiple, Qt::UserRole, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    int multipleIndex = SelectorIndexOf(multiple);
     if (kept.size() > 1) {
         if (multipleIndex < 0) {
             entitySelector->addItem(qav::core::XLanguage::Tr(490), multiple);
             multipleIndex = entitySelector->count() - 1;
+            selectorIndexById.insert(multiple, multipleIndex);
         }
         entitySelector->SetCurrentIndex(multipleIndex);
     } else {
-        if (multipleIndex >= 0)
+        if (multipleIndex >= 0) {
             entitySelector->removeItem(multipleIndex);
-        entitySelector->SetCurrentIndex(
-            entitySelector->findData(kept.first()->GetId(), Qt::UserRole, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+            selectorIndexById.remove(multiple);
+        }
+        entitySelector->SetCurrentIndex(SelectorIndexOf(kept.first()->GetId()));
     }
 
     QVector<QVector<XEntityProperty>> rowsPerEntity;
@@ -260,7 +301,7 @@ void XPropertyDockwidget::PropertyRefreshEntity(const QVector<qav::core::XBaseEn
             caption->SetInfo(p.info);
         row->AppendUnit(caption);
         QVariant value = p.value;
-        if (p.params.value(QStringLiteral("isValueTextId")).toBool())
+        if (p.isValueTextId)
             value = qav::core::XLanguage::Tr(p.value.toInt());
         auto* valueUnit = new qav::ui::custom::XTableUnit(value, false);
         if (!p.isReadOnly) {
@@ -283,7 +324,7 @@ void XPropertyDockwidget::PropertyRefreshEntity(const QVector<qav::core::XBaseEn
 
 void XPropertyDockwidget::RenameSelectorItem(const QString& entityId, const QString& text)
 {
-    const int index = entitySelector->findData(entityId, Qt::UserRole, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    const int index = SelectorIndexOf(entityId);
     if (index >= 0)
         entitySelector->setItemText(index, text);
 }

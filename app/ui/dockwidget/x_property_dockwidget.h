@@ -1,7 +1,10 @@
 // The property dock: the properties of the selected entities, edited in a table.
 #pragma once
 #include "ui/dockwidget/x_base_dockwidget.h"
+#include <QHash>
+#include <QPair>
 #include <QPointer>
+#include <QVector>
 
 class QFrame;
 class QScrollArea;
@@ -66,7 +69,14 @@ protected:
 private:
     void OnEntityActivated(int index);
     void RenameSelectorItem(const QString& entityId, const QString& text);
+    void ClearSelector();
+    // The selector entry whose data is `id`, -1 when there is none; answered from the index below.
+    int SelectorIndexOf(const QString& id) const;
     bool infoSpacerPlaced = false;
+    // What the selector lists: entry index by data (entity id, or the "多个" marker), and the ids
+    // and titles of the last offer in the order they were offered.
+    QHash<QString, int> selectorIndexById;
+    QVector<QPair<QString, QString>> offeredTitles;
 };
 
 } // namespace qav::ui::dockwidget

@@ -169,8 +169,15 @@ XTreeWidgetItem* XTreeDockwidget::NewItem(XTreeWidgetItem* parent, const QString
     if (found == icons.end())
         found = icons.insert(icon, icon.isEmpty() ? QIcon() : QIcon(icon));
     const QIcon& itemIcon = found.value();
-    auto* item = parent ? new XTreeWidgetItem(id, parent, type, title, copy, itemIcon)
-                        : new XTreeWidgetItem(id, treeWidget, type, title, copy, itemIcon);
+    // Top-level items are made outside the tree and added, with all their children, in one step by
+    // FinishBuild: an item made inside the tree tells the tree's model and view about each new row.
+    XTreeWidgetItem* item = nullptr;
+    if (parent) {
+        item = new XTreeWidgetItem(id, parent, type, title, copy, itemIcon);
+    } else {
+        item = new XTreeWidgetItem(id, static_cast<QTreeWidget*>(nullptr), type, title, copy, itemIcon);
+        pendingTopLevelItems.append(item);
+    }
     item->SetHelpType(helpType);
     treeWidget->append(item);
     return item;
@@ -195,8 +202,17 @@ void XTreeDockwidget::Reload(const QList<QString>& keys, qav::core::XObjectRepos
     }
 }
 
+void XTreeDockwidget::ClearTree()
+{
+    treeWidget->Clear();
+    qDeleteAll(pendingTopLevelItems); // left by a build that did not finish; no longer listed by the tree
+    pendingTopLevelItems.clear();
+}
+
 void XTreeDockwidget::FinishBuild()
 {
+    treeWidget->addTopLevelItems(pendingTopLevelItems);
+    pendingTopLevelItems.clear();
     pendingReloads.clear();
     treeWidget->RefreshExpanded();
     emit OnPropertyRefreshAllEntity(treeWidget->GetEntityList());
@@ -204,7 +220,7 @@ void XTreeDockwidget::FinishBuild()
 
 void XTreeDockwidget::InitProjectTree()
 {
-    treeWidget->Clear();
+    ClearTree();
     auto* enterprise = qav::X_APPLICATION.enterprise;
     if (pendingReloads.contains(0))
         Reload({QStringLiteral("p"), QStringLiteral("e"), QStringLiteral("edw"), QStringLiteral("emp"),
@@ -292,7 +308,7 @@ void XTreeDockwidget::InitProjectTree()
 
 void XTreeDockwidget::InitMaterialTree()
 {
-    treeWidget->Clear();
+    ClearTree();
     auto* enterprise = qav::X_APPLICATION.enterprise;
     XTreeWidgetItem* groups[4];
     const qav::core::XLanguageContentType groupTitles[4] = {121, 122, 1161, 1162};
@@ -327,7 +343,7 @@ void XTreeDockwidget::InitMaterialTree()
 
 void XTreeDockwidget::InitJxcTree()
 {
-    treeWidget->Clear();
+    ClearTree();
     auto* enterprise = qav::X_APPLICATION.enterprise;
     auto* root = NewItem(nullptr, qav::core::XBaseEntity::GetNewId(), 1025, qav::core::XLanguage::Tr(1066), nullptr,
                          YEAR_ICON, 1);

@@ -80,6 +80,8 @@ protected:
     QToolButton* refreshButton = nullptr;
     qav::ui::custom::XTreeWidget* treeWidget = nullptr;
     QList<qav::core::XTreeRefreshType> pendingReloads;
+    // Top-level items of the build under way, added to the tree when the build finishes.
+    QList<QTreeWidgetItem*> pendingTopLevelItems;
     qav::service::customer::XEnterpriseService* enterpriseService = nullptr;
 
 private:
@@ -89,7 +91,10 @@ private:
     // Reads the enterprise's lists of these keys from the store again; a failure of the tree's
     // main list (read through `repository`) goes to the command dock.
     void Reload(const QList<QString>& keys, qav::core::XObjectRepository& repository);
-    // Re-expands the remembered items, forgets the pending reloads and offers the entities.
+    // Empties the tree, with the top-level items of a build that did not finish.
+    void ClearTree();
+    // Adds the new top-level items to the tree, re-expands the remembered items, forgets the
+    // pending reloads and offers the entities.
     void FinishBuild();
     // A new item registered with the tree: under `parent`, or top-level when it is null.
     qav::ui::custom::XTreeWidgetItem* NewItem(qav::ui::custom::XTreeWidgetItem* parent, const QString& id, int type,

@@ -32,6 +32,7 @@ struct QAV_CORE_API XEntityProperty
     QVariant top;
     bool isEnum = false;
     bool isEnumMult = false;
+    bool isValueTextId = false; // the value is a language text id; the property dock shows its text
     bool isTitle = false;
     QMap<QString, QVariant> params;
     int sort = -1;

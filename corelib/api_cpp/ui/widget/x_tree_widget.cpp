@@ -47,20 +47,20 @@ void XTreeWidget::SetTreeItemExpandedIdList(const QList<QString>& ids)
     expandedIdSet_ = QSet<QString>(ids.cbegin(), ids.cend());
 }
 
-// One pass over the items builds an index of first items by id, so that many remembered ids cost
-// no more than one scan of a large tree.
+// One pass over the items, each looked up in the set of remembered ids, expands the first item of
+// each id: no index of the whole tree is built, so a large tree with few remembered ids stays cheap.
 void XTreeWidget::RefreshExpanded()
 {
-    QHash<QString, XTreeWidgetItem*> firstById;
-    firstById.reserve(items_.size());
-    for (XTreeWidgetItem* item : items_) {
-        if (!firstById.contains(item->GetId()))
-            firstById.insert(item->GetId(), item);
-    }
-    const QList<QString> ids = expandedIds_;
-    for (const QString& id : ids) {
-        if (XTreeWidgetItem* item = firstById.value(id))
+    if (expandedIdSet_.isEmpty())
+        return;
+    QSet<QString> pending = expandedIdSet_;
+    const QList<XTreeWidgetItem*> items = items_;
+    for (XTreeWidgetItem* item : items) {
+        if (pending.remove(item->GetId())) {
             item->setExpanded(true);
+            if (pending.isEmpty())
+                break;
+        }
     }
 }
 

@@ -148,7 +148,7 @@ private slots:
         option.enumParams.Append(1, 41);
         option.enumParams.Append(2, QStringLiteral("停用"));
         XEntityProperty kind = Row("kind", 41, -1, true);
-        kind.params.insert(QStringLiteral("isValueTextId"), true);
+        kind.isValueTextId = true;
         XEntityProperty textOnly = Row("mode", 1);
         textOnly.enumParams.Append(1, 41);
         textOnly.isEnumTextOnly = true;
@@ -233,6 +233,30 @@ private slots:
         QCOMPARE(dock.GetEntitySelector()->currentText(), QStringLiteral("A"));
         QCOMPARE(Names(dock).size(), 60);
         QCOMPARE(dock.GetPropertyTable()->GetSliderPosition(), position);
+
+        // The same list once more (the mouse entering again): the same again, without a rebuild.
+        emit source.OnPropertyRefreshAllEntity({&b, &a});
+        QTest::qWait(20);
+        QCOMPARE(SelectorTexts(dock), (QStringList{"A", "B"}));
+        QCOMPARE(dock.GetEntitySelector()->currentText(), QStringLiteral("A"));
+        QCOMPARE(Names(dock).size(), 60);
+        QCOMPARE(dock.GetPropertyTable()->GetSliderPosition(), position);
+        // A title changed elsewhere shows in the next offer, sorted anew.
+        a.SetName(QStringLiteral("C"));
+        emit source.OnPropertyRefreshAllEntity({&b, &a});
+        QCOMPARE(SelectorTexts(dock), (QStringList{"B", "C"}));
+        QCOMPARE(dock.GetEntitySelector()->currentText(), QStringLiteral("C"));
+        // "多个" was shown: the same offer removes it and shows no entity.
+        dock.PropertyRefreshEntity(QVector<XBaseEntity*>{&a, &b});
+        QCOMPARE(SelectorTexts(dock), (QStringList{"B", "C", "多个"}));
+        emit source.OnPropertyRefreshAllEntity({&b, &a});
+        QCOMPARE(SelectorTexts(dock), (QStringList{"B", "C"}));
+        QCOMPARE(dock.GetEntitySelector()->currentIndex(), 0);
+        QVERIFY(Names(dock).isEmpty());
+        // The entries are still found after the removal: one entity shows again.
+        dock.PropertyRefreshEntity(&a);
+        QCOMPARE(dock.GetEntitySelector()->currentText(), QStringLiteral("C"));
+        QCOMPARE(Names(dock).size(), 60);
     }
 
     // The hint panel: text, then a picture or the other way round; an empty list leaves nothing.
@@ -250,7 +274,16 @@ private slots:
         QVBoxLayout* layout = dock.GetInfoLayout();
         QCOMPARE(layout->count(), 3);
         QCOMPARE(qobject_cast<QLabel*>(layout->itemAt(0)->widget())->text(), QStringLiteral("宽度的说明"));
+        QVERIFY(!qobject_cast<QLabel*>(layout->itemAt(1)->widget())->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(layout->itemAt(2)->spacerItem());
+        // The picture first when the hint says so; the spacer is placed once, after the last label.
+        hint.SetIsFirstShowImage(true);
+        dock.RowInfo({hint, XInfo(QStringLiteral("第二条"))});
+        QCOMPARE(layout->count(), 4);
+        QVERIFY(!qobject_cast<QLabel*>(layout->itemAt(0)->widget())->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(qobject_cast<QLabel*>(layout->itemAt(1)->widget())->text(), QStringLiteral("宽度的说明"));
+        QCOMPARE(qobject_cast<QLabel*>(layout->itemAt(2)->widget())->text(), QStringLiteral("第二条"));
+        QVERIFY(layout->itemAt(3)->spacerItem());
         dock.RowInfo({});
         QCOMPARE(layout->count(), 0);
     }

@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 using qav::X_APPLICATION;
@@ -333,9 +334,25 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(mimes.at(1).toUtf8()).object().value("materialTypeId").toString(),
                  line.GetId());
 
+        // Changing the tree by hand builds from the data held; a refresh request reads the store again.
+        XMaterialEntity sash(enterprise->GetId(), line.GetId());
+        sash.SetName(QStringLiteral("P60扇"));
+        QVERIFY2(sash.Save(info), qPrintable(info.GetInfo()));
+        dock.GetTreeSelector()->setCurrentIndex(dock.GetTreeSelector()->findData(0));
+        dock.GetTreeSelector()->setCurrentIndex(dock.GetTreeSelector()->findData(1));
+        QCOMPARE(tree->topLevelItem(0)->child(0)->childCount(), 1);
+        dock.GetTreeSelector()->setCurrentIndex(dock.GetTreeSelector()->findData(0));
+        dock.RefreshTree(1);
+        QCOMPARE(dock.GetTreeSelector()->currentData().toInt(), 1);
+        typeItem = Item(tree->topLevelItem(0)->child(0));
+        QCOMPARE(typeItem->childCount(), 2);
+        materialItem = Item(typeItem->child(0)->text(0) == frame.GetName() ? typeItem->child(0) : typeItem->child(1));
+        QCOMPARE(materialItem->text(0), QStringLiteral("P60框"));
+
         // The search keeps the matching items and their ancestors.
         dock.GetSearchEdit()->setText(QStringLiteral("框"));
         QVERIFY(!materialItem->isHidden());
+        QVERIFY(typeItem->child(typeItem->indexOfChild(materialItem) == 0 ? 1 : 0)->isHidden());
         QVERIFY(tree->topLevelItem(1)->isHidden());
         dock.GetSearchEdit()->clear();
         QVERIFY(!tree->topLevelItem(1)->isHidden());
@@ -405,7 +422,7 @@ private slots:
     }
 
     // What each item of a project opens on double-click, 1020 with its semi-finished type; folders
-    // open nothing and toggle instead.
+    // open nothing and toggle instead. The context menu holds the item's commands and then refresh.
     void ProjectItemCommands()
     {
         XInfo info;
@@ -418,30 +435,78 @@ private slots:
         enterprise->AppendSemiFinishedType(semi);
 
         XTreeDockwidget dock(nullptr);
+        dock.resize(400, 900);
+        dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dock));
         auto* tree = dock.GetTreeWidget();
         QList<Sent> views;
         connect(&dock, &XTreeDockwidget::SendOpenView, this, [&](QAction* a) { views.append(Record(a)); });
+        // The menu's command actions, submenus included; the hook picks the first top-level one.
+        QList<Sent> menu;
+        XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+            if (request.kind != XModalHook::Kind::Menu)
+                return {};
+            auto* root = qobject_cast<QMenu*>(request.object);
+            std::function<void(QMenu*)> collect = [&](QMenu* m) {
+                for (QAction* a : m->actions()) {
+                    if (a->menu())
+                        collect(a->menu());
+                    else
+                        menu.append(Record(a));
+                }
+            };
+            collect(root);
+            for (QAction* a : root->actions())
+                if (!a->menu())
+                    return QVariant::fromValue(a);
+            return {};
+        });
         const struct
         {
             int type;
             int command;
             QString entityId;
-        } cases[] = {{1006, 4, project.GetId()}, {1008, 107, job.GetId()},  {1009, 114, job.GetId()},
-                     {1014, 5, project.GetId()}, {1015, 6, project.GetId()}, {1016, 7, project.GetId()},
-                     {1017, 8, project.GetId()}, {1018, 9, project.GetId()}, {1020, 502, job.GetId()},
-                     {1003, 0, QString()},       {1007, 0, QString()},
-                     {1019, 0, QString()}};
+            QList<int> menuCommands;
+        } cases[] = {{1006, 4, project.GetId(), {4, 10038}},   {1008, 107, job.GetId(), {107, 10038}},
+                     {1009, 114, job.GetId(), {114, 10038}},   {1014, 5, project.GetId(), {10038}},
+                     {1015, 6, project.GetId(), {10038}},      {1016, 7, project.GetId(), {7, 10038}},
+                     {1017, 8, project.GetId(), {8, 10038}},   {1018, 9, project.GetId(), {10038}},
+                     {1020, 502, job.GetId(), {502, 10038}},   {1003, 0, project.GetId(), {101, 10038}},
+                     {1004, 0, project.GetId(), {201, 10038}}, {1007, 0, QString(), {10038}},
+                     {1019, 0, QString(), {10038}}};
         for (const auto& c : cases) {
+            const QByteArray name = QByteArray::number(c.type);
             XTreeWidgetItem* item = nullptr;
             for (XTreeWidgetItem* candidate : tree->GetItemList())
                 if (candidate->GetItemType() == c.type)
                     item = candidate;
-            QVERIFY2(item, qPrintable(QString::number(c.type)));
+            QVERIFY2(item, name.constData());
+
+            tree->expandAll();
+            tree->scrollToItem(item);
+            views.clear();
+            menu.clear();
+            dock.TreeRightMenu(tree->visualItemRect(item).center());
+            QList<int> menuCommands;
+            for (const Sent& s : menu)
+                menuCommands.append(s.type);
+            QVERIFY2(menuCommands == c.menuCommands, name.constData());
+            QCOMPARE(menu.first().origin, 2);
+            if (c.menuCommands.size() > 1) {
+                QCOMPARE(menu.first().params.value("curEntityId").toString(), c.entityId);
+                if (c.type == 1020)
+                    QCOMPARE(menu.first().params.value("type_id").toString(), semi->GetId());
+            }
+            // The picked entry (the first outside a submenu) reaches the main window as its command.
+            const int picked = (c.type == 1003 || c.type == 1004) ? 10038 : c.menuCommands.first();
+            QCOMPARE(views.size(), 1);
+            QCOMPARE(views.at(0).type, picked);
+
             views.clear();
             const bool expanded = item->isExpanded();
             emit tree->itemDoubleClicked(item, 0);
             if (c.command == 0) {
-                QVERIFY2(views.isEmpty(), qPrintable(QString::number(c.type)));
+                QVERIFY2(views.isEmpty(), name.constData());
                 QCOMPARE(item->isExpanded(), !expanded);
                 continue;
             }

@@ -15,6 +15,7 @@
 #include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/entity/produce/x_project_material_entity.h"
+#include "api_cpp/entity/produce/x_project_unit_price_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
@@ -421,6 +422,41 @@ private slots:
         QCOMPARE(view->GetEngineeringPieCharts().size(), 4);
         QCOMPARE(Pie(view->GetProjectPieChart()).first(), QStringLiteral("物品=0.00"));
         QVERIFY(Labels(view.get()).contains(QStringLiteral("合同总金额:2550元")));
+    }
+
+    // Door/windows of series the enterprise no longer has: each series warned about once by its id,
+    // listed under its id at the project's price for it (else 0), its area counted in the totals.
+    void quotesUnknownSeries()
+    {
+        QString why;
+        const QString priced = QStringLiteral("5eed0000-0000-4000-8000-0000000000a1");
+        const QString unpriced = QStringLiteral("5eed0000-0000-4000-8000-0000000000b2");
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_window_type SET series_id='%1' WHERE id='%2'").arg(priced, world_->w[1]),
+                         &why));
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_window_type SET series_id='%1' WHERE id='%2'").arg(unpriced, world_->w[3]),
+                         &why));
+        QVERIFY(world_->Put(new qav::entity::produce::XProjectUnitPriceEntity(world_->project, priced, 400), {}, &why));
+        auto* project = qav::service::customer::XProjectService::GetService().Get(world_->project);
+        XGatedCostAnalysisView view(project, nullptr);
+        QStringList warnings;
+        connect(&view, &XProjectCostAnalysisView::SendCommandMsg, this, [&](XInfo& message) {
+            if (message.GetType() == 3)
+                warnings << message.GetInfo();
+        });
+        XInfo info;
+        QVERIFY2(view.InitUiAndData(info), qPrintable(info.GetInfo()));
+        QCOMPARE(Rows(view.GetQuotationTable()),
+                 (QList<QStringList>{{"1", "BRS60", "300", "4.5", "1350"},
+                                     {"2", priced, "400", "2", "800"},
+                                     {"3", unpriced, "0", "4", "0"},
+                                     {"", "合计", "", "10.5", "2150"}}));
+        QCOMPARE(warnings.filter(priced).size(), 1);
+        QCOMPARE(warnings.filter(unpriced).size(), 1);
+        g_gate.release(2);
+        QVERIFY(WaitComplete(view));
+        QVERIFY(Labels(&view).contains(QStringLiteral("合同总金额:2150元")));
+        QVERIFY(Labels(&view).contains(QStringLiteral("总面积:10.5㎡")));
+        QCOMPARE(warnings.filter(priced).size(), 1);
     }
 
     // A formula that cannot be evaluated opens no view and leaves the stored plan alone.

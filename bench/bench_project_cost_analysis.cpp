@@ -1,0 +1,342 @@
+// The project cost analysis view on a seeded SQLite project of 20 engineering jobs whose door/windows
+// need 30 profiles: the time until the view is up and until its background bar cutting has completed,
+// the speed-up of the cutting against one thread, the longest GUI event-loop gap while the workers
+// run, the stock bars of each cutting job against the plain length bound, and the statements of one
+// run at 250 and at 500 door/windows. Run under an X display. Prints the figures; never fails on them.
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_line_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/produce/x_project_material_entity.h"
+#include "api_cpp/entity/produce/x_project_unit_price_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "thread/optimize/x_optimize_runnable.h"
+#include "ui/view/project/x_project_cost_analysis_view.h"
+#include "x_application.h"
+#include "x_main_sequence.h"
+#include "x_test_database.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSqlQuery>
+#include <QThread>
+#include <QTimer>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+using qav::core::XInfo;
+using namespace qav::entity;
+
+namespace {
+
+constexpr int JOBS = 20;
+constexpr int PROFILES = 30;
+constexpr int WINDOW_TYPES = 50;
+constexpr int PIECES_PER_LINE = 8; // 25 door/windows of a job × 8 = 200 cuts of each profile
+constexpr double STOCK_LENGTH = 6000.0;
+
+// The cut length of profile p in window type t, spread over 400 … 2199 mm.
+int CutLength(int t, int p)
+{
+    return 400 + (t * 37 + p * 53 + t * p * 11) % 1800;
+}
+
+const QStringList& Classes()
+{
+    static const QStringList classes{
+        "XWindowTypeEntity",   "XWindowTypeParamEntity", "XSemiFinishedEntity",  "XPolylineEntity",
+        "XPolylinePointEntity", "XPolylineSepEntity",    "XTagLineEntity",       "XTagAngleEntity",
+        "XTagRadiusEntity",    "XLineMaterialEntity",    "XSlabMaterialEntity",  "XPartsMaterialEntity",
+        "XGlueMaterialEntity", "XCurveEntity",           "XSubWindowTypeEntity", "XStraightLineEntity",
+        "XArcEntity",          "XRectangularEntity",     "XFlatOpeningFanEntity", "XEngineeringEntity",
+        "XDoorWindowEntity",   "XProjectEntity",         "XDoorWindowParamValueEntity",
+        "XDoorWindowProposeParamValueEntity", "XRepeatMaterialSelectEntity", "XAloneMaterialSelectEntity",
+        "XDoorWindowImgEntity", "XProjectUnitPriceEntity", "XProjectCostEntity", "XProjectMaterialEntity",
+        "XProjectParamEntity", "XMaterialPlanEntity",    "XOptimizeEntity",      "XUiConfigEntity",
+        "XBatchEntity",        "XProcessDrawEntity",     "XProcessDrawParamValueEntity", "XPrintTemplateEntity",
+        "XCustomerEntity",     "XMaterialEntity"};
+    return classes;
+}
+
+bool Put(qav::core::XBaseEntity* entity, const QVariantMap& columns)
+{
+    std::unique_ptr<qav::core::XBaseEntity> owned(entity);
+    for (auto it = columns.constBegin(); it != columns.constEnd(); ++it)
+        entity->setProperty(it.key().toLatin1().constData(), it.value());
+    XInfo info;
+    if (!entity->Save(info)) {
+        std::fprintf(stderr, "seed: %s: %s\n", entity->metaObject()->className(), qPrintable(info.GetInfo()));
+        return false;
+    }
+    return true;
+}
+
+// The enterprise in memory (one series, 30 profile types with one material each) and, stored, one
+// project of 20 jobs with `doorWindows` door/windows dealt out to the jobs in turn, the door/windows
+// of each job taking window types 0, 1, 2 … so that its cuts of one profile vary in length.
+struct XWorld
+{
+    std::unique_ptr<customer::XEnterpriseEntity> enterprise = std::make_unique<customer::XEnterpriseEntity>();
+    QString series, project;
+    QStringList types, materials, jobs;
+    // Per job and profile: Σ (cut length + kerf) over the job's cuts.
+    QHash<QString, double> demand;
+
+    bool Seed(int doorWindows, int kerf)
+    {
+        const QString ent = enterprise->GetId();
+        auto* s = new doorwindow::XSeriesEntity(ent, QString(), QStringLiteral("S60"));
+        s->SetUnitPrice(100);
+        enterprise->GetSeriesList() << s;
+        series = s->GetId();
+        for (int p = 0; p < PROFILES; ++p) {
+            auto* type = new material::XMaterialTypeEntity(ent, QStringLiteral("型材%1").arg(p),
+                                                           QStringLiteral("型材%1").arg(p), QString(), material::XMT_LINE,
+                                                           Qt::gray);
+            enterprise->AppendMaterialType(type);
+            types << type->GetId();
+            auto* m = new material::XMaterialEntity(ent, type->GetId());
+            m->SetName(QStringLiteral("料%1").arg(p));
+            m->SetCode(QStringLiteral("K%1").arg(p));
+            enterprise->AppendMaterial(m);
+            materials << m->GetId();
+        }
+        qav::X_APPLICATION.enterprise = enterprise.get();
+
+        qav::core::XTransactionGuard guard;
+        auto* stored = new customer::XProjectEntity(ent, QStringLiteral("大楼"));
+        project = stored->GetId();
+        if (!Put(stored, {{"datetime", QDateTime(QDate(2026, 1, 5), QTime(8, 0))}}))
+            return false;
+        for (int j = 0; j < JOBS; ++j) {
+            auto* job = new customer::XEngineeringEntity(ent, project, QStringLiteral("E%1").arg(j + 1));
+            jobs << job->GetId();
+            if (!Put(job, {{"sort", j + 1}}))
+                return false;
+        }
+        QStringList windowTypes;
+        for (int t = 0; t < WINDOW_TYPES; ++t) {
+            auto* windowType = new doorwindow::XWindowTypeEntity(ent, series, QStringLiteral("W%1").arg(t),
+                                                                 QStringLiteral("C%1").arg(t));
+            windowTypes << windowType->GetId();
+            if (!Put(windowType, {{"area_formula", QStringLiteral("1.5")}, {"specs_formula", QStringLiteral("1000x1500")},
+                                  {"is_symmetric", false}}))
+                return false;
+            for (int p = 0; p < PROFILES; ++p) {
+                auto* line = new doorwindow::XLineMaterialEntity(windowTypes.last(), types.at(p), QStringLiteral("料"));
+                if (!Put(line, {{"length", double(CutLength(t, p))}, {"amound", PIECES_PER_LINE}}))
+                    return false;
+            }
+        }
+        for (int d = 0; d < doorWindows; ++d) {
+            // Job by job in turn; within a job each door/window of another window type, so that a
+            // job's cuts of one profile spread over the whole range of lengths.
+            const int job = d % JOBS;
+            const int t = (d / JOBS) % WINDOW_TYPES;
+            auto* doorWindow = new doorwindow::XDoorWindowEntity();
+            if (!Put(doorWindow, {{"enterprise_id", ent}, {"engineering_id", jobs.at(job)},
+                                  {"window_type_id", windowTypes.at(t)}, {"name", QStringLiteral("D%1").arg(d)},
+                                  {"code", QStringLiteral("C%1").arg(d)}, {"right_symmetric_amound", 1},
+                                  {"position", QStringLiteral("一层")}}))
+                return false;
+            for (int p = 0; p < PROFILES; ++p)
+                demand[jobs.at(job) + materials.at(p)] += double(CutLength(t, p) + kerf) * PIECES_PER_LINE;
+        }
+        if (!Put(new produce::XProjectUnitPriceEntity(project, series, 300), {}))
+            return false;
+        for (int p = 0; p < PROFILES; ++p) {
+            if (!Put(new produce::XProjectMaterialEntity(),
+                     {{"project_id", project}, {"material_id", materials.at(p)}, {"series_id", series},
+                      {"is_enable", true}, {"is_def", true}, {"is_optimize_line", true},
+                      {"def_optimize_length", STOCK_LENGTH}, {"unit_price", 50.0}}))
+                return false;
+        }
+        return guard.Commit();
+    }
+};
+
+// All cutting jobs of a run take turns on one lock: the cutting of a pool of one thread.
+QMutex g_oneThread;
+class XOneThreadRunnable : public qav::XOptimizeRunnable
+{
+public:
+    using XOptimizeRunnable::XOptimizeRunnable;
+    void run() override
+    {
+        QMutexLocker locker(&g_oneThread);
+        XOptimizeRunnable::run();
+    }
+};
+
+class XBenchView : public qav::ui::view::XProjectCostAnalysisView
+{
+public:
+    XBenchView(customer::XProjectEntity* project, bool oneThread)
+        : XProjectCostAnalysisView(project, nullptr), oneThread_(oneThread)
+    {
+    }
+
+protected:
+    qav::XRunnable* CreateRunnable(produce::XOptimizeEntity* job) override
+    {
+        return oneThread_ ? new XOneThreadRunnable(job) : XProjectCostAnalysisView::CreateRunnable(job);
+    }
+
+private:
+    bool oneThread_;
+};
+
+struct XRun
+{
+    bool ok = false;
+    double initMs = 0;        // until InitUiAndData returned
+    double cutMs = 0;         // from then until the completion began
+    double completeMs = 0;    // from the start until the completion ended
+    double maxGapMs = 0;      // longest GUI event-loop gap while the workers ran
+    double completionMs = 0;  // the completion's own time on the GUI thread (store and charts)
+    int statements = 0;
+    int worstExtraBars = 0;
+    int jobsAtBound = 0;
+    int cuttingJobs = 0;
+    double shortestBar = 0;
+    int worstBars = 0;  // the bars of the job furthest above its bound
+    int worstBound = 0; // and that bound
+};
+
+// One run of the view. The statement counter keeps every debug line the workers log, under a lock
+// of its own: the timed runs go without it, and a run of its own counts the statements.
+XRun RunOnce(XWorld& world, const qav::test::XTestDatabase& db, bool oneThread, bool countStatements)
+{
+    XRun run;
+    std::unique_ptr<qav::test::XStatementCounter> counter;
+    if (countStatements)
+        counter = std::make_unique<qav::test::XStatementCounter>();
+    QElapsedTimer clock;
+    clock.start();
+    auto* project = qav::service::customer::XProjectService::GetService().Get(world.project);
+    XBenchView view(project, oneThread);
+    double completionBegan = -1;
+    QObject::connect(&view, &qav::ui::view::XProjectCostAnalysisView::SendInitProgress, &view,
+                     [&](const QString&, const QString& title, int step) {
+                         if (completionBegan < 0 && title == QStringLiteral("分析和保存优化结果") && step == 10)
+                             completionBegan = clock.nsecsElapsed() / 1e6;
+                     });
+    XInfo info;
+    if (!view.InitUiAndData(info)) {
+        std::fprintf(stderr, "InitUiAndData: %s\n", qPrintable(info.GetInfo()));
+        return run;
+    }
+    run.initMs = clock.nsecsElapsed() / 1e6;
+    view.resize(1400, 900);
+    view.show();
+
+    // A timer that fires as often as the event loop lets it, measuring the gaps between its ticks.
+    double lastTick = clock.nsecsElapsed() / 1e6;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const double now = clock.nsecsElapsed() / 1e6;
+        if (completionBegan < 0)
+            run.maxGapMs = qMax(run.maxGapMs, now - lastTick);
+        lastTick = now;
+    });
+    ticker.start();
+    while (!view.GetIsComplete() && clock.elapsed() < 600000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ticker.stop();
+    run.completeMs = clock.nsecsElapsed() / 1e6;
+    if (!view.GetIsComplete() || !view.GetIsPlanStored()) {
+        std::fprintf(stderr, "the run did not complete or store its plan\n");
+        return run;
+    }
+    run.cutMs = completionBegan - run.initMs;
+    run.completionMs = run.completeMs - completionBegan;
+    run.statements = counter ? counter->GetCount() : 0;
+
+    // Each stored line is one cutting job: its bars against ⌈Σ(length + kerf) / bar length⌉, the
+    // bar length being the one the optimiser chose and the line records.
+    QSqlQuery query(db.GetDataSource()->GetSqlDatabase());
+    query.exec(QStringLiteral(
+        "SELECT engineering_id, material_id, amound, length FROM tb_material_plan WHERE is_optimize_line=1"));
+    while (query.next()) {
+        const double need = world.demand.value(query.value(0).toString() + query.value(1).toString());
+        const double barLength = query.value(3).toDouble() > 0 ? query.value(3).toDouble() : STOCK_LENGTH;
+        run.shortestBar = run.cuttingJobs == 0 ? barLength : qMin(run.shortestBar, barLength);
+        const int bound = int(std::ceil(need / barLength));
+        const int extra = query.value(2).toInt() - bound;
+        ++run.cuttingJobs;
+        if (run.cuttingJobs == 1 || extra > run.worstExtraBars) {
+            run.worstBars = query.value(2).toInt();
+            run.worstBound = bound;
+        }
+        run.worstExtraBars = qMax(run.worstExtraBars, extra);
+        if (extra <= 0)
+            ++run.jobsAtBound;
+    }
+    run.ok = true;
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qav::XMainSequence::TuneProcess(); // as the program does at its start
+    QApplication app(argc, argv);
+    qav::core::XLanguage::LANGUAGE_TYPE = 0;
+    const int kerf = qav::service::ui::XUiConfigService::GetService().GetIntVal(301);
+    std::printf("cores %d, jobs %d, profiles %d, kerf %d mm, stock %g mm\n", QThread::idealThreadCount(), JOBS, PROFILES,
+                kerf, STOCK_LENGTH);
+
+    int statements[2] = {0, 0};
+    for (int doorWindows : {500, 250}) {
+        qav::test::XTestDatabase db;
+        QString why;
+        if (!db.Open(qav::core::XDST_SQLITE, QStringLiteral("bench_cost"), Classes(), &why)) {
+            std::fprintf(stderr, "database: %s\n", qPrintable(why));
+            return 1;
+        }
+        XWorld world;
+        if (!world.Seed(doorWindows, kerf))
+            return 1;
+        const XRun parallel = RunOnce(world, db, false, false);
+        const XRun counted = RunOnce(world, db, false, true);
+        if (!parallel.ok || !counted.ok)
+            return 1;
+        statements[doorWindows == 500 ? 0 : 1] = counted.statements;
+        std::printf("%d door/windows: view up after %.0f ms, cutting %.0f ms, completion %.0f ms on the GUI thread, "
+                    "complete after %.0f ms; %d statements per run\n",
+                    doorWindows, parallel.initMs, parallel.cutMs, parallel.completionMs, parallel.completeMs,
+                    counted.statements);
+        std::printf("  longest GUI gap while the workers ran: %.1f ms (goal < 100)\n", parallel.maxGapMs);
+        std::printf("  stock bars: %d of %d cutting jobs at the length bound, worst %d above it (%d bars against %d; "
+                    "goal <= 1); shortest bar chosen %.0f mm\n",
+                    parallel.jobsAtBound, parallel.cuttingJobs, parallel.worstExtraBars, parallel.worstBars,
+                    parallel.worstBound, parallel.shortestBar);
+        if (doorWindows == 500) {
+            const XRun serial = RunOnce(world, db, true, false);
+            if (!serial.ok)
+                return 1;
+            const double goal = 0.6 * qMin(QThread::idealThreadCount(), JOBS);
+            std::printf("  one thread: cutting %.0f ms, complete after %.0f ms; speed-up of the cutting %.2f, of the "
+                        "whole run %.2f (goal >= %.1f)\n",
+                        serial.cutMs, serial.completeMs, serial.cutMs / qMax(parallel.cutMs, 1e-3),
+                        (serial.completeMs - serial.initMs) / qMax(parallel.completeMs - parallel.initMs, 1e-3), goal);
+        }
+        qav::X_APPLICATION.enterprise = nullptr;
+    }
+    std::printf("statements per run: %d at 500, %d at 250 door/windows (goal: equal)\n", statements[0], statements[1]);
+    return 0;
+}

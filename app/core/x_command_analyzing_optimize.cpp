@@ -358,6 +358,8 @@ void XCommandAnalyzing::OptimizeBatch(XCommand& command)
         command.info.Append(10233);
         return;
     }
+    // The window types reach the enterprise's material types and catalogue through the project.
+    project->SetEnterpriseEntity(qav::X_APPLICATION.enterprise);
     XBatchEntity* batch = project->GetBatchList().first();
     const QString batchId = batch->GetId();
     // The batch's earlier records are replaced in the handler's transaction, once the new ones

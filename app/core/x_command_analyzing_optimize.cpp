@@ -244,6 +244,7 @@ void XCommandAnalyzing::OnEngineeringOptimized(int count, const QString& jobId)
     XInfo info;
     XTransactionGuard guard;
     QString failed;
+    QStringList saved;
     for (int i = 0; i < count && i < engineeringRecords.size(); ++i) {
         XOptimizeEntity* record = engineeringRecords[i];
         if (record->GetOptimizeRate() < record->GetOptimizeThreshold() * 100.0) {
@@ -251,14 +252,16 @@ void XCommandAnalyzing::OnEngineeringOptimized(int count, const QString& jobId)
             record->SetIsElongate(true);
             record->AppendParam(QStringLiteral("defSourceMaterialLength"), record->GetSourceMaterialLength());
             elongationRecords.append(record);
-        } else if (!SaveRecordWithPlan(record, 0, jobId, false, info)) {
+        } else if (SaveRecordWithPlan(record, 0, jobId, false, info)) {
+            saved << record->GetName();
+        } else {
             failed = record->GetName();
             break;
         }
         emit SendInitProgress(taskId, ENGINEERING_SAVE, int(80.0 / count * i + 5));
     }
-    if (failed.isNull() && !guard.Commit()) {
-        failed = QStringLiteral("-");
+    if (failed.isNull() && guard.GetIsActive() && !guard.Commit()) {
+        failed = saved.join(QStringLiteral("、"));
         info.Append(QStringLiteral("提交失败"));
     }
     if (!failed.isNull()) {
@@ -298,16 +301,18 @@ void XCommandAnalyzing::OnElongationOptimized(int count, const QString& jobId)
     XInfo info;
     XTransactionGuard guard;
     QString failed;
+    QStringList saved;
     for (int i = 0; i < count && i < elongationRecords.size(); ++i) {
         XOptimizeEntity* record = elongationRecords[i];
         if (!SaveRecordWithPlan(record, 0, jobId, true, info)) {
             failed = record->GetName();
             break;
         }
+        saved << record->GetName();
         emit SendInitProgress(taskId, ENGINEERING_SAVE, int(80.0 / count * i + 5));
     }
-    if (failed.isNull() && !guard.Commit()) {
-        failed = QStringLiteral("-");
+    if (failed.isNull() && guard.GetIsActive() && !guard.Commit()) {
+        failed = saved.join(QStringLiteral("、"));
         info.Append(QStringLiteral("提交失败"));
     }
     isEngineeringBusy = false;
@@ -427,13 +432,16 @@ void XCommandAnalyzing::OnBatchOptimized(int count, const QString& batchId)
     XQueryObject earlier;
     earlier.AppendParam(XQueryParam(QStringLiteral("batch_id"), XQPO_EQUAL, batchId, true));
     QString failed;
+    QStringList saved;
     if (!qav::service::produce::XOptimizeService::GetService().Remove(earlier, false, info))
-        failed = QStringLiteral("-");
-    for (int i = 0; failed.isNull() && i < count && i < batchRecords.size(); ++i)
+        failed = QStringLiteral("原优化单");
+    for (int i = 0; failed.isNull() && i < count && i < batchRecords.size(); ++i) {
         if (!batchRecords[i]->Save(info))
             failed = batchRecords[i]->GetName();
-    if (failed.isNull() && !guard.Commit()) {
-        failed = QStringLiteral("-");
+        saved << batchRecords[i]->GetName();
+    }
+    if (failed.isNull() && guard.GetIsActive() && !guard.Commit()) {
+        failed = saved.join(QStringLiteral("、"));
         info.Append(QStringLiteral("提交失败"));
     }
     isBatchBusy = false;
@@ -494,13 +502,16 @@ void XCommandAnalyzing::OptimizeBatchPlan(XCommand& command)
             XInfo saved;
             XTransactionGuard guard;
             QString failed;
-            for (XOptimizeEntity* record : qAsConst(records))
+            QStringList names;
+            for (XOptimizeEntity* record : qAsConst(records)) {
                 if (!SaveRecordWithPlan(record, 1, batchId, false, saved)) {
                     failed = record->GetName();
                     break;
                 }
-            if (failed.isNull() && !guard.Commit()) {
-                failed = QStringLiteral("-");
+                names << record->GetName();
+            }
+            if (failed.isNull() && guard.GetIsActive() && !guard.Commit()) {
+                failed = names.join(QStringLiteral("、"));
                 saved.Append(QStringLiteral("提交失败"));
             }
             pool.reset();

@@ -425,26 +425,38 @@ private slots:
     }
 
     // 217 waits for its jobs: records and batch plan rows are stored when it returns and the
-    // batch's plan view is open; a batch without drawings opens the view at once. Its task ends at
-    // 100 either way.
+    // batch's plan view is open; a batch without drawings opens the view at once; a record that
+    // cannot be stored takes the run's rows back, names the record and opens nothing. Its task
+    // ends at 100 in every case.
     void BatchPlanWaits_data()
     {
         QTest::addColumn<bool>("withDrawing");
-        QTest::newRow("two materials") << true;
-        QTest::newRow("no materials") << false;
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("two materials") << true << false;
+        QTest::newRow("no materials") << false << false;
+        QTest::newRow("record refused") << true << true;
     }
     void BatchPlanWaits()
     {
         QFETCH(bool, withDrawing);
+        QFETCH(bool, refused);
         Seed(2, Choice{});
         if (!withDrawing)
             QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_process_draw")));
+        if (refused)
+            QVERIFY(RefuseInserts(QStringLiteral("tb_optimize"), true));
         QSignalSpy progress(dispatcher_, &XCommandAnalyzing::SendInitProgress);
         qav::test::WaitPastCommandBuffer();
         progress.clear();
-        QCOMPARE(RunNow(1, 217, {{"curEntityId", ids_["batch"]}}), QString());
-        QVERIFY(IsPlanViewOpen());
-        const int expected = withDrawing ? 2 : 0;
+        const QString text = RunNow(1, 217, {{"curEntityId", ids_["batch"]}});
+        if (refused) {
+            QVERIFY(RefuseInserts(QString(), false));
+            QVERIFY2(text.contains(QStringLiteral("框")), qPrintable(text));
+        } else {
+            QCOMPARE(text, QString());
+        }
+        QCOMPARE(IsPlanViewOpen(), !refused);
+        const int expected = withDrawing && !refused ? 2 : 0;
         QCOMPARE(PlanRows(QStringLiteral("batch_id='%1' AND is_optimize_line=1").arg(ids_["batch"])), expected);
         QCOMPARE(Records(QStringLiteral("material_plan_id IN (SELECT id FROM tb_material_plan)")), expected);
         QList<int> steps;

@@ -68,6 +68,7 @@ XCommandAnalyzing::XCommandAnalyzing(qav::ui::XMainWindow* mainWindow)
 
 XCommandAnalyzing::~XCommandAnalyzing()
 {
+    DeleteOptimizeJobs();
     for (QList<qav::core::XBaseEntity*>& list : pendingLists) {
         qDeleteAll(list);
         list.clear();
@@ -128,7 +129,7 @@ void XCommandAnalyzing::Dispatch(XCommand& command)
         return;
     if (BeginProject(command) || BeginSystem(command) || BeginTaskFlow(command) || BeginPrintCommand(command)
         || BeginSeries(command) || BeginWarehouseLocation(command) || BeginProduce(command) || BeginEngineering(command)
-        || BeginBatch(command) || BeginViewRow(command))
+        || BeginBatch(command) || BeginOptimize(command) || BeginViewRow(command))
         return;
     BeginPlugin(command);
 }

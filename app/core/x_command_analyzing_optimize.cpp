@@ -1,0 +1,541 @@
+// The dispatcher's bar optimisation jobs: a job's or a batch's bars become optimisation records,
+// each optimised on a worker thread, then saved with their material plan rows.
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_plan_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/produce/x_batch_entity.h"
+#include "api_cpp/entity/produce/x_optimize_entity.h"
+#include "api_cpp/entity/produce/x_project_material_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/other/x_query_object.h"
+#include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/service/customer/x_engineering_service.h"
+#include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/produce/x_batch_service.h"
+#include "api_cpp/service/produce/x_optimize_service.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_cpp/thread/x_thread_pool.h"
+#include "api_cpp/tool/x_geometric_tool.h"
+#include "api_h/tool/x_bean_tool.h"
+#include "core/x_command_analyzing.h"
+#include "thread/optimize/x_optimize_runnable.h"
+#include "ui/dockwidget/x_command_dockwidget.h"
+#include "ui/statusbar/x_main_statusbar.h"
+#include "ui/x_main_window.h"
+#include "x_application.h"
+#include <QSet>
+#include <QThread>
+#include <algorithm>
+#include <memory>
+
+namespace qav::core {
+
+namespace {
+using qav::entity::customer::XEngineeringEntity;
+using qav::entity::customer::XProjectEntity;
+using qav::entity::material::XMaterialEntity;
+using qav::entity::material::XMaterialPlanEntity;
+using qav::entity::produce::XBatchEntity;
+using qav::entity::produce::XOptimizeEntity;
+
+const QString ENGINEERING_PLAN = QStringLiteral("生成工程物品计划");
+const QString ENGINEERING_SAVE = QStringLiteral("保存工程物品计划");
+const QString BATCH_PLAN = QStringLiteral("生成生产批次物品计划");
+const QString NO_OPTIMISER = QStringLiteral("在生成工程物品计划时有待优化物品，但未创建优化工具！");
+
+QList<XMaterialEntity*> TakeMaterials(XInfo& info)
+{
+    return info.GetParam(QStringLiteral("materialList")).value<QList<XMaterialEntity*>>();
+}
+
+// Stock, kerf and accepted offcut lengths of the settings.
+struct XLengths
+{
+    int stock = 6000;
+    int kerf = 4;
+    int offcut = 200;
+};
+
+XLengths ReadLengths(qav::service::ui::XUiConfigService& settings)
+{
+    return {settings.GetIntVal(300), settings.GetIntVal(301), settings.GetIntVal(302)};
+}
+
+int RoundedLength(const XMaterialEntity* material)
+{
+    return int(XGeometricTool::Round(material->GetLength(), 0));
+}
+
+QString RecordName(const XMaterialEntity* material)
+{
+    return material->GetName() + QStringLiteral("(") + material->GetCode() + QStringLiteral(")") + XLanguage::Tr(87);
+}
+
+QMap<QString, QVariant> ViewParams(const QString& id)
+{
+    return {{QStringLiteral("curEntityId"), id}};
+}
+} // namespace
+
+bool XCommandAnalyzing::BeginOptimize(XCommand& command)
+{
+    switch (command.type) {
+    case 104: OptimizeEngineering(command); return true;
+    case 204: OptimizeBatch(command); return true;
+    case 217: OptimizeBatchPlan(command); return true;
+    default: return false;
+    }
+}
+
+void XCommandAnalyzing::DeleteOptimizeJobs()
+{
+    // The pools wait for their workers before the records those workers use go.
+    delete engineeringPool;
+    engineeringPool = nullptr;
+    delete elongationPool;
+    elongationPool = nullptr;
+    delete batchPool;
+    batchPool = nullptr;
+    elongationRecords.clear();
+    qDeleteAll(engineeringRecords);
+    engineeringRecords.clear();
+    qDeleteAll(batchRecords);
+    batchRecords.clear();
+}
+
+QList<XOptimizeEntity*> XCommandAnalyzing::MakeOptimizeRecords(const QList<XMaterialEntity*>& materials,
+                                                               const QString& enterpriseId, bool withElongation,
+                                                               const std::function<void(int)>& progress)
+{
+    const XLengths lengths = ReadLengths(*uiConfigService);
+    QList<XOptimizeEntity*> records;
+    QSet<QString> seen;
+    for (int index = 0; index < materials.size(); ++index) {
+        const XMaterialEntity* material = materials[index];
+        if (seen.contains(material->GetId()))
+            continue;
+        seen.insert(material->GetId());
+        if (progress)
+            progress(index);
+        auto* record = new XOptimizeEntity(enterpriseId, NULL_ID, QString(), lengths.stock, lengths.kerf,
+                                           lengths.offcut, false, true);
+        for (const XMaterialEntity* same : materials)
+            if (same->GetId() == material->GetId())
+                record->AppendDemand(RoundedLength(same), same->GetRightAmound(), same->GetBeginAngle(),
+                                     same->GetEndAngle());
+        record->SetName(RecordName(material));
+        record->SetSourceMaterialLength(int(material->GetDefOptimizeLength()));
+        if (withElongation)
+            if (const auto* chosen = material->GetProjectMaterialEntity()) {
+                record->SetMinElongate(chosen->GetOptimizeMinElongate());
+                record->SetMaxElongate(chosen->GetOptimizeMaxElongate());
+                record->SetOptimizeThreshold(chosen->GetOptimizeThreshold());
+            }
+        record->AppendParam(QStringLiteral("materialId"), material->GetId());
+        record->AppendParam(QStringLiteral("unitPrice"), material->GetUnitPrice());
+        records.append(record);
+    }
+    return records;
+}
+
+bool XCommandAnalyzing::SaveRecordWithPlan(XOptimizeEntity* record, int planType, const QString& ownerId, bool scaled,
+                                           XInfo& info)
+{
+    double unitPrice = record->GetParam(QStringLiteral("unitPrice")).toDouble();
+    if (scaled) {
+        const double before = record->GetParam(QStringLiteral("defSourceMaterialLength")).toDouble();
+        if (before > 0)
+            unitPrice = unitPrice / before * double(record->GetSourceMaterialLength());
+    }
+    XMaterialPlanEntity plan(planType, ownerId, record->GetParam(QStringLiteral("materialId")).toString(),
+                             record->GetSourceMaterialLength(), 0, record->GetResultSumAmound(), unitPrice, true,
+                             QString());
+    if (!plan.Save(info))
+        return false;
+    record->SetMaterialPlanId(plan.GetId());
+    return record->Save(info);
+}
+
+void XCommandAnalyzing::ReportSaveFailure(const QString& recordName, const XInfo& info)
+{
+    const QString message = QStringLiteral("保存优化单失败，已撤销：") + recordName + QStringLiteral(":") + info.GetInfo();
+    X_LOG_WARNING << message;
+    mainWindow->GetCommandDockwidget()->PrintCommandStrMsg(message);
+}
+
+void XCommandAnalyzing::OptimizeEngineering(XCommand& command)
+{
+    if (isEngineeringBusy || (engineeringPool && !engineeringPool->GetIsExecCompleted())) {
+        command.info.Append(XLanguage::Tr(10423).arg(XLanguage::Tr(602)));
+        return;
+    }
+    auto& jobs = qav::service::customer::XEngineeringService::GetService();
+    XResult<XEngineeringEntity> found;
+    jobs.Get(command.GetId(), found);
+    if (found.list.isEmpty()) {
+        command.info.Append(10074);
+        return;
+    }
+    XEngineeringEntity* job = found.list.first();
+    jobs.QueryParam({job}, XBeanTool::InitLoadMap({"emp", "edw", "dwpv", "dwppv", "rms", "ams", "wt", "wtp", "pel",
+                                                   "subWt"}));
+    auto& projects = qav::service::customer::XProjectService::GetService();
+    std::unique_ptr<XProjectEntity> project(projects.Get(job->GetProjectId()));
+    if (project) {
+        job->SetParentProject(project.get());
+        project->SetEnterpriseEntity(qav::X_APPLICATION.enterprise);
+        projects.QueryParam({project.get()}, XBeanTool::InitLoadMap({"pm"}));
+    }
+    const QString taskId = XBaseEntity::GetNewId();
+    emit SendInitProgress(taskId, ENGINEERING_PLAN, 5);
+    job->GenerateMaterialPlan(command.info);
+    job->SetParentProject(nullptr);
+    project.reset();
+    if (!command.info.GetIsFunResult())
+        return;
+    const QList<XMaterialEntity*> materials = TakeMaterials(command.info);
+    emit SendInitProgress(taskId, ENGINEERING_PLAN, 20);
+    const QString jobId = job->GetId();
+    if (materials.isEmpty()) {
+        emit SendTreeRefresh(0);
+        XInfo view;
+        Begin(0, 105, ViewParams(jobId), view);
+        command.info.Append(view);
+    } else {
+        elongationRecords.clear();
+        qDeleteAll(engineeringRecords);
+        engineeringRecords = MakeOptimizeRecords(materials, job->GetEnterpriseId(), true);
+        emit SendInitProgress(taskId, ENGINEERING_PLAN, 30);
+        const int n = engineeringRecords.size();
+        if (n > 0) {
+            command.isDone = true;
+            usersLogService->Info(XLanguage::Tr(603) + job->GetName());
+            delete engineeringPool;
+            engineeringPool = new qav::XThreadPool(XBaseEntity::GetNewId(), QStringLiteral("生成工程物品优化进度"));
+            connect(engineeringPool, &qav::XThreadPool::SendSumProgress, this, &XCommandAnalyzing::SendInitProgress);
+            for (XOptimizeEntity* record : qAsConst(engineeringRecords))
+                engineeringPool->Append(new qav::XOptimizeRunnable(record));
+            connect(engineeringPool, &qav::XThreadPool::SendComplete, this,
+                    [this, n, jobId] { OnEngineeringOptimized(n, jobId); });
+            // Busy until the last handler of this run has ended: its records stay untouched.
+            isEngineeringBusy = true;
+            engineeringPool->Start();
+        } else {
+            X_LOG_INFO << NO_OPTIMISER;
+        }
+    }
+    qDeleteAll(materials);
+    emit SendInitProgress(taskId, ENGINEERING_PLAN, 100);
+}
+
+void XCommandAnalyzing::OnEngineeringOptimized(int count, const QString& jobId)
+{
+    X_LOG_DEBUG << "线程池完成，ID：" << QThread::currentThreadId() << "开始保存优化单并刷新导航，打开新的工程物品计划视图";
+    const QString taskId = XBaseEntity::GetNewId();
+    emit SendInitProgress(taskId, ENGINEERING_SAVE, 5);
+    auto* dock = mainWindow->GetCommandDockwidget();
+    dock->PrintCommandStrMsg(XLanguage::Tr({71, 41, 155}));
+    elongationRecords.clear();
+    XInfo info;
+    XTransactionGuard guard;
+    QString failed;
+    QStringList saved;
+    for (int i = 0; i < count && i < engineeringRecords.size(); ++i) {
+        XOptimizeEntity* record = engineeringRecords[i];
+        if (record->GetOptimizeRate() < record->GetOptimizeThreshold() * 100.0) {
+            dock->PrintCommandStrMsg(XLanguage::Tr(10426) + QStringLiteral(":") + record->GetName());
+            record->SetIsElongate(true);
+            record->AppendParam(QStringLiteral("defSourceMaterialLength"), record->GetSourceMaterialLength());
+            elongationRecords.append(record);
+        } else if (SaveRecordWithPlan(record, 0, jobId, false, info)) {
+            saved << record->GetName();
+        } else {
+            failed = record->GetName();
+            break;
+        }
+        emit SendInitProgress(taskId, ENGINEERING_SAVE, int(80.0 / count * i + 5));
+    }
+    if (failed.isNull() && guard.GetIsActive() && !guard.Commit()) {
+        failed = saved.join(QStringLiteral("、"));
+        info.Append(QStringLiteral("提交失败"));
+    }
+    if (!failed.isNull()) {
+        guard.Rollback();
+        ReportSaveFailure(failed, info);
+        elongationRecords.clear();
+        isEngineeringBusy = false;
+        emit SendInitProgress(taskId, ENGINEERING_SAVE, 100);
+        return;
+    }
+    if (elongationRecords.isEmpty()) {
+        dock->PrintCommandStrMsg(XLanguage::Tr({41, 130}));
+        emit SendTreeRefresh(0);
+        isEngineeringBusy = false;
+        Begin(0, 105, ViewParams(jobId), info);
+        if (!info.GetIsEmpty())
+            dock->PrintCommandMsg(info);
+    } else {
+        delete elongationPool;
+        elongationPool = new qav::XThreadPool(XBaseEntity::GetNewId(), QStringLiteral("生成工程物品优化进度"));
+        for (XOptimizeEntity* record : qAsConst(elongationRecords))
+            elongationPool->Append(new qav::XOptimizeRunnable(record));
+        connect(elongationPool, &qav::XThreadPool::SendSumProgress, this, &XCommandAnalyzing::SendInitProgress);
+        const int m = elongationRecords.size();
+        connect(elongationPool, &qav::XThreadPool::SendComplete, this,
+                [this, m, jobId] { OnElongationOptimized(m, jobId); });
+        elongationPool->Start();
+    }
+    emit SendInitProgress(taskId, ENGINEERING_SAVE, 100);
+}
+
+void XCommandAnalyzing::OnElongationOptimized(int count, const QString& jobId)
+{
+    const QString taskId = XBaseEntity::GetNewId();
+    emit SendInitProgress(taskId, ENGINEERING_SAVE, 5);
+    auto* dock = mainWindow->GetCommandDockwidget();
+    XInfo info;
+    XTransactionGuard guard;
+    QString failed;
+    QStringList saved;
+    for (int i = 0; i < count && i < elongationRecords.size(); ++i) {
+        XOptimizeEntity* record = elongationRecords[i];
+        if (!SaveRecordWithPlan(record, 0, jobId, true, info)) {
+            failed = record->GetName();
+            break;
+        }
+        saved << record->GetName();
+        emit SendInitProgress(taskId, ENGINEERING_SAVE, int(80.0 / count * i + 5));
+    }
+    if (failed.isNull() && guard.GetIsActive() && !guard.Commit()) {
+        failed = saved.join(QStringLiteral("、"));
+        info.Append(QStringLiteral("提交失败"));
+    }
+    isEngineeringBusy = false;
+    if (!failed.isNull()) {
+        guard.Rollback();
+        ReportSaveFailure(failed, info);
+        emit SendInitProgress(taskId, ENGINEERING_SAVE, 100);
+        return;
+    }
+    dock->PrintCommandStrMsg(XLanguage::Tr({41, 130}));
+    emit SendTreeRefresh(0);
+    emit SendInitProgress(taskId, ENGINEERING_SAVE, 100);
+    Begin(0, 105, ViewParams(jobId), info);
+    if (!info.GetIsEmpty())
+        dock->PrintCommandMsg(info);
+}
+
+void XCommandAnalyzing::OptimizeBatch(XCommand& command)
+{
+    if (isBatchBusy || (batchPool && !batchPool->GetIsExecCompleted())) {
+        command.info.Append(XLanguage::Tr(10423).arg(XLanguage::Tr(602)));
+        return;
+    }
+    const QString enterpriseId = qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : QString();
+    auto& batches = qav::service::produce::XBatchService::GetService();
+    XResult<XBatchEntity> found;
+    if (command.origin == 3) {
+        const QString projectName = command.params.value(QStringLiteral("p0")).toString().trimmed();
+        const QString batchName = command.params.value(QStringLiteral("p1")).toString().trimmed();
+        if (projectName.isEmpty())
+            command.info.Append(10071);
+        else if (batchName.isEmpty())
+            command.info.Append(10076);
+        else
+            batches.GetEntityByProjectBatchName(enterpriseId, projectName, batchName, found);
+    } else {
+        batches.Get(command.GetId(), found);
+    }
+    if (found.list.isEmpty()) {
+        command.info.Append(10233);
+        return;
+    }
+    std::unique_ptr<XProjectEntity> project(qav::service::customer::XProjectService::GetService().QueryParamAndParent(
+        found.list.first()->GetId(), QStringLiteral("b_p"),
+        XBeanTool::InitLoadMap({"pm", "pp", "pd", "pdp", "dw", "dwpv", "dwppv", "rms", "ams", "wt", "wtp", "pel",
+                                "subWt"})));
+    if (!project || project->GetBatchList().isEmpty()) {
+        command.info.Append(10233);
+        return;
+    }
+    // The window types reach the enterprise's material types and catalogue through the project.
+    project->SetEnterpriseEntity(qav::X_APPLICATION.enterprise);
+    XBatchEntity* batch = project->GetBatchList().first();
+    const QString batchId = batch->GetId();
+    // The batch's earlier records are replaced in the handler's transaction, once the new ones
+    // exist: a failing run keeps them.
+    QList<XMaterialEntity*> materials;
+    batches.GetMaterialByBatch(batch, materials, command.info);
+    if (command.info.GetIsFunResult()) {
+        std::sort(materials.begin(), materials.end(),
+                  [](const XMaterialEntity* a, const XMaterialEntity* b) { return a->GetId() > b->GetId(); });
+        qDeleteAll(batchRecords);
+        batchRecords.clear();
+        const XLengths lengths = ReadLengths(*uiConfigService);
+        const auto& types = qav::X_APPLICATION.enterprise->GetMaterialTypeList();
+        XOptimizeEntity* record = nullptr;
+        for (int i = 0; i < materials.size(); ++i) {
+            const XMaterialEntity* material = materials[i];
+            const auto type = std::find_if(types.cbegin(), types.cend(), [material](const auto* t) {
+                return t->GetId() == material->GetTypeId();
+            });
+            if (!material->GetIsOptimizeLine(type == types.cend() ? nullptr : *type))
+                continue;
+            if (!record) {
+                record = new XOptimizeEntity(batch->GetEnterpriseId(), batchId, RecordName(material), lengths.stock,
+                                             lengths.kerf, lengths.offcut, false, true);
+                record->SetBatchId(batchId);
+                record->SetLineWidth(material->GetWidth());
+                record->SetSourceMaterialLength(int(material->GetDefOptimizeLength()));
+            }
+            record->AppendDemand(RoundedLength(material), material->GetRightAndLeftAmound(), material->GetBeginAngle(),
+                                 material->GetEndAngle());
+            if (i == materials.size() - 1 || materials[i + 1]->GetId() != material->GetId()) {
+                batchRecords.append(record);
+                record = nullptr;
+            }
+        }
+        delete record; // a group whose last entries were skipped never closes
+        const int n = batchRecords.size();
+        if (n > 0) {
+            usersLogService->Info(XLanguage::Tr(527), batch);
+            delete batchPool;
+            batchPool = new qav::XThreadPool(XBaseEntity::GetNewId(), QStringLiteral("生成生产批次优化单优化进度"));
+            for (XOptimizeEntity* each : qAsConst(batchRecords))
+                batchPool->Append(new qav::XOptimizeRunnable(each));
+            connect(batchPool, &qav::XThreadPool::SendSumProgress, mainWindow->GetMainStatusBar(),
+                    &qav::ui::statusbar::XMainStatusBar::OnSetProgressStep);
+            connect(batchPool, &qav::XThreadPool::SendComplete, this,
+                    [this, n, batchId] { OnBatchOptimized(n, batchId); });
+            isBatchBusy = true;
+            batchPool->Start();
+            command.isDone = true;
+            usersLogService->Info(XLanguage::Tr(527), batch);
+        }
+    }
+    qDeleteAll(materials);
+}
+
+void XCommandAnalyzing::OnBatchOptimized(int count, const QString& batchId)
+{
+    X_LOG_DEBUG << "线程池完成，ID：" << QThread::currentThreadId() << "开始保存生产批次优化单";
+    auto* dock = mainWindow->GetCommandDockwidget();
+    dock->PrintCommandStrMsg(XLanguage::Tr({71, 41, 155}));
+    // The batch's earlier records go in the same transaction that stores the new ones.
+    XInfo info;
+    XTransactionGuard guard;
+    XQueryObject earlier;
+    earlier.AppendParam(XQueryParam(QStringLiteral("batch_id"), XQPO_EQUAL, batchId, true));
+    QString failed;
+    QStringList saved;
+    if (!qav::service::produce::XOptimizeService::GetService().Remove(earlier, false, info))
+        failed = QStringLiteral("原优化单");
+    for (int i = 0; failed.isNull() && i < count && i < batchRecords.size(); ++i) {
+        if (!batchRecords[i]->Save(info))
+            failed = batchRecords[i]->GetName();
+        saved << batchRecords[i]->GetName();
+    }
+    if (failed.isNull() && guard.GetIsActive() && !guard.Commit()) {
+        failed = saved.join(QStringLiteral("、"));
+        info.Append(QStringLiteral("提交失败"));
+    }
+    isBatchBusy = false;
+    if (!failed.isNull()) {
+        guard.Rollback();
+        ReportSaveFailure(failed, info);
+        return;
+    }
+    dock->PrintCommandStrMsg(XLanguage::Tr({41, 130}));
+    emit SendTreeRefresh(0);
+}
+
+void XCommandAnalyzing::OptimizeBatchPlan(XCommand& command)
+{
+    const QString taskId = XBaseEntity::GetNewId();
+    emit SendInitProgress(taskId, BATCH_PLAN, 5);
+    std::unique_ptr<XProjectEntity> project(qav::service::customer::XProjectService::GetService().QueryParamAndParent(
+        command.GetId(), QStringLiteral("b_p"),
+        XBeanTool::InitLoadMap({"pm", "pp", "mp", "pd", "pdp", "dw", "dwpv", "dwppv", "rms", "ams", "wt", "wtp", "pel",
+                                "subWt"})));
+    emit SendInitProgress(taskId, BATCH_PLAN, 10);
+    if (!project || project->GetBatchList().isEmpty()) {
+        command.info.Append(10233);
+        emit SendInitProgress(taskId, BATCH_PLAN, 100);
+        return;
+    }
+    project->SetEnterpriseEntity(qav::X_APPLICATION.enterprise);
+    XBatchEntity* batch = project->GetBatchList().first();
+    const QString batchId = batch->GetId();
+    batch->GenerateMaterialPlan(command.info);
+    if (!command.info.GetIsFunResult()) {
+        emit SendInitProgress(taskId, BATCH_PLAN, 100);
+        return;
+    }
+    const QList<XMaterialEntity*> materials = TakeMaterials(command.info);
+    if (materials.isEmpty()) {
+        emit SendTreeRefresh(0);
+        XInfo view;
+        Begin(0, 105, ViewParams(batchId), view);
+        command.info.Append(view);
+    } else {
+        emit SendInitProgress(taskId, BATCH_PLAN, 50);
+        const int size = materials.size();
+        QList<XOptimizeEntity*> records =
+            MakeOptimizeRecords(materials, qav::X_APPLICATION.enterprise->GetId(), false, [&](int index) {
+                emit SendInitProgress(taskId, BATCH_PLAN, int(30.0 / size * index + 50));
+            });
+        if (!records.isEmpty()) {
+            auto pool = std::make_unique<qav::XThreadPool>(XBaseEntity::GetNewId(),
+                                                            QStringLiteral("生成生产批次物品优化进度"));
+            pool->setExpiryTimeout(-1);
+            connect(pool.get(), &qav::XThreadPool::SendSumProgress, mainWindow,
+                    &qav::ui::XMainWindow::OnSetStatusBarProgressStep);
+            for (XOptimizeEntity* record : qAsConst(records))
+                pool->Append(new qav::XOptimizeRunnable(record));
+            pool->Start();
+            pool->waitForDone(-1);
+            XInfo saved;
+            XTransactionGuard guard;
+            QString failed;
+            QStringList names;
+            for (XOptimizeEntity* record : qAsConst(records)) {
+                if (!SaveRecordWithPlan(record, 1, batchId, false, saved)) {
+                    failed = record->GetName();
+                    break;
+                }
+                names << record->GetName();
+            }
+            if (failed.isNull() && guard.GetIsActive() && !guard.Commit()) {
+                failed = names.join(QStringLiteral("、"));
+                saved.Append(QStringLiteral("提交失败"));
+            }
+            pool.reset();
+            qDeleteAll(records);
+            if (!failed.isNull()) {
+                guard.Rollback();
+                ReportSaveFailure(failed, saved);
+                command.info.Append(failed + QStringLiteral(":"));
+                command.info.Append(saved);
+                command.info.SetError();
+            } else {
+                emit SendTreeRefresh(0);
+                command.isDone = true;
+                usersLogService->Info(XLanguage::Tr(1336) + batch->GetName());
+                XInfo view;
+                Begin(0, 105, ViewParams(batchId), view);
+                command.info.Append(view);
+            }
+        } else {
+            X_LOG_INFO << NO_OPTIMISER;
+        }
+    }
+    qDeleteAll(materials);
+    emit SendInitProgress(taskId, BATCH_PLAN, 100);
+}
+
+} // namespace qav::core

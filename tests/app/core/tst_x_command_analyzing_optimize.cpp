@@ -1,0 +1,473 @@
+// Tests of the dispatcher's bar optimisation jobs in a real main window with real pools, on SQLite
+// and on MariaDB: a stored window type places bars of two or three materials on an instance (and
+// on a batch's drawing of it); the jobs turn them into optimisation records, optimise them on
+// worker threads and store records and plan rows.
+#include "api_cpp/entity/basics/x_privileges_entity.h"
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/basics/x_users_privileges_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/produce/x_optimize_entity.h"
+#include "api_cpp/other/x_data_root.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/customer/x_engineering_service.h"
+#include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/doorwindow/x_door_window_service.h"
+#include "api_cpp/service/doorwindow/x_line_material_service.h"
+#include "api_cpp/service/doorwindow/x_series_service.h"
+#include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "api_cpp/service/produce/x_batch_service.h"
+#include "api_cpp/service/produce/x_optimize_service.h"
+#include "api_cpp/service/produce/x_process_draw_service.h"
+#include "api_cpp/service/produce/x_project_material_service.h"
+#include "api_cpp/ui/widget/x_base_view.h"
+#include "core/x_command_analyzing.h"
+#include "ui/dockwidget/x_command_dockwidget.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/view/material/x_material_plan_view.h"
+#include "ui/x_main_window.h"
+#include "x_application.h"
+#include "x_test_database.h"
+#include "x_test_support.h"
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <type_traits>
+
+using qav::core::XCommandAnalyzing;
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using namespace qav::service;
+
+namespace {
+
+template <typename Service> QString Add(Service& service, const QVariantMap& values)
+{
+    using Entity = std::remove_pointer_t<decltype(service.Get(QString()))>;
+    Entity entity;
+    entity.SetId(qav::core::XBaseEntity::GetNewId());
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        entity.setProperty(it.key().toLatin1().constData(), it.value());
+    XInfo info;
+    if (!service.Save(&entity, false, info))
+        qWarning() << "could not store" << service.GetTableName() << info.GetInfo();
+    return entity.GetId();
+}
+
+const QString BUSY = QStringLiteral("请等待生成物品计划完成，再继续操作!");
+const QString SAVE_TITLE = QStringLiteral("保存工程物品计划");
+
+// How the project chooses the bars: elongation range, threshold, and price per 6000 bar.
+struct Choice
+{
+    double threshold = 0.0;
+    int minElongate = 5000;
+    int maxElongate = 7000;
+};
+
+} // namespace
+
+class TstXCommandAnalyzingOptimize : public QObject
+{
+    Q_OBJECT
+
+    qav::test::XTestDatabase db_;
+    QTemporaryDir root_;
+    std::unique_ptr<qav::ui::XMainWindow> window_;
+    XCommandAnalyzing* dispatcher_ = nullptr;
+    QStringList types_;
+    QStringList materials_;
+    QMap<QString, QString> ids_;
+
+    QString Run(qav::core::XCommandOrigin origin, qav::core::XCommandType type, const QVariantMap& params = {})
+    {
+        qav::test::WaitPastCommandBuffer();
+        return RunNow(origin, type, params);
+    }
+    // Without processing events first: queued completion handlers cannot run in between.
+    QString RunNow(qav::core::XCommandOrigin origin, qav::core::XCommandType type, const QVariantMap& params = {})
+    {
+        XInfo info;
+        dispatcher_->Begin(origin, type, params, info);
+        return info.GetInfo();
+    }
+    static void Grant(qav::core::XCommandType type)
+    {
+        auto* users = qav::X_APPLICATION.users;
+        const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            if (it.value().contains(type))
+                users->GetUPList().append(
+                    new qav::entity::basics::XUsersPrivilegesEntity(QStringLiteral("e1"), users->GetId(), it.key()));
+    }
+    int Rows(const QString& table, const QString& where = QString()) const
+    {
+        return db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table
+                          + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where))
+            .toInt();
+    }
+    int PlanRows(const QString& where) const { return Rows(QStringLiteral("tb_material_plan"), where); }
+    int Records(const QString& where = QString()) const
+    {
+        return Rows(produce::XOptimizeService::GetService().GetTableName(), where);
+    }
+    bool IsPlanViewOpen() const
+    {
+        for (auto* view : window_->GetViewDockwidget()->GetViewList())
+            if (qobject_cast<qav::ui::view::XMaterialPlanView*>(view))
+                return true;
+        return false;
+    }
+    void CloseViews()
+    {
+        auto* views = window_->GetViewDockwidget();
+        while (views->GetViewList().size() > 1)
+            views->TabClose(views->GetViewList().size() - 1);
+        qav::test::WaitPastCommandBuffer();
+    }
+    bool RefuseInserts(const QString& table, bool refuse)
+    {
+        if (!refuse)
+            return db_.Exec(QStringLiteral("DROP TRIGGER refuse_insert"));
+        if (db_.GetIsMySql())
+            return db_.Exec(QStringLiteral("CREATE TRIGGER refuse_insert BEFORE INSERT ON %1 FOR EACH ROW "
+                                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'insert refused'")
+                                .arg(table));
+        return db_.Exec(QStringLiteral("CREATE TRIGGER refuse_insert BEFORE INSERT ON %1 "
+                                       "BEGIN SELECT RAISE(ABORT, 'insert refused'); END")
+                            .arg(table));
+    }
+
+    // Project "P" with job "J" (instance C1, 2 right-hand copies) and batch "B" (a drawing of C1,
+    // 1 left and 2 right-hand). Its window type places three bars of each of the first `count`
+    // materials: 1000.5, 1500 and 2200 mm. Each material is chosen at unit price 100 per 6000 bar.
+    void Seed(int count, const Choice& choice)
+    {
+        ids_.clear();
+        const QString series = Add(doorwindow::XSeriesService::GetService(), {{"enterprise_id", "e1"}, {"name", "S"}});
+        const QString windowType = Add(doorwindow::XWindowTypeService::GetService(),
+                                       {{"enterprise_id", "e1"}, {"series_id", series}, {"name", "W"}});
+        ids_["project"] = Add(customer::XProjectService::GetService(), {{"enterprise_id", "e1"}, {"name", "P"}});
+        for (int k = 0; k < count; ++k) {
+            Add(produce::XProjectMaterialService::GetService(),
+                {{"project_id", ids_["project"]}, {"material_id", materials_[k]}, {"series_id", series},
+                 {"is_enable", true}, {"is_optimize_line", true}, {"def_optimize_length", 6000}, {"unit_price", 100},
+                 {"optimize_threshold", choice.threshold}, {"optimize_min_elongate", choice.minElongate},
+                 {"optimize_max_elongate", choice.maxElongate}});
+            for (double length : {1000.5, 1500.0, 2200.0})
+                Add(doorwindow::XLineMaterialService::GetService(),
+                    {{"window_type_id", windowType}, {"material_type_id", types_[k]}, {"length", length},
+                     {"amound", 1}, {"endpoint_type", 1}});
+        }
+        ids_["job"] = Add(customer::XEngineeringService::GetService(),
+                          {{"enterprise_id", "e1"}, {"project_id", ids_["project"]}, {"name", "J"}, {"sort", 1}});
+        const QString instance = Add(doorwindow::XDoorWindowService::GetService(),
+                                     {{"enterprise_id", "e1"}, {"engineering_id", ids_["job"]},
+                                      {"window_type_id", windowType}, {"code", "C1"}, {"name", "C1"},
+                                      {"amound", 0}, {"right_symmetric_amound", 2}});
+        ids_["batch"] = Add(produce::XBatchService::GetService(),
+                            {{"enterprise_id", "e1"}, {"project_id", ids_["project"]}, {"name", "B"}, {"sort", 1}});
+        Add(produce::XProcessDrawService::GetService(),
+            {{"enterprise_id", "e1"}, {"batch_id", ids_["batch"]}, {"door_window_id", instance}, {"name", "D"},
+             {"amound", 1}, {"right_symmetric_amound", 2}});
+    }
+    QString JobWhere() const { return QStringLiteral("engineering_id='%1' AND is_optimize_line=1").arg(ids_["job"]); }
+    QVariantMap JobParams() const { return {{"curEntityId", ids_["job"]}}; }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<qav::core::XCommandOrigin>("qav::core::XCommandOrigin");
+        qRegisterMetaType<qav::core::XCommandType>("qav::core::XCommandType");
+        qRegisterMetaType<qav::core::XTreeRefreshType>("qav::core::XTreeRefreshType");
+        QVERIFY(root_.isValid());
+        qav::core::XDataRoot::SetPath(root_.path());
+        QString why;
+#ifdef QAV_TEST_MYSQL
+        const qav::core::XDataSourceType type = qav::core::XDST_MYSQL;
+#else
+        const qav::core::XDataSourceType type = qav::core::XDST_SQLITE;
+#endif
+        QVERIFY2(db_.Open(type, QStringLiteral("dispatcheroptimize"),
+                          {"XUiConfigEntity", "XLatelyEntity", "XSystemLogEntity", "XUsersLogEntity", "XTaskFlowEntity",
+                           "XEnterpriseEntity", "XUsersEntity", "XSeriesEntity", "XWindowTypeEntity",
+                           "XWindowTypeParamEntity", "XSemiFinishedEntity", "XPolylineEntity", "XPolylinePointEntity",
+                           "XPolylineSepEntity", "XTagLineEntity", "XTagAngleEntity", "XTagRadiusEntity",
+                           "XLineMaterialEntity", "XSlabMaterialEntity", "XPartsMaterialEntity", "XGlueMaterialEntity",
+                           "XCurveEntity", "XSubWindowTypeEntity", "XStraightLineEntity", "XArcEntity",
+                           "XRectangularEntity", "XFlatOpeningFanEntity", "XProjectEntity", "XEngineeringEntity",
+                           "XDoorWindowEntity", "XDoorWindowParamValueEntity", "XDoorWindowProposeParamValueEntity",
+                           "XRepeatMaterialSelectEntity", "XAloneMaterialSelectEntity", "XDoorWindowImgEntity",
+                           "XProjectMaterialEntity", "XProjectParamEntity", "XMaterialPlanEntity", "XOptimizeEntity",
+                           "XBatchEntity", "XProcessDrawEntity", "XProcessDrawParamValueEntity",
+                           "XProcessDrawImgEntity", "XPrintTemplateEntity", "XPrintWidgetEntity", "XCustomerEntity",
+                           "XMaterialEntity", "XMaterialTypeEntity", "XCollectionEntity", "XWindowTypeDrawEntity"},
+                          &why),
+                 qPrintable(why));
+        XLanguage::LANGUAGE_TYPE = 0;
+        qav::XApplication& app = qav::X_APPLICATION;
+        app.users = new qav::entity::basics::XUsersEntity(QStringLiteral("u1"), QStringLiteral("user"));
+        app.enterprise = new qav::entity::customer::XEnterpriseEntity(QStringLiteral("u1"), QStringLiteral("E"));
+        app.enterprise->SetId(QStringLiteral("e1"));
+        // Three bar materials of three bar types; ids in ascending order.
+        for (int k = 0; k < 3; ++k) {
+            auto* type = new qav::entity::material::XMaterialTypeEntity(
+                QStringLiteral("e1"), QStringLiteral("型材%1").arg(k), QStringLiteral("T%1").arg(k), QString(),
+                qav::entity::material::XMT_LINE, Qt::gray);
+            app.enterprise->AppendMaterialType(type);
+            types_ << type->GetId();
+            auto* material = new qav::entity::material::XMaterialEntity(QStringLiteral("e1"), type->GetId());
+            material->SetId(QStringLiteral("m%1").arg(k));
+            material->SetName(QStringLiteral("框%1").arg(k));
+            material->SetCode(QStringLiteral("K%1").arg(k));
+            app.enterprise->AppendMaterial(material);
+            materials_ << material->GetId();
+        }
+        app.moduleFlags = 0x1 | 0x10;
+        app.clientType = 2;
+        for (int type : {104, 105, 204, 217})
+            Grant(type);
+        window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
+        QVERIFY(window_->Init());
+        dispatcher_ = window_->GetCommandAnalyzing();
+        QVERIFY(dispatcher_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanupTestCase()
+    {
+        window_.reset();
+        qav::XApplication& app = qav::X_APPLICATION;
+        delete app.users;
+        app.users = nullptr;
+        delete app.enterprise;
+        app.enterprise = nullptr;
+    }
+    void init()
+    {
+        CloseViews();
+        QString why;
+        QVERIFY2(db_.Reset(&why), qPrintable(why));
+    }
+
+    // 104 on a job with two materials of three bars each: one record per material with its three
+    // demands, a plan row per record at 6000 with the bars used and the unit price, the record
+    // linked to its row, then the material plan view. A second 104 before the queued handler ran
+    // only gets the busy text; the first run still completes.
+    void EngineeringRunCompletesAndGuardsItsRecords()
+    {
+        Seed(2, Choice{});
+        QCOMPARE(Run(1, 104, JobParams()), QString());
+        QCOMPARE(RunNow(0, 104, JobParams()), BUSY);
+        QTRY_VERIFY_WITH_TIMEOUT(IsPlanViewOpen(), 20000);
+        QCOMPARE(PlanRows(JobWhere()), 2);
+        QCOMPARE(PlanRows(JobWhere() + QStringLiteral(" AND length=6000 AND unit_price=100 AND amound>0")), 2);
+        QCOMPARE(Records(QStringLiteral("material_plan_id IN (SELECT id FROM tb_material_plan)")), 2);
+        for (int k = 0; k < 2; ++k) {
+            std::unique_ptr<qav::entity::produce::XOptimizeEntity> record(produce::XOptimizeService::GetService().Get(
+                QStringLiteral("name"), QStringLiteral("框%1(K%1)优化下料单").arg(k)));
+            QVERIFY(record);
+            record->InitOptimizeDataToList();
+            QStringList demands;
+            for (const auto* demand : record->GetDemandList())
+                demands << QStringLiteral("%1x%2").arg(demand->GetLength()).arg(demand->GetAmound());
+            demands.sort();
+            // 1000.5 rounds half away from zero; two right-hand copies each.
+            QCOMPARE(demands, (QStringList{"1001x2", "1500x2", "2200x2"}));
+            QVERIFY(!record->GetResultList().isEmpty());
+        }
+        // Not busy any more: a new run replaces the plan rows.
+        CloseViews();
+        QCOMPARE(Run(1, 104, JobParams()), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(IsPlanViewOpen(), 20000);
+        QCOMPARE(PlanRows(JobWhere()), 2);
+    }
+
+    // Every record under its threshold: the first handler saves nothing and starts the second pass
+    // (busy until its handler ended); the rows come with the longer bar and the scaled price.
+    // With three records the save handlers report 5, 31, 58 and 100.
+    void SecondPassScalesThePrice()
+    {
+        Seed(3, Choice{1.0, 6600, 6600});
+        QSignalSpy progress(dispatcher_, &XCommandAnalyzing::SendInitProgress);
+        // When the first save handler ends (its task at 100) the second pass runs: nothing is
+        // stored yet, the view is not open and a new 104 gets the busy text.
+        QString during;
+        int rowsDuring = -1;
+        bool viewDuring = true;
+        QMetaObject::Connection probe = connect(
+            dispatcher_, &XCommandAnalyzing::SendInitProgress, this,
+            [&](const QString&, const QString& title, int step) {
+                if (title != SAVE_TITLE || step != 100 || rowsDuring >= 0)
+                    return;
+                rowsDuring = PlanRows(JobWhere());
+                viewDuring = IsPlanViewOpen();
+                during = RunNow(0, 104, JobParams());
+            });
+        QCOMPARE(Run(1, 104, JobParams()), QString());
+        auto saveTasks = [&progress] {
+            QMap<QString, QList<int>> tasks;
+            QStringList order;
+            for (const QList<QVariant>& call : progress)
+                if (call[1].toString() == SAVE_TITLE) {
+                    if (!tasks.contains(call[0].toString()))
+                        order << call[0].toString();
+                    tasks[call[0].toString()] << call[2].toInt();
+                }
+            QList<QList<int>> steps;
+            for (const QString& id : order)
+                steps << tasks[id];
+            return steps;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(rowsDuring >= 0, 20000);
+        disconnect(probe);
+        QCOMPARE(rowsDuring, 0);
+        QVERIFY(!viewDuring);
+        QCOMPARE(during, BUSY);
+        QTRY_VERIFY_WITH_TIMEOUT(IsPlanViewOpen(), 20000);
+        QCOMPARE(PlanRows(JobWhere()), 3);
+        QCOMPARE(PlanRows(JobWhere() + QStringLiteral(" AND length=6600 AND ABS(unit_price-110)<0.000001")), 3);
+        QCOMPARE(Records(QStringLiteral("is_elongate=1 AND source_material_length=6600")), 3);
+        const QList<QList<int>> steps = saveTasks();
+        QCOMPARE(steps.size(), 2);
+        QCOMPARE(steps[0], (QList<int>{5, 5, 31, 58, 100}));
+        QCOMPARE(steps[1], (QList<int>{5, 5, 31, 58, 100}));
+        CloseViews();
+        QVERIFY(!Run(1, 104, JobParams()).contains(BUSY));
+        QTRY_VERIFY_WITH_TIMEOUT(IsPlanViewOpen(), 20000);
+    }
+
+    // A record that cannot be stored: the handler's transaction takes back the plan rows it wrote,
+    // the dock names the record, no view opens and the command is free again.
+    void FailingRecordSaveRollsBack()
+    {
+        Seed(2, Choice{});
+        QVERIFY(RefuseInserts(produce::XOptimizeService::GetService().GetTableName(), true));
+        auto* dock = window_->GetCommandDockwidget();
+        dock->ClearMsg();
+        QSignalSpy progress(dispatcher_, &XCommandAnalyzing::SendInitProgress);
+        QCOMPARE(Run(1, 104, JobParams()), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(progress.cbegin(), progress.cend(),
+                                             [](const QList<QVariant>& call) {
+                                                 return call[1].toString() == SAVE_TITLE && call[2].toInt() == 100;
+                                             }),
+                                 20000);
+        qav::test::WaitPastCommandBuffer();
+        QVERIFY(RefuseInserts(QString(), false));
+        QCOMPARE(PlanRows(JobWhere()), 0);
+        QCOMPARE(Records(), 0);
+        QVERIFY(!IsPlanViewOpen());
+        QVERIFY2(dock->GetMsgText().contains(QStringLiteral("框")), qPrintable(dock->GetMsgText()));
+        QVERIFY(!dock->GetMsgText().contains(XLanguage::Tr({41, 130})));
+        QVERIFY(!Run(1, 104, JobParams()).contains(BUSY));
+        QTRY_VERIFY_WITH_TIMEOUT(IsPlanViewOpen(), 20000);
+        QCOMPARE(PlanRows(JobWhere()), 2);
+    }
+
+    // 204 twice: each run stores one record per material with the batch id, the second replaces
+    // the first in the handler's transaction; the record is found by project, batch and name.
+    // A refused save keeps the earlier set.
+    void BatchRunReplacesItsRecords()
+    {
+        Seed(2, Choice{});
+        const QString batch = ids_["batch"];
+        const QString where = QStringLiteral("batch_id='%1' AND material_plan_id='%1'").arg(batch);
+        QCOMPARE(Run(1, 204, {{"curEntityId", batch}}), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(Records(where), 2, 20000);
+        qav::test::WaitPastCommandBuffer();
+        const QString first = db_.Scalar(QStringLiteral("SELECT MIN(id) FROM tb_optimize")).toString();
+        QCOMPARE(Run(1, 204, {{"curEntityId", batch}}), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(Records(QStringLiteral("id='%1'").arg(first)) == 0, 20000);
+        QCOMPARE(Records(), 2);
+        QCOMPARE(Records(where), 2);
+        qav::core::XResult<qav::entity::produce::XOptimizeEntity> found;
+        produce::XOptimizeService::GetService().GetEntityByName(QStringLiteral("e1"), QStringLiteral("P"),
+                                                                QStringLiteral("B"), QStringLiteral("框1(K1)优化下料单"),
+                                                                found);
+        QCOMPARE(found.list.size(), 1);
+        found.list.first()->InitOptimizeDataToList();
+        int pieces = 0;
+        for (const auto* demand : found.list.first()->GetDemandList())
+            pieces += demand->GetAmound();
+        QCOMPARE(pieces, 9); // three bars, one left and two right-hand copies
+
+        qav::test::WaitPastCommandBuffer();
+        const QStringList kept{db_.Scalar(QStringLiteral("SELECT MIN(id) FROM tb_optimize")).toString(),
+                               db_.Scalar(QStringLiteral("SELECT MAX(id) FROM tb_optimize")).toString()};
+        QVERIFY(RefuseInserts(QStringLiteral("tb_optimize"), true));
+        QCOMPARE(Run(1, 204, {{"curEntityId", batch}}), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!Run(1, 204, {{"curEntityId", QStringLiteral("none")}}).contains(BUSY), 20000);
+        QVERIFY(RefuseInserts(QString(), false));
+        QCOMPARE(Records(QStringLiteral("id IN ('%1','%2')").arg(kept[0], kept[1])), 2);
+        QCOMPARE(Records(), 2);
+    }
+
+    // Typed 204 words: a missing batch name, then no batch.
+    void BatchTypedWords_data()
+    {
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<QList<int>>("texts");
+        QTest::newRow("no project") << QVariantMap{} << QList<int>{10071, 10233};
+        QTest::newRow("only p0") << QVariantMap{{"p0", "P"}} << QList<int>{10076, 10233};
+        QTest::newRow("no such batch") << QVariantMap{{"p0", "P"}, {"p1", "X"}} << QList<int>{10233};
+    }
+    void BatchTypedWords()
+    {
+        QFETCH(QVariantMap, params);
+        QFETCH(QList<int>, texts);
+        Seed(2, Choice{});
+        XInfo expected;
+        for (int text : texts)
+            expected.Append(text);
+        QCOMPARE(Run(3, 204, params), expected.GetInfo());
+        QCOMPARE(Records(), 0);
+    }
+
+    // 217 waits for its jobs: records and batch plan rows are stored when it returns and the
+    // batch's plan view is open; a batch without drawings opens the view at once; a record that
+    // cannot be stored takes the run's rows back, names the record and opens nothing. Its task
+    // ends at 100 in every case.
+    void BatchPlanWaits_data()
+    {
+        QTest::addColumn<bool>("withDrawing");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("two materials") << true << false;
+        QTest::newRow("no materials") << false << false;
+        QTest::newRow("record refused") << true << true;
+    }
+    void BatchPlanWaits()
+    {
+        QFETCH(bool, withDrawing);
+        QFETCH(bool, refused);
+        Seed(2, Choice{});
+        if (!withDrawing)
+            QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_process_draw")));
+        if (refused)
+            QVERIFY(RefuseInserts(QStringLiteral("tb_optimize"), true));
+        QSignalSpy progress(dispatcher_, &XCommandAnalyzing::SendInitProgress);
+        qav::test::WaitPastCommandBuffer();
+        progress.clear();
+        const QString text = RunNow(1, 217, {{"curEntityId", ids_["batch"]}});
+        if (refused) {
+            QVERIFY(RefuseInserts(QString(), false));
+            QVERIFY2(text.contains(QStringLiteral("框")), qPrintable(text));
+        } else {
+            QCOMPARE(text, QString());
+        }
+        QCOMPARE(IsPlanViewOpen(), !refused);
+        const int expected = withDrawing && !refused ? 2 : 0;
+        QCOMPARE(PlanRows(QStringLiteral("batch_id='%1' AND is_optimize_line=1").arg(ids_["batch"])), expected);
+        QCOMPARE(Records(QStringLiteral("material_plan_id IN (SELECT id FROM tb_material_plan)")), expected);
+        QList<int> steps;
+        for (const QList<QVariant>& call : progress)
+            if (call[1].toString() == QStringLiteral("生成生产批次物品计划"))
+                steps << call[2].toInt();
+        QVERIFY(!steps.isEmpty());
+        QCOMPARE(steps.first(), 5);
+        QCOMPARE(steps.last(), 100);
+    }
+};
+
+QTEST_MAIN(TstXCommandAnalyzingOptimize)
+#include "tst_x_command_analyzing_optimize.moc"

@@ -56,6 +56,8 @@ bool XCreateEngineeringView::InitUiAndData(XInfo& info)
 
     auto* grid = new QGridLayout(this);
     auto* form = new QFormLayout();
+    // Spacers on both sides and below keep the form at the top and in the middle.
+    grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 0);
     grid->addLayout(form, 0, 1);
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 1);

@@ -398,7 +398,8 @@ void TestReceivablesView::printTemplateChoice()
     QCOMPARE(config.GetStrVal(259), QString());
 }
 
-// No customer for the ids: 10334; a window type that cannot be evaluated: false with its place.
+// No customer for the ids: 10334; an unreadable table: an error; a window type that cannot be
+// evaluated: false with its place.
 void TestReceivablesView::refusals()
 {
     {
@@ -406,6 +407,17 @@ void TestReceivablesView::refusals()
         QVERIFY(!hosted.initOk);
         QVERIFY2(hosted.info.GetInfo().contains(XLanguage::Tr(10334)), qPrintable(hosted.info.GetInfo()));
         QVERIFY(hosted.view->GetChartList().isEmpty());
+    }
+    {
+        // A failed read is an error of its own, not "no customer".
+        const QString stored = Customer(QStringLiteral("乙"));
+        QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_customer")));
+        HostedReceivables hosted({stored});
+        QString why;
+        QVERIFY2(db_.CreateSchema({"XCustomerEntity"}, &why), qPrintable(why));
+        QVERIFY(!hosted.initOk);
+        QCOMPARE(hosted.info.GetType(), 1);
+        QVERIFY2(!hosted.info.GetInfo().contains(XLanguage::Tr(10334)), qPrintable(hosted.info.GetInfo()));
     }
     const QString customer = Customer(QStringLiteral("甲"));
     const QString project = Project(customer, QStringLiteral("港湾"));

@@ -107,8 +107,8 @@ bool XAccountsReceivableAnalysisView::InitUiAndData(XInfo& info)
         return false;
     const QString key = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(key, GetTitle(), 20);
-    customerService->QueryParam(customers, qav::core::XBeanTool::InitLoadMap({"customerP", "pup", "e", "edw", "wt", "wtp",
-                                                                              "pel", "subWt", "customerC"}));
+    customerService->QueryParam(customers, qav::core::XBeanTool::InitLoadMap({"customerP", "pup", "e", "edw", "wt",
+                                                                              "wtp", "pel", "subWt", "customerC"}));
     XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise;
     for (XCustomerEntity* customer : qAsConst(customers)) {
         for (XProjectEntity* project : customer->GetProjectList()) {

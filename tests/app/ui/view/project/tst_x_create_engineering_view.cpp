@@ -154,20 +154,16 @@ void TestCreateEngineeringView::fieldsTypedAndSaved()
     QVERIFY(hosted.view->GetIsChanged());
     HostedJob::Retype(hosted.view->GetSortEdit(), QStringLiteral("12"));
     QCOMPARE(hosted.Job()->GetSort(), 12);
-    const struct {
-        qav::ui::custom::XTextEdit* edit;
-        QString typed;
-        QString (*read)(const XEngineeringEntity&);
-    } texts[] = {{hosted.view->GetRemarkEdit(), QStringLiteral("r1"), [](const XEngineeringEntity& j) { return j.GetRemark(); }},
-                 {hosted.view->GetMakeCraftEdit(), QStringLiteral(" tig"), [](const XEngineeringEntity& j) { return j.GetMakeCraft(); }},
-                 {hosted.view->GetInstallCraftEdit(), QStringLiteral("glue"),
-                  [](const XEngineeringEntity& j) { return j.GetInstallCraft(); }}};
+    const QList<QPair<qav::ui::custom::XTextEdit*, QString>> texts{{hosted.view->GetRemarkEdit(), QStringLiteral("r1")},
+                                                                   {hosted.view->GetMakeCraftEdit(), QStringLiteral(" tig")},
+                                                                   {hosted.view->GetInstallCraftEdit(), QStringLiteral("glue")}};
     for (const auto& text : texts) {
-        text.edit->setFocus();
-        text.edit->moveCursor(QTextCursor::End);
-        QTest::keyClicks(text.edit, text.typed);
-        QCOMPARE(text.read(*hosted.Job()), text.edit->toPlainText());
-        QVERIFY(text.edit->maximumHeight() <= 100);
+        text.first->setFocus();
+        text.first->moveCursor(QTextCursor::End);
+        QTest::keyClicks(text.first, text.second);
+        const QByteArray property = text.first->GetPropertyName().toLatin1();
+        QCOMPARE(hosted.Job()->property(property.constData()).toString(), text.first->toPlainText());
+        QVERIFY(text.first->maximumHeight() <= 100);
     }
     QCOMPARE(hosted.Job()->GetMakeCraft(), QStringLiteral("焊接 tig"));
     QVERIFY(hosted.view->grab().save(

@@ -4,6 +4,7 @@
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/service/customer/x_customer_service.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_task_flow_entity.h"
 #include "api_cpp/entity/ui/x_lately_entity.h"
@@ -283,7 +284,8 @@ private slots:
                            "XMaterialTypeEntity", "XOptimizeSlabEntity", "XOptimizeSlabDemandEntity",
                            "XOptimizeSlabOddmentsEntity", "XSemiFinishedTypeEntity", "XSemiFinishedEntity",
                            "XWindowTypeEntity", "XSeriesEntity", "XInStorageEntity", "XOutStorageEntity",
-                           "XApplyCostEntity", "XPaymentEntity", "XReturnsExchangesEntity", "XStrCommandUsersEntity"},
+                           "XApplyCostEntity", "XPaymentEntity", "XReturnsExchangesEntity", "XStrCommandUsersEntity",
+                           "XCustomerEntity"},
                           &why);
         QVERIFY2(opened, qPrintable(why));
         XLanguage::LANGUAGE_TYPE = 0;
@@ -1314,6 +1316,14 @@ private slots:
         const int entries = qav::service::ui::XLatelyService::GetService().GetItemList().size();
         QCOMPARE(Run(1, 608, {{QStringLiteral("customerIdList"), QVariantList()}}), QString());
         QCOMPARE(views->GetViewList().size(), tabs);
+        // The view reads the customers it is given.
+        for (const char* id : {"c1", "c2"}) {
+            qav::entity::customer::XCustomerEntity customer(QStringLiteral("e1"), QString::fromLatin1(id));
+            customer.SetId(QString::fromLatin1(id));
+            qav::core::XInfo saved;
+            QVERIFY2(qav::service::customer::XCustomerService::GetService().Save(&customer, false, saved),
+                     qPrintable(saved.GetInfo()));
+        }
         Settle();
         QCOMPARE(Run(1, 608, {{QStringLiteral("customerIdList"), QVariantList{QStringLiteral("c1")}}}), QString());
         QCOMPARE(views->GetCurrentView()->GetTitle(), XLanguage::Tr(1252));

@@ -1,26 +1,250 @@
 // What chosen customers have paid and still owe.
 #include "ui/view/customer/x_accounts_receivable_analysis_view.h"
+#include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/entity/jxc/x_collection_entity.h"
+#include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_query_object.h"
+#include "api_cpp/service/customer/x_customer_service.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/service/x_relation_loader.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
+#include "api_cpp/ui/widget/x_stacked_chart.h"
+#include "api_h/tool/x_bean_tool.h"
+#include "x_application.h"
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSet>
+#include <QVBoxLayout>
+#include <algorithm>
 
+using qav::core::X_DRAW_HISTOGRAM;
+using qav::core::XInfo;
 using qav::core::XLanguage;
+using qav::entity::customer::XCustomerEntity;
+using qav::entity::customer::XEngineeringEntity;
+using qav::entity::customer::XEnterpriseEntity;
+using qav::entity::customer::XProjectEntity;
 
 namespace qav::ui::view {
 
+namespace {
+// Customers per chart.
+constexpr int CHART_CUSTOMERS = 8;
+const QList<QColor>& Colours()
+{
+    static const QList<QColor> colours{QColor(124, 252, 0), QColor(255, 69, 0)};
+    return colours;
+}
+// The print template type of the receivables analysis.
+constexpr int PRINT_TEMPLATE_TYPE = 9;
+
+// The contract value of the project: each job's area per series at the project's unit price of the
+// series, else the series' own price.
+double Contract(const XProjectEntity& project, XEnterpriseEntity* enterprise)
+{
+    double contract = 0;
+    for (const XEngineeringEntity* job : project.GetEngineeringList()) {
+        const QMap<QString, double> areas = job->GetSeriesDoorWindowArea();
+        for (auto it = areas.constBegin(); it != areas.constEnd(); ++it) {
+            auto* series = enterprise ? qav::core::XRelationLoader::FindById(enterprise->GetSeriesList(), it.key())
+                                      : nullptr;
+            contract += it.value() * project.GetUnitPriceBySeries(series);
+        }
+    }
+    return contract;
+}
+} // namespace
+
 XAccountsReceivableAnalysisView::XAccountsReceivableAnalysisView(const QList<QVariant>& customerIdList)
-    : XBaseView(608, nullptr), customerIdList(customerIdList)
+    : XBaseView(608, nullptr), customerIdList(customerIdList),
+      customerService(&qav::service::customer::XCustomerService::GetService())
 {
 }
 
-XAccountsReceivableAnalysisView::~XAccountsReceivableAnalysisView() = default;
+XAccountsReceivableAnalysisView::~XAccountsReceivableAnalysisView() { qDeleteAll(loadOrder_); }
 
-bool XAccountsReceivableAnalysisView::InitUiAndData(qav::core::XInfo& info)
+bool XAccountsReceivableAnalysisView::LoadCustomers(XInfo& info)
 {
-    if (customerIdList.isEmpty()) {
-        info.Append(10064);
+    QList<XCustomerEntity*> loaded;
+    if (!customerIdList.isEmpty()) {
+        qav::core::XQueryObject query;
+        query.AppendParam(qav::core::XQueryParam(QStringLiteral("id"), qav::core::XQPO_IN, customerIdList, true));
+        XInfo read;
+        loaded = customerService->GetAll(query, read);
+        if (!read.GetIsFunResult()) {
+            qDeleteAll(loaded);
+            info.Append(read.GetInfo());
+            info.SetError();
+            return false;
+        }
+    }
+    // The order of the ids (the customer view's rows), so that ties rank the same on every database.
+    QSet<XCustomerEntity*> taken;
+    for (const QVariant& id : qAsConst(customerIdList)) {
+        XCustomerEntity* customer = qav::core::XRelationLoader::FindById(loaded, id.toString());
+        if (customer && !taken.contains(customer)) {
+            taken.insert(customer);
+            loadOrder_.append(customer);
+        }
+    }
+    if (loadOrder_.isEmpty()) {
+        info.Append(10334);
         return false;
     }
-    SetTitle(XLanguage::Tr(1252));
+    customers = loadOrder_;
     return true;
+}
+
+bool XAccountsReceivableAnalysisView::InitUiAndData(XInfo& info)
+{
+    SetTitle(XLanguage::Tr(1252));
+    if (!LoadCustomers(info))
+        return false;
+    const QString key = qav::core::XBaseEntity::GetNewId();
+    emit SendInitProgress(key, GetTitle(), 20);
+    customerService->QueryParam(customers, qav::core::XBeanTool::InitLoadMap({"customerP", "pup", "e", "edw", "wt",
+                                                                              "wtp", "pel", "subWt", "customerC"}));
+    XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise;
+    for (XCustomerEntity* customer : qAsConst(customers)) {
+        for (XProjectEntity* project : customer->GetProjectList()) {
+            project->SetEnterpriseEntity(enterprise);
+            project->BeginPropertyByE_Dw_Wt(info);
+            if (!info.GetIsFunResult())
+                return false;
+        }
+    }
+    emit SendInitProgress(key, GetTitle(), 40);
+    if (uiConfigService)
+        printTemplateId = uiConfigService->GetStrVal(259);
+    BuildTopRow();
+    AppendViewExtendBtnList(QList<qav::core::XLanguageContentType>{81});
+    emit SendInitProgress(key, GetTitle(), 80);
+    for (XCustomerEntity* customer : qAsConst(customers))
+        ComputeAmounts(*customer, enterprise);
+    OnRank(rankBox->currentIndex());
+    emit SendInitProgress(key, GetTitle(), 100);
+    return true;
+}
+
+void XAccountsReceivableAnalysisView::BuildTopRow()
+{
+    mainLayout = new QVBoxLayout(this);
+    topLayout = new QHBoxLayout();
+    mainLayout->addLayout(topLayout);
+    topLayout->addWidget(new QLabel(XLanguage::Tr(157), this));
+    rankBox = new qav::ui::custom::XComboBox(this);
+    rankBox->addItem(XLanguage::Tr(1256), 0);
+    rankBox->addItem(XLanguage::Tr(1255), 1);
+    rankBox->addItem(XLanguage::Tr(1254), 2);
+    rankBox->setMaximumWidth(100);
+    topLayout->addWidget(rankBox);
+    connect(rankBox, &qav::ui::custom::XComboBox::SendActivated, this, &XAccountsReceivableAnalysisView::OnRank);
+
+    topLayout->addWidget(new QLabel(XLanguage::Tr(1385), this));
+    printTemplateBox = new qav::ui::custom::XComboBox(this);
+    printTemplateBox->addItem(XLanguage::Tr(818), QString());
+    if (XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise)
+        for (const auto* printTemplate : enterprise->GetPrintTemplateList())
+            if (printTemplate->GetType() == PRINT_TEMPLATE_TYPE)
+                printTemplateBox->addItem(printTemplate->GetName(), printTemplate->GetId());
+    printTemplateBox->SetCurrentIndex(qMax(0, printTemplateBox->findData(printTemplateId)));
+    printTemplateBox->setMaximumWidth(100);
+    topLayout->addWidget(printTemplateBox);
+    connect(printTemplateBox, &qav::ui::custom::XComboBox::SendActivated, this,
+            &XAccountsReceivableAnalysisView::OnPrintTemplateChanged);
+    topLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+}
+
+// Amounts are summed in hundredths and scaled once, so no cent is lost in the sums. Projects of
+// equal name add up under their name; collections without a project of the customer (none named,
+// or a project no longer there) count as "other", so every collection reaches the paid total.
+void XAccountsReceivableAnalysisView::ComputeAmounts(XCustomerEntity& customer, XEnterpriseEntity* enterprise)
+{
+    const double scale = qav::X_APPLICATION.moneyScale;
+    QMap<QString, qint64> collectedByProject;
+    QSet<QString> projectIds;
+    for (const XProjectEntity* project : customer.GetProjectList())
+        projectIds.insert(project->GetId());
+    qint64 other = 0;
+    bool hasOther = false;
+    for (const auto* collection : customer.GetCollectionList()) {
+        if (projectIds.contains(collection->GetProjectId())) {
+            collectedByProject[collection->GetProjectId()] += collection->GetMoneyInt64();
+        } else {
+            other += collection->GetMoneyInt64();
+            hasOther = true;
+        }
+    }
+    QMap<QString, double> paid;
+    QMap<QString, double> unpaid;
+    double total = 0;
+    qint64 collected = other;
+    for (const XProjectEntity* project : customer.GetProjectList()) {
+        const double contract = Contract(*project, enterprise);
+        const qint64 own = collectedByProject.value(project->GetId());
+        paid[project->GetName()] += own * scale;
+        unpaid[project->GetName()] += contract - own * scale;
+        total += contract;
+        collected += own;
+    }
+    if (hasOther)
+        paid[XLanguage::Tr(1282)] += other * scale;
+    customer.SetCustomerProjectAmount({{XLanguage::Tr(1254), paid}, {XLanguage::Tr(1255), unpaid}});
+    customer.SetPaidTotalMoney(collected * scale);
+    customer.SetTotalMoney(total);
+    customer.SetUnPaidTotalMoney(total - collected * scale);
+}
+
+// Ranks from the order of the ids every time, so that equal amounts keep that order.
+void XAccountsReceivableAnalysisView::OnRank(int index)
+{
+    const int rank = rankBox->itemData(index).toInt();
+    const auto amount = [rank](const XCustomerEntity* customer) {
+        return rank == 1 ? customer->GetUnPaidTotalMoney()
+                         : rank == 2 ? customer->GetPaidTotalMoney() : customer->GetTotalMoney();
+    };
+    customers = loadOrder_;
+    std::stable_sort(customers.begin(), customers.end(),
+                     [&amount](const XCustomerEntity* a, const XCustomerEntity* b) { return amount(a) > amount(b); });
+
+    QList<X_DRAW_HISTOGRAM> entries;
+    for (int i = 0; i < customers.size(); ++i) {
+        const XCustomerEntity* customer = customers.at(i);
+        entries.append(X_DRAW_HISTOGRAM(customer->GetName(), XLanguage::Tr(1256), XLanguage::Tr(900),
+                                        customer->GetCustomerProjectAmount(), Colours()));
+        if (i % CHART_CUSTOMERS != CHART_CUSTOMERS - 1 && i != customers.size() - 1)
+            continue;
+        const int group = i / CHART_CUSTOMERS;
+        if (group < charts.size()) {
+            charts.at(group)->SetData(entries);
+        } else {
+            auto* chart = new qav::ui::custom::XStackedChart(entries, this);
+            charts.append(chart);
+            mainLayout->addWidget(chart);
+        }
+        charts.at(group)->SetColor(Colours());
+        entries.clear();
+    }
+}
+
+void XAccountsReceivableAnalysisView::OnPrintTemplateChanged(int index)
+{
+    printTemplateId = printTemplateBox->itemData(index).toString();
+    if (uiConfigService)
+        uiConfigService->SetVal(259, printTemplateId);
+}
+
+void XAccountsReceivableAnalysisView::ViewExtendBtn(const QString& name)
+{
+    XBaseView::ViewExtendBtn(name);
+    if (name != XLanguage::Tr(81))
+        return;
+    emit SendCommand(6, 609, {{QStringLiteral("customerList"), QVariant::fromValue(customers)}});
 }
 
 } // namespace qav::ui::view

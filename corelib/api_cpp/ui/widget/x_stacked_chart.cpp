@@ -116,13 +116,13 @@ void XStackedChart::Draw(QPainter& painter, const QRect& rect, const QList<X_DRA
         const double bandX = a * 0.5 + 2 * a * k;
         j = 0;
         for (auto it = bar.data.constBegin(); it != bar.data.constEnd(); ++it, ++j) {
-            const QString amount = XFormatTool::FormatDouble(bar.CalculateSum(it.key()), 2) + bar.yTitle;
+            const QString amount = XFormatTool::FormatMoney(bar.CalculateSum(it.key())) + bar.yTitle;
             DrawTextByRect(painter, QRectF(bandX, layout.base - stacked - 20 * (j + 1), 2 * a, 20),
                            isTotalNum ? it.key() + QStringLiteral("：") + amount : amount);
         }
         painter.setPen(black);
         DrawTextByRect(painter, QRectF(bandX, layout.plot + 75, 2 * a, 20),
-                       isTotalNum ? bar.xTitle + QStringLiteral("：") + XFormatTool::FormatDouble(total, 2) + bar.yTitle
+                       isTotalNum ? bar.xTitle + QStringLiteral("：") + XFormatTool::FormatMoney(total) + bar.yTitle
                                   : bar.xTitle);
         painter.setPen(black);
         DrawTextByRect(painter, QRectF(bandX, layout.plot + 55, 2 * a, 20), bar.title);
@@ -201,7 +201,7 @@ void XStackedChart::mouseMoveEvent(QMouseEvent* event)
     QString text;
     const QMap<QString, double> items = m_bars.at(bar).data.value(key);
     for (auto it = items.constBegin(); it != items.constEnd(); ++it)
-        text += it.key() + QLatin1Char(':') + XFormatTool::FormatDouble(it.value(), 2) + QLatin1Char('\n');
+        text += it.key() + QLatin1Char(':') + XFormatTool::FormatMoney(it.value()) + QLatin1Char('\n');
     QToolTip::showText(event->globalPos(), text);
 }
 

@@ -21,6 +21,8 @@ public:
     ~XStackedChart() override;
 
     void SetData(const QList<qav::core::X_DRAW_HISTOGRAM>& bars);
+    const QList<qav::core::X_DRAW_HISTOGRAM>& GetData() const { return m_bars; }
+    const QList<QColor>& GetColor() const { return m_colors; }
     void SetColor(const QList<QColor>& colors);
     void SetDrawLine(bool draw);
     void SetIsTotalNum(bool total);

@@ -207,6 +207,15 @@ private slots:
         QCOMPARE(device.paths.size(), 1);                             // the line over two bar tops
         QCOMPARE(device.paths.first().points, QPolygonF(QVector<QPointF>{{30, 390 - 170}, {70, 50}}));
         QVERIFY(device.Texts().contains(QStringLiteral("30元")));
+
+        // Amounts are money texts: an unpaid rest of less than a cent below zero shows "0", not "-0".
+        device.Clear();
+        painter.begin(&device);
+        XStackedChart::Draw(painter, QRect(0, 0, 340, 450),
+                            {X_DRAW_HISTOGRAM("owed", "caption", "元", {{"k", {{"i", -0.001}}}}, {})}, {}, true, false);
+        painter.end();
+        QVERIFY2(device.Texts().contains(QStringLiteral("k：0元")), qPrintable(device.Texts().join('|')));
+        QVERIFY(device.Texts().contains(QStringLiteral("caption：0元")));
     }
 
     void stackedChartHitsSegments()

@@ -1,0 +1,446 @@
+// The receivables view in a real window on SQLite and MariaDB: amounts per customer and project from
+// stored jobs, prices and collections, charts of eight customers, the three rankings with ties in the
+// order of the ids, the print command and the print template setting, and its two refusals.
+#include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/jxc/x_collection_entity.h"
+#include "api_cpp/entity/print/x_print_template_entity.h"
+#include "api_cpp/entity/produce/x_project_unit_price_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/tool/x_format_tool.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
+#include "api_cpp/ui/widget/x_stacked_chart.h"
+#include "ui/view/customer/x_accounts_receivable_analysis_view.h"
+#include "x_application.h"
+#include "x_project_cost_world.h"
+#include "x_test_database.h"
+#include <QDir>
+#include <QtTest>
+#include <memory>
+
+using qav::core::XDataSourceType;
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::entity::customer::XCustomerEntity;
+using qav::ui::view::XAccountsReceivableAnalysisView;
+using qav::ui::view::XBaseView;
+
+namespace {
+
+QString ScreenshotPath(const QString& name)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(20);
+    QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/") + name;
+}
+
+// "segment>project=amount" texts of a customer's amounts, money through the money text.
+QStringList AmountTexts(const QMap<QString, QMap<QString, double>>& amounts)
+{
+    QStringList texts;
+    for (auto segment = amounts.constBegin(); segment != amounts.constEnd(); ++segment) {
+        texts << segment.key() + QStringLiteral(">");
+        for (auto it = segment.value().constBegin(); it != segment.value().constEnd(); ++it)
+            texts << segment.key() + QStringLiteral(">") + it.key() + QStringLiteral("=")
+                         + qav::core::XFormatTool::FormatMoney(it.value());
+    }
+    return texts;
+}
+
+// The view as the dispatcher opens it for `ids`.
+struct HostedReceivables {
+    std::unique_ptr<XAccountsReceivableAnalysisView> view;
+    QList<QPair<int, QMap<QString, QVariant>>> commands;
+    XInfo info;
+    bool initOk = false;
+    explicit HostedReceivables(const QList<QVariant>& ids) : view(std::make_unique<XAccountsReceivableAnalysisView>(ids))
+    {
+        QObject::connect(view.get(), &XBaseView::SendCommand, view.get(),
+                         [this](qint32 origin, qint32 type, const QMap<QString, QVariant>& params) {
+                             auto copy = params;
+                             copy.insert(QStringLiteral("origin"), origin);
+                             commands.append({type, copy});
+                         });
+        view->resize(1400, 1000);
+        initOk = view->InitUiAndData(info);
+        view->show();
+        QTest::qWaitForWindowExposed(view.get());
+    }
+    // Chooses a ranking as a user does: 0 total, 1 unpaid, 2 paid.
+    void Rank(int row)
+    {
+        view->GetRankComboBox()->setCurrentIndex(row);
+        emit view->GetRankComboBox()->activated(row);
+    }
+    QStringList Names() const
+    {
+        QStringList names;
+        for (const XCustomerEntity* customer : view->GetCustomerList())
+            names << customer->GetName();
+        return names;
+    }
+    // The customer names of each chart, one list per chart.
+    QList<QStringList> ChartNames() const
+    {
+        QList<QStringList> charts;
+        for (const qav::ui::custom::XStackedChart* chart : view->GetChartList()) {
+            QStringList names;
+            for (const qav::core::X_DRAW_HISTOGRAM& bar : chart->GetData())
+                names << bar.title;
+            charts << names;
+        }
+        return charts;
+    }
+    const XCustomerEntity* Customer(const QString& name) const
+    {
+        for (const XCustomerEntity* customer : view->GetCustomerList())
+            if (customer->GetName() == name)
+                return customer;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+class TestReceivablesView : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestReceivablesView(XDataSourceType type) : type_(type) {}
+
+private slots:
+    void initTestCase()
+    {
+        XLanguage::LANGUAGE_TYPE = 0;
+        QStringList classes = qav::test::XProjectCostWorld::Classes();
+        classes << "XCollectionEntity";
+        QString why;
+        QVERIFY2(db_.Open(type_, QStringLiteral("receivables"), classes, &why), qPrintable(why));
+    }
+    void init()
+    {
+        QString why;
+        QVERIFY2(db_.Reset(&why), qPrintable(why));
+        world_ = std::make_unique<qav::test::XProjectCostWorld>();
+    }
+    void cleanup() { world_.reset(); }
+    void cleanupTestCase() { db_.Close(); }
+
+    void amounts_data();
+    void amounts();
+    void chartsOfEight_data();
+    void chartsOfEight();
+    void rankingsKeepTiesInIdOrder();
+    void printTemplateChoice();
+    void refusals();
+
+private:
+    QString Customer(const QString& name);
+    QString Project(const QString& customerId, const QString& name);
+    // A job of the project with one door/window (not symmetric, `pieces` pieces) of a window type of
+    // the series whose area formula is `area`; returns the window type's id.
+    QString DoorWindow(const QString& projectId, const QString& series, const QString& area, int pieces);
+    void Collection(const QString& customerId, const QString& projectId, qint64 hundredths);
+
+    XDataSourceType type_;
+    qav::test::XTestDatabase db_;
+    std::unique_ptr<qav::test::XProjectCostWorld> world_;
+};
+
+QString TestReceivablesView::Customer(const QString& name)
+{
+    auto* customer = new XCustomerEntity(world_->enterprise->GetId(), name);
+    const QString id = customer->GetId();
+    QString why;
+    return world_->Put(customer, {}, &why) ? id : QString();
+}
+
+QString TestReceivablesView::Project(const QString& customerId, const QString& name)
+{
+    auto* project = new qav::entity::customer::XProjectEntity(world_->enterprise->GetId(), name);
+    const QString id = project->GetId();
+    QString why;
+    return world_->Put(project, {{"customer_id", customerId}}, &why) ? id : QString();
+}
+
+QString TestReceivablesView::DoorWindow(const QString& projectId, const QString& series, const QString& area, int pieces)
+{
+    const QString ent = world_->enterprise->GetId();
+    QString why;
+    auto* job = new qav::entity::customer::XEngineeringEntity(ent, projectId, QStringLiteral("E"));
+    const QString jobId = job->GetId();
+    auto* windowType = new qav::entity::doorwindow::XWindowTypeEntity(ent, series, QStringLiteral("W"), QStringLiteral("C"));
+    const QString windowTypeId = windowType->GetId();
+    if (!world_->Put(job, {}, &why) || !world_->Put(windowType, {{"area_formula", area}, {"is_symmetric", false}}, &why))
+        return QString();
+    auto* doorWindow = new qav::entity::doorwindow::XDoorWindowEntity();
+    if (!world_->Put(doorWindow,
+                     {{"enterprise_id", ent}, {"engineering_id", jobId}, {"window_type_id", windowTypeId},
+                      {"name", QStringLiteral("D")}, {"right_symmetric_amound", pieces}},
+                     &why))
+        return QString();
+    return windowTypeId;
+}
+
+void TestReceivablesView::Collection(const QString& customerId, const QString& projectId, qint64 hundredths)
+{
+    auto* collection = new qav::entity::jxc::XCollectionEntity(world_->enterprise->GetId(), customerId);
+    QString why;
+    QVERIFY2(world_->Put(collection, {{"project_id", projectId}, {"money_int64", hundredths}}, &why), qPrintable(why));
+}
+
+void TestReceivablesView::amounts_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("paid");
+    QTest::addColumn<QString>("unpaid");
+    QTest::addColumn<QStringList>("map");
+    QTest::newRow("nothing") << "nothing" << "0" << "0" << "0" << QStringList{"已交金额>", "未交金额>"};
+    QTest::newRow("contract 1000, 300 and 200 collected")
+        << "contract" << "1000" << "500" << "500"
+        << QStringList{"已交金额>", "已交金额>港湾=500", "未交金额>", "未交金额>港湾=500"};
+    QTest::newRow("12345 without project") << "other" << "0" << "123.45" << "-123.45"
+                                           << QStringList{"已交金额>", "已交金额>其他=123.45", "未交金额>"};
+    QTest::newRow("a project no longer there") << "gone" << "0" << "1" << "-1"
+                                               << QStringList{"已交金额>", "已交金额>其他=1", "未交金额>"};
+    QTest::newRow("projects of equal name add")
+        << "equal names" << "1250" << "100" << "1150"
+        << QStringList{"已交金额>", "已交金额>港湾=100", "未交金额>", "未交金额>港湾=1150"};
+}
+
+// Contract = area per series × the project's price of the series, else the series' own (S60 100);
+// collections of a project are paid and the rest of its contract unpaid, by project name.
+void TestReceivablesView::amounts()
+{
+    QFETCH(QString, scenario);
+    QFETCH(QString, total);
+    QFETCH(QString, paid);
+    QFETCH(QString, unpaid);
+    QFETCH(QStringList, map);
+    const QString customer = Customer(QStringLiteral("甲"));
+    QVERIFY(!customer.isEmpty());
+    if (scenario == "contract" || scenario == "equal names") {
+        // 2 m² × 5 pieces of S60 at 100.
+        const QString project = Project(customer, QStringLiteral("港湾"));
+        QVERIFY(!DoorWindow(project, world_->s60, QStringLiteral("2"), 5).isEmpty());
+        if (scenario == "contract") {
+            Collection(customer, project, 30000);
+            Collection(customer, project, 20000);
+        } else {
+            // 1 m² of S70 at the project's 250 instead of the series' 200.
+            const QString second = Project(customer, QStringLiteral("港湾"));
+            QVERIFY(!DoorWindow(second, world_->s70, QStringLiteral("1"), 1).isEmpty());
+            QString why;
+            QVERIFY2(world_->Put(new qav::entity::produce::XProjectUnitPriceEntity(second, world_->s70, 250), {}, &why),
+                     qPrintable(why));
+            Collection(customer, second, 10000);
+        }
+    } else if (scenario == "other") {
+        Collection(customer, qav::core::NULL_STRING, 12345);
+    } else if (scenario == "gone") {
+        Collection(customer, qav::core::XBaseEntity::GetNewId(), 100);
+    }
+    HostedReceivables hosted({customer});
+    QVERIFY2(hosted.initOk, qPrintable(hosted.info.GetInfo()));
+    const XCustomerEntity* loaded = hosted.Customer(QStringLiteral("甲"));
+    QVERIFY(loaded);
+    QCOMPARE(qav::core::XFormatTool::FormatMoney(loaded->GetTotalMoney()), total);
+    QCOMPARE(qav::core::XFormatTool::FormatMoney(loaded->GetPaidTotalMoney()), paid);
+    QCOMPARE(qav::core::XFormatTool::FormatMoney(loaded->GetUnPaidTotalMoney()), unpaid);
+    QCOMPARE(AmountTexts(loaded->GetCustomerProjectAmount()), map);
+
+    // The chart's bar is the customer's: name, caption, unit, amounts and the two colours.
+    QCOMPARE(hosted.view->GetChartList().size(), 1);
+    const qav::ui::custom::XStackedChart* chart = hosted.view->GetChartList().first();
+    QCOMPARE(chart->GetData().size(), 1);
+    const qav::core::X_DRAW_HISTOGRAM& bar = chart->GetData().first();
+    QCOMPARE(bar.title, QStringLiteral("甲"));
+    QCOMPARE(bar.xTitle, XLanguage::Tr(1256));
+    QCOMPARE(bar.yTitle, QStringLiteral("元"));
+    QCOMPARE(AmountTexts(bar.data), map);
+    const QList<QColor> colours{QColor(124, 252, 0), QColor(255, 69, 0)};
+    QCOMPARE(chart->GetColor(), colours);
+    QCOMPARE(bar.colors, colours);
+    if (scenario == "contract") {
+        // The paid part is drawn green under the red unpaid part, of equal height.
+        const QImage image = hosted.view->grab().toImage();
+        const QPoint origin = chart->mapTo(hosted.view.get(), QPoint(0, 0));
+        const QRectF paidRect = qav::ui::custom::XStackedChart::GetSegmentRect(chart->size(), chart->GetData(), 0, 0);
+        const QRectF unpaidRect = qav::ui::custom::XStackedChart::GetSegmentRect(chart->size(), chart->GetData(), 0, 1);
+        QCOMPARE(image.pixelColor(origin + paidRect.center().toPoint()), colours.at(0));
+        QCOMPARE(image.pixelColor(origin + unpaidRect.center().toPoint()), colours.at(1));
+        QVERIFY(qAbs(paidRect.height() - unpaidRect.height()) < 1);
+    }
+}
+
+void TestReceivablesView::chartsOfEight_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("sizes");
+    QTest::newRow("8") << 8 << QList<int>{8};
+    QTest::newRow("9") << 9 << QList<int>{8, 1};
+    QTest::newRow("16") << 16 << QList<int>{8, 8};
+    QTest::newRow("17") << 17 << QList<int>{8, 8, 1};
+}
+
+// Customer i has collected i + 1 without a project, so totals all tie (the order of the ids) and
+// the paid ranking reverses it; re-ranking refills the same charts.
+void TestReceivablesView::chartsOfEight()
+{
+    QFETCH(int, count);
+    QFETCH(QList<int>, sizes);
+    QList<QVariant> ids;
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        names << QStringLiteral("C%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        const QString id = Customer(names.last());
+        Collection(id, qav::core::NULL_STRING, 100 * (i + 1));
+        ids << id;
+    }
+    HostedReceivables hosted(ids);
+    QVERIFY(hosted.initOk);
+    const auto chunks = [&sizes](const QStringList& order) {
+        QList<QStringList> charts;
+        int first = 0;
+        for (int size : sizes) {
+            charts << order.mid(first, size);
+            first += size;
+        }
+        return charts;
+    };
+    QCOMPARE(hosted.ChartNames(), chunks(names));
+    const QList<qav::ui::custom::XStackedChart*> charts = hosted.view->GetChartList();
+    QStringList reversed;
+    for (const QString& name : names)
+        reversed.prepend(name);
+    hosted.Rank(2);
+    QCOMPARE(hosted.view->GetChartList(), charts);
+    QCOMPARE(hosted.ChartNames(), chunks(reversed));
+    hosted.Rank(0);
+    QCOMPARE(hosted.view->GetChartList(), charts);
+    QCOMPARE(hosted.ChartNames(), chunks(names));
+    if (count == 9) {
+        hosted.Rank(2);
+        QVERIFY(hosted.view->grab().save(
+            ScreenshotPath(db_.GetIsMySql() ? "receivables_view_two_charts_mysql.png" : "receivables_view_two_charts.png")));
+    }
+}
+
+// A: contract 1000, 500 paid; B: 800 paid without project; C: contract 1000; D: nothing. Stored in
+// the reverse order of the ids, so only the ids can give the order of equal amounts.
+void TestReceivablesView::rankingsKeepTiesInIdOrder()
+{
+    QMap<QString, QString> ids;
+    for (const char* name : {"D", "C", "B", "A"})
+        ids.insert(QString::fromLatin1(name), Customer(QString::fromLatin1(name)));
+    for (const char* name : {"A", "C"}) {
+        const QString project = Project(ids.value(name), QStringLiteral("P") + name);
+        QVERIFY(!DoorWindow(project, world_->s60, QStringLiteral("2"), 5).isEmpty());
+        if (QLatin1String(name) == QLatin1String("A"))
+            Collection(ids.value(name), project, 50000);
+    }
+    Collection(ids.value("B"), qav::core::NULL_STRING, 80000);
+    HostedReceivables hosted({ids.value("A"), ids.value("B"), ids.value("C"), ids.value("D")});
+    QVERIFY(hosted.initOk);
+    QCOMPARE(hosted.view->GetRankComboBox()->count(), 3);
+    QCOMPARE(hosted.view->GetRankComboBox()->itemText(0), QStringLiteral("总金额"));
+    QCOMPARE(hosted.Names(), (QStringList{"A", "C", "B", "D"}));
+    hosted.Rank(1);
+    QCOMPARE(hosted.Names(), (QStringList{"C", "A", "D", "B"}));
+    QCOMPARE(hosted.ChartNames(), (QList<QStringList>{{"C", "A", "D", "B"}}));
+    hosted.Rank(2);
+    QCOMPARE(hosted.Names(), (QStringList{"B", "A", "C", "D"}));
+    QCOMPARE(hosted.ChartNames(), (QList<QStringList>{{"B", "A", "C", "D"}}));
+    QVERIFY(hosted.view->grab().save(
+        ScreenshotPath(db_.GetIsMySql() ? "receivables_view_mysql.png" : "receivables_view.png")));
+
+    // Print hands the customers over in the ranking shown.
+    QCOMPARE(hosted.view->GetViewExtendBtnMap().GetKeys(), QList<QString>{XLanguage::Tr(81)});
+    hosted.view->ViewExtendBtn(XLanguage::Tr(81));
+    QCOMPARE(hosted.commands.size(), 1);
+    QCOMPARE(hosted.commands.first().first, 609);
+    QCOMPARE(hosted.commands.first().second.value("origin").toInt(), 6);
+    const auto printed = hosted.commands.first().second.value("customerList").value<QList<XCustomerEntity*>>();
+    QCOMPARE(printed, hosted.view->GetCustomerList());
+    QCOMPARE(printed.first()->GetName(), QStringLiteral("B"));
+}
+
+// "默认" and the enterprise's receivables templates (type 9) only; the stored choice (setting 259)
+// is current, and a choice is stored at once.
+void TestReceivablesView::printTemplateChoice()
+{
+    auto* mine = new qav::entity::print::XPrintTemplateEntity(world_->enterprise->GetId(), QStringLiteral("应收"));
+    mine->SetType(9);
+    auto* other = new qav::entity::print::XPrintTemplateEntity(world_->enterprise->GetId(), QStringLiteral("批次"));
+    other->SetType(5);
+    world_->enterprise->GetPrintTemplateList() << other << mine;
+    auto& config = qav::service::ui::XUiConfigService::GetService();
+    config.SetVal(259, mine->GetId());
+    const QString customer = Customer(QStringLiteral("甲"));
+    HostedReceivables hosted({customer});
+    QVERIFY(hosted.initOk);
+    auto* box = hosted.view->GetPrintTemplateComboBox();
+    QCOMPARE(box->count(), 2);
+    QCOMPARE(box->itemText(0), XLanguage::Tr(818));
+    QCOMPARE(box->itemText(1), QStringLiteral("应收"));
+    QCOMPARE(box->currentIndex(), 1);
+    QCOMPARE(hosted.view->GetPrintTemplateId(), mine->GetId());
+    box->setCurrentIndex(0);
+    emit box->activated(0);
+    QCOMPARE(hosted.view->GetPrintTemplateId(), QString());
+    QCOMPARE(config.GetStrVal(259), QString());
+}
+
+// No customer for the ids: 10334; an unreadable table: an error; a window type that cannot be
+// evaluated: false with its place.
+void TestReceivablesView::refusals()
+{
+    {
+        HostedReceivables hosted({qav::core::XBaseEntity::GetNewId()});
+        QVERIFY(!hosted.initOk);
+        QVERIFY2(hosted.info.GetInfo().contains(XLanguage::Tr(10334)), qPrintable(hosted.info.GetInfo()));
+        QVERIFY(hosted.view->GetChartList().isEmpty());
+    }
+    {
+        // A failed read is an error of its own, not "no customer".
+        const QString stored = Customer(QStringLiteral("乙"));
+        QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_customer")));
+        HostedReceivables hosted({stored});
+        QString why;
+        QVERIFY2(db_.CreateSchema({"XCustomerEntity"}, &why), qPrintable(why));
+        QVERIFY(!hosted.initOk);
+        QCOMPARE(hosted.info.GetType(), 1);
+        QVERIFY2(!hosted.info.GetInfo().contains(XLanguage::Tr(10334)), qPrintable(hosted.info.GetInfo()));
+    }
+    const QString customer = Customer(QStringLiteral("甲"));
+    const QString project = Project(customer, QStringLiteral("港湾"));
+    const QString broken = DoorWindow(project, world_->s60, QStringLiteral("1.5+*"), 1);
+    QVERIFY(!broken.isEmpty());
+    HostedReceivables hosted({customer});
+    QVERIFY(!hosted.initOk);
+    QVERIFY2(hosted.info.GetInfo().contains(QStringLiteral("项目全部实例计算模型公式计算失败")),
+             qPrintable(hosted.info.GetInfo()));
+    QCOMPARE(hosted.info.GetCommandType(), 306);
+    QCOMPARE(hosted.info.GetParam(QStringLiteral("curEntityId")).toString(), broken);
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QApplication app(argc, argv);
+    int failed = 0;
+    for (XDataSourceType type : {qav::core::XDST_SQLITE, qav::core::XDST_MYSQL}) {
+        TestReceivablesView test(type);
+        failed += QTest::qExec(&test, argc, argv);
+    }
+    return failed;
+}
+
+#include "tst_x_accounts_receivable_analysis_view.moc"

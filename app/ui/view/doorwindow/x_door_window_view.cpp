@@ -50,6 +50,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShowEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <limits>
@@ -581,18 +582,26 @@ void XDoorWindowView::Save()
 
 void XDoorWindowView::showEvent(QShowEvent* event)
 {
-    if (GetIsOneShow() && imageWidget && imageSize.width() > 0 && imageSize.height() > 0) {
-        QSize region = imageWidget->GetImgClientSize();
-        const double a = imageSize.width();
-        const double b = imageSize.height();
-        if (region.height() > 0 && double(region.width()) / region.height() >= a / b)
-            region.setWidth(int(region.height() * a / b));
-        else
-            region.setHeight(int(region.width() * b / a));
-        imageWidget->SetImageRegionSize(region);
-        imageWidget->Update(-1);
-    }
+    // The picture's client size is known once the layout placed it: the fit waits one turn.
+    if (GetIsOneShow() && imageWidget)
+        QTimer::singleShot(0, this, &XDoorWindowView::FitImageRegion);
     XBaseView::showEvent(event);
+}
+
+void XDoorWindowView::FitImageRegion()
+{
+    if (imageSize.width() <= 0 || imageSize.height() <= 0)
+        return;
+    // The largest region of the thumbnail's aspect ratio inside the picture's client area.
+    QSize region = imageWidget->GetImgClientSize();
+    const double a = imageSize.width();
+    const double b = imageSize.height();
+    if (region.height() > 0 && double(region.width()) / region.height() >= a / b)
+        region.setWidth(int(region.height() * a / b));
+    else
+        region.setHeight(int(region.width() * b / a));
+    imageWidget->SetImageRegionSize(region);
+    imageWidget->Update(-1);
 }
 
 } // namespace qav::ui::view

@@ -92,6 +92,8 @@ protected:
 
 private:
     bool LoadModel(qav::core::XInfo& info);
+    // Fits the picture's image region into its client size with the thumbnail's aspect ratio.
+    void FitImageRegion();
     void BuildLayout(qav::entity::doorwindow::XSeriesEntity* series);
     QGroupBox* BuildInformationGroup();
     QGroupBox* BuildInstanceParamGroup();

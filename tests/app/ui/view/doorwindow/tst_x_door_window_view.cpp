@@ -81,7 +81,7 @@ QString Put(XBaseEntity* entity, const QVariantMap& columns, QString* why)
 
 // The enterprise (the program's current one) with series "S60"; stored: project "P1" with job
 // "工程1" and window types of a 1500 x 1200 rectangle outline with parameters W 1500 and H 1200
-// and the area W*H/1000000: "WS" symmetric ("左"/"右"), "WN" not. Instance "C1" of the chosen type,
+// (its right and top edges following them) and the area W*H/1000000: "WS" symmetric ("左"/"右"), "WN" not. Instance "C1" of the chosen type,
 // 1 + 1 pieces, with W stored as 1500; drawings "图1" (3 + 2, batch "B1") and "图2" (0 + 4, its
 // batch gone).
 struct InstanceWorld
@@ -110,8 +110,14 @@ struct InstanceWorld
         }
         project = Put(new customer::XProjectEntity(ent, QStringLiteral("P1")), {}, why);
         job = Put(new customer::XEngineeringEntity(ent, project, QStringLiteral("工程1")), {}, why);
-        windowType = Put(new doorwindow::XWindowTypeEntity(ent, seriesId, symmetric ? QStringLiteral("WS") : QStringLiteral("WN"),
-                                                           QStringLiteral("T1")),
+        // The outline's right edge follows W and its top edge H.
+        auto* type = new doorwindow::XWindowTypeEntity(ent, seriesId, symmetric ? QStringLiteral("WS") : QStringLiteral("WN"),
+                                                       QStringLiteral("T1"));
+        const QStringList formulas{"PL1.x1=W", "PL1.x2=W", "PL1.y2=H", "PL1.y3=H"};
+        for (int i = 0; i < formulas.size(); ++i)
+            type->AppendFormula(formulas.at(i), false, i + 1);
+        type->InitListToFormula();
+        windowType = Put(type,
                          {{"is_symmetric", symmetric}, {"left_symmetric_title", QStringLiteral("左")},
                           {"right_symmetric_title", QStringLiteral("右")}, {"area_formula", QStringLiteral("W*H/1000000")}},
                          why);
@@ -279,6 +285,10 @@ private slots:
         QCOMPARE(Scalar(QStringLiteral("SELECT name FROM tb_door_window_img WHERE door_window_id='%1'").arg(world_->instance)),
                  Tr(425));
         QVERIFY(!shown.view->GetIsChanged());
+        // The picture's region takes the square thumbnail's shape, as large as its client area allows.
+        auto* picture = shown.view->GetImageWidget();
+        const QSize client = picture->GetImgClientSize();
+        QTRY_COMPARE(picture->GetImageRegionSize(), QSize(qMin(client.width(), client.height()), qMin(client.width(), client.height())));
         const QString path = Screenshot(shown.view.get(), symmetric ? "door_window_view_symmetric" : "door_window_view");
         QVERIFY(QFile::exists(path));
     }
@@ -322,7 +332,7 @@ private slots:
         shown.view->GetDoorWindow()->GetWindowTypeEntity()->SetAreaFormula(QStringLiteral("W*("));
         Shown::Type(shown.ParamEdit(world_->h), QStringLiteral("1000"));
         QCOMPARE(shown.host.messages.size(), 1);
-        QVERIFY2(shown.host.messages.first().startsWith(QStringLiteral("WN")), qPrintable(shown.host.All()));
+        QVERIFY2(shown.host.messages.first().contains(QStringLiteral("[WN]")), qPrintable(shown.host.All()));
         QVERIFY(shown.view->GetIsChanged());
         auto& values = shown.view->GetDoorWindow()->GetDoorWindowParamValueList();
         QCOMPARE(values.size(), 2);

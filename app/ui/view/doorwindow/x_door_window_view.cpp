@@ -540,8 +540,9 @@ void XDoorWindowView::TableExtendBtnClicked(const QString& text, const QList<QVa
         emit SendCommandMsg(info);
         return;
     }
-    // The three material-choice dialogs are not part of the program yet: say so instead of doing nothing.
-    XInfo info(text + QStringLiteral(": ") + Tr(10064));
+    // The three material-choice dialogs are not part of the program yet: the user is told so
+    // instead of the button doing nothing; the selections stay as they are.
+    XInfo info(QStringLiteral("物品选择对话框尚未提供：") + text);
     info.SetIInfo();
     emit SendCommandMsg(info);
 }

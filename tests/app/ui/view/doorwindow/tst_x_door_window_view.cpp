@@ -384,8 +384,14 @@ private slots:
         QCOMPARE(shown.host.commands, (QList<QVariantList>{{6, 208, world_->draw1}, {6, 306, world_->windowType},
                                                            {6, 11, world_->instance}}));
         shown.host.privileged = false;
-        shown.view->TableExtendBtnClicked(Tr(345), {});
+        emit table->SendExtendBtn(Tr(345), QList<QVariant>{});
         QCOMPARE(shown.host.messages, QStringList{Tr(507)});
+        // With the privilege the user learns that the choice is not offered yet; nothing changes.
+        shown.host.privileged = true;
+        emit table->SendExtendBtn(Tr(352), QList<QVariant>{});
+        QCOMPARE(shown.host.messages.size(), 2);
+        QVERIFY2(shown.host.messages.last().endsWith(Tr(352)), qPrintable(shown.host.All()));
+        QVERIFY(!shown.view->GetIsChanged());
     }
 
     // The save stores the instance, its values, proposed values and picture; a new name refreshes

@@ -1,8 +1,8 @@
 // The door/window instance view with its real widgets and its real picture (OpenGL under Xvfb), on
 // SQLite and on the MariaDB test server: counts and drawings by symmetry, areas following typed
 // sizes, a count edit, an evaluation failure after an edit, dimension edits in the picture, the
-// commands it sends, the save round trip, a refused save, and instances whose job or window type
-// is gone.
+// commands it sends, the save round trip, a refused save, and instances whose job, project or
+// window type is gone or whose window type cannot be evaluated.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -481,25 +481,28 @@ private slots:
     }
 
     // An instance whose job (or that job's project) or window type is gone opens no view: false
-    // with the reason, and nothing is dereferenced.
-    void missingChainOpensNothing_data()
+    // with the reason, and nothing is dereferenced. A window type that cannot be evaluated opens
+    // none either, with the evaluation's message.
+    void unopenableInstance_data()
     {
-        QTest::addColumn<QString>("table");
-        QTest::addColumn<int>("text");
-        QTest::newRow("job") << QStringLiteral("tb_engineering") << 10074;
-        QTest::newRow("project") << QStringLiteral("tb_project") << 10074;
-        QTest::newRow("window type") << QStringLiteral("tb_window_type") << 10084;
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("job") << QStringLiteral("DELETE FROM tb_engineering") << Tr(10074);
+        QTest::newRow("project") << QStringLiteral("DELETE FROM tb_project") << Tr(10074);
+        QTest::newRow("window type") << QStringLiteral("DELETE FROM tb_window_type") << Tr(10084);
+        QTest::newRow("evaluation") << QStringLiteral("UPDATE tb_window_type SET area_formula='W*('")
+                                    << QStringLiteral("[WN]");
     }
-    void missingChainOpensNothing()
+    void unopenableInstance()
     {
-        QFETCH(QString, table);
-        QFETCH(int, text);
+        QFETCH(QString, sql);
+        QFETCH(QString, reason);
         QString why;
         QVERIFY2(world_->Seed(false, &why), qPrintable(why));
-        QVERIFY(db_.Exec(QStringLiteral("DELETE FROM ") + table));
+        QVERIFY(db_.Exec(sql));
         Shown shown(world_->instance);
         QVERIFY(!shown.opened);
-        QVERIFY2(shown.info.GetInfo().contains(Tr(text)), qPrintable(shown.info.GetInfo()));
+        QVERIFY2(shown.info.GetInfo().contains(reason), qPrintable(shown.info.GetInfo()));
     }
 
 private:

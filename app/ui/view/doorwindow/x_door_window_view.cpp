@@ -41,8 +41,12 @@
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_text_edit.h"
 #include "api_h/tool/x_bean_tool.h"
+#include "ui/dialog/material/x_set_alone_material_dialog.h"
+#include "ui/dialog/material/x_set_def_material_dialog.h"
+#include "ui/dialog/material/x_set_formula_material_dialog.h"
 #include "x_application.h"
 #include <QFormLayout>
 #include <QGridLayout>
@@ -532,7 +536,14 @@ void XDoorWindowView::ProcessDrawOperationBtn(const QString& text, const QList<Q
 void XDoorWindowView::TableExtendBtnClicked(const QString& text, const QList<QVariant>& ids)
 {
     Q_UNUSED(ids);
-    if (text != Tr(345) && text != Tr(346) && text != Tr(352))
+    std::unique_ptr<qav::ui::dialog::XBaseDialog> dialog;
+    if (text == Tr(345))
+        dialog = std::make_unique<qav::ui::dialog::XSetDefMaterialDialog>(projectEntity, doorWindowEntity, nullptr);
+    else if (text == Tr(346))
+        dialog = std::make_unique<qav::ui::dialog::XSetAloneMaterialDialog>(doorWindowEntity, nullptr);
+    else if (text == Tr(352))
+        dialog = std::make_unique<qav::ui::dialog::XSetFormulaMaterialDialog>(doorWindowEntity, nullptr);
+    else
         return;
     // The dock answers the question with the current user's privileges (106, the save privilege).
     if (!GetIsSavePrivileges()) {
@@ -540,11 +551,9 @@ void XDoorWindowView::TableExtendBtnClicked(const QString& text, const QList<QVa
         emit SendCommandMsg(info);
         return;
     }
-    // The three material-choice dialogs are not part of the program yet: the user is told so
-    // instead of the button doing nothing; the selections stay as they are.
-    XInfo info(QStringLiteral("物品选择对话框尚未提供：") + text);
-    info.SetIInfo();
-    emit SendCommandMsg(info);
+    // The dialogs change the selections in memory only; the instance's save stores them.
+    connect(dialog.get(), &qav::ui::dialog::XBaseDialog::SendChanged, this, &XBaseView::Changed);
+    qav::ui::custom::XModalHook::Exec(dialog.get());
 }
 
 void XDoorWindowView::SkipToWindowTypeEditClicked(bool checked)

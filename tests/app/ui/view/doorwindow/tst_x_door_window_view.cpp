@@ -24,6 +24,10 @@
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "ui/dialog/material/x_set_alone_material_dialog.h"
+#include "ui/dialog/material/x_set_def_material_dialog.h"
+#include "ui/dialog/material/x_set_formula_material_dialog.h"
 #include "ui/view/doorwindow/x_door_window_view.h"
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
@@ -368,7 +372,7 @@ private slots:
     }
 
     // Open sends 208 with the drawing, the window-type button 306 with the type, the cost analysis
-    // 11 with the instance; the material buttons need privilege 106.
+    // 11 with the instance.
     void commands()
     {
         QString why;
@@ -383,15 +387,36 @@ private slots:
         shown.view->ViewExtendBtn(Tr(896));
         QCOMPARE(shown.host.commands, (QList<QVariantList>{{6, 208, world_->draw1}, {6, 306, world_->windowType},
                                                            {6, 11, world_->instance}}));
+        // The material buttons: without privilege 106 nothing opens; with it each opens its
+        // dialog on the instance (and the project), modally, and a change it reports marks the view.
+        QStringList opened;
+        qav::ui::custom::XModalHook::Scope hook([&](const qav::ui::custom::XModalHook::Request& request) {
+            QObject* dialog = request.object;
+            opened << QString::fromLatin1(dialog->metaObject()->className());
+            auto* def = qobject_cast<qav::ui::dialog::XSetDefMaterialDialog*>(dialog);
+            const bool sameInstance =
+                def ? def->GetDoorWindow() == shown.view->GetDoorWindow() && def->GetProject() == shown.view->GetProjectEntity()
+                    : (qobject_cast<qav::ui::dialog::XSetAloneMaterialDialog*>(dialog)
+                           ? qobject_cast<qav::ui::dialog::XSetAloneMaterialDialog*>(dialog)->GetDoorWindow()
+                           : qobject_cast<qav::ui::dialog::XSetFormulaMaterialDialog*>(dialog)->GetDoorWindow())
+                          == shown.view->GetDoorWindow();
+            if (!sameInstance)
+                opened << QStringLiteral("another instance");
+            if (def)
+                emit def->SendChanged();
+            return QVariant(1);
+        });
         shown.host.privileged = false;
         emit table->SendExtendBtn(Tr(345), QList<QVariant>{});
         QCOMPARE(shown.host.messages, QStringList{Tr(507)});
-        // With the privilege the user learns that the choice is not offered yet; nothing changes.
+        QVERIFY(opened.isEmpty());
         shown.host.privileged = true;
-        emit table->SendExtendBtn(Tr(352), QList<QVariant>{});
-        QCOMPARE(shown.host.messages.size(), 2);
-        QVERIFY2(shown.host.messages.last().endsWith(Tr(352)), qPrintable(shown.host.All()));
-        QVERIFY(!shown.view->GetIsChanged());
+        for (int text : {346, 352, 345})
+            emit table->SendExtendBtn(Tr(text), QList<QVariant>{});
+        QCOMPARE(opened, (QStringList{"qav::ui::dialog::XSetAloneMaterialDialog", "qav::ui::dialog::XSetFormulaMaterialDialog",
+                                      "qav::ui::dialog::XSetDefMaterialDialog"}));
+        QCOMPARE(shown.host.messages.size(), 1);
+        QVERIFY(shown.view->GetIsChanged());
     }
 
     // The save stores the instance, its values, proposed values and picture; a new name refreshes

@@ -8,7 +8,8 @@
 
 namespace qav::ui::dialog {
 
-XSetAloneMaterialDialog::XSetAloneMaterialDialog(qav::entity::doorwindow::XDoorWindowEntity* doorWindow, QWidget* parent)
+XSetAloneMaterialDialog::XSetAloneMaterialDialog(qav::entity::doorwindow::XDoorWindowEntity* doorWindow,
+                                                 QWidget* parent)
     : XBaseDialog(parent), doorWindowEntity(doorWindow)
 {
     auto* layout = new QVBoxLayout(this);

@@ -8,7 +8,8 @@
 
 namespace qav::ui::dialog {
 
-XSetFormulaMaterialDialog::XSetFormulaMaterialDialog(qav::entity::doorwindow::XDoorWindowEntity* doorWindow, QWidget* parent)
+XSetFormulaMaterialDialog::XSetFormulaMaterialDialog(qav::entity::doorwindow::XDoorWindowEntity* doorWindow,
+                                                     QWidget* parent)
     : XBaseDialog(parent), doorWindowEntity(doorWindow)
 {
     auto* layout = new QVBoxLayout(this);

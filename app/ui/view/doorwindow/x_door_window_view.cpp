@@ -83,31 +83,40 @@ namespace {
 // The largest finite single-precision value: the range of a parameter editor.
 constexpr double PARAM_LIMIT = double(std::numeric_limits<float>::max());
 
-QString Tr(int id) { return XLanguage::Tr(qav::core::XLanguageContentType(id)); }
-QString Labelled(int id) { return Tr(id) + QStringLiteral(":"); }
-QString Frames(const QString& title) { return title + QStringLiteral("(") + Tr(365) + QStringLiteral(")"); }
+QString Tr(int id)
+{
+    return XLanguage::Tr(qav::core::XLanguageContentType(id));
+}
+QString Labelled(int id)
+{
+    return Tr(id) + QStringLiteral(":");
+}
+QString Frames(const QString& title)
+{
+    return title + QStringLiteral("(") + Tr(365) + QStringLiteral(")");
+}
 
 } // namespace
 
 XDoorWindowView::XDoorWindowView(XDoorWindowEntity* instance, QWidget* parent)
-    : XBaseView(112, instance ? instance->GetId() : QString(), parent),
-      doorWindowEntity(instance),
-      doorWindowService(&qav::service::doorwindow::XDoorWindowService::GetService()),
-      engineeringService(&qav::service::customer::XEngineeringService::GetService()),
-      windowTypeParamService(&qav::service::doorwindow::XWindowTypeParamService::GetService()),
-      windowTypeService(&qav::service::doorwindow::XWindowTypeService::GetService()),
-      doorWindowParamValueService(&qav::service::doorwindow::XDoorWindowParamValueService::GetService()),
-      processDrawService(&qav::service::produce::XProcessDrawService::GetService()),
-      processDrawImgService(&qav::service::produce::XProcessDrawImgService::GetService()),
-      materialParamService(&qav::service::material::XMaterialParamService::GetService()),
-      doorWindowProposeParamValueService(&qav::service::doorwindow::XDoorWindowProposeParamValueService::GetService()),
-      projectParamService(&qav::service::produce::XProjectParamService::GetService()),
-      projectService(&qav::service::customer::XProjectService::GetService()),
-      doorWindowImgService(&qav::service::doorwindow::XDoorWindowImgService::GetService()),
-      seriesService(&qav::service::doorwindow::XSeriesService::GetService()),
-      batchService(&qav::service::produce::XBatchService::GetService()),
-      processDrawParamValueService(&qav::service::produce::XProcessDrawParamValueService::GetService()),
-      polylineRegionTypeService(&qav::service::doorwindow::XPolylineRegionTypeService::GetService())
+    : XBaseView(112, instance ? instance->GetId() : QString(), parent)
+    , doorWindowEntity(instance)
+    , doorWindowService(&qav::service::doorwindow::XDoorWindowService::GetService())
+    , engineeringService(&qav::service::customer::XEngineeringService::GetService())
+    , windowTypeParamService(&qav::service::doorwindow::XWindowTypeParamService::GetService())
+    , windowTypeService(&qav::service::doorwindow::XWindowTypeService::GetService())
+    , doorWindowParamValueService(&qav::service::doorwindow::XDoorWindowParamValueService::GetService())
+    , processDrawService(&qav::service::produce::XProcessDrawService::GetService())
+    , processDrawImgService(&qav::service::produce::XProcessDrawImgService::GetService())
+    , materialParamService(&qav::service::material::XMaterialParamService::GetService())
+    , doorWindowProposeParamValueService(&qav::service::doorwindow::XDoorWindowProposeParamValueService::GetService())
+    , projectParamService(&qav::service::produce::XProjectParamService::GetService())
+    , projectService(&qav::service::customer::XProjectService::GetService())
+    , doorWindowImgService(&qav::service::doorwindow::XDoorWindowImgService::GetService())
+    , seriesService(&qav::service::doorwindow::XSeriesService::GetService())
+    , batchService(&qav::service::produce::XBatchService::GetService())
+    , processDrawParamValueService(&qav::service::produce::XProcessDrawParamValueService::GetService())
+    , polylineRegionTypeService(&qav::service::doorwindow::XPolylineRegionTypeService::GetService())
 {
     SetHelpType(61);
     SetSavePrivilegesTypeList({106});
@@ -124,8 +133,7 @@ XDoorWindowView::~XDoorWindowView()
         delete doorWindowEntity;
 }
 
-template <typename List>
-typename List::value_type XDoorWindowView::FindValue(const List& list, const QString& paramId)
+template <typename List> typename List::value_type XDoorWindowView::FindValue(const List& list, const QString& paramId)
 {
     for (auto* value : list) {
         if (value->GetWindowTypeParamId() == paramId)
@@ -138,8 +146,9 @@ bool XDoorWindowView::LoadModel(XInfo& info)
 {
     // The project with the instance's job, its materials and parameters; the chain instance -> job
     // -> project -> enterprise is what the evaluation walks to reach the project's parameters.
-    projectEntity = projectService->QueryParamAndParent(doorWindowEntity->GetEngineeringId(), QStringLiteral("e_p"),
-                                                        qav::core::XBeanTool::InitLoadMap({QStringLiteral("pm"), QStringLiteral("pp")}));
+    projectEntity = projectService->QueryParamAndParent(
+        doorWindowEntity->GetEngineeringId(), QStringLiteral("e_p"),
+        qav::core::XBeanTool::InitLoadMap({QStringLiteral("pm"), QStringLiteral("pp")}));
     if (!projectEntity || projectEntity->GetEngineeringList().isEmpty()) {
         delete projectEntity;
         projectEntity = nullptr;
@@ -154,10 +163,10 @@ bool XDoorWindowView::LoadModel(XInfo& info)
     doorWindowService->QueryParam(
         {doorWindowEntity},
         qav::core::XBeanTool::InitLoadMap({QStringLiteral("dwpd"), QStringLiteral("pdb"), QStringLiteral("pdp"),
-                                     QStringLiteral("pdi"), QStringLiteral("dwi"), QStringLiteral("dwpv"),
-                                     QStringLiteral("dwppv"), QStringLiteral("rms"), QStringLiteral("ams"),
-                                     QStringLiteral("wt"), QStringLiteral("wts"), QStringLiteral("wtp"),
-                                     QStringLiteral("pel"), QStringLiteral("subWt")}));
+                                           QStringLiteral("pdi"), QStringLiteral("dwi"), QStringLiteral("dwpv"),
+                                           QStringLiteral("dwppv"), QStringLiteral("rms"), QStringLiteral("ams"),
+                                           QStringLiteral("wt"), QStringLiteral("wts"), QStringLiteral("wtp"),
+                                           QStringLiteral("pel"), QStringLiteral("subWt")}));
     X_LOG_DEBUG << QStringLiteral("填充实例模型数据--结束");
     windowType = doorWindowEntity->GetWindowTypeEntity();
     if (!windowType) {
@@ -227,10 +236,11 @@ void XDoorWindowView::BuildLayout(XSeriesEntity* series)
     mainLayout->addLayout(topLayout);
 
     // The series' name when the enterprise has it, else its stored name.
-    const QString seriesName = series ? series->GetName()
-                                      : seriesService->FindProperty(QStringLiteral("name"), windowType->GetSeriesId()).toString();
-    auto* pictureGroup = new QGroupBox(Tr(263) + QStringLiteral(":[") + seriesName + QStringLiteral("]->[")
-                                           + windowType->GetName() + QStringLiteral("]"),
+    const QString seriesName =
+        series ? series->GetName()
+               : seriesService->FindProperty(QStringLiteral("name"), windowType->GetSeriesId()).toString();
+    auto* pictureGroup = new QGroupBox(Tr(263) + QStringLiteral(":[") + seriesName + QStringLiteral("]->[") +
+                                           windowType->GetName() + QStringLiteral("]"),
                                        this);
     auto* pictureLayout = new QVBoxLayout(pictureGroup);
     auto& config = *uiConfigService;
@@ -286,7 +296,8 @@ QGroupBox* XDoorWindowView::BuildInformationGroup()
     return group;
 }
 
-void XDoorWindowView::AddPropertyLine(QGridLayout* grid, const QString& property, int top, int row, int column, int span)
+void XDoorWindowView::AddPropertyLine(QGridLayout* grid, const QString& property, int top, int row, int column,
+                                      int span)
 {
     const QVariant value = doorWindowEntity->property(property.toUtf8().constData());
     auto* edit = new XLineEdit(grid->parentWidget(), value, property, 0, top);
@@ -310,8 +321,8 @@ QGroupBox* XDoorWindowView::BuildInstanceParamGroup()
     AddPropertyLine(grid, QStringLiteral("name"), 50, 0, 1, 3);
     auto& config = *uiConfigService;
     auto* unitLabel = new QLabel(Tr(266) + QStringLiteral("(m²):"), group);
-    unitAreaValueLabel = new QLabel(
-        qav::core::XFormatTool::FormatDouble(doorWindowEntity->GetUnitArea(), config.GetIntVal(64)), group);
+    unitAreaValueLabel =
+        new QLabel(qav::core::XFormatTool::FormatDouble(doorWindowEntity->GetUnitArea(), config.GetIntVal(64)), group);
     unitLabel->setToolTip(windowType->GetAreaFormula());
     unitAreaValueLabel->setToolTip(windowType->GetAreaFormula());
     grid->addWidget(unitLabel, 0, 4);
@@ -320,8 +331,8 @@ QGroupBox* XDoorWindowView::BuildInstanceParamGroup()
     grid->addWidget(new QLabel(Labelled(120), group), 1, 0);
     AddPropertyLine(grid, QStringLiteral("code"), 50, 1, 1, 3);
     grid->addWidget(new QLabel(Tr(267) + QStringLiteral("(m²):"), group), 1, 4);
-    totalAreaValueLabel = new QLabel(
-        qav::core::XFormatTool::FormatDouble(doorWindowEntity->GetTotalArea(), config.GetIntVal(77)), group);
+    totalAreaValueLabel =
+        new QLabel(qav::core::XFormatTool::FormatDouble(doorWindowEntity->GetTotalArea(), config.GetIntVal(77)), group);
     grid->addWidget(totalAreaValueLabel, 1, 5);
 
     // A symmetric window type counts its left-hand and right-hand versions apart; any other keeps
@@ -382,15 +393,16 @@ QGroupBox* XDoorWindowView::BuildParamGroup(const QString& title, bool proposed)
 void XDoorWindowView::BuildProcessDrawTable()
 {
     QList<qav::ui::custom::XTableExtfun*> extfuns{new qav::ui::custom::XTableExtfun(Tr(345)),
-                                                 new qav::ui::custom::XTableExtfun(Tr(346)),
-                                                 new qav::ui::custom::XTableExtfun(Tr(352))};
-    processDrawTable = new XEnhanceTableWidget(
-        this, Tr(177),
-        {XTableColumn(Tr(287), 1.0), XTableColumn(Tr(177), 1.0), XTableColumn(Frames(Tr(73)), 1.0),
-         XTableColumn(Tr(298) + QStringLiteral("(mm)"), 4.0)},
-        true, false, false, extfuns, QList<QString>{Tr(79)}, {}, true);
+                                                  new qav::ui::custom::XTableExtfun(Tr(346)),
+                                                  new qav::ui::custom::XTableExtfun(Tr(352))};
+    processDrawTable = new XEnhanceTableWidget(this, Tr(177),
+                                               {XTableColumn(Tr(287), 1.0), XTableColumn(Tr(177), 1.0),
+                                                XTableColumn(Frames(Tr(73)), 1.0),
+                                                XTableColumn(Tr(298) + QStringLiteral("(mm)"), 4.0)},
+                                               true, false, false, extfuns, QList<QString>{Tr(79)}, {}, true);
     connect(processDrawTable, &XEnhanceTableWidget::SendPaging, this, &XDoorWindowView::Paging);
-    connect(processDrawTable, &XEnhanceTableWidget::OperationBtnClicked, this, &XDoorWindowView::ProcessDrawOperationBtn);
+    connect(processDrawTable, &XEnhanceTableWidget::OperationBtnClicked, this,
+            &XDoorWindowView::ProcessDrawOperationBtn);
     connect(processDrawTable, qOverload<const QString&, const QList<QVariant>&>(&XEnhanceTableWidget::SendExtendBtn),
             this, &XDoorWindowView::TableExtendBtnClicked);
 }
@@ -403,10 +415,11 @@ void XDoorWindowView::Paging()
     for (int i = 0; i < drawings.size(); ++i) {
         qav::entity::produce::XProcessDrawEntity* drawing = drawings.at(i);
         auto* row = new XTableRow(drawing->GetId(), i + 1);
-        row->AppendUnit(new XTableUnit(drawing->GetBatchEntity() ? drawing->GetBatchEntity()->GetName() : Tr(560), false));
+        row->AppendUnit(
+            new XTableUnit(drawing->GetBatchEntity() ? drawing->GetBatchEntity()->GetName() : Tr(560), false));
         row->AppendUnit(new XTableUnit(drawing->GetName(), false));
-        row->AppendUnit(new XTableUnit(symmetric ? QString::number(drawing->GetAmound()) + QStringLiteral("/")
-                                                       + QString::number(drawing->GetRightSymmetricAmound())
+        row->AppendUnit(new XTableUnit(symmetric ? QString::number(drawing->GetAmound()) + QStringLiteral("/") +
+                                                       QString::number(drawing->GetRightSymmetricAmound())
                                                  : QString::number(drawing->GetRightSymmetricAmound()),
                                        false));
         row->AppendUnit(new XTableUnit(drawing->GetParamValueByStr(doorWindowEntity), false));
@@ -418,8 +431,8 @@ void XDoorWindowView::Paging()
 void XDoorWindowView::RefreshAreaText()
 {
     auto& config = *uiConfigService;
-    unitAreaValueLabel->setText(qav::core::XFormatTool::FormatDouble(doorWindowEntity->GetUnitArea(), config.GetIntVal(64))
-                                + Tr(271));
+    unitAreaValueLabel->setText(
+        qav::core::XFormatTool::FormatDouble(doorWindowEntity->GetUnitArea(), config.GetIntVal(64)) + Tr(271));
     totalAreaValueLabel->setText(
         qav::core::XFormatTool::FormatDouble(doorWindowEntity->GetTotalArea(), config.GetIntVal(77)) + Tr(271));
 }
@@ -515,7 +528,8 @@ void XDoorWindowView::OnWtParamChanged(XInfo& info)
             edit->SetValue(QVariant(value));
     }
     if (!matched) {
-        emit SendCommandInfo(QStringLiteral("未查寻到需要修改的参数，当前尺寸由可能是公式生成的，内容：") + changes.firstKey());
+        emit SendCommandInfo(QStringLiteral("未查寻到需要修改的参数，当前尺寸由可能是公式生成的，内容：") +
+                             changes.firstKey());
         return;
     }
     Reevaluate();

@@ -105,8 +105,7 @@ private:
     // message goes out and they keep their state.
     void Reevaluate();
     // The instance's value of the parameter (its own list or the proposed list), null for none.
-    template <typename List>
-    static typename List::value_type FindValue(const List& list, const QString& paramId);
+    template <typename List> static typename List::value_type FindValue(const List& list, const QString& paramId);
 
     qav::entity::doorwindow::XDoorWindowEntity* doorWindowEntity;
     qav::entity::customer::XProjectEntity* projectEntity = nullptr;

@@ -51,20 +51,51 @@ using qav::ui::view::XDoorWindowView;
 
 namespace {
 
-QString Tr(int id) { return XLanguage::Tr(qav::core::XLanguageContentType(id)); }
+QString Tr(int id)
+{
+    return XLanguage::Tr(qav::core::XLanguageContentType(id));
+}
 
 const QStringList& Classes()
 {
-    static const QStringList classes{
-        "XWindowTypeEntity", "XWindowTypeParamEntity", "XSemiFinishedEntity", "XPolylineEntity",
-        "XPolylinePointEntity", "XPolylineSepEntity", "XTagLineEntity", "XTagAngleEntity", "XTagRadiusEntity",
-        "XLineMaterialEntity", "XSlabMaterialEntity", "XPartsMaterialEntity", "XGlueMaterialEntity", "XCurveEntity",
-        "XSubWindowTypeEntity", "XStraightLineEntity", "XArcEntity", "XRectangularEntity", "XFlatOpeningFanEntity",
-        "XEngineeringEntity", "XDoorWindowEntity", "XProjectEntity", "XDoorWindowParamValueEntity",
-        "XDoorWindowProposeParamValueEntity", "XRepeatMaterialSelectEntity", "XAloneMaterialSelectEntity",
-        "XDoorWindowImgEntity", "XProjectMaterialEntity", "XProjectParamEntity", "XUiConfigEntity", "XBatchEntity",
-        "XProcessDrawEntity", "XProcessDrawParamValueEntity", "XProcessDrawImgEntity", "XSeriesEntity",
-        "XUsersLogEntity", "XMaterialEntity", "XMaterialTypeEntity"};
+    static const QStringList classes{"XWindowTypeEntity",
+                                     "XWindowTypeParamEntity",
+                                     "XSemiFinishedEntity",
+                                     "XPolylineEntity",
+                                     "XPolylinePointEntity",
+                                     "XPolylineSepEntity",
+                                     "XTagLineEntity",
+                                     "XTagAngleEntity",
+                                     "XTagRadiusEntity",
+                                     "XLineMaterialEntity",
+                                     "XSlabMaterialEntity",
+                                     "XPartsMaterialEntity",
+                                     "XGlueMaterialEntity",
+                                     "XCurveEntity",
+                                     "XSubWindowTypeEntity",
+                                     "XStraightLineEntity",
+                                     "XArcEntity",
+                                     "XRectangularEntity",
+                                     "XFlatOpeningFanEntity",
+                                     "XEngineeringEntity",
+                                     "XDoorWindowEntity",
+                                     "XProjectEntity",
+                                     "XDoorWindowParamValueEntity",
+                                     "XDoorWindowProposeParamValueEntity",
+                                     "XRepeatMaterialSelectEntity",
+                                     "XAloneMaterialSelectEntity",
+                                     "XDoorWindowImgEntity",
+                                     "XProjectMaterialEntity",
+                                     "XProjectParamEntity",
+                                     "XUiConfigEntity",
+                                     "XBatchEntity",
+                                     "XProcessDrawEntity",
+                                     "XProcessDrawParamValueEntity",
+                                     "XProcessDrawImgEntity",
+                                     "XSeriesEntity",
+                                     "XUsersLogEntity",
+                                     "XMaterialEntity",
+                                     "XMaterialTypeEntity"};
     return classes;
 }
 
@@ -85,9 +116,9 @@ QString Put(XBaseEntity* entity, const QVariantMap& columns, QString* why)
 
 // The enterprise (the program's current one) with series "S60"; stored: project "P1" with job
 // "工程1" and window types of a 1500 x 1200 rectangle outline with parameters W 1500 and H 1200
-// (its right and top edges following them) and the area W*H/1000000: "WS" symmetric ("左"/"右"), "WN" not. Instance "C1" of the chosen type,
-// 1 + 1 pieces, with W stored as 1500; drawings "图1" (3 + 2, batch "B1") and "图2" (0 + 4, its
-// batch gone).
+// (its right and top edges following them) and the area W*H/1000000: "WS" symmetric ("左"/"右"), "WN" not. Instance
+// "C1" of the chosen type, 1 + 1 pieces, with W stored as 1500; drawings "图1" (3 + 2, batch "B1") and "图2" (0 + 4,
+// its batch gone).
 struct InstanceWorld
 {
     std::unique_ptr<customer::XEnterpriseEntity> enterprise = std::make_unique<customer::XEnterpriseEntity>();
@@ -115,32 +146,49 @@ struct InstanceWorld
         project = Put(new customer::XProjectEntity(ent, QStringLiteral("P1")), {}, why);
         job = Put(new customer::XEngineeringEntity(ent, project, QStringLiteral("工程1")), {}, why);
         // The outline's right edge follows W and its top edge H.
-        auto* type = new doorwindow::XWindowTypeEntity(ent, seriesId, symmetric ? QStringLiteral("WS") : QStringLiteral("WN"),
-                                                       QStringLiteral("T1"));
+        auto* type = new doorwindow::XWindowTypeEntity(
+            ent, seriesId, symmetric ? QStringLiteral("WS") : QStringLiteral("WN"), QStringLiteral("T1"));
         const QStringList formulas{"PL1.x1=W", "PL1.x2=W", "PL1.y2=H", "PL1.y3=H"};
         for (int i = 0; i < formulas.size(); ++i)
             type->AppendFormula(formulas.at(i), false, i + 1);
         type->InitListToFormula();
         windowType = Put(type,
-                         {{"is_symmetric", symmetric}, {"left_symmetric_title", QStringLiteral("左")},
-                          {"right_symmetric_title", QStringLiteral("右")}, {"area_formula", QStringLiteral("W*H/1000000")}},
+                         {{"is_symmetric", symmetric},
+                          {"left_symmetric_title", QStringLiteral("左")},
+                          {"right_symmetric_title", QStringLiteral("右")},
+                          {"area_formula", QStringLiteral("W*H/1000000")}},
                          why);
         w = Put(new doorwindow::XWindowTypeParamEntity(),
-                {{"window_type_id", windowType}, {"name", QStringLiteral("W")}, {"def_val", 1500.0}, {"remark", QStringLiteral("宽")}},
+                {{"window_type_id", windowType},
+                 {"name", QStringLiteral("W")},
+                 {"def_val", 1500.0},
+                 {"remark", QStringLiteral("宽")}},
                 why);
         h = Put(new doorwindow::XWindowTypeParamEntity(),
-                {{"window_type_id", windowType}, {"name", QStringLiteral("H")}, {"def_val", 1200.0}, {"remark", QStringLiteral("高")}},
+                {{"window_type_id", windowType},
+                 {"name", QStringLiteral("H")},
+                 {"def_val", 1200.0},
+                 {"remark", QStringLiteral("高")}},
                 why);
-        const QString outline = Put(new doorwindow::XPolylineEntity(),
-                                    {{"window_type_id", windowType}, {"name", QStringLiteral("PL1")}, {"is_close", true}}, why);
+        const QString outline =
+            Put(new doorwindow::XPolylineEntity(),
+                {{"window_type_id", windowType}, {"name", QStringLiteral("PL1")}, {"is_close", true}}, why);
         const QList<QPointF> corners{{0, 0}, {1500, 0}, {1500, 1200}, {0, 1200}};
         for (int i = 0; i < corners.size(); ++i)
             Put(new doorwindow::XPolylinePointEntity(),
-                {{"window_type_id", windowType}, {"polyline_id", outline}, {"sort", i}, {"x", corners[i].x()}, {"y", corners[i].y()}},
+                {{"window_type_id", windowType},
+                 {"polyline_id", outline},
+                 {"sort", i},
+                 {"x", corners[i].x()},
+                 {"y", corners[i].y()}},
                 why);
         instance = Put(new doorwindow::XDoorWindowEntity(),
-                       {{"enterprise_id", ent}, {"engineering_id", job}, {"window_type_id", windowType},
-                        {"name", QStringLiteral("C1")}, {"code", QStringLiteral("C1")}, {"amound", 1},
+                       {{"enterprise_id", ent},
+                        {"engineering_id", job},
+                        {"window_type_id", windowType},
+                        {"name", QStringLiteral("C1")},
+                        {"code", QStringLiteral("C1")},
+                        {"amound", 1},
                         {"right_symmetric_amound", 1}},
                        why);
         Put(new doorwindow::XDoorWindowParamValueEntity(instance, w, 1500), {}, why);
@@ -164,8 +212,8 @@ struct Shown
 
     explicit Shown(const QString& instanceId)
     {
-        view = std::make_unique<XDoorWindowView>(qav::service::doorwindow::XDoorWindowService::GetService().Get(instanceId),
-                                                 nullptr);
+        view = std::make_unique<XDoorWindowView>(
+            qav::service::doorwindow::XDoorWindowService::GetService().Get(instanceId), nullptr);
         host.Attach(view.get(), qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : QString());
         QObject::connect(view.get(), &XDoorWindowView::SendCommandInfo, view.get(),
                          [this](const QString& text) { infos << text; });
@@ -283,17 +331,22 @@ private slots:
         QCOMPARE(shown.Row(1).mid(0, 3), second);
         // W 1500 (stored), H 1200 (default): 1.8 m² a piece.
         QCOMPARE(shown.view->GetUnitAreaValueLabel()->text(), QStringLiteral("1.8"));
-        QCOMPARE(shown.view->GetTotalAreaValueLabel()->text(), symmetric ? QStringLiteral("3.6") : QStringLiteral("1.8"));
+        QCOMPARE(shown.view->GetTotalAreaValueLabel()->text(),
+                 symmetric ? QStringLiteral("3.6") : QStringLiteral("1.8"));
         QCOMPARE(shown.ParamEdit(world_->w)->text(), QStringLiteral("1500"));
         QCOMPARE(Count("tb_door_window_img", QStringLiteral("door_window_id='%1'").arg(world_->instance)), 1);
-        QCOMPARE(Scalar(QStringLiteral("SELECT name FROM tb_door_window_img WHERE door_window_id='%1'").arg(world_->instance)),
-                 Tr(425));
+        QCOMPARE(
+            Scalar(
+                QStringLiteral("SELECT name FROM tb_door_window_img WHERE door_window_id='%1'").arg(world_->instance)),
+            Tr(425));
         QVERIFY(!shown.view->GetIsChanged());
         // The picture's region takes the square thumbnail's shape, as large as its client area allows.
         auto* picture = shown.view->GetImageWidget();
         const QSize client = picture->GetImgClientSize();
-        QTRY_COMPARE(picture->GetImageRegionSize(), QSize(qMin(client.width(), client.height()), qMin(client.width(), client.height())));
-        const QString path = Screenshot(shown.view.get(), symmetric ? "door_window_view_symmetric" : "door_window_view");
+        QTRY_COMPARE(picture->GetImageRegionSize(),
+                     QSize(qMin(client.width(), client.height()), qMin(client.width(), client.height())));
+        const QString path =
+            Screenshot(shown.view.get(), symmetric ? "door_window_view_symmetric" : "door_window_view");
         QVERIFY(QFile::exists(path));
     }
 
@@ -358,7 +411,8 @@ private slots:
         none.SetIsFunResult(true);
         none.GetParamsMap().insert(QStringLiteral("valueMap"), QVariantMap{{"Z1", 10.0}, {"Z2", 5.0}});
         shown.view->OnWtParamChanged(none);
-        QCOMPARE(shown.infos, QStringList{QStringLiteral("未查寻到需要修改的参数，当前尺寸由可能是公式生成的，内容：Z1")});
+        QCOMPARE(shown.infos,
+                 QStringList{QStringLiteral("未查寻到需要修改的参数，当前尺寸由可能是公式生成的，内容：Z1")});
         QVERIFY(!shown.view->GetIsChanged());
 
         XInfo change;
@@ -385,8 +439,9 @@ private slots:
             if (button->toolTip() == Tr(20) + Tr(170))
                 button->click();
         shown.view->ViewExtendBtn(Tr(896));
-        QCOMPARE(shown.host.commands, (QList<QVariantList>{{6, 208, world_->draw1}, {6, 306, world_->windowType},
-                                                           {6, 11, world_->instance}}));
+        QCOMPARE(
+            shown.host.commands,
+            (QList<QVariantList>{{6, 208, world_->draw1}, {6, 306, world_->windowType}, {6, 11, world_->instance}}));
         // The material buttons: without privilege 106 nothing opens; with it each opens its
         // dialog on the instance (and the project), modally, and a change it reports marks the view.
         QStringList opened;
@@ -395,11 +450,12 @@ private slots:
             opened << QString::fromLatin1(dialog->metaObject()->className());
             auto* def = qobject_cast<qav::ui::dialog::XSetDefMaterialDialog*>(dialog);
             const bool sameInstance =
-                def ? def->GetDoorWindow() == shown.view->GetDoorWindow() && def->GetProject() == shown.view->GetProjectEntity()
+                def ? def->GetDoorWindow() == shown.view->GetDoorWindow() &&
+                          def->GetProject() == shown.view->GetProjectEntity()
                     : (qobject_cast<qav::ui::dialog::XSetAloneMaterialDialog*>(dialog)
                            ? qobject_cast<qav::ui::dialog::XSetAloneMaterialDialog*>(dialog)->GetDoorWindow()
-                           : qobject_cast<qav::ui::dialog::XSetFormulaMaterialDialog*>(dialog)->GetDoorWindow())
-                          == shown.view->GetDoorWindow();
+                           : qobject_cast<qav::ui::dialog::XSetFormulaMaterialDialog*>(dialog)->GetDoorWindow()) ==
+                          shown.view->GetDoorWindow();
             if (!sameInstance)
                 opened << QStringLiteral("another instance");
             if (def)
@@ -413,8 +469,9 @@ private slots:
         shown.host.privileged = true;
         for (int text : {346, 352, 345})
             emit table->SendExtendBtn(Tr(text), QList<QVariant>{});
-        QCOMPARE(opened, (QStringList{"qav::ui::dialog::XSetAloneMaterialDialog", "qav::ui::dialog::XSetFormulaMaterialDialog",
-                                      "qav::ui::dialog::XSetDefMaterialDialog"}));
+        QCOMPARE(opened,
+                 (QStringList{"qav::ui::dialog::XSetAloneMaterialDialog", "qav::ui::dialog::XSetFormulaMaterialDialog",
+                              "qav::ui::dialog::XSetDefMaterialDialog"}));
         QCOMPARE(shown.host.messages.size(), 1);
         QVERIFY(shown.view->GetIsChanged());
     }
@@ -442,15 +499,27 @@ private slots:
         shown.view->ViewExtendBtn(Tr(41));
         QVERIFY2(!shown.view->GetIsChanged(), qPrintable(shown.host.All()));
         const QString id = world_->instance;
-        QCOMPARE(Scalar(QStringLiteral("SELECT name FROM tb_door_window WHERE id='%1'").arg(id)), QStringLiteral("C1-改"));
-        QCOMPARE(Scalar(QStringLiteral("SELECT position FROM tb_door_window WHERE id='%1'").arg(id)), QStringLiteral("二层"));
+        QCOMPARE(Scalar(QStringLiteral("SELECT name FROM tb_door_window WHERE id='%1'").arg(id)),
+                 QStringLiteral("C1-改"));
+        QCOMPARE(Scalar(QStringLiteral("SELECT position FROM tb_door_window WHERE id='%1'").arg(id)),
+                 QStringLiteral("二层"));
         QCOMPARE(db_.Scalar(QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE door_window_id='%1' AND "
-                                           "window_type_param_id='%2'").arg(id, world_->w)).toDouble(), 2000.0);
+                                           "window_type_param_id='%2'")
+                                .arg(id, world_->w))
+                     .toDouble(),
+                 2000.0);
         QCOMPARE(db_.Scalar(QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE door_window_id='%1' AND "
-                                           "window_type_param_id='%2'").arg(id, world_->h)).toDouble(), 1300.0);
+                                           "window_type_param_id='%2'")
+                                .arg(id, world_->h))
+                     .toDouble(),
+                 1300.0);
         QCOMPARE(Count("tb_door_window_param_value", QStringLiteral("door_window_id='%1'").arg(id)), 2);
-        QCOMPARE(db_.Scalar(QStringLiteral("SELECT value FROM tb_door_window_propose_param_value WHERE door_window_id='%1' "
-                                           "AND window_type_param_id='%2'").arg(id, world_->w)).toDouble(), 1990.0);
+        QCOMPARE(
+            db_.Scalar(QStringLiteral("SELECT value FROM tb_door_window_propose_param_value WHERE door_window_id='%1' "
+                                      "AND window_type_param_id='%2'")
+                           .arg(id, world_->w))
+                .toDouble(),
+            1990.0);
         QCOMPARE(Count("tb_door_window_img", QStringLiteral("door_window_id='%1'").arg(id)), 1);
         QCOMPARE(tree.size(), 1);
         QCOMPARE(tab.size(), 1);
@@ -491,9 +560,10 @@ private slots:
         QVERIFY2(shown.host.All().contains(QStringLiteral("refused")), qPrintable(shown.host.All()));
         const QString id = world_->instance;
         QCOMPARE(Scalar(QStringLiteral("SELECT name FROM tb_door_window WHERE id='%1'").arg(id)), QStringLiteral("C1"));
-        QCOMPARE(db_.Scalar(QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE door_window_id='%1'").arg(id))
-                     .toDouble(),
-                 1500.0);
+        QCOMPARE(
+            db_.Scalar(QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE door_window_id='%1'").arg(id))
+                .toDouble(),
+            1500.0);
         QCOMPARE(Count("tb_door_window_param_value", QStringLiteral("door_window_id='%1'").arg(id)), 1);
         QCOMPARE(tree.size(), 0);
 

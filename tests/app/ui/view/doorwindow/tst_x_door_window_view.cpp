@@ -7,6 +7,7 @@
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_param_value_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
@@ -339,6 +340,10 @@ private slots:
             Scalar(
                 QStringLiteral("SELECT name FROM tb_door_window_img WHERE door_window_id='%1'").arg(world_->instance)),
             Tr(425));
+        // Its picture file holds the rendered thumbnail.
+        auto* stored = shown.view->GetDoorWindow()->GetDoorWindowImgList().first();
+        QVERIFY(stored->GetExists());
+        QVERIFY(!QImage(stored->GetPath()).isNull());
         QVERIFY(!shown.view->GetIsChanged());
         // The picture's region takes the square thumbnail's shape, as large as its client area allows.
         auto* picture = shown.view->GetImageWidget();

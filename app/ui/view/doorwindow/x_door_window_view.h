@@ -1,28 +1,139 @@
 // The view of one door/window instance.
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
+#include <QMap>
 
-namespace qav::core {
-class XBaseEntity;
+class QGridLayout;
+class QLabel;
+class QFormLayout;
+class QGroupBox;
+
+namespace qav::entity::customer {
+class XProjectEntity;
 }
+namespace qav::entity::doorwindow {
+class XDoorWindowEntity;
+class XSeriesEntity;
+class XWindowTypeEntity;
+class XWindowTypeParamEntity;
+} // namespace qav::entity::doorwindow
+namespace qav::service::customer {
+class XEngineeringService;
+class XProjectService;
+} // namespace qav::service::customer
+namespace qav::service::doorwindow {
+class XDoorWindowImgService;
+class XDoorWindowParamValueService;
+class XDoorWindowProposeParamValueService;
+class XDoorWindowService;
+class XPolylineRegionTypeService;
+class XSeriesService;
+class XWindowTypeParamService;
+class XWindowTypeService;
+} // namespace qav::service::doorwindow
+namespace qav::service::material {
+class XMaterialParamService;
+}
+namespace qav::service::produce {
+class XBatchService;
+class XProjectParamService;
+class XProcessDrawImgService;
+class XProcessDrawParamValueService;
+class XProcessDrawService;
+} // namespace qav::service::produce
+namespace qav::ui::custom {
+class XEnhanceTableWidget;
+class XLineEdit;
+class XOpenglImageWidget;
+class XTextEdit;
+} // namespace qav::ui::custom
 
 namespace qav::ui::view {
 
-// Shows and edits one door/window instance. This form holds the instance and names its tab; the
-// picture, parameters and drawings are built by the door/window work.
+// Shows and edits one door/window instance: its picture evaluated from its parameter values, its
+// areas, own properties, parameter and proposed machining values, and its process drawings.
 class XDoorWindowView : public XBaseView
 {
     Q_OBJECT
 public:
-    // Takes over the instance.
-    XDoorWindowView(qav::core::XBaseEntity* doorWindow, QWidget* parent);
+    // Takes over the instance: once the view linked it under its job it goes with projectEntity,
+    // before that the view deletes it itself.
+    XDoorWindowView(qav::entity::doorwindow::XDoorWindowEntity* instance, QWidget* parent);
     ~XDoorWindowView() override;
 
-    qav::core::XBaseEntity* GetDoorWindow() const { return doorWindow; }
+    qav::entity::doorwindow::XDoorWindowEntity* GetDoorWindow() const { return doorWindowEntity; }
+    qav::entity::customer::XProjectEntity* GetProjectEntity() const { return projectEntity; }
+    qav::ui::custom::XOpenglImageWidget* GetImageWidget() const { return imageWidget; }
+    qav::ui::custom::XEnhanceTableWidget* GetProcessDrawTable() const { return processDrawTable; }
+    QLabel* GetUnitAreaValueLabel() const { return unitAreaValueLabel; }
+    QLabel* GetTotalAreaValueLabel() const { return totalAreaValueLabel; }
+    const QMap<QString, qav::ui::custom::XLineEdit*>& GetParamEditMap() const { return paramEditMap; }
+
     bool InitUiAndData(qav::core::XInfo& info) override;
+    void ViewExtendBtn(const QString& caption) override;
+    // Rewrites the unit and total area texts from the instance's unit area and counts.
+    void RefreshAreaText();
+
+public slots:
+    void Save() override;
+    void Paging();
+    void DoorWindowPropertyEdited(const QVariant& value);
+    void DoorWindowParamEdited(const QVariant& value);
+    void DoorWindowProposeParamEdited(const QVariant& value);
+    void ProcessDrawOperationBtn(const QString& text, const QList<QVariant>& ids);
+    void TableExtendBtnClicked(const QString& text, const QList<QVariant>& ids);
+    void ImageParamEdited();
+    void OnWtParamChanged(qav::core::XInfo& info);
+    void SkipToWindowTypeEditClicked(bool checked);
+    void SkipToWindowTypeEditClicked();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
-    qav::core::XBaseEntity* doorWindow;
+    bool LoadModel(qav::core::XInfo& info);
+    // Fits the picture's image region into its client size with the thumbnail's aspect ratio.
+    void FitImageRegion();
+    void BuildLayout(qav::entity::doorwindow::XSeriesEntity* series);
+    QGroupBox* BuildInformationGroup();
+    QGroupBox* BuildInstanceParamGroup();
+    QGroupBox* BuildParamGroup(const QString& title, bool proposed);
+    void BuildProcessDrawTable();
+    void AddPropertyLine(QGridLayout* grid, const QString& property, int top, int row, int column, int span);
+    void AddPropertyText(QGridLayout* grid, const QString& property, int row);
+    // Evaluates the window type again; on success the picture and the areas follow, else the
+    // message goes out and they keep their state.
+    void Reevaluate();
+    // The instance's value of the parameter (its own list or the proposed list), null for none.
+    template <typename List> static typename List::value_type FindValue(const List& list, const QString& paramId);
+
+    qav::entity::doorwindow::XDoorWindowEntity* doorWindowEntity;
+    qav::entity::customer::XProjectEntity* projectEntity = nullptr;
+    qav::entity::doorwindow::XWindowTypeEntity* windowType = nullptr; // the instance's, not owned
+    QMap<QString, qav::ui::custom::XLineEdit*> paramEditMap;
+    bool isNameChanged = false;
+    qav::ui::custom::XOpenglImageWidget* imageWidget = nullptr;
+    qav::ui::custom::XEnhanceTableWidget* processDrawTable = nullptr;
+    QLabel* unitAreaValueLabel = nullptr;
+    QLabel* totalAreaValueLabel = nullptr;
+    QSize imageSize;
+
+    qav::service::doorwindow::XDoorWindowService* doorWindowService;
+    qav::service::customer::XEngineeringService* engineeringService;
+    qav::service::doorwindow::XWindowTypeParamService* windowTypeParamService;
+    qav::service::doorwindow::XWindowTypeService* windowTypeService;
+    qav::service::doorwindow::XDoorWindowParamValueService* doorWindowParamValueService;
+    qav::service::produce::XProcessDrawService* processDrawService;
+    qav::service::produce::XProcessDrawImgService* processDrawImgService;
+    qav::service::material::XMaterialParamService* materialParamService;
+    qav::service::doorwindow::XDoorWindowProposeParamValueService* doorWindowProposeParamValueService;
+    qav::service::produce::XProjectParamService* projectParamService;
+    qav::service::customer::XProjectService* projectService;
+    qav::service::doorwindow::XDoorWindowImgService* doorWindowImgService;
+    qav::service::doorwindow::XSeriesService* seriesService;
+    qav::service::produce::XBatchService* batchService;
+    qav::service::produce::XProcessDrawParamValueService* processDrawParamValueService;
+    qav::service::doorwindow::XPolylineRegionTypeService* polylineRegionTypeService;
 };
 
 } // namespace qav::ui::view

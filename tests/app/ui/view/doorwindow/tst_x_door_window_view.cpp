@@ -1,0 +1,630 @@
+// The door/window instance view with its real widgets and its real picture (OpenGL under Xvfb), on
+// SQLite and on the MariaDB test server: counts and drawings by symmetry, areas following typed
+// sizes, a count edit, an evaluation failure after an edit, dimension edits in the picture, the
+// commands it sends, the save round trip, a refused save, and instances whose job, project or
+// window type is gone or whose window type cannot be evaluated.
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_param_value_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "api_cpp/entity/produce/x_batch_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
+#include "api_cpp/other/x_data_root.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/doorwindow/x_door_window_service.h"
+#include "api_cpp/ui/opengl/x_opengl_image_widget.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "ui/dialog/material/x_set_alone_material_dialog.h"
+#include "ui/dialog/material/x_set_def_material_dialog.h"
+#include "ui/dialog/material/x_set_formula_material_dialog.h"
+#include "ui/view/doorwindow/x_door_window_view.h"
+#include "x_application.h"
+#include "x_door_window_view_probe.h"
+#include "x_test_database.h"
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+using namespace qav::entity;
+using qav::core::XBaseEntity;
+using qav::core::XDataSourceType;
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::ui::custom::XLineEdit;
+using qav::ui::view::XDoorWindowView;
+
+namespace {
+
+QString Tr(int id)
+{
+    return XLanguage::Tr(qav::core::XLanguageContentType(id));
+}
+
+const QStringList& Classes()
+{
+    static const QStringList classes{"XWindowTypeEntity",
+                                     "XWindowTypeParamEntity",
+                                     "XSemiFinishedEntity",
+                                     "XPolylineEntity",
+                                     "XPolylinePointEntity",
+                                     "XPolylineSepEntity",
+                                     "XTagLineEntity",
+                                     "XTagAngleEntity",
+                                     "XTagRadiusEntity",
+                                     "XLineMaterialEntity",
+                                     "XSlabMaterialEntity",
+                                     "XPartsMaterialEntity",
+                                     "XGlueMaterialEntity",
+                                     "XCurveEntity",
+                                     "XSubWindowTypeEntity",
+                                     "XStraightLineEntity",
+                                     "XArcEntity",
+                                     "XRectangularEntity",
+                                     "XFlatOpeningFanEntity",
+                                     "XEngineeringEntity",
+                                     "XDoorWindowEntity",
+                                     "XProjectEntity",
+                                     "XDoorWindowParamValueEntity",
+                                     "XDoorWindowProposeParamValueEntity",
+                                     "XRepeatMaterialSelectEntity",
+                                     "XAloneMaterialSelectEntity",
+                                     "XDoorWindowImgEntity",
+                                     "XProjectMaterialEntity",
+                                     "XProjectParamEntity",
+                                     "XUiConfigEntity",
+                                     "XBatchEntity",
+                                     "XProcessDrawEntity",
+                                     "XProcessDrawParamValueEntity",
+                                     "XProcessDrawImgEntity",
+                                     "XSeriesEntity",
+                                     "XUsersLogEntity",
+                                     "XMaterialEntity",
+                                     "XMaterialTypeEntity"};
+    return classes;
+}
+
+// Stores a record with its columns set by name; its id, or empty with the reason in `why`.
+QString Put(XBaseEntity* entity, const QVariantMap& columns, QString* why)
+{
+    std::unique_ptr<XBaseEntity> owned(entity);
+    for (auto it = columns.constBegin(); it != columns.constEnd(); ++it)
+        entity->setProperty(it.key().toLatin1().constData(), it.value());
+    XInfo info;
+    if (!entity->Save(info)) {
+        if (why->isEmpty())
+            *why = entity->metaObject()->className() + QStringLiteral(": ") + info.GetInfo();
+        return QString();
+    }
+    return entity->GetId();
+}
+
+// The enterprise (the program's current one) with series "S60"; stored: project "P1" with job
+// "工程1" and window types of a 1500 x 1200 rectangle outline with parameters W 1500 and H 1200
+// (its right and top edges following them) and the area W*H/1000000: "WS" symmetric ("左"/"右"), "WN" not. Instance
+// "C1" of the chosen type, 1 + 1 pieces, with W stored as 1500; drawings "图1" (3 + 2, batch "B1") and "图2" (0 + 4,
+// its batch gone).
+struct InstanceWorld
+{
+    std::unique_ptr<customer::XEnterpriseEntity> enterprise = std::make_unique<customer::XEnterpriseEntity>();
+    QString seriesId, project, job, windowType, w, h, instance, draw1, draw2;
+
+    InstanceWorld() { qav::X_APPLICATION.enterprise = enterprise.get(); }
+    ~InstanceWorld()
+    {
+        if (qav::X_APPLICATION.enterprise == enterprise.get())
+            qav::X_APPLICATION.enterprise = nullptr;
+    }
+
+    bool Seed(bool symmetric, QString* why)
+    {
+        const QString ent = enterprise->GetId();
+        // The series is stored and held by the enterprise, as the program holds it.
+        auto* series = new doorwindow::XSeriesEntity(ent, QString(), QStringLiteral("S60"));
+        enterprise->GetSeriesList() << series;
+        seriesId = series->GetId();
+        XInfo info;
+        if (!series->Save(info)) {
+            *why = info.GetInfo();
+            return false;
+        }
+        project = Put(new customer::XProjectEntity(ent, QStringLiteral("P1")), {}, why);
+        job = Put(new customer::XEngineeringEntity(ent, project, QStringLiteral("工程1")), {}, why);
+        // The outline's right edge follows W and its top edge H.
+        auto* type = new doorwindow::XWindowTypeEntity(
+            ent, seriesId, symmetric ? QStringLiteral("WS") : QStringLiteral("WN"), QStringLiteral("T1"));
+        const QStringList formulas{"PL1.x1=W", "PL1.x2=W", "PL1.y2=H", "PL1.y3=H"};
+        for (int i = 0; i < formulas.size(); ++i)
+            type->AppendFormula(formulas.at(i), false, i + 1);
+        type->InitListToFormula();
+        windowType = Put(type,
+                         {{"is_symmetric", symmetric},
+                          {"left_symmetric_title", QStringLiteral("左")},
+                          {"right_symmetric_title", QStringLiteral("右")},
+                          {"area_formula", QStringLiteral("W*H/1000000")}},
+                         why);
+        w = Put(new doorwindow::XWindowTypeParamEntity(),
+                {{"window_type_id", windowType},
+                 {"name", QStringLiteral("W")},
+                 {"def_val", 1500.0},
+                 {"remark", QStringLiteral("宽")}},
+                why);
+        h = Put(new doorwindow::XWindowTypeParamEntity(),
+                {{"window_type_id", windowType},
+                 {"name", QStringLiteral("H")},
+                 {"def_val", 1200.0},
+                 {"remark", QStringLiteral("高")}},
+                why);
+        const QString outline =
+            Put(new doorwindow::XPolylineEntity(),
+                {{"window_type_id", windowType}, {"name", QStringLiteral("PL1")}, {"is_close", true}}, why);
+        const QList<QPointF> corners{{0, 0}, {1500, 0}, {1500, 1200}, {0, 1200}};
+        for (int i = 0; i < corners.size(); ++i)
+            Put(new doorwindow::XPolylinePointEntity(),
+                {{"window_type_id", windowType},
+                 {"polyline_id", outline},
+                 {"sort", i},
+                 {"x", corners[i].x()},
+                 {"y", corners[i].y()}},
+                why);
+        instance = Put(new doorwindow::XDoorWindowEntity(),
+                       {{"enterprise_id", ent},
+                        {"engineering_id", job},
+                        {"window_type_id", windowType},
+                        {"name", QStringLiteral("C1")},
+                        {"code", QStringLiteral("C1")},
+                        {"amound", 1},
+                        {"right_symmetric_amound", 1}},
+                       why);
+        Put(new doorwindow::XDoorWindowParamValueEntity(instance, w, 1500), {}, why);
+        const QString batch = Put(new produce::XBatchEntity(ent, project, QStringLiteral("B1")), {}, why);
+        draw1 = Put(new produce::XProcessDrawEntity(ent, batch, instance, QStringLiteral("图1")),
+                    {{"amound", 3}, {"right_symmetric_amound", 2}, {"sort", 2}}, why);
+        draw2 = Put(new produce::XProcessDrawEntity(ent, QStringLiteral("gone"), instance, QStringLiteral("图2")),
+                    {{"amound", 0}, {"right_symmetric_amound", 4}, {"sort", 1}}, why);
+        return why->isEmpty();
+    }
+};
+
+// The view of a stored instance, opened as the dock opens it, with its host.
+struct Shown
+{
+    std::unique_ptr<XDoorWindowView> view;
+    qav::test::XViewHost host;
+    QStringList infos; // SendCommandInfo texts
+    bool opened = false;
+    XInfo info;
+
+    explicit Shown(const QString& instanceId)
+    {
+        view = std::make_unique<XDoorWindowView>(
+            qav::service::doorwindow::XDoorWindowService::GetService().Get(instanceId), nullptr);
+        host.Attach(view.get(), qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : QString());
+        QObject::connect(view.get(), &XDoorWindowView::SendCommandInfo, view.get(),
+                         [this](const QString& text) { infos << text; });
+        opened = view->InitUiAndData(info);
+        if (opened) {
+            view->resize(1400, 900);
+            view->show();
+            QTest::qWaitForWindowExposed(view.get());
+        }
+    }
+    // The instance's own editor of a property (the parameters are named W and H).
+    XLineEdit* Edit(const QString& property) const
+    {
+        for (XLineEdit* edit : view->findChildren<XLineEdit*>()) {
+            if (edit->GetPropertyName() == property)
+                return edit;
+        }
+        return nullptr;
+    }
+    XLineEdit* ParamEdit(const QString& id) const { return view->GetParamEditMap().value(id); }
+    // Types the text into the editor as a user does and leaves it with Enter.
+    static void Type(XLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        // Key by key with the character as the event's text, also for Chinese characters.
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+        }
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    QStringList Row(int index) const
+    {
+        QStringList cells;
+        auto* row = view->GetProcessDrawTable()->GetTableWidget()->GetRowList().at(index);
+        for (const auto* unit : row->GetUnitList())
+            cells << unit->GetValue().toString();
+        return cells;
+    }
+};
+
+} // namespace
+
+class TestDoorWindowView : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestDoorWindowView(XDataSourceType type) : type_(type) {}
+
+private:
+    QString Scalar(const QString& sql) const { return db_.Scalar(sql).toString(); }
+    int Count(const QString& table, const QString& where) const
+    {
+        return db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") + where).toInt();
+    }
+    QString Screenshot(QWidget* widget, const QString& name) const
+    {
+        const QString dir = QStringLiteral(QAV_SCREENSHOT_DIR);
+        QDir().mkpath(dir);
+        const QString path = dir + QLatin1Char('/') + name + (type_ == qav::core::XDST_MYSQL ? "_mysql.png" : ".png");
+        QCoreApplication::processEvents();
+        widget->grab().save(path);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        XLanguage::LANGUAGE_TYPE = 0;
+        qRegisterMetaType<qav::core::XTreeRefreshType>("qav::core::XTreeRefreshType");
+        QVERIFY(root_.isValid());
+        qav::core::XDataRoot::SetPath(root_.path());
+        QString why;
+        QVERIFY2(db_.Open(type_, QStringLiteral("dwview"), Classes(), &why), qPrintable(why));
+    }
+    void init()
+    {
+        QString why;
+        QVERIFY2(db_.Reset(&why), qPrintable(why));
+        world_ = std::make_unique<InstanceWorld>();
+    }
+    void cleanup() { world_.reset(); }
+    void cleanupTestCase()
+    {
+        db_.Close();
+        qav::core::XDataRoot::SetPath(QString());
+    }
+
+    // A symmetric window type shows a count field per hand and "left/right" per drawing; another one
+    // field, bound to the right-hand count, and that count alone. A drawing whose batch is gone says
+    // so. The instance without pictures gets one named "图示", stored while the view opens.
+    void countsByKind_data()
+    {
+        QTest::addColumn<bool>("symmetric");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        QTest::newRow("symmetric") << true << QStringList{"B1", "图1", "3/2"} << QStringList{Tr(560), "图2", "0/4"};
+        QTest::newRow("plain") << false << QStringList{"B1", "图1", "2"} << QStringList{Tr(560), "图2", "4"};
+    }
+    void countsByKind()
+    {
+        QFETCH(bool, symmetric);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QString why;
+        QVERIFY2(world_->Seed(symmetric, &why), qPrintable(why));
+        Shown shown(world_->instance);
+        QVERIFY2(shown.opened, qPrintable(shown.info.GetInfo()));
+        QCOMPARE(shown.view->GetTitle(), QStringLiteral("实例[C1]"));
+        QCOMPARE(shown.Edit(QStringLiteral("amound")) != nullptr, symmetric);
+        QVERIFY(shown.Edit(QStringLiteral("right_symmetric_amound")));
+        // Listed in the instance's order: descending sort.
+        QCOMPARE(shown.Row(0).mid(0, 3), first);
+        QCOMPARE(shown.Row(1).mid(0, 3), second);
+        // W 1500 (stored), H 1200 (default): 1.8 m² a piece.
+        QCOMPARE(shown.view->GetUnitAreaValueLabel()->text(), QStringLiteral("1.8"));
+        QCOMPARE(shown.view->GetTotalAreaValueLabel()->text(),
+                 symmetric ? QStringLiteral("3.6") : QStringLiteral("1.8"));
+        QCOMPARE(shown.ParamEdit(world_->w)->text(), QStringLiteral("1500"));
+        QCOMPARE(Count("tb_door_window_img", QStringLiteral("door_window_id='%1'").arg(world_->instance)), 1);
+        QCOMPARE(
+            Scalar(
+                QStringLiteral("SELECT name FROM tb_door_window_img WHERE door_window_id='%1'").arg(world_->instance)),
+            Tr(425));
+        // Its picture file holds the rendered thumbnail.
+        auto* stored = shown.view->GetDoorWindow()->GetDoorWindowImgList().first();
+        QVERIFY(stored->GetExists());
+        QVERIFY(!QImage(stored->GetPath()).isNull());
+        QVERIFY(!shown.view->GetIsChanged());
+        // The picture's region takes the square thumbnail's shape, as large as its client area allows.
+        auto* picture = shown.view->GetImageWidget();
+        const QSize client = picture->GetImgClientSize();
+        QTRY_COMPARE(picture->GetImageRegionSize(),
+                     QSize(qMin(client.width(), client.height()), qMin(client.width(), client.height())));
+        const QString path =
+            Screenshot(shown.view.get(), symmetric ? "door_window_view_symmetric" : "door_window_view");
+        QVERIFY(QFile::exists(path));
+    }
+
+    // W typed 1500 -> 2000 with H 1200: the picture is drawn again and the areas follow (2.4 m² a
+    // piece, two pieces). A count edit then changes the total alone: the picture is not evaluated.
+    void areasFollowTypedSizes()
+    {
+        QString why;
+        QVERIFY2(world_->Seed(true, &why), qPrintable(why));
+        Shown shown(world_->instance);
+        QVERIFY2(shown.opened, qPrintable(shown.info.GetInfo()));
+        const qint64 before = shown.view->GetImageWidget()->GetImage().cacheKey();
+        Shown::Type(shown.ParamEdit(world_->w), QStringLiteral("2000"));
+        QCOMPARE(shown.view->GetUnitAreaValueLabel()->text(), QStringLiteral("2.4㎡"));
+        QCOMPARE(shown.view->GetTotalAreaValueLabel()->text(), QStringLiteral("4.8㎡"));
+        QVERIFY(shown.view->GetIsChanged());
+        const qint64 evaluated = shown.view->GetImageWidget()->GetImage().cacheKey();
+        QVERIFY(evaluated != before);
+        QCOMPARE(shown.view->GetDoorWindow()->GetDoorWindowParamValueList().size(), 1);
+        QCOMPARE(shown.view->GetDoorWindow()->GetDoorWindowParamValueList().first()->GetValue(), 2000.0);
+
+        Shown::Type(shown.Edit(QStringLiteral("right_symmetric_amound")), QStringLiteral("3"));
+        QCOMPARE(shown.view->GetDoorWindow()->GetRightSymmetricAmound(), 3);
+        QCOMPARE(shown.view->GetUnitAreaValueLabel()->text(), QStringLiteral("2.4㎡"));
+        QCOMPARE(shown.view->GetTotalAreaValueLabel()->text(), QStringLiteral("9.6㎡"));
+        QCOMPARE(shown.view->GetImageWidget()->GetImage().cacheKey(), evaluated);
+        Screenshot(shown.view.get(), "door_window_view_2000");
+        QVERIFY(shown.host.messages.isEmpty());
+    }
+
+    // An edit whose evaluation fails reports the evaluation's message; the typed value stays on the
+    // instance, the view is changed and the areas and the picture keep their state.
+    void failingEvaluationKeepsValue()
+    {
+        QString why;
+        QVERIFY2(world_->Seed(false, &why), qPrintable(why));
+        Shown shown(world_->instance);
+        QVERIFY2(shown.opened, qPrintable(shown.info.GetInfo()));
+        const qint64 before = shown.view->GetImageWidget()->GetImage().cacheKey();
+        shown.view->GetDoorWindow()->GetWindowTypeEntity()->SetAreaFormula(QStringLiteral("W*("));
+        Shown::Type(shown.ParamEdit(world_->h), QStringLiteral("1000"));
+        QCOMPARE(shown.host.messages.size(), 1);
+        QVERIFY2(shown.host.messages.first().contains(QStringLiteral("[WN]")), qPrintable(shown.host.All()));
+        QVERIFY(shown.view->GetIsChanged());
+        auto& values = shown.view->GetDoorWindow()->GetDoorWindowParamValueList();
+        QCOMPARE(values.size(), 2);
+        QCOMPARE(values.last()->GetWindowTypeParamId(), world_->h);
+        QCOMPARE(values.last()->GetValue(), 1000.0);
+        QCOMPARE(shown.view->GetUnitAreaValueLabel()->text(), QStringLiteral("1.8"));
+        QCOMPARE(shown.view->GetImageWidget()->GetImage().cacheKey(), before);
+    }
+
+    // A dimension typed in the picture adds its change to the parameter and shows it in the editor;
+    // a change naming no parameter reports the first name and changes nothing.
+    void dimensionEdits()
+    {
+        QString why;
+        QVERIFY2(world_->Seed(false, &why), qPrintable(why));
+        Shown shown(world_->instance);
+        QVERIFY2(shown.opened, qPrintable(shown.info.GetInfo()));
+        XInfo none;
+        none.SetIsFunResult(true);
+        none.GetParamsMap().insert(QStringLiteral("valueMap"), QVariantMap{{"Z1", 10.0}, {"Z2", 5.0}});
+        shown.view->OnWtParamChanged(none);
+        QCOMPARE(shown.infos,
+                 QStringList{QStringLiteral("未查寻到需要修改的参数，当前尺寸由可能是公式生成的，内容：Z1")});
+        QVERIFY(!shown.view->GetIsChanged());
+
+        XInfo change;
+        change.SetIsFunResult(true);
+        change.GetParamsMap().insert(QStringLiteral("valueMap"), QVariantMap{{"H", -200.0}, {"W", 500.0}});
+        shown.view->OnWtParamChanged(change);
+        QCOMPARE(shown.ParamEdit(world_->w)->text(), QStringLiteral("2000"));
+        QCOMPARE(shown.ParamEdit(world_->h)->text(), QStringLiteral("1000"));
+        QCOMPARE(shown.view->GetUnitAreaValueLabel()->text(), QStringLiteral("2㎡"));
+        QVERIFY(shown.view->GetIsChanged());
+    }
+
+    // Open sends 208 with the drawing, the window-type button 306 with the type, the cost analysis
+    // 11 with the instance.
+    void commands()
+    {
+        QString why;
+        QVERIFY2(world_->Seed(false, &why), qPrintable(why));
+        Shown shown(world_->instance);
+        QVERIFY2(shown.opened, qPrintable(shown.info.GetInfo()));
+        auto* table = shown.view->GetProcessDrawTable();
+        emit table->OperationBtnClicked(Tr(79), {QVariant(world_->draw1)});
+        for (QToolButton* button : shown.view->findChildren<QToolButton*>())
+            if (button->toolTip() == Tr(20) + Tr(170))
+                button->click();
+        shown.view->ViewExtendBtn(Tr(896));
+        QCOMPARE(
+            shown.host.commands,
+            (QList<QVariantList>{{6, 208, world_->draw1}, {6, 306, world_->windowType}, {6, 11, world_->instance}}));
+        // The material buttons: without privilege 106 nothing opens; with it each opens its
+        // dialog on the instance (and the project), modally, and a change it reports marks the view.
+        QStringList opened;
+        qav::ui::custom::XModalHook::Scope hook([&](const qav::ui::custom::XModalHook::Request& request) {
+            QObject* dialog = request.object;
+            opened << QString::fromLatin1(dialog->metaObject()->className());
+            auto* def = qobject_cast<qav::ui::dialog::XSetDefMaterialDialog*>(dialog);
+            const bool sameInstance =
+                def ? def->GetDoorWindow() == shown.view->GetDoorWindow() &&
+                          def->GetProject() == shown.view->GetProjectEntity()
+                    : (qobject_cast<qav::ui::dialog::XSetAloneMaterialDialog*>(dialog)
+                           ? qobject_cast<qav::ui::dialog::XSetAloneMaterialDialog*>(dialog)->GetDoorWindow()
+                           : qobject_cast<qav::ui::dialog::XSetFormulaMaterialDialog*>(dialog)->GetDoorWindow()) ==
+                          shown.view->GetDoorWindow();
+            if (!sameInstance)
+                opened << QStringLiteral("another instance");
+            if (def)
+                emit def->SendChanged();
+            return QVariant(1);
+        });
+        shown.host.privileged = false;
+        emit table->SendExtendBtn(Tr(345), QList<QVariant>{});
+        QCOMPARE(shown.host.messages, QStringList{Tr(507)});
+        QVERIFY(opened.isEmpty());
+        shown.host.privileged = true;
+        for (int text : {346, 352, 345})
+            emit table->SendExtendBtn(Tr(text), QList<QVariant>{});
+        QCOMPARE(opened,
+                 (QStringList{"qav::ui::dialog::XSetAloneMaterialDialog", "qav::ui::dialog::XSetFormulaMaterialDialog",
+                              "qav::ui::dialog::XSetDefMaterialDialog"}));
+        QCOMPARE(shown.host.messages.size(), 1);
+        QVERIFY(shown.view->GetIsChanged());
+    }
+
+    // The save stores the instance, its values, proposed values and picture; a new name refreshes
+    // the tree and renames the tab.
+    void saveRoundTrip()
+    {
+        QString why;
+        QVERIFY2(world_->Seed(false, &why), qPrintable(why));
+        Shown shown(world_->instance);
+        QVERIFY2(shown.opened, qPrintable(shown.info.GetInfo()));
+        QSignalSpy tree(shown.view.get(), &XDoorWindowView::SendTreeRefresh);
+        QSignalSpy tab(shown.view.get(), &XDoorWindowView::OnEditTabTitle);
+        Shown::Type(shown.ParamEdit(world_->w), QStringLiteral("2000"));
+        Shown::Type(shown.ParamEdit(world_->h), QStringLiteral("1300"));
+        Shown::Type(shown.Edit(QStringLiteral("name")), QStringLiteral("C1-改"));
+        Shown::Type(shown.Edit(QStringLiteral("position")), QStringLiteral("二层"));
+        XLineEdit* proposed = nullptr;
+        for (XLineEdit* edit : shown.view->findChildren<XLineEdit*>())
+            if (edit->GetPropertyName() == QLatin1String("W") && edit != shown.ParamEdit(world_->w))
+                proposed = edit;
+        QVERIFY(proposed);
+        Shown::Type(proposed, QStringLiteral("1990"));
+        shown.view->ViewExtendBtn(Tr(41));
+        QVERIFY2(!shown.view->GetIsChanged(), qPrintable(shown.host.All()));
+        const QString id = world_->instance;
+        QCOMPARE(Scalar(QStringLiteral("SELECT name FROM tb_door_window WHERE id='%1'").arg(id)),
+                 QStringLiteral("C1-改"));
+        QCOMPARE(Scalar(QStringLiteral("SELECT position FROM tb_door_window WHERE id='%1'").arg(id)),
+                 QStringLiteral("二层"));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE door_window_id='%1' AND "
+                                           "window_type_param_id='%2'")
+                                .arg(id, world_->w))
+                     .toDouble(),
+                 2000.0);
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE door_window_id='%1' AND "
+                                           "window_type_param_id='%2'")
+                                .arg(id, world_->h))
+                     .toDouble(),
+                 1300.0);
+        QCOMPARE(Count("tb_door_window_param_value", QStringLiteral("door_window_id='%1'").arg(id)), 2);
+        QCOMPARE(
+            db_.Scalar(QStringLiteral("SELECT value FROM tb_door_window_propose_param_value WHERE door_window_id='%1' "
+                                      "AND window_type_param_id='%2'")
+                           .arg(id, world_->w))
+                .toDouble(),
+            1990.0);
+        QCOMPARE(Count("tb_door_window_img", QStringLiteral("door_window_id='%1'").arg(id)), 1);
+        QCOMPARE(tree.size(), 1);
+        QCOMPARE(tab.size(), 1);
+        QCOMPARE(tab.first().first().toString(), QStringLiteral("实例[C1-改]"));
+        QVERIFY(shown.host.All().contains(Tr(175)));
+
+        // A second view reads back what the first stored.
+        Shown again(id);
+        QVERIFY2(again.opened, qPrintable(again.info.GetInfo()));
+        QCOMPARE(again.ParamEdit(world_->h)->text(), QStringLiteral("1300"));
+        QCOMPARE(again.view->GetUnitAreaValueLabel()->text(), QStringLiteral("2.6"));
+        QCOMPARE(again.view->GetDoorWindow()->GetDoorWindowProposeParamValueList().size(), 1);
+        // Saving without a name change neither refreshes the tree nor renames the tab.
+        QSignalSpy quietTree(again.view.get(), &XDoorWindowView::SendTreeRefresh);
+        Shown::Type(again.Edit(QStringLiteral("code")), QStringLiteral("C9"));
+        again.view->ViewExtendBtn(Tr(41));
+        QVERIFY(!again.view->GetIsChanged());
+        QCOMPARE(quietTree.size(), 0);
+        QCOMPARE(Scalar(QStringLiteral("SELECT code FROM tb_door_window WHERE id='%1'").arg(id)), QStringLiteral("C9"));
+    }
+
+    // A child row the database refuses: nothing of the save is written, the message is shown, the
+    // view stays changed, and the same save goes through once the fault is gone.
+    void refusedChildWritesNothing()
+    {
+        QString why;
+        QVERIFY2(world_->Seed(false, &why), qPrintable(why));
+        Shown shown(world_->instance);
+        QVERIFY2(shown.opened, qPrintable(shown.info.GetInfo()));
+        QVERIFY(qav::test::Refuse(db_, QStringLiteral("tb_door_window_param_value"), QStringLiteral("INSERT"),
+                                  QStringLiteral("NEW.value > 0")));
+        Shown::Type(shown.Edit(QStringLiteral("name")), QStringLiteral("C2"));
+        Shown::Type(shown.ParamEdit(world_->w), QStringLiteral("2000"));
+        Shown::Type(shown.ParamEdit(world_->h), QStringLiteral("1300"));
+        QSignalSpy tree(shown.view.get(), &XDoorWindowView::SendTreeRefresh);
+        shown.view->ViewExtendBtn(Tr(41));
+        QVERIFY(shown.view->GetIsChanged());
+        QVERIFY2(shown.host.All().contains(QStringLiteral("refused")), qPrintable(shown.host.All()));
+        const QString id = world_->instance;
+        QCOMPARE(Scalar(QStringLiteral("SELECT name FROM tb_door_window WHERE id='%1'").arg(id)), QStringLiteral("C1"));
+        QCOMPARE(
+            db_.Scalar(QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE door_window_id='%1'").arg(id))
+                .toDouble(),
+            1500.0);
+        QCOMPARE(Count("tb_door_window_param_value", QStringLiteral("door_window_id='%1'").arg(id)), 1);
+        QCOMPARE(tree.size(), 0);
+
+        QVERIFY(qav::test::DropRefusal(db_, QStringLiteral("tb_door_window_param_value")));
+        shown.view->ViewExtendBtn(Tr(41));
+        QVERIFY2(!shown.view->GetIsChanged(), qPrintable(shown.host.All()));
+        QCOMPARE(Scalar(QStringLiteral("SELECT name FROM tb_door_window WHERE id='%1'").arg(id)), QStringLiteral("C2"));
+        QCOMPARE(Count("tb_door_window_param_value", QStringLiteral("door_window_id='%1'").arg(id)), 2);
+        QCOMPARE(tree.size(), 1);
+    }
+
+    // An instance whose job (or that job's project) or window type is gone opens no view: false
+    // with the reason, and nothing is dereferenced. A window type that cannot be evaluated opens
+    // none either, with the evaluation's message.
+    void unopenableInstance_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("job") << QStringLiteral("DELETE FROM tb_engineering") << Tr(10074);
+        QTest::newRow("project") << QStringLiteral("DELETE FROM tb_project") << Tr(10074);
+        QTest::newRow("window type") << QStringLiteral("DELETE FROM tb_window_type") << Tr(10084);
+        QTest::newRow("evaluation") << QStringLiteral("UPDATE tb_window_type SET area_formula='W*('")
+                                    << QStringLiteral("[WN]");
+    }
+    void unopenableInstance()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, reason);
+        QString why;
+        QVERIFY2(world_->Seed(false, &why), qPrintable(why));
+        QVERIFY(db_.Exec(sql));
+        Shown shown(world_->instance);
+        QVERIFY(!shown.opened);
+        QVERIFY2(shown.info.GetInfo().contains(reason), qPrintable(shown.info.GetInfo()));
+    }
+
+private:
+    XDataSourceType type_;
+    QTemporaryDir root_;
+    qav::test::XTestDatabase db_;
+    std::unique_ptr<InstanceWorld> world_;
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int failed = 0;
+    {
+        TestDoorWindowView sqlite(qav::core::XDST_SQLITE);
+        failed += QTest::qExec(&sqlite, argc, argv);
+    }
+    {
+        TestDoorWindowView mysql(qav::core::XDST_MYSQL);
+        failed += QTest::qExec(&mysql, argc, argv);
+    }
+    return failed;
+}
+
+#include "tst_x_door_window_view.moc"

@@ -472,7 +472,7 @@ struct Glyph
     bool isDense = false;
 };
 
-Glyph MakeGlyph(const QString& text, const QFont& font)
+Glyph MakeGlyph(const QString& text, const QFont& font, qreal offset)
 {
     const QFontMetrics metrics(font);
     Glyph glyph;
@@ -483,7 +483,7 @@ Glyph MakeGlyph(const QString& text, const QFont& font)
         QPainter painter(&mask);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QPoint(2, metrics.ascent()), text);
+        painter.drawText(QPointF(2 + offset, metrics.ascent()), text);
     }
     const auto alphaAt = [&mask](int x, int y) {
         return x < 0 || y < 0 || x >= mask.width() || y >= mask.height() ? 0 : qAlpha(mask.pixel(x, y));
@@ -561,7 +561,7 @@ bool MatchGlyph(const QImage& image, const Glyph& glyph, int left, int top, QRgb
 } // namespace
 
 QList<QRect> XAppProcess::FindText(const QImage& screen, const QString& text, const QColor& colour,
-                                   const QRect& within, int pixelSize)
+                                   const QRect& within, int pixelSize, bool isCentred)
 {
     // The program sizes its fonts by the X server's resolution, a Qt test by 96 dpi: the test's
     // font takes the program's pixel size, as CalibrateText found it (else as the resolution gives).
@@ -571,8 +571,11 @@ QList<QRect> XAppProcess::FindText(const QImage& screen, const QString& text, co
     else
         font.setPixelSize(textPixelSize_ > 0 ? textPixelSize_ : qRound(font.pointSizeF() * GetScreenDpi() / 72.0));
     // The whole text as one glyph: the program may place glyphs at fractional positions (a
-    // centred tab text), which MatchGlyph allows for by a pixel.
-    const Glyph glyph = MakeGlyph(text, font);
+    // centred text), which MatchGlyph allows for by a pixel. Half a pixel off, a text's strokes
+    // spread over two pixels each: a centred text is looked for as drawn half a pixel further too.
+    const Glyph glyph = MakeGlyph(text, font, 0);
+    const Glyph half = isCentred ? MakeGlyph(text, font, 0.5) : Glyph();
+    const bool isHalf = !half.ink.isEmpty() && half.clear.size() >= 8;
     QList<QRect> found;
     if (glyph.ink.isEmpty() || glyph.clear.isEmpty())
         return found;
@@ -582,7 +585,7 @@ QList<QRect> XAppProcess::FindText(const QImage& screen, const QString& text, co
     // Every place where the inked box lies inside the area.
     for (int top = area.top() - glyph.inked.top(); top + glyph.inked.bottom() <= area.bottom(); ++top) {
         for (int left = area.left() - glyph.inked.left() + 1; left + glyph.inked.right() < area.right(); ++left) {
-            if (!MatchGlyph(image, glyph, left, top, want))
+            if (!MatchGlyph(image, glyph, left, top, want) && !(isHalf && MatchGlyph(image, half, left, top, want)))
                 continue;
             // A text found one pixel off a place already found is that same text.
             const QRect place = glyph.inked.translated(left, top);

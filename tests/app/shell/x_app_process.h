@@ -116,8 +116,10 @@ public:
     // the places of every match, top to bottom. The background under the text may be any
     // plain colour.
     // `pixelSize` other than 0 draws at that size instead (texts in fonts of their own).
+    // `isCentred` also finds the text placed half a pixel off, as a centred text (a tab's name, a
+    // button's caption, a table cell's text) may be; thin Latin text is told less surely so.
     static QList<QRect> FindText(const QImage& screen, const QString& text, const QColor& colour,
-                                 const QRect& within = QRect(), int pixelSize = 0);
+                                 const QRect& within = QRect(), int pixelSize = 0, bool isCentred = false);
     // The calibrated pixel size of the program's default font (0 before CalibrateText found it).
     static int GetTextPixelSize() { return textPixelSize_; }
     // Finds the pixel size of the program's default font: the one at which `text`, known to show

@@ -1,6 +1,7 @@
 // Fixtures shared by the test executables.
 #pragma once
 #include <QCoreApplication>
+#include <QDir>
 #include <QSqlDatabase>
 #include <QString>
 #include <QtTest>
@@ -23,6 +24,18 @@ bool GetMariaDbParams(XMariaDbParams& params, QString* why = nullptr);
 
 // Opens a new connection named `name` to the test server; check isOpen() and lastError().
 QSqlDatabase OpenMariaDb(const QString& name);
+
+// Where a test keeps a screenshot: the folder "screenshots" beside the test executable (made when
+// missing). Deletions still pending run first, so that cells a refresh replaced are gone from the
+// picture, as the event loop would have removed them.
+inline QString ScreenshotPath(const QString& name)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(20);
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + name;
+}
 
 // Waits as a user would between two commands of the program, whose dispatcher refuses an outside
 // command within 200 ms of the previous one ("操作过于频繁"). Deletions and events still pending

@@ -193,7 +193,9 @@ private slots:
         QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(dialog.isVisible());
         QTest::qWait(200);
-        const QImage image = dialog.screen()->grabWindow(dialog.winId()).toImage();
+        // The dialog's own pixels: a picture of the screen would show any other test's window lying
+        // over it on the shared X server.
+        const QImage image = dialog.grab().toImage();
         QDir().mkpath(QStringLiteral(QAV_SCREENSHOT_DIR));
         QVERIFY(image.save(QStringLiteral(QAV_SCREENSHOT_DIR "/option_dialog_view_error.png")));
         const QRect label = dialog.GetErrorLabel()->geometry();

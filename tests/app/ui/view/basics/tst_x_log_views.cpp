@@ -17,6 +17,7 @@
 #include "ui/view/basics/x_user_log_view.h"
 #include "ui/view/basics/x_users_message_view.h"
 #include "x_test_database.h"
+#include "x_test_support.h"
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,13 +97,7 @@ struct Hosted {
     ~Hosted() { delete view; }
 };
 
-QString Shot(const QString& name)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::qWait(20);
-    QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/") + name;
-}
+using qav::test::ScreenshotPath;
 
 } // namespace
 
@@ -177,7 +172,7 @@ void TestLogViews::whoSeesWhichRecords()
     QCOMPARE(Column(table, 3), contents);
     if (administrator && filter.isEmpty()) {
         QCOMPARE(Column(table, 0), (QStringList{"Bo", "Admin", "Bo"}));
-        QVERIFY(hosted.view->grab().save(Shot(QStringLiteral("user_log_view.png"))));
+        QVERIFY(hosted.view->grab().save(ScreenshotPath(QStringLiteral("user_log_view.png"))));
     }
 }
 
@@ -214,7 +209,7 @@ void TestLogViews::messageTypesAndSenders()
     QCOMPARE(Column(table, 1), (QStringList{"hello", "welcome"}));
     QCOMPARE(Column(table, 0), (QStringList{XLanguage::Tr(1350), QStringLiteral("系统消息")}));
     QCOMPARE(Column(table, 2), (QStringList{QStringLiteral("Li(13800000002)"), QStringLiteral("系统消息")}));
-    QVERIFY(hosted.view->grab().save(Shot(QStringLiteral("users_message_view.png"))));
+    QVERIFY(hosted.view->grab().save(ScreenshotPath(QStringLiteral("users_message_view.png"))));
 }
 
 // With 60 records read ahead and 20 a page, pages 1 to 3 cost the id and count statements only,

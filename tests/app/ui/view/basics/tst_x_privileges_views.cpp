@@ -31,6 +31,7 @@
 #include "ui/view/basics/x_role_privileges_view.h"
 #include "ui/view/basics/x_users_privileges_view.h"
 #include "x_test_database.h"
+#include "x_test_support.h"
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -155,13 +156,7 @@ QList<QVariantList> Cells(XPrivilegesParamDialog* dialog)
 void Escape(XPrivilegesParamDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }
 void Confirm(XPrivilegesParamDialog* dialog) { QTest::mouseClick(dialog->GetYesBtn(), Qt::LeftButton); }
 
-QString Shot(const QString& name)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::qWait(20);
-    QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/") + name;
-}
+using qav::test::ScreenshotPath;
 
 } // namespace
 
@@ -369,7 +364,7 @@ void TestPrivilegesViews::saveStopsAtTheFirstRefusal()
     QCOMPARE(Count("tb_role_privileges WHERE role_id = '" + role + "'"), 3);
     QVERIFY(!hosted->view->GetIsChanged());
     QCOMPARE(Count("tb_task_flow WHERE users_id = '" + user + "'"), 1);
-    QVERIFY(hosted->view->grab().save(Shot(QStringLiteral("role_privileges_view.png"))));
+    QVERIFY(hosted->view->grab().save(ScreenshotPath(QStringLiteral("role_privileges_view.png"))));
 }
 
 // A direct grant of 814 makes its user the approver of the unassigned purchase flows; a failing
@@ -393,7 +388,7 @@ void TestPrivilegesViews::goodSaveHandsFlowsToTheApprover()
     QVERIFY(scroll);
     static_cast<QScrollArea*>(scroll)->ensureWidgetVisible(approval, 50, 300);
     QTest::qWait(50);
-    QVERIFY(hosted->view->grab().save(Shot(QStringLiteral("users_privileges_view.png"))));
+    QVERIFY(hosted->view->grab().save(ScreenshotPath(QStringLiteral("users_privileges_view.png"))));
 
     QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_task_flow")));
     hosted->view->GetBox(101)->setChecked(true);
@@ -478,7 +473,7 @@ void TestPrivilegesViews::parameterEditsApplyOnlyWhenAccepted()
         emit dialog->GetTable()->AddBtnClick();
         const QString added = dialog->GetTable()->GetTableWidget()->GetRowList().last()->GetEntityId();
         emit dialog->GetTable()->SendChange(added, QStringLiteral("entity_id"), QVariant(project));
-        QVERIFY(dialog->grab().save(Shot(QStringLiteral("privileges_param_dialog.png"))));
+        QVERIFY(dialog->grab().save(ScreenshotPath(QStringLiteral("privileges_param_dialog.png"))));
         Confirm(dialog);
     });
     QVERIFY(hosted->view->BeginSave());

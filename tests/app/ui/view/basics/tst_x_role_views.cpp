@@ -16,6 +16,7 @@
 #include "ui/view/basics/x_role_view.h"
 #include "ui/view/basics/x_users_role_view.h"
 #include "x_test_database.h"
+#include "x_test_support.h"
 #include <QAction>
 #include <QDir>
 #include <QGridLayout>
@@ -65,14 +66,7 @@ QString StoreLink(const QString& usersId, const QString& roleId)
     return Store(qav::service::basics::XUsersRoleService::GetService(), new XUsersRoleEntity(usersId, roleId));
 }
 
-// Where a screenshot goes; the cells a refresh replaced are deleted first, as the event loop would.
-QString ScreenshotPath(const QString& name)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::qWait(20);
-    QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/") + name;
-}
+using qav::test::ScreenshotPath;
 
 // A view as the view dock hosts it: the enterprise, the privilege answer, the messages and commands.
 template <typename View>

@@ -22,6 +22,8 @@
 #include "ui/view/basics/x_users_view.h"
 #include "x_test_cloud_server.h"
 #include "x_test_database.h"
+#include "x_test_support.h"
+#include "x_test_table.h"
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -65,14 +67,7 @@ QString StoreUser(const QString& name, const QString& phone, const QString& user
     return Store(qav::service::basics::XUsersService::GetService(), user);
 }
 
-// Where a screenshot goes; the cells a refresh replaced are deleted first, as the event loop would.
-QString ScreenshotPath(const QString& name)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::qWait(20);
-    QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/") + name;
-}
+using qav::test::ScreenshotPath;
 
 // The users view as the dispatcher and the view dock host it.
 struct HostedUsers {
@@ -106,23 +101,9 @@ struct HostedUsers {
     bool initOk = false;
 
     qav::ui::custom::XTableWidget* Grid() const { return view->GetTable()->GetTableWidget(); }
-    XTableUnit* Cell(const QString& id, int column) const
-    {
-        auto* row = Grid()->GetRowByEntityId(id);
-        return row && column < row->GetUnitList().size() ? row->GetUnitList().at(column) : nullptr;
-    }
-    QString Text(const QString& id, int column) const
-    {
-        XTableUnit* unit = Cell(id, column);
-        return unit ? unit->GetValue().toString() : QStringLiteral("<no row>");
-    }
-    QStringList RowIds() const
-    {
-        QStringList ids;
-        for (const auto* row : Grid()->GetRowList())
-            ids << row->GetEntityId();
-        return ids;
-    }
+    XTableUnit* Cell(const QString& id, int column) const { return qav::test::TableCell(Grid(), id, column); }
+    QString Text(const QString& id, int column) const { return qav::test::TableText(Grid(), id, column); }
+    QStringList RowIds() const { return qav::test::TableRowIds(Grid()); }
     QStringList Numbers() const
     {
         QStringList numbers;

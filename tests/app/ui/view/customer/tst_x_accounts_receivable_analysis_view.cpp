@@ -19,6 +19,7 @@
 #include "x_application.h"
 #include "x_project_cost_world.h"
 #include "x_test_database.h"
+#include "x_test_support.h"
 #include <QDir>
 #include <QtTest>
 #include <memory>
@@ -32,13 +33,7 @@ using qav::ui::view::XBaseView;
 
 namespace {
 
-QString ScreenshotPath(const QString& name)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::qWait(20);
-    QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/") + name;
-}
+using qav::test::ScreenshotPath;
 
 // "segment>project=amount" texts of a customer's amounts, money through the money text.
 QStringList AmountTexts(const QMap<QString, QMap<QString, double>>& amounts)

@@ -22,6 +22,8 @@
 #include "x_application.h"
 #include "x_test_database.h"
 #include "x_xlsx_fixture.h"
+#include "x_test_support.h"
+#include "x_test_table.h"
 #include <QCheckBox>
 #include <QDir>
 #include <QHeaderView>
@@ -86,13 +88,7 @@ bool Names(const QString& sql, const QString& id)
     return sql.contains(id) || sql.contains(QString::fromLatin1(id.toUtf8().toHex()), Qt::CaseInsensitive);
 }
 
-QString ScreenshotPath(const QString& name)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::qWait(20);
-    QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/") + name;
-}
+using qav::test::ScreenshotPath;
 
 // The customer view as the view dock hosts it, with the privilege answer the tests choose.
 struct HostedCustomers {
@@ -125,23 +121,9 @@ struct HostedCustomers {
     bool initOk = false;
 
     qav::ui::custom::XTableWidget* Grid() const { return view->GetTable()->GetTableWidget(); }
-    XTableUnit* Cell(const QString& id, int column) const
-    {
-        auto* row = Grid()->GetRowByEntityId(id);
-        return row && column < row->GetUnitList().size() ? row->GetUnitList().at(column) : nullptr;
-    }
-    QString Text(const QString& id, int column) const
-    {
-        XTableUnit* unit = Cell(id, column);
-        return unit ? unit->GetValue().toString() : QStringLiteral("<no row>");
-    }
-    QStringList RowIds() const
-    {
-        QStringList ids;
-        for (const auto* row : Grid()->GetRowList())
-            ids << row->GetEntityId();
-        return ids;
-    }
+    XTableUnit* Cell(const QString& id, int column) const { return qav::test::TableCell(Grid(), id, column); }
+    QString Text(const QString& id, int column) const { return qav::test::TableText(Grid(), id, column); }
+    QStringList RowIds() const { return qav::test::TableRowIds(Grid()); }
     XCustomerEntity* Loaded(const QString& id) const
     {
         for (XCustomerEntity* customer : view->GetCustomers())

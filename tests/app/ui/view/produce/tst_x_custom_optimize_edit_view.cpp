@@ -185,7 +185,9 @@ private slots:
         }
         QCOMPARE(asked, Tr(10034));
         QVERIFY(commands.isEmpty());
-        QVERIFY(view->GetIsRunning() || !view->GetOptimizeEntity()->GetIsOptimize());
+        // Answering yes starts a run instead of printing (the job was not optimised, or the box
+        // would not have asked); the run may start a little later and may end at once.
+        QTRY_VERIFY_WITH_TIMEOUT(view->GetOptimizeEntity()->GetIsOptimize() && !view->GetIsRunning(), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(view->isEnabled(), 60000);
         view->Print();
         QCOMPARE(commands, (QList<QVariantList>{{6, 836, 10, true}}));

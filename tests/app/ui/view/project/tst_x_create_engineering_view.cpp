@@ -13,6 +13,7 @@
 #include "x_application.h"
 #include "x_project_cost_world.h"
 #include "x_test_database.h"
+#include "x_test_support.h"
 #include <QDir>
 #include <QLabel>
 #include <QtTest>
@@ -27,13 +28,7 @@ using qav::ui::view::XCreateEngineeringView;
 
 namespace {
 
-QString ScreenshotPath(const QString& name)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::qWait(20);
-    QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/") + name;
-}
+using qav::test::ScreenshotPath;
 
 // The view on the stored job `id` and its project, as the dispatcher opens it.
 struct HostedJob {

@@ -22,6 +22,7 @@
 #include "x_application.h"
 #include "x_project_cost_world.h"
 #include "x_test_database.h"
+#include "x_test_support.h"
 #include <QAction>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -42,13 +43,7 @@ using qav::ui::view::XCreateProjectView;
 
 namespace {
 
-QString ScreenshotPath(const QString& name)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::qWait(20);
-    QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/") + name;
-}
+using qav::test::ScreenshotPath;
 
 // The view on the stored project `id`, as the dispatcher opens it.
 struct HostedProject {

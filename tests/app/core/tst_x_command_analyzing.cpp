@@ -46,6 +46,7 @@
 #include "api_cpp/entity/produce/x_semi_finished_type_entity.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
+#include "x_dispatcher_test_support.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
@@ -200,19 +201,11 @@ class TstXCommandAnalyzing : public QObject
 
     QString Run(qav::core::XCommandOrigin origin, qav::core::XCommandType type, const QVariantMap& params = {})
     {
-        XInfo info;
-        dispatcher_->Begin(origin, type, params, info);
-        return info.GetInfo();
+        return qav::test::RunCommandNow(dispatcher_, origin, type, params);
     }
     // Lets the buffer open again before the next command.
     static void Settle() { qav::test::WaitPastCommandBuffer(); }
-    int LatelyCount(qav::core::XCommandType type) const
-    {
-        int n = 0;
-        for (const auto* entry : qav::service::ui::XLatelyService::GetService().GetItemList())
-            n += entry->GetCommandType() == type ? 1 : 0;
-        return n;
-    }
+    int LatelyCount(qav::core::XCommandType type) const { return qav::test::LatelyCountOf(type); }
     int SystemLogCount(const QString& content) const
     {
         return db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE content = '%2'")
@@ -220,15 +213,7 @@ class TstXCommandAnalyzing : public QObject
             .toInt();
     }
     // Grants the signed-in user every privilege that lists `type`.
-    static void Grant(qav::core::XCommandType type)
-    {
-        auto* users = qav::X_APPLICATION.users;
-        const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
-        for (auto it = map.cbegin(); it != map.cend(); ++it)
-            if (it.value().contains(type))
-                users->GetUPList().append(
-                    new qav::entity::basics::XUsersPrivilegesEntity(QStringLiteral("e1"), users->GetId(), it.key()));
-    }
+    static void Grant(qav::core::XCommandType type) { qav::test::GrantCommand(type); }
     int Projects(const QString& name) const
     {
         return db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE name = '%2'")
@@ -311,11 +296,7 @@ private slots:
     void cleanupTestCase()
     {
         window_.reset();
-        qav::XApplication& app = qav::X_APPLICATION;
-        delete app.users;
-        app.users = nullptr;
-        delete app.enterprise;
-        app.enterprise = nullptr;
+        qav::test::ReleaseSignedIn();
     }
     void init() { Settle(); }
 

@@ -46,6 +46,7 @@
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
+#include "x_dispatcher_test_support.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include <QDir>
@@ -130,19 +131,9 @@ class TstXCommandAnalyzingJobs : public QObject
     QString Run(qav::core::XCommandOrigin origin, qav::core::XCommandType type, const QVariantMap& params = {})
     {
         qav::test::WaitPastCommandBuffer();
-        XInfo info;
-        dispatcher_->Begin(origin, type, params, info);
-        return info.GetInfo();
+        return qav::test::RunCommandNow(dispatcher_, origin, type, params);
     }
-    static void Grant(qav::core::XCommandType type)
-    {
-        auto* users = qav::X_APPLICATION.users;
-        const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
-        for (auto it = map.cbegin(); it != map.cend(); ++it)
-            if (it.value().contains(type))
-                users->GetUPList().append(
-                    new qav::entity::basics::XUsersPrivilegesEntity(QStringLiteral("e1"), users->GetId(), it.key()));
-    }
+    static void Grant(qav::core::XCommandType type) { qav::test::GrantCommand(type); }
     int Rows(const QString& table, const QString& where = QString()) const
     {
         return db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table
@@ -162,20 +153,8 @@ class TstXCommandAnalyzingJobs : public QObject
                 last = entry;
         return last;
     }
-    int LatelyCount(qav::core::XCommandType type) const
-    {
-        int n = 0;
-        for (const auto* entry : ui::XLatelyService::GetService().GetItemList())
-            n += entry->GetCommandType() == type ? 1 : 0;
-        return n;
-    }
-    void CloseViews()
-    {
-        auto* views = window_->GetViewDockwidget();
-        while (views->GetViewList().size() > 1)
-            views->TabClose(views->GetViewList().size() - 1);
-        qav::test::WaitPastCommandBuffer();
-    }
+    int LatelyCount(qav::core::XCommandType type) const { return qav::test::LatelyCountOf(type); }
+    void CloseViews() { qav::test::CloseAddedViews(window_.get()); }
 
     QString AddProject(const QString& name)
     {
@@ -319,11 +298,7 @@ private slots:
     void cleanupTestCase()
     {
         window_.reset();
-        qav::XApplication& app = qav::X_APPLICATION;
-        delete app.users;
-        app.users = nullptr;
-        delete app.enterprise;
-        app.enterprise = nullptr;
+        qav::test::ReleaseSignedIn();
     }
     void init()
     {

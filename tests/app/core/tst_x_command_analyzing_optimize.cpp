@@ -28,6 +28,7 @@
 #include "ui/view/material/x_material_plan_view.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
+#include "x_dispatcher_test_support.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include <QSignalSpy>
@@ -88,19 +89,9 @@ class TstXCommandAnalyzingOptimize : public QObject
     // Without processing events first: queued completion handlers cannot run in between.
     QString RunNow(qav::core::XCommandOrigin origin, qav::core::XCommandType type, const QVariantMap& params = {})
     {
-        XInfo info;
-        dispatcher_->Begin(origin, type, params, info);
-        return info.GetInfo();
+        return qav::test::RunCommandNow(dispatcher_, origin, type, params);
     }
-    static void Grant(qav::core::XCommandType type)
-    {
-        auto* users = qav::X_APPLICATION.users;
-        const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
-        for (auto it = map.cbegin(); it != map.cend(); ++it)
-            if (it.value().contains(type))
-                users->GetUPList().append(
-                    new qav::entity::basics::XUsersPrivilegesEntity(QStringLiteral("e1"), users->GetId(), it.key()));
-    }
+    static void Grant(qav::core::XCommandType type) { qav::test::GrantCommand(type); }
     int Rows(const QString& table, const QString& where = QString()) const
     {
         return db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table
@@ -119,13 +110,7 @@ class TstXCommandAnalyzingOptimize : public QObject
                 return true;
         return false;
     }
-    void CloseViews()
-    {
-        auto* views = window_->GetViewDockwidget();
-        while (views->GetViewList().size() > 1)
-            views->TabClose(views->GetViewList().size() - 1);
-        qav::test::WaitPastCommandBuffer();
-    }
+    void CloseViews() { qav::test::CloseAddedViews(window_.get()); }
     bool RefuseInserts(const QString& table, bool refuse)
     {
         if (!refuse)
@@ -238,11 +223,7 @@ private slots:
     void cleanupTestCase()
     {
         window_.reset();
-        qav::XApplication& app = qav::X_APPLICATION;
-        delete app.users;
-        app.users = nullptr;
-        delete app.enterprise;
-        app.enterprise = nullptr;
+        qav::test::ReleaseSignedIn();
     }
     void init()
     {

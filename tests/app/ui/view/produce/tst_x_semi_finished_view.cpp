@@ -67,7 +67,7 @@ QString Put(qav::core::XBaseEntity* entity, const QVariantMap& columns, QString*
 
 // The enterprise (the program's current one) with the type "框扇", a glass sheet material and a
 // series; stored: the project "港湾" with job "一期" and
-//   W1 symmetric ("左"/"右", parameter W 1200): good "扇" (type 框扇, right side, specification
+//   W1 symmetric ("左"/"右", parameter W 1200): good "扇" (type 框扇, right side, size (规格)
 //      "W*800") made of sheets A (600×1500) and
 //      B (300×500 beside it), sheet C of no good, and a sub window type "纱窗" of amount 3 whose
 //      model W2 holds the good "纱扇" (框扇, no side, no materials);

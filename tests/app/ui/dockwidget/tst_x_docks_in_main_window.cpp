@@ -15,6 +15,7 @@
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "api_cpp/other/x_expand_widget_struct.h"
+#include "x_test_support.h"
 #include <QCursor>
 #include <QDir>
 #include <QLineEdit>
@@ -119,6 +120,7 @@ private slots:
                     steps << step;
                     mainValues << StatusBar()->GetMainProgressBar()->value();
                 });
+        qav::test::WaitPastCommandBuffer(); // a user's next command, past the dispatcher's buffer
         window_->OnCommand(3, 10003, {});
         QTRY_VERIFY(Welcome());
         QVERIFY2(steps.size() >= 2, qPrintable(QString::number(steps.size())));

@@ -49,6 +49,7 @@
 #include "x_dispatcher_test_support.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
+#include "x_test_seed.h"
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -68,26 +69,9 @@ using namespace qav::service;
 
 namespace {
 
-// Stores one row of `service` with the given column values; its id.
-template <typename Service> QString Add(Service& service, const QVariantMap& values)
-{
-    using Entity = std::remove_pointer_t<decltype(service.Get(QString()))>;
-    Entity entity;
-    entity.SetId(qav::core::XBaseEntity::GetNewId());
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        entity.setProperty(it.key().toLatin1().constData(), it.value());
-    XInfo info;
-    if (!service.Save(&entity, false, info))
-        qWarning() << "could not store" << service.GetTableName() << info.GetInfo();
-    return entity.GetId();
-}
+using qav::test::Add;
 
-bool WriteFile(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("png") == 3;
-}
+using qav::test::WriteFile;
 
 // Picks the first item with an id in a picker's tree (window types, door/windows) or list
 // (projects) and confirms; other dialogs get `fallback`.

@@ -31,6 +31,7 @@
 #include "x_dispatcher_test_support.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
+#include "x_test_seed.h"
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,18 +44,7 @@ using namespace qav::service;
 
 namespace {
 
-template <typename Service> QString Add(Service& service, const QVariantMap& values)
-{
-    using Entity = std::remove_pointer_t<decltype(service.Get(QString()))>;
-    Entity entity;
-    entity.SetId(qav::core::XBaseEntity::GetNewId());
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        entity.setProperty(it.key().toLatin1().constData(), it.value());
-    XInfo info;
-    if (!service.Save(&entity, false, info))
-        qWarning() << "could not store" << service.GetTableName() << info.GetInfo();
-    return entity.GetId();
-}
+using qav::test::Add;
 
 const QString BUSY = QStringLiteral("请等待生成物品计划完成，再继续操作!");
 const QString SAVE_TITLE = QStringLiteral("保存工程物品计划");

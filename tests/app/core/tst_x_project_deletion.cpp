@@ -24,6 +24,7 @@
 #include "api_cpp/service/produce/x_window_type_draw_service.h"
 #include "core/x_project_deletion.h"
 #include "x_test_database.h"
+#include "x_test_seed.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,26 +37,9 @@ using namespace qav::service;
 
 namespace {
 
-// Stores one row of `service` with the given column values; its id.
-template <typename Service> QString Add(Service& service, const QVariantMap& values)
-{
-    using Entity = std::remove_pointer_t<decltype(service.Get(QString()))>;
-    Entity entity;
-    entity.SetId(qav::core::XBaseEntity::GetNewId());
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        entity.setProperty(it.key().toLatin1().constData(), it.value());
-    XInfo info;
-    if (!service.Save(&entity, false, info))
-        qWarning() << "could not store" << service.GetTableName() << info.GetInfo();
-    return entity.GetId();
-}
+using qav::test::Add;
 
-bool WriteFile(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("png") == 3;
-}
+using qav::test::WriteFile;
 
 } // namespace
 

@@ -1,0 +1,37 @@
+// Seeding rows through the library's own services, as the dispatcher and view tests do.
+#pragma once
+#include "api_cpp/entity/x_base_entity.h"
+#include "api_cpp/other/x_info.h"
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QVariantMap>
+#include <type_traits>
+
+namespace qav::test {
+
+// Stores one row of `service` with the given column values under a new id; its id (a refusal is
+// logged as a warning, and the test's own checks then find the row missing).
+template <typename Service> QString Add(Service& service, const QVariantMap& values)
+{
+    using Entity = std::remove_pointer_t<decltype(service.Get(QString()))>;
+    Entity entity;
+    entity.SetId(qav::core::XBaseEntity::GetNewId());
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        entity.setProperty(it.key().toLatin1().constData(), it.value());
+    qav::core::XInfo info;
+    if (!service.Save(&entity, false, info))
+        qWarning() << "could not store" << service.GetTableName() << info.GetInfo();
+    return entity.GetId();
+}
+
+// Writes a small stand-in picture file at `path` (its folders made); true when written.
+inline bool WriteFile(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("png") == 3;
+}
+
+} // namespace qav::test

@@ -196,8 +196,13 @@ void XCommandAnalyzing::AddViewRows()
         const int classifyType = std::get<1>(kind);
         viewRows.insert(std::get<0>(kind),
                         XViewRow{&XGeneralClassificationView::staticMetaObject,
-                                 [classifyType](XCommand&, QWidget* dock, QString&) -> XBaseView* {
-                                     return new XGeneralClassificationView(classifyType, dock);
+                                 [this, classifyType](XCommand&, QWidget* dock, QString&) -> XBaseView* {
+                                     auto* view = new XGeneralClassificationView(classifyType, dock);
+                                     if (qav::ui::menutab::XMainMenuTab* ribbon
+                                         = mainWindow ? mainWindow->GetMainMenuTab() : nullptr)
+                                         connect(view, &XGeneralClassificationView::RefreshApplyToEnterpriseCount,
+                                                 ribbon, &qav::ui::menutab::XMainMenuTab::RefreshApplyToEnterprise);
+                                     return view;
                                  },
                                  std::get<2>(kind), false, QString(), QString(), QString::number(classifyType)});
     }
@@ -355,7 +360,7 @@ void XCommandAnalyzing::AddViewRows()
     };
     viewRows.insert(832, comparison);
     // Detail views that learn which view sent them.
-    for (XCommandType type : {802, 810, 816, 817, 829, 831, 837})
+    for (XCommandType type : {802, 810, 816, 817, 829, 831, 835, 837})
         viewRows[type].takesParentViewClassName = true;
     // An examiner may edit the lines of a cost application.
     const XViewFactory applyCostLines = viewRows[802].create;

@@ -1,31 +1,268 @@
 // The lines of one return or exchange.
 #include "ui/view/jxc/x_returns_exchanges_item_view.h"
-#include "api_cpp/entity/x_base_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_item_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_extend_unit_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/produce/x_batch_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
+#include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/service/jxc/x_in_storage_item_service.h"
+#include "api_cpp/service/jxc/x_returns_exchanges_item_service.h"
+#include "api_cpp/service/ui/x_system_log_service.h"
+#include "api_cpp/tool/x_format_tool.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_column.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_cpp/ui/table/x_table_screen.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_h/tool/x_bean_tool.h"
+#include "ui/dialog/jxc/x_select_in_storage_item_dialog.h"
+#include "ui/view/x_entity_list_edit.h"
+#include "x_application.h"
+#include <QVBoxLayout>
+#include <cmath>
 
+using qav::core::XInfo;
 using qav::core::XLanguage;
+using qav::entity::jxc::XInStorageItemEntity;
+using qav::entity::jxc::XReturnsExchangesItemEntity;
+using qav::entity::material::XMaterialEntity;
+using qav::entity::material::XMaterialTypeEntity;
+using qav::ui::custom::XEnhanceTableWidget;
+using qav::ui::custom::XTableColumn;
+using qav::ui::custom::XTableRow;
+using qav::ui::custom::XTableUnit;
 
 namespace qav::ui::view {
 
+namespace {
+XMaterialEntity* MaterialById(const QString& id)
+{
+    if (!qav::X_APPLICATION.enterprise)
+        return nullptr;
+    for (XMaterialEntity* material : qav::X_APPLICATION.enterprise->GetMaterialList())
+        if (material->GetId() == id)
+            return material;
+    return nullptr;
+}
+
+XMaterialTypeEntity* TypeById(const QString& id)
+{
+    if (!qav::X_APPLICATION.enterprise)
+        return nullptr;
+    for (XMaterialTypeEntity* type : qav::X_APPLICATION.enterprise->GetMaterialTypeList())
+        if (type->GetId() == id)
+            return type;
+    return nullptr;
+}
+
+QString MaterialTitle(XMaterialEntity* material)
+{
+    XInfo info;
+    material->ToTitle(info);
+    return info.GetInfo();
+}
+} // namespace
+
 XReturnsExchangesItemView::XReturnsExchangesItemView(qav::core::XBaseEntity* entity, QWidget* parent)
-    : XBaseView(835, entity ? entity->GetId() : QString(), parent), entity(entity)
+    : XBaseView(835, entity ? entity->GetId() : QString(), parent)
+    , entity(entity)
+    , record_(qobject_cast<qav::entity::jxc::XReturnsExchangesEntity*>(entity))
 {
 }
 
 XReturnsExchangesItemView::~XReturnsExchangesItemView()
 {
+    if (record_) {
+        emit SendRefreshParentView(GetParentViewClassName(), QString(),
+                                   {{QStringLiteral("returnsExchangesId"), record_->GetId()}});
+    }
     delete entity;
+    qDeleteAll(lines_);
+    delete picker_;
 }
 
-bool XReturnsExchangesItemView::InitUiAndData(qav::core::XInfo& info)
+bool XReturnsExchangesItemView::InitUiAndData(XInfo& info)
 {
-    if (!entity) {
+    if (!record_) {
         info.Append(10064);
         return false;
     }
-    SetTitle(XLanguage::Tr(QList<qav::core::XLanguageContentType>{1382, 1091}) + QStringLiteral("[")
-             + entity->GetCreatetime().toString(qav::core::XBaseEntity::DATETIME_FORMAT) + QStringLiteral("]"));
+    SetTitle(XLanguage::Tr({1382, 1091}));
+    isEditable_ = !record_->GetIsSealed();
+    auto& itemService = qav::service::jxc::XReturnsExchangesItemService::GetService();
+    lines_ = itemService.GetAll(QStringLiteral("returns_exchanges_id"), QVariant(record_->GetId()),
+                                QStringLiteral("createtime"), false);
+    itemService.QueryParam(lines_, qav::core::XBeanTool::InitLoadMap(
+                                       {QStringLiteral("isi"), QStringLiteral("is"), QStringLiteral("pd"),
+                                        QStringLiteral("pdb"), QStringLiteral("bp"), QStringLiteral("dw"),
+                                        QStringLiteral("wt"), QStringLiteral("sf"), QStringLiteral("aci"),
+                                        QStringLiteral("ac"), QStringLiteral("osi"), QStringLiteral("os")}));
+    // The line service leaves out the batches' own returns lines; they are read here (with their
+    // records, which tell returns from exchanges) so the stock summary's figures are true.
+    QList<XInStorageItemEntity*> batches;
+    for (XReturnsExchangesItemEntity* line : lines_)
+        if (line->GetInStorageItemEntity())
+            batches << line->GetInStorageItemEntity();
+    qav::service::jxc::XInStorageItemService::GetService().QueryParam(
+        batches, qav::core::XBeanTool::InitLoadMap({QStringLiteral("rei"), QStringLiteral("re")}));
+    for (XReturnsExchangesItemEntity* line : lines_)
+        line->SetEntityState(2);
+
+    const QString key = qav::core::XBaseEntity::GetNewId();
+    emit SendInitProgress(key, GetTitle(), 20);
+    auto* layout = new QVBoxLayout(this);
+    const QList<XTableColumn> columns{XTableColumn(XLanguage::Tr(47)),
+                                      XTableColumn(XLanguage::Tr(104)),
+                                      XTableColumn(XLanguage::Tr(73), QStringLiteral("amound"), 1, 99999999),
+                                      XTableColumn(XLanguage::Tr(378), QStringLiteral("unit_id")),
+                                      XTableColumn(XLanguage::Tr(867)),
+                                      XTableColumn(XLanguage::Tr(632)),
+                                      XTableColumn(XLanguage::Tr(46), QStringLiteral("remark"), 0, 200),
+                                      XTableColumn(XLanguage::Tr({1070, 1091}), 1, true)};
+    table_ = new XEnhanceTableWidget(this, GetTitle(), columns, true, isEditable_, isEditable_, QList<QString>(),
+                                     QList<qav::ui::custom::XTableScreen>(), true);
+    layout->addWidget(table_);
+    connect(table_, &XEnhanceTableWidget::AddBtnClick, this, &XReturnsExchangesItemView::Add);
+    connect(table_, &XEnhanceTableWidget::DelBtnClick, this, &XReturnsExchangesItemView::Del);
+    connect(table_, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendChange), this,
+            &XReturnsExchangesItemView::PropertyChange);
+    Paging();
+    AppendViewExtendBtn(41);
+    picker_ = new qav::ui::dialog::XSelectInStorageItemDialog(GetEnterpriseId(), {0, 2, 1}, true, false, nullptr);
+    connect(picker_, &qav::ui::dialog::XSelectInStorageItemDialog::SendSelected, this,
+            &XReturnsExchangesItemView::AddItem);
+    emit SendInitProgress(key, GetTitle(), 100);
     return true;
+}
+
+void XReturnsExchangesItemView::Paging()
+{
+    QList<XTableRow*> rows;
+    for (int p = 0; p < lines_.size(); ++p) {
+        XReturnsExchangesItemEntity* line = lines_.at(p);
+        if (line->GetIsDelEntityState())
+            continue;
+        XInStorageItemEntity* batch = line->GetInStorageItemEntity();
+        QString goods, price, subtotal, baseUnit;
+        QMap<QVariant, QString> units;
+        const qav::entity::material::XMaterialExtendUnitEntity* unit = nullptr;
+        XMaterialEntity* material = nullptr;
+        const int kind = batch ? int(batch->GetTypeToEnum()) : -1;
+        if (kind == 0 && batch->GetApplyCostItemEntity())
+            material = MaterialById(batch->GetApplyCostItemEntity()->GetMaterialId());
+        else if (kind == 2)
+            material = MaterialById(batch->GetMaterialId());
+        if ((kind == 0 || kind == 2) && material) {
+            XMaterialTypeEntity* type = TypeById(material->GetTypeId());
+            goods = MaterialTitle(material);
+            unit = material->GetMaterialExtendUnit(batch->GetUnitId());
+            units = material->GetMaterialExtendUnitSelectMap(type);
+            baseUnit = type ? type->GetBaseUnit() : QString();
+            if (kind == 0) {
+                // Money of the cost-application line per unit, in hundredths, shown as money.
+                const qint64 money = batch->GetApplyCostItemEntity()->GetUnitMoney(unit);
+                price = qav::core::XFormatTool::FormatMoneyInt64(money);
+                subtotal = qav::core::XFormatTool::FormatMoneyInt64(qRound64(line->GetUnitAmound(unit) * double(money)));
+            } else {
+                price = QStringLiteral("0");
+                subtotal = QStringLiteral("0");
+            }
+        } else if (kind == 1) {
+            if (auto* drawing = batch->GetProcessDrawEntity()) {
+                auto* project = drawing->GetProjectEntity();
+                auto* productionBatch = drawing->GetBatchEntity();
+                goods = (project ? project->GetName() : QString()) + QStringLiteral("-")
+                    + (productionBatch ? productionBatch->GetName() : QString()) + QStringLiteral("-") + drawing->GetName();
+                if (auto* semiFinished = drawing->GetSemiFinishedEntity(batch->GetSemiFinishedId()))
+                    goods += QStringLiteral("-") + semiFinished->GetName();
+            }
+        } else if (batch && kind != 0 && kind != 2) {
+            if (systemLogService)
+                systemLogService->Info(QStringLiteral("未配置入库类型"));
+        }
+        QString summary;
+        if (batch) {
+            const QList<qav::entity::material::XMaterialExtendUnitEntity*> extendUnits
+                = material ? material->GetMaterialExtendUnitList() : QList<qav::entity::material::XMaterialExtendUnitEntity*>();
+            summary = XLanguage::Tr(1070) + QString::number(batch->GetAmoundByUnit(unit), 'g', 6) + QStringLiteral("/")
+                + XLanguage::Tr(1072) + QString::number(batch->GetAmoundByOutStorage(extendUnits), 'g', 6)
+                + QStringLiteral("/") + XLanguage::Tr(1383) + QString::number(batch->GetUnitReturnsAmound(extendUnits))
+                + QStringLiteral("/") + XLanguage::Tr(1384) + QString::number(batch->GetUnitExchangesAmound(extendUnits));
+        }
+        auto* row = new XTableRow(line->GetId(), p + 1);
+        row->AppendUnit(new XTableUnit(batch ? batch->GetTypeTitle() : QString(), false));
+        row->AppendUnit(new XTableUnit(goods, false));
+        row->AppendUnit(new XTableUnit(line->GetAmound(), isEditable_));
+        row->AppendUnit(new XTableUnit(line->GetUnitId(), units, false, false));
+        row->AppendUnit(new XTableUnit(price + QStringLiteral("/") + baseUnit, false));
+        row->AppendUnit(new XTableUnit(subtotal, false));
+        row->AppendUnit(new XTableUnit(line->GetRemark(), isEditable_));
+        row->AppendUnit(new XTableUnit(summary, false));
+        rows << row;
+    }
+    table_->Refresh(rows);
+}
+
+void XReturnsExchangesItemView::Add()
+{
+    if (!isEditable_ || !picker_)
+        return;
+    qav::ui::custom::XModalHook::Exec(picker_);
+}
+
+void XReturnsExchangesItemView::AddItem(XInStorageItemEntity* batch)
+{
+    if (!batch || !isEditable_)
+        return;
+    XInStorageItemEntity* copy = batch->Clone();
+    auto* line = new XReturnsExchangesItemEntity(record_->GetId(), copy->GetId());
+    line->SetInStorageItemEntity(copy);
+    lines_ << line;
+    Changed();
+    Paging();
+}
+
+void XReturnsExchangesItemView::Del(const QList<QVariant>& entityIdList)
+{
+    for (const QVariant& id : entityIdList)
+        for (XReturnsExchangesItemEntity* line : lines_)
+            if (line->GetId() == id.toString())
+                line->SetEntityDel();
+    Changed();
+    Paging();
+}
+
+void XReturnsExchangesItemView::PropertyChange(const QString& entityId, const QString& propertyName,
+                                               const QVariant& value)
+{
+    for (XReturnsExchangesItemEntity* line : lines_) {
+        if (line->GetId() != entityId)
+            continue;
+        XInfo info;
+        if (!line->SetPropertyVal(propertyName, value, info)) {
+            emit SendCommandMsg(info);
+            return;
+        }
+        Changed();
+        Paging();
+        return;
+    }
+}
+
+void XReturnsExchangesItemView::Save()
+{
+    if (!SaveEachLogged(*this, lines_, usersLogService))
+        return;
+    XBaseView::Save();
 }
 
 } // namespace qav::ui::view

@@ -1,11 +1,30 @@
 // The returns and exchanges of the enterprise.
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
+#include <QList>
+#include <QMap>
+#include <QVariant>
+
+namespace qav::entity::jxc {
+class XReturnsExchangesEntity;
+}
+namespace qav::service::jxc {
+class XReturnsExchangesService;
+class XReturnsExchangesItemService;
+}
+namespace qav::service::basics {
+class XUsersService;
+}
+namespace qav::ui::custom {
+class XEnhanceTableWidget;
+}
 
 namespace qav::ui::view {
 
-// The returns and exchanges of the enterprise. This form opens the tab (view type 834) with its title; the
-// table and its operations are built by the view's own work.
+// The returns-and-exchanges records of the enterprise in one paged table: a record is added (and
+// stored at once), its remark and type edited and it is deleted while unsealed; "明细" opens its
+// lines (835) and "封存" seals it by stamping its submit time. The loaded records are the view's
+// cache for its whole life; pages read only the records not yet in it.
 class XReturnsExchangesView : public XBaseView
 {
     Q_OBJECT
@@ -14,6 +33,31 @@ public:
     ~XReturnsExchangesView() override;
 
     bool InitUiAndData(qav::core::XInfo& info) override;
+    void SubViewAskRefresh(const QMap<QString, QVariant>& params) override;
+
+    const QList<qav::entity::jxc::XReturnsExchangesEntity*>& GetRecords() const { return records_; }
+    qav::ui::custom::XEnhanceTableWidget* GetTable() const { return table_; }
+
+public slots:
+    void Save() override;
+    void Paging();
+    void Add();
+    void Del(const QList<QVariant>& entityIdList);
+    void Operation(const QString& btnName, const QList<QVariant>& entityIdList);
+    void PropertyChange(const QString& entityId, const QString& propertyName, const QVariant& value);
+
+private:
+    qav::entity::jxc::XReturnsExchangesEntity* Find(const QString& id) const;
+    void Seal(qav::entity::jxc::XReturnsExchangesEntity* record);
+    void Message(qav::core::XInfo info, qav::core::XInfoType type);
+
+    QList<qav::entity::jxc::XReturnsExchangesEntity*> records_; // owned
+    QMap<QVariant, QString> applicants_;
+    QMap<QVariant, QString> types_;
+    qav::ui::custom::XEnhanceTableWidget* table_ = nullptr;
+    qav::service::jxc::XReturnsExchangesService* service_;
+    qav::service::jxc::XReturnsExchangesItemService* itemService_;
+    qav::service::basics::XUsersService* usersService_;
 };
 
 } // namespace qav::ui::view

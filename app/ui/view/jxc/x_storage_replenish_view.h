@@ -2,10 +2,15 @@
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
 
+namespace qav::ui::custom {
+class XEnhanceTableWidget;
+}
+
 namespace qav::ui::view {
 
-// The stock replenishment of the enterprise. This form opens the tab (view type 844) with its title; the table and its
-// operations are built by the view's own work.
+// Every material of the current enterprise with its stock limits, average daily sales, stock and the
+// quantity to order so that the stock reaches its upper limit (the material's "lower_limit", which
+// the material view titles the recommended upper limit). Read-only; filled once on opening.
 class XStorageReplenishView : public XBaseView
 {
     Q_OBJECT
@@ -14,6 +19,10 @@ public:
     ~XStorageReplenishView() override;
 
     bool InitUiAndData(qav::core::XInfo& info) override;
+    qav::ui::custom::XEnhanceTableWidget* GetTable() const { return table_; }
+
+private:
+    qav::ui::custom::XEnhanceTableWidget* table_ = nullptr;
 };
 
 } // namespace qav::ui::view

@@ -1,28 +1,79 @@
 // The warehouse locations of one stock batch.
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
+#include <QList>
+#include <QMap>
+#include <QVariant>
 
 namespace qav::core {
 class XBaseEntity;
 }
+namespace qav::entity::jxc {
+class XInStorageItemEntity;
+class XStorageEntity;
+class XWarehouseLocationEntity;
+}
+namespace qav::entity::material {
+class XMaterialEntity;
+class XMaterialTypeEntity;
+}
+namespace qav::ui::custom {
+class XEnhanceTableWidget;
+}
+namespace qav::ui::dialog {
+class XSelectCustomerDialog;
+}
 
 namespace qav::ui::view {
 
-// The warehouse locations of one stock batch. This form opens the tab (view type 842) for its record and
-// names it; the table and its operations are built by the view's own work.
+// Where the goods of one in-storage line (a stock batch) lie: its warehouse locations, each a
+// storage, optionally a shelf of it, an amount in one of the material's units, a display flag and a
+// position number. Locations are added with the table's button or by dropping {"storageId": …} or
+// {"shelfId": …} onto the view, edited and saved; saving compares the placed amount with the
+// received amount and reports a difference of a hundredth or more.
 class XWarehouseLocationView : public XBaseView
 {
     Q_OBJECT
 public:
-    // Takes over `entity`.
+    // Takes over `entity` (the line, an XInStorageItemEntity) and its locations.
     XWarehouseLocationView(qav::core::XBaseEntity* entity, QWidget* parent);
     ~XWarehouseLocationView() override;
 
     qav::core::XBaseEntity* GetEntity() const { return entity; }
     bool InitUiAndData(qav::core::XInfo& info) override;
 
+    qav::ui::custom::XEnhanceTableWidget* GetTable() const { return table_; }
+    const QList<qav::entity::jxc::XStorageEntity*>& GetStorages() const;
+
+public slots:
+    void Save() override;
+
+private slots:
+    void Paging();
+    void Add();
+    void Del(const QList<QVariant>& entityIdList);
+    void PropertyChange(const QString& entityId, const QString& propertyName, const QVariant& value);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+public:
+    // What a drop does with its text: true when it added a location.
+    bool DropText(const QString& text);
+
 private:
+    void AppendLocation(const QString& storageId, const QString& shelfId);
+
     qav::core::XBaseEntity* entity;
+    qav::entity::jxc::XInStorageItemEntity* line_ = nullptr; // the same object as `entity`
+    qav::entity::material::XMaterialEntity* material_ = nullptr;     // not owned
+    qav::entity::material::XMaterialTypeEntity* materialType_ = nullptr; // not owned
+    QMap<QVariant, QString> storageNames_;
+    QMap<QVariant, QMap<QVariant, QString>> shelfChoices_;
+    qav::ui::custom::XEnhanceTableWidget* table_ = nullptr;
+    qav::ui::dialog::XSelectCustomerDialog* storageSource_ = nullptr; // child of the view, never shown
+
 };
 
 } // namespace qav::ui::view

@@ -204,6 +204,19 @@ bool XJxcClassifyEntity::SaveMembers(XInfo& info)
         qav::core::XTransactionJournal::Record(customer, customer->GetEntityState());
         customer->SetEntityState(2);
     }
+    // Users filed under a department, or taken out of one, keep their membership in "department_id".
+    for (qav::entity::basics::XUsersEntity* user : qAsConst(users_)) {
+        if (user->GetEntityState() != 1)
+            continue;
+        XQueryObject query;
+        query.AppendParam(XQueryParam(QStringLiteral("id"), qav::core::XQPO_EQUAL, user->GetId(), true));
+        if (!qav::service::basics::XUsersService::GetService().Update(
+                {QStringLiteral("department_id")}, {user->GetDepartmentId()}, query, false, info))
+            return false;
+        qav::core::XRemoteBatch::Remember(user);
+        qav::core::XTransactionJournal::Record(user, user->GetEntityState());
+        user->SetEntityState(2);
+    }
     return true;
 }
 

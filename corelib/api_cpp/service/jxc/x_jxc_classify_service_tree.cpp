@@ -1,6 +1,8 @@
 // Loading a whole classification tree with its members.
+#include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/jxc/x_storage_entity.h"
+#include "api_cpp/service/basics/x_users_service.h"
 #include "api_cpp/service/customer/x_customer_service.h"
 #include "api_cpp/service/jxc/x_jxc_classify_service.h"
 #include "api_cpp/service/jxc/x_storage_service.h"
@@ -27,6 +29,21 @@ void FileMembers(const QList<Member*>& members, const QHash<QString, XJxcClassif
         member->SetJxcClassifyEntity(node->CloneNode());
         member->SetEntityState(2);
         (node->*append)(member);
+    }
+}
+
+// Files each user under its department by "department_id", each holding a copy of its node.
+void FileUsers(const QList<qav::entity::basics::XUsersEntity*>& users, const QHash<QString, XJxcClassifyEntity*>& nodes)
+{
+    for (qav::entity::basics::XUsersEntity* user : users) {
+        XJxcClassifyEntity* node = nodes.value(user->GetDepartmentId());
+        if (!node) {
+            delete user;
+            continue;
+        }
+        user->SetDepartmentEntity(node->CloneNode());
+        user->SetEntityState(2);
+        node->AppendUsers(user);
     }
 }
 
@@ -71,6 +88,8 @@ QList<XTreeItemBaseEntity*> XJxcClassifyService::GetAllEntity(const QString& ent
     else if (type == qav::core::XJCT_Customer)
         FileMembers(qav::service::customer::XCustomerService::GetService().GetAll(QStringLiteral("jxcClassify_id"), ids),
                     byId, &XJxcClassifyEntity::AppendCustomerInitList);
+    else if (type == qav::core::XJCT_Department)
+        FileUsers(qav::service::basics::XUsersService::GetService().GetAll(QStringLiteral("department_id"), ids), byId);
     return roots;
 }
 

@@ -8,12 +8,19 @@ extern template class qav::core::XBaseService<qav::entity::jxc::XReturnsExchange
 
 namespace qav::service::jxc {
 
-// Process-wide service of XReturnsExchangesItemEntity; so far its generic finders and writes.
+// Process-wide service of XReturnsExchangesItemEntity: its generic finders and writes, and the
+// relations of its lines.
 class QAV_CORE_API XReturnsExchangesItemService : public qav::core::XBaseService<qav::entity::jxc::XReturnsExchangesItemEntity>
 {
 public:
     ~XReturnsExchangesItemService() override;
     static XReturnsExchangesItemService& GetService();
+
+    // "re": each line gets its own copy of its document; "isi": each line gets its own copy of its
+    // stock batch, the batches loaded with the map less "rei" (their own returns lines are not
+    // read back through this way). Every line ends stored and unchanged (state 2).
+    void QueryParam(const QList<qav::entity::jxc::XReturnsExchangesItemEntity*>& entities,
+                    const QMap<QString, QVariant>& params) override;
 
 private:
     XReturnsExchangesItemService();

@@ -183,7 +183,11 @@ QWidget* XStorageAnalysisView::BuildNearExpiryTab()
             if (!(material->m_inTotalAmount > material->m_outTotalAmount) || !batch
                 || !batch->GetIsApproachingExpiration(0.8))
                 continue;
-            const auto* document = batch->GetInStorageEntity() ? batch->GetInStorageEntity() : batch->GetParent();
+            // The batch's receipt among the enterprise's receipts (the batch holds no copy of it here).
+            const qav::entity::jxc::XInStorageEntity* document = batch->GetInStorageEntity();
+            for (const auto* receipt : enterprise->GetInStorageList())
+                if (!document && receipt->GetId() == batch->GetInStorageId())
+                    document = receipt;
             auto* row = new qav::ui::custom::XTableRow(material->GetId(), ++number);
             row->AppendUnit(new qav::ui::custom::XTableUnit(material->GetName(), false));
             row->AppendUnit(new qav::ui::custom::XTableUnit(document ? QVariant(document->GetSubmitTime()) : QVariant(), false));

@@ -59,6 +59,7 @@ XWarehouseLocationView::~XWarehouseLocationView()
         emit SendRefreshParentView(GetParentViewClassName(), QString(),
                                    {{QStringLiteral("inStorageItemId"), line_->GetId()}});
     delete entity;
+    delete storageSource_;
 }
 
 const QList<XStorageEntity*>& XWarehouseLocationView::GetStorages() const
@@ -108,7 +109,8 @@ bool XWarehouseLocationView::InitUiAndData(XInfo& info)
     const QString key = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(key, GetTitle(), 20);
 
-    storageSource_ = new qav::ui::dialog::XSelectCustomerDialog(GetEnterpriseId(), 0, this);
+    // Parentless: a dialog child of the view would be drawn inside it; the view deletes it.
+    storageSource_ = new qav::ui::dialog::XSelectCustomerDialog(GetEnterpriseId(), 0, nullptr);
     for (const XStorageEntity* storage : storageSource_->GetStorageList()) {
         storageNames_.insert(storage->GetId(), storage->GetName());
         QMap<QVariant, QString> shelves{{qav::core::NULL_STRING, XLanguage::Tr(173)}};

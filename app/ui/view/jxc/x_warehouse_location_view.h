@@ -72,7 +72,7 @@ private:
     QMap<QVariant, QString> storageNames_;
     QMap<QVariant, QMap<QVariant, QString>> shelfChoices_;
     qav::ui::custom::XEnhanceTableWidget* table_ = nullptr;
-    qav::ui::dialog::XSelectCustomerDialog* storageSource_ = nullptr; // child of the view, never shown
+    qav::ui::dialog::XSelectCustomerDialog* storageSource_ = nullptr; // owned, never shown
 
 };
 

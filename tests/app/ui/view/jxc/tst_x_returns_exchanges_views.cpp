@@ -182,7 +182,10 @@ void TestReturnsExchangesViews::addedRecordIsStoredAndOpen()
     QVERIFY(!reopened->GetRecords().first()->GetIsSealed());
     QCOMPARE(qav::test::TableText(Grid(reopened.get()), id, 4), XLanguage::Tr(1083));
     QCOMPARE(qav::test::TableText(Grid(reopened.get()), id, 1), QStringLiteral("退回供应商"));
-    QVERIFY(reopened->grab().save(qav::test::ScreenshotPath(db_.GetIsMySql() ? "returns_list_mysql.png" : "returns_list.png")));
+    {
+        const QString shotPath = qav::test::ScreenshotPath(db_.GetIsMySql() ? "returns_list_mysql.png" : "returns_list.png");
+        QVERIFY(reopened->grab().save(shotPath));
+    }
 }
 
 // Refusals in order: no lines, a line of 0, the line view open; then "确定" seals: the submit time
@@ -227,7 +230,10 @@ void TestReturnsExchangesViews::sealRefusalsAndConfirmation()
     listener.messages.clear();
     view->Operation(XLanguage::Tr(1305), {good});
     QCOMPARE(listener.messages, QStringList({XLanguage::Tr(1093)}));
-    QVERIFY(view->grab().save(qav::test::ScreenshotPath(db_.GetIsMySql() ? "returns_sealed_mysql.png" : "returns_sealed.png")));
+    {
+        const QString shotPath = qav::test::ScreenshotPath(db_.GetIsMySql() ? "returns_sealed_mysql.png" : "returns_sealed.png");
+        QVERIFY(view->grab().save(shotPath));
+    }
 }
 
 // A trigger refuses the record's update: the failure is shown as an error, the record stays open in
@@ -355,7 +361,10 @@ void TestReturnsExchangesViews::linesShowMoneyAndStoredReturns()
     std::unique_ptr<XReturnsExchangesItemEntity> line(
         qav::service::jxc::XReturnsExchangesItemService::GetService().Get(costLine));
     QCOMPARE(line->GetAmound(), 4.0);
-    QVERIFY(view->grab().save(qav::test::ScreenshotPath(db_.GetIsMySql() ? "returns_lines_mysql.png" : "returns_lines.png")));
+    {
+        const QString shotPath = qav::test::ScreenshotPath(db_.GetIsMySql() ? "returns_lines_mysql.png" : "returns_lines.png");
+        QVERIFY(view->grab().save(shotPath));
+    }
     view.reset();
     QCOMPARE(refreshed, QStringList({QStringLiteral("qav::ui::view::XReturnsExchangesView"), record}));
 

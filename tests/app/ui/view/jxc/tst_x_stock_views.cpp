@@ -190,7 +190,10 @@ void TestStockViews::replenishmentFigures()
     QCOMPARE(boltCells, QStringList({QStringLiteral("螺栓"), QStringLiteral("15"), QStringLiteral("100"), QStringLiteral("-"),
                                      QStringLiteral("20"), QStringLiteral("80"), QStringLiteral("个")}));
     QCOMPARE(qav::test::TableText(grid, washer->GetId(), 5), QStringLiteral("-25"));
-    QVERIFY(view.grab().save(qav::test::ScreenshotPath(db_.GetIsMySql() ? "replenish_mysql.png" : "replenish.png")));
+    {
+        const QString shotPath = qav::test::ScreenshotPath(db_.GetIsMySql() ? "replenish_mysql.png" : "replenish.png");
+        QVERIFY(view.grab().save(shotPath));
+    }
 }
 
 // Listed: a record without lines ("0"), one with a placed and an unplaced line (left out before);
@@ -362,7 +365,10 @@ void TestStockViews::locationDropsAndShelves()
     QCOMPARE(onShelf->GetShelfId(), qav::core::NULL_STRING);
     QVERIFY(qav::test::TableCell(grid, onShelf->GetId(), 1)->GetEnumParam().contains(shelvesB.first()));
     QVERIFY(view.GetIsChanged());
-    QVERIFY(view.grab().save(qav::test::ScreenshotPath(db_.GetIsMySql() ? "locations_mysql.png" : "locations.png")));
+    {
+        const QString shotPath = qav::test::ScreenshotPath(db_.GetIsMySql() ? "locations_mysql.png" : "locations.png");
+        QVERIFY(view.grab().save(shotPath));
+    }
 }
 
 // 30 months by month: "月度范围最大24个月!" and 25 points; a start after the end is swapped; a week
@@ -451,7 +457,8 @@ void TestStockViews::analysisCachesRatiosAndDraws()
             QCOMPARE(series->count(), 3);
         }
     QCOMPARE(shown, 2);
-    QTest::qWait(300);
+    // The axes animate into place for about a second.
+    QTest::qWait(1500);
     QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
         qav::test::ScreenshotPath(db_.GetIsMySql() ? "storage_analysis_chart_mysql.png" : "storage_analysis_chart.png")));
     // Along each visible spline, between its points, the plot shows something other than the
@@ -475,6 +482,7 @@ void TestStockViews::analysisCachesRatiosAndDraws()
     auto* grid = view.GetNearExpiryTable()->GetTableWidget();
     QCOMPARE(qav::test::TableRowIds(grid), QStringList({milk->GetId()}));
     QCOMPARE(qav::test::TableText(grid, milk->GetId(), 3), QStringLiteral("10"));
+    QVERIFY(qav::test::TableCell(grid, milk->GetId(), 1)->GetValue().toDateTime().isValid());
     QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
         qav::test::ScreenshotPath(db_.GetIsMySql() ? "storage_analysis_expiry_mysql.png" : "storage_analysis_expiry.png")));
     const QRect cell = grid->visualRect(grid->model()->index(0, 1));

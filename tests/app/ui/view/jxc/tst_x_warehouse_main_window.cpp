@@ -10,6 +10,7 @@
 #include "api_cpp/entity/jxc/x_storage_entity.h"
 #include "api_cpp/entity/x_tree_item_base_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/service/basics/x_users_service.h"
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
 #include "api_cpp/service/jxc/x_in_storage_service.h"
 #include "api_cpp/service/jxc/x_returns_exchanges_item_service.h"
@@ -106,6 +107,11 @@ private slots:
         for (int type : granted)
             users->GetUPList().append(new qav::entity::basics::XUsersPrivilegesEntity(QStringLiteral("e1"), users->GetId(), type));
         qav::X_APPLICATION.users = users;
+        // The applicant's name comes from the enterprise's stored users.
+        auto* stored = new qav::entity::basics::XUsersEntity(users->GetId(), users->GetName());
+        stored->SetEnterpriseId(QStringLiteral("e1"));
+        qav::test::Stored(qav::service::basics::XUsersService::GetService(), stored);
+        delete stored;
         qav::X_APPLICATION.moduleFlags = 0x1;
         window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
         QVERIFY(window_->Init());

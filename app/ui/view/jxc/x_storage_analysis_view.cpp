@@ -1,6 +1,7 @@
 // The storage analysis of the enterprise.
 #include "ui/view/jxc/x_storage_analysis_view.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_turnover_ratio_index.h"
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
@@ -25,6 +26,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QCategoryAxis>
+#include <memory>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QValueAxis>
@@ -274,6 +276,7 @@ void XStorageAnalysisView::UpdateInventoryTurnoverRatio()
         series->setVisible(series->GetParamMap().value(QStringLiteral("XTimeRangeType")).toInt() == cycle
                            && selectedIds_.contains(series->GetParamMap().value(QStringLiteral("materialId")).toString()));
 
+    std::unique_ptr<qav::entity::customer::XTurnoverRatioIndex> index;
     bool hasPoint = false;
     double lowest = 0;
     double highest = 0;
@@ -327,12 +330,15 @@ void XStorageAnalysisView::UpdateInventoryTurnoverRatio()
                 ratio = cached.value();
             } else {
                 if (enterprise) {
+                    // The stock is read once per update, at the first ratio that is not cached.
+                    if (!index)
+                        index = std::make_unique<qav::entity::customer::XTurnoverRatioIndex>(*enterprise);
                     if (cycle == YEAR)
-                        ratio = enterprise->GetInventoryTurnoverRatioByYear(id, periodStart.date().year());
+                        ratio = index->GetRatioByYear(id, periodStart.date().year());
                     else if (cycle == MONTH)
-                        ratio = enterprise->GetInventoryTurnoverRatioByMonth(id, periodStart);
+                        ratio = index->GetRatioByMonth(id, periodStart);
                     else
-                        ratio = enterprise->GetInventoryTurnoverRatioByWeek(id, periodStart);
+                        ratio = index->GetRatioByWeek(id, periodStart);
                 }
                 ++computed_;
                 series->GetDataMap().insert(x, ratio);

@@ -1,6 +1,7 @@
 // The enterprise's stock figures over loaded documents: stock values, issue costs, turnover
 // ratios, per-material figures with their movement history, and sales days.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_turnover_ratio_index.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
@@ -212,6 +213,67 @@ private slots:
         };
         for (const Row& row : rows)
             QVERIFY2(qAbs(row.figure() - row.expected) < 1e-12, row.what);
+    }
+
+    // The index read once answers every value, cost and ratio exactly as the enterprise does, for
+    // two materials, all materials and an unknown one, over months, weeks and years: extension
+    // units, passed and unpassed documents, an "other" line, fractions cut after every step and,
+    // in May only, an issue whose batch is not loaded.
+    void ratioIndexAgreesWithTheEnterprise()
+    {
+        Stock s;
+        auto* second = new material::XMaterialEntity();
+        second->SetTypeId(s.enterprise.GetMaterialTypeList().first()->GetId());
+        auto* pack = new material::XMaterialExtendUnitEntity();
+        pack->SetConversionRate(4);
+        second->AppendMaterialExtendUnitItem(pack);
+        s.enterprise.AppendMaterial(second);
+        auto* secondCost = new jxc::XApplyCostItemEntity();
+        secondCost->SetMaterialId(second->GetId());
+        secondCost->SetAmound(3);
+        secondCost->SetWriteOffMoneyInt64(1000);
+        s.enterprise.GetApplyCostList().first()->AppendItem(secondCost);
+        QList<jxc::XInStorageItemEntity*> lines;
+        for (int month = 1; month <= 9; ++month) {
+            lines << s.In(At(month, 3, 9), 2 + month, month % 2 ? s.box->GetId() : NULL_STRING);
+            jxc::XInStorageItemEntity* other = s.In(At(month, 5), 1.7 * month, NULL_STRING, month % 3 ? 3 : 1);
+            other->SetApplyCostItemId(secondCost->GetId());
+            other->SetApplyCostItemEntity(secondCost->Clone());
+            lines << other;
+            s.Out(At(month, 12), lines.at(lines.size() - 2)->GetId(), 1.3 * month, NULL_STRING);
+            s.Out(At(month, 14), other->GetId(), 0.7, pack->GetId(), month % 4 ? 3 : 2);
+            if (month > 1)
+                s.Out(At(month, 20), lines.first()->GetId(), 0.25, s.box->GetId());
+        }
+        jxc::XInStorageItemEntity* plain = s.In(At(2, 8), 4, NULL_STRING);
+        plain->SetType(2);
+        plain->SetMaterialId(second->GetId());
+        s.Out(At(5, 9), QStringLiteral("not loaded"), 1, NULL_STRING);
+
+        const customer::XTurnoverRatioIndex index(s.enterprise);
+        const XEnterpriseEntity& e = s.enterprise;
+        int compared = 0;
+        for (const QString& id : {s.material->GetId(), second->GetId(), NULL_STRING, QStringLiteral("x")}) {
+            for (int year = 2025; year <= 2027; ++year)
+                QCOMPARE(index.GetRatioByYear(id, year), e.GetInventoryTurnoverRatioByYear(id, year));
+            for (int month = 1; month <= 12; ++month) {
+                const QDateTime from = At(month, 1);
+                const QDateTime to = from.addMonths(1);
+                QCOMPARE(index.GetRatioByMonth(id, from.addDays(9)), e.GetInventoryTurnoverRatioByMonth(id, from.addDays(9)));
+                QCOMPARE(index.GetStockValue(id, to), e.GetInventoryAmountDuringThePeriod(id, to));
+                QCOMPARE(index.GetOutboundCost(id, from, to), e.GetOutboundCostDuringThePeriod(id, from, to));
+                ++compared;
+            }
+            for (QDate day(2026, 1, 1); day < QDate(2026, 10, 1); day = day.addDays(7))
+                QCOMPARE(index.GetRatioByWeek(id, QDateTime(day, QTime(12, 0))),
+                         e.GetInventoryTurnoverRatioByWeek(id, QDateTime(day, QTime(12, 0))));
+        }
+        QCOMPARE(compared, 48);
+        QCOMPARE(index.GetOutboundCost(NULL_STRING, At(5, 1), At(6, 1)), qint64(0));
+        QVERIFY(index.GetOutboundCost(s.material->GetId(), At(4, 1), At(5, 1)) > 0);
+        QVERIFY(index.GetRatioByMonth(s.material->GetId(), At(4, 1)) > 0);
+        // The year holds May's unknown batch: its cost, and so its ratio, is 0 for both.
+        QCOMPARE(index.GetRatioByYear(s.material->GetId(), 2026), 0.0);
     }
 
     // Values are truncated after every step; an issue whose batch is not loaded makes the cost 0.

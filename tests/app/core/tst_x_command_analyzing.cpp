@@ -59,6 +59,10 @@
 #include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
 #include "api_cpp/service/jxc/x_apply_cost_service.h"
 #include "api_cpp/service/jxc/x_in_storage_service.h"
+#include "api_cpp/service/jxc/x_storage_service.h"
+#include "api_cpp/entity/jxc/x_storage_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/service/jxc/x_out_storage_service.h"
 #include "api_cpp/service/jxc/x_payment_service.h"
 #include "api_cpp/service/jxc/x_returns_exchanges_service.h"
@@ -270,7 +274,8 @@ private slots:
                            "XOptimizeSlabOddmentsEntity", "XSemiFinishedTypeEntity", "XSemiFinishedEntity",
                            "XWindowTypeEntity", "XSeriesEntity", "XInStorageEntity", "XOutStorageEntity",
                            "XApplyCostEntity", "XPaymentEntity", "XReturnsExchangesEntity", "XStrCommandUsersEntity",
-                           "XCustomerEntity"},
+                           "XCustomerEntity", "XStorageEntity", "XShelfEntity", "XJxcClassifyEntity",
+                           "XInStorageItemEntity", "XWarehouseLocationEntity", "XApplyCostItemEntity"},
                           &why);
         QVERIFY2(opened, qPrintable(why));
         XLanguage::LANGUAGE_TYPE = 0;
@@ -1209,7 +1214,7 @@ private slots:
         QTest::newRow("issue") << 816 << QStringLiteral("出库[2026-01-02 03:04:05]") << true;
         QTest::newRow("write-off") << 817 << QStringLiteral("核销明细[A-7]") << true;
         QTest::newRow("settlement") << 818 << QStringLiteral("付款明细[Fri Jan 2 03:04:05 2026]") << false;
-        QTest::newRow("return") << 835 << QStringLiteral("退换货明细[2026-01-02 03:04:05]") << false;
+        QTest::newRow("return") << 835 << QStringLiteral("退换货明细[2026-01-02 03:04:05]") << true;
         QTest::newRow("petty cash") << 820 << QStringLiteral("备用金[Li]") << false;
         QTest::newRow("lines of a material") << 840 << QString() << false;
     }
@@ -1327,7 +1332,20 @@ private slots:
         QCOMPARE(views->GetViewList().size(), tabs + 3);
 
         // The batch goes to the new view; a second batch of the same id is freed (leak-checked).
-        auto* batch = new qav::entity::jxc::XInStorageItemEntity();
+        // The view opens for a batch of a known material in an approved receipt, with a storage.
+        auto* goodsType = new qav::entity::material::XMaterialTypeEntity();
+        auto* goods = new qav::entity::material::XMaterialEntity(QStringLiteral("e1"), goodsType->GetId());
+        qav::X_APPLICATION.enterprise->GetMaterialTypeList().append(goodsType);
+        qav::X_APPLICATION.enterprise->GetMaterialList().append(goods);
+        qav::entity::jxc::XStorageEntity storage(QStringLiteral("e1"), QStringLiteral("S"), QString());
+        qav::entity::jxc::XInStorageEntity receipt(QStringLiteral("e1"), QStringLiteral("u1"));
+        receipt.SetProcessStatus(3);
+        qav::core::XInfo seeded;
+        QVERIFY2(qav::service::jxc::XStorageService::GetService().Save(&storage, false, seeded), qPrintable(seeded.GetInfo()));
+        QVERIFY2(qav::service::jxc::XInStorageService::GetService().Save(&receipt, false, seeded), qPrintable(seeded.GetInfo()));
+        auto* batch = new qav::entity::jxc::XInStorageItemEntity(receipt.GetId());
+        batch->SetType(2);
+        batch->SetMaterialId(goods->GetId());
         const QString batchId = batch->GetId();
         Settle();
         QCOMPARE(Run(6, 842, {{QStringLiteral("entity"), QVariant::fromValue(static_cast<QObject*>(batch))}}),
@@ -1349,6 +1367,10 @@ private slots:
         QVERIFY(window_->grab().save(shots + QStringLiteral("/dispatcher_handed_over_views.png")));
         for (int i = views->GetViewList().size() - 1; i >= tabs; --i)
             QVERIFY(views->TabClose(i));
+        qav::X_APPLICATION.enterprise->GetMaterialList().removeOne(goods);
+        qav::X_APPLICATION.enterprise->GetMaterialTypeList().removeOne(goodsType);
+        delete goods;
+        delete goodsType;
     }
 
     // Every print command shows its preview once, prints its pages, and logs and records as its

@@ -110,6 +110,7 @@ private slots:
     void sealTheDatabaseRefusesStaysUnsealed();
     void linesShowMoneyAndStoredReturns();
     void picksBecomeLinesInOrder();
+    void recordsBeyondTheFirstReadComeWithTheirPage();
 
 private:
     std::unique_ptr<XReturnsExchangesView> OpenList(Listener& listener)
@@ -158,6 +159,9 @@ void TestReturnsExchangesViews::addedRecordIsStoredAndOpen()
     QVERIFY(applicant);
     QCOMPARE(applicant->GetEnumParam().value(QStringLiteral("u1")), QStringLiteral("王仓管"));
     QVERIFY(!Grid(view.get())->GetRowByEntityId(id)->GetIgnoreBtnNameList().contains(XLanguage::Tr(1305)));
+    // While open the type (退货/换货) can be changed.
+    QVERIFY(qav::test::TableCell(Grid(view.get()), id, 2)->GetIsEdit());
+    QCOMPARE(qav::test::TableCell(Grid(view.get()), id, 2)->GetEnumParam().value(1), XLanguage::Tr(1384));
 
     view->PropertyChange(id, QStringLiteral("remark"), QStringLiteral("退回供应商"));
     QVERIFY(view->GetIsChanged());
@@ -411,6 +415,36 @@ void TestReturnsExchangesViews::picksBecomeLinesInOrder()
     QVERIFY(qav::service::jxc::XReturnsExchangesItemService::GetService()
                 .GetAll(QStringLiteral("returns_exchanges_id"), QVariant(record))
                 .isEmpty());
+}
+
+// 65 records: the first read holds 60 (setting 500); the last page of 20 reads the 5 older ones,
+// numbered 61 to 65, the oldest with its line count.
+void TestReturnsExchangesViews::recordsBeyondTheFirstReadComeWithTheirPage()
+{
+    QStringList ids;
+    const QDateTime base = QDateTime::currentDateTime().addDays(-1);
+    for (int i = 0; i < 65; ++i) {
+        auto* record = new XReturnsExchangesEntity(ENTERPRISE, QStringLiteral("u1"), QString());
+        record->SetCreatetime(base.addSecs(i));
+        ids << qav::test::Stored(qav::service::jxc::XReturnsExchangesService::GetService(), record);
+        delete record;
+    }
+    StoreLine(ids.first(), QStringLiteral("b1"), 1);
+    StoreLine(ids.first(), QStringLiteral("b2"), 1);
+    Listener listener;
+    auto view = OpenList(listener);
+    QVERIFY(view);
+    QCOMPARE(view->GetRecords().size(), 60);
+    qav::core::XPage& page = view->GetTable()->GetPage();
+    QCOMPARE(page.GetTotalCount(), 65);
+    page.SetPageNum(page.GetSumPageNum());
+    view->Paging();
+    QCOMPARE(view->GetRecords().size(), 65);
+    auto* grid = Grid(view.get());
+    QCOMPARE(grid->GetRowList().size(), 5);
+    QCOMPARE(grid->GetRowList().last()->GetEntityId(), ids.first());
+    QCOMPARE(grid->GetRowList().first()->GetNum(), QStringLiteral("61"));
+    QCOMPARE(qav::test::TableText(grid, ids.first(), 5), QStringLiteral("2"));
 }
 
 int main(int argc, char** argv)

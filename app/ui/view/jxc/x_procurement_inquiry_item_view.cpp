@@ -313,7 +313,7 @@ void XProcurementInquiryItemView::Operation(const QString& caption, const QList<
 {
     if (ids.isEmpty())
         return;
-    if (caption == QLatin1String("询价明细")) {
+    if (caption == QStringLiteral("询价明细")) {
         currentLineId_ = ids.first().toString();
         ReplyPaging();
         return;

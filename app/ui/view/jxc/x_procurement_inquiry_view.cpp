@@ -7,6 +7,7 @@
 #include "api_cpp/entity/jxc/x_procurement_inquiry_entity.h"
 #include "api_cpp/entity/jxc/x_procurement_inquiry_item_entity.h"
 #include "api_cpp/entity/jxc/x_procurement_inquiry_reply_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_query_param.h"

@@ -141,7 +141,7 @@ void TestJxcOrderItemView::addThroughPickerPriceAndSubtotal()
     QCOMPARE(lines.view->GetOrder()->GetItem(line)->GetUnitId(), qav::core::NULL_STRING);
     QVERIFY(lines.Type(line, PRICE, QStringLiteral("12.5")));
     QVERIFY(lines.Type(line, AMOUNT, QStringLiteral("4")));
-    QCOMPARE(lines.Text(line, SUBTOTAL), QStringLiteral("50"));
+    QCOMPARE(lines.Shown(line, SUBTOTAL), QStringLiteral("50"));
     QVERIFY(lines.view->BeginSave());
     QCOMPARE(db_.Scalar(QStringLiteral("SELECT money_int64 FROM tb_jxc_order_item WHERE id = '%1'").arg(line)).toLongLong(),
              qint64(1250));
@@ -181,6 +181,10 @@ void TestJxcOrderItemView::anotherMaterialResetsUnitAndGroup()
     QVERIFY(lines.Cell(line, UNIT)->GetEnumParam().contains(world.box->GetId()));
     item->SetUnitId(world.box->GetId());
     item->SetMaterialParam(world.colour->GetId() + QStringLiteral(":灰"));
+    lines.view->Changed();
+    QVERIFY(lines.view->BeginSave());
+    QCOMPARE(Count("tb_jxc_order_item", QStringLiteral("unit_id = '%1'").arg(world.box->GetId())), 1);
+    lines.view->Paging();
     QCOMPARE(lines.Cell(line, GROUP)->GetStyle(), qav::ui::custom::XTUS_SelectBtn);
     bool changed = false;
     QString text;
@@ -196,8 +200,10 @@ void TestJxcOrderItemView::anotherMaterialResetsUnitAndGroup()
     QCOMPARE(item->GetMaterialParam(), world.glass->GetDefaultParamGroup(world.plainType));
     QCOMPARE(lines.Cell(line, UNIT)->GetEnumParam().size(), 1);
     QVERIFY(lines.view->BeginSave());
-    QCOMPARE(db_.Scalar(QStringLiteral("SELECT unit_id FROM tb_jxc_order_item WHERE id = '%1'").arg(line)).toString(),
-             qav::core::NULL_STRING);
+    // The base unit is stored as the null marker (or NULL, as the database keeps it).
+    QCOMPARE(Count("tb_jxc_order_item", QStringLiteral("id = '%1' AND (unit_id IS NULL OR unit_id = '%2')")
+                                            .arg(line, qav::core::NULL_STRING)),
+             1);
 }
 
 // An issued amount of 2.7 shows as 2 with progress 2 ÷ 10; orders in status 1 and 3 offer no add
@@ -247,8 +253,7 @@ void TestJxcOrderItemView::dropFromNavigationTree()
     auto drop = [&](const QString& materialId) {
         QMimeData mime;
         mime.setText(qav::core::XJsonTool::JsonObjectToString(QJsonObject{{QStringLiteral("materialId"), materialId}}));
-        QDropEvent event(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(lines.view.get(), &event);
+        qav::test::DropOn(lines.view.get(), mime);
     };
     drop(QStringLiteral("no-such-material"));
     QCOMPARE(lines.RowIds().size(), 0);
@@ -266,8 +271,7 @@ void TestJxcOrderItemView::dropFromNavigationTree()
     Lines closed(world, 2, Load(approved), nullptr);
     QMimeData mime;
     mime.setText(qav::core::XJsonTool::JsonObjectToString(QJsonObject{{QStringLiteral("materialId"), world.profile->GetId()}}));
-    QDropEvent event(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(closed.view.get(), &event);
+    qav::test::DropOn(closed.view.get(), mime);
     QCOMPARE(closed.RowIds().size(), 0);
 }
 

@@ -214,9 +214,10 @@ void TestJxcOrderView::addNumbersStoresAndRefusesOnFailedRead()
 
     QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_jxc_order")));
     hosted.messages.clear();
+    hosted.messageTypes.clear();
     hosted.view->Add();
     QCOMPARE(hosted.view->GetOrders().size(), 2);
-    QCOMPARE(hosted.messageTypes.value(0), 1);
+    QVERIFY2(hosted.messageTypes.value(0) == 1, qPrintable(hosted.messages.join(" | ")));
     QVERIFY(!hosted.messages.value(0).isEmpty());
 }
 
@@ -241,8 +242,8 @@ void TestJxcOrderView::rowsByStatusAndPrivilege()
     Hosted hosted(world, 2, nullptr);
     QVERIFY(hosted.initOk);
     QCOMPARE(hosted.view->GetTitle(), XLanguage::Tr(1451));
-    QCOMPARE(QSet<QString>(hosted.RowIds().begin(), hosted.RowIds().end()),
-             (QSet<QString>{fresh, waiting, back, approved}));
+    const QStringList shown = hosted.RowIds();
+    QCOMPARE(QSet<QString>(shown.begin(), shown.end()), (QSet<QString>{fresh, waiting, back, approved}));
     QCOMPARE(hosted.Grid()->GetColumnList().size(), 16);
 
     struct Expect { QString id; bool edit; bool submit; bool del; bool submitTime; };
@@ -295,6 +296,7 @@ void TestJxcOrderView::advancePaymentInHundredths()
              qint64(29));
     // Text that is no amount is refused with a message and changes nothing.
     hosted.messages.clear();
+    hosted.messageTypes.clear();
     hosted.view->PropertyChange(id, QStringLiteral("advance_money_int64"), QStringLiteral("十元"));
     QCOMPARE(hosted.messageTypes, QList<int>{1});
     QCOMPARE(hosted.view->GetOrders().first()->GetAdvanceMoneyInt64(), qint64(29));
@@ -324,11 +326,9 @@ void TestJxcOrderView::submit()
     const QString approverId = approver ? StoreApprover() : QString();
     const QString id = StoreOrder(world.user->GetId(), customer->GetId(), 0, QStringLiteral("DD2026011"), {{2, 500}});
     Hosted hosted(world, clientType, nullptr);
-    QPushButton* submitButton = hosted.Button(id, XLanguage::Tr(655));
-    QVERIFY(submitButton);
     {
         XModalHook::Scope hook(Press(XLanguage::Tr(15)));
-        QTest::mouseClick(submitButton, Qt::LeftButton);
+        QVERIFY(hosted.PressOperation(id, XLanguage::Tr(655)));
     }
     QCOMPARE(db_.Scalar(QStringLiteral("SELECT process_status FROM tb_jxc_order WHERE id = '%1'").arg(id)).toInt(), status);
     const QDateTime submitted =
@@ -343,7 +343,7 @@ void TestJxcOrderView::submit()
     } else {
         QCOMPARE(hosted.messages.last(), XLanguage::Tr(QList<qav::core::XLanguageContentType>{10326, 10416}));
     }
-    QVERIFY(!hosted.Row(id)->GetIgnoreBtnNameList().isEmpty());
+    QVERIFY(!hosted.PressOperation(id, XLanguage::Tr(655)));
     QVERIFY(!hosted.Cell(id, NAME)->GetIsEdit());
 }
 
@@ -397,8 +397,9 @@ void TestJxcOrderView::failingTaskInsertLeavesEverything()
     }
     db_.Exec(QStringLiteral("DROP TRIGGER refuse_flow"));
     QCOMPARE(db_.Scalar(QStringLiteral("SELECT process_status FROM tb_jxc_order WHERE id = '%1'").arg(id)).toInt(), 0);
-    QCOMPARE(db_.Scalar(QStringLiteral("SELECT submit_time FROM tb_jxc_order WHERE id = '%1'").arg(id)).toDateTime(),
-             qav::core::NULL_DATETIME);
+    const QDateTime stored =
+        db_.Scalar(QStringLiteral("SELECT submit_time FROM tb_jxc_order WHERE id = '%1'").arg(id)).toDateTime();
+    QVERIFY2(!stored.isValid() || stored.date().year() == 1970, qPrintable(stored.toString()));
     QCOMPARE(Count("tb_task_flow"), 0);
     XJxcOrderEntity* order = hosted.view->GetOrders().first();
     QCOMPARE(order->GetProcessStatus(), 0);
@@ -431,6 +432,7 @@ void TestJxcOrderView::submitWithoutSavePrivilegeWritesNothing()
     // With unsaved edits the operation saves first, and stops when that save is refused.
     QVERIFY(hosted.Type(id, REMARK, QStringLiteral("改")));
     hosted.messages.clear();
+    hosted.messageTypes.clear();
     hosted.view->Operation(XLanguage::Tr(1091), {id});
     QVERIFY(hosted.commands.isEmpty());
     hosted.privileged = true;

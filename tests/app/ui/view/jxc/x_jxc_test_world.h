@@ -20,8 +20,13 @@
 #include "x_application.h"
 #include "x_test_table.h"
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -112,6 +117,18 @@ inline QVariant PickMaterial(QObject* object, const QString& materialId)
     return QVariant(dialog->result());
 }
 
+// Drags `mime` onto `target` and drops it there, as the navigation tree's drag ends.
+inline void DropOn(QWidget* target, QMimeData& mime)
+{
+    const QPoint at(50, 50);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+}
+
 // A view of type V as the view dock hosts it: ids of the enterprise and user, the privilege answer
 // the test chooses, the messages and commands it sent, and the view classes the test says are open.
 template <typename V>
@@ -182,22 +199,41 @@ struct XHostedJxcView {
         QTest::keyClick(editor, Qt::Key_Return);
         return true;
     }
-    // The row's push button with that text (the operation buttons), or null.
-    QPushButton* Button(const QString& id, const QString& text) const
+    // The text the cell shows (an editor's text or a label's), which a view may change in place.
+    QString Shown(const QString& id, int column) const
+    {
+        auto* unit = Cell(id, column);
+        QObject* widget = unit ? unit->GetWidget() : nullptr;
+        if (auto* line = qobject_cast<QLineEdit*>(widget))
+            return line->text();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            return label->text();
+        if (auto* holder = qobject_cast<QWidget*>(widget))
+            if (auto* label = holder->findChild<QLabel*>())
+                return label->text();
+        return QStringLiteral("<no cell>");
+    }
+    // Presses the row's operation of that caption as a user does: its button, or the entry of the
+    // merged "操作" button's menu. False when the row offers no such operation.
+    bool PressOperation(const QString& id, const QString& caption) const
     {
         auto* row = Row(id);
-        if (!row)
-            return nullptr;
-        for (int column = 0; column < Grid()->columnCount(); ++column)
-            if (QWidget* cell = Grid()->cellWidget(row->GetIndex(), column))
-                for (QPushButton* button : cell->findChildren<QPushButton*>())
-                    if (button->text() == text && button->isVisible())
-                        return button;
-        if (QWidget* parent = row->GetOperationBtnParentWidget())
-            for (QPushButton* button : parent->findChildren<QPushButton*>())
-                if (button->text() == text && !button->isHidden())
-                    return button;
-        return nullptr;
+        QWidget* cell = row ? row->GetOperationBtnParentWidget() : nullptr;
+        if (!cell)
+            return false;
+        for (QPushButton* button : cell->findChildren<QPushButton*>()) {
+            if (button->text() == caption) {
+                button->click();
+                return true;
+            }
+            if (QMenu* menu = button->menu())
+                for (QAction* action : menu->actions())
+                    if (action->text() == caption) {
+                        action->trigger();
+                        return true;
+                    }
+        }
+        return false;
     }
 };
 

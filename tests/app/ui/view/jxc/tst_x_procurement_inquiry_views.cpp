@@ -96,6 +96,7 @@ private slots:
     void cleanupTestCase() { db_.Close(); }
 
     void addListsANewInquiry();
+    void deleteLeavesNoChildrenAndHostileNamesRoundTrip();
     void finishRefusals_data();
     void finishRefusals();
     void finishStampsAndPrintSends836();
@@ -180,6 +181,29 @@ void TestProcurementInquiryViews::addListsANewInquiry()
     list.view->Operation(XLanguage::Tr(1091), {id});
     QCOMPARE(list.commands.size(), 1);
     QCOMPARE(list.commands.first().first, 829);
+}
+
+// An inquiry deleted and saved takes its lines and replies along; a hostile name is stored and read
+// back unchanged.
+void TestProcurementInquiryViews::deleteLeavesNoChildrenAndHostileNamesRoundTrip()
+{
+    XJxcWorld world;
+    const QString gone = StoreInquiry(world, QStringLiteral("甲"),
+                                      {std::make_tuple(world.profile->GetId(), 2, QList<Reply>{{"c", 100}, {"d", 200}})});
+    const QString kept = StoreInquiry(world, QStringLiteral("乙"), {});
+    const QString hostile = QStringLiteral("a'b\"c\\d;--e/*f*/%_g<GO>");
+    {
+        qav::test::XHostedJxcView<XProcurementInquiryView> list(world, 2, nullptr);
+        QVERIFY(list.Type(kept, 0, hostile));
+        list.view->Del({gone});
+        QVERIFY(!list.RowIds().contains(gone));
+        QVERIFY(list.view->BeginSave());
+    }
+    QCOMPARE(Count("tb_procurement_inquiry"), 1);
+    QCOMPARE(Count("tb_procurement_inquiry_item"), 0);
+    QCOMPARE(Count("tb_procurement_inquiry_reply"), 0);
+    qav::test::XHostedJxcView<XProcurementInquiryView> again(world, 2, nullptr);
+    QCOMPARE(again.Text(kept, 0), hostile);
 }
 
 // Each refusal of "询价完成" shows its text and writes nothing.

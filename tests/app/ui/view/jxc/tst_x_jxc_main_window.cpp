@@ -9,7 +9,9 @@
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_print_layout.h"
 #include "api_cpp/entity/jxc/x_procurement_inquiry_entity.h"
+#include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/jxc/x_procurement_inquiry_item_entity.h"
 #include "api_cpp/entity/jxc/x_procurement_inquiry_reply_entity.h"
 #include "api_cpp/other/x_language.h"
@@ -31,6 +33,11 @@
 #include "x_test_support.h"
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QScreen>
 #include <QtTest>
 
@@ -224,6 +231,40 @@ private slots:
         Shot(QStringLiteral("main_window_jxc_inquiry_lines.png"));
         CloseCurrent();
         QCOMPARE(Current(), list);
+
+        // "打印" with an enterprise template of type 0 that adds the submit-time field to the
+        // default layout, chosen in the list: the PDF of the preview shows the name and 未提交.
+        auto* form = new qav::entity::print::XPrintTemplateEntity(world_->enterprise->GetId(), QStringLiteral("询价单A4"));
+        form->SetType(0);
+        qav::entity::jxc::XProcurementInquiryEntity().GetDefPrintPropertyList(form, 0);
+        qav::entity::jxc::XJxcPrintLayout(form).Text(QStringLiteral("submit_time"), XLanguage::Tr(1079), QString(),
+                                                     QRectF(110, 10, 60, 12), QFont(QStringLiteral("宋体"), 10), 0.5);
+        world_->enterprise->GetPrintTemplateList() << form;
+        list->SendPrintTemplateSelected(XLanguage::Tr(1385), form->GetId());
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("inquiry.pdf"));
+        int previews = 0;
+        {
+            XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
+                auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
+                if (!dialog)
+                    return QVariant();
+                ++previews;
+                dialog->printer()->setOutputFileName(pdf);
+                if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+                    preview->print();
+                return 0;
+            });
+            qav::test::WaitPastCommandBuffer();
+            QVERIFY(Operate(list->GetTable(), id, XLanguage::Tr(81)));
+        }
+        QCOMPARE(previews, 1);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(printed.contains(XLanguage::Tr(10440)) && printed.contains(XLanguage::Tr(1083)), qPrintable(printed));
+
         {
             XModalHook::Scope hook(Press(XLanguage::Tr(15)));
             QVERIFY(Operate(list->GetTable(), id, XLanguage::Tr(1357)));

@@ -50,7 +50,7 @@ public slots:
 private:
     qav::entity::jxc::XJxcOrderEntity* Find(const QString& id) const;
     bool GetIsDesignModule() const;
-    // Submits the orders in order; false when the submission stopped.
+    // Submits the orders in order; an order without lines or a failed write ends the submission.
     void Submit(const QList<QVariant>& ids);
     // Submits one order: its status, submit time, row and approver task in one write.
     bool SubmitOne(qav::entity::jxc::XJxcOrderEntity* order);

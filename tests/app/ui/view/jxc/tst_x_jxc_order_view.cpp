@@ -270,11 +270,18 @@ void TestJxcOrderView::rowsByStatusAndPrivilege()
     hosted.view->Del({waiting, approved, back});
     QCOMPARE(hosted.RowIds().size(), 4);
 
+    // With 832 every order of the enterprise; with the design module the project and engineering
+    // columns join the table.
     XJxcWorld boss({832});
+    qav::X_APPLICATION.moduleFlags = 0x11;
     Hosted all(boss, 2, nullptr);
-    all.view->SetUsersId(me);
+    qav::X_APPLICATION.moduleFlags = 0x10;
     QCOMPARE(all.RowIds().size(), 5);
     QVERIFY(all.RowIds().contains(stranger));
+    QCOMPARE(all.Grid()->GetColumnList().size(), 18);
+    QCOMPARE(all.Grid()->GetColumnList().at(12).GetName(), XLanguage::Tr(3));
+    QCOMPARE(all.Cell(fresh, 12)->GetEnumParam().value(qav::core::NULL_STRING), XLanguage::Tr(173));
+    QCOMPARE(all.Cell(approved, 12)->GetEnumParam().value(qav::core::NULL_STRING), QString());
 }
 
 // 10.5 typed into the advance cell is stored as 1050 and shown "10.5"; 0.29 is 29, not 28.

@@ -314,6 +314,25 @@ void TestProcurementInquiryViews::handOverPricesPerUnit()
     QCOMPARE(frame->GetCustomerId(), supplier->GetId());
     QCOMPARE(frame->GetRemark(), QStringLiteral("报价人：华美"));
     QCOMPARE(glass->GetMoneyInt64(), qint64(700));
+
+    // The detail view hands over its lines the same way, once the inquiry is submitted.
+    qav::test::XHostedJxcView<XProcurementInquiryItemView> draft(world, 2, Load(open), nullptr);
+    draft.view->Operation(XLanguage::Tr(1066), {draft.RowIds().value(0)});
+    QCOMPARE(draft.messages, QStringList{XLanguage::Tr(1345) + QStringLiteral("[甲]") + XLanguage::Tr(1083)});
+    QVERIFY(draft.commands.isEmpty());
+    qav::test::XHostedJxcView<XProcurementInquiryItemView> closed(world, 2, Load(done), nullptr);
+    QVERIFY(!closed.view->GetIsEditable());
+    QVERIFY(!closed.AddButton());
+    closed.view->Operation(XLanguage::Tr(1066), {closed.RowIds().value(0), closed.RowIds().value(1)});
+    QCOMPARE(closed.commands.size(), 2);
+    qint64 total = 0;
+    for (const auto& command : closed.commands) {
+        std::unique_ptr<XApplyCostItemEntity> cost(
+            qobject_cast<XApplyCostItemEntity*>(command.second.value(QStringLiteral("pEntity")).value<QObject*>()));
+        QVERIFY(cost);
+        total += cost->GetMoneyInt64();
+    }
+    QCOMPARE(total, qint64(2500 + 700));
 }
 
 // Average (integer mean of the hundredths), lowest and highest, in 64 bits; no replies, no prices.

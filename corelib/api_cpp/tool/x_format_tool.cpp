@@ -1,6 +1,7 @@
 // Number and cut-angle texts shown in tables, labels and reports.
 #include "api_cpp/tool/x_format_tool.h"
 #include <QtMath>
+#include <cmath>
 
 namespace qav::core {
 
@@ -35,6 +36,34 @@ QString XFormatTool::FormatMoneyInt64(qint64 hundredths)
             text += QString::number(cents % 10);
     }
     return hundredths < 0 ? QLatin1Char('-') + text : text;
+}
+
+qint64 XFormatTool::MoneyInt64FromDouble(double value, bool* ok)
+{
+    // Far inside qint64, so the product below never overflows.
+    constexpr double LIMIT = 9999999999999999.0;
+    const double scaled = value * 100.0;
+    const bool valid = std::isfinite(scaled) && qAbs(scaled) <= LIMIT;
+    if (ok)
+        *ok = valid;
+    if (!valid)
+        return 0;
+    // The product of a two-decimal amount lies within a few ulps of its whole number; rounding
+    // the text of fifteen significant digits first keeps 0.29 at 29 and 1.005 at 101.
+    const double nearest = QString::number(scaled, 'g', 15).toDouble();
+    return qint64(std::llround(nearest));
+}
+
+qint64 XFormatTool::ParseMoneyInt64(const QString& text, bool* ok)
+{
+    bool number = false;
+    const double value = text.trimmed().toDouble(&number);
+    if (!number) {
+        if (ok)
+            *ok = false;
+        return 0;
+    }
+    return MoneyInt64FromDouble(value, ok);
 }
 
 namespace {

@@ -18,6 +18,12 @@ public:
     // The same money text from an amount in hundredths, computed on the integer so no cent is
     // lost: 1234567 gives "12345.67", 750 "7.5", -5 "-0.05", 0 "0".
     static QString FormatMoneyInt64(qint64 hundredths);
+    // The one conversion of typed money into hundredths, rounded to the nearest hundredth (0.29 gives
+    // 29, never 28; halves away from zero). Not a finite number, or beyond ±99,999,999,999,999.99:
+    // 0 with `ok` false.
+    static qint64 MoneyInt64FromDouble(double value, bool* ok = nullptr);
+    // The same for a typed text ("12.5", " -3 "); text that is no number gives 0 with `ok` false.
+    static qint64 ParseMoneyInt64(const QString& text, bool* ok = nullptr);
     // Cut-angle mark of a bar, "<45|>" or "<V|45>"; hidden angles leave their part empty.
     static QString GetLineAngle(const QVector<double>& hiddenAngles, double beginAngle, double endAngle);
 };

@@ -1,9 +1,11 @@
 // Tests of the command dispatcher in a real main window: the buffer, privileges, the plug-in
 // branch, opening views once with recent entries, the task-flow badges and the print previews.
 #include "api_cpp/entity/basics/x_privileges_entity.h"
+#include <QScopeGuard>
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/service/customer/x_customer_service.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_task_flow_entity.h"
@@ -1250,6 +1252,17 @@ private slots:
         case 835: stored = seed(qav::service::jxc::XReturnsExchangesService::GetService(), exchange); break;
         default: break;
         }
+        // The lines of a material open for a material of the enterprise's catalogue only.
+        std::unique_ptr<qav::entity::material::XMaterialEntity> material;
+        if (type == 840) {
+            material = std::make_unique<qav::entity::material::XMaterialEntity>(QStringLiteral("e1"), QString());
+            material->SetId(id);
+            qav::X_APPLICATION.enterprise->GetMaterialList().append(material.get());
+        }
+        const auto forget = qScopeGuard([&material]() {
+            if (material)
+                qav::X_APPLICATION.enterprise->GetMaterialList().removeOne(material.get());
+        });
         QVERIFY2(stored, qPrintable(saved.GetInfo()));
         const bool looksUp = type != 820 && type != 840;
         auto* views = window_->GetViewDockwidget();

@@ -1,31 +1,375 @@
-// The lines of one order.
+// The lines of one sales order.
 #include "ui/view/jxc/x_jxc_order_item_view.h"
-#include "api_cpp/entity/x_base_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_document_save.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_param_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/service/jxc/x_jxc_order_service.h"
+#include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_cpp/tool/x_format_tool.h"
+#include "api_cpp/tool/x_json_tool.h"
+#include "api_cpp/ui/dialog/x_select_material_dialog.h"
+#include "api_cpp/ui/dialog/x_select_material_param_dialog.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_column.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_h/tool/x_bean_tool.h"
+#include "x_application.h"
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <cfloat>
+#include <cmath>
 
+using qav::core::XFormatTool;
+using qav::core::XInfo;
 using qav::core::XLanguage;
+using qav::entity::jxc::XJxcOrderEntity;
+using qav::entity::jxc::XJxcOrderItemEntity;
+using qav::entity::material::XMaterialEntity;
+using qav::entity::material::XMaterialTypeEntity;
+using qav::ui::custom::XEnhanceTableWidget;
+using qav::ui::custom::XTableColumn;
+using qav::ui::custom::XTableRow;
+using qav::ui::custom::XTableUnit;
 
 namespace qav::ui::view {
 
-XJxcOrderItemView::XJxcOrderItemView(qav::core::XBaseEntity* entity, QWidget* parent)
-    : XBaseView(837, entity ? entity->GetId() : QString(), parent), entity(entity)
+namespace {
+qav::entity::customer::XEnterpriseEntity* Enterprise(const QString& id)
 {
+    qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise;
+    return enterprise && enterprise->GetId() == id ? enterprise : nullptr;
+}
+
+// amount × unit price, in hundredths rounded to the nearest one.
+qint64 Subtotal(const XJxcOrderItemEntity* line)
+{
+    return qint64(std::llround(line->GetAmound() * double(line->GetMoneyInt64())));
+}
+} // namespace
+
+XJxcOrderItemView::XJxcOrderItemView(XJxcOrderEntity* order, QWidget* parent)
+    : XBaseView(837, order ? order->GetId() : QString(), parent)
+    , order_(order)
+    , orderService_(&qav::service::jxc::XJxcOrderService::GetService())
+{
+    SetHelpType(152);
+    SetSavePrivilegesTypeList({831});
+    SetParentViewClassName(QStringLiteral("qav::ui::view::XJxcOrderView"));
+    materialDialog_ = new qav::ui::dialog::XSelectMaterialDialog(
+        qav::X_APPLICATION.enterprise, false, qav::X_APPLICATION.GetClientType() == 2, QList<QVariant>());
+    setAcceptDrops(true);
 }
 
 XJxcOrderItemView::~XJxcOrderItemView()
 {
-    delete entity;
+    if (order_ && GetIsModified())
+        emit SendRefreshParentView(GetParentViewClassName(), QString(),
+                                   {{QStringLiteral("jxcOrderId"), order_->GetId()}});
+    delete order_;
+    delete materialDialog_;
 }
 
-bool XJxcOrderItemView::InitUiAndData(qav::core::XInfo& info)
+void XJxcOrderItemView::Message(XInfo info, qav::core::XInfoType type)
 {
-    if (!entity) {
+    info.SetType(type);
+    emit SendCommandMsg(info);
+}
+
+bool XJxcOrderItemView::InitUiAndData(XInfo& info)
+{
+    if (!order_) {
         info.Append(10064);
         return false;
     }
-    SetTitle(XLanguage::Tr(QList<qav::core::XLanguageContentType>{1451, 1091}) + QStringLiteral("[") + entity->GetName()
-             + QStringLiteral("]"));
+    SetTitle(XLanguage::Tr(QList<qav::core::XLanguageContentType>{1451, 1091}));
+    const QString key = qav::core::XBaseEntity::GetNewId();
+    emit SendInitProgress(key, GetTitle(), 20);
+    editable_ = order_->GetProcessStatus() == 0 || order_->GetProcessStatus() == 2;
+    orderService_->QueryParam({order_}, qav::core::XBeanTool::InitLoadMap({QStringLiteral("joi"), QStringLiteral("joiosi")}));
+    auto* layout = new QHBoxLayout(this);
+    const QList<XTableColumn> columns{
+        XTableColumn(XLanguage::Tr(827), QStringLiteral("number"), 1.0),
+        XTableColumn(XLanguage::Tr(104), QStringLiteral("material"), 2.0),
+        XTableColumn(XLanguage::Tr(QList<qav::core::XLanguageContentType>{9, 611}), QStringLiteral("material_param"), 5.0),
+        XTableColumn(XLanguage::Tr(73), QStringLiteral("amound"), 0.5),
+        XTableColumn(XLanguage::Tr(378), QStringLiteral("unit_id"), 0.5, QVariant(double(-FLT_MAX)), QVariant(double(FLT_MAX))),
+        XTableColumn(XLanguage::Tr(867), QStringLiteral("money_int64"), 0.5),
+        XTableColumn(XLanguage::Tr(632), QStringLiteral("subtotal"), 0.5),
+        XTableColumn(XLanguage::Tr(46), QStringLiteral("remark"), 2.0, 0, 200),
+        XTableColumn(QStringLiteral("出库数量"), 1.0),
+        XTableColumn(QStringLiteral("退换货"), 1.0)};
+    emit SendInitProgress(key, GetTitle(), 40);
+    table_ = new XEnhanceTableWidget(this, XLanguage::Tr(QList<qav::core::XLanguageContentType>{1451, 1091}), columns,
+                                     true, editable_, editable_, QList<QString>(), {}, true);
+    layout->addWidget(table_);
+    connect(table_, &XEnhanceTableWidget::AddBtnClick, this, &XJxcOrderItemView::Add);
+    connect(table_, &XEnhanceTableWidget::DelBtnClick, this, &XJxcOrderItemView::Del);
+    connect(table_, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendChange), this,
+            &XJxcOrderItemView::PropertyChange);
+    connect(table_, &XEnhanceTableWidget::SendSelectBtnClicked, this, &XJxcOrderItemView::OnMaterialSelectedBtnClicked);
+    Paging();
+    AppendViewExtendBtn(41);
+    emit SendInitProgress(key, GetTitle(), 100);
     return true;
+}
+
+XMaterialEntity* XJxcOrderItemView::Material(const QString& id) const
+{
+    if (auto* enterprise = Enterprise(order_->GetEnterpriseId()))
+        for (XMaterialEntity* material : enterprise->GetMaterialList())
+            if (material->GetId() == id)
+                return material;
+    return nullptr;
+}
+
+XMaterialTypeEntity* XJxcOrderItemView::Type(const XMaterialEntity* material) const
+{
+    auto* enterprise = Enterprise(order_->GetEnterpriseId());
+    if (!material || !enterprise)
+        return nullptr;
+    for (XMaterialTypeEntity* type : enterprise->GetMaterialTypeList())
+        if (type->GetId() == material->GetTypeId())
+            return type;
+    return nullptr;
+}
+
+void XJxcOrderItemView::Paging()
+{
+    QList<XTableRow*> rows;
+    const QList<XJxcOrderItemEntity*>& lines = order_->GetItemList();
+    for (int j = 0; j < lines.size(); ++j) {
+        XJxcOrderItemEntity* line = lines.at(j);
+        if (line->GetIsDelEntityState())
+            continue;
+        XMaterialEntity* material = Material(line->GetMaterialId());
+        XMaterialTypeEntity* type = Type(material);
+        QString title;
+        if (material) {
+            XInfo info;
+            material->ToTitle(info);
+            title = info.GetInfo();
+        }
+        const QString group = material ? material->TransformParamGroup(type, line->GetMaterialParam()) : QString();
+        auto* row = new XTableRow(line->GetId(), j + 1);
+        row->AppendUnit(new XTableUnit(line->GetNumber(), editable_));
+        if (editable_) {
+            auto* materialUnit = new XTableUnit(title, false);
+            materialUnit->SetIsSelectBtn(true);
+            row->AppendUnit(materialUnit);
+            auto* groupUnit = new XTableUnit(group, false);
+            groupUnit->SetIsSelectBtn(material && type && type->GetIsUnfixedParam());
+            row->AppendUnit(groupUnit);
+            row->AppendUnit(new XTableUnit(line->GetAmound(), true));
+            if (material)
+                row->AppendUnit(new XTableUnit(line->GetUnitId(), material->GetMaterialExtendUnitSelectMap(type), true, false));
+            else
+                row->AppendUnit(new XTableUnit(QString(), false));
+        } else {
+            row->AppendUnit(new XTableUnit(title, false));
+            row->AppendUnit(new XTableUnit(group, false));
+            row->AppendUnit(new XTableUnit(line->GetAmound(), false));
+            row->AppendUnit(new XTableUnit(material ? material->GetUnitName(type, line->GetUnitId()) : QString(), false));
+        }
+        row->AppendUnit(new XTableUnit(XFormatTool::FormatMoneyInt64(line->GetMoneyInt64()), editable_));
+        row->AppendUnit(new XTableUnit(XFormatTool::FormatMoneyInt64(Subtotal(line)), false));
+        row->AppendUnit(new XTableUnit(line->GetRemark(), editable_));
+        const int issued = int(line->GetAmoundByOutStorage());
+        auto* progress = new XTableUnit(line->GetAmound(), double(issued), QString::number(issued));
+        progress->SetIsEdit(false);
+        row->AppendUnit(progress);
+        row->AppendUnit(new XTableUnit(line->GetReturnsExchangesTitle(), false));
+        rows << row;
+    }
+    table_->Refresh(rows);
+}
+
+XJxcOrderItemEntity* XJxcOrderItemView::NewLine(const QString& materialId) const
+{
+    auto* line = new XJxcOrderItemEntity();
+    line->SetEnterpriseId(order_->GetEnterpriseId());
+    line->SetJxcOrderId(order_->GetId());
+    line->SetMaterialId(materialId);
+    line->SetUnitId(qav::core::NULL_STRING);
+    line->SetNumber(order_->GetNewItemNumber());
+    return line;
+}
+
+void XJxcOrderItemView::Add()
+{
+    if (!editable_)
+        return;
+    if (qav::ui::custom::XModalHook::Exec(materialDialog_) != QDialog::Accepted)
+        return;
+    const QList<QVariant> ids = materialDialog_->GetSelectedMaterialIdList();
+    if (ids.isEmpty())
+        return;
+    XJxcOrderItemEntity* line = NewLine(ids.first().toString());
+    if (XMaterialEntity* material = Material(line->GetMaterialId()))
+        line->SetMaterialParam(material->GetDefaultParamGroup(Type(material)));
+    order_->AppendItem(line);
+    Changed();
+    // A refused save keeps the line in the order, unsaved; it shows with the next refresh.
+    if (BeginSave())
+        Paging();
+}
+
+void XJxcOrderItemView::Del(const QList<QVariant>& ids)
+{
+    if (!editable_)
+        return;
+    order_->RemoveItemById(ids);
+    Changed();
+    Paging();
+}
+
+void XJxcOrderItemView::TotalMessage()
+{
+    XInfo info(1066);
+    info.Append(1256);
+    info.Append(QStringLiteral(":") + XFormatTool::FormatMoneyInt64(order_->GetMoneyInt64(true)));
+    Message(info, 2);
+}
+
+void XJxcOrderItemView::PropertyChange(const QString& id, const QString& property, const QVariant& value)
+{
+    XJxcOrderItemEntity* line = order_->GetItem(id);
+    if (!line || !editable_)
+        return;
+    QVariant stored = value;
+    bool valid = true;
+    if (property == QLatin1String("money_int64")) {
+        const qint64 hundredths = value.type() == QVariant::String
+            ? XFormatTool::ParseMoneyInt64(value.toString(), &valid)
+            : XFormatTool::MoneyInt64FromDouble(value.toDouble(&valid), &valid);
+        stored = QVariant(hundredths);
+    }
+    XInfo info;
+    if (!valid) {
+        info.Append(10093);
+        Message(info, 1);
+    } else if (line->SetPropertyVal(property, stored, info)) {
+        Changed();
+        table_->SetUnitValue(id, QStringLiteral("subtotal"), XFormatTool::FormatMoneyInt64(Subtotal(line)));
+    } else {
+        Message(info, 1);
+    }
+    if (property == QLatin1String("money_int64") || property == QLatin1String("amound"))
+        TotalMessage();
+}
+
+void XJxcOrderItemView::ChangeMaterial(XJxcOrderItemEntity* line, XMaterialEntity* material)
+{
+    line->SetMaterialId(material->GetId());
+    line->SetUnitId(qav::core::NULL_STRING);
+    line->SetMaterialParam(material->GetDefaultParamGroup(Type(material)));
+}
+
+void XJxcOrderItemView::OnMaterialSelectedBtnClicked(const QString& id, const QString& property, bool& changed,
+                                                     QString& text)
+{
+    changed = false;
+    XJxcOrderItemEntity* line = order_->GetItem(id);
+    if (!line || !editable_)
+        return;
+    if (property == QLatin1String("material")) {
+        if (qav::ui::custom::XModalHook::Exec(materialDialog_) != QDialog::Accepted)
+            return;
+        const QList<QVariant> ids = materialDialog_->GetSelectedMaterialIdList();
+        XMaterialEntity* material = ids.isEmpty() ? nullptr : Material(ids.first().toString());
+        if (!material) {
+            qInfo().noquote() << QStringLiteral("XJxcOrderItemView::OnMaterialSelectedBtnClicked中选择物品对话框返回空指针!");
+            return;
+        }
+        ChangeMaterial(line, material);
+        XInfo title;
+        material->ToTitle(title);
+        changed = true;
+        text = title.GetInfo();
+        Changed();
+        Paging();
+        return;
+    }
+    if (property != QLatin1String("material_param"))
+        return;
+    XMaterialEntity* material = Material(line->GetMaterialId());
+    XMaterialTypeEntity* type = Type(material);
+    if (!material || !type)
+        return;
+    qav::ui::dialog::XSelectMaterialParamDialog dialog(
+        material, type, qav::entity::material::XMaterialParamEntity::GetMaterialParamValueMap(line->GetMaterialParam()));
+    if (qav::ui::custom::XModalHook::Exec(&dialog) != QDialog::Accepted)
+        return;
+    const QString group = qav::entity::material::XMaterialParamEntity::GetMaterialParamValueStr(dialog.GetMaterialParamMap());
+    line->SetMaterialParam(group);
+    XInfo info;
+    if (!line->SetPropertyVal(QStringLiteral("material_param"), group, info))
+        Message(info, 1);
+    Changed();
+    changed = true;
+    text = material->TransformParamGroup(type, group);
+}
+
+void XJxcOrderItemView::Save()
+{
+    if (usersLogService) {
+        QList<qav::core::XBaseEntity*> logged;
+        for (XJxcOrderItemEntity* line : order_->GetItemList())
+            logged << line;
+        usersLogService->Info(logged);
+    }
+    // The lines are written as one unit: a failing line leaves none of them changed.
+    XInfo info;
+    const bool ok = qav::entity::jxc::XJxcDocumentSave::Run(info, [this](XInfo& writeInfo) {
+        for (XJxcOrderItemEntity* line : order_->GetItemList())
+            if (!line->Save(writeInfo))
+                return false;
+        return true;
+    });
+    if (!ok) {
+        Message(info, 1);
+        return;
+    }
+    XBaseView::Save();
+}
+
+void XJxcOrderItemView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->source() && XBaseView::FindView(qobject_cast<QWidget*>(event->source())) == this) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void XJxcOrderItemView::dropEvent(QDropEvent* event)
+{
+    if (!editable_ || !event->mimeData()) {
+        event->ignore();
+        return;
+    }
+    const QJsonObject json = qav::core::XJsonTool::StringToJsonObject(event->mimeData()->text());
+    XMaterialEntity* material = json.contains(QStringLiteral("materialId"))
+        ? Material(json.value(QStringLiteral("materialId")).toString())
+        : nullptr;
+    if (!material) {
+        event->ignore();
+        return;
+    }
+    XJxcOrderItemEntity* line = NewLine(material->GetId());
+    line->SetMaterialParam(material->GetDefaultParamGroup(Type(material)));
+    order_->AppendItem(line);
+    Paging();
+    Changed();
+    event->acceptProposedAction();
 }
 
 } // namespace qav::ui::view

@@ -1,28 +1,76 @@
-// The lines of one order.
+// The lines of one sales order.
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
+#include <QList>
+#include <QVariant>
 
-namespace qav::core {
-class XBaseEntity;
+namespace qav::entity::jxc {
+class XJxcOrderEntity;
+class XJxcOrderItemEntity;
+} // namespace qav::entity::jxc
+namespace qav::entity::material {
+class XMaterialEntity;
+class XMaterialTypeEntity;
+} // namespace qav::entity::material
+namespace qav::service::jxc {
+class XJxcOrderService;
+}
+namespace qav::ui::custom {
+class XEnhanceTableWidget;
+}
+namespace qav::ui::dialog {
+class XSelectMaterialDialog;
 }
 
 namespace qav::ui::view {
 
-// The lines of one order. This form opens the tab (view type 837) for its entity and names it; the table
-// and its operations are built by the view's own work.
+// The lines of one sales order in an editable table while the order is new or sent back: lines
+// come from the material picker or a material dropped from the navigation tree, their parameter
+// group from the parameter dialog; amounts and unit prices are typed and the subtotal follows.
+// Otherwise every cell is read-only. Closing after a change asks the order list to reload the order.
 class XJxcOrderItemView : public XBaseView
 {
     Q_OBJECT
 public:
-    // Takes over `entity`.
-    XJxcOrderItemView(qav::core::XBaseEntity* entity, QWidget* parent);
+    // Takes over `order` with its lines.
+    XJxcOrderItemView(qav::entity::jxc::XJxcOrderEntity* order, QWidget* parent);
     ~XJxcOrderItemView() override;
 
-    qav::core::XBaseEntity* GetEntity() const { return entity; }
     bool InitUiAndData(qav::core::XInfo& info) override;
 
+    qav::entity::jxc::XJxcOrderEntity* GetOrder() const { return order_; }
+    qav::ui::custom::XEnhanceTableWidget* GetTable() const { return table_; }
+    qav::ui::dialog::XSelectMaterialDialog* GetMaterialDialog() const { return materialDialog_; }
+    bool GetIsEditable() const { return editable_; }
+
+public slots:
+    void Save() override;
+    void Paging();
+    void Add();
+    void Del(const QList<QVariant>& ids);
+    void PropertyChange(const QString& id, const QString& property, const QVariant& value);
+    void OnMaterialSelectedBtnClicked(const QString& id, const QString& property, bool& changed, QString& text);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
-    qav::core::XBaseEntity* entity;
+    qav::entity::material::XMaterialEntity* Material(const QString& id) const;
+    qav::entity::material::XMaterialTypeEntity* Type(const qav::entity::material::XMaterialEntity* material) const;
+    // A new line of the material, numbered after the order's lines.
+    qav::entity::jxc::XJxcOrderItemEntity* NewLine(const QString& materialId) const;
+    // Gives the line another material: its unit returns to the base unit and its parameter group
+    // to the new material's default, so that stock sums never count it in a foreign unit.
+    void ChangeMaterial(qav::entity::jxc::XJxcOrderItemEntity* line, qav::entity::material::XMaterialEntity* material);
+    void TotalMessage();
+    void Message(qav::core::XInfo info, qav::core::XInfoType type);
+
+    bool editable_ = false;
+    qav::entity::jxc::XJxcOrderEntity* order_; // owned
+    qav::ui::custom::XEnhanceTableWidget* table_ = nullptr;
+    qav::ui::dialog::XSelectMaterialDialog* materialDialog_ = nullptr; // owned
+    qav::service::jxc::XJxcOrderService* orderService_;
 };
 
 } // namespace qav::ui::view

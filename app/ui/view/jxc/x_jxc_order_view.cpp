@@ -1,22 +1,444 @@
-// The orders of the enterprise.
+// The sales orders of the enterprise.
 #include "ui/view/jxc/x_jxc_order_view.h"
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_document_save.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/other/x_jxc_enums.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_query_param.h"
+#include "api_cpp/service/jxc/x_jxc_order_service.h"
+#include "api_cpp/service/jxc/x_task_flow_service.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/tool/x_format_tool.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_column.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_cpp/ui/table/x_table_screen.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_h/tool/x_bean_tool.h"
+#include "ui/view/jxc/x_jxc_order_item_view.h"
+#include "ui/view/x_entity_list_edit.h"
+#include "x_application.h"
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <limits>
+#include <memory>
 
+using qav::core::XInfo;
 using qav::core::XLanguage;
+using qav::core::XFormatTool;
+using qav::entity::jxc::XJxcOrderEntity;
+using qav::ui::custom::XEnhanceTableWidget;
+using qav::ui::custom::XTableColumn;
+using qav::ui::custom::XTableRow;
+using qav::ui::custom::XTableScreen;
+using qav::ui::custom::XTableUnit;
 
 namespace qav::ui::view {
 
-XJxcOrderView::XJxcOrderView(QWidget* parent) : XBaseView(838, parent)
+namespace {
+const QString ORDER_PREFIX = QStringLiteral("DD");
+
+QString Tr2(qav::core::XLanguageContentType a, qav::core::XLanguageContentType b)
 {
+    return XLanguage::Tr(QList<qav::core::XLanguageContentType>{a, b});
 }
 
-XJxcOrderView::~XJxcOrderView() = default;
+qav::entity::customer::XEnterpriseEntity* Enterprise(const QString& id)
+{
+    qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise;
+    return enterprise && enterprise->GetId() == id ? enterprise : nullptr;
+}
 
-bool XJxcOrderView::InitUiAndData(qav::core::XInfo& info)
+bool IsEditable(const XJxcOrderEntity* order)
+{
+    return order->GetProcessStatus() == 0 || order->GetProcessStatus() == 2;
+}
+
+bool IsNeverSubmitted(const XJxcOrderEntity* order)
+{
+    return !order->GetSubmitTime().isValid() || order->GetSubmitTime() == qav::core::NULL_DATETIME;
+}
+} // namespace
+
+XJxcOrderView::XJxcOrderView(QWidget* parent)
+    : XBaseView(838, parent)
+    , orderService_(&qav::service::jxc::XJxcOrderService::GetService())
+    , taskFlowService_(&qav::service::jxc::XTaskFlowService::GetService())
+{
+    SetHelpType(135);
+    SetSavePrivilegesTypeList({831});
+}
+
+XJxcOrderView::~XJxcOrderView() { qDeleteAll(orders_); }
+
+int XJxcOrderView::Setting(int type, int fallback) const
+{
+    return uiConfigService ? uiConfigService->GetIntVal(type) : fallback;
+}
+
+bool XJxcOrderView::GetIsDesignModule() const { return (qav::X_APPLICATION.moduleFlags & 0x1) != 0; }
+
+void XJxcOrderView::Message(XInfo info, qav::core::XInfoType type)
+{
+    info.SetType(type);
+    emit SendCommandMsg(info);
+}
+
+bool XJxcOrderView::InitUiAndData(XInfo& info)
 {
     Q_UNUSED(info);
     SetTitle(XLanguage::Tr(1451));
+    const QString key = qav::core::XBaseEntity::GetNewId();
+    emit SendInitProgress(key, GetTitle(), 20);
+    // "joiosi" brings the issued lines of every order line: the outbound progress counts them.
+    loadMap_ = qav::core::XBeanTool::InitLoadMap({QStringLiteral("c"), QStringLiteral("joi"), QStringLiteral("joiosi"),
+                                                  QStringLiteral("fs"),
+                                                  QStringLiteral("p"), QStringLiteral("e"), QStringLiteral("u"),
+                                                  QStringLiteral("ex")});
+    auto* layout = new QVBoxLayout(this);
+    QList<XTableColumn> columns{XTableColumn(XLanguage::Tr(83), QString(), 1.0),
+                                XTableColumn(XLanguage::Tr(45), QStringLiteral("name"), 2.0, 0, 50),
+                                XTableColumn(XLanguage::Tr(827), QStringLiteral("number"), 1.0, 1, 20),
+                                XTableColumn(XLanguage::Tr(1144), QStringLiteral("wo_users_id"), 1.0),
+                                XTableColumn(XLanguage::Tr(1188), QStringLiteral("customer_id"), 2.0),
+                                XTableColumn(QStringLiteral("交货时间"), QStringLiteral("delivery_time"), 2.0),
+                                XTableColumn(Tr2(1091, 73), 0.8),
+                                XTableColumn(Tr2(1131, 73), 0.8),
+                                XTableColumn(Tr2(924, 636), 0.8),
+                                XTableColumn(QStringLiteral("预付款"), QStringLiteral("advance_money_int64"), 1.0),
+                                XTableColumn(XLanguage::Tr(46), QStringLiteral("remark"), 2.0, 0, 200),
+                                XTableColumn(QStringLiteral("收货信息"), QStringLiteral("shipping_info"), 2.0, 0, 200)};
+    if (GetIsDesignModule()) {
+        columns << XTableColumn(XLanguage::Tr(3), QStringLiteral("project_id"), 1.0)
+                << XTableColumn(XLanguage::Tr(5), QStringLiteral("engineering_id"), 1.0);
+    }
+    columns << XTableColumn(XLanguage::Tr(1079), 1.0, true) << XTableColumn(XLanguage::Tr(42), 1.0, true)
+            << XTableColumn(QStringLiteral("出库完成进度"), 1.0, true) << XTableColumn(XLanguage::Tr(1076), 1.0, true);
+    const QList<XTableScreen> screens{XTableScreen(XLanguage::Tr(45), QStringLiteral("name"), QVariant::String, true),
+                                      XTableScreen(XLanguage::Tr(827), QStringLiteral("number"), QVariant::String, true),
+                                      XTableScreen(XLanguage::Tr(46), QStringLiteral("remark"), QVariant::String, true),
+                                      XTableScreen(QStringLiteral("收货信息"), QStringLiteral("shipping_info"),
+                                                   QVariant::String, true)};
+    table_ = new XEnhanceTableWidget(this, XLanguage::Tr(1451), columns, true, true, true, true, 5,
+                                     qav::ui::custom::PagingBtnStyle(Setting(79, 1)),
+                                     qav::ui::custom::PagingBtnForm(Setting(80, 0)),
+                                     QList<QString>{XLanguage::Tr(1091), XLanguage::Tr(655), XLanguage::Tr(1131)},
+                                     screens, true);
+    layout->addWidget(table_);
+    connect(table_, &XEnhanceTableWidget::SendPaging, this, &XJxcOrderView::Paging);
+    connect(table_, &XEnhanceTableWidget::AddBtnClick, this, &XJxcOrderView::Add);
+    connect(table_, &XEnhanceTableWidget::DelBtnClick, this, &XJxcOrderView::Del);
+    connect(table_, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendChange), this,
+            &XJxcOrderView::PropertyChange);
+    connect(table_, &XEnhanceTableWidget::OperationBtnClicked, this, &XJxcOrderView::Operation);
+
+    qav::core::XQueryObject& query = table_->GetQueryObject();
+    query.AppendParam(qav::core::XQueryParam(QStringLiteral("enterprise_id"), qav::core::XQPO_EQUAL,
+                                             QVariant(GetEnterpriseId()), true));
+    qav::entity::basics::XUsersEntity* user = qav::X_APPLICATION.users;
+    if (!user || !user->GetIsPrivilegesByPrivileges(832))
+        query.AppendParam(qav::core::XQueryParam(QStringLiteral("wo_users_id"), qav::core::XQPO_EQUAL,
+                                                 QVariant(GetUsersId()), true));
+    // The id breaks ties of equal creation times, so that pages never overlap.
+    query.GetQueryProjections()
+        .SetOrderList({QStringLiteral("createtime"), QStringLiteral("id")})
+        .SetDescList({true, true});
+
+    projects_.insert(qav::core::NULL_STRING, XLanguage::Tr(173));
+    if (auto* enterprise = Enterprise(GetEnterpriseId())) {
+        for (auto* project : enterprise->GetProjectList())
+            projects_.insert(project->GetId(), project->GetName());
+        for (auto* customer : enterprise->GetCustomerList()) {
+            XInfo title;
+            customer->ToTitle(title);
+            customers_.insert(customer->GetId(), title.GetInfo());
+        }
+    }
+    AppendViewExtendBtn(41);
+    emit SendInitProgress(key, GetTitle(), 80);
+    Paging();
+    emit SendInitProgress(key, GetTitle(), 100);
     return true;
+}
+
+XJxcOrderEntity* XJxcOrderView::Find(const QString& id) const
+{
+    for (XJxcOrderEntity* order : orders_)
+        if (order->GetId() == id)
+            return order;
+    return nullptr;
+}
+
+void XJxcOrderView::Paging()
+{
+    qav::core::XPage& page = table_->GetPage();
+    const QList<XJxcOrderEntity*> shown = orderService_->FindIdByCache(table_->GetQueryObject(), page, orders_, loadMap_);
+    const bool design = GetIsDesignModule();
+    auto* enterprise = Enterprise(GetEnterpriseId());
+    QList<XTableRow*> rows;
+    for (int j = 0; j < shown.size(); ++j) {
+        XJxcOrderEntity* order = shown.at(j);
+        if (order->GetIsDelEntityState())
+            continue;
+        const bool editable = IsEditable(order);
+        const bool deletable = order->GetProcessStatus() == 0;
+        auto* row = new XTableRow(order->GetId(), page.GetFirstResultNum() + j + 1);
+        const QPair<QString, QColor> status = order->GetProcessStatusTitleAndColor();
+        QMap<QString, QString> blocks{{status.first, status.second.name().toUpper()}};
+        if (order->GetIsReturnsExchanges())
+            blocks.insert(XLanguage::Tr(1382), QStringLiteral("#ff0000"));
+        row->AppendUnit(new XTableUnit(blocks));
+        row->AppendUnit(new XTableUnit(order->GetName(), editable));
+        row->AppendUnit(new XTableUnit(order->GetNumber(), editable));
+        auto* user = order->GetWoUsersEntity();
+        row->AppendUnit(new XTableUnit(user ? user->GetNameAndPhone(GetEnterpriseId()) : QString(), false));
+        row->AppendUnit(new XTableUnit(order->GetCustomerId(), customers_, editable, false));
+        row->AppendUnit(new XTableUnit(order->GetDeliveryTime(), editable));
+        row->AppendUnit(new XTableUnit(QString::number(order->GetItemSize()), false));
+        row->AppendUnit(new XTableUnit(QString::number(order->GetVouchersNum()), false));
+        row->AppendUnit(new XTableUnit(XFormatTool::FormatMoneyInt64(order->GetMoneyInt64(true)), false));
+        row->AppendUnit(new XTableUnit(XFormatTool::FormatMoneyInt64(order->GetAdvanceMoneyInt64()), editable));
+        row->AppendUnit(new XTableUnit(order->GetRemark(), editable));
+        row->AppendUnit(new XTableUnit(order->GetShippingInfo(), editable));
+        if (design) {
+            QMap<QVariant, QString> projects = projects_;
+            projects.insert(qav::core::NULL_STRING, editable ? XLanguage::Tr(173) : QString());
+            QMap<QVariant, QString> jobs{{qav::core::NULL_STRING, projects.value(qav::core::NULL_STRING)}};
+            if (enterprise)
+                for (auto* project : enterprise->GetProjectList())
+                    if (project->GetId() == order->GetProjectId())
+                        for (auto* job : project->GetEngineeringList())
+                            jobs.insert(job->GetId(), job->GetName());
+            row->AppendUnit(new XTableUnit(order->GetProjectId(), projects, editable, false));
+            row->AppendUnit(new XTableUnit(order->GetEngineeringId(), jobs, editable, false));
+        }
+        const bool submitted = order->GetProcessStatus() == 1 || order->GetProcessStatus() == 3;
+        row->AppendUnit(submitted ? new XTableUnit(order->GetSubmitTime(), false) : new XTableUnit(QString(), false));
+        row->AppendUnit(new XTableUnit(order->GetCreatetime(), false));
+        auto* progress = new XTableUnit(double(order->GetAmoundByItem()), double(order->GetAmoundByOutStorage()), QString());
+        progress->SetIsEdit(false);
+        row->AppendUnit(progress);
+        row->AppendUnit(new XTableUnit(order->GetExamineInfo(), false));
+        if (!editable)
+            row->SetIgnoreBtnNameList({XLanguage::Tr(655)});
+        if (!deletable)
+            row->SetIsIgnoreDelBtn(true);
+        rows << row;
+    }
+    table_->Refresh(rows);
+}
+
+bool XJxcOrderView::NextNumber(const QDate& date, int& number, XInfo& info) const
+{
+    // The month's stored numbers, not their count: a deleted order would make the count repeat a
+    // number still in use.
+    qav::core::XQueryObject query;
+    query.AppendParam(qav::core::XQueryParam(QStringLiteral("enterprise_id"), qav::core::XQPO_EQUAL,
+                                             QVariant(GetEnterpriseId()), true));
+    const QDateTime start(QDate(date.year(), date.month(), 1), QTime(0, 0));
+    query.AppendParam(qav::core::XQueryParam(QStringLiteral("createtime"), qav::core::XQPO_GREATER_EQUAL,
+                                             QVariant(start), true));
+    query.AppendParam(qav::core::XQueryParam(QStringLiteral("createtime"), qav::core::XQPO_LESS,
+                                             QVariant(start.addMonths(1)), true));
+    XInfo readInfo;
+    const QList<QVariant> numbers = orderService_->FindProperty(query, QStringLiteral("number"), readInfo);
+    if (!readInfo.GetIsFunResult()) {
+        info.Append(readInfo);
+        info.SetError();
+        return false;
+    }
+    const QString prefix = ORDER_PREFIX + QString::number(date.year()) + QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0'));
+    qint64 largest = 0;
+    for (const QVariant& value : numbers) {
+        const QString text = value.toString();
+        if (!text.startsWith(prefix))
+            continue;
+        bool ok = false;
+        const qint64 suffix = text.mid(prefix.size()).toLongLong(&ok);
+        if (ok && suffix > largest)
+            largest = suffix;
+    }
+    number = largest > 0 && largest < std::numeric_limits<int>::max() ? int(largest) + 1 : numbers.size() + 1;
+    return true;
+}
+
+void XJxcOrderView::Add()
+{
+    auto* enterprise = Enterprise(GetEnterpriseId());
+    if (!enterprise || enterprise->GetCustomerList().isEmpty()) {
+        Message(XInfo(QStringLiteral("未查询到往来客户信息")), 0);
+        return;
+    }
+    auto* customer = enterprise->GetCustomerList().first();
+    auto order = std::make_unique<XJxcOrderEntity>(GetEnterpriseId(), customer->GetId(), GetUsersId(),
+                                                   QStringLiteral("新订单"), QString());
+    int number = 0;
+    XInfo info;
+    if (!NextNumber(order->GetCreatetime().date(), number, info)) {
+        Message(info, 1);
+        return;
+    }
+    order->SetNumber(number);
+    if (qav::X_APPLICATION.users && qav::X_APPLICATION.users->GetId() == GetUsersId())
+        order->SetWoUsersEntity(qav::X_APPLICATION.users->Clone());
+    order->SetCustomerEntity(customer->Clone());
+    XJxcOrderEntity* added = order.release();
+    orders_ << added;
+    Changed();
+    if (BeginSave()) {
+        Paging();
+        return;
+    }
+    // Not stored: the order is dropped again; the refusal has been shown.
+    orders_.removeOne(added);
+    delete added;
+    Paging();
+}
+
+void XJxcOrderView::Del(const QList<QVariant>& ids)
+{
+    for (const QVariant& id : ids) {
+        XJxcOrderEntity* order = Find(id.toString());
+        if (order && IsNeverSubmitted(order) && order->GetProcessStatus() == 0)
+            order->SetEntityDel();
+    }
+    Paging();
+    Changed();
+}
+
+void XJxcOrderView::PropertyChange(const QString& id, const QString& property, const QVariant& value)
+{
+    if (property != QLatin1String("advance_money_int64")) {
+        ApplyRowEdit(*this, orders_, id, property, value);
+        return;
+    }
+    bool ok = false;
+    const qint64 hundredths = value.type() == QVariant::String ? XFormatTool::ParseMoneyInt64(value.toString(), &ok)
+                                                               : XFormatTool::MoneyInt64FromDouble(value.toDouble(&ok), &ok);
+    if (!ok) {
+        Message(XInfo(10093), 1);
+        return;
+    }
+    ApplyRowEdit(*this, orders_, id, property, QVariant(hundredths));
+}
+
+void XJxcOrderView::Operation(const QString& caption, const QList<QVariant>& ids)
+{
+    if (ids.isEmpty())
+        return;
+    // Unsaved edits go first, under the save privilege; an operation goes on only after they were
+    // really stored.
+    if (GetIsChanged() && !BeginSave())
+        return;
+    if (caption == XLanguage::Tr(1091)) {
+        emit SendCommand(6, 837, {{QStringLiteral("curEntityId"), ids.first()}});
+    } else if (caption == XLanguage::Tr(655)) {
+        if (!GetIsSavePrivileges()) {
+            Message(XInfo(507), 3);
+            return;
+        }
+        QMessageBox box(QMessageBox::Information, XLanguage::Tr(18), XLanguage::Tr(10325), QMessageBox::NoButton, this);
+        QPushButton* yes = box.addButton(XLanguage::Tr(15), QMessageBox::AcceptRole);
+        box.addButton(XLanguage::Tr(16), QMessageBox::RejectRole);
+        qav::ui::custom::XModalHook::Exec(&box);
+        if (box.clickedButton() != yes)
+            return;
+        Submit(ids);
+    } else if (caption == XLanguage::Tr(1131)) {
+        // The attachment dialog comes with the attachment views; the count is read again here.
+        SubViewAskRefresh({{QStringLiteral("jxcOrderId"), ids.first()}});
+    }
+}
+
+void XJxcOrderView::Submit(const QList<QVariant>& ids)
+{
+    for (const QVariant& id : ids) {
+        XJxcOrderEntity* order = Find(id.toString());
+        if (!order || !IsEditable(order))
+            continue;
+        XInfo openInfo;
+        bool open = false;
+        emit SendIsOpenAndActivate(XJxcOrderItemView::staticMetaObject, openInfo, order->GetId(), true, open);
+        if (open) {
+            XInfo warning(10322);
+            warning.Append(QStringLiteral(":"));
+            warning.Append(QStringLiteral("订单") + order->GetNumber() + QStringLiteral("明细"));
+            Message(warning, 3);
+            continue;
+        }
+        if (order->GetItemSize() == 0) {
+            Message(XInfo(QStringLiteral("订单") + order->GetNumber() + QStringLiteral("没有明细")), 3);
+            return;
+        }
+        if (!SubmitOne(order))
+            return;
+    }
+    Paging();
+}
+
+bool XJxcOrderView::SubmitOne(XJxcOrderEntity* order)
+{
+    XInfo readInfo;
+    std::unique_ptr<qav::entity::basics::XUsersEntity> approver(
+        orderService_->GetNextExamineUsers(qav::core::NULL_STRING, order, readInfo));
+    // A failed read is no "nobody approves": the order is neither approved nor sent.
+    if (!readInfo.GetIsFunResult()) {
+        Message(readInfo, 1);
+        return false;
+    }
+    const bool toApprover = approver && GetClientType() != 1;
+    const int oldStatus = order->GetProcessStatus();
+    const QDateTime oldSubmitTime = order->GetSubmitTime();
+    XInfo info;
+    const bool ok = qav::entity::jxc::XJxcDocumentSave::Run(info, [&](XInfo& writeInfo) {
+        order->SetProcessStatus(toApprover ? 1 : 3);
+        order->SetSubmitTime(QDateTime::currentDateTime());
+        if (!order->Save(writeInfo))
+            return false;
+        return !toApprover
+            || taskFlowService_->Create(GetEnterpriseId(), approver->GetId(), qav::core::XTT_JxcOrderExamine,
+                                        order->GetId(), writeInfo);
+    });
+    if (!ok) {
+        // The rollback restores the entity states; the values are put back here.
+        order->SetProcessStatus(oldStatus);
+        order->SetSubmitTime(oldSubmitTime);
+        Message(info, 1);
+        Paging();
+        return false;
+    }
+    if (toApprover) {
+        XInfo sent(XLanguage::Tr(10417).replace(QStringLiteral("%1"), approver->GetNameAndPhone(GetEnterpriseId())));
+        Message(sent, 0);
+    } else {
+        XInfo approved(10326);
+        approved.Append(10416);
+        Message(approved, 0);
+    }
+    return true;
+}
+
+void XJxcOrderView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
+{
+    if (XJxcOrderEntity* order = Find(params.value(QStringLiteral("jxcOrderId")).toString()))
+        orderService_->QueryParam({order}, loadMap_);
+    Paging();
+}
+
+void XJxcOrderView::Save()
+{
+    if (!SaveEachLogged(*this, orders_, usersLogService))
+        return;
+    Paging();
+    XBaseView::Save();
 }
 
 } // namespace qav::ui::view

@@ -1,11 +1,27 @@
-// The orders of the enterprise.
+// The sales orders of the enterprise.
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
+#include <QList>
+#include <QMap>
+#include <QVariant>
+
+namespace qav::entity::jxc {
+class XJxcOrderEntity;
+}
+namespace qav::service::jxc {
+class XJxcOrderService;
+class XTaskFlowService;
+} // namespace qav::service::jxc
+namespace qav::ui::custom {
+class XEnhanceTableWidget;
+}
 
 namespace qav::ui::view {
 
-// The orders of the enterprise. This form opens the tab (view type 838) with its title; the table and its
-// operations are built by the view's own work.
+// The sales orders of the enterprise in one paged, editable table: orders are created with the
+// month's next number, edited and marked for deletion in memory and saved together; an order is
+// submitted for approval together with its approver's task, or approved at once when nobody
+// approves. The loaded orders are the view's cache; pages read only the orders not yet in it.
 class XJxcOrderView : public XBaseView
 {
     Q_OBJECT
@@ -14,6 +30,40 @@ public:
     ~XJxcOrderView() override;
 
     bool InitUiAndData(qav::core::XInfo& info) override;
+    void SubViewAskRefresh(const QMap<QString, QVariant>& params) override;
+
+    const QList<qav::entity::jxc::XJxcOrderEntity*>& GetOrders() const { return orders_; }
+    qav::ui::custom::XEnhanceTableWidget* GetTable() const { return table_; }
+    // The number the next order created in the month of `date` gets: "DD" + yyyyMM + the largest
+    // running number stored for that month + 1 (the month's count + 1 when none is readable).
+    // False with the read's message when the month's numbers could not be read.
+    bool NextNumber(const QDate& date, int& number, qav::core::XInfo& info) const;
+
+public slots:
+    void Save() override;
+    void Paging();
+    void Add();
+    void Del(const QList<QVariant>& ids);
+    void Operation(const QString& caption, const QList<QVariant>& ids);
+    void PropertyChange(const QString& id, const QString& property, const QVariant& value);
+
+private:
+    qav::entity::jxc::XJxcOrderEntity* Find(const QString& id) const;
+    bool GetIsDesignModule() const;
+    // Submits the orders in order; an order without lines or a failed write ends the submission.
+    void Submit(const QList<QVariant>& ids);
+    // Submits one order: its status, submit time, row and approver task in one write.
+    bool SubmitOne(qav::entity::jxc::XJxcOrderEntity* order);
+    void Message(qav::core::XInfo info, qav::core::XInfoType type);
+    int Setting(int type, int fallback) const;
+
+    QList<qav::entity::jxc::XJxcOrderEntity*> orders_; // owned
+    QMap<QVariant, QString> projects_;
+    QMap<QVariant, QString> customers_;
+    QMap<QString, QVariant> loadMap_;
+    qav::ui::custom::XEnhanceTableWidget* table_ = nullptr;
+    qav::service::jxc::XJxcOrderService* orderService_;
+    qav::service::jxc::XTaskFlowService* taskFlowService_;
 };
 
 } // namespace qav::ui::view

@@ -1,28 +1,73 @@
-// The lines of one purchase inquiry.
+// The lines and supplier replies of one procurement inquiry.
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
+#include <QList>
+#include <QMap>
+#include <QVariant>
 
-namespace qav::core {
-class XBaseEntity;
+namespace qav::entity::jxc {
+class XProcurementInquiryEntity;
+class XProcurementInquiryItemEntity;
+} // namespace qav::entity::jxc
+namespace qav::entity::material {
+class XMaterialEntity;
+class XMaterialTypeEntity;
+} // namespace qav::entity::material
+namespace qav::ui::custom {
+class XEnhanceTableWidget;
 }
 
 namespace qav::ui::view {
 
-// The lines of one purchase inquiry. This form opens the tab (view type 829) for its entity and names it; the table
-// and its operations are built by the view's own work.
+// The lines of one procurement inquiry in the upper table, with count, confirmed price and
+// supplier and the average, lowest and highest quotation of each line, and the replies of the
+// current line in the lower table, where one reply per line is chosen. Editable until the
+// inquiry is submitted; closing asks the inquiry list to reload the inquiry.
 class XProcurementInquiryItemView : public XBaseView
 {
     Q_OBJECT
 public:
-    // Takes over `entity`.
-    XProcurementInquiryItemView(qav::core::XBaseEntity* entity, QWidget* parent);
+    // Takes over `inquiry` with its lines and replies.
+    XProcurementInquiryItemView(qav::entity::jxc::XProcurementInquiryEntity* inquiry, QWidget* parent);
     ~XProcurementInquiryItemView() override;
 
-    qav::core::XBaseEntity* GetEntity() const { return entity; }
     bool InitUiAndData(qav::core::XInfo& info) override;
 
+    qav::entity::jxc::XProcurementInquiryEntity* GetInquiry() const { return inquiry_; }
+    qav::ui::custom::XEnhanceTableWidget* GetTable() const { return lineTable_; }
+    qav::ui::custom::XEnhanceTableWidget* GetReplyTable() const { return replyTable_; }
+    const QString& GetCurrentLineId() const { return currentLineId_; }
+    bool GetIsEditable() const { return editable_; }
+    // Shows the replies of the current line.
+    void ReplyPaging();
+
+public slots:
+    void Save() override;
+    void Paging();
+    void Add();
+    void AddReply();
+    void Del(const QList<QVariant>& ids);
+    void replyTableDel(const QList<QVariant>& ids);
+    void Operation(const QString& caption, const QList<QVariant>& ids);
+    void PropertyChange(const QString& id, const QString& property, const QVariant& value);
+    void SelectBtn(const QString& id, const QString& property, bool& accepted, QString& text);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
-    qav::core::XBaseEntity* entity;
+    qav::entity::material::XMaterialEntity* Material(const QString& id) const;
+    qav::entity::material::XMaterialTypeEntity* Type(const qav::entity::material::XMaterialEntity* material) const;
+    qav::entity::jxc::XProcurementInquiryItemEntity* NewLine(const qav::entity::material::XMaterialEntity* material) const;
+    void Message(qav::core::XInfo info, qav::core::XInfoType type);
+
+    qav::entity::jxc::XProcurementInquiryEntity* inquiry_; // owned
+    bool editable_ = false;
+    QString currentLineId_;
+    QMap<QVariant, QString> customers_;
+    qav::ui::custom::XEnhanceTableWidget* lineTable_ = nullptr;
+    qav::ui::custom::XEnhanceTableWidget* replyTable_ = nullptr;
 };
 
 } // namespace qav::ui::view

@@ -38,12 +38,40 @@ QList<QList<QString>> XProcurementInquiryService::GetAllMaterial(const QString& 
     return qav::repository::jxc::XProcurementInquiryRepository::GetRepository().GetAllProcurementInquiryItem(enterpriseId);
 }
 
-QList<qav::entity::material::XMaterialEntity*> XProcurementInquiryService::GetMaterialByCurLowestHighest(
+namespace {
+// How a reply's money is compared and carried: as stored, or as a unit price of its line.
+using XReplyMoney = qint64 (*)(const qav::entity::jxc::XProcurementInquiryItemEntity*,
+                               const qav::entity::jxc::XProcurementInquiryReplyEntity*);
+
+qint64 StoredMoney(const qav::entity::jxc::XProcurementInquiryItemEntity*,
+                   const qav::entity::jxc::XProcurementInquiryReplyEntity* reply)
+{
+    return reply->GetMoneyInt64();
+}
+
+qint64 UnitMoney(const qav::entity::jxc::XProcurementInquiryItemEntity* line,
+                 const qav::entity::jxc::XProcurementInquiryReplyEntity* reply)
+{
+    // A reply quotes the whole line: the unit price is that amount over the quantity.
+    return line->GetAmound() > 0 ? reply->GetMoneyInt64() / line->GetAmound() : reply->GetMoneyInt64();
+}
+
+// The walk of both price-book forms; `unitPrices` makes the held copies carry the unit price and
+// marks them so that a save never writes them.
+QList<qav::entity::material::XMaterialEntity*> CurLowestHighest(
     const QList<qav::entity::jxc::XProcurementInquiryEntity*>& inquiries,
-    const QList<qav::entity::material::XMaterialEntity*>& materials)
+    const QList<qav::entity::material::XMaterialEntity*>& materials, XReplyMoney money, bool unitPrices)
 {
     using namespace qav::entity::jxc;
     using qav::entity::material::XMaterialEntity;
+    auto copy = [&](const XProcurementInquiryItemEntity* line, XProcurementInquiryReplyEntity* reply) {
+        XProcurementInquiryReplyEntity* held = reply->Clone();
+        if (unitPrices) {
+            held->SetMoneyInt64(money(line, reply));
+            held->SetEntityState(4);
+        }
+        return held;
+    };
     QList<XMaterialEntity*> result;
     for (const XProcurementInquiryEntity* inquiry : inquiries) {
         for (const XProcurementInquiryItemEntity* line : inquiry->GetItemList()) {
@@ -68,18 +96,32 @@ QList<qav::entity::material::XMaterialEntity*> XProcurementInquiryService::GetMa
                 result.append(material);
             }
             for (XProcurementInquiryReplyEntity* reply : line->GetItemList()) {
+                const qint64 value = money(line, reply);
                 if (!material->GetLatestPrice() || material->GetLatestPrice()->GetQuotationTime() < reply->GetQuotationTime())
-                    material->SetLatestPrice(reply->Clone());
-                if (!material->GetHistoricalLowestPrice()
-                    || reply->GetMoneyInt64() < material->GetHistoricalLowestPrice()->GetMoneyInt64())
-                    material->SetHistoricalLowestPrice(reply->Clone());
-                if (!material->GetHistoricalHighestPrice()
-                    || reply->GetMoneyInt64() > material->GetHistoricalHighestPrice()->GetMoneyInt64())
-                    material->SetHistoricalHighestPrice(reply->Clone());
+                    material->SetLatestPrice(copy(line, reply));
+                if (!material->GetHistoricalLowestPrice() || value < material->GetHistoricalLowestPrice()->GetMoneyInt64())
+                    material->SetHistoricalLowestPrice(copy(line, reply));
+                if (!material->GetHistoricalHighestPrice() || value > material->GetHistoricalHighestPrice()->GetMoneyInt64())
+                    material->SetHistoricalHighestPrice(copy(line, reply));
             }
         }
     }
     return result;
+}
+} // namespace
+
+QList<qav::entity::material::XMaterialEntity*> XProcurementInquiryService::GetMaterialByCurLowestHighest(
+    const QList<qav::entity::jxc::XProcurementInquiryEntity*>& inquiries,
+    const QList<qav::entity::material::XMaterialEntity*>& materials)
+{
+    return CurLowestHighest(inquiries, materials, &StoredMoney, false);
+}
+
+QList<qav::entity::material::XMaterialEntity*> XProcurementInquiryService::GetMaterialByCurLowestHighestUnitPrice(
+    const QList<qav::entity::jxc::XProcurementInquiryEntity*>& inquiries,
+    const QList<qav::entity::material::XMaterialEntity*>& materials)
+{
+    return CurLowestHighest(inquiries, materials, &UnitMoney, true);
 }
 
 } // namespace qav::service::jxc

@@ -33,6 +33,12 @@ public:
     QList<qav::entity::material::XMaterialEntity*> GetMaterialByCurLowestHighest(
         const QList<qav::entity::jxc::XProcurementInquiryEntity*>& inquiries,
         const QList<qav::entity::material::XMaterialEntity*>& materials);
+    // The same comparing unit prices: a reply's money (for its whole line) divided by the line's
+    // quantity, integer division, the money itself for a quantity of 0 or less. The held reply
+    // copies carry that unit price and are marked removed, so that no save ever writes them.
+    QList<qav::entity::material::XMaterialEntity*> GetMaterialByCurLowestHighestUnitPrice(
+        const QList<qav::entity::jxc::XProcurementInquiryEntity*>& inquiries,
+        const QList<qav::entity::material::XMaterialEntity*>& materials);
 
 private:
     XProcurementInquiryService();

@@ -58,6 +58,41 @@ private slots:
         QCOMPARE(XFormatTool::FormatMoney(value), expected);
     }
 
+    // Typed money becomes hundredths by rounding, never by truncation; what is no amount is refused.
+    void moneyInt64FromDouble_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<qint64>("expected");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("0.29 is 29, not 28") << 0.29 << qint64(29) << true;
+        QTest::newRow("advance 10.5") << 10.5 << qint64(1050) << true;
+        QTest::newRow("unit price 12.5") << 12.5 << qint64(1250) << true;
+        QTest::newRow("half a cent up") << 1.005 << qint64(101) << true;
+        QTest::newRow("negative half away from zero") << -0.125 << qint64(-13) << true;
+        QTest::newRow("large amount exact") << 99999999999.99 << qint64(9999999999999) << true;
+        QTest::newRow("1e30 refused") << 1e30 << qint64(0) << false;
+        QTest::newRow("infinity refused") << qInf() << qint64(0) << false;
+        QTest::newRow("nan refused") << qQNaN() << qint64(0) << false;
+    }
+    void moneyInt64FromDouble()
+    {
+        QFETCH(double, value);
+        QFETCH(qint64, expected);
+        QFETCH(bool, ok);
+        bool converted = !ok;
+        QCOMPARE(XFormatTool::MoneyInt64FromDouble(value, &converted), expected);
+        QCOMPARE(converted, ok);
+    }
+    void parseMoneyInt64()
+    {
+        bool ok = false;
+        QCOMPARE(XFormatTool::ParseMoneyInt64(QStringLiteral(" 0.29 "), &ok), qint64(29));
+        QVERIFY(ok);
+        QCOMPARE(XFormatTool::ParseMoneyInt64(QStringLiteral("12元"), &ok), qint64(0));
+        QVERIFY(!ok);
+        QCOMPARE(XFormatTool::MoneyInt64FromDouble(0.29), qint64(29));
+    }
+
     void lineAngle_data()
     {
         QTest::addColumn<double>("begin");

@@ -161,6 +161,50 @@ private slots:
         qDeleteAll(inquiries);
     }
 
+    // The unit-price form compares a reply's money over its line's quantity (the money itself for a
+    // quantity of 0): 1000 for 4 pieces (250) is cheaper than 300 for one, although the stored
+    // form finds it dearer. The held copies carry the unit price and a save never writes them.
+    void priceBookByUnitPrice()
+    {
+        XMaterialEntity glass(E1, NULL_STRING);
+        QVERIFY(Store(glass));
+        XProcurementInquiryEntity inquiry(E1, NULL_STRING, QStringLiteral("units"));
+        QVERIFY(Store(inquiry));
+        QStringList replyIds;
+        for (const auto& [amount, money] : QList<QPair<int, qint64>>{{4, 1000}, {1, 300}, {0, 280}}) {
+            XProcurementInquiryItemEntity item(inquiry.GetId(), glass.GetId());
+            item.SetAmound(amount);
+            item.SetCreatetime(T0.addSecs(replyIds.size()));
+            XProcurementInquiryReplyEntity reply(item.GetId(), NULL_STRING);
+            reply.SetMoneyInt64(money).SetQuotationTime(T0.addDays(replyIds.size()));
+            QVERIFY(Store(item) && Store(reply));
+            replyIds << reply.GetId();
+        }
+        auto& service = XProcurementInquiryService::GetService();
+        QList<XProcurementInquiryEntity*> inquiries = service.GetAll(QStringLiteral("enterprise_id"), E1);
+        service.QueryParam(inquiries, XBeanTool::InitLoadMap({"pii", "pir"}));
+        QList<XMaterialEntity*> materials{&glass};
+        QList<XMaterialEntity*> stored = service.GetMaterialByCurLowestHighest(inquiries, materials);
+        QList<XMaterialEntity*> units = service.GetMaterialByCurLowestHighestUnitPrice(inquiries, materials);
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(units.size(), 1);
+        QCOMPARE(stored.first()->GetHistoricalLowestPrice()->GetMoneyInt64(), qint64(280));
+        QCOMPARE(stored.first()->GetHistoricalHighestPrice()->GetMoneyInt64(), qint64(1000));
+        QCOMPARE(units.first()->GetHistoricalLowestPrice()->GetId(), replyIds.at(0));
+        QCOMPARE(units.first()->GetHistoricalLowestPrice()->GetMoneyInt64(), qint64(250));
+        QCOMPARE(units.first()->GetHistoricalHighestPrice()->GetId(), replyIds.at(1));
+        QCOMPARE(units.first()->GetLatestPrice()->GetMoneyInt64(), qint64(280));
+        XInfo info;
+        QVERIFY(units.first()->GetHistoricalLowestPrice()->Save(info));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT money_int64 FROM tb_procurement_inquiry_reply WHERE id = '%1'")
+                                .arg(replyIds.at(0)))
+                     .toLongLong(),
+                 qint64(1000));
+        qDeleteAll(stored);
+        qDeleteAll(units);
+        qDeleteAll(inquiries);
+    }
+
     // Attachments by (kind, owner) pairs, ordered by kind; mismatched lists give none.
     void attachmentsByOwner()
     {

@@ -1,0 +1,305 @@
+// Sales orders and inquiries as a user reaches them: the real main window on a seeded SQLite
+// database; 订单 → add → 明细 → a line through the picker → save → close, and the list counts it;
+// 询价 → a line and a chosen reply → 询价完成 → 价格本 → 价格对比 with its chart.
+#include "x_project_cost_world.h"
+#include "api_cpp/entity/basics/x_privileges_entity.h"
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/basics/x_users_privileges_entity.h"
+#include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_print_layout.h"
+#include "api_cpp/entity/jxc/x_procurement_inquiry_entity.h"
+#include "api_cpp/entity/print/x_print_template_entity.h"
+#include "api_cpp/entity/jxc/x_procurement_inquiry_item_entity.h"
+#include "api_cpp/entity/jxc/x_procurement_inquiry_reply_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/tool/x_json_tool.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "core/x_command_analyzing.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/view/jxc/x_jxc_order_item_view.h"
+#include "ui/view/jxc/x_jxc_order_view.h"
+#include "ui/view/jxc/x_material_price_book_view.h"
+#include "ui/view/jxc/x_price_comparison_view.h"
+#include "ui/view/jxc/x_procurement_inquiry_item_view.h"
+#include "ui/view/jxc/x_procurement_inquiry_view.h"
+#include "ui/x_main_window.h"
+#include "x_application.h"
+#include "x_jxc_test_world.h"
+#include "x_test_database.h"
+#include "x_test_support.h"
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QScreen>
+#include <QtTest>
+
+using namespace qav::core;
+using namespace qav::ui::view;
+using qav::ui::custom::XModalHook;
+
+namespace {
+XModalHook::Answerer Press(const QString& text)
+{
+    return [text](const XModalHook::Request& request) -> QVariant {
+        if (auto* box = qobject_cast<QMessageBox*>(request.object))
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == text)
+                    button->click();
+        return QVariant();
+    };
+}
+} // namespace
+
+class TestJxcMainWindow : public QObject
+{
+    Q_OBJECT
+
+    qav::test::XTestDatabase db_;
+    std::unique_ptr<qav::test::XProjectCostWorld> world_;
+    std::unique_ptr<qav::ui::XMainWindow> window_;
+    QString supplier_;
+
+    QString Run(XCommandType type, const QVariantMap& params = {})
+    {
+        qav::test::WaitPastCommandBuffer();
+        XInfo info;
+        window_->GetCommandAnalyzing()->Begin(1, type, params, info);
+        return info.GetInfo();
+    }
+    XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
+    QPushButton* DockButton(const QString& caption) const
+    {
+        for (QPushButton* button : window_->GetViewDockwidget()->findChildren<QPushButton*>())
+            if (button->text() == caption && button->isVisible())
+                return button;
+        return nullptr;
+    }
+    static QPushButton* AddButton(qav::ui::custom::XEnhanceTableWidget* table)
+    {
+        for (QPushButton* button : table->findChildren<QPushButton*>())
+            if (button->text() == XLanguage::Tr(76))
+                return button;
+        return nullptr;
+    }
+    // Presses a row's operation (its button or the entry of the merged menu).
+    static bool Operate(qav::ui::custom::XEnhanceTableWidget* table, const QString& id, const QString& caption)
+    {
+        auto* row = table->GetTableWidget()->GetRowByEntityId(id);
+        QWidget* cell = row ? row->GetOperationBtnParentWidget() : nullptr;
+        for (QPushButton* button : cell ? cell->findChildren<QPushButton*>() : QList<QPushButton*>()) {
+            if (button->text() == caption) {
+                button->click();
+                return true;
+            }
+            if (QMenu* menu = button->menu())
+                for (QAction* action : menu->actions())
+                    if (action->text() == caption) {
+                        action->trigger();
+                        return true;
+                    }
+        }
+        return false;
+    }
+    void CloseCurrent()
+    {
+        auto* dock = window_->GetViewDockwidget();
+        dock->TabClose(dock->GetViewIndex(Current()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void Shot(const QString& name)
+    {
+        window_->raise();
+        QTest::qWait(100);
+        QVERIFY(window_->screen()->grabWindow(0).save(qav::test::ScreenshotPath(name)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        XLanguage::LANGUAGE_TYPE = 0;
+        QStringList classes = qav::test::XProjectCostWorld::Classes();
+        classes << "XLatelyEntity" << "XSystemLogEntity" << "XUsersLogEntity" << "XTaskFlowEntity" << "XPrintWidgetEntity"
+                << "XEnterpriseEntity" << "XUsersEntity" << "XJxcOrderEntity" << "XJxcOrderItemEntity"
+                << "XOutStorageItemEntity" << "XExamineEntity" << "XJxcFileEntity" << "XUsersPrivilegesEntity"
+                << "XPrivilegesParamEntity" << "XRoleEntity" << "XRolePrivilegesEntity" << "XUsersRoleEntity"
+                << "XProcurementInquiryEntity" << "XProcurementInquiryItemEntity" << "XProcurementInquiryReplyEntity";
+        classes.removeDuplicates();
+        QString why;
+        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("jxc_window"), classes, &why), qPrintable(why));
+        world_ = std::make_unique<qav::test::XProjectCostWorld>();
+        QVERIFY2(world_->Seed(&why), qPrintable(why));
+        auto* customer = new qav::entity::customer::XCustomerEntity(world_->enterprise->GetId(), QStringLiteral("华美建材"));
+        supplier_ = customer->GetId();
+        QVERIFY2(world_->Put(customer->Clone(), {}, &why), qPrintable(why));
+        world_->enterprise->GetCustomerList() << customer;
+        auto* users = new qav::entity::basics::XUsersEntity(QStringLiteral("u1"), QStringLiteral("user"));
+        QSet<int> granted{831, 801, 832, 830, 1};
+        const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            granted.insert(it.key());
+        for (int type : granted)
+            users->GetUPList().append(
+                new qav::entity::basics::XUsersPrivilegesEntity(world_->enterprise->GetId(), users->GetId(), type));
+        qav::X_APPLICATION.users = users;
+        qav::X_APPLICATION.moduleFlags = 0x1;
+        window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
+        QVERIFY(window_->Init());
+        window_->resize(1600, 1000);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanupTestCase()
+    {
+        window_.reset();
+        delete qav::X_APPLICATION.users;
+        qav::X_APPLICATION.users = nullptr;
+        world_.reset();
+    }
+
+    void orderWithALineThroughThePicker()
+    {
+        QCOMPARE(Run(838), QString());
+        auto* orders = qobject_cast<XJxcOrderView*>(Current());
+        QVERIFY(orders);
+        QVERIFY(AddButton(orders->GetTable()));
+        QTest::mouseClick(AddButton(orders->GetTable()), Qt::LeftButton);
+        QCOMPARE(orders->GetOrders().size(), 1);
+        const QString id = orders->GetOrders().first()->GetId();
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_jxc_order WHERE id = '" + id + "'").toInt(), 1);
+        qav::test::WaitPastCommandBuffer();
+        QVERIFY(Operate(orders->GetTable(), id, XLanguage::Tr(1091)));
+        auto* lines = qobject_cast<XJxcOrderItemView*>(Current());
+        QVERIFY(lines);
+        {
+            XModalHook::Scope hook([this](const XModalHook::Request& request) {
+                return qav::test::PickMaterial(request.object, world_->bar);
+            });
+            QTest::mouseClick(AddButton(lines->GetTable()), Qt::LeftButton);
+        }
+        QCOMPARE(lines->GetOrder()->GetItemSize(), 1);
+        const QString line = lines->GetOrder()->GetItemList().first()->GetId();
+        lines->PropertyChange(line, QStringLiteral("money_int64"), QStringLiteral("7.5"));
+        lines->PropertyChange(line, QStringLiteral("amound"), 3.0);
+        QPushButton* save = DockButton(XLanguage::Tr(41));
+        QVERIFY(save);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(!lines->GetIsChanged());
+        Shot(QStringLiteral("main_window_jxc_order_lines.png"));
+        CloseCurrent();
+        QCOMPARE(Current(), orders);
+        auto* row = orders->GetTable()->GetTableWidget()->GetRowByEntityId(id);
+        QVERIFY(row);
+        QCOMPARE(row->GetUnitList().at(6)->GetValue().toString(), QStringLiteral("1"));
+        QCOMPARE(row->GetUnitList().at(8)->GetValue().toString(), QStringLiteral("22.5"));
+        Shot(QStringLiteral("main_window_jxc_orders.png"));
+    }
+
+    void inquiryToPriceComparison()
+    {
+        QCOMPARE(Run(828), QString());
+        auto* list = qobject_cast<XProcurementInquiryView*>(Current());
+        QVERIFY(list);
+        QTest::mouseClick(AddButton(list->GetTable()), Qt::LeftButton);
+        QCOMPARE(list->GetInquiries().size(), 1);
+        const QString id = list->GetInquiries().first()->GetId();
+        qav::test::WaitPastCommandBuffer();
+        QVERIFY(Operate(list->GetTable(), id, XLanguage::Tr(1091)));
+        auto* detail = qobject_cast<XProcurementInquiryItemView*>(Current());
+        QVERIFY(detail);
+        QMimeData mime;
+        mime.setText(XJsonTool::JsonObjectToString(QJsonObject{{QStringLiteral("materialId"), world_->bar}}));
+        qav::test::DropOn(detail, mime);
+        QCOMPARE(detail->GetInquiry()->GetItemSize(), 1);
+        const QString line = detail->GetInquiry()->GetItemList().first()->GetId();
+        detail->PropertyChange(line, QStringLiteral("amound"), 4);
+        QVERIFY(Operate(detail->GetTable(), line, QStringLiteral("询价明细")));
+        QTest::mouseClick(AddButton(detail->GetReplyTable()), Qt::LeftButton);
+        const QString reply = detail->GetInquiry()->GetItemList().first()->GetItemList().first()->GetId();
+        detail->PropertyChange(reply, QStringLiteral("customer_id"), supplier_);
+        detail->PropertyChange(reply, QStringLiteral("money_int64"), 100.0);
+        detail->PropertyChange(reply, QStringLiteral("is_select"), true);
+        QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
+        QVERIFY(!detail->GetIsChanged());
+        Shot(QStringLiteral("main_window_jxc_inquiry_lines.png"));
+        CloseCurrent();
+        QCOMPARE(Current(), list);
+
+        // "打印" with an enterprise template of type 0 that adds the submit-time field to the
+        // default layout, chosen in the list: the PDF of the preview shows the name and 未提交.
+        auto* form = new qav::entity::print::XPrintTemplateEntity(world_->enterprise->GetId(), QStringLiteral("询价单A4"));
+        form->SetType(0);
+        qav::entity::jxc::XProcurementInquiryEntity().GetDefPrintPropertyList(form, 0);
+        qav::entity::jxc::XJxcPrintLayout(form).Text(QStringLiteral("submit_time"), XLanguage::Tr(1079), QString(),
+                                                     QRectF(110, 10, 60, 12), QFont(QStringLiteral("宋体"), 10), 0.5);
+        world_->enterprise->GetPrintTemplateList() << form;
+        list->SendPrintTemplateSelected(XLanguage::Tr(1385), form->GetId());
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("inquiry.pdf"));
+        int previews = 0;
+        {
+            XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
+                auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
+                if (!dialog)
+                    return QVariant();
+                ++previews;
+                dialog->printer()->setOutputFileName(pdf);
+                if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+                    preview->print();
+                return 0;
+            });
+            qav::test::WaitPastCommandBuffer();
+            QVERIFY(Operate(list->GetTable(), id, XLanguage::Tr(81)));
+        }
+        QCOMPARE(previews, 1);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(printed.contains(XLanguage::Tr(10440)) && printed.contains(XLanguage::Tr(1083)), qPrintable(printed));
+
+        {
+            XModalHook::Scope hook(Press(XLanguage::Tr(15)));
+            QVERIFY(Operate(list->GetTable(), id, XLanguage::Tr(1357)));
+        }
+        const QDateTime stamped =
+            db_.Scalar("SELECT submit_time FROM tb_procurement_inquiry WHERE id = '" + id + "'").toDateTime();
+        QVERIFY(stamped.isValid() && stamped.date().year() > 2000);
+
+        qav::test::WaitPastCommandBuffer();
+        QPushButton* priceBook = nullptr;
+        for (QPushButton* button : list->GetTable()->findChildren<QPushButton*>())
+            if (button->text() == XLanguage::Tr(1346))
+                priceBook = button;
+        QVERIFY(priceBook);
+        QTest::mouseClick(priceBook, Qt::LeftButton);
+        auto* book = qobject_cast<XMaterialPriceBookView*>(Current());
+        QVERIFY(book);
+        QCOMPARE(book->GetMaterials().size(), 1);
+        const QString key = XMaterialPriceBookView::RowKey(book->GetMaterials().first());
+        QCOMPARE(book->GetTable()->GetTableWidget()->GetRowByEntityId(key)->GetUnitList().at(2)->GetValue().toString(),
+                 QStringLiteral("25"));
+        qav::test::WaitPastCommandBuffer();
+        QVERIFY(Operate(book->GetTable(), key, XLanguage::Tr(1358)));
+        auto* comparison = qobject_cast<XPriceComparisonView*>(Current());
+        QVERIFY(comparison);
+        QCOMPARE(comparison->GetCharts().size(), 1);
+        Shot(QStringLiteral("main_window_jxc_price_comparison.png"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QApplication app(argc, argv);
+    TestJxcMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_x_jxc_main_window.moc"

@@ -1,0 +1,322 @@
+// The lines of one sales order in a real window on SQLite and MariaDB: a line added through the
+// material picker, unit price typed in hundredths with the subtotal at once and the total message
+// in the money text, another material resetting unit and parameter group, issued amounts, read-only
+// orders, drops from the navigation tree, and the order list reloading the order on close.
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/jxc/x_jxc_order_service.h"
+#include "api_cpp/tool/x_json_tool.h"
+#include "api_cpp/ui/dialog/x_select_material_dialog.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "ui/view/jxc/x_jxc_order_item_view.h"
+#include "ui/view/jxc/x_jxc_order_view.h"
+#include "x_jxc_test_world.h"
+#include "x_test_database.h"
+#include "x_test_support.h"
+#include <QDialog>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QScreen>
+#include <QtTest>
+
+using qav::core::XDataSourceType;
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::entity::jxc::XJxcOrderEntity;
+using qav::entity::jxc::XJxcOrderItemEntity;
+using qav::test::JXC_ENTERPRISE;
+using qav::test::XJxcWorld;
+using qav::ui::custom::XModalHook;
+using qav::ui::view::XJxcOrderItemView;
+using qav::ui::view::XJxcOrderView;
+using Lines = qav::test::XHostedJxcView<XJxcOrderItemView>;
+using Orders = qav::test::XHostedJxcView<XJxcOrderView>;
+
+namespace {
+
+enum Column { NUMBER = 0, MATERIAL = 1, GROUP = 2, AMOUNT = 3, UNIT = 4, PRICE = 5, SUBTOTAL = 6, REMARK = 7, ISSUED = 8 };
+
+bool Store(qav::core::XBaseEntity& entity)
+{
+    XInfo info;
+    const bool ok = entity.Save(info);
+    if (!ok)
+        qWarning() << entity.metaObject()->className() << info.GetInfo();
+    return ok;
+}
+
+// The order as the dispatcher hands it to the line view: read afresh by id.
+XJxcOrderEntity* Load(const QString& id) { return qav::service::jxc::XJxcOrderService::GetService().Get(id); }
+
+} // namespace
+
+class TestJxcOrderItemView : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestJxcOrderItemView(XDataSourceType type) : type_(type) {}
+
+private slots:
+    void initTestCase()
+    {
+        XLanguage::LANGUAGE_TYPE = 0;
+        qav::X_APPLICATION.moduleFlags = 0x10;
+        QString why;
+        QVERIFY2(db_.Open(type_, QStringLiteral("jxc_order_item_view"),
+                          {"XJxcOrderEntity", "XJxcOrderItemEntity", "XOutStorageItemEntity", "XCustomerEntity",
+                           "XUsersEntity", "XExamineEntity", "XTaskFlowEntity", "XJxcFileEntity", "XProjectEntity",
+                           "XEngineeringEntity", "XUsersLogEntity"},
+                          &why),
+                 qPrintable(why));
+    }
+    void init()
+    {
+        QString why;
+        QVERIFY2(db_.Reset(&why), qPrintable(why));
+    }
+    void cleanupTestCase()
+    {
+        qav::X_APPLICATION.moduleFlags = 1;
+        db_.Close();
+    }
+
+    void addThroughPickerPriceAndSubtotal();
+    void totalMessageInMoneyText();
+    void anotherMaterialResetsUnitAndGroup();
+    void issuedAmountAndReadOnlyOrders_data();
+    void issuedAmountAndReadOnlyOrders();
+    void dropFromNavigationTree();
+    void closingAfterChangeReloadsTheList();
+
+private:
+    int Count(const QString& table, const QString& where = QStringLiteral("1=1")) const
+    {
+        return db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where)).toInt();
+    }
+    QString StoreOrder(const XJxcWorld& world, int status, const QList<QPair<double, qint64>>& lines = {})
+    {
+        XJxcOrderEntity order(JXC_ENTERPRISE, QStringLiteral("c1"), world.user->GetId(), QStringLiteral("门店订单"),
+                              QString());
+        order.SetNumber(QStringLiteral("DD2026011"));
+        order.SetProcessStatus(status);
+        for (const auto& line : lines) {
+            auto* item = new XJxcOrderItemEntity(JXC_ENTERPRISE, order.GetId(), world.profile->GetId());
+            item->SetAmound(line.first);
+            item->SetMoneyInt64(line.second);
+            item->SetNumber(order.GetNewItemNumber());
+            order.AppendItem(item);
+        }
+        return Store(order) ? order.GetId() : QString();
+    }
+
+    XDataSourceType type_;
+    qav::test::XTestDatabase db_;
+};
+
+// "添加" with the picker answering: one stored line of that material in the base unit; 12.5
+// typed as unit price is stored as 1250, and with amount 4 the subtotal cell shows 50 at once.
+void TestJxcOrderItemView::addThroughPickerPriceAndSubtotal()
+{
+    XJxcWorld world;
+    const QString id = StoreOrder(world, 0);
+    Lines lines(world, 2, Load(id), nullptr);
+    QVERIFY(lines.initOk);
+    QVERIFY(lines.AddButton());
+    {
+        XModalHook::Scope hook([&](const XModalHook::Request& request) {
+            return qav::test::PickMaterial(request.object, world.glass->GetId());
+        });
+        QTest::mouseClick(lines.AddButton(), Qt::LeftButton);
+    }
+    QCOMPARE(Count("tb_jxc_order_item", QStringLiteral("jxc_order_id = '%1' AND material_id = '%2'")
+                                            .arg(id, world.glass->GetId())),
+             1);
+    QCOMPARE(lines.RowIds().size(), 1);
+    const QString line = lines.RowIds().first();
+    QCOMPARE(lines.Text(line, NUMBER), QStringLiteral("1"));
+    QCOMPARE(lines.view->GetOrder()->GetItem(line)->GetUnitId(), qav::core::NULL_STRING);
+    QVERIFY(lines.Type(line, PRICE, QStringLiteral("12.5")));
+    QVERIFY(lines.Type(line, AMOUNT, QStringLiteral("4")));
+    QCOMPARE(lines.Shown(line, SUBTOTAL), QStringLiteral("50"));
+    QVERIFY(lines.view->BeginSave());
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT money_int64 FROM tb_jxc_order_item WHERE id = '%1'").arg(line)).toLongLong(),
+             qint64(1250));
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT amound FROM tb_jxc_order_item WHERE id = '%1'").arg(line)).toDouble(), 4.0);
+    QVERIFY(lines.messages.contains(XLanguage::Tr(QList<qav::core::XLanguageContentType>{1066, 1256})
+                                    + QStringLiteral(":50")));
+
+    lines.view->move(0, 0);
+    QTest::qWait(50);
+    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
+        qav::test::ScreenshotPath(QStringLiteral("jxc_order_item_view_%1.png").arg(db_.GetIsMySql() ? "mysql" : "sqlite"))));
+}
+
+// An order total of 2345678.91 reads "2345678.91" in the message, not "2.34568e+06".
+void TestJxcOrderItemView::totalMessageInMoneyText()
+{
+    XJxcWorld world;
+    const QString id = StoreOrder(world, 0, {{1, 234567891}});
+    Lines lines(world, 2, Load(id), nullptr);
+    const QString line = lines.RowIds().first();
+    QVERIFY(lines.Type(line, AMOUNT, QStringLiteral("1")));
+    QCOMPARE(lines.messages.last(), XLanguage::Tr(QList<qav::core::XLanguageContentType>{1066, 1256})
+                                        + QStringLiteral(":2345678.91"));
+    QCOMPARE(lines.messageTypes.last(), 2);
+}
+
+// Picking another material for a line: its unit goes back to the base unit and its parameter
+// group becomes the new material's default; the unit choices hold the base unit and the box.
+void TestJxcOrderItemView::anotherMaterialResetsUnitAndGroup()
+{
+    XJxcWorld world;
+    const QString id = StoreOrder(world, 0, {{3, 100}});
+    Lines lines(world, 2, Load(id), nullptr);
+    const QString line = lines.RowIds().first();
+    XJxcOrderItemEntity* item = lines.view->GetOrder()->GetItem(line);
+    QCOMPARE(lines.Cell(line, UNIT)->GetEnumParam().size(), 2);
+    QVERIFY(lines.Cell(line, UNIT)->GetEnumParam().contains(world.box->GetId()));
+    item->SetUnitId(world.box->GetId());
+    item->SetMaterialParam(world.colour->GetId() + QStringLiteral(":灰"));
+    lines.view->Changed();
+    QVERIFY(lines.view->BeginSave());
+    QCOMPARE(Count("tb_jxc_order_item", QStringLiteral("unit_id = '%1'").arg(world.box->GetId())), 1);
+    lines.view->Paging();
+    QCOMPARE(lines.Cell(line, GROUP)->GetStyle(), qav::ui::custom::XTUS_SelectBtn);
+    bool changed = false;
+    QString text;
+    {
+        XModalHook::Scope hook([&](const XModalHook::Request& request) {
+            return qav::test::PickMaterial(request.object, world.glass->GetId());
+        });
+        lines.view->OnMaterialSelectedBtnClicked(line, QStringLiteral("material"), changed, text);
+    }
+    QVERIFY(changed);
+    QCOMPARE(item->GetMaterialId(), world.glass->GetId());
+    QCOMPARE(item->GetUnitId(), qav::core::NULL_STRING);
+    QCOMPARE(item->GetMaterialParam(), world.glass->GetDefaultParamGroup(world.plainType));
+    QCOMPARE(lines.Cell(line, UNIT)->GetEnumParam().size(), 1);
+    QVERIFY(lines.view->BeginSave());
+    // The base unit is stored as the null marker (or NULL, as the database keeps it).
+    QCOMPARE(Count("tb_jxc_order_item", QStringLiteral("id = '%1' AND (unit_id IS NULL OR unit_id = '%2')")
+                                            .arg(line, qav::core::NULL_STRING)),
+             1);
+}
+
+// An issued amount of 2.7 shows as 2 with progress 2 ÷ 10; orders in status 1 and 3 offer no add
+// or delete button and no editable cell.
+void TestJxcOrderItemView::issuedAmountAndReadOnlyOrders_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("new") << 0 << true;
+    QTest::newRow("waiting") << 1 << false;
+    QTest::newRow("sent back") << 2 << true;
+    QTest::newRow("approved") << 3 << false;
+}
+
+void TestJxcOrderItemView::issuedAmountAndReadOnlyOrders()
+{
+    QFETCH(int, status);
+    QFETCH(bool, editable);
+    XJxcWorld world;
+    const QString id = StoreOrder(world, status, {{10, 100}});
+    const QString itemId = db_.Scalar(QStringLiteral("SELECT id FROM tb_jxc_order_item WHERE jxc_order_id = '%1'").arg(id)).toString();
+    qav::entity::jxc::XOutStorageItemEntity issued(QStringLiteral("os1"), QStringLiteral("is1"), 2.7);
+    issued.SetJxcOrderItemId(itemId);
+    QVERIFY(Store(issued));
+    Lines lines(world, 2, Load(id), nullptr);
+    QCOMPARE(lines.view->GetIsEditable(), editable);
+    QCOMPARE(lines.Cell(itemId, ISSUED)->GetValue().toInt(), 20);
+    QCOMPARE(lines.Cell(itemId, ISSUED)->GetParamMap().value(QStringLiteral("title")).toString(), QStringLiteral("2"));
+    QCOMPARE(lines.AddButton() != nullptr, editable);
+    for (int column : {NUMBER, AMOUNT, PRICE, REMARK})
+        QCOMPARE(lines.Cell(itemId, column)->GetIsEdit(), editable);
+    QCOMPARE(lines.Cell(itemId, MATERIAL)->GetStyle() == qav::ui::custom::XTUS_SelectBtn, editable);
+    if (!editable) {
+        QCOMPARE(lines.Text(itemId, UNIT), world.profile->GetUnitName(world.type, qav::core::NULL_STRING));
+        lines.view->Del({itemId});
+        QCOMPARE(lines.RowIds().size(), 1);
+    }
+}
+
+// A material dragged from the navigation tree ({"materialId"}) becomes a line with the material's
+// default parameter group; unknown materials and read-only orders are ignored.
+void TestJxcOrderItemView::dropFromNavigationTree()
+{
+    XJxcWorld world;
+    const QString id = StoreOrder(world, 0);
+    Lines lines(world, 2, Load(id), nullptr);
+    auto drop = [&](const QString& materialId) {
+        QMimeData mime;
+        mime.setText(qav::core::XJsonTool::JsonObjectToString(QJsonObject{{QStringLiteral("materialId"), materialId}}));
+        qav::test::DropOn(lines.view.get(), mime);
+    };
+    drop(QStringLiteral("no-such-material"));
+    QCOMPARE(lines.RowIds().size(), 0);
+    drop(world.profile->GetId());
+    QCOMPARE(lines.RowIds().size(), 1);
+    QVERIFY(lines.view->GetIsChanged());
+    const XJxcOrderItemEntity* line = lines.view->GetOrder()->GetItemList().first();
+    QCOMPARE(line->GetMaterialParam(), world.colour->GetId() + QStringLiteral(":白"));
+    QCOMPARE(line->GetUnitId(), qav::core::NULL_STRING);
+    QCOMPARE(Count("tb_jxc_order_item"), 0);
+    QVERIFY(lines.view->BeginSave());
+    QCOMPARE(Count("tb_jxc_order_item"), 1);
+
+    const QString approved = StoreOrder(world, 3);
+    Lines closed(world, 2, Load(approved), nullptr);
+    QMimeData mime;
+    mime.setText(qav::core::XJsonTool::JsonObjectToString(QJsonObject{{QStringLiteral("materialId"), world.profile->GetId()}}));
+    qav::test::DropOn(closed.view.get(), mime);
+    QCOMPARE(closed.RowIds().size(), 0);
+}
+
+// The list shows the order; its line view adds a line through the picker and is saved and
+// closed: the list's row now counts 1 line with its total.
+void TestJxcOrderItemView::closingAfterChangeReloadsTheList()
+{
+    XJxcWorld world;
+    const QString id = StoreOrder(world, 0);
+    Orders orders(world, 2, nullptr);
+    QCOMPARE(orders.Text(id, 6), QStringLiteral("0"));
+    {
+        Lines lines(world, 2, Load(id), nullptr);
+        QObject::connect(lines.view.get(), &qav::ui::view::XBaseView::SendRefreshParentView, orders.view.get(),
+                         [&](const QString& className, const QString&, const QMap<QString, QVariant>& params) {
+                             if (className == QLatin1String(orders.view->metaObject()->className()))
+                                 orders.view->SubViewAskRefresh(params);
+                         });
+        XModalHook::Scope hook([&](const XModalHook::Request& request) {
+            return qav::test::PickMaterial(request.object, world.glass->GetId());
+        });
+        QTest::mouseClick(lines.AddButton(), Qt::LeftButton);
+        const QString line = lines.RowIds().first();
+        QVERIFY(lines.Type(line, PRICE, QStringLiteral("7.5")));
+        QVERIFY(lines.Type(line, AMOUNT, QStringLiteral("3")));
+        QVERIFY(lines.view->BeginSave());
+    }
+    QCOMPARE(orders.Text(id, 6), QStringLiteral("1"));
+    QCOMPARE(orders.Text(id, 8), QStringLiteral("22.5"));
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QApplication app(argc, argv);
+    int failed = 0;
+    {
+        TestJxcOrderItemView sqlite(qav::core::XDST_SQLITE);
+        failed += QTest::qExec(&sqlite, argc, argv);
+    }
+    {
+        TestJxcOrderItemView mysql(qav::core::XDST_MYSQL);
+        failed += QTest::qExec(&mysql, argc, argv);
+    }
+    return failed;
+}
+
+#include "tst_x_jxc_order_item_view.moc"

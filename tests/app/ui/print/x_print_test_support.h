@@ -3,6 +3,7 @@
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
 #include "api_cpp/entity/x_base_entity.h"
+#include "api_cpp/ui/print/x_base_print.h"
 #include "paint/x_recording_paint_device.h"
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -79,6 +80,31 @@ inline std::unique_ptr<QPrinter> A4Landscape600()
     printer->setPageMargins(QMarginsF(0, 0, 0, 0));
     printer->setResolution(600);
     return printer;
+}
+
+// One page of a report form recorded on A4 at 600 dpi: the form's geometry comes from a printer
+// of the same page, then `Draw` paints the page on a fresh recording device.
+struct XRecordedPage
+{
+    explicit XRecordedPage(bool landscape) : device(landscape ? 7016 : 4961, landscape ? 4961 : 7016, 600) {}
+    XRecordingPaintDevice device;
+    QStringList texts;
+};
+
+inline std::unique_ptr<XRecordedPage> RecordPage(qav::core::XBasePrint& form, int page, bool landscape = true)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(600);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setFullPage(true);
+    form.InitPageParam(&printer);
+    auto out = std::make_unique<XRecordedPage>(landscape);
+    QPainter painter(&out->device);
+    form.Draw(&printer, painter, page);
+    painter.end();
+    out->texts = out->device.Texts();
+    return out;
 }
 
 } // namespace qav::test

@@ -182,7 +182,9 @@ void XUnitCostAnalysisPrint::DrawFirstPage(QPainter& painter)
     label(x0 + p, 9, XLanguage::Tr(275));
     label(x0 + p, 12, XLanguage::Tr(3) + XLanguage::Tr(267));
     label(x0 + p, 13, XLanguage::Tr(5) + XLanguage::Tr(267));
-    const auto* engineering = project_->GetEngineering(doorWindow_->GetEngineeringId());
+    const qav::entity::customer::XEngineeringEntity* engineering = project_->GetEngineering(doorWindow_->GetEngineeringId());
+    if (!engineering)
+        engineering = doorWindow_->GetParentEngineering();
     const double vx = x0 + p + L / 4;
     const auto value = [&](double x, int row, double width, int height, const QString& text) {
         painter.drawText(QRectF(x, Y + row * r, width, height * r), text, plain);

@@ -86,6 +86,8 @@ QList<int> LinePointCounts(const qav::test::XRecordedPage& page)
     QList<int> counts;
     for (const auto& polygon : page.device.polygons)
         counts << polygon.points.size();
+    for (const auto& path : page.device.paths)
+        counts << path.points.size();
     return counts;
 }
 
@@ -119,7 +121,7 @@ private slots:
         QCOMPARE(form.GetSumPage(), pages);
         const auto first = qav::test::RecordPage(form, 1);
         for (const QString& text : {QStringLiteral("项目物品信息表"), QStringLiteral("Harbour"), QStringLiteral("S60"),
-                                    QStringLiteral("AcmeM01"), QStringLiteral("米"), QStringLiteral("√/×"),
+                                    QStringLiteral("AcmeM01"), QStringLiteral("根"), QStringLiteral("√/×"), QStringLiteral("√/6000"),
                                     XLanguage::Tr(597).arg(pages).arg(1)})
             QVERIFY2(first->texts.contains(text), qPrintable(text + QStringLiteral(" in ") + first->texts.join('|')));
         if (pages == 2) {
@@ -136,6 +138,7 @@ private slots:
     {
         XMaterialProject world;
         XProjectMaterialEntity* plain = world.Add(QStringLiteral("Plain"), 12.5);
+        plain->SetIsOptimizeLine(false);
         XProjectMaterialEntity* optimised = world.Add(QStringLiteral("Long"), 9876543.2);
         optimised->SetIsOptimizeLine(true);
         optimised->SetDefOptimizeLength(6000);
@@ -151,7 +154,6 @@ private slots:
                  (QStringList{"12.5", "米", "√/×", QString()}));
         QCOMPARE(byName.value(QStringLiteral("AcmeLong")).mid(2, 4),
                  (QStringList{"9876543.2", "根", "√/√", "√/6000"}));
-        Q_UNUSED(plain);
         const QStringList gone = byName.value(QString());
         QCOMPARE(gone.value(2), QStringLiteral("3"));
         QCOMPARE(gone.value(3), QString());
@@ -211,11 +213,15 @@ private slots:
         const auto page = qav::test::RecordPage(form, 1);
         for (const QRectF& bar : Bars(*page))
             QCOMPARE(bar.height(), 0.0);
-        const auto& polygons = page->device.polygons;
-        QVERIFY(!polygons.isEmpty());
-        for (const QPointF& point : polygons.last().points) {
+        QList<QPolygonF> lines;
+        for (const auto& polygon : page->device.polygons)
+            lines << polygon.points;
+        for (const auto& path : page->device.paths)
+            lines << path.points;
+        QVERIFY(!lines.isEmpty());
+        for (const QPointF& point : lines.last()) {
             QVERIFY(std::isfinite(point.y()));
-            QCOMPARE(point.y(), polygons.last().points.first().y());
+            QCOMPARE(point.y(), lines.last().first().y());
         }
         for (const QString& text : page->texts)
             QVERIFY(!text.contains(QStringLiteral("nan")));

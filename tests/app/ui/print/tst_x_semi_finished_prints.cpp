@@ -30,7 +30,8 @@ namespace {
 
 // The current enterprise with the semi-finished type "框扇" and a bar type; a project whose first
 // job holds door/windows D1… each with one good "扇" of that type, and one process drawing per
-// door/window in batch "B1". The first good's model carries the bars.
+// door/window in batch "B1". The first good's model carries the bars, 1000 mm, 1001 mm, … long
+// (without project materials a listed bar is known by its size).
 struct XGoods
 {
     customer::XEnterpriseEntity enterprise;
@@ -165,7 +166,7 @@ private slots:
             }
             const QStringList texts = page.device.Texts();
             QCOMPARE(CountMatching(texts, QStringLiteral("^D\\d+,1200\\*800,1$")), drawings.at(p - 1));
-            QCOMPARE(CountMatching(texts, QStringLiteral("^P\\d\\d$")), listed.at(p - 1));
+            QCOMPARE(CountMatching(texts, QStringLiteral("^10\\d\\d(?!\\d)")), listed.at(p - 1));
             QVERIFY(texts.contains(XLanguage::Tr(597).arg(drawings.size()).arg(p)));
             QVERIFY(texts.contains(QStringLiteral("一期框扇物品明细")));
             QVERIFY(texts.contains(QStringLiteral("港湾")));
@@ -222,7 +223,7 @@ private slots:
             const QStringList texts = page.device.Texts();
             for (int p = 1; p <= pages; ++p)
                 QCOMPARE(texts.count(XLanguage::Tr(597).arg(pages).arg(p)), 1);
-            QCOMPARE(CountMatching(texts, QStringLiteral("^P\\d\\d$")), materials);
+            QCOMPARE(CountMatching(texts, QStringLiteral("^10\\d\\d(?!\\d)")), materials);
         }
     }
 

@@ -136,7 +136,7 @@ private slots:
 
     // Page 1: title, caption with the prices as money, master data, the cost box (profit,
     // materials, costs, total) with shares, and a pie of five slices; the amount of a material has
-    // four decimals on page 1 and two later.
+    // four decimals on page 1 and two later, the unit price four everywhere.
     void firstPageAndDecimals()
     {
         XCostWorld world(16, 3, 200, 12.34567);
@@ -150,12 +150,14 @@ private slots:
                                     QStringLiteral("C-01"), QStringLiteral("1.5㎡"), QStringLiteral("利润"),
                                     QStringLiteral("物品"), QStringLiteral("cost1"), QStringLiteral("10元/㎡"),
                                     QStringLiteral("15"), QStringLiteral("5%"), QStringLiteral("合计"), QStringLiteral("300"),
-                                    QStringLiteral("12.3457"), QStringLiteral("0.05"), QStringLiteral("12.96")})
+                                    QStringLiteral("12.3457"), QStringLiteral("2.0576"), QStringLiteral("0.05"),
+                                    QStringLiteral("2.16")})
             QVERIFY2(page->texts.contains(text), qPrintable(text + QStringLiteral(" in ") + page->texts.join('|')));
         QCOMPARE(page->device.pies.size(), 5);
         const auto later = qav::test::RecordPage(form, 2);
-        QVERIFY2(later->texts.contains(QStringLiteral("12.35")), qPrintable(later->texts.join('|')));
-        QVERIFY(!later->texts.contains(QStringLiteral("12.3457")));
+        // A sixth of a 6000 mm stock bar at 12.34567: 2.0576 on page 1, 2.06 later.
+        QVERIFY2(later->texts.contains(QStringLiteral("2.06")), qPrintable(later->texts.join('|')));
+        QVERIFY(!later->texts.contains(QStringLiteral("2.0576")));
         QVERIFY(later->device.pies.isEmpty());
     }
 

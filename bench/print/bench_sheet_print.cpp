@@ -69,7 +69,7 @@ int main(int argc, char** argv)
         sheet->SetPosition(QStringLiteral("W%1").arg(i % 40), 1);
         if (i % (SHEETS / IRREGULAR) == 0 && i / (SHEETS / IRREGULAR) < IRREGULAR) {
             sheet->SetIsIrregular(true);
-            auto* placement = new qav::entity::doorwindow::XSlabMaterialEntity();
+            auto* placement = new qav::entity::doorwindow::XSlabMaterialEntity(QString(), type->GetId(), QStringLiteral("glass"));
             XInfo info;
             placement->SetPropertyVal(QStringLiteral("pointList"),
                                       QVariant::fromValue(QVector<QVector4D>{{0, 0, 0, 0}, {float(500 + i % 400), 0, 0, 0},

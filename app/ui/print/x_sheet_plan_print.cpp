@@ -293,6 +293,9 @@ QImage XSheetPlanPrint::Drawing(int index, const QSize& size)
     if (renderer_) {
         XMaterialEntity* material = irregulars_.at(index);
         qav::entity::doorwindow::XWindowTypeEntity windowType;
+        // The sheet finds its material type (and so its colour and kind) in the current enterprise;
+        // a window type of its own has no other way there, and nothing would be drawn.
+        windowType.SetSeriesEnterprise(qav::X_APPLICATION.enterprise);
         if (auto* slab = material->GetSlabMaterialEntity())
             windowType.AppendSubByList(slab->GetAloneSubEntityList()); // the window type owns them
         renderer_->SetWindowTypeEntity(&windowType);

@@ -57,10 +57,18 @@ int PdfPages(const QString& file)
     return -1;
 }
 
+// A text as it is compared with poppler's output: poppler gives some CJK glyphs as radicals
+// (Kangxi radicals, which NFKC maps back, and "⻚" for "页"), so both sides are normalised.
+QString Normal(const QString& text)
+{
+    return QString(text).replace(QChar(0x2EDA), QChar(0x9875)).normalized(QString::NormalizationForm_KC);
+}
+
+// The normalised text of one page.
 QString PageText(const QString& pdf, int page)
 {
-    return Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                                 QString::number(page), pdf, QStringLiteral("-")});
+    return Normal(Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                 QString::number(page), pdf, QStringLiteral("-")}));
 }
 
 QString ScreenshotDir()
@@ -120,9 +128,16 @@ class TstSheetPlanInMainWindow : public QObject
             ++previews;
             *orientation = dialog->printer()->pageLayout().orientation();
             if (!screenshot.isEmpty()) {
-                dialog->show();
-                QTest::qWaitForWindowExposed(dialog);
-                QTest::qWait(400);
+                // As a user sees it: a large preview window showing page 1 across its width.
+                dialog->showNormal();
+                dialog->setGeometry(0, 0, 1400, 900);
+                if (auto* preview = dialog->findChild<QPrintPreviewWidget*>()) {
+                    preview->fitToWidth();
+                    preview->setCurrentPage(1);
+                }
+                if (!QTest::qWaitForWindowExposed(dialog))
+                    qWarning("the preview was not exposed");
+                QTest::qWait(800);
                 const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(dialog->winId());
                 shot.save(QDir(ScreenshotDir()).filePath(screenshot));
             }
@@ -184,7 +199,7 @@ private slots:
             sheet->SetPosition(QStringLiteral("W%1").arg(i), 1);
             if (i == 5 || i == 12 || i == 23) {
                 sheet->SetIsIrregular(true);
-                auto* placement = new qav::entity::doorwindow::XSlabMaterialEntity();
+                auto* placement = new qav::entity::doorwindow::XSlabMaterialEntity(QString(), typeId_, QStringLiteral("glass"));
                 XInfo info;
                 const float w = float(600 + 100 * (i % 4));
                 placement->SetPropertyVal(QStringLiteral("pointList"),
@@ -223,8 +238,7 @@ private slots:
     // The plan: 20 sheets on page 1, 5 on page 2, the three drawings on page 3.
     void sheetPlanPrintsToPdf()
     {
-        QTemporaryDir out;
-        const QString pdf = out.filePath(QStringLiteral("sheet_plan.pdf"));
+        const QString pdf = QDir(ScreenshotDir()).filePath(QStringLiteral("sheet_plan.pdf"));
         QPageLayout::Orientation orientation = QPageLayout::Portrait;
         QCOMPARE(RunPrint(211, pdf, QStringLiteral("sheet_plan_preview.png"), &orientation), 1);
         QCOMPARE(orientation, QPageLayout::Landscape);
@@ -233,14 +247,14 @@ private slots:
         for (const QString& text : {QStringLiteral("Lot-3板材计划单"), QStringLiteral("共3页，第1页"), QStringLiteral("Riverside"),
                                     QStringLiteral("Float 1"), QStringLiteral("Float 20"), QStringLiteral("图1"),
                                     QStringLiteral("1010*800"), QStringLiteral("25")})
-            QVERIFY2(first.contains(text), qPrintable(text + QStringLiteral(" not in:\n") + first));
+            QVERIFY2(first.contains(Normal(text)), qPrintable(text + QStringLiteral(" not in:\n") + first));
         QVERIFY(!first.contains(QStringLiteral("Float 21")));
         const QString second = PageText(pdf, 2);
-        QVERIFY2(second.contains(QStringLiteral("Float 21")) && second.contains(QStringLiteral("共3页，第2页")), qPrintable(second));
+        QVERIFY2(second.contains(QStringLiteral("Float 21")) && second.contains(Normal(QStringLiteral("共3页，第2页"))), qPrintable(second));
         QVERIFY2(second.contains(QStringLiteral("1230*800图3")), qPrintable(second));
         const QString third = PageText(pdf, 3);
         for (const QString& caption : {QStringLiteral("图1"), QStringLiteral("图2"), QStringLiteral("图3")})
-            QVERIFY2(third.contains(caption), qPrintable(third));
+            QVERIFY2(third.contains(Normal(caption)), qPrintable(third));
 
         // Page 3 as a reader shows it: ink in each of the three upper cells (the drawings).
         const QString png = QDir(ScreenshotDir()).filePath(QStringLiteral("sheet_plan_page3"));
@@ -268,8 +282,7 @@ private slots:
     // The labels: one a piece, 25 on one portrait page, the irregular ones naming their drawings.
     void sheetLabelsPrintToPdf()
     {
-        QTemporaryDir out;
-        const QString pdf = out.filePath(QStringLiteral("sheet_labels.pdf"));
+        const QString pdf = QDir(ScreenshotDir()).filePath(QStringLiteral("sheet_labels.pdf"));
         QPageLayout::Orientation orientation = QPageLayout::Landscape;
         QCOMPARE(RunPrint(215, pdf, QString(), &orientation), 1);
         QCOMPARE(orientation, QPageLayout::Portrait);
@@ -278,8 +291,8 @@ private slots:
         QCOMPARE(text.count(QStringLiteral("Riverside Lot-3")), 25);
         for (const QString& line : {QStringLiteral("Float 25"), QStringLiteral("1250*800*1(块)"), QStringLiteral("图3"),
                                     QStringLiteral("0.808(㎡)"), QStringLiteral("W7")})
-            QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + text));
-        QVERIFY(!text.contains(QStringLiteral("图23")));
+            QVERIFY2(text.contains(Normal(line)), qPrintable(line + QStringLiteral(" not in:\n") + text));
+        QVERIFY(!text.contains(Normal(QStringLiteral("图23"))));
     }
 };
 

@@ -69,7 +69,7 @@ struct XSheets
         sheet->SetPosition(QStringLiteral("W") + name, count);
         if (irregular) {
             sheet->SetIsIrregular(true);
-            auto* placement = new qav::entity::doorwindow::XSlabMaterialEntity();
+            auto* placement = new qav::entity::doorwindow::XSlabMaterialEntity(QString(), type->GetId(), QStringLiteral("glass"));
             XInfo info;
             placement->SetPropertyVal(QStringLiteral("pointList"),
                                       QVariant::fromValue(QVector<QVector4D>{{0, 0, 0, 0}, {float(length), 0, 0, 0},

@@ -61,6 +61,10 @@ public:
     const QList<qav::entity::material::XMaterialEntity*>& GetMergedList() const { return merged_; }
     // How many drawings have been rendered so far.
     int GetRenderCount() const { return renderCount_; }
+    // The drawing of item `index`, rendered on first use and kept: 340 × 272 pixels; a symmetric
+    // good's mirrored (right-hand) copy on the left, 5 pixels before its left-hand copy. Null when
+    // nothing could be drawn.
+    QImage Drawing(int index);
     // The five cells of a material line: name, code, size, count, type title.
     static QStringList MaterialCells(const qav::entity::material::XMaterialEntity* material);
     // Sorts by kind of material type, type sort number and own sort number; unknown types last.
@@ -72,7 +76,6 @@ private:
     void DrawListColumnLines(QPainter& painter, double x, double from, double to);
     void DrawMaterial(QPainter& painter, const qav::entity::material::XMaterialEntity* material, double x, double y);
     void DrawItem(QPainter& painter, int index, const QRectF& cell);
-    QImage Drawing(int index);
 
     int extraPageCount_ = 0;
     int itemCount_ = 0;

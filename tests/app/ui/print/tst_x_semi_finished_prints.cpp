@@ -18,6 +18,9 @@
 #include "ui/print/x_semi_finished_print.h"
 #include "x_application.h"
 #include "x_print_test_support.h"
+#include "x_test_support.h"
+#include "core/x_command_analyzing.h"
+#include <QProcess>
 #include <QtTest>
 
 using namespace qav::entity;
@@ -109,6 +112,27 @@ struct XGoods
     }
 };
 
+// Prints the form as the dispatcher does (A4 landscape PDF in the screenshots folder); its pages by pdfinfo.
+int PrintPdf(XSemiFinishedMaterialDetialsPrint& form, int printType, const QString& name)
+{
+    const QString file = qav::test::ScreenshotPath(name);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setFullPage(true);
+    qav::core::XCommandAnalyzing::PaintSemiFinishedPages(form, &printer, printType);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    if (!info.waitForFinished(30000))
+        return -1;
+    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
 int CountMatching(const QStringList& texts, const QString& pattern)
 {
     const QRegularExpression expression(pattern);
@@ -186,6 +210,9 @@ private slots:
             form.DrawMerge(nullptr, painter, 1);
         }
         QCOMPARE(form.GetRenderCount(), rendered);
+        // Through the dispatcher's page loop into a PDF: the same pages, no drawing rendered again.
+        QCOMPARE(PrintPdf(form, 0, QStringLiteral("semi_finished_merged_%1.pdf").arg(goods)), drawings.size());
+        QCOMPARE(form.GetRenderCount(), rendered);
     }
 
     // Separate layout: 37 materials fit on the good's page, the 38th needs an overflow page.
@@ -225,6 +252,7 @@ private slots:
                 QCOMPARE(texts.count(XLanguage::Tr(597).arg(pages).arg(p)), 1);
             QCOMPARE(CountMatching(texts, QStringLiteral("^10\\d\\d(?!\\d)")), materials);
         }
+        QCOMPARE(PrintPdf(form, 1, QStringLiteral("semi_finished_separate_%1.pdf").arg(materials)), pages);
     }
 
     // Material cells: an irregular sheet reads "见板材计划"; a material whose type the enterprise
@@ -261,6 +289,35 @@ private slots:
         QCOMPARE(XSemiFinishedMaterialDetialsPrint::MaterialCells(&hinge).value(3), QStringLiteral("4个"));
         QCOMPARE(XSemiFinishedMaterialDetialsPrint::MaterialCells(&bar).mid(3), (QStringList{"3根", "型材"}));
         QCOMPARE(XSemiFinishedMaterialDetialsPrint::MaterialCells(&unknown).mid(3), (QStringList{QString(), QString()}));
+    }
+
+    // A symmetric good: both copies side by side, the mirrored one left, 5 white pixel columns
+    // between them; drawn once however often the page is painted.
+    void symmetricGoodDrawing()
+    {
+        XGoods world;
+        world.Add(1, 3, true);
+        XSemiFinishedMaterialDetialsPrint form(world.project, world.type->GetId(), 0);
+        XInfo info;
+        QVERIFY(form.InitData(info));
+        const QImage image = form.Drawing(0);
+        if (image.isNull())
+            QSKIP("no OpenGL context: the drawing is left out, the captions still print");
+        QCOMPARE(image.size(), QSize(340, 272));
+        image.save(qav::test::ScreenshotPath(QStringLiteral("semi_finished_symmetric_good.png")));
+        const auto inked = [&image](int from, int to) {
+            int n = 0;
+            for (int x = from; x < to; ++x)
+                for (int y = 0; y < image.height(); ++y)
+                    n += qGray(image.pixel(x, y)) < 250 ? 1 : 0;
+            return n;
+        };
+        QVERIFY(inked(0, 167) > 0);
+        QVERIFY(inked(172, 339) > 0);
+        QCOMPARE(inked(167, 172), 0);
+        QCOMPARE(form.GetRenderCount(), 1);
+        form.Drawing(0);
+        QCOMPARE(form.GetRenderCount(), 1);
     }
 
     // No engineering job: 10074; a type the enterprise does not know: 10064. Both forms.

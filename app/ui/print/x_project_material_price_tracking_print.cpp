@@ -31,9 +31,17 @@ XProjectMaterialPriceTrackingPrint::~XProjectMaterialPriceTrackingPrint() = defa
 
 bool XProjectMaterialPriceTrackingPrint::InitData(qav::core::XInfo& info)
 {
-    Q_UNUSED(info);
+    // Nothing to print is said, not shown as an empty preview.
+    if (materialIds_.isEmpty()) {
+        info.Append(10064);
+        info.SetError();
+        info.SetIsFunResult(false);
+        return false;
+    }
     SetTitle(XLanguage::Tr(1280));
-    SetSumPage(priceMap_.size());
+    // A page per material id; an id without price entries prints its page without a chart.
+    SetSumPage(materialIds_.size());
+    info.SetIsFunResult(true);
     return true;
 }
 

@@ -21,7 +21,7 @@ public:
                                        const QList<QString>& materialIdList);
     ~XProjectMaterialPriceTrackingPrint() override;
 
-    // One page per material; always true.
+    // One page per material id; false with 10064 when there is none.
     bool InitData(qav::core::XInfo& info) override;
     void Draw(QPrinter* printer, QPainter& painter, int page) override;
 

@@ -134,12 +134,12 @@ void XUnitCostAnalysisPrint::DrawMaterialRows(QPainter& painter, double left, do
         const auto& row = rows_.at(i);
         const QStringList cells{row.groupName,
                                 row.materialName,
-                                XFormatTool::FormatDouble(row.price, 4),
+                                XFormatTool::FormatMoney(row.price, 4),
                                 row.unit,
                                 XFormatTool::FormatDouble(row.amount, 2),
-                                XFormatTool::FormatDouble(row.money, amountDecimals),
+                                XFormatTool::FormatMoney(row.money, amountDecimals),
                                 XFormatTool::FormatDouble(row.rate, 2),
-                                XFormatTool::FormatDouble(row.moneyWithRate, 2)};
+                                XFormatTool::FormatMoney(row.moneyWithRate, 2)};
         const double y = top + (i - first) * rowHeight_;
         for (int c = 0; c < cells.size(); ++c)
             DrawTextByRect(painter, QRectF(left + c * cellWidth, y, cellWidth, rowHeight_), cells.at(c));

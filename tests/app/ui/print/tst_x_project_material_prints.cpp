@@ -12,6 +12,7 @@
 #include "ui/print/x_project_material_price_tracking_print.h"
 #include "x_application.h"
 #include "x_print_test_support.h"
+#include "x_test_support.h"
 #include <QtTest>
 
 using qav::core::X_DRAW_HISTOGRAM;
@@ -125,6 +126,7 @@ private slots:
                                     XLanguage::Tr(597).arg(pages).arg(1)})
             QVERIFY2(first->texts.contains(text), qPrintable(text + QStringLiteral(" in ") + first->texts.join('|')));
         if (pages == 2) {
+            QCOMPARE(qav::test::PrintToPdf(form, qav::test::ScreenshotPath(QStringLiteral("project_material_detail.pdf"))), 2);
             const auto second = qav::test::RecordPage(form, 2);
             QVERIFY(second->texts.contains(QStringLiteral("21")));
             QVERIFY(second->texts.contains(QStringLiteral("AcmeM20")));
@@ -179,6 +181,7 @@ private slots:
         XInfo info;
         QVERIFY(form.InitData(info));
         QCOMPARE(form.GetSumPage(), 2);
+        QCOMPARE(qav::test::PrintToPdf(form, qav::test::ScreenshotPath(QStringLiteral("price_tracking_%1.pdf").arg(entries))), 2);
         const auto page = qav::test::RecordPage(form, 1);
         QVERIFY(page->texts.contains(QStringLiteral("Bar 60价格追踪")));
         QVERIFY(page->texts.contains(QStringLiteral("Order 1")));

@@ -10,6 +10,7 @@
 #include "api_cpp/other/x_language.h"
 #include "ui/print/x_project_settlement_print.h"
 #include "x_print_test_support.h"
+#include "x_test_support.h"
 #include <QtTest>
 
 using qav::core::XInfo;
@@ -108,6 +109,7 @@ private slots:
         XProjectSettlementPrint form(project.GetId());
         form.SetProjectEntity(true, &project);
         QCOMPARE(Pages(form), 3);
+        QCOMPARE(qav::test::PrintToPdf(form, qav::test::ScreenshotPath(QStringLiteral("project_settlement.pdf"))), 3);
         const auto third = qav::test::RecordPage(form, 3);
         for (const QString& text : {QStringLiteral("共3页，第3页"), QStringLiteral("项目结算表"), QStringLiteral("Harbour"),
                                     QStringLiteral("South%remark%wing"), QStringLiteral("late"), QStringLiteral("3"),

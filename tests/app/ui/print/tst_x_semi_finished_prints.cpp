@@ -123,14 +123,7 @@ int PrintPdf(XSemiFinishedMaterialDetialsPrint& form, int printType, const QStri
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setFullPage(true);
     qav::core::XCommandAnalyzing::PaintSemiFinishedPages(form, &printer, printType);
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {file});
-    if (!info.waitForFinished(30000))
-        return -1;
-    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
-        if (line.startsWith(QStringLiteral("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    return -1;
+    return qav::test::PdfPageCount(file);
 }
 
 int CountMatching(const QStringList& texts, const QString& pattern)
@@ -367,6 +360,8 @@ private slots:
         QVERIFY(form.InitData(info));
         QCOMPARE(form.GetRowCount(), goods + 1);
         QCOMPARE(form.GetSumPage(), pages);
+        QCOMPARE(qav::test::PrintToPdf(form, qav::test::ScreenshotPath(QStringLiteral("semi_finished_table_%1.pdf").arg(goods))),
+                 pages);
         const auto last = qav::test::RecordPage(form, pages);
         QVERIFY(last->texts.contains(QStringLiteral("合计")));
         QVERIFY(last->texts.contains(QString::number(goods)));

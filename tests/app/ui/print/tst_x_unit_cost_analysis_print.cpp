@@ -16,6 +16,7 @@
 #include "api_cpp/other/x_language.h"
 #include "ui/print/x_unit_cost_analysis_print.h"
 #include "x_print_test_support.h"
+#include "x_test_support.h"
 #include <QtTest>
 
 using namespace qav::entity::customer;
@@ -145,6 +146,7 @@ private slots:
         XInfo info;
         QVERIFY(form.InitData(info));
         QCOMPARE(form.GetCaption(), QStringLiteral(" S60 Casement 200元/㎡  300元/樘"));
+        QCOMPARE(qav::test::PrintToPdf(form, qav::test::ScreenshotPath(QStringLiteral("unit_cost_analysis.pdf"))), 2);
         const auto page = qav::test::RecordPage(form, 1);
         for (const QString& text : {QStringLiteral("实例成本分析表"), QStringLiteral("Tower"), QStringLiteral("B1"),
                                     QStringLiteral("C-01"), QStringLiteral("1.5㎡"), QStringLiteral("利润"),

@@ -4,11 +4,13 @@
 #include "api_cpp/entity/print/x_print_widget_entity.h"
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/ui/print/x_base_print.h"
+#include "core/x_command_analyzing.h"
 #include "paint/x_recording_paint_device.h"
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <memory>
 
 namespace qav::test {
@@ -105,6 +107,37 @@ inline std::unique_ptr<XRecordedPage> RecordPage(qav::core::XBasePrint& form, in
     painter.end();
     out->texts = out->device.Texts();
     return out;
+}
+
+// The page count pdfinfo reads from `file`; -1 when it cannot.
+inline int PdfPageCount(const QString& file)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    if (!info.waitForFinished(30000) || info.exitCode() != 0)
+        return -1;
+    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// Prints the whole form into the PDF `file` (A4) through the dispatcher's page loop, as the
+// preview's print does; the pages pdfinfo finds in it. The form keeps the page geometry of the
+// print (RecordPage sets it again).
+inline int PrintToPdf(qav::core::XBasePrint& form, const QString& file, bool landscape = true)
+{
+    // A form the test gave no margins prints with the dispatcher's defaults.
+    if (form.GetMargins().isNull())
+        form.SetMargins(landscape ? QMarginsF(20, 5, 5, 5) : QMarginsF(5, 5, 5, 5));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setFullPage(true);
+    qav::core::XCommandAnalyzing::PaintPages(form, &printer);
+    return PdfPageCount(file);
 }
 
 } // namespace qav::test

@@ -693,8 +693,7 @@ void XCommandAnalyzing::PrintProduce(XCommand& command)
                                .value<QList<qav::entity::material::XMaterialEntity*>>();
     const QString id = command.GetId();
     const bool hasId = command.params.contains(QStringLiteral("curEntityId"));
-    // The sheet plan and the labels name the batch, else the job: with neither nothing is printed.
-    const QString owner = batch ? batch->GetName() : engineering ? engineering->GetName() : QString();
+    const QString owner = qav::ui::print::XSheetPlanPrint::OwnerName(project, engineering, batch);
     switch (command.type) {
     case 209: {
         if (!hasId || !project)
@@ -706,11 +705,7 @@ void XCommandAnalyzing::PrintProduce(XCommand& command)
     }
     case 211:
     case 215: {
-        if (!batch && !engineering) {
-            command.info.Append(10233);
-            command.info.SetError();
-            return;
-        }
+        // Neither a batch nor a job: the plan and the labels carry the project's name.
         if (command.type == 211) {
             qav::ui::print::XSheetPlanPrint form(project, engineering, batch, materials);
             if (RunPrint(command, form, 220, -1))

@@ -4,13 +4,14 @@
 #include "api_cpp/ui/print/x_base_print.h"
 #include <QList>
 #include <QMap>
+#include <QPointF>
 #include <QString>
+#include <QVector>
 
 namespace qav::ui::print {
 
-// How the prices of chosen materials developed, one material a page. This form keeps the price
-// entries the tracking view hands over, names the report and counts its pages; the charts are
-// drawn by the report's own work.
+// How the prices of chosen materials developed, one material a page: a bar per purchase price
+// (eight to a chart row, two rows at most used) and a line through the bar tops of each row.
 class XProjectMaterialPriceTrackingPrint : public qav::core::XBasePrint
 {
     Q_OBJECT
@@ -20,12 +21,17 @@ public:
                                        const QList<QString>& materialIdList);
     ~XProjectMaterialPriceTrackingPrint() override;
 
-    // False (with a message) when there is no material to print.
+    // One page per material id; false with 10064 when there is none.
     bool InitData(qav::core::XInfo& info) override;
     void Draw(QPrinter* printer, QPainter& painter, int page) override;
 
 private:
+    // Draws entries [from, to) as one chart row whose base line lies at `base`, bars up to `v` high.
+    void DrawChartRow(QPainter& painter, const QList<qav::core::X_DRAW_HISTOGRAM>& entries, int from, int to,
+                      double base, double v, double max, double valueTop, double nameTop, double secondTop);
+
     QMap<QString, QList<qav::core::X_DRAW_HISTOGRAM>> priceMap_;
+    QVector<QPointF> linePoints_;
     QList<QString> materialIds_;
 };
 

@@ -1403,7 +1403,7 @@ private slots:
         QTest::newRow("unit cost") << 13 << 1 << QStringLiteral("打印实例成本分析") << QString() << QString() << false;
         QTest::newRow("price tracking") << 409 << 2 << QStringLiteral("价格追踪") << QStringLiteral("价格追踪")
                                         << QString() << false;
-        QTest::newRow("semi-finished") << 503 << 1 << QString() << QString() << QStringLiteral("打印半成品") << true;
+        QTest::newRow("semi-finished") << 503 << 1 << QString() << QString() << QStringLiteral("J框扇统计表") << true;
         // The details form tells its progress too, but the command shows none.
         QTest::newRow("semi-finished details") << 504 << 1 << QStringLiteral("半成品物品明细")
                                                << QStringLiteral("半成品物品明细") << QStringLiteral("半成品物品明细")
@@ -1432,6 +1432,15 @@ private slots:
         job->AppendDoorWindow(doorWindow);
         project.AppendEngineering(job);
         const QVariant projectParam = QVariant::fromValue(static_cast<QObject*>(&project));
+        // The semi-finished forms print a type the enterprise knows.
+        auto semiType = std::make_unique<qav::entity::produce::XSemiFinishedTypeEntity>(QStringLiteral("e1"), QStringLiteral("框扇"), QString());
+        semiType->SetId(QStringLiteral("t1"));
+        qav::X_APPLICATION.enterprise->GetSemiFinishedTypeList().append(semiType.get());
+        struct XTypeRemoval
+        {
+            qav::entity::produce::XSemiFinishedTypeEntity* type;
+            ~XTypeRemoval() { qav::X_APPLICATION.enterprise->GetSemiFinishedTypeList().removeOne(type); }
+        } removal{semiType.get()};
         QVariantMap params;
         switch (type) {
         case 10: params = {{QStringLiteral("project"), projectParam}}; break;
@@ -1509,11 +1518,12 @@ private slots:
         QTest::newRow("13 without project") << 13 << 6 << QVariantMap{{QStringLiteral("curEntityId"), QStringLiteral("dw")}}
                                             << QStringLiteral("未查询实例信息") << 1;
         QTest::newRow("409 without materials") << 409 << 6 << QVariantMap() << XLanguage::Tr(10064) << 1;
-        QTest::newRow("503 without type") << 503 << 6 << QVariantMap{{QStringLiteral("curEntityId"), QStringLiteral("j")}}
-                                          << XLanguage::Tr(10064) << 1;
+        // Without a project there is no engineering job to print from.
+        QTest::newRow("503 without project") << 503 << 6 << QVariantMap{{QStringLiteral("curEntityId"), QStringLiteral("j")}}
+                                             << XLanguage::Tr(10074) << 1;
         QTest::newRow("504 without project") << 504 << 6
                                              << QVariantMap{{QStringLiteral("semiFinishedTypeId"), QStringLiteral("t")}}
-                                             << XLanguage::Tr(10064) << 1;
+                                             << XLanguage::Tr(10074) << 1;
     }
     void PrintCommandsRefused()
     {

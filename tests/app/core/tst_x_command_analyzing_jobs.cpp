@@ -677,10 +677,6 @@ private slots:
         QTest::newRow("207 typed without drawing") << 207 << 3 << QVariantMap{{"p0", "D"}, {"p1", "B"}}
                                                    << XLanguage::Tr(10078);
         QTest::newRow("208 no drawing") << 208 << 2 << none << XLanguage::Tr(10064);
-        QTest::newRow("211 neither batch nor job") << 211 << 6 << QVariantMap{{"project", "<project>"}}
-                                                   << XLanguage::Tr(10233);
-        QTest::newRow("215 neither batch nor job") << 215 << 6 << QVariantMap{{"project", "<project>"}}
-                                                   << XLanguage::Tr(10233);
         QTest::newRow("212 without project") << 212 << 6 << QVariantMap{{"curEntityId", "<batch>"}}
                                              << XLanguage::Tr(10233);
         QTest::newRow("213 no record") << 213 << 2 << none << XLanguage::Tr(10064);
@@ -742,6 +738,13 @@ private slots:
                                              << QVariantMap{{"engineering", ""}, {"project", ""}, {"printNum", 2}}
                                              << XLanguage::Tr(1238) + QStringLiteral("J") << QString()
                                              << int(QPageLayout::Portrait);
+        // Neither a batch nor a job: the plan and the labels are named after the project.
+        QTest::newRow("211 sheet plan of the project") << 211 << QVariantMap{{"project", ""}}
+                                                       << XLanguage::Tr(635) + QStringLiteral("D") << QString()
+                                                       << int(QPageLayout::Landscape);
+        QTest::newRow("215 labels of the project") << 215 << QVariantMap{{"project", ""}}
+                                                   << XLanguage::Tr(1238) + QStringLiteral("D") << QString()
+                                                   << int(QPageLayout::Portrait);
     }
     void PrintsPreviewAndLog()
     {

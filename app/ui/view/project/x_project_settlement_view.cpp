@@ -108,7 +108,7 @@ bool XProjectSettlementView::InitUiAndData(XInfo& info)
         {project_}, qav::core::XBeanTool::InitLoadMap({"e", "edw", "dwpv", "dwppv", "rms", "ams", "wt", "wtp", "pel",
                                                        "subWt", "b", "pd", "pdp", "dw", "pm", "pp"}));
     project_->SetEnterpriseEntity(qav::X_APPLICATION.enterprise);
-    if (!Evaluate(info)) {
+    if (!Evaluate(project_, info)) {
         emit SendInitProgress(progress, GetTitle(), 100);
         return false;
     }
@@ -122,15 +122,17 @@ bool XProjectSettlementView::InitUiAndData(XInfo& info)
     return true;
 }
 
-bool XProjectSettlementView::Evaluate(XInfo& info)
+bool XProjectSettlementView::Evaluate(qav::entity::customer::XProjectEntity* project, XInfo& info)
 {
+    if (!project)
+        return true;
     const QString dash = QStringLiteral("-");
-    for (const auto* engineering : project_->GetEngineeringList()) {
+    for (const auto* engineering : project->GetEngineeringList()) {
         for (XDoorWindowEntity* doorWindow : engineering->GetDoorWindowList()) {
             XWindowTypeEntity* windowType = doorWindow->GetWindowTypeEntity();
             if (!EvaluateModel(windowType, info)) {
                 ReportFailure(info,
-                              project_->GetName() + dash + engineering->GetName() + dash + doorWindow->GetName() + dash
+                              project->GetName() + dash + engineering->GetName() + dash + doorWindow->GetName() + dash
                                   + (windowType ? windowType->GetName() : QString()),
                               windowType);
                 return false;
@@ -139,13 +141,13 @@ bool XProjectSettlementView::Evaluate(XInfo& info)
             doorWindow->SetUnitArea(info.GetParam(QStringLiteral("area")).toDouble());
         }
     }
-    for (const auto* batch : project_->GetBatchList()) {
+    for (const auto* batch : project->GetBatchList()) {
         for (XProcessDrawEntity* drawing : batch->GetProcessDrawList()) {
             XDoorWindowEntity* doorWindow = drawing->GetDoorWindowEntity();
             XWindowTypeEntity* windowType = doorWindow ? doorWindow->GetWindowTypeEntity() : nullptr;
             if (!EvaluateModel(windowType, info)) {
                 ReportFailure(info,
-                              project_->GetName() + dash + batch->GetName() + dash + drawing->GetName() + dash
+                              project->GetName() + dash + batch->GetName() + dash + drawing->GetName() + dash
                                   + (doorWindow ? doorWindow->GetName() : QString()) + dash
                                   + (windowType ? windowType->GetName() : QString()),
                               windowType);

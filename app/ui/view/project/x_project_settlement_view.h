@@ -26,15 +26,17 @@ public:
     qav::ui::custom::XEnhanceTableWidget* GetDoorWindowTable() const { return doorWindowTable_; }
     qav::ui::custom::XEnhanceTableWidget* GetProcessTable() const { return processTable_; }
 
+    // Evaluates every instance and every process drawing of `project` (specification text and unit
+    // area); false at the first failure, `info` then naming where it failed and the window type to
+    // open. The settlement print of a project it loads itself evaluates it the same way.
+    static bool Evaluate(qav::entity::customer::XProjectEntity* project, qav::core::XInfo& info);
+
 public slots:
     void OnExtendBtn(const QString& btnName);
 
 private:
     qav::ui::custom::XEnhanceTableWidget* MakeTable(const QList<qav::core::XLanguageContentType>& title,
                                                    const QList<qav::core::XLanguageContentType>& captions);
-    // Evaluates every instance and every process drawing; false at the first failure, `info` then
-    // naming where it failed and the window type to open.
-    bool Evaluate(qav::core::XInfo& info);
     void FillTables();
 
     qav::entity::customer::XProjectEntity* project_; // owned

@@ -1,0 +1,115 @@
+// The sheet plan and the sheet labels printed to PDF: a plan of 2,000 sheets with 60 irregular
+// ones (106 pages) and 1,100 labels (20 pages), each printed twice from one form. Prints the time
+// per page (target under 1 s) and, for the plan's drawing pages, the second pass over the first
+// (target under 0.3: the drawings are rendered once and reused).
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/produce/x_batch_entity.h"
+#include "core/x_command_analyzing.h"
+#include "ui/print/x_sheet_label_print.h"
+#include "ui/print/x_sheet_plan_print.h"
+#include "x_application.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QVector4D>
+#include <cstdio>
+
+using qav::core::XInfo;
+using qav::entity::material::XMaterialEntity;
+
+namespace {
+
+constexpr int SHEETS = 2000;
+constexpr int IRREGULAR = 60;
+constexpr int LABELS = 1100;
+
+// Prints pages [from, to] of the form into `file` through the dispatcher's page loop; seconds.
+double Print(qav::core::XBasePrint& form, const QString& file, QPageLayout::Orientation orientation, int from = 0, int to = 0)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(orientation);
+    printer.setFullPage(true);
+    if (from > 0)
+        printer.setFromTo(from, to);
+    QElapsedTimer timer;
+    timer.start();
+    qav::core::XCommandAnalyzing::PaintPages(form, &printer);
+    return timer.nsecsElapsed() / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    qav::entity::customer::XEnterpriseEntity enterprise;
+    qav::X_APPLICATION.enterprise = &enterprise;
+    auto* type = new qav::entity::material::XMaterialTypeEntity(enterprise.GetId(), QStringLiteral("玻璃"), QStringLiteral("玻璃"),
+                                                                QString(), qav::entity::material::XMT_SLAB, Qt::cyan);
+    enterprise.GetMaterialTypeList().append(type);
+    qav::entity::customer::XProjectEntity project(enterprise.GetId(), QStringLiteral("Harbour"));
+    qav::entity::produce::XBatchEntity batch(enterprise.GetId(), project.GetId(), QStringLiteral("B-1"));
+    QList<XMaterialEntity*> sheets;
+    for (int i = 0; i < SHEETS; ++i) {
+        auto* sheet = new XMaterialEntity(enterprise.GetId(), type->GetId());
+        sheet->SetName(QStringLiteral("Sheet %1").arg(i + 1));
+        sheet->SetCode(QStringLiteral("G%1").arg(i + 1));
+        sheet->SetLength(800 + i % 700);
+        sheet->SetWidth(600 + i % 300);
+        sheet->SetSlabArea(sheet->GetLength() * sheet->GetWidth());
+        sheet->SetRightAmound(1);
+        sheet->SetPosition(QStringLiteral("W%1").arg(i % 40), 1);
+        if (i % (SHEETS / IRREGULAR) == 0 && i / (SHEETS / IRREGULAR) < IRREGULAR) {
+            sheet->SetIsIrregular(true);
+            auto* placement = new qav::entity::doorwindow::XSlabMaterialEntity(QString(), type->GetId(), QStringLiteral("glass"));
+            XInfo info;
+            placement->SetPropertyVal(QStringLiteral("pointList"),
+                                      QVariant::fromValue(QVector<QVector4D>{{0, 0, 0, 0}, {float(500 + i % 400), 0, 0, 0},
+                                                                             {250, 700, 0, 0}, {0, 400, 0, 0}}),
+                                      info);
+            sheet->SetSlabMaterialEntity(placement);
+        }
+        sheets << sheet;
+    }
+    QTemporaryDir out;
+
+    qav::ui::print::XSheetPlanPrint plan(&project, nullptr, &batch, sheets);
+    plan.SetMargins(QMarginsF(20, 5, 5, 5));
+    XInfo info;
+    plan.InitData(info);
+    const int pages = plan.GetSumPage();
+    const int firstDrawingPage = 2 + plan.GetListPageCount();
+    for (int pass = 1; pass <= 2; ++pass) {
+        const double all = Print(plan, out.filePath(QStringLiteral("plan%1.pdf").arg(pass)), QPageLayout::Landscape);
+        std::printf("sheet plan pass %d: %d pages, %.3f s, %.4f s/page\n", pass, pages, all, all / pages);
+    }
+    // The drawing pages alone, on a fresh form: first pass renders, second reuses.
+    qav::ui::print::XSheetPlanPrint drawings(&project, nullptr, &batch, sheets);
+    drawings.SetMargins(QMarginsF(20, 5, 5, 5));
+    drawings.InitData(info);
+    const double first = Print(drawings, out.filePath(QStringLiteral("d1.pdf")), QPageLayout::Landscape, firstDrawingPage, pages);
+    const double second = Print(drawings, out.filePath(QStringLiteral("d2.pdf")), QPageLayout::Landscape, firstDrawingPage, pages);
+    std::printf("drawing pages %d..%d: first %.3f s, second %.3f s, second/first %.3f (%d renders)\n", firstDrawingPage,
+                pages, first, second, first > 0 ? second / first : 0.0, drawings.GetRenderCount());
+
+    QList<XMaterialEntity*> labelled = sheets.mid(0, LABELS);
+    qav::ui::print::XSheetLabelPrint labels(&project, nullptr, &batch, labelled, 0);
+    labels.SetMargins(QMarginsF(5, 5, 5, 5));
+    labels.InitData(info);
+    for (int pass = 1; pass <= 2; ++pass) {
+        const double all = Print(labels, out.filePath(QStringLiteral("labels%1.pdf").arg(pass)), QPageLayout::Portrait);
+        std::printf("sheet labels pass %d: %d pages, %.3f s, %.4f s/page\n", pass, labels.GetSumPage(), all,
+                    all / labels.GetSumPage());
+    }
+    qDeleteAll(sheets);
+    qav::X_APPLICATION.enterprise = nullptr;
+    return 0;
+}

@@ -1,0 +1,300 @@
+// The sheet plan and the sheet labels printed as a user meets them: the real main window on a
+// seeded SQLite data root (a project, a job, a batch and 25 sheets, 3 of them irregular) runs
+// commands 211 and 215 through the dispatcher; the preview is shown (a screenshot of page 1 is
+// kept), then printed into a PDF by the preview hook and read back with pdfinfo, pdftotext and
+// pdftoppm.
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/produce/x_batch_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/customer/x_engineering_service.h"
+#include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "core/x_command_analyzing.h"
+#include "resources/x_app_resources.h"
+#include "ui/x_main_window.h"
+#include "x_app_test_fixture.h"
+#include "x_application.h"
+#include "x_main_sequence.h"
+#include <QDir>
+#include <QImage>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QScreen>
+#include <QSettings>
+#include <QVector4D>
+#include <QtTest>
+#include <memory>
+
+using qav::X_APPLICATION;
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::entity::material::XMaterialEntity;
+using qav::ui::custom::XModalHook;
+
+namespace {
+
+QString Poppler(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PdfPages(const QString& file)
+{
+    for (const QString& line : Poppler(QStringLiteral("pdfinfo"), {file}).split('\n'))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// A text as it is compared with poppler's output: poppler gives some CJK glyphs as radicals
+// (Kangxi radicals, which NFKC maps back, and "⻚" for "页"), so both sides are normalised.
+QString Normal(const QString& text)
+{
+    return QString(text).replace(QChar(0x2EDA), QChar(0x9875)).normalized(QString::NormalizationForm_KC);
+}
+
+// The normalised text of one page.
+QString PageText(const QString& pdf, int page)
+{
+    return Normal(Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                 QString::number(page), pdf, QStringLiteral("-")}));
+}
+
+QString ScreenshotDir()
+{
+    const QByteArray configured = qgetenv("QAV_SCREENSHOT_DIR");
+    const QString dir = configured.isEmpty()
+        ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots"))
+        : QString::fromLocal8Bit(configured);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+template <typename Service, typename Entity> QString Store(Service& service, Entity* entity)
+{
+    XInfo info;
+    const QString id = service.Save(entity, false, info) ? entity->GetId() : QString();
+    delete entity;
+    return id;
+}
+
+// The share of non-white pixels in `rect` of `image`.
+double Inked(const QImage& image, const QRect& rect)
+{
+    int inked = 0;
+    int all = 0;
+    for (int y = rect.top(); y <= rect.bottom(); y += 2)
+        for (int x = rect.left(); x <= rect.right(); x += 2) {
+            ++all;
+            inked += qGray(image.pixel(x, y)) < 200 ? 1 : 0;
+        }
+    return all ? double(inked) / all : 0.0;
+}
+
+} // namespace
+
+class TstSheetPlanInMainWindow : public QObject
+{
+    Q_OBJECT
+
+    qav::test::XAppTestRoot root_;
+    std::unique_ptr<qav::ui::XMainWindow> window_;
+    std::unique_ptr<qav::entity::customer::XProjectEntity> project_;
+    std::unique_ptr<qav::entity::customer::XEngineeringEntity> job_;
+    std::unique_ptr<qav::entity::produce::XBatchEntity> batch_;
+    QList<XMaterialEntity*> sheets_;
+    QString typeId_;
+
+    // Runs `type` as the sheet plan view sends it; the preview hook screenshots it (when
+    // `screenshot` names a file) and prints it into `pdf`. The number of previews shown.
+    int RunPrint(int type, const QString& pdf, const QString& screenshot, QPageLayout::Orientation* orientation)
+    {
+        int previews = 0;
+        XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
+            if (!dialog)
+                return QVariant();
+            ++previews;
+            *orientation = dialog->printer()->pageLayout().orientation();
+            if (!screenshot.isEmpty()) {
+                // As a user sees it: a large preview window showing page 1 across its width.
+                dialog->showNormal();
+                dialog->setGeometry(0, 0, 1400, 900);
+                if (auto* preview = dialog->findChild<QPrintPreviewWidget*>()) {
+                    preview->fitToWidth();
+                    preview->setCurrentPage(1);
+                }
+                if (!QTest::qWaitForWindowExposed(dialog))
+                    qWarning("the preview was not exposed");
+                QTest::qWait(800);
+                const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(dialog->winId());
+                shot.save(QDir(ScreenshotDir()).filePath(screenshot));
+            }
+            dialog->printer()->setOutputFileName(pdf);
+            if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+                preview->print();
+            return 0;
+        });
+        QTest::qWait(260);
+        XInfo info;
+        window_->GetCommandAnalyzing()->Begin(
+            6, type,
+            {{QStringLiteral("project"), QVariant::fromValue<QObject*>(project_.get())},
+             {QStringLiteral("engineering"), QVariant::fromValue<QObject*>(job_.get())},
+             {QStringLiteral("batch"), QVariant::fromValue<QObject*>(batch_.get())},
+             {QStringLiteral("materialList"), QVariant::fromValue(sheets_)}},
+            info);
+        return previews;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        XLanguage::LANGUAGE_TYPE = 0;
+        QSettings().remove(QStringLiteral("mainWindow"));
+        qav::XMainSequence::Prepare({QStringLiteral("QavApp"), QStringLiteral("--data-root"), root_.GetPath()});
+        qav::InitAppResources();
+        X_APPLICATION.SetIsFirst(true);
+        QVERIFY(qav::test::XAppTestRoot::Start());
+        X_APPLICATION.SetIsFirst(false);
+
+        const QString e = X_APPLICATION.enterprise->GetId();
+        auto& projects = qav::service::customer::XProjectService::GetService();
+        auto& jobs = qav::service::customer::XEngineeringService::GetService();
+        const QString projectId = Store(projects, new qav::entity::customer::XProjectEntity(e, QStringLiteral("Riverside")));
+        QVERIFY(!projectId.isEmpty());
+        const QString jobId = Store(jobs, new qav::entity::customer::XEngineeringEntity(e, projectId, QStringLiteral("Building-7")));
+        QVERIFY(!jobId.isEmpty());
+        project_.reset(projects.Get(projectId));
+        job_.reset(jobs.Get(jobId));
+        QVERIFY(project_ && job_);
+        batch_ = std::make_unique<qav::entity::produce::XBatchEntity>(e, projectId, QStringLiteral("Lot-3"));
+        XInfo saved;
+        QVERIFY2(batch_->Save(saved), qPrintable(saved.GetInfo()));
+
+        // 25 sheets of glass, the 5th, 12th and 23rd irregular (triangles of their own sizes).
+        auto* glass = new qav::entity::material::XMaterialTypeEntity(e, QStringLiteral("玻璃"), QStringLiteral("玻璃"), QString(),
+                                                                     qav::entity::material::XMT_SLAB, Qt::cyan);
+        X_APPLICATION.enterprise->GetMaterialTypeList().append(glass);
+        typeId_ = glass->GetId();
+        for (int i = 1; i <= 25; ++i) {
+            auto* sheet = new XMaterialEntity(e, typeId_);
+            sheet->SetName(QStringLiteral("Float %1").arg(i));
+            sheet->SetCode(QStringLiteral("G%1").arg(i, 2, 10, QLatin1Char('0')));
+            sheet->SetLength(1000 + 10 * i);
+            sheet->SetWidth(800);
+            sheet->SetSlabArea((1000 + 10 * i) * 800.0);
+            sheet->SetRightAmound(1);
+            sheet->SetPosition(QStringLiteral("W%1").arg(i), 1);
+            if (i == 5 || i == 12 || i == 23) {
+                sheet->SetIsIrregular(true);
+                auto* placement = new qav::entity::doorwindow::XSlabMaterialEntity(QString(), typeId_, QStringLiteral("glass"));
+                XInfo info;
+                const float w = float(600 + 100 * (i % 4));
+                placement->SetPropertyVal(QStringLiteral("pointList"),
+                                          QVariant::fromValue(QVector<QVector4D>{{0, 0, 0, 0}, {w, 0, 0, 0}, {0, 900, 0, 0}}),
+                                          info);
+                sheet->SetSlabMaterialEntity(placement);
+            }
+            sheets_ << sheet;
+        }
+
+        window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
+        QApplication::instance()->installEventFilter(window_.get());
+        QVERIFY(window_->Init());
+        window_->resize(1600, 1000);
+        window_->move(0, 0);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanupTestCase()
+    {
+        QApplication::instance()->removeEventFilter(window_.get());
+        window_.reset();
+        qDeleteAll(sheets_);
+        for (auto* type : X_APPLICATION.enterprise->GetMaterialTypeList())
+            if (type->GetId() == typeId_) {
+                X_APPLICATION.enterprise->GetMaterialTypeList().removeOne(type);
+                delete type;
+                break;
+            }
+        batch_.reset();
+        job_.reset();
+        project_.reset();
+        X_APPLICATION.Shutdown();
+    }
+
+    // The plan: 20 sheets on page 1, 5 on page 2, the three drawings on page 3.
+    void sheetPlanPrintsToPdf()
+    {
+        const QString pdf = QDir(ScreenshotDir()).filePath(QStringLiteral("sheet_plan.pdf"));
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
+        QCOMPARE(RunPrint(211, pdf, QStringLiteral("sheet_plan_preview.png"), &orientation), 1);
+        QCOMPARE(orientation, QPageLayout::Landscape);
+        QCOMPARE(PdfPages(pdf), 3);
+        const QString first = PageText(pdf, 1);
+        for (const QString& text : {QStringLiteral("Lot-3板材计划单"), QStringLiteral("共3页，第1页"), QStringLiteral("Riverside"),
+                                    QStringLiteral("Float 1"), QStringLiteral("Float 20"), QStringLiteral("图1"),
+                                    QStringLiteral("1010*800"), QStringLiteral("25")})
+            QVERIFY2(first.contains(Normal(text)), qPrintable(text + QStringLiteral(" not in:\n") + first));
+        QVERIFY(!first.contains(QStringLiteral("Float 21")));
+        const QString second = PageText(pdf, 2);
+        QVERIFY2(second.contains(QStringLiteral("Float 21")) && second.contains(Normal(QStringLiteral("共3页，第2页"))), qPrintable(second));
+        QVERIFY2(second.contains(QStringLiteral("1230*800图3")), qPrintable(second));
+        const QString third = PageText(pdf, 3);
+        for (const QString& caption : {QStringLiteral("图1"), QStringLiteral("图2"), QStringLiteral("图3")})
+            QVERIFY2(third.contains(Normal(caption)), qPrintable(third));
+
+        // Page 3 as a reader shows it: ink in each of the three upper cells (the drawings).
+        const QString png = QDir(ScreenshotDir()).filePath(QStringLiteral("sheet_plan_page3"));
+        Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"), QStringLiteral("3"),
+                                            QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                            QStringLiteral("-singlefile"), pdf, png});
+        const QImage page(png + QStringLiteral(".png"));
+        QVERIFY(!page.isNull());
+        // Body: 20 mm from the left, 5 mm from the other edges, the title band above it.
+        const double mm = page.width() / 297.0;
+        const QRectF body(20 * mm, 5 * mm + 200 * mm * 0.075, 272 * mm, 200 * mm * 0.925);
+        const double cellWidth = (body.width() - 12 * mm) / 3;
+        const double cellHeight = (body.height() - 12 * mm) / 2;
+        for (int cell = 0; cell < 3; ++cell) {
+            const QRect inner(int(body.left() + 6 * mm + cell * cellWidth + cellWidth * 0.2), int(body.top() + 6 * mm + cellHeight * 0.15),
+                              int(cellWidth * 0.6), int(cellHeight * 0.6));
+            QVERIFY2(Inked(page, inner) > 0.002, qPrintable(QStringLiteral("cell %1: %2").arg(cell).arg(Inked(page, inner))));
+        }
+        // The second row of cells stays empty.
+        const QRect empty(int(body.left() + 6 * mm + cellWidth * 0.2), int(body.top() + 6 * mm + cellHeight * 1.15),
+                          int(cellWidth * 0.6), int(cellHeight * 0.6));
+        QCOMPARE(Inked(page, empty), 0.0);
+    }
+
+    // The labels: one a piece, 25 on one portrait page, the irregular ones naming their drawings.
+    void sheetLabelsPrintToPdf()
+    {
+        const QString pdf = QDir(ScreenshotDir()).filePath(QStringLiteral("sheet_labels.pdf"));
+        QPageLayout::Orientation orientation = QPageLayout::Landscape;
+        QCOMPARE(RunPrint(215, pdf, QString(), &orientation), 1);
+        QCOMPARE(orientation, QPageLayout::Portrait);
+        QCOMPARE(PdfPages(pdf), 1);
+        const QString text = PageText(pdf, 1);
+        QCOMPARE(text.count(QStringLiteral("Riverside Lot-3")), 25);
+        for (const QString& line : {QStringLiteral("Float 25"), QStringLiteral("1250*800*1(块)"), QStringLiteral("图3"),
+                                    QStringLiteral("0.808(㎡)"), QStringLiteral("W7")})
+            QVERIFY2(text.contains(Normal(line)), qPrintable(line + QStringLiteral(" not in:\n") + text));
+        QVERIFY(!text.contains(Normal(QStringLiteral("图23"))));
+    }
+};
+
+QTEST_MAIN(TstSheetPlanInMainWindow)
+#include "tst_sheet_plan_in_main_window.moc"

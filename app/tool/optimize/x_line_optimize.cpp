@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 using qav::entity::produce::XOptimizeDemandEntity;
@@ -117,6 +119,196 @@ QVector<int> PlanByLength(const QList<XOptimizeDemandEntity*>& demands, const QV
         workLength = restOf();
     }
     return best;
+}
+
+// The lower bound L2 of bin packing: no packing of the pieces uses fewer bars. For each threshold k
+// up to half the capacity, pieces above capacity - k each need a bar of their own, pieces above
+// half need one each too, and the pieces from k to half fill what those leave free before they
+// open bars of their own. At least ceil(sum / capacity).
+qint64 LowerBoundL2(QVector<int> weights, int capacity)
+{
+    if (weights.isEmpty() || capacity <= 0)
+        return 0;
+    std::sort(weights.begin(), weights.end());
+    qint64 total = 0;
+    for (int w : weights)
+        total += w;
+    qint64 best = (total + capacity - 1) / capacity;
+    // Thresholds worth trying: 0 and every distinct weight up to half the capacity.
+    QVector<int> thresholds{0};
+    for (int w : weights) {
+        if (2 * qint64(w) > capacity)
+            break;
+        if (thresholds.last() != w)
+            thresholds.append(w);
+    }
+    for (int k : thresholds) {
+        qint64 big = 0, middle = 0, middleSum = 0, small = 0;
+        for (int w : weights) {
+            if (w > capacity - k)
+                ++big;
+            else if (2 * qint64(w) > capacity) {
+                ++middle;
+                middleSum += w;
+            } else if (w >= k)
+                small += w;
+        }
+        const qint64 free = middle * capacity - middleSum;
+        const qint64 extra = small > free ? (small - free + capacity - 1) / capacity : 0;
+        best = std::max(best, big + middle + extra);
+    }
+    return best;
+}
+
+// Bin packing of pieces (weights: length plus kerf) into bars of `capacity` (bar length plus kerf),
+// with as few bars as a local search finds. It starts from first-fit decreasing; each attempt
+// empties the least filled bar and one or two others, then swaps pieces between the bars and the
+// emptied pieces so that the bars fill up and the pieces left over become small, and lays what is
+// left on new bars. An attempt that ends with no more bars becomes the start of the next; the search
+// stops at the bound L2 or when its budget of moves is spent. The random choice
+// of bars is seeded, so the same job always gets the same bars.
+QVector<QVector<int>> PackByLocalSearch(const QVector<int>& weights, int capacity, const std::function<void()>& checkCancel)
+{
+    using XBins = std::vector<std::vector<int>>;
+    const auto fillOf = [&](const std::vector<int>& bin) {
+        qint64 fill = 0;
+        for (int piece : bin)
+            fill += weights[piece];
+        return fill;
+    };
+    const auto byWeight = [&](int a, int b) { return weights[a] > weights[b] || (weights[a] == weights[b] && a < b); };
+    // First-fit decreasing of `pieces` into `bins` (whose fills are in `fills`), opening new bars.
+    const auto firstFit = [&](std::vector<int> pieces, XBins& bins, std::vector<qint64>& fills) {
+        std::sort(pieces.begin(), pieces.end(), byWeight);
+        for (int piece : pieces) {
+            size_t b = 0;
+            while (b < bins.size() && fills[b] + weights[piece] > capacity)
+                ++b;
+            if (b == bins.size()) {
+                bins.emplace_back();
+                fills.push_back(0);
+            }
+            bins[b].push_back(piece);
+            fills[b] += weights[piece];
+        }
+    };
+    qint64 total = 0;
+    std::vector<int> all;
+    for (int i = 0; i < weights.size(); ++i) {
+        total += weights[i];
+        all.push_back(i);
+    }
+    const qint64 bound = LowerBoundL2(weights, capacity);
+    XBins best;
+    std::vector<qint64> bestFills;
+    firstFit(all, best, bestFills);
+
+    std::mt19937 random(20261219u);
+    qint64 budget = 4000000; // moves looked at, over all attempts
+    for (int attempt = 0; qint64(best.size()) > bound && budget > 0 && attempt < 2000; ++attempt) {
+        if ((attempt & 15) == 0)
+            checkCancel();
+        XBins bins = best;
+        std::vector<qint64> fills = bestFills;
+        // Empty the least filled bar and one or two others chosen at random.
+        std::vector<int> freed;
+        const auto takeOut = [&](size_t b) {
+            freed.insert(freed.end(), bins[b].begin(), bins[b].end());
+            bins.erase(bins.begin() + long(b));
+            fills.erase(fills.begin() + long(b));
+        };
+        takeOut(size_t(std::min_element(fills.begin(), fills.end()) - fills.begin()));
+        const int others = std::min<int>(int(bins.size()), 1 + int(random() % 2));
+        for (int k = 0; k < others; ++k)
+            takeOut(size_t(random() % bins.size()));
+        const size_t emptied = size_t(others + 1);
+
+        // Swaps of one or two pieces of a bar for one or two freed pieces that fill the bar more.
+        for (bool moved = true; moved && !freed.empty() && budget > 0;) {
+            moved = false;
+            std::sort(freed.begin(), freed.end(), byWeight);
+            for (size_t b = 0; b < bins.size() && !freed.empty(); ++b) {
+                std::vector<int>& bin = bins[b];
+                const qint64 room = capacity - fills[b];
+                qint64 gain = 0;
+                int out1 = -1, out2 = -1, in1 = -1, in2 = -1;
+                const int nb = int(bin.size());
+                const int nf = int(freed.size());
+                budget -= qint64(nb + 1) * (nb + 2) / 2 * (qint64(nf) * (nf + 1) / 2 + 1);
+                for (int i = -1; i < nb; ++i) {
+                    for (int j = i + 1; j < nb; ++j) {
+                        // Pieces taken out of the bar: none (i = -1, j = -1 is skipped), one (i = -1) or two.
+                        const qint64 out = (i >= 0 ? weights[bin[i]] : 0) + weights[bin[j]];
+                        for (int p = 0; p < nf; ++p) {
+                            const qint64 one = weights[freed[p]];
+                            if (one - out > gain && one - out <= room) {
+                                gain = one - out;
+                                out1 = i, out2 = j, in1 = p, in2 = -1;
+                            }
+                            for (int q = p + 1; q < nf; ++q) {
+                                const qint64 two = one + weights[freed[q]];
+                                if (two - out > gain && two - out <= room) {
+                                    gain = two - out;
+                                    out1 = i, out2 = j, in1 = p, in2 = q;
+                                }
+                            }
+                        }
+                    }
+                }
+                if (gain <= 0)
+                    continue;
+                std::vector<int> leaving;
+                if (out1 >= 0)
+                    leaving.push_back(bin[out1]);
+                leaving.push_back(bin[out2]);
+                std::vector<int> arriving{freed[in1]};
+                if (in2 >= 0)
+                    arriving.push_back(freed[in2]);
+                for (int piece : leaving)
+                    bin.erase(std::find(bin.begin(), bin.end(), piece));
+                bin.insert(bin.end(), arriving.begin(), arriving.end());
+                fills[b] += gain;
+                if (in2 >= 0)
+                    freed.erase(freed.begin() + in2);
+                freed.erase(freed.begin() + in1);
+                freed.insert(freed.end(), leaving.begin(), leaving.end());
+                moved = true;
+            }
+            // Freed pieces that now fit a bar's room go there.
+            std::sort(freed.begin(), freed.end(), byWeight);
+            for (auto it = freed.begin(); it != freed.end();) {
+                size_t b = 0;
+                while (b < bins.size() && fills[b] + weights[*it] > capacity)
+                    ++b;
+                if (b == bins.size()) {
+                    ++it;
+                    continue;
+                }
+                bins[b].push_back(*it);
+                fills[b] += weights[*it];
+                it = freed.erase(it);
+                moved = true;
+            }
+        }
+        const size_t kept = bins.size();
+        firstFit(freed, bins, fills);
+        // Fewer bars win; as many bars win when the bars are filled no less unevenly (the sum of the
+        // squared fills does not fall), which lets the search move on along equal packings.
+        const auto squares = [](const std::vector<qint64>& f) {
+            double sum = 0.0;
+            for (qint64 v : f)
+                sum += double(v) * double(v);
+            return sum;
+        };
+        if (bins.size() - kept < emptied || (bins.size() - kept == emptied && squares(fills) >= squares(bestFills))) {
+            best = std::move(bins);
+            bestFills = std::move(fills);
+        }
+    }
+    QVector<QVector<int>> output;
+    for (const std::vector<int>& bin : best)
+        output.append(QVector<int>(bin.begin(), bin.end()));
+    return output;
 }
 
 // One bar filled to the greatest length the remaining pieces allow: a subset sum of the pieces'
@@ -332,22 +524,35 @@ bool XLineOptimize::Begin(XOptimizeEntity* job, const std::atomic_bool* cancel, 
             job->AddOAmound(oddmentsResults);
             qint64 openPieces = 0;
             qint64 openLength = 0;
+            QVector<int> openWeights;
             for (const XOptimizeDemandEntity* demand : lookup) {
                 openPieces += qMax(0, Remaining(demand));
                 openLength += qint64(qMax(0, Remaining(demand))) * (demand->GetLength() + job->GetKerfWidth());
+                if (demand->GetLength() <= candidate)
+                    openWeights.insert(openWeights.size(), qMax(0, Remaining(demand)), demand->GetLength() + job->GetKerfWidth());
             }
             job->ClearOAmound();
             const qint64 barRoom = qint64(candidate) + job->GetKerfWidth();
-            const bool atBound = barRoom > 0 && chosen.pieces == openPieces && chosen.bars <= (openLength + barRoom - 1) / barRoom;
+            // Square pieces need at least the bars of the bound L2; others at least their length.
+            const qint64 barBound = barRoom <= 0 ? 0
+                : IsSquareJob(lookup, nullptr) ? LowerBoundL2(openWeights, int(barRoom))
+                                               : (openLength + barRoom - 1) / barRoom;
+            const auto atBound = [&] { return barRoom > 0 && chosen.pieces == openPieces && chosen.bars <= barBound; };
+            if (improve_ && !atBound()) {
+                job->AddOAmound(oddmentsResults);
+                XResultList searched = GetLocalSearchResultList(job);
+                job->ClearOAmound();
+                consider(searched);
+            }
             const int q = job->GetAcceptOddmentsLength();
             const QList<XGenerator> variants{{false, q / 2}, {false, 0}, {true, q}, {true, q / 2}, {true, 0}};
-            for (const XGenerator& variant : improve_ && !atBound ? variants : QList<XGenerator>()) {
+            for (const XGenerator& variant : improve_ && !atBound() ? variants : QList<XGenerator>()) {
                 job->AddOAmound(oddmentsResults);
                 XResultList results = GetSeries(job, variant);
                 job->ClearOAmound();
                 consider(results);
             }
-            if (improve_ && !atBound) {
+            if (improve_ && !atBound()) {
                 job->AddOAmound(oddmentsResults);
                 XResultList firstFit = GetFirstFitResultList(job);
                 job->ClearOAmound();
@@ -738,9 +943,17 @@ bool XLineOptimize::FirstFitByLength(XOptimizeEntity* job, const XDemandList& de
             plans[b].append(i);
         }
     }
+    return RealisePlans(job, demands, plans, results);
+}
+
+bool XLineOptimize::RealisePlans(XOptimizeEntity* job, const XDemandList& demands, const QVector<QVector<int>>& plans,
+                                 XResultList& results)
+{
+    // Identical bars become one pattern cut that many times, in the order they first occur.
     QMap<QVector<int>, int> counts;
     QList<QVector<int>> order;
-    for (const QVector<int>& plan : plans) {
+    for (QVector<int> plan : plans) {
+        std::sort(plan.begin(), plan.end());
         if (counts[plan]++ == 0)
             order.append(plan);
     }
@@ -756,6 +969,39 @@ bool XLineOptimize::FirstFitByLength(XOptimizeEntity* job, const XDemandList& de
         result->SetAmound(counts.value(plan));
     }
     return true;
+}
+
+XLineOptimize::XResultList XLineOptimize::GetLocalSearchResultList(XOptimizeEntity* job)
+{
+    const XDemandList demands = DemandOrder(job, true);
+    XResultList results;
+    if (!IsSquareJob(demands, nullptr))
+        return results;
+    const int bar = job->GetSourceMaterialLength();
+    const int kerf = job->GetKerfWidth();
+    QVector<int> owner;
+    QVector<int> weights;
+    for (int i = 0; i < demands.size(); ++i) {
+        if (demands.at(i)->GetLength() > bar)
+            continue;
+        for (int n = Remaining(demands.at(i)); n > 0; --n) {
+            owner.append(i);
+            weights.append(demands.at(i)->GetLength() + kerf);
+        }
+    }
+    if (weights.isEmpty())
+        return results;
+    const QVector<QVector<int>> bins = PackByLocalSearch(weights, bar + kerf, [this] { CheckCancel(); });
+    QVector<QVector<int>> plans;
+    for (const QVector<int>& bin : bins) {
+        QVector<int> plan;
+        for (int piece : bin)
+            plan.append(owner.at(piece));
+        plans.append(plan);
+    }
+    if (!RealisePlans(job, demands, plans, results))
+        return XResultList();
+    return results;
 }
 
 void XLineOptimize::Rate(XOptimizeEntity* job, const XDemandList& lookup, XSeries& series)

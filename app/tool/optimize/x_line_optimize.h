@@ -85,7 +85,12 @@ private:
     XResultList GetFirstFitResultList(qav::entity::produce::XOptimizeEntity* job);
     // Square jobs: each bar filled as far as the remaining pieces allow, repeated while it can be.
     XResultList GetBestFillResultList(qav::entity::produce::XOptimizeEntity* job);
+    // Square jobs: the bars of a local search that starts from first-fit decreasing.
+    XResultList GetLocalSearchResultList(qav::entity::produce::XOptimizeEntity* job);
     bool FirstFitByLength(qav::entity::produce::XOptimizeEntity* job, const XDemandList& demands, XResultList& results);
+    // Bars given as lists of demand indices, laid out; identical bars join into one pattern.
+    bool RealisePlans(qav::entity::produce::XOptimizeEntity* job, const XDemandList& demands,
+                      const QVector<QVector<int>>& plans, XResultList& results);
     static void Rate(qav::entity::produce::XOptimizeEntity* job, const XDemandList& lookup, XSeries& series);
     static void DeleteAll(XResultList& list);
     // Each demand that the results leave short, as text 785 and its text form joined by "<-".

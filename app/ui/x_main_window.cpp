@@ -403,8 +403,10 @@ void XMainWindow::ShowCashierView()
         cashierView->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         cashierView->installEventFilter(this);
     }
-    cashierView->setFocus();
     cashierView->showFullScreen();
+    // The till is a window of its own: it takes the keyboard from the main window.
+    cashierView->activateWindow();
+    cashierView->setFocus();
 }
 
 void XMainWindow::PlusOneAnimation(const QPoint& globalPos)

@@ -1,5 +1,6 @@
 // Number and cut-angle texts shown in tables, labels and reports.
 #include "api_cpp/tool/x_format_tool.h"
+#include <limits>
 #include <QtMath>
 
 namespace qav::core {
@@ -35,6 +36,47 @@ QString XFormatTool::FormatMoneyInt64(qint64 hundredths)
             text += QString::number(cents % 10);
     }
     return hundredths < 0 ? QLatin1Char('-') + text : text;
+}
+
+qint64 XFormatTool::ParseMoneyInt64(const QString& text, bool* ok)
+{
+    if (ok)
+        *ok = false;
+    const QString trimmed = text.trimmed();
+    int pos = 0;
+    const bool negative = trimmed.startsWith(QLatin1Char('-'));
+    if (negative || trimmed.startsWith(QLatin1Char('+')))
+        ++pos;
+    // Built on the magnitude as unsigned so that the most negative amount still fits.
+    const quint64 limit = negative ? quint64(std::numeric_limits<qint64>::max()) + 1
+                                   : quint64(std::numeric_limits<qint64>::max());
+    quint64 magnitude = 0;
+    int decimals = -1; // -1 before the point, then the number of decimals taken
+    for (; pos < trimmed.size(); ++pos) {
+        const QChar c = trimmed.at(pos);
+        if (c == QLatin1Char('.') && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (!c.isDigit() || c.unicode() > '9')
+            return 0;
+        if (decimals >= 2)
+            continue; // past the hundredth: cut
+        if (decimals >= 0)
+            ++decimals;
+        const quint64 digit = quint64(c.unicode() - '0');
+        if (magnitude > (limit - digit) / 10)
+            return 0;
+        magnitude = magnitude * 10 + digit;
+    }
+    for (int scale = decimals < 0 ? 0 : decimals; scale < 2; ++scale) {
+        if (magnitude > limit / 10)
+            return 0;
+        magnitude *= 10;
+    }
+    if (ok)
+        *ok = true;
+    return negative ? qint64(quint64(0) - magnitude) : qint64(magnitude);
 }
 
 namespace {

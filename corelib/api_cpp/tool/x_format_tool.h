@@ -18,6 +18,12 @@ public:
     // The same money text from an amount in hundredths, computed on the integer so no cent is
     // lost: 1234567 gives "12345.67", 750 "7.5", -5 "-0.05", 0 "0".
     static QString FormatMoneyInt64(qint64 hundredths);
+    // The one conversion of typed money into hundredths, exact on the digits (no floating point):
+    // an optional sign, digits, an optional point and decimals; digits past the hundredth are cut
+    // ("12.345" 1234, "12.5" 1250, "19.99" 1999, "-0.29" -29, "." or "" 0). Surrounding spaces are
+    // ignored. `ok` (may be null) is false, and the result 0, for any other text or an amount that
+    // does not fit in 64 bits.
+    static qint64 ParseMoneyInt64(const QString& text, bool* ok = nullptr);
     // Cut-angle mark of a bar, "<45|>" or "<V|45>"; hidden angles leave their part empty.
     static QString GetLineAngle(const QVector<double>& hiddenAngles, double beginAngle, double endAngle);
 };

@@ -3,6 +3,7 @@
 #include "api_cpp/tool/x_string_tool.h"
 #include "tst_tool_suites.h"
 #include <QtTest>
+#include <limits>
 
 using qav::core::XFormatTool;
 using qav::core::XInfo;
@@ -56,6 +57,39 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, expected);
         QCOMPARE(XFormatTool::FormatMoney(value), expected);
+    }
+
+    // Typed money becomes hundredths from its digits: no binary fraction can lose a cent.
+    void parseMoney_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("19.99") << "19.99" << true << qint64(1999);
+        QTest::newRow("0.29") << "0.29" << true << qint64(29);
+        QTest::newRow("past the hundredth is cut") << "12.345" << true << qint64(1234);
+        QTest::newRow("one decimal") << "12.5" << true << qint64(1250);
+        QTest::newRow("whole") << "30" << true << qint64(3000);
+        QTest::newRow("trailing point") << "7." << true << qint64(700);
+        QTest::newRow("point alone") << "." << true << qint64(0);
+        QTest::newRow("empty") << "" << true << qint64(0);
+        QTest::newRow("negative") << "-0.05" << true << qint64(-5);
+        QTest::newRow("largest") << "92233720368547758.07" << true << std::numeric_limits<qint64>::max();
+        QTest::newRow("smallest") << "-92233720368547758.08" << true << std::numeric_limits<qint64>::min();
+        QTest::newRow("one cent too many") << "92233720368547758.08" << false << qint64(0);
+        QTest::newRow("too many digits") << "123456789012345678901" << false << qint64(0);
+        QTest::newRow("two points") << "1.2.3" << false << qint64(0);
+        QTest::newRow("letters") << "1e5" << false << qint64(0);
+        QTest::newRow("full-width digit") << QStringLiteral("１") << false << qint64(0);
+    }
+    void parseMoney()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(qint64, expected);
+        bool parsed = !ok;
+        QCOMPARE(XFormatTool::ParseMoneyInt64(text, &parsed), expected);
+        QCOMPARE(parsed, ok);
     }
 
     void lineAngle_data()

@@ -17,6 +17,7 @@
 #include "ui/view/jxc/x_jxc_order_view.h"
 #include "ui/x_main_window.h"
 #include "x_app_test_fixture.h"
+#include "resources/x_app_resources.h"
 #include "x_application.h"
 #include "x_test_support.h"
 #include <QApplication>
@@ -112,6 +113,7 @@ class TstXCashierMainWindow : public QObject
 private slots:
     void initTestCase()
     {
+        qav::InitAppResources();
         root_ = std::make_unique<XAppTestRoot>();
         X_APPLICATION.SetIsFirst(true); // the creator's first login holds every privilege
         QVERIFY(XAppTestRoot::Start());

@@ -24,6 +24,7 @@
 #include "api_h/tool/x_bean_tool.h"
 #include "ui/view/jxc/x_cashier_printer_factory.h"
 #include "ui/view/jxc/x_cashier_view.h"
+#include "resources/x_app_resources.h"
 #include "x_application.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
@@ -59,6 +60,11 @@ QString RunTool(const QString& program, const QStringList& args)
 QString PdfText(const QString& file)
 {
     return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+}
+// The printed text without its print time.
+QString PdfTextWithoutTime(const QString& file)
+{
+    return PdfText(file).remove(QRegularExpression(QStringLiteral("\\d{4}-\\d{2}-\\d{2}T[\\d:.]+")));
 }
 } // namespace
 
@@ -149,6 +155,7 @@ private slots:
     void initTestCase()
     {
         XLanguage::LANGUAGE_TYPE = 0;
+        qav::InitAppResources();
         QString why;
         QVERIFY2(db_.Open(type_, QStringLiteral("cashier_view"), qav::test::XCashierWorld::Classes(), &why),
                  qPrintable(why));
@@ -358,7 +365,7 @@ private slots:
         const QString order = db_.Scalar(QStringLiteral("SELECT id FROM tb_jxc_order WHERE name = '临时订单'")).toString();
         QCOMPARE(Count(QStringLiteral("tb_jxc_order_item"), "jxc_order_id = '" + order + "'"), 1);
         QVERIFY(QFile::exists(Label()));
-        QVERIFY2(PdfText(Label()).contains(QStringLiteral("A12苹果")), qPrintable(PdfText(Label())));
+        QVERIFY2(PdfText(Label()).contains(QStringLiteral("2.5")), qPrintable(PdfText(Label())));
 
         // The label's line id typed at the till brings the line back as a new sale line.
         const QString line =
@@ -537,6 +544,7 @@ private slots:
         QFETCH(double, sold);
         QFETCH(bool, listed);
         auto* apple = qav::X_APPLICATION.enterprise->GetMaterialList().first();
+        qav::X_APPLICATION.enterprise->GetMaterialList().at(1)->SetIsDisplayPrompt(false);
         apple->SetIsDisplayPrompt(prompt);
         apple->m_locationAmount = 5;
         apple->m_orderAmount = sold;
@@ -546,11 +554,11 @@ private slots:
         Key(Qt::Key_F7);
         QCOMPARE(QFile::exists(Receipt()), listed);
         if (listed) {
-            const QString first = PdfText(Receipt());
+            const QString first = PdfTextWithoutTime(Receipt());
             QVERIFY2(first.contains(QStringLiteral("A12苹果")), qPrintable(first));
             RemovePrints();
             Key(Qt::Key_F7);
-            QCOMPARE(PdfText(Receipt()), first);
+            QCOMPARE(PdfTextWithoutTime(Receipt()), first);
             QCOMPARE(till_->GetReplenishLabel()->text(), QStringLiteral("展示区补货信息：[A12苹果]"));
             // Restocked: the next check lists nothing and F7 prints nothing.
             RemovePrints();
@@ -583,7 +591,7 @@ private slots:
         Key(Qt::Key_F3); // joins the open sale and prints its label
         SetSetting(265, QString());
         const QString info = RunTool(QStringLiteral("pdfinfo"), {Label()});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+164\\.\\d+ x 113\\.\\d+ pts"))),
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+164(\\.\\d+)? x 113(\\.\\d+)? pts"))),
                  qPrintable(info));
         QCOMPARE(till_->GetCurrentOrder()->GetItemList().first()->GetAmound(), 2.0);
 

@@ -275,6 +275,18 @@ private slots:
         Key(Qt::Key_Control);
         QVERIFY(!till_->GetCurrentOrder());
         QVERIFY(boxes_.isEmpty());
+
+        // In the goods list the cursor wraps from the first item to the last and back.
+        Key(Qt::Key_Tab);
+        QCOMPARE(till_->GetSelectionId(), world_.apple);
+        Key(Qt::Key_Left);
+        QCOMPARE(till_->GetSelectionId(), world_.banana);
+        QCOMPARE(till_->GetGoodsView()->GetAllSelectedIdList(), QList<QVariant>{world_.banana});
+        Key(Qt::Key_Right);
+        QCOMPARE(till_->GetSelectionId(), world_.apple);
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);
+        QCOMPARE(till_->GetFocusArea(), 0);
     }
 
     // Units, Tab order, the first key replacing, fixed subtotals; a line without price or quantity
@@ -285,6 +297,12 @@ private slots:
         QCOMPARE(till_->GetPriceLabel()->text(), QStringLiteral("售价：2.5/个,30/箱"));
         QWidget* editor = till_->GetItemEditor();
         QCOMPARE(editor->size(), QSize(till_->width() / 3, till_->height() / 3));
+        // F2 shows the goods' storage history and hides it again.
+        Key(Qt::Key_F2);
+        QVERIFY(till_->GetStorageLabel()->isVisible());
+        QVERIFY2(till_->GetStorageLabel()->text().contains(QStringLiteral("100")), qPrintable(till_->GetStorageLabel()->text()));
+        Key(Qt::Key_F2);
+        QVERIFY(!till_->GetStorageLabel()->isVisible());
         Key(Qt::Key_2, QStringLiteral("2"));
         Key(Qt::Key_Down);
         QCOMPARE(till_->GetInputMarker(), till_->GetMarker(QStringLiteral("unit")));
@@ -374,7 +392,15 @@ private slots:
         QVERIFY(till_->GetItemEditor()->isVisible());
         QVERIFY(till_->GetPendingLine()->GetId() != line);
         QCOMPARE(till_->GetPendingLine()->GetMaterialId(), world_.apple);
-        Key(Qt::Key_Escape);
+        // Sold in a sale of its own: settling marks the stored line as sold by that order.
+        Key(Qt::Key_Control);
+        const QString sale = till_->GetCurrentOrder()->GetId();
+        Key(Qt::Key_Control);
+        QCOMPARE(boxes_, QStringList{"是否结算订单?"});
+        QCOMPARE(db_.Scalar("SELECT remark FROM tb_jxc_order_item WHERE id = '" + line + "'").toString(),
+                 QStringLiteral("已出售：") + sale);
+        QCOMPARE(Count(QStringLiteral("tb_jxc_order"), "id = '" + sale + "' AND process_status = 3"), 1);
+        boxes_.clear();
 
         if (db_.GetIsMySql())
             return;
@@ -408,6 +434,20 @@ private slots:
         QCOMPARE(till_->GetMember()->GetName(), QStringLiteral("13900000001"));
         Key(Qt::Key_Delete);
         QVERIFY(!till_->GetMember());
+        if (!db_.GetIsMySql()) {
+            // A new member the database refuses is shown and not taken.
+            QVERIFY(db_.Exec(QStringLiteral("CREATE TRIGGER refuse_customer BEFORE INSERT ON tb_customer "
+                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+            for (QChar c : QStringLiteral("13900000002"))
+                Key(Qt::Key_0 + (c.unicode() - '0'), QString(c));
+            Key(Qt::Key_F3);
+            QVERIFY(db_.Exec(QStringLiteral("DROP TRIGGER refuse_customer")));
+            QCOMPARE(boxes_.size(), 1);
+            QVERIFY2(boxes_.first().contains(QStringLiteral("refused")), qPrintable(boxes_.first()));
+            QVERIFY(!till_->GetMember());
+            QCOMPARE(qav::X_APPLICATION.enterprise->GetCustomerList().last()->GetName(), QStringLiteral("13900000001"));
+            Key(Qt::Key_Delete);
+        }
         Key(Qt::Key_F1);
     }
 
@@ -523,6 +563,37 @@ private slots:
         QCOMPARE(Count(QStringLiteral("tb_jxc_order_item"), "jxc_order_id = '" + id + "' AND returns_exchanges = 2"), 1);
         Key(Qt::Key_Tab);
         QCOMPARE(till_->GetFocusArea(), 0);
+    }
+
+    // Each show reloads the enterprise's orders: an order taken from the list is found again by its
+    // id, and let go once it is no longer stored; F11 lets go of it too.
+    void showReloadsTheTakenOrder()
+    {
+        const QString id = db_.Scalar(QStringLiteral("SELECT id FROM tb_jxc_order WHERE process_status = 3 "
+                                                     "ORDER BY advance_money_int64 DESC")).toString();
+        Type(id);
+        XJxcOrderEntity* taken = till_->GetCurrentOrder();
+        QVERIFY(taken);
+        till_->hide();
+        till_->show();
+        QVERIFY(till_->GetCurrentOrder());
+        QCOMPARE(till_->GetCurrentOrder()->GetId(), id);
+        QVERIFY(qav::X_APPLICATION.enterprise->GetJxcOrderList().contains(till_->GetCurrentOrder()));
+        QCOMPARE(till_->GetReceivedLabel()->text(), QStringLiteral("实收金额：12元"));
+        Key(Qt::Key_F11);
+        QVERIFY(!till_->GetCurrentOrder());
+        QCOMPARE(till_->GetKindsLabel()->text(), QStringLiteral("商品种类："));
+
+        Key(Qt::Key_Delete);
+        Type(id);
+        QVERIFY(till_->GetCurrentOrder());
+        QVERIFY(db_.Exec("UPDATE tb_jxc_order SET enterprise_id = 'elsewhere' WHERE id = '" + id + "'"));
+        till_->hide();
+        till_->show();
+        QVERIFY(!till_->GetCurrentOrder());
+        QVERIFY(db_.Exec("UPDATE tb_jxc_order SET enterprise_id = '" + qav::X_APPLICATION.enterprise->GetId()
+                         + "' WHERE id = '" + id + "'"));
+        Key(Qt::Key_Delete); // clears the filter
     }
 
     // Display 5 and sold 5 or 4.95 is listed, 4 is not, and a material without the prompt never is;

@@ -17,6 +17,7 @@
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/service/customer/x_enterprise_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_h/tool/x_bean_tool.h"
 #include "ui/view/jxc/x_cashier_printer_factory.h"
 #include "ui/view/jxc/x_cashier_view.h"
 #include "x_application.h"
@@ -122,6 +123,18 @@ double ShowMs(int scale)
         std::fprintf(stderr, "seeding failed\n");
         return -1;
     }
+    // The two heaviest steps of a show timed alone: the records' load and the stock figures.
+    QElapsedTimer phase;
+    phase.start();
+    qav::service::customer::XEnterpriseService::GetService().QueryParam(
+        {enterprise.get()}, qav::core::XBeanTool::InitLoadMap({"is", "isi", "rei", "isiwl", "aci", "os", "osi", "jxcO",
+                                                               "joi", "jxcRe"}));
+    const double load = double(phase.nsecsElapsed()) / 1e6;
+    phase.restart();
+    enterprise->InitMaterialByInStock();
+    enterprise->InitCustomerConsumptionAmount();
+    std::printf("  scale %d: loading the records %.1f ms, stock figures and spending %.1f ms\n", scale, load,
+                double(phase.nsecsElapsed()) / 1e6);
     double ms = -1;
     {
         qav::ui::view::XCashierView till(nullptr);
@@ -138,14 +151,15 @@ double ShowMs(int scale)
     return ms;
 }
 
-double RefreshMs()
+// The first refresh (every picture scaled to the list's size) and the next one (a keystroke).
+QPair<double, double> RefreshMs()
 {
     auto enterprise = std::make_unique<qav::entity::customer::XEnterpriseEntity>(QStringLiteral("u1"),
                                                                                  QStringLiteral("店"));
     qav::X_APPLICATION.enterprise = enterprise.get();
-    QPixmap picture(64, 64);
-    picture.fill(Qt::darkGreen);
     for (int i = 0; i < 5000; ++i) {
+        QPixmap picture(64, 64); // a picture of its own for every material
+        picture.fill(QColor::fromHsv(i % 360, 200, 200));
         auto* material = new qav::entity::material::XMaterialEntity(enterprise->GetId(), QString());
         material->SetName(QStringLiteral("G%1").arg(i));
         material->SetPinyinNameList({material->GetName()});
@@ -154,14 +168,17 @@ double RefreshMs()
         material->AppendMaterialImage(image);
         enterprise->AppendMaterial(material);
     }
-    double ms = -1;
+    QPair<double, double> ms(-1, -1);
     {
         qav::ui::view::XCashierView till(nullptr);
         till.resize(1200, 800);
         QElapsedTimer timer;
         timer.start();
         till.RefreshMaterialList();
-        ms = double(timer.nsecsElapsed()) / 1e6;
+        ms.first = double(timer.nsecsElapsed()) / 1e6;
+        timer.restart();
+        till.RefreshMaterialList();
+        ms.second = double(timer.nsecsElapsed()) / 1e6;
     }
     qav::X_APPLICATION.enterprise = nullptr;
     return ms;
@@ -191,6 +208,8 @@ int main(int argc, char** argv)
     std::printf("till show, 2,000 materials / 50,000 batches / 200,000 order lines: %.1f ms (wanted < 1500)\n", single);
     std::printf("till show, every count doubled: %.1f ms, ratio %.2f (wanted <= 2.3)\n", doubled,
                 single > 0 ? doubled / single : 0.0);
-    std::printf("goods list refresh, 5,000 materials with pictures: %.1f ms (wanted < 100)\n", RefreshMs());
+    const QPair<double, double> refresh = RefreshMs();
+    std::printf("goods list refresh, 5,000 materials with pictures: first %.1f ms, next %.1f ms (wanted < 100)\n",
+                refresh.first, refresh.second);
     return 0;
 }

@@ -70,7 +70,8 @@ template <typename T> T* FindById(const QList<T*>& list, const QString& id)
 }
 } // namespace
 
-XCashierView::XCashierView(QWidget* parent) : QWidget(parent), selectionId_(qav::core::NULL_STRING)
+XCashierView::XCashierView(QWidget* parent)
+    : QWidget(parent), selectionId_(qav::core::NULL_STRING), notImage_(QStringLiteral(":/img/notImage.png"))
 {
     setFocusPolicy(Qt::StrongFocus);
     FindDefaultCustomer();
@@ -297,6 +298,7 @@ void XCashierView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     selectionId_ = qav::core::NULL_STRING;
+    listPictures_.clear(); // the pictures are loaded again below
     LoadTemplates();
     LoadEnterpriseData();
     ReadTiers();
@@ -401,7 +403,18 @@ QPixmap XCashierView::MaterialPixmap(const XMaterialEntity* material) const
                 return pixmap;
         }
     }
-    return QPixmap(QStringLiteral(":/img/notImage.png"));
+    return notImage_;
+}
+
+QPixmap XCashierView::ListPicture(const QPixmap& picture)
+{
+    const QSize size = GetGoodsView()->GetImageSize();
+    auto found = listPictures_.constFind(picture.cacheKey());
+    if (found != listPictures_.constEnd() && found->size() == size)
+        return *found;
+    const QPixmap scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    listPictures_.insert(picture.cacheKey(), scaled);
+    return scaled;
 }
 
 // ---- ownership
@@ -466,7 +479,7 @@ void XCashierView::RefreshMaterialList()
                 continue;
             qav::core::XILIM_Data item;
             item.id = material->GetId();
-            item.pixmap = MaterialPixmap(material);
+            item.pixmap = ListPicture(MaterialPixmap(material));
             item.text = material->GetName();
             item.toolTip = material->GetRemark();
             items.append(item);

@@ -1,7 +1,9 @@
 // The full-screen cashier till.
 #pragma once
 #include "ui/view/jxc/x_cashier_pricing.h"
+#include <QHash>
 #include <QList>
+#include <QPixmap>
 #include <QSet>
 #include <QString>
 #include <QWidget>
@@ -131,6 +133,8 @@ private:
     qav::entity::customer::XCustomerEntity* CustomerByPhone(const QString& phone) const;
     qav::entity::jxc::XJxcOrderEntity* ListedOrder(const QString& id) const;
     QPixmap MaterialPixmap(const qav::entity::material::XMaterialEntity* material) const;
+    // The goods list's copy of a picture at the list's item size, scaled once per picture.
+    QPixmap ListPicture(const QPixmap& picture);
 
     // ---- order and line ownership
     qav::entity::jxc::XJxcOrderItemEntity* NewLine(const qav::entity::material::XMaterialEntity* material) const;
@@ -207,6 +211,8 @@ private:
     std::unique_ptr<qav::entity::print::XPrintTemplateEntity> labelTemplate_;
     // Materials listed as needing display restocking at the last check, by id.
     QSet<QString> flagged_;
+    QPixmap notImage_;
+    QHash<qint64, QPixmap> listPictures_; // by the source picture's cache key
     // The material of the line editor, by id (the unit box's "pMaterial").
     QString editedMaterialId_;
 

@@ -371,6 +371,40 @@ private slots:
         Key(Qt::Key_Escape);
     }
 
+    // Another view may reload the materials while the editor is open or goods are flagged: the
+    // till finds them again by id (the old entities are gone).
+    void materialsReloadedWhileEditing()
+    {
+        auto* enterprise = qav::X_APPLICATION.enterprise;
+        const auto reload = [enterprise] {
+            QList<qav::entity::material::XMaterialEntity*> copies;
+            for (auto* material : enterprise->GetMaterialList()) {
+                copies << material->Clone();
+                copies.last()->SetPinyinNameList({material->GetName()});
+            }
+            enterprise->SetMaterialList(copies);
+            enterprise->InitMaterialByInStock();
+        };
+        enterprise->GetMaterialList().at(1)->SetIsDisplayPrompt(false);
+        auto* apple = enterprise->GetMaterialList().first();
+        apple->SetIsDisplayPrompt(true);
+        till_->UpdateDisplayReplenishInfo(); // nothing on display and nothing sold: listed
+        QVERIFY(till_->GetFlaggedMaterialIds().contains(world_.apple));
+        Type(QStringLiteral("A12"));
+        reload();
+        Key(Qt::Key_Down);
+        QCOMPARE(Text(till_->GetPriceEdit()), QStringLiteral("30"));
+        Key(Qt::Key_F2);
+        QVERIFY(till_->GetStorageLabel()->text().contains(QStringLiteral("100")));
+        Key(Qt::Key_F2);
+        Key(Qt::Key_Escape);
+        reload();
+        Key(Qt::Key_F7);
+        QVERIFY2(PdfText(Receipt()).contains(QStringLiteral("A12苹果")), qPrintable(PdfText(Receipt())));
+        enterprise->GetMaterialList().first()->SetIsDisplayPrompt(false);
+        till_->UpdateDisplayReplenishInfo();
+    }
+
     // F3 without a sale stores a temporary order with that one line and prints its label; when the
     // order cannot be stored no label prints and the line stays in the editor.
     void labelOfTemporaryOrder()

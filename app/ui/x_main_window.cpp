@@ -18,6 +18,9 @@
 #include "ui/menutab/x_main_menutab.h"
 #include "ui/statusbar/x_main_statusbar.h"
 #include "ui/view/jxc/x_cashier_view.h"
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 #include "ui/view/x_welcome_view.h"
 #include "x_application.h"
 #include <QCloseEvent>
@@ -403,8 +406,14 @@ void XMainWindow::ShowCashierView()
         cashierView->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         cashierView->installEventFilter(this);
     }
-    cashierView->setFocus();
+    // The screen's whole area also where no window manager applies the full-screen state.
+    QScreen* screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        cashierView->setGeometry(screen->geometry());
     cashierView->showFullScreen();
+    // The till is a window of its own: it takes the keyboard from the main window.
+    cashierView->activateWindow();
+    cashierView->setFocus();
 }
 
 void XMainWindow::PlusOneAnimation(const QPoint& globalPos)

@@ -1,5 +1,6 @@
 // Number and cut-angle texts shown in tables, labels and reports.
 #include "api_cpp/tool/x_format_tool.h"
+#include <limits>
 #include <QtMath>
 #include <cmath>
 
@@ -56,14 +57,56 @@ qint64 XFormatTool::MoneyInt64FromDouble(double value, bool* ok)
 
 qint64 XFormatTool::ParseMoneyInt64(const QString& text, bool* ok)
 {
-    bool number = false;
-    const double value = text.trimmed().toDouble(&number);
-    if (!number) {
-        if (ok)
-            *ok = false;
-        return 0;
+    // Read from the digits, never through a binary fraction: an optional sign, digits, an optional
+    // point and decimals. The third decimal rounds the hundredths half away from zero; further
+    // digits are read and ignored.
+    if (ok)
+        *ok = false;
+    const QString trimmed = text.trimmed();
+    int pos = 0;
+    const bool negative = trimmed.startsWith(QLatin1Char('-'));
+    if (negative || trimmed.startsWith(QLatin1Char('+')))
+        ++pos;
+    // Built on the magnitude as unsigned so that the most negative amount still fits.
+    const quint64 limit = negative ? quint64(std::numeric_limits<qint64>::max()) + 1
+                                   : quint64(std::numeric_limits<qint64>::max());
+    quint64 magnitude = 0;
+    int decimals = -1; // -1 before the point, then the number of decimals read
+    bool roundUp = false;
+    for (; pos < trimmed.size(); ++pos) {
+        const QChar c = trimmed.at(pos);
+        if (c == QLatin1Char('.') && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (!c.isDigit() || c.unicode() > '9')
+            return 0;
+        const quint64 digit = quint64(c.unicode() - '0');
+        if (decimals >= 2) {
+            if (decimals == 2)
+                roundUp = digit >= 5;
+            ++decimals;
+            continue;
+        }
+        if (decimals >= 0)
+            ++decimals;
+        if (magnitude > (limit - digit) / 10)
+            return 0;
+        magnitude = magnitude * 10 + digit;
     }
-    return MoneyInt64FromDouble(value, ok);
+    for (int scale = decimals < 0 ? 0 : decimals; scale < 2; ++scale) {
+        if (magnitude > limit / 10)
+            return 0;
+        magnitude *= 10;
+    }
+    if (roundUp) {
+        if (magnitude == limit)
+            return 0;
+        ++magnitude;
+    }
+    if (ok)
+        *ok = true;
+    return negative ? qint64(quint64(0) - magnitude) : qint64(magnitude);
 }
 
 namespace {

@@ -22,7 +22,11 @@ public:
     // 29, never 28; halves away from zero). Not a finite number, or beyond ±99,999,999,999,999.99:
     // 0 with `ok` false.
     static qint64 MoneyInt64FromDouble(double value, bool* ok = nullptr);
-    // The same for a typed text ("12.5", " -3 "); text that is no number gives 0 with `ok` false.
+    // The same for a typed text, read exactly from its digits (no floating point): an optional sign,
+    // digits, an optional point and decimals; the third decimal rounds half away from zero
+    // ("12.345" 1235, "12.344" 1234, "12.5" 1250, "19.99" 1999, "-0.29" -29, "." or "" 0).
+    // Surrounding spaces are ignored. `ok` (may be null) is false, and the result 0, for any other
+    // text or an amount that does not fit in 64 bits.
     static qint64 ParseMoneyInt64(const QString& text, bool* ok = nullptr);
     // Cut-angle mark of a bar, "<45|>" or "<V|45>"; hidden angles leave their part empty.
     static QString GetLineAngle(const QVector<double>& hiddenAngles, double beginAngle, double endAngle);

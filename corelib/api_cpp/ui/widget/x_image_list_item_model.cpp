@@ -193,7 +193,8 @@ void XImageListItemModel::SetSelection(const QList<QModelIndex>& selected, const
 
 QPixmap XImageListItemModel::Scaled(const QPixmap& pixmap) const
 {
-    if (pixmap.isNull())
+    // A picture already of the item size (a caller's scaled copy) is kept as it is.
+    if (pixmap.isNull() || (pixmap.size() == imageSize && aspectRatioMode == Qt::IgnoreAspectRatio))
         return pixmap;
     return pixmap.scaled(imageSize, aspectRatioMode, Qt::SmoothTransformation);
 }

@@ -3,6 +3,7 @@
 #include "api_cpp/tool/x_string_tool.h"
 #include "tst_tool_suites.h"
 #include <QtTest>
+#include <limits>
 
 using qav::core::XFormatTool;
 using qav::core::XInfo;
@@ -83,14 +84,42 @@ private slots:
         QCOMPARE(XFormatTool::MoneyInt64FromDouble(value, &converted), expected);
         QCOMPARE(converted, ok);
     }
-    void parseMoneyInt64()
+    // Typed money becomes hundredths from its digits: no binary fraction can lose a cent, and the
+    // third decimal rounds.
+    void parseMoney_data()
     {
-        bool ok = false;
-        QCOMPARE(XFormatTool::ParseMoneyInt64(QStringLiteral(" 0.29 "), &ok), qint64(29));
-        QVERIFY(ok);
-        QCOMPARE(XFormatTool::ParseMoneyInt64(QStringLiteral("12元"), &ok), qint64(0));
-        QVERIFY(!ok);
-        QCOMPARE(XFormatTool::MoneyInt64FromDouble(0.29), qint64(29));
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("19.99") << "19.99" << true << qint64(1999);
+        QTest::newRow("0.29") << "0.29" << true << qint64(29);
+        QTest::newRow("spaces around") << " 0.29 " << true << qint64(29);
+        QTest::newRow("unit sign") << QStringLiteral("12元") << false << qint64(0);
+        QTest::newRow("third decimal rounds up") << "12.345" << true << qint64(1235);
+        QTest::newRow("third decimal rounds down") << "12.3449" << true << qint64(1234);
+        QTest::newRow("negative rounds away from zero") << "-0.125" << true << qint64(-13);
+        QTest::newRow("one decimal") << "12.5" << true << qint64(1250);
+        QTest::newRow("whole") << "30" << true << qint64(3000);
+        QTest::newRow("trailing point") << "7." << true << qint64(700);
+        QTest::newRow("point alone") << "." << true << qint64(0);
+        QTest::newRow("empty") << "" << true << qint64(0);
+        QTest::newRow("negative") << "-0.05" << true << qint64(-5);
+        QTest::newRow("largest") << "92233720368547758.07" << true << std::numeric_limits<qint64>::max();
+        QTest::newRow("smallest") << "-92233720368547758.08" << true << std::numeric_limits<qint64>::min();
+        QTest::newRow("one cent too many") << "92233720368547758.08" << false << qint64(0);
+        QTest::newRow("too many digits") << "123456789012345678901" << false << qint64(0);
+        QTest::newRow("two points") << "1.2.3" << false << qint64(0);
+        QTest::newRow("letters") << "1e5" << false << qint64(0);
+        QTest::newRow("full-width digit") << QStringLiteral("１") << false << qint64(0);
+    }
+    void parseMoney()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(qint64, expected);
+        bool parsed = !ok;
+        QCOMPARE(XFormatTool::ParseMoneyInt64(text, &parsed), expected);
+        QCOMPARE(parsed, ok);
     }
 
     void lineAngle_data()

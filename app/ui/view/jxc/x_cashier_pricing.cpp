@@ -1,0 +1,86 @@
+// The arithmetic of the cashier till: member tiers, discount, rounding off and line money.
+#include "ui/view/jxc/x_cashier_pricing.h"
+#include "api_cpp/tool/x_format_tool.h"
+#include <QtMath>
+
+namespace qav::ui::view {
+
+int XCashierPricing::Tier(qint64 spendingHundredths, const Tiers& tiers)
+{
+    for (int tier = 3; tier >= 1; --tier) {
+        if (spendingHundredths >= tiers.threshold[tier - 1] * 100)
+            return tier;
+    }
+    return 0;
+}
+
+double XCashierPricing::Discount(int tier, const Tiers& tiers)
+{
+    return tier >= 1 && tier <= 3 ? tiers.discount[tier - 1] : 1.0;
+}
+
+QString XCashierPricing::TierLabel(int tier, const Tiers& tiers)
+{
+    if (tier < 1 || tier > 3)
+        return QStringLiteral("是");
+    return QString(tier, QLatin1Char('*')) + QString::number(Discount(tier, tiers) * 100, 'g', 6)
+        + QStringLiteral("折");
+}
+
+qint64 XCashierPricing::Receivable(qint64 settlement, double discount)
+{
+    const qint64 perTenThousand = qRound64(discount * 10000.0);
+    if (perTenThousand == 10000)
+        return settlement;
+    // Split so that the product cannot overflow for any settlement a till can hold.
+    const qint64 whole = settlement / 10000;
+    const qint64 rest = settlement % 10000;
+    return whole * perTenThousand + rest * perTenThousand / 10000;
+}
+
+qint64 XCashierPricing::RoundOffUnit(int level)
+{
+    static const qint64 units[4] = {10, 100, 1000, 10000};
+    return units[((level % 4) + 4) % 4];
+}
+
+qint64 XCashierPricing::Received(qint64 receivable, int level)
+{
+    const qint64 unit = RoundOffUnit(level);
+    return receivable / unit * unit;
+}
+
+qint64 XCashierPricing::LineMoney(double quantity, qint64 unitMoney)
+{
+    return qint64(quantity * double(unitMoney));
+}
+
+qint64 XCashierPricing::UnitMoneyFromSubtotal(qint64 subtotal, double quantity)
+{
+    if (qFuzzyIsNull(quantity))
+        return 0;
+    return qint64(double(subtotal) / quantity);
+}
+
+QString XCashierPricing::Remark(const QString& memberLabel, qint64 settlement, qint64 receivable, qint64 received)
+{
+    QString remark;
+    if (receivable != settlement)
+        remark += QLatin1Char('[') + memberLabel + qav::core::XFormatTool::FormatMoneyInt64(receivable)
+            + QStringLiteral("]\n");
+    if (received != receivable)
+        remark += QStringLiteral("[抹零") + qav::core::XFormatTool::FormatMoneyInt64(receivable - received)
+            + QStringLiteral("元]");
+    return remark;
+}
+
+bool XCashierPricing::TypedMoney(const QString& text, qint64& hundredths)
+{
+    bool ok = false;
+    const qint64 value = qav::core::XFormatTool::ParseMoneyInt64(text, &ok);
+    if (ok)
+        hundredths = value;
+    return ok;
+}
+
+} // namespace qav::ui::view

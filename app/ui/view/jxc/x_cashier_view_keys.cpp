@@ -1,0 +1,617 @@
+// The cashier till's keys and its sale workflow.
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_document_save.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_extend_unit_entity.h"
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/customer/x_customer_service.h"
+#include "api_cpp/service/jxc/x_jxc_order_item_service.h"
+#include "api_cpp/tool/x_format_tool.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
+#include "api_cpp/ui/widget/x_combo_box_widget.h"
+#include "api_cpp/ui/widget/x_image_list_view.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_cpp/ui/widget/x_string_edit_widget.h"
+#include "ui/view/jxc/x_cashier_view.h"
+#include "x_application.h"
+#include <QDateTime>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+using qav::core::XFormatTool;
+using qav::core::XInfo;
+using qav::entity::customer::XCustomerEntity;
+using qav::entity::jxc::XJxcOrderEntity;
+using qav::entity::jxc::XJxcOrderItemEntity;
+using qav::entity::material::XMaterialEntity;
+using qav::ui::custom::XStringEditWidget;
+
+using qav::core::XLanguage;
+
+namespace qav::ui::view {
+
+namespace {
+bool IsDigit(int key)
+{
+    return key >= Qt::Key_0 && key <= Qt::Key_9;
+}
+bool IsLetter(int key)
+{
+    return key >= Qt::Key_A && key <= Qt::Key_Z;
+}
+QString Text(const XStringEditWidget* edit)
+{
+    return edit->GetLineEdit()->text();
+}
+void SetText(XStringEditWidget* edit, const QString& text)
+{
+    edit->GetLineEdit()->setText(text);
+}
+} // namespace
+
+bool XCashierView::OnKeyPress(int key, const QString& text)
+{
+    if (CommandKey(key))
+        return true;
+    return TypeKey(key, text);
+}
+
+// ---- command keys
+
+bool XCashierView::CommandKey(int key)
+{
+    const bool open = editor_->isVisible();
+    switch (key) {
+    case Qt::Key_Escape:
+        if (!open)
+            return false;
+        CancelLine();
+        return true;
+    case Qt::Key_Tab:
+        if (open)
+            return false;
+        cursor_ = 0;
+        selectionId_ = qav::core::NULL_STRING;
+        area_ = (area_ + 1) % 3;
+        RefreshMaterialList();
+        RefreshOrder();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (open)
+            return false;
+        MoveCursor(key == Qt::Key_Left ? -1 : 1, false);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (open)
+            return false;
+        MoveCursor(key == Qt::Key_Up ? -1 : 1, true);
+        return true;
+    case Qt::Key_Control:
+        if (open) {
+            ConfirmLine();
+            return true;
+        }
+        if (area_ == 0) {
+            Settle();
+            return true;
+        }
+        if (order_ && (order_->GetProcessStatus() == 1 || order_->GetProcessStatus() == 2))
+            return false;
+        OpenSelection();
+        return true;
+    case Qt::Key_F1:
+        RefreshMaterialList();
+        SetInputMarker(filterMarker_);
+        return true;
+    case Qt::Key_F2:
+        if (!open) {
+            SetInputMarker(phoneMarker_);
+        } else if (storageLabel_->isHidden()) {
+            const XMaterialEntity* material = Material(editedMaterialId_);
+            storageLabel_->setText(material ? material->m_stockRecord : QString());
+            storageLabel_->show();
+        } else {
+            storageLabel_->hide();
+        }
+        return true;
+    case Qt::Key_F3:
+        if (open)
+            ConfirmLineAndPrintLabel();
+        else
+            MemberByPhone();
+        return true;
+    case Qt::Key_F7:
+        PrintRestockingList();
+        return true;
+    case Qt::Key_F8:
+        if (open)
+            return false;
+        ++roundOff_;
+        RefreshOrder();
+        return true;
+    case Qt::Key_F9:
+    case Qt::Key_F10:
+        if (!order_ || order_->GetProcessStatus() != 3 || !order_->GetItem(selectionId_))
+            return false;
+        ToggleMark(key);
+        return true;
+    case Qt::Key_F11:
+        if (open)
+            return false;
+        ResetOrder();
+        return true;
+    default: return false;
+    }
+}
+
+void XCashierView::MoveCursor(int delta, bool byRow)
+{
+    if (area_ == 1) {
+        cursor_ += byRow ? delta * GetGoodsView()->GetColCountByItemSize() : delta;
+        RefreshMaterialList();
+    } else if (area_ == 2) {
+        cursor_ += delta;
+        RefreshOrder();
+    }
+}
+
+// ---- typing modes
+
+bool XCashierView::TypeKey(int key, const QString& text)
+{
+    if (marker_ == filterMarker_)
+        return TypeFilter(key, text);
+    if (marker_ == phoneMarker_)
+        return TypePhone(key, text);
+    if (editor_->isVisible())
+        return TypeEditor(key, text);
+    return false;
+}
+
+bool XCashierView::TypeFilter(int key, const QString& text)
+{
+    if (key == Qt::Key_Minus || IsDigit(key) || IsLetter(key)) {
+        typingTimer_->start(500);
+        SetText(filterEdit_, Text(filterEdit_) + text);
+        return true;
+    }
+    if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
+        QString filter = Text(filterEdit_);
+        filter.chop(key == Qt::Key_Delete ? filter.size() : 1);
+        SetText(filterEdit_, filter);
+        RefreshMaterialList();
+        return true;
+    }
+    return false;
+}
+
+bool XCashierView::TypePhone(int key, const QString& text)
+{
+    if (IsLetter(key)) {
+        SetInputMarker(filterMarker_);
+        return OnKeyPress(key, text);
+    }
+    if (!IsDigit(key) && key != Qt::Key_Delete && key != Qt::Key_Backspace)
+        return false;
+    QString phone = Text(phoneEdit_);
+    if (IsDigit(key))
+        phone += text;
+    else
+        phone.chop(key == Qt::Key_Delete ? phone.size() : 1);
+    SetText(phoneEdit_, phone);
+    XCustomerEntity* member = CustomerByPhone(phone);
+    memberId_ = member ? member->GetId() : QString();
+    RefreshOrder();
+    return true;
+}
+
+bool XCashierView::TypeNumber(XStringEditWidget* edit, int key, const QString& text)
+{
+    QString value = Text(edit);
+    if (IsDigit(key) || text == QLatin1String(".")) {
+        if (firstKey_) {
+            value.clear();
+            firstKey_ = false;
+        }
+        value += text;
+    } else if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
+        value.chop(key == Qt::Key_Delete ? value.size() : 1);
+    } else {
+        return false;
+    }
+    SetText(edit, value);
+    return true;
+}
+
+bool XCashierView::TypeEditor(int key, const QString& text)
+{
+    if (!pending_)
+        return false;
+    const bool upDown = key == Qt::Key_Up || key == Qt::Key_Down;
+    if (marker_ == unitMarker_) {
+        if (upDown)
+            return MoveUnit(key);
+        if (key != Qt::Key_Tab)
+            return false;
+        firstKey_ = true;
+        SetInputMarker(priceMarker_);
+        return true;
+    }
+    if (upDown) {
+        if (marker_ == remarkMarker_)
+            editor_->setFocus();
+        SetInputMarker(unitMarker_);
+        return OnKeyPress(key, text);
+    }
+    if (marker_ == remarkMarker_) {
+        if (key == Qt::Key_Tab) {
+            editor_->setFocus();
+            firstKey_ = true;
+            SetInputMarker(quantityMarker_);
+            return true;
+        }
+        if (firstKey_) {
+            remarkEdit_->GetLineEdit()->clear();
+            firstKey_ = false;
+        }
+        return false;
+    }
+    if (key == Qt::Key_Tab) {
+        firstKey_ = true;
+        if (marker_ == quantityMarker_) {
+            SetInputMarker(priceMarker_);
+        } else if (marker_ == priceMarker_) {
+            SetInputMarker(subtotalMarker_);
+        } else if (marker_ == subtotalMarker_) {
+            SetInputMarker(remarkMarker_);
+            remarkEdit_->GetLineEdit()->setFocus();
+        }
+        return true;
+    }
+    if (marker_ == quantityMarker_) {
+        if (!TypeNumber(quantityEdit_, key, text))
+            return false;
+        pending_->SetAmound(Text(quantityEdit_).toDouble());
+        UpdateItemMoney();
+        return true;
+    }
+    if (marker_ == priceMarker_) {
+        if (!TypeNumber(priceEdit_, key, text))
+            return false;
+        ApplyTypedPrice();
+        return true;
+    }
+    if (marker_ == subtotalMarker_) {
+        if (!TypeNumber(subtotalEdit_, key, text))
+            return false;
+        ApplyTypedSubtotal();
+        return true;
+    }
+    return false;
+}
+
+void XCashierView::ApplyTypedPrice()
+{
+    qint64 money = 0;
+    if (!XCashierPricing::TypedMoney(Text(priceEdit_), money)) {
+        // An amount beyond 64 bits: the last character is refused.
+        QString value = Text(priceEdit_);
+        value.chop(1);
+        SetText(priceEdit_, value);
+        XCashierPricing::TypedMoney(value, money);
+    }
+    pending_->SetMoneyInt64(money);
+    pending_->SetSubtotalMoneyInt64(-1);
+    UpdateItemMoney();
+}
+
+void XCashierView::ApplyTypedSubtotal()
+{
+    qint64 money = 0;
+    if (!XCashierPricing::TypedMoney(Text(subtotalEdit_), money)) {
+        QString value = Text(subtotalEdit_);
+        value.chop(1);
+        SetText(subtotalEdit_, value);
+        XCashierPricing::TypedMoney(value, money);
+    }
+    pending_->SetSubtotalMoneyInt64(money);
+    UpdateItemMoney();
+}
+
+bool XCashierView::MoveUnit(int key)
+{
+    qav::ui::custom::XComboBox* box = unitBox_->GetComboBox();
+    const int count = box->count();
+    if (count == 0)
+        return true;
+    const int step = key == Qt::Key_Down ? 1 : -1;
+    box->setCurrentIndex(((box->currentIndex() + step) % count + count) % count);
+    const XMaterialEntity* material = Material(box->GetParamMap().value(QStringLiteral("pMaterial")).toString());
+    const QString unitId = box->currentData(Qt::UserRole).toString();
+    const qav::entity::material::XMaterialExtendUnitEntity* unit =
+        material ? material->GetMaterialExtendUnit(unitId) : nullptr;
+    qint64 price = -1;
+    if (unit) {
+        pending_->SetUnitId(unit->GetId());
+        price = unit->m_lastPriceInt64;
+    } else {
+        pending_->SetUnitId(qav::core::NULL_STRING);
+        price = material ? material->m_lastPriceInt64 : -1;
+    }
+    SetText(priceEdit_, XFormatTool::FormatMoneyInt64(price));
+    pending_->SetMoneyInt64(price);
+    UpdateItemMoney();
+    return true;
+}
+
+// ---- sale workflow
+
+void XCashierView::CloseEditor()
+{
+    editor_->hide();
+    SetText(filterEdit_, QString());
+    activateWindow();
+    setFocus();
+}
+
+void XCashierView::CancelLine()
+{
+    if (pending_ && IsOrderLine(pending_)) {
+        QList<XJxcOrderItemEntity*> lines = order_->GetItemList();
+        lines.removeOne(pending_);
+        pending_ = nullptr;
+        order_->SetItemList(lines);
+        RefreshOrder();
+    }
+    CloseEditor();
+    RefreshMaterialList();
+    SetInputMarker(filterMarker_);
+}
+
+void XCashierView::OpenSelection()
+{
+    if (IsStoredOrder()) {
+        if (order_->GetProcessStatus() == 3
+            && Ask(QStringLiteral("是否保存订单退换货状态?"), QStringLiteral("保存(回车)"), QStringLiteral("取消(Esc)"))) {
+            XInfo info;
+            if (!order_->Save(info))
+                Warn(info.GetInfo());
+        }
+        ReleaseOrder();
+        RefreshOrder();
+        SetText(filterEdit_, QString());
+        RefreshMaterialList();
+        return;
+    }
+    DiscardPendingLine();
+    if (const XMaterialEntity* material = Material(selectionId_))
+        pending_ = NewLine(material);
+    else if (order_)
+        pending_ = order_->GetItem(selectionId_);
+    ShowItemEdit(pending_);
+}
+
+XJxcOrderEntity* XCashierView::NewOrder(const QString& name, const QString& customerId) const
+{
+    const QString users = qav::X_APPLICATION.users ? qav::X_APPLICATION.users->GetId() : QString();
+    return new XJxcOrderEntity(Enterprise()->GetId(), customerId, users, name, QString());
+}
+
+bool XCashierView::CheckPendingLine()
+{
+    if (!pending_)
+        return false;
+    if (pending_->GetMoneyInt64() < 0) {
+        Warn(QStringLiteral("商品未配置售价，不能添加"));
+        return false;
+    }
+    if (qFuzzyIsNull(pending_->GetAmound())) {
+        Warn(QStringLiteral("数量为0，不能添加"));
+        return false;
+    }
+    return true;
+}
+
+void XCashierView::ConfirmLine()
+{
+    if (!CheckPendingLine())
+        return;
+    if (IsStoredOrder())
+        ReleaseOrder();
+    if (!order_) {
+        XCustomerEntity* member = GetMember();
+        order_ = NewOrder(QStringLiteral("零售订单"), member ? member->GetId() : defaultCustomerId_);
+        orderOwned_ = true;
+        roundOff_ = 0;
+    }
+    pending_->SetRemark(Text(remarkEdit_));
+    if (order_->AppendMergeItem(pending_))
+        delete pending_;
+    pending_ = nullptr;
+    CloseEditor();
+    RefreshMaterialList();
+    RefreshOrder();
+    SetInputMarker(filterMarker_);
+}
+
+void XCashierView::ConfirmLineAndPrintLabel()
+{
+    if (!CheckPendingLine())
+        return;
+    if (IsStoredOrder())
+        ReleaseOrder();
+    pending_->SetRemark(Text(remarkEdit_));
+    XJxcOrderEntity* temporary = nullptr;
+    bool merged = false;
+    if (order_) {
+        merged = order_->AppendMergeItem(pending_);
+    } else {
+        temporary = NewOrder(QStringLiteral("临时订单"), defaultCustomerId_);
+        temporary->AppendItem(pending_);
+        XInfo info;
+        if (!temporary->Save(info)) {
+            // Not stored: no label names a line that does not exist; the line stays in the editor.
+            Warn(info.GetInfo());
+            pending_ = pending_->Clone();
+            delete temporary;
+            return;
+        }
+    }
+    PrintOrWarn(labelPrinter_.get(), labelTemplate_.get(), pending_);
+    if (temporary)
+        delete temporary;
+    else if (merged)
+        delete pending_;
+    pending_ = nullptr;
+    CloseEditor();
+    RefreshMaterialList();
+    RefreshOrder();
+    SetInputMarker(filterMarker_);
+}
+
+void XCashierView::MemberByPhone()
+{
+    const QString phone = Text(phoneEdit_);
+    XCustomerEntity* member = CustomerByPhone(phone);
+    if (!member && phone.size() == 11) {
+        auto* customer = new XCustomerEntity(Enterprise()->GetId(), phone);
+        customer->SetContactsInfo(phone);
+        XInfo info;
+        if (qav::service::customer::XCustomerService::GetService().Save(customer, false, info)) {
+            Enterprise()->AppendCustomer(customer);
+            member = customer;
+        } else {
+            Warn(info.GetInfo());
+            delete customer;
+        }
+    }
+    memberId_ = member ? member->GetId() : QString();
+    RefreshOrder();
+}
+
+void XCashierView::Settle()
+{
+    if (!order_)
+        return;
+    if (IsStoredOrder()) {
+        ReleaseOrder();
+        RefreshOrder();
+        return;
+    }
+    if (order_->GetItemSize() == 0) {
+        ReleaseOrder();
+        memberId_.clear();
+        SetText(phoneEdit_, QString());
+        RefreshOrder();
+        return;
+    }
+    if (!Ask(QStringLiteral("是否结算订单?"), QStringLiteral("结算(回车)"), QStringLiteral("取消(Esc)")))
+        return;
+    XInfo info;
+    if (!StoreSettledOrder(info)) {
+        Warn(info.GetInfo());
+        return;
+    }
+    XJxcOrderEntity* order = order_;
+    QList<XJxcOrderEntity*>& orders = Enterprise()->GetJxcOrderList();
+    if (!orders.contains(order))
+        orders.append(order);
+    orderOwned_ = false;
+    qDeleteAll(soldLabels_);
+    soldLabels_.clear();
+    Enterprise()->InitMaterialByInStockAppendOrder(order);
+    if (XCustomerEntity* customer = Customer(order->GetCustomerId()))
+        customer->SetOrderMoneyInt64(customer->GetOrderMoneyInt64() + order->GetMoneyInt64(false));
+    PrintOrWarn(receiptPrinter_.get(), receiptTemplate_.get(), order);
+    ReleaseOrder();
+    UpdateDisplayReplenishInfo();
+    memberId_.clear();
+    SetText(phoneEdit_, QString());
+    RefreshOrder();
+}
+
+// Stores the order as approved, its lines and the remarks of the sold labels in one unit; on
+// failure the order is open again with its old times and the labels keep their remarks.
+bool XCashierView::StoreSettledOrder(XInfo& info)
+{
+    const QDateTime oldDelivery = order_->GetDeliveryTime();
+    const QDateTime oldSubmit = order_->GetSubmitTime();
+    const QDateTime now = QDateTime::currentDateTime();
+    order_->SetDeliveryTime(now);
+    order_->SetSubmitTime(now);
+    order_->SetProcessStatus(3);
+    QList<QPair<XJxcOrderItemEntity*, QString>> marked;
+    for (XJxcOrderItemEntity* label : qAsConst(soldLabels_)) {
+        if (!label->objectName().isEmpty() && order_->GetItem(label->objectName())) {
+            marked.append({label, label->GetRemark()});
+            label->SetRemark(QStringLiteral("已出售：") + order_->GetId());
+        }
+    }
+    auto& lines = qav::service::jxc::XJxcOrderItemService::GetService();
+    const bool ok = qav::entity::jxc::XJxcDocumentSave::Run(info, [&](XInfo& writeInfo) {
+        if (!order_->Save(writeInfo))
+            return false;
+        for (const auto& label : qAsConst(marked)) {
+            if (!lines.Save(label.first, false, writeInfo))
+                return false;
+        }
+        return true;
+    });
+    if (ok)
+        return true;
+    order_->SetProcessStatus(0);
+    order_->SetDeliveryTime(oldDelivery);
+    order_->SetSubmitTime(oldSubmit);
+    for (const auto& label : qAsConst(marked))
+        label.first->SetRemark(label.second);
+    return false;
+}
+
+void XCashierView::ToggleMark(int key)
+{
+    XJxcOrderItemEntity* line = order_->GetItem(selectionId_);
+    if (line->GetReturnsExchanges() == XJxcOrderItemEntity::XJOIE_None)
+        line->SetReturnsExchanges(key == Qt::Key_F9 ? XJxcOrderItemEntity::XJOIE_Exchange
+                                                    : XJxcOrderItemEntity::XJOIE_Return);
+    else
+        line->SetReturnsExchanges(XJxcOrderItemEntity::XJOIE_None);
+    DiscardPendingLine();
+    RefreshOrder();
+}
+
+void XCashierView::ResetOrder()
+{
+    ReleaseOrder();
+    RefreshOrder();
+}
+
+// ---- messages
+
+bool XCashierView::Ask(const QString& text, const QString& accept, const QString& reject)
+{
+    QMessageBox box(QMessageBox::Question, XLanguage::Tr(18), text, QMessageBox::NoButton, this);
+    QPushButton* yes = box.addButton(accept, QMessageBox::AcceptRole);
+    QPushButton* no = box.addButton(reject, QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    qav::ui::custom::XModalHook::Exec(&box);
+    return box.clickedButton() == yes;
+}
+
+void XCashierView::Warn(const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, XLanguage::Tr(18), text, QMessageBox::Ok, this);
+    qav::ui::custom::XModalHook::Exec(&box);
+}
+
+} // namespace qav::ui::view

@@ -1,0 +1,119 @@
+// The cashier till's receipts, labels and display-shelf restocking list.
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/print/x_print_template_entity.h"
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/tool/x_geometric_tool.h"
+#include "ui/print/x_template_print.h"
+#include "ui/view/jxc/x_cashier_view.h"
+#include "x_application.h"
+#include <QLabel>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+
+using qav::entity::material::XMaterialEntity;
+using qav::entity::print::XPrintTemplateEntity;
+
+namespace qav::ui::view {
+
+namespace {
+// The enterprise's template named by `setting`, or a new template of `type` with the default
+// layout of `kind`; owned by the caller and bound to nothing.
+template <typename Kind> XPrintTemplateEntity* LoadTemplate(int setting, int type)
+{
+    Kind kind;
+    const QString id = qav::service::ui::XUiConfigService::GetService().GetStrVal(setting);
+    XPrintTemplateEntity* loaded =
+        qav::ui::print::XTemplatePrint::CreateBoundTemplate(qav::X_APPLICATION.enterprise, id, type, &kind);
+    loaded->SetBaseEntity(nullptr);
+    return loaded;
+}
+} // namespace
+
+void XCashierView::LoadTemplates()
+{
+    receiptTemplate_.reset(LoadTemplate<qav::entity::jxc::XJxcOrderEntity>(262, 11));
+    restockTemplate_.reset(LoadTemplate<qav::entity::jxc::XWarehouseLocationEntity>(264, 12));
+    labelTemplate_.reset(LoadTemplate<qav::entity::jxc::XJxcOrderItemEntity>(265, 13));
+}
+
+bool XCashierView::PrintByTemplate(QPrinter* printer, XPrintTemplateEntity* printTemplate,
+                                   qav::core::XBaseEntity* baseEntity)
+{
+    if (!printer || !printTemplate || !baseEntity)
+        return false;
+    XPrintTemplateEntity* copy = printTemplate->Clone();
+    // The page size counts only when it is set before the painter begins.
+    printer->setPageSize(QPageSize(QSizeF(copy->GetPaperWidth(), copy->GetPaperHeight()), QPageSize::Millimeter,
+                                   QString(), QPageSize::FuzzyMatch));
+    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    copy->SetBaseEntity(baseEntity);
+    qav::ui::print::XTemplatePrint form(copy);
+    form.SetEnterprise(qav::X_APPLICATION.enterprise);
+    form.SetMoneyFactor(qav::X_APPLICATION.moneyScale);
+    QPainter painter;
+    if (!painter.begin(printer))
+        return false;
+    qav::core::XInfo info;
+    const bool filled = form.InitData(info);
+    if (filled) {
+        form.InitPageParam(printer);
+        form.Draw(printer, painter, 1);
+    }
+    painter.end();
+    return filled;
+}
+
+void XCashierView::PrintOrWarn(QPrinter* printer, XPrintTemplateEntity* printTemplate,
+                               qav::core::XBaseEntity* baseEntity)
+{
+    if (PrintByTemplate(printer, printTemplate, baseEntity))
+        return;
+    const QString name = printer ? printer->printerName() : QString();
+    X_LOG_WARNING << "收银打印失败：" << name;
+    Warn(QStringLiteral("打印失败，请检查打印机：") + name);
+}
+
+void XCashierView::UpdateDisplayReplenishInfo()
+{
+    QString text;
+    flagged_.clear();
+    if (Enterprise()) {
+        for (const XMaterialEntity* material : Enterprise()->GetMaterialList()) {
+            if (!material || !material->GetIsDisplayPrompt())
+                continue;
+            if (qav::core::XGeometricTool::GetDoubleEqual(material->m_locationAmount, material->m_orderAmount, 1)
+                || material->m_orderAmount > material->m_locationAmount) {
+                text += QLatin1Char('[') + material->GetName() + QLatin1Char(']');
+                flagged_.insert(material->GetId());
+            }
+        }
+    }
+    if (!text.isEmpty())
+        text.prepend(QStringLiteral("展示区补货信息："));
+    replenishLabel_->setText(text);
+}
+
+void XCashierView::PrintRestockingList()
+{
+    QList<XMaterialEntity*> clones;
+    if (Enterprise()) {
+        for (XMaterialEntity* material : Enterprise()->GetMaterialList()) {
+            if (material && flagged_.contains(material->GetId()))
+                clones.append(material->Clone());
+        }
+    }
+    qav::entity::jxc::XWarehouseLocationEntity carrier;
+    carrier.SetMaterialList(clones);
+    if (!clones.isEmpty())
+        PrintOrWarn(receiptPrinter_.get(), restockTemplate_.get(), &carrier);
+    UpdateDisplayReplenishInfo();
+}
+
+} // namespace qav::ui::view

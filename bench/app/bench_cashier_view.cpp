@@ -1,0 +1,215 @@
+// The cashier till on SQLite: one show (the enterprise's stock and sales records loaded, the stock
+// figures and member spending recomputed, the goods list filled) over 2,000 materials, 50,000
+// stock batches and 200,000 order lines, and again with every count doubled (wanted: under 1.5 s,
+// at most 2.3 times the time); then one goods-list refresh over 5,000 materials with pictures
+// (wanted: under 100 ms). Prints the times; never fails on a figure.
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_image_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/other/x_data_root.h"
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/service/customer/x_enterprise_service.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_h/tool/x_bean_tool.h"
+#include "ui/view/jxc/x_cashier_printer_factory.h"
+#include "ui/view/jxc/x_cashier_view.h"
+#include "x_application.h"
+#include "x_test_database.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+using qav::core::XInfo;
+
+namespace {
+
+const QStringList CLASSES{"XEnterpriseEntity", "XUsersEntity", "XCustomerEntity", "XMaterialEntity",
+                          "XMaterialTypeEntity", "XMaterialExtendUnitEntity", "XMaterialImageEntity",
+                          "XInStorageEntity", "XInStorageItemEntity", "XWarehouseLocationEntity",
+                          "XApplyCostEntity", "XApplyCostItemEntity", "XOutStorageEntity", "XOutStorageItemEntity",
+                          "XJxcOrderEntity", "XJxcOrderItemEntity", "XReturnsExchangesEntity",
+                          "XReturnsExchangesItemEntity", "XUiConfigEntity", "XPrintTemplateEntity",
+                          "XPrintWidgetEntity", "XExamineEntity", "XStorageEntity", "XShelfEntity"};
+
+bool Store(qav::core::XBaseEntity& entity)
+{
+    XInfo info;
+    return entity.Save(info);
+}
+
+// The enterprise (in memory, as the program holds it) with `materials` goods and, stored, `batches`
+// approved stock batches in documents of 50 and `lines` approved order lines in orders of 10.
+bool Seed(qav::entity::customer::XEnterpriseEntity* enterprise, const QString& users, int materials, int batches,
+          int lines)
+{
+    qav::core::XTransactionGuard guard;
+    auto* type = new qav::entity::material::XMaterialTypeEntity();
+    type->SetEnterpriseId(enterprise->GetId());
+    type->SetBaseUnit(QStringLiteral("个"));
+    enterprise->AppendMaterialType(type);
+    QStringList ids;
+    for (int i = 0; i < materials; ++i) {
+        auto* material = new qav::entity::material::XMaterialEntity(enterprise->GetId(), type->GetId());
+        material->SetName(QStringLiteral("G%1").arg(i));
+        material->SetPinyinNameList({material->GetName()});
+        enterprise->AppendMaterial(material);
+        ids << material->GetId();
+    }
+    QStringList batchIds;
+    const QDateTime start(QDate(2026, 1, 1), QTime(8, 0));
+    for (int i = 0; i < batches; i += 50) {
+        qav::entity::jxc::XInStorageEntity document(enterprise->GetId(), users);
+        document.SetProcessStatus(3);
+        document.SetSubmitTime(start.addSecs(i));
+        if (!Store(document))
+            return false;
+        for (int j = i; j < qMin(batches, i + 50); ++j) {
+            qav::entity::jxc::XInStorageItemEntity batch(document.GetId());
+            batch.SetType(2);
+            batch.SetMaterialId(ids.at(j % materials));
+            batch.SetAmound(100);
+            batch.SetSuggestedRetailPriceInt64(100 + j % 900);
+            if (!Store(batch))
+                return false;
+            batchIds << batch.GetId();
+        }
+    }
+    for (int i = 0; i < lines; i += 10) {
+        qav::entity::jxc::XJxcOrderEntity order(enterprise->GetId(), QString(), users, QStringLiteral("零售订单"),
+                                                QString());
+        order.SetProcessStatus(3);
+        order.SetSubmitTime(start.addSecs(i));
+        for (int j = i; j < qMin(lines, i + 10); ++j) {
+            auto* line = new qav::entity::jxc::XJxcOrderItemEntity(enterprise->GetId(), order.GetId(),
+                                                                   ids.at(j % materials));
+            line->SetInStorageItemId(batchIds.at(j % batches));
+            line->SetMoneyInt64(250);
+            order.AppendItem(line);
+        }
+        if (!Store(order))
+            return false;
+    }
+    return guard.Commit();
+}
+
+double ShowMs(int scale)
+{
+    QTemporaryDir root;
+    qav::core::XDataRoot::SetPath(root.path());
+    qav::test::XTestDatabase db;
+    QString why;
+    if (!db.Open(qav::core::XDST_SQLITE, QStringLiteral("bench_cashier_%1").arg(scale), CLASSES, &why)) {
+        std::fprintf(stderr, "database: %s\n", qPrintable(why));
+        return -1;
+    }
+    auto users = std::make_unique<qav::entity::basics::XUsersEntity>(QStringLiteral("u1"), QStringLiteral("cashier"));
+    auto enterprise = std::make_unique<qav::entity::customer::XEnterpriseEntity>(users->GetId(), QStringLiteral("店"));
+    XInfo info;
+    qav::service::customer::XEnterpriseService::GetService().Save(enterprise.get(), false, info);
+    qav::X_APPLICATION.users = users.get();
+    qav::X_APPLICATION.enterprise = enterprise.get();
+    qav::service::ui::XUiConfigService::GetService().InitData(enterprise->GetId(), users->GetId());
+    if (!Seed(enterprise.get(), users->GetId(), 2000 * scale, 50000 * scale, 200000 * scale)) {
+        std::fprintf(stderr, "seeding failed\n");
+        return -1;
+    }
+    // The two heaviest steps of a show timed alone: the records' load and the stock figures.
+    QElapsedTimer phase;
+    phase.start();
+    qav::service::customer::XEnterpriseService::GetService().QueryParam(
+        {enterprise.get()}, qav::core::XBeanTool::InitLoadMap({"is", "isi", "rei", "isiwl", "aci", "os", "osi", "jxcO",
+                                                               "joi", "jxcRe"}));
+    const double load = double(phase.nsecsElapsed()) / 1e6;
+    phase.restart();
+    enterprise->InitMaterialByInStock();
+    enterprise->InitCustomerConsumptionAmount();
+    std::printf("  scale %d: loading the records %.1f ms, stock figures and spending %.1f ms\n", scale, load,
+                double(phase.nsecsElapsed()) / 1e6);
+    double ms = -1;
+    {
+        qav::ui::view::XCashierView till(nullptr);
+        till.resize(1200, 800);
+        QElapsedTimer timer;
+        timer.start();
+        till.show();
+        ms = double(timer.nsecsElapsed()) / 1e6;
+        till.hide();
+    }
+    qav::service::ui::XUiConfigService::GetService().SaveAndClearData();
+    qav::X_APPLICATION.enterprise = nullptr;
+    qav::X_APPLICATION.users = nullptr;
+    return ms;
+}
+
+// The first refresh (every picture scaled to the list's size) and the next one (a keystroke).
+QPair<double, double> RefreshMs()
+{
+    auto enterprise = std::make_unique<qav::entity::customer::XEnterpriseEntity>(QStringLiteral("u1"),
+                                                                                 QStringLiteral("店"));
+    qav::X_APPLICATION.enterprise = enterprise.get();
+    for (int i = 0; i < 5000; ++i) {
+        QPixmap picture(64, 64); // a picture of its own for every material
+        picture.fill(QColor::fromHsv(i % 360, 200, 200));
+        auto* material = new qav::entity::material::XMaterialEntity(enterprise->GetId(), QString());
+        material->SetName(QStringLiteral("G%1").arg(i));
+        material->SetPinyinNameList({material->GetName()});
+        auto* image = new qav::entity::material::XMaterialImageEntity();
+        image->SetPixmap(picture);
+        material->AppendMaterialImage(image);
+        enterprise->AppendMaterial(material);
+    }
+    QPair<double, double> ms(-1, -1);
+    {
+        qav::ui::view::XCashierView till(nullptr);
+        till.resize(1200, 800);
+        QElapsedTimer timer;
+        timer.start();
+        till.RefreshMaterialList();
+        ms.first = double(timer.nsecsElapsed()) / 1e6;
+        timer.restart();
+        till.RefreshMaterialList();
+        ms.second = double(timer.nsecsElapsed()) / 1e6;
+    }
+    qav::X_APPLICATION.enterprise = nullptr;
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    // Prints go nowhere: a PDF printer writing into a temporary folder.
+    QTemporaryDir prints;
+    qav::ui::view::XCashierPrinterFactory::Scope printers([&prints](qav::ui::view::XCashierPrinterFactory::Role) {
+        auto* printer = new QPrinter(QPrinter::ScreenResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(prints.filePath(QStringLiteral("print.pdf")));
+        return printer;
+    });
+    const double single = ShowMs(1);
+    const double doubled = ShowMs(2);
+    std::printf("till show, 2,000 materials / 50,000 batches / 200,000 order lines: %.1f ms (wanted < 1500)\n", single);
+    std::printf("till show, every count doubled: %.1f ms, ratio %.2f (wanted <= 2.3)\n", doubled,
+                single > 0 ? doubled / single : 0.0);
+    const QPair<double, double> refresh = RefreshMs();
+    std::printf("goods list refresh, 5,000 materials with pictures: first %.1f ms, next %.1f ms (wanted < 100)\n",
+                refresh.first, refresh.second);
+    return 0;
+}

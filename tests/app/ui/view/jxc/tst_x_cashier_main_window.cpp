@@ -1,0 +1,246 @@
+// One retail sale as a cashier makes it: the program started in-process on a seeded SQLite data
+// root, the ribbon's 开始收银 clicked in the real main window, every step typed as real key events
+// on the focused window, and the stored order, the receipt and the sales order list checked after.
+// The X screen is kept as a picture at each main step.
+#include "x_cashier_world.h"
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/ui/widget/x_image_list_view.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "core/x_command_analyzing.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/menutab/x_main_menutab.h"
+#include "ui/menutab/x_menutab_widget.h"
+#include "ui/view/jxc/x_cashier_printer_factory.h"
+#include "ui/view/jxc/x_cashier_view.h"
+#include "ui/view/jxc/x_jxc_order_view.h"
+#include "ui/x_main_window.h"
+#include "x_app_test_fixture.h"
+#include "resources/x_app_resources.h"
+#include "x_application.h"
+#include "x_test_support.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QWindow>
+#include <QtTest>
+#include <memory>
+
+using qav::X_APPLICATION;
+using qav::test::XAppTestRoot;
+using qav::ui::XMainWindow;
+using qav::ui::custom::XModalHook;
+using qav::ui::view::XCashierPrinterFactory;
+using qav::ui::view::XCashierView;
+
+namespace {
+// The screen as a person sees it, kept beside the test.
+QImage Screen(const QString& name)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(150);
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    shot.save(qav::test::ScreenshotPath(name));
+    return shot;
+}
+
+// The share of the widget's own pixels that the screen shows where the widget lies.
+double OnScreen(const QImage& screen, QWidget* widget)
+{
+    const QImage own = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    int same = 0;
+    int total = 0;
+    for (int y = 0; y < own.height(); y += 2)
+        for (int x = 0; x < own.width(); x += 2) {
+            const QPoint at = origin + QPoint(x, y);
+            if (!screen.rect().contains(at))
+                continue;
+            ++total;
+            same += (screen.pixel(at) & 0xFFFFFF) == (own.pixel(x, y) & 0xFFFFFF) ? 1 : 0;
+        }
+    return total ? double(same) / total : 0.0;
+}
+
+bool ClickRibbon(XMainWindow* window, int type)
+{
+    auto* ribbon = window->GetMainMenuTab();
+    qav::ui::menutab::XMenutabWidget* group = ribbon->GetGroupOf(type);
+    if (!group || !group->GetButton(type))
+        return false;
+    for (int i = 0; i < ribbon->count(); ++i)
+        if (ribbon->widget(i)->isAncestorOf(group))
+            ribbon->setCurrentIndex(i);
+    qav::test::WaitPastCommandBuffer();
+    if (!group->GetButton(type)->isVisible())
+        return false;
+    QTest::mouseClick(group->GetButton(type), Qt::LeftButton);
+    return true;
+}
+} // namespace
+
+class TstXCashierMainWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<XAppTestRoot> root_;
+    qav::test::XCashierWorld world_;
+    QStringList questions_;
+
+    // A real key press on the window that has the keyboard focus.
+    void Press(int key, const QString& text = QString())
+    {
+        QWindow* focused = QGuiApplication::focusWindow();
+        QVERIFY(focused);
+        QTest::keyClick(focused, Qt::Key(key), Qt::NoModifier);
+        Q_UNUSED(text);
+        QTest::qWait(20);
+    }
+    void TypeKeys(const QString& text)
+    {
+        for (QChar c : text)
+            Press(c.isDigit() ? Qt::Key_0 + (c.unicode() - '0') : Qt::Key_A + (c.toUpper().unicode() - 'A'));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qav::InitAppResources();
+        root_ = std::make_unique<XAppTestRoot>();
+        X_APPLICATION.SetIsFirst(true); // the creator's first login holds every privilege
+        QVERIFY(XAppTestRoot::Start());
+        X_APPLICATION.SetIsFirst(false);
+        X_APPLICATION.moduleFlags |= 0x10;
+        QString why;
+        QVERIFY2(world_.Seed(X_APPLICATION.enterprise, X_APPLICATION.users->GetId(), &why), qPrintable(why));
+    }
+
+    void cleanupTestCase() { root_.reset(); }
+
+    void saleFromRibbonToOrderList()
+    {
+        XCashierPrinterFactory::Scope printers([this](XCashierPrinterFactory::Role role) {
+            auto* printer = new QPrinter(QPrinter::ScreenResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(root_->FilePath(
+                role == XCashierPrinterFactory::Role::Receipt ? QStringLiteral("receipt.pdf") : QStringLiteral("label.pdf")));
+            return printer;
+        });
+        XModalHook::Scope hook([this](const XModalHook::Request& request) -> QVariant {
+            if (auto* box = qobject_cast<QMessageBox*>(request.object)) {
+                questions_ << box->text();
+                for (QAbstractButton* button : box->buttons())
+                    if (button->text() == QStringLiteral("结算(回车)"))
+                        button->click();
+            }
+            return QVariant();
+        });
+        auto window = std::make_unique<XMainWindow>(nullptr);
+        qApp->installEventFilter(window.get());
+        QVERIFY(window->Init());
+        window->resize(1400, 900);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        QVERIFY(ClickRibbon(window.get(), 841));
+        XCashierView* till = window->GetCashierView();
+        QVERIFY(till);
+        QVERIFY(QTest::qWaitForWindowExposed(till));
+        QTRY_COMPARE(QGuiApplication::focusWindow(), till->windowHandle());
+        QCOMPARE(till->geometry(), QGuiApplication::primaryScreen()->geometry());
+        QVERIFY(till->windowFlags() & Qt::FramelessWindowHint);
+
+        // The goods list with its second item highlighted (Tab to the list, Right once).
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_Right);
+        QCOMPARE(till->GetSelectionId(), world_.banana);
+        QImage shot = Screen(QStringLiteral("cashier_goods_selected.png"));
+        const QModelIndex selected = till->GetGoodsView()->model()->index(1, 0);
+        const QRect item = till->GetGoodsView()->visualRect(selected);
+        const QPoint inside = till->GetGoodsView()->viewport()->mapToGlobal(item.topLeft() + QPoint(3, 3));
+        QCOMPARE(shot.pixelColor(inside).name(), QStringLiteral("#3498db"));
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_Tab); // back to the settle position
+
+        // A code typed: the editor opens for the single match, centred at a third of the till, on top.
+        TypeKeys(QStringLiteral("A12"));
+        QTRY_VERIFY(till->GetItemEditor()->isVisible());
+        QTRY_COMPARE(QGuiApplication::focusWindow(), till->GetItemEditor()->windowHandle());
+        QWidget* editor = till->GetItemEditor();
+        QCOMPARE(editor->size(), QSize(till->width() / 3, till->height() / 3));
+        QCOMPARE(editor->geometry().center(), till->geometry().center());
+        Press(Qt::Key_3);
+        shot = Screen(QStringLiteral("cashier_line_editor.png"));
+        QVERIFY(OnScreen(shot, editor) > 0.95);
+        Press(Qt::Key_Control);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), till->windowHandle());
+        QCOMPARE(till->GetCurrentOrder()->GetItemSize(), 1);
+
+        // F2 and the member's phone, F8, Ctrl: the sale is settled after the question.
+        Press(Qt::Key_F2);
+        TypeKeys(QStringLiteral("13800000000"));
+        Press(Qt::Key_F8);
+        QCOMPARE(till->GetMemberLabel()->text(), QStringLiteral("会员：*98折"));
+        const QString received = till->GetReceivedLabel()->text();
+        QCOMPARE(received, QStringLiteral("实收金额：7元"));
+        const QString remark = till->GetCurrentOrder()->GetRemark();
+        QCOMPARE(remark, QStringLiteral("[会员：*98折7.35]\n[抹零0.35元]"));
+        const QString orderId = till->GetCurrentOrder()->GetId();
+        shot = Screen(QStringLiteral("cashier_sale_open.png"));
+        QVERIFY(till->GetReceivedLabel()->isVisible());
+        QVERIFY(OnScreen(shot, till->GetReceivedLabel()) > 0.95);
+        QCOMPARE(shot.pixelColor(till->mapToGlobal(QPoint(2, 2))), till->grab().toImage().pixelColor(2, 2));
+        Press(Qt::Key_Control);
+        QCOMPARE(questions_, QStringList{"是否结算订单?"});
+        QVERIFY(!till->GetCurrentOrder());
+
+        const QString where = "id = '" + orderId + "'";
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_jxc_order")), 1);
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_jxc_order"),
+                                     where + " AND process_status = 3 AND advance_money_int64 = 700 AND customer_id = '"
+                                         + world_.member + "'"),
+                 1);
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_jxc_order_item"),
+                                     "jxc_order_id = '" + orderId + "' AND amound = 3 AND money_int64 = 250"),
+                 1);
+        bool remarkStored = false;
+        for (auto* order : X_APPLICATION.enterprise->GetJxcOrderList())
+            remarkStored |= order->GetId() == orderId && order->GetRemark() == remark;
+        QVERIFY(remarkStored);
+
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), root_->FilePath(QStringLiteral("receipt.pdf")),
+                                                 QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(20000));
+        const QString receipt = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(receipt.contains(QStringLiteral("A12苹果")) && receipt.contains(QStringLiteral("抹零0.35元")),
+                 qPrintable(receipt));
+
+        // F12 hides the till; the sales order list (838) opens over the main window.
+        Press(Qt::Key_F12);
+        QVERIFY(!till->isVisible());
+        qav::test::WaitPastCommandBuffer();
+        qav::core::XInfo info;
+        window->GetCommandAnalyzing()->Begin(1, 838, {}, info);
+        QVERIFY2(qobject_cast<qav::ui::view::XJxcOrderView*>(window->GetViewDockwidget()->GetCurrentView()),
+                 qPrintable(info.GetInfo()));
+        Screen(QStringLiteral("cashier_order_list.png"));
+        window->close();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TstXCashierMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_x_cashier_main_window.moc"

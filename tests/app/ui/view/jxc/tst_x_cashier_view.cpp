@@ -1,0 +1,729 @@
+// The cashier till in real widgets on a seeded SQLite database and on the MariaDB test server:
+// typing, the line editor, members, settling into a stored order, labels, returns and exchanges,
+// the display-shelf check and the prints (PDF files read back with poppler's tools).
+#include "x_cashier_world.h"
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/print/x_print_template_entity.h"
+#include "api_cpp/entity/ui/x_ui_config_entity.h"
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/customer/x_enterprise_service.h"
+#include "api_cpp/service/jxc/x_jxc_order_service.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
+#include "api_cpp/ui/widget/x_combo_box_widget.h"
+#include "api_cpp/ui/widget/x_image_list_view.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_cpp/ui/widget/x_string_edit_widget.h"
+#include "api_h/tool/x_bean_tool.h"
+#include "ui/view/jxc/x_cashier_printer_factory.h"
+#include "ui/view/jxc/x_cashier_view.h"
+#include "resources/x_app_resources.h"
+#include "x_application.h"
+#include "x_test_database.h"
+#include "x_test_support.h"
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace qav::core;
+using qav::entity::jxc::XJxcOrderEntity;
+using qav::entity::jxc::XJxcOrderItemEntity;
+using qav::ui::custom::XModalHook;
+using qav::ui::view::XCashierPrinterFactory;
+using qav::ui::view::XCashierView;
+
+namespace {
+QString RunTool(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(20000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+QString PdfText(const QString& file)
+{
+    return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+}
+// The printed text without its print time.
+QString PdfTextWithoutTime(const QString& file)
+{
+    return PdfText(file).remove(QRegularExpression(QStringLiteral("\\d{4}-\\d{2}-\\d{2}T[\\d:.]+")));
+}
+} // namespace
+
+class TstXCashierView : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TstXCashierView(XDataSourceType type) : type_(type) {}
+
+private:
+    XDataSourceType type_;
+    qav::test::XTestDatabase db_;
+    qav::test::XCashierWorld world_;
+    QTemporaryDir prints_;
+    std::unique_ptr<XCashierPrinterFactory::Scope> printers_;
+    std::unique_ptr<XModalHook::Scope> hook_;
+    QPrinter* receiptPrinter_ = nullptr; // owned by the till
+    QPrinter* labelPrinter_ = nullptr;   // owned by the till
+    std::unique_ptr<XCashierView> till_;
+    // Questions and warnings seen, and the button text each next question is answered with.
+    QStringList boxes_;
+    QString answer_ = QStringLiteral("结算(回车)");
+
+    QString Receipt() const { return prints_.filePath(QStringLiteral("receipt.pdf")); }
+    QString Label() const { return prints_.filePath(QStringLiteral("label.pdf")); }
+    void RemovePrints() const
+    {
+        QFile::remove(Receipt());
+        QFile::remove(Label());
+    }
+    void Key(int key, const QString& text = QString()) { till_->OnKeyPress(key, text); }
+    // Types text into the goods filter key by key and waits for the refresh after the pause.
+    void Type(const QString& text)
+    {
+        for (QChar c : text) {
+            int key = c == QLatin1Char('-') ? Qt::Key_Minus
+                : c.isDigit()               ? Qt::Key_0 + (c.unicode() - '0')
+                                            : Qt::Key_A + (c.toUpper().unicode() - 'A');
+            Key(key, QString(c));
+        }
+        QTest::qWait(600);
+    }
+    qav::entity::customer::XCustomerEntity* Member() const
+    {
+        for (auto* customer : qav::X_APPLICATION.enterprise->GetCustomerList())
+            if (customer->GetId() == world_.member)
+                return customer;
+        return nullptr;
+    }
+    QString Text(qav::ui::custom::XStringEditWidget* edit) const { return edit->GetLineEdit()->text(); }
+    int Count(const QString& table, const QString& where) const
+    {
+        return db_.Scalar("SELECT COUNT(*) FROM " + table + " WHERE " + where).toInt();
+    }
+    bool FailOrderInserts(bool on)
+    {
+        if (!on)
+            return db_.Exec(QStringLiteral("DROP TRIGGER refuse_order"));
+        return db_.Exec(QStringLiteral("CREATE TRIGGER refuse_order BEFORE INSERT ON tb_jxc_order "
+                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    }
+    void SetSetting(int type, const QString& value)
+    {
+        qav::service::ui::XUiConfigService::GetService().GetEntity(type)->SetValue(value);
+    }
+    // A fresh till shown on screen (the state of the last one is gone).
+    void NewTill()
+    {
+        till_.reset();
+        till_ = std::make_unique<XCashierView>(nullptr);
+        till_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        till_->resize(1200, 800);
+        till_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(till_.get()));
+    }
+    // The open sale of `amount` apples at the batch price.
+    void RingUpApples(const QString& amount)
+    {
+        Type(QStringLiteral("A12"));
+        QVERIFY(till_->GetItemEditor()->isVisible());
+        for (QChar c : amount)
+            Key(Qt::Key_0 + (c.unicode() - '0'), QString(c));
+        Key(Qt::Key_Control);
+        QVERIFY(!till_->GetItemEditor()->isVisible());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        XLanguage::LANGUAGE_TYPE = 0;
+        qav::InitAppResources();
+        QString why;
+        QVERIFY2(db_.Open(type_, QStringLiteral("cashier_view"), qav::test::XCashierWorld::Classes(), &why),
+                 qPrintable(why));
+        auto* users = new qav::entity::basics::XUsersEntity(QStringLiteral("u1"), QStringLiteral("cashier"));
+        auto* enterprise = new qav::entity::customer::XEnterpriseEntity(users->GetId(), QStringLiteral("小店"));
+        XInfo info;
+        QVERIFY(qav::service::customer::XEnterpriseService::GetService().Save(enterprise, false, info));
+        qav::X_APPLICATION.users = users;
+        qav::X_APPLICATION.enterprise = enterprise;
+        qav::service::ui::XUiConfigService::GetService().InitData(enterprise->GetId(), users->GetId());
+        QVERIFY2(world_.Seed(enterprise, users->GetId(), &why), qPrintable(why));
+        printers_ = std::make_unique<XCashierPrinterFactory::Scope>([this](XCashierPrinterFactory::Role role) {
+            auto* printer = new QPrinter(QPrinter::ScreenResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(role == XCashierPrinterFactory::Role::Receipt ? Receipt() : Label());
+            (role == XCashierPrinterFactory::Role::Receipt ? receiptPrinter_ : labelPrinter_) = printer;
+            return printer;
+        });
+        hook_ = std::make_unique<XModalHook::Scope>([this](const XModalHook::Request& request) -> QVariant {
+            auto* box = qobject_cast<QMessageBox*>(request.object);
+            if (!box)
+                return QVariant();
+            boxes_ << box->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == answer_ || box->buttons().size() == 1) {
+                    button->click();
+                    break;
+                }
+            return QVariant();
+        });
+        NewTill();
+    }
+
+    void cleanupTestCase()
+    {
+        till_.reset();
+        hook_.reset();
+        printers_.reset();
+        delete qav::X_APPLICATION.enterprise;
+        qav::X_APPLICATION.enterprise = nullptr;
+        delete qav::X_APPLICATION.users;
+        qav::X_APPLICATION.users = nullptr;
+    }
+
+    void init()
+    {
+        boxes_.clear();
+        answer_ = QStringLiteral("结算(回车)");
+        RemovePrints();
+    }
+
+    // The retail default customer is made once: a second till finds it.
+    void defaultCustomerIsMadeOnce()
+    {
+        QVERIFY(till_->GetDefaultCustomer());
+        QCOMPARE(till_->GetDefaultCustomer()->GetName(), QStringLiteral("零售默认客户"));
+        NewTill();
+        QCOMPARE(Count(QStringLiteral("tb_customer"), QStringLiteral("name = '零售默认客户'")), 1);
+        QCOMPARE(till_->GetMemberLabel()->text(), QStringLiteral("会员："));
+    }
+
+    // Three keys typed quickly refresh the goods list once, half a second after the last; the single
+    // match opens the editor; equal lines merge; Esc on a new line keeps the order, Esc on a line
+    // opened from the order removes it; an empty sale is dropped without a question.
+    void typingLinesMergeAndEscape()
+    {
+        QCOMPARE(till_->GetGoodsView()->model()->rowCount(), 2);
+        QSignalSpy refreshes(till_->GetGoodsView()->model(), &QAbstractItemModel::rowsInserted);
+        Key(Qt::Key_A, QStringLiteral("A"));
+        Key(Qt::Key_1, QStringLiteral("1"));
+        Key(Qt::Key_2, QStringLiteral("2"));
+        QCOMPARE(Text(till_->GetFilterEdit()), QStringLiteral("A12"));
+        QTest::qWait(300);
+        QCOMPARE(refreshes.count(), 0);
+        QVERIFY(!till_->GetItemEditor()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(till_->GetItemEditor()->isVisible(), 1000);
+        QCOMPARE(refreshes.count(), 1);
+        QCOMPARE(till_->GetGoodsView()->model()->rowCount(), 1);
+        QCOMPARE(till_->GetPendingLine()->GetMaterialId(), world_.apple);
+        QCOMPARE(till_->GetPendingLine()->GetInStorageItemId(), world_.batch);
+        QCOMPARE(Text(till_->GetQuantityEdit()), QStringLiteral("1"));
+        QCOMPARE(Text(till_->GetPriceEdit()), QStringLiteral("2.5"));
+        Key(Qt::Key_3, QStringLiteral("3"));
+        QCOMPARE(Text(till_->GetQuantityEdit()), QStringLiteral("3"));
+        QCOMPARE(Text(till_->GetSubtotalEdit()), QStringLiteral("7.5"));
+        Key(Qt::Key_Control);
+        XJxcOrderEntity* order = till_->GetCurrentOrder();
+        QVERIFY(order);
+        QCOMPARE(order->GetName(), QStringLiteral("零售订单"));
+        QCOMPARE(order->GetItemSize(), 1);
+        QCOMPARE(till_->GetKindsLabel()->text(), QStringLiteral("商品种类：1种"));
+        QCOMPARE(till_->GetSettlementLabel()->text(), QStringLiteral("结算金额：7.5元"));
+        QCOMPARE(till_->GetReceivedLabel()->text(), QStringLiteral("实收金额：7.5元"));
+        QCOMPARE(till_->GetMemberLabel()->text(), QStringLiteral("会员：-"));
+        QCOMPARE(Text(till_->GetFilterEdit()), QString());
+
+        RingUpApples(QString());
+        QCOMPARE(order->GetItemSize(), 1);
+        QCOMPARE(order->GetItemList().first()->GetAmound(), 4.0);
+
+        Type(QStringLiteral("A12"));
+        Key(Qt::Key_Escape);
+        QVERIFY(!till_->GetItemEditor()->isVisible());
+        QCOMPARE(order->GetItemSize(), 1);
+        QCOMPARE(order->GetItemList().first()->GetAmound(), 4.0);
+
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab); // the order lines
+        QCOMPARE(till_->GetFocusArea(), 2);
+        QCOMPARE(till_->GetSelectionId(), order->GetItemList().first()->GetId());
+        Key(Qt::Key_Control);
+        QVERIFY(till_->GetItemEditor()->isVisible());
+        Key(Qt::Key_Escape);
+        QCOMPARE(order->GetItemSize(), 0);
+        Key(Qt::Key_Tab);
+        QCOMPARE(till_->GetFocusArea(), 0);
+        Key(Qt::Key_Control);
+        QVERIFY(!till_->GetCurrentOrder());
+        QVERIFY(boxes_.isEmpty());
+
+        // In the goods list the cursor wraps from the first item to the last and back.
+        Key(Qt::Key_Tab);
+        QCOMPARE(till_->GetSelectionId(), world_.apple);
+        Key(Qt::Key_Left);
+        QCOMPARE(till_->GetSelectionId(), world_.banana);
+        QCOMPARE(till_->GetGoodsView()->GetAllSelectedIdList(), QList<QVariant>{world_.banana});
+        Key(Qt::Key_Right);
+        QCOMPARE(till_->GetSelectionId(), world_.apple);
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);
+        QCOMPARE(till_->GetFocusArea(), 0);
+    }
+
+    // Units, Tab order, the first key replacing, fixed subtotals; a line without price or quantity
+    // is refused and the editor stays open.
+    void lineEditor()
+    {
+        Type(QStringLiteral("A12"));
+        QCOMPARE(till_->GetPriceLabel()->text(), QStringLiteral("售价：2.5/个,30/箱"));
+        QWidget* editor = till_->GetItemEditor();
+        QCOMPARE(editor->size(), QSize(till_->width() / 3, till_->height() / 3));
+        // F2 shows the goods' storage history and hides it again.
+        Key(Qt::Key_F2);
+        QVERIFY(till_->GetStorageLabel()->isVisible());
+        QVERIFY2(till_->GetStorageLabel()->text().contains(QStringLiteral("100")), qPrintable(till_->GetStorageLabel()->text()));
+        Key(Qt::Key_F2);
+        QVERIFY(!till_->GetStorageLabel()->isVisible());
+        Key(Qt::Key_2, QStringLiteral("2"));
+        Key(Qt::Key_Down);
+        QCOMPARE(till_->GetInputMarker(), till_->GetMarker(QStringLiteral("unit")));
+        QCOMPARE(till_->GetPendingLine()->GetUnitId(), world_.box);
+        QCOMPARE(Text(till_->GetPriceEdit()), QStringLiteral("30"));
+        QCOMPARE(Text(till_->GetSubtotalEdit()), QStringLiteral("60"));
+        Key(Qt::Key_Down); // wraps to the base unit
+        QCOMPARE(till_->GetPendingLine()->GetUnitId(), NULL_STRING);
+        QCOMPARE(Text(till_->GetPriceEdit()), QStringLiteral("2.5"));
+        Key(Qt::Key_Up); // wraps to the last
+        QCOMPARE(till_->GetPendingLine()->GetUnitId(), world_.box);
+        Key(Qt::Key_Up);
+
+        Key(Qt::Key_Tab);
+        QCOMPARE(till_->GetInputMarker(), till_->GetMarker(QStringLiteral("price")));
+        Key(Qt::Key_Tab);
+        QCOMPARE(till_->GetInputMarker(), till_->GetMarker(QStringLiteral("subtotal")));
+        Key(Qt::Key_Tab);
+        QCOMPARE(till_->GetInputMarker(), till_->GetMarker(QStringLiteral("remark")));
+        Key(Qt::Key_Tab);
+        QCOMPARE(till_->GetInputMarker(), till_->GetMarker(QStringLiteral("quantity")));
+        Key(Qt::Key_3, QStringLiteral("3"));
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_1, QStringLiteral("1"));
+        Key(Qt::Key_0, QStringLiteral("0"));
+        QCOMPARE(till_->GetPendingLine()->GetSubtotalMoneyInt64(), qint64(1000));
+        QCOMPARE(till_->GetPendingLine()->GetMoneyInt64(), qint64(333));
+        QCOMPARE(Text(till_->GetPriceEdit()), QStringLiteral("3.33"));
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_4, QStringLiteral("4"));
+        QCOMPARE(till_->GetPendingLine()->GetMoneyInt64(), qint64(250));
+        QCOMPARE(Text(till_->GetSubtotalEdit()), QStringLiteral("10"));
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Delete);
+        QCOMPARE(till_->GetPendingLine()->GetSubtotalMoneyInt64(), qint64(0));
+        QCOMPARE(Text(till_->GetPriceEdit()), QStringLiteral("0"));
+        // A typed unit price is read from its digits: 19.99 stays 1999.
+        Key(Qt::Key_Up);
+        Key(Qt::Key_Tab);
+        for (const QString& c : {QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("."), QStringLiteral("9"),
+                                 QStringLiteral("9")})
+            Key(c == QLatin1String(".") ? Qt::Key_Period : Qt::Key_0 + c.toInt(), c);
+        QCOMPARE(till_->GetPendingLine()->GetMoneyInt64(), qint64(1999));
+        QCOMPARE(till_->GetPendingLine()->GetSubtotalMoneyInt64(), qint64(-1));
+        Key(Qt::Key_Escape);
+
+        Type(QStringLiteral("B7"));
+        QCOMPARE(till_->GetPriceLabel()->text(), QStringLiteral("售价：未配置/个"));
+        QCOMPARE(Text(till_->GetPriceEdit()), QStringLiteral("-0.01"));
+        Key(Qt::Key_Control);
+        Key(Qt::Key_F3);
+        QCOMPARE(boxes_, (QStringList{"商品未配置售价，不能添加", "商品未配置售价，不能添加"}));
+        QVERIFY(till_->GetItemEditor()->isVisible());
+        QVERIFY(!till_->GetCurrentOrder());
+        Key(Qt::Key_Escape);
+
+        Type(QStringLiteral("A12"));
+        Key(Qt::Key_0, QStringLiteral("0"));
+        Key(Qt::Key_Control);
+        QCOMPARE(boxes_.last(), QStringLiteral("数量为0，不能添加"));
+        QVERIFY(till_->GetItemEditor()->isVisible());
+        QVERIFY(!till_->GetCurrentOrder());
+        Key(Qt::Key_Escape);
+    }
+
+    // Another view may reload the materials while the editor is open or goods are flagged: the
+    // till finds them again by id (the old entities are gone).
+    void materialsReloadedWhileEditing()
+    {
+        auto* enterprise = qav::X_APPLICATION.enterprise;
+        const auto reload = [enterprise] {
+            QList<qav::entity::material::XMaterialEntity*> copies;
+            for (auto* material : enterprise->GetMaterialList()) {
+                copies << material->Clone();
+                copies.last()->SetPinyinNameList({material->GetName()});
+            }
+            enterprise->SetMaterialList(copies);
+            enterprise->InitMaterialByInStock();
+        };
+        enterprise->GetMaterialList().at(1)->SetIsDisplayPrompt(false);
+        auto* apple = enterprise->GetMaterialList().first();
+        apple->SetIsDisplayPrompt(true);
+        till_->UpdateDisplayReplenishInfo(); // nothing on display and nothing sold: listed
+        QVERIFY(till_->GetFlaggedMaterialIds().contains(world_.apple));
+        Type(QStringLiteral("A12"));
+        reload();
+        Key(Qt::Key_Down);
+        QCOMPARE(Text(till_->GetPriceEdit()), QStringLiteral("30"));
+        Key(Qt::Key_F2);
+        QVERIFY(till_->GetStorageLabel()->text().contains(QStringLiteral("100")));
+        Key(Qt::Key_F2);
+        Key(Qt::Key_Escape);
+        reload();
+        Key(Qt::Key_F7);
+        QVERIFY2(PdfText(Receipt()).contains(QStringLiteral("A12苹果")), qPrintable(PdfText(Receipt())));
+        enterprise->GetMaterialList().first()->SetIsDisplayPrompt(false);
+        till_->UpdateDisplayReplenishInfo();
+    }
+
+    // F3 without a sale stores a temporary order with that one line and prints its label; when the
+    // order cannot be stored no label prints and the line stays in the editor.
+    void labelOfTemporaryOrder()
+    {
+        Type(QStringLiteral("A12"));
+        Key(Qt::Key_F3);
+        QVERIFY(!till_->GetItemEditor()->isVisible());
+        QVERIFY(!till_->GetCurrentOrder());
+        QCOMPARE(Count(QStringLiteral("tb_jxc_order"), QStringLiteral("name = '临时订单'")), 1);
+        const QString order = db_.Scalar(QStringLiteral("SELECT id FROM tb_jxc_order WHERE name = '临时订单'")).toString();
+        QCOMPARE(Count(QStringLiteral("tb_jxc_order_item"), "jxc_order_id = '" + order + "'"), 1);
+        QVERIFY(QFile::exists(Label()));
+        QVERIFY2(PdfText(Label()).contains(QStringLiteral("2.5")), qPrintable(PdfText(Label())));
+
+        // The label's line id typed at the till brings the line back as a new sale line.
+        const QString line =
+            db_.Scalar("SELECT id FROM tb_jxc_order_item WHERE jxc_order_id = '" + order + "'").toString();
+        Type(line);
+        QVERIFY(till_->GetItemEditor()->isVisible());
+        QVERIFY(till_->GetPendingLine()->GetId() != line);
+        QCOMPARE(till_->GetPendingLine()->GetMaterialId(), world_.apple);
+        // Sold in a sale of its own: settling marks the stored line as sold by that order.
+        Key(Qt::Key_Control);
+        const QString sale = till_->GetCurrentOrder()->GetId();
+        Key(Qt::Key_Control);
+        QCOMPARE(boxes_, QStringList{"是否结算订单?"});
+        QCOMPARE(db_.Scalar("SELECT remark FROM tb_jxc_order_item WHERE id = '" + line + "'").toString(),
+                 QStringLiteral("已出售：") + sale);
+        QCOMPARE(Count(QStringLiteral("tb_jxc_order"), "id = '" + sale + "' AND process_status = 3"), 1);
+        boxes_.clear();
+
+        if (db_.GetIsMySql())
+            return;
+        RemovePrints();
+        QVERIFY(FailOrderInserts(true));
+        Type(QStringLiteral("A12"));
+        Key(Qt::Key_F3);
+        QVERIFY(FailOrderInserts(false));
+        QVERIFY(!QFile::exists(Label()));
+        QCOMPARE(boxes_.size(), 1);
+        QVERIFY(till_->GetItemEditor()->isVisible());
+        QVERIFY(till_->GetPendingLine());
+        QCOMPARE(Count(QStringLiteral("tb_jxc_order"), QStringLiteral("name = '临时订单'")), 1);
+        Key(Qt::Key_Escape);
+    }
+
+    // An 11-digit phone nobody has makes a customer named by it; a 10-digit one makes none.
+    void memberByPhone()
+    {
+        Key(Qt::Key_F2);
+        QCOMPARE(till_->GetInputMarker(), till_->GetMarker(QStringLiteral("phone")));
+        for (QChar c : QStringLiteral("1390000000"))
+            Key(Qt::Key_0 + (c.unicode() - '0'), QString(c));
+        Key(Qt::Key_F3);
+        QCOMPARE(Count(QStringLiteral("tb_customer"), QStringLiteral("name = '1390000000'")), 0);
+        QVERIFY(!till_->GetMember());
+        Key(Qt::Key_1, QStringLiteral("1"));
+        Key(Qt::Key_F3);
+        QCOMPARE(Count(QStringLiteral("tb_customer"), QStringLiteral("contacts_info = '13900000001'")), 1);
+        QVERIFY(till_->GetMember());
+        QCOMPARE(till_->GetMember()->GetName(), QStringLiteral("13900000001"));
+        Key(Qt::Key_Delete);
+        QVERIFY(!till_->GetMember());
+        if (!db_.GetIsMySql()) {
+            // A new member the database refuses is shown and not taken.
+            QVERIFY(db_.Exec(QStringLiteral("CREATE TRIGGER refuse_customer BEFORE INSERT ON tb_customer "
+                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+            for (QChar c : QStringLiteral("13900000002"))
+                Key(Qt::Key_0 + (c.unicode() - '0'), QString(c));
+            Key(Qt::Key_F3);
+            QVERIFY(db_.Exec(QStringLiteral("DROP TRIGGER refuse_customer")));
+            QCOMPARE(boxes_.size(), 1);
+            QVERIFY2(boxes_.first().contains(QStringLiteral("refused")), qPrintable(boxes_.first()));
+            QVERIFY(!till_->GetMember());
+            QCOMPARE(qav::X_APPLICATION.enterprise->GetCustomerList().last()->GetName(), QStringLiteral("13900000001"));
+            Key(Qt::Key_Delete);
+        }
+        Key(Qt::Key_F1);
+    }
+
+    // A member's sale: discount, F8, settlement into an approved order holding what the panel and
+    // the receipt show; the member's spending grows; the stored order reloads unchanged.
+    void settleStoresWhatTheReceiptShows()
+    {
+        Key(Qt::Key_F2);
+        for (QChar c : QStringLiteral("13800000000"))
+            Key(Qt::Key_0 + (c.unicode() - '0'), QString(c));
+        QCOMPARE(till_->GetMember()->GetId(), world_.member);
+        Key(Qt::Key_F1);
+        QCOMPARE(Member(), till_->GetMember());
+        const qint64 before = Member()->GetOrderMoneyInt64();
+        RingUpApples(QStringLiteral("5"));
+        QCOMPARE(till_->GetMemberLabel()->text(), QStringLiteral("会员：*98折"));
+        QCOMPARE(till_->GetReceivableLabel()->text(), QStringLiteral("应收金额：12.25元"));
+        QCOMPARE(till_->GetReceivedLabel()->text(), QStringLiteral("实收金额：12.2元"));
+        Key(Qt::Key_F8);
+        QCOMPARE(till_->GetReceivedLabel()->text(), QStringLiteral("实收金额：12元"));
+        const QString remark = QStringLiteral("[会员：*98折12.25]\n[抹零0.25元]");
+        QCOMPARE(till_->GetRemarkLabel()->text(), QStringLiteral("备注：") + remark);
+        const QString id = till_->GetCurrentOrder()->GetId();
+
+        answer_ = QStringLiteral("取消(Esc)");
+        Key(Qt::Key_Control);
+        QCOMPARE(boxes_, QStringList{"是否结算订单?"});
+        QCOMPARE(till_->GetCurrentOrder()->GetId(), id);
+        QVERIFY(!QFile::exists(Receipt()));
+        answer_ = QStringLiteral("结算(回车)");
+        Key(Qt::Key_Control);
+        QVERIFY(!till_->GetCurrentOrder());
+        QVERIFY(!till_->GetMember());
+        QCOMPARE(Text(till_->GetPhoneEdit()), QString());
+        QCOMPARE(till_->GetKindsLabel()->text(), QStringLiteral("商品种类："));
+
+        const QString where = "id = '" + id + "'";
+        QCOMPARE(Count(QStringLiteral("tb_jxc_order"), where + " AND process_status = 3"), 1);
+        QCOMPARE(db_.Scalar("SELECT advance_money_int64 FROM tb_jxc_order WHERE " + where).toLongLong(), qint64(1200));
+        QCOMPARE(db_.Scalar("SELECT customer_id FROM tb_jxc_order WHERE " + where).toString(), world_.member);
+        QCOMPARE(db_.Scalar("SELECT remark FROM tb_jxc_order WHERE " + where).toString(), remark);
+        QCOMPARE(db_.Scalar("SELECT money_int64 FROM tb_jxc_order_item WHERE jxc_order_id = '" + id + "'").toLongLong(),
+                 qint64(250));
+        QCOMPARE(db_.Scalar("SELECT amound FROM tb_jxc_order_item WHERE jxc_order_id = '" + id + "'").toDouble(), 5.0);
+        QCOMPARE(Member()->GetOrderMoneyInt64(), before + 1250);
+
+        const QString receipt = PdfText(Receipt());
+        QVERIFY2(receipt.contains(QStringLiteral("A12苹果")), qPrintable(receipt));
+        QVERIFY2(receipt.contains(QStringLiteral("12")), qPrintable(receipt));
+
+        std::unique_ptr<XJxcOrderEntity> stored(qav::service::jxc::XJxcOrderService::GetService().Get(id));
+        QVERIFY(stored);
+        qav::service::jxc::XJxcOrderService::GetService().QueryParam(
+            {stored.get()}, XBeanTool::InitLoadMap({QStringLiteral("joi")}));
+        QCOMPARE(stored->GetAdvanceMoneyInt64(), qint64(1200));
+        QCOMPARE(stored->GetRemark(), remark);
+        QCOMPARE(stored->GetProcessStatus(), 3);
+        QCOMPARE(stored->GetItemSize(), 1);
+        QCOMPARE(stored->GetMoneyInt64(false), qint64(1250));
+    }
+
+    // A settlement whose order cannot be stored shows the error, prints nothing and keeps the sale open.
+    void failedSettlementKeepsTheSale()
+    {
+        if (db_.GetIsMySql())
+            QSKIP("the refusing trigger is written for SQLite");
+        RingUpApples(QStringLiteral("2"));
+        const QString id = till_->GetCurrentOrder()->GetId();
+        const int listed = qav::X_APPLICATION.enterprise->GetJxcOrderList().size();
+        QVERIFY(FailOrderInserts(true));
+        Key(Qt::Key_Control);
+        QVERIFY(FailOrderInserts(false));
+        QCOMPARE(boxes_.size(), 2);
+        QVERIFY2(boxes_.last().contains(QStringLiteral("refused")), qPrintable(boxes_.last()));
+        QVERIFY(till_->GetCurrentOrder());
+        QCOMPARE(till_->GetCurrentOrder()->GetId(), id);
+        QCOMPARE(till_->GetCurrentOrder()->GetProcessStatus(), 0);
+        QCOMPARE(qav::X_APPLICATION.enterprise->GetJxcOrderList().size(), listed);
+        QVERIFY(!QFile::exists(Receipt()));
+        QCOMPARE(Count(QStringLiteral("tb_jxc_order"), "id = '" + id + "'"), 0);
+        // Settled once the database takes it.
+        boxes_.clear();
+        Key(Qt::Key_Control);
+        QCOMPARE(boxes_, QStringList{"是否结算订单?"});
+        QCOMPARE(Count(QStringLiteral("tb_jxc_order"), "id = '" + id + "' AND process_status = 3"), 1);
+        QVERIFY(QFile::exists(Receipt()));
+    }
+
+    // A settled order brought back by its id: F9 marks an exchange, F10 then clears it, F10 marks a
+    // return, and Ctrl in the lines saves the marks.
+    void returnsAndExchangesOfASettledOrder()
+    {
+        const QString id = db_.Scalar(QStringLiteral("SELECT id FROM tb_jxc_order WHERE process_status = 3 "
+                                                     "ORDER BY advance_money_int64 DESC")).toString();
+        Type(id);
+        QVERIFY(till_->GetCurrentOrder());
+        QCOMPARE(till_->GetCurrentOrder()->GetId(), id);
+        QCOMPARE(till_->GetReceivedLabel()->text(), QStringLiteral("实收金额：12元"));
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);
+        XJxcOrderItemEntity* line = till_->GetCurrentOrder()->GetItemList().first();
+        Key(Qt::Key_F9);
+        QCOMPARE(line->GetReturnsExchanges(), 1);
+        Key(Qt::Key_F10);
+        QCOMPARE(line->GetReturnsExchanges(), 0);
+        Key(Qt::Key_F10);
+        QCOMPARE(line->GetReturnsExchanges(), 2);
+        QCOMPARE(till_->GetSettlementLabel()->text(), QStringLiteral("结算金额：0元"));
+        answer_ = QStringLiteral("保存(回车)");
+        Key(Qt::Key_Control);
+        QCOMPARE(boxes_, QStringList{"是否保存订单退换货状态?"});
+        QVERIFY(!till_->GetCurrentOrder());
+        QCOMPARE(Count(QStringLiteral("tb_jxc_order_item"), "jxc_order_id = '" + id + "' AND returns_exchanges = 2"), 1);
+        Key(Qt::Key_Tab);
+        QCOMPARE(till_->GetFocusArea(), 0);
+    }
+
+    // Each show reloads the enterprise's orders: an order taken from the list is found again by its
+    // id, and let go once it is no longer stored; F11 lets go of it too.
+    void showReloadsTheTakenOrder()
+    {
+        const QString id = db_.Scalar(QStringLiteral("SELECT id FROM tb_jxc_order WHERE process_status = 3 "
+                                                     "ORDER BY advance_money_int64 DESC")).toString();
+        Type(id);
+        XJxcOrderEntity* taken = till_->GetCurrentOrder();
+        QVERIFY(taken);
+        till_->hide();
+        till_->show();
+        QVERIFY(till_->GetCurrentOrder());
+        QCOMPARE(till_->GetCurrentOrder()->GetId(), id);
+        QVERIFY(qav::X_APPLICATION.enterprise->GetJxcOrderList().contains(till_->GetCurrentOrder()));
+        QCOMPARE(till_->GetReceivedLabel()->text(), QStringLiteral("实收金额：12元"));
+        Key(Qt::Key_F11);
+        QVERIFY(!till_->GetCurrentOrder());
+        QCOMPARE(till_->GetKindsLabel()->text(), QStringLiteral("商品种类："));
+
+        Key(Qt::Key_Delete);
+        Type(id);
+        QVERIFY(till_->GetCurrentOrder());
+        QVERIFY(db_.Exec("UPDATE tb_jxc_order SET enterprise_id = 'elsewhere' WHERE id = '" + id + "'"));
+        till_->hide();
+        till_->show();
+        QVERIFY(!till_->GetCurrentOrder());
+        QVERIFY(db_.Exec("UPDATE tb_jxc_order SET enterprise_id = '" + qav::X_APPLICATION.enterprise->GetId()
+                         + "' WHERE id = '" + id + "'"));
+        Key(Qt::Key_Delete); // clears the filter
+    }
+
+    // Display 5 and sold 5 or 4.95 is listed, 4 is not, and a material without the prompt never is;
+    // F7 prints the list, again the same with unchanged figures, and nothing once restocked.
+    void displayShelfCheck_data()
+    {
+        QTest::addColumn<bool>("prompt");
+        QTest::addColumn<double>("sold");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("sold 5") << true << 5.0 << true;
+        QTest::newRow("sold 4.95") << true << 4.95 << true;
+        QTest::newRow("sold 6") << true << 6.0 << true;
+        QTest::newRow("sold 4") << true << 4.0 << false;
+        QTest::newRow("prompt off") << false << 5.0 << false;
+    }
+    void displayShelfCheck()
+    {
+        QFETCH(bool, prompt);
+        QFETCH(double, sold);
+        QFETCH(bool, listed);
+        auto* apple = qav::X_APPLICATION.enterprise->GetMaterialList().first();
+        qav::X_APPLICATION.enterprise->GetMaterialList().at(1)->SetIsDisplayPrompt(false);
+        apple->SetIsDisplayPrompt(prompt);
+        apple->m_locationAmount = 5;
+        apple->m_orderAmount = sold;
+        till_->UpdateDisplayReplenishInfo();
+        QCOMPARE(till_->GetReplenishLabel()->text(), listed ? QStringLiteral("展示区补货信息：[A12苹果]") : QString());
+        QCOMPARE(till_->GetFlaggedMaterialIds().contains(world_.apple), listed);
+        Key(Qt::Key_F7);
+        QCOMPARE(QFile::exists(Receipt()), listed);
+        if (listed) {
+            const QString first = PdfTextWithoutTime(Receipt());
+            QVERIFY2(first.contains(QStringLiteral("A12苹果")), qPrintable(first));
+            RemovePrints();
+            Key(Qt::Key_F7);
+            QCOMPARE(PdfTextWithoutTime(Receipt()), first);
+            QCOMPARE(till_->GetReplenishLabel()->text(), QStringLiteral("展示区补货信息：[A12苹果]"));
+            // Restocked: the next check lists nothing and F7 prints nothing.
+            RemovePrints();
+            apple->m_locationAmount = 10;
+            till_->UpdateDisplayReplenishInfo();
+            Key(Qt::Key_F7);
+            QVERIFY(!QFile::exists(Receipt()));
+        }
+        apple->SetIsDisplayPrompt(false);
+    }
+
+    // A 58 × 40 mm label template prints on a page of that size; a printer that does not open
+    // warns and the sale is still settled.
+    void templatePageSizeAndPrinterFailure()
+    {
+        auto* label = new qav::entity::print::XPrintTemplateEntity(qav::X_APPLICATION.enterprise->GetId(),
+                                                                   QStringLiteral("小标签"));
+        label->SetType(13);
+        label->SetPaperWidth(58);
+        label->SetPaperHeight(40);
+        QList<qav::entity::print::XPrintTemplateEntity*> templates =
+            qav::X_APPLICATION.enterprise->GetPrintTemplateList();
+        templates.append(label);
+        qav::X_APPLICATION.enterprise->SetPrintTemplateList(templates);
+        SetSetting(265, label->GetId());
+        till_->hide();
+        till_->show(); // each show loads the templates again
+        RingUpApples(QString());
+        Type(QStringLiteral("A12"));
+        Key(Qt::Key_F3); // joins the open sale and prints its label
+        SetSetting(265, QString());
+        const QString info = RunTool(QStringLiteral("pdfinfo"), {Label()});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+164(\\.\\d+)? x 113(\\.\\d+)? pts"))),
+                 qPrintable(info));
+        QCOMPARE(till_->GetCurrentOrder()->GetItemList().first()->GetAmound(), 2.0);
+
+        const QString kept = receiptPrinter_->outputFileName();
+        receiptPrinter_->setOutputFileName(prints_.filePath(QStringLiteral("missing/folder/receipt.pdf")));
+        const QString id = till_->GetCurrentOrder()->GetId();
+        Key(Qt::Key_Control);
+        receiptPrinter_->setOutputFileName(kept);
+        QCOMPARE(boxes_.size(), 2);
+        QVERIFY2(boxes_.last().startsWith(QStringLiteral("打印失败")), qPrintable(boxes_.last()));
+        QVERIFY(!till_->GetCurrentOrder());
+        QCOMPARE(Count(QStringLiteral("tb_jxc_order"), "id = '" + id + "' AND process_status = 3"), 1);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int failures = 0;
+    {
+        TstXCashierView sqlite(XDST_SQLITE);
+        failures += QTest::qExec(&sqlite, argc, argv);
+    }
+    {
+        TstXCashierView mariaDb(XDST_MYSQL);
+        failures += QTest::qExec(&mariaDb, argc, argv);
+    }
+    return failures;
+}
+#include "tst_x_cashier_view.moc"

@@ -1,0 +1,691 @@
+// The material master views (catalogue, parameter values, types, parameter definitions, brands) on
+// a seeded enterprise, stored in SQLite and in MariaDB, with real widgets on Xvfb: filters and
+// pages, the cells and buttons each kind of type gives, adds, copies, saves that stop at the first
+// refusal the database gives, the duplicate reports, the refresh of a parent view, the reload of the
+// material list after types were deleted, and the brand workbooks read back by openpyxl.
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/material/x_material_brand_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_param_entity.h"
+#include "api_cpp/entity/material/x_material_param_value_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/material/x_section_polyline_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/material/x_material_brand_service.h"
+#include "api_cpp/service/material/x_material_param_service.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/ui/dialog/x_select_material_type_dialog.h"
+#include "api_cpp/ui/dialog/x_select_material_type_enum_dialog.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_screen.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_message_box.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_h/tool/x_bean_tool.h"
+#include "tool/x_xlsx_document.h"
+#include "ui/view/material/x_material_brand_view.h"
+#include "ui/view/material/x_material_param_value_view.h"
+#include "ui/view/material/x_material_param_view.h"
+#include "ui/view/material/x_material_type_view.h"
+#include "ui/view/material/x_material_view.h"
+#include "x_application.h"
+#include "x_door_window_view_probe.h"
+#include "x_test_support.h"
+#include "x_test_table.h"
+#include "x_xlsx_fixture.h"
+#include <QJsonObject>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace qav::core;
+using qav::entity::customer::XEnterpriseEntity;
+using qav::entity::material::XMaterialBrandEntity;
+using qav::entity::material::XMaterialEntity;
+using qav::entity::material::XMaterialParamEntity;
+using qav::entity::material::XMaterialParamValueEntity;
+using qav::entity::material::XMaterialTypeEntity;
+using qav::entity::material::XSectionPolylineEntity;
+using qav::test::TableCell;
+using qav::test::TableRowIds;
+using qav::test::TableText;
+using qav::test::XViewHost;
+using qav::ui::custom::XModalHook;
+using namespace qav::ui::view;
+
+namespace {
+
+const QStringList CLASSES{"XMaterialTypeEntity",      "XMaterialEntity",        "XMaterialParamEntity",
+                          "XMaterialParamValueEntity", "XMaterialBrandEntity",   "XSectionPolylineEntity",
+                          "XSectionPolylinePointEntity", "XMaterialExtendUnitEntity", "XUsersLogEntity",
+                          "XProjectMaterialEntity",   "XWindowTypeEntity",      "XLineMaterialEntity",
+                          "XSlabMaterialEntity",      "XPartsMaterialEntity",   "XGlueMaterialEntity"};
+
+bool Saved(XBaseEntity* entity)
+{
+    XInfo info;
+    const bool ok = entity->Save(info);
+    if (!ok)
+        qWarning() << info.GetInfo();
+    return ok;
+}
+
+// Shows a view in a real window on the X server, as the dock does.
+template <typename View> struct Shown
+{
+    std::unique_ptr<View> view;
+    XViewHost host;
+    bool ready = false;
+    template <typename... A> explicit Shown(const QString& enterpriseId, bool privileged, A&&... args)
+        : view(new View(std::forward<A>(args)..., nullptr))
+    {
+        host.privileged = privileged;
+        host.Attach(view.get(), enterpriseId);
+        XInfo info;
+        ready = view->InitUiAndData(info);
+        view->resize(1200, 640);
+        view->show();
+        QTest::qWaitForWindowExposed(view.get());
+    }
+    qav::ui::custom::XTableWidget* Grid() const { return view->GetTable()->GetTableWidget(); }
+    QStringList Column(int column) const
+    {
+        QStringList texts;
+        for (const QString& id : TableRowIds(Grid()))
+            texts << TableText(Grid(), id, column);
+        return texts;
+    }
+};
+
+// Presses a dialog's own button by text inside its event loop.
+bool ClickButton(QObject* dialog, const QString& text)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == text) {
+            button->click();
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class TstMaterialMasterViews : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TstMaterialMasterViews(XDataSourceType type) : type_(type) {}
+
+private slots:
+    void initTestCase()
+    {
+        XLanguage::LANGUAGE_TYPE = 0;
+        QString why;
+        QVERIFY2(db_.Open(type_, QStringLiteral("material_master"), CLASSES, &why), qPrintable(why));
+    }
+    void cleanupTestCase() { db_.Close(); }
+
+    // The four kinds of type, an unsaved line type, two brands and the materials "Door A" (line,
+    // brand X) and "door B" (sheet), all stored and held by the enterprise.
+    void init()
+    {
+        QString why;
+        QVERIFY2(db_.Reset(&why), qPrintable(why));
+        enterprise_ = std::make_unique<XEnterpriseEntity>(QStringLiteral("u1"), QStringLiteral("门窗厂"));
+        qav::X_APPLICATION.enterprise = enterprise_.get();
+        const QString e = enterprise_->GetId();
+        const QDateTime base = QDateTime::currentDateTime().addSecs(-100);
+        int k = 0;
+        auto type = [&](const QString& code, qav::entity::material::XMaterialType kind, bool store) {
+            auto* t = new XMaterialTypeEntity(e, code, code + QStringLiteral("型"), QString(), kind, QColor(0, 0, 255));
+            t->SetCreatetime(base.addSecs(++k));
+            if (store)
+                Saved(t);
+            enterprise_->AppendMaterialType(t);
+            return t;
+        };
+        line_ = type(QStringLiteral("L"), qav::entity::material::XMT_LINE, true);
+        sheet_ = type(QStringLiteral("S"), qav::entity::material::XMT_SLAB, true);
+        count_ = type(QStringLiteral("C"), qav::entity::material::XMT_COUNT, true);
+        liquid_ = type(QStringLiteral("Q"), qav::entity::material::XMT_LIQUID, true);
+        unsaved_ = type(QStringLiteral("N"), qav::entity::material::XMT_LINE, false);
+        for (const QString& name : {QStringLiteral("X牌"), QStringLiteral("Y牌")}) {
+            auto* brand = new XMaterialBrandEntity(e, name);
+            QVERIFY(Saved(brand));
+            enterprise_->AppendMaterialBrand(brand);
+        }
+        doorA_ = new XMaterialEntity(e, line_->GetId());
+        doorA_->SetName(QStringLiteral("Door A"));
+        doorA_->SetCode(QStringLiteral("A1"));
+        doorA_->SetBrandId(enterprise_->GetMaterialBrandList().at(0)->GetId());
+        doorA_->SetCreatetime(base.addSecs(50));
+        doorB_ = new XMaterialEntity(e, sheet_->GetId());
+        doorB_->SetName(QStringLiteral("door B"));
+        doorB_->SetCode(QStringLiteral("B1"));
+        doorB_->SetCreatetime(base.addSecs(40));
+        QVERIFY(Saved(doorA_));
+        QVERIFY(Saved(doorB_));
+        enterprise_->AppendMaterial(doorA_);
+        enterprise_->AppendMaterial(doorB_);
+    }
+    void cleanup()
+    {
+        qav::X_APPLICATION.enterprise = nullptr;
+        enterprise_.reset();
+    }
+
+    void catalogueFiltersAndPages();
+    void catalogueCellsAndButtonsByKind();
+    void catalogueAddsCopiesAndSaves();
+    void catalogueSaveStopsAtTheFirstRefusal();
+    void parameterValuesEditedSavedAndRefreshed();
+    void typesListedCopiedAndCheckedForCodes_data();
+    void typesListedCopiedAndCheckedForCodes();
+    void typeSaveStopsAtARefusedSection();
+    void typeDeleteAsksWithTheUseCountAndReplaces();
+    void closingTheTypeViewKeepsTheMaterials();
+    void parameterDefinitionsAddAndSave();
+    void brandsListedAddedAndExchanged();
+
+private:
+    XDataSourceType type_;
+    qav::test::XTestDatabase db_;
+    std::unique_ptr<XEnterpriseEntity> enterprise_;
+    XMaterialTypeEntity *line_ = nullptr, *sheet_ = nullptr, *count_ = nullptr, *liquid_ = nullptr,
+                        *unsaved_ = nullptr;
+    XMaterialEntity *doorA_ = nullptr, *doorB_ = nullptr;
+};
+
+// The name filter matches by case-sensitive containment, "请选择" adds no brand condition, and the
+// second page of 25 materials starts at row 21.
+void TstMaterialMasterViews::catalogueFiltersAndPages()
+{
+    Shown<XMaterialView> shown(enterprise_->GetId(), true);
+    QVERIFY(shown.ready);
+    QCOMPARE(shown.Column(0), (QStringList{"Door A", "door B"}));
+    auto* table = shown.view->GetTable();
+    auto filter = [&](const QString& name, const QString& brand) {
+        table->GetQueryObject().RemoveParam(QStringLiteral("name"));
+        table->GetQueryObject().RemoveParam(QStringLiteral("brand_id"));
+        if (!name.isEmpty())
+            table->GetQueryObject().AppendParam(XQueryParam(QStringLiteral("name"), XQPO_LIKE, name, true));
+        if (!brand.isEmpty())
+            table->GetQueryObject().AppendParam(XQueryParam(QStringLiteral("brand_id"), XQPO_EQUAL, brand, true));
+        shown.view->Paging();
+        return shown.Column(0);
+    };
+    QCOMPARE(filter(QStringLiteral("oor"), QString()), (QStringList{"Door A", "door B"}));
+    QCOMPARE(filter(QStringLiteral("door"), QString()), (QStringList{"door B"}));
+    // The real screen row: the brand box at "请选择" gives no condition.
+    table->GetScreenBtn()->setChecked(true);
+    QCoreApplication::processEvents();
+    shown.view->Paging();
+    QCOMPARE(shown.Column(0), (QStringList{"Door A", "door B"}));
+    QCOMPARE(filter(QString(), enterprise_->GetMaterialBrandList().at(0)->GetId()), (QStringList{"Door A"}));
+    filter(QString(), QString());
+    for (int i = 0; i < 23; ++i) {
+        auto* material = new XMaterialEntity(enterprise_->GetId(), count_->GetId());
+        material->SetName(QStringLiteral("件%1").arg(i));
+        material->SetCreatetime(QDateTime::currentDateTime().addSecs(-1000 - i));
+        enterprise_->AppendMaterial(material);
+    }
+    table->GetPage().SetPageNum(2);
+    shown.view->Paging();
+    QCOMPARE(table->GetPage().GetTotalCount(), 25);
+    QCOMPARE(shown.Grid()->GetRowList().size(), 5);
+    QCOMPARE(shown.Grid()->GetRowList().first()->GetNum(), QStringLiteral("21"));
+}
+
+// Line types give "截面", count types "Obj模型", sheet types an editable width; liquid types and a
+// type that was never stored give neither button. The screenshot shows both materials' names.
+void TstMaterialMasterViews::catalogueCellsAndButtonsByKind()
+{
+    for (XMaterialTypeEntity* t : {count_, liquid_, unsaved_}) {
+        auto* material = new XMaterialEntity(enterprise_->GetId(), t->GetId());
+        material->SetName(t->GetTitle() + QStringLiteral("料"));
+        enterprise_->AppendMaterial(material);
+    }
+    Shown<XMaterialView> shown(enterprise_->GetId(), true);
+    const QString section = XLanguage::Tr(1412), obj = QStringLiteral("Obj") + XLanguage::Tr(1434);
+    QMap<QString, QStringList> hidden;
+    QMap<QString, bool> widthEditable;
+    for (auto* row : shown.Grid()->GetRowList()) {
+        hidden[row->GetUnitList().at(0)->GetValue().toString()] = row->GetIgnoreBtnNameList();
+        widthEditable[row->GetUnitList().at(0)->GetValue().toString()] = row->GetUnitList().at(12)->GetIsEdit();
+    }
+    QCOMPARE(hidden.value("Door A"), (QStringList{obj}));
+    QCOMPARE(hidden.value("door B"), (QStringList{section, obj}));
+    QCOMPARE(hidden.value("C型料"), (QStringList{section}));
+    QCOMPARE(hidden.value("Q型料"), (QStringList{section, obj}));
+    QCOMPARE(hidden.value("N型料"), (QStringList{section, obj}));
+    QCOMPARE(widthEditable, (QMap<QString, bool>{{"Door A", false}, {"door B", true}, {"C型料", false},
+                                                 {"Q型料", false}, {"N型料", false}}));
+    // The type cell offers "title[code(kind)]", the unsaved brand-less row shows "请选择".
+    QCOMPARE(shown.view->GetTypeCaptionMap().value(line_->GetId()), QStringLiteral("L型[L(") + line_->GetTypeToStr() + ")]");
+    QCOMPARE(shown.view->GetBrandCaptionMap().value(NULL_STRING), XLanguage::Tr(173));
+    const QString path = qav::test::ScreenshotPath(QStringLiteral("material_catalogue.png"));
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    QVERIFY(screen.save(path));
+    // Each name cell is on the screen as the table renders it.
+    for (const QString& id : {doorA_->GetId(), doorB_->GetId()}) {
+        auto* cell = qobject_cast<QWidget*>(TableCell(shown.Grid(), id, 0)->GetWidget());
+        QVERIFY(cell);
+        const QImage own = cell->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint at = cell->mapToGlobal(QPoint(0, 0));
+        QVERIFY(QRect(QPoint(0, 0), screen.size()).contains(QRect(at, own.size())));
+        QCOMPARE(screen.copy(QRect(at, own.size())).convertToFormat(QImage::Format_RGB32), own);
+    }
+}
+
+// Three picks in the type picker add three materials named by their types; a copy of a material
+// with two parameter values gets two new values pointing at the copy; deleting one of two equal
+// codes reports nothing after the save, two live equal codes are both reported; the added
+// material's code reaches tb_material.
+void TstMaterialMasterViews::catalogueAddsCopiesAndSaves()
+{
+    auto* p1 = new XMaterialParamEntity(line_->GetId(), QStringLiteral("色"), qav::entity::material::XMPPT_FIXED,
+                                        qav::entity::material::XMPVT_STRING, QStringLiteral("白"), QString(), 1);
+    auto* p2 = new XMaterialParamEntity(line_->GetId(), QStringLiteral("厚"), qav::entity::material::XMPPT_FIXED,
+                                        qav::entity::material::XMPVT_NUMBER, QStringLiteral("1"), QString(), 2);
+    line_->AppendMaterialParam(p1);
+    line_->AppendMaterialParam(p2);
+    doorA_->AppendMaterialParamValue(new XMaterialParamValueEntity(doorA_->GetId(), p1->GetId(), QStringLiteral("黑")));
+    doorA_->AppendMaterialParamValue(new XMaterialParamValueEntity(doorA_->GetId(), p2->GetId(), QStringLiteral("2")));
+    Shown<XMaterialView> shown(enterprise_->GetId(), true);
+    const int before = enterprise_->GetMaterialList().size();
+    {
+        XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+            if (auto* picker = qobject_cast<qav::ui::dialog::XSelectMaterialTypeDialog*>(request.object))
+                for (XMaterialTypeEntity* t : {sheet_, count_, liquid_})
+                    emit picker->SendSelectedMaterialTypeId(t->GetId());
+            return 0;
+        });
+        shown.view->Add();
+    }
+    QCOMPARE(enterprise_->GetMaterialList().size(), before + 3);
+    QStringList names;
+    for (int i = before; i < before + 3; ++i)
+        names << enterprise_->GetMaterialList().at(i)->GetName();
+    QCOMPARE(names, (QStringList{"S型", "C型", "Q型"}));
+    XMaterialEntity* added = enterprise_->GetMaterialList().at(before);
+    // The picks are stored by the save; the added materials get codes of their own.
+    shown.view->PropertyChange(added->GetId(), QStringLiteral("code"), QStringLiteral("NEW1"));
+    shown.view->PropertyChange(enterprise_->GetMaterialList().at(before + 1)->GetId(), QStringLiteral("code"),
+                               QStringLiteral("NEW2"));
+    shown.view->PropertyChange(enterprise_->GetMaterialList().at(before + 2)->GetId(), QStringLiteral("code"),
+                               QStringLiteral("NEW3"));
+
+    shown.view->OperationBtn(XLanguage::Tr(391), {doorA_->GetId()});
+    XMaterialEntity* copy = enterprise_->GetMaterialList().last();
+    QCOMPARE(copy->GetName(), QStringLiteral("Door A[拷贝]"));
+    QCOMPARE(copy->GetUseNum(), 0);
+    QCOMPARE(copy->GetMaterialParamValueList().size(), 2);
+    for (auto* value : copy->GetMaterialParamValueList()) {
+        QCOMPARE(value->GetMaterialId(), copy->GetId());
+        QCOMPARE(value->GetEntityState(), 0);
+    }
+    QCOMPARE(doorA_->GetMaterialParamValueList().at(0)->GetMaterialId(), doorA_->GetId());
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material").toInt(), 2);
+
+    // The copy repeats "A1"; deleting it leaves no repeated code.
+    shown.view->Del({copy->GetId()});
+    shown.host.messages.clear();
+    QVERIFY(shown.view->BeginSave());
+    QVERIFY2(!shown.host.All().contains(XLanguage::Tr(10343)), qPrintable(shown.host.All()));
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT code FROM tb_material WHERE id='%1'").arg(added->GetId())).toString(),
+             QStringLiteral("NEW1"));
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material").toInt(), 5);
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_param_value").toInt(), 0);
+
+    // door B takes "A1" too: both are reported, each with its name, code and type.
+    shown.view->PropertyChange(doorB_->GetId(), QStringLiteral("code"), QStringLiteral("A1"));
+    shown.host.messages.clear();
+    QVERIFY(shown.view->BeginSave());
+    QVERIFY(shown.host.All().contains(XLanguage::Tr(10343) + ":" + XLanguage::Tr(120)));
+    QVERIFY(shown.host.All().contains(QStringLiteral("名称[Door A]代号[A1]类型[L型]")));
+    QVERIFY(shown.host.All().contains(QStringLiteral("名称[door B]代号[A1]类型[S型]")));
+}
+
+// A refused update of tb_material ends the save at that material: the message is shown, later
+// materials stay unsaved and the view stays changed, so row operations ask first.
+void TstMaterialMasterViews::catalogueSaveStopsAtTheFirstRefusal()
+{
+    Shown<XMaterialView> shown(enterprise_->GetId(), true);
+    QVERIFY(qav::test::Refuse(db_, QStringLiteral("tb_material"), QStringLiteral("UPDATE"),
+                              db_.GetIsMySql() ? QStringLiteral("NEW.code = 'BAD'") : QStringLiteral("NEW.code = 'BAD'")));
+    shown.view->PropertyChange(doorA_->GetId(), QStringLiteral("code"), QStringLiteral("BAD"));
+    shown.view->PropertyChange(doorB_->GetId(), QStringLiteral("remark"), QStringLiteral("later"));
+    QVERIFY(!shown.view->BeginSave());
+    QVERIFY(shown.view->GetIsChanged());
+    QVERIFY2(shown.host.All().contains(QStringLiteral("refused")), qPrintable(shown.host.All()));
+    QVERIFY(!shown.host.All().contains(XLanguage::Tr(175)));
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT remark FROM tb_material WHERE id='%1'").arg(doorB_->GetId())).toString(),
+             QString());
+    QVERIFY(qav::test::DropRefusal(db_, QStringLiteral("tb_material")));
+    // A row button on the changed view asks first; "取消" stops it before any command.
+    int asked = 0;
+    XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+        ++asked;
+        ClickButton(request.object, XLanguage::Tr(16));
+        return QMessageBox::Cancel;
+    });
+    shown.view->OperationBtn(XLanguage::Tr(236), {doorA_->GetId()});
+    QCOMPARE(asked, 1);
+    QVERIFY(shown.host.commands.isEmpty());
+}
+
+// A fixed parameter without a value shows its default; an edit creates one value, a second edit
+// changes it; the save stores it; closing the view sends the refresh that the catalogue answers by
+// reloading the material's values (the row then shows the new parameter text).
+void TstMaterialMasterViews::parameterValuesEditedSavedAndRefreshed()
+{
+    auto* colour = new XMaterialParamEntity(line_->GetId(), QStringLiteral("色"), qav::entity::material::XMPPT_FIXED,
+                                            qav::entity::material::XMPVT_STRING, QStringLiteral("白"), QString(), 1);
+    auto* cut = new XMaterialParamEntity(line_->GetId(), QStringLiteral("切"), qav::entity::material::XMPPT_CHANGE,
+                                         qav::entity::material::XMPVT_NUMBER, QStringLiteral("0"), QString(), 2);
+    QVERIFY(Saved(colour));
+    QVERIFY(Saved(cut));
+    line_->AppendMaterialParam(colour);
+    line_->AppendMaterialParam(cut);
+    Shown<XMaterialView> catalogue(enterprise_->GetId(), true);
+    auto values = std::make_unique<Shown<XMaterialParamValueView>>(enterprise_->GetId(), true, doorA_);
+    QVERIFY(values->ready);
+    QCOMPARE(values->view->GetTitle(), QStringLiteral("物品参数[Door A(A1)]"));
+    QCOMPARE(TableText(values->Grid(), colour->GetId(), 6), QStringLiteral("白"));
+    QVERIFY(TableCell(values->Grid(), colour->GetId(), 6)->GetIsEdit());
+    QCOMPARE(TableText(values->Grid(), cut->GetId(), 6), QString());
+    QVERIFY(!TableCell(values->Grid(), cut->GetId(), 6)->GetIsEdit());
+    QMetaObject::invokeMethod(values->view.get(), "PropertyChange", Q_ARG(QString, colour->GetId()),
+                              Q_ARG(QString, QStringLiteral("value")), Q_ARG(QVariant, QStringLiteral("灰")));
+    QMetaObject::invokeMethod(values->view.get(), "PropertyChange", Q_ARG(QString, colour->GetId()),
+                              Q_ARG(QString, QStringLiteral("value")), Q_ARG(QVariant, QStringLiteral("黑")));
+    QCOMPARE(doorA_->GetMaterialParamValueList().size(), 1);
+    QVERIFY(values->view->BeginSave());
+    QCOMPARE(db_.Scalar("SELECT value FROM tb_material_param_value").toString(), QStringLiteral("黑"));
+    // The dock hands the destructor's request to the catalogue.
+    QMap<QString, QVariant> request;
+    QString target;
+    connect(values->view.get(), &XBaseView::SendRefreshParentView, this,
+            [&](const QString& name, const QString&, const QMap<QString, QVariant>& params) {
+                target = name;
+                request = params;
+            });
+    values.reset();
+    QCOMPARE(target, QStringLiteral("qav::ui::view::XMaterialView"));
+    QCOMPARE(request.value(QStringLiteral("materialId")).toString(), doorA_->GetId());
+    catalogue.view->SubViewAskRefresh(request);
+    QVERIFY(TableText(catalogue.Grid(), doorA_->GetId(), 11).contains(QStringLiteral("黑")));
+    QVERIFY(catalogue.view->GetIsClose());
+}
+
+void TstMaterialMasterViews::typesListedCopiedAndCheckedForCodes_data()
+{
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("case sensitive") << true << false;
+    QTest::newRow("case blind") << false << true;
+}
+
+// Equal sort lists the newer type first; "A" copies to "A[拷贝]"; codes "Ab" and "ab" are reported
+// only when setting 83 is false; one of two section shells is recoloured alone, in "#AARRGGBB".
+void TstMaterialMasterViews::typesListedCopiedAndCheckedForCodes()
+{
+    QFETCH(bool, caseSensitive);
+    QFETCH(bool, reported);
+    auto& config = qav::service::ui::XUiConfigService::GetService();
+    const bool old = config.GetBoolVal(83);
+    config.SetVal(83, caseSensitive);
+    line_->SetName(QStringLiteral("Ab"));
+    sheet_->SetName(QStringLiteral("ab"));
+    count_->SetName(QStringLiteral("A"));
+    Shown<XMaterialTypeView> shown(enterprise_->GetId(), true);
+    QVERIFY(shown.ready);
+    // All sorts are 0: newest first.
+    QCOMPARE(shown.Column(1), (QStringList{"N", "Q", "A", "ab", "Ab"}));
+    shown.view->OperationBtn(XLanguage::Tr(391), {count_->GetId()});
+    QCOMPARE(enterprise_->GetMaterialTypeList().last()->GetName(), QStringLiteral("A[拷贝]"));
+    QCOMPARE(enterprise_->GetMaterialTypeList().last()->GetEntityState(), 0);
+    shown.host.messages.clear();
+    QVERIFY(shown.view->BeginSave());
+    QCOMPARE(shown.host.All().contains(XLanguage::Tr(10343) + ":" + XLanguage::Tr(120) + ",L型(Ab)S型(ab)"), reported);
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_type WHERE name='A[拷贝]'").toInt(), 1);
+    config.SetVal(83, old);
+}
+
+// One outline of a type is recoloured alone. A section outline the database refuses ends the save with its message; the view stays changed
+// and "保存成功" is not shown.
+void TstMaterialMasterViews::typeSaveStopsAtARefusedSection()
+{
+    auto* outline = new XSectionPolylineEntity();
+    outline->SetMaterialTypeId(line_->GetId());
+    outline->SetColor(QStringLiteral("#ff00ff00"));
+    line_->AppendSectionPolyline(outline);
+    auto* second = new XSectionPolylineEntity();
+    second->SetMaterialTypeId(line_->GetId());
+    second->SetColor(QStringLiteral("#ff0000ff"));
+    line_->AppendSectionPolyline(second);
+    Shown<XMaterialTypeView> shown(enterprise_->GetId(), true);
+    // One outline recoloured by its cell: "#AARRGGBB", the other untouched.
+    shown.view->PropertyChange(line_->GetId() + outline->GetId(), QStringLiteral("m_color"), QColor(255, 0, 0));
+    QCOMPARE(outline->GetColor(), QStringLiteral("#ffff0000"));
+    QCOMPARE(second->GetColor(), QStringLiteral("#ff0000ff"));
+    QCOMPARE(line_->GetColor(), QColor(0, 0, 255));
+    QVERIFY(qav::test::Refuse(db_, QStringLiteral("tb_section_polyline"), QStringLiteral("INSERT"),
+                              QStringLiteral("1 = 1")));
+    shown.view->PropertyChange(sheet_->GetId(), QStringLiteral("remark"), QStringLiteral("later"));
+    QVERIFY(!shown.view->BeginSave());
+    QVERIFY(shown.view->GetIsChanged());
+    QVERIFY2(shown.host.All().contains(QStringLiteral("refused")), qPrintable(shown.host.All()));
+    QVERIFY(!shown.host.All().contains(XLanguage::Tr(175)));
+    // The types after the refused outline were not written.
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT remark FROM tb_material_type WHERE id='%1'").arg(sheet_->GetId())).toString(),
+             QString());
+    QVERIFY(qav::test::DropRefusal(db_, QStringLiteral("tb_section_polyline")));
+}
+
+// The use count is loaded when the view opens: deleting a type placed three times asks with 3, and
+// "取消" keeps it. The replacement changes only the placements on the enterprise's window types and
+// says "修改成功".
+void TstMaterialMasterViews::typeDeleteAsksWithTheUseCountAndReplaces()
+{
+    const QString e = enterprise_->GetId();
+    QVERIFY(db_.Exec(QStringLiteral("INSERT INTO tb_window_type (id, enterprise_id) VALUES ('W1', '%1')").arg(e)));
+    QVERIFY(db_.Exec(QStringLiteral("INSERT INTO tb_window_type (id, enterprise_id) VALUES ('W9', 'other')")));
+    for (const QString& row : {QStringLiteral("r1', 'W1"), QStringLiteral("r2', 'W1"), QStringLiteral("r3', 'W9")})
+        QVERIFY(db_.Exec(QStringLiteral("INSERT INTO tb_line_material (id, window_type_id, material_type_id) VALUES "
+                                        "('%1', '%2')")
+                             .arg(row, line_->GetId())));
+    Shown<XMaterialTypeView> shown(e, true);
+    QString asked;
+    {
+        XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+            if (auto* box = qobject_cast<qav::ui::custom::XMessageBox*>(request.object)) {
+                asked = box->text();
+                box->GetNoButton()->click();
+            }
+            return QMessageBox::No;
+        });
+        shown.view->Del({line_->GetId()});
+    }
+    QCOMPARE(asked, QStringLiteral("L:") + XLanguage::Tr(10164).arg(3));
+    QVERIFY(!line_->GetIsDelEntityState());
+    QVERIFY(!shown.view->GetIsChanged());
+
+    auto* other = new XMaterialTypeEntity(e, QStringLiteral("L2"), QStringLiteral("L2型"), QString(),
+                                          qav::entity::material::XMT_LINE, QColor(Qt::red));
+    QVERIFY(Saved(other));
+    enterprise_->AppendMaterialType(other);
+    {
+        XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+            if (auto* picker = qobject_cast<qav::ui::dialog::XSelectMaterialTypeDialog*>(request.object)) {
+                QMetaObject::invokeMethod(picker, "OperationBtn", Q_ARG(QString, XLanguage::Tr(23)),
+                                          Q_ARG(QList<QVariant>, QList<QVariant>{other->GetId()}));
+                return QDialog::Accepted;
+            }
+            if (auto* box = qobject_cast<qav::ui::custom::XMessageBox*>(request.object))
+                box->GetYesButton()->click();
+            return QMessageBox::Yes;
+        });
+        shown.view->OperationBtn(XLanguage::Tr(420), {line_->GetId()});
+    }
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_line_material WHERE material_type_id='%1'")
+                            .arg(other->GetId()))
+                 .toInt(),
+             2);
+    QCOMPARE(db_.Scalar("SELECT material_type_id FROM tb_line_material WHERE id='r3'").toString(), line_->GetId());
+    QVERIFY(shown.host.All().contains(XLanguage::Tr(305)));
+}
+
+// After types were deleted, closing the view merges the stored materials into the list: an open
+// parameter view's material stays alive, an unsaved edit stays, a stored unchanged material takes
+// the stored values and a material only the database holds is appended.
+void TstMaterialMasterViews::closingTheTypeViewKeepsTheMaterials()
+{
+    XMaterialEntity* held = doorB_;
+    auto* elsewhere = new XMaterialEntity(enterprise_->GetId(), line_->GetId());
+    elsewhere->SetName(QStringLiteral("别处"));
+    QVERIFY(Saved(elsewhere));
+    delete elsewhere;
+    QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_material SET remark='stored' WHERE id='%1'").arg(doorB_->GetId())));
+    doorA_->SetRemark(QStringLiteral("unsaved"));
+    Shown<XMaterialParamValueView> values(enterprise_->GetId(), true, doorB_);
+    Shown<XMaterialTypeView> shown(enterprise_->GetId(), true);
+    shown.view->Del({liquid_->GetId()});
+    shown.view->Close();
+    QCOMPARE(enterprise_->GetMaterialList().size(), 3);
+    QCOMPARE(enterprise_->GetMaterialList().at(1), held);
+    QCOMPARE(values.view->GetMaterial(), held);
+    QCOMPARE(held->GetRemark(), QStringLiteral("stored"));
+    QCOMPARE(doorA_->GetRemark(), QStringLiteral("unsaved"));
+    QCOMPARE(enterprise_->GetMaterialList().at(2)->GetName(), QStringLiteral("别处"));
+    // The parameter view still reads its material (ASan would report a freed one).
+    QCOMPARE(values.view->GetMaterial()->GetName(), QStringLiteral("door B"));
+}
+
+// Add stores "新建参数" with sort 1 at once, and nothing without privilege 406. A refused save shows
+// why, keeps the view changed and leaves the enterprise's type with its parameters; a full save
+// gives the enterprise's type the stored ones.
+void TstMaterialMasterViews::parameterDefinitionsAddAndSave()
+{
+    {
+        Shown<XMaterialParamView> refused(enterprise_->GetId(), false, line_->Clone());
+        QMetaObject::invokeMethod(refused.view.get(), "Add");
+        QCOMPARE(refused.view->GetParamList().size(), 0);
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_param").toInt(), 0);
+        QVERIFY(refused.host.All().contains(XLanguage::Tr(507)));
+    }
+    Shown<XMaterialParamView> shown(enterprise_->GetId(), true, line_->Clone());
+    QVERIFY(shown.ready);
+    QMetaObject::invokeMethod(shown.view.get(), "Add");
+    QCOMPARE(shown.view->GetParamList().size(), 1);
+    XMaterialParamEntity* added = shown.view->GetParamList().first();
+    QCOMPARE(added->GetName(), QStringLiteral("新建参数"));
+    QCOMPARE(added->GetSort(), 1);
+    QCOMPARE(db_.Scalar("SELECT name FROM tb_material_param").toString(), QStringLiteral("新建参数"));
+    QCOMPARE(line_->GetMaterialParamList().size(), 1);
+    // The value type turned to colour makes the default cell a colour cell at once.
+    QMetaObject::invokeMethod(shown.view.get(), "PropertyChange", Q_ARG(QString, added->GetId()),
+                              Q_ARG(QString, QStringLiteral("value_type")), Q_ARG(QVariant, 2));
+    QCOMPARE(TableCell(shown.Grid(), added->GetId(), 4)->GetValue().type(), QVariant::Color);
+
+    QVERIFY(qav::test::Refuse(db_, QStringLiteral("tb_material_param"), QStringLiteral("UPDATE"), QStringLiteral("1 = 1")));
+    QMetaObject::invokeMethod(shown.view.get(), "PropertyChange", Q_ARG(QString, added->GetId()),
+                              Q_ARG(QString, QStringLiteral("title")), Q_ARG(QVariant, QStringLiteral("颜色")));
+    QVERIFY(!shown.view->BeginSave());
+    QVERIFY(shown.view->GetIsChanged());
+    QVERIFY(shown.host.All().contains(QStringLiteral("refused")));
+    QCOMPARE(line_->GetMaterialParamList().size(), 1);
+    QCOMPARE(line_->GetMaterialParamList().first()->GetValueType(), 0);
+    QVERIFY(qav::test::DropRefusal(db_, QStringLiteral("tb_material_param")));
+    QVERIFY(shown.view->BeginSave());
+    QCOMPARE(line_->GetMaterialParamList().first()->GetTitle(), QStringLiteral("颜色"));
+}
+
+// "A", "B", "C" list as C, B, A and Add gives "新物品品牌4"; the export has the header and one row per
+// brand (read back by openpyxl); an imported brand is created now with no materials; an unreadable
+// workbook imports nothing and says so, naming the file.
+void TstMaterialMasterViews::brandsListedAddedAndExchanged()
+{
+    QVERIFY(db_.Exec("DELETE FROM tb_material_brand"));
+    int k = 0;
+    for (const QString& name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
+        auto* brand = new XMaterialBrandEntity(enterprise_->GetId(), name);
+        brand->SetCreatetime(QDateTime::currentDateTime().addSecs(-100 + 10 * ++k));
+        QVERIFY(Saved(brand));
+        delete brand;
+    }
+    Shown<XMaterialBrandView> shown(enterprise_->GetId(), true);
+    QCOMPARE(shown.Column(0), (QStringList{"C", "B", "A"}));
+    shown.view->Add();
+    QCOMPARE(shown.view->GetBrandList().last()->GetName(), QStringLiteral("新物品品牌4"));
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_brand").toInt(), 4);
+    QCOMPARE(enterprise_->GetMaterialBrandList().size(), 4);
+
+    QTemporaryDir dir;
+    const QString exported = dir.filePath(QStringLiteral("brands.xlsx"));
+    QString asked;
+    {
+        XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+            asked = request.initial.toString();
+            return exported;
+        });
+        shown.view->ViewExtendBtn(XLanguage::Tr(82));
+    }
+    QCOMPARE(asked, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    const QJsonObject cells = qav::test::xlsx::readWithOpenpyxl(exported).value("Sheet1").toObject().value("cells").toObject();
+    QCOMPARE(cells.value("A1").toString(), XLanguage::Tr(45));
+    QCOMPARE(cells.value("A2").toString(), QStringLiteral("C"));
+    QCOMPARE(cells.value("A5").toString(), QStringLiteral("新物品品牌4"));
+    QVERIFY(!cells.contains("A6"));
+    QVERIFY(shown.host.All().contains(XLanguage::Tr(82) + XLanguage::Tr(130)));
+
+    // The import takes names only: creation time now, no materials.
+    qav::core::XXlsxDocument book;
+    book.write(1, 1, XLanguage::Tr(45));
+    book.write(2, 1, QStringLiteral("D"));
+    book.write(2, 2, QStringLiteral("2001-01-01 00:00:00"));
+    book.write(2, 3, 99);
+    const QString imported = dir.filePath(QStringLiteral("in.xlsx"));
+    QVERIFY(book.saveAs(imported));
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    {
+        XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant { return imported; });
+        shown.view->MBExcelImportBtnClicked(XLanguage::Tr(687));
+    }
+    XMaterialBrandEntity* d = shown.view->GetBrandList().last();
+    QCOMPARE(d->GetName(), QStringLiteral("D"));
+    QVERIFY(d->GetCreatetime() >= before);
+    QCOMPARE(d->GetMaterialCount(), 0);
+    QVERIFY(shown.view->GetIsChanged());
+    QVERIFY(shown.view->BeginSave());
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_brand").toInt(), 5);
+
+    const QString broken = dir.filePath(QStringLiteral("broken.xlsx"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a zip");
+    file.close();
+    shown.host.messages.clear();
+    {
+        XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant { return broken; });
+        shown.view->MBExcelImportBtnClicked(XLanguage::Tr(687));
+    }
+    QCOMPARE(shown.view->GetBrandList().size(), 5);
+    QVERIFY(!shown.view->GetIsChanged());
+    QVERIFY2(shown.host.All().contains(QStringLiteral("broken.xlsx")), qPrintable(shown.host.All()));
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int failed = 0;
+    for (XDataSourceType type : {XDST_SQLITE, XDST_MYSQL}) {
+        TstMaterialMasterViews views(type);
+        failed += QTest::qExec(&views, argc, argv);
+    }
+    return failed;
+}
+
+#include "tst_x_material_master_views.moc"

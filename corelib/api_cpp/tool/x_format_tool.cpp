@@ -1,5 +1,7 @@
 // Number and cut-angle texts shown in tables, labels and reports.
 #include "api_cpp/tool/x_format_tool.h"
+#include <cmath>
+#include <limits>
 #include <QtMath>
 
 namespace qav::core {
@@ -21,6 +23,55 @@ QString XFormatTool::FormatMoney(double value, int decimals)
 {
     const QString text = FormatDouble(value, decimals);
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+bool XFormatTool::ParseMoneyInt64(const QString& text, qint64& hundredths)
+{
+    const QString trimmed = text.trimmed();
+    int i = 0;
+    bool negative = false;
+    if (i < trimmed.size() && (trimmed.at(i) == QLatin1Char('-') || trimmed.at(i) == QLatin1Char('+'))) {
+        negative = trimmed.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    // The magnitude in hundredths, built digit by digit; the limit allows the most negative amount.
+    const quint64 limit = negative ? quint64(std::numeric_limits<qint64>::max()) + 1
+                                   : quint64(std::numeric_limits<qint64>::max());
+    quint64 magnitude = 0;
+    int digits = 0;
+    auto push = [&](int digit) {
+        if (magnitude > (limit - quint64(digit)) / 10)
+            return false;
+        magnitude = magnitude * 10 + quint64(digit);
+        return true;
+    };
+    for (; i < trimmed.size() && trimmed.at(i).isDigit() && trimmed.at(i).unicode() < 128; ++i, ++digits)
+        if (!push(trimmed.at(i).unicode() - '0'))
+            return false;
+    int decimals = 0;
+    if (i < trimmed.size() && trimmed.at(i) == QLatin1Char('.')) {
+        ++i;
+        for (; i < trimmed.size() && trimmed.at(i).isDigit() && trimmed.at(i).unicode() < 128; ++i, ++digits)
+            if (decimals < 2) {
+                if (!push(trimmed.at(i).unicode() - '0'))
+                    return false;
+                ++decimals;
+            }
+    }
+    if (digits == 0 || i != trimmed.size())
+        return false;
+    for (; decimals < 2; ++decimals)
+        if (!push(0))
+            return false;
+    hundredths = negative ? qint64(quint64(0) - magnitude) : qint64(magnitude);
+    return true;
+}
+
+bool XFormatTool::MoneyInt64FromDouble(double value, qint64& hundredths)
+{
+    if (!std::isfinite(value) || std::fabs(value) > 1e17)
+        return false;
+    return ParseMoneyInt64(QString::number(value, 'f', 6), hundredths);
 }
 
 QString XFormatTool::FormatMoneyInt64(qint64 hundredths)

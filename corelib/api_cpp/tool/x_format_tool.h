@@ -18,6 +18,15 @@ public:
     // The same money text from an amount in hundredths, computed on the integer so no cent is
     // lost: 1234567 gives "12345.67", 750 "7.5", -5 "-0.05", 0 "0".
     static QString FormatMoneyInt64(qint64 hundredths);
+    // The one conversion of typed money to hundredths: an exact decimal text (optional sign,
+    // digits, optional point and digits; blanks around it allowed), digits past the hundredth cut
+    // toward zero: "12.345" gives 1234, "-0.299" gives -29. False, and `hundredths` untouched, for
+    // a text that is no number or an amount outside 64 bits.
+    static bool ParseMoneyInt64(const QString& text, qint64& hundredths);
+    // A money value held as a double in hundredths: rounded to 6 decimals first (so 0.29 stays 29
+    // and is not cut to 28), then cut to hundredths: 12.345 gives 1234. False for NaN, infinity or
+    // an amount outside 64 bits.
+    static bool MoneyInt64FromDouble(double value, qint64& hundredths);
     // Cut-angle mark of a bar, "<45|>" or "<V|45>"; hidden angles leave their part empty.
     static QString GetLineAngle(const QVector<double>& hiddenAngles, double beginAngle, double endAngle);
 };

@@ -6,19 +6,17 @@
 #include "api_cpp/service/material/x_material_brand_service.h"
 #include "api_cpp/service/material/x_material_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
-#include "api_cpp/tool/x_file_tool.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_column.h"
 #include "api_cpp/ui/table/x_table_extfun.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_screen.h"
 #include "api_cpp/ui/table/x_table_unit.h"
-#include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "tool/x_xlsx_document.h"
+#include "ui/view/material/x_material_workbook.h"
 #include "x_application.h"
 #include <QHBoxLayout>
-#include <QStandardPaths>
 
 using qav::core::XInfo;
 using qav::core::XLanguage;
@@ -35,8 +33,6 @@ namespace qav::ui::view {
 namespace {
 
 QString TemplateCaption() { return XLanguage::Tr(1132) + XLanguage::Tr(1330); }
-
-QString Desktop() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
 
 // Newest first, as the enterprise's brands are listed everywhere.
 QList<XMaterialBrandEntity*> NewestFirst(QList<XMaterialBrandEntity*> brands)
@@ -204,25 +200,26 @@ void XMaterialBrandView::ShowError(const QString& text)
 
 bool XMaterialBrandView::WriteWorkbook(bool withBrands)
 {
-    QString path = qav::ui::custom::XModalHook::GetSaveFileName(this, XLanguage::Tr(10412), Desktop(),
-                                                                QStringLiteral("Excel(*.xlsx)"));
+    const QString path = XMaterialWorkbook::AskSaveFile(this);
     if (path.isEmpty())
         return false;
-    if (!path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
-        path += QStringLiteral(".xlsx");
-    qav::core::XXlsxDocument book;
-    book.write(1, 1, XLanguage::Tr(45));
-    book.write(1, 2, XLanguage::Tr(42));
-    book.write(1, 3, XLanguage::Tr(104) + XLanguage::Tr(73));
+    QString why;
+    std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForWriting(path, !withBrands, why);
+    if (!book) {
+        ShowError(why);
+        return false;
+    }
+    book->write(1, 1, XLanguage::Tr(45));
+    book->write(1, 2, XLanguage::Tr(42));
+    book->write(1, 3, XLanguage::Tr(104) + XLanguage::Tr(73));
     if (withBrands)
         for (int k = 0; k < brands.size(); ++k) {
             const XMaterialBrandEntity* brand = brands.at(k);
-            book.write(k + 2, 1, brand->GetName());
-            book.write(k + 2, 2, brand->GetCreatetime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-            book.write(k + 2, 3, brand->GetMaterialCount());
+            book->write(k + 2, 1, brand->GetName());
+            book->write(k + 2, 2, brand->GetCreatetime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+            book->write(k + 2, 3, brand->GetMaterialCount());
         }
-    QString why;
-    if (!book.saveAs(path, &why)) {
+    if (!book->saveAs(path, &why)) {
         ShowError(why.isEmpty() ? path : why);
         return false;
     }
@@ -243,14 +240,14 @@ void XMaterialBrandView::MBDownExcelBtnClicked(bool unused)
 void XMaterialBrandView::MBExcelImport(bool unused)
 {
     Q_UNUSED(unused);
-    const QString path = qav::ui::custom::XModalHook::GetOpenFileName(this, XLanguage::Tr(10133), Desktop(),
-                                                                      QStringLiteral("Excel(*.xls *.xlsx)"));
-    if (path.isEmpty() || !qav::core::XFileTool::IsExcelFile(path).isExcel)
+    const QString path = XMaterialWorkbook::AskOpenFile(this);
+    if (path.isEmpty())
         return;
-    qav::core::XXlsxDocument book(path);
-    if (!book.GetIsLoaded()) {
+    QString why;
+    const std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForReading(path, why);
+    if (!book) {
         // An unreadable workbook imports nothing.
-        ShowError(book.GetError().isEmpty() ? path : book.GetError());
+        ShowError(why);
         return;
     }
     XInfo started(10057);
@@ -258,7 +255,7 @@ void XMaterialBrandView::MBExcelImport(bool unused)
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);
     for (int row = 2; row <= qav::core::XXlsxDocument::MAX_ROWS; ++row) {
-        const QString name = book.read(row, 1).toString();
+        const QString name = book->read(row, 1).toString();
         if (name.isEmpty())
             break;
         // Outside input never writes the creation time; the count is found when the view opens again.

@@ -19,12 +19,15 @@
 #include "api_cpp/ui/dialog/x_select_material_type_enum_dialog.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_column.h"
+#include "api_cpp/ui/table/x_table_extfun.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_screen.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/widget/x_message_box.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/tool/x_bean_tool.h"
+#include "tool/x_xlsx_document.h"
+#include "ui/view/material/x_material_workbook.h"
 #include "x_application.h"
 #include <QColor>
 #include <QHBoxLayout>
@@ -143,8 +146,13 @@ bool XMaterialTypeView::InitUiAndData(XInfo& info)
     auto& config = qav::service::ui::XUiConfigService::GetService();
     table = new XEnhanceTableWidget(this, XLanguage::Tr(237), columns, true, true, true, true, 5,
                                     qav::ui::custom::PagingBtnStyle(config.GetIntVal(79)),
-                                    qav::ui::custom::PagingBtnForm(config.GetIntVal(80)), operations, screens, true);
+                                    qav::ui::custom::PagingBtnForm(config.GetIntVal(80)),
+                                    {new qav::ui::custom::XTableExtfun(XLanguage::Tr(1132) + XLanguage::Tr(1330)),
+                                     new qav::ui::custom::XTableExtfun(XLanguage::Tr(687))},
+                                    operations, screens, true);
     mainLayout->addWidget(table);
+    connect(table, qOverload<const QString&>(&XEnhanceTableWidget::SendExtendBtn), this,
+            &XMaterialTypeView::MTExcelImportBtnClicked);
     connect(table, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendChange), this,
             &XMaterialTypeView::PropertyChange);
     connect(table, &XEnhanceTableWidget::SendPaging, this, &XMaterialTypeView::Paging);
@@ -155,7 +163,7 @@ bool XMaterialTypeView::InitUiAndData(XInfo& info)
     materialTypeService->QueryParam(enterprise->GetMaterialTypeList(),
                                     qav::core::XBeanTool::InitLoadMap({QStringLiteral("mtup"), QStringLiteral("mtun")}));
     Paging();
-    AppendViewExtendBtn(41);
+    AppendViewExtendBtnList(QList<qav::core::XLanguageContentType>{41, 82});
     emit SendInitProgress(progressId, GetTitle(), 100);
     return true;
 }
@@ -451,6 +459,155 @@ void XMaterialTypeView::Close()
     materialService.QueryParam(reloaded, qav::core::XBeanTool::InitLoadMap({QStringLiteral("mpv"), QStringLiteral("ms"),
                                                                             QStringLiteral("msp"), QStringLiteral("meu")}));
     MergeMaterials(enterprise->GetMaterialList(), reloaded);
+}
+
+void XMaterialTypeView::ViewExtendBtn(const QString& caption)
+{
+    XBaseView::ViewExtendBtn(caption);
+    if (caption == XLanguage::Tr(82))
+        ExportTypes();
+}
+
+void XMaterialTypeView::ShowError(const QString& text)
+{
+    XInfo info(text);
+    info.SetError();
+    emit SendCommandMsg(info);
+}
+
+void XMaterialTypeView::MTExcelImportBtnClicked(const QString& btnName)
+{
+    if (btnName == XLanguage::Tr(687))
+        MTExcelImport(true);
+    else
+        MTDownExcelBtnClicked(true);
+}
+
+namespace {
+const int TYPE_COLUMNS[8] = {254, 120, 561, 810, 236, 318, 157, 46};
+} // namespace
+
+void XMaterialTypeView::MTDownExcelBtnClicked(bool downlode)
+{
+    Q_UNUSED(downlode);
+    const QString path = XMaterialWorkbook::AskSaveFile(this);
+    if (path.isEmpty())
+        return;
+    QString why;
+    std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForWriting(path, true, why);
+    if (!book) {
+        ShowError(why);
+        return;
+    }
+    for (int c = 0; c < 8; ++c)
+        book->write(1, c + 1, XLanguage::Tr(TYPE_COLUMNS[c]));
+    book->write(1, 3, XLanguage::Tr(561) + QStringLiteral("(") + XLanguage::Tr(121) + XLanguage::Tr(122) +
+                          XLanguage::Tr(1161) + XLanguage::Tr(1162) + QStringLiteral(")"));
+    if (!book->saveAs(path, &why)) {
+        ShowError(why.isEmpty() ? path : why);
+        return;
+    }
+    XInfo info;
+    info.Append(1132);
+    info.Append(130);
+    emit SendCommandMsg(info);
+}
+
+void XMaterialTypeView::ExportTypes()
+{
+    auto* enterprise = qav::X_APPLICATION.enterprise;
+    if (!enterprise)
+        return;
+    const QString path = XMaterialWorkbook::AskSaveFile(this);
+    if (path.isEmpty())
+        return;
+    QString why;
+    std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForWriting(path, false, why);
+    if (!book) {
+        ShowError(why);
+        return;
+    }
+    for (int c = 0; c < 8; ++c)
+        book->write(1, c + 1, XLanguage::Tr(TYPE_COLUMNS[c]));
+    const QList<XMaterialTypeEntity*>& types = enterprise->GetMaterialTypeList();
+    for (int k = 0; k < types.size(); ++k) {
+        const XMaterialTypeEntity* type = types.at(k);
+        const QColor color = type->GetColor();
+        book->write(k + 2, 1, type->GetTitle());
+        book->write(k + 2, 2, type->GetName());
+        book->write(k + 2, 3, kindCaptions.value(type->GetType()));
+        book->write(k + 2, 4, type->GetUseNum());
+        book->write(k + 2, 5, type->GetMaterialParamDetails({}));
+        book->write(k + 2, 6, QStringLiteral("ff%1%2%3")
+                                  .arg(color.red(), 2, 16, QLatin1Char('0'))
+                                  .arg(color.green(), 2, 16, QLatin1Char('0'))
+                                  .arg(color.blue(), 2, 16, QLatin1Char('0')));
+        book->write(k + 2, 7, type->GetSort());
+        book->write(k + 2, 8, type->GetRemark());
+    }
+    if (!book->saveAs(path, &why)) {
+        ShowError(why.isEmpty() ? path : why);
+        return;
+    }
+    XInfo info;
+    info.Append(82);
+    info.Append(130);
+    emit SendCommandMsg(info);
+}
+
+QColor XMaterialTypeView::ColorFromCell(const QVariant& cell)
+{
+    if (cell.type() == QVariant::Color)
+        return cell.value<QColor>();
+    QString text = cell.toString().trimmed();
+    if (text.startsWith(QLatin1Char('#')))
+        text = text.mid(1);
+    bool hex = false;
+    const uint argb = text.toUInt(&hex, 16);
+    if (text.size() == 8 && hex)
+        return QColor::fromRgba(argb);
+    const QColor named(cell.toString().trimmed());
+    return named.isValid() ? named : QColor(Qt::black);
+}
+
+void XMaterialTypeView::MTExcelImport(bool materialType)
+{
+    Q_UNUSED(materialType);
+    auto* enterprise = qav::X_APPLICATION.enterprise;
+    if (!enterprise)
+        return;
+    const QString path = XMaterialWorkbook::AskOpenFile(this);
+    if (path.isEmpty())
+        return;
+    QString why;
+    const std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForReading(path, why);
+    if (!book) {
+        // An unreadable workbook imports nothing.
+        ShowError(why);
+        return;
+    }
+    XInfo started(10057);
+    emit SendCommandMsg(started);
+    const QString progressId = qav::core::XBaseEntity::GetNewId();
+    emit SendInitProgress(progressId, GetTitle(), 20);
+    const QMap<QString, int> kinds{{XLanguage::Tr(121), 0}, {XLanguage::Tr(122), 1}, {XLanguage::Tr(1161), 2},
+                                   {XLanguage::Tr(1162), 3}};
+    for (int row = 2; row <= qav::core::XXlsxDocument::MAX_ROWS; ++row) {
+        const QString code = book->read(row, 2).toString();
+        if (code.isEmpty())
+            break;
+        auto* type = new XMaterialTypeEntity(GetEnterpriseId(), code, book->read(row, 1).toString(),
+                                             book->read(row, 8).toString(),
+                                             qav::entity::material::XMaterialType(
+                                                 kinds.value(book->read(row, 3).toString(), 4)),
+                                             ColorFromCell(book->read(row, 6)));
+        type->SetUseNum(book->read(row, 4).toInt());
+        type->SetSort(book->read(row, 7).toInt());
+        enterprise->AppendMaterialType(type);
+    }
+    Paging();
+    Changed();
+    emit SendInitProgress(progressId, GetTitle(), 100);
 }
 
 void XMaterialTypeView::MergeMaterials(QList<XMaterialEntity*>& list, QList<XMaterialEntity*> reloaded)

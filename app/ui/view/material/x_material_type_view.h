@@ -2,6 +2,7 @@
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
 #include <QList>
+#include <QColor>
 #include <QMap>
 
 class QHBoxLayout;
@@ -31,6 +32,10 @@ public:
     void SubViewAskRefresh(const QMap<QString, QVariant>& params) override;
     bool InitUiAndData(qav::core::XInfo& info) override;
     void Close() override;
+    void ViewExtendBtn(const QString& caption) override;
+    // A colour cell of a type workbook: a colour value, "AARRGGBB" with or without "#" (as the export
+    // writes it), "#RRGGBB" or a colour name; anything else gives black.
+    static QColor ColorFromCell(const QVariant& cell);
 
     qav::ui::custom::XEnhanceTableWidget* GetTable() const { return table; }
     // Merges the stored materials into the enterprise's list by id, freeing none: new, changed and
@@ -47,6 +52,9 @@ public slots:
     void Add();
     void Del(const QList<QVariant>& entityIdList);
     void OperationBtn(const QString& btnName, const QList<QVariant>& strEntityIdList);
+    void MTExcelImportBtnClicked(const QString& btnName);
+    void MTExcelImport(bool materialType = true);
+    void MTDownExcelBtnClicked(bool downlode = true);
 
 private:
     qav::entity::material::XMaterialTypeEntity* FindType(const QString& id) const;
@@ -55,6 +63,8 @@ private:
     QString RepeatedCodes() const;
     // Asks through the modal hook; true for "确定".
     bool Confirm(const QString& text);
+    void ExportTypes();
+    void ShowError(const QString& text);
 
     QMap<int, QString> kindCaptions;
     bool typesDeleted = false;

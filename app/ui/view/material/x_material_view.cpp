@@ -19,11 +19,14 @@
 #include "api_cpp/ui/dialog/x_text_edit_dialog.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_column.h"
+#include "api_cpp/ui/table/x_table_extfun.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_screen.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/tool/x_bean_tool.h"
+#include "tool/x_xlsx_document.h"
+#include "ui/view/material/x_material_workbook.h"
 #include "x_application.h"
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -150,8 +153,13 @@ bool XMaterialView::InitUiAndData(XInfo& info)
     auto& config = qav::service::ui::XUiConfigService::GetService();
     table = new XEnhanceTableWidget(this, XLanguage::Tr(137), columns, true, true, true, true, 5,
                                     qav::ui::custom::PagingBtnStyle(config.GetIntVal(79)),
-                                    qav::ui::custom::PagingBtnForm(config.GetIntVal(80)), operations, screens, true);
+                                    qav::ui::custom::PagingBtnForm(config.GetIntVal(80)),
+                                    {new qav::ui::custom::XTableExtfun(XLanguage::Tr(1132) + XLanguage::Tr(1330)),
+                                     new qav::ui::custom::XTableExtfun(XLanguage::Tr(687))},
+                                    operations, screens, true);
     mainLayout->addWidget(table);
+    connect(table, qOverload<const QString&>(&XEnhanceTableWidget::SendExtendBtn), this,
+            &XMaterialView::MExcelImportBtnClicked);
     connect(table, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendChange), this,
             &XMaterialView::PropertyChange);
     connect(table, &XEnhanceTableWidget::SendPaging, this, &XMaterialView::Paging);
@@ -173,7 +181,7 @@ bool XMaterialView::InitUiAndData(XInfo& info)
         material->SetUseNum(countById.value(material->GetId(), 0));
 
     Paging();
-    AppendViewExtendBtn(41);
+    AppendViewExtendBtnList(QList<qav::core::XLanguageContentType>{41, 82});
     emit SendInitProgress(progressId, GetTitle(), 100);
     return true;
 }
@@ -424,6 +432,171 @@ void XMaterialView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
                                                                                QStringLiteral("ms"), QStringLiteral("msp")}));
     Paging();
     SetIsClose(true);
+}
+
+void XMaterialView::ViewExtendBtn(const QString& caption)
+{
+    XBaseView::ViewExtendBtn(caption);
+    if (caption == XLanguage::Tr(82))
+        ExportMaterials();
+}
+
+void XMaterialView::ShowError(const QString& text)
+{
+    XInfo info(text);
+    info.SetError();
+    emit SendCommandMsg(info);
+}
+
+namespace {
+const int WORKBOOK_COLUMNS[5] = {45, 120, 131, 47, 46};
+} // namespace
+
+void XMaterialView::MExcelImportBtnClicked(const QString& btnName)
+{
+    if (btnName == XLanguage::Tr(687))
+        MExcelImport();
+    else
+        MDownExcelBtnClicked();
+}
+
+void XMaterialView::MDownExcelBtnClicked()
+{
+    const QString path = XMaterialWorkbook::AskSaveFile(this);
+    if (path.isEmpty())
+        return;
+    QString why;
+    std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForWriting(path, true, why);
+    if (!book) {
+        ShowError(why);
+        return;
+    }
+    for (int c = 0; c < 5; ++c)
+        book->write(1, c + 1, XLanguage::Tr(WORKBOOK_COLUMNS[c]));
+    if (!book->saveAs(path, &why)) {
+        ShowError(why.isEmpty() ? path : why);
+        return;
+    }
+    XInfo info;
+    info.Append(1132);
+    info.Append(130);
+    emit SendCommandMsg(info);
+}
+
+void XMaterialView::ExportMaterials()
+{
+    XEnterpriseEntity* enterprise = Enterprise();
+    if (!enterprise)
+        return;
+    const QString path = XMaterialWorkbook::AskSaveFile(this);
+    if (path.isEmpty())
+        return;
+    QString why;
+    std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForWriting(path, false, why);
+    if (!book) {
+        ShowError(why);
+        return;
+    }
+    for (int c = 0; c < 5; ++c)
+        book->write(1, c + 1, XLanguage::Tr(WORKBOOK_COLUMNS[c]));
+    const QList<XMaterialEntity*>& materials = enterprise->GetMaterialList();
+    for (int k = 0; k < materials.size(); ++k) {
+        const XMaterialEntity* material = materials.at(k);
+        const auto* brand = qav::core::XBeanTool::GetEntityById(enterprise->GetMaterialBrandList(), material->GetBrandId());
+        const XMaterialTypeEntity* type = FindType(material->GetTypeId());
+        book->write(k + 2, 1, material->GetName());
+        book->write(k + 2, 2, material->GetCode());
+        book->write(k + 2, 3, brand ? brand->GetName() : QString());
+        book->write(k + 2, 4, type ? type->GetTitle() + QStringLiteral("(") + type->GetName() + QStringLiteral(")")
+                                   : QString());
+        book->write(k + 2, 5, material->GetRemark());
+    }
+    if (!book->saveAs(path, &why)) {
+        ShowError(why.isEmpty() ? path : why);
+        return;
+    }
+    XInfo info;
+    info.Append(82);
+    info.Append(130);
+    emit SendCommandMsg(info);
+}
+
+XMaterialTypeEntity* XMaterialView::TypeByCell(const QString& text) const
+{
+    if (text.isEmpty())
+        return nullptr;
+    const QList<XMaterialTypeEntity*>& types = Enterprise()->GetMaterialTypeList();
+    for (XMaterialTypeEntity* type : types)
+        if (type->GetName() == text)
+            return type;
+    // The export writes "title(code)": the code is the text inside the last parentheses.
+    if (text.endsWith(QLatin1Char(')'))) {
+        const int open = text.lastIndexOf(QLatin1Char('('));
+        if (open >= 0) {
+            const QString title = text.left(open), code = text.mid(open + 1, text.size() - open - 2);
+            for (XMaterialTypeEntity* type : types)
+                if (type->GetName() == code && type->GetTitle() == title)
+                    return type;
+        }
+    }
+    return nullptr;
+}
+
+void XMaterialView::MExcelImport()
+{
+    XEnterpriseEntity* enterprise = Enterprise();
+    if (!enterprise)
+        return;
+    const QString path = XMaterialWorkbook::AskOpenFile(this);
+    if (path.isEmpty())
+        return;
+    QString why;
+    const std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForReading(path, why);
+    if (!book) {
+        // An unreadable workbook imports nothing and saves nothing.
+        ShowError(why);
+        return;
+    }
+    XInfo started(10057);
+    emit SendCommandMsg(started);
+    const QString progressId = qav::core::XBaseEntity::GetNewId();
+    emit SendInitProgress(progressId, GetTitle(), 20);
+    QStringList untyped;
+    for (int row = 2; row <= qav::core::XXlsxDocument::MAX_ROWS; ++row) {
+        const QString name = book->read(row, 1).toString();
+        if (name.isEmpty())
+            break;
+        auto* material = new XMaterialEntity(GetEnterpriseId(), QString());
+        material->SetName(name);
+        material->SetCode(book->read(row, 2).toString());
+        const QString typeText = book->read(row, 4).toString();
+        if (XMaterialTypeEntity* type = TypeByCell(typeText))
+            material->SetTypeId(type->GetId());
+        else if (!typeText.isEmpty())
+            untyped << QString::number(row);
+        const QString brandText = book->read(row, 3).toString();
+        for (const auto* brand : enterprise->GetMaterialBrandList())
+            if (!brandText.isEmpty() && brand->GetName() == brandText) {
+                material->SetBrandId(brand->GetId());
+                break;
+            }
+        material->SetRemark(book->read(row, 5).toString());
+        enterprise->AppendMaterial(material);
+    }
+    Paging();
+    if (!untyped.isEmpty()) {
+        XInfo info(XLanguage::Tr(47) + QStringLiteral("未匹配，按无类型导入的行：") + untyped.join(QStringLiteral(",")));
+        emit SendCommandMsg(info);
+    }
+    // The imported materials are unsaved until the save succeeds: a refused save leaves the view changed.
+    Changed();
+    if (BeginSave()) {
+        XInfo info;
+        info.Append(687);
+        info.Append(130);
+        emit SendCommandMsg(info);
+    }
+    emit SendInitProgress(progressId, GetTitle(), 100);
 }
 
 void XMaterialView::dragEnterEvent(QDragEnterEvent* event)

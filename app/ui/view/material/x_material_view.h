@@ -44,6 +44,7 @@ public:
 
     void SubViewAskRefresh(const QMap<QString, QVariant>& params) override;
     bool InitUiAndData(qav::core::XInfo& info) override;
+    void ViewExtendBtn(const QString& caption) override;
 
     qav::ui::custom::XEnhanceTableWidget* GetTable() const { return table; }
     const QMap<QVariant, QString>& GetBrandCaptionMap() const { return brandCaptions; }
@@ -59,6 +60,9 @@ public slots:
     void Add();
     void Del(const QList<QVariant>& entityIdList);
     void OperationBtn(const QString& btnName, const QList<QVariant>& strEntityIdList);
+    void MExcelImportBtnClicked(const QString& btnName);
+    void MExcelImport();
+    void MDownExcelBtnClicked();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -72,6 +76,10 @@ private:
     qav::entity::material::XMaterialEntity* AppendNewMaterial(qav::entity::material::XMaterialTypeEntity* type);
     void CopyMaterial(qav::entity::material::XMaterialEntity* source);
     void ReportRepeatedCodes();
+    void ExportMaterials();
+    void ShowError(const QString& text);
+    // The type a workbook cell names: by code, or in the exported form "title(code)".
+    qav::entity::material::XMaterialTypeEntity* TypeByCell(const QString& text) const;
 
     QMap<QVariant, QString> brandCaptions;
     QMap<QVariant, QString> typeCaptions;

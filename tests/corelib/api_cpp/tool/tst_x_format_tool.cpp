@@ -3,6 +3,7 @@
 #include "api_cpp/tool/x_string_tool.h"
 #include "tst_tool_suites.h"
 #include <QtTest>
+#include <limits>
 
 using qav::core::XFormatTool;
 using qav::core::XInfo;
@@ -56,6 +57,59 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, expected);
         QCOMPARE(XFormatTool::FormatMoney(value), expected);
+    }
+
+    // Typed money: exact decimal text, digits past the hundredth cut toward zero; texts that are
+    // no number and amounts outside 64 bits refused (the target keeps its value).
+    void parseMoney_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("cut, not rounded") << "12.345" << true << qint64(1234);
+        QTest::newRow("0.29 exact") << "0.29" << true << qint64(29);
+        QTest::newRow("negative cut toward zero") << "-0.299" << true << qint64(-29);
+        QTest::newRow("blanks and plus") << " +7.5 " << true << qint64(750);
+        QTest::newRow("point first") << ".05" << true << qint64(5);
+        QTest::newRow("largest") << "92233720368547758.07" << true << std::numeric_limits<qint64>::max();
+        QTest::newRow("smallest") << "-92233720368547758.08" << true << std::numeric_limits<qint64>::min();
+        QTest::newRow("one past largest") << "92233720368547758.08" << false << qint64(-1);
+        QTest::newRow("empty") << "" << false << qint64(-1);
+        QTest::newRow("letters") << "12a" << false << qint64(-1);
+        QTest::newRow("exponent") << "1e3" << false << qint64(-1);
+        QTest::newRow("only a point") << "." << false << qint64(-1);
+        QTest::newRow("two points") << "1.2.3" << false << qint64(-1);
+    }
+    void parseMoney()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(qint64, expected);
+        qint64 hundredths = -1;
+        QCOMPARE(XFormatTool::ParseMoneyInt64(text, hundredths), ok);
+        QCOMPARE(hundredths, expected);
+    }
+    void moneyFromDouble_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("0.29 is not 28") << 0.29 << true << qint64(29);
+        QTest::newRow("12.345 cut") << 12.345 << true << qint64(1234);
+        QTest::newRow("1.005 cut") << 1.005 << true << qint64(100);
+        QTest::newRow("negative") << -2.675 << true << qint64(-267);
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << false << qint64(-1);
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false << qint64(-1);
+        QTest::newRow("beyond 64 bits") << 1e18 << false << qint64(-1);
+    }
+    void moneyFromDouble()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, ok);
+        QFETCH(qint64, expected);
+        qint64 hundredths = -1;
+        QCOMPARE(XFormatTool::MoneyInt64FromDouble(value, hundredths), ok);
+        QCOMPARE(hundredths, expected);
     }
 
     void lineAngle_data()

@@ -28,7 +28,11 @@
 #include "ui/view/material/x_material_param_value_view.h"
 #include "ui/view/material/x_material_param_view.h"
 #include "ui/view/material/x_material_type_view.h"
+#include "ui/view/material/x_material_plan_view.h"
 #include "ui/view/material/x_material_view.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/material/x_material_plan_entity.h"
+#include "api_cpp/entity/produce/x_batch_entity.h"
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
 #include "x_test_support.h"
@@ -57,7 +61,7 @@ using namespace qav::ui::view;
 
 namespace {
 
-const QStringList CLASSES{"XMaterialTypeEntity",      "XMaterialEntity",        "XMaterialParamEntity",
+const QStringList CLASSES{"XMaterialPlanEntity", "XBatchEntity", "XMaterialTypeEntity",      "XMaterialEntity",        "XMaterialParamEntity",
                           "XMaterialParamValueEntity", "XMaterialBrandEntity",   "XSectionPolylineEntity",
                           "XSectionPolylinePointEntity", "XMaterialExtendUnitEntity", "XUsersLogEntity",
                           "XProjectMaterialEntity",   "XWindowTypeEntity",      "XLineMaterialEntity",
@@ -93,8 +97,8 @@ template <typename View> struct Shown
     QStringList Column(int column) const
     {
         QStringList texts;
-        for (const QString& id : TableRowIds(Grid()))
-            texts << TableText(Grid(), id, column);
+        for (auto* row : Grid()->GetRowList())
+            texts << (column < row->GetUnitSize() ? row->GetUnitList().at(column)->GetValue().toString() : QString());
         return texts;
     }
 };
@@ -188,6 +192,9 @@ private slots:
     void closingTheTypeViewKeepsTheMaterials();
     void parameterDefinitionsAddAndSave();
     void brandsListedAddedAndExchanged();
+    void catalogueWorkbooksRoundTrip();
+    void typeWorkbooksRoundTrip();
+    void planTotalsAndCostLine();
 
 private:
     XDataSourceType type_;
@@ -675,6 +682,183 @@ void TstMaterialMasterViews::brandsListedAddedAndExchanged()
     QCOMPARE(shown.view->GetBrandList().size(), 5);
     QVERIFY(!shown.view->GetIsChanged());
     QVERIFY2(shown.host.All().contains(QStringLiteral("broken.xlsx")), qPrintable(shown.host.All()));
+}
+
+// The template is one header row; three exported materials give four rows (openpyxl reads them);
+// the export imports back with name, code, brand, type and remark; a type that matches nothing
+// imports without type and is named by its row; a two-sheet workbook is not written over, and an
+// unreadable one imports and saves nothing.
+void TstMaterialMasterViews::catalogueWorkbooksRoundTrip()
+{
+    auto* third = new XMaterialEntity(enterprise_->GetId(), count_->GetId());
+    third->SetName(QStringLiteral("把手"));
+    third->SetCode(QStringLiteral("H1"));
+    third->SetRemark(QStringLiteral("铝"));
+    enterprise_->AppendMaterial(third);
+    Shown<XMaterialView> shown(enterprise_->GetId(), true);
+    QTemporaryDir dir;
+    QString answer;
+    XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant { return answer; });
+    answer = dir.filePath(QStringLiteral("template.xlsx"));
+    shown.view->MExcelImportBtnClicked(XLanguage::Tr(1132) + XLanguage::Tr(1330));
+    QJsonObject cells = qav::test::xlsx::readWithOpenpyxl(answer).value("Sheet1").toObject().value("cells").toObject();
+    QCOMPARE(cells.keys(), (QStringList{"A1", "B1", "C1", "D1", "E1"}));
+    QCOMPARE(cells.value("D1").toString(), QStringLiteral("类型"));
+
+    answer = dir.filePath(QStringLiteral("export.xlsx"));
+    shown.view->ViewExtendBtn(XLanguage::Tr(82));
+    cells = qav::test::xlsx::readWithOpenpyxl(answer).value("Sheet1").toObject().value("cells").toObject();
+    QCOMPARE(cells.value("A4").toString(), QStringLiteral("把手"));
+    QCOMPARE(cells.value("C2").toString(), QStringLiteral("X牌"));
+    QCOMPARE(cells.value("D2").toString(), QStringLiteral("L型(L)"));
+    QVERIFY(!cells.contains("A5"));
+
+    // Back in: three new materials keeping every column.
+    {
+        qav::core::XXlsxDocument book(answer);
+        book.write(3, 4, QStringLiteral("无此类型"));
+        QVERIFY(book.save());
+    }
+    const int before = enterprise_->GetMaterialList().size();
+    shown.host.messages.clear();
+    shown.view->MExcelImportBtnClicked(XLanguage::Tr(687));
+    QCOMPARE(enterprise_->GetMaterialList().size(), before + 3);
+    XMaterialEntity* a = enterprise_->GetMaterialList().at(before);
+    QCOMPARE(a->GetName(), QStringLiteral("Door A"));
+    QCOMPARE(a->GetCode(), QStringLiteral("A1"));
+    QCOMPARE(a->GetBrandId(), doorA_->GetBrandId());
+    QCOMPARE(a->GetTypeId(), line_->GetId());
+    QCOMPARE(enterprise_->GetMaterialList().at(before + 1)->GetTypeId(), QString());
+    XMaterialEntity* h = enterprise_->GetMaterialList().at(before + 2);
+    QCOMPARE(h->GetTypeId(), count_->GetId());
+    QCOMPARE(h->GetRemark(), QStringLiteral("铝"));
+    QVERIFY2(shown.host.All().contains(QStringLiteral("按无类型导入的行：3")), qPrintable(shown.host.All()));
+    QVERIFY(shown.host.All().contains(XLanguage::Tr(687) + XLanguage::Tr(130)));
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material").toInt(), 6);
+
+    // A second sheet is never written over: the template is refused and the file stays as it was.
+    const QString two = dir.filePath(QStringLiteral("two.xlsx"));
+    {
+        qav::core::XXlsxDocument book;
+        book.write(1, 1, QStringLiteral("一"));
+        book.addSheet(QStringLiteral("二"));
+        book.write(1, 1, QStringLiteral("二"));
+        QVERIFY(book.saveAs(two));
+    }
+    answer = two;
+    shown.host.messages.clear();
+    shown.view->MExcelImportBtnClicked(XLanguage::Tr(1132) + XLanguage::Tr(1330));
+    QVERIFY(shown.host.All().contains(QStringLiteral("two.xlsx")));
+    QCOMPARE(qav::test::xlsx::readWithOpenpyxl(two).value("Sheet1").toObject().value("cells").toObject().value("A1").toString(),
+             QStringLiteral("一"));
+
+    const QString broken = dir.filePath(QStringLiteral("broken.xls"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("old binary workbook");
+    file.close();
+    answer = broken;
+    shown.host.messages.clear();
+    shown.view->MExcelImportBtnClicked(XLanguage::Tr(687));
+    QCOMPARE(enterprise_->GetMaterialList().size(), before + 3);
+    QVERIFY(shown.host.All().contains(QStringLiteral("broken.xls")));
+    QVERIFY(!shown.host.All().contains(XLanguage::Tr(175)));
+}
+
+// Colour (255,0,0) is exported as "ffff0000" and imported back red (with or without "#"); the kind
+// text gives the kind, any other text kind 4; an empty code ends the rows.
+void TstMaterialMasterViews::typeWorkbooksRoundTrip()
+{
+    line_->SetColor(QColor(255, 0, 0));
+    Shown<XMaterialTypeView> shown(enterprise_->GetId(), true);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("types.xlsx"));
+    XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant { return path; });
+    shown.view->ViewExtendBtn(XLanguage::Tr(82));
+    const QJsonObject cells = qav::test::xlsx::readWithOpenpyxl(path).value("Sheet1").toObject().value("cells").toObject();
+    QCOMPARE(cells.value("F2").toString(), QStringLiteral("ffff0000"));
+    QCOMPARE(cells.value("C5").toString(), QStringLiteral("液体"));
+    QCOMPARE(cells.value("B6").toString(), QStringLiteral("N"));
+    QVERIFY(!cells.contains("B7"));
+    {
+        qav::core::XXlsxDocument book(path);
+        book.write(3, 6, QStringLiteral("#ff00ff00"));
+        book.write(4, 3, QStringLiteral("别的"));
+        book.write(5, 2, QVariant());
+        QVERIFY(book.save());
+    }
+    const int before = enterprise_->GetMaterialTypeList().size();
+    shown.view->MTExcelImportBtnClicked(XLanguage::Tr(687));
+    QCOMPARE(enterprise_->GetMaterialTypeList().size(), before + 3);
+    XMaterialTypeEntity* red = enterprise_->GetMaterialTypeList().at(before);
+    QCOMPARE(red->GetColor(), QColor(255, 0, 0));
+    QCOMPARE(red->GetName(), QStringLiteral("L"));
+    QCOMPARE(enterprise_->GetMaterialTypeList().at(before + 1)->GetColor(), QColor(0, 255, 0));
+    QCOMPARE(enterprise_->GetMaterialTypeList().at(before + 2)->GetType(), 4);
+    QVERIFY(shown.view->GetIsChanged());
+    QCOMPARE(XMaterialTypeView::ColorFromCell(QStringLiteral("nonsense")), QColor(Qt::black));
+
+    // With the type view current, the screen shows the red type's colour cell red.
+    shown.view->GetTable()->GetPage().SetPageNum(1);
+    shown.view->Paging();
+    auto* cell = qobject_cast<QWidget*>(TableCell(shown.Grid(), line_->GetId(), 5)->GetWidget());
+    QVERIFY(cell);
+    QTest::qWait(50);
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    QVERIFY(screen.save(qav::test::ScreenshotPath(QStringLiteral("material_types.png"))));
+    const QPoint centre = cell->mapToGlobal(cell->rect().center());
+    const QColor seen = screen.pixelColor(centre);
+    QVERIFY2(seen.red() > 200 && seen.green() < 60 && seen.blue() < 60, qPrintable(seen.name()));
+}
+
+// Subtotals and total of three lines; "申请费用" on 2.7 x 12.345 hands the dispatcher a cost line of
+// amount 2 and 1234 hundredths.
+void TstMaterialMasterViews::planTotalsAndCostLine()
+{
+    auto* batch = new XBatchEntity(enterprise_->GetId(), QStringLiteral("p1"), QStringLiteral("批次一"));
+    QVERIFY(Saved(batch));
+    const QList<std::tuple<XMaterialEntity*, double, double>> lines{
+        {doorA_, 1.5, 2}, {doorA_, 2, 3}, {doorA_, 0.25, 4}};
+    for (const auto& line : lines) {
+        auto* plan = new XMaterialPlanEntity();
+        plan->SetBatchId(batch->GetId());
+        plan->SetMaterialId(std::get<0>(line)->GetId());
+        plan->SetUnitPrice(std::get<1>(line));
+        plan->SetAmound(std::get<2>(line));
+        QVERIFY(Saved(plan));
+        delete plan;
+    }
+    qav::X_APPLICATION.moduleFlags |= 0x10;
+    Shown<XMaterialPlanView> shown(enterprise_->GetId(), true, batch->Clone());
+    QVERIFY(shown.ready);
+    QStringList subtotals = shown.Column(5);
+    std::sort(subtotals.begin(), subtotals.end() - 1);
+    QCOMPARE(subtotals, (QStringList{"1", "3", "6", "10"}));
+    QCOMPARE(shown.Column(0).last(), XLanguage::Tr(636));
+
+    auto* costly = new XMaterialPlanEntity();
+    costly->SetBatchId(batch->GetId());
+    costly->SetMaterialId(doorA_->GetId());
+    costly->SetUnitPrice(12.345);
+    costly->SetAmound(2.7);
+    QVERIFY(Saved(costly));
+    const QString costlyId = costly->GetId();
+    delete costly;
+    Shown<XMaterialPlanView> second(enterprise_->GetId(), true, batch->Clone());
+    QObject* handed = nullptr;
+    connect(second.view.get(), &XBaseView::SendCommand, this,
+            [&](int, int type, const QMap<QString, QVariant>& params) {
+                if (type == 823)
+                    handed = params.value(QStringLiteral("pEntity")).value<QObject*>();
+            });
+    second.view->OnOperationBtnClicked(XLanguage::Tr(1125), {costlyId});
+    auto* item = qobject_cast<qav::entity::jxc::XApplyCostItemEntity*>(handed);
+    QVERIFY(item);
+    QCOMPARE(item->GetAmound(), 2);
+    QCOMPARE(item->GetMoneyInt64(), qint64(1234));
+    QCOMPARE(item->GetMaterialId(), doorA_->GetId());
+    delete item;
+    delete batch;
 }
 
 int main(int argc, char** argv)

@@ -4,6 +4,9 @@
 
 class QHBoxLayout;
 
+namespace qav::core {
+class XBaseEntity;
+}
 namespace qav::entity::material {
 class XMaterialEntity;
 class XMaterialTypeEntity;

@@ -6,6 +6,9 @@
 
 class QHBoxLayout;
 
+namespace qav::core {
+class XBaseEntity;
+}
 namespace qav::entity::material {
 class XMaterialParamEntity;
 class XMaterialTypeEntity;

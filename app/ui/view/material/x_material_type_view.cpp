@@ -32,6 +32,7 @@
 #include <QColor>
 #include <QHBoxLayout>
 #include <QMetaProperty>
+#include <QPushButton>
 #include <QVector2D>
 #include <algorithm>
 

@@ -39,16 +39,21 @@
 #include "x_test_table.h"
 #include "x_xlsx_fixture.h"
 #include <QJsonObject>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <tuple>
 
 using namespace qav::core;
 using qav::entity::customer::XEnterpriseEntity;
 using qav::entity::material::XMaterialBrandEntity;
 using qav::entity::material::XMaterialEntity;
 using qav::entity::material::XMaterialParamEntity;
+using qav::entity::material::XMaterialPlanEntity;
+using qav::entity::produce::XBatchEntity;
 using qav::entity::material::XMaterialParamValueEntity;
 using qav::entity::material::XMaterialTypeEntity;
 using qav::entity::material::XSectionPolylineEntity;
@@ -211,6 +216,7 @@ void TstMaterialMasterViews::catalogueFiltersAndPages()
 {
     Shown<XMaterialView> shown(enterprise_->GetId(), true);
     QVERIFY(shown.ready);
+    QCOMPARE(shown.view->GetTable()->GetPage().GetTotalCount(), 2);
     QCOMPARE(shown.Column(0), (QStringList{"Door A", "door B"}));
     auto* table = shown.view->GetTable();
     auto filter = [&](const QString& name, const QString& brand) {
@@ -226,9 +232,11 @@ void TstMaterialMasterViews::catalogueFiltersAndPages()
     QCOMPARE(filter(QStringLiteral("oor"), QString()), (QStringList{"Door A", "door B"}));
     QCOMPARE(filter(QStringLiteral("door"), QString()), (QStringList{"door B"}));
     // The real screen row: the brand box at "请选择" gives no condition.
-    table->GetScreenBtn()->setChecked(true);
+    QTest::mouseClick(table->GetScreenBtn(), Qt::LeftButton);
+    QVERIFY(table->GetIsScreenState());
     QCoreApplication::processEvents();
     shown.view->Paging();
+    QVERIFY(table->GetQueryObject().GetParam().isEmpty());
     QCOMPARE(shown.Column(0), (QStringList{"Door A", "door B"}));
     QCOMPARE(filter(QString(), enterprise_->GetMaterialBrandList().at(0)->GetId()), (QStringList{"Door A"}));
     filter(QString(), QString());
@@ -324,7 +332,14 @@ void TstMaterialMasterViews::catalogueAddsCopiesAndSaves()
     shown.view->PropertyChange(enterprise_->GetMaterialList().at(before + 2)->GetId(), QStringLiteral("code"),
                                QStringLiteral("NEW3"));
 
-    shown.view->OperationBtn(XLanguage::Tr(391), {doorA_->GetId()});
+    {
+        // The view has unsaved picks: the copy asks first and goes on without saving.
+        XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+            ClickButton(request.object, XLanguage::Tr(947));
+            return 0;
+        });
+        shown.view->OperationBtn(XLanguage::Tr(391), {doorA_->GetId()});
+    }
     XMaterialEntity* copy = enterprise_->GetMaterialList().last();
     QCOMPARE(copy->GetName(), QStringLiteral("Door A[拷贝]"));
     QCOMPARE(copy->GetUseNum(), 0);
@@ -344,7 +359,8 @@ void TstMaterialMasterViews::catalogueAddsCopiesAndSaves()
     QCOMPARE(db_.Scalar(QStringLiteral("SELECT code FROM tb_material WHERE id='%1'").arg(added->GetId())).toString(),
              QStringLiteral("NEW1"));
     QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material").toInt(), 5);
-    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_param_value").toInt(), 0);
+    // Door A's two values are stored with it; the deleted copy's never are.
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_param_value").toInt(), 2);
 
     // door B takes "A1" too: both are reported, each with its name, code and type.
     shown.view->PropertyChange(doorB_->GetId(), QStringLiteral("code"), QStringLiteral("A1"));

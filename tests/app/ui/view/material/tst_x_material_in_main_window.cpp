@@ -1,6 +1,6 @@
 // The material views in the real main window on a seeded SQLite data root: 资源 → 物品, a material
 // added from the type picker, its code typed and saved into tb_material; 物品类型 → 参数, a parameter
-// added and renamed, the tab closed, and the type's row then shows the new parameter summary.
+// added and renamed "colour", the tab closed, and the type's row then shows the new parameter summary.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_param_entity.h"
@@ -25,7 +25,10 @@
 #include "x_application.h"
 #include "x_main_sequence.h"
 #include "x_test_support.h"
+#include <QAbstractButton>
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest>
@@ -154,10 +157,29 @@ private slots:
         Ribbon(403);
         QTRY_VERIFY(qobject_cast<XMaterialTypeView*>(Current()));
         auto* types = qobject_cast<XMaterialTypeView*>(Current());
-        QPushButton* parameters = RowButton(types->GetTable(), type_->GetId(), XLanguage::Tr(236));
-        QVERIFY(parameters);
+        // The row's "操作" menu: "参数" is chosen in it.
+        auto* row = types->GetTable()->GetTableWidget()->GetRowByEntityId(type_->GetId());
+        QVERIFY(row && row->GetOperationBtnParentWidget());
+        QAbstractButton* menuButton = nullptr;
+        for (QAbstractButton* button : row->GetOperationBtnParentWidget()->findChildren<QAbstractButton*>())
+            if (button->text() == QStringLiteral("操作"))
+                menuButton = button;
+        QVERIFY(menuButton);
+        // The menu is Qt's own popup; its action is what a click in it triggers.
+        auto* pushButton = qobject_cast<QPushButton*>(menuButton);
+        QVERIFY(pushButton && pushButton->menu());
+        QStringList offered;
+        QAction* chosen = nullptr;
+        for (QAction* action : pushButton->menu()->actions()) {
+            offered << action->text();
+            if (action->text() == XLanguage::Tr(236))
+                chosen = action;
+        }
+        QVERIFY(chosen);
         Pause();
-        QTest::mouseClick(parameters, Qt::LeftButton);
+        chosen->trigger();
+        QVERIFY2(offered.contains(XLanguage::Tr(236)), qPrintable(offered.join(',')));
+        QVERIFY(!offered.contains(QStringLiteral("Obj") + XLanguage::Tr(1434)));
         QTRY_VERIFY(qobject_cast<XMaterialParamView*>(Current()));
         auto* params = qobject_cast<XMaterialParamView*>(Current());
         QPushButton* add = TableButton(params->GetTable(), XLanguage::Tr(76));
@@ -171,7 +193,7 @@ private slots:
         QVERIFY(name);
         name->setFocus();
         name->selectAll();
-        QTest::keyClicks(name, QStringLiteral("颜色"));
+        QTest::keyClicks(name, QStringLiteral("colour"));
         QTest::keyClick(name, Qt::Key_Return);
         QTRY_VERIFY(params->GetIsChanged());
         Pause();
@@ -183,9 +205,9 @@ private slots:
         QVERIFY(dock->TabClose(dock->GetTabWidget()->currentIndex()));
         QTRY_VERIFY(Current() == types);
         QTRY_VERIFY(types->GetTable()->GetTableWidget()->GetRowByEntityId(type_->GetId()));
-        const auto* row = types->GetTable()->GetTableWidget()->GetRowByEntityId(type_->GetId());
-        QVERIFY2(row->GetUnitList().at(8)->GetValue().toString().contains(QStringLiteral("颜色")),
-                 qPrintable(row->GetUnitList().at(8)->GetValue().toString()));
+        auto* refreshed = types->GetTable()->GetTableWidget()->GetRowByEntityId(type_->GetId());
+        QVERIFY2(refreshed->GetUnitList().at(8)->GetValue().toString().contains(QStringLiteral("colour")),
+                 qPrintable(refreshed->GetUnitList().at(8)->GetValue().toString()));
         QCOMPARE(type_->GetMaterialParamList().size(), 1);
         QVERIFY(window_->grab().save(qav::test::ScreenshotPath(QStringLiteral("material_types_in_main_window.png"))));
     }

@@ -1,5 +1,6 @@
 // The material views in the real main window on a seeded SQLite data root: 资源 → 物品, a material
-// added from the type picker, its code typed and saved into tb_material; 物品类型 → 参数, a parameter
+// added from the type picker, its code typed and saved into tb_material; a batch's material plan
+// sends a cost line from its row and the "+1" label rises from that row's button; 物品类型 → 参数, a parameter
 // added and renamed "colour", the tab closed, and the type's row then shows the new parameter summary.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
@@ -18,6 +19,11 @@
 #include "ui/menutab/x_main_menutab.h"
 #include "ui/menutab/x_menutab_widget.h"
 #include "ui/view/material/x_material_param_view.h"
+#include "ui/view/material/x_material_plan_view.h"
+#include "api_cpp/entity/material/x_material_plan_entity.h"
+#include "api_cpp/entity/produce/x_batch_entity.h"
+#include "core/x_command_analyzing.h"
+#include <QLabel>
 #include "ui/view/material/x_material_type_view.h"
 #include "ui/view/material/x_material_view.h"
 #include "ui/x_main_window.h"
@@ -150,6 +156,54 @@ private slots:
         QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_material"),
                                                 QStringLiteral("id='%1' AND code='P60-1'").arg(id)),
                  1);
+    }
+
+    void planCostLineShowsPlusOneAtTheButton()
+    {
+        const QString e = X_APPLICATION.enterprise->GetId();
+        auto* batch = new qav::entity::produce::XBatchEntity(e, QStringLiteral("p1"), QStringLiteral("批次一"));
+        XInfo info;
+        QVERIFY2(batch->Save(info), qPrintable(info.GetInfo()));
+        const QString batchId = batch->GetId();
+        delete batch;
+        auto* line = new qav::entity::material::XMaterialPlanEntity();
+        line->SetBatchId(batchId);
+        line->SetMaterialId(X_APPLICATION.enterprise->GetMaterialList().first()->GetId());
+        line->SetUnitPrice(12.345);
+        line->SetAmound(2.7);
+        QVERIFY2(line->Save(info), qPrintable(info.GetInfo()));
+        const QString lineId = line->GetId();
+        delete line;
+        X_APPLICATION.moduleFlags |= 0x10;
+        Pause();
+        XInfo opened;
+        window_->GetCommandAnalyzing()->Begin(6, 105, {{QStringLiteral("curEntityId"), batchId}}, opened);
+        QTRY_VERIFY(qobject_cast<XMaterialPlanView*>(Current()));
+        auto* plan = qobject_cast<XMaterialPlanView*>(Current());
+        QCOMPARE(plan->GetTitle(), QStringLiteral("物品计划[批次一]"));
+        QTest::qWait(50);
+        // The row offers "申请费用" and "优化单" in one "操作" menu button.
+        auto* row = plan->GetTable()->GetTableWidget()->GetRowByEntityId(lineId);
+        QVERIFY(row && row->GetOperationBtnParentWidget());
+        QPoint button;
+        for (QPushButton* candidate : row->GetOperationBtnParentWidget()->findChildren<QPushButton*>())
+            if (candidate->isVisible())
+                button = candidate->mapToGlobal(QPoint(0, 0));
+        QVERIFY(button != QPoint(0, 0));
+        QMetaObject::invokeMethod(plan, "OnOperationBtnClicked", Q_ARG(QString, XLanguage::Tr(1125)),
+                                  Q_ARG(QList<QVariant>, QList<QVariant>{lineId}));
+        QLabel* plusOne = nullptr;
+        for (QLabel* label : window_->GetPlusOneLabelList())
+            if (label->isVisible())
+                plusOne = label;
+        QVERIFY(plusOne);
+        QCOMPARE(plusOne->text(), QStringLiteral("+1"));
+        // It starts at the button and rises from there.
+        QVERIFY2((window_->mapToGlobal(plusOne->pos()) - button).manhattanLength() < 220,
+                 qPrintable(QStringLiteral("%1,%2").arg(plusOne->x()).arg(plusOne->y())));
+        QVERIFY(window_->grab().save(qav::test::ScreenshotPath(QStringLiteral("material_plan_in_main_window.png"))));
+        auto* dock = window_->GetViewDockwidget();
+        QVERIFY(dock->TabClose(dock->GetTabWidget()->currentIndex()));
     }
 
     void closedParameterViewRefreshesTheType()

@@ -56,13 +56,18 @@ QString SectionCaption() { return XLanguage::Tr(1412); }
 QString ObjModelCaption() { return QStringLiteral("Obj") + XLanguage::Tr(1434); }
 QString DetailCaption() { return XLanguage::Tr(1431) + XLanguage::Tr(1432); }
 
-// Newest first; materials created at the same time keep the list's order.
+// Newest first (the order of materials created at the same time is not fixed). The list is
+// usually already in creation order (loaded oldest first, new ones appended), which is turned
+// around in linear time; only a mixed list is sorted.
 QList<XMaterialEntity*> NewestFirst(const QList<XMaterialEntity*>& source)
 {
+    auto newer = [](const XMaterialEntity* a, const XMaterialEntity* b) { return a->GetCreatetime() > b->GetCreatetime(); };
+    if (std::is_sorted(source.cbegin(), source.cend(), newer))
+        return source;
     QList<XMaterialEntity*> sorted = source;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const XMaterialEntity* a, const XMaterialEntity* b) {
-        return a->GetCreatetime() > b->GetCreatetime();
-    });
+    std::reverse(sorted.begin(), sorted.end());
+    if (!std::is_sorted(sorted.cbegin(), sorted.cend(), newer))
+        std::stable_sort(sorted.begin(), sorted.end(), newer);
     return sorted;
 }
 
@@ -186,14 +191,19 @@ bool XMaterialView::InitUiAndData(XInfo& info)
     return true;
 }
 
+QList<XMaterialEntity*> XMaterialView::QueryPage(qav::core::XQueryObject& query, qav::core::XPage& page,
+                                                 const QList<XMaterialEntity*>& materials)
+{
+    return qav::core::XBeanTool::PagingQuery<XMaterialEntity>(query, page, materials, nullptr, NewestFirst);
+}
+
 void XMaterialView::Paging()
 {
     XEnterpriseEntity* enterprise = Enterprise();
     if (!table || !enterprise)
         return;
     qav::core::XPage& page = table->GetPage();
-    const QList<XMaterialEntity*> shown = qav::core::XBeanTool::PagingQuery<XMaterialEntity>(
-        table->GetQueryObject(), page, enterprise->GetMaterialList(), nullptr, NewestFirst);
+    const QList<XMaterialEntity*> shown = QueryPage(table->GetQueryObject(), page, enterprise->GetMaterialList());
     QList<XTableRow*> rows;
     for (int i = 0; i < shown.size(); ++i) {
         XMaterialEntity* material = shown.at(i);

@@ -7,6 +7,10 @@
 
 class QHBoxLayout;
 
+namespace qav::core {
+class XPage;
+class XQueryObject;
+}
 namespace qav::entity::customer {
 class XEnterpriseEntity;
 }
@@ -49,6 +53,10 @@ public:
     qav::ui::custom::XEnhanceTableWidget* GetTable() const { return table; }
     const QMap<QVariant, QString>& GetBrandCaptionMap() const { return brandCaptions; }
     const QMap<QVariant, QString>& GetTypeCaptionMap() const { return typeCaptions; }
+    // One page of the materials that pass the query, newest first (the page gets the total).
+    static QList<qav::entity::material::XMaterialEntity*> QueryPage(
+        qav::core::XQueryObject& query, qav::core::XPage& page,
+        const QList<qav::entity::material::XMaterialEntity*>& materials);
     // The materials a save would check for repeated codes: those not marked deleted.
     static QList<qav::entity::material::XMaterialEntity*> LiveMaterials(
         const QList<qav::entity::material::XMaterialEntity*>& materials);

@@ -39,6 +39,7 @@
 #include "x_test_table.h"
 #include "x_xlsx_fixture.h"
 #include <QJsonObject>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -292,6 +293,24 @@ void TstMaterialMasterViews::catalogueCellsAndButtonsByKind()
         QVERIFY(QRect(QPoint(0, 0), screen.size()).contains(QRect(at, own.size())));
         QCOMPARE(screen.copy(QRect(at, own.size())).convertToFormat(QImage::Format_RGB32), own);
     }
+    // A dropped type adds a material of it; text that is no JSON object adds nothing.
+    const int before = enterprise_->GetMaterialList().size();
+    for (const QString& text : {QStringLiteral("not json"), QStringLiteral("{\"other\":\"x\"}"),
+                                QStringLiteral("{\"materialTypeId\":\"%1\"}").arg(sheet_->GetId())}) {
+        QMimeData mime;
+        mime.setText(text);
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(shown.view.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(shown.view.get(), &move);
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(shown.view.get(), &drop);
+    }
+    QCOMPARE(enterprise_->GetMaterialList().size(), before + 1);
+    QCOMPARE(enterprise_->GetMaterialList().last()->GetTypeId(), sheet_->GetId());
+    QCOMPARE(enterprise_->GetMaterialList().last()->GetName(), QStringLiteral("S型"));
+    QVERIFY(shown.view->GetIsChanged());
 }
 
 // Three picks in the type picker add three materials named by their types; a copy of a material
@@ -874,6 +893,25 @@ void TstMaterialMasterViews::planTotalsAndCostLine()
     QCOMPARE(item->GetMoneyInt64(), qint64(1234));
     QCOMPARE(item->GetMaterialId(), doorA_->GetId());
     delete item;
+
+    // A template chosen in the drop-down is kept as setting 256 and printing sends 836 with it.
+    QList<QVariantList> sent;
+    connect(second.view.get(), &XBaseView::SendCommand, this,
+            [&](int origin, int type, const QMap<QString, QVariant>& params) {
+                sent.append({origin, type, params.value(QStringLiteral("curEntityId")),
+                             params.value(QStringLiteral("XPrintTemplateType")),
+                             QVariant::fromValue(params.value(QStringLiteral("baseEntity")).value<QObject*>())});
+            });
+    second.view->TemplateChosen(XLanguage::Tr(1385), QStringLiteral("tpl-1"));
+    QCOMPARE(qav::service::ui::XUiConfigService::GetService().GetStrVal(256), QStringLiteral("tpl-1"));
+    second.view->Print();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().at(0).toInt(), 6);
+    QCOMPARE(sent.first().at(1).toInt(), 836);
+    QCOMPARE(sent.first().at(2).toString(), QStringLiteral("tpl-1"));
+    QCOMPARE(sent.first().at(3).toInt(), 6);
+    QCOMPARE(sent.first().at(4).value<QObject*>(), static_cast<QObject*>(second.view->GetBatch()));
+    qav::service::ui::XUiConfigService::GetService().SetVal(256, QString());
     delete batch;
 }
 

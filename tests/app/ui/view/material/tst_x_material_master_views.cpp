@@ -528,7 +528,8 @@ void TstMaterialMasterViews::typeSaveStopsAtARefusedSection()
 }
 
 // The use count is loaded when the view opens: deleting a type placed three times asks with 3, and
-// "取消" keeps it. The replacement changes only the placements on the enterprise's window types and
+// "取消" keeps it. A refused replacement says why and changes nothing; the replacement changes only
+// the placements on the enterprise's window types and
 // says "修改成功".
 void TstMaterialMasterViews::typeDeleteAsksWithTheUseCountAndReplaces()
 {
@@ -559,7 +560,7 @@ void TstMaterialMasterViews::typeDeleteAsksWithTheUseCountAndReplaces()
                                           qav::entity::material::XMT_LINE, QColor(Qt::red));
     QVERIFY(Saved(other));
     enterprise_->AppendMaterialType(other);
-    {
+    auto replace = [&]() {
         XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
             if (auto* picker = qobject_cast<qav::ui::dialog::XSelectMaterialTypeDialog*>(request.object)) {
                 QMetaObject::invokeMethod(picker, "OperationBtn", Q_ARG(QString, XLanguage::Tr(23)),
@@ -571,7 +572,19 @@ void TstMaterialMasterViews::typeDeleteAsksWithTheUseCountAndReplaces()
             return QMessageBox::Yes;
         });
         shown.view->OperationBtn(XLanguage::Tr(420), {line_->GetId()});
-    }
+    };
+    // A replacement the database refuses says why and not "修改成功".
+    QVERIFY(qav::test::Refuse(db_, QStringLiteral("tb_line_material"), QStringLiteral("UPDATE"), QStringLiteral("1 = 1")));
+    shown.host.messages.clear();
+    replace();
+    QVERIFY2(shown.host.All().contains(QStringLiteral("refused")), qPrintable(shown.host.All()));
+    QVERIFY(!shown.host.All().contains(XLanguage::Tr(305)));
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_line_material WHERE material_type_id='%1'")
+                            .arg(line_->GetId()))
+                 .toInt(),
+             3);
+    QVERIFY(qav::test::DropRefusal(db_, QStringLiteral("tb_line_material")));
+    replace();
     QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_line_material WHERE material_type_id='%1'")
                             .arg(other->GetId()))
                  .toInt(),

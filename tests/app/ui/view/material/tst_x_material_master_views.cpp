@@ -471,7 +471,7 @@ void TstMaterialMasterViews::typesListedCopiedAndCheckedForCodes_data()
 }
 
 // Equal sort lists the newer type first; "A" copies to "A[拷贝]"; codes "Ab" and "ab" are reported
-// only when setting 83 is false; one of two section shells is recoloured alone, in "#AARRGGBB".
+// only when setting 83 is false; Add numbers the new type after the list and lists it first.
 void TstMaterialMasterViews::typesListedCopiedAndCheckedForCodes()
 {
     QFETCH(bool, caseSensitive);
@@ -493,6 +493,16 @@ void TstMaterialMasterViews::typesListedCopiedAndCheckedForCodes()
     QVERIFY(shown.view->BeginSave());
     QCOMPARE(shown.host.All().contains(XLanguage::Tr(10343) + ":" + XLanguage::Tr(120) + ",L型(Ab)S型(ab)"), reported);
     QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_type WHERE name='A[拷贝]'").toInt(), 1);
+    // Add on six types: "新物品7", of the kind the kind dialog gives, with its default unit, first on page 1.
+    {
+        XModalHook::Scope scope([](const XModalHook::Request&) -> QVariant { return QDialog::Accepted; });
+        shown.view->Add();
+    }
+    XMaterialTypeEntity* added = enterprise_->GetMaterialTypeList().last();
+    QCOMPARE(added->GetTitle(), XLanguage::Tr(885) + QStringLiteral("7"));
+    QCOMPARE(added->GetType(), 0);
+    QCOMPARE(added->GetBaseUnit(), XLanguage::Tr(605));
+    QCOMPARE(shown.Column(0).first(), added->GetTitle());
     config.SetVal(83, old);
 }
 

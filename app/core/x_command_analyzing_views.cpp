@@ -8,6 +8,16 @@
 #include "ui/view/doorwindow/x_window_type_edit_view.h"
 #include "ui/view/print/x_print_template_item_view.h"
 #include "ui/view/print/x_print_template_view.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/service/material/x_material_type_service.h"
+#include "api_cpp/service/ui/x_system_log_service.h"
+#include "api_h/tool/x_bean_tool.h"
+#include "ui/view/material/x_material_brand_view.h"
+#include "ui/view/material/x_material_param_value_view.h"
+#include "ui/view/material/x_material_param_view.h"
+#include "ui/view/material/x_material_type_view.h"
+#include "ui/view/material/x_material_view.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/service/doorwindow/x_series_service.h"
 #include "ui/view/basics/x_currency_cost_view.h"
@@ -229,6 +239,41 @@ void XCommandAnalyzing::AddViewRows()
          QStringLiteral("入库仓储管理"));
     list(844, XStorageReplenishView::staticMetaObject, make(Tag<XStorageReplenishView>()), {}, QString(),
          QStringLiteral("仓储补货管理"));
+
+    // The material master views: the catalogue, brands and types are list views; 404 loads the type
+    // after the open check, 405 works on the material of the enterprise's cached list.
+    list(401, XMaterialView::staticMetaObject, make(Tag<XMaterialView>()), {137}, NULL_ID);
+    list(402, XMaterialBrandView::staticMetaObject, make(Tag<XMaterialBrandView>()), {138});
+    list(403, XMaterialTypeView::staticMetaObject, make(Tag<XMaterialTypeView>()), {238});
+    viewRows.insert(404, XViewRow{&XMaterialParamView::staticMetaObject,
+                                  [](XCommand& command, QWidget* dock, QString& name) -> XBaseView* {
+                                      auto* type = qav::service::material::XMaterialTypeService::GetService().Get(
+                                          command.GetId());
+                                      if (!type) {
+                                          command.info.Append(10067);
+                                          return nullptr;
+                                      }
+                                      name = type->GetName();
+                                      return new XMaterialParamView(type, dock);
+                                  },
+                                  {240}, true});
+    viewRows.insert(405, XViewRow{&XMaterialParamValueView::staticMetaObject,
+                                  [](XCommand& command, QWidget* dock, QString& name) -> XBaseView* {
+                                      auto* enterprise = qav::X_APPLICATION.enterprise;
+                                      auto* material = enterprise ? qav::core::XBeanTool::GetEntityById<
+                                                                        qav::entity::material::XMaterialEntity>(
+                                                                        enterprise->GetMaterialList(), command.GetId())
+                                                                  : nullptr;
+                                      if (!material) {
+                                          const QString text = QStringLiteral("查看材料参数值时未查询到材料实体");
+                                          qav::service::ui::XSystemLogService::GetService().Info(text);
+                                          command.info.Append(text);
+                                          return nullptr;
+                                      }
+                                      name = material->GetName();
+                                      return new XMaterialParamValueView(material, dock);
+                                  },
+                                  {240}, true});
 
     // 306: the window-type editor of one window type.
     viewRows.insert(306, XViewRow{&qav::ui::view::XWindowTypeEditView::staticMetaObject,

@@ -1,8 +1,8 @@
 // Number and cut-angle texts shown in tables, labels and reports.
 #include "api_cpp/tool/x_format_tool.h"
+#include <cmath>
 #include <limits>
 #include <QtMath>
-#include <cmath>
 
 namespace qav::core {
 
@@ -25,6 +25,55 @@ QString XFormatTool::FormatMoney(double value, int decimals)
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
+bool XFormatTool::ParseMoneyInt64(const QString& text, qint64& hundredths)
+{
+    const QString trimmed = text.trimmed();
+    int i = 0;
+    bool negative = false;
+    if (i < trimmed.size() && (trimmed.at(i) == QLatin1Char('-') || trimmed.at(i) == QLatin1Char('+'))) {
+        negative = trimmed.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    // The magnitude in hundredths, built digit by digit; the limit allows the most negative amount.
+    const quint64 limit = negative ? quint64(std::numeric_limits<qint64>::max()) + 1
+                                   : quint64(std::numeric_limits<qint64>::max());
+    quint64 magnitude = 0;
+    int digits = 0;
+    auto push = [&](int digit) {
+        if (magnitude > (limit - quint64(digit)) / 10)
+            return false;
+        magnitude = magnitude * 10 + quint64(digit);
+        return true;
+    };
+    for (; i < trimmed.size() && trimmed.at(i).isDigit() && trimmed.at(i).unicode() < 128; ++i, ++digits)
+        if (!push(trimmed.at(i).unicode() - '0'))
+            return false;
+    int decimals = 0;
+    if (i < trimmed.size() && trimmed.at(i) == QLatin1Char('.')) {
+        ++i;
+        for (; i < trimmed.size() && trimmed.at(i).isDigit() && trimmed.at(i).unicode() < 128; ++i, ++digits)
+            if (decimals < 2) {
+                if (!push(trimmed.at(i).unicode() - '0'))
+                    return false;
+                ++decimals;
+            }
+    }
+    if (digits == 0 || i != trimmed.size())
+        return false;
+    for (; decimals < 2; ++decimals)
+        if (!push(0))
+            return false;
+    hundredths = negative ? qint64(quint64(0) - magnitude) : qint64(magnitude);
+    return true;
+}
+
+bool XFormatTool::MoneyInt64FromDouble(double value, qint64& hundredths)
+{
+    if (!std::isfinite(value) || std::fabs(value) > 1e17)
+        return false;
+    return ParseMoneyInt64(QString::number(value, 'f', 6), hundredths);
+}
+
 QString XFormatTool::FormatMoneyInt64(qint64 hundredths)
 {
     // Unsigned magnitude: the most negative amount has no positive counterpart in qint64.
@@ -37,76 +86,6 @@ QString XFormatTool::FormatMoneyInt64(qint64 hundredths)
             text += QString::number(cents % 10);
     }
     return hundredths < 0 ? QLatin1Char('-') + text : text;
-}
-
-qint64 XFormatTool::MoneyInt64FromDouble(double value, bool* ok)
-{
-    // Far inside qint64, so the product below never overflows.
-    constexpr double LIMIT = 9999999999999999.0;
-    const double scaled = value * 100.0;
-    const bool valid = std::isfinite(scaled) && qAbs(scaled) <= LIMIT;
-    if (ok)
-        *ok = valid;
-    if (!valid)
-        return 0;
-    // The product of a two-decimal amount lies within a few ulps of its whole number; rounding
-    // the text of fifteen significant digits first keeps 0.29 at 29 and 1.005 at 101.
-    const double nearest = QString::number(scaled, 'g', 15).toDouble();
-    return qint64(std::llround(nearest));
-}
-
-qint64 XFormatTool::ParseMoneyInt64(const QString& text, bool* ok)
-{
-    // Read from the digits, never through a binary fraction: an optional sign, digits, an optional
-    // point and decimals. The third decimal rounds the hundredths half away from zero; further
-    // digits are read and ignored.
-    if (ok)
-        *ok = false;
-    const QString trimmed = text.trimmed();
-    int pos = 0;
-    const bool negative = trimmed.startsWith(QLatin1Char('-'));
-    if (negative || trimmed.startsWith(QLatin1Char('+')))
-        ++pos;
-    // Built on the magnitude as unsigned so that the most negative amount still fits.
-    const quint64 limit = negative ? quint64(std::numeric_limits<qint64>::max()) + 1
-                                   : quint64(std::numeric_limits<qint64>::max());
-    quint64 magnitude = 0;
-    int decimals = -1; // -1 before the point, then the number of decimals read
-    bool roundUp = false;
-    for (; pos < trimmed.size(); ++pos) {
-        const QChar c = trimmed.at(pos);
-        if (c == QLatin1Char('.') && decimals < 0) {
-            decimals = 0;
-            continue;
-        }
-        if (!c.isDigit() || c.unicode() > '9')
-            return 0;
-        const quint64 digit = quint64(c.unicode() - '0');
-        if (decimals >= 2) {
-            if (decimals == 2)
-                roundUp = digit >= 5;
-            ++decimals;
-            continue;
-        }
-        if (decimals >= 0)
-            ++decimals;
-        if (magnitude > (limit - digit) / 10)
-            return 0;
-        magnitude = magnitude * 10 + digit;
-    }
-    for (int scale = decimals < 0 ? 0 : decimals; scale < 2; ++scale) {
-        if (magnitude > limit / 10)
-            return 0;
-        magnitude *= 10;
-    }
-    if (roundUp) {
-        if (magnitude == limit)
-            return 0;
-        ++magnitude;
-    }
-    if (ok)
-        *ok = true;
-    return negative ? qint64(quint64(0) - magnitude) : qint64(magnitude);
 }
 
 namespace {

@@ -18,16 +18,15 @@ public:
     // The same money text from an amount in hundredths, computed on the integer so no cent is
     // lost: 1234567 gives "12345.67", 750 "7.5", -5 "-0.05", 0 "0".
     static QString FormatMoneyInt64(qint64 hundredths);
-    // The one conversion of typed money into hundredths, rounded to the nearest hundredth (0.29 gives
-    // 29, never 28; halves away from zero). Not a finite number, or beyond ±99,999,999,999,999.99:
-    // 0 with `ok` false.
-    static qint64 MoneyInt64FromDouble(double value, bool* ok = nullptr);
-    // The same for a typed text, read exactly from its digits (no floating point): an optional sign,
-    // digits, an optional point and decimals; the third decimal rounds half away from zero
-    // ("12.345" 1235, "12.344" 1234, "12.5" 1250, "19.99" 1999, "-0.29" -29, "." or "" 0).
-    // Surrounding spaces are ignored. `ok` (may be null) is false, and the result 0, for any other
-    // text or an amount that does not fit in 64 bits.
-    static qint64 ParseMoneyInt64(const QString& text, bool* ok = nullptr);
+    // The one conversion of typed money to hundredths: an exact decimal text (optional sign,
+    // digits, optional point and digits; blanks around it allowed), digits past the hundredth cut
+    // toward zero: "12.345" gives 1234, "-0.299" gives -29. False, and `hundredths` untouched, for
+    // a text that is no number or an amount outside 64 bits.
+    static bool ParseMoneyInt64(const QString& text, qint64& hundredths);
+    // A money value held as a double in hundredths: rounded to 6 decimals first (so 0.29 stays 29
+    // and is not cut to 28), then cut to hundredths: 12.345 gives 1234. False for NaN, infinity or
+    // an amount outside 64 bits.
+    static bool MoneyInt64FromDouble(double value, qint64& hundredths);
     // Cut-angle mark of a bar, "<45|>" or "<V|45>"; hidden angles leave their part empty.
     static QString GetLineAngle(const QVector<double>& hiddenAngles, double beginAngle, double endAngle);
 };

@@ -1,6 +1,7 @@
 // The dispatcher opens the section editor (410) and the model-data editor (423) of a material in
 // a real main window: once per material, recorded under the view's own title, and nothing
-// without a material id.
+// without a material id. The material master views (401 to 405) open once each, with their titles
+// and recent entries; a missing type or material opens nothing and says why.
 #include "api_cpp/entity/basics/x_privileges_entity.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
@@ -33,6 +34,7 @@ class TstXCommandAnalyzingMaterial : public QObject
     qav::test::XTestDatabase db_;
     std::unique_ptr<qav::ui::XMainWindow> window_;
     qav::entity::material::XMaterialEntity* material_ = nullptr;
+    QString type_;
 
     QString Run(qav::core::XCommandType type, const QVariantMap& params)
     {
@@ -58,7 +60,10 @@ private slots:
                           {"XUiConfigEntity", "XLatelyEntity", "XSystemLogEntity", "XUsersLogEntity",
                            "XTaskFlowEntity", "XEnterpriseEntity", "XUsersEntity", "XMaterialTypeEntity",
                            "XMaterialEntity", "XMaterialParamEntity", "XMaterialParamValueEntity",
-                           "XSectionPolylineEntity", "XSectionPolylinePointEntity"},
+                           "XSectionPolylineEntity", "XSectionPolylinePointEntity", "XMaterialBrandEntity",
+                           "XProjectMaterialEntity", "XWindowTypeEntity", "XLineMaterialEntity",
+                           "XSlabMaterialEntity", "XPartsMaterialEntity", "XGlueMaterialEntity",
+                           "XMaterialExtendUnitEntity"},
                           &why),
                  qPrintable(why));
         XLanguage::LANGUAGE_TYPE = 0;
@@ -66,7 +71,9 @@ private slots:
         app.users = new qav::entity::basics::XUsersEntity(QStringLiteral("u1"), QStringLiteral("user"));
         const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
         for (auto it = map.cbegin(); it != map.cend(); ++it)
-            if (it.value().contains(410) || it.value().contains(423))
+            if (it.value().contains(410) || it.value().contains(423) || it.value().contains(401) ||
+                it.value().contains(402) || it.value().contains(403) || it.value().contains(404) ||
+                it.value().contains(405))
                 app.users->GetUPList().append(
                     new qav::entity::basics::XUsersPrivilegesEntity(QStringLiteral("e1"), app.users->GetId(), it.key()));
         app.enterprise = new qav::entity::customer::XEnterpriseEntity(QStringLiteral("u1"), QStringLiteral("E"));
@@ -79,6 +86,7 @@ private slots:
         material_ = new qav::entity::material::XMaterialEntity(QStringLiteral("e1"), type->GetId());
         material_->SetName(QStringLiteral("P60框"));
         QVERIFY2(material_->Save(info), qPrintable(info.GetInfo()));
+        type_ = type->GetId();
         app.enterprise->AppendMaterialType(type);
         app.enterprise->AppendMaterial(material_);
         window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
@@ -126,6 +134,49 @@ private slots:
         QCOMPARE(Recent(type).size(), 1);
         QDir().mkpath(QStringLiteral("screenshots"));
         window_->grab().save(QStringLiteral("screenshots/dispatcher_%1.png").arg(type));
+        views->TabClose(views->GetCurrentIndex());
+    }
+
+    void MasterViewsOpenOnce_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("byMaterial");
+        QTest::addColumn<bool>("byType");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("recent");
+        QTest::newRow("401 catalogue") << 401 << false << false << "qav::ui::view::XMaterialView" << XLanguage::Tr(137);
+        QTest::newRow("402 brands") << 402 << false << false << "qav::ui::view::XMaterialBrandView" << XLanguage::Tr(138);
+        QTest::newRow("403 types") << 403 << false << false << "qav::ui::view::XMaterialTypeView" << XLanguage::Tr(238);
+        QTest::newRow("404 parameters") << 404 << false << true << "qav::ui::view::XMaterialParamView"
+                                        << XLanguage::Tr(240) + QStringLiteral("[P60]");
+        QTest::newRow("405 parameter values") << 405 << true << false << "qav::ui::view::XMaterialParamValueView"
+                                              << XLanguage::Tr(240) + QStringLiteral("[P60框]");
+    }
+    void MasterViewsOpenOnce()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, byMaterial);
+        QFETCH(bool, byType);
+        QFETCH(QString, className);
+        QFETCH(QString, recent);
+        auto* views = window_->GetViewDockwidget();
+        const int tabs = views->GetViewList().size();
+        QVariantMap params;
+        if (byMaterial || byType) {
+            // An id that names nothing opens nothing and says why.
+            params.insert(QStringLiteral("curEntityId"), QStringLiteral("gone"));
+            QCOMPARE(Run(type, params), byType ? XLanguage::Tr(10067) : QStringLiteral("查看材料参数值时未查询到材料实体"));
+            QCOMPARE(views->GetViewList().size(), tabs);
+            params.insert(QStringLiteral("curEntityId"), byType ? type_ : material_->GetId());
+        }
+        QCOMPARE(Run(type, params), QString());
+        QCOMPARE(views->GetViewList().size(), tabs + 1);
+        QCOMPARE(QString::fromLatin1(views->GetCurrentView()->metaObject()->className()), className);
+        QCOMPARE(Recent(type).size(), 1);
+        QVERIFY2(Recent(type).first().startsWith(recent + QStringLiteral("|")), qPrintable(Recent(type).first()));
+        views->GetTabWidget()->setCurrentIndex(0);
+        QCOMPARE(Run(type, params), XLanguage::Tr(489));
+        QCOMPARE(views->GetViewList().size(), tabs + 1);
         views->TabClose(views->GetCurrentIndex());
     }
 };

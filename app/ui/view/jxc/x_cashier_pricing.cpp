@@ -76,11 +76,7 @@ QString XCashierPricing::Remark(const QString& memberLabel, qint64 settlement, q
 
 bool XCashierPricing::TypedMoney(const QString& text, qint64& hundredths)
 {
-    bool ok = false;
-    const qint64 value = qav::core::XFormatTool::ParseMoneyInt64(text, &ok);
-    if (ok)
-        hundredths = value;
-    return ok;
+    return qav::core::XFormatTool::ParseMoneyInt64(text, hundredths);
 }
 
 } // namespace qav::ui::view

@@ -247,9 +247,11 @@ void XJxcOrderItemView::PropertyChange(const QString& id, const QString& propert
     QVariant stored = value;
     bool valid = true;
     if (property == QLatin1String("money_int64")) {
-        const qint64 hundredths = value.type() == QVariant::String
-            ? XFormatTool::ParseMoneyInt64(value.toString(), &valid)
-            : XFormatTool::MoneyInt64FromDouble(value.toDouble(&valid), &valid);
+        qint64 hundredths = 0;
+        bool number = true;
+        const double typed = value.type() == QVariant::String ? 0.0 : value.toDouble(&number);
+        valid = value.type() == QVariant::String ? XFormatTool::ParseMoneyInt64(value.toString(), hundredths)
+                                                 : number && XFormatTool::MoneyInt64FromDouble(typed, hundredths);
         stored = QVariant(hundredths);
     }
     XInfo info;

@@ -320,9 +320,11 @@ void XJxcOrderView::PropertyChange(const QString& id, const QString& property, c
         ApplyRowEdit(*this, orders_, id, property, value);
         return;
     }
-    bool ok = false;
-    const qint64 hundredths = value.type() == QVariant::String ? XFormatTool::ParseMoneyInt64(value.toString(), &ok)
-                                                               : XFormatTool::MoneyInt64FromDouble(value.toDouble(&ok), &ok);
+    qint64 hundredths = 0;
+    bool number = true;
+    const double typed = value.type() == QVariant::String ? 0.0 : value.toDouble(&number);
+    const bool ok = value.type() == QVariant::String ? XFormatTool::ParseMoneyInt64(value.toString(), hundredths)
+                                                     : number && XFormatTool::MoneyInt64FromDouble(typed, hundredths);
     if (!ok) {
         Message(XInfo(10093), 1);
         return;

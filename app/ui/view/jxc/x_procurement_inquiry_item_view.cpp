@@ -368,7 +368,9 @@ void XProcurementInquiryItemView::PropertyChange(const QString& id, const QStrin
                     1);
             return;
         }
-        stored = XFormatTool::MoneyInt64FromDouble(amount);
+        qint64 hundredths = 0;
+        XFormatTool::MoneyInt64FromDouble(amount, hundredths); // within the reply limit: always converts
+        stored = hundredths;
     }
     if (!reply->SetPropertyVal(property, stored, info)) {
         Message(info, 1);

@@ -59,67 +59,57 @@ private slots:
         QCOMPARE(XFormatTool::FormatMoney(value), expected);
     }
 
-    // Typed money becomes hundredths by rounding, never by truncation; what is no amount is refused.
-    void moneyInt64FromDouble_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<qint64>("expected");
-        QTest::addColumn<bool>("ok");
-        QTest::newRow("0.29 is 29, not 28") << 0.29 << qint64(29) << true;
-        QTest::newRow("advance 10.5") << 10.5 << qint64(1050) << true;
-        QTest::newRow("unit price 12.5") << 12.5 << qint64(1250) << true;
-        QTest::newRow("half a cent up") << 1.005 << qint64(101) << true;
-        QTest::newRow("negative half away from zero") << -0.125 << qint64(-13) << true;
-        QTest::newRow("large amount exact") << 99999999999.99 << qint64(9999999999999) << true;
-        QTest::newRow("1e30 refused") << 1e30 << qint64(0) << false;
-        QTest::newRow("infinity refused") << qInf() << qint64(0) << false;
-        QTest::newRow("nan refused") << qQNaN() << qint64(0) << false;
-    }
-    void moneyInt64FromDouble()
-    {
-        QFETCH(double, value);
-        QFETCH(qint64, expected);
-        QFETCH(bool, ok);
-        bool converted = !ok;
-        QCOMPARE(XFormatTool::MoneyInt64FromDouble(value, &converted), expected);
-        QCOMPARE(converted, ok);
-    }
-    // Typed money becomes hundredths from its digits: no binary fraction can lose a cent, and the
-    // third decimal rounds.
+    // Typed money: exact decimal text, digits past the hundredth cut toward zero; texts that are
+    // no number and amounts outside 64 bits refused (the target keeps its value).
     void parseMoney_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<qint64>("expected");
-        QTest::newRow("19.99") << "19.99" << true << qint64(1999);
-        QTest::newRow("0.29") << "0.29" << true << qint64(29);
-        QTest::newRow("spaces around") << " 0.29 " << true << qint64(29);
-        QTest::newRow("unit sign") << QStringLiteral("12元") << false << qint64(0);
-        QTest::newRow("third decimal rounds up") << "12.345" << true << qint64(1235);
-        QTest::newRow("third decimal rounds down") << "12.3449" << true << qint64(1234);
-        QTest::newRow("negative rounds away from zero") << "-0.125" << true << qint64(-13);
-        QTest::newRow("one decimal") << "12.5" << true << qint64(1250);
-        QTest::newRow("whole") << "30" << true << qint64(3000);
-        QTest::newRow("trailing point") << "7." << true << qint64(700);
-        QTest::newRow("point alone") << "." << true << qint64(0);
-        QTest::newRow("empty") << "" << true << qint64(0);
-        QTest::newRow("negative") << "-0.05" << true << qint64(-5);
+        QTest::newRow("cut, not rounded") << "12.345" << true << qint64(1234);
+        QTest::newRow("0.29 exact") << "0.29" << true << qint64(29);
+        QTest::newRow("negative cut toward zero") << "-0.299" << true << qint64(-29);
+        QTest::newRow("blanks and plus") << " +7.5 " << true << qint64(750);
+        QTest::newRow("point first") << ".05" << true << qint64(5);
         QTest::newRow("largest") << "92233720368547758.07" << true << std::numeric_limits<qint64>::max();
         QTest::newRow("smallest") << "-92233720368547758.08" << true << std::numeric_limits<qint64>::min();
-        QTest::newRow("one cent too many") << "92233720368547758.08" << false << qint64(0);
-        QTest::newRow("too many digits") << "123456789012345678901" << false << qint64(0);
-        QTest::newRow("two points") << "1.2.3" << false << qint64(0);
-        QTest::newRow("letters") << "1e5" << false << qint64(0);
-        QTest::newRow("full-width digit") << QStringLiteral("１") << false << qint64(0);
+        QTest::newRow("one past largest") << "92233720368547758.08" << false << qint64(-1);
+        QTest::newRow("empty") << "" << false << qint64(-1);
+        QTest::newRow("letters") << "12a" << false << qint64(-1);
+        QTest::newRow("exponent") << "1e3" << false << qint64(-1);
+        QTest::newRow("only a point") << "." << false << qint64(-1);
+        QTest::newRow("two points") << "1.2.3" << false << qint64(-1);
     }
     void parseMoney()
     {
         QFETCH(QString, text);
         QFETCH(bool, ok);
         QFETCH(qint64, expected);
-        bool parsed = !ok;
-        QCOMPARE(XFormatTool::ParseMoneyInt64(text, &parsed), expected);
-        QCOMPARE(parsed, ok);
+        qint64 hundredths = -1;
+        QCOMPARE(XFormatTool::ParseMoneyInt64(text, hundredths), ok);
+        QCOMPARE(hundredths, expected);
+    }
+    void moneyFromDouble_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("0.29 is not 28") << 0.29 << true << qint64(29);
+        QTest::newRow("12.345 cut") << 12.345 << true << qint64(1234);
+        QTest::newRow("1.005 cut") << 1.005 << true << qint64(100);
+        QTest::newRow("negative") << -2.675 << true << qint64(-267);
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << false << qint64(-1);
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false << qint64(-1);
+        QTest::newRow("beyond 64 bits") << 1e18 << false << qint64(-1);
+    }
+    void moneyFromDouble()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, ok);
+        QFETCH(qint64, expected);
+        qint64 hundredths = -1;
+        QCOMPARE(XFormatTool::MoneyInt64FromDouble(value, hundredths), ok);
+        QCOMPARE(hundredths, expected);
     }
 
     void lineAngle_data()

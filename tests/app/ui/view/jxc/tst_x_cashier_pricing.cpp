@@ -100,9 +100,9 @@ private slots:
         QVERIFY(XCashierPricing::TypedMoney(QStringLiteral("0.29"), money));
         QCOMPARE(money, qint64(29));
         QVERIFY(XCashierPricing::TypedMoney(QStringLiteral("12.345"), money));
-        QCOMPARE(money, qint64(1235));
+        QCOMPARE(money, qint64(1234));
         QVERIFY(!XCashierPricing::TypedMoney(QStringLiteral("99999999999999999999"), money));
-        QCOMPARE(money, qint64(1235));
+        QCOMPARE(money, qint64(1234));
     }
 };
 

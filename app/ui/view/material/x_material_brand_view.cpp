@@ -1,0 +1,272 @@
+// The material brands of the enterprise, with their material counts and workbook exchange.
+#include "ui/view/material/x_material_brand_view.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/material/x_material_brand_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/material/x_material_brand_service.h"
+#include "api_cpp/service/material/x_material_service.h"
+#include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_column.h"
+#include "api_cpp/ui/table/x_table_extfun.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_cpp/ui/table/x_table_screen.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_h/tool/x_bean_tool.h"
+#include "tool/x_xlsx_document.h"
+#include "ui/view/material/x_material_workbook.h"
+#include "x_application.h"
+#include <QHBoxLayout>
+
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::entity::material::XMaterialBrandEntity;
+using qav::ui::custom::XEnhanceTableWidget;
+using qav::ui::custom::XTableColumn;
+using qav::ui::custom::XTableExtfun;
+using qav::ui::custom::XTableRow;
+using qav::ui::custom::XTableScreen;
+using qav::ui::custom::XTableUnit;
+
+namespace qav::ui::view {
+
+namespace {
+
+QString TemplateCaption() { return XLanguage::Tr(1132) + XLanguage::Tr(1330); }
+
+// Newest first, as the enterprise's brands are listed everywhere.
+QList<XMaterialBrandEntity*> NewestFirst(QList<XMaterialBrandEntity*> brands)
+{
+    std::stable_sort(brands.begin(), brands.end(), [](const XMaterialBrandEntity* a, const XMaterialBrandEntity* b) {
+        return a->GetCreatetime() > b->GetCreatetime();
+    });
+    return brands;
+}
+
+} // namespace
+
+XMaterialBrandView::XMaterialBrandView(QWidget* parent)
+    : XBaseView(402, parent), brandService(&qav::service::material::XMaterialBrandService::GetService()),
+      materialService(&qav::service::material::XMaterialService::GetService())
+{
+    SetHelpType(64);
+    SetSavePrivilegesTypeList({404});
+}
+
+XMaterialBrandView::~XMaterialBrandView() { qDeleteAll(brands); }
+
+bool XMaterialBrandView::InitUiAndData(XInfo& info)
+{
+    Q_UNUSED(info);
+    SetTitle(XLanguage::Tr(138));
+    const QString progressId = qav::core::XBaseEntity::GetNewId();
+    emit SendInitProgress(progressId, GetTitle(), 20);
+    mainLayout = new QHBoxLayout(this);
+    const QList<XTableColumn> columns{XTableColumn(XLanguage::Tr(45), QStringLiteral("name"), 3.0, 1, 50),
+                                      XTableColumn(XLanguage::Tr(42), 2.0),
+                                      XTableColumn(XLanguage::Tr(104) + XLanguage::Tr(73), 1.0)};
+    const QList<XTableExtfun*> extfuns{new XTableExtfun(TemplateCaption()), new XTableExtfun(XLanguage::Tr(687))};
+    table = new XEnhanceTableWidget(this, XLanguage::Tr(138), columns, true, true, true, extfuns, QList<QString>(),
+                                    {XTableScreen(XLanguage::Tr(45), QStringLiteral("name"), QVariant::String, true)},
+                                    true);
+    mainLayout->addWidget(table);
+    connect(table, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendChange), this,
+            &XMaterialBrandView::PropertyChange);
+    connect(table, &XEnhanceTableWidget::SendPaging, this, &XMaterialBrandView::Paging);
+    connect(table, &XEnhanceTableWidget::AddBtnClick, this, &XMaterialBrandView::Add);
+    connect(table, qOverload<const QString&>(&XEnhanceTableWidget::SendExtendBtn), this,
+            &XMaterialBrandView::MBExcelImportBtnClicked);
+    connect(table, &XEnhanceTableWidget::DelBtnClick, this, &XMaterialBrandView::Del);
+
+    brands = NewestFirst(brandService->GetAll(QStringLiteral("enterprise_id"), QVariant(GetEnterpriseId())));
+    QList<QVariant> ids;
+    for (const XMaterialBrandEntity* brand : brands)
+        if (brand->GetId() != qav::core::NULL_STRING && !ids.contains(brand->GetId()))
+            ids.append(brand->GetId());
+    const QMap<QString, int> counts = ids.isEmpty() ? QMap<QString, int>() : materialService->GetNumByBrand(ids);
+    for (XMaterialBrandEntity* brand : brands)
+        if (counts.contains(brand->GetId()))
+            brand->SetMaterialCount(counts.value(brand->GetId()));
+    Paging();
+    AppendViewExtendBtnList(QList<qav::core::XLanguageContentType>{41, 82});
+    emit SendInitProgress(progressId, GetTitle(), 100);
+    return true;
+}
+
+void XMaterialBrandView::Paging()
+{
+    if (!table)
+        return;
+    const QList<XMaterialBrandEntity*> shown =
+        qav::core::XBeanTool::QueryList<XMaterialBrandEntity>(table->GetQueryObject(), brands);
+    QList<XTableRow*> rows;
+    for (int i = 0; i < shown.size(); ++i) {
+        const XMaterialBrandEntity* brand = shown.at(i);
+        auto* row = new XTableRow(brand->GetId(), i + 1);
+        row->AppendUnit(new XTableUnit(brand->GetName(), true));
+        row->AppendUnit(new XTableUnit(brand->GetCreatetime(), false));
+        row->AppendUnit(new XTableUnit(brand->GetMaterialCount(), false));
+        rows.append(row);
+    }
+    table->Refresh(rows);
+}
+
+void XMaterialBrandView::Add()
+{
+    auto* brand = new XMaterialBrandEntity(GetEnterpriseId(),
+                                           XLanguage::Tr(159) + QString::number(brands.size() + 1));
+    brands.append(brand);
+    // Marked changed so that BeginSave saves and answers by the outcome.
+    Changed();
+    if (BeginSave()) {
+        Paging();
+        return;
+    }
+    if (brand->GetEntityState() == 0) {
+        brands.removeOne(brand);
+        delete brand;
+    }
+    Paging();
+}
+
+void XMaterialBrandView::Del(const QList<QVariant>& entityIdList)
+{
+    for (XMaterialBrandEntity* brand : brands)
+        if (entityIdList.contains(QVariant(brand->GetId())))
+            brand->SetEntityDel();
+    Changed();
+    Paging();
+}
+
+void XMaterialBrandView::PropertyChange(const QString& entityId, const QString& propertyName, const QVariant& value)
+{
+    for (XMaterialBrandEntity* brand : brands) {
+        if (brand->GetId() != entityId)
+            continue;
+        XInfo info;
+        if (brand->SetPropertyVal(propertyName, value, info))
+            Changed();
+        else
+            emit SendCommandMsg(info);
+        return;
+    }
+}
+
+void XMaterialBrandView::Save()
+{
+    QList<qav::core::XBaseEntity*> logged;
+    for (XMaterialBrandEntity* brand : brands)
+        logged.append(brand);
+    usersLogService->Info(logged);
+    for (XMaterialBrandEntity* brand : brands) {
+        XInfo info;
+        if (!brand->Save(info)) {
+            info.SetError();
+            emit SendCommandMsg(info);
+            return;
+        }
+    }
+    if (qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise)
+        enterprise->SetMaterialBrandList(
+            NewestFirst(brandService->GetAll(QStringLiteral("enterprise_id"), QVariant(GetEnterpriseId()))));
+    XBaseView::Save();
+}
+
+void XMaterialBrandView::ViewExtendBtn(const QString& caption)
+{
+    XBaseView::ViewExtendBtn(caption);
+    if (caption == XLanguage::Tr(82) && WriteWorkbook(true)) {
+        XInfo info;
+        info.Append(82);
+        info.Append(130);
+        emit SendCommandMsg(info);
+    }
+}
+
+void XMaterialBrandView::MBExcelImportBtnClicked(const QString& btnName)
+{
+    if (btnName == XLanguage::Tr(687))
+        MBExcelImport(true);
+    else
+        MBDownExcelBtnClicked(true);
+}
+
+void XMaterialBrandView::ShowError(const QString& text)
+{
+    XInfo info(text);
+    info.SetError();
+    emit SendCommandMsg(info);
+}
+
+bool XMaterialBrandView::WriteWorkbook(bool withBrands)
+{
+    const QString path = XMaterialWorkbook::AskSaveFile(this);
+    if (path.isEmpty())
+        return false;
+    QString why;
+    std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForWriting(path, !withBrands, why);
+    if (!book) {
+        ShowError(why);
+        return false;
+    }
+    book->write(1, 1, XLanguage::Tr(45));
+    book->write(1, 2, XLanguage::Tr(42));
+    book->write(1, 3, XLanguage::Tr(104) + XLanguage::Tr(73));
+    if (withBrands)
+        for (int k = 0; k < brands.size(); ++k) {
+            const XMaterialBrandEntity* brand = brands.at(k);
+            book->write(k + 2, 1, brand->GetName());
+            book->write(k + 2, 2, brand->GetCreatetime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+            book->write(k + 2, 3, brand->GetMaterialCount());
+        }
+    if (!book->saveAs(path, &why)) {
+        ShowError(why.isEmpty() ? path : why);
+        return false;
+    }
+    return true;
+}
+
+void XMaterialBrandView::MBDownExcelBtnClicked(bool unused)
+{
+    Q_UNUSED(unused);
+    if (!WriteWorkbook(false))
+        return;
+    XInfo info;
+    info.Append(1132);
+    info.Append(130);
+    emit SendCommandMsg(info);
+}
+
+void XMaterialBrandView::MBExcelImport(bool unused)
+{
+    Q_UNUSED(unused);
+    const QString path = XMaterialWorkbook::AskOpenFile(this);
+    if (path.isEmpty())
+        return;
+    QString why;
+    const std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForReading(path, why);
+    if (!book) {
+        // An unreadable workbook imports nothing.
+        ShowError(why);
+        return;
+    }
+    XInfo started(10057);
+    emit SendCommandMsg(started);
+    const QString progressId = qav::core::XBaseEntity::GetNewId();
+    emit SendInitProgress(progressId, GetTitle(), 20);
+    for (int row = 2; row <= qav::core::XXlsxDocument::MAX_ROWS; ++row) {
+        const QString name = book->read(row, 1).toString();
+        if (name.isEmpty())
+            break;
+        // Outside input never writes the creation time; the count is found when the view opens again.
+        auto* brand = new XMaterialBrandEntity(GetEnterpriseId(), name);
+        brand->SetMaterialCount(0);
+        brands.append(brand);
+    }
+    emit SendInitProgress(progressId, GetTitle(), 50);
+    Paging();
+    Changed();
+    emit SendInitProgress(progressId, GetTitle(), 100);
+}
+
+} // namespace qav::ui::view

@@ -1,0 +1,633 @@
+// The enterprise's material catalogue: the in-memory materials listed, filtered, paged, edited and saved.
+#include "ui/view/material/x_material_view.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/material/x_material_brand_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_param_value_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "api_cpp/service/material/x_material_brand_service.h"
+#include "api_cpp/service/material/x_material_param_value_service.h"
+#include "api_cpp/service/material/x_material_service.h"
+#include "api_cpp/service/material/x_material_type_service.h"
+#include "api_cpp/service/produce/x_project_material_service.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_cpp/tool/x_json_tool.h"
+#include "api_cpp/ui/dialog/x_select_material_type_dialog.h"
+#include "api_cpp/ui/dialog/x_text_edit_dialog.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_column.h"
+#include "api_cpp/ui/table/x_table_extfun.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_cpp/ui/table/x_table_screen.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_h/tool/x_bean_tool.h"
+#include "tool/x_xlsx_document.h"
+#include "ui/view/material/x_material_workbook.h"
+#include "x_application.h"
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QJsonObject>
+#include <QMimeData>
+#include <algorithm>
+
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::entity::customer::XEnterpriseEntity;
+using qav::entity::material::XMaterialEntity;
+using qav::entity::material::XMaterialParamValueEntity;
+using qav::entity::material::XMaterialTypeEntity;
+using qav::ui::custom::XEnhanceTableWidget;
+using qav::ui::custom::XTableColumn;
+using qav::ui::custom::XTableRow;
+using qav::ui::custom::XTableScreen;
+using qav::ui::custom::XTableUnit;
+
+namespace qav::ui::view {
+
+namespace {
+
+QString SectionCaption() { return XLanguage::Tr(1412); }
+
+QString ObjModelCaption() { return QStringLiteral("Obj") + XLanguage::Tr(1434); }
+QString DetailCaption() { return XLanguage::Tr(1431) + XLanguage::Tr(1432); }
+
+// Newest first (the order of materials created at the same time is not fixed). The list is
+// usually already in creation order (loaded oldest first, new ones appended), which is turned
+// around in linear time; only a mixed list is sorted.
+QList<XMaterialEntity*> NewestFirst(const QList<XMaterialEntity*>& source)
+{
+    auto newer = [](const XMaterialEntity* a, const XMaterialEntity* b) { return a->GetCreatetime() > b->GetCreatetime(); };
+    if (std::is_sorted(source.cbegin(), source.cend(), newer))
+        return source;
+    QList<XMaterialEntity*> sorted = source;
+    std::reverse(sorted.begin(), sorted.end());
+    if (!std::is_sorted(sorted.cbegin(), sorted.cend(), newer))
+        std::stable_sort(sorted.begin(), sorted.end(), newer);
+    return sorted;
+}
+
+} // namespace
+
+XMaterialView::XMaterialView(QWidget* parent)
+    : XBaseView(401, parent), materialService(&qav::service::material::XMaterialService::GetService()),
+      materialBrandService(&qav::service::material::XMaterialBrandService::GetService()),
+      materialTypeService(&qav::service::material::XMaterialTypeService::GetService()),
+      materialParamValueService(&qav::service::material::XMaterialParamValueService::GetService()),
+      windowTypeService(&qav::service::doorwindow::XWindowTypeService::GetService()),
+      projectMaterialService(&qav::service::produce::XProjectMaterialService::GetService())
+{
+    SetHelpType(69);
+    SetSavePrivilegesTypeList({402});
+    setAcceptDrops(true);
+}
+
+XMaterialView::~XMaterialView() = default;
+
+XEnterpriseEntity* XMaterialView::Enterprise() const { return qav::X_APPLICATION.enterprise; }
+
+XMaterialEntity* XMaterialView::FindMaterial(const QString& id) const
+{
+    XEnterpriseEntity* enterprise = Enterprise();
+    return enterprise ? qav::core::XBeanTool::GetEntityById<XMaterialEntity>(enterprise->GetMaterialList(), id)
+                      : nullptr;
+}
+
+XMaterialTypeEntity* XMaterialView::FindType(const QString& id) const
+{
+    XEnterpriseEntity* enterprise = Enterprise();
+    return enterprise ? qav::core::XBeanTool::GetEntityById<XMaterialTypeEntity>(enterprise->GetMaterialTypeList(), id)
+                      : nullptr;
+}
+
+bool XMaterialView::InitUiAndData(XInfo& info)
+{
+    XEnterpriseEntity* enterprise = Enterprise();
+    if (!enterprise) {
+        info.Append(QStringLiteral("没有当前企业"));
+        return false;
+    }
+    SetTitle(XLanguage::Tr(137));
+    const QString progressId = qav::core::XBaseEntity::GetNewId();
+    emit SendInitProgress(progressId, GetTitle(), 20);
+    canEdit = false;
+    emit SendGetIsPrivileges({402}, canEdit);
+
+    brandCaptions.clear();
+    brandCaptions.insert(qav::core::NULL_STRING, XLanguage::Tr(173));
+    QMap<QVariant, QString> brandScreen{{QString(), XLanguage::Tr(173)}};
+    for (const auto* brand : enterprise->GetMaterialBrandList()) {
+        brandCaptions.insert(brand->GetId(), brand->GetName());
+        brandScreen.insert(brand->GetId(), brand->GetName());
+    }
+    typeCaptions.clear();
+    QMap<QVariant, QString> typeScreen{{QString(), XLanguage::Tr(173)}};
+    for (const XMaterialTypeEntity* type : enterprise->GetMaterialTypeList()) {
+        typeCaptions.insert(type->GetId(), type->GetTitle() + QStringLiteral("[") + type->GetName() +
+                                               QStringLiteral("(") + type->GetTypeToStr() + QStringLiteral(")]"));
+        typeScreen.insert(type->GetId(), type->GetTitle() + QStringLiteral("[") + type->GetName() + QStringLiteral("]"));
+    }
+
+    mainLayout = new QHBoxLayout(this);
+    const QList<XTableColumn> columns{
+        XTableColumn(XLanguage::Tr(45), QStringLiteral("name"), 3.0, 1, 50),
+        XTableColumn(XLanguage::Tr(120), QStringLiteral("code"), 1.0, 1, 20),
+        XTableColumn(XLanguage::Tr(131), QStringLiteral("brand_id"), 3.0),
+        XTableColumn(XLanguage::Tr(47), QStringLiteral("type_id"), 1.5),
+        XTableColumn(XLanguage::Tr(378), 1.5),
+        XTableColumn(QStringLiteral("推荐库存下限"), QStringLiteral("upper_limit"), 1.0),
+        XTableColumn(QStringLiteral("推荐库存上限"), QStringLiteral("lower_limit"), 1.0),
+        XTableColumn(QStringLiteral("推荐库存上限修正"), QStringLiteral("lower_limit_rectification"), 1.0),
+        XTableColumn(QStringLiteral("是否展示缺货提醒"), QStringLiteral("is_display_prompt"), 1.0),
+        XTableColumn(XLanguage::Tr(46), QStringLiteral("remark"), 2.0, 0, 200),
+        XTableColumn(XLanguage::Tr(810), 1.0, true),
+        XTableColumn(XLanguage::Tr(344), 1.0, true),
+        XTableColumn(QStringLiteral("中性平面宽度"), QStringLiteral("neutral_axis_length"), 1.0, QVariant(), QVariant(),
+                     true)};
+    const QList<QString> operations{XLanguage::Tr(236), XLanguage::Tr(391), XLanguage::Tr(1374), SectionCaption(),
+                                    ObjModelCaption(), DetailCaption()};
+    const QList<XTableScreen> screens{
+        XTableScreen(XLanguage::Tr(45), QStringLiteral("name"), QVariant::String, true),
+        XTableScreen(XLanguage::Tr(120), QStringLiteral("code"), QVariant::String, true),
+        XTableScreen(XLanguage::Tr(131), QStringLiteral("brand_id"), QVariant::String, brandScreen, true),
+        XTableScreen(XLanguage::Tr(47), QStringLiteral("type_id"), QVariant::String, typeScreen, true)};
+    auto& config = qav::service::ui::XUiConfigService::GetService();
+    table = new XEnhanceTableWidget(this, XLanguage::Tr(137), columns, true, true, true, true, 5,
+                                    qav::ui::custom::PagingBtnStyle(config.GetIntVal(79)),
+                                    qav::ui::custom::PagingBtnForm(config.GetIntVal(80)),
+                                    {new qav::ui::custom::XTableExtfun(XLanguage::Tr(1132) + XLanguage::Tr(1330)),
+                                     new qav::ui::custom::XTableExtfun(XLanguage::Tr(687))},
+                                    operations, screens, true);
+    mainLayout->addWidget(table);
+    connect(table, qOverload<const QString&>(&XEnhanceTableWidget::SendExtendBtn), this,
+            &XMaterialView::MExcelImportBtnClicked);
+    connect(table, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendChange), this,
+            &XMaterialView::PropertyChange);
+    connect(table, &XEnhanceTableWidget::SendPaging, this, &XMaterialView::Paging);
+    connect(table, &XEnhanceTableWidget::AddBtnClick, this, &XMaterialView::Add);
+    connect(table, &XEnhanceTableWidget::DelBtnClick, this, &XMaterialView::Del);
+    connect(table, &XEnhanceTableWidget::OperationBtnClicked, this, &XMaterialView::OperationBtn);
+
+    // One grouped query for the use counts of every material of the list.
+    QList<XMaterialEntity*>& materials = enterprise->GetMaterialList();
+    QList<QVariant> ids;
+    for (const XMaterialEntity* material : materials)
+        if (material->GetId() != qav::core::NULL_STRING && !ids.contains(material->GetId()))
+            ids.append(material->GetId());
+    const QList<int> counts = ids.isEmpty() ? QList<int>() : projectMaterialService->GetMaterialUseNum(ids);
+    QMap<QString, int> countById;
+    for (int i = 0; i < ids.size() && i < counts.size(); ++i)
+        countById.insert(ids.at(i).toString(), counts.at(i));
+    for (XMaterialEntity* material : materials)
+        material->SetUseNum(countById.value(material->GetId(), 0));
+
+    Paging();
+    AppendViewExtendBtnList(QList<qav::core::XLanguageContentType>{41, 82});
+    emit SendInitProgress(progressId, GetTitle(), 100);
+    return true;
+}
+
+QList<XMaterialEntity*> XMaterialView::QueryPage(qav::core::XQueryObject& query, qav::core::XPage& page,
+                                                 const QList<XMaterialEntity*>& materials)
+{
+    return qav::core::XBeanTool::PagingQuery<XMaterialEntity>(query, page, materials, nullptr, NewestFirst);
+}
+
+void XMaterialView::Paging()
+{
+    XEnterpriseEntity* enterprise = Enterprise();
+    if (!table || !enterprise)
+        return;
+    qav::core::XPage& page = table->GetPage();
+    const QList<XMaterialEntity*> shown = QueryPage(table->GetQueryObject(), page, enterprise->GetMaterialList());
+    QList<XTableRow*> rows;
+    for (int i = 0; i < shown.size(); ++i) {
+        XMaterialEntity* material = shown.at(i);
+        if (material->GetIsDelEntityState())
+            continue;
+        const XMaterialTypeEntity* type = FindType(material->GetTypeId());
+        const int kind = type ? int(type->GetTypeToEnum()) : -1;
+        const bool storedType = type && type->GetEntityState() != 0;
+        auto* row = new XTableRow(material->GetId(), page.GetFirstResultNum() + i + 1);
+        row->AppendUnit(new XTableUnit(material->GetName(), true));
+        row->AppendUnit(new XTableUnit(material->GetCode(), true));
+        row->AppendUnit(new XTableUnit(material->GetBrandId(), brandCaptions, true, false));
+        row->AppendUnit(new XTableUnit(material->GetTypeId(), typeCaptions, true, false));
+        row->AppendUnit(new XTableUnit(type ? material->GetStrExtendUnit(type) : QString(), false));
+        row->AppendUnit(new XTableUnit(material->GetUpperLimit(), true));
+        row->AppendUnit(new XTableUnit(material->GetLowerLimit(), true));
+        row->AppendUnit(new XTableUnit(material->GetLowerLimitRectification(), true));
+        row->AppendUnit(new XTableUnit(material->GetIsDisplayPrompt(), true));
+        row->AppendUnit(new XTableUnit(material->GetRemark(), true));
+        row->AppendUnit(new XTableUnit(QString::number(material->GetUseNum()), false));
+        row->AppendUnit(new XTableUnit(type ? material->TransformParamGroup(type, QString()) : QString(), false));
+        if (kind == qav::entity::material::XMT_SLAB)
+            row->AppendUnit(new XTableUnit(material->GetNeutralAxisLength(), true));
+        else
+            row->AppendUnit(new XTableUnit(QString(), false));
+        QList<QString> hidden;
+        if (!(kind == qav::entity::material::XMT_LINE && storedType))
+            hidden << SectionCaption();
+        if (!(kind == qav::entity::material::XMT_COUNT && storedType))
+            hidden << ObjModelCaption();
+        row->SetIgnoreBtnNameList(hidden);
+        rows.append(row);
+    }
+    table->Refresh(rows);
+}
+
+XMaterialEntity* XMaterialView::AppendNewMaterial(XMaterialTypeEntity* type)
+{
+    auto* material = new XMaterialEntity(GetEnterpriseId(), type->GetId());
+    material->SetName(type->GetTitle());
+    Enterprise()->AppendMaterial(material);
+    return material;
+}
+
+void XMaterialView::Add()
+{
+    if (!table || !Enterprise())
+        return;
+    table->GetPage().SetPageNum(1);
+    const bool screened = table->GetIsScreenState();
+    XMaterialTypeEntity* type = nullptr;
+    if (screened)
+        for (const XTableScreen& screen : table->GetScreen())
+            if (screen.GetPropertyName() == QLatin1String("type_id")) {
+                type = FindType(screen.GetValue().toString());
+                break;
+            }
+    auto addOne = [this, screened](XMaterialTypeEntity* picked) {
+        XMaterialEntity* material = AppendNewMaterial(picked);
+        if (screened)
+            for (const XTableScreen& screen : table->GetScreen()) {
+                const QString name = screen.GetPropertyName();
+                if (name == QLatin1String("type_id"))
+                    continue;
+                if (name == QLatin1String("brand_id") && screen.GetValue().toString().isEmpty())
+                    continue;
+                XInfo info;
+                if (!material->SetPropertyVal(name, screen.GetValue().isValid() ? screen.GetValue() : QVariant(QString()),
+                                              info))
+                    emit SendCommandMsg(info);
+            }
+        Changed();
+        Paging();
+    };
+    if (type) {
+        addOne(type);
+        return;
+    }
+    // Every type picked while the dialog is open adds one material at once.
+    qav::ui::dialog::XSelectMaterialTypeDialog dialog(Enterprise()->GetMaterialTypeList(), 4, nullptr);
+    dialog.SetIsMulti(true);
+    connect(&dialog, &qav::ui::dialog::XSelectMaterialTypeDialog::SendSelectedMaterialTypeId, this,
+            [this, addOne](const QString& id) {
+                if (XMaterialTypeEntity* picked = FindType(id))
+                    addOne(picked);
+            });
+    qav::ui::custom::XModalHook::Exec(&dialog);
+}
+
+void XMaterialView::Del(const QList<QVariant>& entityIdList)
+{
+    for (const QVariant& id : entityIdList)
+        if (XMaterialEntity* material = FindMaterial(id.toString()))
+            material->SetEntityDel();
+    Changed();
+    Paging();
+}
+
+void XMaterialView::PropertyChange(const QString& entityId, const QString& propertyName, const QVariant& value)
+{
+    XMaterialEntity* material = FindMaterial(entityId);
+    if (!material)
+        return;
+    XInfo info;
+    if (!material->SetPropertyVal(propertyName, value, info)) {
+        emit SendCommandMsg(info);
+        return;
+    }
+    Changed();
+    if (propertyName == QLatin1String("type_id"))
+        material->DelMaterialParamValueByNotType(Enterprise()->GetMaterialTypeList());
+}
+
+void XMaterialView::CopyMaterial(XMaterialEntity* source)
+{
+    XMaterialEntity* copy = source->Clone();
+    copy->SetId(qav::core::XBaseEntity::GetNewId());
+    copy->SetEntityState(0);
+    copy->SetName(source->GetName() + QStringLiteral("[") + XLanguage::Tr(391) + QStringLiteral("]"));
+    copy->SetUseNum(0);
+    // The clone's own child lists are replaced by fresh copies that point at the copy.
+    copy->SetMaterialParamValueList({});
+    for (XMaterialParamValueEntity* value : source->GetMaterialParamValueList()) {
+        XMaterialParamValueEntity* valueCopy = value->Clone();
+        valueCopy->SetId(qav::core::XBaseEntity::GetNewId());
+        valueCopy->SetMaterialId(copy->GetId());
+        valueCopy->SetEntityState(0);
+        copy->AppendMaterialParamValue(valueCopy);
+    }
+    Enterprise()->AppendMaterial(copy);
+    Changed();
+    Paging();
+}
+
+void XMaterialView::OperationBtn(const QString& btnName, const QList<QVariant>& strEntityIdList)
+{
+    if (SaveMessageBox() == 3 || strEntityIdList.isEmpty())
+        return;
+    XMaterialEntity* material = FindMaterial(strEntityIdList.first().toString());
+    if (!material) {
+        XInfo info(10310);
+        emit SendCommandMsg(info);
+        return;
+    }
+    const QMap<QString, QVariant> params{{QStringLiteral("curEntityId"), material->GetId()}};
+    if (btnName == XLanguage::Tr(236)) {
+        emit SendCommand(6, 405, params);
+    } else if (btnName == XLanguage::Tr(391)) {
+        if (!canEdit) {
+            XInfo info(507);
+            emit SendCommandMsg(info);
+            return;
+        }
+        CopyMaterial(material);
+    } else if (btnName == XLanguage::Tr(1374)) {
+        emit SendCommand(6, 421, params);
+    } else if (btnName == SectionCaption()) {
+        emit SendCommand(6, 410, params);
+    } else if (btnName == DetailCaption()) {
+        qav::ui::dialog::XTextEditDialog dialog(nullptr);
+        dialog.setAutoFillBackground(true);
+        dialog.SetValue(material->GetDetail());
+        if (qav::ui::custom::XModalHook::Exec(&dialog) == QDialog::Accepted) {
+            material->SetDetail(dialog.GetValue());
+            Changed();
+        }
+    } else if (btnName == ObjModelCaption()) {
+        emit SendCommand(6, 423, params);
+    }
+}
+
+QList<XMaterialEntity*> XMaterialView::LiveMaterials(const QList<XMaterialEntity*>& materials)
+{
+    QList<XMaterialEntity*> live;
+    for (XMaterialEntity* material : materials)
+        if (!material->GetIsDelEntityState())
+            live.append(material);
+    return live;
+}
+
+void XMaterialView::Save()
+{
+    XEnterpriseEntity* enterprise = Enterprise();
+    if (!enterprise)
+        return;
+    QList<XMaterialEntity*>& materials = enterprise->GetMaterialList();
+    QList<qav::core::XBaseEntity*> logged;
+    for (XMaterialEntity* material : materials)
+        logged.append(material);
+    usersLogService->Info(logged);
+    for (XMaterialEntity* material : materials) {
+        XInfo info;
+        if (!material->Save(info)) {
+            info.SetError();
+            emit SendCommandMsg(info);
+            return;
+        }
+    }
+    ReportRepeatedCodes();
+    XBaseView::Save();
+}
+
+void XMaterialView::ReportRepeatedCodes()
+{
+    XEnterpriseEntity* enterprise = Enterprise();
+    // Materials marked deleted are gone once saved; only the others can repeat a code.
+    const QList<XMaterialEntity*> repeated =
+        enterprise->GetRepeatMaterialByCode(LiveMaterials(enterprise->GetMaterialList()));
+    if (repeated.isEmpty())
+        return;
+    XInfo error(XLanguage::Tr(10343) + QStringLiteral(":") + XLanguage::Tr(120));
+    error.SetError();
+    emit SendCommandMsg(error);
+    for (const XMaterialEntity* material : repeated) {
+        QString text = XLanguage::Tr(45) + QStringLiteral("[") + material->GetName() + QStringLiteral("]") +
+                       XLanguage::Tr(120) + QStringLiteral("[") + material->GetCode() + QStringLiteral("]");
+        if (const XMaterialTypeEntity* type = FindType(material->GetTypeId()))
+            text += XLanguage::Tr(47) + QStringLiteral("[") + type->GetTitle() + QStringLiteral("]");
+        XInfo info(text);
+        emit SendCommandMsg(info);
+    }
+}
+
+void XMaterialView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
+{
+    if (SaveMessageBox() == 3)
+        return;
+    XMaterialEntity* material = FindMaterial(params.value(QStringLiteral("materialId")).toString());
+    if (!material)
+        return;
+    SetIsClose(false);
+    SetNotCloseInfo(XLanguage::Tr(1003));
+    const QList<int> counts = projectMaterialService->GetMaterialUseNum({material->GetId()});
+    material->SetUseNum(counts.value(0, 0));
+    materialService->QueryParam({material}, qav::core::XBeanTool::InitLoadMap({QStringLiteral("meu"), QStringLiteral("mpv"),
+                                                                               QStringLiteral("ms"), QStringLiteral("msp")}));
+    Paging();
+    SetIsClose(true);
+}
+
+void XMaterialView::ViewExtendBtn(const QString& caption)
+{
+    XBaseView::ViewExtendBtn(caption);
+    if (caption == XLanguage::Tr(82))
+        ExportMaterials();
+}
+
+void XMaterialView::ShowError(const QString& text)
+{
+    XInfo info(text);
+    info.SetError();
+    emit SendCommandMsg(info);
+}
+
+namespace {
+const int WORKBOOK_COLUMNS[5] = {45, 120, 131, 47, 46};
+} // namespace
+
+void XMaterialView::MExcelImportBtnClicked(const QString& btnName)
+{
+    if (btnName == XLanguage::Tr(687))
+        MExcelImport();
+    else
+        MDownExcelBtnClicked();
+}
+
+void XMaterialView::MDownExcelBtnClicked()
+{
+    const QString path = XMaterialWorkbook::AskSaveFile(this);
+    if (path.isEmpty())
+        return;
+    QString why;
+    std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForWriting(path, true, why);
+    if (!book) {
+        ShowError(why);
+        return;
+    }
+    for (int c = 0; c < 5; ++c)
+        book->write(1, c + 1, XLanguage::Tr(WORKBOOK_COLUMNS[c]));
+    if (!book->saveAs(path, &why)) {
+        ShowError(why.isEmpty() ? path : why);
+        return;
+    }
+    XInfo info;
+    info.Append(1132);
+    info.Append(130);
+    emit SendCommandMsg(info);
+}
+
+void XMaterialView::ExportMaterials()
+{
+    XEnterpriseEntity* enterprise = Enterprise();
+    if (!enterprise)
+        return;
+    const QString path = XMaterialWorkbook::AskSaveFile(this);
+    if (path.isEmpty())
+        return;
+    QString why;
+    std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForWriting(path, false, why);
+    if (!book) {
+        ShowError(why);
+        return;
+    }
+    for (int c = 0; c < 5; ++c)
+        book->write(1, c + 1, XLanguage::Tr(WORKBOOK_COLUMNS[c]));
+    const QList<XMaterialEntity*>& materials = enterprise->GetMaterialList();
+    for (int k = 0; k < materials.size(); ++k) {
+        const XMaterialEntity* material = materials.at(k);
+        const auto* brand = qav::core::XBeanTool::GetEntityById(enterprise->GetMaterialBrandList(), material->GetBrandId());
+        const XMaterialTypeEntity* type = FindType(material->GetTypeId());
+        book->write(k + 2, 1, material->GetName());
+        book->write(k + 2, 2, material->GetCode());
+        book->write(k + 2, 3, brand ? brand->GetName() : QString());
+        book->write(k + 2, 4, type ? type->GetTitle() + QStringLiteral("(") + type->GetName() + QStringLiteral(")")
+                                   : QString());
+        book->write(k + 2, 5, material->GetRemark());
+    }
+    if (!book->saveAs(path, &why)) {
+        ShowError(why.isEmpty() ? path : why);
+        return;
+    }
+    XInfo info;
+    info.Append(82);
+    info.Append(130);
+    emit SendCommandMsg(info);
+}
+
+XMaterialTypeEntity* XMaterialView::TypeByCell(const QString& text) const
+{
+    if (text.isEmpty())
+        return nullptr;
+    const QList<XMaterialTypeEntity*>& types = Enterprise()->GetMaterialTypeList();
+    for (XMaterialTypeEntity* type : types)
+        if (type->GetName() == text)
+            return type;
+    // The export writes "title(code)": the code is the text inside the last parentheses.
+    if (text.endsWith(QLatin1Char(')'))) {
+        const int open = text.lastIndexOf(QLatin1Char('('));
+        if (open >= 0) {
+            const QString title = text.left(open), code = text.mid(open + 1, text.size() - open - 2);
+            for (XMaterialTypeEntity* type : types)
+                if (type->GetName() == code && type->GetTitle() == title)
+                    return type;
+        }
+    }
+    return nullptr;
+}
+
+void XMaterialView::MExcelImport()
+{
+    XEnterpriseEntity* enterprise = Enterprise();
+    if (!enterprise)
+        return;
+    const QString path = XMaterialWorkbook::AskOpenFile(this);
+    if (path.isEmpty())
+        return;
+    QString why;
+    const std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForReading(path, why);
+    if (!book) {
+        // An unreadable workbook imports nothing and saves nothing.
+        ShowError(why);
+        return;
+    }
+    XInfo started(10057);
+    emit SendCommandMsg(started);
+    const QString progressId = qav::core::XBaseEntity::GetNewId();
+    emit SendInitProgress(progressId, GetTitle(), 20);
+    QStringList untyped;
+    for (int row = 2; row <= qav::core::XXlsxDocument::MAX_ROWS; ++row) {
+        const QString name = book->read(row, 1).toString();
+        if (name.isEmpty())
+            break;
+        auto* material = new XMaterialEntity(GetEnterpriseId(), QString());
+        material->SetName(name);
+        material->SetCode(book->read(row, 2).toString());
+        const QString typeText = book->read(row, 4).toString();
+        if (XMaterialTypeEntity* type = TypeByCell(typeText))
+            material->SetTypeId(type->GetId());
+        else if (!typeText.isEmpty())
+            untyped << QString::number(row);
+        const QString brandText = book->read(row, 3).toString();
+        for (const auto* brand : enterprise->GetMaterialBrandList())
+            if (!brandText.isEmpty() && brand->GetName() == brandText) {
+                material->SetBrandId(brand->GetId());
+                break;
+            }
+        material->SetRemark(book->read(row, 5).toString());
+        enterprise->AppendMaterial(material);
+    }
+    Paging();
+    if (!untyped.isEmpty()) {
+        XInfo info(XLanguage::Tr(47) + QStringLiteral("未匹配，按无类型导入的行：") + untyped.join(QStringLiteral(",")));
+        emit SendCommandMsg(info);
+    }
+    // The imported materials are unsaved until the save succeeds: a refused save leaves the view changed.
+    Changed();
+    if (BeginSave()) {
+        XInfo info;
+        info.Append(687);
+        info.Append(130);
+        emit SendCommandMsg(info);
+    }
+    emit SendInitProgress(progressId, GetTitle(), 100);
+}
+
+void XMaterialView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->source() != this)
+        event->acceptProposedAction();
+}
+
+void XMaterialView::dropEvent(QDropEvent* event)
+{
+    if (!Enterprise() || !event->mimeData())
+        return;
+    const QJsonObject object = qav::core::XJsonTool::StringToJsonObject(event->mimeData()->text());
+    if (!object.contains(QStringLiteral("materialTypeId")))
+        return;
+    XMaterialTypeEntity* type = FindType(object.value(QStringLiteral("materialTypeId")).toString());
+    if (!type)
+        return;
+    AppendNewMaterial(type);
+    Changed();
+    event->acceptProposedAction();
+}
+
+} // namespace qav::ui::view

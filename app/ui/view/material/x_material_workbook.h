@@ -1,0 +1,32 @@
+// The file steps that the material views' workbook exchanges share.
+#pragma once
+#include <QString>
+#include <memory>
+
+class QWidget;
+
+namespace qav::core {
+class XXlsxDocument;
+}
+
+namespace qav::ui::view {
+
+// File dialogs through the modal hook, starting in the desktop folder, and the checks before a
+// workbook is read or written: nothing is imported from, or written over, a file that cannot be
+// read, and a workbook of more than one sheet is never overwritten.
+class XMaterialWorkbook
+{
+public:
+    // The save dialog (text 10412); empty when cancelled. A name without ".xlsx" gets it.
+    static QString AskSaveFile(QWidget* parent);
+    // The open dialog (text 10133); empty when cancelled or when the file is no Excel file.
+    static QString AskOpenFile(QWidget* parent);
+    // The workbook to write to `path`: with `keepCells` an existing file is read first so that only
+    // the cells written change; without, a new workbook replaces it. Null (with `why` naming the
+    // file) when an existing file cannot be read or has more than one sheet.
+    static std::unique_ptr<qav::core::XXlsxDocument> OpenForWriting(const QString& path, bool keepCells, QString& why);
+    // The workbook read from `path`; null (with `why` naming the file) when it cannot be read.
+    static std::unique_ptr<qav::core::XXlsxDocument> OpenForReading(const QString& path, QString& why);
+};
+
+} // namespace qav::ui::view

@@ -1,0 +1,277 @@
+// The material views in the real main window on a seeded SQLite data root: 资源 → 物品, a material
+// added from the type picker, its code typed and saved into tb_material; a batch's material plan
+// sends a cost line from its row and the "+1" label rises from that row's button; 物品类型 → 参数, a parameter
+// added and renamed "colour", the tab closed, and the type's row then shows the new parameter summary.
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_param_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/ui/dialog/x_select_material_type_dialog.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_cpp/ui/widget/x_tab_widget.h"
+#include "resources/x_app_resources.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/menutab/x_main_menutab.h"
+#include "ui/menutab/x_menutab_widget.h"
+#include "ui/view/material/x_material_param_view.h"
+#include "ui/view/material/x_material_plan_view.h"
+#include "api_cpp/entity/material/x_material_plan_entity.h"
+#include "api_cpp/entity/produce/x_batch_entity.h"
+#include "core/x_command_analyzing.h"
+#include <QLabel>
+#include "ui/view/material/x_material_type_view.h"
+#include "ui/view/material/x_material_view.h"
+#include "ui/x_main_window.h"
+#include "x_app_test_fixture.h"
+#include "x_application.h"
+#include "x_main_sequence.h"
+#include "x_test_support.h"
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+#include <memory>
+
+using qav::X_APPLICATION;
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::entity::material::XMaterialTypeEntity;
+using qav::ui::custom::XModalHook;
+using namespace qav::ui::view;
+
+class TstMaterialInMainWindow : public QObject
+{
+    Q_OBJECT
+
+    qav::test::XAppTestRoot root_;
+    std::unique_ptr<qav::ui::XMainWindow> window_;
+    XMaterialTypeEntity* type_ = nullptr; // the enterprise's
+
+    XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
+    static void Pause() { qav::test::WaitPastCommandBuffer(); }
+    void Ribbon(int command)
+    {
+        auto* ribbon = window_->GetMainMenuTab();
+        qav::ui::menutab::XMenutabWidget* group = ribbon->GetGroupOf(command);
+        QVERIFY(group);
+        for (int i = 0; i < ribbon->count(); ++i)
+            if (ribbon->widget(i)->isAncestorOf(group))
+                ribbon->setCurrentIndex(i);
+        QCOMPARE(ribbon->tabText(ribbon->currentIndex()), XLanguage::Tr(103));
+        QVERIFY(group->GetButton(command)->isVisible());
+        Pause();
+        QTest::mouseClick(group->GetButton(command), Qt::LeftButton);
+    }
+    static QPushButton* RowButton(qav::ui::custom::XEnhanceTableWidget* table, const QString& id, const QString& text)
+    {
+        auto* row = table->GetTableWidget()->GetRowByEntityId(id);
+        if (!row || !row->GetOperationBtnParentWidget())
+            return nullptr;
+        for (QPushButton* button : row->GetOperationBtnParentWidget()->findChildren<QPushButton*>())
+            if (button->text() == text)
+                return button;
+        return nullptr;
+    }
+    static QPushButton* TableButton(QWidget* table, const QString& text)
+    {
+        for (QPushButton* button : table->findChildren<QPushButton*>())
+            if (button->text() == text)
+                return button;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        XLanguage::LANGUAGE_TYPE = 0;
+        QSettings().remove(QStringLiteral("mainWindow"));
+        qav::XMainSequence::Prepare({QStringLiteral("QavApp"), QStringLiteral("--data-root"), root_.GetPath()});
+        qav::InitAppResources();
+        X_APPLICATION.SetIsFirst(true);
+        QVERIFY(qav::test::XAppTestRoot::Start());
+        X_APPLICATION.SetIsFirst(false);
+        // A stored line type in the enterprise's list, as start-up loads it.
+        type_ = new XMaterialTypeEntity(X_APPLICATION.enterprise->GetId(), QStringLiteral("P60"), QStringLiteral("型材"),
+                                        QString(), qav::entity::material::XMT_LINE, QColor(200, 0, 0));
+        XInfo info;
+        QVERIFY2(type_->Save(info), qPrintable(info.GetInfo()));
+        X_APPLICATION.enterprise->AppendMaterialType(type_);
+
+        window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
+        QApplication::instance()->installEventFilter(window_.get());
+        QVERIFY(window_->Init());
+        window_->resize(1600, 1000);
+        window_->move(0, 0);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanupTestCase()
+    {
+        QApplication::instance()->removeEventFilter(window_.get());
+        window_.reset();
+        X_APPLICATION.Shutdown();
+    }
+
+    void addedMaterialIsStored()
+    {
+        Ribbon(401);
+        QTRY_VERIFY(qobject_cast<XMaterialView*>(Current()));
+        auto* view = qobject_cast<XMaterialView*>(Current());
+        {
+            // The picker: the one type is picked, then the dialog is closed.
+            XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+                if (auto* picker = qobject_cast<qav::ui::dialog::XSelectMaterialTypeDialog*>(request.object)) {
+                    auto* choose = RowButton(picker->GetTable(), type_->GetId(), XLanguage::Tr(23));
+                    if (choose)
+                        choose->click();
+                }
+                return 0;
+            });
+            QPushButton* add = TableButton(view->GetTable(), XLanguage::Tr(76));
+            QVERIFY(add);
+            QTest::mouseClick(add, Qt::LeftButton);
+        }
+        QCOMPARE(X_APPLICATION.enterprise->GetMaterialList().size(), 1);
+        const QString id = X_APPLICATION.enterprise->GetMaterialList().first()->GetId();
+        auto* unit = view->GetTable()->GetTableWidget()->GetUnitByIdAndProperty(id, QStringLiteral("code"));
+        QVERIFY(unit);
+        auto* code = qobject_cast<QLineEdit*>(unit->GetWidget());
+        QVERIFY(code);
+        code->setFocus();
+        QTest::keyClicks(code, QStringLiteral("P60-1"));
+        QTest::keyClick(code, Qt::Key_Return);
+        QTRY_VERIFY(view->GetIsChanged());
+        QVERIFY(window_->grab().save(qav::test::ScreenshotPath(QStringLiteral("material_in_main_window.png"))));
+        Pause();
+        QTest::keyClick(Current(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!view->GetIsChanged());
+        QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_material"),
+                                                QStringLiteral("id='%1' AND code='P60-1'").arg(id)),
+                 1);
+    }
+
+    void planCostLineShowsPlusOneAtTheButton()
+    {
+        const QString e = X_APPLICATION.enterprise->GetId();
+        auto* batch = new qav::entity::produce::XBatchEntity(e, QStringLiteral("p1"), QStringLiteral("批次一"));
+        XInfo info;
+        QVERIFY2(batch->Save(info), qPrintable(info.GetInfo()));
+        const QString batchId = batch->GetId();
+        delete batch;
+        auto* line = new qav::entity::material::XMaterialPlanEntity();
+        line->SetBatchId(batchId);
+        line->SetMaterialId(X_APPLICATION.enterprise->GetMaterialList().first()->GetId());
+        line->SetUnitPrice(12.345);
+        line->SetAmound(2.7);
+        QVERIFY2(line->Save(info), qPrintable(info.GetInfo()));
+        const QString lineId = line->GetId();
+        delete line;
+        X_APPLICATION.moduleFlags |= 0x10;
+        Pause();
+        XInfo opened;
+        window_->GetCommandAnalyzing()->Begin(6, 105, {{QStringLiteral("curEntityId"), batchId}}, opened);
+        QTRY_VERIFY(qobject_cast<XMaterialPlanView*>(Current()));
+        auto* plan = qobject_cast<XMaterialPlanView*>(Current());
+        QCOMPARE(plan->GetTitle(), QStringLiteral("物品计划[批次一]"));
+        QTest::qWait(50);
+        // The row offers "申请费用" and "优化单" in one "操作" menu button.
+        auto* row = plan->GetTable()->GetTableWidget()->GetRowByEntityId(lineId);
+        QVERIFY(row && row->GetOperationBtnParentWidget());
+        QPoint button;
+        for (QPushButton* candidate : row->GetOperationBtnParentWidget()->findChildren<QPushButton*>())
+            if (candidate->isVisible())
+                button = candidate->mapToGlobal(QPoint(0, 0));
+        QVERIFY(button != QPoint(0, 0));
+        QMetaObject::invokeMethod(plan, "OnOperationBtnClicked", Q_ARG(QString, XLanguage::Tr(1125)),
+                                  Q_ARG(QList<QVariant>, QList<QVariant>{lineId}));
+        QLabel* plusOne = nullptr;
+        for (QLabel* label : window_->GetPlusOneLabelList())
+            if (label->isVisible())
+                plusOne = label;
+        QVERIFY(plusOne);
+        QCOMPARE(plusOne->text(), QStringLiteral("+1"));
+        // It starts at the button and rises from there.
+        QVERIFY2((window_->mapToGlobal(plusOne->pos()) - button).manhattanLength() < 220,
+                 qPrintable(QStringLiteral("%1,%2").arg(plusOne->x()).arg(plusOne->y())));
+        QVERIFY(window_->grab().save(qav::test::ScreenshotPath(QStringLiteral("material_plan_in_main_window.png"))));
+        auto* dock = window_->GetViewDockwidget();
+        QVERIFY(dock->TabClose(dock->GetTabWidget()->currentIndex()));
+    }
+
+    void closedParameterViewRefreshesTheType()
+    {
+        Ribbon(403);
+        QTRY_VERIFY(qobject_cast<XMaterialTypeView*>(Current()));
+        auto* types = qobject_cast<XMaterialTypeView*>(Current());
+        // The row's "操作" menu: "参数" is chosen in it.
+        auto* row = types->GetTable()->GetTableWidget()->GetRowByEntityId(type_->GetId());
+        QVERIFY(row && row->GetOperationBtnParentWidget());
+        QAbstractButton* menuButton = nullptr;
+        for (QAbstractButton* button : row->GetOperationBtnParentWidget()->findChildren<QAbstractButton*>())
+            if (button->text() == QStringLiteral("操作"))
+                menuButton = button;
+        QVERIFY(menuButton);
+        // The menu is Qt's own popup; its action is what a click in it triggers.
+        auto* pushButton = qobject_cast<QPushButton*>(menuButton);
+        QVERIFY(pushButton && pushButton->menu());
+        QStringList offered;
+        QAction* chosen = nullptr;
+        for (QAction* action : pushButton->menu()->actions()) {
+            offered << action->text();
+            if (action->text() == XLanguage::Tr(236))
+                chosen = action;
+        }
+        QVERIFY(chosen);
+        Pause();
+        chosen->trigger();
+        QVERIFY2(offered.contains(XLanguage::Tr(236)), qPrintable(offered.join(',')));
+        QVERIFY(!offered.contains(QStringLiteral("Obj") + XLanguage::Tr(1434)));
+        QTRY_VERIFY(qobject_cast<XMaterialParamView*>(Current()));
+        auto* params = qobject_cast<XMaterialParamView*>(Current());
+        QPushButton* add = TableButton(params->GetTable(), XLanguage::Tr(76));
+        QVERIFY(add);
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(params->GetParamList().size(), 1);
+        const QString id = params->GetParamList().first()->GetId();
+        auto* unit = params->GetTable()->GetTableWidget()->GetUnitByIdAndProperty(id, QStringLiteral("name"));
+        QVERIFY(unit);
+        auto* name = qobject_cast<QLineEdit*>(unit->GetWidget());
+        QVERIFY(name);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("colour"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_VERIFY(params->GetIsChanged());
+        Pause();
+        QTest::keyClick(Current(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!params->GetIsChanged());
+        // Closing the tab sends the refresh; the type view is current again with the new summary.
+        auto* dock = window_->GetViewDockwidget();
+        Pause();
+        QVERIFY(dock->TabClose(dock->GetTabWidget()->currentIndex()));
+        QTRY_VERIFY(Current() == types);
+        QTRY_VERIFY(types->GetTable()->GetTableWidget()->GetRowByEntityId(type_->GetId()));
+        auto* refreshed = types->GetTable()->GetTableWidget()->GetRowByEntityId(type_->GetId());
+        QVERIFY2(refreshed->GetUnitList().at(8)->GetValue().toString().contains(QStringLiteral("colour")),
+                 qPrintable(refreshed->GetUnitList().at(8)->GetValue().toString()));
+        QCOMPARE(type_->GetMaterialParamList().size(), 1);
+        QVERIFY(window_->grab().save(qav::test::ScreenshotPath(QStringLiteral("material_types_in_main_window.png"))));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TstMaterialInMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_x_material_in_main_window.moc"

@@ -1,0 +1,952 @@
+// The material master views (catalogue, parameter values, types, parameter definitions, brands) on
+// a seeded enterprise, stored in SQLite and in MariaDB, with real widgets on Xvfb: filters and
+// pages, the cells and buttons each kind of type gives, adds, copies, saves that stop at the first
+// refusal the database gives, the duplicate reports, the refresh of a parent view, the reload of the
+// material list after types were deleted, and the brand workbooks read back by openpyxl.
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/material/x_material_brand_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_param_entity.h"
+#include "api_cpp/entity/material/x_material_param_value_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/material/x_section_polyline_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/material/x_material_brand_service.h"
+#include "api_cpp/service/material/x_material_param_service.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/ui/dialog/x_select_material_type_dialog.h"
+#include "api_cpp/ui/dialog/x_select_material_type_enum_dialog.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_screen.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_message_box.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_h/tool/x_bean_tool.h"
+#include "tool/x_xlsx_document.h"
+#include "ui/view/material/x_material_brand_view.h"
+#include "ui/view/material/x_material_param_value_view.h"
+#include "ui/view/material/x_material_param_view.h"
+#include "ui/view/material/x_material_type_view.h"
+#include "ui/view/material/x_material_plan_view.h"
+#include "ui/view/material/x_material_view.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/material/x_material_plan_entity.h"
+#include "api_cpp/entity/produce/x_batch_entity.h"
+#include "x_application.h"
+#include "x_door_window_view_probe.h"
+#include "x_test_support.h"
+#include "x_test_table.h"
+#include "x_xlsx_fixture.h"
+#include <QJsonObject>
+#include <QMimeData>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <tuple>
+
+using namespace qav::core;
+using qav::entity::customer::XEnterpriseEntity;
+using qav::entity::material::XMaterialBrandEntity;
+using qav::entity::material::XMaterialEntity;
+using qav::entity::material::XMaterialParamEntity;
+using qav::entity::material::XMaterialPlanEntity;
+using qav::entity::produce::XBatchEntity;
+using qav::entity::material::XMaterialParamValueEntity;
+using qav::entity::material::XMaterialTypeEntity;
+using qav::entity::material::XSectionPolylineEntity;
+using qav::test::TableCell;
+using qav::test::TableRowIds;
+using qav::test::TableText;
+using qav::test::XViewHost;
+using qav::ui::custom::XModalHook;
+using namespace qav::ui::view;
+
+namespace {
+
+const QStringList CLASSES{"XMaterialPlanEntity", "XBatchEntity", "XMaterialTypeEntity",      "XMaterialEntity",        "XMaterialParamEntity",
+                          "XMaterialParamValueEntity", "XMaterialBrandEntity",   "XSectionPolylineEntity",
+                          "XSectionPolylinePointEntity", "XMaterialExtendUnitEntity", "XUsersLogEntity",
+                          "XProjectMaterialEntity",   "XWindowTypeEntity",      "XLineMaterialEntity",
+                          "XSlabMaterialEntity",      "XPartsMaterialEntity",   "XGlueMaterialEntity"};
+
+bool Saved(XBaseEntity* entity)
+{
+    XInfo info;
+    const bool ok = entity->Save(info);
+    if (!ok)
+        qWarning() << info.GetInfo();
+    return ok;
+}
+
+// Shows a view in a real window on the X server, as the dock does.
+template <typename View> struct Shown
+{
+    std::unique_ptr<View> view;
+    XViewHost host;
+    bool ready = false;
+    template <typename... A> explicit Shown(const QString& enterpriseId, bool privileged, A&&... args)
+        : view(new View(std::forward<A>(args)..., nullptr))
+    {
+        host.privileged = privileged;
+        host.Attach(view.get(), enterpriseId);
+        XInfo info;
+        ready = view->InitUiAndData(info);
+        view->resize(1200, 640);
+        view->show();
+        QTest::qWaitForWindowExposed(view.get());
+    }
+    qav::ui::custom::XTableWidget* Grid() const { return view->GetTable()->GetTableWidget(); }
+    QStringList Column(int column) const
+    {
+        QStringList texts;
+        for (auto* row : Grid()->GetRowList())
+            texts << (column < row->GetUnitSize() ? row->GetUnitList().at(column)->GetValue().toString() : QString());
+        return texts;
+    }
+};
+
+// Presses a dialog's own button by text inside its event loop.
+bool ClickButton(QObject* dialog, const QString& text)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == text) {
+            button->click();
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class TstMaterialMasterViews : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TstMaterialMasterViews(XDataSourceType type) : type_(type) {}
+
+private slots:
+    void initTestCase()
+    {
+        XLanguage::LANGUAGE_TYPE = 0;
+        QString why;
+        QVERIFY2(db_.Open(type_, QStringLiteral("material_master"), CLASSES, &why), qPrintable(why));
+    }
+    void cleanupTestCase() { db_.Close(); }
+
+    // The four kinds of type, an unsaved line type, two brands and the materials "Door A" (line,
+    // brand X) and "door B" (sheet), all stored and held by the enterprise.
+    void init()
+    {
+        QString why;
+        QVERIFY2(db_.Reset(&why), qPrintable(why));
+        enterprise_ = std::make_unique<XEnterpriseEntity>(QStringLiteral("u1"), QStringLiteral("门窗厂"));
+        qav::X_APPLICATION.enterprise = enterprise_.get();
+        const QString e = enterprise_->GetId();
+        const QDateTime base = QDateTime::currentDateTime().addSecs(-100);
+        int k = 0;
+        auto type = [&](const QString& code, qav::entity::material::XMaterialType kind, bool store) {
+            auto* t = new XMaterialTypeEntity(e, code, code + QStringLiteral("型"), QString(), kind, QColor(0, 0, 255));
+            t->SetCreatetime(base.addSecs(++k));
+            if (store)
+                Saved(t);
+            enterprise_->AppendMaterialType(t);
+            return t;
+        };
+        line_ = type(QStringLiteral("L"), qav::entity::material::XMT_LINE, true);
+        sheet_ = type(QStringLiteral("S"), qav::entity::material::XMT_SLAB, true);
+        count_ = type(QStringLiteral("C"), qav::entity::material::XMT_COUNT, true);
+        liquid_ = type(QStringLiteral("Q"), qav::entity::material::XMT_LIQUID, true);
+        unsaved_ = type(QStringLiteral("N"), qav::entity::material::XMT_LINE, false);
+        for (const QString& name : {QStringLiteral("X牌"), QStringLiteral("Y牌")}) {
+            auto* brand = new XMaterialBrandEntity(e, name);
+            QVERIFY(Saved(brand));
+            enterprise_->AppendMaterialBrand(brand);
+        }
+        doorA_ = new XMaterialEntity(e, line_->GetId());
+        doorA_->SetName(QStringLiteral("Door A"));
+        doorA_->SetCode(QStringLiteral("A1"));
+        doorA_->SetBrandId(enterprise_->GetMaterialBrandList().at(0)->GetId());
+        doorA_->SetCreatetime(base.addSecs(50));
+        doorB_ = new XMaterialEntity(e, sheet_->GetId());
+        doorB_->SetName(QStringLiteral("door B"));
+        doorB_->SetCode(QStringLiteral("B1"));
+        doorB_->SetCreatetime(base.addSecs(40));
+        QVERIFY(Saved(doorA_));
+        QVERIFY(Saved(doorB_));
+        enterprise_->AppendMaterial(doorA_);
+        enterprise_->AppendMaterial(doorB_);
+    }
+    void cleanup()
+    {
+        qav::X_APPLICATION.enterprise = nullptr;
+        enterprise_.reset();
+    }
+
+    void catalogueFiltersAndPages();
+    void catalogueCellsAndButtonsByKind();
+    void catalogueAddsCopiesAndSaves();
+    void catalogueSaveStopsAtTheFirstRefusal();
+    void parameterValuesEditedSavedAndRefreshed();
+    void typesListedCopiedAndCheckedForCodes_data();
+    void typesListedCopiedAndCheckedForCodes();
+    void typeSaveStopsAtARefusedSection();
+    void typeDeleteAsksWithTheUseCountAndReplaces();
+    void closingTheTypeViewKeepsTheMaterials();
+    void parameterDefinitionsAddAndSave();
+    void brandsListedAddedAndExchanged();
+    void catalogueWorkbooksRoundTrip();
+    void typeWorkbooksRoundTrip();
+    void planTotalsAndCostLine();
+
+private:
+    XDataSourceType type_;
+    qav::test::XTestDatabase db_;
+    std::unique_ptr<XEnterpriseEntity> enterprise_;
+    XMaterialTypeEntity *line_ = nullptr, *sheet_ = nullptr, *count_ = nullptr, *liquid_ = nullptr,
+                        *unsaved_ = nullptr;
+    XMaterialEntity *doorA_ = nullptr, *doorB_ = nullptr;
+};
+
+// The name filter matches by case-sensitive containment, "请选择" adds no brand condition, and the
+// second page of 25 materials starts at row 21.
+void TstMaterialMasterViews::catalogueFiltersAndPages()
+{
+    Shown<XMaterialView> shown(enterprise_->GetId(), true);
+    QVERIFY(shown.ready);
+    QCOMPARE(shown.view->GetTable()->GetPage().GetTotalCount(), 2);
+    QCOMPARE(shown.Column(0), (QStringList{"Door A", "door B"}));
+    auto* table = shown.view->GetTable();
+    auto filter = [&](const QString& name, const QString& brand) {
+        table->GetQueryObject().RemoveParam(QStringLiteral("name"));
+        table->GetQueryObject().RemoveParam(QStringLiteral("brand_id"));
+        if (!name.isEmpty())
+            table->GetQueryObject().AppendParam(XQueryParam(QStringLiteral("name"), XQPO_LIKE, name, true));
+        if (!brand.isEmpty())
+            table->GetQueryObject().AppendParam(XQueryParam(QStringLiteral("brand_id"), XQPO_EQUAL, brand, true));
+        shown.view->Paging();
+        return shown.Column(0);
+    };
+    QCOMPARE(filter(QStringLiteral("oor"), QString()), (QStringList{"Door A", "door B"}));
+    QCOMPARE(filter(QStringLiteral("door"), QString()), (QStringList{"door B"}));
+    // The real screen row: the brand box at "请选择" gives no condition.
+    QTest::mouseClick(table->GetScreenBtn(), Qt::LeftButton);
+    QVERIFY(table->GetIsScreenState());
+    QCoreApplication::processEvents();
+    shown.view->Paging();
+    QVERIFY(table->GetQueryObject().GetParam().isEmpty());
+    QCOMPARE(shown.Column(0), (QStringList{"Door A", "door B"}));
+    QCOMPARE(filter(QString(), enterprise_->GetMaterialBrandList().at(0)->GetId()), (QStringList{"Door A"}));
+    filter(QString(), QString());
+    for (int i = 0; i < 23; ++i) {
+        auto* material = new XMaterialEntity(enterprise_->GetId(), count_->GetId());
+        material->SetName(QStringLiteral("件%1").arg(i));
+        material->SetCreatetime(QDateTime::currentDateTime().addSecs(-1000 - i));
+        enterprise_->AppendMaterial(material);
+    }
+    table->GetPage().SetPageNum(2);
+    shown.view->Paging();
+    QCOMPARE(table->GetPage().GetTotalCount(), 25);
+    QCOMPARE(shown.Grid()->GetRowList().size(), 5);
+    QCOMPARE(shown.Grid()->GetRowList().first()->GetNum(), QStringLiteral("21"));
+}
+
+// Line types give "截面", count types "Obj模型", sheet types an editable width; liquid types and a
+// type that was never stored give neither button. The screenshot shows both materials' names.
+void TstMaterialMasterViews::catalogueCellsAndButtonsByKind()
+{
+    for (XMaterialTypeEntity* t : {count_, liquid_, unsaved_}) {
+        auto* material = new XMaterialEntity(enterprise_->GetId(), t->GetId());
+        material->SetName(t->GetTitle() + QStringLiteral("料"));
+        enterprise_->AppendMaterial(material);
+    }
+    Shown<XMaterialView> shown(enterprise_->GetId(), true);
+    const QString section = XLanguage::Tr(1412), obj = QStringLiteral("Obj") + XLanguage::Tr(1434);
+    QMap<QString, QStringList> hidden;
+    QMap<QString, bool> widthEditable;
+    for (auto* row : shown.Grid()->GetRowList()) {
+        hidden[row->GetUnitList().at(0)->GetValue().toString()] = row->GetIgnoreBtnNameList();
+        widthEditable[row->GetUnitList().at(0)->GetValue().toString()] = row->GetUnitList().at(12)->GetIsEdit();
+    }
+    QCOMPARE(hidden.value("Door A"), (QStringList{obj}));
+    QCOMPARE(hidden.value("door B"), (QStringList{section, obj}));
+    QCOMPARE(hidden.value("C型料"), (QStringList{section}));
+    QCOMPARE(hidden.value("Q型料"), (QStringList{section, obj}));
+    QCOMPARE(hidden.value("N型料"), (QStringList{section, obj}));
+    QCOMPARE(widthEditable, (QMap<QString, bool>{{"Door A", false}, {"door B", true}, {"C型料", false},
+                                                 {"Q型料", false}, {"N型料", false}}));
+    // The type cell offers "title[code(kind)]", the unsaved brand-less row shows "请选择".
+    QCOMPARE(shown.view->GetTypeCaptionMap().value(line_->GetId()), QStringLiteral("L型[L(") + line_->GetTypeToStr() + ")]");
+    QCOMPARE(shown.view->GetBrandCaptionMap().value(NULL_STRING), XLanguage::Tr(173));
+    const QString path = qav::test::ScreenshotPath(QStringLiteral("material_catalogue.png"));
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    QVERIFY(screen.save(path));
+    // Each name cell is on the screen as the table renders it.
+    for (const QString& id : {doorA_->GetId(), doorB_->GetId()}) {
+        auto* cell = qobject_cast<QWidget*>(TableCell(shown.Grid(), id, 0)->GetWidget());
+        QVERIFY(cell);
+        const QImage own = cell->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint at = cell->mapToGlobal(QPoint(0, 0));
+        QVERIFY(QRect(QPoint(0, 0), screen.size()).contains(QRect(at, own.size())));
+        QCOMPARE(screen.copy(QRect(at, own.size())).convertToFormat(QImage::Format_RGB32), own);
+    }
+    // A dropped type adds a material of it; text that is no JSON object adds nothing.
+    const int before = enterprise_->GetMaterialList().size();
+    for (const QString& text : {QStringLiteral("not json"), QStringLiteral("{\"other\":\"x\"}"),
+                                QStringLiteral("{\"materialTypeId\":\"%1\"}").arg(sheet_->GetId())}) {
+        QMimeData mime;
+        mime.setText(text);
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(shown.view.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(shown.view.get(), &move);
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(shown.view.get(), &drop);
+    }
+    QCOMPARE(enterprise_->GetMaterialList().size(), before + 1);
+    QCOMPARE(enterprise_->GetMaterialList().last()->GetTypeId(), sheet_->GetId());
+    QCOMPARE(enterprise_->GetMaterialList().last()->GetName(), QStringLiteral("S型"));
+    QVERIFY(shown.view->GetIsChanged());
+}
+
+// Three picks in the type picker add three materials named by their types; a copy of a material
+// with two parameter values gets two new values pointing at the copy; deleting one of two equal
+// codes reports nothing after the save, two live equal codes are both reported; the added
+// material's code reaches tb_material.
+void TstMaterialMasterViews::catalogueAddsCopiesAndSaves()
+{
+    auto* p1 = new XMaterialParamEntity(line_->GetId(), QStringLiteral("色"), qav::entity::material::XMPPT_FIXED,
+                                        qav::entity::material::XMPVT_STRING, QStringLiteral("白"), QString(), 1);
+    auto* p2 = new XMaterialParamEntity(line_->GetId(), QStringLiteral("厚"), qav::entity::material::XMPPT_FIXED,
+                                        qav::entity::material::XMPVT_NUMBER, QStringLiteral("1"), QString(), 2);
+    line_->AppendMaterialParam(p1);
+    line_->AppendMaterialParam(p2);
+    doorA_->AppendMaterialParamValue(new XMaterialParamValueEntity(doorA_->GetId(), p1->GetId(), QStringLiteral("黑")));
+    doorA_->AppendMaterialParamValue(new XMaterialParamValueEntity(doorA_->GetId(), p2->GetId(), QStringLiteral("2")));
+    Shown<XMaterialView> shown(enterprise_->GetId(), true);
+    const int before = enterprise_->GetMaterialList().size();
+    {
+        XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+            if (auto* picker = qobject_cast<qav::ui::dialog::XSelectMaterialTypeDialog*>(request.object))
+                for (XMaterialTypeEntity* t : {sheet_, count_, liquid_})
+                    emit picker->SendSelectedMaterialTypeId(t->GetId());
+            return 0;
+        });
+        shown.view->Add();
+    }
+    QCOMPARE(enterprise_->GetMaterialList().size(), before + 3);
+    QStringList names;
+    for (int i = before; i < before + 3; ++i)
+        names << enterprise_->GetMaterialList().at(i)->GetName();
+    QCOMPARE(names, (QStringList{"S型", "C型", "Q型"}));
+    XMaterialEntity* added = enterprise_->GetMaterialList().at(before);
+    // The picks are stored by the save; the added materials get codes of their own.
+    shown.view->PropertyChange(added->GetId(), QStringLiteral("code"), QStringLiteral("NEW1"));
+    shown.view->PropertyChange(enterprise_->GetMaterialList().at(before + 1)->GetId(), QStringLiteral("code"),
+                               QStringLiteral("NEW2"));
+    shown.view->PropertyChange(enterprise_->GetMaterialList().at(before + 2)->GetId(), QStringLiteral("code"),
+                               QStringLiteral("NEW3"));
+
+    {
+        // The view has unsaved picks: the copy asks first and goes on without saving.
+        XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+            ClickButton(request.object, XLanguage::Tr(947));
+            return 0;
+        });
+        shown.view->OperationBtn(XLanguage::Tr(391), {doorA_->GetId()});
+    }
+    XMaterialEntity* copy = enterprise_->GetMaterialList().last();
+    QCOMPARE(copy->GetName(), QStringLiteral("Door A[拷贝]"));
+    QCOMPARE(copy->GetUseNum(), 0);
+    QCOMPARE(copy->GetMaterialParamValueList().size(), 2);
+    for (auto* value : copy->GetMaterialParamValueList()) {
+        QCOMPARE(value->GetMaterialId(), copy->GetId());
+        QCOMPARE(value->GetEntityState(), 0);
+    }
+    QCOMPARE(doorA_->GetMaterialParamValueList().at(0)->GetMaterialId(), doorA_->GetId());
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material").toInt(), 2);
+
+    // The copy repeats "A1"; deleting it leaves no repeated code.
+    shown.view->Del({copy->GetId()});
+    shown.host.messages.clear();
+    QVERIFY(shown.view->BeginSave());
+    QVERIFY2(!shown.host.All().contains(XLanguage::Tr(10343)), qPrintable(shown.host.All()));
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT code FROM tb_material WHERE id='%1'").arg(added->GetId())).toString(),
+             QStringLiteral("NEW1"));
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material").toInt(), 5);
+    // Door A's two values are stored with it; the deleted copy's never are.
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_param_value").toInt(), 2);
+
+    // door B takes "A1" too: both are reported, each with its name, code and type.
+    shown.view->PropertyChange(doorB_->GetId(), QStringLiteral("code"), QStringLiteral("A1"));
+    shown.host.messages.clear();
+    QVERIFY(shown.view->BeginSave());
+    QVERIFY(shown.host.All().contains(XLanguage::Tr(10343) + ":" + XLanguage::Tr(120)));
+    QVERIFY(shown.host.All().contains(QStringLiteral("名称[Door A]代号[A1]类型[L型]")));
+    QVERIFY(shown.host.All().contains(QStringLiteral("名称[door B]代号[A1]类型[S型]")));
+}
+
+// A refused update of tb_material ends the save at that material: the message is shown, later
+// materials stay unsaved and the view stays changed, so row operations ask first.
+void TstMaterialMasterViews::catalogueSaveStopsAtTheFirstRefusal()
+{
+    Shown<XMaterialView> shown(enterprise_->GetId(), true);
+    QVERIFY(qav::test::Refuse(db_, QStringLiteral("tb_material"), QStringLiteral("UPDATE"),
+                              db_.GetIsMySql() ? QStringLiteral("NEW.code = 'BAD'") : QStringLiteral("NEW.code = 'BAD'")));
+    shown.view->PropertyChange(doorA_->GetId(), QStringLiteral("code"), QStringLiteral("BAD"));
+    shown.view->PropertyChange(doorB_->GetId(), QStringLiteral("remark"), QStringLiteral("later"));
+    QVERIFY(!shown.view->BeginSave());
+    QVERIFY(shown.view->GetIsChanged());
+    QVERIFY2(shown.host.All().contains(QStringLiteral("refused")), qPrintable(shown.host.All()));
+    QVERIFY(!shown.host.All().contains(XLanguage::Tr(175)));
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT remark FROM tb_material WHERE id='%1'").arg(doorB_->GetId())).toString(),
+             QString());
+    QVERIFY(qav::test::DropRefusal(db_, QStringLiteral("tb_material")));
+    // A row button on the changed view asks first; "取消" stops it before any command.
+    int asked = 0;
+    XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+        ++asked;
+        ClickButton(request.object, XLanguage::Tr(16));
+        return QMessageBox::Cancel;
+    });
+    shown.view->OperationBtn(XLanguage::Tr(236), {doorA_->GetId()});
+    QCOMPARE(asked, 1);
+    QVERIFY(shown.host.commands.isEmpty());
+}
+
+// A fixed parameter without a value shows its default; an edit creates one value, a second edit
+// changes it; the save stores it; closing the view sends the refresh that the catalogue answers by
+// reloading the material's values (the row then shows the new parameter text).
+void TstMaterialMasterViews::parameterValuesEditedSavedAndRefreshed()
+{
+    auto* colour = new XMaterialParamEntity(line_->GetId(), QStringLiteral("色"), qav::entity::material::XMPPT_FIXED,
+                                            qav::entity::material::XMPVT_STRING, QStringLiteral("白"), QString(), 1);
+    auto* cut = new XMaterialParamEntity(line_->GetId(), QStringLiteral("切"), qav::entity::material::XMPPT_CHANGE,
+                                         qav::entity::material::XMPVT_NUMBER, QStringLiteral("0"), QString(), 2);
+    QVERIFY(Saved(colour));
+    QVERIFY(Saved(cut));
+    line_->AppendMaterialParam(colour);
+    line_->AppendMaterialParam(cut);
+    Shown<XMaterialView> catalogue(enterprise_->GetId(), true);
+    auto values = std::make_unique<Shown<XMaterialParamValueView>>(enterprise_->GetId(), true, doorA_);
+    QVERIFY(values->ready);
+    QCOMPARE(values->view->GetTitle(), QStringLiteral("物品参数[Door A(A1)]"));
+    QCOMPARE(TableText(values->Grid(), colour->GetId(), 6), QStringLiteral("白"));
+    QVERIFY(TableCell(values->Grid(), colour->GetId(), 6)->GetIsEdit());
+    QCOMPARE(TableText(values->Grid(), cut->GetId(), 6), QString());
+    QVERIFY(!TableCell(values->Grid(), cut->GetId(), 6)->GetIsEdit());
+    QMetaObject::invokeMethod(values->view.get(), "PropertyChange", Q_ARG(QString, colour->GetId()),
+                              Q_ARG(QString, QStringLiteral("value")), Q_ARG(QVariant, QStringLiteral("灰")));
+    QMetaObject::invokeMethod(values->view.get(), "PropertyChange", Q_ARG(QString, colour->GetId()),
+                              Q_ARG(QString, QStringLiteral("value")), Q_ARG(QVariant, QStringLiteral("黑")));
+    QCOMPARE(doorA_->GetMaterialParamValueList().size(), 1);
+    QVERIFY(values->view->BeginSave());
+    QCOMPARE(db_.Scalar("SELECT value FROM tb_material_param_value").toString(), QStringLiteral("黑"));
+    // The dock hands the destructor's request to the catalogue.
+    QMap<QString, QVariant> request;
+    QString target;
+    connect(values->view.get(), &XBaseView::SendRefreshParentView, this,
+            [&](const QString& name, const QString&, const QMap<QString, QVariant>& params) {
+                target = name;
+                request = params;
+            });
+    values.reset();
+    QCOMPARE(target, QStringLiteral("qav::ui::view::XMaterialView"));
+    QCOMPARE(request.value(QStringLiteral("materialId")).toString(), doorA_->GetId());
+    catalogue.view->SubViewAskRefresh(request);
+    QVERIFY(TableText(catalogue.Grid(), doorA_->GetId(), 11).contains(QStringLiteral("黑")));
+    QVERIFY(catalogue.view->GetIsClose());
+}
+
+void TstMaterialMasterViews::typesListedCopiedAndCheckedForCodes_data()
+{
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("case sensitive") << true << false;
+    QTest::newRow("case blind") << false << true;
+}
+
+// Equal sort lists the newer type first; "A" copies to "A[拷贝]"; codes "Ab" and "ab" are reported
+// only when setting 83 is false; Add numbers the new type after the list and lists it first.
+void TstMaterialMasterViews::typesListedCopiedAndCheckedForCodes()
+{
+    QFETCH(bool, caseSensitive);
+    QFETCH(bool, reported);
+    auto& config = qav::service::ui::XUiConfigService::GetService();
+    const bool old = config.GetBoolVal(83);
+    config.SetVal(83, caseSensitive);
+    line_->SetName(QStringLiteral("Ab"));
+    sheet_->SetName(QStringLiteral("ab"));
+    count_->SetName(QStringLiteral("A"));
+    Shown<XMaterialTypeView> shown(enterprise_->GetId(), true);
+    QVERIFY(shown.ready);
+    // All sorts are 0: newest first.
+    QCOMPARE(shown.Column(1), (QStringList{"N", "Q", "A", "ab", "Ab"}));
+    shown.view->OperationBtn(XLanguage::Tr(391), {count_->GetId()});
+    QCOMPARE(enterprise_->GetMaterialTypeList().last()->GetName(), QStringLiteral("A[拷贝]"));
+    QCOMPARE(enterprise_->GetMaterialTypeList().last()->GetEntityState(), 0);
+    shown.host.messages.clear();
+    QVERIFY(shown.view->BeginSave());
+    QCOMPARE(shown.host.All().contains(XLanguage::Tr(10343) + ":" + XLanguage::Tr(120) + ",L型(Ab)S型(ab)"), reported);
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_type WHERE name='A[拷贝]'").toInt(), 1);
+    // Add on six types: "新物品7", of the kind the kind dialog gives, with its default unit, first on page 1.
+    {
+        XModalHook::Scope scope([](const XModalHook::Request&) -> QVariant { return QDialog::Accepted; });
+        shown.view->Add();
+    }
+    XMaterialTypeEntity* added = enterprise_->GetMaterialTypeList().last();
+    QCOMPARE(added->GetTitle(), XLanguage::Tr(885) + QStringLiteral("7"));
+    QCOMPARE(added->GetType(), 0);
+    QCOMPARE(added->GetBaseUnit(), XLanguage::Tr(605));
+    QCOMPARE(shown.Column(0).first(), added->GetTitle());
+    config.SetVal(83, old);
+}
+
+// One outline of a type is recoloured alone. A section outline the database refuses ends the save with its message; the view stays changed
+// and "保存成功" is not shown.
+void TstMaterialMasterViews::typeSaveStopsAtARefusedSection()
+{
+    auto* outline = new XSectionPolylineEntity();
+    outline->SetMaterialTypeId(line_->GetId());
+    outline->SetColor(QStringLiteral("#ff00ff00"));
+    line_->AppendSectionPolyline(outline);
+    auto* second = new XSectionPolylineEntity();
+    second->SetMaterialTypeId(line_->GetId());
+    second->SetColor(QStringLiteral("#ff0000ff"));
+    line_->AppendSectionPolyline(second);
+    Shown<XMaterialTypeView> shown(enterprise_->GetId(), true);
+    // One outline recoloured by its cell: "#AARRGGBB", the other untouched.
+    shown.view->PropertyChange(line_->GetId() + outline->GetId(), QStringLiteral("m_color"), QColor(255, 0, 0));
+    QCOMPARE(outline->GetColor(), QStringLiteral("#ffff0000"));
+    QCOMPARE(second->GetColor(), QStringLiteral("#ff0000ff"));
+    QCOMPARE(line_->GetColor(), QColor(0, 0, 255));
+    QVERIFY(qav::test::Refuse(db_, QStringLiteral("tb_section_polyline"), QStringLiteral("INSERT"),
+                              QStringLiteral("1 = 1")));
+    shown.view->PropertyChange(sheet_->GetId(), QStringLiteral("remark"), QStringLiteral("later"));
+    QVERIFY(!shown.view->BeginSave());
+    QVERIFY(shown.view->GetIsChanged());
+    QVERIFY2(shown.host.All().contains(QStringLiteral("refused")), qPrintable(shown.host.All()));
+    QVERIFY(!shown.host.All().contains(XLanguage::Tr(175)));
+    // The types after the refused outline were not written.
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT remark FROM tb_material_type WHERE id='%1'").arg(sheet_->GetId())).toString(),
+             QString());
+    QVERIFY(qav::test::DropRefusal(db_, QStringLiteral("tb_section_polyline")));
+}
+
+// The use count is loaded when the view opens: deleting a type placed three times asks with 3, and
+// "取消" keeps it. A refused replacement says why and changes nothing; the replacement changes only
+// the placements on the enterprise's window types and
+// says "修改成功".
+void TstMaterialMasterViews::typeDeleteAsksWithTheUseCountAndReplaces()
+{
+    const QString e = enterprise_->GetId();
+    QVERIFY(db_.Exec(QStringLiteral("INSERT INTO tb_window_type (id, enterprise_id) VALUES ('W1', '%1')").arg(e)));
+    QVERIFY(db_.Exec(QStringLiteral("INSERT INTO tb_window_type (id, enterprise_id) VALUES ('W9', 'other')")));
+    for (const QString& row : {QStringLiteral("r1', 'W1"), QStringLiteral("r2', 'W1"), QStringLiteral("r3', 'W9")})
+        QVERIFY(db_.Exec(QStringLiteral("INSERT INTO tb_line_material (id, window_type_id, material_type_id) VALUES "
+                                        "('%1', '%2')")
+                             .arg(row, line_->GetId())));
+    Shown<XMaterialTypeView> shown(e, true);
+    QString asked;
+    {
+        XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+            if (auto* box = qobject_cast<qav::ui::custom::XMessageBox*>(request.object)) {
+                asked = box->text();
+                box->GetNoButton()->click();
+            }
+            return QMessageBox::No;
+        });
+        shown.view->Del({line_->GetId()});
+    }
+    QCOMPARE(asked, QStringLiteral("L:") + XLanguage::Tr(10164).arg(3));
+    QVERIFY(!line_->GetIsDelEntityState());
+    QVERIFY(!shown.view->GetIsChanged());
+
+    auto* other = new XMaterialTypeEntity(e, QStringLiteral("L2"), QStringLiteral("L2型"), QString(),
+                                          qav::entity::material::XMT_LINE, QColor(Qt::red));
+    QVERIFY(Saved(other));
+    enterprise_->AppendMaterialType(other);
+    auto replace = [&]() {
+        XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+            if (auto* picker = qobject_cast<qav::ui::dialog::XSelectMaterialTypeDialog*>(request.object)) {
+                QMetaObject::invokeMethod(picker, "OperationBtn", Q_ARG(QString, XLanguage::Tr(23)),
+                                          Q_ARG(QList<QVariant>, QList<QVariant>{other->GetId()}));
+                return QDialog::Accepted;
+            }
+            if (auto* box = qobject_cast<qav::ui::custom::XMessageBox*>(request.object))
+                box->GetYesButton()->click();
+            return QMessageBox::Yes;
+        });
+        shown.view->OperationBtn(XLanguage::Tr(420), {line_->GetId()});
+    };
+    // A replacement the database refuses says why and not "修改成功".
+    QVERIFY(qav::test::Refuse(db_, QStringLiteral("tb_line_material"), QStringLiteral("UPDATE"), QStringLiteral("1 = 1")));
+    shown.host.messages.clear();
+    replace();
+    QVERIFY2(shown.host.All().contains(QStringLiteral("refused")), qPrintable(shown.host.All()));
+    QVERIFY(!shown.host.All().contains(XLanguage::Tr(305)));
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_line_material WHERE material_type_id='%1'")
+                            .arg(line_->GetId()))
+                 .toInt(),
+             3);
+    QVERIFY(qav::test::DropRefusal(db_, QStringLiteral("tb_line_material")));
+    replace();
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_line_material WHERE material_type_id='%1'")
+                            .arg(other->GetId()))
+                 .toInt(),
+             2);
+    QCOMPARE(db_.Scalar("SELECT material_type_id FROM tb_line_material WHERE id='r3'").toString(), line_->GetId());
+    QVERIFY(shown.host.All().contains(XLanguage::Tr(305)));
+}
+
+// After types were deleted, closing the view merges the stored materials into the list: an open
+// parameter view's material stays alive, an unsaved edit stays, a stored unchanged material takes
+// the stored values and a material only the database holds is appended.
+void TstMaterialMasterViews::closingTheTypeViewKeepsTheMaterials()
+{
+    XMaterialEntity* held = doorB_;
+    auto* elsewhere = new XMaterialEntity(enterprise_->GetId(), line_->GetId());
+    elsewhere->SetName(QStringLiteral("别处"));
+    QVERIFY(Saved(elsewhere));
+    delete elsewhere;
+    QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_material SET remark='stored' WHERE id='%1'").arg(doorB_->GetId())));
+    doorA_->SetRemark(QStringLiteral("unsaved"));
+    Shown<XMaterialParamValueView> values(enterprise_->GetId(), true, doorB_);
+    Shown<XMaterialTypeView> shown(enterprise_->GetId(), true);
+    shown.view->Del({liquid_->GetId()});
+    shown.view->Close();
+    QCOMPARE(enterprise_->GetMaterialList().size(), 3);
+    QCOMPARE(enterprise_->GetMaterialList().at(1), held);
+    QCOMPARE(values.view->GetMaterial(), held);
+    QCOMPARE(held->GetRemark(), QStringLiteral("stored"));
+    QCOMPARE(doorA_->GetRemark(), QStringLiteral("unsaved"));
+    QCOMPARE(enterprise_->GetMaterialList().at(2)->GetName(), QStringLiteral("别处"));
+    // The parameter view still reads its material (ASan would report a freed one).
+    QCOMPARE(values.view->GetMaterial()->GetName(), QStringLiteral("door B"));
+}
+
+// Add stores "新建参数" with sort 1 at once, and nothing without privilege 406. A refused save shows
+// why, keeps the view changed and leaves the enterprise's type with its parameters; a full save
+// gives the enterprise's type the stored ones.
+void TstMaterialMasterViews::parameterDefinitionsAddAndSave()
+{
+    {
+        Shown<XMaterialParamView> refused(enterprise_->GetId(), false, line_->Clone());
+        QMetaObject::invokeMethod(refused.view.get(), "Add");
+        QCOMPARE(refused.view->GetParamList().size(), 0);
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_param").toInt(), 0);
+        QVERIFY(refused.host.All().contains(XLanguage::Tr(507)));
+    }
+    Shown<XMaterialParamView> shown(enterprise_->GetId(), true, line_->Clone());
+    QVERIFY(shown.ready);
+    QMetaObject::invokeMethod(shown.view.get(), "Add");
+    QCOMPARE(shown.view->GetParamList().size(), 1);
+    XMaterialParamEntity* added = shown.view->GetParamList().first();
+    QCOMPARE(added->GetName(), QStringLiteral("新建参数"));
+    QCOMPARE(added->GetSort(), 1);
+    QCOMPARE(db_.Scalar("SELECT name FROM tb_material_param").toString(), QStringLiteral("新建参数"));
+    QCOMPARE(line_->GetMaterialParamList().size(), 1);
+    // The value type turned to colour makes the default cell a colour cell at once.
+    QMetaObject::invokeMethod(shown.view.get(), "PropertyChange", Q_ARG(QString, added->GetId()),
+                              Q_ARG(QString, QStringLiteral("value_type")), Q_ARG(QVariant, 2));
+    QCOMPARE(TableCell(shown.Grid(), added->GetId(), 4)->GetValue().type(), QVariant::Color);
+
+    QVERIFY(qav::test::Refuse(db_, QStringLiteral("tb_material_param"), QStringLiteral("UPDATE"), QStringLiteral("1 = 1")));
+    QMetaObject::invokeMethod(shown.view.get(), "PropertyChange", Q_ARG(QString, added->GetId()),
+                              Q_ARG(QString, QStringLiteral("title")), Q_ARG(QVariant, QStringLiteral("颜色")));
+    QVERIFY(!shown.view->BeginSave());
+    QVERIFY(shown.view->GetIsChanged());
+    QVERIFY(shown.host.All().contains(QStringLiteral("refused")));
+    QCOMPARE(line_->GetMaterialParamList().size(), 1);
+    QCOMPARE(line_->GetMaterialParamList().first()->GetValueType(), 0);
+    QVERIFY(qav::test::DropRefusal(db_, QStringLiteral("tb_material_param")));
+    QVERIFY(shown.view->BeginSave());
+    QCOMPARE(line_->GetMaterialParamList().first()->GetTitle(), QStringLiteral("颜色"));
+}
+
+// "A", "B", "C" list as C, B, A and Add gives "新物品品牌4"; the export has the header and one row per
+// brand (read back by openpyxl); an imported brand is created now with no materials; an unreadable
+// workbook imports nothing and says so, naming the file.
+void TstMaterialMasterViews::brandsListedAddedAndExchanged()
+{
+    QVERIFY(db_.Exec("DELETE FROM tb_material_brand"));
+    int k = 0;
+    for (const QString& name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
+        auto* brand = new XMaterialBrandEntity(enterprise_->GetId(), name);
+        brand->SetCreatetime(QDateTime::currentDateTime().addSecs(-100 + 10 * ++k));
+        QVERIFY(Saved(brand));
+        delete brand;
+    }
+    Shown<XMaterialBrandView> shown(enterprise_->GetId(), true);
+    QCOMPARE(shown.Column(0), (QStringList{"C", "B", "A"}));
+    shown.view->Add();
+    QCOMPARE(shown.view->GetBrandList().last()->GetName(), QStringLiteral("新物品品牌4"));
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_brand").toInt(), 4);
+    QCOMPARE(enterprise_->GetMaterialBrandList().size(), 4);
+
+    QTemporaryDir dir;
+    const QString exported = dir.filePath(QStringLiteral("brands.xlsx"));
+    QString asked;
+    {
+        XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+            asked = request.initial.toString();
+            return exported;
+        });
+        shown.view->ViewExtendBtn(XLanguage::Tr(82));
+    }
+    QCOMPARE(asked, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    const QJsonObject cells = qav::test::xlsx::readWithOpenpyxl(exported).value("Sheet1").toObject().value("cells").toObject();
+    QCOMPARE(cells.value("A1").toString(), XLanguage::Tr(45));
+    QCOMPARE(cells.value("A2").toString(), QStringLiteral("C"));
+    QCOMPARE(cells.value("A5").toString(), QStringLiteral("新物品品牌4"));
+    QVERIFY(!cells.contains("A6"));
+    QVERIFY(shown.host.All().contains(XLanguage::Tr(82) + XLanguage::Tr(130)));
+
+    // The import takes names only: creation time now, no materials.
+    qav::core::XXlsxDocument book;
+    book.write(1, 1, XLanguage::Tr(45));
+    book.write(2, 1, QStringLiteral("D"));
+    book.write(2, 2, QStringLiteral("2001-01-01 00:00:00"));
+    book.write(2, 3, 99);
+    const QString imported = dir.filePath(QStringLiteral("in.xlsx"));
+    QVERIFY(book.saveAs(imported));
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    {
+        XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant { return imported; });
+        shown.view->MBExcelImportBtnClicked(XLanguage::Tr(687));
+    }
+    XMaterialBrandEntity* d = shown.view->GetBrandList().last();
+    QCOMPARE(d->GetName(), QStringLiteral("D"));
+    QVERIFY(d->GetCreatetime() >= before);
+    QCOMPARE(d->GetMaterialCount(), 0);
+    QVERIFY(shown.view->GetIsChanged());
+    QVERIFY(shown.view->BeginSave());
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_brand").toInt(), 5);
+
+    const QString broken = dir.filePath(QStringLiteral("broken.xlsx"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a zip");
+    file.close();
+    shown.host.messages.clear();
+    {
+        XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant { return broken; });
+        shown.view->MBExcelImportBtnClicked(XLanguage::Tr(687));
+    }
+    QCOMPARE(shown.view->GetBrandList().size(), 5);
+    QVERIFY(!shown.view->GetIsChanged());
+    QVERIFY2(shown.host.All().contains(QStringLiteral("broken.xlsx")), qPrintable(shown.host.All()));
+}
+
+// The template is one header row; three exported materials give four rows (openpyxl reads them);
+// the export imports back with name, code, brand, type and remark; a type that matches nothing
+// imports without type and is named by its row; a two-sheet workbook is not written over, and an
+// unreadable one imports and saves nothing.
+void TstMaterialMasterViews::catalogueWorkbooksRoundTrip()
+{
+    auto* third = new XMaterialEntity(enterprise_->GetId(), count_->GetId());
+    third->SetName(QStringLiteral("把手"));
+    third->SetCode(QStringLiteral("H1"));
+    third->SetRemark(QStringLiteral("铝"));
+    enterprise_->AppendMaterial(third);
+    Shown<XMaterialView> shown(enterprise_->GetId(), true);
+    QTemporaryDir dir;
+    QString answer;
+    XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant { return answer; });
+    answer = dir.filePath(QStringLiteral("template.xlsx"));
+    shown.view->MExcelImportBtnClicked(XLanguage::Tr(1132) + XLanguage::Tr(1330));
+    QJsonObject cells = qav::test::xlsx::readWithOpenpyxl(answer).value("Sheet1").toObject().value("cells").toObject();
+    QCOMPARE(cells.keys(), (QStringList{"A1", "B1", "C1", "D1", "E1"}));
+    QCOMPARE(cells.value("D1").toString(), QStringLiteral("类型"));
+
+    answer = dir.filePath(QStringLiteral("export.xlsx"));
+    shown.view->ViewExtendBtn(XLanguage::Tr(82));
+    cells = qav::test::xlsx::readWithOpenpyxl(answer).value("Sheet1").toObject().value("cells").toObject();
+    QCOMPARE(cells.value("A4").toString(), QStringLiteral("把手"));
+    QCOMPARE(cells.value("C2").toString(), QStringLiteral("X牌"));
+    QCOMPARE(cells.value("D2").toString(), QStringLiteral("L型(L)"));
+    QVERIFY(!cells.contains("A5"));
+
+    // Back in: three new materials keeping every column.
+    {
+        qav::core::XXlsxDocument book(answer);
+        book.write(3, 4, QStringLiteral("无此类型"));
+        QVERIFY(book.save());
+    }
+    const int before = enterprise_->GetMaterialList().size();
+    shown.host.messages.clear();
+    shown.view->MExcelImportBtnClicked(XLanguage::Tr(687));
+    QCOMPARE(enterprise_->GetMaterialList().size(), before + 3);
+    XMaterialEntity* a = enterprise_->GetMaterialList().at(before);
+    QCOMPARE(a->GetName(), QStringLiteral("Door A"));
+    QCOMPARE(a->GetCode(), QStringLiteral("A1"));
+    QCOMPARE(a->GetBrandId(), doorA_->GetBrandId());
+    QCOMPARE(a->GetTypeId(), line_->GetId());
+    QCOMPARE(enterprise_->GetMaterialList().at(before + 1)->GetTypeId(), QString());
+    XMaterialEntity* h = enterprise_->GetMaterialList().at(before + 2);
+    QCOMPARE(h->GetTypeId(), count_->GetId());
+    QCOMPARE(h->GetRemark(), QStringLiteral("铝"));
+    QVERIFY2(shown.host.All().contains(QStringLiteral("按无类型导入的行：3")), qPrintable(shown.host.All()));
+    QVERIFY(shown.host.All().contains(XLanguage::Tr(687) + XLanguage::Tr(130)));
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material").toInt(), 6);
+
+    // A second sheet is never written over: the template is refused and the file stays as it was.
+    const QString two = dir.filePath(QStringLiteral("two.xlsx"));
+    {
+        qav::core::XXlsxDocument book;
+        book.write(1, 1, QStringLiteral("一"));
+        book.addSheet(QStringLiteral("二"));
+        book.write(1, 1, QStringLiteral("二"));
+        QVERIFY(book.saveAs(two));
+    }
+    answer = two;
+    shown.host.messages.clear();
+    shown.view->MExcelImportBtnClicked(XLanguage::Tr(1132) + XLanguage::Tr(1330));
+    QVERIFY(shown.host.All().contains(QStringLiteral("two.xlsx")));
+    QCOMPARE(qav::test::xlsx::readWithOpenpyxl(two).value("Sheet1").toObject().value("cells").toObject().value("A1").toString(),
+             QStringLiteral("一"));
+
+    const QString broken = dir.filePath(QStringLiteral("broken.xls"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("old binary workbook");
+    file.close();
+    answer = broken;
+    shown.host.messages.clear();
+    shown.view->MExcelImportBtnClicked(XLanguage::Tr(687));
+    QCOMPARE(enterprise_->GetMaterialList().size(), before + 3);
+    QVERIFY(shown.host.All().contains(QStringLiteral("broken.xls")));
+    QVERIFY(!shown.host.All().contains(XLanguage::Tr(175)));
+}
+
+// Colour (255,0,0) is exported as "ffff0000" and imported back red (with or without "#"); the kind
+// text gives the kind, any other text kind 4; an empty code ends the rows.
+void TstMaterialMasterViews::typeWorkbooksRoundTrip()
+{
+    line_->SetColor(QColor(255, 0, 0));
+    Shown<XMaterialTypeView> shown(enterprise_->GetId(), true);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("types.xlsx"));
+    XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant { return path; });
+    shown.view->ViewExtendBtn(XLanguage::Tr(82));
+    const QJsonObject cells = qav::test::xlsx::readWithOpenpyxl(path).value("Sheet1").toObject().value("cells").toObject();
+    QCOMPARE(cells.value("F2").toString(), QStringLiteral("ffff0000"));
+    QCOMPARE(cells.value("C5").toString(), QStringLiteral("液体"));
+    QCOMPARE(cells.value("B6").toString(), QStringLiteral("N"));
+    QVERIFY(!cells.contains("B7"));
+    {
+        qav::core::XXlsxDocument book(path);
+        book.write(3, 6, QStringLiteral("#ff00ff00"));
+        book.write(4, 3, QStringLiteral("别的"));
+        book.write(5, 2, QVariant());
+        QVERIFY(book.save());
+    }
+    const int before = enterprise_->GetMaterialTypeList().size();
+    shown.view->MTExcelImportBtnClicked(XLanguage::Tr(687));
+    QCOMPARE(enterprise_->GetMaterialTypeList().size(), before + 3);
+    XMaterialTypeEntity* red = enterprise_->GetMaterialTypeList().at(before);
+    QCOMPARE(red->GetColor(), QColor(255, 0, 0));
+    QCOMPARE(red->GetName(), QStringLiteral("L"));
+    QCOMPARE(enterprise_->GetMaterialTypeList().at(before + 1)->GetColor(), QColor(0, 255, 0));
+    QCOMPARE(enterprise_->GetMaterialTypeList().at(before + 2)->GetType(), 4);
+    QVERIFY(shown.view->GetIsChanged());
+    QCOMPARE(XMaterialTypeView::ColorFromCell(QStringLiteral("nonsense")), QColor(Qt::black));
+
+    // With the type view current, the screen shows the red type's colour cell red.
+    shown.view->GetTable()->GetPage().SetPageNum(1);
+    shown.view->Paging();
+    auto* cell = qobject_cast<QWidget*>(TableCell(shown.Grid(), line_->GetId(), 5)->GetWidget());
+    QVERIFY(cell);
+    QTest::qWait(50);
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    QVERIFY(screen.save(qav::test::ScreenshotPath(QStringLiteral("material_types.png"))));
+    const QPoint centre = cell->mapToGlobal(cell->rect().center());
+    const QColor seen = screen.pixelColor(centre);
+    QVERIFY2(seen.red() > 200 && seen.green() < 60 && seen.blue() < 60, qPrintable(seen.name()));
+}
+
+// Subtotals and total of three lines; "申请费用" on 2.7 x 12.345 hands the dispatcher a cost line of
+// amount 2 and 1234 hundredths.
+void TstMaterialMasterViews::planTotalsAndCostLine()
+{
+    auto* batch = new XBatchEntity(enterprise_->GetId(), QStringLiteral("p1"), QStringLiteral("批次一"));
+    QVERIFY(Saved(batch));
+    const QList<std::tuple<XMaterialEntity*, double, double>> lines{
+        {doorA_, 1.5, 2}, {doorA_, 2, 3}, {doorA_, 0.25, 4}};
+    for (const auto& line : lines) {
+        auto* plan = new XMaterialPlanEntity();
+        plan->SetBatchId(batch->GetId());
+        plan->SetMaterialId(std::get<0>(line)->GetId());
+        plan->SetUnitPrice(std::get<1>(line));
+        plan->SetAmound(std::get<2>(line));
+        QVERIFY(Saved(plan));
+        delete plan;
+    }
+    qav::X_APPLICATION.moduleFlags |= 0x10;
+    Shown<XMaterialPlanView> shown(enterprise_->GetId(), true, batch->Clone());
+    QVERIFY(shown.ready);
+    QStringList subtotals = shown.Column(5);
+    std::sort(subtotals.begin(), subtotals.end() - 1);
+    QCOMPARE(subtotals, (QStringList{"1", "3", "6", "10"}));
+    QCOMPARE(shown.Column(0).last(), XLanguage::Tr(636));
+
+    auto* costly = new XMaterialPlanEntity();
+    costly->SetBatchId(batch->GetId());
+    costly->SetMaterialId(doorA_->GetId());
+    costly->SetUnitPrice(12.345);
+    costly->SetAmound(2.7);
+    QVERIFY(Saved(costly));
+    const QString costlyId = costly->GetId();
+    delete costly;
+    Shown<XMaterialPlanView> second(enterprise_->GetId(), true, batch->Clone());
+    QObject* handed = nullptr;
+    connect(second.view.get(), &XBaseView::SendCommand, this,
+            [&](int, int type, const QMap<QString, QVariant>& params) {
+                if (type == 823)
+                    handed = params.value(QStringLiteral("pEntity")).value<QObject*>();
+            });
+    second.view->OnOperationBtnClicked(XLanguage::Tr(1125), {costlyId});
+    auto* item = qobject_cast<qav::entity::jxc::XApplyCostItemEntity*>(handed);
+    QVERIFY(item);
+    QCOMPARE(item->GetAmound(), 2);
+    QCOMPARE(item->GetMoneyInt64(), qint64(1234));
+    QCOMPARE(item->GetMaterialId(), doorA_->GetId());
+    delete item;
+
+    // A template chosen in the drop-down is kept as setting 256 and printing sends 836 with it.
+    QList<QVariantList> sent;
+    connect(second.view.get(), &XBaseView::SendCommand, this,
+            [&](int origin, int type, const QMap<QString, QVariant>& params) {
+                sent.append({origin, type, params.value(QStringLiteral("curEntityId")),
+                             params.value(QStringLiteral("XPrintTemplateType")),
+                             QVariant::fromValue(params.value(QStringLiteral("baseEntity")).value<QObject*>())});
+            });
+    second.view->TemplateChosen(XLanguage::Tr(1385), QStringLiteral("tpl-1"));
+    QCOMPARE(qav::service::ui::XUiConfigService::GetService().GetStrVal(256), QStringLiteral("tpl-1"));
+    second.view->Print();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().at(0).toInt(), 6);
+    QCOMPARE(sent.first().at(1).toInt(), 836);
+    QCOMPARE(sent.first().at(2).toString(), QStringLiteral("tpl-1"));
+    QCOMPARE(sent.first().at(3).toInt(), 6);
+    QCOMPARE(sent.first().at(4).value<QObject*>(), static_cast<QObject*>(second.view->GetBatch()));
+    qav::service::ui::XUiConfigService::GetService().SetVal(256, QString());
+    delete batch;
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int failed = 0;
+    for (XDataSourceType type : {XDST_SQLITE, XDST_MYSQL}) {
+        TstMaterialMasterViews views(type);
+        failed += QTest::qExec(&views, argc, argv);
+    }
+    return failed;
+}
+
+#include "tst_x_material_master_views.moc"

@@ -140,7 +140,9 @@ public:
     const QList<XApplyCostItemEntity*>& GetItemList() const { return itemList_; }
     // The number of lines not marked for deletion.
     int GetItemSize() const;
-    QString GetNewItemNumber() const { return QString::number(GetItemSize() + 1); }
+    // The number of a new line: one above the highest number of the live lines, and at least the
+    // number of live lines + 1, so that a deletion between lines never gives a number twice.
+    QString GetNewItemNumber() const;
     bool GetIsInStorageMaterial() const;
     // The petty-cash records held by the lines, in line order (not owned by the list).
     QList<XPettyCashEntity*> GetPettyCashList() const;

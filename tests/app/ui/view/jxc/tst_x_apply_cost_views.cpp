@@ -362,6 +362,20 @@ private slots:
                         button->click();
             return QVariant();
         };
+        // An operation first stores pending edits under the save privilege; refused, it stops.
+        emit hosted.view->GetTable()->SendChange(id, QStringLiteral("name"), QVariant(QStringLiteral("改名")));
+        QVERIFY(hosted.view->GetIsChanged());
+        hosted.privileged = false;
+        emit hosted.view->GetTable()->OperationBtnClicked(XLanguage::Tr(1091), {id});
+        QVERIFY(hosted.commands.isEmpty());
+        QCOMPARE(hosted.messages.last(), XLanguage::Tr(507));
+        hosted.privileged = true;
+        emit hosted.view->GetTable()->OperationBtnClicked(XLanguage::Tr(1091), {id});
+        QCOMPARE(hosted.commands.size(), 1);
+        QCOMPARE(hosted.commands.first().first, 802);
+        QCOMPARE(hosted.commands.first().second.value(QStringLiteral("curEntityId")).toString(), id);
+        QCOMPARE(db_.Scalar("SELECT name FROM tb_apply_cost WHERE id = '" + id + "'").toString(), QStringLiteral("改名"));
+
         QVERIFY(Refuse(QStringLiteral("INSERT"), QStringLiteral("tb_task_flow")));
         {
             XModalHook::Scope hook(answerYes);
@@ -450,6 +464,21 @@ private slots:
         QCOMPARE(hosted.view->GetApplication()->GetItemList().size(), 2);
         hosted.view->Save();
         QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_apply_cost_item WHERE apply_cost_id = '" + id + "'").toInt(), 2);
+        // F2 on the unit price lists the material's prices of other applications, newest first.
+        XApplyCostEntity older(E1, qav::X_APPLICATION.users->GetId(), QStringLiteral("旧"), QString(), QString());
+        older.SetCreatetime(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+        older.SetNumber(QStringLiteral("FY2026011"));
+        auto* past = new XApplyCostItemEntity(E1, older.GetId());
+        past->SetMaterialId(material_).SetAmound(2).SetMoneyInt64(250).SetNumber(QStringLiteral("7"));
+        older.AppendItem(past);
+        QVERIFY(Store(older));
+        QStringList history;
+        connect(hosted.view.get(), &XBaseView::SendCommandInfo, this, [&history](const QString& text) { history << text; });
+        emit grid->SendKeyF2(hosted.view->GetApplication()->GetItemList().last()->GetId(), QStringLiteral("money_int64"));
+        QCOMPARE(history.size(), 2);
+        QCOMPARE(history.first(), QStringLiteral("历史价格:"));
+        QVERIFY2(history.last().startsWith(QStringLiteral("2.5")), qPrintable(history.last()));
+        QVERIFY2(history.last().endsWith(QStringLiteral(",FY2026011-7-2026-01-02 03:04:05")), qPrintable(history.last()));
         QVERIFY(hosted.view->grab().save(qav::test::ScreenshotPath(QStringLiteral("apply_cost_item_view.png"))));
     }
 

@@ -271,14 +271,15 @@ private slots:
         }
     }
 
-    // A refused task-flow insert, then a refused update of the application: nothing stored, the
-    // application in memory as before, the database's message given back.
+    // A refused task-flow insert, a refused update of the application or a failed read of the
+    // examiners: nothing stored, the application in memory as before, the database's message given back.
     void failureStoresNothing_data()
     {
         QTest::addColumn<bool>("examiner");
         QTest::addColumn<QString>("event");
         QTest::newRow("review flow refused") << true << "INSERT ON tb_task_flow";
         QTest::newRow("approval update refused") << false << "UPDATE ON tb_apply_cost";
+        QTest::newRow("examiner read fails") << true << "READ tb_users_privileges";
     }
     void failureStoresNothing()
     {
@@ -289,13 +290,24 @@ private slots:
             QVERIFY(Grant(examinerId, 809, true));
         std::unique_ptr<XApplyCostEntity> application = Application();
         QVERIFY(application);
-        const QStringList parts = event.split(QStringLiteral(" ON "));
-        QVERIFY(Refuse(parts.at(1), parts.at(0)));
+        // A failed read never passes the application: the grants' table is renamed away for it.
+        const bool read = event.startsWith(QStringLiteral("READ "));
+        const QString table = event.section(QLatin1Char(' '), -1);
+        if (read) {
+            QVERIFY(db_.Exec(QStringLiteral("ALTER TABLE %1 RENAME TO %1_away").arg(table)));
+        } else {
+            const QStringList parts = event.split(QStringLiteral(" ON "));
+            QVERIFY(Refuse(parts.at(1), parts.at(0)));
+        }
         XApprovalWorkflow workflow(E1, Current(), 2, creator_);
         XInfo info;
         QVERIFY(!workflow.SubmitApplyCost(application.get(), info));
-        db_.Exec(QStringLiteral("DROP TRIGGER refuse_it"));
-        QVERIFY2(info.GetInfo().contains(QStringLiteral("refused here")), qPrintable(info.GetInfo()));
+        if (read)
+            QVERIFY(db_.Exec(QStringLiteral("ALTER TABLE %1_away RENAME TO %1").arg(table)));
+        else
+            db_.Exec(QStringLiteral("DROP TRIGGER refuse_it"));
+        QVERIFY2(read ? !info.GetInfo().isEmpty() : info.GetInfo().contains(QStringLiteral("refused here")),
+                 qPrintable(info.GetInfo()));
         QCOMPARE(info.GetType(), 1);
         QCOMPARE(application->GetProcessStatus(), 1);
         QCOMPARE(application->GetSubmitTime(), NULL_DATETIME);

@@ -312,6 +312,18 @@ int XApplyCostEntity::GetItemSize() const
     return int(std::count_if(itemList_.cbegin(), itemList_.cend(), IsLive));
 }
 
+QString XApplyCostEntity::GetNewItemNumber() const
+{
+    int highest = GetItemSize();
+    for (const XApplyCostItemEntity* item : itemList_) {
+        bool ok = false;
+        const int number = IsLive(item) ? item->GetNumber().toInt(&ok) : 0;
+        if (ok && number > highest)
+            highest = number;
+    }
+    return QString::number(highest + 1);
+}
+
 bool XApplyCostEntity::GetIsInStorageMaterial() const
 {
     for (const XApplyCostItemEntity* item : itemList_) {

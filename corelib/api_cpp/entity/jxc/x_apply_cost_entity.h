@@ -33,6 +33,8 @@ class XPettyCashEntity;
 class QAV_CORE_API XApplyCostEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    // The application lists page an enterprise's (or one applicant's) applications newest first.
+    Q_CLASSINFO("Indexes", "enterprise_id+createtime,enterprise_id+apply_users_id+createtime")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString apply_users_id READ GetApplyUsersId WRITE SetApplyUsersId)
     Q_PROPERTY(QString project_id READ GetProjectId WRITE SetProjectId)
@@ -140,7 +142,9 @@ public:
     const QList<XApplyCostItemEntity*>& GetItemList() const { return itemList_; }
     // The number of lines not marked for deletion.
     int GetItemSize() const;
-    QString GetNewItemNumber() const { return QString::number(GetItemSize() + 1); }
+    // The number of a new line: one above the highest number of the live lines, and at least the
+    // number of live lines + 1, so that a deletion between lines never gives a number twice.
+    QString GetNewItemNumber() const;
     bool GetIsInStorageMaterial() const;
     // The petty-cash records held by the lines, in line order (not owned by the list).
     QList<XPettyCashEntity*> GetPettyCashList() const;

@@ -180,6 +180,14 @@ private slots:
         QCOMPARE(application.GetWriteOffMoneyInt64(), qint64(0));
         QCOMPARE(application.GetItemSize(), 3);
         QCOMPARE(application.GetNewItemNumber(), QStringLiteral("4"));
+        // Lines numbered 1, 2, 3 with the second deleted: the next number is 4, never a second 3.
+        XApplyCostEntity numbered(QStringLiteral("E1"), QStringLiteral("U1"));
+        for (int number = 1; number <= 3; ++number) {
+            numbered.AppendItem(CostLine(1, 100, false, NULL_STRING));
+            numbered.GetItemList().last()->SetNumber(QString::number(number));
+        }
+        numbered.RemoveItemById({numbered.GetItemList().at(1)->GetId()});
+        QCOMPARE(numbered.GetNewItemNumber(), QStringLiteral("4"));
     }
 
     void moneyTextKeepsTheCents_data()

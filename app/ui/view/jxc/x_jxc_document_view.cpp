@@ -1,0 +1,153 @@
+// The frame shared by the purchase-sale-inventory document views.
+#include "ui/view/jxc/x_jxc_document_view.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_query_param.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/tool/x_json_tool.h"
+#include "x_application.h"
+#include <QDropEvent>
+#include <QJsonObject>
+#include <QMimeData>
+
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::ui::custom::XEnhanceTableWidget;
+
+namespace qav::ui::view {
+
+XJxcDocumentView::XJxcDocumentView(int viewType, QWidget* parent) : XBaseView(viewType, parent) {}
+
+XJxcDocumentView::XJxcDocumentView(int viewType, const QString& entityId, QWidget* parent)
+    : XBaseView(viewType, entityId, parent)
+{
+}
+
+XJxcDocumentView::~XJxcDocumentView() = default;
+
+int XJxcDocumentView::Setting(int type, int fallback) const
+{
+    return uiConfigService ? uiConfigService->GetIntVal(type) : fallback;
+}
+
+double XJxcDocumentView::MoneyShown(qint64 hundredths)
+{
+    return double(hundredths) * qav::X_APPLICATION.moneyScale;
+}
+
+QVariant XJxcDocumentView::MoneyTyped(const QVariant& amount)
+{
+    return QVariant(amount.toDouble() / qav::X_APPLICATION.moneyScale);
+}
+
+QString XJxcDocumentView::DroppedMaterialId(const QDropEvent* event)
+{
+    if (!event || !event->mimeData())
+        return QString();
+    const QJsonObject object = qav::core::XJsonTool::StringToJsonObject(event->mimeData()->text());
+    const QJsonValue id = object.value(QStringLiteral("materialId"));
+    return id.isString() ? id.toString() : QString();
+}
+
+qav::entity::material::XMaterialEntity* XJxcDocumentView::FindMaterial(const QString& id)
+{
+    if (!qav::X_APPLICATION.enterprise || id.isEmpty() || id == qav::core::NULL_STRING)
+        return nullptr;
+    for (qav::entity::material::XMaterialEntity* material : qav::X_APPLICATION.enterprise->GetMaterialList())
+        if (material && material->GetId() == id)
+            return material;
+    return nullptr;
+}
+
+qav::entity::material::XMaterialTypeEntity* XJxcDocumentView::FindMaterialType(
+    const qav::entity::material::XMaterialEntity* material)
+{
+    if (!material || !qav::X_APPLICATION.enterprise)
+        return nullptr;
+    for (qav::entity::material::XMaterialTypeEntity* type : qav::X_APPLICATION.enterprise->GetMaterialTypeList())
+        if (type && type->GetId() == material->GetTypeId())
+            return type;
+    return nullptr;
+}
+
+QString XJxcDocumentView::MaterialTitle(qav::entity::material::XMaterialEntity* material)
+{
+    if (!material)
+        return QString();
+    XInfo title;
+    material->ToTitle(title);
+    return title.GetInfo();
+}
+
+void XJxcDocumentView::BeginProgress(int percent)
+{
+    progressId_ = qav::core::XBaseEntity::GetNewId();
+    ReportProgress(percent);
+}
+
+void XJxcDocumentView::ReportProgress(int percent)
+{
+    emit SendInitProgress(progressId_, GetTitle(), percent);
+}
+
+XEnhanceTableWidget* XJxcDocumentView::CreatePagedTable(const QString& title,
+                                                        const QList<qav::ui::custom::XTableColumn>& columns,
+                                                        bool isAdd, bool isDel, const QList<QString>& operationButtons,
+                                                        const QList<qav::ui::custom::XTableScreen>& screens,
+                                                        const QList<qav::ui::custom::XTableExtfun*>& extfuns)
+{
+    return new XEnhanceTableWidget(this, title, columns, true, isAdd, isDel, true, 5,
+                                   qav::ui::custom::PagingBtnStyle(Setting(79, 1)),
+                                   qav::ui::custom::PagingBtnForm(Setting(80, 0)), extfuns, operationButtons, screens,
+                                   true);
+}
+
+void XJxcDocumentView::EnterpriseQuery(qav::core::XQueryObject& query) const
+{
+    query.AppendParam(
+        qav::core::XQueryParam(QStringLiteral("enterprise_id"), qav::core::XQPO_EQUAL, QVariant(GetEnterpriseId()), true));
+    query.GetQueryProjections().SetOrder(QStringLiteral("createtime")).SetDesc(true);
+}
+
+bool XJxcDocumentView::ApplyPropertyChange(qav::core::XBaseEntity* entity, const QString& propertyName,
+                                           const QVariant& value)
+{
+    if (!entity)
+        return false;
+    XInfo info;
+    const QVariant typed = propertyName == QStringLiteral("money_int64") ? MoneyTyped(value) : value;
+    if (!entity->SetPropertyVal(propertyName, typed, info)) {
+        emit SendCommandMsg(info);
+        return false;
+    }
+    Changed();
+    return true;
+}
+
+bool XJxcDocumentView::RefuseUnsaved(const qav::core::XBaseEntity* entity)
+{
+    if (entity && entity->GetEntityState() == 2)
+        return false;
+    XInfo info(10310);
+    info.SetWarning();
+    emit SendCommandMsg(info);
+    return true;
+}
+
+void XJxcDocumentView::AskParentsRefresh(const QString& key)
+{
+    const QMap<QString, QVariant> params{{key, GetEntityId()}};
+    for (const QString& parent : GetParentViewClassNameVector())
+        emit SendRefreshParentView(parent, QString(), params);
+}
+
+void XJxcDocumentView::ShowInfo(XInfo& info, bool warning)
+{
+    if (warning)
+        info.SetWarning();
+    emit SendCommandMsg(info);
+}
+
+} // namespace qav::ui::view

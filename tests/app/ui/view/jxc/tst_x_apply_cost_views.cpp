@@ -1,0 +1,550 @@
+// The cost application view, its lines view and the collection view in real widgets on SQLite and
+// MariaDB: numbering through a count that can fail, paging through the cache with counted
+// statements, a failed page read, merging waiting lines (refused, failed, done), submission shown
+// in the row, money typed into line cells, the material change, and collections.
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/basics/x_users_privileges_entity.h"
+#include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_collection_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_extend_unit_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/jxc/x_apply_cost_service.h"
+#include "api_cpp/ui/dialog/x_select_material_dialog.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "ui/view/jxc/x_apply_cost_item_view.h"
+#include "ui/view/jxc/x_apply_cost_view.h"
+#include "ui/view/jxc/x_collection_view.h"
+#include "x_application.h"
+#include "x_test_database.h"
+#include "x_test_support.h"
+#include "x_test_table.h"
+#include <QApplication>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+using namespace qav::core;
+using qav::entity::jxc::XApplyCostEntity;
+using qav::entity::jxc::XApplyCostItemEntity;
+using qav::ui::custom::XModalHook;
+using qav::ui::view::XBaseView;
+
+namespace {
+
+const QString E1 = QStringLiteral("E1");
+
+const QStringList CLASSES{"XUsersEntity",     "XUsersPrivilegesEntity", "XRoleEntity",        "XRolePrivilegesEntity",
+                          "XUsersRoleEntity", "XPrivilegesParamEntity", "XProjectEntity",     "XEngineeringEntity",
+                          "XApplyCostEntity", "XApplyCostItemEntity",   "XExamineEntity",     "XTaskFlowEntity",
+                          "XUsersMessageEntity", "XPaymentEntity",      "XPettyCashEntity",   "XJxcFileEntity",
+                          "XCollectionEntity", "XCustomerEntity",       "XUsersLogEntity",    "XInStorageEntity",
+                          "XInStorageItemEntity"};
+
+bool Store(XBaseEntity& record)
+{
+    XInfo info;
+    const bool ok = record.Save(info);
+    if (!ok)
+        qWarning() << record.metaObject()->className() << info.GetInfo();
+    return ok;
+}
+
+// A view as the view dock hosts it: ids and client type set, privileges answered, messages kept.
+template <typename View>
+struct Hosted {
+    std::unique_ptr<View> view;
+    QStringList messages;
+    QList<QPair<int, QMap<QString, QVariant>>> commands;
+    bool privileged = true;
+    bool initOk = false;
+    XInfo initInfo;
+    template <typename... Args>
+    explicit Hosted(qav::core::XClientType clientType, Args&&... args)
+        : view(std::make_unique<View>(std::forward<Args>(args)..., nullptr))
+    {
+        view->SetEnterpriseId(E1);
+        view->SetUsersId(qav::X_APPLICATION.users->GetId());
+        view->SetClientType(clientType);
+        QObject::connect(view.get(), &XBaseView::SendGetIsPrivileges, view.get(),
+                         [this](const QList<XPT_TYPE>&, bool& result) { result = privileged; });
+        QObject::connect(view.get(), &XBaseView::SendCommandMsg, view.get(),
+                         [this](XInfo& info) { messages << info.GetInfo(); });
+        QObject::connect(view.get(), &XBaseView::SendCommand, view.get(),
+                         [this](qint32, qint32 type, const QMap<QString, QVariant>& params) {
+                             commands.append({type, params});
+                         });
+        view->resize(1400, 700);
+        initOk = view->InitUiAndData(initInfo);
+        view->show();
+        QTest::qWaitForWindowExposed(view.get());
+    }
+    qav::ui::custom::XTableWidget* Grid() const { return view->GetTable()->GetTableWidget(); }
+    QString Text(const QString& id, int column) const { return qav::test::TableText(Grid(), id, column); }
+    QStringList RowIds() const { return qav::test::TableRowIds(Grid()); }
+    // What the cell's editor shows (edits replace it without rebuilding the row).
+    QString Shown(const QString& id, int column) const
+    {
+        auto* unit = qav::test::TableCell(Grid(), id, column);
+        auto* editor = unit ? qobject_cast<QLineEdit*>(unit->GetWidget()) : nullptr;
+        return editor ? editor->text() : QStringLiteral("<no editor>");
+    }
+};
+
+} // namespace
+
+class TestApplyCostViews : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestApplyCostViews(XDataSourceType type) : type_(type) {}
+
+private:
+    XDataSourceType type_;
+    qav::test::XTestDatabase db_;
+    std::unique_ptr<qav::entity::customer::XEnterpriseEntity> enterprise_;
+    QString material_, unit_, otherMaterial_;
+
+    // An application of the current user created at `time`, with `lines` lines of amount 1 and price 100.
+    QString StoreApplication(const QDateTime& time, int lines = 0, const QString& enterpriseId = E1)
+    {
+        XApplyCostEntity application(enterpriseId, qav::X_APPLICATION.users->GetId(), QStringLiteral("a"), QString(),
+                                     QString());
+        application.SetCreatetime(time);
+        for (int i = 0; i < lines; ++i) {
+            auto* line = new XApplyCostItemEntity(enterpriseId, application.GetId());
+            line->SetAmound(1).SetMoneyInt64(100).SetNumber(QString::number(i + 1));
+            application.AppendItem(line);
+        }
+        return Store(application) ? application.GetId() : QString();
+    }
+    XApplyCostItemEntity* WaitingLine(const QString& remark)
+    {
+        auto* line = new XApplyCostItemEntity(E1, NULL_STRING);
+        line->SetMaterialId(material_);
+        line->SetRemark(remark);
+        line->SetNumber(QStringLiteral("9"));
+        line->SetCreatetime(QDateTime(QDate(2020, 1, 1), QTime(8, 0)));
+        return line;
+    }
+    bool Refuse(const QString& event, const QString& table)
+    {
+        if (db_.GetIsMySql())
+            return db_.Exec(QStringLiteral("CREATE TRIGGER refuse_it BEFORE %1 ON %2 FOR EACH ROW "
+                                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused here'")
+                                .arg(event, table));
+        return db_.Exec(
+            QStringLiteral("CREATE TRIGGER refuse_it BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'refused here'); END")
+                .arg(event, table));
+    }
+    // Renames a table away (so that every read of it fails) and back.
+    bool Hide(const QString& table, bool hide)
+    {
+        const QString away = table + QStringLiteral("_away");
+        return db_.Exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(hide ? table : away, hide ? away : table));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        XLanguage::LANGUAGE_TYPE = 0;
+        QString why;
+        QVERIFY2(db_.Open(type_, QStringLiteral("apply_cost_views"), CLASSES, &why), qPrintable(why));
+        enterprise_ = std::make_unique<qav::entity::customer::XEnterpriseEntity>();
+        enterprise_->SetId(E1);
+        auto* type = new qav::entity::material::XMaterialTypeEntity(E1, QStringLiteral("型材"), QStringLiteral("型材"),
+                                                                    QString(), qav::entity::material::XMT_LINE, Qt::gray);
+        type->SetBaseUnit(QStringLiteral("米"));
+        enterprise_->AppendMaterialType(type);
+        auto* material = new qav::entity::material::XMaterialEntity(E1, type->GetId());
+        material->SetName(QStringLiteral("框"));
+        auto* unit = new qav::entity::material::XMaterialExtendUnitEntity();
+        unit->SetName(QStringLiteral("支"));
+        material->AppendMaterialExtendUnitItem(unit);
+        unit_ = unit->GetId();
+        enterprise_->AppendMaterial(material);
+        material_ = material->GetId();
+        auto* other = new qav::entity::material::XMaterialEntity(E1, type->GetId());
+        other->SetName(QStringLiteral("扇"));
+        enterprise_->AppendMaterial(other);
+        otherMaterial_ = other->GetId();
+        qav::X_APPLICATION.enterprise = enterprise_.get();
+        auto* user = new qav::entity::basics::XUsersEntity(E1, QStringLiteral("me"), QString(), QStringLiteral("111"),
+                                                           QStringLiteral("申请人"));
+        qav::X_APPLICATION.users = user;
+        qav::X_APPLICATION.moduleFlags = 0x1;
+    }
+    void init()
+    {
+        QString why;
+        QVERIFY2(db_.Reset(&why), qPrintable(why));
+        db_.Exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse_it"));
+        QVERIFY(Store(*qav::X_APPLICATION.users));
+    }
+    void cleanupTestCase()
+    {
+        delete qav::X_APPLICATION.users;
+        qav::X_APPLICATION.users = nullptr;
+        qav::X_APPLICATION.enterprise = nullptr;
+        db_.Close();
+    }
+
+    // The month's count takes rows at its first and last second and none just outside; a failed
+    // count numbers nothing and the new application is refused.
+    void numbering()
+    {
+        const QDate today = QDate::currentDate();
+        const QDateTime first(QDate(today.year(), today.month(), 1), QTime(0, 0, 0));
+        const QDateTime last = first.addMonths(1).addSecs(-1);
+        QVERIFY(!StoreApplication(first).isEmpty());
+        QVERIFY(!StoreApplication(last).isEmpty());
+        QVERIFY(!StoreApplication(first.addSecs(-1)).isEmpty());
+        QVERIFY(!StoreApplication(last.addSecs(1)).isEmpty());
+        QVERIFY(!StoreApplication(first.addSecs(5), 0, QStringLiteral("E2")).isEmpty());
+        Hosted<qav::ui::view::XApplyCostView> hosted(2);
+        XInfo info;
+        const QString expected = QStringLiteral("FY%1%2%3").arg(today.year()).arg(today.month(), 2, 10, QLatin1Char('0')).arg(3);
+        QCOMPARE(hosted.view->NextNumber(QDateTime::currentDateTime(), info), expected);
+        QCOMPARE(hosted.view->NextNumber(QDateTime(QDate(2025, 1, 20), QTime(10, 0)), info), QStringLiteral("FY2025011"));
+        for (int i = 0; i < 11; ++i)
+            QVERIFY(!StoreApplication(QDateTime(QDate(2024, 5, 3), QTime(10, i))).isEmpty());
+        QCOMPARE(hosted.view->NextNumber(QDateTime(QDate(2024, 5, 31), QTime(23, 0)), info), QStringLiteral("FY20240512"));
+
+        // Add stores a numbered application at once.
+        QPushButton* add = nullptr;
+        for (QPushButton* button : hosted.view->GetTable()->findChildren<QPushButton*>())
+            if (button->text() == XLanguage::Tr(76))
+                add = button;
+        QVERIFY(add);
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_apply_cost WHERE number = '%1'").arg(expected)).toInt(), 1);
+
+        QVERIFY(Hide(QStringLiteral("tb_apply_cost"), true));
+        const int cached = hosted.view->GetApplications().size();
+        XInfo failed;
+        QCOMPARE(hosted.view->NextNumber(QDateTime::currentDateTime(), failed), QString());
+        QVERIFY(!failed.GetIsFunResult());
+        hosted.messages.clear();
+        QTest::mouseClick(add, Qt::LeftButton);
+        QVERIFY(Hide(QStringLiteral("tb_apply_cost"), false));
+        QCOMPARE(hosted.view->GetApplications().size(), cached);
+        QCOMPARE(hosted.messages.size(), 1);
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_apply_cost")).toInt(), 17);
+    }
+
+    // 30 applications, 10 rows a page: page 3 reads only its missing rows, page 1 again no row;
+    // a failed page read shows the database's message and keeps the rows.
+    void pagingThroughTheCache()
+    {
+        QStringList ids;
+        for (int i = 0; i < 30; ++i)
+            ids << StoreApplication(QDateTime::currentDateTime().addSecs(-60 * i), 1);
+        Hosted<qav::ui::view::XApplyCostView> hosted(2);
+        auto& page = hosted.view->GetTable()->GetPage();
+        QCOMPARE(page.GetTotalCount(), 30);
+        page.SetNumPerPage(10);
+        page.SetPageNum(1);
+        emit hosted.view->GetTable()->SendPaging();
+        QCOMPARE(hosted.RowIds(), ids.mid(0, 10));
+        // A row marked for deletion keeps its number slot.
+        QCOMPARE(hosted.Grid()->GetRowList().at(1)->GetNum(), QStringLiteral("2"));
+        QCOMPARE(hosted.view->GetApplications().size(), 20);
+        // 15 rows a page: page 2 holds ids 15..29, of which 15..19 are cached already.
+        page.SetNumPerPage(15);
+        page.SetPageNum(2);
+        qav::test::XStatementCounter statements;
+        emit hosted.view->GetTable()->SendPaging();
+        QCOMPARE(hosted.RowIds(), ids.mid(15, 15));
+        QCOMPARE(hosted.Grid()->GetRowList().first()->GetNum(), QStringLiteral("16"));
+        QCOMPARE(hosted.view->GetApplications().size(), 30);
+        QStringList byId;
+        for (const QString& sql : statements.GetStatements())
+            if (sql.contains(QStringLiteral("tb_apply_cost")) && sql.contains(ids.at(25)))
+                byId << sql;
+        QVERIFY2(!byId.isEmpty(), qPrintable(statements.GetStatements().join('\n')));
+        for (const QString& sql : byId)
+            for (int i = 15; i < 20; ++i)
+                QVERIFY2(!sql.contains(ids.at(i)), qPrintable(sql));
+        page.SetNumPerPage(10);
+        statements.Reset();
+        page.SetPageNum(1);
+        emit hosted.view->GetTable()->SendPaging();
+        for (const QString& sql : statements.GetStatements())
+            QVERIFY2(!sql.contains(ids.at(3)), qPrintable(sql));
+
+        hosted.view->GetApplications().at(1)->SetEntityDel();
+        emit hosted.view->GetTable()->SendPaging();
+        QCOMPARE(hosted.RowIds().size(), 9);
+        QCOMPARE(hosted.Grid()->GetRowList().at(1)->GetNum(), QStringLiteral("3"));
+
+        // An applicant's pages come in order from an index, not from sorting the enterprise's table.
+        const QString index = QStringLiteral("idx_tb_apply_cost_enterprise_id_apply_users_id_createtime");
+        if (db_.GetIsMySql())
+            QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema = DATABASE() "
+                                "AND table_name = 'tb_apply_cost' AND index_name = '" + index + "'")
+                         .toInt(),
+                     3);
+        else
+            QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = '" + index + "'").toInt(), 1);
+
+        QVERIFY(Hide(QStringLiteral("tb_apply_cost"), true));
+        hosted.messages.clear();
+        emit hosted.view->GetTable()->SendPaging();
+        QVERIFY(Hide(QStringLiteral("tb_apply_cost"), false));
+        QCOMPARE(hosted.messages.size(), 1);
+        QCOMPARE(hosted.RowIds().size(), 9);
+    }
+
+    // Three ticked waiting lines: refused without privilege, kept with their old values when the
+    // store fails, then merged into lines 1, 2, 3 one second apart; the table hides when empty.
+    void mergingWaitingLines()
+    {
+        Hosted<qav::ui::view::XApplyCostView> hosted(2);
+        QVERIFY(hosted.view->GetWaitTable()->isHidden());
+        QList<XApplyCostItemEntity*> lines{WaitingLine(QStringLiteral("x")), WaitingLine(QStringLiteral("y")),
+                                           WaitingLine(QStringLiteral("z"))};
+        hosted.view->AppendWaitItemList(lines);
+        QVERIFY(hosted.view->GetWaitTable()->isVisible());
+        auto* waitGrid = hosted.view->GetWaitTable()->GetTableWidget();
+        QCOMPARE(qav::test::TableText(waitGrid, lines.at(0)->GetId(), 0), QStringLiteral("框"));
+        QCOMPARE(qav::test::TableText(waitGrid, lines.at(0)->GetId(), 3), QStringLiteral("0"));
+        const QList<QVariant> ids{lines.at(0)->GetId(), lines.at(1)->GetId(), lines.at(2)->GetId()};
+        auto merge = [&]() {
+            emit hosted.view->GetWaitTable()->SendExtendBtn(XLanguage::Tr({1159, 1199, 1066}), ids);
+        };
+        hosted.privileged = false;
+        merge();
+        QCOMPARE(hosted.messages.last(), XLanguage::Tr(507));
+        QCOMPARE(hosted.view->GetWaitItemList().size(), 3);
+        hosted.privileged = true;
+
+        QVERIFY(Refuse(QStringLiteral("INSERT"), QStringLiteral("tb_apply_cost_item")));
+        merge();
+        QVERIFY(db_.Exec(QStringLiteral("DROP TRIGGER refuse_it")));
+        QVERIFY2(hosted.messages.last().contains(QStringLiteral("refused here")), qPrintable(hosted.messages.last()));
+        QCOMPARE(hosted.view->GetWaitItemList().size(), 3);
+        QCOMPARE(hosted.view->GetApplications().size(), 0);
+        for (XApplyCostItemEntity* line : lines) {
+            QCOMPARE(line->GetNumber(), QStringLiteral("9"));
+            QCOMPARE(line->GetApplyCostId(), NULL_STRING);
+            QCOMPARE(line->GetCreatetime(), QDateTime(QDate(2020, 1, 1), QTime(8, 0)));
+        }
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_apply_cost")).toInt(), 0);
+
+        merge();
+        QCOMPARE(hosted.view->GetWaitItemList().size(), 0);
+        QVERIFY(hosted.view->GetWaitTable()->isHidden());
+        QCOMPARE(hosted.view->GetApplications().size(), 1);
+        XApplyCostEntity* application = hosted.view->GetApplications().first();
+        for (int k = 0; k < 3; ++k) {
+            const QString id = ids.at(k).toString();
+            QCOMPARE(db_.Scalar("SELECT number FROM tb_apply_cost_item WHERE id = '" + id + "'").toString(),
+                     QString::number(k + 1));
+            QCOMPARE(db_.Scalar("SELECT apply_cost_id FROM tb_apply_cost_item WHERE id = '" + id + "'").toString(),
+                     application->GetId());
+            QCOMPARE(lines.at(k)->GetCreatetime(), application->GetCreatetime().addSecs(k));
+        }
+        QCOMPARE(hosted.Text(application->GetId(), 4), QStringLiteral("3"));
+    }
+
+    // Submitting in the personal edition approves at once: the row shows "申请审核通过" and hides
+    // "提交"; a refused store leaves the row new with "提交" still offered.
+    void submissionInTheRow()
+    {
+        const QString id = StoreApplication(QDateTime::currentDateTime(), 2);
+        Hosted<qav::ui::view::XApplyCostView> hosted(1);
+        auto answerYes = [](const XModalHook::Request& request) -> QVariant {
+            if (auto* box = qobject_cast<QMessageBox*>(request.object))
+                for (QAbstractButton* button : box->buttons())
+                    if (button->text() == XLanguage::Tr(15))
+                        button->click();
+            return QVariant();
+        };
+        // An operation first stores pending edits under the save privilege; refused, it stops.
+        emit hosted.view->GetTable()->SendChange(id, QStringLiteral("name"), QVariant(QStringLiteral("改名")));
+        QVERIFY(hosted.view->GetIsChanged());
+        hosted.privileged = false;
+        emit hosted.view->GetTable()->OperationBtnClicked(XLanguage::Tr(1091), {id});
+        QVERIFY(hosted.commands.isEmpty());
+        QCOMPARE(hosted.messages.last(), XLanguage::Tr(507));
+        hosted.privileged = true;
+        emit hosted.view->GetTable()->OperationBtnClicked(XLanguage::Tr(1091), {id});
+        QCOMPARE(hosted.commands.size(), 1);
+        QCOMPARE(hosted.commands.first().first, 802);
+        QCOMPARE(hosted.commands.first().second.value(QStringLiteral("curEntityId")).toString(), id);
+        QCOMPARE(db_.Scalar("SELECT name FROM tb_apply_cost WHERE id = '" + id + "'").toString(), QStringLiteral("改名"));
+
+        QVERIFY(Refuse(QStringLiteral("INSERT"), QStringLiteral("tb_task_flow")));
+        {
+            XModalHook::Scope hook(answerYes);
+            emit hosted.view->GetTable()->OperationBtnClicked(XLanguage::Tr(655), {id});
+        }
+        QVERIFY(db_.Exec(QStringLiteral("DROP TRIGGER refuse_it")));
+        QVERIFY(hosted.messages.last().contains(QStringLiteral("refused here")));
+        auto* row = hosted.Grid()->GetRowByEntityId(id);
+        QVERIFY(!row->GetIgnoreBtnNameList().contains(XLanguage::Tr(655)));
+        QCOMPARE(hosted.Text(id, 12), XLanguage::Tr(1083));
+        {
+            XModalHook::Scope hook(answerYes);
+            emit hosted.view->GetTable()->OperationBtnClicked(XLanguage::Tr(655), {id});
+        }
+        QCOMPARE(hosted.messages.last(), QStringLiteral("没有配置审核人员本次操作将自动通过"));
+        QCOMPARE(db_.Scalar("SELECT process_status FROM tb_apply_cost WHERE id = '" + id + "'").toInt(), 18);
+        row = hosted.Grid()->GetRowByEntityId(id);
+        QVERIFY(row->GetIgnoreBtnNameList().contains(XLanguage::Tr(655)));
+        QVERIFY(row->GetUnitList().at(0)->GetBlockTitleColorMap().contains(QStringLiteral("申请审核通过")));
+        QVERIFY(hosted.Text(id, 12) != XLanguage::Tr(1083));
+        QCOMPARE(hosted.Text(id, 6), QStringLiteral("2"));
+        // Submitted once: refused with text 1093.
+        hosted.view->Submit(hosted.view->GetApplications().first());
+        QCOMPARE(hosted.messages.last(), XLanguage::Tr(1093));
+        QVERIFY(hosted.view->grab().save(qav::test::ScreenshotPath(QStringLiteral("apply_cost_view.png"))));
+    }
+
+    // Subtotal 100 at amount 3 gives 3333 (cell 33.33); 1.15 gives 115; a subtotal at amount 0 is
+    // refused; choosing another material resets unit and parameters; the total is a money text.
+    void lineCells()
+    {
+        const QString id = StoreApplication(QDateTime::currentDateTime(), 1);
+        auto* application = qav::service::jxc::XApplyCostService::GetService().Get(id);
+        QVERIFY(application);
+        Hosted<qav::ui::view::XApplyCostItemView> hosted(2, application);
+        QVERIFY(hosted.initOk);
+        XApplyCostItemEntity* line = hosted.view->GetApplication()->GetItemList().first();
+        line->SetMaterialId(material_);
+        line->SetUnitId(unit_);
+        auto* grid = hosted.view->GetTable();
+        emit grid->SendChange(line->GetId(), QStringLiteral("amound"), QVariant(3));
+        emit grid->SendChange(line->GetId(), QStringLiteral("subtotal"), QVariant(100.0));
+        QCOMPARE(line->GetMoneyInt64(), qint64(3333));
+        QCOMPARE(hosted.Shown(line->GetId(), 5), QStringLiteral("33.33"));
+        QCOMPARE(hosted.messages.last(), QStringLiteral("费用申请总金额:99.99"));
+        emit grid->SendChange(line->GetId(), QStringLiteral("money_int64"), QVariant(1.15));
+        QCOMPARE(line->GetMoneyInt64(), qint64(115));
+        emit grid->SendChange(line->GetId(), QStringLiteral("amound"), QVariant(0));
+        hosted.messages.clear();
+        emit grid->SendChange(line->GetId(), QStringLiteral("subtotal"), QVariant(50.0));
+        QCOMPARE(line->GetMoneyInt64(), qint64(115));
+        QCOMPARE(hosted.messages.size(), 1);
+        // A large total keeps its cents.
+        emit grid->SendChange(line->GetId(), QStringLiteral("amound"), QVariant(1));
+        emit grid->SendChange(line->GetId(), QStringLiteral("money_int64"), QVariant(24680135.79));
+        QCOMPARE(hosted.messages.last(), QStringLiteral("费用申请总金额:24680135.79"));
+
+        // The material chooser: another material resets the unit to the base unit.
+        QVERIFY(line->GetUnitId() == unit_);
+        {
+            XModalHook::Scope hook([this](const XModalHook::Request& request) -> QVariant {
+                if (auto* dialog = qobject_cast<qav::ui::dialog::XSelectMaterialDialog*>(request.object))
+                    emit dialog->GetTable()->OperationBtnClicked(XLanguage::Tr(23), {otherMaterial_});
+                return QVariant();
+            });
+            bool isSelect = false;
+            QString title;
+            emit grid->SendSelectBtnClicked(line->GetId(), QStringLiteral("material"), isSelect, title);
+            QVERIFY(isSelect);
+            QCOMPARE(title, QStringLiteral("扇"));
+        }
+        QCOMPARE(line->GetMaterialId(), otherMaterial_);
+        QCOMPARE(line->GetUnitId(), NULL_STRING);
+        QVERIFY(hosted.view->GetIsChanged());
+        // A dropped material becomes a new line numbered after the highest live one.
+        QMimeData mime;
+        mime.setText(QStringLiteral("{\"materialId\": \"%1\"}").arg(material_));
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        static_cast<QObject*>(hosted.view.get())->event(&drop); // Qt delivers drops only to its drag target
+        QCOMPARE(hosted.view->GetApplication()->GetItemList().size(), 2);
+        QCOMPARE(hosted.view->GetApplication()->GetItemList().last()->GetMaterialId(), material_);
+        QCOMPARE(hosted.view->GetApplication()->GetItemList().last()->GetNumber(), QStringLiteral("2"));
+        mime.setText(QStringLiteral("not json"));
+        QDropEvent junk(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        static_cast<QObject*>(hosted.view.get())->event(&junk);
+        QCOMPARE(hosted.view->GetApplication()->GetItemList().size(), 2);
+        hosted.view->Save();
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_apply_cost_item WHERE apply_cost_id = '" + id + "'").toInt(), 2);
+        // F2 on the unit price lists the material's prices of other applications, newest first.
+        XApplyCostEntity older(E1, qav::X_APPLICATION.users->GetId(), QStringLiteral("旧"), QString(), QString());
+        older.SetCreatetime(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+        older.SetNumber(QStringLiteral("FY2026011"));
+        auto* past = new XApplyCostItemEntity(E1, older.GetId());
+        past->SetMaterialId(material_).SetAmound(2).SetMoneyInt64(250).SetNumber(QStringLiteral("7"));
+        older.AppendItem(past);
+        QVERIFY(Store(older));
+        QStringList history;
+        connect(hosted.view.get(), &XBaseView::SendCommandInfo, this, [&history](const QString& text) { history << text; });
+        emit grid->SendKeyF2(hosted.view->GetApplication()->GetItemList().last()->GetId(), QStringLiteral("money_int64"));
+        QCOMPARE(history.size(), 2);
+        QCOMPARE(history.first(), QStringLiteral("历史价格:"));
+        QVERIFY2(history.last().startsWith(QStringLiteral("2.5")), qPrintable(history.last()));
+        QVERIFY2(history.last().endsWith(QStringLiteral(",FY2026011-7-2026-01-02 03:04:05")), qPrintable(history.last()));
+        QVERIFY(hosted.view->grab().save(qav::test::ScreenshotPath(QStringLiteral("apply_cost_item_view.png"))));
+    }
+
+    // Collections: no customer, no tab (text 10334); a customer change clears project and job;
+    // 12.34 is stored as 1234.
+    void collections()
+    {
+        {
+            Hosted<qav::ui::view::XCollectionView> none(2);
+            QVERIFY(!none.initOk);
+            QCOMPARE(none.initInfo.GetInfo(), XLanguage::Tr(10334));
+        }
+        qav::entity::customer::XCustomerEntity first(E1, QStringLiteral("甲"));
+        qav::entity::customer::XCustomerEntity second(E1, QStringLiteral("乙"));
+        QVERIFY(Store(first) && Store(second));
+        qav::entity::customer::XProjectEntity project(E1, QStringLiteral("港湾"));
+        project.SetCustomerId(first.GetId());
+        QVERIFY(Store(project));
+        qav::entity::jxc::XCollectionEntity collection(E1, first.GetId());
+        collection.SetProjectId(project.GetId());
+        QVERIFY(Store(collection));
+        Hosted<qav::ui::view::XCollectionView> hosted(2);
+        QVERIFY(hosted.initOk);
+        const QString id = collection.GetId();
+        QCOMPARE(hosted.Text(id, 1), project.GetId());
+        auto* table = hosted.view->GetTable();
+        emit table->SendChange(id, QStringLiteral("money_int64"), QVariant(12.34));
+        QCOMPARE(hosted.view->GetCollections().first()->GetMoneyInt64(), qint64(1234));
+        emit table->SendPaging();
+        QCOMPARE(hosted.Shown(id, 3), QStringLiteral("12.34"));
+        emit table->SendChange(id, QStringLiteral("customer_id"), QVariant(second.GetId()));
+        QCOMPARE(hosted.view->GetCollections().first()->GetProjectId(), NULL_STRING);
+        QCOMPARE(hosted.view->GetCollections().first()->GetEngineeringId(), NULL_STRING);
+        QCOMPARE(hosted.Text(id, 1), NULL_STRING);
+        // Vouchers wait for the save.
+        emit table->OperationBtnClicked(XLanguage::Tr(1131), {id});
+        QCOMPARE(hosted.messages.last(), XLanguage::Tr(10310));
+        hosted.view->Save();
+        QCOMPARE(db_.Scalar("SELECT money_int64 FROM tb_collection WHERE id = '" + id + "'").toLongLong(), qint64(1234));
+        QCOMPARE(db_.Scalar("SELECT customer_id FROM tb_collection WHERE id = '" + id + "'").toString(), second.GetId());
+        QVERIFY(hosted.view->grab().save(qav::test::ScreenshotPath(QStringLiteral("collection_view.png"))));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int failed = 0;
+    {
+        TestApplyCostViews sqlite(XDST_SQLITE);
+        failed += QTest::qExec(&sqlite, argc, argv);
+    }
+    {
+        TestApplyCostViews mysql(XDST_MYSQL);
+        failed += QTest::qExec(&mysql, argc, argv);
+    }
+    return failed;
+}
+#include "tst_x_apply_cost_views.moc"

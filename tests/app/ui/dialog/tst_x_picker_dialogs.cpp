@@ -1,0 +1,267 @@
+// The pricing-unit picker in both modes, the series picker with its add entry and the series add
+// dialog, on SQLite in real windows.
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/basics/x_users_privileges_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_brand_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/doorwindow/x_door_window_brand_service.h"
+#include "api_cpp/service/doorwindow/x_series_service.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "ui/dialog/x_select_currency_cost_type_dialog.h"
+#include "ui/dialog/x_select_series_dialog.h"
+#include "ui/dialog/x_series_add_dialog.h"
+#include "x_application.h"
+#include "x_test_database.h"
+#include "x_test_support.h"
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::ui::custom::XModalHook;
+using qav::ui::dialog::XSelectCurrencyCostTypeDialog;
+using qav::ui::dialog::XSelectSeriesDialog;
+using qav::ui::dialog::XSeriesAddDialog;
+
+class TestPickerDialogs : public QObject
+{
+    Q_OBJECT
+
+    qav::test::XTestDatabase db_;
+    qav::entity::customer::XEnterpriseEntity enterprise_;
+    std::unique_ptr<qav::entity::basics::XUsersEntity> user_;
+
+    QString StoreSeries(const QString& enterpriseId, const QString& brandId, const QString& name)
+    {
+        qav::entity::doorwindow::XSeriesEntity series(enterpriseId, brandId, name);
+        XInfo info;
+        qav::service::doorwindow::XSeriesService::GetService().Save(&series, false, info);
+        return series.GetId();
+    }
+    static QPushButton* Pick(XSelectCurrencyCostTypeDialog& dialog, const QString& row)
+    {
+        auto* line = dialog.GetTable()->GetTableWidget()->GetRowByEntityId(row);
+        return line ? line->GetOperationBtnParentWidget()->findChild<QPushButton*>() : nullptr;
+    }
+    static QStringList Entries(const QComboBox* box)
+    {
+        QStringList entries;
+        for (int i = 0; i < box->count(); ++i)
+            entries << box->itemText(i);
+        return entries;
+    }
+    // Activates the entry as a user does: the view's signal of a user's choice.
+    static void Activate(qav::ui::custom::XComboBox* box, int index)
+    {
+        box->setCurrentIndex(index);
+        emit box->SendActivated(index);
+    }
+    static void Confirm(XSelectSeriesDialog& dialog)
+    {
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        XLanguage::LANGUAGE_TYPE = 0;
+        QString why;
+        QVERIFY2(db_.Open(qav::core::XDST_SQLITE, QStringLiteral("pickers"), {"XSeriesEntity", "XDoorWindowBrandEntity"},
+                          &why),
+                 qPrintable(why));
+        enterprise_.SetId(QStringLiteral("e1"));
+        qav::X_APPLICATION.enterprise = &enterprise_;
+        user_ = std::make_unique<qav::entity::basics::XUsersEntity>(QStringLiteral("e1"), QStringLiteral("li"), QString(),
+                                                                     QStringLiteral("13812345678"), QStringLiteral("李工"));
+        user_->SetUPList({new qav::entity::basics::XUsersPrivilegesEntity(QStringLiteral("e1"), user_->GetId(), 302)});
+    }
+    void cleanupTestCase()
+    {
+        qav::X_APPLICATION.enterprise = nullptr;
+        qav::X_APPLICATION.users = nullptr;
+        db_.Close();
+    }
+    void init()
+    {
+        QString why;
+        QVERIFY2(db_.Reset(&why), qPrintable(why));
+        qav::X_APPLICATION.users = user_.get();
+    }
+
+    // Signal mode: row 3 sends 2 and the picker stays open, as often as it is clicked; the other
+    // mode closes with 1 and reads the type back; another button text or no id is ignored.
+    void pricingUnitPicker()
+    {
+        XSelectCurrencyCostTypeDialog signalled(true, nullptr);
+        QCOMPARE(signalled.windowTitle(), QStringLiteral("计价单位"));
+        QList<int> sent;
+        connect(&signalled, &XSelectCurrencyCostTypeDialog::SendSelectedType, this,
+                [&sent](qav::core::XCCE_TYPE type) { sent << int(type); });
+        signalled.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&signalled));
+        QVERIFY(Pick(signalled, QStringLiteral("2")));
+        Pick(signalled, QStringLiteral("2"))->click();
+        Pick(signalled, QStringLiteral("2"))->click();
+        Pick(signalled, QStringLiteral("0"))->click();
+        QCOMPARE(sent, (QList<int>{2, 2, 0}));
+        QVERIFY(signalled.isVisible());
+        signalled.OperationBtn(QStringLiteral("删除"), {QVariant(QStringLiteral("1"))});
+        signalled.OperationBtn(XLanguage::Tr(23), {});
+        QCOMPARE(sent.size(), 3);
+        QVERIFY(signalled.grab().save(qav::test::ScreenshotPath(QStringLiteral("pricing_unit_picker.png"))));
+
+        XSelectCurrencyCostTypeDialog plain(false, nullptr);
+        int result = -1;
+        XModalHook::Scope hook([&plain](const XModalHook::Request&) {
+            Pick(plain, QStringLiteral("3"))->click();
+            return QVariant(0);
+        });
+        result = XModalHook::Exec(&plain);
+        QCOMPARE(result, 1);
+        QCOMPARE(plain.GetSelectedType(), qav::core::XCCE_PROPORTION);
+    }
+
+    // Entries "name(brand)" and the add entry; "确定" on the add entry does nothing; an added series
+    // comes first and is chosen; a cancelled add shows (and chooses) the first entry again.
+    void seriesPickerAddsASeries()
+    {
+        qav::entity::doorwindow::XDoorWindowBrandEntity brand;
+        brand.SetName(QStringLiteral("BR"));
+        brand.SetEnterpriseId(QStringLiteral("e1"));
+        XInfo info;
+        QVERIFY(brand.Save(info));
+        const QString s60 = StoreSeries(QStringLiteral("e1"), brand.GetId(), QStringLiteral("S60"));
+        StoreSeries(QStringLiteral("e1"), qav::core::NULL_STRING, QStringLiteral("S70"));
+        StoreSeries(QStringLiteral("e2"), qav::core::NULL_STRING, QStringLiteral("外"));
+
+        XSelectSeriesDialog dialog(QString(), s60, nullptr);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("选择系列"));
+        auto* box = dialog.GetComboBox();
+        QStringList entries = Entries(box);
+        entries.sort();
+        QCOMPARE(entries, (QStringList{"S60(BR)", "S70", "添加"}));
+        QCOMPARE(dialog.GetSeriesId(), s60);
+
+        int answered = 0;
+        QString typed;
+        XModalHook::Scope hook([&](const XModalHook::Request& request) {
+            auto* add = qobject_cast<XSeriesAddDialog*>(request.object);
+            if (!add)
+                return QVariant(0);
+            ++answered;
+            if (typed.isEmpty())
+                return QVariant(0); // cancelled
+            add->GetNameEdit()->setText(typed);
+            add->GetYesBtn()->click();
+            return QVariant(0);
+        });
+        const int addEntry = box->findData(QStringLiteral("addBtn"));
+        Activate(box, addEntry);
+        QCOMPARE(answered, 1);
+        QCOMPARE(box->currentIndex(), 0);
+        QCOMPARE(dialog.GetSeriesId(), box->itemData(0).toString());
+
+        box->setCurrentIndex(box->findData(QStringLiteral("addBtn")));
+        Confirm(dialog);
+        QCOMPARE(dialog.result(), 0);
+        QCOMPARE(dialog.GetSeriesId(), qav::core::NULL_STRING);
+
+        typed = QStringLiteral("S80");
+        Activate(box, box->findData(QStringLiteral("addBtn")));
+        QCOMPARE(box->itemText(0), QStringLiteral("S80"));
+        const QString added = dialog.GetSeriesId();
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT name FROM tb_series WHERE id = '%1' AND enterprise_id = 'e1'").arg(added))
+                     .toString(),
+                 QStringLiteral("S80"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.grab().save(qav::test::ScreenshotPath(QStringLiteral("series_picker.png"))));
+        Confirm(dialog);
+        QCOMPARE(dialog.result(), 1);
+
+        // Without privilege 302 there is no add entry.
+        qav::entity::basics::XUsersEntity nobody(QStringLiteral("e1"), QStringLiteral("no"), QString(),
+                                                QStringLiteral("13800000000"), QStringLiteral("无"));
+        qav::X_APPLICATION.users = &nobody;
+        XSelectSeriesDialog plain(QStringLiteral("T"), QString(), nullptr);
+        QCOMPARE(plain.GetComboBox()->findData(QStringLiteral("addBtn")), -1);
+        QCOMPARE(plain.GetComboBox()->count(), 3);
+    }
+
+    // Names of 51 characters and names of this enterprise are refused and keep the dialog open; a
+    // name of another enterprise is stored as a series without brand.
+    void seriesAddDialogNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("51 characters") << QString(51, QChar(0x7CFB)) << XLanguage::Tr(10019);
+        QTest::newRow("empty") << QString() << XLanguage::Tr(10019);
+        QTest::newRow("this enterprise's") << QStringLiteral("S60") << XLanguage::Tr(10020);
+        QTest::newRow("another enterprise's") << QStringLiteral("外") << QString();
+        QTest::newRow("one blank") << QStringLiteral(" ") << QString();
+    }
+    void seriesAddDialogNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        StoreSeries(QStringLiteral("e1"), qav::core::NULL_STRING, QStringLiteral("S60"));
+        StoreSeries(QStringLiteral("e2"), qav::core::NULL_STRING, QStringLiteral("外"));
+        XSeriesAddDialog dialog(nullptr);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("添加系列"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.GetNameEdit()->setText(name);
+        dialog.GetYesBtn()->click();
+        const int stored = db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_series WHERE enterprise_id = 'e1'")).toInt();
+        if (message.isEmpty()) {
+            QCOMPARE(dialog.result(), 1);
+            QCOMPARE(dialog.GetName(), name);
+            QCOMPARE(stored, 2);
+            // The null marker of "no brand" is stored as NULL.
+            QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_series WHERE id = '%1' AND brand_id IS NULL")
+                                    .arg(dialog.GetId()))
+                         .toInt(),
+                     1);
+        } else {
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(dialog.GetMessageLabel()->text(), message);
+            QVERIFY(dialog.GetId().isEmpty());
+            QCOMPARE(stored, 1);
+        }
+    }
+
+    // A refused write keeps the dialog open with the database's message and no id.
+    void seriesAddDialogFailedWrite()
+    {
+        QVERIFY(db_.Exec(QStringLiteral("CREATE TRIGGER refuse_series BEFORE INSERT ON tb_series BEGIN "
+                                        "SELECT RAISE(ABORT, 'refused'); END")));
+        XSeriesAddDialog dialog(nullptr);
+        dialog.show();
+        dialog.GetNameEdit()->setText(QStringLiteral("S90"));
+        dialog.GetYesBtn()->click();
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.GetId().isEmpty());
+        QVERIFY2(dialog.GetMessageLabel()->text().contains(QStringLiteral("refused")),
+                 qPrintable(dialog.GetMessageLabel()->text()));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TestPickerDialogs test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_x_picker_dialogs.moc"

@@ -183,7 +183,9 @@ private slots:
         QVERIFY(ClickSave(costs));
         QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM tb_project_cost WHERE id = '%1' AND is_open = 0").arg(setting)),
                  1);
+        // The screen holds the new tab only once the window has repainted.
         window_->raise();
+        QTest::qWait(500);
         QVERIFY(window_->screen()->grabWindow(window_->winId()).save(
             qav::test::ScreenshotPath(QStringLiteral("main_window_project_cost_settings.png"))));
         CloseCurrent();

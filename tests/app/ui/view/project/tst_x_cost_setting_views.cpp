@@ -34,6 +34,12 @@
 #include "ui/view/project/x_project_cost_view.h"
 #include "ui/view/project/x_project_currency_param_view.h"
 #include "ui/view/project/x_project_unit_price_view.h"
+#include "ui/view/project/x_project_material_view.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/produce/x_project_material_entity.h"
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
 #include "x_application.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
@@ -258,6 +264,7 @@ private slots:
     void projectCostTablesAndCaptions();
     void projectParamValues();
     void unitPriceDecimalsBoundsAndPrivilege();
+    void projectMaterialLabelsDropAndSave();
 };
 
 // The five views rows: general costs and parameters (two stored each), the project's costs (two
@@ -579,6 +586,87 @@ void TestCostSettingViews::unitPriceDecimalsBoundsAndPrivilege()
     QVERIFY(view->BeginSave());
     QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM tb_project_unit_price WHERE unit_price = 9999999")), 1);
     Shot(view.get(), QStringLiteral("project_unit_price_view"));
+}
+
+namespace {
+
+// Drops the JSON text {"materialId": id} on the middle of the widget, as the material dock does.
+void DropMaterial(QWidget* view, QWidget* target, const QString& id)
+{
+    QMimeData mime;
+    mime.setText(QStringLiteral("{\"materialId\": \"%1\"}").arg(id));
+    const QPoint at = target->mapTo(view, target->rect().center());
+    // A drop reaches only the widget that accepted the drag's entry.
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &drop);
+}
+
+// Whether the widget shows text in a colour near `colour` (glyph cores are drawn in the pure colour).
+bool ShowsColour(QWidget* widget, const QColor& colour)
+{
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - colour.red()) < 40 && qAbs(pixel.green() - colour.green()) < 40
+                && qAbs(pixel.blue() - colour.blue()) < 40)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+// The project's profile type of S60 has one material chosen (black label); deleting it turns the
+// label red; a drop adds the material back, a second drop of it says "已经添加", another material
+// turns the label blue; switching bar optimisation off empties the four length cells; the save
+// stores the choices; S70, whose window types need no material, gets a warning and no group.
+void TestCostSettingViews::projectMaterialLabelsDropAndSave()
+{
+    auto* second = new qav::entity::material::XMaterialEntity(world_->enterprise->GetId(), world_->barType);
+    second->SetName(QStringLiteral("扇"));
+    world_->enterprise->AppendMaterial(second);
+    XHost host;
+    auto view = Opened(new qav::ui::view::XProjectMaterialView(Project(), nullptr), host);
+    QVERIFY2(host.messages.contains(QStringLiteral("系列“S70”不包含需要配置的材料!")), qPrintable(host.messages.join('|')));
+    QCOMPARE(view->GetSeriesTables().size(), 1);
+    QCOMPARE(view->GetTypeLabels().size(), 1);
+    QLabel* label = view->GetTypeLabels().first().label;
+    XEnhanceTableWidget* table = view->GetSeriesTables().first().table;
+    QCOMPARE(label->text(), QStringLiteral("型材(1)"));
+    QVERIFY2(label->toolTip().contains(QStringLiteral("框")), qPrintable(label->toolTip()));
+    QVERIFY(ShowsColour(label, Qt::black));
+
+    const QString stored = qav::test::TableRowIds(table->GetTableWidget()).first();
+    view->Del({QVariant(stored)});
+    QCOMPARE(label->text(), QStringLiteral("型材(0)"));
+    QVERIFY(ShowsColour(label, Qt::red));
+
+    DropMaterial(view.get(), table, world_->bar);
+    QCOMPARE(label->text(), QStringLiteral("型材(1)"));
+    DropMaterial(view.get(), table, world_->bar);
+    QVERIFY(host.messages.contains(QStringLiteral("已经添加")));
+    DropMaterial(view.get(), table, second->GetId());
+    QCOMPARE(label->text(), QStringLiteral("型材(2)"));
+    QVERIFY(ShowsColour(label, Qt::blue));
+    Shot(view.get(), QStringLiteral("project_material_view"));
+
+    const QString added = qav::test::TableRowIds(table->GetTableWidget()).first();
+    QCOMPARE(qav::test::TableText(table->GetTableWidget(), added, 6), QStringLiteral("6000"));
+    view->PropertyChange(added, QStringLiteral("is_optimize_line"), false);
+    for (int column = 6; column <= 9; ++column)
+        QCOMPARE(qav::test::TableText(table->GetTableWidget(), added, column), QString());
+    // An id the view does not hold is ignored.
+    view->PropertyChange(XBaseEntity::GetNewId(), QStringLiteral("loss"), 0.5);
+
+    QVERIFY(view->BeginSave());
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM tb_project_material WHERE id = '%1'").arg(stored)), 0);
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM tb_project_material WHERE project_id = '%1' AND series_id = '%2'")
+                       .arg(world_->project, world_->s60)),
+             2);
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM tb_project_material WHERE is_optimize_line = 0")), 1);
 }
 
 int main(int argc, char** argv)

@@ -646,6 +646,9 @@ void TestCostSettingViews::projectMaterialLabelsDropAndSave()
 
     DropMaterial(view.get(), table, world_->bar);
     QCOMPARE(label->text(), QStringLiteral("型材(1)"));
+    // The deleted default no longer counts: the material dropped again becomes the default.
+    const QString again = qav::test::TableRowIds(table->GetTableWidget()).first();
+    QCOMPARE(qav::test::TableText(table->GetTableWidget(), again, 3), QStringLiteral("true"));
     DropMaterial(view.get(), table, world_->bar);
     QVERIFY(host.messages.contains(QStringLiteral("已经添加")));
     DropMaterial(view.get(), table, second->GetId());

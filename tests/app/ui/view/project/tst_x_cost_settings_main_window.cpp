@@ -23,6 +23,10 @@
 #include "ui/view/basics/x_currency_cost_view.h"
 #include "ui/view/project/x_project_cost_view.h"
 #include "ui/view/project/x_project_unit_price_view.h"
+#include "ui/view/project/x_project_material_view.h"
+#include "api_cpp/ui/dialog/x_select_material_dialog.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include <QLabel>
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_test_database.h"
@@ -97,12 +101,12 @@ private slots:
             QVERIFY2(series->Save(info), qPrintable(info.GetInfo()));
         }
         auto* users = new qav::entity::basics::XUsersEntity(QStringLiteral("u1"), QStringLiteral("user"));
-        for (XPT_TYPE type : {610, 611, 615, 9, 11, 13})
+        for (XPT_TYPE type : {610, 611, 615, 6, 9, 11, 13})
             users->GetUPList().append(
                 new qav::entity::basics::XUsersPrivilegesEntity(world_->enterprise->GetId(), users->GetId(), type));
         const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
         for (auto it = map.cbegin(); it != map.cend(); ++it)
-            for (int type : {5, 6, 9, 602, 603})
+            for (int type : {4, 5, 6, 9, 602, 603})
                 if (it.value().contains(type))
                     users->GetUPList().append(new qav::entity::basics::XUsersPrivilegesEntity(
                         world_->enterprise->GetId(), users->GetId(), it.key()));
@@ -214,6 +218,58 @@ private slots:
         QCOMPARE(Run(9, project), QString());
         prices = qobject_cast<qav::ui::view::XProjectUnitPriceView*>(Current());
         QVERIFY(prices && Cells(prices->GetTable()).contains(QStringLiteral("455.5")));
+    }
+
+    // 4 on the project: the S60 group with its type label and the stored choice; a
+    // second material of the type is added (the label turns blue), saved with the button, and the
+    // window is grabbed from the screen with the view current.
+    void projectMaterialByTypedCommand()
+    {
+        auto* second = new qav::entity::material::XMaterialEntity(world_->enterprise->GetId(), world_->barType);
+        second->SetName(QStringLiteral("扇"));
+        world_->enterprise->AppendMaterial(second);
+        QCOMPARE(Run(4, {{QStringLiteral("curEntityId"), world_->project}}), QString());
+        auto* view = qobject_cast<qav::ui::view::XProjectMaterialView*>(Current());
+        QVERIFY(view);
+        QCOMPARE(view->GetSeriesTables().size(), 1);
+        QLabel* label = view->GetTypeLabels().first().label;
+        QCOMPARE(label->text(), QStringLiteral("型材(1)"));
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+        XModalHook::Scope hook([&second](const XModalHook::Request& request) {
+            auto* dialog = qobject_cast<qav::ui::dialog::XSelectMaterialDialog*>(request.object);
+            if (!dialog)
+                return QVariant(0);
+            // Ticks the new material's box and confirms, as the user does.
+            auto* grid = dialog->GetTable()->GetTableWidget();
+            auto* row = grid->GetRowByEntityId(second->GetId());
+            auto* box = row ? grid->cellWidget(row->GetIndex(), 0)->findChild<QCheckBox*>() : nullptr;
+            if (box)
+                box->setChecked(true);
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == XLanguage::Tr(15))
+                    button->click();
+            return QVariant(0);
+        });
+        emit view->GetSeriesTables().first().table->AddBtnClick();
+        QCOMPARE(label->text(), QStringLiteral("型材(2)"));
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QVERIFY(ClickSave(view));
+        QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM tb_project_material WHERE material_id = '%1'").arg(second->GetId())),
+                 1);
+        window_->raise();
+        QTest::qWait(500);
+        const QImage shot = window_->screen()->grabWindow(window_->winId()).toImage();
+        QVERIFY(shot.save(qav::test::ScreenshotPath(QStringLiteral("main_window_project_material.png"))));
+        // The label's text as the screen shows it: blue glyph pixels inside its rectangle.
+        const QRect area(label->mapTo(window_.get(), QPoint(0, 0)), label->size());
+        const QImage onScreen = shot.copy(area);
+        bool blue = false;
+        for (int y = 0; y < onScreen.height() && !blue; ++y)
+            for (int x = 0; x < onScreen.width() && !blue; ++x) {
+                const QColor pixel = onScreen.pixelColor(x, y);
+                blue = pixel.blue() > 200 && pixel.red() < 60 && pixel.green() < 60;
+            }
+        QVERIFY(blue);
     }
 };
 

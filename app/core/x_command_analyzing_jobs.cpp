@@ -631,7 +631,7 @@ void XCommandAnalyzing::NewProcessDraw(XCommand& command)
         command.info.Append(10055);
         return;
     }
-    qav::ui::dialog::XSelectDoorWindowDialog dialog(batch->GetProjectId(), 0, {}, nullptr);
+    qav::ui::dialog::XSelectDoorWindowDialog dialog(batch->GetProjectId(), false, {}, nullptr);
     if (qav::ui::custom::XModalHook::Exec(&dialog) != 1 || dialog.GetSelectedId().isEmpty())
         return;
     const int count = XProcessDrawService::GetService().FindNum(QStringLiteral("batch_id"), batch->GetId(),

@@ -16,6 +16,12 @@
 #include "ui/dialog/x_select_currency_cost_type_dialog.h"
 #include "ui/dialog/x_select_series_dialog.h"
 #include "ui/dialog/x_series_add_dialog.h"
+#include "ui/dialog/x_select_door_window_dialog.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/ui/widget/x_image_list_item_model.h"
+#include "api_cpp/ui/widget/x_image_list_view.h"
+#include "api_cpp/ui/widget/x_tab_widget.h"
 #include "x_application.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
@@ -77,7 +83,8 @@ private slots:
     {
         XLanguage::LANGUAGE_TYPE = 0;
         QString why;
-        QVERIFY2(db_.Open(qav::core::XDST_SQLITE, QStringLiteral("pickers"), {"XSeriesEntity", "XDoorWindowBrandEntity"},
+        QVERIFY2(db_.Open(qav::core::XDST_SQLITE, QStringLiteral("pickers"), {"XSeriesEntity", "XDoorWindowBrandEntity", "XEngineeringEntity", "XDoorWindowEntity",
+                           "XDoorWindowImgEntity"},
                           &why),
                  qPrintable(why));
         enterprise_.SetId(QStringLiteral("e1"));
@@ -239,6 +246,59 @@ private slots:
             QVERIFY(dialog.GetId().isEmpty());
             QCOMPARE(stored, 1);
         }
+    }
+
+    // A job with instances gets a tab of pictures in "sort" order, a job without none; a pre-selected
+    // instance is selected; each picture kept is icon-sized, not thumbnail-sized; a double-click
+    // chooses; in multi-select mode "确定" closes with 1 and gives the ticked ids; no instance at
+    // all shows 10064.
+    void doorWindowPicker()
+    {
+        XInfo info;
+        qav::entity::customer::XEngineeringEntity full(QStringLiteral("e1"), QStringLiteral("p1"), QStringLiteral("E1"));
+        qav::entity::customer::XEngineeringEntity empty(QStringLiteral("e1"), QStringLiteral("p1"), QStringLiteral("E2"));
+        QVERIFY(full.Save(info) && empty.Save(info));
+        QStringList ids;
+        for (int sort : {3, 1, 2}) {
+            qav::entity::doorwindow::XDoorWindowEntity instance;
+            instance.setProperty("enterprise_id", QStringLiteral("e1"));
+            instance.setProperty("engineering_id", full.GetId());
+            instance.setProperty("code", QStringLiteral("C%1").arg(sort));
+            instance.SetSort(sort);
+            QVERIFY2(instance.Save(info), qPrintable(info.GetInfo()));
+            ids << instance.GetId();
+        }
+        qav::ui::dialog::XSelectDoorWindowDialog single(QStringLiteral("p1"), false, {}, nullptr);
+        QCOMPARE(single.GetTabWidget()->count(), 1);
+        QCOMPARE(single.GetTabWidget()->tabText(0), QStringLiteral("E1"));
+        auto* list = single.GetImageLists().first();
+        QCOMPARE(list->GetAllIdList(), (QList<QVariant>{ids.at(1), ids.at(2), ids.at(0)}));
+        const auto shown = list->GetModel()->GetData(list->GetModel()->index(0, 0));
+        QCOMPARE(shown.text, QStringLiteral("C1"));
+        QVERIFY2(shown.pixmap.width() <= 400 && shown.pixmap.height() <= 400, "an icon, not a thumbnail");
+        single.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&single));
+        QVERIFY(single.grab().save(qav::test::ScreenshotPath(QStringLiteral("door_window_picker.png"))));
+        emit list->DoubleEntityClicked(ids.at(2));
+        QCOMPARE(single.result(), 1);
+        QCOMPARE(single.GetSelectedId(), ids.at(2));
+
+        qav::ui::dialog::XSelectDoorWindowDialog multi(QStringLiteral("p1"), true, {QVariant(ids.at(0))}, nullptr);
+        QCOMPARE(multi.GetSelectedIdList(), QList<QVariant>{ids.at(0)});
+        QPushButton* yes = nullptr;
+        for (QPushButton* button : multi.findChildren<QPushButton*>())
+            if (button->text() == XLanguage::Tr(15))
+                yes = button;
+        QVERIFY(yes);
+        yes->click();
+        QCOMPARE(multi.result(), 1);
+
+        qav::ui::dialog::XSelectDoorWindowDialog none(QStringLiteral("p2"), false, {}, nullptr);
+        QCOMPARE(none.GetTabWidget()->count(), 0);
+        bool told = false;
+        for (QLabel* label : none.findChildren<QLabel*>())
+            told = told || label->text() == XLanguage::Tr(10064);
+        QVERIFY(told);
     }
 
     // A refused write keeps the dialog open with the database's message and no id.

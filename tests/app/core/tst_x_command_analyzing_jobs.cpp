@@ -95,17 +95,15 @@ QVariant PickFirst(const XModalHook::Request& request, const QString& projectNam
             }
         return doorWindows->result();
     }
-    QTreeWidget* tree = nullptr;
-    if (auto* types = qobject_cast<qav::ui::dialog::XSelectSeriesWindowTypeDialog*>(request.object))
-        tree = types->GetTree();
-    if (!tree)
-        return 0;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if ((*it)->data(0, Qt::UserRole).isValid()) {
-            emit tree->itemDoubleClicked(*it, 0);
-            break;
-        }
-    return qobject_cast<QDialog*>(request.object)->result();
+    if (auto* types = qobject_cast<qav::ui::dialog::XSelectSeriesWindowTypeDialog*>(request.object)) {
+        for (auto* list : types->GetImageLists())
+            if (!list->GetAllIdList().isEmpty()) {
+                emit list->DoubleEntityClicked(list->GetAllIdList().first().toString());
+                break;
+            }
+        return types->result();
+    }
+    return 0;
 }
 
 } // namespace

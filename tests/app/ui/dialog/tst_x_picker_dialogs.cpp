@@ -17,6 +17,8 @@
 #include "ui/dialog/x_select_series_dialog.h"
 #include "ui/dialog/x_series_add_dialog.h"
 #include "ui/dialog/x_select_door_window_dialog.h"
+#include "ui/dialog/x_select_series_window_type_dialog.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/ui/widget/x_image_list_item_model.h"
@@ -84,7 +86,7 @@ private slots:
         XLanguage::LANGUAGE_TYPE = 0;
         QString why;
         QVERIFY2(db_.Open(qav::core::XDST_SQLITE, QStringLiteral("pickers"), {"XSeriesEntity", "XDoorWindowBrandEntity", "XEngineeringEntity", "XDoorWindowEntity",
-                           "XDoorWindowImgEntity"},
+                           "XDoorWindowImgEntity", "XWindowTypeEntity"},
                           &why),
                  qPrintable(why));
         enterprise_.SetId(QStringLiteral("e1"));
@@ -299,6 +301,49 @@ private slots:
         for (QLabel* label : none.findChildren<QLabel*>())
             told = told || label->text() == XLanguage::Tr(10064);
         QVERIFY(told);
+    }
+
+    // A brand's tab holds a tab per series with window types; the series without brand come last
+    // under "无品牌"; a brand without window types gets no tab. Multi-select: a double-click does
+    // nothing, "确定" gives the ticked pictures of all tabs.
+    void windowTypePicker()
+    {
+        XInfo info;
+        qav::entity::doorwindow::XDoorWindowBrandEntity brand(QStringLiteral("e1"));
+        brand.SetName(QStringLiteral("BR"));
+        qav::entity::doorwindow::XDoorWindowBrandEntity idle(QStringLiteral("e1"));
+        idle.SetName(QStringLiteral("空"));
+        QVERIFY(brand.Save(info) && idle.Save(info));
+        const QString branded = StoreSeries(QStringLiteral("e1"), brand.GetId(), QStringLiteral("S60"));
+        const QString plain = StoreSeries(QStringLiteral("e1"), qav::core::NULL_STRING, QStringLiteral("S70"));
+        QStringList models;
+        for (const QString& series : {branded, plain, branded}) {
+            qav::entity::doorwindow::XWindowTypeEntity model(QStringLiteral("e1"), series, QStringLiteral("W"), QString());
+            QVERIFY2(model.Save(info), qPrintable(info.GetInfo()));
+            models << model.GetId();
+        }
+        qav::ui::dialog::XSelectSeriesWindowTypeDialog single(false, {}, nullptr);
+        QCOMPARE(single.GetTabWidget()->count(), 2);
+        QCOMPARE(single.GetTabWidget()->tabText(0), QStringLiteral("BR"));
+        QCOMPARE(single.GetTabWidget()->tabText(1), XLanguage::Tr(262));
+        QCOMPARE(single.GetImageLists().size(), 2);
+        QCOMPARE(single.GetImageLists().first()->GetAllIdList().size(), 2);
+        emit single.GetImageLists().last()->DoubleEntityClicked(models.at(1));
+        QCOMPARE(single.result(), 1);
+        QCOMPARE(single.GetSelectedIdList(), QList<QVariant>{models.at(1)});
+
+        qav::ui::dialog::XSelectSeriesWindowTypeDialog multi(true, {QVariant(models.at(1))}, nullptr);
+        emit multi.GetImageLists().first()->DoubleEntityClicked(models.at(0));
+        QVERIFY(multi.result() != 1);
+        multi.GetImageLists().first()->Select(QList<QVariant>{models.at(2)});
+        for (QPushButton* button : multi.findChildren<QPushButton*>())
+            if (button->text() == XLanguage::Tr(15))
+                button->click();
+        QCOMPARE(multi.result(), 1);
+        QCOMPARE(multi.GetSelectedIdList(), (QList<QVariant>{models.at(2), models.at(1)}));
+        multi.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&multi));
+        QVERIFY(multi.grab().save(qav::test::ScreenshotPath(QStringLiteral("window_type_picker.png"))));
     }
 
     // A refused write keeps the dialog open with the database's message and no id.

@@ -17,6 +17,10 @@
 #include "ui/dialog/x_select_series_dialog.h"
 #include "ui/dialog/x_series_add_dialog.h"
 #include "ui/dialog/x_select_door_window_dialog.h"
+#include "ui/dialog/x_select_semi_finished_type_dialog.h"
+#include "api_cpp/entity/produce/x_semi_finished_type_entity.h"
+#include "api_cpp/other/x_query_param.h"
+#include "x_test_table.h"
 #include "ui/dialog/x_select_series_window_type_dialog.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
@@ -41,6 +45,7 @@ using qav::ui::custom::XModalHook;
 using qav::ui::dialog::XSelectCurrencyCostTypeDialog;
 using qav::ui::dialog::XSelectSeriesDialog;
 using qav::ui::dialog::XSeriesAddDialog;
+using qav::ui::dialog::XSelectSemiFinishedTypeDialog;
 
 class TestPickerDialogs : public QObject
 {
@@ -344,6 +349,27 @@ private slots:
         multi.show();
         QVERIFY(QTest::qWaitForWindowExposed(&multi));
         QVERIFY(multi.grab().save(qav::test::ScreenshotPath(QStringLiteral("window_type_picker.png"))));
+    }
+
+    // The name filter keeps the types whose name holds the text in the same letter case; deleted
+    // types never show; "选择" chooses and closes with 1.
+    void semiFinishedTypePicker()
+    {
+        qav::entity::produce::XSemiFinishedTypeEntity frame("e1", "Frame", "框"), sash("e1", "sash", "扇"),
+            gone("e1", "Sash2", "");
+        gone.SetEntityState(3);
+        XSelectSemiFinishedTypeDialog dialog({&frame, &sash, &gone}, nullptr);
+        auto* grid = dialog.GetTable()->GetTableWidget();
+        QCOMPARE(qav::test::TableRowIds(grid), (QStringList{frame.GetId(), sash.GetId()}));
+        dialog.GetTable()->GetQueryObject().AppendParam(
+            qav::core::XQueryParam(QStringLiteral("name"), qav::core::XQPO_LIKE, QStringLiteral("ash"), true));
+        dialog.Paging();
+        QCOMPARE(qav::test::TableRowIds(grid), QStringList{sash.GetId()});
+        dialog.OperationBtn(QStringLiteral("删除"), {QVariant(sash.GetId())});
+        QCOMPARE(dialog.GetSelectedId(), qav::core::NULL_STRING);
+        grid->GetRowByEntityId(sash.GetId())->GetOperationBtnParentWidget()->findChild<QPushButton*>()->click();
+        QCOMPARE(dialog.result(), 1);
+        QCOMPARE(dialog.GetSelectedId(), sash.GetId());
     }
 
     // A refused write keeps the dialog open with the database's message and no id.

@@ -17,6 +17,15 @@
 #include "ui/dialog/x_select_series_dialog.h"
 #include "ui/dialog/x_series_add_dialog.h"
 #include "ui/dialog/x_select_door_window_dialog.h"
+#include "ui/dialog/x_formula_add_dialog.h"
+#include "ui/dialog/x_print_input_num_dialog.h"
+#include "ui/dialog/x_tempering_configuration_dialog.h"
+#include "ui/dialog/x_tool_tip_dialog.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
+#include "api_cpp/ui/widget/x_number_edit_widget.h"
+#include "api_cpp/ui/widget/x_string_edit_widget.h"
+#include <QDoubleSpinBox>
+#include <QTextEdit>
 #include "ui/dialog/x_select_semi_finished_type_dialog.h"
 #include "api_cpp/entity/produce/x_semi_finished_type_entity.h"
 #include "api_cpp/other/x_query_param.h"
@@ -370,6 +379,46 @@ private slots:
         grid->GetRowByEntityId(sash.GetId())->GetOperationBtnParentWidget()->findChild<QPushButton*>()->click();
         QCOMPARE(dialog.result(), 1);
         QCOMPARE(dialog.GetSelectedId(), sash.GetId());
+    }
+
+    // The print quantity starts at 1 when given 0; the tempering number keeps one decimal and its text
+    // at most 100 characters; the formula dialog shows A,B and gives an empty formula back empty;
+    // the tool tip pop-up hides when the mouse leaves it.
+    void smallInputDialogs()
+    {
+        qav::ui::dialog::XPrintInputNumDialog quantity(XLanguage::Tr(1246), 0);
+        QCOMPARE(quantity.GetNum(), 1);
+        quantity.GetNumberEdit()->GetSpinBox()->setValue(123456);
+        QCOMPARE(quantity.GetNum(), 99999);
+
+        qav::ui::dialog::XTemperingConfigurationDialog tempering(XLanguage::Tr(353), 1.5, XLanguage::Tr(1248), "钢化");
+        QCOMPARE(tempering.windowTitle(), QStringLiteral("钢化配置"));
+        tempering.GetNumberEdit()->GetSpinBox()->setValue(2.25);
+        QCOMPARE(tempering.GetNumberEdit()->GetSpinBox()->decimals(), 1);
+        const double tenths = tempering.GetNumValue() * 10;
+        QVERIFY2(qAbs(tenths - qRound(tenths)) < 1e-9 && qAbs(tempering.GetNumValue() - 2.25) < 0.06,
+                 qPrintable(QString::number(tempering.GetNumValue())));
+        tempering.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tempering));
+        tempering.GetTextEdit()->GetLineEdit()->clear();
+        QTest::keyClicks(tempering.GetTextEdit()->GetLineEdit(), QString(120, QLatin1Char('t')));
+        QCOMPARE(tempering.GetStrValue().size(), 100);
+
+        qav::ui::dialog::XFormulaAddDialog formula({QStringLiteral("A"), QStringLiteral("B")}, nullptr);
+        QCOMPARE(formula.windowTitle(), QStringLiteral("添加多个公式对话框"));
+        QCOMPARE(formula.GetNamesLabel()->text(), QStringLiteral("A,B"));
+        QVERIFY(formula.GetFormula().isEmpty());
+        formula.Yes(false);
+        QCOMPARE(formula.result(), 1);
+
+        qav::ui::dialog::XToolTipDialog tip(nullptr);
+        tip.SetText(QStringLiteral("长文本"));
+        QCOMPARE(tip.GetTextEdit()->toPlainText(), QStringLiteral("长文本"));
+        tip.show();
+        QVERIFY(tip.isVisible());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&tip, &leave);
+        QVERIFY(!tip.isVisible());
     }
 
     // A refused write keeps the dialog open with the database's message and no id.

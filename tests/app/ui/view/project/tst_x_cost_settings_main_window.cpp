@@ -51,11 +51,11 @@ class TestCostSettingsMainWindow : public QObject
     std::unique_ptr<qav::test::XProjectCostWorld> world_;
     std::unique_ptr<qav::ui::XMainWindow> window_;
 
-    QString Run(XCommandType type, const QVariantMap& params = {})
+    QString Run(XCommandType type, const QVariantMap& params = {}, XCommandOrigin origin = 1)
     {
         qav::test::WaitPastCommandBuffer();
         XInfo info;
-        window_->GetCommandAnalyzing()->Begin(1, type, params, info);
+        window_->GetCommandAnalyzing()->Begin(origin, type, params, info);
         return info.GetInfo();
     }
     qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(prices && Cells(prices->GetTable()).contains(QStringLiteral("455.5")));
     }
 
-    // 4 on the project: the S60 group with its type label and the stored choice; a
+    // 4 typed with the project's name: the S60 group with its type label and the stored choice; a
     // second material of the type is added (the label turns blue), saved with the button, and the
     // window is grabbed from the screen with the view current.
     void projectMaterialByTypedCommand()
@@ -228,7 +228,8 @@ private slots:
         auto* second = new qav::entity::material::XMaterialEntity(world_->enterprise->GetId(), world_->barType);
         second->SetName(QStringLiteral("扇"));
         world_->enterprise->AppendMaterial(second);
-        QCOMPARE(Run(4, {{QStringLiteral("curEntityId"), world_->project}}), QString());
+        // Typed in the command line with the project's name.
+        QCOMPARE(Run(4, {{QStringLiteral("p0"), QStringLiteral("港湾")}}, 3), QString());
         auto* view = qobject_cast<qav::ui::view::XProjectMaterialView*>(Current());
         QVERIFY(view);
         QCOMPARE(view->GetSeriesTables().size(), 1);

@@ -419,7 +419,8 @@ void XCommandAnalyzing::NewDoorWindow(XCommand& command)
     }
     const XEngineeringEntity* job = found.list.first();
     qav::ui::dialog::XSelectSeriesWindowTypeDialog dialog(false, {}, nullptr);
-    if (qav::ui::custom::XModalHook::Exec(&dialog) != 1 || dialog.GetSelectedIdList().isEmpty())
+    if (qav::ui::custom::XModalHook::Exec(&dialog) != 1 || dialog.GetSelectedIdList().isEmpty()
+        || dialog.GetSelectedIdList().first().toString().isEmpty())
         return;
     const QString windowTypeId = dialog.GetSelectedIdList().first().toString();
     const int count = XDoorWindowService::GetService().FindNum(QStringLiteral("engineering_id"), job->GetId(),
@@ -631,7 +632,7 @@ void XCommandAnalyzing::NewProcessDraw(XCommand& command)
         command.info.Append(10055);
         return;
     }
-    qav::ui::dialog::XSelectDoorWindowDialog dialog(batch->GetProjectId(), 0, {}, nullptr);
+    qav::ui::dialog::XSelectDoorWindowDialog dialog(batch->GetProjectId(), false, {}, nullptr);
     if (qav::ui::custom::XModalHook::Exec(&dialog) != 1 || dialog.GetSelectedId().isEmpty())
         return;
     const int count = XProcessDrawService::GetService().FindNum(QStringLiteral("batch_id"), batch->GetId(),

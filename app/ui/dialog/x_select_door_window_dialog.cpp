@@ -1,62 +1,160 @@
-// A modal choice of one door/window of a project.
+// A modal choice of door/windows of a project, shown as pictures grouped by engineering job.
 #include "ui/dialog/x_select_door_window_dialog.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
+#include "api_cpp/other/x_ilim_data.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_query_object.h"
+#include "api_cpp/other/x_query_param.h"
 #include "api_cpp/service/customer/x_engineering_service.h"
+#include "api_cpp/service/doorwindow/x_door_window_img_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/ui/widget/x_image_list_view.h"
+#include "api_cpp/ui/widget/x_tab_widget.h"
 #include "api_h/tool/x_bean_tool.h"
-#include <QDialogButtonBox>
-#include <QTreeWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::core::XQueryObject;
+using qav::core::XQueryParam;
+using qav::entity::doorwindow::XDoorWindowEntity;
+using qav::entity::doorwindow::XDoorWindowImgEntity;
 
 namespace qav::ui::dialog {
 
-XSelectDoorWindowDialog::XSelectDoorWindowDialog(const QString& projectId, int, const QList<QVariant>& doorWindowIds,
-                                                 QWidget* parent)
-    : QDialog(parent)
+namespace {
+
+XQueryObject In(const QString& column, const QList<QVariant>& values, const QString& order)
 {
-    setWindowTitle(qav::core::XLanguage::Tr(314));
-    resize(400, 500);
+    XQueryObject query;
+    query.AppendParam(XQueryParam(column, qav::core::XQPO_IN, values, true));
+    if (!order.isEmpty())
+        query.GetQueryProjections().SetOrder(order).SetDesc(false);
+    return query;
+}
+
+} // namespace
+
+XSelectDoorWindowDialog::XSelectDoorWindowDialog(const QString& projectId, bool isMultiSelect,
+                                                 const QList<QVariant>& selectedIds, QWidget* parent)
+    : XBaseDialog(parent)
+{
+    resize(600, 400);
+    setWindowTitle(XLanguage::Tr(629));
     auto* layout = new QVBoxLayout(this);
-    tree = new QTreeWidget(this);
-    tree->setHeaderHidden(true);
-    layout->addWidget(tree);
-    QList<qav::entity::customer::XEngineeringEntity*> jobs
-        = qav::service::customer::XEngineeringService::GetService().GetAll(QStringLiteral("project_id"), projectId,
-                                                                          QStringLiteral("sort"), false);
-    for (const auto* job : qAsConst(jobs)) {
-        auto* jobItem = new QTreeWidgetItem(tree, {job->GetName()});
-        QList<qav::entity::doorwindow::XDoorWindowEntity*> instances
-            = qav::service::doorwindow::XDoorWindowService::GetService().GetAll(
-                QStringLiteral("engineering_id"), job->GetId(), QStringLiteral("sort"), false);
-        for (const auto* instance : qAsConst(instances)) {
-            const QString text = instance->GetCode() + QStringLiteral(" ") + instance->GetName();
-            auto* item = new QTreeWidgetItem(jobItem, {text});
-            item->setData(0, Qt::UserRole, instance->GetId());
-            if (doorWindowIds.contains(instance->GetId()))
-                tree->setCurrentItem(item);
-        }
-        qav::core::XBeanTool::ClearEntityList(instances);
+    tabs_ = new qav::ui::custom::XTabWidget(this);
+    layout->addWidget(tabs_);
+    auto* bottom = new QHBoxLayout();
+    bottom->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    if (isMultiSelect) {
+        auto* yes = new QPushButton(XLanguage::Tr(15), this);
+        connect(yes, &QPushButton::clicked, this, &XSelectDoorWindowDialog::YesBtnClicked);
+        bottom->addWidget(yes);
     }
-    qav::core::XBeanTool::ClearEntityList(jobs);
-    tree->expandAll();
-    connect(tree, &QTreeWidget::itemDoubleClicked, this, &XSelectDoorWindowDialog::Choose);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this]() { Choose(tree->currentItem()); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    auto* no = new QPushButton(XLanguage::Tr(16), this);
+    connect(no, &QPushButton::clicked, this, &XSelectDoorWindowDialog::NoBtnClicked);
+    bottom->addWidget(no);
+    layout->addLayout(bottom);
+    Fill(projectId, isMultiSelect, selectedIds);
+    if (tabs_->count() == 0)
+        layout->insertWidget(0, new QLabel(XLanguage::Tr(10064), this));
 }
 
 XSelectDoorWindowDialog::~XSelectDoorWindowDialog() = default;
 
-void XSelectDoorWindowDialog::Choose(QTreeWidgetItem* item)
+void XSelectDoorWindowDialog::Fill(const QString& projectId, bool isMultiSelect, const QList<QVariant>& selectedIds)
 {
-    // A job row chooses nothing: the dialog stays open.
-    if (!item || !item->data(0, Qt::UserRole).isValid())
+    const int width = uiConfigService ? uiConfigService->GetIntVal(501) : 1200;
+    const int height = uiConfigService ? uiConfigService->GetIntVal(502) : 1200;
+    const QSize thumbnail(width > 0 ? width : 1200, height > 0 ? height : 1200);
+    XQueryObject byProject;
+    byProject.AppendParam(XQueryParam(QStringLiteral("project_id"), qav::core::XQPO_EQUAL, projectId, true));
+    XInfo read;
+    QList<qav::entity::customer::XEngineeringEntity*> jobs =
+        qav::service::customer::XEngineeringService::GetService().GetAll(byProject, read);
+    if (!read.GetIsFunResult() || jobs.isEmpty()) {
+        qav::core::XBeanTool::ClearEntityList(jobs);
         return;
-    selectedId = item->data(0, Qt::UserRole).toString();
-    accept();
+    }
+    XQueryObject byJobs = In(QStringLiteral("engineering_id"), qav::core::XBeanTool::GetPropertyValueList(jobs, "id"),
+                             QStringLiteral("sort"));
+    QList<XDoorWindowEntity*> instances = qav::service::doorwindow::XDoorWindowService::GetService().GetAll(byJobs);
+    QList<XDoorWindowImgEntity*> images;
+    if (!instances.isEmpty()) {
+        XQueryObject byInstances = In(QStringLiteral("door_window_id"),
+                                      qav::core::XBeanTool::GetPropertyValueList(instances, "id"), QStringLiteral("sort"));
+        images = qav::service::doorwindow::XDoorWindowImgService::GetService().GetAll(byInstances);
+    }
+    for (XDoorWindowEntity* instance : instances) {
+        for (auto it = images.begin(); it != images.end();) {
+            if ((*it)->GetDoorWindowId() == instance->GetId()) {
+                instance->AppendDoorWindowImg(*it); // the instance owns its pictures from here
+                it = images.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    qav::core::XBeanTool::ClearEntityList(images);
+    for (const auto* job : jobs) {
+        QVector<qav::core::XILIM_Data> items;
+        auto* list = new qav::ui::custom::XImageListView(false, false, isMultiSelect, false, tabs_);
+        const QSize icon = list->GetImageSize().isValid() ? list->GetImageSize() : QSize(200, 200);
+        for (XDoorWindowEntity* instance : instances) {
+            if (instance->GetEngineeringId() != job->GetId())
+                continue;
+            qav::core::XILIM_Data item;
+            item.id = instance->GetId();
+            item.text = instance->GetCode();
+            // Drawn at the thumbnail size for its detail; only the icon-sized copy is kept.
+            item.pixmap = instance->GetDefPixmap(thumbnail).scaled(icon, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            item.isSelected = selectedIds.contains(QVariant(instance->GetId()));
+            items << item;
+        }
+        if (items.isEmpty()) {
+            delete list;
+            continue;
+        }
+        list->UpdateAll(items);
+        connect(list, &qav::ui::custom::XImageListView::DoubleEntityClicked, this,
+                &XSelectDoorWindowDialog::ItemDoubleClicked);
+        tabs_->addTab(list, job->GetName());
+        lists_ << list;
+    }
+    qav::core::XBeanTool::ClearEntityList(instances);
+    qav::core::XBeanTool::ClearEntityList(jobs);
+}
+
+QList<QVariant> XSelectDoorWindowDialog::GetSelectedIdList() const
+{
+    QList<QVariant> ids;
+    for (const auto* list : lists_)
+        ids << list->GetAllSelectedIdList();
+    return ids;
+}
+
+void XSelectDoorWindowDialog::ItemDoubleClicked(const QString& strEntityId)
+{
+    selectedId_ = strEntityId;
+    done(1);
+}
+
+void XSelectDoorWindowDialog::YesBtnClicked(bool checked)
+{
+    Q_UNUSED(checked);
+    done(1);
+}
+
+void XSelectDoorWindowDialog::NoBtnClicked(bool checked)
+{
+    Q_UNUSED(checked);
+    done(0);
 }
 
 } // namespace qav::ui::dialog

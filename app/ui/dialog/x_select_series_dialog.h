@@ -1,15 +1,22 @@
 // A modal choice of one of the enterprise's series.
 #pragma once
-#include <QDialog>
+#include "api_cpp/ui/dialog/x_base_dialog.h"
+#include <QList>
 #include <QString>
 
-class QComboBox;
+namespace qav::entity::doorwindow {
+class XSeriesEntity;
+}
+namespace qav::ui::custom {
+class XComboBox;
+}
 
 namespace qav::ui::dialog {
 
-// Chooses one of the current enterprise's series from a combo box, starting on the given one. The
-// confirm button accepts only while a series with a 36-character id is chosen.
-class XSelectSeriesDialog : public QDialog
+// Chooses one of the current enterprise's series from a combo box ("name(brand)"), starting on the
+// given one or the first. A user who may edit series finds an add entry that stores a new series
+// and puts it first, chosen. The choice is always the entry shown; "确定" accepts only a record id.
+class XSelectSeriesDialog : public XBaseDialog
 {
     Q_OBJECT
 public:
@@ -18,13 +25,17 @@ public:
 
     // The chosen series id when it has 36 characters, otherwise the null marker.
     QString GetSeriesId() const;
-    QComboBox* GetComboBox() const { return comboBox; }
+    qav::ui::custom::XComboBox* GetComboBox() const { return comboBox_; }
+
+public slots:
+    void YesBtnClicked(bool checked);
+    void NoBtnClicked(bool checked);
+    void SeriesChanged(int index);
 
 private:
-    void Confirm();
-
-    QString seriesId;
-    QComboBox* comboBox = nullptr;
+    QString currentSeriesId_;
+    QList<qav::entity::doorwindow::XSeriesEntity*> series_; // owned
+    qav::ui::custom::XComboBox* comboBox_ = nullptr;
 };
 
 } // namespace qav::ui::dialog

@@ -131,6 +131,11 @@ public:
     template <typename T>
     static QList<T*> QueryList(XQueryObject& query, const QList<T*>& source, XEntityFilter<T> filter = nullptr,
                                XListPreparer<T> preparer = nullptr);
+    // The objects whose Qt property `name` equals one of `values` (the accepted value on the left of
+    // the comparison), each once, in list order; deleted ones are kept. No values: an empty list.
+    template <typename T>
+    static QList<T*> GetListByPropertyValues(const QList<T*>& entities, const QString& name,
+                                             const QList<QVariant>& values);
     // The first entity whose id equals `id` (compared as QVariant of the id text); null when none.
     template <typename T>
     static T* GetEntityById(const QList<T*>& entities, const QVariant& id);
@@ -372,6 +377,28 @@ QList<T*> XBeanTool::QueryList(XQueryObject& query, const QList<T*>& source, XEn
         }
         if (passes)
             result.append(entity);
+    }
+    return result;
+}
+
+template <typename T>
+QList<T*> XBeanTool::GetListByPropertyValues(const QList<T*>& entities, const QString& name,
+                                            const QList<QVariant>& values)
+{
+    QList<T*> result;
+    if (values.isEmpty())
+        return result;
+    const QByteArray key = name.toUtf8();
+    for (T* entity : entities) {
+        if (!entity)
+            continue;
+        const QVariant property = entity->property(key.constData());
+        for (const QVariant& value : values) {
+            if (value == property) {
+                result.append(entity);
+                break;
+            }
+        }
     }
     return result;
 }

@@ -40,6 +40,7 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_tab_widget.h"
 #include "core/x_command_analyzing.h"
+#include "api_cpp/ui/widget/x_image_list_view.h"
 #include "ui/dialog/x_select_door_window_dialog.h"
 #include "ui/dialog/x_select_project_dialog.h"
 #include "ui/dialog/x_select_series_window_type_dialog.h"
@@ -85,19 +86,24 @@ QVariant PickFirst(const XModalHook::Request& request, const QString& projectNam
         emit dialog->GetList()->itemDoubleClicked(items.first());
         return dialog->result();
     }
-    QTreeWidget* tree = nullptr;
-    if (auto* types = qobject_cast<qav::ui::dialog::XSelectSeriesWindowTypeDialog*>(request.object))
-        tree = types->GetTree();
-    else if (auto* doorWindows = qobject_cast<qav::ui::dialog::XSelectDoorWindowDialog*>(request.object))
-        tree = doorWindows->GetTree();
-    if (!tree)
-        return 0;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if ((*it)->data(0, Qt::UserRole).isValid()) {
-            emit tree->itemDoubleClicked(*it, 0);
-            break;
-        }
-    return qobject_cast<QDialog*>(request.object)->result();
+    if (auto* doorWindows = qobject_cast<qav::ui::dialog::XSelectDoorWindowDialog*>(request.object)) {
+        // The first picture of the first tab, double-clicked.
+        for (auto* list : doorWindows->GetImageLists())
+            if (!list->GetAllIdList().isEmpty()) {
+                emit list->DoubleEntityClicked(list->GetAllIdList().first().toString());
+                break;
+            }
+        return doorWindows->result();
+    }
+    if (auto* types = qobject_cast<qav::ui::dialog::XSelectSeriesWindowTypeDialog*>(request.object)) {
+        for (auto* list : types->GetImageLists())
+            if (!list->GetAllIdList().isEmpty()) {
+                emit list->DoubleEntityClicked(list->GetAllIdList().first().toString());
+                break;
+            }
+        return types->result();
+    }
+    return 0;
 }
 
 } // namespace

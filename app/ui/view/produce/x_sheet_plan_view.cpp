@@ -1,5 +1,6 @@
 // Workspace view of the sheet pieces of one sheet material of a batch or an engineering job.
 #include "ui/view/produce/x_sheet_plan_view.h"
+#include "ui/dialog/x_print_input_num_dialog.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -387,22 +388,11 @@ void XSheetPlanView::OperationBtn(const QString& btnName, const QList<QVariant>&
             imageDialog_->activateWindow();
         }
     } else if (btnName == XLanguage::Tr(1238)) {
-        QDialog dialog(this);
-        dialog.setWindowTitle(XLanguage::Tr(1246));
-        auto* layout = new QVBoxLayout(&dialog);
-        auto* spin = new QSpinBox(&dialog);
-        spin->setObjectName(QStringLiteral("printNum"));
-        spin->setRange(0, 100000);
-        spin->setValue(piece->GetRightAmound());
-        layout->addWidget(spin);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-        connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-        layout->addWidget(buttons);
-        if (qav::ui::custom::XModalHook::Exec(&dialog) != QDialog::Accepted || spin->value() <= 0)
+        qav::ui::dialog::XPrintInputNumDialog dialog(XLanguage::Tr(1246), piece->GetRightAmound());
+        if (qav::ui::custom::XModalHook::Exec(&dialog) != 1 || dialog.GetNum() <= 0)
             return;
         QMap<QString, QVariant> params = FormParams();
-        params.insert(QStringLiteral("printNum"), spin->value());
+        params.insert(QStringLiteral("printNum"), dialog.GetNum());
         params.insert(QStringLiteral("materialList"), QVariant::fromValue(QList<XMaterialEntity*>{piece}));
         emit SendCommand(6, 215, params);
     }

@@ -1,28 +1,49 @@
-// The general parameters of one project.
+// The general parameters with one project's own values.
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
+#include <QList>
 
-namespace qav::core {
-class XBaseEntity;
+class QHBoxLayout;
+
+namespace qav::entity::customer {
+class XProjectEntity;
+}
+namespace qav::entity::produce {
+class XCurrencyParamEntity;
+}
+namespace qav::ui::custom {
+class XEnhanceTableWidget;
 }
 
 namespace qav::ui::view {
 
-// The general parameters of one project. This form opens the tab (view type 5) for its entity and names it; the table
-// and its operations are built by the view's own work.
+// Every general parameter with its default, the project's own value (view type 5) and whether and
+// where the project's window types use it. A value comes into being at the first edit of its row
+// and is written with the next save. The parameters shown are the view's own copies of the
+// enterprise's, which a save of the general parameters replaces.
 class XProjectCurrencyParamView : public XBaseView
 {
     Q_OBJECT
 public:
-    // Takes over `entity`.
-    XProjectCurrencyParamView(qav::core::XBaseEntity* entity, QWidget* parent);
+    // Takes over `project`.
+    XProjectCurrencyParamView(qav::entity::customer::XProjectEntity* project, QWidget* parent);
     ~XProjectCurrencyParamView() override;
 
-    qav::core::XBaseEntity* GetEntity() const { return entity; }
+    qav::entity::customer::XProjectEntity* GetEntity() const { return project_; }
     bool InitUiAndData(qav::core::XInfo& info) override;
 
+    const QList<qav::entity::produce::XCurrencyParamEntity*>& GetParams() const { return params_; }
+    qav::ui::custom::XEnhanceTableWidget* GetTable() const { return table_; }
+
+public slots:
+    void Save() override;
+    void PropertyChange(const QString& entityId, const QString& property, const QVariant& value);
+
 private:
-    qav::core::XBaseEntity* entity;
+    qav::entity::customer::XProjectEntity* project_;            // owned, with its parameter values
+    QList<qav::entity::produce::XCurrencyParamEntity*> params_; // owned copies
+    QHBoxLayout* layout_ = nullptr;
+    qav::ui::custom::XEnhanceTableWidget* table_ = nullptr;
 };
 
 } // namespace qav::ui::view

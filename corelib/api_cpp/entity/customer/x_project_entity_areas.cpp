@@ -167,7 +167,9 @@ bool XProjectEntity::GetIsDefProjectMaterial(const QList<XMaterialEntity*>& mate
                                              const QString& typeId) const
 {
     for (const XProjectMaterialEntity* projectMaterial : projectMaterials_) {
-        if (!projectMaterial->GetIsDef() || projectMaterial->GetSeriesId() != seriesId)
+        // A choice marked for deletion is no longer the default: the next one of its type takes over.
+        if (projectMaterial->GetIsDelEntityState() || !projectMaterial->GetIsDef()
+            || projectMaterial->GetSeriesId() != seriesId)
             continue;
         const XMaterialEntity* material = FindById(materials, projectMaterial->GetMaterialId());
         if (material && material->GetTypeId() == typeId)

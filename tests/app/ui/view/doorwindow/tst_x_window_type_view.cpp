@@ -18,6 +18,7 @@
 #include "api_cpp/ui/widget/x_image_list_item_model.h"
 #include "api_cpp/ui/widget/x_image_list_view.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
 #include "ui/dialog/x_select_series_dialog.h"
 #include "ui/view/doorwindow/x_window_type_view.h"
 #include "x_application.h"

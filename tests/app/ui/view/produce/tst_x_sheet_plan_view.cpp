@@ -20,6 +20,7 @@
 #include "x_test_database.h"
 #include <QDialog>
 #include <QLabel>
+#include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -191,7 +192,7 @@ void TestSheetPlanView::labelQuantity_data()
     QTest::addColumn<int>("quantity");
     QTest::addColumn<bool>("sent");
     QTest::newRow("accepted 3") << int(QDialog::Accepted) << 3 << true;
-    QTest::newRow("accepted 0") << int(QDialog::Accepted) << 0 << false;
+    QTest::newRow("0 is raised to the least quantity 1") << int(QDialog::Accepted) << 0 << true;
     QTest::newRow("cancelled") << int(QDialog::Rejected) << 3 << false;
 }
 
@@ -206,7 +207,7 @@ void TestSheetPlanView::labelQuantity()
     QString title;
     XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
         title = request.title;
-        auto* spin = request.object->findChild<QSpinBox*>();
+        auto* spin = request.object->findChild<QDoubleSpinBox*>();
         initial = spin->value();
         spin->setValue(quantity);
         return answer;
@@ -218,7 +219,7 @@ void TestSheetPlanView::labelQuantity()
     if (sent) {
         const auto& command = shown.commands.first();
         QCOMPARE(command.value("type").toInt(), 215);
-        QCOMPARE(command.value("printNum").toInt(), 3);
+        QCOMPARE(command.value("printNum").toInt(), qMax(quantity, 1));
         const auto list = command.value("materialList").value<QList<XMaterialEntity*>>();
         QCOMPARE(list.size(), 1);
         QCOMPARE(list.first(), shown.view.GetPieces().first());

@@ -1,0 +1,93 @@
+// The editing and saving scheme shared by the cost, parameter and unit price views.
+#pragma once
+#include "api_cpp/entity/jxc/x_jxc_document_save.h"
+#include "api_cpp/entity/x_base_entity.h"
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/repository/x_remote_batch.h"
+#include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_cpp/other/x_query_object.h"
+#include "api_cpp/other/x_query_param.h"
+#include "api_cpp/ui/widget/x_base_view.h"
+#include "api_h/service/x_base_service_decl.h"
+#include "api_h/tool/x_bean_tool.h"
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+namespace qav::ui::view {
+
+// One place for what the general and project cost views do alike: a cell edit applied to the
+// record of its row, and a save that writes the view's records as one unit (one transaction
+// locally, one batch in network mode), so a failure stores nothing of that save.
+class XCostViewPattern
+{
+public:
+    XCostViewPattern() = delete;
+
+    // The labels of the pricing units (XCCE_TYPE) by value: "元/㎡", "元/工程", "元/项目", "百分比/总金额".
+    static QMap<QVariant, QString> GetPricingUnitMap();
+
+    // Applies an edit to the record `entityId` of `records`: the view is marked changed, or the
+    // record's refusal is sent. An id that is not in the list is ignored.
+    template <typename T>
+    static void PropertyChange(XBaseView& view, const QList<T*>& records, const QString& entityId,
+                               const QString& property, const QVariant& value)
+    {
+        T* record = qav::core::XBeanTool::GetEntityById<T>(records, QVariant(entityId));
+        if (!record)
+            return;
+        qav::core::XInfo info;
+        if (record->SetPropertyVal(property, value, info))
+            view.Changed();
+        else
+            emit view.SendCommandMsg(info);
+    }
+
+    // Logs the records and writes them in list order (deletions included) as one unit. On failure
+    // the database's message is sent, the records keep their states and the view is left changed,
+    // so BeginSave answers false and the edits stay for the next try.
+    template <typename T>
+    static bool SaveList(XBaseView& view, qav::service::ui::XUsersLogService* log, const QList<T*>& records)
+    {
+        QList<qav::core::XBaseEntity*> entities;
+        for (T* record : records)
+            entities << record;
+        if (log)
+            log->Info(entities);
+        qav::core::XInfo info;
+        if (SaveUnit(entities, info))
+            return true;
+        info.SetError();
+        emit view.SendCommandMsg(info);
+        view.Changed();
+        return false;
+    }
+
+    // The records whose `column` equals `value`, ordered by `order` when given. A failed read is an
+    // error (false, the database's message in `info`), never an empty list: the project views
+    // would otherwise write a second setting for every one they could not read.
+    template <typename T>
+    static bool Load(qav::core::XBaseService<T>& service, const QString& column, const QVariant& value,
+                     const QString& order, QList<T*>& records, qav::core::XInfo& info)
+    {
+        qav::core::XQueryObject query;
+        query.AppendParam(qav::core::XQueryParam(column, qav::core::XQPO_EQUAL, value, true));
+        if (!order.isEmpty())
+            query.GetQueryProjections().SetOrder(order).SetDesc(false);
+        qav::core::XInfo read;
+        records = service.GetAll(query, read);
+        if (read.GetIsFunResult())
+            return true;
+        qav::core::XBeanTool::ClearEntityList(records);
+        info.Append(read.GetInfo());
+        info.SetError();
+        info.SetIsFunResult(false);
+        return false;
+    }
+
+    // Writes the entities as one unit; false with the database's message in `info`.
+    static bool SaveUnit(const QList<qav::core::XBaseEntity*>& entities, qav::core::XInfo& info);
+};
+
+} // namespace qav::ui::view

@@ -234,9 +234,8 @@ XDoorWindowEntity& XDoorWindowEntity::SetProcessDrawList(const QList<qav::entity
 
 void XDoorWindowEntity::SetAloneMaterialSelectList(const QList<XAloneMaterialSelectEntity*>& list)
 {
-    aloneSelects_.clear();
-    for (XAloneMaterialSelectEntity* select : list)
-        AppendOwned(aloneSelects_, select);
+    // As the other lists: the records held before and not handed in again are freed.
+    qav::core::ReplaceOwnedList(aloneSelects_, list);
 }
 
 // ---------------------------------------------------------------- quantities and queries

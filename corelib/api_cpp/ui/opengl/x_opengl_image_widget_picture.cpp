@@ -26,6 +26,18 @@ namespace qav::ui::custom {
 namespace {
 // Position on the picture area of a full-picture coordinate; 0 while either size is empty.
 int ToArea(double value, int area, int full) { return full > 0 && area > 0 ? int(double(area) * value / full) : 0; }
+
+// The picture fitted into the label's size. One bilinear step samples only a few source pixels
+// per target pixel, so the 1-pixel outlines of a large render mostly vanish when it shrinks by
+// more than half; halving step by step averages every source pixel and keeps them visible.
+QPixmap FittedPicture(const QImage& picture, const QSize& size)
+{
+    QImage step = picture;
+    const QSize target = picture.size().scaled(size, Qt::KeepAspectRatio);
+    while (!target.isEmpty() && step.width() / 2 >= target.width() && step.height() / 2 >= target.height())
+        step = step.scaled(step.width() / 2, step.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return QPixmap::fromImage(step).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
 } // namespace
 
 void XOpenglImageWidget::PrepareRender(XDoorWindowImgEntity* picture)
@@ -150,7 +162,7 @@ void XOpenglImageWidget::Update(XImageLabel* label, bool repositionOnly)
             }
         }
         tab->processDrawImg->setProperty("image", canvas);
-        label->setPixmap(QPixmap::fromImage(canvas).scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        label->setPixmap(FittedPicture(canvas, label->size()));
         label->move(0, 0);
         return;
     }
@@ -167,8 +179,7 @@ void XOpenglImageWidget::Update(XImageLabel* label, bool repositionOnly)
         if (image.isNull() || label->size().isEmpty())
             label->setPixmap(QPixmap());
         else
-            label->setPixmap(
-                QPixmap::fromImage(image).scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            label->setPixmap(FittedPicture(image, label->size()));
         imageSize = full;
     }
     label->move(ToArea(picture->GetImgX(), area.width(), full.width()),

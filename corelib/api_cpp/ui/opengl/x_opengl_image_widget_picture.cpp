@@ -38,6 +38,16 @@ QPixmap FittedPicture(const QImage& picture, const QSize& size)
         step = step.scaled(step.width() / 2, step.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return QPixmap::fromImage(step).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
+
+// How many times the render of `render` is larger than the label shows it (at least 1): lines are
+// drawn that much wider, so that a shown line stays about one pixel wide and dark.
+double ShrinkFactor(const QSize& render, const QSize& label)
+{
+    if (render.isEmpty() || label.isEmpty())
+        return 1.0;
+    const double fit = qMin(double(label.width()) / render.width(), double(label.height()) / render.height());
+    return fit > 0.0 && fit < 1.0 ? 1.0 / fit : 1.0;
+}
 } // namespace
 
 void XOpenglImageWidget::PrepareRender(XDoorWindowImgEntity* picture)
@@ -149,6 +159,8 @@ void XOpenglImageWidget::Update(XImageLabel* label, bool repositionOnly)
         canvas.fill(Qt::white);
         if (area.isValid())
             label->setFixedSize(area);
+        const double lineWidth = GetOpenglParam()->lineWidth;
+        GetOpenglParam()->lineWidth = lineWidth * ShrinkFactor(full, label->size());
         {
             QPainter painter(&canvas);
             for (XDoorWindowImgEntity* picture : tab->imageList) {
@@ -161,6 +173,7 @@ void XOpenglImageWidget::Update(XImageLabel* label, bool repositionOnly)
                     painter.drawImage(QPointF(picture->GetImgX(), picture->GetImgY()), image);
             }
         }
+        GetOpenglParam()->lineWidth = lineWidth;
         tab->processDrawImg->setProperty("image", canvas);
         label->setPixmap(FittedPicture(canvas, label->size()));
         label->move(0, 0);
@@ -173,7 +186,10 @@ void XOpenglImageWidget::Update(XImageLabel* label, bool repositionOnly)
         PrepareRender(picture);
         label->setFixedSize(qMax(0, int(picture->GetWidthScale() * area.width())),
                             qMax(0, int(picture->GetHeightScale() * area.height())));
+        const double lineWidth = GetOpenglParam()->lineWidth;
+        GetOpenglParam()->lineWidth = lineWidth * ShrinkFactor(imageSize, label->size());
         UpdateImage();
+        GetOpenglParam()->lineWidth = lineWidth;
         picture->SetOpenglTexturesItemVector(openglEs20Image->GetTexturesByParam());
         picture->SetImage(image);
         if (image.isNull() || label->size().isEmpty())

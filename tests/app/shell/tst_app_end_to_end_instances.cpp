@@ -208,6 +208,28 @@ void TstAppEndToEndInstances::NewInstanceSizedSavedAndShownIn3D()
     QVERIFY2(DarkPixels(screen, page) > 300, qPrintable(QString::number(DarkPixels(screen, page))));
     const QRect statusBar(main.left(), main.bottom() - 28, main.width(), 28);
     QVERIFY(!XAppProcess::FindText(screen, QStringLiteral("x:"), BLACK, statusBar).isEmpty());
+
+    // The project's view, typed "OP P1": 开始 fills its statistics (one instance of 2 x 2.4 m²).
+    const QList<QRect> filter = XAppProcess::FindText(screen, QStringLiteral("过滤"), BLACK, XAppProcess::CommandArea(main));
+    QCOMPARE(filter.size(), 1);
+    app.Wait(300);
+    app.Click(QPoint(filter.first().left() - 28, filter.first().center().y()));
+    app.TypeLine(QStringLiteral("OP P1"));
+    app.Wait(1500);
+    screen = app.Grab(QStringLiteral("instances_project"));
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("项目[P1]"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);
+    // The statistics are at the bottom of the view: the vertical track below the handle.
+    for (int i = 0; i < 4; ++i) {
+        app.Click(app.MainPoint(946, 640));
+        app.Wait(300);
+    }
+    screen = app.Grab();
+    const QList<QRect> start = XAppProcess::FindText(screen, QStringLiteral("开始"), BLACK, XAppProcess::PageArea(main), 0, true);
+    QVERIFY(!start.isEmpty());
+    app.Click(start.last().center());
+    app.Wait(2000);
+    screen = app.Grab(QStringLiteral("instances_project_statistics"));
+    QVERIFY(!XAppProcess::FindText(screen, QStringLiteral("实例总面积:4.8"), BLACK, main).isEmpty());
     QVERIFY(app.Terminate());
 
     // What is stored: the instance and its width.

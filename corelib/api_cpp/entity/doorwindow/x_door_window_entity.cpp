@@ -234,8 +234,9 @@ XDoorWindowEntity& XDoorWindowEntity::SetProcessDrawList(const QList<qav::entity
 
 void XDoorWindowEntity::SetAloneMaterialSelectList(const QList<XAloneMaterialSelectEntity*>& list)
 {
-    // As the other lists: the records held before and not handed in again are freed.
-    qav::core::ReplaceOwnedList(aloneSelects_, list);
+    aloneSelects_.clear();
+    for (XAloneMaterialSelectEntity* select : list)
+        AppendOwned(aloneSelects_, select);
 }
 
 // ---------------------------------------------------------------- quantities and queries

@@ -399,7 +399,10 @@ private slots:
         for (auto* select : fresh->GetAloneMaterialSelectList())
             alone.append(select->Clone());
         QCOMPARE(alone.size(), 1);
+        // The setter leaves the records held before with the caller.
+        const QList<doorwindow::XAloneMaterialSelectEntity*> before = world.doorWindow->GetAloneMaterialSelectList();
         world.doorWindow->SetAloneMaterialSelectList(alone);
+        qDeleteAll(before);
         QCOMPARE(world.frame->GetProjectMaterialEntity(), world.pm[2]);
         qav::ui::dialog::XSetAloneMaterialDialog reopened(world.doorWindow.get(), nullptr);
         QCOMPARE(Box(Grid(reopened.GetTabWidget(), 0), world.frame->GetId(), 3)->currentText(), QStringLiteral("C(C1)"));

@@ -1,8 +1,11 @@
 // Turns SIGTERM and SIGINT into a close of the main window.
 #include "x_quit_signal_watcher.h"
 #include "api_cpp/other/x_log.h"
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -55,6 +58,19 @@ void XQuitSignalWatcher::OnSignal()
 {
     char byte = 0;
     [[maybe_unused]] const ssize_t read = ::read(SIGNAL_FDS[1], &byte, 1);
+    CloseWhenUnwound();
+}
+
+void XQuitSignalWatcher::CloseWhenUnwound()
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QTimer::singleShot(0, this, &XQuitSignalWatcher::CloseWhenUnwound);
+        return;
+    }
     if (window_ && window_->close())
         QCoreApplication::exit(0);
 }

@@ -20,6 +20,10 @@ public:
 
 private:
     void OnSignal();
+    // A modal dialog runs its own loop on the stack of what opened it (often a view of the window):
+    // it is rejected first, and the window closed only once that loop has returned; closing the
+    // views under the running dialog would free the dialog inside its own loop.
+    void CloseWhenUnwound();
 
     QPointer<QWidget> window_;
     QSocketNotifier* notifier_ = nullptr;

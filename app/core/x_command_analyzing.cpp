@@ -129,7 +129,7 @@ void XCommandAnalyzing::Dispatch(XCommand& command)
         return;
     if (BeginProject(command) || BeginSystem(command) || BeginTaskFlow(command) || BeginPrintCommand(command)
         || BeginSeries(command) || BeginWarehouseLocation(command) || BeginProduce(command) || BeginEngineering(command)
-        || BeginBatch(command) || BeginOptimize(command) || BeginViewRow(command))
+        || BeginBatch(command) || BeginOptimize(command) || BeginViewRow(command) || BeginEditorOperation(command))
         return;
     BeginPlugin(command);
 }

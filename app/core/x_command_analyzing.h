@@ -186,6 +186,14 @@ private:
     // The rows of the views of the domain commands.
     void AddViewRows();
     void BeginPlugin(XCommand& command);
+    // Editor operations (304 to 366 as far as no other family takes them, 424, 10010): the type's
+    // interaction state goes to the current view's OpenGL editor (material model data view, door/window
+    // 3-D view); no fitting view gives 10134.
+    bool BeginEditorOperation(XCommand& command);
+    bool ViewStateSwitch(XCommandOrigin origin, XCommandType type, const QMap<QString, QVariant>& params,
+                         XInfo& info);
+    // The interaction state of an editor operation; the toggles read "isChecked"; unknown types 0.
+    static int ViewStateCode(XCommandType type, const QMap<QString, QVariant>& params);
     // Bar optimisation jobs: 104 (a job's plan, with a second pass on longer bars), 204 (a batch's
     // materials), 217 (a batch's plan, waited for).
     bool BeginOptimize(XCommand& command);

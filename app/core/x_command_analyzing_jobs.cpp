@@ -385,19 +385,19 @@ void XCommandAnalyzing::MoveEngineering(XCommand& command)
     if (!project)
         return;
     qav::ui::dialog::XSelectProjectDialog dialog(project->GetId(), nullptr);
-    if (qav::ui::custom::XModalHook::Exec(&dialog) != 1 || dialog.GetProjectId().isEmpty())
+    if (qav::ui::custom::XModalHook::Exec(&dialog) != 1 || dialog.GetSelectedProjectId() == NULL_STRING)
         return;
     XQueryObject query;
     query.AppendParam(XQueryParam(QStringLiteral("id"), XQPO_EQUAL, job->GetId(), true));
     XInfo result;
-    if (!XEngineeringService::GetService().Update({QStringLiteral("project_id")}, {dialog.GetProjectId()}, query, false,
+    if (!XEngineeringService::GetService().Update({QStringLiteral("project_id")}, {dialog.GetSelectedProjectId()}, query, false,
                                                   result)) {
         command.info.Append(result);
         command.info.SetError();
         return;
     }
     usersLogService->Info(XLanguage::Tr(568) + XLanguage::Tr(5) + job->GetName() + QStringLiteral(",")
-                          + project->GetName() + QStringLiteral("->") + dialog.GetProjectName());
+                          + project->GetName() + QStringLiteral("->") + dialog.GetSelectedProjectName());
     emit SendTreeRefresh(0);
 }
 

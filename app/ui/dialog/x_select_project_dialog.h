@@ -1,32 +1,47 @@
 // A modal choice of one of the enterprise's projects.
 #pragma once
-#include <QDialog>
+#include "api_cpp/ui/dialog/x_base_dialog.h"
+#include <QList>
 #include <QString>
 
-class QListWidget;
+namespace qav::entity::customer {
+class XProjectEntity;
+}
+namespace qav::ui::custom {
+class XComboBox;
+}
 
 namespace qav::ui::dialog {
 
-// Lists the current enterprise's projects, starting on the given one; confirming accepts with
-// the current project.
-class XSelectProjectDialog : public QDialog
+// The current enterprise's projects in a drop-down list, starting on the given project (or the
+// first one). Confirming accepts with the chosen project (never with none); cancelling gives 0.
+class XSelectProjectDialog : public XBaseDialog
 {
     Q_OBJECT
 public:
     XSelectProjectDialog(const QString& currentProjectId, QWidget* parent);
     ~XSelectProjectDialog() override;
 
-    // The chosen project, empty before a choice.
-    const QString& GetProjectId() const { return projectId; }
-    const QString& GetProjectName() const { return projectName; }
-    QListWidget* GetList() const { return list; }
+    // The chosen project: the null marker and an empty name while there is none.
+    const QString& GetSelectedProjectId() const { return selectedProjectId; }
+    const QString& GetSelectedProjectName() const { return selectedProjectName; }
+    qav::ui::custom::XComboBox* GetComboBox() const { return comboBox; }
+
+public slots:
+    // Closes with 1 when a project is chosen; otherwise the dialog stays open.
+    void YesBtnClicked(bool checked);
+    void YesBtnClicked();
+    void NoBtnClicked(bool checked);
+    void NoBtnClicked();
+    // The user chose the item at the index.
+    void SeriesChanged(int index);
 
 private:
-    void Confirm();
-
-    QListWidget* list = nullptr;
-    QString projectId;
-    QString projectName;
+    QString selectedProjectId;
+    QString selectedProjectName;
+    QString currentProjectId;
+    QList<qav::entity::customer::XProjectEntity*> projects;
+    qav::ui::custom::XComboBox* comboBox = nullptr;
 };
 
 } // namespace qav::ui::dialog

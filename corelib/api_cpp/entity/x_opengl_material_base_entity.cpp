@@ -230,13 +230,17 @@ XProjectMaterialEntity* XOpenglMaterialBaseEntity::GetProjectMaterialEntity() co
         }
         return nullptr;
     };
-    // A single material choice of the instance for this placement decides alone.
+    // A single material choice of the instance for this placement decides alone. Choices marked
+    // for removal no longer count: a removed choice must not stay in effect until a reload.
     for (const auto* choice : doorWindow->GetAloneMaterialSelectList()) {
-        if (choice->GetType() == qav::entity::doorwindow::XAMS_SINGLE && choice->GetWindowTypeMaterialId() == GetId())
+        if (!choice->GetIsDelEntityState() && choice->GetType() == qav::entity::doorwindow::XAMS_SINGLE
+            && choice->GetWindowTypeMaterialId() == GetId())
             return byId(choice->GetProjectMaterialId());
     }
     // Among repeated materials the last matching choice wins.
     for (const auto* choice : doorWindow->GetRepeatMaterialSelectList()) {
+        if (choice->GetIsDelEntityState())
+            continue;
         if (XProjectMaterialEntity* chosen = byId(choice->GetProjectMaterialId()))
             pick = chosen;
     }

@@ -45,6 +45,9 @@
 #include "ui/dialog/x_select_project_dialog.h"
 #include "ui/dialog/x_select_series_window_type_dialog.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/view/doorwindow/x_door_window_model_perspective_view.h"
+#include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_dispatcher_test_support.h"
@@ -53,7 +56,7 @@
 #include "x_test_seed.h"
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
+#include <QComboBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -79,11 +82,12 @@ using qav::test::WriteFile;
 QVariant PickFirst(const XModalHook::Request& request, const QString& projectName = QString())
 {
     if (auto* dialog = qobject_cast<qav::ui::dialog::XSelectProjectDialog*>(request.object)) {
-        const QList<QListWidgetItem*> items = dialog->GetList()->findItems(projectName, Qt::MatchExactly);
-        if (items.isEmpty())
+        const int index = dialog->GetComboBox()->findText(projectName, Qt::MatchExactly);
+        if (index < 0)
             return 0;
-        dialog->GetList()->setCurrentItem(items.first());
-        emit dialog->GetList()->itemDoubleClicked(items.first());
+        dialog->GetComboBox()->setCurrentIndex(index);
+        emit dialog->GetComboBox()->activated(index);
+        dialog->YesBtnClicked();
         return dialog->result();
     }
     if (auto* doorWindows = qobject_cast<qav::ui::dialog::XSelectDoorWindowDialog*>(request.object)) {
@@ -597,7 +601,7 @@ private slots:
         QTest::newRow("114 by id") << 114 << 2 << QVariantMap{{"curEntityId", "<job>"}} << "job"
                                    << "qav::ui::view::XWindowTypeDrawView" << QStringLiteral("模型[J]") << QString();
         QTest::newRow("117 3-D view") << 117 << 2 << QVariantMap{{"curEntityId", "<instance>"}} << "instance"
-                                      << "qav::ui::view::XDoorWindowModelPerspectiveView" << QStringLiteral("实例[C1]")
+                                      << "qav::ui::view::XDoorWindowModelPerspectiveView" << QStringLiteral("创建模型视图[C1]")
                                       << QString();
         QTest::newRow("203 typed") << 203 << 3 << QVariantMap{{"p0", "D"}, {"p1", "B"}} << "batch"
                                    << "qav::ui::view::XBatchView" << QStringLiteral("生产批次[B]") << opened;
@@ -642,6 +646,33 @@ private slots:
         QVERIFY2(!again.contains(XLanguage::Tr(10084)) && !again.contains(XLanguage::Tr(10064)), qPrintable(again));
         QCOMPARE(QString(views->GetCurrentView()->metaObject()->className()), viewClass);
         QCOMPARE(LatelyCount(type), recent + 1);
+    }
+
+    // The ribbon's editor operations reach the 3-D view's design widget as interaction states: the
+    // toggles by "isChecked" (missing: off), a type without a state as state 0; without a fitting
+    // current view the user is told to use a model view.
+    void EditorOperationsReachTheModelView()
+    {
+        QMap<QString, QString> ids;
+        QStringList files;
+        AddDeleteFixture(ids, files);
+        auto* views = window_->GetViewDockwidget();
+        QCOMPARE(Run(2, 117, {{"curEntityId", ids["instance"]}}), QString());
+        auto* view = qobject_cast<qav::ui::view::XDoorWindowModelPerspectiveView*>(views->GetCurrentView());
+        QVERIFY(view);
+        QVERIFY(view->GetDesignWidget());
+        const auto state = [&]() { return static_cast<int>(view->GetDesignWidget()->GetState()); };
+        QCOMPARE(Run(2, 328, {{"isChecked", true}}), QString());
+        QCOMPARE(state(), 28);
+        QCOMPARE(Run(2, 360), QString());
+        QCOMPARE(state(), 67);
+        QCOMPARE(Run(2, 349), QString());
+        QCOMPARE(state(), 0);
+        views->GetTabWidget()->setCurrentIndex(0);
+        QVERIFY(views->GetCurrentView() != view);
+        QCOMPARE(Run(2, 331), XLanguage::Tr(10134));
+        QCOMPARE(state(), 0);
+        CloseViews();
     }
 
     // What a command needs is missing or finds nothing: its message, no view, no picker, no

@@ -46,6 +46,8 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QThread>
+#include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -64,6 +66,7 @@ private slots:
     void AccessorsOfTheApplicationObject();
     void QuitSignalsCloseTheWindow_data();
     void QuitSignalsCloseTheWindow();
+    void QuitSignalDuringAModalDialog();
     void LogKeepsWhatItShould_data();
     void LogKeepsWhatItShould();
     void LogLinesOfFourThreadsStayWhole();
@@ -211,6 +214,41 @@ void TstAppApplication::QuitSignalsCloseTheWindow()
     QVERIFY(window.isVisible());
     std::raise(signal);
     QTRY_VERIFY(!window.isVisible());
+    ClearPendingExit();
+}
+
+// A signal while a modal dialog of the window's page runs: the dialog is rejected and its loop
+// returns first; the window closes afterwards (and frees its page) without freeing the dialog
+// inside its own loop.
+void TstAppApplication::QuitSignalDuringAModalDialog()
+{
+    class Window : public QWidget
+    {
+    public:
+        QPointer<QWidget> page;
+        void closeEvent(QCloseEvent* event) override
+        {
+            if (page)
+                page->deleteLater(); // as the view dock lets its views go
+            QWidget::closeEvent(event);
+        }
+    } window;
+    window.page = new QWidget(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    qav::XQuitSignalWatcher watcher(&window);
+    QTimer::singleShot(200, [] { std::raise(SIGTERM); });
+    int result = -1;
+    bool visibleAfterDialog = false;
+    {
+        QDialog dialog(window.page);
+        result = dialog.exec();
+        visibleAfterDialog = window.isVisible();
+    }
+    QCOMPARE(result, int(QDialog::Rejected));
+    QVERIFY(visibleAfterDialog);
+    QTRY_VERIFY(!window.isVisible());
+    QTRY_VERIFY(window.page.isNull());
     ClearPendingExit();
 }
 

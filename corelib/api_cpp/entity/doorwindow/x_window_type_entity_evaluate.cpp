@@ -317,6 +317,8 @@ QList<QPair<QString, double>> XWindowTypeEntity::GetFormulaMaterialParams(
     if (!doorWindow_ || !project)
         return params;
     for (auto* select : doorWindow_->GetAloneMaterialSelectListByType(XAMS_FORMULA)) {
+        if (select->GetIsDelEntityState())
+            continue; // removed in a dialog, not yet saved: no longer in effect
         XBaseEntity* placed = nullptr;
         for (XBaseEntity* entity : source.GetEntities()) {
             if (entity && entity->GetId() == select->GetWindowTypeMaterialId()) {
@@ -539,8 +541,13 @@ void XWindowTypeEntity::UpdateFormulaParam(QHash<QString, QVariant>& table, cons
     QList<XProjectMaterialEntity*> projectMaterials;
     qav::entity::customer::XProjectEntity* project = GetParentByProject();
     if (doorWindow_) {
-        repeats = doorWindow_->GetRepeatMaterialSelectList();
-        singles = doorWindow_->GetAloneMaterialSelectListByType(XAMS_SINGLE);
+        // Choices marked for removal are no longer in effect.
+        for (XRepeatMaterialSelectEntity* repeat : doorWindow_->GetRepeatMaterialSelectList())
+            if (!repeat->GetIsDelEntityState())
+                repeats.append(repeat);
+        for (XAloneMaterialSelectEntity* single : doorWindow_->GetAloneMaterialSelectListByType(XAMS_SINGLE))
+            if (!single->GetIsDelEntityState())
+                singles.append(single);
         if (project)
             projectMaterials = project->GetProjectMaterialList();
     }

@@ -17,7 +17,9 @@ XBaseDialog::XBaseDialog(QWidget* parent)
     static const int helpTypeId = qRegisterMetaType<qav::core::XHelpType>("qav::core::XHelpType");
     Q_UNUSED(helpTypeId)
     setWindowIcon(QIcon(QStringLiteral(":/img/smallLogo_512.png")));
-    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    // A window of its own (the dialog type kept): without Qt::Dialog a dialog with a parent became
+    // a child widget drawn inside its parent, clipped there and without a title.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
 }
 
 XBaseDialog::~XBaseDialog() = default;

@@ -26,6 +26,28 @@ namespace qav::ui::custom {
 namespace {
 // Position on the picture area of a full-picture coordinate; 0 while either size is empty.
 int ToArea(double value, int area, int full) { return full > 0 && area > 0 ? int(double(area) * value / full) : 0; }
+
+// The picture fitted into the label's size. One bilinear step samples only a few source pixels
+// per target pixel, so the 1-pixel outlines of a large render mostly vanish when it shrinks by
+// more than half; halving step by step averages every source pixel and keeps them visible.
+QPixmap FittedPicture(const QImage& picture, const QSize& size)
+{
+    QImage step = picture;
+    const QSize target = picture.size().scaled(size, Qt::KeepAspectRatio);
+    while (!target.isEmpty() && step.width() / 2 >= target.width() && step.height() / 2 >= target.height())
+        step = step.scaled(step.width() / 2, step.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return QPixmap::fromImage(step).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// How many times the render of `render` is larger than the label shows it (at least 1): lines are
+// drawn that much wider, so that a shown line stays about one pixel wide and dark.
+double ShrinkFactor(const QSize& render, const QSize& label)
+{
+    if (render.isEmpty() || label.isEmpty())
+        return 1.0;
+    const double fit = qMin(double(label.width()) / render.width(), double(label.height()) / render.height());
+    return fit > 0.0 && fit < 1.0 ? 1.0 / fit : 1.0;
+}
 } // namespace
 
 void XOpenglImageWidget::PrepareRender(XDoorWindowImgEntity* picture)
@@ -137,6 +159,8 @@ void XOpenglImageWidget::Update(XImageLabel* label, bool repositionOnly)
         canvas.fill(Qt::white);
         if (area.isValid())
             label->setFixedSize(area);
+        const double lineWidth = GetOpenglParam()->lineWidth;
+        GetOpenglParam()->lineWidth = lineWidth * ShrinkFactor(full, label->size());
         {
             QPainter painter(&canvas);
             for (XDoorWindowImgEntity* picture : tab->imageList) {
@@ -149,8 +173,9 @@ void XOpenglImageWidget::Update(XImageLabel* label, bool repositionOnly)
                     painter.drawImage(QPointF(picture->GetImgX(), picture->GetImgY()), image);
             }
         }
+        GetOpenglParam()->lineWidth = lineWidth;
         tab->processDrawImg->setProperty("image", canvas);
-        label->setPixmap(QPixmap::fromImage(canvas).scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        label->setPixmap(FittedPicture(canvas, label->size()));
         label->move(0, 0);
         return;
     }
@@ -161,14 +186,16 @@ void XOpenglImageWidget::Update(XImageLabel* label, bool repositionOnly)
         PrepareRender(picture);
         label->setFixedSize(qMax(0, int(picture->GetWidthScale() * area.width())),
                             qMax(0, int(picture->GetHeightScale() * area.height())));
+        const double lineWidth = GetOpenglParam()->lineWidth;
+        GetOpenglParam()->lineWidth = lineWidth * ShrinkFactor(imageSize, label->size());
         UpdateImage();
+        GetOpenglParam()->lineWidth = lineWidth;
         picture->SetOpenglTexturesItemVector(openglEs20Image->GetTexturesByParam());
         picture->SetImage(image);
         if (image.isNull() || label->size().isEmpty())
             label->setPixmap(QPixmap());
         else
-            label->setPixmap(
-                QPixmap::fromImage(image).scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            label->setPixmap(FittedPicture(image, label->size()));
         imageSize = full;
     }
     label->move(ToArea(picture->GetImgX(), area.width(), full.width()),

@@ -242,6 +242,30 @@ private slots:
         QCOMPARE(got, expected < 0 ? nullptr : world.pm[expected]);
     }
 
+    // Choices marked for removal (a new one "deleted", a stored one "to delete") are out of effect at
+    // once, before any save: the placement falls back to the remaining choices and the default.
+    void removedChoicesNoLongerCount()
+    {
+        XPlacedWorld world;
+        world.pm[0]->SetIsDef(true);
+        auto* stored = new XAloneMaterialSelectEntity();
+        stored->SetWindowTypeMaterialId(world.placed->GetId());
+        stored->SetProjectMaterialId(world.pm[1]->GetId());
+        stored->SetEntityState(2);
+        world.doorWindow.AppendAloneMaterialSelect(stored);
+        QCOMPARE(world.placed->GetProjectMaterialEntity(), world.pm[1]);
+        stored->SetEntityDel();
+        QCOMPARE(world.placed->GetProjectMaterialEntity(), world.pm[0]);
+
+        auto* repeat = new XRepeatMaterialSelectEntity();
+        repeat->SetProjectMaterialId(world.pm[1]->GetId());
+        world.doorWindow.AppendRepeatMaterialSelect(repeat);
+        QCOMPARE(world.placed->GetProjectMaterialEntity(), world.pm[1]);
+        repeat->SetEntityDel();
+        QCOMPARE(repeat->GetEntityState(), 4);
+        QCOMPARE(world.placed->GetProjectMaterialEntity(), world.pm[0]);
+    }
+
     void projectMaterialNeedsTheWayUp()
     {
         XPlacedWorld world;

@@ -20,6 +20,7 @@
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
 #include "api_cpp/ui/opengl/x_opengl_image_widget.h"
+#include "api_cpp/ui/widget/x_image_label.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
@@ -29,7 +30,10 @@
 #include "ui/dialog/material/x_set_alone_material_dialog.h"
 #include "ui/dialog/material/x_set_def_material_dialog.h"
 #include "ui/dialog/material/x_set_formula_material_dialog.h"
+#include "ui/view/doorwindow/x_door_window_model_perspective_view.h"
 #include "ui/view/doorwindow/x_door_window_view.h"
+#include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
+#include "api_cpp/ui/opengl/x_opengl_param.h"
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
 #include "x_test_database.h"
@@ -257,6 +261,29 @@ struct Shown
     }
 };
 
+// Stands in for the view dock's status line: what the views send to "OnStatusInfo".
+class StatusProbe : public QWidget
+{
+    Q_OBJECT
+public:
+    QStringList texts;
+public slots:
+    void OnStatusInfo(const QString& text) { texts << text; }
+};
+
+// The number of pixels of the picture that are not (nearly) white nor the clear colour's black.
+int InkPixels(const QImage& picture)
+{
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.lightness() < 235)
+                ++ink;
+        }
+    return ink;
+}
+
 } // namespace
 
 class TestDoorWindowView : public QObject
@@ -380,6 +407,25 @@ private slots:
         QCOMPARE(shown.view->GetImageWidget()->GetImage().cacheKey(), evaluated);
         Screenshot(shown.view.get(), "door_window_view_2000");
         QVERIFY(shown.host.messages.isEmpty());
+        // The picture is shown much smaller than its render: the outline's horizontal edges stay
+        // dark lines across the shown picture (rows mostly dark), not faded away by the scaling.
+        const QList<qav::ui::custom::XImageLabel*> labels =
+            shown.view->GetImageWidget()->findChildren<qav::ui::custom::XImageLabel*>();
+        QVERIFY(!labels.isEmpty());
+        const QImage picture = labels.first()->pixmap(Qt::ReturnByValue).toImage();
+        QVERIFY(!picture.isNull());
+        int edgeRows = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            int dark = 0;
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) > 96 && qGray(picture.pixel(x, y)) < 128)
+                    ++dark;
+            if (dark > picture.width() / 2)
+                ++edgeRows;
+        }
+        QVERIFY2(edgeRows >= 2, qPrintable(QString::number(edgeRows) + QStringLiteral(" of ") + QString::number(labels.size())
+                                           + QStringLiteral(" ") + QString::number(picture.width()) + QStringLiteral("x")
+                                           + QString::number(picture.height())));
     }
 
     // An edit whose evaluation fails reports the evaluation's message; the typed value stays on the
@@ -603,6 +649,86 @@ private slots:
         Shown shown(world_->instance);
         QVERIFY(!shown.opened);
         QVERIFY2(shown.info.GetInfo().contains(reason), qPrintable(shown.info.GetInfo()));
+    }
+
+    // The 3-D model of a stored instance: drawn, titled by the instance, its editor codes handed
+    // to the design widget as they are (an unknown one as 0), "重置" back to the opening camera, the
+    // cursor's model coordinate in the status line; nothing to save.
+    void modelViewOfAnInstance()
+    {
+        QString why;
+        QVERIFY2(world_->Seed(false, &why), qPrintable(why));
+        auto view = std::make_unique<qav::ui::view::XDoorWindowModelPerspectiveView>(
+            qav::service::doorwindow::XDoorWindowService::GetService().Get(world_->instance), nullptr);
+        qav::test::XViewHost host;
+        host.Attach(view.get(), world_->enterprise->GetId());
+        StatusProbe status;
+        view->SetViewDockwidget(&status);
+        XInfo info;
+        QVERIFY2(view->InitUiAndData(info), qPrintable(info.GetInfo()));
+        QCOMPARE(view->GetTitle(), QStringLiteral("创建模型视图[C1]"));
+        QCOMPARE(view->GetEntityId(), world_->instance);
+        auto* widget = view->GetDesignWidget();
+        QVERIFY(widget);
+        view->resize(900, 700);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QTest::qWait(300);
+        const QImage frame = widget->grabFramebuffer();
+        Screenshot(view.get(), QStringLiteral("door_window_model_view"));
+        QVERIFY2(InkPixels(frame) > 100, qPrintable(QString::number(InkPixels(frame))));
+
+        emit widget->OnCurCoordinate(QVector3D(1200, 0, -35.5f));
+        QCOMPARE(status.texts.last(), QStringLiteral("x:1200,y:0,z:-35.5"));
+        QMouseEvent move(QEvent::MouseMove, QPointF(450, 350), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+        QCOMPARE(status.texts.size(), 2);
+        QVERIFY2(status.texts.last().startsWith(QStringLiteral("x:")), qPrintable(status.texts.last()));
+
+        view->StateSwitch(28);
+        QCOMPARE(static_cast<int>(widget->GetState()), 28);
+        view->StateSwitch(0);
+        QCOMPARE(static_cast<int>(widget->GetState()), 0);
+        const QVector3D eye = widget->GetOpenglParam()->eye;
+        view->StateSwitch(qav::core::TopLeftView);
+        QVERIFY(widget->GetOpenglParam()->eye != eye);
+        view->ViewExtendBtn(Tr(151));
+        QCOMPARE(widget->GetOpenglParam()->eye, eye);
+
+        // Nothing changes in the view: a save with the privilege says nothing, without it 507.
+        view->ViewExtendBtn(Tr(41));
+        QVERIFY2(!host.All().contains(Tr(175)), qPrintable(host.All()));
+        host.privileged = false;
+        view->ViewExtendBtn(Tr(41));
+        QVERIFY2(host.All().contains(Tr(507)), qPrintable(host.All()));
+        QVERIFY(!view->GetIsChanged());
+    }
+
+    // Without an instance, or with its job or project gone, the 3-D view opens nothing.
+    void modelViewUnopenable_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no instance") << QString() << Tr(10169);
+        QTest::newRow("job") << QStringLiteral("DELETE FROM tb_engineering") << Tr(10073);
+        QTest::newRow("project") << QStringLiteral("DELETE FROM tb_project") << Tr(10073);
+        QTest::newRow("window type") << QStringLiteral("DELETE FROM tb_window_type") << Tr(10084);
+    }
+    void modelViewUnopenable()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, reason);
+        QString why;
+        QVERIFY2(world_->Seed(false, &why), qPrintable(why));
+        if (!sql.isEmpty())
+            QVERIFY(db_.Exec(sql));
+        qav::core::XBaseEntity* instance =
+            sql.isEmpty() ? nullptr : qav::service::doorwindow::XDoorWindowService::GetService().Get(world_->instance);
+        qav::ui::view::XDoorWindowModelPerspectiveView view(instance, nullptr);
+        XInfo info;
+        QVERIFY(!view.InitUiAndData(info));
+        QVERIFY2(info.GetInfo().contains(reason), qPrintable(info.GetInfo()));
+        QVERIFY(!view.GetDesignWidget());
     }
 
 private:

@@ -31,6 +31,11 @@ private slots:
         QVERIFY(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!(dialog.windowFlags() & (Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint)));
         QVERIFY(dialog.isWindow());
+        // With a parent it is still a window of its own, not a child drawn inside the parent.
+        QWidget opener;
+        XBaseDialog owned(&opener);
+        QVERIFY(owned.isWindow());
+        QCOMPARE(owned.windowType(), Qt::Dialog);
         QCOMPARE(dialog.GetHelpType(), 1);
         QSignalSpy help(&dialog, &XBaseDialog::SendHelpType);
         dialog.show();

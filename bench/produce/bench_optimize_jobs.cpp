@@ -1,0 +1,111 @@
+// The bar optimisation of an engineering job's records on the thread pool, as the job command runs
+// them: 60 materials of 200 demands each, elongated stock (min 5000, max 7000, step 200: 11 stock
+// lengths each). Printed: the run one record after another on one thread (the reference), the
+// pooled run, the speed-up against 0.6 x min(ideal thread count, 60), and the worst delay of the GUI
+// event loop while the pool runs (goal under 50 ms). Prints figures; never fails on one.
+#include "api_cpp/entity/produce/x_optimize_entity.h"
+#include "api_cpp/thread/x_thread_pool.h"
+#include "thread/optimize/x_optimize_runnable.h"
+#include "tool/optimize/x_line_optimize.h"
+#include "x_main_sequence.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+using qav::entity::produce::XOptimizeEntity;
+
+namespace {
+
+constexpr int MATERIALS = 60;
+constexpr int DEMANDS = 200;
+
+// The records of one run, equal for every run (fixed seed).
+QList<XOptimizeEntity*> MakeRecords()
+{
+    QRandomGenerator random(57);
+    QList<XOptimizeEntity*> records;
+    for (int m = 0; m < MATERIALS; ++m) {
+        auto* record = new XOptimizeEntity(QStringLiteral("e"), QStringLiteral("material%1").arg(m), 6000, 4, 200,
+                                           false, true);
+        record->SetIsElongate(true);
+        record->SetMinElongate(5000);
+        record->SetMaxElongate(7000);
+        for (int d = 0; d < DEMANDS; ++d)
+            record->AppendDemand(300 + int(random.bounded(2700)), 1 + int(random.bounded(4)), 90.0, 90.0);
+        records.append(record);
+    }
+    return records;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // As the program starts: the time zone read once, no fast bins (else the workers serialise).
+    qav::XMainSequence::TuneProcess();
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    const int ideal = QThread::idealThreadCount();
+
+    // The reference: the same records one after another.
+    QList<XOptimizeEntity*> sequential = MakeRecords();
+    QElapsedTimer clock;
+    clock.start();
+    for (XOptimizeEntity* record : qAsConst(sequential)) {
+        qav::core::optimize::XLineOptimize optimize;
+        optimize.Begin(record, nullptr);
+    }
+    const double referenceMs = clock.nsecsElapsed() / 1e6;
+
+    // The pool, with the GUI event loop watched by a 5 ms timer.
+    QList<XOptimizeEntity*> pooled = MakeRecords();
+    auto pool = std::make_unique<qav::XThreadPool>(QStringLiteral("bench"), QStringLiteral("optimize"));
+    for (XOptimizeEntity* record : qAsConst(pooled))
+        pool->Append(new qav::XOptimizeRunnable(record));
+    QEventLoop loop;
+    QObject::connect(pool.get(), &qav::XThreadPool::SendComplete, &loop, &QEventLoop::quit);
+    QTimer ticks;
+    ticks.setInterval(5);
+    QElapsedTimer sinceTick;
+    qint64 worstGapNs = 0;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        worstGapNs = std::max(worstGapNs, sinceTick.nsecsElapsed());
+        sinceTick.restart();
+    });
+    clock.restart();
+    sinceTick.start();
+    ticks.start();
+    pool->Start();
+    loop.exec();
+    ticks.stop();
+    const double pooledMs = clock.nsecsElapsed() / 1e6;
+
+    // Both runs must agree on what they cut.
+    int differing = 0;
+    for (int i = 0; i < MATERIALS; ++i)
+        if (sequential[i]->GetResultSumAmound() != pooled[i]->GetResultSumAmound()
+            || sequential[i]->GetSourceMaterialLength() != pooled[i]->GetSourceMaterialLength())
+            ++differing;
+
+    const double speedUp = referenceMs / std::max(pooledMs, 0.001);
+    const double goal = 0.6 * std::min(ideal, MATERIALS);
+    std::printf("bar optimisation, %d records x %d demands, elongated 5000..7000 step 200\n", MATERIALS, DEMANDS);
+    std::printf("  one after another (reference): %10.1f ms\n", referenceMs);
+    std::printf("  thread pool (%2d threads):      %10.1f ms\n", pool->maxThreadCount(), pooledMs);
+    std::printf("  speed-up %.2f (goal %.2f = 0.6 x min(%d, %d)) %s\n", speedUp, goal, ideal, MATERIALS,
+                speedUp >= goal ? "met" : "NOT met");
+    std::printf("  worst GUI event-loop gap while pooled: %.1f ms (goal < 50 ms) %s\n", worstGapNs / 1e6,
+                worstGapNs < 50 * 1000000LL ? "met" : "NOT met");
+    std::printf("  records whose outcome differs between the runs: %d\n", differing);
+    qDeleteAll(sequential);
+    pool.reset();
+    qDeleteAll(pooled);
+    return 0;
+}

@@ -1,0 +1,248 @@
+// Door/window instances in the built QavApp, driven from outside on a seeded SQLite root (project
+// P1, job 工程1, series S60 with the rectangle window type WR of W x H): a new instance from the
+// ribbon through the window-type picker, a typed width and its area, the save, and the instance's
+// 3-D model from its tree menu with the cursor's coordinate in the status bar.
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "api_cpp/other/x_data_source.h"
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/repository/x_object_repository.h"
+#include "x_app_process.h"
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <X11/keysym.h>
+#include <memory>
+
+using qav::test::XAppProcess;
+
+namespace {
+
+const QColor BLACK(0, 0, 0);
+
+// Stores a record with its columns set by name; its id, or empty with the reason in `why`.
+QString Put(qav::core::XBaseEntity* entity, const QVariantMap& columns, QString* why)
+{
+    std::unique_ptr<qav::core::XBaseEntity> owned(entity);
+    for (auto it = columns.constBegin(); it != columns.constEnd(); ++it)
+        entity->setProperty(it.key().toLatin1().constData(), it.value());
+    qav::core::XInfo info;
+    if (!entity->Save(info)) {
+        if (why->isEmpty())
+            *why = entity->metaObject()->className() + QStringLiteral(": ") + info.GetInfo();
+        return QString();
+    }
+    return entity->GetId();
+}
+
+// The dark pixels inside `within`.
+int DarkPixels(const QImage& screen, const QRect& within)
+{
+    int dark = 0;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (qGray(screen.pixel(x, y)) < 90)
+                ++dark;
+    return dark;
+}
+
+QString Scalar(const QString& sql)
+{
+    QSqlQuery query(QSqlDatabase::database(qav::core::XObjectRepository::X_DATA_SOURCE->GetConnectionName()));
+    return query.exec(sql) && query.next() ? query.value(0).toString() : QStringLiteral("<none>");
+}
+
+} // namespace
+
+class TstAppEndToEndInstances : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void NewInstanceSizedSavedAndShownIn3D();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TstAppEndToEndInstances::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    XAppProcess app(dir_.path());
+    QString why;
+    QVERIFY2(app.CreateDataRoot(&why), qPrintable(why));
+    QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
+    QVERIFY2(app.GrantAllPrivileges(&why), qPrintable(why));
+    const QString e = app.GetEnterpriseId();
+    const QString project = Put(new qav::entity::customer::XProjectEntity(e, QStringLiteral("P1")), {}, &why);
+    Put(new qav::entity::customer::XEngineeringEntity(e, project, QStringLiteral("工程1")), {}, &why);
+    const QString series =
+        Put(new qav::entity::doorwindow::XSeriesEntity(e, qav::core::NULL_STRING, QStringLiteral("S60")), {}, &why);
+    // A 1500 x 1200 rectangle whose right edge follows W and top edge H; area W*H/1000000.
+    auto* type = new qav::entity::doorwindow::XWindowTypeEntity(e, series, QStringLiteral("WR"), QStringLiteral("T1"));
+    const QStringList formulas{"PL1.x1=W", "PL1.x2=W", "PL1.y2=H", "PL1.y3=H"};
+    for (int i = 0; i < formulas.size(); ++i)
+        type->AppendFormula(formulas.at(i), false, i + 1);
+    type->InitListToFormula();
+    const QString windowType = Put(type, {{"area_formula", QStringLiteral("W*H/1000000")}}, &why);
+    Put(new qav::entity::doorwindow::XWindowTypeParamEntity(),
+        {{"window_type_id", windowType}, {"name", QStringLiteral("W")}, {"def_val", 1500.0}, {"remark", QStringLiteral("宽")}},
+        &why);
+    Put(new qav::entity::doorwindow::XWindowTypeParamEntity(),
+        {{"window_type_id", windowType}, {"name", QStringLiteral("H")}, {"def_val", 1200.0}, {"remark", QStringLiteral("高")}},
+        &why);
+    const QString outline = Put(new qav::entity::doorwindow::XPolylineEntity(),
+                                {{"window_type_id", windowType}, {"name", QStringLiteral("PL1")}, {"is_close", true}}, &why);
+    const QList<QPointF> corners{{0, 0}, {1500, 0}, {1500, 1200}, {0, 1200}};
+    for (int i = 0; i < corners.size(); ++i)
+        Put(new qav::entity::doorwindow::XPolylinePointEntity(),
+            {{"window_type_id", windowType}, {"polyline_id", outline}, {"sort", i}, {"x", corners[i].x()}, {"y", corners[i].y()}},
+            &why);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    app.CloseDatabase();
+}
+
+// 工程1 chosen in the tree, the ribbon's 实例 and the picker's WR make 实例1 in a tab of its own; W
+// typed as 2000 gives "2.4㎡"; Ctrl+S stores the instance and its value. The tree menu's 模型视图
+// of 实例1 opens its 3-D model, drawn, and the cursor over it shows its coordinate in the status bar.
+void TstAppEndToEndInstances::NewInstanceSizedSavedAndShownIn3D()
+{
+    XAppProcess app(dir_.path());
+    QVERIFY(app.Start());
+    QStringList seen;
+    QVERIFY2(app.WaitForMainWindow(&seen), qPrintable(seen.join(QStringLiteral(" | "))));
+    const QRect main = app.GetMainWindowRect();
+    QImage screen = app.Grab();
+
+    // P1 and its folder 工程 expanded by their branch arrows, left of their icons, down to the job.
+    const auto expand = [&](const QString& text) {
+        const QList<QRect> item = XAppProcess::FindText(app.Grab(), text, BLACK, XAppProcess::TreeArea(main));
+        if (item.size() != 1)
+            return false;
+        app.Click(QPoint(item.first().left() - 36, item.first().center().y()));
+        app.Wait(800);
+        return true;
+    };
+    QVERIFY(expand(QStringLiteral("P1")));
+    QVERIFY(expand(QStringLiteral("工程")));
+    screen = app.Grab(QStringLiteral("instances_tree"));
+    const QList<QRect> job = XAppProcess::FindText(screen, QStringLiteral("工程1"), BLACK, XAppProcess::TreeArea(main));
+    QCOMPARE(job.size(), 1);
+    app.Click(job.first().center());
+    app.Wait(500);
+
+    // The ribbon's 实例 and the picker: a double click on WR.
+    const QList<QRect> ribbon = XAppProcess::FindText(app.Grab(), QStringLiteral("实例"), BLACK, XAppProcess::RibbonArea(main));
+    QVERIFY(!ribbon.isEmpty());
+    app.Click(ribbon.first().center());
+    qav::test::XTopWindow picker;
+    QVERIFY(app.WaitForWindow(QStringLiteral("模型"), &picker));
+    app.Wait(500);
+    const QList<QRect> wr = XAppProcess::FindText(app.Grab(QStringLiteral("instances_picker")), QStringLiteral("WR"), BLACK,
+                                                  picker.geometry);
+    QCOMPARE(wr.size(), 1);
+    app.DoubleClick(wr.first().center());
+    QVERIFY(app.WaitForOnlyMainWindow());
+    app.Wait(2500);
+    screen = app.Grab(QStringLiteral("instances_new"));
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("实例[实例1]"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);
+
+    // The view is larger than the dock's page: the tracks of its scroll bars, right of and below
+    // the handles, page to the parameters.
+    for (int i = 0; i < 3; ++i) {
+        app.Click(app.MainPoint(900, 753));
+        app.Wait(300);
+        app.Click(app.MainPoint(946, 640));
+        app.Wait(300);
+    }
+    screen = app.Grab(QStringLiteral("instances_parameters"));
+    // W typed into its field, right of its caption 宽(W).
+    const QList<QRect> wCaption = XAppProcess::FindText(screen, QStringLiteral("宽(W)"), BLACK, main);
+    QVERIFY(!wCaption.isEmpty());
+    app.Click(wCaption.first().center() + QPoint(wCaption.first().width() / 2 + 80, 0));
+    app.Key(XK_a, true);
+    app.TypeLine(QStringLiteral("2000"));
+    app.Wait(1500);
+    screen = app.Grab(QStringLiteral("instances_typed"));
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("实例[实例1]*"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);
+    app.Key(XK_s, true);
+    app.Wait(1500);
+    // Back up to the areas: the vertical track above the handle.
+    for (int i = 0; i < 3; ++i) {
+        app.Click(app.MainPoint(946, 215));
+        app.Wait(300);
+    }
+    screen = app.Grab(QStringLiteral("instances_saved"));
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("实例[实例1]"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);
+    QVERIFY(!XAppProcess::FindText(screen, QStringLiteral("2.4㎡"), BLACK, main).isEmpty());
+
+    // 实例1's tree menu, under the job expanded: 模型视图.
+    QVERIFY(expand(QStringLiteral("工程1")));
+    screen = app.Grab();
+    const QList<QRect> instance = XAppProcess::FindText(screen, QStringLiteral("实例1"), BLACK, XAppProcess::TreeArea(main));
+    QCOMPARE(instance.size(), 1);
+    app.Click(instance.first().center(), 3);
+    qav::test::XTopWindow menu;
+    QVERIFY(app.WaitForWindow(QStringLiteral("QavApp"), &menu));
+    app.Wait(300);
+    const QList<QRect> model = XAppProcess::FindText(app.Grab(), QStringLiteral("模型视图"), BLACK, menu.geometry);
+    QCOMPARE(model.size(), 1);
+    app.Click(model.first().center());
+    QVERIFY(app.WaitForOnlyMainWindow());
+    app.Wait(3000);
+    const QRect page = XAppProcess::PageArea(main);
+    app.MoveTo(page.center());
+    app.Wait(200);
+    app.MoveTo(page.center() + QPoint(3, 2));
+    app.Wait(800);
+    screen = app.Grab(QStringLiteral("instances_model_view"));
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("创建模型视图"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);
+    QVERIFY2(DarkPixels(screen, page) > 300, qPrintable(QString::number(DarkPixels(screen, page))));
+    const QRect statusBar(main.left(), main.bottom() - 28, main.width(), 28);
+    QVERIFY(!XAppProcess::FindText(screen, QStringLiteral("x:"), BLACK, statusBar).isEmpty());
+
+    // The project's view, typed "OP P1": 开始 fills its statistics (one instance of 2 x 2.4 m²).
+    const QList<QRect> filter = XAppProcess::FindText(screen, QStringLiteral("过滤"), BLACK, XAppProcess::CommandArea(main));
+    QCOMPARE(filter.size(), 1);
+    app.Wait(300);
+    app.Click(QPoint(filter.first().left() - 28, filter.first().center().y()));
+    app.TypeLine(QStringLiteral("OP P1"));
+    app.Wait(1500);
+    screen = app.Grab(QStringLiteral("instances_project"));
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("项目[P1]"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);
+    // The statistics are at the bottom of the view: the vertical track below the handle.
+    for (int i = 0; i < 4; ++i) {
+        app.Click(app.MainPoint(946, 640));
+        app.Wait(300);
+    }
+    screen = app.Grab();
+    const QList<QRect> start = XAppProcess::FindText(screen, QStringLiteral("开始"), BLACK, XAppProcess::PageArea(main), 0, true);
+    QVERIFY(!start.isEmpty());
+    app.Click(start.last().center());
+    app.Wait(2000);
+    screen = app.Grab(QStringLiteral("instances_project_statistics"));
+    QVERIFY(!XAppProcess::FindText(screen, QStringLiteral("实例总面积:4.8"), BLACK, main).isEmpty());
+    QVERIFY(app.Terminate());
+
+    // What is stored: the instance and its width.
+    QString why;
+    QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
+    const QString id = Scalar(QStringLiteral("SELECT id FROM tb_door_window WHERE name='实例1'"));
+    QVERIFY(id != QStringLiteral("<none>"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT code FROM tb_door_window WHERE id='%1'").arg(id)), QStringLiteral("C1"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE door_window_id='%1' AND value > 1500")
+                        .arg(id))
+                 .toDouble(),
+             2000.0);
+}
+
+QTEST_MAIN(TstAppEndToEndInstances)
+#include "tst_app_end_to_end_instances.moc"

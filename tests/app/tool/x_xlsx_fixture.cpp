@@ -1,6 +1,10 @@
 // Hand-made workbooks and a second reader (openpyxl) for the tests of the workbook class.
 #include "x_xlsx_fixture.h"
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QJsonDocument>
 #include <QProcess>
 #include <quazip.h>
@@ -91,6 +95,37 @@ print(json.dumps(out))
         return {};
     }
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+QJsonArray readCsvWithLibreOffice(const QString& path)
+{
+    QTemporaryDir out;
+    QTemporaryDir profile; // a profile of its own: parallel tests never share LibreOffice's lock
+    if (!out.isValid() || !profile.isValid())
+        return {};
+    QProcess office;
+    office.start(QStringLiteral("soffice"),
+                 {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
+                  QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+                  QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("--outdir"), out.path(),
+                  path});
+    if (!office.waitForFinished(120000) || office.exitCode() != 0) {
+        qWarning() << office.readAllStandardError();
+        return {};
+    }
+    const QString csv = QDir(out.path()).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".csv"));
+    const QString script = QStringLiteral(R"(
+import csv, json, sys
+with open(sys.argv[1], newline='', encoding='utf-8') as f:
+    print(json.dumps(list(csv.reader(f))))
+)");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, csv});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+        qWarning() << python.readAllStandardError();
+        return {};
+    }
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
 }
 
 } // namespace qav::test::xlsx

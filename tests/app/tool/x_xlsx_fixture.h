@@ -1,6 +1,7 @@
 // Hand-made workbooks and a second reader (openpyxl) for the tests of the workbook class.
 #pragma once
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
@@ -17,5 +18,8 @@ bool writeZip(const QString& path, const QList<QPair<QString, QByteArray>>& entr
 QList<QPair<QString, QByteArray>> handMadeEntries(const QString& firstName = QStringLiteral("需求"));
 // What openpyxl reads: {sheet: {"cells": {"A1": value}, "widths": {"D": width}}}; empty on failure.
 QJsonObject readWithOpenpyxl(const QString& path);
+// The first sheet as headless LibreOffice saves it as CSV (UTF-8), read back row by row: an array
+// of rows, each an array of the cells' texts; empty on failure.
+QJsonArray readCsvWithLibreOffice(const QString& path);
 
 } // namespace qav::test::xlsx

@@ -1,6 +1,7 @@
 // The customer view in a real window on SQLite and MariaDB: paging through the cache, edits typed
 // into the cells, deletion refused for customers with collections, the classification picker,
-// saving under privilege 602, the receivables button and the workbook export read back by openpyxl.
+// saving under privilege 602, the receivables button and the workbook export read back by openpyxl
+// and by headless LibreOffice.
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -564,6 +565,21 @@ void TestCustomerView::exportHoldsEveryLiveCustomer()
     QVERIFY(!names.contains(goneName));
     QVERIFY(!names.contains(QStringLiteral("stranger")));
     QCOMPARE(names.toSet().size(), 60);
+
+    // A second reader gives the same: headless LibreOffice's CSV of the sheet holds every cell as
+    // openpyxl read it, the remark as text (not the formula's 2), the counts as whole numbers.
+    const QJsonArray rows = qav::test::xlsx::readCsvWithLibreOffice(typed + QStringLiteral(".xlsx"));
+    QCOMPARE(rows.size(), 61);
+    for (int row = 0; row < rows.size(); ++row) {
+        const QJsonArray fields = rows.at(row).toArray();
+        QCOMPARE(fields.size(), 6);
+        for (int column = 0; column < 6; ++column) {
+            const QString ref = QChar('A' + column) + QString::number(row + 1);
+            const QJsonValue cell = cells.value(ref);
+            const QString expected = cell.isDouble() ? QString::number(cell.toInt()) : cell.toString();
+            QCOMPARE(fields.at(column).toString(), expected);
+        }
+    }
 }
 
 // A workbook that cannot be written is an error, never "导出完成".

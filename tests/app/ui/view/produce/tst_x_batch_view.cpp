@@ -188,7 +188,11 @@ private slots:
         QVERIFY(root_.isValid());
         XDataRoot::SetPath(root_.path());
         QString why;
+#if defined(QAV_TEST_MYSQL)
+        QVERIFY2(db_.Open(XDST_MYSQL, QStringLiteral("batch_view"), BatchWorld::Classes(), &why), qPrintable(why));
+#else
         QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("batch_view"), BatchWorld::Classes(), &why), qPrintable(why));
+#endif
     }
     void init()
     {
@@ -252,7 +256,7 @@ private slots:
         QCOMPARE(shown.view->GetSummaryText(), QStringLiteral("合计:加工图纸实例总面积:6.5(㎡),加工图纸实例总数量:7(樘)"));
 
         const QImage screen = shown.view->grab().toImage();
-        QVERIFY(screen.save(qav::test::ScreenshotPath(QStringLiteral("batch_view_five_drawings.png"))));
+        QVERIFY(screen.save(qav::test::ScreenshotPath(db_.GetIsMySql() ? QStringLiteral("batch_view_five_drawings_mysql.png") : QStringLiteral("batch_view_five_drawings.png"))));
         const QList<XImageLabel*> cards = shown.view->GetCardImages();
         const QImage fallback = produce::XProcessDrawImgEntity::GetDefImage();
         for (int i = 0; i < cards.size(); ++i) {
@@ -306,10 +310,12 @@ private slots:
         QVERIFY(shown.view->GetIsChanged());
 
         shown.privileged = true;
-        QVERIFY2(db_.Exec(QStringLiteral("CREATE TRIGGER refuse_batch BEFORE UPDATE ON tb_batch "
-                                         "BEGIN SELECT RAISE(ABORT, 'batch refused by trigger'); END"),
-                          &why),
-                 qPrintable(why));
+        const QString trigger = db_.GetIsMySql()
+            ? QStringLiteral("CREATE TRIGGER refuse_batch BEFORE UPDATE ON tb_batch FOR EACH ROW "
+                             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'batch refused by trigger'")
+            : QStringLiteral("CREATE TRIGGER refuse_batch BEFORE UPDATE ON tb_batch "
+                             "BEGIN SELECT RAISE(ABORT, 'batch refused by trigger'); END");
+        QVERIFY2(db_.Exec(trigger, &why), qPrintable(why));
         shown.messages.clear();
         shown.view->BeginSave();
         QVERIFY2(shown.messages.join(QLatin1Char('|')).contains(QStringLiteral("batch refused by trigger")),

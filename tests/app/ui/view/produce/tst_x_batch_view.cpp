@@ -14,6 +14,7 @@
 #include "api_cpp/service/produce/x_batch_service.h"
 #include "api_cpp/ui/widget/x_image_label.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
+#include "ui/print/x_batch_print.h"
 #include "ui/view/produce/x_batch_view.h"
 #include "x_application.h"
 #include "x_test_database.h"
@@ -332,6 +333,31 @@ private slots:
         stored.reset(XBatchService::GetService().Get(world_->batch));
         QCOMPARE(stored->GetDesigner(), QStringLiteral("Bob"));
         QCOMPARE(stored->GetName(), QStringLiteral("B1"));
+    }
+
+    // Opening the view and building its print read each relation once for the whole batch: the
+    // number of statements does not grow with the number of drawings.
+    void onePerRelation()
+    {
+        QList<int> counts;
+        for (int drawings : {2, 7}) {
+            QString why;
+            QVERIFY2(db_.Reset(&why), qPrintable(why));
+            world_ = std::make_unique<BatchWorld>();
+            QVERIFY2(world_->Seed(drawings, &why), qPrintable(why));
+            auto* batch = XBatchService::GetService().Get(world_->batch);
+            qav::test::XStatementCounter counter;
+            XBatchView view(batch, nullptr);
+            XInfo info;
+            QVERIFY2(view.InitUiAndData(info), qPrintable(info.GetInfo()));
+            qav::ui::print::XBatchPrint print(world_->batch, view.GetProjectEntity());
+            XInfo printed;
+            QVERIFY2(print.InitData(printed), qPrintable(printed.GetInfo()));
+            QCOMPARE(print.GetProcessDrawPrintList().size(), drawings);
+            counts << counter.GetCount();
+        }
+        QVERIFY(counts.at(0) > 0);
+        QCOMPARE(counts.at(1), counts.at(0));
     }
 
     // Print asks for the batch print with the batch id and the view's project.

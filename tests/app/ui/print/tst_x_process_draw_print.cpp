@@ -188,6 +188,39 @@ private slots:
         QCOMPARE(pages.at(3), pages.at(2));
     }
 
+    // A symmetric window type shows the left and right counts with their titles and counts both
+    // in the total area; another shows its right count once.
+    void pieceCounts_data()
+    {
+        QTest::addColumn<bool>("symmetric");
+        QTest::addColumn<int>("pieces");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("symmetric") << true << 3 << QStringList{"左1", "右2", "1.5", "4.5"};
+        QTest::newRow("not symmetric") << false << 2 << QStringList{"2", "1.5", "3"};
+    }
+    void pieceCounts()
+    {
+        QFETCH(bool, symmetric);
+        QFETCH(int, pieces);
+        QFETCH(QStringList, shown);
+        XProcessDrawPrintFixture fixture;
+        auto* drawing = fixture.AddDrawing(QStringLiteral("D1"), 2);
+        auto* wt = drawing->GetDoorWindowEntity()->GetWindowTypeEntity();
+        wt->SetIsSymmetric(symmetric);
+        wt->SetLeftSymmetricTitle(QStringLiteral("左"));
+        wt->SetRightSymmetricTitle(QStringLiteral("右"));
+        drawing->SetAmound(1);
+        XProcessDrawPrint print(drawing->GetId(), fixture.project.get());
+        XInfo info;
+        QVERIFY2(print.InitData(info), qPrintable(info.GetInfo()));
+        QCOMPARE(print.GetSumAmound(), pieces);
+        QCOMPARE(print.GetSumArea(), 1.5 * pieces);
+        const QStringList texts = DrawAll(print).first();
+        for (const QString& text : shown)
+            QVERIFY2(texts.contains(text), qPrintable(text));
+        QCOMPARE(texts.contains(QStringLiteral("左1")), symmetric);
+    }
+
     // Every InitData evaluates the materials afresh: an amount edited after a first print shows in
     // the next one.
     void materialsRefilledOnEveryInit()

@@ -168,6 +168,9 @@ private slots:
             view->Print();
         }
         QCOMPARE(previews, 1);
+        // Kept beside the screenshots to look at.
+        QFile::remove(qav::test::ScreenshotPath(QStringLiteral("batch_print.pdf")));
+        QFile::copy(pdf, qav::test::ScreenshotPath(QStringLiteral("batch_print.pdf")));
         // The cover and one page per drawing (no material lists overflow, no thumbnails).
         QCOMPARE(PdfPages(pdf), 1 + 3);
         // Compatibility forms (the extractor may give a Kangxi radical for an ideograph) folded.

@@ -1,4 +1,4 @@
-// Tests of the door/window table view under Xvfb on seeded SQLite: rows and the total row with the
+// Tests of the door/window table view under Xvfb on seeded SQLite and MariaDB: rows and the total row with the
 // configured decimals, symmetric counts, the formula-error message with its editor link, editing
 // and saving, the template choice and the print and open requests.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
@@ -97,7 +97,11 @@ private slots:
     void initTestCase()
     {
         QString why;
+#if defined(QAV_TEST_MYSQL)
+        QVERIFY2(db_.Open(XDST_MYSQL, QStringLiteral("dw_table_view"), kClasses, &why), qPrintable(why));
+#else
         QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("dw_table_view"), kClasses, &why), qPrintable(why));
+#endif
     }
     void init()
     {
@@ -166,7 +170,7 @@ private slots:
         QCOMPARE(rows.at(1).at(5), QStringLiteral("1")); // 0.3333 × 3 with 2 decimals
         QCOMPARE(rows.at(1).at(7), QStringLiteral("一层"));
         QCOMPARE(rows.at(2), (QStringList{"合计", "", "", "6", "", "4.7", "", ""}));
-        QVERIFY(shown.view->grab().save(qav::test::ScreenshotPath(QStringLiteral("door_window_table_view.png"))));
+        QVERIFY(shown.view->grab().save(qav::test::ScreenshotPath(db_.GetIsMySql() ? QStringLiteral("door_window_table_view_mysql.png") : QStringLiteral("door_window_table_view.png"))));
 
         // Editing a position marks the view changed; saving stores it.
         shown.view->PropertyChange(d2, QStringLiteral("position"), QStringLiteral("二层"));

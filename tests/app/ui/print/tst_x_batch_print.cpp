@@ -163,6 +163,24 @@ private slots:
         QVERIFY(DrawPage(print, 5).contains(QStringLiteral("1200*10")));
     }
 
+    // A batch without drawings and plans: the cover alone, or no page (and nothing drawn) without it.
+    void emptyBatch()
+    {
+        XProcessDrawPrintFixture fixture;
+        for (bool cover : {true, false}) {
+            XUiConfigService::GetService().SetVal(232, cover);
+            XBatchPrint print(fixture.batch->GetId(), fixture.project.get());
+            XInfo info;
+            QVERIFY2(print.InitData(info), qPrintable(info.GetInfo()));
+            QCOMPARE(print.GetSumPage(), cover ? 1 : 0);
+            const QStringList texts = DrawPage(print, 1);
+            QCOMPARE(texts.contains(QStringLiteral("生产批次图集")), cover);
+            if (!cover)
+                QVERIFY(texts.isEmpty());
+        }
+        XUiConfigService::GetService().SetVal(232, true);
+    }
+
     // A drawing whose materials cannot be collected fails the batch with its reason and closes the
     // progress with 100.
     void failingDrawingClosesProgress()

@@ -8,6 +8,7 @@
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
 #include "api_cpp/entity/jxc/x_collection_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
@@ -62,6 +63,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include "api_h/tool/x_bean_tool.h"
 #include <QtTest>
 #include <type_traits>
 
@@ -799,7 +801,12 @@ private slots:
         auto* job = customer::XEngineeringService::GetService().Get(ids["job"]);
         auto* batch = produce::XBatchService::GetService().Get(ids["batch"]);
         QVERIFY(job && batch);
-        batch->AppendProcessDraw(produce::XProcessDrawService::GetService().Get(ids["drawing"]));
+        auto* drawing = produce::XProcessDrawService::GetService().Get(ids["drawing"]);
+        // As the sending view holds it: with its door/window and window type.
+        produce::XProcessDrawService::GetService().QueryParam(
+            {drawing}, qav::core::XBeanTool::InitLoadMap({QStringLiteral("dw"), QStringLiteral("wt")}));
+        QVERIFY(drawing->GetDoorWindowEntity() && drawing->GetDoorWindowEntity()->GetWindowTypeEntity());
+        batch->AppendProcessDraw(drawing);
         project.AppendEngineering(job);
         project.AppendBatch(batch);
         for (auto it = params.begin(); it != params.end(); ++it) {

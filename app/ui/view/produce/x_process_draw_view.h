@@ -20,6 +20,10 @@ public:
 
     qav::core::XBaseEntity* GetProcessDraw() const { return processDraw; }
     bool InitUiAndData(qav::core::XInfo& info) override;
+    // Collects the drawing's materials afresh (so a print after an edit lists what the drawing now
+    // needs), gives them to the drawing and asks for the template print of the drawing (836).
+    // A failing collection is reported and nothing is printed.
+    void Print() override;
 
 public slots:
     // A picture parameter of the drawing was edited: the view counts as changed.

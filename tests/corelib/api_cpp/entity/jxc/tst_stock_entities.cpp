@@ -497,7 +497,7 @@ private slots:
         QCOMPARE(cost.GetAmoundByIsi({}), 2);
         cost.SetInStorageItemList({received(1.5, 3), received(1.5, 1), new XInStorageItemEntity()});
         QCOMPARE(cost.GetAmoundByIsi({}), 1);
-        QCOMPARE(cost.GetInStorageAmound({1, 3}, {}), 2);
+        QCOMPARE(cost.GetInStorageAmound({1, 3}, {}), 3.0); // 1.5 + 1.5, not cut after each line
         cost.SetInStorageItemList({received(1234567.5, 3)});
         QVERIFY(cost.GetInStorageInfo(nullptr, nullptr).endsWith(QStringLiteral(" : 1234567.5")));
 

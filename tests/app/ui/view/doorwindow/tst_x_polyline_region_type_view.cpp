@@ -16,7 +16,10 @@
 #include "ui/dialog/doorwindow/x_region_type_image_dialog.h"
 #include "ui/view/doorwindow/x_polyline_region_type_view.h"
 #include "x_application.h"
+#include "api_cpp/repository/x_object_repository.h"
+#include "x_test_cloud_server.h"
 #include "x_test_database.h"
+#include "x_test_network.h"
 #include "x_test_support.h"
 #include "x_test_table.h"
 #include <QFile>
@@ -109,6 +112,7 @@ private slots:
     void hintTellsTheTextureSize();
     void addDeleteAndSave();
     void pictureChecksAndLocalFile();
+    void pictureInTheEnterpriseEdition();
 
 private:
     std::unique_ptr<XPolylineRegionTypeView> Open(Listener& listener)
@@ -232,6 +236,44 @@ void TestPolylineRegionTypeView::pictureChecksAndLocalFile()
     other->Operation(XLanguage::Tr(615), {other->GetRegionTypes().first()->GetId()});
     QCOMPARE(listener.messages, QStringList{XLanguage::Tr(507)});
     picks.clear();
+}
+
+// Client type 2 against the stand-in: the stored picture is fetched and shown; a new one is the
+// picked file itself, uploaded with the region type's id, and nothing is written under the data root.
+void TestPolylineRegionTypeView::pictureInTheEnterpriseEdition()
+{
+    qav::test::XTestCloudServer server;
+    QTemporaryDir folder;
+    QString why;
+    QVERIFY2(server.Start(folder.path(), false, &why), qPrintable(why));
+    qav::test::XTestNetwork network(server.GetRootUrl());
+    network.Init();
+    QVERIFY(network.GetIsTestLink());
+    qav::core::XBaseNetwork* saved = qav::core::XObjectRepository::X_NETWORK;
+    qav::core::XObjectRepository::X_NETWORK = &network;
+    XPolylineRegionTypeEntity regionType(ENTERPRISE, QStringLiteral("玻璃"), QStringLiteral("G1"));
+    QTemporaryDir files;
+    QFile png(Picture(files, "old.png", 7, 7, "PNG"));
+    QVERIFY(png.open(QIODevice::ReadOnly));
+    server.SetImage(QStringLiteral("polylineRegionType"), regionType.GetId(), png.readAll());
+    {
+        XRegionTypeImageDialog dialog(2, ENTERPRISE, true, &regionType, nullptr);
+        QCOMPARE(dialog.GetImageList()->GetImageListView()->GetAllIdList(), QList<QVariant>{regionType.GetId()});
+        const QString photo = Picture(files, "PHOTO.JPG", 1000, 500, "JPG");
+        XModalHook::Scope scope([&photo](const XModalHook::Request&) -> QVariant { return photo; });
+        dialog.AddBtnClicked();
+        const QList<qav::test::XCloudRequest> uploads = server.GetRequests(QStringLiteral("/client/uploadImage"));
+        QCOMPARE(uploads.size(), 1);
+        QCOMPARE(uploads.first().Field(QStringLiteral("entityId")), regionType.GetId());
+        QCOMPARE(uploads.first().Field(QStringLiteral("type")), QStringLiteral("polylineRegionType"));
+        QFile picked(photo);
+        QVERIFY(picked.open(QIODevice::ReadOnly));
+        QCOMPARE(uploads.first().fileData, picked.readAll());
+        QCOMPARE(dialog.GetImageList()->GetImageListView()->GetAllIdList().size(), 1);
+        QVERIFY(!QFile::exists(regionType.GetPath()));
+        QVERIFY(regionType.GetImage().isNull()); // the caller's record is left as it was
+    }
+    qav::core::XObjectRepository::X_NETWORK = saved;
 }
 
 int main(int argc, char** argv)

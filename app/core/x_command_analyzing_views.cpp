@@ -97,6 +97,8 @@
 #include "ui/view/jxc/x_settlement_item_view.h"
 #include "ui/view/jxc/x_warehouse_location_view.h"
 #include "ui/view/jxc/x_write_off_item_view.h"
+#include "ui/view/material/x_material_extend_unit_view.h"
+#include "api_cpp/service/material/x_material_service.h"
 #include "ui/menutab/x_main_menutab.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
@@ -143,6 +145,9 @@ void XCommandAnalyzing::AddViewRows()
                             QList<XLanguageContentType> titleIds) {
         viewRows.insert(type, XViewRow{&metaObject, create, titleIds, true});
     };
+    // The extension units of one material, from the catalogue's row button.
+    entityRow(421, XMaterialExtendUnitView::staticMetaObject,
+              byId(Tag<qav::service::material::XMaterialService>(), Tag<XMaterialExtendUnitView>()), {1374});
     using qav::service::customer::XProjectService;
     entityRow(5, XProjectCurrencyParamView::staticMetaObject,
               byId(Tag<XProjectService>(), Tag<XProjectCurrencyParamView>()), {779});

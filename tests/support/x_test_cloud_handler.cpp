@@ -656,11 +656,14 @@ QJsonObject XTestCloudHandler::AnswerImages(const XCloudRequest& request)
         type = request.QueryValue(QStringLiteral("type"));
         ids = request.QueryValue(QStringLiteral("entityIdArray"));
     }
+    // Each kind names its id field after itself, as the clients read it.
+    const QString idKey = type == QLatin1String("polylineRegionType") ? QStringLiteral("polylineRegionTypeId")
+                                                                      : QStringLiteral("materialImageId");
     QJsonArray list;
     QMutexLocker locker(&settings_->mutex);
     for (const QString& id : ids.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QByteArray content = settings_->images.value(type + QLatin1Char('/') + id);
-        QJsonObject element{{QStringLiteral("result"), !content.isEmpty()}, {QStringLiteral("materialImageId"), id}};
+        QJsonObject element{{QStringLiteral("result"), !content.isEmpty()}, {idKey, id}};
         if (!content.isEmpty())
             element.insert(QStringLiteral("base64"), QString::fromLatin1(content.toBase64()));
         list.append(element);

@@ -73,6 +73,8 @@
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
 #include "ui/print/x_semi_finished_material_detials_print.h"
 #include "ui/view/jxc/x_apply_cost_item_view.h"
+#include "ui/view/material/x_material_extend_unit_view.h"
+#include "api_cpp/service/material/x_material_service.h"
 #include "ui/statusbar/x_main_statusbar.h"
 #include <QProgressBar>
 #include "ui/view/jxc/x_warehouse_location_view.h"
@@ -1302,6 +1304,40 @@ private slots:
         }
         QCOMPARE(views->GetViewList().size(), tabs);
         QCOMPARE(LatelyCount(type), recent + (recentTitle.isEmpty() ? 0 : 1));
+    }
+
+    // 421 from the catalogue's row button: the material's units open once, titled and recorded as
+    // "拓展单位[name]"; a second command only activates the tab; an unknown material opens nothing.
+    void MaterialExtendUnitsOpenOnce()
+    {
+        Grant(421);
+        qav::entity::material::XMaterialEntity material(QStringLiteral("e1"), QStringLiteral("t1"));
+        material.SetName(QStringLiteral("螺栓"));
+        XInfo saved;
+        QVERIFY2(qav::service::material::XMaterialService::GetService().Save(&material, false, saved),
+                 qPrintable(saved.GetInfo()));
+        auto* views = window_->GetViewDockwidget();
+        const int tabs = views->GetViewList().size();
+        const int recent = LatelyCount(421);
+        const QVariantMap params{{QStringLiteral("curEntityId"), material.GetId()}};
+        QCOMPARE(Run(6, 421, params), QString());
+        QCOMPARE(views->GetViewList().size(), tabs + 1);
+        auto* view = qobject_cast<qav::ui::view::XMaterialExtendUnitView*>(views->GetCurrentView());
+        QVERIFY(view);
+        QCOMPARE(view->GetEntityId(), material.GetId());
+        QVERIFY(view->GetTitle().startsWith(XLanguage::Tr(1374) + QStringLiteral("[螺栓(")));
+        QCOMPARE(LatelyCount(421), recent + 1);
+        QCOMPARE(qav::service::ui::XLatelyService::GetService().GetItemList().last()->GetName(),
+                 XLanguage::Tr(1374) + QStringLiteral("[螺栓]"));
+        Settle();
+        views->GetTabWidget()->setCurrentIndex(0);
+        QCOMPARE(Run(6, 421, params), XLanguage::Tr(489));
+        QCOMPARE(views->GetCurrentView(), view);
+        QCOMPARE(views->GetViewList().size(), tabs + 1);
+        views->TabClose(views->GetCurrentIndex());
+        Settle();
+        QCOMPARE(Run(6, 421, {{QStringLiteral("curEntityId"), QStringLiteral("none")}}), QString());
+        QCOMPARE(views->GetViewList().size(), tabs);
     }
 
     // Views made from what the sender hands over: the receivables of ticked customers, the

@@ -2,10 +2,15 @@
 #pragma once
 #include "api_cpp/ui/dialog/x_base_dialog.h"
 #include <QList>
+#include <QMap>
 #include <QVariant>
 
+class QPushButton;
 namespace qav::entity::jxc {
 class XInStorageItemEntity;
+}
+namespace qav::service::jxc {
+class XInStorageItemService;
 }
 namespace qav::ui::custom {
 class XEnhanceTableWidget;
@@ -13,11 +18,13 @@ class XEnhanceTableWidget;
 
 namespace qav::ui::dialog {
 
-// The enterprise's stock batches (in-storage lines) of the offered types, each with its type, goods,
-// received amount and stock left; with `showAll` false only batches that still hold stock. The row
-// button "选择" picks a batch: with `emitOnChoice` the dialog emits SendSelected with its own batch
-// object (the receiver copies it) and stays open, otherwise it closes with result 1. This form lists
-// and picks; the filters by material, type and submission time are not here yet.
+// The enterprise's stock batches (in-storage lines) of the offered types, each with its received,
+// returned, exchanged, issued and remaining quantities; with `showAll` false only batches that still
+// hold stock. The filter bar narrows by material, type and submission time. The row button "选择"
+// picks a batch: with `emitOnChoice` the dialog emits SendSelected with its own batch object (the
+// receiver clones it) and stays open, otherwise it closes with result 1. Every exec() reads the
+// batches again, so a batch issued meanwhile shows its new quantities; paging and filtering work in
+// memory.
 class XSelectInStorageItemDialog : public XBaseDialog
 {
     Q_OBJECT
@@ -26,8 +33,11 @@ public:
                                QWidget* parent);
     ~XSelectInStorageItemDialog() override;
 
-    // The batches offered, owned by the dialog.
-    const QList<qav::entity::jxc::XInStorageItemEntity*>& GetBatches() const { return offered_; }
+    // Reads the batches again, lists the table's page, then runs the dialog.
+    int exec() override;
+
+    // Every batch loaded by the last read, owned by the dialog.
+    const QList<qav::entity::jxc::XInStorageItemEntity*>& GetBatches() const { return batches_; }
     // The batch picked last, or null; owned by the dialog.
     qav::entity::jxc::XInStorageItemEntity* GetSelected() const { return selected_; }
     qav::ui::custom::XEnhanceTableWidget* GetTable() const { return table_; }
@@ -37,15 +47,27 @@ signals:
 
 public slots:
     void NoBtnClicked(bool checked);
+    void NoBtnClicked();
     void Paging();
     void OperationBtn(const QString& caption, const QList<QVariant>& ids);
+    void OnScreenBtnClicked(const QString& propertyName, QVariant& value, QString& text);
 
 private:
-    QList<qav::entity::jxc::XInStorageItemEntity*> all_; // owned: every loaded batch
-    QList<qav::entity::jxc::XInStorageItemEntity*> offered_;
-    qav::entity::jxc::XInStorageItemEntity* selected_ = nullptr;
+    void Load();
+    bool IsExhausted(qav::entity::jxc::XInStorageItemEntity* batch) const;
+    bool PassesFilter(qav::entity::jxc::XInStorageItemEntity* batch) const;
+    QVariant FilterValue(const QString& propertyName) const;
+
+    QString enterpriseId_;
+    QList<int> types_;
     bool emitOnChoice_;
+    bool showAll_;
+    qav::entity::jxc::XInStorageItemEntity* selected_ = nullptr;
+    QMap<QString, QVariant> loadMap_;
+    QList<qav::entity::jxc::XInStorageItemEntity*> batches_; // owned
     qav::ui::custom::XEnhanceTableWidget* table_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    qav::service::jxc::XInStorageItemService& service_;
 };
 
 } // namespace qav::ui::dialog

@@ -138,9 +138,9 @@ public:
     const QList<XInStorageItemEntity*>& GetInStorageItemList() const { return inStorageItems_; }
     // Base units received in passed stock-in documents (running total truncated after each line).
     int GetAmoundByIsi(const QList<qav::entity::material::XMaterialExtendUnitEntity*>& units) const;
-    // The same over stock-in documents of the given statuses.
-    int GetInStorageAmound(const QList<qav::core::XISIE_ProcessStatus>& statuses,
-                           const QList<qav::entity::material::XMaterialExtendUnitEntity*>& units) const;
+    // Base units received over stock-in documents of the given statuses, summed without rounding.
+    double GetInStorageAmound(const QList<qav::core::XISIE_ProcessStatus>& statuses,
+                              const QList<qav::entity::material::XMaterialExtendUnitEntity*>& units) const;
     // One line per receipt: "time : amount unit".
     QString GetInStorageInfo(qav::entity::material::XMaterialTypeEntity* type,
                              qav::entity::material::XMaterialEntity* material) const;

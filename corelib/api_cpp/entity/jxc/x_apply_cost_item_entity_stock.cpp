@@ -62,14 +62,14 @@ int XApplyCostItemEntity::GetAmoundByIsi(const QList<XMaterialExtendUnitEntity*>
     return total;
 }
 
-int XApplyCostItemEntity::GetInStorageAmound(const QList<qav::core::XISIE_ProcessStatus>& statuses,
-                                             const QList<XMaterialExtendUnitEntity*>& units) const
+double XApplyCostItemEntity::GetInStorageAmound(const QList<qav::core::XISIE_ProcessStatus>& statuses,
+                                                const QList<XMaterialExtendUnitEntity*>& units) const
 {
-    int total = 0;
+    double total = 0.0;
     for (const XInStorageItemEntity* item : inStorageItems_) {
         const XInStorageEntity* document = DocumentOf(item);
         if (document && statuses.contains(document->GetProcessStatus()))
-            total = int(double(total) + item->GetAmoundByUnit(UnitById(units, item->GetUnitId())));
+            total += item->GetAmoundByUnit(UnitById(units, item->GetUnitId()));
     }
     return total;
 }

@@ -154,11 +154,12 @@ public:
     double GetWlAmoundByUnit(const QList<Unit*>& units) const;
     // Issued from documents no longer editable (a line without its document counts, with a warning).
     double GetAmoundByOutStorage(const QList<Unit*>& units) const;
-    // Sealed returns; open exchanges (running sums truncated after each addition).
-    int GetUnitReturnsAmound(const QList<Unit*>& units) const;
-    int GetUnitExchangesAmound(const QList<Unit*>& units) const;
-    // Received − issued − returned − exchanged, truncated; a negative remainder logs a warning.
-    int GetUnitStorageAmound(const QList<Unit*>& units) const;
+    // Sealed returns; open exchanges (in base units, summed without rounding).
+    double GetUnitReturnsAmound(const QList<Unit*>& units) const;
+    double GetUnitExchangesAmound(const QList<Unit*>& units) const;
+    // Received − issued − returned − exchanged, unrounded, so 0.6 left is 0.6 and not 0; a negative
+    // remainder logs a warning.
+    double GetUnitStorageAmound(const QList<Unit*>& units) const;
     // "storehouse-shelf-amount" per location, without separator.
     QString GetWarehouseInfo() const;
 

@@ -43,12 +43,12 @@ bool Counts(const XReturnsExchangesItemEntity* line, ReKind kind)
     return document->GetType() == qav::core::XREIE_Exchanges && !sealed;
 }
 
-int ReSum(const QList<XReturnsExchangesItemEntity*>& lines, const QList<Unit*>& units, ReKind kind)
+double ReSum(const QList<XReturnsExchangesItemEntity*>& lines, const QList<Unit*>& units, ReKind kind)
 {
-    int total = 0;
+    double total = 0.0;
     for (const XReturnsExchangesItemEntity* line : lines) {
         if (line && Counts(line, kind))
-            total = int(double(total) + line->GetUnitAmound(UnitById(units, line->GetUnitId())));
+            total += line->GetUnitAmound(UnitById(units, line->GetUnitId()));
     }
     return total;
 }
@@ -86,22 +86,22 @@ double XInStorageItemEntity::GetAmoundByOutStorage(const QList<Unit*>& units) co
     return total;
 }
 
-int XInStorageItemEntity::GetUnitReturnsAmound(const QList<Unit*>& units) const
+double XInStorageItemEntity::GetUnitReturnsAmound(const QList<Unit*>& units) const
 {
     return ReSum(reItems_, units, ReKind::Returns);
 }
 
-int XInStorageItemEntity::GetUnitExchangesAmound(const QList<Unit*>& units) const
+double XInStorageItemEntity::GetUnitExchangesAmound(const QList<Unit*>& units) const
 {
     return ReSum(reItems_, units, ReKind::Exchanges);
 }
 
-int XInStorageItemEntity::GetUnitStorageAmound(const QList<Unit*>& units) const
+double XInStorageItemEntity::GetUnitStorageAmound(const QList<Unit*>& units) const
 {
     const double received = GetAmoundByUnit(UnitById(units, unitId_));
-    const int remaining = int(received - GetAmoundByOutStorage(units) - double(GetUnitReturnsAmound(units))
-                              - double(GetUnitExchangesAmound(units)));
-    if (remaining < 0)
+    const double remaining = received - GetAmoundByOutStorage(units) - GetUnitReturnsAmound(units)
+        - GetUnitExchangesAmound(units);
+    if (remaining < -1e-9)
         X_LOG_WARNING << QStringLiteral("库存为负数：入库明细=") + GetId() + QStringLiteral(" 剩余=")
                 + QString::number(remaining);
     return remaining;

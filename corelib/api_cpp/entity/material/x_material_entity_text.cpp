@@ -147,10 +147,10 @@ int XMaterialEntity::GetUnitOutAmound() const
 
 int XMaterialEntity::GetUnitReturnsAmound()
 {
-    int total = 0;
+    double total = 0.0;
     for (const InStorageItem* item : inStorageItems_)
         total += item->GetUnitReturnsAmound(extendUnits_);
-    return total;
+    return int(total);
 }
 
 int XMaterialEntity::GetUnitExchangesAmound()

@@ -355,7 +355,7 @@ private slots:
         const QList<XMaterialExtendUnitEntity*> units{box.get()};
         XInStorageItemEntity batch;
         batch.SetAmound(10.9);
-        QCOMPARE(batch.GetUnitStorageAmound(units), 10);
+        QCOMPARE(batch.GetUnitStorageAmound(units), 10.9);
 
         // Issues of documents in review (1) and passed (3) count; status 0 and 2 do not.
         batch.AppendOutStorageItem(Issue(1, 1));
@@ -363,15 +363,15 @@ private slots:
         batch.AppendOutStorageItem(Issue(0.5, 3, box->GetId()));
         batch.AppendOutStorageItem(Issue(7, 0));
         QCOMPARE(batch.GetAmoundByOutStorage(units), 4.0);
-        QCOMPARE(batch.GetUnitStorageAmound(units), 6); // int(10.9 - 4)
+        QCOMPARE(batch.GetUnitStorageAmound(units), 10.9 - 4.0); // not cut to 6
 
         // Returns count once sealed; exchanges only while open.
         batch.SetReturnsExchangesItemList({Movement(2.6, 0, true), Movement(2.6, 0, true), Movement(9, 0, false),
                                            Movement(5, 1, false), Movement(3, 1, true)});
-        QCOMPARE(batch.GetUnitReturnsAmound(units), 4); // 2, then int(2 + 2.6) = 4
-        QCOMPARE(batch.GetUnitExchangesAmound(units), 5);
+        QCOMPARE(batch.GetUnitReturnsAmound(units), 5.2); // 2.6 + 2.6, no cut after each line
+        QCOMPARE(batch.GetUnitExchangesAmound(units), 5.0);
         qav::test::XStatementCounter counter;
-        QCOMPARE(batch.GetUnitStorageAmound(units), -2); // int(10.9 - 4 - 4 - 5) = int(-2.1), as it is
+        QVERIFY(qAbs(batch.GetUnitStorageAmound(units) - (10.9 - 4 - 5.2 - 5)) < 1e-9); // -3.3, as it is
         QVERIFY(Logged(counter, QStringLiteral("库存为负数")));
 
         // A repeated id is refused and the list keeps its elements.
@@ -383,8 +383,8 @@ private slots:
         // A batch counted in a unit that is not loaded received nothing.
         XInStorageItemEntity boxed;
         boxed.SetAmound(3).SetUnitId(box->GetId());
-        QCOMPARE(boxed.GetUnitStorageAmound(units), 18);
-        QCOMPARE(boxed.GetUnitStorageAmound({}), 0);
+        QCOMPARE(boxed.GetUnitStorageAmound(units), 18.0);
+        QCOMPARE(boxed.GetUnitStorageAmound({}), 0.0);
     }
 
     // A movement whose document is not loaded counts as moved (never as stock) and says so.
@@ -395,7 +395,7 @@ private slots:
         batch.AppendOutStorageItem(Issue(3, -1));
         batch.AppendReturnsExchangesItem(Movement(2, -1, false));
         qav::test::XStatementCounter counter;
-        QCOMPARE(batch.GetUnitStorageAmound({}), 5);
+        QCOMPARE(batch.GetUnitStorageAmound({}), 5.0);
         QVERIFY(Logged(counter, QStringLiteral("出库明细缺少出库单")));
         QVERIFY(Logged(counter, QStringLiteral("退换货明细缺少退换货单")));
     }
@@ -422,8 +422,8 @@ private slots:
                 if (status != 0 && status != 2)
                     issued += amount * (inBox ? 4 : 1);
             }
-            int returned = 0;
-            int exchanged = 0;
+            double returned = 0.0;
+            double exchanged = 0.0;
             const int moves = random.bounded(5);
             for (int i = 0; i < moves; ++i) {
                 const double amount = random.bounded(800) / 100.0;
@@ -431,15 +431,15 @@ private slots:
                 const bool sealed = random.bounded(2) == 1;
                 batch.AppendReturnsExchangesItem(Movement(amount, type, sealed));
                 if (type == -1 || (type == 0 && sealed))
-                    returned = int(returned + amount);
+                    returned += amount;
                 else if (type == 1 && !sealed)
-                    exchanged = int(exchanged + amount);
+                    exchanged += amount;
             }
-            const double expected = receivedAmount - issued - double(returned) - double(exchanged);
+            const double expected = receivedAmount - issued - returned - exchanged;
             qav::test::XStatementCounter counter;
-            const int remaining = batch.GetUnitStorageAmound(units);
-            QCOMPARE(remaining, int(expected));
-            QCOMPARE(Logged(counter, QStringLiteral("库存为负数")), remaining < 0);
+            const double remaining = batch.GetUnitStorageAmound(units);
+            QVERIFY2(qAbs(remaining - expected) < 1e-9, qPrintable(QString::number(remaining - expected)));
+            QCOMPARE(Logged(counter, QStringLiteral("库存为负数")), remaining < -1e-9);
         }
     }
 
@@ -497,7 +497,7 @@ private slots:
         QCOMPARE(cost.GetAmoundByIsi({}), 2);
         cost.SetInStorageItemList({received(1.5, 3), received(1.5, 1), new XInStorageItemEntity()});
         QCOMPARE(cost.GetAmoundByIsi({}), 1);
-        QCOMPARE(cost.GetInStorageAmound({1, 3}, {}), 2);
+        QCOMPARE(cost.GetInStorageAmound({1, 3}, {}), 3.0); // 1.5 + 1.5, not cut after each line
         cost.SetInStorageItemList({received(1234567.5, 3)});
         QVERIFY(cost.GetInStorageInfo(nullptr, nullptr).endsWith(QStringLiteral(" : 1234567.5")));
 

@@ -1,0 +1,157 @@
+// The material picture dialog in real widgets on SQLite and MariaDB (local mode): the size and type
+// checks, the 200 x 200 PNG under the data root, one default after a double click, and a deletion
+// that takes the row and the file; 507 without the edit flag.
+#include "api_cpp/entity/material/x_material_image_entity.h"
+#include "api_cpp/other/x_data_root.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/material/x_material_image_service.h"
+#include "api_cpp/ui/widget/x_enhance_image_list_widget.h"
+#include "api_cpp/ui/widget/x_image_list_view.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "ui/dialog/material/x_material_image_dialog.h"
+#include "x_test_database.h"
+#include "x_test_support.h"
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::entity::material::XMaterialImageEntity;
+using qav::ui::custom::XModalHook;
+using qav::ui::dialog::XMaterialImageDialog;
+
+namespace {
+
+QString Picture(const QTemporaryDir& dir, const QString& name, int width, int height, const char* format,
+                qint64 bytes = -1)
+{
+    const QString path = dir.filePath(name);
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkYellow);
+    image.save(path, format);
+    if (bytes >= 0) {
+        QFile file(path);
+        file.open(QIODevice::ReadWrite);
+        file.resize(bytes);
+    }
+    return path;
+}
+
+} // namespace
+
+class TestMaterialImageDialog : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestMaterialImageDialog(qav::core::XDataSourceType type) : type_(type) {}
+
+private slots:
+    void initTestCase()
+    {
+        XLanguage::LANGUAGE_TYPE = 0;
+        QVERIFY(root_.isValid());
+        qav::core::XDataRoot::SetPath(root_.path());
+        QString why;
+        QVERIFY2(db_.Open(type_, QStringLiteral("material_images"), {"XMaterialImageEntity", "XSystemLogEntity"}, &why),
+                 qPrintable(why));
+    }
+    void init()
+    {
+        QString why;
+        QVERIFY2(db_.Reset(&why), qPrintable(why));
+    }
+    void cleanupTestCase()
+    {
+        qav::core::XDataRoot::SetPath(QString());
+        db_.Close();
+    }
+
+    void addDefaultAndDelete();
+
+private:
+    int Rows() const { return db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material_image")).toInt(); }
+
+    qav::core::XDataSourceType type_;
+    qav::test::XTestDatabase db_;
+    QTemporaryDir root_;
+};
+
+void TestMaterialImageDialog::addDefaultAndDelete()
+{
+    QTemporaryDir files;
+    const QString empty = Picture(files, "empty.png", 10, 10, "PNG", 0);
+    const QString exact = Picture(files, "exact.png", 10, 10, "PNG", 5242880);
+    const QString over = Picture(files, "over.png", 10, 10, "PNG", 5242881);
+    const QString bmp = Picture(files, "plan.bmp", 10, 10, "BMP");
+    const QString photo = Picture(files, "PHOTO.JPG", 1000, 500, "JPG");
+    QStringList picks{empty, over, bmp, exact, photo};
+    XModalHook::Scope scope([&picks](const XModalHook::Request& request) -> QVariant {
+        if (request.kind == XModalHook::Kind::OpenFile)
+            return picks.isEmpty() ? QString() : picks.takeFirst();
+        return QVariant();
+    });
+    QStringList told;
+    {
+        XMaterialImageDialog dialog(1, QStringLiteral("e1"), true, QStringLiteral("m1"), nullptr);
+        connect(&dialog, &XMaterialImageDialog::SendCommandInfo, this, [&told](XInfo& info) { told << info.GetInfo(); });
+        QCOMPARE(dialog.GetDefaultLabel()->text(), XLanguage::Tr(52) + ":" + XLanguage::Tr(161));
+        for (int i = 0; i < 5; ++i)
+            dialog.AddBtnClicked();
+        const QString sizeText = XLanguage::Tr(10319) + QStringLiteral(":0 ＜ size ≤ 5MB");
+        QCOMPARE(told, (QStringList{sizeText, sizeText, XLanguage::Tr(10021)}));
+        QCOMPARE(Rows(), 2);
+        const QList<QVariant> ids = dialog.GetImageList()->GetImageListView()->GetAllIdList();
+        QCOMPARE(ids.size(), 2);
+        std::unique_ptr<XMaterialImageEntity> second(
+            qav::service::material::XMaterialImageService::GetService().Get(ids.at(1).toString()));
+        QCOMPARE(second->GetName(), QStringLiteral("PHOTO.JPG"));
+        QVERIFY(second->GetPath().startsWith(root_.path()));
+        QCOMPARE(QImage(second->GetPath()).size(), QSize(200, 200));
+
+        dialog.DoubleEntityClicked(ids.at(0).toString());
+        dialog.DoubleEntityClicked(ids.at(1).toString());
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material_image WHERE is_def = 1")).toInt(), 1);
+        QCOMPARE(dialog.GetDefaultLabel()->text(), XLanguage::Tr(52) + QStringLiteral(":PHOTO.JPG"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.grab().save(qav::test::ScreenshotPath(db_.GetIsMySql() ? "material_pictures_mysql.png"
+                                                                              : "material_pictures.png")));
+
+        const QString file = second->GetPath();
+        dialog.DelBtnClicked(ids.at(1).toString());
+        QCOMPARE(Rows(), 1);
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(dialog.GetImageList()->GetImageListView()->GetAllIdList().size(), 1);
+    }
+    // Reopened: the stored picture is listed; without the edit flag nothing changes.
+    XMaterialImageDialog readOnly(1, QStringLiteral("e1"), false, QStringLiteral("m1"), nullptr);
+    told.clear();
+    connect(&readOnly, &XMaterialImageDialog::SendCommandInfo, this, [&told](XInfo& info) { told << info.GetInfo(); });
+    const QList<QVariant> ids = readOnly.GetImageList()->GetImageListView()->GetAllIdList();
+    QCOMPARE(ids.size(), 1);
+    readOnly.AddBtnClicked();
+    readOnly.DelBtnClicked(ids.first().toString());
+    QCOMPARE(told, (QStringList{XLanguage::Tr(507), XLanguage::Tr(507)}));
+    QCOMPARE(Rows(), 1);
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QApplication app(argc, argv);
+    int failed = 0;
+    {
+        TestMaterialImageDialog sqlite(qav::core::XDST_SQLITE);
+        failed += QTest::qExec(&sqlite, argc, argv);
+    }
+    {
+        TestMaterialImageDialog mysql(qav::core::XDST_MYSQL);
+        failed += QTest::qExec(&mysql, argc, argv);
+    }
+    return failed;
+}
+
+#include "tst_x_material_image_dialog.moc"

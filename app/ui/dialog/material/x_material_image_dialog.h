@@ -25,6 +25,8 @@ public:
 
     qav::ui::custom::XEnhanceImageListWidget* GetImageList() const { return images_; }
     QLabel* GetDefaultLabel() const { return default_; }
+    const QString& GetMaterialId() const { return materialId_; }
+    bool GetMayEdit() const { return mayEdit_; }
     QLabel* GetStatusLabel() const { return status_; }
 
 signals:

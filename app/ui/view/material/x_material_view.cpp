@@ -26,6 +26,7 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "tool/x_xlsx_document.h"
+#include "ui/dialog/material/x_material_image_dialog.h"
 #include "ui/view/material/x_material_workbook.h"
 #include "x_application.h"
 #include <QDragEnterEvent>
@@ -148,7 +149,7 @@ bool XMaterialView::InitUiAndData(XInfo& info)
         XTableColumn(XLanguage::Tr(344), 1.0, true),
         XTableColumn(QStringLiteral("中性平面宽度"), QStringLiteral("neutral_axis_length"), 1.0, QVariant(), QVariant(),
                      true)};
-    const QList<QString> operations{XLanguage::Tr(236), XLanguage::Tr(391), XLanguage::Tr(1374), SectionCaption(),
+    const QList<QString> operations{XLanguage::Tr(236), XLanguage::Tr(391), XLanguage::Tr(615), XLanguage::Tr(1374), SectionCaption(),
                                     ObjModelCaption(), DetailCaption()};
     const QList<XTableScreen> screens{
         XTableScreen(XLanguage::Tr(45), QStringLiteral("name"), QVariant::String, true),
@@ -358,6 +359,12 @@ void XMaterialView::OperationBtn(const QString& btnName, const QList<QVariant>& 
             return;
         }
         CopyMaterial(material);
+    } else if (btnName == XLanguage::Tr(615)) {
+        // The material's pictures; they may be changed only with the right to edit materials.
+        qav::ui::dialog::XMaterialImageDialog dialog(GetClientType(), GetEnterpriseId(), canEdit, material->GetId(),
+                                                     nullptr);
+        connect(&dialog, &qav::ui::dialog::XMaterialImageDialog::SendCommandInfo, this, &XBaseView::SendCommandMsg);
+        qav::ui::custom::XModalHook::Exec(&dialog);
     } else if (btnName == XLanguage::Tr(1374)) {
         emit SendCommand(6, 421, params);
     } else if (btnName == SectionCaption()) {

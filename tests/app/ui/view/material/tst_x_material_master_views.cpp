@@ -29,6 +29,7 @@
 #include "ui/view/material/x_material_param_view.h"
 #include "ui/view/material/x_material_type_view.h"
 #include "ui/view/material/x_material_plan_view.h"
+#include "ui/dialog/material/x_material_image_dialog.h"
 #include "ui/view/material/x_material_view.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
@@ -189,6 +190,7 @@ private slots:
     void catalogueFiltersAndPages();
     void catalogueCellsAndButtonsByKind();
     void catalogueAddsCopiesAndSaves();
+    void catalogueThumbnailOpensThePictures();
     void catalogueSaveStopsAtTheFirstRefusal();
     void parameterValuesEditedSavedAndRefreshed();
     void typesListedCopiedAndCheckedForCodes_data();
@@ -416,6 +418,31 @@ void TstMaterialMasterViews::catalogueSaveStopsAtTheFirstRefusal()
     shown.view->OperationBtn(XLanguage::Tr(236), {doorA_->GetId()});
     QCOMPARE(asked, 1);
     QVERIFY(shown.host.commands.isEmpty());
+}
+
+// "缩略图" opens the material's picture dialog modally for that material; its pictures may be
+// changed only with the right to edit materials.
+void TstMaterialMasterViews::catalogueThumbnailOpensThePictures()
+{
+    for (bool privileged : {true, false}) {
+        Shown<XMaterialView> shown(enterprise_->GetId(), privileged);
+        QString material;
+        bool mayEdit = !privileged;
+        int opened = 0;
+        XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+            if (auto* dialog = qobject_cast<qav::ui::dialog::XMaterialImageDialog*>(request.object)) {
+                ++opened;
+                material = dialog->GetMaterialId();
+                mayEdit = dialog->GetMayEdit();
+            }
+            return QDialog::Rejected;
+        });
+        shown.view->OperationBtn(XLanguage::Tr(615), {doorB_->GetId()});
+        QCOMPARE(opened, 1);
+        QCOMPARE(material, doorB_->GetId());
+        QCOMPARE(mayEdit, privileged);
+        QVERIFY(shown.host.commands.isEmpty());
+    }
 }
 
 // A fixed parameter without a value shows its default; an edit creates one value, a second edit

@@ -469,13 +469,6 @@ void XMaterialTypeView::ViewExtendBtn(const QString& caption)
         ExportTypes();
 }
 
-void XMaterialTypeView::ShowError(const QString& text)
-{
-    XInfo info(text);
-    info.SetError();
-    emit SendCommandMsg(info);
-}
-
 void XMaterialTypeView::MTExcelImportBtnClicked(const QString& btnName)
 {
     if (btnName == XLanguage::Tr(687))
@@ -491,27 +484,12 @@ const int TYPE_COLUMNS[8] = {254, 120, 561, 810, 236, 318, 157, 46};
 void XMaterialTypeView::MTDownExcelBtnClicked(bool downlode)
 {
     Q_UNUSED(downlode);
-    const QString path = XMaterialWorkbook::AskSaveFile(this);
-    if (path.isEmpty())
-        return;
-    QString why;
-    std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForWriting(path, true, why);
-    if (!book) {
-        ShowError(why);
-        return;
-    }
-    for (int c = 0; c < 8; ++c)
-        book->write(1, c + 1, XLanguage::Tr(TYPE_COLUMNS[c]));
-    book->write(1, 3, XLanguage::Tr(561) + QStringLiteral("(") + XLanguage::Tr(121) + XLanguage::Tr(122) +
-                          XLanguage::Tr(1161) + XLanguage::Tr(1162) + QStringLiteral(")"));
-    if (!book->saveAs(path, &why)) {
-        ShowError(why.isEmpty() ? path : why);
-        return;
-    }
-    XInfo info;
-    info.Append(1132);
-    info.Append(130);
-    emit SendCommandMsg(info);
+    XMaterialWorkbook::Export(this, true, 1132, [](qav::core::XXlsxDocument& book) {
+        for (int c = 0; c < 8; ++c)
+            book.write(1, c + 1, XLanguage::Tr(TYPE_COLUMNS[c]));
+        book.write(1, 3, XLanguage::Tr(561) + QStringLiteral("(") + XLanguage::Tr(121) + XLanguage::Tr(122) +
+                             XLanguage::Tr(1161) + XLanguage::Tr(1162) + QStringLiteral(")"));
+    });
 }
 
 void XMaterialTypeView::ExportTypes()
@@ -519,41 +497,26 @@ void XMaterialTypeView::ExportTypes()
     auto* enterprise = qav::X_APPLICATION.enterprise;
     if (!enterprise)
         return;
-    const QString path = XMaterialWorkbook::AskSaveFile(this);
-    if (path.isEmpty())
-        return;
-    QString why;
-    std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForWriting(path, false, why);
-    if (!book) {
-        ShowError(why);
-        return;
-    }
-    for (int c = 0; c < 8; ++c)
-        book->write(1, c + 1, XLanguage::Tr(TYPE_COLUMNS[c]));
-    const QList<XMaterialTypeEntity*>& types = enterprise->GetMaterialTypeList();
-    for (int k = 0; k < types.size(); ++k) {
-        const XMaterialTypeEntity* type = types.at(k);
-        const QColor color = type->GetColor();
-        book->write(k + 2, 1, type->GetTitle());
-        book->write(k + 2, 2, type->GetName());
-        book->write(k + 2, 3, kindCaptions.value(type->GetType()));
-        book->write(k + 2, 4, type->GetUseNum());
-        book->write(k + 2, 5, type->GetMaterialParamDetails({}));
-        book->write(k + 2, 6, QStringLiteral("ff%1%2%3")
-                                  .arg(color.red(), 2, 16, QLatin1Char('0'))
-                                  .arg(color.green(), 2, 16, QLatin1Char('0'))
-                                  .arg(color.blue(), 2, 16, QLatin1Char('0')));
-        book->write(k + 2, 7, type->GetSort());
-        book->write(k + 2, 8, type->GetRemark());
-    }
-    if (!book->saveAs(path, &why)) {
-        ShowError(why.isEmpty() ? path : why);
-        return;
-    }
-    XInfo info;
-    info.Append(82);
-    info.Append(130);
-    emit SendCommandMsg(info);
+    XMaterialWorkbook::Export(this, false, 82, [this, enterprise](qav::core::XXlsxDocument& book) {
+        for (int c = 0; c < 8; ++c)
+            book.write(1, c + 1, XLanguage::Tr(TYPE_COLUMNS[c]));
+        const QList<XMaterialTypeEntity*>& types = enterprise->GetMaterialTypeList();
+        for (int k = 0; k < types.size(); ++k) {
+            const XMaterialTypeEntity* type = types.at(k);
+            const QColor color = type->GetColor();
+            book.write(k + 2, 1, type->GetTitle());
+            book.write(k + 2, 2, type->GetName());
+            book.write(k + 2, 3, kindCaptions.value(type->GetType()));
+            book.write(k + 2, 4, type->GetUseNum());
+            book.write(k + 2, 5, type->GetMaterialParamDetails({}));
+            book.write(k + 2, 6, QStringLiteral("ff%1%2%3")
+                                     .arg(color.red(), 2, 16, QLatin1Char('0'))
+                                     .arg(color.green(), 2, 16, QLatin1Char('0'))
+                                     .arg(color.blue(), 2, 16, QLatin1Char('0')));
+            book.write(k + 2, 7, type->GetSort());
+            book.write(k + 2, 8, type->GetRemark());
+        }
+    });
 }
 
 QColor XMaterialTypeView::ColorFromCell(const QVariant& cell)
@@ -577,18 +540,9 @@ void XMaterialTypeView::MTExcelImport(bool materialType)
     auto* enterprise = qav::X_APPLICATION.enterprise;
     if (!enterprise)
         return;
-    const QString path = XMaterialWorkbook::AskOpenFile(this);
-    if (path.isEmpty())
+    const std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::AskAndRead(this);
+    if (!book)
         return;
-    QString why;
-    const std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForReading(path, why);
-    if (!book) {
-        // An unreadable workbook imports nothing.
-        ShowError(why);
-        return;
-    }
-    XInfo started(10057);
-    emit SendCommandMsg(started);
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);
     const QMap<QString, int> kinds{{XLanguage::Tr(121), 0}, {XLanguage::Tr(122), 1}, {XLanguage::Tr(1161), 2},

@@ -451,13 +451,6 @@ void XMaterialView::ViewExtendBtn(const QString& caption)
         ExportMaterials();
 }
 
-void XMaterialView::ShowError(const QString& text)
-{
-    XInfo info(text);
-    info.SetError();
-    emit SendCommandMsg(info);
-}
-
 namespace {
 const int WORKBOOK_COLUMNS[5] = {45, 120, 131, 47, 46};
 } // namespace
@@ -472,25 +465,10 @@ void XMaterialView::MExcelImportBtnClicked(const QString& btnName)
 
 void XMaterialView::MDownExcelBtnClicked()
 {
-    const QString path = XMaterialWorkbook::AskSaveFile(this);
-    if (path.isEmpty())
-        return;
-    QString why;
-    std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForWriting(path, true, why);
-    if (!book) {
-        ShowError(why);
-        return;
-    }
-    for (int c = 0; c < 5; ++c)
-        book->write(1, c + 1, XLanguage::Tr(WORKBOOK_COLUMNS[c]));
-    if (!book->saveAs(path, &why)) {
-        ShowError(why.isEmpty() ? path : why);
-        return;
-    }
-    XInfo info;
-    info.Append(1132);
-    info.Append(130);
-    emit SendCommandMsg(info);
+    XMaterialWorkbook::Export(this, true, 1132, [](qav::core::XXlsxDocument& book) {
+        for (int c = 0; c < 5; ++c)
+            book.write(1, c + 1, XLanguage::Tr(WORKBOOK_COLUMNS[c]));
+    });
 }
 
 void XMaterialView::ExportMaterials()
@@ -498,37 +476,23 @@ void XMaterialView::ExportMaterials()
     XEnterpriseEntity* enterprise = Enterprise();
     if (!enterprise)
         return;
-    const QString path = XMaterialWorkbook::AskSaveFile(this);
-    if (path.isEmpty())
-        return;
-    QString why;
-    std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForWriting(path, false, why);
-    if (!book) {
-        ShowError(why);
-        return;
-    }
-    for (int c = 0; c < 5; ++c)
-        book->write(1, c + 1, XLanguage::Tr(WORKBOOK_COLUMNS[c]));
-    const QList<XMaterialEntity*>& materials = enterprise->GetMaterialList();
-    for (int k = 0; k < materials.size(); ++k) {
-        const XMaterialEntity* material = materials.at(k);
-        const auto* brand = qav::core::XBeanTool::GetEntityById(enterprise->GetMaterialBrandList(), material->GetBrandId());
-        const XMaterialTypeEntity* type = FindType(material->GetTypeId());
-        book->write(k + 2, 1, material->GetName());
-        book->write(k + 2, 2, material->GetCode());
-        book->write(k + 2, 3, brand ? brand->GetName() : QString());
-        book->write(k + 2, 4, type ? type->GetTitle() + QStringLiteral("(") + type->GetName() + QStringLiteral(")")
-                                   : QString());
-        book->write(k + 2, 5, material->GetRemark());
-    }
-    if (!book->saveAs(path, &why)) {
-        ShowError(why.isEmpty() ? path : why);
-        return;
-    }
-    XInfo info;
-    info.Append(82);
-    info.Append(130);
-    emit SendCommandMsg(info);
+    XMaterialWorkbook::Export(this, false, 82, [this, enterprise](qav::core::XXlsxDocument& book) {
+        for (int c = 0; c < 5; ++c)
+            book.write(1, c + 1, XLanguage::Tr(WORKBOOK_COLUMNS[c]));
+        const QList<XMaterialEntity*>& materials = enterprise->GetMaterialList();
+        for (int k = 0; k < materials.size(); ++k) {
+            const XMaterialEntity* material = materials.at(k);
+            const auto* brand =
+                qav::core::XBeanTool::GetEntityById(enterprise->GetMaterialBrandList(), material->GetBrandId());
+            const XMaterialTypeEntity* type = FindType(material->GetTypeId());
+            book.write(k + 2, 1, material->GetName());
+            book.write(k + 2, 2, material->GetCode());
+            book.write(k + 2, 3, brand ? brand->GetName() : QString());
+            book.write(k + 2, 4, type ? type->GetTitle() + QStringLiteral("(") + type->GetName() + QStringLiteral(")")
+                                      : QString());
+            book.write(k + 2, 5, material->GetRemark());
+        }
+    });
 }
 
 XMaterialTypeEntity* XMaterialView::TypeByCell(const QString& text) const
@@ -557,18 +521,10 @@ void XMaterialView::MExcelImport()
     XEnterpriseEntity* enterprise = Enterprise();
     if (!enterprise)
         return;
-    const QString path = XMaterialWorkbook::AskOpenFile(this);
-    if (path.isEmpty())
+    // An unreadable workbook imports nothing and saves nothing.
+    const std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::AskAndRead(this);
+    if (!book)
         return;
-    QString why;
-    const std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForReading(path, why);
-    if (!book) {
-        // An unreadable workbook imports nothing and saves nothing.
-        ShowError(why);
-        return;
-    }
-    XInfo started(10057);
-    emit SendCommandMsg(started);
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);
     QStringList untyped;

@@ -19,7 +19,6 @@
 #include "api_cpp/ui/dialog/x_select_material_type_enum_dialog.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_column.h"
-#include "api_cpp/ui/table/x_table_extfun.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_screen.h"
 #include "api_cpp/ui/table/x_table_unit.h"
@@ -27,6 +26,7 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "tool/x_xlsx_document.h"
+#include "ui/view/material/x_material_catalogue_table.h"
 #include "ui/view/material/x_material_workbook.h"
 #include "x_application.h"
 #include <QColor>
@@ -144,22 +144,9 @@ bool XMaterialTypeView::InitUiAndData(XInfo& info)
         XTableScreen(XLanguage::Tr(120), QStringLiteral("name"), QVariant::String, true),
         XTableScreen(XLanguage::Tr(561), QStringLiteral("type"), kindCaptions, true),
         XTableScreen(XLanguage::Tr(46), QStringLiteral("remark"), QVariant::String, true)};
-    auto& config = qav::service::ui::XUiConfigService::GetService();
-    table = new XEnhanceTableWidget(this, XLanguage::Tr(237), columns, true, true, true, true, 5,
-                                    qav::ui::custom::PagingBtnStyle(config.GetIntVal(79)),
-                                    qav::ui::custom::PagingBtnForm(config.GetIntVal(80)),
-                                    {new qav::ui::custom::XTableExtfun(XLanguage::Tr(1132) + XLanguage::Tr(1330)),
-                                     new qav::ui::custom::XTableExtfun(XLanguage::Tr(687))},
-                                    operations, screens, true);
+    table = XMaterialCatalogueTable::Create(this, XLanguage::Tr(237), columns, operations, screens);
     mainLayout->addWidget(table);
-    connect(table, qOverload<const QString&>(&XEnhanceTableWidget::SendExtendBtn), this,
-            &XMaterialTypeView::MTExcelImportBtnClicked);
-    connect(table, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendChange), this,
-            &XMaterialTypeView::PropertyChange);
-    connect(table, &XEnhanceTableWidget::SendPaging, this, &XMaterialTypeView::Paging);
-    connect(table, &XEnhanceTableWidget::AddBtnClick, this, &XMaterialTypeView::Add);
-    connect(table, &XEnhanceTableWidget::DelBtnClick, this, &XMaterialTypeView::Del);
-    connect(table, &XEnhanceTableWidget::OperationBtnClicked, this, &XMaterialTypeView::OperationBtn);
+    XMaterialCatalogueTable::Connect(table, this, &XMaterialTypeView::MTExcelImportBtnClicked);
     // The use counts come with the use positions: deleting a used type asks first.
     materialTypeService->QueryParam(enterprise->GetMaterialTypeList(),
                                     qav::core::XBeanTool::InitLoadMap({QStringLiteral("mtup"), QStringLiteral("mtun")}));

@@ -12,20 +12,19 @@
 #include "api_cpp/service/material/x_material_service.h"
 #include "api_cpp/service/material/x_material_type_service.h"
 #include "api_cpp/service/produce/x_project_material_service.h"
-#include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
 #include "api_cpp/tool/x_json_tool.h"
 #include "api_cpp/ui/dialog/x_select_material_type_dialog.h"
 #include "api_cpp/ui/dialog/x_text_edit_dialog.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_column.h"
-#include "api_cpp/ui/table/x_table_extfun.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_screen.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "tool/x_xlsx_document.h"
+#include "ui/view/material/x_material_catalogue_table.h"
 #include "ui/view/material/x_material_workbook.h"
 #include "x_application.h"
 #include <QDragEnterEvent>
@@ -155,22 +154,9 @@ bool XMaterialView::InitUiAndData(XInfo& info)
         XTableScreen(XLanguage::Tr(120), QStringLiteral("code"), QVariant::String, true),
         XTableScreen(XLanguage::Tr(131), QStringLiteral("brand_id"), QVariant::String, brandScreen, true),
         XTableScreen(XLanguage::Tr(47), QStringLiteral("type_id"), QVariant::String, typeScreen, true)};
-    auto& config = qav::service::ui::XUiConfigService::GetService();
-    table = new XEnhanceTableWidget(this, XLanguage::Tr(137), columns, true, true, true, true, 5,
-                                    qav::ui::custom::PagingBtnStyle(config.GetIntVal(79)),
-                                    qav::ui::custom::PagingBtnForm(config.GetIntVal(80)),
-                                    {new qav::ui::custom::XTableExtfun(XLanguage::Tr(1132) + XLanguage::Tr(1330)),
-                                     new qav::ui::custom::XTableExtfun(XLanguage::Tr(687))},
-                                    operations, screens, true);
+    table = XMaterialCatalogueTable::Create(this, XLanguage::Tr(137), columns, operations, screens);
     mainLayout->addWidget(table);
-    connect(table, qOverload<const QString&>(&XEnhanceTableWidget::SendExtendBtn), this,
-            &XMaterialView::MExcelImportBtnClicked);
-    connect(table, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendChange), this,
-            &XMaterialView::PropertyChange);
-    connect(table, &XEnhanceTableWidget::SendPaging, this, &XMaterialView::Paging);
-    connect(table, &XEnhanceTableWidget::AddBtnClick, this, &XMaterialView::Add);
-    connect(table, &XEnhanceTableWidget::DelBtnClick, this, &XMaterialView::Del);
-    connect(table, &XEnhanceTableWidget::OperationBtnClicked, this, &XMaterialView::OperationBtn);
+    XMaterialCatalogueTable::Connect(table, this, &XMaterialView::MExcelImportBtnClicked);
 
     // One grouped query for the use counts of every material of the list.
     QList<XMaterialEntity*>& materials = enterprise->GetMaterialList();

@@ -162,10 +162,7 @@ bool XJxcOrderView::InitUiAndData(XInfo& info)
 
 XJxcOrderEntity* XJxcOrderView::Find(const QString& id) const
 {
-    for (XJxcOrderEntity* order : orders_)
-        if (order->GetId() == id)
-            return order;
-    return nullptr;
+    return FindIn(orders_, id);
 }
 
 void XJxcOrderView::Paging()

@@ -145,10 +145,7 @@ bool XProcurementInquiryView::InitUiAndData(XInfo& info)
 
 XProcurementInquiryEntity* XProcurementInquiryView::Find(const QString& id) const
 {
-    for (XProcurementInquiryEntity* inquiry : inquiries_)
-        if (inquiry->GetId() == id)
-            return inquiry;
-    return nullptr;
+    return FindIn(inquiries_, id);
 }
 
 void XProcurementInquiryView::Paging()

@@ -1,5 +1,6 @@
 // The project settlement report form.
 #include "ui/print/x_project_settlement_print.h"
+#include "ui/print/x_process_size_groups.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
@@ -98,24 +99,9 @@ void XProjectSettlementPrint::BuildJobs()
                        doorWindow->GetUnitArea());
                 continue;
             }
-            // Drawings of one processing size make one row: the first drawing's unit area, the summed count.
-            QStringList sizes;
-            QList<double> areas;
-            QList<int> counts;
-            for (const XProcessDrawEntity* drawing : drawings) {
-                if (drawing->GetDoorWindowId() != doorWindow->GetId())
-                    continue;
-                const int at = sizes.indexOf(drawing->GetSpecsFormulaResult());
-                if (at < 0) {
-                    sizes.append(drawing->GetSpecsFormulaResult());
-                    areas.append(drawing->GetUnitArea());
-                    counts.append(drawing->GetAmoundByWindowType());
-                } else {
-                    counts[at] += drawing->GetAmoundByWindowType();
-                }
-            }
-            for (int i = 0; i < sizes.size(); ++i)
-                addRow(doorWindow, sizes.at(i), counts.at(i), areas.at(i));
+            // Drawings of one processing size make one row.
+            for (const XProcessSizeGroups::Group& group : XProcessSizeGroups::Of(doorWindow, drawings))
+                addRow(doorWindow, group.size, group.count, group.unitArea);
         }
         jobs_.append(job);
     }

@@ -1,5 +1,6 @@
 // The semi-finished material details report form.
 #include "ui/print/x_semi_finished_material_detials_print.h"
+#include "ui/print/x_semi_finished_print_subject.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -112,23 +113,12 @@ QStringList XSemiFinishedMaterialDetialsPrint::MaterialCells(const XMaterialEnti
 bool XSemiFinishedMaterialDetialsPrint::InitData(XInfo& info)
 {
     angle_ = m_uiConfigService.GetIntVal(243);
-    engineering_ = project_ && !project_->GetEngineeringList().isEmpty() ? project_->GetEngineeringList().first() : nullptr;
-    if (!engineering_) {
-        info.Append(10074);
-        info.SetError();
-        info.SetIsFunResult(false);
+    engineering_ = XSemiFinishedPrintSubject::FirstEngineering(project_, info);
+    if (!engineering_)
         return false;
-    }
-    auto* enterprise = qav::X_APPLICATION.enterprise;
-    const auto* type = enterprise ? qav::core::XBeanTool::GetEntityById<qav::entity::produce::XSemiFinishedTypeEntity>(
-                                        enterprise->GetSemiFinishedTypeList(), semiFinishedTypeId_)
-                                  : nullptr;
-    if (!type) {
-        info.Append(10064);
-        info.SetError();
-        info.SetIsFunResult(false);
+    const auto* type = XSemiFinishedPrintSubject::Type(semiFinishedTypeId_, info);
+    if (!type)
         return false;
-    }
     SetTitle(engineering_->GetName() + type->GetName() + XLanguage::Tr(600));
     const QString id = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(id, GetTitle(), 10);

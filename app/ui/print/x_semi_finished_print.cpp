@@ -1,7 +1,7 @@
 // The semi-finished table report form of one engineering job.
 #include "ui/print/x_semi_finished_print.h"
+#include "ui/print/x_semi_finished_print_subject.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
-#include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
@@ -10,8 +10,6 @@
 #include "api_cpp/entity/produce/x_semi_finished_type_entity.h"
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/other/x_language.h"
-#include "api_h/tool/x_bean_tool.h"
-#include "x_application.h"
 #include <QPainter>
 #include <algorithm>
 
@@ -42,23 +40,12 @@ bool XSemiFinishedPrint::InitData(XInfo& info)
 {
     const QString id = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(id, QStringLiteral("工程半成品表打印"), 20);
-    engineering_ = project_ && !project_->GetEngineeringList().isEmpty() ? project_->GetEngineeringList().first() : nullptr;
-    if (!engineering_) {
-        info.Append(10074);
-        info.SetError();
-        info.SetIsFunResult(false);
+    engineering_ = XSemiFinishedPrintSubject::FirstEngineering(project_, info);
+    if (!engineering_)
         return false;
-    }
-    auto* enterprise = qav::X_APPLICATION.enterprise;
-    const auto* type = enterprise ? qav::core::XBeanTool::GetEntityById<qav::entity::produce::XSemiFinishedTypeEntity>(
-                                        enterprise->GetSemiFinishedTypeList(), typeId_)
-                                  : nullptr;
-    if (!type) {
-        info.Append(10064);
-        info.SetError();
-        info.SetIsFunResult(false);
+    const auto* type = XSemiFinishedPrintSubject::Type(typeId_, info);
+    if (!type)
         return false;
-    }
     goods_.clear();
     doorWindows_.clear();
     engineeringQuantity_ = 0.0;

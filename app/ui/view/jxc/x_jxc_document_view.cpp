@@ -2,11 +2,14 @@
 #include "ui/view/jxc/x_jxc_document_view.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_param_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_query_param.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/tool/x_json_tool.h"
+#include "api_cpp/ui/dialog/x_select_material_param_dialog.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
 #include "x_application.h"
 #include <QDropEvent>
 #include <QJsonObject>
@@ -79,6 +82,19 @@ QString XJxcDocumentView::MaterialTitle(qav::entity::material::XMaterialEntity* 
     XInfo title;
     material->ToTitle(title);
     return title.GetInfo();
+}
+
+bool XJxcDocumentView::AskMaterialParam(qav::entity::material::XMaterialEntity* material,
+                                        qav::entity::material::XMaterialTypeEntity* type, const QString& current,
+                                        QString& chosen)
+{
+    using qav::entity::material::XMaterialParamEntity;
+    qav::ui::dialog::XSelectMaterialParamDialog dialog(material, type,
+                                                       XMaterialParamEntity::GetMaterialParamValueMap(current));
+    if (qav::ui::custom::XModalHook::Exec(&dialog) != QDialog::Accepted)
+        return false;
+    chosen = XMaterialParamEntity::GetMaterialParamValueStr(dialog.GetMaterialParamMap());
+    return true;
 }
 
 void XJxcDocumentView::BeginProgress(int percent)

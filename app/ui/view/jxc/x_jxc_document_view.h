@@ -53,6 +53,11 @@ public:
     static qav::entity::material::XMaterialTypeEntity* FindMaterialType(const qav::entity::material::XMaterialEntity* material);
     // A material's title (empty without material).
     static QString MaterialTitle(qav::entity::material::XMaterialEntity* material);
+    // Asks through the modal hook for the parameter values of `material` of `type`, starting from the
+    // parameter group `current`; false when cancelled, else `chosen` is the chosen group.
+    static bool AskMaterialParam(qav::entity::material::XMaterialEntity* material,
+                                 qav::entity::material::XMaterialTypeEntity* type, const QString& current,
+                                 QString& chosen);
 
     // The class name of `metaObject` as parent view class names are written.
     static QString ClassNameOf(const QMetaObject& metaObject) { return QString::fromLatin1(metaObject.className()); }

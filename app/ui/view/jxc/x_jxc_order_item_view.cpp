@@ -5,15 +5,12 @@
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
-#include "api_cpp/entity/material/x_material_param_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/jxc/x_jxc_order_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
 #include "api_cpp/tool/x_format_tool.h"
-#include "api_cpp/tool/x_json_tool.h"
 #include "api_cpp/ui/dialog/x_select_material_dialog.h"
-#include "api_cpp/ui/dialog/x_select_material_param_dialog.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_column.h"
 #include "api_cpp/ui/table/x_table_row.h"
@@ -24,7 +21,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
-#include <QMimeData>
 #include <cfloat>
 #include <cmath>
 
@@ -57,7 +53,7 @@ qint64 Subtotal(const XJxcOrderItemEntity* line)
 } // namespace
 
 XJxcOrderItemView::XJxcOrderItemView(XJxcOrderEntity* order, QWidget* parent)
-    : XBaseView(837, order ? order->GetId() : QString(), parent)
+    : XJxcDocumentView(837, order ? order->GetId() : QString(), parent)
     , order_(order)
     , orderService_(&qav::service::jxc::XJxcOrderService::GetService())
 {
@@ -91,8 +87,7 @@ bool XJxcOrderItemView::InitUiAndData(XInfo& info)
         return false;
     }
     SetTitle(XLanguage::Tr(QList<qav::core::XLanguageContentType>{1451, 1091}));
-    const QString key = qav::core::XBaseEntity::GetNewId();
-    emit SendInitProgress(key, GetTitle(), 20);
+    BeginProgress(20);
     editable_ = order_->GetProcessStatus() == 0 || order_->GetProcessStatus() == 2;
     orderService_->QueryParam({order_}, qav::core::XBeanTool::InitLoadMap({QStringLiteral("joi"), QStringLiteral("joiosi")}));
     auto* layout = new QHBoxLayout(this);
@@ -107,7 +102,7 @@ bool XJxcOrderItemView::InitUiAndData(XInfo& info)
         XTableColumn(XLanguage::Tr(46), QStringLiteral("remark"), 2.0, 0, 200),
         XTableColumn(QStringLiteral("出库数量"), 1.0),
         XTableColumn(QStringLiteral("退换货"), 1.0)};
-    emit SendInitProgress(key, GetTitle(), 40);
+    ReportProgress(40);
     table_ = new XEnhanceTableWidget(this, XLanguage::Tr(QList<qav::core::XLanguageContentType>{1451, 1091}), columns,
                                      true, editable_, editable_, QList<QString>(), {}, true);
     layout->addWidget(table_);
@@ -118,28 +113,18 @@ bool XJxcOrderItemView::InitUiAndData(XInfo& info)
     connect(table_, &XEnhanceTableWidget::SendSelectBtnClicked, this, &XJxcOrderItemView::OnMaterialSelectedBtnClicked);
     Paging();
     AppendViewExtendBtn(41);
-    emit SendInitProgress(key, GetTitle(), 100);
+    ReportProgress(100);
     return true;
 }
 
 XMaterialEntity* XJxcOrderItemView::Material(const QString& id) const
 {
-    if (auto* enterprise = Enterprise(order_->GetEnterpriseId()))
-        for (XMaterialEntity* material : enterprise->GetMaterialList())
-            if (material->GetId() == id)
-                return material;
-    return nullptr;
+    return Enterprise(order_->GetEnterpriseId()) ? FindMaterial(id) : nullptr;
 }
 
 XMaterialTypeEntity* XJxcOrderItemView::Type(const XMaterialEntity* material) const
 {
-    auto* enterprise = Enterprise(order_->GetEnterpriseId());
-    if (!material || !enterprise)
-        return nullptr;
-    for (XMaterialTypeEntity* type : enterprise->GetMaterialTypeList())
-        if (type->GetId() == material->GetTypeId())
-            return type;
-    return nullptr;
+    return Enterprise(order_->GetEnterpriseId()) ? FindMaterialType(material) : nullptr;
 }
 
 void XJxcOrderItemView::Paging()
@@ -306,11 +291,9 @@ void XJxcOrderItemView::OnMaterialSelectedBtnClicked(const QString& id, const QS
     XMaterialTypeEntity* type = Type(material);
     if (!material || !type)
         return;
-    qav::ui::dialog::XSelectMaterialParamDialog dialog(
-        material, type, qav::entity::material::XMaterialParamEntity::GetMaterialParamValueMap(line->GetMaterialParam()));
-    if (qav::ui::custom::XModalHook::Exec(&dialog) != QDialog::Accepted)
+    QString group;
+    if (!AskMaterialParam(material, type, line->GetMaterialParam(), group))
         return;
-    const QString group = qav::entity::material::XMaterialParamEntity::GetMaterialParamValueStr(dialog.GetMaterialParamMap());
     line->SetMaterialParam(group);
     XInfo info;
     if (!line->SetPropertyVal(QStringLiteral("material_param"), group, info))
@@ -354,14 +337,7 @@ void XJxcOrderItemView::dragEnterEvent(QDragEnterEvent* event)
 
 void XJxcOrderItemView::dropEvent(QDropEvent* event)
 {
-    if (!editable_ || !event->mimeData()) {
-        event->ignore();
-        return;
-    }
-    const QJsonObject json = qav::core::XJsonTool::StringToJsonObject(event->mimeData()->text());
-    XMaterialEntity* material = json.contains(QStringLiteral("materialId"))
-        ? Material(json.value(QStringLiteral("materialId")).toString())
-        : nullptr;
+    XMaterialEntity* material = editable_ ? Material(DroppedMaterialId(event)) : nullptr;
     if (!material) {
         event->ignore();
         return;

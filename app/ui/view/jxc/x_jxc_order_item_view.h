@@ -1,6 +1,6 @@
 // The lines of one sales order.
 #pragma once
-#include "api_cpp/ui/widget/x_base_view.h"
+#include "ui/view/jxc/x_jxc_document_view.h"
 #include <QList>
 #include <QVariant>
 
@@ -28,7 +28,7 @@ namespace qav::ui::view {
 // come from the material picker or a material dropped from the navigation tree, their parameter
 // group from the parameter dialog; amounts and unit prices are typed and the subtotal follows.
 // Otherwise every cell is read-only. Closing after a change asks the order list to reload the order.
-class XJxcOrderItemView : public XBaseView
+class XJxcOrderItemView : public XJxcDocumentView
 {
     Q_OBJECT
 public:

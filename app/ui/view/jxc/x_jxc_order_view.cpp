@@ -69,7 +69,7 @@ bool IsNeverSubmitted(const XJxcOrderEntity* order)
 } // namespace
 
 XJxcOrderView::XJxcOrderView(QWidget* parent)
-    : XBaseView(838, parent)
+    : XJxcDocumentView(838, parent)
     , orderService_(&qav::service::jxc::XJxcOrderService::GetService())
     , taskFlowService_(&qav::service::jxc::XTaskFlowService::GetService())
 {
@@ -78,11 +78,6 @@ XJxcOrderView::XJxcOrderView(QWidget* parent)
 }
 
 XJxcOrderView::~XJxcOrderView() { qDeleteAll(orders_); }
-
-int XJxcOrderView::Setting(int type, int fallback) const
-{
-    return uiConfigService ? uiConfigService->GetIntVal(type) : fallback;
-}
 
 bool XJxcOrderView::GetIsDesignModule() const { return (qav::X_APPLICATION.moduleFlags & 0x1) != 0; }
 
@@ -96,8 +91,7 @@ bool XJxcOrderView::InitUiAndData(XInfo& info)
 {
     Q_UNUSED(info);
     SetTitle(XLanguage::Tr(1451));
-    const QString key = qav::core::XBaseEntity::GetNewId();
-    emit SendInitProgress(key, GetTitle(), 20);
+    BeginProgress(20);
     // "joiosi" brings the issued lines of every order line: the outbound progress counts them.
     loadMap_ = qav::core::XBeanTool::InitLoadMap({QStringLiteral("c"), QStringLiteral("joi"), QStringLiteral("joiosi"),
                                                   QStringLiteral("fs"),
@@ -127,11 +121,8 @@ bool XJxcOrderView::InitUiAndData(XInfo& info)
                                       XTableScreen(XLanguage::Tr(46), QStringLiteral("remark"), QVariant::String, true),
                                       XTableScreen(QStringLiteral("收货信息"), QStringLiteral("shipping_info"),
                                                    QVariant::String, true)};
-    table_ = new XEnhanceTableWidget(this, XLanguage::Tr(1451), columns, true, true, true, true, 5,
-                                     qav::ui::custom::PagingBtnStyle(Setting(79, 1)),
-                                     qav::ui::custom::PagingBtnForm(Setting(80, 0)),
-                                     QList<QString>{XLanguage::Tr(1091), XLanguage::Tr(655), XLanguage::Tr(1131)},
-                                     screens, true);
+    table_ = CreatePagedTable(XLanguage::Tr(1451), columns, true, true,
+                              QList<QString>{XLanguage::Tr(1091), XLanguage::Tr(655), XLanguage::Tr(1131)}, screens);
     layout->addWidget(table_);
     connect(table_, &XEnhanceTableWidget::SendPaging, this, &XJxcOrderView::Paging);
     connect(table_, &XEnhanceTableWidget::AddBtnClick, this, &XJxcOrderView::Add);
@@ -163,18 +154,15 @@ bool XJxcOrderView::InitUiAndData(XInfo& info)
         }
     }
     AppendViewExtendBtn(41);
-    emit SendInitProgress(key, GetTitle(), 80);
+    ReportProgress(80);
     Paging();
-    emit SendInitProgress(key, GetTitle(), 100);
+    ReportProgress(100);
     return true;
 }
 
 XJxcOrderEntity* XJxcOrderView::Find(const QString& id) const
 {
-    for (XJxcOrderEntity* order : orders_)
-        if (order->GetId() == id)
-            return order;
-    return nullptr;
+    return FindIn(orders_, id);
 }
 
 void XJxcOrderView::Paging()

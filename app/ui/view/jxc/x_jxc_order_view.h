@@ -1,6 +1,6 @@
 // The sales orders of the enterprise.
 #pragma once
-#include "api_cpp/ui/widget/x_base_view.h"
+#include "ui/view/jxc/x_jxc_document_view.h"
 #include <QList>
 #include <QMap>
 #include <QVariant>
@@ -22,7 +22,7 @@ namespace qav::ui::view {
 // month's next number, edited and marked for deletion in memory and saved together; an order is
 // submitted for approval together with its approver's task, or approved at once when nobody
 // approves. The loaded orders are the view's cache; pages read only the orders not yet in it.
-class XJxcOrderView : public XBaseView
+class XJxcOrderView : public XJxcDocumentView
 {
     Q_OBJECT
 public:
@@ -55,7 +55,6 @@ private:
     // Submits one order: its status, submit time, row and approver task in one write.
     bool SubmitOne(qav::entity::jxc::XJxcOrderEntity* order);
     void Message(qav::core::XInfo info, qav::core::XInfoType type);
-    int Setting(int type, int fallback) const;
 
     QList<qav::entity::jxc::XJxcOrderEntity*> orders_; // owned
     QMap<QVariant, QString> projects_;

@@ -8,15 +8,12 @@
 #include "api_cpp/entity/jxc/x_procurement_inquiry_item_entity.h"
 #include "api_cpp/entity/jxc/x_procurement_inquiry_reply_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
-#include "api_cpp/entity/material/x_material_param_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/jxc/x_procurement_inquiry_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
 #include "api_cpp/tool/x_format_tool.h"
-#include "api_cpp/tool/x_json_tool.h"
 #include "api_cpp/ui/dialog/x_select_material_dialog.h"
-#include "api_cpp/ui/dialog/x_select_material_param_dialog.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_column.h"
 #include "api_cpp/ui/table/x_table_row.h"
@@ -27,7 +24,6 @@
 #include "x_application.h"
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -59,7 +55,7 @@ qav::entity::customer::XEnterpriseEntity* Enterprise(const QString& id)
 } // namespace
 
 XProcurementInquiryItemView::XProcurementInquiryItemView(XProcurementInquiryEntity* inquiry, QWidget* parent)
-    : XBaseView(829, inquiry ? inquiry->GetId() : QString(), parent), inquiry_(inquiry),
+    : XJxcDocumentView(829, inquiry ? inquiry->GetId() : QString(), parent), inquiry_(inquiry),
       currentLineId_(qav::core::NULL_STRING)
 {
     SetHelpType(134);
@@ -83,22 +79,12 @@ void XProcurementInquiryItemView::Message(XInfo info, qav::core::XInfoType type)
 
 XMaterialEntity* XProcurementInquiryItemView::Material(const QString& id) const
 {
-    if (auto* enterprise = Enterprise(GetEnterpriseId()))
-        for (XMaterialEntity* material : enterprise->GetMaterialList())
-            if (material->GetId() == id)
-                return material;
-    return nullptr;
+    return Enterprise(GetEnterpriseId()) ? FindMaterial(id) : nullptr;
 }
 
 XMaterialTypeEntity* XProcurementInquiryItemView::Type(const XMaterialEntity* material) const
 {
-    auto* enterprise = Enterprise(GetEnterpriseId());
-    if (!material || !enterprise)
-        return nullptr;
-    for (XMaterialTypeEntity* type : enterprise->GetMaterialTypeList())
-        if (type->GetId() == material->GetTypeId())
-            return type;
-    return nullptr;
+    return Enterprise(GetEnterpriseId()) ? FindMaterialType(material) : nullptr;
 }
 
 bool XProcurementInquiryItemView::InitUiAndData(XInfo& info)
@@ -119,8 +105,7 @@ bool XProcurementInquiryItemView::InitUiAndData(XInfo& info)
     if (enterprise)
         inquiry_->SortItemByMaterial(enterprise->GetMaterialTypeList(), enterprise->GetMaterialList());
 
-    const QString key = qav::core::XBaseEntity::GetNewId();
-    emit SendInitProgress(key, GetTitle(), 20);
+    BeginProgress(20);
     auto* layout = new QVBoxLayout(this);
     const QList<XTableColumn> lineColumns{
         XTableColumn(XLanguage::Tr(381), 2.0),
@@ -160,7 +145,7 @@ bool XProcurementInquiryItemView::InitUiAndData(XInfo& info)
             this, &XProcurementInquiryItemView::PropertyChange);
     Paging();
     AppendViewExtendBtn(41);
-    emit SendInitProgress(key, GetTitle(), 100);
+    ReportProgress(100);
     return true;
 }
 
@@ -393,11 +378,9 @@ void XProcurementInquiryItemView::SelectBtn(const QString& id, const QString& pr
     XMaterialTypeEntity* type = Type(material);
     if (!editable_ || !material || !type)
         return;
-    qav::ui::dialog::XSelectMaterialParamDialog dialog(
-        material, type, qav::entity::material::XMaterialParamEntity::GetMaterialParamValueMap(line->GetMaterialParam()));
-    if (qav::ui::custom::XModalHook::Exec(&dialog) != QDialog::Accepted)
+    QString group;
+    if (!AskMaterialParam(material, type, line->GetMaterialParam(), group))
         return;
-    const QString group = qav::entity::material::XMaterialParamEntity::GetMaterialParamValueStr(dialog.GetMaterialParamMap());
     line->SetMaterialParam(group);
     XInfo info;
     if (!line->SetPropertyVal(QStringLiteral("material_param"), group, info))
@@ -442,12 +425,7 @@ void XProcurementInquiryItemView::dragEnterEvent(QDragEnterEvent* event)
 
 void XProcurementInquiryItemView::dropEvent(QDropEvent* event)
 {
-    XMaterialEntity* material = nullptr;
-    if (editable_ && event->mimeData()) {
-        const QJsonObject json = qav::core::XJsonTool::StringToJsonObject(event->mimeData()->text());
-        if (json.contains(QStringLiteral("materialId")))
-            material = Material(json.value(QStringLiteral("materialId")).toString());
-    }
+    XMaterialEntity* material = editable_ ? Material(DroppedMaterialId(event)) : nullptr;
     if (!material) {
         event->ignore();
         return;

@@ -1,6 +1,6 @@
 // The lines and supplier replies of one procurement inquiry.
 #pragma once
-#include "api_cpp/ui/widget/x_base_view.h"
+#include "ui/view/jxc/x_jxc_document_view.h"
 #include <QList>
 #include <QMap>
 #include <QVariant>
@@ -23,7 +23,7 @@ namespace qav::ui::view {
 // supplier and the average, lowest and highest quotation of each line, and the replies of the
 // current line in the lower table, where one reply per line is chosen. Editable until the
 // inquiry is submitted; closing asks the inquiry list to reload the inquiry.
-class XProcurementInquiryItemView : public XBaseView
+class XProcurementInquiryItemView : public XJxcDocumentView
 {
     Q_OBJECT
 public:

@@ -60,18 +60,13 @@ bool IsSubmitted(const XProcurementInquiryEntity* inquiry)
 } // namespace
 
 XProcurementInquiryView::XProcurementInquiryView(QWidget* parent)
-    : XBaseView(828, parent), inquiryService_(&qav::service::jxc::XProcurementInquiryService::GetService())
+    : XJxcDocumentView(828, parent), inquiryService_(&qav::service::jxc::XProcurementInquiryService::GetService())
 {
     SetHelpType(134);
     SetSavePrivilegesTypeList({801});
 }
 
 XProcurementInquiryView::~XProcurementInquiryView() { qDeleteAll(inquiries_); }
-
-int XProcurementInquiryView::Setting(int type, int fallback) const
-{
-    return uiConfigService ? uiConfigService->GetIntVal(type) : fallback;
-}
 
 void XProcurementInquiryView::Message(XInfo info, qav::core::XInfoType type)
 {
@@ -116,12 +111,9 @@ bool XProcurementInquiryView::InitUiAndData(XInfo& info)
     qDeleteAll(users);
     const QList<qav::ui::custom::XTableScreen> screens{
         qav::ui::custom::XTableScreen(XLanguage::Tr(1339), QStringLiteral("tabulator_id"), QVariant::String, userChoices, true)};
-    const QString key = qav::core::XBaseEntity::GetNewId();
-    emit SendInitProgress(key, GetTitle(), 20);
+    BeginProgress(20);
     auto* layout = new QVBoxLayout(this);
-    table_ = new XEnhanceTableWidget(this, XLanguage::Tr(1338), columns, true, true, true, true, 5,
-                                     qav::ui::custom::PagingBtnStyle(Setting(79, 1)),
-                                     qav::ui::custom::PagingBtnForm(Setting(80, 0)), extfuns, operations, screens, true);
+    table_ = CreatePagedTable(XLanguage::Tr(1338), columns, true, true, operations, screens, extfuns);
     layout->addWidget(table_);
     connect(table_, &XEnhanceTableWidget::SendPaging, this, &XProcurementInquiryView::Paging);
     connect(table_, &XEnhanceTableWidget::AddBtnClick, this, &XProcurementInquiryView::Add);
@@ -145,18 +137,15 @@ bool XProcurementInquiryView::InitUiAndData(XInfo& info)
         inquiries_ = inquiryService_->GetAll(first);
         inquiryService_->QueryParam(inquiries_, LoadMap());
     }
-    emit SendInitProgress(key, GetTitle(), 80);
+    ReportProgress(80);
     Paging();
-    emit SendInitProgress(key, GetTitle(), 100);
+    ReportProgress(100);
     return true;
 }
 
 XProcurementInquiryEntity* XProcurementInquiryView::Find(const QString& id) const
 {
-    for (XProcurementInquiryEntity* inquiry : inquiries_)
-        if (inquiry->GetId() == id)
-            return inquiry;
-    return nullptr;
+    return FindIn(inquiries_, id);
 }
 
 void XProcurementInquiryView::Paging()

@@ -1,6 +1,6 @@
 // The procurement inquiries of the enterprise.
 #pragma once
-#include "api_cpp/ui/widget/x_base_view.h"
+#include "ui/view/jxc/x_jxc_document_view.h"
 #include <QList>
 #include <QMap>
 #include <QVariant>
@@ -23,7 +23,7 @@ namespace qav::ui::view {
 // and deleted in memory and saved together; a saved inquiry opens its lines, prints through the
 // chosen template, is closed as "询价完成" once every line has a chosen quotation, and hands its
 // lines over as cost-application lines. The loaded inquiries, with lines and replies, are the cache.
-class XProcurementInquiryView : public XBaseView
+class XProcurementInquiryView : public XJxcDocumentView
 {
     Q_OBJECT
 public:
@@ -58,7 +58,6 @@ private:
     void Finish(qav::entity::jxc::XProcurementInquiryEntity* inquiry);
     void HandOver(const QList<QVariant>& ids);
     void Message(qav::core::XInfo info, qav::core::XInfoType type);
-    int Setting(int type, int fallback) const;
 
     QList<qav::entity::jxc::XProcurementInquiryEntity*> inquiries_; // owned
     QMap<QString, QString> userNames_;

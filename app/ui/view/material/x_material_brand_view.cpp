@@ -175,12 +175,8 @@ void XMaterialBrandView::Save()
 void XMaterialBrandView::ViewExtendBtn(const QString& caption)
 {
     XBaseView::ViewExtendBtn(caption);
-    if (caption == XLanguage::Tr(82) && WriteWorkbook(true)) {
-        XInfo info;
-        info.Append(82);
-        info.Append(130);
-        emit SendCommandMsg(info);
-    }
+    if (caption == XLanguage::Tr(82))
+        WriteWorkbook(true);
 }
 
 void XMaterialBrandView::MBExcelImportBtnClicked(const QString& btnName)
@@ -191,67 +187,37 @@ void XMaterialBrandView::MBExcelImportBtnClicked(const QString& btnName)
         MBDownExcelBtnClicked(true);
 }
 
-void XMaterialBrandView::ShowError(const QString& text)
-{
-    XInfo info(text);
-    info.SetError();
-    emit SendCommandMsg(info);
-}
-
 bool XMaterialBrandView::WriteWorkbook(bool withBrands)
 {
-    const QString path = XMaterialWorkbook::AskSaveFile(this);
-    if (path.isEmpty())
-        return false;
-    QString why;
-    std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForWriting(path, !withBrands, why);
-    if (!book) {
-        ShowError(why);
-        return false;
-    }
-    book->write(1, 1, XLanguage::Tr(45));
-    book->write(1, 2, XLanguage::Tr(42));
-    book->write(1, 3, XLanguage::Tr(104) + XLanguage::Tr(73));
-    if (withBrands)
-        for (int k = 0; k < brands.size(); ++k) {
-            const XMaterialBrandEntity* brand = brands.at(k);
-            book->write(k + 2, 1, brand->GetName());
-            book->write(k + 2, 2, brand->GetCreatetime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-            book->write(k + 2, 3, brand->GetMaterialCount());
-        }
-    if (!book->saveAs(path, &why)) {
-        ShowError(why.isEmpty() ? path : why);
-        return false;
-    }
-    return true;
+    return XMaterialWorkbook::Export(this, !withBrands, withBrands ? 82 : 1132,
+                                     [this, withBrands](qav::core::XXlsxDocument& book) {
+                                         book.write(1, 1, XLanguage::Tr(45));
+                                         book.write(1, 2, XLanguage::Tr(42));
+                                         book.write(1, 3, XLanguage::Tr(104) + XLanguage::Tr(73));
+                                         if (!withBrands)
+                                             return;
+                                         for (int k = 0; k < brands.size(); ++k) {
+                                             const XMaterialBrandEntity* brand = brands.at(k);
+                                             book.write(k + 2, 1, brand->GetName());
+                                             book.write(k + 2, 2, brand->GetCreatetime().toString(
+                                                                      QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+                                             book.write(k + 2, 3, brand->GetMaterialCount());
+                                         }
+                                     });
 }
 
 void XMaterialBrandView::MBDownExcelBtnClicked(bool unused)
 {
     Q_UNUSED(unused);
-    if (!WriteWorkbook(false))
-        return;
-    XInfo info;
-    info.Append(1132);
-    info.Append(130);
-    emit SendCommandMsg(info);
+    WriteWorkbook(false);
 }
 
 void XMaterialBrandView::MBExcelImport(bool unused)
 {
     Q_UNUSED(unused);
-    const QString path = XMaterialWorkbook::AskOpenFile(this);
-    if (path.isEmpty())
+    const std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::AskAndRead(this);
+    if (!book)
         return;
-    QString why;
-    const std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForReading(path, why);
-    if (!book) {
-        // An unreadable workbook imports nothing.
-        ShowError(why);
-        return;
-    }
-    XInfo started(10057);
-    emit SendCommandMsg(started);
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);
     for (int row = 2; row <= qav::core::XXlsxDocument::MAX_ROWS; ++row) {

@@ -45,10 +45,9 @@ public slots:
     void MBDownExcelBtnClicked(bool unused = true);
 
 private:
-    // Writes the header and, when `withBrands`, every brand of the list; false (and the reason shown)
-    // when the workbook could not be written.
+    // Writes the header and, when `withBrands`, every brand of the list; the outcome is shown (text 82
+    // or 1132 on success). False when cancelled or the workbook could not be written.
     bool WriteWorkbook(bool withBrands);
-    void ShowError(const QString& text);
 
     QList<qav::entity::material::XMaterialBrandEntity*> brands; // owned
     QHBoxLayout* mainLayout = nullptr;

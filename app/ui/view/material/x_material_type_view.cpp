@@ -19,7 +19,6 @@
 #include "api_cpp/ui/dialog/x_select_material_type_enum_dialog.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_column.h"
-#include "api_cpp/ui/table/x_table_extfun.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_screen.h"
 #include "api_cpp/ui/table/x_table_unit.h"
@@ -27,6 +26,7 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "tool/x_xlsx_document.h"
+#include "ui/view/material/x_material_catalogue_table.h"
 #include "ui/view/material/x_material_workbook.h"
 #include "x_application.h"
 #include <QColor>
@@ -144,22 +144,9 @@ bool XMaterialTypeView::InitUiAndData(XInfo& info)
         XTableScreen(XLanguage::Tr(120), QStringLiteral("name"), QVariant::String, true),
         XTableScreen(XLanguage::Tr(561), QStringLiteral("type"), kindCaptions, true),
         XTableScreen(XLanguage::Tr(46), QStringLiteral("remark"), QVariant::String, true)};
-    auto& config = qav::service::ui::XUiConfigService::GetService();
-    table = new XEnhanceTableWidget(this, XLanguage::Tr(237), columns, true, true, true, true, 5,
-                                    qav::ui::custom::PagingBtnStyle(config.GetIntVal(79)),
-                                    qav::ui::custom::PagingBtnForm(config.GetIntVal(80)),
-                                    {new qav::ui::custom::XTableExtfun(XLanguage::Tr(1132) + XLanguage::Tr(1330)),
-                                     new qav::ui::custom::XTableExtfun(XLanguage::Tr(687))},
-                                    operations, screens, true);
+    table = XMaterialCatalogueTable::Create(this, XLanguage::Tr(237), columns, operations, screens);
     mainLayout->addWidget(table);
-    connect(table, qOverload<const QString&>(&XEnhanceTableWidget::SendExtendBtn), this,
-            &XMaterialTypeView::MTExcelImportBtnClicked);
-    connect(table, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendChange), this,
-            &XMaterialTypeView::PropertyChange);
-    connect(table, &XEnhanceTableWidget::SendPaging, this, &XMaterialTypeView::Paging);
-    connect(table, &XEnhanceTableWidget::AddBtnClick, this, &XMaterialTypeView::Add);
-    connect(table, &XEnhanceTableWidget::DelBtnClick, this, &XMaterialTypeView::Del);
-    connect(table, &XEnhanceTableWidget::OperationBtnClicked, this, &XMaterialTypeView::OperationBtn);
+    XMaterialCatalogueTable::Connect(table, this, &XMaterialTypeView::MTExcelImportBtnClicked);
     // The use counts come with the use positions: deleting a used type asks first.
     materialTypeService->QueryParam(enterprise->GetMaterialTypeList(),
                                     qav::core::XBeanTool::InitLoadMap({QStringLiteral("mtup"), QStringLiteral("mtun")}));
@@ -469,13 +456,6 @@ void XMaterialTypeView::ViewExtendBtn(const QString& caption)
         ExportTypes();
 }
 
-void XMaterialTypeView::ShowError(const QString& text)
-{
-    XInfo info(text);
-    info.SetError();
-    emit SendCommandMsg(info);
-}
-
 void XMaterialTypeView::MTExcelImportBtnClicked(const QString& btnName)
 {
     if (btnName == XLanguage::Tr(687))
@@ -491,27 +471,12 @@ const int TYPE_COLUMNS[8] = {254, 120, 561, 810, 236, 318, 157, 46};
 void XMaterialTypeView::MTDownExcelBtnClicked(bool downlode)
 {
     Q_UNUSED(downlode);
-    const QString path = XMaterialWorkbook::AskSaveFile(this);
-    if (path.isEmpty())
-        return;
-    QString why;
-    std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForWriting(path, true, why);
-    if (!book) {
-        ShowError(why);
-        return;
-    }
-    for (int c = 0; c < 8; ++c)
-        book->write(1, c + 1, XLanguage::Tr(TYPE_COLUMNS[c]));
-    book->write(1, 3, XLanguage::Tr(561) + QStringLiteral("(") + XLanguage::Tr(121) + XLanguage::Tr(122) +
-                          XLanguage::Tr(1161) + XLanguage::Tr(1162) + QStringLiteral(")"));
-    if (!book->saveAs(path, &why)) {
-        ShowError(why.isEmpty() ? path : why);
-        return;
-    }
-    XInfo info;
-    info.Append(1132);
-    info.Append(130);
-    emit SendCommandMsg(info);
+    XMaterialWorkbook::Export(this, true, 1132, [](qav::core::XXlsxDocument& book) {
+        for (int c = 0; c < 8; ++c)
+            book.write(1, c + 1, XLanguage::Tr(TYPE_COLUMNS[c]));
+        book.write(1, 3, XLanguage::Tr(561) + QStringLiteral("(") + XLanguage::Tr(121) + XLanguage::Tr(122) +
+                             XLanguage::Tr(1161) + XLanguage::Tr(1162) + QStringLiteral(")"));
+    });
 }
 
 void XMaterialTypeView::ExportTypes()
@@ -519,41 +484,26 @@ void XMaterialTypeView::ExportTypes()
     auto* enterprise = qav::X_APPLICATION.enterprise;
     if (!enterprise)
         return;
-    const QString path = XMaterialWorkbook::AskSaveFile(this);
-    if (path.isEmpty())
-        return;
-    QString why;
-    std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForWriting(path, false, why);
-    if (!book) {
-        ShowError(why);
-        return;
-    }
-    for (int c = 0; c < 8; ++c)
-        book->write(1, c + 1, XLanguage::Tr(TYPE_COLUMNS[c]));
-    const QList<XMaterialTypeEntity*>& types = enterprise->GetMaterialTypeList();
-    for (int k = 0; k < types.size(); ++k) {
-        const XMaterialTypeEntity* type = types.at(k);
-        const QColor color = type->GetColor();
-        book->write(k + 2, 1, type->GetTitle());
-        book->write(k + 2, 2, type->GetName());
-        book->write(k + 2, 3, kindCaptions.value(type->GetType()));
-        book->write(k + 2, 4, type->GetUseNum());
-        book->write(k + 2, 5, type->GetMaterialParamDetails({}));
-        book->write(k + 2, 6, QStringLiteral("ff%1%2%3")
-                                  .arg(color.red(), 2, 16, QLatin1Char('0'))
-                                  .arg(color.green(), 2, 16, QLatin1Char('0'))
-                                  .arg(color.blue(), 2, 16, QLatin1Char('0')));
-        book->write(k + 2, 7, type->GetSort());
-        book->write(k + 2, 8, type->GetRemark());
-    }
-    if (!book->saveAs(path, &why)) {
-        ShowError(why.isEmpty() ? path : why);
-        return;
-    }
-    XInfo info;
-    info.Append(82);
-    info.Append(130);
-    emit SendCommandMsg(info);
+    XMaterialWorkbook::Export(this, false, 82, [this, enterprise](qav::core::XXlsxDocument& book) {
+        for (int c = 0; c < 8; ++c)
+            book.write(1, c + 1, XLanguage::Tr(TYPE_COLUMNS[c]));
+        const QList<XMaterialTypeEntity*>& types = enterprise->GetMaterialTypeList();
+        for (int k = 0; k < types.size(); ++k) {
+            const XMaterialTypeEntity* type = types.at(k);
+            const QColor color = type->GetColor();
+            book.write(k + 2, 1, type->GetTitle());
+            book.write(k + 2, 2, type->GetName());
+            book.write(k + 2, 3, kindCaptions.value(type->GetType()));
+            book.write(k + 2, 4, type->GetUseNum());
+            book.write(k + 2, 5, type->GetMaterialParamDetails({}));
+            book.write(k + 2, 6, QStringLiteral("ff%1%2%3")
+                                     .arg(color.red(), 2, 16, QLatin1Char('0'))
+                                     .arg(color.green(), 2, 16, QLatin1Char('0'))
+                                     .arg(color.blue(), 2, 16, QLatin1Char('0')));
+            book.write(k + 2, 7, type->GetSort());
+            book.write(k + 2, 8, type->GetRemark());
+        }
+    });
 }
 
 QColor XMaterialTypeView::ColorFromCell(const QVariant& cell)
@@ -577,18 +527,9 @@ void XMaterialTypeView::MTExcelImport(bool materialType)
     auto* enterprise = qav::X_APPLICATION.enterprise;
     if (!enterprise)
         return;
-    const QString path = XMaterialWorkbook::AskOpenFile(this);
-    if (path.isEmpty())
+    const std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::AskAndRead(this);
+    if (!book)
         return;
-    QString why;
-    const std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForReading(path, why);
-    if (!book) {
-        // An unreadable workbook imports nothing.
-        ShowError(why);
-        return;
-    }
-    XInfo started(10057);
-    emit SendCommandMsg(started);
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);
     const QMap<QString, int> kinds{{XLanguage::Tr(121), 0}, {XLanguage::Tr(122), 1}, {XLanguage::Tr(1161), 2},

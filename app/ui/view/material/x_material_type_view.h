@@ -64,7 +64,6 @@ private:
     // Asks through the modal hook; true for "确定".
     bool Confirm(const QString& text);
     void ExportTypes();
-    void ShowError(const QString& text);
 
     QMap<int, QString> kindCaptions;
     bool typesDeleted = false;

@@ -12,14 +12,12 @@
 #include "api_cpp/service/material/x_material_service.h"
 #include "api_cpp/service/material/x_material_type_service.h"
 #include "api_cpp/service/produce/x_project_material_service.h"
-#include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
 #include "api_cpp/tool/x_json_tool.h"
 #include "api_cpp/ui/dialog/x_select_material_type_dialog.h"
 #include "api_cpp/ui/dialog/x_text_edit_dialog.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_column.h"
-#include "api_cpp/ui/table/x_table_extfun.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_screen.h"
 #include "api_cpp/ui/table/x_table_unit.h"
@@ -27,6 +25,7 @@
 #include "api_h/tool/x_bean_tool.h"
 #include "tool/x_xlsx_document.h"
 #include "ui/dialog/material/x_material_image_dialog.h"
+#include "ui/view/material/x_material_catalogue_table.h"
 #include "ui/view/material/x_material_workbook.h"
 #include "x_application.h"
 #include <QDragEnterEvent>
@@ -156,22 +155,9 @@ bool XMaterialView::InitUiAndData(XInfo& info)
         XTableScreen(XLanguage::Tr(120), QStringLiteral("code"), QVariant::String, true),
         XTableScreen(XLanguage::Tr(131), QStringLiteral("brand_id"), QVariant::String, brandScreen, true),
         XTableScreen(XLanguage::Tr(47), QStringLiteral("type_id"), QVariant::String, typeScreen, true)};
-    auto& config = qav::service::ui::XUiConfigService::GetService();
-    table = new XEnhanceTableWidget(this, XLanguage::Tr(137), columns, true, true, true, true, 5,
-                                    qav::ui::custom::PagingBtnStyle(config.GetIntVal(79)),
-                                    qav::ui::custom::PagingBtnForm(config.GetIntVal(80)),
-                                    {new qav::ui::custom::XTableExtfun(XLanguage::Tr(1132) + XLanguage::Tr(1330)),
-                                     new qav::ui::custom::XTableExtfun(XLanguage::Tr(687))},
-                                    operations, screens, true);
+    table = XMaterialCatalogueTable::Create(this, XLanguage::Tr(137), columns, operations, screens);
     mainLayout->addWidget(table);
-    connect(table, qOverload<const QString&>(&XEnhanceTableWidget::SendExtendBtn), this,
-            &XMaterialView::MExcelImportBtnClicked);
-    connect(table, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendChange), this,
-            &XMaterialView::PropertyChange);
-    connect(table, &XEnhanceTableWidget::SendPaging, this, &XMaterialView::Paging);
-    connect(table, &XEnhanceTableWidget::AddBtnClick, this, &XMaterialView::Add);
-    connect(table, &XEnhanceTableWidget::DelBtnClick, this, &XMaterialView::Del);
-    connect(table, &XEnhanceTableWidget::OperationBtnClicked, this, &XMaterialView::OperationBtn);
+    XMaterialCatalogueTable::Connect(table, this, &XMaterialView::MExcelImportBtnClicked);
 
     // One grouped query for the use counts of every material of the list.
     QList<XMaterialEntity*>& materials = enterprise->GetMaterialList();
@@ -458,13 +444,6 @@ void XMaterialView::ViewExtendBtn(const QString& caption)
         ExportMaterials();
 }
 
-void XMaterialView::ShowError(const QString& text)
-{
-    XInfo info(text);
-    info.SetError();
-    emit SendCommandMsg(info);
-}
-
 namespace {
 const int WORKBOOK_COLUMNS[5] = {45, 120, 131, 47, 46};
 } // namespace
@@ -479,25 +458,10 @@ void XMaterialView::MExcelImportBtnClicked(const QString& btnName)
 
 void XMaterialView::MDownExcelBtnClicked()
 {
-    const QString path = XMaterialWorkbook::AskSaveFile(this);
-    if (path.isEmpty())
-        return;
-    QString why;
-    std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForWriting(path, true, why);
-    if (!book) {
-        ShowError(why);
-        return;
-    }
-    for (int c = 0; c < 5; ++c)
-        book->write(1, c + 1, XLanguage::Tr(WORKBOOK_COLUMNS[c]));
-    if (!book->saveAs(path, &why)) {
-        ShowError(why.isEmpty() ? path : why);
-        return;
-    }
-    XInfo info;
-    info.Append(1132);
-    info.Append(130);
-    emit SendCommandMsg(info);
+    XMaterialWorkbook::Export(this, true, 1132, [](qav::core::XXlsxDocument& book) {
+        for (int c = 0; c < 5; ++c)
+            book.write(1, c + 1, XLanguage::Tr(WORKBOOK_COLUMNS[c]));
+    });
 }
 
 void XMaterialView::ExportMaterials()
@@ -505,37 +469,23 @@ void XMaterialView::ExportMaterials()
     XEnterpriseEntity* enterprise = Enterprise();
     if (!enterprise)
         return;
-    const QString path = XMaterialWorkbook::AskSaveFile(this);
-    if (path.isEmpty())
-        return;
-    QString why;
-    std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForWriting(path, false, why);
-    if (!book) {
-        ShowError(why);
-        return;
-    }
-    for (int c = 0; c < 5; ++c)
-        book->write(1, c + 1, XLanguage::Tr(WORKBOOK_COLUMNS[c]));
-    const QList<XMaterialEntity*>& materials = enterprise->GetMaterialList();
-    for (int k = 0; k < materials.size(); ++k) {
-        const XMaterialEntity* material = materials.at(k);
-        const auto* brand = qav::core::XBeanTool::GetEntityById(enterprise->GetMaterialBrandList(), material->GetBrandId());
-        const XMaterialTypeEntity* type = FindType(material->GetTypeId());
-        book->write(k + 2, 1, material->GetName());
-        book->write(k + 2, 2, material->GetCode());
-        book->write(k + 2, 3, brand ? brand->GetName() : QString());
-        book->write(k + 2, 4, type ? type->GetTitle() + QStringLiteral("(") + type->GetName() + QStringLiteral(")")
-                                   : QString());
-        book->write(k + 2, 5, material->GetRemark());
-    }
-    if (!book->saveAs(path, &why)) {
-        ShowError(why.isEmpty() ? path : why);
-        return;
-    }
-    XInfo info;
-    info.Append(82);
-    info.Append(130);
-    emit SendCommandMsg(info);
+    XMaterialWorkbook::Export(this, false, 82, [this, enterprise](qav::core::XXlsxDocument& book) {
+        for (int c = 0; c < 5; ++c)
+            book.write(1, c + 1, XLanguage::Tr(WORKBOOK_COLUMNS[c]));
+        const QList<XMaterialEntity*>& materials = enterprise->GetMaterialList();
+        for (int k = 0; k < materials.size(); ++k) {
+            const XMaterialEntity* material = materials.at(k);
+            const auto* brand =
+                qav::core::XBeanTool::GetEntityById(enterprise->GetMaterialBrandList(), material->GetBrandId());
+            const XMaterialTypeEntity* type = FindType(material->GetTypeId());
+            book.write(k + 2, 1, material->GetName());
+            book.write(k + 2, 2, material->GetCode());
+            book.write(k + 2, 3, brand ? brand->GetName() : QString());
+            book.write(k + 2, 4, type ? type->GetTitle() + QStringLiteral("(") + type->GetName() + QStringLiteral(")")
+                                      : QString());
+            book.write(k + 2, 5, material->GetRemark());
+        }
+    });
 }
 
 XMaterialTypeEntity* XMaterialView::TypeByCell(const QString& text) const
@@ -564,18 +514,10 @@ void XMaterialView::MExcelImport()
     XEnterpriseEntity* enterprise = Enterprise();
     if (!enterprise)
         return;
-    const QString path = XMaterialWorkbook::AskOpenFile(this);
-    if (path.isEmpty())
+    // An unreadable workbook imports nothing and saves nothing.
+    const std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::AskAndRead(this);
+    if (!book)
         return;
-    QString why;
-    const std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::OpenForReading(path, why);
-    if (!book) {
-        // An unreadable workbook imports nothing and saves nothing.
-        ShowError(why);
-        return;
-    }
-    XInfo started(10057);
-    emit SendCommandMsg(started);
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);
     QStringList untyped;

@@ -85,7 +85,6 @@ private:
     void CopyMaterial(qav::entity::material::XMaterialEntity* source);
     void ReportRepeatedCodes();
     void ExportMaterials();
-    void ShowError(const QString& text);
     // The type a workbook cell names: by code, or in the exported form "title(code)".
     qav::entity::material::XMaterialTypeEntity* TypeByCell(const QString& text) const;
 

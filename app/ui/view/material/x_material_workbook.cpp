@@ -3,6 +3,7 @@
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/tool/x_file_tool.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_cpp/ui/widget/x_base_view.h"
 #include "tool/x_xlsx_document.h"
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -11,6 +12,13 @@ namespace qav::ui::view {
 
 namespace {
 QString Desktop() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
+
+void ShowError(XBaseView* view, const QString& text)
+{
+    qav::core::XInfo info(text);
+    info.SetError();
+    emit view->SendCommandMsg(info);
+}
 } // namespace
 
 QString XMaterialWorkbook::AskSaveFile(QWidget* parent)
@@ -57,6 +65,46 @@ std::unique_ptr<qav::core::XXlsxDocument> XMaterialWorkbook::OpenForReading(cons
         why = book->GetError().isEmpty() ? path : book->GetError();
         return nullptr;
     }
+    return book;
+}
+
+bool XMaterialWorkbook::Export(XBaseView* view, bool keepCells, qav::core::XLanguageContentType done,
+                               const std::function<void(qav::core::XXlsxDocument&)>& fill)
+{
+    const QString path = AskSaveFile(view);
+    if (path.isEmpty())
+        return false;
+    QString why;
+    std::unique_ptr<qav::core::XXlsxDocument> book = OpenForWriting(path, keepCells, why);
+    if (!book) {
+        ShowError(view, why);
+        return false;
+    }
+    fill(*book);
+    if (!book->saveAs(path, &why)) {
+        ShowError(view, why.isEmpty() ? path : why);
+        return false;
+    }
+    qav::core::XInfo info;
+    info.Append(done);
+    info.Append(130);
+    emit view->SendCommandMsg(info);
+    return true;
+}
+
+std::unique_ptr<qav::core::XXlsxDocument> XMaterialWorkbook::AskAndRead(XBaseView* view)
+{
+    const QString path = AskOpenFile(view);
+    if (path.isEmpty())
+        return nullptr;
+    QString why;
+    std::unique_ptr<qav::core::XXlsxDocument> book = OpenForReading(path, why);
+    if (!book) {
+        ShowError(view, why);
+        return nullptr;
+    }
+    qav::core::XInfo started(10057);
+    emit view->SendCommandMsg(started);
     return book;
 }
 

@@ -1,6 +1,8 @@
 // The file steps that the material views' workbook exchanges share.
 #pragma once
+#include "api_cpp/other/x_language.h"
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -10,6 +12,8 @@ class XXlsxDocument;
 }
 
 namespace qav::ui::view {
+
+class XBaseView;
 
 // File dialogs through the modal hook, starting in the desktop folder, and the checks before a
 // workbook is read or written: nothing is imported from, or written over, a file that cannot be
@@ -27,6 +31,16 @@ public:
     static std::unique_ptr<qav::core::XXlsxDocument> OpenForWriting(const QString& path, bool keepCells, QString& why);
     // The workbook read from `path`; null (with `why` naming the file) when it cannot be read.
     static std::unique_ptr<qav::core::XXlsxDocument> OpenForReading(const QString& path, QString& why);
+
+    // A whole export from `view`: asks for the file, opens it (see OpenForWriting), lets `fill`
+    // write the cells and saves it. A failure is shown as the view's error, a success as `done`
+    // followed by text 130. False when cancelled or failed.
+    static bool Export(XBaseView* view, bool keepCells, qav::core::XLanguageContentType done,
+                       const std::function<void(qav::core::XXlsxDocument&)>& fill);
+    // The start of an import into `view`: asks for the file and reads it. An unreadable workbook is
+    // shown as the view's error; a readable one is announced (text 10057). Null when cancelled or
+    // unreadable, so that nothing is imported.
+    static std::unique_ptr<qav::core::XXlsxDocument> AskAndRead(XBaseView* view);
 };
 
 } // namespace qav::ui::view

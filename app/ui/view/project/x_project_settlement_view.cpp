@@ -1,5 +1,6 @@
 // The settlement sheet of one project.
 #include "ui/view/project/x_project_settlement_view.h"
+#include "ui/print/x_process_size_groups.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
@@ -188,27 +189,15 @@ void XProjectSettlementView::FillTables()
                 .AppendUnit(doorWindow->GetPosition());
             doorWindowRows.append(row);
 
-            // Drawings of one processing size become one entry: the first area, the summed quantity.
-            QStringList sizes;
-            QList<double> areas;
-            QList<int> amounts;
-            for (const XProcessDrawEntity* drawing : drawings) {
-                if (drawing->GetDoorWindowId() != doorWindow->GetId())
-                    continue;
-                const int at = sizes.indexOf(drawing->GetSpecsFormulaResult());
-                if (at < 0) {
-                    sizes.append(drawing->GetSpecsFormulaResult());
-                    areas.append(drawing->GetUnitArea());
-                    amounts.append(drawing->GetAmoundByWindowType());
-                } else {
-                    amounts[at] += drawing->GetAmoundByWindowType();
-                }
-            }
-            for (int k = 0; k < sizes.size(); ++k) {
+            // Drawings of one processing size become one entry.
+            const QList<qav::ui::print::XProcessSizeGroups::Group> groups =
+                qav::ui::print::XProcessSizeGroups::Of(doorWindow, drawings);
+            for (int k = 0; k < groups.size(); ++k) {
+                const qav::ui::print::XProcessSizeGroups::Group& group = groups.at(k);
                 auto* line = new XTableRow(doorWindow->GetId(), k + 1);
-                line->AppendUnit(doorWindow->GetCode()).AppendUnit(sizes.at(k)).AppendUnit(amounts.at(k))
-                    .AppendUnit(XFormatTool::FormatDouble(areas.at(k), areaDecimals_))
-                    .AppendUnit(XFormatTool::FormatDouble(areas.at(k) * amounts.at(k), totalAreaDecimals_))
+                line->AppendUnit(doorWindow->GetCode()).AppendUnit(group.size).AppendUnit(group.count)
+                    .AppendUnit(XFormatTool::FormatDouble(group.unitArea, areaDecimals_))
+                    .AppendUnit(XFormatTool::FormatDouble(group.unitArea * group.count, totalAreaDecimals_))
                     .AppendUnit(doorWindow->GetPosition());
                 processRows.append(line);
             }

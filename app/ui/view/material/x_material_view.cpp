@@ -148,8 +148,8 @@ bool XMaterialView::InitUiAndData(XInfo& info)
         XTableColumn(XLanguage::Tr(344), 1.0, true),
         XTableColumn(QStringLiteral("中性平面宽度"), QStringLiteral("neutral_axis_length"), 1.0, QVariant(), QVariant(),
                      true)};
-    const QList<QString> operations{XLanguage::Tr(236), XLanguage::Tr(391), XLanguage::Tr(615), XLanguage::Tr(1374), SectionCaption(),
-                                    ObjModelCaption(), DetailCaption()};
+    const QList<QString> operations{XLanguage::Tr(236),  XLanguage::Tr(391), XLanguage::Tr(615),  XLanguage::Tr(1374),
+                                    SectionCaption(),    ObjModelCaption(),  DetailCaption()};
     const QList<XTableScreen> screens{
         XTableScreen(XLanguage::Tr(45), QStringLiteral("name"), QVariant::String, true),
         XTableScreen(XLanguage::Tr(120), QStringLiteral("code"), QVariant::String, true),

@@ -94,8 +94,15 @@ public:
         if (!result.isResult)
             return false;
         service.QueryParam(result.list, nested);
+        // Indexed once by id (the first row of an id wins), so the work grows with parents plus rows.
+        QHash<QString, C*> byId;
+        byId.reserve(result.list.size());
+        for (C* row : result.list) {
+            if (!byId.contains(row->GetId()))
+                byId.insert(row->GetId(), row);
+        }
         for (P* parent : parents) {
-            if (C* found = FindById(result.list, parent->property(keyProperty).toString()))
+            if (C* found = byId.value(parent->property(keyProperty).toString(), nullptr))
                 set(parent, found->Clone());
         }
         return true;

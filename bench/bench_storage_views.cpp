@@ -1,0 +1,264 @@
+// The replenishment and storage analysis views on SQLite (run under an X display) over 2,000
+// materials, 50,000 batches (bought through cost lines, 4 to a receipt, over two years), 50,000
+// issue lines and 200,000 order lines (10 to an order, each on a batch), then at twice every count:
+// the open time of each view and the factor between the two sizes; in the analysis view the first
+// monthly draw against switching back to it after the weekly one (ratios computed, time, share).
+// Prints the figures; never fails on them.
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/other/x_data_source.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
+#include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
+#include "ui/view/jxc/x_storage_analysis_view.h"
+#include "ui/view/jxc/x_storage_replenish_view.h"
+#include "x_application.h"
+#include "x_bench_copy_rows.h"
+#include "x_test_database.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <memory>
+
+using namespace qav::entity;
+using qav::core::XInfo;
+
+namespace {
+
+const QString ENTERPRISE = QStringLiteral("e1");
+const int PER_RECEIPT = 4;
+const int PER_ORDER = 10;
+
+double Ms(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
+
+QString Stamp(const QDateTime& time) { return time.toString(qav::core::XBaseEntity::DATETIME_FORMAT); }
+
+// Stores one record with its columns set by name and returns its id (empty on failure).
+QString Put(qav::core::XBaseEntity* entity, const QVariantMap& columns)
+{
+    std::unique_ptr<qav::core::XBaseEntity> owned(entity);
+    for (auto it = columns.constBegin(); it != columns.constEnd(); ++it)
+        entity->setProperty(it.key().toLatin1().constData(), it.value());
+    XInfo info;
+    if (!entity->Save(info)) {
+        std::printf("%s: %s\n", entity->metaObject()->className(), qPrintable(info.GetInfo()));
+        return QString();
+    }
+    return entity->GetId();
+}
+
+QList<QString> Ids(int count)
+{
+    QList<QString> ids;
+    ids.reserve(count);
+    for (int i = 0; i < count; ++i)
+        ids << qav::core::XBaseEntity::GetNewId();
+    return ids;
+}
+
+// The enterprise in memory with `materials` materials, and its stock and orders in the database.
+bool Seed(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& enterprise, int materials, int batches,
+          int issues, int orderLines)
+{
+    QSqlDatabase sql = db.GetDataSource()->GetSqlDatabase();
+    for (const QString& table : {"tb_in_storage", "tb_in_storage_item", "tb_apply_cost", "tb_apply_cost_item",
+                                 "tb_out_storage", "tb_out_storage_item", "tb_jxc_order", "tb_jxc_order_item"})
+        db.Exec(QStringLiteral("DELETE FROM ") + table);
+    qDeleteAll(enterprise.GetMaterialList());
+    enterprise.GetMaterialList().clear();
+    qDeleteAll(enterprise.GetMaterialTypeList());
+    enterprise.GetMaterialTypeList().clear();
+    auto* type = new material::XMaterialTypeEntity();
+    type->SetEnterpriseId(ENTERPRISE);
+    type->SetName(QStringLiteral("五金"));
+    type->SetBaseUnit(QStringLiteral("个"));
+    enterprise.GetMaterialTypeList().append(type);
+    QList<QString> materialIds;
+    for (int m = 0; m < materials; ++m) {
+        auto* material = new material::XMaterialEntity(ENTERPRISE, type->GetId());
+        material->SetName(QStringLiteral("物品%1").arg(m));
+        material->SetLowerLimit(100);
+        material->SetUpperLimit(10);
+        enterprise.GetMaterialList().append(material);
+        materialIds << material->GetId();
+    }
+    const QDateTime start(QDate(2025, 1, 1), QTime(8, 0));
+    const qint64 span = 2LL * 365 * 24 * 3600;
+    const QString application = Put(new jxc::XApplyCostEntity(),
+                                    {{"enterprise_id", ENTERPRISE}, {"process_status", 3}, {"submit_time", start}});
+    const QString costTemplate = Put(new jxc::XApplyCostItemEntity(),
+                                     {{"enterprise_id", ENTERPRISE}, {"apply_cost_id", application},
+                                      {"material_id", materialIds.first()}, {"amound", 20},
+                                      {"write_off_money_int64", 2000}, {"money_int64", 2000}});
+    const QString receiptTemplate = Put(new jxc::XInStorageEntity(),
+                                        {{"enterprise_id", ENTERPRISE}, {"process_status", 3}, {"submit_time", start}});
+    const QString batchTemplate =
+        Put(new jxc::XInStorageItemEntity(), {{"in_storage_id", receiptTemplate}, {"material_id", materialIds.first()},
+                                             {"apply_cost_item_id", costTemplate}, {"type", 0}, {"amound", 20.0},
+                                             {"shelf_life_days", 400}, {"production_date", start}});
+    const QString issueDocTemplate = Put(new jxc::XOutStorageEntity(),
+                                         {{"enterprise_id", ENTERPRISE}, {"process_status", 3}, {"submit_time", start}});
+    const QString issueTemplate = Put(new jxc::XOutStorageItemEntity(),
+                                      {{"out_storage_id", issueDocTemplate}, {"in_storage_item_id", batchTemplate},
+                                       {"amound", 1.0}});
+    const QString orderTemplate = Put(new jxc::XJxcOrderEntity(),
+                                      {{"enterprise_id", ENTERPRISE}, {"process_status", 3}, {"submit_time", start}});
+    const QString orderLineTemplate =
+        Put(new jxc::XJxcOrderItemEntity(), {{"enterprise_id", ENTERPRISE}, {"jxc_order_id", orderTemplate},
+                                            {"material_id", materialIds.first()}, {"in_storage_item_id", batchTemplate},
+                                            {"amound", 1.0}, {"money_int64", 1500}});
+    if (costTemplate.isEmpty() || batchTemplate.isEmpty() || issueTemplate.isEmpty() || orderLineTemplate.isEmpty())
+        return false;
+    // The templates are the first of their kind; the copies make up the counts.
+    const QList<QString> receipts = Ids(batches / PER_RECEIPT - 1);
+    const QList<QString> costs = Ids(batches - 1);
+    const QList<QString> lines = Ids(batches - 1);
+    const QList<QString> issueDocs = Ids(issues / PER_RECEIPT - 1);
+    const QList<QString> orders = Ids(orderLines / PER_ORDER - 1);
+    auto receiptOf = [&](int line) { return line / PER_RECEIPT == 0 ? receiptTemplate : receipts.at(line / PER_RECEIPT - 1); };
+    auto batchAt = [&](int k) { return k == 0 ? batchTemplate : lines.at(k - 1); };
+    using qav::bench::CopyRows;
+    return CopyRows(sql, QStringLiteral("tb_in_storage"), receiptTemplate, receipts.size(), [&](int i) {
+               return QVariantMap{{"id", receipts.at(i)},
+                                  {"submit_time", Stamp(start.addSecs(span * (i + 1) / (batches / PER_RECEIPT)))}};
+           })
+           && CopyRows(sql, QStringLiteral("tb_apply_cost_item"), costTemplate, costs.size(), [&](int i) {
+                  return QVariantMap{{"id", costs.at(i)}, {"material_id", materialIds.at((i + 1) % materials)}};
+              })
+           && CopyRows(sql, QStringLiteral("tb_in_storage_item"), batchTemplate, lines.size(), [&](int i) {
+                  return QVariantMap{{"id", lines.at(i)},
+                                     {"in_storage_id", receiptOf(i + 1)},
+                                     {"material_id", materialIds.at((i + 1) % materials)},
+                                     {"apply_cost_item_id", costs.at(i)},
+                                     {"production_date", Stamp(start.addSecs(span * (i + 1) / batches))}};
+              })
+           && CopyRows(sql, QStringLiteral("tb_out_storage"), issueDocTemplate, issueDocs.size(), [&](int i) {
+                  return QVariantMap{{"id", issueDocs.at(i)},
+                                     {"submit_time", Stamp(start.addSecs(span * (i + 1) / (issues / PER_RECEIPT) + 1800))}};
+              })
+           && CopyRows(sql, QStringLiteral("tb_out_storage_item"), issueTemplate, issues - 1, [&](int i) {
+                  const int k = i + 1;
+                  return QVariantMap{{"out_storage_id", k / PER_RECEIPT == 0 ? issueDocTemplate : issueDocs.at(k / PER_RECEIPT - 1)},
+                                     {"in_storage_item_id", batchAt((k * 7) % batches)},
+                                     {"amound", double(1 + k % 4)}};
+              })
+           && CopyRows(sql, QStringLiteral("tb_jxc_order"), orderTemplate, orders.size(), [&](int i) {
+                  return QVariantMap{{"id", orders.at(i)},
+                                     {"submit_time", Stamp(start.addSecs(span * (i + 1) / (orderLines / PER_ORDER)))}};
+              })
+           && CopyRows(sql, QStringLiteral("tb_jxc_order_item"), orderLineTemplate, orderLines - 1, [&](int i) {
+                  const int k = i + 1;
+                  const int batch = (k * 13) % batches;
+                  return QVariantMap{{"jxc_order_id", k / PER_ORDER == 0 ? orderTemplate : orders.at(k / PER_ORDER - 1)},
+                                     {"in_storage_item_id", batchAt(batch)},
+                                     {"material_id", materialIds.at(batch % materials)}};
+              });
+}
+
+struct XSizeRun
+{
+    double replenish = 0, analysis = 0;
+};
+
+XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& enterprise, int factor)
+{
+    XSizeRun run;
+    const int materials = 2000 * factor, batches = 50000 * factor, issues = 50000 * factor, orderLines = 200000 * factor;
+    QElapsedTimer timer;
+    timer.start();
+    if (!Seed(db, enterprise, materials, batches, issues, orderLines)) {
+        std::printf("seeding failed\n");
+        return run;
+    }
+    std::printf("seeded %d materials, %d batches, %d issue lines, %d order lines in %.0f ms\n", materials, batches,
+                issues, orderLines, Ms(timer));
+    {
+        qav::ui::view::XStorageReplenishView view(nullptr);
+        XInfo info;
+        qav::test::XStatementCounter statements;
+        timer.restart();
+        view.InitUiAndData(info);
+        view.resize(1200, 800);
+        view.show();
+        QApplication::processEvents();
+        run.replenish = Ms(timer);
+        std::printf("  replenishment view open: %.1f ms, %d statements (goal < 1500 ms)\n", run.replenish,
+                    statements.GetCount());
+    }
+    {
+        qav::ui::view::XStorageAnalysisView view(nullptr);
+        XInfo info;
+        qav::test::XStatementCounter statements;
+        timer.restart();
+        view.InitUiAndData(info);
+        view.resize(1200, 800);
+        view.show();
+        QApplication::processEvents();
+        run.analysis = Ms(timer);
+        std::printf("  storage analysis view open: %.1f ms, %d statements, %d ratios computed (goal < 1500 ms)\n",
+                    run.analysis, statements.GetCount(), view.GetComputedCount());
+        // 24 months of the two years, drawn first, then weeks, then the months again.
+        view.GetStartEdit()->SetCurrentDate(QDate(2025, 1, 1));
+        view.GetEndEdit()->SetCurrentDate(QDate(2026, 12, 1));
+        auto draw = [&](int cycle, int* computed) {
+            const int before = view.GetComputedCount();
+            QElapsedTimer clock;
+            clock.start();
+            view.GetCycleBox()->SetCurrentIndex(cycle);
+            view.UpdateInventoryTurnoverRatio();
+            QApplication::processEvents();
+            *computed = view.GetComputedCount() - before;
+            return Ms(clock);
+        };
+        int firstComputed = 0, weekComputed = 0, backComputed = 0;
+        const double first = draw(1, &firstComputed);
+        const double weeks = draw(2, &weekComputed);
+        const double back = draw(1, &backComputed);
+        std::printf("  analysis, first monthly draw: %.1f ms, %d ratios; weekly draw: %.1f ms, %d ratios\n", first,
+                    firstComputed, weeks, weekComputed);
+        std::printf("  analysis, back to the drawn months: %.2f ms, %d ratios computed, %.1f%% of the first draw "
+                    "(goal: 0 ratios, < 5%%)\n",
+                    back, backComputed, first > 0 ? 100.0 * back / first : 0.0);
+    }
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    qav::core::XLanguage::LANGUAGE_TYPE = 0;
+    qav::test::XTestDatabase db;
+    QString why;
+    if (!db.Open(qav::core::XDST_SQLITE, QStringLiteral("bench_storage_views"),
+                 {"XInStorageEntity", "XInStorageItemEntity", "XOutStorageEntity", "XOutStorageItemEntity",
+                  "XReturnsExchangesEntity", "XReturnsExchangesItemEntity", "XStorageEntity", "XShelfEntity",
+                  "XWarehouseLocationEntity", "XCustomerEntity", "XUsersEntity", "XApplyCostEntity",
+                  "XApplyCostItemEntity", "XProcessDrawEntity", "XBatchEntity", "XProjectEntity", "XSemiFinishedEntity",
+                  "XJxcOrderEntity", "XJxcOrderItemEntity", "XMaterialEntity", "XMaterialTypeEntity",
+                  "XMaterialExtendUnitEntity", "XUiConfigEntity"},
+                 &why)) {
+        std::printf("database: %s\n", qPrintable(why));
+        return 1;
+    }
+    auto enterprise = std::make_unique<customer::XEnterpriseEntity>(QStringLiteral("u1"), QStringLiteral("企业"));
+    enterprise->SetId(ENTERPRISE);
+    qav::X_APPLICATION.enterprise = enterprise.get();
+    const XSizeRun once = Run(db, *enterprise, 1);
+    const XSizeRun twice = Run(db, *enterprise, 2);
+    if (once.replenish > 0 && once.analysis > 0)
+        std::printf("doubled counts: replenishment %.2f x, storage analysis %.2f x (goal <= 2.3 x)\n",
+                    twice.replenish / once.replenish, twice.analysis / once.analysis);
+    qav::X_APPLICATION.enterprise = nullptr;
+    return 0;
+}

@@ -19,7 +19,7 @@ class XSemiFinishedEntity;
 namespace qav::ui::print {
 
 // The semi-finished goods of one type in the first engineering job of a project as a table, 20
-// lines a page: door/window and good, specification, amount in the job, amounts in the process
+// lines a page: door/window and good, size text, amount in the job, amounts in the process
 // drawings and position, then a total line.
 class XSemiFinishedPrint : public qav::core::XBasePrint
 {

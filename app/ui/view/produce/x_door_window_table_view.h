@@ -18,7 +18,7 @@ class XEnhanceTableWidget;
 
 namespace qav::ui::view {
 
-// The door/window instances of one engineering job, one row each with name, code, specification,
+// The door/window instances of one engineering job, one row each with name, code, size text,
 // count, unit and total area, drawings made and position, closed by a total row. Name, code and
 // position are edited in place and saved; "打开" opens an instance; "打印" prints the table
 // through the chosen print template (door/window table kind).

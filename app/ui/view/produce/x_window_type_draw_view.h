@@ -21,7 +21,7 @@ class XImageLabel;
 namespace qav::ui::view {
 
 // The door/window instances of one engineering job as picture cards, four to a row, each with its
-// code, name, specification, count and area and its position; a chooser of the model-drawing print
+// code, name, size text, count and area and its position; a chooser of the model-drawing print
 // template and "打印". Nothing is edited here.
 class XWindowTypeDrawView : public XBaseView
 {

@@ -26,7 +26,7 @@ public:
     qav::ui::custom::XEnhanceTableWidget* GetDoorWindowTable() const { return doorWindowTable_; }
     qav::ui::custom::XEnhanceTableWidget* GetProcessTable() const { return processTable_; }
 
-    // Evaluates every instance and every process drawing of `project` (specification text and unit
+    // Evaluates every instance and every process drawing of `project` (size text and unit
     // area); false at the first failure, `info` then naming where it failed and the window type to
     // open. The settlement print of a project it loads itself evaluates it the same way.
     static bool Evaluate(qav::entity::customer::XProjectEntity* project, qav::core::XInfo& info);

@@ -188,8 +188,11 @@ void XTableWidget::Append(XTableRow* row)
         const QVariant bottom = head.GetBottom().isValid() ? head.GetBottom() : row->GetBottom();
         const QVariant top = head.GetTop().isValid() ? head.GetTop() : row->GetTop();
         const QString propertyName = useRowProperty_ ? row->GetPropertyName() : head.GetPropertyName();
+        const bool inFrame = head.GetIsExtendWin() && hasExtendColumn_;
+        extendCellParent_ = inFrame ? row->GetExtendFrame() : nullptr;
         const XCell cell = CreateCell(row, unit, bottom, top, propertyName);
-        if (head.GetIsExtendWin() && hasExtendColumn_) {
+        extendCellParent_ = nullptr;
+        if (inFrame) {
             if (cell.cell)
                 row->GetExtendFrame()->AppendWidget(head.GetName(), cell.cell);
         } else {

@@ -169,6 +169,9 @@ private:
     XLineEdit* CreateLineEdit(XLineEdit* edit, XTableRow* row, XTableUnit* unit, const QString& propertyName);
     XImageLabel* CreateImageLabel(QWidget* parent, const QPixmap& pixmap, int width = -1, int height = -1);
     void Track(QWidget* widget);
+    // The parent a new cell widget is built in: the row's extend frame while its cells are built,
+    // else the viewport.
+    QWidget* CellParent();
     void EmitChange(XTableUnit* unit, const QString& propertyName, const QVariant& value, bool change, bool edit);
     void LineEditChanged(XLineEdit* editor, bool commit);
     QCheckBox* RowCheckBox(int qtRow) const;
@@ -194,6 +197,8 @@ private:
     bool openEnterByLineEdit_ = false;
     bool dynamicColWidth_ = false;
     XImageLabel* imagePreviewLabel_ = nullptr;
+    // Set while the cells of an extend frame are built (see CellParent).
+    QWidget* extendCellParent_ = nullptr;
 };
 
 } // namespace qav::ui::custom

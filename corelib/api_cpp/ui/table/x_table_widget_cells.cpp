@@ -73,6 +73,16 @@ QString LimitText(const QVariant& limit)
 }
 } // namespace
 
+// A widget moved from one window into another walks the whole focus chain of the window it leaves,
+// so cells are built in the window they end up in: a table of a few hundred rows in a large view
+// otherwise spent seconds in that walk. Cells of an extend frame are built in the frame. Line
+// edits stay in the viewport, because they find the view whose history they keep through their
+// parent.
+QWidget* XTableWidget::CellParent()
+{
+    return extendCellParent_ ? extendCellParent_ : viewport();
+}
+
 void XTableWidget::Track(QWidget* widget)
 {
     widget->setAttribute(Qt::WA_MouseTracking);
@@ -81,7 +91,7 @@ void XTableWidget::Track(QWidget* widget)
 
 QWidget* XTableWidget::CreateReadOnlyLabel(const QString& text, Qt::Alignment alignment, bool highlight)
 {
-    auto* label = new XEditLabel(QString(), viewport(), false);
+    auto* label = new XEditLabel(QString(), CellParent(), false);
     label->SetMouseEvent(true);
     label->SetAlignment(alignment);
     if (highlight) {
@@ -133,7 +143,7 @@ XTableWidget::XCell XTableWidget::CreateCell(XTableRow* row, XTableUnit* unit, c
     case XTUS_Normal:
         return CreateValueCell(row, unit, bottom, top, propertyName);
     case XTUS_EditColorBlock: {
-        auto* container = new QWidget(viewport());
+        auto* container = new QWidget(CellParent());
         QHBoxLayout* layout = Row(container);
         layout->addItem(Spacer());
         for (const XTableUnit::XTU_EditColorBlock& block : unit->GetEditColorBlockVector()) {
@@ -152,7 +162,7 @@ XTableWidget::XCell XTableWidget::CreateCell(XTableRow* row, XTableUnit* unit, c
         return {container, container};
     }
     case XTUS_ColorBlock: {
-        auto* container = new QWidget(viewport());
+        auto* container = new QWidget(CellParent());
         QHBoxLayout* layout = Row(container);
         layout->addItem(Spacer());
         const QMap<QString, QString>& blocks = unit->GetBlockTitleColorMap();
@@ -176,7 +186,7 @@ XTableWidget::XCell XTableWidget::CreateCell(XTableRow* row, XTableUnit* unit, c
     case XTUS_SelectBtn:
         return CreateSelectBtnCell(row, unit, propertyName);
     case XTUS_Progress: {
-        auto* bar = new QProgressBar(viewport());
+        auto* bar = new QProgressBar(CellParent());
         bar->setRange(0, 100);
         bar->setValue(value.toInt());
         bar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -200,7 +210,7 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
         if (!edit)
             return Same(CreateReadOnlyLabel(value.toBool() ? QStringLiteral("\u221a") : QStringLiteral("\u00d7"),
                                         unit->GetAlignment(), false));
-        auto* container = new QWidget(viewport());
+        auto* container = new QWidget(CellParent());
         auto* box = new QCheckBox(container);
         box->setChecked(value.toBool());
         Track(box);
@@ -237,7 +247,7 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
             return Same(CreateReadOnlyLabel(isDate ? qav::core::XDataTypeTool::ToString(value.toDate())
                                                : qav::core::XDataTypeTool::ToString(value.toDateTime()),
                                         unit->GetAlignment(), true));
-        auto* editor = new XDateOrDatetimeEditWidget(isDate, viewport());
+        auto* editor = new XDateOrDatetimeEditWidget(isDate, CellParent());
         editor->SetMouseEvent(true);
         if (isDate)
             editor->SetCurrentDate(value.toDate());
@@ -249,7 +259,7 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
         return {editor, editor};
     }
     case QVariant::Font: {
-        auto* editor = new XFontEditWidget(QString(), value.value<QFont>(), viewport());
+        auto* editor = new XFontEditWidget(QString(), value.value<QFont>(), CellParent());
         editor->SetIsEdit(edit);
         editor->AppendParam(QStringLiteral("id"), row->GetEntityId());
         editor->AppendParam(QStringLiteral("propertyName"), propertyName);
@@ -260,13 +270,13 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
         const QPixmap pixmap = value.value<QPixmap>();
         const int width = bottom.isValid() ? bottom.toInt() : pixmap.width();
         const int height = top.isValid() ? top.toInt() : pixmap.height();
-        auto* container = new QWidget(viewport());
+        auto* container = new QWidget(CellParent());
         XImageLabel* label = CreateImageLabel(container, pixmap, width, height);
         Row(container)->addWidget(label);
         return {container, label};
     }
     case QVariant::Color: {
-        auto* editor = new XColorEditWidget(QString(), value.value<QColor>(), true, viewport());
+        auto* editor = new XColorEditWidget(QString(), value.value<QColor>(), true, CellParent());
         editor->SetIsEdit(edit);
         editor->SetMouseEvent(true);
         editor->AppendParam(QStringLiteral("id"), row->GetEntityId());
@@ -285,7 +295,7 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
         const double minimum = bottom.isValid() ? bottom.toDouble() : DEFAULT_MINIMUM;
         const double maximum = top.isValid() ? top.toDouble() : DEFAULT_MAXIMUM;
         auto* editor = new XVectorWidget(QString(), propertyName, value, minimum, maximum,
-                                         unit->GetDecimalPlaces(), viewport());
+                                         unit->GetDecimalPlaces(), CellParent());
         editor->SetMouseEvent(true);
         connect(editor, &XVectorWidget::SendChanged, this, &XTableWidget::VectorEditChanged);
         connect(editor, &XVectorWidget::SendMouseMove, this, &XTableWidget::OnMouseMove);
@@ -317,7 +327,7 @@ XTableWidget::XCell XTableWidget::CreateEnumCell(XTableUnit* unit)
     const QVariant value = unit->GetValue();
     const QMap<QVariant, QString>& items = unit->GetEnumParam();
     if (!unit->GetIsEdit()) {
-        auto* label = new QLabel(items.value(value), viewport());
+        auto* label = new QLabel(items.value(value), CellParent());
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(unit->GetAlignment());
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -325,7 +335,7 @@ XTableWidget::XCell XTableWidget::CreateEnumCell(XTableUnit* unit)
         return {label, label};
     }
     if (unit->GetIsEnumMult()) {
-        auto* box = new XMultComboBox(viewport());
+        auto* box = new XMultComboBox(extendCellParent_);
         box->setStyleSheet(QStringLiteral("border: none"));
         const QString text = value.toString();
         const QStringList selected = text.isEmpty() ? QStringList() : text.split(QLatin1Char(','));
@@ -335,7 +345,10 @@ XTableWidget::XCell XTableWidget::CreateEnumCell(XTableUnit* unit)
         connect(box, &XMultComboBox::SendCurSelected, this, &XTableWidget::MultComboBoxChanged);
         return {box, box};
     }
-    auto* box = new XComboBox(viewport());
+    // A combo box puts its list into a pop-up window of its own when it is built; built outside the
+    // large window of the table (no parent, or the extend frame), that move walks only its own few
+    // widgets. The table's cell takes it over.
+    auto* box = new XComboBox(extendCellParent_);
     box->setStyleSheet(QStringLiteral("border: none"));
     QVariant current(NULL_MARKER);
     for (auto it = items.cbegin(); it != items.cend(); ++it) {
@@ -361,7 +374,7 @@ XTableWidget::XCell XTableWidget::CreateImageCell(XTableUnit* unit, const QVaria
                      : pixmap;
     };
     if (value.type() == QVariant::StringList) {
-        auto* container = new QWidget(viewport());
+        auto* container = new QWidget(CellParent());
         QHBoxLayout* layout = Row(container);
         const QStringList paths = value.toStringList().mid(0, 3);
         for (const QString& path : paths) {
@@ -371,13 +384,13 @@ XTableWidget::XCell XTableWidget::CreateImageCell(XTableUnit* unit, const QVaria
         return {container, container};
     }
     const QString path = value.toString();
-    XImageLabel* label = CreateImageLabel(viewport(), qav::core::XFileTool::IsImageFile(path).isImage ? pixmapOf(path) : QPixmap());
+    XImageLabel* label = CreateImageLabel(CellParent(), qav::core::XFileTool::IsImageFile(path).isImage ? pixmapOf(path) : QPixmap());
     return {label, label};
 }
 
 XTableWidget::XCell XTableWidget::CreateButtonCell(XTableRow* row, XTableUnit* unit)
 {
-    auto* container = new QWidget(viewport());
+    auto* container = new QWidget(CellParent());
     QHBoxLayout* layout = Row(container);
     layout->addStretch();
     QPushButton* first = nullptr;
@@ -405,7 +418,7 @@ XTableWidget::XCell XTableWidget::CreateButtonCell(XTableRow* row, XTableUnit* u
 
 XTableWidget::XCell XTableWidget::CreateSelectBtnCell(XTableRow* row, XTableUnit* unit, const QString& propertyName)
 {
-    auto* container = new QWidget(viewport());
+    auto* container = new QWidget(CellParent());
     QHBoxLayout* layout = Row(container);
     auto* label = new QLabel(container);
     label->setWordWrap(true);

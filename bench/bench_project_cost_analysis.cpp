@@ -19,7 +19,7 @@
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "thread/optimize/x_optimize_runnable.h"
-#include "ui/view/project/x_project_cost_analysis_view.h"
+#include "ui/view/produce/x_project_cost_analysis_view.h"
 #include "x_application.h"
 #include "x_main_sequence.h"
 #include "x_test_database.h"

@@ -28,7 +28,7 @@
 #include "api_cpp/ui/widget/x_image_list_view.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "ui/dialog/x_select_door_window_dialog.h"
-#include "ui/view/project/x_project_material_view.h"
+#include "ui/view/produce/x_project_material_view.h"
 #include "x_application.h"
 #include "x_bench_copy_rows.h"
 #include "x_test_database.h"

@@ -21,7 +21,7 @@
 #include "ui/print/x_semi_finished_material_detials_print.h"
 #include "ui/print/x_semi_finished_print.h"
 #include "ui/print/x_unit_cost_analysis_print.h"
-#include "ui/view/project/x_project_material_price_tracking_view.h"
+#include "ui/view/produce/x_project_material_price_tracking_view.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "ui/print/x_project_cost_analysis_print.h"
 #include "ui/print/x_template_print.h"

@@ -11,7 +11,7 @@
 #include "core/x_project_deletion.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/view/project/x_create_project_view.h"
-#include "ui/view/project/x_project_material_view.h"
+#include "ui/view/produce/x_project_material_view.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include <memory>

@@ -5,7 +5,7 @@
 #include "api_cpp/ui/table/x_table_column.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
-#include "ui/view/project/x_cost_view_pattern.h"
+#include "ui/view/produce/x_cost_view_pattern.h"
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSpacerItem>

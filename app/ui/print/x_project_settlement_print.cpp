@@ -11,7 +11,7 @@
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/tool/x_format_tool.h"
 #include "api_h/tool/x_bean_tool.h"
-#include "ui/view/project/x_project_settlement_view.h"
+#include "ui/view/produce/x_project_settlement_view.h"
 #include "x_application.h"
 #include <QPainter>
 #include <algorithm>

@@ -78,7 +78,7 @@
 #include "ui/statusbar/x_main_statusbar.h"
 #include <QProgressBar>
 #include "ui/view/jxc/x_warehouse_location_view.h"
-#include "ui/view/project/x_project_material_price_tracking_view.h"
+#include "ui/view/produce/x_project_material_price_tracking_view.h"
 #include <QApplication>
 #include <QDialog>
 #include <QAbstractButton>

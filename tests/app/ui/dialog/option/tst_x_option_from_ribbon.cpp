@@ -33,7 +33,7 @@
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/menutab/x_main_menutab.h"
 #include "ui/menutab/x_menutab_widget.h"
-#include "ui/view/project/x_project_settlement_view.h"
+#include "ui/view/produce/x_project_settlement_view.h"
 #include "ui/x_main_window.h"
 #include "x_app_test_fixture.h"
 #include "x_application.h"

@@ -27,10 +27,10 @@
 #include "api_cpp/ui/widget/x_pie_chart.h"
 #include "api_cpp/ui/widget/x_stacked_chart.h"
 #include "tool/optimize/x_line_optimize.h"
-#include "ui/view/project/x_project_cost_analysis_view.h"
-#include "ui/view/project/x_project_material_price_tracking_view.h"
-#include "ui/view/project/x_project_settlement_view.h"
-#include "ui/view/project/x_unit_cost_analysis_view.h"
+#include "ui/view/produce/x_project_cost_analysis_view.h"
+#include "ui/view/produce/x_project_material_price_tracking_view.h"
+#include "ui/view/produce/x_project_settlement_view.h"
+#include "ui/view/produce/x_unit_cost_analysis_view.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QComboBox>

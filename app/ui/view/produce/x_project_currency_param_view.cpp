@@ -1,5 +1,5 @@
 // The general parameters with one project's own values.
-#include "ui/view/project/x_project_currency_param_view.h"
+#include "ui/view/produce/x_project_currency_param_view.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/produce/x_currency_param_entity.h"
@@ -11,7 +11,7 @@
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_h/tool/x_bean_tool.h"
-#include "ui/view/project/x_cost_view_pattern.h"
+#include "ui/view/produce/x_cost_view_pattern.h"
 #include "x_application.h"
 #include <QHBoxLayout>
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The general cost items of the enterprise.
-#include "ui/view/basics/x_currency_cost_view.h"
+#include "ui/view/produce/x_currency_cost_view.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/produce/x_currency_cost_entity.h"
 #include "api_cpp/other/x_language.h"
@@ -12,7 +12,7 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "ui/dialog/x_select_currency_cost_type_dialog.h"
-#include "ui/view/project/x_cost_view_pattern.h"
+#include "ui/view/produce/x_cost_view_pattern.h"
 #include "x_application.h"
 #include <QVBoxLayout>
 

@@ -1,5 +1,5 @@
 // How the unit prices of chosen materials developed over the enterprise's projects.
-#include "ui/view/project/x_project_material_price_tracking_view.h"
+#include "ui/view/produce/x_project_material_price_tracking_view.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"

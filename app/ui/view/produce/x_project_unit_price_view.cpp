@@ -1,5 +1,5 @@
 // The selling prices per square metre of one project's series.
-#include "ui/view/project/x_project_unit_price_view.h"
+#include "ui/view/produce/x_project_unit_price_view.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_brand_entity.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
@@ -15,7 +15,7 @@
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_h/service/x_result.h"
 #include "api_h/tool/x_bean_tool.h"
-#include "ui/view/project/x_cost_view_pattern.h"
+#include "ui/view/produce/x_cost_view_pattern.h"
 #include <QHBoxLayout>
 
 using qav::core::XInfo;

@@ -1,5 +1,5 @@
 // The cost breakdown of one unit of a door/window instance.
-#include "ui/view/project/x_unit_cost_analysis_view.h"
+#include "ui/view/produce/x_unit_cost_analysis_view.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"

@@ -1,5 +1,5 @@
 // The editing and saving scheme shared by the cost, parameter and unit price views.
-#include "ui/view/project/x_cost_view_pattern.h"
+#include "ui/view/produce/x_cost_view_pattern.h"
 #include "api_cpp/other/x_language.h"
 
 using qav::core::XLanguage;

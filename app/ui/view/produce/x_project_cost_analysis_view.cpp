@@ -1,5 +1,5 @@
 // The cost analysis of one project: quotation, project and job cost pies, regenerated material plans.
-#include "ui/view/project/x_project_cost_analysis_view.h"
+#include "ui/view/produce/x_project_cost_analysis_view.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"

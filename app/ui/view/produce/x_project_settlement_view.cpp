@@ -1,5 +1,5 @@
 // The settlement sheet of one project.
-#include "ui/view/project/x_project_settlement_view.h"
+#include "ui/view/produce/x_project_settlement_view.h"
 #include "ui/print/x_process_size_groups.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"

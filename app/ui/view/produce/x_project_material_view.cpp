@@ -1,5 +1,5 @@
 // The concrete materials of one project, per series and material type.
-#include "ui/view/project/x_project_material_view.h"
+#include "ui/view/produce/x_project_material_view.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -25,7 +25,7 @@
 #include "api_h/tool/x_bean_tool.h"
 #include "ui/dialog/x_tempering_configuration_dialog.h"
 #include "ui/dialog/x_tool_tip_dialog.h"
-#include "ui/view/project/x_cost_view_pattern.h"
+#include "ui/view/produce/x_cost_view_pattern.h"
 #include "x_application.h"
 #include <QDragEnterEvent>
 #include <QDropEvent>

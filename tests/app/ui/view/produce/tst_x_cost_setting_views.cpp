@@ -38,6 +38,12 @@
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/produce/x_project_material_entity.h"
 #include <QDropEvent>
+#include <QHeaderView>
+#include <QListWidget>
+#include "api_cpp/ui/widget/x_line_edit.h"
+#include "api_cpp/ui/widget/x_number_edit_widget.h"
+#include "api_cpp/ui/widget/x_string_edit_widget.h"
+#include "ui/dialog/x_tempering_configuration_dialog.h"
 #include <QLabel>
 #include <QMimeData>
 #include "x_application.h"
@@ -265,6 +271,7 @@ private slots:
     void projectParamValues();
     void unitPriceDecimalsBoundsAndPrivilege();
     void projectMaterialLabelsDropAndSave();
+    void projectMaterialPromptsTemperingAndCommands();
 };
 
 // The five views rows: general costs and parameters (two stored each), the project's costs (two
@@ -670,6 +677,85 @@ void TestCostSettingViews::projectMaterialLabelsDropAndSave()
                        .arg(world_->project, world_->s60)),
              2);
     QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM tb_project_material WHERE is_optimize_line = 0")), 1);
+}
+
+// The unit price cell prompts the material's prices of this project and of the enterprise's other
+// stored projects from memory (no statement per keystroke), and a chosen prompt becomes the price;
+// the tempering button asks area and label and keeps them only when confirmed; price tracking
+// sends 408 with the ticked choices (none ticked: 10377); print sends 10 with the project.
+void TestCostSettingViews::projectMaterialPromptsTemperingAndCommands()
+{
+    QString why;
+    auto* other = new qav::entity::customer::XProjectEntity(world_->enterprise->GetId(), QStringLiteral("船坞"));
+    const QString otherId = other->GetId();
+    QVERIFY2(world_->Put(other, {}, &why), qPrintable(why)); // stored and released
+    QVERIFY2(world_->Put(new qav::entity::produce::XProjectMaterialEntity(),
+                         {{"project_id", otherId}, {"material_id", world_->bar}, {"series_id", world_->s60},
+                          {"is_enable", true}, {"unit_price", 30.0}},
+                         &why),
+             qPrintable(why));
+    XHost host;
+    auto view = Opened(new qav::ui::view::XProjectMaterialView(Project(), nullptr), host);
+    QList<std::pair<int, QVariantMap>> sent;
+    QObject::connect(view.get(), &XBaseView::SendCommand, view.get(),
+                     [&sent](XCommandOrigin, XCommandType type, const QMap<QString, QVariant>& params) {
+                         sent.append({int(type), params});
+                     });
+    QCOMPARE(view->GetSeriesTables().size(), 1);
+    XEnhanceTableWidget* table = view->GetSeriesTables().first().table;
+    const QString id = qav::test::TableRowIds(table->GetTableWidget()).first();
+    auto* record = qav::test::TableCell(table->GetTableWidget(), id, 10);
+    auto* price = record ? qobject_cast<qav::ui::custom::XLineEdit*>(record->GetWidget()) : nullptr;
+    QVERIFY(price);
+
+    qav::test::XStatementCounter statements;
+    price->setFocus();
+    QTest::keyClicks(price, QStringLiteral("4"));
+    QCOMPARE(statements.GetCount(), 0);
+    QListWidget* prompts = price->GetInputPromptWidget();
+    QVERIFY(prompts);
+    QStringList shown;
+    for (int i = 0; i < prompts->count(); ++i)
+        shown << prompts->item(i)->text();
+    QVERIFY2(shown.contains(QStringLiteral("港湾:50")) && shown.contains(QStringLiteral("船坞:30")),
+             qPrintable(shown.join('|')));
+    QListWidgetItem* cheaper = prompts->findItems(QStringLiteral("船坞:30"), Qt::MatchExactly).value(0);
+    QVERIFY(cheaper);
+    emit prompts->itemActivated(cheaper);
+    QCOMPARE(price->text(), QStringLiteral("30"));
+    QVERIFY(view->GetIsChanged());
+
+    int answers = 0;
+    XModalHook::Scope hook([&answers](const XModalHook::Request& request) {
+        auto* dialog = qobject_cast<qav::ui::dialog::XTemperingConfigurationDialog*>(request.object);
+        if (!dialog)
+            return QVariant(0);
+        // The first time the user types and confirms, the second time cancels after typing.
+        dialog->GetNumberEdit()->SetValue(answers == 0 ? 2.5 : 9.0);
+        dialog->GetTextEdit()->SetValue(answers == 0 ? QStringLiteral("钢化") : QStringLiteral("不要"));
+        return QVariant(answers++ == 0 ? 1 : 0);
+    });
+    view->Operation(XLanguage::Tr(1247), {QVariant(id)});
+    view->Operation(XLanguage::Tr(1247), {QVariant(id)});
+    QCOMPARE(answers, 2);
+
+    view->ViewExtendBtn(XLanguage::Tr(1280));
+    QVERIFY(host.Said(10377));
+    QVERIFY(sent.isEmpty());
+    emit table->GetTableWidget()->verticalHeader()->sectionDoubleClicked(0);
+    view->ViewExtendBtn(XLanguage::Tr(1280));
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().first, 408);
+    QCOMPARE(sent.first().second.value(QStringLiteral("projectMaterialIdList")).toList(), (QList<QVariant>{QVariant(id)}));
+    view->Print();
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(sent.last().first, 10);
+
+    QVERIFY(view->BeginSave());
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT unit_price FROM tb_project_material WHERE id = '%1'").arg(id)).toDouble(), 30.0);
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT tempering_area FROM tb_project_material WHERE id = '%1'").arg(id)).toDouble(), 2.5);
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT tempering_label FROM tb_project_material WHERE id = '%1'").arg(id)).toString(),
+             QStringLiteral("钢化"));
 }
 
 int main(int argc, char** argv)

@@ -119,10 +119,16 @@ QList<XTableColumn> XInStorageView::Columns() const
             XTableColumn(XLanguage::Tr(1079), QStringLiteral("submit_time"), 1.5)};
 }
 
+bool XInStorageView::GetIsRowEditable(const XInStorageEntity* document) const
+{
+    return (document->GetIsEdit() && document->GetHandledByUsersId() == GetUsersId())
+        || qav::X_APPLICATION.GetIsEnterpriseCreateUsers();
+}
+
 void XInStorageView::FillRow(XInStorageEntity* document, XTableRow* row)
 {
     const bool own = document->GetHandledByUsersId() == GetUsersId();
-    const bool editable = (document->GetIsEdit() && own) || qav::X_APPLICATION.GetIsEnterpriseCreateUsers();
+    const bool editable = GetIsRowEditable(document);
     QMap<QString, QString> blocks{{document->GetProcessStatusTitle(), document->GetProcessStatusColor()}};
     if (document->GetIsConfirm())
         blocks.insert(ConfirmCaption(), CONFIRMED_COLOR);
@@ -225,8 +231,9 @@ void XInStorageView::CreateInStorage(const QList<XInStorageItemEntity*>& lines)
 
 void XInStorageView::Del(const QList<QVariant>& entityIdList)
 {
+    // Only receipts whose rows offer the delete button: a submitted one holds stock batches.
     for (XInStorageEntity* document : documents)
-        if (entityIdList.contains(QVariant(document->GetId())))
+        if (entityIdList.contains(QVariant(document->GetId())) && GetIsRowEditable(document))
             document->SetEntityDel();
     Changed();
     Paging();
@@ -251,8 +258,12 @@ void XInStorageView::Save()
 
 void XInStorageView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
 {
-    if (XInStorageEntity* document = FindIn(documents, params.value(QStringLiteral("inStorageId")).toString()))
+    if (XInStorageEntity* document = FindIn(documents, params.value(QStringLiteral("inStorageId")).toString())) {
+        // Reading the relations again leaves an unsaved remark edit marked for the next save.
+        const qav::core::XEntityState state = document->GetEntityState();
         qav::service::jxc::XInStorageService::GetService().QueryParam({document}, loadMap);
+        document->SetEntityState(state);
+    }
     Paging();
 }
 

@@ -47,6 +47,8 @@ private slots:
     void OnExtendBtn(const QString& btnName);
 
 private:
+    // The receipt is editable and the user handles it, or the user created the enterprise.
+    bool GetIsRowEditable(const qav::entity::jxc::XInStorageEntity* document) const;
     QList<qav::ui::custom::XTableColumn> Columns() const;
     void FillRow(qav::entity::jxc::XInStorageEntity* document, qav::ui::custom::XTableRow* row);
     // A new, empty receipt of the current user.

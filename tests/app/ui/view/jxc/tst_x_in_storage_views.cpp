@@ -311,6 +311,10 @@ private slots:
             hosted.Press(XLanguage::Tr(655), id);
         }
         QCOMPARE(Count("SELECT process_status FROM tb_in_storage WHERE id = '" + id + "'"), 1);
+        // A receipt in review is not deleted, whatever the caller asks.
+        emit hosted.view->GetTable()->DelBtnClick({id});
+        hosted.view->Save();
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_in_storage WHERE id = '" + id + "'"), 1);
         // Checks of the receipt itself stop before the question: no lines.
         const QString empty = Receipt(0, {});
         emit hosted.view->GetTable()->SendPaging();
@@ -524,6 +528,11 @@ private slots:
         line.SetAmound(2);
         QVERIFY(Store(line));
         Hosted<qav::ui::view::XInStorageItemView> hosted(2, Loaded(id));
+        if (from == 1) {
+            // A stored good that is not one of the drawing's falls back to "请选择".
+            QCOMPARE(hosted.Cell(line.GetId(), 2)->GetValue().toString(), NULL_STRING);
+            QCOMPARE(hosted.Cell(line.GetId(), 2)->GetEnumParam().value(NULL_STRING), XLanguage::Tr(173));
+        }
         emit hosted.view->GetTable()->SendChange(line.GetId(), QStringLiteral("type"), QVariant(to));
         QCOMPARE(hosted.Cell(line.GetId(), 0)->GetValue().toInt(), to);
         hosted.view->Save();

@@ -15,7 +15,9 @@
 #include "api_cpp/service/jxc/x_in_storage_service.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/dialog/x_select_material_dialog.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
+#include "ui/dialog/jxc/x_select_apply_cost_item_dialog.h"
 #include "ui/view/jxc/x_in_storage_item_view.h"
 #include "ui/view/jxc/x_in_storage_view.h"
 #include "x_jxc_view_world.h"
@@ -71,6 +73,8 @@ struct Hosted {
     QStringList messages;
     QList<QPair<int, QMap<QString, QVariant>>> commands;
     bool initOk = false;
+    bool privileged = true;
+    bool linesOpen = false;
     template <typename... Args>
     explicit Hosted(XClientType clientType, Args&&... args)
         : view(std::make_unique<View>(std::forward<Args>(args)..., nullptr))
@@ -79,7 +83,9 @@ struct Hosted {
         view->SetUsersId(qav::X_APPLICATION.users->GetId());
         view->SetClientType(clientType);
         QObject::connect(view.get(), &XBaseView::SendGetIsPrivileges, view.get(),
-                         [](const QList<XPT_TYPE>&, bool& result) { result = true; });
+                         [this](const QList<XPT_TYPE>&, bool& result) { result = privileged; });
+        QObject::connect(view.get(), &XBaseView::SendIsOpenAndActivate, view.get(),
+                         [this](const QMetaObject&, XInfo&, const QString&, bool, bool& open) { open = linesOpen; });
         QObject::connect(view.get(), &XBaseView::SendCommandMsg, view.get(),
                          [this](XInfo& info) { messages << info.GetInfo(); });
         QObject::connect(view.get(), &XBaseView::SendCommand, view.get(),
@@ -213,7 +219,7 @@ private slots:
                 << "XJxcFileEntity" << "XDoorWindowEntity" << "XWindowTypeEntity";
         QString why;
         QVERIFY2(db_.Open(type_, QStringLiteral("in_storage_views"), classes, &why), qPrintable(why));
-        world_ = std::make_unique<qav::test::XWarehouseWorld>(E1);
+        world_ = std::make_unique<qav::test::XWarehouseWorld>(E1, QStringList{QStringLiteral("螺栓"), QStringLiteral("螺母")});
         me_ = std::make_unique<XUsersEntity>(E1, QStringLiteral("保管员"), QString(), QStringLiteral("111"),
                                              QStringLiteral("保管员"));
         qav::X_APPLICATION.users = me_.get();
@@ -364,6 +370,36 @@ private slots:
         hosted.view->Save();
         QCOMPARE(db_.Scalar("SELECT storage_manager_users_id FROM tb_in_storage WHERE id = '" + id + "'").toString(), Me());
         QCOMPARE(Count("SELECT process_status FROM tb_in_storage WHERE id = '" + id + "'"), 3);
+    }
+
+    // Add stores a receipt at once (refused without privilege 805, nothing kept); an edited remark
+    // holds the operations back until saved; "明细" opens the lines; a submit waits while they are open.
+    void addEditAndOperate()
+    {
+        Hosted<qav::ui::view::XInStorageView> hosted(2);
+        hosted.privileged = false;
+        emit hosted.view->GetTable()->AddBtnClick();
+        QCOMPARE(hosted.messages.last(), XLanguage::Tr(507));
+        QVERIFY(hosted.view->GetDocuments().isEmpty());
+        hosted.privileged = true;
+        emit hosted.view->GetTable()->AddBtnClick();
+        QCOMPARE(hosted.view->GetDocuments().size(), 1);
+        const QString id = hosted.view->GetDocuments().first()->GetId();
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_in_storage WHERE id = '" + id + "' AND handled_by_users_id = '" + Me() + "'"), 1);
+        QCOMPARE(qav::test::TableRowIds(hosted.Grid()), QStringList{id});
+        emit hosted.view->GetTable()->SendChange(id, QStringLiteral("remark"), QVariant(QStringLiteral("到货")));
+        hosted.Press(XLanguage::Tr(1091), id);
+        QCOMPARE(hosted.messages.last(), XLanguage::Tr(10310));
+        QVERIFY(hosted.commands.isEmpty());
+        hosted.view->Save();
+        QCOMPARE(db_.Scalar("SELECT remark FROM tb_in_storage WHERE id = '" + id + "'").toString(), QStringLiteral("到货"));
+        hosted.Press(XLanguage::Tr(1091), id);
+        QCOMPARE(hosted.commands.size(), 1);
+        QCOMPARE(hosted.commands.first().first, 810);
+        QCOMPARE(hosted.commands.first().second.value(QStringLiteral("curEntityId")).toString(), id);
+        hosted.linesOpen = true;
+        hosted.Press(XLanguage::Tr(655), id);
+        QCOMPARE(hosted.messages.last(), XLanguage::Tr(10322) + QStringLiteral(":") + XLanguage::Tr(1071));
     }
 
     // Lines handed over become one stored receipt; when the store fails the receipt stays listed
@@ -590,6 +626,59 @@ private slots:
         auto* batch = qobject_cast<XInStorageItemEntity*>(copy.get());
         QVERIFY(batch);
         QCOMPARE(batch->GetId(), FirstLine(placed));
+    }
+
+    // The "项目" choosers: a waiting cost-application line gives its id and unit; another material
+    // gives its id with the base unit and its default parameters.
+    void choosers()
+    {
+        const QString waiting = WaitingLine(Me());
+        const QString id = Receipt(0, {});
+        XInStorageItemEntity costLine(id), other(id);
+        costLine.SetAmound(2);
+        other.SetType(XISIE_Other);
+        other.SetMaterialId(world_->bolt->GetId());
+        other.SetUnitId(world_->box->GetId());
+        other.SetAmound(1);
+        QVERIFY(Store(costLine) && Store(other));
+        qav::entity::material::XMaterialEntity* nut = nullptr;
+        for (auto* material : world_->enterprise->GetMaterialList())
+            if (material->GetName() == QStringLiteral("螺母"))
+                nut = material;
+        QVERIFY(nut);
+        Hosted<qav::ui::view::XInStorageItemView> hosted(2, Loaded(id));
+        auto* table = hosted.view->GetTable();
+        bool isSelect = false;
+        QString title;
+        {
+            XModalHook::Scope hook([&waiting](const XModalHook::Request& request) -> QVariant {
+                if (auto* dialog = qobject_cast<qav::ui::dialog::XSelectApplyCostItemDialog*>(request.object))
+                    dialog->OperationBtn(XLanguage::Tr(23), {waiting});
+                return QVariant();
+            });
+            emit table->SendSelectBtnClicked(costLine.GetId(), QStringLiteral("resource_id"), isSelect, title);
+        }
+        XInStorageItemEntity* chosen = hosted.view->GetEntity()->GetItem(costLine.GetId());
+        QCOMPARE(chosen->GetApplyCostItemId(), waiting);
+        QCOMPARE(chosen->GetUnitId(), world_->box->GetId());
+        QVERIFY(hosted.Text(costLine.GetId(), 1).startsWith(QStringLiteral("FY2026121-1 ")));
+        {
+            XModalHook::Scope hook([nut](const XModalHook::Request& request) -> QVariant {
+                if (auto* dialog = qobject_cast<qav::ui::dialog::XSelectMaterialDialog*>(request.object))
+                    emit dialog->GetTable()->OperationBtnClicked(XLanguage::Tr(23), {nut->GetId()});
+                return QVariant();
+            });
+            emit table->SendSelectBtnClicked(other.GetId(), QStringLiteral("resource_id"), isSelect, title);
+        }
+        XInStorageItemEntity* changed = hosted.view->GetEntity()->GetItem(other.GetId());
+        QCOMPARE(changed->GetMaterialId(), nut->GetId());
+        QCOMPARE(changed->GetUnitId(), NULL_STRING);
+        QVERIFY(hosted.view->GetIsChanged());
+        hosted.view->Save();
+        QCOMPARE(db_.Scalar("SELECT apply_cost_item_id FROM tb_in_storage_item WHERE id = '" + costLine.GetId() + "'").toString(),
+                 waiting);
+        QCOMPARE(db_.Scalar("SELECT material_id FROM tb_in_storage_item WHERE id = '" + other.GetId() + "'").toString(),
+                 nut->GetId());
     }
 
     // Places read again after the place view closes; a deleted line takes its warehouse places with

@@ -192,71 +192,78 @@ QList<XTableColumn> XInStorageItemView::Columns() const
                          1.0, true)};
 }
 
+void XInStorageItemView::AppendCostLineCells(XInStorageItemEntity* line, XTableRow* row, bool cells)
+{
+    XApplyCostItemEntity* source = line->GetApplyCostItemEntity();
+    XMaterialEntity* material = source ? FindMaterial(source->GetMaterialId()) : nullptr;
+    XMaterialTypeEntity* type = FindMaterialType(material);
+    QString title, param, counts;
+    if (source) {
+        title = source->GetNumberByAc() + QStringLiteral(" ") + MaterialTitle(material);
+        if (material) {
+            param = material->TransformParamGroup(type, source->GetMaterialParam());
+            counts = QString::number(source->GetAmound()) + material->GetUnitName(type, source->GetUnitId())
+                + QStringLiteral("/") + QString::number(source->GetAmoundByIsi(material->GetMaterialExtendUnitList()))
+                + (type ? type->GetBaseUnit() : QString());
+        }
+    }
+    row->AppendUnit(TextCell(title, cells));
+    row->AppendUnit(TextCell(param, false));
+    row->AppendUnit(TextCell(counts, false));
+    row->AppendUnit(new XTableUnit(line->GetAmound(), cells));
+    if (source && material)
+        row->AppendUnit(new XTableUnit(line->GetUnitId(), material->GetMaterialExtendUnitSelectMap(type), cells, false));
+    else
+        row->AppendUnit(TextCell(QString(), false));
+}
+
+void XInStorageItemView::AppendSemiFinishedCells(XInStorageItemEntity* line, XTableRow* row, bool cells)
+{
+    qav::entity::produce::XProcessDrawEntity* drawing = line->GetProcessDrawEntity();
+    row->AppendUnit(TextCell(drawing ? drawing->GetNameAndParent() : QString(), cells));
+    // The goods of the drawing's window type; a stored good that is none of them is dropped.
+    QMap<QVariant, QString> goods{{NULL_STRING, XLanguage::Tr(173)}};
+    auto* doorWindow = drawing ? drawing->GetDoorWindowEntity() : nullptr;
+    if (doorWindow && doorWindow->GetWindowTypeEntity()) {
+        QVector<qav::entity::produce::XSemiFinishedEntity*> found;
+        doorWindow->GetWindowTypeEntity()->GetSemiFinishedListByRecursion(found, QString());
+        for (auto* good : found)
+            goods.insert(good->GetId(), good->GetNameByParent());
+    }
+    if (!goods.contains(line->GetSemiFinishedId()))
+        line->SetSemiFinishedId(NULL_STRING);
+    row->AppendUnit(new XTableUnit(line->GetSemiFinishedId(), goods, cells, false));
+    row->AppendUnit(TextCell(QString(), false));
+    row->AppendUnit(new XTableUnit(line->GetAmound(), cells));
+    row->AppendUnit(TextCell(QString(), false));
+}
+
+void XInStorageItemView::AppendOtherCells(XInStorageItemEntity* line, XTableRow* row, bool cells)
+{
+    XMaterialEntity* material = FindMaterial(line->GetMaterialId());
+    XMaterialTypeEntity* type = FindMaterialType(material);
+    row->AppendUnit(TextCell(MaterialTitle(material), cells));
+    row->AppendUnit(TextCell(material ? material->TransformParamGroup(type, line->GetMaterialParam()) : QString(),
+                             cells && type && type->GetIsUnfixedParam()));
+    row->AppendUnit(TextCell(QString(), false));
+    row->AppendUnit(new XTableUnit(line->GetAmound(), cells));
+    if (cells && material)
+        row->AppendUnit(new XTableUnit(line->GetUnitId(), material->GetMaterialExtendUnitSelectMap(type), true, false));
+    else
+        row->AppendUnit(TextCell(material ? material->GetUnitName(type, line->GetUnitId()) : QString(), false));
+}
+
 XTableRow* XInStorageItemView::BuildRow(XInStorageItemEntity* line, int number)
 {
     const bool cells = GetIsCellsEditable();
     auto* row = new XTableRow(line->GetId(), number);
     row->AppendUnit(new XTableUnit(line->GetType(), XInStorageItemEntity::GetTypeMap(), cells, false));
-    XApplyCostItemEntity* source = line->GetApplyCostItemEntity();
-    qav::entity::produce::XProcessDrawEntity* drawing = line->GetProcessDrawEntity();
-    const QString drawingName = drawing ? drawing->GetNameAndParent() : QString();
-    switch (line->GetType()) {
-    case qav::core::XISIE_ApplyCost: {
-        XMaterialEntity* material = source ? FindMaterial(source->GetMaterialId()) : nullptr;
-        XMaterialTypeEntity* type = FindMaterialType(material);
-        QString title, param, counts;
-        if (source) {
-            title = source->GetNumberByAc() + QStringLiteral(" ") + MaterialTitle(material);
-            if (material) {
-                param = material->TransformParamGroup(type, source->GetMaterialParam());
-                counts = QString::number(source->GetAmound()) + material->GetUnitName(type, source->GetUnitId())
-                    + QStringLiteral("/") + QString::number(source->GetAmoundByIsi(material->GetMaterialExtendUnitList()))
-                    + (type ? type->GetBaseUnit() : QString());
-            }
-        }
-        row->AppendUnit(TextCell(title, cells));
-        row->AppendUnit(TextCell(param, false));
-        row->AppendUnit(TextCell(counts, false));
-        row->AppendUnit(new XTableUnit(line->GetAmound(), cells));
-        if (source && material)
-            row->AppendUnit(new XTableUnit(line->GetUnitId(), material->GetMaterialExtendUnitSelectMap(type), cells, false));
-        else
-            row->AppendUnit(TextCell(QString(), false));
-        break;
-    }
-    case qav::core::XISIE_SemiFinished: {
-        row->AppendUnit(TextCell(drawingName, cells));
-        QMap<QVariant, QString> goods{{NULL_STRING, XLanguage::Tr(173)}};
-        auto* doorWindow = drawing ? drawing->GetDoorWindowEntity() : nullptr;
-        if (doorWindow && doorWindow->GetWindowTypeEntity()) {
-            QVector<qav::entity::produce::XSemiFinishedEntity*> found;
-            doorWindow->GetWindowTypeEntity()->GetSemiFinishedListByRecursion(found, QString());
-            for (auto* good : found)
-                goods.insert(good->GetId(), good->GetNameByParent());
-        }
-        if (!goods.contains(line->GetSemiFinishedId()))
-            line->SetSemiFinishedId(NULL_STRING);
-        row->AppendUnit(new XTableUnit(line->GetSemiFinishedId(), goods, cells, false));
-        row->AppendUnit(TextCell(QString(), false));
-        row->AppendUnit(new XTableUnit(line->GetAmound(), cells));
-        row->AppendUnit(TextCell(QString(), false));
-        break;
-    }
-    default: {
-        XMaterialEntity* material = FindMaterial(line->GetMaterialId());
-        XMaterialTypeEntity* type = FindMaterialType(material);
-        row->AppendUnit(TextCell(MaterialTitle(material), cells));
-        row->AppendUnit(TextCell(material ? material->TransformParamGroup(type, line->GetMaterialParam()) : QString(),
-                                 cells && type && type->GetIsUnfixedParam()));
-        row->AppendUnit(TextCell(QString(), false));
-        row->AppendUnit(new XTableUnit(line->GetAmound(), cells));
-        if (cells && material)
-            row->AppendUnit(new XTableUnit(line->GetUnitId(), material->GetMaterialExtendUnitSelectMap(type), true, false));
-        else
-            row->AppendUnit(TextCell(material ? material->GetUnitName(type, line->GetUnitId()) : QString(), false));
-        break;
-    }
-    }
+    if (line->GetType() == qav::core::XISIE_ApplyCost)
+        AppendCostLineCells(line, row, cells);
+    else if (line->GetType() == qav::core::XISIE_SemiFinished)
+        AppendSemiFinishedCells(line, row, cells);
+    else
+        AppendOtherCells(line, row, cells);
     row->AppendUnit(new XTableUnit(line->GetRemark(), cells));
     row->AppendUnit(new XTableUnit(line->GetProductionDate(), cells));
     row->AppendUnit(new XTableUnit(line->GetShelfLifeDays(), cells));
@@ -264,13 +271,17 @@ XTableRow* XInStorageItemView::BuildRow(XInStorageItemEntity* line, int number)
     row->AppendUnit(new XTableUnit(MoneyShown(line->GetRecommendedSellingPriceInt64()), cells));
     row->AppendUnit(new XTableUnit(MoneyShown(line->GetSuggestedRetailPriceInt64()), cells));
     row->AppendUnit(TextCell(line->GetWarehouseInfo(), false));
+    // The expand panel: the cost application's texts for a cost line, the drawing for a good.
     const bool costLine = line->GetType() == qav::core::XISIE_ApplyCost;
-    auto* application = costLine && source ? source->GetApplyCostEntity() : nullptr;
+    XApplyCostItemEntity* source = costLine ? line->GetApplyCostItemEntity() : nullptr;
+    auto* application = source ? source->GetApplyCostEntity() : nullptr;
     row->AppendUnit(TextCell(application ? application->GetName() : QString(), false));
     row->AppendUnit(TextCell(application ? application->GetReason() : QString(), false));
     row->AppendUnit(TextCell(application ? application->GetRemark() : QString(), false));
-    row->AppendUnit(TextCell(costLine && source ? source->GetRemark() : QString(), false));
-    row->AppendUnit(TextCell(line->GetType() == qav::core::XISIE_SemiFinished ? drawingName : QString(), false));
+    row->AppendUnit(TextCell(source ? source->GetRemark() : QString(), false));
+    qav::entity::produce::XProcessDrawEntity* drawing =
+        line->GetType() == qav::core::XISIE_SemiFinished ? line->GetProcessDrawEntity() : nullptr;
+    row->AppendUnit(TextCell(drawing ? drawing->GetNameAndParent() : QString(), false));
     return row;
 }
 

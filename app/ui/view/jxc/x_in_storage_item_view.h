@@ -57,6 +57,11 @@ private slots:
 private:
     QList<qav::ui::custom::XTableColumn> Columns() const;
     qav::ui::custom::XTableRow* BuildRow(qav::entity::jxc::XInStorageItemEntity* line, int number);
+    // The cells 2 to 6 of a row, by the line's type.
+    void AppendCostLineCells(qav::entity::jxc::XInStorageItemEntity* line, qav::ui::custom::XTableRow* row, bool cells);
+    void AppendSemiFinishedCells(qav::entity::jxc::XInStorageItemEntity* line, qav::ui::custom::XTableRow* row,
+                                 bool cells);
+    void AppendOtherCells(qav::entity::jxc::XInStorageItemEntity* line, qav::ui::custom::XTableRow* row, bool cells);
     // A line whose type changed keeps only the references of its new type.
     static void ClearOtherReferences(qav::entity::jxc::XInStorageItemEntity* line);
     // The base unit when `unitId` is none of the line's material's extension units.

@@ -298,6 +298,8 @@ void XInStorageItemView::Paging()
 
 void XInStorageItemView::Add()
 {
+    if (!editable)
+        return;
     document->AppendItem(new XInStorageItemEntity(document->GetId()));
     // Without the save privilege the new line stays, unsaved, for a later save.
     Changed();
@@ -307,6 +309,9 @@ void XInStorageItemView::Add()
 
 void XInStorageItemView::Del(const QList<QVariant>& entityIdList)
 {
+    // Batches of a receipt in review or passed are stock: they stay, whatever the caller asks.
+    if (!editable)
+        return;
     document->RemoveItemByStatus(entityIdList);
     Changed();
     Paging();

@@ -337,6 +337,11 @@ void XInStorageView::Confirm(XInStorageEntity* document)
 {
     if (!document)
         return;
+    if (!mayConfirm) {
+        XInfo refused(406);
+        ShowInfo(refused, true);
+        return;
+    }
     XInfo check;
     document->GetIsSetConfirm(check);
     if (!check.GetIsFunResult()) {

@@ -474,6 +474,12 @@ private slots:
             QCOMPARE(hosted.commands.size(), 1);
             QCOMPARE(hosted.commands.first().first, 843);
         }
+        // The confirmation needs privilege 833 even when its button is pressed on a hidden row.
+        if (!privileges.contains(833)) {
+            hosted.messages.clear();
+            hosted.view->Confirm(hosted.view->GetDocuments().first());
+            QCOMPARE(hosted.messages, QStringList{XLanguage::Tr(406)});
+        }
     }
 
     // An extension unit reads "箱(12个/箱)"; 2 boxes received on a passed receipt count 24 towards
@@ -610,12 +616,16 @@ private slots:
         hosted.view->Save();
         QCOMPARE(Count("SELECT COUNT(*) FROM tb_in_storage_item WHERE in_storage_id = '" + id + "'"), 2);
 
-        const QString inReview = Receipt(1, {});
+        const QString inReview = Receipt(1, {2});
         Hosted<qav::ui::view::XInStorageItemView> review(2, Loaded(inReview));
         QVERIFY(!review.view->GetIsCellsEditable());
+        // Its batch is not deleted either.
+        emit review.view->GetTable()->DelBtnClick({FirstLine(inReview)});
+        review.view->Save();
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_in_storage_item WHERE in_storage_id = '" + inReview + "'"), 1);
         Drop(review.view.get(), QStringLiteral("{\"materialId\": \"%1\"}").arg(world_->bolt->GetId()));
         Drop(review.view.get(), QStringLiteral("{\"applyCostItemId\": \"%1\"}").arg(mine));
-        QCOMPARE(review.view->GetEntity()->GetItemSize(), 0);
+        QCOMPARE(review.view->GetEntity()->GetItemSize(), 1);
         // "仓储配置" stays offered and hands a copy of the line over.
         const QString placed = Receipt(3, {7});
         Hosted<qav::ui::view::XInStorageItemView> passedView(2, Loaded(placed));

@@ -291,20 +291,38 @@ private slots:
         QVERIFY(row->GetIsIgnoreDelBtn());
     }
 
-    // A refused review task: nothing is stored, the receipt is new in memory and in its row, and
-    // a second try once the database takes it goes through.
+    // A refused review task or a failed read of the examiners: nothing is stored (a failed read
+    // never passes the receipt), the receipt is new in memory and in its row, and a second try once
+    // the database answers goes through.
+    void refusedSubmissionStoresNothing_data()
+    {
+        QTest::addColumn<bool>("readFails");
+        QTest::newRow("review task refused") << false;
+        QTest::newRow("examiner read fails") << true;
+    }
     void refusedSubmissionStoresNothing()
     {
+        QFETCH(bool, readFails);
         QVERIFY(Examiner(User(QStringLiteral("审核员"), QStringLiteral("222"))));
         const QString id = Receipt(0, {4});
         Hosted<qav::ui::view::XInStorageView> hosted(2);
-        QVERIFY(Refuse(QStringLiteral("INSERT"), QStringLiteral("tb_task_flow")));
+        hosted.messages.clear();
+        if (readFails)
+            QVERIFY(db_.Exec(QStringLiteral("ALTER TABLE tb_users_privileges RENAME TO tb_users_privileges_away")));
+        else
+            QVERIFY(Refuse(QStringLiteral("INSERT"), QStringLiteral("tb_task_flow")));
         {
             XModalHook::Scope hook(AnswerYes);
             hosted.Press(XLanguage::Tr(655), id);
         }
-        QVERIFY(db_.Exec(QStringLiteral("DROP TRIGGER refuse_it")));
-        QVERIFY2(hosted.messages.last().contains(QStringLiteral("refused here")), qPrintable(hosted.messages.last()));
+        if (readFails)
+            QVERIFY(db_.Exec(QStringLiteral("ALTER TABLE tb_users_privileges_away RENAME TO tb_users_privileges")));
+        else
+            QVERIFY(db_.Exec(QStringLiteral("DROP TRIGGER refuse_it")));
+        QVERIFY(!hosted.messages.isEmpty());
+        if (!readFails)
+            QVERIFY2(hosted.messages.last().contains(QStringLiteral("refused here")), qPrintable(hosted.messages.last()));
+        QVERIFY2(!hosted.messages.last().contains(QStringLiteral("本次操作将自动通过")), qPrintable(hosted.messages.last()));
         QCOMPARE(Count("SELECT process_status FROM tb_in_storage WHERE id = '" + id + "'"), 0);
         QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM tb_task_flow")), 0);
         XInStorageEntity* shown = hosted.view->GetDocuments().first();

@@ -6,11 +6,15 @@
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_privileges_param_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_examine_entity.h"
 #include "api_cpp/entity/jxc/x_shelf_entity.h"
 #include "api_cpp/entity/jxc/x_storage_entity.h"
 #include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
+#include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/jxc/x_in_storage_service.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
@@ -606,6 +610,40 @@ private slots:
         QCOMPARE(column(QStringLiteral("material_id")), NULL_STRING);
         QCOMPARE(column(QStringLiteral("process_draw_id")), NULL_STRING);
         QCOMPARE(column(QStringLiteral("semi_finished_id")), NULL_STRING);
+    }
+
+    // A semi-finished batch offers "请选择" and the goods of its drawing's window type; the third
+    // cell's choice is the line's good.
+    void semiFinishedChoice()
+    {
+        qav::entity::doorwindow::XWindowTypeEntity model(E1, QString(), QStringLiteral("W1"), QStringLiteral("W1"));
+        QVERIFY(Store(model));
+        qav::entity::produce::XSemiFinishedEntity glass(QStringLiteral("t1"), model.GetId(), QStringLiteral("玻璃"));
+        qav::entity::produce::XSemiFinishedEntity sash(QStringLiteral("t1"), model.GetId(), QStringLiteral("扇"));
+        QVERIFY(Store(glass) && Store(sash));
+        qav::entity::doorwindow::XDoorWindowEntity door(E1, NULL_STRING, model.GetId(), QStringLiteral("C1"));
+        QVERIFY(Store(door));
+        qav::entity::produce::XProcessDrawEntity drawing(E1, NULL_STRING, door.GetId(), QStringLiteral("图1"));
+        QVERIFY(Store(drawing));
+        const QString id = Receipt(0, {});
+        XInStorageItemEntity line(id);
+        line.SetType(XISIE_SemiFinished);
+        line.SetProcessDrawId(drawing.GetId());
+        line.SetSemiFinishedId(glass.GetId());
+        line.SetAmound(3);
+        QVERIFY(Store(line));
+        Hosted<qav::ui::view::XInStorageItemView> hosted(2, Loaded(id));
+        qav::ui::custom::XTableUnit* choice = hosted.Cell(line.GetId(), 2);
+        QCOMPARE(choice->GetValue().toString(), glass.GetId());
+        QCOMPARE(choice->GetEnumParam().size(), 3);
+        QCOMPARE(choice->GetEnumParam().value(NULL_STRING), XLanguage::Tr(173));
+        QVERIFY(choice->GetEnumParam().value(sash.GetId()).contains(QStringLiteral("扇")));
+        QCOMPARE(hosted.Text(line.GetId(), 1), QStringLiteral("图1"));
+        QCOMPARE(hosted.Text(line.GetId(), 17), QStringLiteral("图1"));
+        emit hosted.view->GetTable()->SendChange(line.GetId(), QStringLiteral("material_param"), QVariant(sash.GetId()));
+        hosted.view->Save();
+        QCOMPARE(db_.Scalar("SELECT semi_finished_id FROM tb_in_storage_item WHERE id = '" + line.GetId() + "'").toString(),
+                 sash.GetId());
     }
 
     // Drops: a material adds an "other" line; a waiting cost-application line adds a type-0 line; a

@@ -146,14 +146,22 @@ void XPettyCashItemView::LoadFreeLines()
     qav::core::XQueryObject query;
     query.AppendParam(
         qav::core::XQueryParam(QStringLiteral("enterprise_id"), qav::core::XQPO_EQUAL, QVariant(GetEnterpriseId()), true));
-    query.AppendParam(qav::core::XQueryParam(QStringLiteral("petty_cash_id"), qav::core::XQPO_IS_NULL, QVariant(), true));
+    query.AppendParam(qav::core::XQueryParam(QStringLiteral("petty_cash_id"), qav::core::XQPO_IS_NULL, QVariant(QString()), true));
     query.GetQueryProjections().AppendJoin(QStringLiteral("INNER JOIN tb_apply_cost AS tbac ON entity.apply_cost_id=tbac.id "));
     query.AppendParam(
         qav::core::XQueryParam(QStringLiteral("tbac.wo_users_id"), qav::core::XQPO_EQUAL, QVariant(user->GetId()), true));
     query.AppendParam(qav::core::XQueryParam(QStringLiteral("tbac.process_status"), qav::core::XQPO_BIT_SET, 16, true));
     query.AppendParam(qav::core::XQueryParam(QStringLiteral("tbac.process_status"), qav::core::XQPO_BIT_NOT_SET, 32, true));
+    XInfo info;
+    info.SetIsFunResult(true);
+    QList<XApplyCostItemEntity*> read = qav::service::jxc::XApplyCostItemService::GetService().GetAll(query, info);
     qDeleteAll(freeLines);
-    freeLines = qav::service::jxc::XApplyCostItemService::GetService().GetAll(query);
+    freeLines = read;
+    // A failed read is told, not shown as "no free lines".
+    if (!info.GetIsFunResult()) {
+        info.SetError();
+        ShowInfo(info);
+    }
 }
 
 void XPettyCashItemView::FillLineRow(XApplyCostItemEntity* line, XTableRow* row)

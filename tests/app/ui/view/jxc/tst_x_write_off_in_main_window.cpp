@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QtTest>
 #include <memory>
 
@@ -173,6 +174,8 @@ private slots:
         const QColor colour = writeOffs->GetApplications().first()->GetProcessStatusTitleAndColor().second;
         auto* row = grid->GetRowByEntityId(id);
         QVERIFY(row && row->GetUnitList().at(7)->GetBlockTitleColorMap().contains(status));
+        // The status column lies past the visible width: scrolled into view as a user would.
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
         const QImage shot = Shot(QStringLiteral("write_off_in_main_window.png"));
         auto* block = qobject_cast<QWidget*>(row->GetUnitList().at(7)->GetWidget());
         QVERIFY(block && block->isVisible());

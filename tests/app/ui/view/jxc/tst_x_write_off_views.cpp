@@ -194,6 +194,11 @@ private:
         return db_.Scalar(QStringLiteral("SELECT %1 FROM %2 WHERE id = '%3'").arg(column, table, id));
     }
     int Count(const QString& sql) const { return db_.Scalar(sql).toInt(); }
+    // Whether a stored time is set (the null date and NULL both mean never).
+    bool TimeSet(const QString& table, const QString& column, const QString& id) const
+    {
+        return Column(table, column, id).toDateTime() > QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+    }
     // The line ids of an application in line order.
     QStringList LineIds(const QString& applicationId)
     {
@@ -221,6 +226,8 @@ private slots:
         QString why;
         QVERIFY2(db_.Reset(&why), qPrintable(why));
         db_.Exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse_it"));
+        // The emptied tables take the signed-in user again as a new row.
+        qav::X_APPLICATION.users->SetEntityState(0);
         QVERIFY(Store(*qav::X_APPLICATION.users));
     }
     void cleanupTestCase()
@@ -282,7 +289,7 @@ private slots:
         QCOMPARE(Column("tb_apply_cost", "process_status", id).toInt(), status);
         QCOMPARE(hosted.view->GetApplications().first()->GetProcessStatus(), status);
         if (status == 18) {
-            QCOMPARE(Column("tb_apply_cost", "wo_submit_time", id).toDateTime(), NULL_DATETIME);
+            QVERIFY(!TimeSet("tb_apply_cost", "wo_submit_time", id));
             return;
         }
         QVERIFY(Column("tb_apply_cost", "wo_submit_time", id).toDateTime() > QDateTime::currentDateTime().addSecs(-60));
@@ -327,7 +334,7 @@ private slots:
         QCOMPARE(application->GetProcessStatus(), 18);
         QCOMPARE(application->GetWoSubmitTime(), NULL_DATETIME);
         QCOMPARE(Column("tb_apply_cost", "process_status", id).toInt(), 18);
-        QCOMPARE(Column("tb_apply_cost", "wo_submit_time", id).toDateTime(), NULL_DATETIME);
+        QVERIFY(!TimeSet("tb_apply_cost", "wo_submit_time", id));
         QCOMPARE(Count("SELECT COUNT(*) FROM tb_task_flow"), 0);
         QVERIFY(Editable(hosted.view->GetTable()->GetTableWidget(), id, 6));
     }
@@ -376,6 +383,7 @@ private slots:
         QVERIFY(db_.Exec("UPDATE tb_apply_cost_item SET write_off_money_int64 = 1250 WHERE apply_cost_id = '" + open + "'"));
         hosted.view->SubViewAskRefresh({{QStringLiteral("applyCostId"), open}});
         QCOMPARE(Text(grid, open, 4), QStringLiteral("25"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // replaced cells, as the event loop would
         QVERIFY(hosted.view->grab().save(qav::test::ScreenshotPath(QStringLiteral("write_off_view.png"))));
     }
 
@@ -457,14 +465,17 @@ private slots:
         QCOMPARE(Count("SELECT SUM(write_off_money_int64) FROM tb_apply_cost_item WHERE apply_cost_id = '" + id + "'"),
                  3750 + 29 + 20);
         QCOMPARE(Count("SELECT COUNT(*) FROM tb_apply_cost_item WHERE customer_id = '" + customer.GetId() + "'"), 3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(hosted->view->grab().save(qav::test::ScreenshotPath(QStringLiteral("write_off_item_view.png"))));
 
         QMap<QString, QVariant> asked;
         QString parent;
         QObject::connect(hosted->view.get(), &XBaseView::SendRefreshParentView, hosted->view.get(),
                          [&](const QString& name, const QString&, const QMap<QString, QVariant>& params) {
-                             parent = name;
-                             asked = params;
+                             if (params.contains(QStringLiteral("applyCostId"))) {
+                                 parent = name;
+                                 asked = params;
+                             }
                          });
         hosted.reset();
         QCOMPARE(parent, QStringLiteral("qav::ui::view::XWriteOffView"));
@@ -515,6 +526,7 @@ private slots:
         hosted.view->SubViewAskRefresh({{QStringLiteral("usersId"), Me()}});
         QCOMPARE(Text(grid, Me(), 2), QStringLiteral("0"));
         QCOMPARE(Text(grid, left, 1), QStringLiteral("10"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // replaced cells, as the event loop would
         QVERIFY(hosted.view->grab().save(qav::test::ScreenshotPath(QStringLiteral("petty_cash_view.png"))));
     }
 
@@ -578,13 +590,14 @@ private slots:
             XModalHook::Scope hook(Answer(15));
             emit hosted.view->GetRecordTable()->OperationBtnClicked(XLanguage::Tr(655), {record->GetId()});
         }
-        QVERIFY(Column("tb_petty_cash", "submit_time", record->GetId()).toDateTime() > NULL_DATETIME);
+        QVERIFY(TimeSet("tb_petty_cash", "submit_time", record->GetId()));
         QVERIFY(!Text(records, record->GetId(), 4).isEmpty());
         QVERIFY(!Editable(records, record->GetId(), 3));
         QVERIFY(records->GetRowByEntityId(record->GetId())->GetIsIgnoreDelBtn());
         emit hosted.view->GetLineTable()->DelBtnClick({record->GetId() + ids.at(0)});
         QCOMPARE(Column("tb_apply_cost_item", "petty_cash_id", ids.at(0)).toString(), record->GetId());
         QCOMPARE(record->GetItemList().size(), 2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // replaced cells, as the event loop would
         QVERIFY(hosted.view->grab().save(qav::test::ScreenshotPath(QStringLiteral("petty_cash_item_view.png"))));
 
         // An empty record cannot be sealed; a deleted record with a line frees it.

@@ -600,12 +600,24 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // replaced cells, as the event loop would
         QVERIFY(hosted.view->grab().save(qav::test::ScreenshotPath(QStringLiteral("petty_cash_item_view.png"))));
 
-        // An empty record cannot be sealed; a deleted record with a line frees it.
+        // Adding needs 818; an empty record cannot be sealed, nor one with an unsaved remark; a
+        // deleted record with a line frees it.
+        hosted.privileged = false;
+        emit hosted.view->GetRecordTable()->AddBtnClick();
+        QCOMPARE(hosted.messages.last(), XLanguage::Tr(507));
+        QCOMPARE(hosted.view->GetRecords().size(), 1);
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_petty_cash"), 1);
+        hosted.privileged = true;
         emit hosted.view->GetRecordTable()->AddBtnClick();
         QCOMPARE(hosted.view->GetRecords().size(), 2);
         XPettyCashEntity* second = hosted.view->GetRecords().last();
         emit hosted.view->GetRecordTable()->OperationBtnClicked(XLanguage::Tr(655), {second->GetId()});
         QCOMPARE(hosted.messages.last(), QStringLiteral("未查询到费用明细信息"));
+        emit hosted.view->GetRecordTable()->SendChange(second->GetId(), QStringLiteral("remark"), QVariant(QStringLiteral("五金")));
+        emit hosted.view->GetRecordTable()->OperationBtnClicked(XLanguage::Tr(655), {second->GetId()});
+        QCOMPARE(hosted.messages.last(), XLanguage::Tr(10310));
+        hosted.view->Save();
+        QCOMPARE(Column("tb_petty_cash", "remark", second->GetId()).toString(), QStringLiteral("五金"));
         emit free->SendExtendBtn(merge, {ids.at(1)});
         XPettyCashEntity* third = hosted.view->GetRecords().last();
         QCOMPARE(Column("tb_apply_cost_item", "petty_cash_id", ids.at(1)).toString(), third->GetId());

@@ -49,7 +49,14 @@ XViewDockwidget::XViewDockwidget(const QString& enterpriseId, const QString& use
         hide();
 }
 
-XViewDockwidget::~XViewDockwidget() = default;
+XViewDockwidget::~XViewDockwidget()
+{
+    // The views are deleted with the dock's children, after this part of the dock is gone: the
+    // refresh requests their destructors send must not reach it any more.
+    for (qav::ui::view::XBaseView* view : viewList)
+        if (view)
+            disconnect(view, nullptr, this, nullptr);
+}
 
 bool XViewDockwidget::IsClass(const XBaseView* view, const QMetaObject& metaObject)
 {

@@ -1245,6 +1245,8 @@ private slots:
         application.SetName(QStringLiteral("AP"));
         qav::entity::jxc::XPaymentEntity payment;
         qav::entity::jxc::XReturnsExchangesEntity exchange;
+        qav::entity::basics::XUsersEntity holder(QStringLiteral("e1"), QStringLiteral("li"), QString(), QString(),
+                                                 QStringLiteral("Li"));
         switch (type) {
         case 810: stored = seed(qav::service::jxc::XInStorageService::GetService(), receipt); break;
         case 816: stored = seed(qav::service::jxc::XOutStorageService::GetService(), issue); break;
@@ -1252,6 +1254,7 @@ private slots:
         case 817: stored = seed(qav::service::jxc::XApplyCostService::GetService(), application); break;
         case 818: stored = seed(qav::service::jxc::XPaymentService::GetService(), payment); break;
         case 835: stored = seed(qav::service::jxc::XReturnsExchangesService::GetService(), exchange); break;
+        case 820: stored = seed(qav::service::basics::XUsersService::GetService(), holder); break;
         default: break;
         }
         // The lines of a material open for a material of the enterprise's catalogue only.
@@ -1277,8 +1280,9 @@ private slots:
         QCOMPARE(Run(1, type, params), QString());
         QCOMPARE(views->GetViewList().size(), tabs + 1);
         QCOMPARE(views->GetCurrentView()->GetEntityId(), id);
-        QCOMPARE(views->GetCurrentView()->GetParentViewClassName(),
-                 takesSender ? QStringLiteral("XSender") : QString());
+        // A petty cash account always reports to the petty cash view.
+        const QString ownParent = type == 820 ? QStringLiteral("qav::ui::view::XPettyCashView") : QString();
+        QCOMPARE(views->GetCurrentView()->GetParentViewClassName(), takesSender ? QStringLiteral("XSender") : ownParent);
         if (auto* lines = qobject_cast<qav::ui::view::XApplyCostItemView*>(views->GetCurrentView()))
             QVERIFY(lines->GetIsExamineEdit());
         else

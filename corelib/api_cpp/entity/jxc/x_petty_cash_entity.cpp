@@ -2,6 +2,8 @@
 #include "api_cpp/entity/jxc/x_petty_cash_entity.h"
 #include "api_cpp/entity/x_owned_list.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_document_save.h"
+#include "api_cpp/service/jxc/x_apply_cost_item_service.h"
 #include "api_cpp/service/jxc/x_petty_cash_service.h"
 
 namespace qav::entity::jxc {
@@ -34,7 +36,18 @@ XPettyCashEntity* XPettyCashEntity::Clone() { return new XPettyCashEntity(*this)
 
 bool XPettyCashEntity::Save(qav::core::XInfo& info)
 {
-    return qav::service::jxc::XPettyCashService::GetService().Save(this, false, info);
+    if (GetEntityState() != 3)
+        return qav::service::jxc::XPettyCashService::GetService().Save(this, false, info);
+    // A deleted record gives its lines free in the same unit, whether they are loaded or not:
+    // else they would belong to a record that no longer exists and be offered nowhere.
+    return XJxcDocumentSave::Run(info, [this](qav::core::XInfo& unit) {
+        qav::core::XQueryObject query;
+        query.AppendParam(qav::core::XQueryParam(QStringLiteral("petty_cash_id"), qav::core::XQPO_EQUAL, GetId(), true));
+        if (!qav::service::jxc::XApplyCostItemService::GetService().Update(
+                {QStringLiteral("petty_cash_id")}, {QVariant(qav::core::NULL_STRING)}, query, false, unit))
+            return false;
+        return qav::service::jxc::XPettyCashService::GetService().Save(this, false, unit);
+    });
 }
 
 qint64 XPettyCashEntity::GetMoneyInt64() const

@@ -24,7 +24,8 @@ public:
     ~XPettyCashEntity() override;
 
     XPettyCashEntity* Clone() override;
-    // Saves the row (not the lines); the result is the database's outcome.
+    // Saves the row (not the lines); a record marked for deletion releases its lines (their
+    // petty_cash_id becomes NULL) in the same transaction. The result is the database's outcome.
     bool Save(qav::core::XInfo& info) override;
 
     Q_INVOKABLE const QString& GetEnterpriseId() const { return enterpriseId_; }

@@ -1,0 +1,228 @@
+// Purchase to-dos as a handler meets them: the main window on a fresh SQLite data root, approved
+// cost applications with open to-dos, the badge of "待办", the view taking the to-dos over
+// (a to-do of a deleted application removed), a failed read that takes nothing over, and a print
+// through the chosen layout read back from the PDF with pdftotext; the screenshot is kept.
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_task_flow_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/repository/x_object_repository.h"
+#include "api_cpp/service/jxc/x_task_flow_service.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "core/x_command_analyzing.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/menutab/x_main_menutab.h"
+#include "ui/menutab/x_menutab_widget.h"
+#include "ui/view/jxc/x_purchase_view.h"
+#include "ui/x_main_window.h"
+#include "x_app_test_fixture.h"
+#include "x_application.h"
+#include "x_main_sequence.h"
+#include "x_test_support.h"
+#include "x_test_table.h"
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using qav::X_APPLICATION;
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::ui::custom::XModalHook;
+using qav::ui::view::XPurchaseView;
+using namespace qav::test;
+
+class TstPurchaseInMainWindow : public QObject
+{
+    Q_OBJECT
+
+    XAppTestRoot root_;
+    std::unique_ptr<qav::ui::XMainWindow> window_;
+
+    qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
+    qav::core::XCommandAnalyzing* Dispatcher() const { return window_->GetCommandAnalyzing(); }
+    bool ClickRibbon(int type)
+    {
+        auto* ribbon = window_->GetMainMenuTab();
+        qav::ui::menutab::XMenutabWidget* group = ribbon->GetGroupOf(type);
+        if (!group || !group->GetButton(type))
+            return false;
+        for (int i = 0; i < ribbon->count(); ++i)
+            if (ribbon->widget(i)->isAncestorOf(group))
+                ribbon->setCurrentIndex(i);
+        WaitPastCommandBuffer();
+        QTest::mouseClick(group->GetButton(type), Qt::LeftButton);
+        return true;
+    }
+    // The dispatcher's periodic look at the user's open to-dos, run now.
+    void CheckTaskFlows() { QVERIFY(QMetaObject::invokeMethod(Dispatcher(), "OnUsersSessionInfoTimer")); }
+    static bool Exec(const QString& sql)
+    {
+        QSqlQuery query(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+        return query.exec(sql);
+    }
+    static QString Where(const QString& id) { return QStringLiteral("id = '") + id + QStringLiteral("'"); }
+    static QString OpenFlowOf(const QString& params)
+    {
+        return QStringLiteral("task_type = 6 AND params = '") + params + QStringLiteral("' AND (completetime IS NULL OR completetime < '1971-01-01')");
+    }
+    // An application approved for `handler` (flag 16 set), printed `prints` times before, with one
+    // line of 3 × 12.50.
+    static QString Approved(const QString& name, const QString& handler, int prints)
+    {
+        auto* enterprise = X_APPLICATION.enterprise;
+        qav::entity::jxc::XApplyCostEntity application(enterprise->GetId(), X_APPLICATION.users->GetId(), name,
+                                                      QStringLiteral("补货"), QString());
+        application.SetNumber(QStringLiteral("FY-") + name);
+        application.SetProcessStatus(18);
+        application.SetWoUsersId(handler);
+        application.SetPurchasePrintCount(prints);
+        auto* line = new qav::entity::jxc::XApplyCostItemEntity(enterprise->GetId(), application.GetId());
+        line->SetAmound(3);
+        line->SetMoneyInt64(1250);
+        application.AppendItem(line);
+        XInfo info;
+        return application.Save(info) ? application.GetId() : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        XLanguage::LANGUAGE_TYPE = 0;
+        qav::XMainSequence::Prepare({QStringLiteral("QavApp"), QStringLiteral("--data-root"), root_.GetPath()});
+        X_APPLICATION.SetIsFirst(true);
+        QVERIFY(XAppTestRoot::Start());
+        X_APPLICATION.moduleFlags |= 0x10;
+        window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
+        QVERIFY(window_->Init());
+        window_->resize(1600, 1000);
+        window_->move(0, 0);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanupTestCase()
+    {
+        window_.reset();
+        X_APPLICATION.Shutdown();
+    }
+
+    void takeOverAndPrint()
+    {
+        const QString enterprise = X_APPLICATION.enterprise->GetId();
+        const QString me = X_APPLICATION.users->GetId();
+        const QString a = Approved(QStringLiteral("门窗配件"), me, 3);
+        QVERIFY(!a.isEmpty());
+        const QString x = qav::core::XBaseEntity::GetNewId(); // an application that no longer exists
+        // Listed below only when handled by me and made a to-do (print count not null).
+        QVERIFY(!Approved(QStringLiteral("别人的"), qav::core::XBaseEntity::GetNewId(), 0).isEmpty());
+        const QString never = Approved(QStringLiteral("无计数"), me, 0);
+        QVERIFY(Exec(QStringLiteral("UPDATE tb_apply_cost SET purchase_print_count = NULL WHERE ") + Where(never)));
+        auto& flows = qav::service::jxc::XTaskFlowService::GetService();
+        QVERIFY(flows.Create(enterprise, me, 6, a));
+        QVERIFY(flows.Create(enterprise, me, 6, x));
+
+        CheckTaskFlows();
+        QCOMPARE(window_->GetMainMenuTab()->GetLabelMap().value(805), QStringLiteral("2"));
+        QVERIFY(ClickRibbon(805));
+        auto* view = qobject_cast<XPurchaseView*>(Current());
+        QVERIFY(view);
+
+        // A waits with its count reset in the record and in the database; both to-dos are done,
+        // X's is gone from the database and from what the dispatcher hands out.
+        QCOMPARE(view->GetWaitApplications().size(), 1);
+        QVERIFY(view->GetWaitTable()->isVisible());
+        auto* waiting = view->GetWaitTable()->GetTableWidget();
+        QCOMPARE(TableRowIds(waiting), QStringList{a});
+        const QStringList cells{TableText(waiting, a, 0), TableText(waiting, a, 1), TableText(waiting, a, 3),
+                                TableText(waiting, a, 4), TableText(waiting, a, 13)};
+        QCOMPARE(cells, (QStringList{QStringLiteral("FY-门窗配件"), QStringLiteral("门窗配件"), QStringLiteral("37.5"),
+                                     QStringLiteral("1"), QStringLiteral("0")}));
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_apply_cost"), Where(a) + " AND purchase_print_count = 0"), 1);
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_task_flow"), OpenFlowOf(a)), 0);
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_task_flow"), "params = '" + a + "'"), 1);
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_task_flow"), "params = '" + x + "'"), 0);
+        QVERIFY(Dispatcher()->GetNotCompleteTaskFlowList({6}).isEmpty());
+        CheckTaskFlows();
+        QCOMPARE(window_->GetMainMenuTab()->GetLabelMap().value(805), QString());
+        // The paged table: my approved to-dos only.
+        QCOMPARE(TableRowIds(view->GetTable()->GetTableWidget()), QStringList{a});
+
+        // The same flows handed over again add nothing.
+        view->AppendTaskFlow(Dispatcher()->GetTaskFlowCache());
+        QCOMPARE(view->GetWaitApplications().size(), 1);
+
+        window_->raise();
+        QTest::qWait(200);
+        QVERIFY(window_->screen()->grabWindow(window_->winId()).save(ScreenshotPath(QStringLiteral("purchase_in_main_window.png"))));
+
+        // "打印" with the default layout: counted once, out of the waiting table, the preview's PDF
+        // shows the to-do list's title and the application's name.
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("todo.pdf"));
+        int previews = 0;
+        {
+            XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
+                auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
+                if (!dialog)
+                    return QVariant();
+                ++previews;
+                dialog->printer()->setOutputFileName(pdf);
+                if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+                    preview->print();
+                return 0;
+            });
+            WaitPastCommandBuffer();
+            emit view->GetWaitTable()->OperationBtnClicked(XLanguage::Tr(81), {a});
+        }
+        QCOMPARE(previews, 1);
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_apply_cost"), Where(a) + " AND purchase_print_count = 1"), 1);
+        QVERIFY(view->GetWaitApplications().isEmpty());
+        QVERIFY(view->GetWaitTable()->isHidden());
+        QCOMPARE(TableText(view->GetTable()->GetTableWidget(), a, 13), QStringLiteral("1"));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(printed.contains(QStringLiteral("待办事项表")) && printed.contains(QStringLiteral("门窗配件")),
+                 qPrintable(printed));
+        // The total in currency units, not in hundredths.
+        QVERIFY2(printed.count(QStringLiteral("37.5")) == 2 && !printed.contains(QStringLiteral("3750")), qPrintable(printed));
+
+        // The applications' table refusing reads: nothing is taken over, completed or deleted;
+        // the next handing over takes the to-do.
+        const QString b = Approved(QStringLiteral("密封条"), me, 0);
+        QVERIFY(flows.Create(enterprise, me, 6, b));
+        CheckTaskFlows();
+        QVERIFY(Exec(QStringLiteral("ALTER TABLE tb_apply_cost RENAME TO tb_apply_cost_gone")));
+        view->AppendTaskFlow(Dispatcher()->GetNotCompleteTaskFlowList({6}));
+        QVERIFY(Exec(QStringLiteral("ALTER TABLE tb_apply_cost_gone RENAME TO tb_apply_cost")));
+        QVERIFY(view->GetWaitApplications().isEmpty());
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_task_flow"), OpenFlowOf(b)), 1);
+        QCOMPARE(Dispatcher()->GetNotCompleteTaskFlowList({6}).size(), 1);
+        QVERIFY(ClickRibbon(805));
+        QCOMPARE(Current(), static_cast<qav::ui::view::XBaseView*>(view));
+        QCOMPARE(view->GetWaitApplications().size(), 1);
+        QCOMPARE(view->GetWaitApplications().first()->GetId(), b);
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_task_flow"), OpenFlowOf(b)), 0);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TstPurchaseInMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_x_purchase_in_main_window.moc"

@@ -1,7 +1,8 @@
 // Purchase to-dos as a handler meets them: the main window on a fresh SQLite data root, approved
 // cost applications with open to-dos, the badge of "待办", the view taking the to-dos over
-// (a to-do of a deleted application removed), a failed read that takes nothing over, and a print
-// through the chosen layout read back from the PDF with pdftotext; the screenshot is kept.
+// (a to-do of a deleted application removed), a failed read that takes nothing over, prints with
+// the default layout and with the template chosen in the box read back from the PDF with
+// pdftotext, the vouchers and the lines; the screenshot is kept.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
@@ -17,6 +18,11 @@
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/menutab/x_main_menutab.h"
 #include "ui/menutab/x_menutab_widget.h"
+#include "api_cpp/entity/jxc/x_jxc_print_layout.h"
+#include "api_cpp/entity/print/x_print_template_entity.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "ui/dialog/jxc/x_jxc_file_dialog.h"
+#include "ui/view/jxc/x_apply_cost_item_view.h"
 #include "ui/view/jxc/x_purchase_view.h"
 #include "ui/x_main_window.h"
 #include "x_app_test_fixture.h"
@@ -25,6 +31,7 @@
 #include "x_test_support.h"
 #include "x_test_table.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -96,6 +103,34 @@ class TstPurchaseInMainWindow : public QObject
         return application.Save(info) ? application.GetId() : QString();
     }
 
+    // Presses "打印" on the row of `id`; the preview is printed into a PDF whose text is returned.
+    QString PrintToText(qav::ui::custom::XEnhanceTableWidget* table, const QString& id)
+    {
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("todo.pdf"));
+        int previews = 0;
+        {
+            XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
+                auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
+                if (!dialog)
+                    return QVariant();
+                ++previews;
+                dialog->printer()->setOutputFileName(pdf);
+                if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+                    preview->print();
+                return 0;
+            });
+            WaitPastCommandBuffer();
+            emit table->OperationBtnClicked(XLanguage::Tr(81), {id});
+        }
+        if (previews != 1)
+            return QStringLiteral("<%1 previews>").arg(previews);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        text.waitForFinished(30000);
+        return QString::fromUtf8(text.readAllStandardOutput());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -131,6 +166,15 @@ private slots:
         auto& flows = qav::service::jxc::XTaskFlowService::GetService();
         QVERIFY(flows.Create(enterprise, me, 6, a));
         QVERIFY(flows.Create(enterprise, me, 6, x));
+
+        // A to-do template of the enterprise, offered in the chooser.
+        auto* form = new qav::entity::print::XPrintTemplateEntity(enterprise, QStringLiteral("采购单A4"));
+        form->SetType(2);
+        qav::entity::jxc::XApplyCostEntity().GetDefPrintPropertyList(form, 0);
+        qav::entity::jxc::XJxcPrintLayout(form).Text(QString(), QString(), QStringLiteral("PURCHASE-A4"),
+                                                     QRectF(110, 10, 60, 12), QFont(QStringLiteral("宋体"), 10), 0.5);
+        X_APPLICATION.enterprise->GetPrintTemplateList() << form;
+        const QString purchaseTemplate = form->GetId();
 
         CheckTaskFlows();
         QCOMPARE(window_->GetMainMenuTab()->GetLabelMap().value(805), QStringLiteral("2"));
@@ -168,36 +212,51 @@ private slots:
 
         // "打印" with the default layout: counted once, out of the waiting table, the preview's PDF
         // shows the to-do list's title and the application's name.
-        QTemporaryDir out;
-        const QString pdf = out.filePath(QStringLiteral("todo.pdf"));
-        int previews = 0;
-        {
-            XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
-                auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
-                if (!dialog)
-                    return QVariant();
-                ++previews;
-                dialog->printer()->setOutputFileName(pdf);
-                if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
-                    preview->print();
-                return 0;
-            });
-            WaitPastCommandBuffer();
-            emit view->GetWaitTable()->OperationBtnClicked(XLanguage::Tr(81), {a});
-        }
-        QCOMPARE(previews, 1);
+        const QString printed = PrintToText(view->GetWaitTable(), a);
         QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_apply_cost"), Where(a) + " AND purchase_print_count = 1"), 1);
         QVERIFY(view->GetWaitApplications().isEmpty());
         QVERIFY(view->GetWaitTable()->isHidden());
         QCOMPARE(TableText(view->GetTable()->GetTableWidget(), a, 13), QStringLiteral("1"));
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        QVERIFY(text.waitForFinished(30000));
-        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY2(printed.contains(QStringLiteral("待办事项表")) && printed.contains(QStringLiteral("门窗配件")),
                  qPrintable(printed));
         // The total in currency units, not in hundredths.
         QVERIFY2(printed.count(QStringLiteral("37.5")) == 2 && !printed.contains(QStringLiteral("3750")), qPrintable(printed));
+
+        // The enterprise's to-do template chosen in the box: kept in setting 252 and printed with.
+        QComboBox* chooser = view->GetTable()->findChild<QComboBox*>();
+        QVERIFY(chooser);
+        QStringList choices;
+        for (int i = 0; i < chooser->count(); ++i)
+            choices << chooser->itemText(i);
+        QVERIFY2(choices.contains(XLanguage::Tr(818)) && choices.contains(QStringLiteral("采购单A4")),
+                 qPrintable(choices.join(',')));
+        emit view->GetTable()->SendExtendCBox(XLanguage::Tr(1385), purchaseTemplate);
+        QCOMPARE(qav::service::ui::XUiConfigService::GetService().GetStrVal(252), purchaseTemplate);
+        const QString chosen = PrintToText(view->GetTable(), a);
+        QVERIFY2(chosen.contains(QStringLiteral("PURCHASE-A4")) && chosen.contains(QStringLiteral("门窗配件")),
+                 qPrintable(chosen));
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_apply_cost"), Where(a) + " AND purchase_print_count = 2"), 1);
+
+        // "凭证" shows the application's attachments read-only; "明细" opens its lines.
+        QList<bool> editable;
+        {
+            XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
+                if (auto* dialog = qobject_cast<qav::ui::dialog::XJxcFileDialog*>(request.object))
+                    editable << dialog->GetIsEditable();
+                return 0;
+            });
+            emit view->GetTable()->OperationBtnClicked(XLanguage::Tr(1131), {a});
+        }
+        QCOMPARE(editable, QList<bool>{false});
+        WaitPastCommandBuffer();
+        emit view->GetTable()->OperationBtnClicked(XLanguage::Tr(1091), {a});
+        auto* lines = qobject_cast<qav::ui::view::XApplyCostItemView*>(Current());
+        QVERIFY(lines);
+        QCOMPARE(lines->GetApplication()->GetId(), a);
+        QVERIFY(window_->GetViewDockwidget()->TabClose(window_->GetViewDockwidget()->GetViewIndex(lines)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(ClickRibbon(805));
+        QCOMPARE(Current(), static_cast<qav::ui::view::XBaseView*>(view));
 
         // The applications' table refusing reads: nothing is taken over, completed or deleted;
         // the next handing over takes the to-do.

@@ -1,7 +1,7 @@
-// The attachment dialog in real widgets, locally on SQLite and through the stand-in cloud service:
-// size and name checks, byte-identical copies in the attachment store, deletion taking record and
-// file, read-only opening and saving copies, and the cloud's failures and hostile records leaving
-// nothing behind.
+// The attachment dialog in real widgets, locally on SQLite and MariaDB and through the stand-in
+// cloud service: size and name checks, byte-identical copies in the attachment store, deletion
+// taking record and file, read-only opening and saving copies, and the cloud's failures and
+// hostile records leaving nothing behind.
 #include "api_cpp/entity/jxc/x_jxc_file_entity.h"
 #include "api_cpp/other/x_data_root.h"
 #include "api_cpp/other/x_language.h"
@@ -75,7 +75,7 @@ class TestJxcFileDialog : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestJxcFileDialog(bool remote) : remote_(remote) {}
+    TestJxcFileDialog(qav::core::XDataSourceType type, bool remote) : type_(type), remote_(remote) {}
 
 private slots:
     void initTestCase()
@@ -88,7 +88,7 @@ private slots:
         if (remote_)
             QVERIFY2(db_.OpenRemote(QStringLiteral("jxc_files_remote"), classes, &why), qPrintable(why));
         else
-            QVERIFY2(db_.Open(qav::core::XDST_SQLITE, QStringLiteral("jxc_files"), classes, &why), qPrintable(why));
+            QVERIFY2(db_.Open(type_, QStringLiteral("jxc_files"), classes, &why), qPrintable(why));
     }
     void init()
     {
@@ -128,8 +128,9 @@ private slots:
         QCOMPARE(Rows(), 2);
         QCOMPARE(Captions(dialog), (QStringList{QStringLiteral("exact(订单)"), QStringLiteral("plan(订单)")}));
         const XJxcFileEntity* stored = dialog.GetFiles().last();
-        QCOMPARE(db_.Scalar("SELECT name || '.' || file_type FROM tb_jxc_file WHERE id = '" + stored->GetId() + "'").toString(),
-                 QStringLiteral("plan.docx"));
+        const QString where = " FROM tb_jxc_file WHERE id = '" + stored->GetId() + "'";
+        QCOMPARE((QStringList{db_.Scalar("SELECT name" + where).toString(), db_.Scalar("SELECT file_type" + where).toString()}),
+                 (QStringList{QStringLiteral("plan"), QStringLiteral("docx")}));
         const QString copy = root_.filePath("jxc/" + E + "/9/" + S + "/" + stored->GetId() + ".docx");
         QCOMPARE(Read(copy), content);
         if (remote_) {
@@ -142,7 +143,7 @@ private slots:
         }
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QVERIFY(dialog.grab().save(qav::test::ScreenshotPath(remote_ ? "jxc_files_remote.png" : "jxc_files.png")));
+        QVERIFY(dialog.grab().save(qav::test::ScreenshotPath(remote_ ? "jxc_files_remote.png" : db_.GetIsMySql() ? "jxc_files_mysql.png" : "jxc_files.png")));
 
         // Deleted: record and local copy are gone; the other attachment stays.
         dialog.DelBtnClicked(stored->GetId());
@@ -320,6 +321,7 @@ private:
         return file.GetId();
     }
 
+    qav::core::XDataSourceType type_;
     bool remote_;
     qav::test::XTestDatabase db_;
     QTemporaryDir root_;
@@ -331,11 +333,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     int failed = 0;
     {
-        TestJxcFileDialog local(false);
-        failed += QTest::qExec(&local, argc, argv);
+        TestJxcFileDialog sqlite(qav::core::XDST_SQLITE, false);
+        failed += QTest::qExec(&sqlite, argc, argv);
     }
     {
-        TestJxcFileDialog remote(true);
+        TestJxcFileDialog mysql(qav::core::XDST_MYSQL, false);
+        failed += QTest::qExec(&mysql, argc, argv);
+    }
+    {
+        TestJxcFileDialog remote(qav::core::XDST_SQLITE, true);
         failed += QTest::qExec(&remote, argc, argv);
     }
     return failed;

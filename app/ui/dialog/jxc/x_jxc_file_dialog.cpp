@@ -11,6 +11,7 @@
 #include "api_cpp/ui/widget/x_enhance_image_list_widget.h"
 #include "api_cpp/ui/widget/x_image_list_view.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
+#include "x_application.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,12 +32,8 @@ namespace qav::ui::dialog {
 namespace {
 constexpr qint64 MAX_FILE_BYTES = 52428800; // 50 MiB
 
-// The folder in which the user last picked a file, shared by the dialogs that pick files.
-QString& LastFileDir()
-{
-    static QString dir;
-    return dir;
-}
+// The folder in which the user last picked a file, kept by the application with its settings.
+QString& LastFileDir() { return qav::X_APPLICATION.fileDialogFolder; }
 
 bool IsNetworkMode() { return qav::core::XObjectRepository::NETWORK_OR_DATA_SOURCE; }
 

@@ -12,6 +12,7 @@
 #include "api_cpp/ui/widget/x_image_list_view.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "ui/dialog/jxc/x_jxc_file_dialog.h"
+#include "x_application.h"
 #include "x_test_cloud_server.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
@@ -125,6 +126,8 @@ private slots:
             dialog.AddBtnClicked();
         const QString sizeText = XLanguage::Tr(10319) + QStringLiteral(":0 ＜ size ≤ 50MB");
         QCOMPARE(told, (QStringList{sizeText, sizeText, XLanguage::Tr(10329)}));
+        // The folder of the last pick is where the next file dialog starts.
+        QCOMPARE(qav::X_APPLICATION.fileDialogFolder, QFileInfo(plan).absolutePath());
         QCOMPARE(Rows(), 2);
         QCOMPARE(Captions(dialog), (QStringList{QStringLiteral("exact(订单)"), QStringLiteral("plan(订单)")}));
         const XJxcFileEntity* stored = dialog.GetFiles().last();

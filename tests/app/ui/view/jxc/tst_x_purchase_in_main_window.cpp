@@ -274,6 +274,14 @@ private slots:
         QCOMPARE(view->GetWaitApplications().size(), 1);
         QCOMPARE(view->GetWaitApplications().first()->GetId(), b);
         QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_task_flow"), OpenFlowOf(b)), 0);
+
+        // A second to-do of an application printed before: waiting again, its count back to 0.
+        QVERIFY(flows.Create(enterprise, me, 6, a));
+        CheckTaskFlows();
+        QVERIFY(ClickRibbon(805));
+        QCOMPARE(TableRowIds(view->GetWaitTable()->GetTableWidget()), (QStringList{b, a}));
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_apply_cost"), Where(a) + " AND purchase_print_count = 0"), 1);
+        QCOMPARE(TableText(view->GetTable()->GetTableWidget(), a, 13), QStringLiteral("0"));
     }
 };
 

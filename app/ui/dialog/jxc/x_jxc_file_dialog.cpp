@@ -7,6 +7,7 @@
 #include "api_cpp/other/x_query_param.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/service/jxc/x_jxc_file_service.h"
+#include "api_cpp/tool/x_file_tool.h"
 #include "api_cpp/ui/dialog/x_multi_media_dialog.h"
 #include "api_cpp/ui/widget/x_enhance_image_list_widget.h"
 #include "api_cpp/ui/widget/x_image_list_view.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -160,10 +160,7 @@ void XJxcFileDialog::AddBtnClicked()
 {
     if (!editable_ || sourceTypes_.isEmpty() || sourceTypes_.size() != sourceIds_.size())
         return;
-    const QString last = LastFileDir();
-    const QString start = !last.isEmpty() && QFileInfo(last).isDir()
-        ? last
-        : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString start = qav::core::XFileTool::GetStartFolder(LastFileDir());
     const QString path = qav::ui::custom::XModalHook::GetOpenFileName(nullptr, XLanguage::Tr(10329), start,
                                                                       XLanguage::Tr(1) + QStringLiteral("(*.*)"));
     const QFileInfo picked(path);

@@ -116,8 +116,12 @@ private slots:
         const QByteArray content("PK\x03\x04 plan");
         const QString plan = Write(files, "plan.rev.docx", content);
         QStringList picks{empty, over, QString(), exact, plan};
-        XModalHook::Scope hook([&picks](const XModalHook::Request& request) -> QVariant {
-            return request.kind == XModalHook::Kind::OpenFile && !picks.isEmpty() ? picks.takeFirst() : QVariant();
+        QStringList starts;
+        XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
+            if (request.kind != XModalHook::Kind::OpenFile || picks.isEmpty())
+                return QVariant();
+            starts << request.initial.toString();
+            return picks.takeFirst();
         });
         XJxcFileDialog dialog(E, 9, S, true, nullptr);
         QStringList told;
@@ -127,7 +131,9 @@ private slots:
         const QString sizeText = XLanguage::Tr(10319) + QStringLiteral(":0 ＜ size ≤ 50MB");
         QCOMPARE(told, (QStringList{sizeText, sizeText, XLanguage::Tr(10329)}));
         // The folder of the last pick is where the next file dialog starts.
-        QCOMPARE(qav::X_APPLICATION.fileDialogFolder, QFileInfo(plan).absolutePath());
+        const QString folder = QFileInfo(plan).absolutePath();
+        QCOMPARE(qav::X_APPLICATION.fileDialogFolder, folder);
+        QCOMPARE(starts.mid(1), (QStringList{folder, folder, folder, folder}));
         QCOMPARE(Rows(), 2);
         QCOMPARE(Captions(dialog), (QStringList{QStringLiteral("exact(订单)"), QStringLiteral("plan(订单)")}));
         const XJxcFileEntity* stored = dialog.GetFiles().last();

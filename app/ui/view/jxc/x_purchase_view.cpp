@@ -99,6 +99,20 @@ bool XPurchaseView::InitUiAndData(XInfo& info)
         qav::core::XQueryParam(QStringLiteral("purchase_print_count"), qav::core::XQPO_GREATER_EQUAL, QVariant(0), true));
     query.AppendParam(
         qav::core::XQueryParam(QStringLiteral("process_status"), qav::core::XQPO_BIT_SET, QVariant(APPROVED_FLAG), true));
+    // The first records are read ahead; pages read only what the cache misses.
+    qav::core::XQueryObject first(query);
+    first.GetQueryProjections().SetLimit(true).SetLimitBegin(0).SetLimitCount(Setting(500, 60));
+    XInfo read;
+    read.SetIsFunResult(true);
+    applications = applyCostService->GetAll(first, read);
+    if (read.GetIsFunResult()) {
+        applyCostService->QueryParam(applications, loadMap);
+    } else {
+        qDeleteAll(applications);
+        applications.clear();
+        read.SetError();
+        ShowInfo(read);
+    }
     ReportProgress(80);
     Paging();
     WaitForPaging();

@@ -1,6 +1,7 @@
 // Checks of the files that the user picks for import.
 #include "api_cpp/tool/x_file_tool.h"
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace qav::core {
 
@@ -50,6 +51,13 @@ XFileTool::XFTR XFileTool::IsDxfFile(const QString& path)
     if (result.isDxf)
         result.size = info.size();
     return result;
+}
+
+QString XFileTool::GetStartFolder(const QString& remembered)
+{
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 } // namespace qav::core

@@ -5,7 +5,8 @@
 
 namespace qav::core {
 
-// Static checks of a file's kind by its suffix; each check also reports base name, suffix and size.
+// Static checks of a file's kind by its suffix (each check also reports base name, suffix and size),
+// and where a file dialog starts.
 class QAV_CORE_API XFileTool
 {
 public:
@@ -22,6 +23,9 @@ public:
     static XFTR IsExcelFile(const QString& path);
     static XFTR IsImageFile(const QString& path);
     static XFTR IsDxfFile(const QString& path);
+    // The folder a file dialog starts in: `remembered` (the folder of the last pick) when it is an
+    // existing folder, otherwise the user's documents folder.
+    static QString GetStartFolder(const QString& remembered);
 };
 
 } // namespace qav::core

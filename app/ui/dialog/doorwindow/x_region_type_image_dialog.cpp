@@ -11,6 +11,7 @@
 #include "api_cpp/ui/widget/x_image_list_view.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/tool/x_bean_tool.h"
+#include "x_application.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -19,7 +20,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -112,10 +112,13 @@ void XRegionTypeImageDialog::AddBtnClicked()
         Tell(XInfo(507));
         return;
     }
-    const QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString start = qav::core::XFileTool::GetStartFolder(qav::X_APPLICATION.fileDialogFolder);
     const QString path = qav::ui::custom::XModalHook::GetOpenFileName(
         nullptr, XLanguage::Tr(10021), start, XLanguage::Tr(126) + QStringLiteral("(*.png *.jpg *.jpeg)"));
     const QFileInfo picked(path);
+    // The next file dialog of the program starts where this pick was made.
+    if (picked.isFile())
+        qav::X_APPLICATION.fileDialogFolder = picked.absolutePath();
     if (path.isEmpty() || !picked.isFile() || !qav::core::XFileTool::IsImageFile(path).isImage) {
         Tell(XInfo(10021));
         return;

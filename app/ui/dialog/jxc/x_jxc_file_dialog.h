@@ -1,18 +1,30 @@
 // The voucher (attachment) dialog of purchase-sale-inventory documents.
 #pragma once
-#include <QDialog>
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/ui/dialog/x_base_dialog.h"
 #include <QList>
 #include <QString>
 
-class QListWidget;
+class QLabel;
+class QPushButton;
+namespace qav::entity::jxc {
+class XJxcFileEntity;
+}
+namespace qav::service::jxc {
+class XJxcFileService;
+}
+namespace qav::ui::custom {
+class XEnhanceImageListWidget;
+}
 
 namespace qav::ui::dialog {
 
-// The attachments of one or more documents, given as pairs of source type and source id. This
-// form lists the stored attachments by name; uploading, downloading, renaming and deleting come
-// with the attachment work of the cloud file endpoints. Run with exec() through the modal hook;
-// the caller destroys it.
-class XJxcFileDialog : public QDialog
+// The attachments of one or more documents, given as pairs of source type and source id: listed,
+// added (a copy under the data root's attachment store and, in the enterprise edition, an upload),
+// opened, downloaded, renamed and deleted. Only the first document receives new attachments and
+// loses deleted ones. Every change is stored at once; the complete button only closes with 1. Run
+// with exec() through the modal hook; the caller destroys it.
+class XJxcFileDialog : public XBaseDialog
 {
     Q_OBJECT
 public:
@@ -20,13 +32,45 @@ public:
                    QWidget* parent);
     XJxcFileDialog(const QString& enterpriseId, const QList<int>& sourceTypes, const QList<QString>& sourceIds,
                    bool editable, QWidget* parent);
+    ~XJxcFileDialog() override;
 
     bool GetIsEditable() const { return editable_; }
-    QListWidget* GetFileList() const { return files_; }
+    const QList<qav::entity::jxc::XJxcFileEntity*>& GetFiles() const { return files_; }
+    qav::ui::custom::XEnhanceImageListWidget* GetImageList() const { return images_; }
+    QLabel* GetStatusLabel() const { return status_; }
+    QPushButton* GetCompleteButton() const { return complete_; }
+
+public slots:
+    void CompleteBtnClicked(bool checked = false);
+    void AddBtnClicked();
+    void DelBtnClicked(const QString& fileId);
+    void DoubleEntityClicked(const QString& strEntityId);
+    void OnFileNameChanged(const QString& strEntityId, const QString& text);
+    void OnMenuClicked(const QString& strMenuTitle, const QString& strEntityId);
 
 private:
+    void Tell(qav::core::XInfo info, bool warning);
+    void Status(const qav::core::XInfo& info);
+    void AppendItem(qav::entity::jxc::XJxcFileEntity* file);
+    qav::entity::jxc::XJxcFileEntity* Find(const QString& id) const;
+    // True when the network client exists and its line test passed; otherwise 648 in the status.
+    bool NetworkReady();
+    // True when the record's local copy is there (fetched from the cloud in the enterprise
+    // edition); the reason in the status label otherwise.
+    bool MakeLocalCopyPresent(const qav::entity::jxc::XJxcFileEntity* file);
+    // Asks where to save a copy of the record's local file and copies it there (never over an
+    // existing file).
+    void SaveCopy(const qav::entity::jxc::XJxcFileEntity* file);
+
+    QString enterpriseId_;
+    QList<int> sourceTypes_;
+    QList<QString> sourceIds_;
     bool editable_;
-    QListWidget* files_;
+    QList<qav::entity::jxc::XJxcFileEntity*> files_; // owned
+    qav::service::jxc::XJxcFileService& service_;
+    qav::ui::custom::XEnhanceImageListWidget* images_ = nullptr;
+    QLabel* status_ = nullptr;
+    QPushButton* complete_ = nullptr;
 };
 
 } // namespace qav::ui::dialog

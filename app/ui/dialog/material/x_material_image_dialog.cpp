@@ -11,6 +11,7 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/service/x_result.h"
 #include "api_h/tool/x_bean_tool.h"
+#include "x_application.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +21,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 using qav::core::XInfo;
@@ -114,9 +114,12 @@ void XMaterialImageDialog::AddBtnClicked()
         return;
     }
     const QString path = qav::ui::custom::XModalHook::GetOpenFileName(
-        nullptr, XLanguage::Tr(10021), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        nullptr, XLanguage::Tr(10021), qav::core::XFileTool::GetStartFolder(qav::X_APPLICATION.fileDialogFolder),
         XLanguage::Tr(126) + QStringLiteral("(*.png *.jpg *.jpeg)"));
     const QFileInfo picked(path);
+    // The next file dialog of the program starts where this pick was made.
+    if (picked.isFile())
+        qav::X_APPLICATION.fileDialogFolder = picked.absolutePath();
     if (path.isEmpty() || !picked.isFile() || !qav::core::XFileTool::IsImageFile(path).isImage) {
         Tell(XInfo(10021));
         return;

@@ -22,6 +22,7 @@
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/tool/x_bean_tool.h"
+#include "ui/dialog/jxc/x_jxc_file_dialog.h"
 #include "ui/view/jxc/x_jxc_order_item_view.h"
 #include "ui/view/x_entity_list_edit.h"
 #include "x_application.h"
@@ -343,8 +344,14 @@ void XJxcOrderView::Operation(const QString& caption, const QList<QVariant>& ids
             return;
         Submit(ids);
     } else if (caption == XLanguage::Tr(1131)) {
-        // The attachment dialog comes with the attachment views; the count is read again here.
-        SubViewAskRefresh({{QStringLiteral("jxcOrderId"), ids.first()}});
+        // The order's vouchers, editable while it is not submitted; the count is read again after.
+        XJxcOrderEntity* order = Find(ids.first().toString());
+        if (!order)
+            return;
+        qav::ui::dialog::XJxcFileDialog dialog(order->GetEnterpriseId(), qav::core::XJFE_JxcOrder, order->GetId(),
+                                               IsEditable(order), nullptr);
+        qav::ui::custom::XModalHook::Exec(&dialog);
+        SubViewAskRefresh({{QStringLiteral("jxcOrderId"), order->GetId()}});
     }
 }
 

@@ -66,7 +66,8 @@ bool XPrintWidgetEntity::GetIsImg(const QString& propertyName)
 
 bool XPrintWidgetEntity::GetIsMoney(const QString& propertyName)
 {
-    return propertyName.contains(QLatin1String("_int64"));
+    // Derived print values name their amounts in camel case ("moneyInt64"): those are hundredths too.
+    return propertyName.contains(QLatin1String("_int64")) || propertyName.endsWith(QLatin1String("Int64"));
 }
 
 QString XPrintWidgetEntity::GetMoneyText(qint64 value, double moneyFactor)

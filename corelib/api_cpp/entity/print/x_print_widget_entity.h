@@ -70,7 +70,8 @@ public:
 
     // Whether a bound property shows an image: its name ends in "img", in any letter case.
     static bool GetIsImg(const QString& propertyName);
-    // Whether a bound property holds an amount in money units: its name contains "_int64".
+    // Whether a bound property holds an amount in money units: its name contains "_int64" or ends
+    // in "Int64".
     static bool GetIsMoney(const QString& propertyName);
     // The printed text of such an amount: the 64-bit value times the money factor in the money
     // text, with as many decimals as the factor needs (0.01 gives two): 123456789 at 0.01 gives

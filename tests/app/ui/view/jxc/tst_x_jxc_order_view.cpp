@@ -19,6 +19,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include "api_cpp/other/x_data_root.h"
+#include "ui/dialog/jxc/x_jxc_file_dialog.h"
+#include <QTemporaryDir>
 #include <QtTest>
 
 using qav::core::XDataSourceType;
@@ -36,7 +39,7 @@ namespace {
 
 // Column positions of the list (design module off).
 enum Column { STATUS = 0, NAME = 1, NUMBER = 2, CUSTOMER = 4, LINES = 6, TOTAL = 8, ADVANCE = 9, REMARK = 10,
-              SUBMITTED = 12, PROGRESS = 14 };
+              SUBMITTED = 12, PROGRESS = 14, VOUCHERS = 7 };
 
 bool Store(qav::core::XBaseEntity& entity)
 {
@@ -124,6 +127,7 @@ private slots:
     void submitWithoutSavePrivilegeWritesNothing();
     void deleteLeavesNoLinesAndHostileTextsRoundTrip();
     void statusColoursOnScreen();
+    void vouchersOfTheOrder();
 
 private:
     int Count(const QString& table, const QString& where = QStringLiteral("1=1")) const
@@ -500,6 +504,45 @@ void TestJxcOrderView::statusColoursOnScreen()
     };
     QCOMPARE(badgeColour(approved).name(), QStringLiteral("#197622"));
     QCOMPARE(badgeColour(fresh).name(), QStringLiteral("#ffffff"));
+}
+
+// "凭证" opens the order's attachments, editable only while the order is not submitted; an attachment
+// added there is counted in the row afterwards.
+void TestJxcOrderView::vouchersOfTheOrder()
+{
+    QTemporaryDir root;
+    qav::core::XDataRoot::SetPath(root.path());
+    QTemporaryDir files;
+    const QString picked = files.filePath(QStringLiteral("receipt.pdf"));
+    {
+        QFile file(picked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4");
+    }
+    XJxcWorld world;
+    auto* customer = world.AddCustomer(QStringLiteral("华美"));
+    const QString fresh = StoreOrder(world.user->GetId(), customer->GetId(), 0, QStringLiteral("DD2026031"));
+    const QString approved = StoreOrder(world.user->GetId(), customer->GetId(), 3, QStringLiteral("DD2026032"));
+    Hosted hosted(world, 2, nullptr);
+    QVERIFY(hosted.initOk);
+    QList<bool> editable;
+    XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
+        if (request.kind == XModalHook::Kind::OpenFile)
+            return picked;
+        if (auto* dialog = qobject_cast<qav::ui::dialog::XJxcFileDialog*>(request.object)) {
+            editable << dialog->GetIsEditable();
+            dialog->AddBtnClicked();
+        }
+        return 1;
+    });
+    for (const QString& id : {fresh, approved})
+        emit hosted.view->GetTable()->OperationBtnClicked(XLanguage::Tr(1131), {id});
+    qav::core::XDataRoot::SetPath(QString());
+    QCOMPARE(editable, (QList<bool>{true, false}));
+    QCOMPARE(Count(QStringLiteral("tb_jxc_file"), QStringLiteral("source_type = 9 AND source_id = '%1'").arg(fresh)), 1);
+    QCOMPARE(Count(QStringLiteral("tb_jxc_file")), 1);
+    QCOMPARE(hosted.Text(fresh, VOUCHERS), QStringLiteral("1"));
+    QCOMPARE(hosted.Text(approved, VOUCHERS), QStringLiteral("0"));
 }
 
 int main(int argc, char** argv)

@@ -452,18 +452,25 @@ private slots:
         QVERIFY(!again.view->GetItemTable()->isVisible());
     }
 
-    // The remark is edited while open; "明细" opens the lines view of the payment.
+    // The remark is edited while open; "明细" opens the lines view of the payment; the new
+    // payment's lines are announced once, at the save that stored it.
     void remarkAndDetail()
     {
         QStringList ids;
-        QVERIFY(!StoreApplication({Line{1, 100, 100}}, ids).isEmpty());
+        QVERIFY(!StoreApplication({Line{1, 100, 100}, Line{1, 100, 100}}, ids).isEmpty());
         SettlementHost host;
+        QList<QList<QVariant>> announced;
+        QObject::connect(host.view.get(), &XSettlementView::SendPayment, host.view.get(),
+                         [&announced](const QList<QVariant>& lineIds) { announced << lineIds; });
         Merge(host, ids);
         const QString paymentId = OnlyPaymentId(host);
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(announced.first().size(), 2);
         emit host.view->GetTable()->SendChange(paymentId, QStringLiteral("remark"), QVariant(QStringLiteral("月结")));
         QVERIFY(host.view->GetIsChanged());
         host.view->Save();
         QCOMPARE(Column("tb_payment", "remark", paymentId), QStringLiteral("月结"));
+        QCOMPARE(announced.size(), 1);
         emit host.view->GetTable()->OperationBtnClicked(XLanguage::Tr(1091), {paymentId});
         QCOMPARE(host.commands.size(), 1);
         QCOMPARE(host.commands.first().first, 818);

@@ -191,11 +191,13 @@ void XSettlementItemView::Save()
         log += QStringLiteral("[") + XLanguage::Tr(1079) + QStringLiteral(":")
             + (application ? application->GetSubmitTime().toString(Qt::TextDate) : QString()) + QStringLiteral("]");
     }
-    // The lines are written as one unit: a failure leaves none of them changed.
+    // The changed lines are written as one unit: a failure leaves none of them changed. Unchanged
+    // lines are not written again, so a line that the settlement view released meanwhile never
+    // gets the old payment_id back.
     XInfo info;
     const bool ok = qav::entity::jxc::XJxcDocumentSave::Run(info, [this](XInfo& writeInfo) {
         for (XApplyCostItemEntity* item : items)
-            if (!item->Save(writeInfo))
+            if (item->GetEntityState() == 1 && !item->Save(writeInfo))
                 return false;
         return true;
     });

@@ -523,8 +523,14 @@ private slots:
                 return QVariant(0);
             });
             emit host.view->GetTable()->OperationBtnClicked(XLanguage::Tr(1131), {ids.at(0)});
+            // Saving writes no unchanged line back: one released meanwhile stays released.
+            QVERIFY(db_.Exec("UPDATE tb_apply_cost_item SET payment_id = NULL WHERE id = '" + ids.at(1) + "'"));
+            host.view->Changed();
+            host.view->Save();
+            QVERIFY(!host.view->GetIsChanged());
+            QCOMPARE(Count("SELECT COUNT(*) FROM tb_apply_cost_item WHERE payment_id IS NULL"), 1);
             host.view.reset();
-            QCOMPARE(host.refreshes.size(), 1);
+            QVERIFY(!host.refreshes.isEmpty());
             QCOMPARE(host.refreshes.first().first, QStringLiteral("qav::ui::view::XSettlementView"));
             QCOMPARE(host.refreshes.first().second.value(QStringLiteral("paymentId")).toString(), paymentId);
         }

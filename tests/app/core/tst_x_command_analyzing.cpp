@@ -1277,8 +1277,10 @@ private slots:
         QCOMPARE(Run(1, type, params), QString());
         QCOMPARE(views->GetViewList().size(), tabs + 1);
         QCOMPARE(views->GetCurrentView()->GetEntityId(), id);
+        // A view with a fixed parent names it itself; the others take the sender's.
+        const QMap<int, QString> fixedParents{{818, QStringLiteral("qav::ui::view::XSettlementView")}};
         QCOMPARE(views->GetCurrentView()->GetParentViewClassName(),
-                 takesSender ? QStringLiteral("XSender") : QString());
+                 takesSender ? QStringLiteral("XSender") : fixedParents.value(type));
         if (auto* lines = qobject_cast<qav::ui::view::XApplyCostItemView*>(views->GetCurrentView()))
             QVERIFY(lines->GetIsExamineEdit());
         else

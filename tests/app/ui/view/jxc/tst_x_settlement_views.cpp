@@ -301,6 +301,7 @@ private slots:
         QCOMPARE(qav::test::TableRowIds(Lines(host)).size(), 2);
         QCOMPARE(Count("SELECT COUNT(*) FROM tb_payment"), 0);
         QCOMPARE(Count("SELECT COUNT(*) FROM tb_apply_cost_item WHERE payment_id IS NOT NULL"), 0);
+        QVERIFY(host.view->grab().save(qav::test::ScreenshotPath(QStringLiteral("settlement_lines_table.png"))));
     }
 
     // A merge that cannot be stored (no privilege, or the database refuses the lines' link) stores
@@ -517,6 +518,8 @@ private slots:
             QCOMPARE(qav::test::TableCell(grid, ids.at(2), 5)->GetValue(), QVariant(true));
             QCOMPARE(qav::test::TableText(grid, ids.at(2), 7), QStringLiteral("5"));
             QCOMPARE(qav::test::TableText(grid, notWrittenOff.first(), 7), QStringLiteral("0"));
+            if (!sealed)
+                QVERIFY(host.view->grab().save(qav::test::ScreenshotPath(QStringLiteral("settlement_item_view.png"))));
             XModalHook::Scope hook([&editable](const XModalHook::Request& request) -> QVariant {
                 if (auto* dialog = qobject_cast<qav::ui::dialog::XJxcFileDialog*>(request.object))
                     editable << dialog->GetIsEditable();

@@ -1280,9 +1280,11 @@ private slots:
         QCOMPARE(Run(1, type, params), QString());
         QCOMPARE(views->GetViewList().size(), tabs + 1);
         QCOMPARE(views->GetCurrentView()->GetEntityId(), id);
-        // A petty cash account always reports to the petty cash view.
-        const QString ownParent = type == 820 ? QStringLiteral("qav::ui::view::XPettyCashView") : QString();
-        QCOMPARE(views->GetCurrentView()->GetParentViewClassName(), takesSender ? QStringLiteral("XSender") : ownParent);
+        // A view with a fixed parent names it itself; the others take the sender's.
+        const QMap<int, QString> fixedParents{{818, QStringLiteral("qav::ui::view::XSettlementView")},
+                                              {820, QStringLiteral("qav::ui::view::XPettyCashView")}};
+        QCOMPARE(views->GetCurrentView()->GetParentViewClassName(),
+                 takesSender ? QStringLiteral("XSender") : fixedParents.value(type));
         if (auto* lines = qobject_cast<qav::ui::view::XApplyCostItemView*>(views->GetCurrentView()))
             QVERIFY(lines->GetIsExamineEdit());
         else

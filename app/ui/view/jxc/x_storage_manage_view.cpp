@@ -18,11 +18,15 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/other/x_query_object.h"
 #include "api_cpp/other/x_query_param.h"
+#include "api_cpp/repository/jxc/x_in_storage_item_repository.h"
+#include "api_cpp/repository/jxc/x_shelf_repository.h"
+#include "api_cpp/repository/jxc/x_warehouse_location_repository.h"
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
 #include "api_cpp/service/jxc/x_storage_service.h"
 #include "api_cpp/service/jxc/x_warehouse_location_service.h"
 #include "api_cpp/service/produce/x_process_draw_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_cpp/service/x_statement_error_scope.h"
 #include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_column.h"
@@ -126,7 +130,8 @@ bool XStorageManageView::InitUiAndData(XInfo& info)
         return false;
     }
     QList<XInStorageItemEntity*> lines;
-    LoadStock(lines);
+    if (!LoadStock(lines, info))
+        return false;
     SetTitle(XLanguage::Tr({1068, 140, 7}) + QStringLiteral("[") + storage_->GetName() + QStringLiteral("]"));
     BeginProgress(20);
     BuildUi();
@@ -156,17 +161,35 @@ bool XStorageManageView::InitUiAndData(XInfo& info)
     return true;
 }
 
-void XStorageManageView::LoadStock(QList<XInStorageItemEntity*>& lines)
+// A failed read of the shelves, places or batches is an error: an empty stock would be wrong.
+bool XStorageManageView::LoadStock(QList<XInStorageItemEntity*>& lines, XInfo& info)
 {
     using qav::core::XBeanTool;
-    qav::service::jxc::XStorageService::GetService().QueryParam(
-        {storage_}, XBeanTool::InitLoadMap({QStringLiteral("ss"), QStringLiteral("swl")}));
-    const QList<QVariant> ids = storage_->GetIsiIdListByWarehouseLocation();
-    auto& service = qav::service::jxc::XInStorageItemService::GetService();
-    lines = ids.isEmpty() ? QList<XInStorageItemEntity*>() : service.GetAll(ids);
-    service.QueryParam(lines, XBeanTool::InitLoadMap({QStringLiteral("is"), QStringLiteral("aci"), QStringLiteral("ac"),
-                                                      QStringLiteral("osi"), QStringLiteral("os"), QStringLiteral("rei"),
-                                                      QStringLiteral("re")}));
+    qav::core::XInfo failed;
+    bool ok = true;
+    {
+        qav::core::XStatementErrorScope shelves(qav::repository::jxc::XShelfRepository::GetRepository(), failed);
+        qav::core::XStatementErrorScope places(qav::repository::jxc::XWarehouseLocationRepository::GetRepository(), failed);
+        qav::core::XStatementErrorScope batches(qav::repository::jxc::XInStorageItemRepository::GetRepository(), failed);
+        qav::service::jxc::XStorageService::GetService().QueryParam(
+            {storage_}, XBeanTool::InitLoadMap({QStringLiteral("ss"), QStringLiteral("swl")}));
+        const QList<QVariant> ids = storage_->GetIsiIdListByWarehouseLocation();
+        auto& service = qav::service::jxc::XInStorageItemService::GetService();
+        lines = ids.isEmpty() ? QList<XInStorageItemEntity*>() : service.GetAll(ids);
+        ok = !shelves.GetIsFailed() && !places.GetIsFailed() && !batches.GetIsFailed();
+        if (ok)
+            service.QueryParam(lines, XBeanTool::InitLoadMap({QStringLiteral("is"), QStringLiteral("aci"),
+                                                              QStringLiteral("ac"), QStringLiteral("osi"),
+                                                              QStringLiteral("os"), QStringLiteral("rei"),
+                                                              QStringLiteral("re")}));
+    }
+    if (ok)
+        return true;
+    qDeleteAll(lines);
+    lines.clear();
+    info.Append(failed.GetInfo());
+    info.SetError();
+    return false;
 }
 
 void XStorageManageView::BuildUi()

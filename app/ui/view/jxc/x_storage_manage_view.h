@@ -76,7 +76,7 @@ private slots:
 private:
     void RefreshShelfList();
     void BuildUi();
-    void LoadStock(QList<qav::entity::jxc::XInStorageItemEntity*>& lines);
+    bool LoadStock(QList<qav::entity::jxc::XInStorageItemEntity*>& lines, qav::core::XInfo& info);
     void LoadProcessDrawings(const QList<qav::entity::jxc::XInStorageItemEntity*>& lines);
     void CollectSemiFinishedKeys(const QList<qav::entity::jxc::XInStorageItemEntity*>& lines);
     void Group(const QList<qav::entity::jxc::XInStorageItemEntity*>& lines);

@@ -220,7 +220,7 @@ private slots:
     void missingRecordsLeftOut();
     void semiFinishedRows();
     void shelves();
-    void withoutWarehouse();
+    void openingRefused();
 
 private:
     qav::core::XDataSourceType type_;
@@ -555,7 +555,8 @@ void TestStorageViews::semiFinishedRows()
 }
 
 // Three shelves, one deleted and not yet saved: a new one is "货架4", stored at once; a shelf a
-// warehouse place names is refused; an unsaved rename refuses opening; the save stores the rest.
+// warehouse place names, or whose check cannot be read, is refused; an unsaved rename refuses
+// opening; the save stores the rest.
 void TestStorageViews::shelves()
 {
     qav::test::XWarehouseWorld world(ENTERPRISE);
@@ -596,16 +597,34 @@ void TestStorageViews::shelves()
     view.ViewExtendBtn(XLanguage::Tr(41));
     QCOMPARE(host.messages.last(), XLanguage::Tr(175));
     QCOMPARE(db_.Scalar(QStringLiteral("SELECT name FROM tb_shelf WHERE id='%1'").arg(s2)).toString(), QStringLiteral("B2"));
+    // A check that cannot be read refuses the deletion too.
+    QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_warehouse_location")));
+    DeleteThroughMenu(list, QStringLiteral("B2"));
+    QCOMPARE(host.messages.last(), XLanguage::Tr(10400));
+    QVERIFY(Labels(list).contains(QStringLiteral("B2")));
     QVERIFY(view.grab().save(qav::test::ScreenshotPath(db_.GetIsMySql() ? "storage_shelves_mysql.png" : "storage_shelves.png")));
 }
 
-void TestStorageViews::withoutWarehouse()
+// Without a warehouse the view does not open ("未查询到信息:仓库", a warning); nor when its stock
+// cannot be read (an empty stock would be wrong), with the database's message as an error.
+void TestStorageViews::openingRefused()
 {
-    XStorageManageView view(nullptr, nullptr);
+    {
+        XStorageManageView view(nullptr, nullptr);
+        XInfo info;
+        QVERIFY(!view.InitUiAndData(info));
+        QCOMPARE(info.GetInfo(), XLanguage::Tr(10064) + QStringLiteral(":") + XLanguage::Tr(1068));
+        QCOMPARE(info.GetType(), 3);
+    }
+    qav::test::XWarehouseWorld world(ENTERPRISE);
+    const QString storage = Storage(QStringLiteral("北仓"));
+    Place(Batch(Receipt(), 2, world.bolt->GetId(), QString(), 1), storage, 1);
+    XStorageManageView view(qav::service::jxc::XStorageService::GetService().Get(storage), nullptr);
+    QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_warehouse_location")));
     XInfo info;
     QVERIFY(!view.InitUiAndData(info));
-    QCOMPARE(info.GetInfo(), XLanguage::Tr(10064) + QStringLiteral(":") + XLanguage::Tr(1068));
-    QCOMPARE(info.GetType(), 3);
+    QCOMPARE(info.GetType(), 1);
+    QVERIFY(!info.GetInfo().isEmpty());
 }
 
 int main(int argc, char** argv)

@@ -63,6 +63,21 @@ namespace qav::ui::view {
 namespace {
 const int ID_LENGTH = 36;
 
+// The text a table's filter on `property` asks for (its LIKE condition), empty without one.
+QString FilterText(qav::ui::custom::XEnhanceTableWidget* table, const QString& property)
+{
+    for (const qav::core::XQueryParam& param : table->GetQueryObject().GetParam())
+        if ((param.GetName() == property || param.GetName() == QStringLiteral("entity.") + property)
+            && param.GetOperator() == qav::core::XQPO_LIKE)
+            return param.GetValue().toString();
+    return QString();
+}
+
+bool Matches(const QString& text, const QString& filter)
+{
+    return filter.isEmpty() || text.contains(filter, Qt::CaseInsensitive);
+}
+
 // The parameter text of a group: that of its first batch.
 QString GroupParam(const XMaterialEntity* group)
 {
@@ -358,12 +373,20 @@ XProcessDrawEntity* XStorageManageView::FindDrawing(const QString& id) const { r
 
 XShelfEntity* XStorageManageView::FindShelf(const QString& id) const { return FindIn(storage_->GetShelfList(), id); }
 
+// The filters "名称" and "代号" narrow the groups by material name and code.
 void XStorageManageView::Paging()
 {
-    const qav::core::XPage& page = stockTable_->GetPage();
+    const QString name = FilterText(stockTable_, QStringLiteral("name"));
+    const QString code = FilterText(stockTable_, QStringLiteral("code"));
+    QList<XMaterialEntity*> shown;
+    for (XMaterialEntity* group : groups_)
+        if (Matches(group->GetName(), name) && Matches(group->GetCode(), code))
+            shown << group;
+    qav::core::XPage& page = stockTable_->GetPage();
+    page.SetTotalCount(shown.size());
     QList<XTableRow*> rows;
-    for (int i = page.GetFirstResultNum(); i >= 0 && i <= page.GetLastResultNum() && i < groups_.size(); ++i) {
-        XMaterialEntity* group = groups_.at(i);
+    for (int i = page.GetFirstResultNum(); i >= 0 && i <= page.GetLastResultNum() && i < shown.size(); ++i) {
+        XMaterialEntity* group = shown.at(i);
         const XMaterialTypeEntity* type = FindMaterialType(group);
         auto* row = new XTableRow(group->GetId(), i + 1);
         row->AppendUnit(new XTableUnit(group->GetName(), false));
@@ -388,13 +411,25 @@ void XStorageManageView::Paging()
     stockTable_->Refresh(rows);
 }
 
+// The filters "名称" and "代号" narrow the rows by drawing or kind name and by door/window code.
 void XStorageManageView::SemiFinishedPagin()
 {
-    const qav::core::XPage& page = semiTable_->GetPage();
+    const QString name = FilterText(semiTable_, QStringLiteral("name"));
+    const QString code = FilterText(semiTable_, QStringLiteral("code"));
+    QList<QString> shown;
+    for (const QVariant& keyValue : semiFinishedKeys_) {
+        const QString key = keyValue.toString();
+        const XProcessDrawEntity* drawing = FindDrawing(key.left(ID_LENGTH));
+        const auto* kind = drawing->GetSemiFinishedEntity(key.mid(ID_LENGTH));
+        if ((Matches(drawing->GetName(), name) || Matches(kind->GetName(), name))
+            && Matches(drawing->GetDoorWindowEntity()->GetCode(), code))
+            shown << key;
+    }
+    qav::core::XPage& page = semiTable_->GetPage();
+    page.SetTotalCount(shown.size());
     QList<XTableRow*> rows;
-    for (int i = page.GetFirstResultNum(); i >= 0 && i <= page.GetLastResultNum() && i < semiFinishedKeys_.size();
-         ++i) {
-        const QString key = semiFinishedKeys_.at(i).toString();
+    for (int i = page.GetFirstResultNum(); i >= 0 && i <= page.GetLastResultNum() && i < shown.size(); ++i) {
+        const QString key = shown.at(i);
         const QString kindId = key.mid(ID_LENGTH);
         const XProcessDrawEntity* drawing = FindDrawing(key.left(ID_LENGTH));
         const auto* doorWindow = drawing->GetDoorWindowEntity();

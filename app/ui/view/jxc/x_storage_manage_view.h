@@ -29,8 +29,8 @@ namespace qav::ui::view {
 // One warehouse on three tabs: the stock batches placed in it, grouped by material and parameter
 // text, with stock, received, issued, returned and exchanged amounts in base units; the
 // semi-finished goods stored in it, one row per process drawing and kind; and its shelves, which
-// are added, renamed and deleted here. Everything is computed once on opening and paged in
-// memory. Batches whose related records are missing (material, material type, cost-application
+// are added, renamed and deleted here. Everything is computed once on opening and paged (and
+// filtered by name and code) in memory. Batches whose related records are missing (material, material type, cost-application
 // line, drawing and its door/window, job, project, batch or kind) are left out with one log line
 // each and one warning that counts them.
 class XStorageManageView : public XJxcDocumentView

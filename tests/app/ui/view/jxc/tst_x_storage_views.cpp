@@ -38,6 +38,7 @@
 #include "x_test_table.h"
 #include <QAbstractButton>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidgetItem>
@@ -437,7 +438,8 @@ void TestStorageViews::stockOfEachWarehouse()
     }
 }
 
-// 45 groups at 20 rows a page: page 2 numbers its rows 21 to 40, page 3 shows the last five.
+// 45 groups at 20 rows a page: page 2 numbers its rows 21 to 40, page 3 shows the last five; the
+// name filter narrows them.
 void TestStorageViews::stockPaging()
 {
     QStringList names;
@@ -467,6 +469,19 @@ void TestStorageViews::stockPaging()
     emit view.GetStockTable()->SendPaging();
     QCOMPARE(grid->GetRowList().size(), 5);
     QCOMPARE(grid->GetRowList().last()->GetNum(), QStringLiteral("45"));
+
+    // The name filter narrows the groups and starts again at page 1.
+    QLineEdit* nameFilter = nullptr;
+    for (QLineEdit* edit : view.GetStockTable()->findChildren<QLineEdit*>())
+        if (edit->placeholderText() == XLanguage::Tr(45))
+            nameFilter = edit;
+    QVERIFY(nameFilter);
+    nameFilter->setText(QStringLiteral("物品4"));
+    QStringList shown;
+    for (auto* row : grid->GetRowList())
+        shown << row->GetUnitList().at(0)->GetValue().toString();
+    QCOMPARE(shown, QStringList({"物品40", "物品41", "物品42", "物品43", "物品44"}));
+    QCOMPARE(grid->GetRowList().first()->GetNum(), QStringLiteral("1"));
 }
 
 // A batch of a material the enterprise does not have, one whose cost-application line is gone

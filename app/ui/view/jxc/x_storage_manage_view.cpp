@@ -489,8 +489,10 @@ void XStorageManageView::ShelfAdd()
                                    QString());
     shelves << shelf;
     storage_->SetShelfList(shelves);
-    // The new shelf is stored at once; a refusal or a failed store takes it away again.
-    if (!BeginSave() || shelf->GetEntityState() != 2) {
+    // The new shelf is stored at once; a refusal or a failed store takes it away again (a shelf
+    // stored stays, even when a pending change after it failed).
+    BeginSave();
+    if (shelf->GetEntityState() != 2) {
         shelves.removeOne(shelf);
         storage_->SetShelfList(shelves);
         return;

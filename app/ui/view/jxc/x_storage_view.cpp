@@ -99,8 +99,10 @@ void XStorageView::Add()
 {
     auto* storage = new XStorageEntity(GetEnterpriseId(), XLanguage::Tr(1068), QString());
     storages_.prepend(storage);
-    // The new warehouse is stored at once; the save also writes what was pending.
-    if (!BeginSave() || storage->GetEntityState() != 2) {
+    // The new warehouse is stored at once; the save also writes what was pending. It stays listed
+    // once stored, even when a pending change after it failed.
+    BeginSave();
+    if (storage->GetEntityState() != 2) {
         storages_.removeOne(storage);
         delete storage;
         return;

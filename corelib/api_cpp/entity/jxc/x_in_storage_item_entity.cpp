@@ -198,26 +198,6 @@ bool XInStorageItemEntity::GetIsApproachingExpiration(double ratio) const
 }
 
 namespace {
-// The goods key of a line: material id and parameter text; false for lines that name no material.
-bool GoodsKey(const XInStorageItemEntity* line, QString& key, QString& param)
-{
-    key = NULL_STRING;
-    param.clear();
-    if (line->GetType() == qav::core::XISIE_ApplyCost) {
-        if (const XApplyCostItemEntity* cost = line->GetApplyCostItemEntity()) {
-            key = cost->GetMaterialId();
-            param = cost->GetMaterialParam();
-        }
-        return true;
-    }
-    if (line->GetType() == qav::core::XISIE_Other) {
-        key = line->GetMaterialId();
-        param = line->GetMaterialParam();
-        return true;
-    }
-    return false;
-}
-
 void AppendOnce(QList<QVariant>& list, const QString& value)
 {
     if (!list.contains(QVariant(value)))
@@ -230,9 +210,28 @@ bool XInStorageItemEntity::GetCompareByMaterial(const XInStorageItemEntity* othe
     if (!other)
         return false;
     QString key, param, otherKey, otherParam;
-    if (!GoodsKey(this, key, param) || !GoodsKey(other, otherKey, otherParam))
+    if (!GetGoodsKey(key, param) || !other->GetGoodsKey(otherKey, otherParam))
         return false;
     return key != NULL_STRING && key == otherKey && param == otherParam;
+}
+
+bool XInStorageItemEntity::GetGoodsKey(QString& materialId, QString& param) const
+{
+    materialId = NULL_STRING;
+    param.clear();
+    if (type_ == qav::core::XISIE_ApplyCost) {
+        if (applyCostItem_) {
+            materialId = applyCostItem_->GetMaterialId();
+            param = applyCostItem_->GetMaterialParam();
+        }
+        return true;
+    }
+    if (type_ == qav::core::XISIE_Other) {
+        materialId = materialId_;
+        param = materialParam_;
+        return true;
+    }
+    return false;
 }
 
 QList<QVariant> XInStorageItemEntity::GetMaterialId(const QList<XInStorageItemEntity*>& items)

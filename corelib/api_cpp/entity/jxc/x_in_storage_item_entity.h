@@ -144,6 +144,11 @@ public:
     bool GetIsApproachingExpiration(double ratio) const;
     // The same material with the same parameters (types 0 and 2 only).
     bool GetCompareByMaterial(const XInStorageItemEntity* other) const;
+    // The goods the batch holds: material id and parameter text, of its cost-application line for
+    // type 0 (the null marker while that line is not loaded), its own for type 2. False for the
+    // other types. Two batches compare equal by material exactly when their keys are equal and
+    // name a material, so the key can index a hash of stock groups.
+    bool GetGoodsKey(QString& materialId, QString& param) const;
     static QList<QVariant> GetMaterialId(const QList<XInStorageItemEntity*>& items);
     static QList<QVariant> GetBatchId(const QList<XInStorageItemEntity*>& items);
     static QMap<QVariant, QString> GetTypeMap();

@@ -5,6 +5,8 @@
 #include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/entity/x_owned_list.h"
+#include "api_cpp/entity/jxc/x_jxc_document_save.h"
+#include "api_cpp/service/jxc/x_shelf_service.h"
 #include "api_cpp/service/jxc/x_storage_service.h"
 
 namespace qav::entity::jxc {
@@ -64,7 +66,12 @@ QList<QVariant> XStorageEntity::GetIsiIdListByWarehouseLocation() const
 
 bool XStorageEntity::Save(qav::core::XInfo& info)
 {
-    return qav::service::jxc::XStorageService::GetService().Save(this, false, info);
+    // A deleted warehouse takes its shelf rows with it in the same unit, so no shelf is left
+    // naming a warehouse that is gone; otherwise only the row is written.
+    const QList<XShelfEntity*> shelves = GetEntityState() == 3 ? shelves_ : QList<XShelfEntity*>();
+    return XJxcDocumentSave::Save(qav::service::jxc::XStorageService::GetService(), this,
+                                  qav::service::jxc::XShelfService::GetService(), shelves,
+                                  QStringLiteral("storage_id"), info);
 }
 
 } // namespace qav::entity::jxc

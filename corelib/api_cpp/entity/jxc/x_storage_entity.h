@@ -10,7 +10,7 @@ class XShelfEntity;
 class XWarehouseLocationEntity;
 
 // A storehouse (table tb_storage). Owns the loaded category copy, its shelves and its warehouse
-// locations; none of them is written by its Save.
+// locations; only a deletion touches the shelves (their rows go with the warehouse).
 class QAV_CORE_API XStorageEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
@@ -26,7 +26,8 @@ public:
     XStorageEntity& operator=(const XStorageEntity&) = delete;
     ~XStorageEntity() override;
     XStorageEntity* Clone() override { return new XStorageEntity(*this); }
-    // The row only; the database's outcome.
+    // The row only, or, for a warehouse marked for deletion, the row with its shelf rows in one
+    // unit; the database's outcome.
     bool Save(qav::core::XInfo& info) override;
 
     Q_INVOKABLE const QString& GetEnterpriseId() const { return enterpriseId_; }

@@ -1,0 +1,189 @@
+// The warehouses as a user reaches them in the real main window on a seeded SQLite database: 807
+// adds a warehouse with the list's own button, stock is placed in it, a double click opens its
+// management view (808) whose "物品" tab shows the stock; after an issue of 3 the reopened view
+// shows 3 less. Screenshots of the X screen are kept.
+#include "api_cpp/entity/basics/x_privileges_entity.h"
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/basics/x_users_privileges_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_storage_entity.h"
+#include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/basics/x_users_service.h"
+#include "api_cpp/service/jxc/x_in_storage_item_service.h"
+#include "api_cpp/service/jxc/x_in_storage_service.h"
+#include "api_cpp/service/jxc/x_out_storage_item_service.h"
+#include "api_cpp/service/jxc/x_out_storage_service.h"
+#include "api_cpp/service/jxc/x_warehouse_location_service.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_enhance_image_list_widget.h"
+#include "api_cpp/ui/widget/x_image_list_view.h"
+#include "api_cpp/ui/widget/x_tab_widget.h"
+#include "core/x_command_analyzing.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/view/jxc/x_storage_manage_view.h"
+#include "ui/view/jxc/x_storage_view.h"
+#include "ui/x_main_window.h"
+#include "resources/x_app_resources.h"
+#include "x_jxc_view_world.h"
+#include "x_test_database.h"
+#include "x_test_support.h"
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+#include <memory>
+
+using namespace qav::core;
+
+class TestStorageMainWindow : public QObject
+{
+    Q_OBJECT
+
+    qav::test::XTestDatabase db_;
+    std::unique_ptr<qav::test::XWarehouseWorld> world_;
+    std::unique_ptr<qav::ui::XMainWindow> window_;
+
+    QString Run(XCommandType type, const QVariantMap& params = {})
+    {
+        qav::test::WaitPastCommandBuffer();
+        XInfo info;
+        window_->GetCommandAnalyzing()->Begin(1, type, params, info);
+        return info.GetInfo();
+    }
+    qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
+    void CloseCurrent()
+    {
+        auto* views = window_->GetViewDockwidget();
+        views->TabClose(views->GetViewList().indexOf(Current()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void Shot(const QString& name)
+    {
+        QTest::qWait(150);
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(qav::test::ScreenshotPath(name)));
+    }
+    // Double-clicks the warehouse `label` in the open list and waits for its management view.
+    qav::ui::view::XStorageManageView* OpenFromList(qav::ui::view::XStorageView* list, const QString& label)
+    {
+        qav::test::WaitPastCommandBuffer();
+        auto* icons = list->GetImageListWidget()->GetImageListView();
+        icons->doItemsLayout();
+        for (int row = 0; row < icons->model()->rowCount(); ++row) {
+            const QModelIndex index = icons->model()->index(row, 0);
+            if (index.data(Qt::DisplayRole).toString() == label)
+                emit icons->doubleClicked(index);
+        }
+        QTest::qWaitFor([this]() { return qobject_cast<qav::ui::view::XStorageManageView*>(Current()) != nullptr; }, 10000);
+        return qobject_cast<qav::ui::view::XStorageManageView*>(Current());
+    }
+    QString StockCell(qav::ui::view::XStorageManageView* view)
+    {
+        const auto& rows = view->GetStockTable()->GetTableWidget()->GetRowList();
+        return rows.isEmpty() ? QString() : rows.first()->GetUnitList().at(5)->GetValue().toString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        XLanguage::LANGUAGE_TYPE = 0;
+        qav::InitAppResources();
+        QStringList classes = qav::test::WarehouseClasses();
+        classes << "XLatelyEntity" << "XTaskFlowEntity" << "XPrintWidgetEntity" << "XEnterpriseEntity"
+                << "XUiConfigEntity" << "XMaterialBrandEntity";
+        QString why;
+        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("storage_window"), classes, &why), qPrintable(why));
+        world_ = std::make_unique<qav::test::XWarehouseWorld>(QStringLiteral("e1"));
+        auto* users = new qav::entity::basics::XUsersEntity(QStringLiteral("u1"), QStringLiteral("仓管"));
+        users->SetEnterpriseId(QStringLiteral("e1"));
+        QSet<int> granted{804};
+        const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            for (int type : {807, 808, 844})
+                if (it.value().contains(type))
+                    granted.insert(it.key());
+        for (int type : granted)
+            users->GetUPList().append(
+                new qav::entity::basics::XUsersPrivilegesEntity(QStringLiteral("e1"), users->GetId(), type));
+        qav::X_APPLICATION.users = users;
+        auto* stored = new qav::entity::basics::XUsersEntity(users->GetId(), users->GetName());
+        stored->SetEnterpriseId(QStringLiteral("e1"));
+        qav::test::Stored(qav::service::basics::XUsersService::GetService(), stored);
+        delete stored;
+        window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
+        QVERIFY(window_->Init());
+        window_->resize(1600, 1000);
+        window_->move(0, 0);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanupTestCase()
+    {
+        window_.reset();
+        delete qav::X_APPLICATION.users;
+        qav::X_APPLICATION.users = nullptr;
+        world_.reset();
+    }
+
+    void addWarehouseAndSeeItsStock();
+};
+
+void TestStorageMainWindow::addWarehouseAndSeeItsStock()
+{
+    QCOMPARE(Run(807), QString());
+    auto* list = qobject_cast<qav::ui::view::XStorageView*>(Current());
+    QVERIFY(list);
+    QTest::mouseClick(list->GetImageListWidget()->GetAddButton(), Qt::LeftButton);
+    QCOMPARE(list->GetStorageList().size(), 1);
+    const QString storageId = list->GetStorageList().first()->GetId();
+    Shot(QStringLiteral("storage_list_in_main_window.png"));
+
+    // A confirmed receipt of 10 bolts placed in the new warehouse.
+    auto* receipt = new qav::entity::jxc::XInStorageEntity(QStringLiteral("e1"), QStringLiteral("u1"));
+    receipt->SetProcessStatus(3);
+    receipt->SetStorageManagerUsersId(QStringLiteral("u1"));
+    const QString receiptId = qav::test::Stored(qav::service::jxc::XInStorageService::GetService(), receipt);
+    delete receipt;
+    auto* batch = new qav::entity::jxc::XInStorageItemEntity(receiptId);
+    batch->SetType(2);
+    batch->SetMaterialId(world_->bolt->GetId());
+    batch->SetAmound(10);
+    const QString batchId = qav::test::Stored(qav::service::jxc::XInStorageItemService::GetService(), batch);
+    delete batch;
+    auto* place = new qav::entity::jxc::XWarehouseLocationEntity(batchId, storageId);
+    place->SetAmound(10);
+    qav::test::Stored(qav::service::jxc::XWarehouseLocationService::GetService(), place);
+    delete place;
+
+    auto* manage = OpenFromList(list, XLanguage::Tr(1068));
+    QVERIFY(manage);
+    QCOMPARE(manage->GetEntityId(), storageId);
+    QCOMPARE(manage->GetTabWidget()->tabText(manage->GetTabWidget()->currentIndex()), XLanguage::Tr(104));
+    QCOMPARE(StockCell(manage), QStringLiteral("10(个)"));
+    Shot(QStringLiteral("storage_manage_in_main_window_before_issue.png"));
+    CloseCurrent();
+
+    auto* issue = new qav::entity::jxc::XOutStorageEntity(QStringLiteral("e1"), QStringLiteral("u1"));
+    issue->SetProcessStatus(3);
+    const QString issueId = qav::test::Stored(qav::service::jxc::XOutStorageService::GetService(), issue);
+    delete issue;
+    auto* line = new qav::entity::jxc::XOutStorageItemEntity(issueId, batchId, 3);
+    qav::test::Stored(qav::service::jxc::XOutStorageItemService::GetService(), line);
+    delete line;
+
+    Run(807); // the open list comes to the front
+    list = qobject_cast<qav::ui::view::XStorageView*>(Current());
+    QVERIFY(list);
+    manage = OpenFromList(list, XLanguage::Tr(1068));
+    QVERIFY(manage);
+    QCOMPARE(StockCell(manage), QStringLiteral("7(个)"));
+    Shot(QStringLiteral("storage_manage_in_main_window_after_issue.png"));
+}
+
+QTEST_MAIN(TestStorageMainWindow)
+#include "tst_x_storage_main_window.moc"

@@ -220,6 +220,16 @@ private slots:
         QCOMPARE(TableText(lineGrid, first, 5), QStringLiteral("安装用"));
         Shot(QStringLiteral("out_storage_lines_in_main_window.png"));
         CloseCurrent();
+
+        // With the issues view open, a further hand-over becomes a second issue in that view.
+        auto* line = new qav::entity::jxc::XOutStorageItemEntity(qav::core::NULL_STRING, batch_, 4);
+        QCOMPARE(Run(825, {{QStringLiteral("pEntity"), QVariant::fromValue(static_cast<QObject*>(line))}}), QString());
+        QCOMPARE(window_->GetMainMenuTab()->GetLabelMap().value(813), QStringLiteral("1"));
+        QVERIFY(ClickRibbon(813));
+        QCOMPARE(Current(), static_cast<qav::ui::view::XBaseView*>(issues));
+        QCOMPARE(issues->GetDocuments().size(), 2);
+        QCOMPARE(window_->GetMainMenuTab()->GetLabelMap().value(813), QString());
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_out_storage_item"), QStringLiteral("amound = 4")), 1);
     }
 };
 

@@ -182,6 +182,7 @@ private slots:
         world_ = std::make_unique<qav::test::XWarehouseWorld>(ENTERPRISE);
         auto* user = new qav::entity::basics::XUsersEntity(ENTERPRISE, ME, QString(), QStringLiteral("139"),
                                                            QStringLiteral("领料员"));
+        user->SetId(ME);
         qav::X_APPLICATION.users = user;
     }
     void init()
@@ -211,6 +212,7 @@ private slots:
     void submitRefusals_data();
     void submitRefusals();
     void submitPassesAndIsPutBackOnFailure();
+    void submitGoesToTheExaminer();
     void rowsByStatusAndConfirmation();
     void linesShowStockUnitsAndMissingRecords();
     void picksSavesAndOrderLines();
@@ -342,6 +344,40 @@ void TestOutStorageViews::submitPassesAndIsPutBackOnFailure()
         const QString shot = qav::test::ScreenshotPath(db_.GetIsMySql() ? "out_storage_list_mysql.png" : "out_storage_list.png");
         QVERIFY(hosted.view->grab().save(shot));
     }
+}
+
+// With a holder of 824 the enterprise edition sends the issue to review: status 1, "本次操作将由…审核"
+// naming the examiner and a review task of type 2; the personal edition passes it all the same.
+void TestOutStorageViews::submitGoesToTheExaminer()
+{
+    auto* examiner = new qav::entity::basics::XUsersEntity(ENTERPRISE, QStringLiteral("u2"), QString(),
+                                                           QStringLiteral("222"), QStringLiteral("审核员"));
+    examiner->SetId(QStringLiteral("u2"));
+    qav::test::Stored(qav::service::basics::XUsersService::GetService(), examiner);
+    delete examiner;
+    qav::entity::basics::XUsersPrivilegesEntity grant(ENTERPRISE, QStringLiteral("u2"), 824);
+    XInfo info;
+    QVERIFY2(grant.Save(info), qPrintable(info.GetInfo()));
+    const QString batch = StoreBatch(10);
+    const QString enterprise = StoreIssue(0, {1}, batch);
+    const QString personal = StoreIssue(0, {1}, batch);
+    {
+        Hosted<XOutStorageView> hosted(2);
+        Submit(hosted, enterprise, XLanguage::Tr(15));
+        QCOMPARE(hosted.messages.size(), 1);
+        QVERIFY2(hosted.messages.first().startsWith(QStringLiteral("本次操作将由"))
+                     && hosted.messages.first().contains(QStringLiteral("审核员")),
+                 qPrintable(hosted.messages.first()));
+        QVERIFY(hosted.Grid()->GetRowByEntityId(enterprise)->GetIgnoreBtnNameList().contains(XLanguage::Tr(655)));
+    }
+    QCOMPARE(Stored(enterprise)->GetProcessStatus(), 1);
+    QCOMPARE(Count(QStringLiteral("tb_task_flow"),
+                   QStringLiteral("task_type = 2 AND params = '%1' AND users_id = 'u2'").arg(enterprise)),
+             1);
+    Hosted<XOutStorageView> hosted(1);
+    Submit(hosted, personal, XLanguage::Tr(15));
+    QCOMPARE(Stored(personal)->GetProcessStatus(), 3);
+    QCOMPARE(Count(QStringLiteral("tb_task_flow"), QStringLiteral("params = '%1'").arg(personal)), 0);
 }
 
 // Without 820 or 825 only the user's own issues are listed; with 825 all are. A new issue offers

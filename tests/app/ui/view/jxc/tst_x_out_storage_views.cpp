@@ -24,6 +24,7 @@
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
+#include "ui/dialog/jxc/x_jxc_file_dialog.h"
 #include "ui/dialog/jxc/x_select_in_storage_item_dialog.h"
 #include "ui/dialog/jxc/x_select_jxc_order_item_dialog.h"
 #include "ui/view/jxc/x_out_storage_item_view.h"
@@ -67,6 +68,7 @@ struct Hosted {
     QStringList messages;
     QList<QPair<int, QMap<QString, QVariant>>> commands;
     bool lineViewOpen = false;
+    bool privileged = true;
     template <typename... Args>
     explicit Hosted(qav::core::XClientType clientType, Args&&... args)
         : view(std::make_unique<View>(std::forward<Args>(args)..., nullptr))
@@ -75,7 +77,7 @@ struct Hosted {
         view->SetUsersId(ME);
         view->SetClientType(clientType);
         QObject::connect(view.get(), &XBaseView::SendGetIsPrivileges, view.get(),
-                         [](const QList<qav::core::XPT_TYPE>&, bool& result) { result = true; });
+                         [this](const QList<qav::core::XPT_TYPE>&, bool& result) { result = privileged; });
         QObject::connect(view.get(), &XBaseView::SendCommandMsg, view.get(),
                          [this](XInfo& info) { messages << info.GetInfo(); });
         QObject::connect(view.get(), &XBaseView::SendCommand, view.get(),
@@ -208,6 +210,7 @@ private slots:
         db_.Close();
     }
 
+    void addStoresAtOnceUnderThePrivilege();
     void createdFromHandedOverLines();
     void submitRefusals_data();
     void submitRefusals();
@@ -218,6 +221,29 @@ private slots:
     void picksSavesAndOrderLines();
     void readOnlyIssue();
 };
+
+// "添加" stores a new issue of the user at once, first in the list; without 806 or 825 it is
+// refused with 507 and nothing is listed or stored.
+void TestOutStorageViews::addStoresAtOnceUnderThePrivilege()
+{
+    const QString older = StoreIssue(0, {1}, StoreBatch(10));
+    Hosted<XOutStorageView> hosted(1);
+    hosted.privileged = false;
+    hosted.view->Add();
+    QCOMPARE(hosted.messages, QStringList({XLanguage::Tr(507)}));
+    QCOMPARE(hosted.view->GetDocuments().size(), 1);
+    hosted.privileged = true;
+    QTest::qWait(1100); // a creation time after the stored issue's
+    hosted.view->Add();
+    QCOMPARE(hosted.view->GetDocuments().size(), 2);
+    const QString added = hosted.view->GetDocuments().first()->GetId();
+    QVERIFY(added != older);
+    QVERIFY(Stored(added));
+    QCOMPARE(Stored(added)->GetApplyUsersId(), ME);
+    QCOMPARE(qav::test::TableRowIds(hosted.Grid()), QStringList({added, older}));
+    QVERIFY(hosted.Text(added, 0).contains(QStringLiteral("领料员")));
+    QCOMPARE(Count(XOutStorageEntity().GetTableName(), QStringLiteral("1 = 1")), 2);
+}
 
 // Two handed-over lines become one stored issue named after the user, listed with "2" lines; an
 // empty hand-over makes nothing. When the store is refused the new issue stays listed and the view
@@ -314,6 +340,19 @@ void TestOutStorageViews::submitPassesAndIsPutBackOnFailure()
 
     Submit(hosted, sentBack, XLanguage::Tr(15));
     QCOMPARE(Stored(sentBack)->GetProcessStatus(), 3);
+
+    // Vouchers: the attachments of a submitted issue can be looked at, not changed.
+    QList<bool> editable;
+    {
+        XModalHook::Scope scope([&editable](const XModalHook::Request& request) {
+            if (auto* dialog = qobject_cast<qav::ui::dialog::XJxcFileDialog*>(request.object))
+                editable << dialog->GetIsEditable();
+            return QVariant(0);
+        });
+        hosted.view->Operation(XLanguage::Tr(1131), {fresh});
+        hosted.view->Operation(XLanguage::Tr(1131), {refused});
+    }
+    QCOMPARE(editable, QList<bool>({false, true}));
 
     hosted.messages.clear();
     hosted.lineViewOpen = true;
@@ -490,6 +529,20 @@ void TestOutStorageViews::linesShowStockUnitsAndMissingRecords()
         if (line->GetId() == boxId)
             shown = line;
     QVERIFY(shown);
+    // Only a line of a material offers the order-line picker.
+    QCOMPARE(hosted.Cell(boxId, 6)->GetStyle(), qav::ui::custom::XTUS_SelectBtn);
+    int dialogs = 0;
+    bool chosen = false;
+    QString title;
+    {
+        XModalHook::Scope scope([&dialogs](const XModalHook::Request&) {
+            ++dialogs;
+            return QVariant(0);
+        });
+        hosted.view->SelectJxcOrderItemBtn(semiId, QStringLiteral("jxc_order_item_id"), chosen, title);
+    }
+    QCOMPARE(dialogs, 0);
+    QVERIFY(!chosen);
     hosted.view->PropertyChange(boxId, QStringLiteral("unit_id"), QStringLiteral("not-a-unit"));
     QCOMPARE(shown->GetUnitId(), qav::core::NULL_STRING);
     hosted.view->PropertyChange(boxId, QStringLiteral("unit_id"), world_->box->GetId());
@@ -588,6 +641,7 @@ void TestOutStorageViews::readOnlyIssue()
     for (int column : {3, 4, 5, 6})
         QVERIFY2(!hosted.Cell(line, column)->GetIsEdit(), qPrintable(QString::number(column)));
     QCOMPARE(hosted.Text(line, 4), QStringLiteral("箱(12个/箱)"));
+    QVERIFY(hosted.Cell(line, 6)->GetStyle() != qav::ui::custom::XTUS_SelectBtn);
     QCOMPARE(hosted.Text(line, 2), QStringLiteral("24/24/0(个)"));
 }
 

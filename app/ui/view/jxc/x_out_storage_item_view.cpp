@@ -80,9 +80,16 @@ QString SpecsOf(qav::entity::produce::XProcessDrawEntity* drawing)
     auto* model = instance ? instance->GetWindowTypeEntity() : nullptr;
     if (!model)
         return QString();
+    // A model read through a drawing has no way up to its enterprise, whose settings the formulas
+    // read: the current enterprise stands in while the model is evaluated.
+    const bool lent = !model->GetParentByEnterprise() && qav::X_APPLICATION.enterprise;
+    if (lent)
+        model->SetSeriesEnterprise(qav::X_APPLICATION.enterprise);
     XInfo info;
     info.SetIsFunResult(true);
     model->BeginProperty(info);
+    if (lent)
+        model->SetSeriesEnterprise(nullptr);
     if (!info.GetIsFunResult()) {
         X_LOG_INFO << QStringLiteral("模型公式计算异常：") + model->GetName();
         return QString();

@@ -5,12 +5,20 @@
 // records, picks, saves, a read-only issue and the closing refresh of the issues view.
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
+#include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/service/doorwindow/x_door_window_service.h"
+#include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "api_cpp/service/produce/x_process_draw_service.h"
+#include "api_cpp/service/produce/x_semi_finished_service.h"
 #include "api_cpp/service/basics/x_users_service.h"
 #include "api_cpp/service/jxc/x_apply_cost_item_service.h"
 #include "api_cpp/service/jxc/x_apply_cost_service.h"
@@ -56,7 +64,9 @@ QStringList Classes()
 {
     QStringList classes = qav::test::WarehouseClasses();
     classes << "XRoleEntity" << "XRolePrivilegesEntity" << "XUsersPrivilegesEntity" << "XUsersRoleEntity"
-            << "XPrivilegesParamEntity" << "XExamineEntity" << "XTaskFlowEntity" << "XJxcFileEntity";
+            << "XPrivilegesParamEntity" << "XExamineEntity" << "XTaskFlowEntity" << "XJxcFileEntity"
+            << "XWindowTypeEntity" << "XWindowTypeParamEntity" << "XDoorWindowEntity" << "XEngineeringEntity"
+            << "XSeriesEntity" << "XSemiFinishedTypeEntity";
     return classes;
 }
 
@@ -220,6 +230,7 @@ private slots:
     void linesShowStockUnitsAndMissingRecords();
     void picksSavesAndOrderLines();
     void readOnlyIssue();
+    void semiFinishedLine();
 };
 
 // "添加" stores a new issue of the user at once, first in the list; without 806 or 825 it is
@@ -643,6 +654,45 @@ void TestOutStorageViews::readOnlyIssue()
     QCOMPARE(hosted.Text(line, 4), QStringLiteral("箱(12个/箱)"));
     QVERIFY(hosted.Cell(line, 6)->GetStyle() != qav::ui::custom::XTUS_SelectBtn);
     QCOMPARE(hosted.Text(line, 2), QStringLiteral("24/24/0(个)"));
+}
+
+// A batch of 4 semi-finished goods "扇" made for a drawing, 1 issued on a passed issue: the good's
+// name with the size text of its model in brackets, "4/1/3" without unit, no unit choice.
+void TestOutStorageViews::semiFinishedLine()
+{
+    auto* model = new qav::entity::doorwindow::XWindowTypeEntity(ENTERPRISE, QStringLiteral("W1"), QStringLiteral("W1"));
+    model->setProperty("specs_formula", QStringLiteral("1000x1500"));
+    const QString modelId = qav::test::Stored(qav::service::doorwindow::XWindowTypeService::GetService(), model);
+    delete model;
+    auto* good = new qav::entity::produce::XSemiFinishedEntity(QString(), modelId, QStringLiteral("扇"));
+    const QString goodId = qav::test::Stored(qav::service::produce::XSemiFinishedService::GetService(), good);
+    delete good;
+    auto* instance = new qav::entity::doorwindow::XDoorWindowEntity();
+    instance->setProperty("enterprise_id", ENTERPRISE);
+    instance->setProperty("window_type_id", modelId);
+    instance->setProperty("name", QStringLiteral("C1"));
+    const QString instanceId = qav::test::Stored(qav::service::doorwindow::XDoorWindowService::GetService(), instance);
+    delete instance;
+    auto* drawing = new qav::entity::produce::XProcessDrawEntity(ENTERPRISE, qav::core::NULL_STRING, instanceId,
+                                                                 QStringLiteral("图1"));
+    const QString drawingId = qav::test::Stored(qav::service::produce::XProcessDrawService::GetService(), drawing);
+    delete drawing;
+    auto* semi = new XInStorageItemEntity(receipt_);
+    semi->SetType(1);
+    semi->SetProcessDrawId(drawingId);
+    semi->SetSemiFinishedId(goodId);
+    semi->SetAmound(4);
+    const QString batch = qav::test::Stored(qav::service::jxc::XInStorageItemService::GetService(), semi);
+    delete semi;
+    const QString id = StoreIssue(3, {1}, batch);
+    Hosted<XOutStorageItemView> hosted(1, Stored(id).release());
+    QVERIFY(hosted.initOk);
+    const QString line = hosted.view->GetEntity()->GetItemList().first()->GetId();
+    const QString goods = hosted.Text(line, 1);
+    QCOMPARE(goods, QStringLiteral("扇(1000x1500)"));
+    QCOMPARE(hosted.Text(line, 2), QStringLiteral("4/1/3"));
+    QCOMPARE(hosted.Text(line, 4), QString());
+    QCOMPARE(hosted.Text(line, 0), XInStorageItemEntity::GetTypeMap().value(1));
 }
 
 int main(int argc, char** argv)

@@ -301,6 +301,9 @@ void XOutStorageView::Confirm(XOutStorageEntity* document)
         ShowInfo(refused, true);
         return;
     }
+    // Rows still being edited by their applicant do not offer it: the goods are not asked for yet.
+    if (IsEditableRow(document) || document->GetIsConfirm())
+        return;
     document->SetStorageManagerUsersId(GetUsersId());
     document->SetStorageManagerUsersEntity(qav::X_APPLICATION.users ? qav::X_APPLICATION.users->Clone() : nullptr);
     Changed();

@@ -462,6 +462,10 @@ void TestOutStorageViews::rowsByStatusAndConfirmation()
     QVERIFY(hosted.Cell(passed, 6)->GetIsEdit());
     QCOMPARE(hosted.Text(passed, 5), QString());
 
+    // A new issue is not confirmed even when asked to.
+    hosted.view->Operation(XOutStorageView::ConfirmCaption(), {mine});
+    QVERIFY(!hosted.view->GetIsChanged());
+    QCOMPARE(hosted.Text(mine, 5), QString());
     // A delete of the passed issue is ignored; of the new one it takes the issue with its line.
     hosted.view->Del({passed, mine});
     hosted.view->Save();

@@ -490,7 +490,7 @@ void XApplyCostView::Operation(const QString& btnName, const QList<QVariant>& st
     if (btnName == XLanguage::Tr(1091)) {
         emit SendCommand(6, 802, {{QStringLiteral("curEntityId"), id}});
     } else if (btnName == XLanguage::Tr(655)) {
-        if (!AskYes(XLanguage::Tr(10325)))
+        if (!AskConfirm(XLanguage::Tr(10325)))
             return;
         for (const QVariant& each : strEntityIdList)
             if (XApplyCostEntity* application = FindIn(applications, each.toString()))

@@ -168,7 +168,7 @@ void XJxcDocumentView::ShowInfo(XInfo& info, bool warning)
     emit SendCommandMsg(info);
 }
 
-bool XJxcDocumentView::AskYes(const QString& text)
+bool XJxcDocumentView::AskConfirm(const QString& text)
 {
     QMessageBox box(QMessageBox::Information, XLanguage::Tr(18), text, QMessageBox::NoButton, this);
     QPushButton* yes = box.addButton(XLanguage::Tr(15), QMessageBox::AcceptRole);

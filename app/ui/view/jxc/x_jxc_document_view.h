@@ -138,7 +138,7 @@ protected:
     void ShowInfo(qav::core::XInfo& info, bool warning = false);
     // Asks `text` through the modal hook in an information box titled "提示" with the buttons "确定"
     // and "取消"; true only for "确定".
-    bool AskYes(const QString& text);
+    bool AskConfirm(const QString& text);
 
 private:
     QString progressId_;

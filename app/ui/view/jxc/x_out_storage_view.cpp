@@ -283,7 +283,7 @@ void XOutStorageView::Submit(XOutStorageEntity* document)
         ShowInfo(check, true);
         return;
     }
-    if (!AskYes(XLanguage::Tr(10325)))
+    if (!AskConfirm(XLanguage::Tr(10325)))
         return;
     const QString creator = qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetUsersId() : QString();
     XApprovalWorkflow workflow(GetEnterpriseId(), qav::X_APPLICATION.users, GetClientType(), creator);

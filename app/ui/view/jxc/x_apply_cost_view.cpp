@@ -46,17 +46,6 @@ const double FLOAT_LIMIT = double(FLT_MAX);
 
 bool DesignModule() { return (qav::X_APPLICATION.moduleFlags & 0x1) != 0; }
 
-// Asks the "提示" question with "确定" and "取消"; true only for the first.
-bool AskYes(QWidget* parent, const QString& text)
-{
-    QMessageBox box(QMessageBox::Information, XLanguage::Tr(18), text, QMessageBox::NoButton, parent);
-    QPushButton* yes = box.addButton(XLanguage::Tr(15), QMessageBox::AcceptRole);
-    box.addButton(XLanguage::Tr(16), QMessageBox::RejectRole);
-    box.setDefaultButton(yes);
-    qav::ui::custom::XModalHook::Exec(&box);
-    return box.clickedButton() == yes;
-}
-
 QString DateTimeText(const QDateTime& time) { return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 } // namespace
 
@@ -501,7 +490,7 @@ void XApplyCostView::Operation(const QString& btnName, const QList<QVariant>& st
     if (btnName == XLanguage::Tr(1091)) {
         emit SendCommand(6, 802, {{QStringLiteral("curEntityId"), id}});
     } else if (btnName == XLanguage::Tr(655)) {
-        if (!AskYes(this, XLanguage::Tr(10325)))
+        if (!AskConfirm(XLanguage::Tr(10325)))
             return;
         for (const QVariant& each : strEntityIdList)
             if (XApplyCostEntity* application = FindIn(applications, each.toString()))

@@ -13,7 +13,9 @@
 #include "x_application.h"
 #include <QDropEvent>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 
 using qav::core::XInfo;
 using qav::core::XLanguage;
@@ -164,6 +166,16 @@ void XJxcDocumentView::ShowInfo(XInfo& info, bool warning)
     if (warning)
         info.SetWarning();
     emit SendCommandMsg(info);
+}
+
+bool XJxcDocumentView::AskConfirm(const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, XLanguage::Tr(18), text, QMessageBox::NoButton, this);
+    QPushButton* yes = box.addButton(XLanguage::Tr(15), QMessageBox::AcceptRole);
+    box.addButton(XLanguage::Tr(16), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    qav::ui::custom::XModalHook::Exec(&box);
+    return box.clickedButton() == yes;
 }
 
 } // namespace qav::ui::view

@@ -136,6 +136,9 @@ protected:
     void AskParentsRefresh(const QString& key);
     // Shows `info` as it is; `warning` makes it a warning first.
     void ShowInfo(qav::core::XInfo& info, bool warning = false);
+    // Asks `text` through the modal hook in an information box titled "提示" with the buttons "确定"
+    // and "取消"; true only for "确定".
+    bool AskConfirm(const QString& text);
 
 private:
     QString progressId_;

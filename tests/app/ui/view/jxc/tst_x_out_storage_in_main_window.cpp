@@ -1,0 +1,242 @@
+// Goods issues as a new user meets them: the main window on a fresh SQLite data root (personal
+// edition), a passed receipt of 10 pieces seeded, two lines handed over by command 825, the badge
+// "2" on the ribbon's "出库", the issue made of them, its lines view from "明细" with the stock of
+// the batch, the amounts edited and saved, the issue submitted and passed at once, and the lines
+// view opened again showing 3 issued and 7 left. The real window's screenshots are kept.
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/jxc/x_in_storage_item_service.h"
+#include "api_cpp/service/jxc/x_in_storage_service.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_cpp/ui/widget/x_tab_widget.h"
+#include "core/x_command_analyzing.h"
+#include "ui/dockwidget/x_command_dockwidget.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/menutab/x_main_menutab.h"
+#include "ui/menutab/x_menutab_widget.h"
+#include "ui/view/jxc/x_out_storage_item_view.h"
+#include "ui/view/jxc/x_out_storage_view.h"
+#include "ui/x_main_window.h"
+#include "x_app_test_fixture.h"
+#include "x_application.h"
+#include "x_main_sequence.h"
+#include "x_test_support.h"
+#include "x_test_table.h"
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+#include <memory>
+
+using qav::X_APPLICATION;
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::ui::custom::XModalHook;
+using namespace qav::test;
+
+class TstOutStorageInMainWindow : public QObject
+{
+    Q_OBJECT
+
+    XAppTestRoot root_;
+    std::unique_ptr<qav::ui::XMainWindow> window_;
+    QString batch_;
+
+    qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
+    QString Run(int type, const QVariantMap& params = {})
+    {
+        WaitPastCommandBuffer();
+        XInfo info;
+        window_->GetCommandAnalyzing()->Begin(1, type, params, info);
+        return info.GetInfo();
+    }
+    bool ClickRibbon(int type)
+    {
+        auto* ribbon = window_->GetMainMenuTab();
+        qav::ui::menutab::XMenutabWidget* group = ribbon->GetGroupOf(type);
+        if (!group || !group->GetButton(type))
+            return false;
+        for (int i = 0; i < ribbon->count(); ++i)
+            if (ribbon->widget(i)->isAncestorOf(group))
+                ribbon->setCurrentIndex(i);
+        WaitPastCommandBuffer();
+        QTest::mouseClick(group->GetButton(type), Qt::LeftButton);
+        return true;
+    }
+    QPushButton* DockButton(const QString& caption) const
+    {
+        for (QPushButton* button : window_->GetViewDockwidget()->findChildren<QPushButton*>())
+            if (button->text() == caption && button->isVisible())
+                return button;
+        return nullptr;
+    }
+    qav::ui::view::XOutStorageItemView* OpenLines(qav::ui::view::XOutStorageView* issues, const QString& id)
+    {
+        WaitPastCommandBuffer();
+        emit issues->GetTable()->OperationBtnClicked(XLanguage::Tr(1091), {id});
+        QTest::qWait(50);
+        return qobject_cast<qav::ui::view::XOutStorageItemView*>(Current());
+    }
+    void CloseCurrent()
+    {
+        auto* tabs = window_->GetViewDockwidget()->GetTabWidget();
+        QVERIFY(window_->GetViewDockwidget()->TabClose(tabs->currentIndex()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QImage Shot(const QString& name)
+    {
+        window_->raise();
+        window_->activateWindow();
+        QTest::qWait(200);
+        const QImage shot = window_->screen()->grabWindow(window_->winId()).toImage();
+        shot.save(ScreenshotPath(name));
+        return shot;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        XLanguage::LANGUAGE_TYPE = 0;
+        qav::XMainSequence::Prepare({QStringLiteral("QavApp"), QStringLiteral("--data-root"), root_.GetPath()});
+        X_APPLICATION.SetIsFirst(true);
+        QVERIFY(XAppTestRoot::Start());
+        X_APPLICATION.moduleFlags |= 0x10;
+        QCOMPARE(X_APPLICATION.GetClientType(), 1);
+        auto* enterprise = X_APPLICATION.enterprise;
+        QVERIFY(enterprise);
+        window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
+        QVERIFY(window_->Init());
+        window_->resize(1600, 1000);
+        window_->move(0, 0);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        // The material is added once the window has read the enterprise's lists.
+        auto* type = new qav::entity::material::XMaterialTypeEntity(enterprise->GetId(), QStringLiteral("五金"),
+                                                                    QStringLiteral("五金"), QString(),
+                                                                    qav::entity::material::XMT_LINE, Qt::gray);
+        type->SetBaseUnit(QStringLiteral("个"));
+        enterprise->AppendMaterialType(type);
+        auto* material = new qav::entity::material::XMaterialEntity(enterprise->GetId(), type->GetId());
+        material->SetName(QStringLiteral("合页"));
+        enterprise->AppendMaterial(material);
+        // A passed receipt of 10 hinges, the batch the issue draws on.
+        qav::entity::jxc::XInStorageEntity receipt(enterprise->GetId(), X_APPLICATION.users->GetId());
+        receipt.SetProcessStatus(3);
+        auto* batch = new qav::entity::jxc::XInStorageItemEntity(receipt.GetId());
+        batch->SetType(2);
+        batch->SetMaterialId(material->GetId());
+        batch->SetAmound(10);
+        receipt.AppendItem(batch);
+        XInfo info;
+        QVERIFY2(receipt.Save(info), qPrintable(info.GetInfo()));
+        batch_ = batch->GetId();
+    }
+    void cleanupTestCase()
+    {
+        window_.reset();
+        X_APPLICATION.Shutdown();
+    }
+
+    void handOverIssueSubmitAndSeeTheStock()
+    {
+        for (int i = 0; i < 2; ++i) {
+            auto* line = new qav::entity::jxc::XOutStorageItemEntity(qav::core::NULL_STRING, batch_, i + 1);
+            QCOMPARE(Run(825, {{QStringLiteral("pEntity"), QVariant::fromValue(static_cast<QObject*>(line))}}), QString());
+        }
+        QCOMPARE(window_->GetMainMenuTab()->GetLabelMap().value(813), QStringLiteral("2"));
+        QVERIFY(ClickRibbon(813));
+        auto* issues = qobject_cast<qav::ui::view::XOutStorageView*>(Current());
+        QVERIFY(issues);
+        auto* tabs = window_->GetViewDockwidget()->GetTabWidget();
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("出库"));
+        QCOMPARE(window_->GetMainMenuTab()->GetLabelMap().value(813), QString());
+        QCOMPARE(issues->GetDocuments().size(), 1);
+        const QString id = issues->GetDocuments().first()->GetId();
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_out_storage_item"), "out_storage_id = '" + id + "'"), 2);
+        auto* grid = issues->GetTable()->GetTableWidget();
+        QCOMPARE(TableText(grid, id, 4), QStringLiteral("2"));
+
+        // "明细": the batch's 10 pieces, nothing issued while the issue is still edited.
+        auto* lines = OpenLines(issues, id);
+        QVERIFY2(lines, qPrintable(window_->GetCommandDockwidget()->GetMsgText().right(300)));
+        auto* lineGrid = lines->GetTable()->GetTableWidget();
+        QCOMPARE(lineGrid->GetRowList().size(), 2);
+        for (const auto* line : lines->GetEntity()->GetItemList()) {
+            QCOMPARE(TableText(lineGrid, line->GetId(), 1), QStringLiteral("合页"));
+            QCOMPARE(TableText(lineGrid, line->GetId(), 2), QStringLiteral("10/0/10(个)"));
+        }
+        const QString first = lines->GetEntity()->GetItemList().first()->GetId();
+        emit lines->GetTable()->SendChange(first, QStringLiteral("remark"), QVariant(QStringLiteral("安装用")));
+        QPushButton* save = DockButton(XLanguage::Tr(41));
+        QVERIFY(save);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(!lines->GetIsChanged());
+        CloseCurrent();
+        QTRY_COMPARE(Current(), static_cast<qav::ui::view::XBaseView*>(issues));
+
+        // "提交", answered yes: passed at once in the personal edition.
+        {
+            XModalHook::Scope hook([](const XModalHook::Request& request) -> QVariant {
+                if (auto* box = qobject_cast<QMessageBox*>(request.object))
+                    for (QAbstractButton* button : box->buttons())
+                        if (button->text() == XLanguage::Tr(15))
+                            button->click();
+                return QVariant();
+            });
+            emit issues->GetTable()->OperationBtnClicked(XLanguage::Tr(655), {id});
+        }
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_out_storage"), "id = '" + id + "' AND process_status = 3"), 1);
+        auto* row = grid->GetRowByEntityId(id);
+        QVERIFY(row);
+        QVERIFY(row->GetIgnoreBtnNameList().contains(XLanguage::Tr(655)));
+        const QImage shot = Shot(QStringLiteral("out_storage_in_main_window.png"));
+        auto* block = qobject_cast<QWidget*>(row->GetUnitList().at(3)->GetWidget());
+        QVERIFY(block && block->isVisible());
+        const QRect onScreen(block->mapTo(window_.get(), QPoint(0, 0)), block->size());
+        bool green = false;
+        for (int x = onScreen.left(); x <= onScreen.right() && !green; ++x)
+            for (int y = onScreen.top(); y <= onScreen.bottom() && !green; ++y)
+                green = shot.pixelColor(x, y) == QColor(QStringLiteral("#00C957"));
+        QVERIFY2(green, qPrintable(QStringLiteral("no #00C957 in %1,%2 %3x%4")
+                                       .arg(onScreen.x()).arg(onScreen.y()).arg(onScreen.width()).arg(onScreen.height())));
+
+        // Opened again, read-only: 1 + 2 issued from the batch, 7 left.
+        lines = OpenLines(issues, id);
+        QVERIFY(lines);
+        QVERIFY(!lines->GetIsEditable());
+        lineGrid = lines->GetTable()->GetTableWidget();
+        for (const auto* line : lines->GetEntity()->GetItemList())
+            QCOMPARE(TableText(lineGrid, line->GetId(), 2), QStringLiteral("10/3/7(个)"));
+        QCOMPARE(TableText(lineGrid, first, 5), QStringLiteral("安装用"));
+        Shot(QStringLiteral("out_storage_lines_in_main_window.png"));
+        CloseCurrent();
+
+        // With the issues view open, a further hand-over becomes a second issue in that view.
+        auto* line = new qav::entity::jxc::XOutStorageItemEntity(qav::core::NULL_STRING, batch_, 4);
+        QCOMPARE(Run(825, {{QStringLiteral("pEntity"), QVariant::fromValue(static_cast<QObject*>(line))}}), QString());
+        QCOMPARE(window_->GetMainMenuTab()->GetLabelMap().value(813), QStringLiteral("1"));
+        QVERIFY(ClickRibbon(813));
+        QCOMPARE(Current(), static_cast<qav::ui::view::XBaseView*>(issues));
+        QCOMPARE(issues->GetDocuments().size(), 2);
+        QCOMPARE(window_->GetMainMenuTab()->GetLabelMap().value(813), QString());
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_out_storage_item"), QStringLiteral("amound = 4")), 1);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TstOutStorageInMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_x_out_storage_in_main_window.moc"

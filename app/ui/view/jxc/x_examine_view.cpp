@@ -704,12 +704,37 @@ void XExamineView::Decide(int kind, int decision, const QString& decisionText, c
             if (record->GetIsUseAuth())
                 monthOwnAuthoritySum += amount;
         } else if (result == XApprovalWorkflow::DecideResult::Gone) {
+            RemoveFlowsOf(kind, record->GetSourceId());
             pendingLists[kind].removeOne(record);
             delete record;
         }
     }
     FillReviewed(kind);
     FillPending(kind);
+}
+
+void XExamineView::RemoveFlowsOf(int kind, const QString& documentId)
+{
+    QList<XTaskFlowEntity*> gone;
+    QList<QVariant> ids;
+    for (XTaskFlowEntity* flow : taskFlows)
+        if (flow && !flow->GetIsComplete() && !flow->GetIsDelEntityState() && flow->GetTaskType() == TaskType(kind)
+            && flow->GetParams() == documentId) {
+            gone << flow;
+            ids << flow->GetId();
+        }
+    if (ids.isEmpty())
+        return;
+    XQueryObject query;
+    query.AppendParam(XQueryParam(QStringLiteral("id"), qav::core::XQPO_IN, ids, true));
+    XInfo info;
+    if (!qav::service::jxc::XTaskFlowService::GetService().Remove(query, false, info)) {
+        info.SetError();
+        SendCommandMsg(info);
+        return;
+    }
+    for (XTaskFlowEntity* flow : gone)
+        flow->SetEntityState(4);
 }
 
 void XExamineView::Details(int kind, bool pending, const QString& id)

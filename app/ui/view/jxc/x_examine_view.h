@@ -76,6 +76,8 @@ private:
     // The button of a row of `kind`'s pending (or reviewed) table.
     void OperationOn(int kind, bool pending, const QString& btnName, const QList<QVariant>& ids);
     void Decide(int kind, int decision, const QString& decisionText, const QList<QVariant>& ids);
+    // Deletes the view's open review flows of `kind` for a document that no longer waits.
+    void RemoveFlowsOf(int kind, const QString& documentId);
     void Details(int kind, bool pending, const QString& id);
     void Voucher(const QString& id);
     QString ExaminerText(const qav::entity::jxc::XExamineEntity* record) const;

@@ -369,7 +369,25 @@ private slots:
         QCOMPARE(inbox.commands.size(), 1);
         QCOMPARE(inbox.commands.first().first, 802);
         QCOMPARE(inbox.commands.first().second.value(QStringLiteral("curEntityId")).toString(), id);
+
+        // Decided meanwhile by someone else: refused, the row and its flow are gone.
+        const QString elsewhere = Application(other_, 2);
+        XTaskFlowEntity* second = Flow(me, 0, elsewhere);
+        inbox.view->AppendTaskFlow({second});
+        QCOMPARE(inbox.view->GetPendingList(XExamineView::ApplyCost).size(), 1);
+        const QString late = inbox.view->GetPendingList(XExamineView::ApplyCost).first()->GetId();
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_apply_cost SET process_status = 10 WHERE id = '%1'").arg(elsewhere)));
+        {
+            XModalHook::Scope hook(AnswerYes);
+            emit table->OperationBtnClicked(XLanguage::Tr(956), {late});
+        }
+        QVERIFY(inbox.view->GetPendingList(XExamineView::ApplyCost).isEmpty());
+        QVERIFY(inbox.messages.last().contains(QStringLiteral("不能再审核")));
+        QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM tb_task_flow WHERE id = '%1'").arg(second->GetId())), 0);
+        QVERIFY(second->GetIsDelEntityState());
+        QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM tb_examine WHERE id = '%1'").arg(late)), 0);
         delete flow;
+        delete second;
     }
 
     // The reviewed table pages through the cache: a page it holds costs the id and count queries, a page

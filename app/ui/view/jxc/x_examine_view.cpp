@@ -271,7 +271,8 @@ bool XExamineView::InitUiAndData(XInfo& info)
         ReportProgress(30 + 10 * kind);
     }
 
-    // The examiners named by the loaded records, and the current user.
+    // The examiners named by the loaded records, and the current user. The phone is read too: the
+    // examiner column shows name and phone, which a user read without it would show wrongly.
     if (isViewAll) {
         QList<QVariant> ids;
         QSet<QString> seen;
@@ -285,7 +286,8 @@ bool XExamineView::InitUiAndData(XInfo& info)
             }
         if (!ids.isEmpty())
             examiners = qav::service::basics::XUsersService::GetService().GetAllByProperty(
-                QStringLiteral("id"), ids, {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("enterprise_id")});
+                QStringLiteral("id"), ids,
+                {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"), QStringLiteral("enterprise_id")});
     }
     examiners << new XUsersEntity(GetUsersId(), user ? user->GetName() : QString());
 

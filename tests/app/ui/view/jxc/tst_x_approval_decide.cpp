@@ -17,6 +17,7 @@
 #include "api_cpp/service/jxc/x_examine_service.h"
 #include "api_cpp/service/jxc/x_in_storage_service.h"
 #include "api_cpp/service/jxc/x_task_flow_service.h"
+#include "api_h/tool/x_bean_tool.h"
 #include "ui/view/jxc/x_approval_workflow.h"
 #include "x_test_database.h"
 #include <QtTest>
@@ -129,7 +130,7 @@ private:
         if (sourceType == XEE_InStorage)
             document = qav::service::jxc::XInStorageService::GetService().Get(documentId);
         else
-            document = qav::service::jxc::XApplyCostService::GetService().Get(documentId);
+            document = Loaded(documentId);
         XExamineEntity record(E1, examinerId, sourceType, documentId, document);
         std::unique_ptr<XUsersEntity> examiner = Examiner(examinerId);
         QList<XTaskFlowEntity*> flows = qav::service::jxc::XTaskFlowService::GetService().GetAll(
@@ -146,6 +147,15 @@ private:
         if (shown)
             *shown = messages;
         return result;
+    }
+    // A stored application with its lines, as the inbox loads it.
+    static XApplyCostEntity* Loaded(const QString& id)
+    {
+        XApplyCostEntity* application = qav::service::jxc::XApplyCostService::GetService().Get(id);
+        if (application)
+            qav::service::jxc::XApplyCostService::GetService().QueryParam({application},
+                                                                         XBeanTool::InitLoadMap({QStringLiteral("aci")}));
+        return application;
     }
     bool Refuse(const QString& table, const QString& event)
     {
@@ -443,8 +453,7 @@ private slots:
 
         std::unique_ptr<XUsersEntity> examiner = Examiner(a);
         QVERIFY(examiner);
-        XExamineEntity record(E1, a, XEE_ApplyCost, application->GetId(),
-                              qav::service::jxc::XApplyCostService::GetService().Get(application->GetId()));
+        XExamineEntity record(E1, a, XEE_ApplyCost, application->GetId(), Loaded(application->GetId()));
         const QDateTime created = record.GetCreatetime();
         QList<XTaskFlowEntity*> flows =
             qav::service::jxc::XTaskFlowService::GetService().GetAll(QStringLiteral("users_id"), QVariant(a));

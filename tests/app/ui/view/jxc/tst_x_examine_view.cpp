@@ -24,8 +24,10 @@
 #include "x_application.h"
 #include "x_jxc_test_world.h"
 #include "x_test_database.h"
+#include "x_test_support.h"
 #include "x_test_table.h"
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QtTest>
 #include <memory>
@@ -111,6 +113,7 @@ class TestExamineView : public QObject
 
     qav::test::XTestDatabase db_;
     QString other_;
+    QList<XTaskFlowEntity*> owned_; // the flows a test made, deleted after it
 
     // The signed-in examiner, stored with his grants.
     std::unique_ptr<qav::test::XJxcWorld> World(const QList<XPT_TYPE>& privileges)
@@ -137,7 +140,10 @@ class TestExamineView : public QObject
     XTaskFlowEntity* Flow(const QString& usersId, int type, const QString& params)
     {
         auto* flow = new XTaskFlowEntity(JXC_ENTERPRISE, usersId, params, type);
-        Store(*flow);
+        XInfo info;
+        if (!qav::service::jxc::XTaskFlowService::GetService().Save(flow, false, info))
+            qWarning() << "flow not stored:" << info.GetInfo();
+        owned_ << flow;
         return flow;
     }
     QString Record(const QString& usersId, int sourceType, const QString& sourceId, int status, int secondsAgo = 0)
@@ -165,6 +171,11 @@ private slots:
                                                 QStringLiteral("李工"));
         QVERIFY(Store(other));
         other_ = other.GetId();
+    }
+    void cleanup()
+    {
+        qDeleteAll(owned_);
+        owned_.clear();
     }
     void cleanupTestCase() { db_.Close(); }
 
@@ -279,7 +290,6 @@ private slots:
         QVERIFY(deleted);
         QCOMPARE(deleted->GetUnitSize(), 0);
         QCOMPARE(deleted->GetMsg(), QStringLiteral("已删除"));
-        qDeleteAll(flows);
     }
 
     // Review flows into pending rows: a flow of an application decided meanwhile gives no row
@@ -319,9 +329,6 @@ private slots:
         // Handed again once the database answers, the flow gives its row.
         inbox.view->AppendTaskFlow({unread});
         QCOMPARE(inbox.view->GetPendingList(XExamineView::ApplyCost).size(), 2);
-        delete open;
-        delete stale;
-        delete unread;
     }
 
     // The handler choice is stored at once (a refused update puts it back with the message);
@@ -350,6 +357,7 @@ private slots:
         QCOMPARE(inbox.messages.last(), QStringLiteral("如果需要给经办人提供备用金，请在费用明细视图中勾选备用金选项。"));
         emit table->SendChange(record->GetId(), QStringLiteral("remark"), QVariant(QStringLiteral("同意")));
 
+        QVERIFY(inbox.view->grab().save(qav::test::ScreenshotPath(QStringLiteral("examine_view_pending.png"))));
         {
             XModalHook::Scope hook(AnswerYes);
             emit table->OperationBtnClicked(XLanguage::Tr(955), {record->GetId()});
@@ -364,6 +372,17 @@ private slots:
         auto* state = qav::test::TableCell(inbox.Grid(XExamineView::ApplyCost, false), record->GetId(), 5);
         QVERIFY(state);
         QCOMPARE(state->GetBlockTitleColorMap().value(QStringLiteral("通过")), QStringLiteral("#308014"));
+        // The block is painted in its colour inside the cell.
+        QTest::qWait(50);
+        auto* block = qobject_cast<QWidget*>(state->GetWidget());
+        QVERIFY(block);
+        const QImage cell = block->grab().toImage();
+        int green = 0;
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x)
+                green += QColor(cell.pixel(x, y)) == QColor(QStringLiteral("#308014")) ? 1 : 0;
+        QVERIFY2(green > 20, qPrintable(QString::number(green)));
+        QVERIFY(inbox.view->grab().save(qav::test::ScreenshotPath(QStringLiteral("examine_view_decided.png"))));
         // Details of the reviewed row ask for the application's lines.
         emit inbox.view->GetReviewedTable(XExamineView::ApplyCost)->OperationBtnClicked(XLanguage::Tr(1091), {record->GetId()});
         QCOMPARE(inbox.commands.size(), 1);
@@ -386,8 +405,6 @@ private slots:
         QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM tb_task_flow WHERE id = '%1'").arg(second->GetId())), 0);
         QVERIFY(second->GetIsDelEntityState());
         QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM tb_examine WHERE id = '%1'").arg(late)), 0);
-        delete flow;
-        delete second;
     }
 
     // The reviewed table pages through the cache: a page it holds costs the id and count queries, a page

@@ -289,7 +289,13 @@ bool XExamineView::InitUiAndData(XInfo& info)
                 QStringLiteral("id"), ids,
                 {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"), QStringLiteral("enterprise_id")});
     }
-    examiners << new XUsersEntity(GetUsersId(), user ? user->GetName() : QString());
+    // The current user as a member of the view's enterprise with his phone: made from id and name
+    // alone he would read as having left it ("(离职)") in his own records.
+    auto* self = new XUsersEntity(GetUsersId(), user ? user->GetName() : QString());
+    self->SetEnterpriseId(GetEnterpriseId());
+    if (user)
+        self->SetPhone(user->GetPhone());
+    examiners << self;
 
     const QDate today = QDate::currentDate();
     const QDateTime from(QDate(today.year(), today.month(), 1), QTime(0, 0));

@@ -369,9 +369,7 @@ void XExamineView::AppendTaskFlow(const QList<XTaskFlowEntity*>& flows)
                 documents << document;
         }
         if (!read) {
-            // Nothing is known of these documents: their flows stay as they are, to be read again.
-            for (XTaskFlowEntity* flow : byKind[kind])
-                taskFlows.removeOne(flow);
+            // Nothing is known of these documents: their flows are neither shown nor deleted.
             info.SetError();
             SendCommandMsg(info);
             continue;

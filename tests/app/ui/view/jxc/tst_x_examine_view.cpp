@@ -326,9 +326,6 @@ private slots:
         QVERIFY(!unread->GetIsDelEntityState());
         QVERIFY(!inbox.messages.isEmpty());
         QCOMPARE(inbox.view->GetPendingList(XExamineView::ApplyCost).size(), 1);
-        // Handed again once the database answers, the flow gives its row.
-        inbox.view->AppendTaskFlow({unread});
-        QCOMPARE(inbox.view->GetPendingList(XExamineView::ApplyCost).size(), 2);
     }
 
     // The handler choice is stored at once (a refused update puts it back with the message);

@@ -11,15 +11,18 @@
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/jxc/x_examine_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_file_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_cpp/entity/jxc/x_task_flow_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/service/jxc/x_jxc_file_service.h"
 #include "api_cpp/service/jxc/x_task_flow_service.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_tab_widget.h"
+#include "ui/dialog/jxc/x_jxc_file_dialog.h"
 #include "ui/view/jxc/x_examine_view.h"
 #include "x_application.h"
 #include "x_jxc_test_world.h"
@@ -28,6 +31,7 @@
 #include "x_test_table.h"
 #include <QApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QtTest>
 #include <memory>
@@ -286,6 +290,48 @@ private slots:
         QCOMPARE(state->GetBlockTitleColorMap(), (QMap<QString, QString>{{"待审核", "#ffffff"}}));
         auto* passed = qav::test::TableCell(inbox.Grid(XExamineView::OutStorage, false), reviewed[XExamineView::OutStorage], 3);
         QCOMPARE(passed->GetBlockTitleColorMap(), (QMap<QString, QString>{{"通过", "#308014"}}));
+        // "明细" of a pending row asks for its document's lines view; the pending application has
+        // no handler, so its lines may be edited from here.
+        const int details[XExamineView::KindCount] = {802, 810, 816, 817, 837};
+        for (int kind = 0; kind < XExamineView::KindCount; ++kind) {
+            inbox.commands.clear();
+            const QString id = inbox.view->GetPendingList(kind).first()->GetId();
+            emit inbox.view->GetPendingTable(kind)->OperationBtnClicked(XLanguage::Tr(1091), {id});
+            QCOMPARE(inbox.commands.size(), 1);
+            QCOMPARE(inbox.commands.first().first, details[kind]);
+            const QMap<QString, QVariant> params = inbox.commands.first().second;
+            QCOMPARE(params.value(QStringLiteral("curEntityId")).toString(), documents[kind]);
+            QCOMPARE(params.value(QStringLiteral("parentViewClassName")).toString(),
+                     QStringLiteral("qav::ui::view::XExamineView"));
+            QCOMPARE(params.value(QStringLiteral("isExamineEdit")).toBool(), kind == XExamineView::ApplyCost);
+        }
+        // "凭证" of a write-off record shows the files of the record, the write-off and the application.
+        for (const auto& pair : QList<QPair<int, QString>>{{1, reviewed[XExamineView::WriteOff]}, {6, writeOff}, {0, writeOff},
+                                                            {3, receipt.GetId()}}) {
+            qav::entity::jxc::XJxcFileEntity file(JXC_ENTERPRISE, pair.second, pair.first,
+                                                  QStringLiteral("f%1").arg(pair.first), QStringLiteral("png"));
+            XInfo info;
+            QVERIFY2(qav::service::jxc::XJxcFileService::GetService().Save(&file, false, info), qPrintable(info.GetInfo()));
+        }
+        QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM tb_jxc_file")), 4);
+        QStringList files;
+        bool editable = true;
+        {
+            XModalHook::Scope hook([&files, &editable](const XModalHook::Request& request) -> QVariant {
+                if (auto* dialog = qobject_cast<qav::ui::dialog::XJxcFileDialog*>(request.object)) {
+                    for (int i = 0; i < dialog->GetFileList()->count(); ++i)
+                        files << dialog->GetFileList()->item(i)->text();
+                    editable = dialog->GetIsEditable();
+                }
+                return 0;
+            });
+            emit inbox.view->GetReviewedTable(XExamineView::WriteOff)
+                ->OperationBtnClicked(XLanguage::Tr(1131), {reviewed[XExamineView::WriteOff]});
+        }
+        files.sort();
+        QCOMPARE(files, (QStringList{"f0", "f1", "f6"}));
+        QVERIFY(!editable);
+
         auto* deleted = inbox.Row(XExamineView::OutStorage, false, gone);
         QVERIFY(deleted);
         QCOMPARE(deleted->GetUnitSize(), 0);

@@ -38,8 +38,7 @@ void XCommandAnalyzing::OnUsersSessionInfoTimer()
     const QList<QVariant> ids
         = taskFlowService->GetAllNotCompleteIdByUsers(app.enterprise->GetId(), app.users->GetId(),
                                                       app.GetIsEnterpriseCreateUsers());
-    if (ids.isEmpty())
-        return;
+    // With no open flow left the badges are still recounted, so the last to-do done clears them.
     QSet<QString> cached;
     for (const qav::entity::jxc::XTaskFlowEntity* flow : qAsConst(taskFlowList))
         cached.insert(flow->GetId());

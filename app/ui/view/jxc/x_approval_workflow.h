@@ -15,9 +15,11 @@ class XUsersEntity;
 }
 namespace qav::entity::jxc {
 class XApplyCostEntity;
+class XExamineEntity;
 class XInStorageEntity;
 class XJxcOrderEntity;
 class XOutStorageEntity;
+class XTaskFlowEntity;
 } // namespace qav::entity::jxc
 
 namespace qav::ui::view {
@@ -54,6 +56,32 @@ public:
 
     // The notice text of an approval without examiner, naming the handler.
     static QString NoticeContent(const QString& handlerNameAndPhone);
+
+    // What became of one examiner's decision on one pending examine record.
+    enum class DecideResult {
+        Decided, // stored whole: status, flows, the saved record and the completed review flows
+        Skipped, // nothing stored and nothing failed (no document, no handler, no such decision)
+        Gone,    // the document no longer waits for review: refused, the pending record is obsolete
+        Failed   // a read or a write failed: nothing stored, memory put back as it was
+    };
+    // Asked when the examiner may pass a cost application on his own authority; true uses it.
+    using AskOwnAuthority = std::function<bool()>;
+
+    // The examiner's decision `decision` (4 pass, 3 reject, 1 modify) on a pending record that
+    // holds its document. The stored status is read first; the next examiner (or the own-authority
+    // question for a cost application, with the month's own-authority sum read now) decides the
+    // new status; the status, the outdating of earlier passes, the next review flow or the
+    // handler's to-do, the record (taking the decision time as its createtime) and the completion
+    // of the examiner's open review flows of the kind for that document (among `flows`) are
+    // written as one unit. On failure nothing is stored and the record, the document's status and
+    // the flows' completion times are as before. `messages` receives what the user is to be shown.
+    DecideResult Decide(qav::entity::jxc::XExamineEntity* record, int decision,
+                        const QList<qav::entity::jxc::XTaskFlowEntity*>& flows, const AskOwnAuthority& ask,
+                        QList<qav::core::XInfo>& messages);
+    // Whether a document of the examine source type waits for review in stored status `status`.
+    static bool GetIsWaiting(int sourceType, int status);
+    // The review task type of an examine source type (-1 for none).
+    static int ReviewTaskType(int sourceType);
 
 private:
     // The next examiner (owned by the caller) or null; false in `info` when the read failed.

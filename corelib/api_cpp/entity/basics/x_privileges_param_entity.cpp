@@ -2,6 +2,7 @@
 #include "api_cpp/entity/basics/x_privileges_param_entity.h"
 #include "api_cpp/service/basics/x_privileges_param_service.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include <QtMath>
 
 namespace qav::entity::basics {
@@ -11,7 +12,8 @@ using qav::core::XInfo;
 
 namespace {
 
-QString Number(double value) { return QString::number(value, 'g', 6); }
+// Amounts and limits are money: six significant digits would write 12345.67 as 12345.7.
+QString Number(double value) { return qav::core::XFormatTool::FormatMoney(value); }
 
 // Qt's relative comparison for doubles: a limit of exactly 0 equals only 0.
 bool SameLimit(double a, double b) { return qFuzzyCompare(a, b) || (a == 0.0 && b == 0.0); }

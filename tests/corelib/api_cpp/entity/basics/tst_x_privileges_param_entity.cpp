@@ -56,10 +56,19 @@ private slots:
                                    << true;
         QTest::newRow("default refuses") << 0.0 << 0.0 << 0.01 << 0.0
                                          << QStringList{"本次金额(0.01)", "超出每次范围(0)"} << false;
-        QTest::newRow("six digits") << -1.0 << -1.0 << 2345678.0 << 0.0
-                                    << QStringList{"本次金额(2.34568e+06)", "在每次范围内(不限制)",
-                                                   ",并且在每月范围内(不限制)"}
-                                    << true;
+        // Amounts are money texts: no exponent, no cent lost above 10,000.
+        QTest::newRow("large amount") << -1.0 << -1.0 << 2345678.0 << 0.0
+                                      << QStringList{"本次金额(2345678)", "在每次范围内(不限制)",
+                                                     ",并且在每月范围内(不限制)"}
+                                      << true;
+        QTest::newRow("cents above ten thousand") << 20000.0 << 60000.0 << 12345.67 << 37654.83
+                                                  << QStringList{"本次金额(12345.67)", "在每次范围内(20000)",
+                                                                 ",并且累计金额(50000.5)在每月范围内(60000)"}
+                                                  << true;
+        QTest::newRow("monthly sum in cents") << -1.0 << 1000.0 << 100.01 << 900.0
+                                              << QStringList{"本次金额(100.01)", "在每次范围内(不限制)",
+                                                             ",但累计金额(1000.01)超出每月范围(1000)"}
+                                              << false;
     }
     void isInAuth()
     {

@@ -23,6 +23,8 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_string_edit_widget.h"
 #include "api_cpp/ui/widget/x_tab_widget.h"
+#include "api_cpp/entity/produce/x_semi_finished_type_entity.h"
+#include "ui/dialog/x_select_semi_finished_type_dialog.h"
 #include "ui/view/doorwindow/x_window_type_edit_view.h"
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
@@ -488,6 +490,34 @@ private slots:
                                 .arg(world_->b))
                      .toInt(),
                  params.size());
+    }
+
+    // A new product is stored at once and named after its type and the product count; one whose
+    // save is refused is reported and not shown.
+    void ProductsAreAddedWithTheirRealOutcome()
+    {
+        auto* type = new qav::entity::produce::XSemiFinishedTypeEntity();
+        type->SetName(QStringLiteral("扇"));
+        type->SetEnterpriseId(world_->enterprise->GetId());
+        world_->enterprise->GetSemiFinishedTypeList() << type;
+        Editor editor(world_->a);
+        XModalHook::Scope choose([type](const XModalHook::Request& request) {
+            if (auto* dialog = qobject_cast<qav::ui::dialog::XSelectSemiFinishedTypeDialog*>(request.object))
+                dialog->OperationBtn(XLanguage::Tr(23), {type->GetId()});
+            return QVariant();
+        });
+        QVERIFY(qav::test::Refuse(db_, QStringLiteral("tb_semi_finished"), QStringLiteral("INSERT"),
+                                  db_.GetIsMySql() ? QStringLiteral("1=1") : QStringLiteral("1")));
+        editor.host.messages.clear();
+        emit editor.view->GetSemiFinishedTable()->AddBtnClick();
+        QVERIFY2(editor.host.All().contains(QStringLiteral("refused")), qPrintable(editor.host.All()));
+        QVERIFY(!editor.host.All().contains(XLanguage::Tr(800)));
+        QCOMPARE(editor.Column(editor.view->GetSemiFinishedTable(), QStringLiteral("name")), QStringList{"G1"});
+        QVERIFY(qav::test::DropRefusal(db_, QStringLiteral("tb_semi_finished")));
+        emit editor.view->GetSemiFinishedTable()->AddBtnClick();
+        QCOMPARE(editor.host.messages.last(), XLanguage::Tr(800));
+        QCOMPARE(editor.Column(editor.view->GetSemiFinishedTable(), QStringLiteral("name")), (QStringList{"G1", "扇2"}));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_semi_finished")).toInt(), 2);
     }
 
     // A refused script save keeps the marker and says so; a script edit counts as a change.

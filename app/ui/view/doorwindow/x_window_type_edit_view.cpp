@@ -188,7 +188,8 @@ bool XWindowTypeEditView::InitUiAndData(XInfo& info)
     designWidget->SetWindowTypeList(windowTypeList);
     designWidget->SetSubWindowTypeList(subWindowTypeList);
     emit SendInitProgress(taskId, GetTitle(), 80);
-    BuildCatalogue();
+    // The picture catalogue is built when its tab is first shown: reading every thumbnail would
+    // make the opening grow with the enterprise's window types.
 
     AppendViewExtendBtnList(QList<qav::core::XLanguageContentType>{41, 151});
     PagingParam();
@@ -428,6 +429,9 @@ void XWindowTypeEditView::BuildScriptPage()
 // is not among them (it was taken out of the list).
 void XWindowTypeEditView::BuildCatalogue()
 {
+    if (isCatalogueBuilt)
+        return;
+    isCatalogueBuilt = true;
     qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise;
     if (!enterprise || enterprise->GetSeriesList().isEmpty())
         return;

@@ -201,6 +201,7 @@ private:
     void BuildFormulaPage();
     void BuildMaterialPage();
     void BuildScriptPage();
+    // The other window types by brand and series; once, when its tab is first shown.
     void BuildCatalogue();
     void LoadScripts();
     void ApplyDefaultMaterialTypes();
@@ -293,6 +294,7 @@ private:
     int formulaSearchLength = 0;
     QString curPropertyName;
     bool scriptsUnsaved = false;
+    bool isCatalogueBuilt = false;
 };
 
 } // namespace qav::ui::view

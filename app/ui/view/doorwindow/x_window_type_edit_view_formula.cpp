@@ -293,6 +293,8 @@ void XWindowTypeEditView::OnWtParamChanged(XInfo& info)
 
 void XWindowTypeEditView::OnAuxiliaryFunctionCurrentChanged(int index)
 {
+    if (tabWidget && subWindowTypePage && tabWidget->widget(index) == subWindowTypePage)
+        BuildCatalogue();
     if (!tabWidget || !formulaPage || tabWidget->widget(index) != formulaPage)
         return;
     RefreshAuxiliaryFunction();

@@ -259,6 +259,8 @@ private slots:
         QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_window_type_script")).toInt(), 1);
 
         auto* brands = view->GetBrandTabWidget();
+        QCOMPARE(brands->count(), 0); // built when first shown
+        view->GetTabWidget()->setCurrentIndex(4);
         QCOMPARE(TabTexts(brands), (QStringList{"B1", "其它"}));
         QCOMPARE(TabTexts(qobject_cast<QTabWidget*>(brands->widget(0))), QStringList{"S"});
         QCOMPARE(TabTexts(qobject_cast<QTabWidget*>(brands->widget(1))), QStringList{"S3"});

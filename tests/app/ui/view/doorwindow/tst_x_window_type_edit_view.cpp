@@ -33,6 +33,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QColumnView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -520,6 +521,64 @@ private slots:
         QCOMPARE(editor.host.messages.last(), XLanguage::Tr(800));
         QCOMPARE(editor.Column(editor.view->GetSemiFinishedTable(), QStringLiteral("name")), (QStringList{"G1", "扇2"}));
         QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_semi_finished")).toInt(), 2);
+    }
+
+    // The last script cannot go; a deleted one leaves the next current and goes with the save.
+    void ScriptsKeepOneAndDeleteOnSave()
+    {
+        Editor editor(world_->a);
+        XWindowTypeEditView* view = editor.view.get();
+        view->GetAddScriptButton()->click();
+        QCOMPARE(view->GetScriptCombo()->count(), 2);
+        QCOMPARE(view->GetScriptCombo()->currentText(), XLanguage::Tr(2));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_window_type_script")).toInt(), 2);
+        view->GetDelScriptButton()->click();
+        QCOMPARE(view->GetScriptCombo()->count(), 1);
+        QCOMPARE(view->GetScriptCombo()->currentText(), QStringLiteral("默认模型脚本"));
+        QCOMPARE(view->GetDesignWidget()->GetWindowTypeScript(), view->GetCurrentScript());
+        editor.host.messages.clear();
+        view->GetDelScriptButton()->click();
+        QCOMPARE(editor.host.messages, QStringList{XLanguage::Tr(1092)});
+        view->GetSaveScriptButton()->click();
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_window_type_script")).toInt(), 1);
+        QCOMPARE(view->GetSaveScriptButton()->text(), XLanguage::Tr(41));
+    }
+
+    // The help tree of the formula tab in its order, and the test of the area and specification
+    // formulas with the decimals of setting 64.
+    void FormulaTabHelpAndTest()
+    {
+        Editor editor(world_->a);
+        XWindowTypeEditView* view = editor.view.get();
+        editor.Type()->AppendFormula(QStringLiteral("var_k"), false, QStringLiteral("系数"));
+        view->GetTabWidget()->setCurrentWidget(view->GetFormulaPage());
+        QAbstractItemModel* model = view->GetAuxiliaryView()->model();
+        QVERIFY(model);
+        QStringList top;
+        for (int row = 0; row < model->rowCount(); ++row)
+            top << model->index(row, 0).data().toString();
+        QCOMPARE(top, (QStringList{"自定义变量", "模型参数", "物品参数", "图元参数", "通用参数", "常量", "计算函数",
+                                   "动画函数", "功能函数"}));
+        QCOMPARE(model->index(0, 0, model->index(0, 0)).data().toString(), QStringLiteral("var_k(系数)"));
+        QCOMPARE(model->index(0, 0, model->index(1, 0)).data().toString(), QStringLiteral("a(宽)"));
+
+        qav::service::ui::XUiConfigService::GetService().SetVal(64, 2);
+        editor.Type()->SetAreaFormula(QStringLiteral("a/3"));
+        Answers answers;
+        answers.button = XLanguage::Tr(15);
+        // "x" is no property: the evaluation's message is the result.
+        view->GetFormulaTestButton()->click();
+        QCOMPARE(answers.asked.size(), 1);
+        QVERIFY2(answers.asked.first().contains(QStringLiteral("未查询到属性信息")), qPrintable(answers.asked.first()));
+        QList<QVariant> ids;
+        for (const auto& formula : editor.Type()->GetFormulaVector())
+            ids << formula.id;
+        editor.Type()->RemoveFormula(ids);
+        answers.asked.clear();
+        view->GetFormulaTestButton()->click();
+        QCOMPARE(answers.asked.size(), 1);
+        QVERIFY2(answers.asked.first().startsWith(QStringLiteral("面积公式:0.33㎡\n规格公式:")),
+                 qPrintable(answers.asked.first()));
     }
 
     // A refused script save keeps the marker and says so; a script edit counts as a change.

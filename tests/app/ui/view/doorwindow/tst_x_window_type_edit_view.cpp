@@ -293,11 +293,34 @@ private slots:
         QVERIFY(editor.Type()->GetIsSymmetric());
         QVERIFY(view->GetLeftTitleEdit()->isEnabled() && view->GetRightTitleEdit()->isEnabled());
         QVERIFY(view->GetIsChanged());
-        emit view->GetShowTypeCombo()->SendActivated(2);
         view->GetShowTypeCombo()->setCurrentIndex(2);
         emit view->GetShowTypeCombo()->SendActivated(2);
         QCOMPARE(editor.Type()->GetShowType(), 2);
         QCOMPARE(view->GetDesignWidget()->GetOpenglParam()->showType, 2);
+        // A sub window type in the drawing opens its own editor through the dispatcher.
+        emit view->GetDesignWidget()->SendOpenSubWindowTypeView(world_->b);
+        QCOMPARE(editor.host.commands, (QList<QVariantList>{{6, 306, world_->b}}));
+    }
+
+    // A typed dimension moves the named parameters by their amounts; names of no parameter are told.
+    void DimensionEditsMoveParameters()
+    {
+        Editor editor(world_->a);
+        QStringList told;
+        QObject::connect(editor.view.get(), &XWindowTypeEditView::SendCommandInfo, editor.view.get(),
+                         [&told](const QString& text) { told << text; });
+        XInfo moved;
+        moved.SetIsFunResult(true);
+        moved.AppendParam(QStringLiteral("valueMap"), QVariantMap{{"a", 5.0}});
+        emit editor.view->GetDesignWidget()->SendWtParamChanged(moved);
+        QCOMPARE(editor.Type()->GetParamByName(QStringLiteral("a"))->GetDefVal(), 6.0);
+        QVERIFY(editor.view->GetIsChanged());
+        XInfo unknown;
+        unknown.SetIsFunResult(true);
+        unknown.AppendParam(QStringLiteral("valueMap"), QVariantMap{{"PL1.x1", 5.0}});
+        emit editor.view->GetDesignWidget()->SendWtParamChanged(unknown);
+        QCOMPARE(told, QStringList{QStringLiteral("未查寻到需要修改的参数，当前尺寸由可能是公式生成的，内容：PL1.x1")});
+        QCOMPARE(editor.Type()->GetParamByName(QStringLiteral("a"))->GetDefVal(), 6.0);
     }
 
     void DefaultScriptSettingNamingNoScriptTakesTheFirst()

@@ -274,10 +274,10 @@ private slots:
         // The panel shown: 60 % to the drawing; hidden: everything.
         const QList<int> sizes = view->GetSplitter()->sizes();
         QVERIFY2(qAbs(sizes.at(0) - 1.5 * sizes.at(1)) <= 3, qPrintable(QString::number(sizes.at(0))));
+        qav::test::Screenshot(view, QStringLiteral("window_type_editor.png"));
         qav::service::ui::XUiConfigService::GetService().SetVal(81, true);
         view->resize(1001, 800);
         QTRY_COMPARE(view->GetSplitter()->sizes().at(1), 0);
-        qav::test::Screenshot(view, QStringLiteral("window_type_editor.png"));
 
         QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_series WHERE id = '%1'").arg(world_->s)));
         Editor orphan(world_->a);

@@ -4,7 +4,9 @@
 #include "core/x_command_analyzing.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/view/doorwindow/x_door_window_model_perspective_view.h"
+#include "ui/view/doorwindow/x_window_type_edit_view.h"
 #include "ui/view/material/x_material_model_data_view.h"
+#include "ui/view/material/x_material_section_view.h"
 #include "ui/x_main_window.h"
 #include <QHash>
 
@@ -16,6 +18,16 @@ namespace {
 bool IsEditorOperation(XCommandType type)
 {
     return (type >= 304 && type <= 366) || type == 424 || type == 10010;
+}
+
+// The section operations and the code each hands to a current section view.
+const QHash<int, int>& SectionCodes()
+{
+    static const QHash<int, int> codes{{411, ImportDxf}, {412, CreatePolyline}, {413, Select},
+                                       {414, CancelSelect}, {416, Move}, {417, Rotate},
+                                       {418, GiveUp}, {419, Redo}, {420, InsertPoint},
+                                       {422, BreakSegment}, {425, ReversePoints}, {426, NeutralAxisPoint}};
+    return codes;
 }
 } // namespace
 
@@ -70,6 +82,10 @@ bool XCommandAnalyzing::ViewStateSwitch(XCommandOrigin origin, XCommandType type
         return false;
     }
     const int code = ViewStateCode(type, params);
+    if (auto* editor = qobject_cast<qav::ui::view::XWindowTypeEditView*>(view)) {
+        editor->StateSwitch(code);
+        return true;
+    }
     if (auto* model = qobject_cast<qav::ui::view::XMaterialModelDataView*>(view)) {
         model->StateSwitch(static_cast<XOpenGLState>(code));
         return true;
@@ -84,6 +100,15 @@ bool XCommandAnalyzing::ViewStateSwitch(XCommandOrigin origin, XCommandType type
 
 bool XCommandAnalyzing::BeginEditorOperation(XCommand& command)
 {
+    const auto section = SectionCodes().constFind(command.type);
+    if (section != SectionCodes().constEnd()) {
+        // Only a current section view takes them; otherwise nothing happens, silently, and a
+        // section operation never counts as a done command.
+        if (auto* view = qobject_cast<qav::ui::view::XMaterialSectionView*>(
+                mainWindow->GetViewDockwidget()->GetCurrentView()))
+            view->StateSwitch(static_cast<XOpenGLState>(section.value()));
+        return true;
+    }
     if (!IsEditorOperation(command.type))
         return false;
     command.isDone = ViewStateSwitch(command.origin, command.type, command.params, command.info);

@@ -291,7 +291,8 @@ void XCommandAnalyzing::AddViewRows()
                                           return nullptr;
                                       }
                                       name = windowType->GetName();
-                                      return new qav::ui::view::XWindowTypeEditView(command.GetId(), dock);
+                                      // The view takes over the loaded window type: it is loaded once.
+                                      return new qav::ui::view::XWindowTypeEditView(windowType.release(), dock);
                                   },
                                   {1034}, true});
     // 11: the unit cost analysis of one door/window, its recent entry named by the instance's code.

@@ -14,13 +14,20 @@
 #include "api_cpp/service/ui/x_lately_service.h"
 #include "core/x_command_analyzing.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_tab_widget.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
+#include "ui/view/doorwindow/x_window_type_edit_view.h"
 #include "ui/view/material/x_material_model_data_view.h"
+#include "ui/opengl/x_material_section_opengl_widget.h"
 #include "ui/view/material/x_material_section_view.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QtTest>
 #include <memory>
 
@@ -63,7 +70,12 @@ private slots:
                            "XSectionPolylineEntity", "XSectionPolylinePointEntity", "XMaterialBrandEntity",
                            "XProjectMaterialEntity", "XWindowTypeEntity", "XLineMaterialEntity",
                            "XSlabMaterialEntity", "XPartsMaterialEntity", "XGlueMaterialEntity",
-                           "XMaterialExtendUnitEntity"},
+                           "XMaterialExtendUnitEntity", "XWindowTypeParamEntity", "XSemiFinishedEntity",
+                           "XPolylineEntity", "XPolylinePointEntity", "XPolylineSepEntity", "XTagLineEntity",
+                           "XTagAngleEntity", "XTagRadiusEntity", "XCurveEntity", "XSubWindowTypeEntity",
+                           "XSeriesEntity", "XStraightLineEntity", "XArcEntity", "XRectangularEntity",
+                           "XFlatOpeningFanEntity", "XSemiFinishedTypeEntity", "XWindowTypeScriptEntity",
+                           "XDoorWindowBrandEntity"},
                           &why),
                  qPrintable(why));
         XLanguage::LANGUAGE_TYPE = 0;
@@ -73,7 +85,9 @@ private slots:
         for (auto it = map.cbegin(); it != map.cend(); ++it)
             if (it.value().contains(410) || it.value().contains(423) || it.value().contains(401) ||
                 it.value().contains(402) || it.value().contains(403) || it.value().contains(404) ||
-                it.value().contains(405))
+                it.value().contains(405) || std::any_of(it.value().cbegin(), it.value().cend(), [](int type) {
+                    return (type >= 304 && type <= 366) || (type >= 410 && type <= 426);
+                }))
                 app.users->GetUPList().append(
                     new qav::entity::basics::XUsersPrivilegesEntity(QStringLiteral("e1"), app.users->GetId(), it.key()));
         app.enterprise = new qav::entity::customer::XEnterpriseEntity(QStringLiteral("u1"), QStringLiteral("E"));
@@ -135,6 +149,74 @@ private slots:
         QDir().mkpath(QStringLiteral("screenshots"));
         window_->grab().save(QStringLiteral("screenshots/dispatcher_%1.png").arg(type));
         views->TabClose(views->GetCurrentIndex());
+    }
+
+    // The ribbon's editor operations reach the design widget of the current window-type editor:
+    // the toggles by "isChecked" (missing: off, the text "true": on), other types by their code; a
+    // section operation reaches only a section view and a design operation never does.
+    void EditorOperationsReachTheCurrentEditor()
+    {
+        auto* views = window_->GetViewDockwidget();
+        auto* type = new qav::entity::doorwindow::XWindowTypeEntity(QStringLiteral("e1"), QStringLiteral("W1"),
+                                                                    QStringLiteral("W1"));
+        XInfo info;
+        QVERIFY2(type->Save(info), qPrintable(info.GetInfo()));
+        const QString typeId = type->GetId();
+        delete type;
+        QSignalSpy done(window_->GetCommandAnalyzing(), &qav::core::XCommandAnalyzing::SendAddJy);
+        QCOMPARE(Run(306, {{QStringLiteral("curEntityId"), typeId}}), QString());
+        auto* editor = qobject_cast<qav::ui::view::XWindowTypeEditView*>(views->GetCurrentView());
+        QVERIFY(editor);
+        const auto state = [editor] { return static_cast<int>(editor->GetDesignWidget()->GetState()); };
+
+        done.clear();
+        QCOMPARE(Run(304, {{QStringLiteral("isChecked"), QStringLiteral("true")}}), QString());
+        QVERIFY(editor->GetIsShowPelName());
+        QCOMPARE(Run(304, {}), QString());
+        QVERIFY(!editor->GetIsShowPelName());
+        QCOMPARE(Run(326, {{QStringLiteral("isChecked"), true}}), QString());
+        QVERIFY(editor->GetIsEditMaterial());
+        QCOMPARE(Run(326, {}), QString());
+        QVERIFY(!editor->GetIsEditMaterial());
+        QCOMPARE(done.count(), 4);
+        const QList<QPair<int, int>> codes{{328, 29}, {360, 67}};
+        for (const auto& code : codes) {
+            QCOMPARE(Run(code.first, {}), QString());
+            QCOMPARE(state(), code.second);
+        }
+        // 矩形: the outline is drawn at once.
+        QCOMPARE(Run(346, {}), QString());
+        QCOMPARE(editor->GetWindowType()->GetSubList(false, false).size(), 1);
+        done.clear();
+        QCOMPARE(Run(424, {}), QString()); // the design widget does nothing with it, still done
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(Run(357, {}), QString());
+        QCOMPARE(Run(412, {}), QString()); // a section operation: nothing here, silently, not done
+        QCOMPARE(state(), 1);
+        QCOMPARE(done.count(), 2);
+        {
+            // The drawn outline is not kept: "不保存".
+            qav::ui::custom::XModalHook::Scope discard([](const qav::ui::custom::XModalHook::Request& request) {
+                if (auto* box = qobject_cast<QMessageBox*>(request.object))
+                    for (QAbstractButton* button : box->buttons())
+                        if (button->text() == XLanguage::Tr(782))
+                            button->click();
+                return QVariant();
+            });
+            QVERIFY(views->TabClose(views->GetCurrentIndex()));
+        }
+
+        // A section view takes the section operations and refuses the design ones.
+        QCOMPARE(Run(410, {{QStringLiteral("curEntityId"), material_->GetId()}}), QString());
+        auto* section = qobject_cast<qav::ui::view::XMaterialSectionView*>(views->GetCurrentView());
+        QVERIFY(section);
+        QCOMPARE(Run(420, {}), QString());
+        QCOMPARE(static_cast<int>(section->GetSectionWidget()->GetState()), 68);
+        QCOMPARE(Run(316, {}), XLanguage::Tr(10134));
+        QCOMPARE(static_cast<int>(section->GetSectionWidget()->GetState()), 68);
+        views->TabClose(views->GetCurrentIndex());
+        views->GetTabWidget()->setCurrentIndex(0);
+        QCOMPARE(Run(412, {}), QString());
     }
 
     void MasterViewsOpenOnce_data()

@@ -15,6 +15,7 @@
 #include "x_app_process.h"
 #include "x_door_window_view_probe.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -148,6 +149,31 @@ void TstAppEndToEndSeries::FromTheRibbonToTheEditorAndBack()
     app.DoubleClick(a.center());
     app.Wait(2000);
     screen = app.Grab();
+    // 矩形 draws the rectangle outline with its parameters; the panel button shows the side panel.
+    const QList<QRect> rectangle = XAppProcess::FindText(screen, QStringLiteral("矩形"), Qt::black, XAppProcess::RibbonArea(main));
+    QVERIFY(!rectangle.isEmpty());
+    app.Click(rectangle.first().center());
+    app.Wait(1500);
+    screen = app.Grab();
+    const QRect corner(main.left() + 895, main.top() + 190, 70, 45);
+    QRect panelButton;
+    for (int y = corner.top(); y <= corner.bottom(); ++y)
+        for (int x = corner.left(); x <= corner.right(); ++x)
+            if (qGray(screen.pixel(x, y)) < 60)
+                panelButton |= QRect(x, y, 1, 1);
+    QVERIFY(!panelButton.isEmpty());
+    app.Click(panelButton.center());
+    app.Wait(1500);
+    screen = app.Grab(QStringLiteral("window_type_editor_end_to_end"));
+    // The side panel's first tab: the series and the parameters the rectangle brought.
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("系列:S"), Qt::black, XAppProcess::PageArea(main)).size(), 1);
+    QVERIFY(!XAppProcess::FindText(screen, QStringLiteral("1500"), Qt::black, XAppProcess::PageArea(main), 0, true).isEmpty());
+    // 保存 under the view stores the outline.
+    const QList<QRect> save = XAppProcess::FindText(screen, QStringLiteral("保存"), Qt::black, XAppProcess::PageArea(main));
+    QVERIFY(!save.isEmpty());
+    app.Click(save.last().center());
+    app.Wait(1500);
+    screen = app.Grab();
     QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("编辑物品"), Qt::black, XAppProcess::RibbonArea(main)).size(), 1);
     QCOMPARE(XAppProcess::FindColour(screen, A_COLOUR, XAppProcess::PageArea(main)), QRect());
     // Meanwhile A is renamed through another connection; the list shows it once it is current again.
@@ -170,11 +196,21 @@ void TstAppEndToEndSeries::FromTheRibbonToTheEditorAndBack()
     app.Click(close);
     app.Wait(1500);
     screen = app.Grab(QStringLiteral("series_window_types_after_editor"));
-    int aAgain = 0;
-    const QRect a2 = XAppProcess::FindColour(screen, A_COLOUR, XAppProcess::PageArea(main), &aAgain);
-    QVERIFY2(aAgain > 100, "the window-type list is not current again");
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("A2"), Qt::black, QRect(a2.left(), a2.bottom(), a2.width(), 30)).size(), 1);
+    // The editor left its own thumbnail of A (the drawing as stored); B's is untouched.
+    int bAgain = 0;
+    XAppProcess::FindColour(screen, B_COLOUR, XAppProcess::PageArea(main), &bAgain);
+    QVERIFY2(bAgain > 100, "the window-type list is not current again");
+    QCOMPARE(XAppProcess::FindColour(screen, A_COLOUR, XAppProcess::PageArea(main)), QRect());
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("A2"), Qt::black, QRect(a.left(), a.bottom(), a.width(), 30)).size(), 1);
+    QVERIFY(QFileInfo(QDir(app.GetDataRoot()).filePath(QStringLiteral("windowTypeImage/") + types_.at(0) + QStringLiteral(".png"))).exists());
     QVERIFY(app.Terminate());
+    QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
+    QSqlQuery outlines(QSqlDatabase::database(qav::core::XObjectRepository::X_DATA_SOURCE->GetConnectionName()));
+    QVERIFY(outlines.exec(QStringLiteral("SELECT COUNT(*) FROM tb_polyline WHERE window_type_id = '") + types_.at(0)
+                          + QLatin1Char('\'')));
+    QVERIFY(outlines.next());
+    QVERIFY(outlines.value(0).toInt() > 0);
+    app.CloseDatabase();
 }
 
 QTEST_MAIN(TstAppEndToEndSeries)

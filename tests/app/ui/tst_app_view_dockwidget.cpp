@@ -325,7 +325,13 @@ void TstAppViewDockwidget::PropertyEditsGoToTheCurrentView()
     QVERIFY(!dock->PropertyChanged(QVector<QString>{QStringLiteral("x")}, QVector<QString>{QStringLiteral("name")},
                                    QVector<QVariant>{1}, info));
     QCOMPARE(info.GetInfo(), XLanguage::Tr(247) + XLanguage::Tr(7));
-    auto* editor = new qav::ui::view::XWindowTypeEditView(dock);
+    // An editor form that opens without a window type: only its place as the current view counts here.
+    struct EditorForm : qav::ui::view::XWindowTypeEditView
+    {
+        using XWindowTypeEditView::XWindowTypeEditView;
+        bool InitUiAndData(XInfo&) override { return true; }
+    };
+    auto* editor = new EditorForm(dock);
     QVERIFY(dock->AddView(editor));
     dock->OnCurPropertyName(QStringLiteral("width"));
     QCOMPARE(editor->GetCurPropertyName(), QStringLiteral("width"));

@@ -1,0 +1,243 @@
+// The window-type editor view: the enterprise's scripts and the default material types.
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_script_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/service/doorwindow/x_window_type_script_service.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_cpp/ui/dialog/x_replace_text_dialog.h"
+#include "api_cpp/ui/dialog/x_select_material_type_dialog.h"
+#include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
+#include "api_cpp/ui/widget/x_code_edit.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "ui/view/doorwindow/x_window_type_edit_view.h"
+#include "x_application.h"
+#include <QLabel>
+#include <QPushButton>
+
+namespace qav::ui::view {
+
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::entity::doorwindow::XWindowTypeScriptEntity;
+using qav::entity::material::XMaterialTypeEntity;
+
+namespace {
+constexpr int SETTING_DEFAULT_SCRIPT = 344;
+const QString DEFAULT_SCRIPT = QStringLiteral(
+    "for frame f;create PKK pkk;cf pkk.show_width=PKK.XM;cf pkk.show_thickness=PKK.HD;cf pkk.show_length=f.l;"
+    "cf pkk.length=f.l;cf pkk.x=f.bx;cf pkk.y=f.by;cf pkk.z=f.bz;cf pkk.angle_z=f.rz;endFor;");
+
+// The default material type rows: caption, material kind, setting, setter of the design widget.
+struct XDefaultTypeRow
+{
+    int caption;
+    int kind;
+    int setting;
+    void (qav::ui::custom::XOpenglEs20Widget::*setter)(XMaterialTypeEntity*);
+};
+const XDefaultTypeRow DEFAULT_TYPE_ROWS[] = {
+    {121, 0, 318, &qav::ui::custom::XOpenglEs20Widget::SetLineMaterialType},
+    {122, 1, 319, &qav::ui::custom::XOpenglEs20Widget::SetSlabMaterialType},
+    {1161, 2, 320, &qav::ui::custom::XOpenglEs20Widget::SetPartsMaterialType},
+    {124, 3, 321, &qav::ui::custom::XOpenglEs20Widget::SetGlueMaterialType}};
+
+XMaterialTypeEntity* FindType(const QString& id)
+{
+    if (!qav::X_APPLICATION.enterprise || id.isEmpty())
+        return nullptr;
+    for (XMaterialTypeEntity* type : qav::X_APPLICATION.enterprise->GetMaterialTypeList())
+        if (type->GetId() == id)
+            return type;
+    return nullptr;
+}
+} // namespace
+
+void XWindowTypeEditView::LoadScripts()
+{
+    const QString enterpriseId = qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : GetEnterpriseId();
+    auto& service = qav::service::doorwindow::XWindowTypeScriptService::GetService();
+    scriptList = service.GetAll(QStringLiteral("enterprise_id"), QVariant(enterpriseId));
+    if (!scriptList.isEmpty())
+        return;
+    auto* script = new XWindowTypeScriptEntity(enterpriseId, XLanguage::Tr(818) + XLanguage::Tr(1250));
+    script->SetContent(DEFAULT_SCRIPT);
+    XInfo info;
+    if (!service.Save(script, false, info))
+        Report(info);
+    scriptList.append(script);
+}
+
+XWindowTypeScriptEntity* XWindowTypeEditView::GetCurrentScript() const
+{
+    if (!scriptCombo)
+        return nullptr;
+    const QString id = scriptCombo->currentData().toString();
+    for (XWindowTypeScriptEntity* script : scriptList)
+        if (script->GetId() == id && !script->GetIsDelEntityState())
+            return script;
+    return nullptr;
+}
+
+void XWindowTypeEditView::MarkScriptsUnsaved(bool unsaved)
+{
+    scriptsUnsaved = unsaved;
+    saveScriptButton->setText(XLanguage::Tr(41) + (unsaved ? QStringLiteral("*") : QString()));
+}
+
+void XWindowTypeEditView::OnDefScriptActivated(int)
+{
+    XWindowTypeScriptEntity* script = GetCurrentScript();
+    if (!script)
+        return;
+    designWidget->SetWindowTypeScript(script);
+    qav::service::ui::XUiConfigService::GetService().SetVal(SETTING_DEFAULT_SCRIPT, script->GetId());
+    scriptEdit->SetTextNotSendEdited(script->GetContent());
+}
+
+void XWindowTypeEditView::OnDefScriptNameChanged(const QString& text)
+{
+    XWindowTypeScriptEntity* script = GetCurrentScript();
+    if (!script || script->GetName() == text)
+        return;
+    scriptCombo->setItemText(scriptCombo->currentIndex(), text);
+    script->SetName(text);
+    MarkScriptsUnsaved(true);
+    Changed();
+}
+
+void XWindowTypeEditView::OnAddScriptBtnClicked(bool)
+{
+    const QString enterpriseId = qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : GetEnterpriseId();
+    auto* script = new XWindowTypeScriptEntity(enterpriseId, XLanguage::Tr(2));
+    XInfo info;
+    if (!qav::service::doorwindow::XWindowTypeScriptService::GetService().Save(script, false, info)) {
+        delete script;
+        info.SetError();
+        Report(info);
+        return;
+    }
+    scriptList.append(script);
+    scriptCombo->addItem(script->GetName(), script->GetId());
+    scriptCombo->setCurrentIndex(scriptCombo->count() - 1);
+    scriptEdit->SetTextNotSendEdited(script->GetContent());
+    MarkScriptsUnsaved(true);
+    OnDefScriptActivated();
+}
+
+void XWindowTypeEditView::OnDelScriptBtnClicked(bool)
+{
+    int live = 0;
+    for (XWindowTypeScriptEntity* script : scriptList)
+        live += script->GetIsDelEntityState() ? 0 : 1;
+    XWindowTypeScriptEntity* current = GetCurrentScript();
+    if (live <= 1 || !current) {
+        Report(XLanguage::Tr(1092));
+        return;
+    }
+    current->SetEntityState(3);
+    scriptCombo->removeItem(scriptCombo->currentIndex());
+    for (XWindowTypeScriptEntity* script : scriptList) {
+        if (script->GetIsDelEntityState())
+            continue;
+        scriptCombo->setCurrentIndex(scriptCombo->findData(script->GetId()));
+        scriptEdit->SetTextNotSendEdited(script->GetContent());
+        break;
+    }
+    MarkScriptsUnsaved(true);
+    Changed();
+    OnDefScriptActivated();
+}
+
+void XWindowTypeEditView::OnWindowTypeScriptContentEdited(const QVariant& value)
+{
+    if (XWindowTypeScriptEntity* script = GetCurrentScript())
+        script->SetContent(value.toString());
+    MarkScriptsUnsaved(true);
+    // Unsaved script text is covered by the close question of the view dock.
+    Changed();
+}
+
+bool XWindowTypeEditView::SaveScripts()
+{
+    QList<qav::core::XBaseEntity*> logged(scriptList.begin(), scriptList.end());
+    qav::service::ui::XUsersLogService::GetService().Info(logged);
+    XInfo info;
+    if (!qav::service::doorwindow::XWindowTypeScriptService::GetService().SaveList(scriptList, false, info)) {
+        // The marker stays: the scripts are not stored.
+        info.SetError();
+        Report(info);
+        return false;
+    }
+    MarkScriptsUnsaved(false);
+    return true;
+}
+
+void XWindowTypeEditView::OnSaveScriptBtnClicked(bool)
+{
+    SaveScripts();
+}
+
+void XWindowTypeEditView::OnReplaceScriptBtnClicked(bool)
+{
+    replaceDialog->show();
+}
+
+void XWindowTypeEditView::OnRefreshScriptBtnClicked(bool)
+{
+    designWidget->RefreshScript();
+}
+
+void XWindowTypeEditView::OnWindowTypeScriptFind(const QString& text)
+{
+    scriptEdit->FindKey(text);
+}
+
+void XWindowTypeEditView::OnWindowTypeScriptReplace(const QString& find, const QString& replacement)
+{
+    scriptEdit->ReplaceKey(find, replacement);
+}
+
+QLabel* XWindowTypeEditView::DefaultTypeLabel(int row) const
+{
+    QLabel* const labels[] = {lineTypeLabel, slabTypeLabel, partsTypeLabel, glueTypeLabel};
+    return labels[qBound(0, row, 3)];
+}
+
+void XWindowTypeEditView::ApplyDefaultMaterialTypes()
+{
+    auto& config = qav::service::ui::XUiConfigService::GetService();
+    for (int row = 0; row < 4; ++row) {
+        const XDefaultTypeRow& data = DEFAULT_TYPE_ROWS[row];
+        XMaterialTypeEntity* type = FindType(config.GetStrVal(data.setting));
+        if (!type)
+            continue;
+        (designWidget->*data.setter)(type->Clone());
+        DefaultTypeLabel(row)->setText(XLanguage::Tr(data.caption) + QStringLiteral(":") + type->GetName()
+                                       + QStringLiteral("(") + type->GetTitle() + QStringLiteral(")"));
+    }
+}
+
+void XWindowTypeEditView::OnDefMaterialGroupBtnClicked(int row)
+{
+    const XDefaultTypeRow& data = DEFAULT_TYPE_ROWS[qBound(0, row, 3)];
+    const QList<XMaterialTypeEntity*> types =
+        qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetMaterialTypeList() : QList<XMaterialTypeEntity*>();
+    qav::ui::dialog::XSelectMaterialTypeDialog dialog(types, data.kind, this);
+    if (qav::ui::custom::XModalHook::Exec(&dialog) != QDialog::Accepted)
+        return;
+    XMaterialTypeEntity* type = FindType(dialog.GetSelectedMaterialTypeId());
+    if (!type) {
+        Report(XLanguage::Tr(10067));
+        return;
+    }
+    DefaultTypeLabel(row)->setText(XLanguage::Tr(data.caption) + QStringLiteral(":") + type->GetName()
+                                   + QStringLiteral("(") + type->GetTitle() + QStringLiteral(")"));
+    (designWidget->*data.setter)(type->Clone());
+    qav::service::ui::XUiConfigService::GetService().SetVal(data.setting, type->GetId());
+    Report(XLanguage::Tr(305));
+}
+
+} // namespace qav::ui::view

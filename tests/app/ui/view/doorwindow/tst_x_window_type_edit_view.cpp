@@ -1,0 +1,679 @@
+// The window-type editor in real widgets with its design widget (OpenGL under Xvfb), on SQLite and
+// MariaDB: what it opens with, the parameter and formula tables, saving, the scripts and closing
+// with its thumbnail.
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_brand_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_script_entity.h"
+#include "api_cpp/entity/produce/x_semi_finished_entity.h"
+#include "api_cpp/other/x_data_root.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_opengl_state.h"
+#include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_code_edit.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_cpp/ui/widget/x_string_edit_widget.h"
+#include "api_cpp/ui/widget/x_tab_widget.h"
+#include "api_cpp/entity/produce/x_semi_finished_type_entity.h"
+#include "ui/dialog/x_select_semi_finished_type_dialog.h"
+#include "ui/view/doorwindow/x_window_type_edit_view.h"
+#include "x_application.h"
+#include "x_door_window_view_probe.h"
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QColumnView>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using qav::core::XBaseEntity;
+using qav::core::XDataSourceType;
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::entity::doorwindow::XWindowTypeEntity;
+using qav::ui::custom::XModalHook;
+using qav::ui::view::XWindowTypeEditView;
+namespace doorwindow = qav::entity::doorwindow;
+
+namespace {
+
+const QStringList& Classes()
+{
+    static const QStringList classes{
+        "XUiConfigEntity",      "XUsersLogEntity",       "XSystemLogEntity",       "XEnterpriseEntity",
+        "XWindowTypeEntity",    "XWindowTypeParamEntity", "XSemiFinishedEntity",   "XPolylineEntity",
+        "XPolylinePointEntity", "XPolylineSepEntity",    "XTagLineEntity",         "XTagAngleEntity",
+        "XTagRadiusEntity",     "XLineMaterialEntity",   "XSlabMaterialEntity",    "XPartsMaterialEntity",
+        "XGlueMaterialEntity",  "XCurveEntity",          "XSubWindowTypeEntity",   "XSeriesEntity",
+        "XStraightLineEntity",  "XArcEntity",            "XRectangularEntity",     "XFlatOpeningFanEntity",
+        "XSemiFinishedTypeEntity", "XWindowTypeScriptEntity", "XDoorWindowBrandEntity", "XMaterialTypeEntity",
+        "XMaterialEntity"};
+    return classes;
+}
+
+QString Put(XBaseEntity* entity, const QVariantMap& columns = {})
+{
+    std::unique_ptr<XBaseEntity> owned(entity);
+    for (auto it = columns.constBegin(); it != columns.constEnd(); ++it)
+        entity->setProperty(it.key().toLatin1().constData(), it.value());
+    XInfo info;
+    return entity->Save(info) ? entity->GetId() : QString();
+}
+
+// Answers message boxes with the button of a given text and keeps what was asked.
+struct Answers
+{
+    QStringList asked;
+    QString button;
+    XModalHook::Scope scope{[this](const XModalHook::Request& request) {
+        if (auto* box = qobject_cast<QMessageBox*>(request.object)) {
+            asked << box->text();
+            for (QAbstractButton* one : box->buttons())
+                if (one->text() == button)
+                    one->click();
+        } else {
+            asked << request.object->metaObject()->className();
+        }
+        return QVariant();
+    }};
+};
+
+// The program's enterprise with brand "B1" (series "S" holding A and B, series "S2" holding none),
+// brand "B2" (series "S4", none), and the brandless series "S3" holding C. A: parameter "a" = 1,
+// formula "x=a+f_tan(a)", outline "PL1", a product "G1", not symmetric, shown as frame lines.
+struct World
+{
+    std::unique_ptr<qav::entity::customer::XEnterpriseEntity> enterprise =
+        std::make_unique<qav::entity::customer::XEnterpriseEntity>();
+    QString s, a, b, c, param, outline;
+
+    World() { qav::X_APPLICATION.enterprise = enterprise.get(); }
+    ~World()
+    {
+        if (qav::X_APPLICATION.enterprise == enterprise.get())
+            qav::X_APPLICATION.enterprise = nullptr;
+    }
+    QString Series(const QString& brand, const QString& name)
+    {
+        auto* series = new doorwindow::XSeriesEntity(enterprise->GetId(), brand, name);
+        XInfo info;
+        series->Save(info);
+        enterprise->GetSeriesList() << series;
+        return series->GetId();
+    }
+    bool Seed()
+    {
+        const QString ent = enterprise->GetId();
+        auto* brand1 = new doorwindow::XDoorWindowBrandEntity(ent);
+        brand1->SetName(QStringLiteral("B1"));
+        const QString b1 = Put(brand1);
+        auto* brand2 = new doorwindow::XDoorWindowBrandEntity(ent);
+        brand2->SetName(QStringLiteral("B2"));
+        const QString b2 = Put(brand2);
+        s = Series(b1, QStringLiteral("S"));
+        Series(b1, QStringLiteral("S2"));
+        const QString s3 = Series(qav::core::NULL_STRING, QStringLiteral("S3"));
+        Series(b2, QStringLiteral("S4"));
+        auto* type = new XWindowTypeEntity(ent, s, QStringLiteral("A"), QStringLiteral("CA"));
+        type->AppendFormula(QStringLiteral("x=a+f_tan(a)"), false, 1);
+        type->InitListToFormula();
+        a = Put(type, {{"show_type", 1}, {"is_symmetric", false}});
+        b = Put(new XWindowTypeEntity(ent, s, QStringLiteral("B"), QStringLiteral("CB")));
+        c = Put(new XWindowTypeEntity(ent, s3, QStringLiteral("C"), QStringLiteral("CC")));
+        param = Put(new doorwindow::XWindowTypeParamEntity(a, QStringLiteral("a"), 1, QStringLiteral("宽")));
+        outline = Put(new doorwindow::XPolylineEntity(), {{"window_type_id", a}, {"name", QStringLiteral("PL1")}});
+        Put(new qav::entity::produce::XSemiFinishedEntity(QStringLiteral("t1"), a, QStringLiteral("G1")));
+        return !a.isEmpty() && !b.isEmpty() && !c.isEmpty() && !param.isEmpty() && !outline.isEmpty();
+    }
+};
+
+// The editor of a stored window type, loaded as the dispatcher loads it, shown.
+struct Editor
+{
+    std::unique_ptr<XWindowTypeEditView> view;
+    qav::test::XViewHost host;
+    XInfo info;
+    bool opened = false;
+
+    explicit Editor(const QString& id, int width = 1200)
+    {
+        view = std::make_unique<XWindowTypeEditView>(
+            id.isEmpty() ? nullptr : qav::service::doorwindow::XWindowTypeService::GetService().Get(id), nullptr);
+        host.Attach(view.get(), qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : QString());
+        opened = view->InitUiAndData(info);
+        if (opened) {
+            view->resize(width, 800);
+            view->show();
+            QTest::qWaitForWindowExposed(view.get());
+        }
+    }
+    XWindowTypeEntity* Type() const { return view->GetWindowType(); }
+    // The texts of the editable cells of one property, row by row.
+    QStringList Column(qav::ui::custom::XEnhanceTableWidget* table, const QString& property) const
+    {
+        QStringList texts;
+        auto* grid = table->GetTableWidget();
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                QWidget* cell = grid->cellWidget(row, column);
+                auto* edit = qobject_cast<qav::ui::custom::XLineEdit*>(cell);
+                if (!edit && cell)
+                    edit = cell->findChild<qav::ui::custom::XLineEdit*>();
+                if (edit && edit->GetPropertyName() == property)
+                    texts << edit->text();
+            }
+        }
+        return texts;
+    }
+    QStringList Formulas() const
+    {
+        QStringList texts;
+        for (const auto& formula : Type()->GetFormulaVector())
+            texts << formula.formula;
+        return texts;
+    }
+};
+
+QStringList TabTexts(QTabWidget* tabs)
+{
+    QStringList texts;
+    for (int i = 0; i < tabs->count(); ++i)
+        texts << tabs->tabText(i);
+    return texts;
+}
+
+} // namespace
+
+class TestWindowTypeEditView : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestWindowTypeEditView(XDataSourceType type) : type_(type) {}
+
+private slots:
+    void initTestCase()
+    {
+        XLanguage::LANGUAGE_TYPE = 0;
+        QVERIFY(root_.isValid());
+        qav::core::XDataRoot::SetPath(root_.path());
+        QString why;
+        QVERIFY2(db_.Open(type_, QStringLiteral("wteditor"), Classes(), &why), qPrintable(why));
+    }
+    void init()
+    {
+        QString why;
+        QVERIFY2(db_.Reset(&why), qPrintable(why));
+        world_ = std::make_unique<World>();
+        QVERIFY(world_->Seed());
+        qav::service::ui::XUiConfigService::GetService().SetVal(81, false);
+        qav::service::ui::XUiConfigService::GetService().SetVal(344, QString());
+    }
+    void cleanup() { world_.reset(); }
+
+    void WithoutWindowTypeNothingIsBuilt()
+    {
+        Editor editor{QString()};
+        QVERIFY(!editor.opened);
+        QCOMPARE(editor.info.GetInfo(), XLanguage::Tr(10084));
+        QVERIFY(!editor.view->GetDesignWidget());
+        QVERIFY(!editor.view->GetTabWidget() && !editor.view->GetParamTable());
+    }
+
+    // The side panel, the basic data, the default script made once and the catalogue of the
+    // other window types by brand and series, brandless last; a series that is gone shows no name.
+    void OpensWithItsPanels()
+    {
+        Editor editor(world_->a, 1000);
+        QVERIFY(editor.opened);
+        XWindowTypeEditView* view = editor.view.get();
+        QCOMPARE(view->GetTitle(), QStringLiteral("创建模型视图[A]"));
+        QCOMPARE(TabTexts(view->GetTabWidget()), (QStringList{"默认", "公式", "物品", "脚本", "子模型"}));
+        QCOMPARE(view->GetSeriesLabel()->text(), QStringLiteral("系列:S"));
+        QCOMPARE(view->GetShowTypeCombo()->currentText(), QStringLiteral("框线"));
+        QVERIFY(view->GetAsymmetricRadio()->isChecked());
+        QVERIFY(!view->GetLeftTitleEdit()->isEnabled() && !view->GetRightTitleEdit()->isEnabled());
+        QCOMPARE(editor.Column(view->GetParamTable(), QStringLiteral("name")), QStringList{"a"});
+        QCOMPARE(editor.Column(view->GetFormulaTable(), QStringLiteral("c")), QStringList{"x=a+f_tan(a)"});
+        QCOMPARE(editor.Column(view->GetSemiFinishedTable(), QStringLiteral("name")), QStringList{"G1"});
+
+        QCOMPARE(view->GetScriptList().size(), 1);
+        QCOMPARE(view->GetScriptCombo()->currentText(), QStringLiteral("默认模型脚本"));
+        QCOMPARE(view->GetScriptEdit()->toPlainText().size(), 191);
+        QCOMPARE(view->GetDesignWidget()->GetWindowTypeScript(), view->GetScriptList().first());
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_window_type_script")).toInt(), 1);
+
+        auto* brands = view->GetBrandTabWidget();
+        QCOMPARE(brands->count(), 0); // built when first shown
+        view->GetTabWidget()->setCurrentIndex(4);
+        QCOMPARE(TabTexts(brands), (QStringList{"B1", "其它"}));
+        QCOMPARE(TabTexts(qobject_cast<QTabWidget*>(brands->widget(0))), QStringList{"S"});
+        QCOMPARE(TabTexts(qobject_cast<QTabWidget*>(brands->widget(1))), QStringList{"S3"});
+        QStringList listed;
+        for (XWindowTypeEntity* other : view->GetWindowTypeList())
+            listed << other->GetName();
+        listed.sort();
+        QCOMPARE(listed, (QStringList{"B", "C"}));
+
+        // The panel shown: 60 % to the drawing; hidden: everything.
+        const QList<int> sizes = view->GetSplitter()->sizes();
+        QVERIFY2(qAbs(sizes.at(0) - 1.5 * sizes.at(1)) <= 3, qPrintable(QString::number(sizes.at(0))));
+        qav::test::Screenshot(view, QStringLiteral("window_type_editor.png"));
+        qav::service::ui::XUiConfigService::GetService().SetVal(81, true);
+        view->resize(1001, 800);
+        QTRY_COMPARE(view->GetSplitter()->sizes().at(1), 0);
+
+        QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_series WHERE id = '%1'").arg(world_->s)));
+        Editor orphan(world_->a);
+        QVERIFY(orphan.opened);
+        QCOMPARE(orphan.view->GetSeriesLabel()->text(), QStringLiteral("系列:"));
+    }
+
+    void SymmetryAndShowTypeFollowTheEditors()
+    {
+        Editor editor(world_->a);
+        XWindowTypeEditView* view = editor.view.get();
+        view->GetSymmetricRadio()->click();
+        QVERIFY(editor.Type()->GetIsSymmetric());
+        QVERIFY(view->GetLeftTitleEdit()->isEnabled() && view->GetRightTitleEdit()->isEnabled());
+        QVERIFY(view->GetIsChanged());
+        view->GetShowTypeCombo()->setCurrentIndex(2);
+        emit view->GetShowTypeCombo()->SendActivated(2);
+        QCOMPARE(editor.Type()->GetShowType(), 2);
+        QCOMPARE(view->GetDesignWidget()->GetOpenglParam()->showType, 2);
+        // A sub window type in the drawing opens its own editor through the dispatcher.
+        emit view->GetDesignWidget()->SendOpenSubWindowTypeView(world_->b);
+        QCOMPARE(editor.host.commands, (QList<QVariantList>{{6, 306, world_->b}}));
+    }
+
+    // A typed dimension moves the named parameters by their amounts; names of no parameter are told.
+    void DimensionEditsMoveParameters()
+    {
+        Editor editor(world_->a);
+        QStringList told;
+        QObject::connect(editor.view.get(), &XWindowTypeEditView::SendCommandInfo, editor.view.get(),
+                         [&told](const QString& text) { told << text; });
+        XInfo moved;
+        moved.SetIsFunResult(true);
+        moved.AppendParam(QStringLiteral("valueMap"), QVariantMap{{"a", 5.0}});
+        emit editor.view->GetDesignWidget()->SendWtParamChanged(moved);
+        QCOMPARE(editor.Type()->GetParamByName(QStringLiteral("a"))->GetDefVal(), 6.0);
+        QVERIFY(editor.view->GetIsChanged());
+        XInfo unknown;
+        unknown.SetIsFunResult(true);
+        unknown.AppendParam(QStringLiteral("valueMap"), QVariantMap{{"PL1.x1", 5.0}});
+        emit editor.view->GetDesignWidget()->SendWtParamChanged(unknown);
+        QCOMPARE(told, QStringList{QStringLiteral("未查寻到需要修改的参数，当前尺寸由可能是公式生成的，内容：PL1.x1")});
+        QCOMPARE(editor.Type()->GetParamByName(QStringLiteral("a"))->GetDefVal(), 6.0);
+    }
+
+    void DefaultScriptSettingNamingNoScriptTakesTheFirst()
+    {
+        Put(new doorwindow::XWindowTypeScriptEntity(world_->enterprise->GetId(), QStringLiteral("S1")));
+        Put(new doorwindow::XWindowTypeScriptEntity(world_->enterprise->GetId(), QStringLiteral("S2")));
+        qav::service::ui::XUiConfigService::GetService().SetVal(344, XBaseEntity::GetNewId());
+        Editor editor(world_->a);
+        QCOMPARE(editor.view->GetScriptList().size(), 2);
+        QCOMPARE(editor.view->GetScriptCombo()->currentText(), editor.view->GetScriptList().first()->GetName());
+    }
+
+    void FormulaResultsAreReported_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("1.5") << QVariant(1.5) << "1.5";
+        QTest::newRow("2.000") << QVariant(2.000) << "2";
+        QTest::newRow("1.234") << QVariant(1.234) << "1.23";
+        QTest::newRow("0") << QVariant(0.0) << "0";
+    }
+    void FormulaResultsAreReported()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, shown);
+        Editor editor(world_->a);
+        editor.host.messages.clear();
+        emit editor.Type()->SendFormulaResult(QStringLiteral("a=1.5"), 3, value);
+        QCOMPARE(editor.host.messages, QStringList{QStringLiteral("公式3:a=1.5,计算结果:") + shown});
+    }
+
+    // Renaming a parameter renames it in the formulas when the user agrees, whole names only.
+    void RenamingAParameterRenamesItInFormulas()
+    {
+        Editor editor(world_->a);
+        Answers answers;
+        answers.button = XLanguage::Tr(15);
+        emit editor.view->GetParamTable()->SendEdit(world_->param, QStringLiteral("name"), QStringLiteral("b"));
+        QCOMPARE(answers.asked, QStringList{XLanguage::Tr(10298)});
+        QCOMPARE(editor.Formulas(), QStringList{"x=b+f_tan(b)"});
+        QCOMPARE(editor.Column(editor.view->GetFormulaTable(), QStringLiteral("c")), QStringList{"x=b+f_tan(b)"});
+        QVERIFY(editor.view->GetIsChanged());
+    }
+
+    // Selected names filter the formulas; a filter without match shows none, from page 1.
+    void SelectionFiltersTheFormulas()
+    {
+        Editor editor(world_->a);
+        XWindowTypeEditView* view = editor.view.get();
+        view->GetTabWidget()->setCurrentWidget(view->GetFormulaPage());
+        view->GetFormulaTable()->GetPage().SetPageNum(3);
+        doorwindow::XPolylineEntity stranger;
+        stranger.SetName(QStringLiteral("ZZ"));
+        emit view->GetDesignWidget()->SendSelected({&stranger});
+        QCOMPARE(view->GetSelectedNames(), QVector<QString>{"ZZ"});
+        QCOMPARE(view->GetFormulaTable()->GetTableWidget()->rowCount(), 0);
+        QCOMPARE(view->GetFormulaTable()->GetPage().GetPageNum(), 1);
+        emit view->GetDesignWidget()->SendSelected({});
+        QCOMPARE(view->GetFormulaTable()->GetTableWidget()->rowCount(), 1);
+
+        editor.host.messages.clear();
+        emit view->GetFormulaTable()->SendExtendBtn(XLanguage::Tr(76) + XLanguage::Tr(490));
+        QCOMPARE(editor.host.messages, QStringList{XLanguage::Tr(10090)});
+        QCOMPARE(editor.Type()->GetFormulaVector().size(), 1);
+    }
+
+    // Typing an element's name and a point in a formula cell lists the element's properties.
+    void FormulaCellsPromptElementProperties()
+    {
+        Editor editor(world_->a);
+        auto* grid = editor.view->GetFormulaTable()->GetTableWidget();
+        qav::ui::custom::XLineEdit* cell = nullptr;
+        for (auto* edit : grid->findChildren<qav::ui::custom::XLineEdit*>())
+            if (edit->GetPropertyName() == QLatin1String("c"))
+                cell = edit;
+        QVERIFY(cell);
+        cell->setFocus();
+        cell->selectAll();
+        QTest::keyClicks(cell, QStringLiteral("PL1."));
+        QListWidget* prompt = cell->GetInputPromptWidget();
+        QVERIFY(prompt);
+        QStringList items;
+        for (int i = 0; i < prompt->count(); ++i)
+            items << prompt->item(i)->text();
+        QVERIFY2(items.contains(QStringLiteral("name")), qPrintable(items.join(',')));
+    }
+
+    // A save with a repeated element name writes nothing and keeps the changes; a clean save
+    // round-trips the window type with its parameters, formulas, products and elements.
+    void SaveRefusesRepeatedNamesAndRoundTrips()
+    {
+        Editor editor(world_->a);
+        XWindowTypeEditView* view = editor.view.get();
+        auto* twin = new doorwindow::XPolylineEntity();
+        twin->SetWindowTypeId(world_->a);
+        twin->SetName(QStringLiteral("PL1"));
+        editor.Type()->AppendSubByList({twin});
+        editor.Type()->SetName(QStringLiteral("W1"));
+        view->Changed();
+        QVERIFY(!view->BeginSave());
+        QCOMPARE(editor.host.messages.last(), QStringLiteral("模型[W1]包含重复的图元名称：:PL1,PL1"));
+        QVERIFY(view->GetIsChanged());
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT name FROM tb_window_type WHERE id = '%1'").arg(world_->a)).toString(),
+                 QStringLiteral("A"));
+
+        twin->SetName(QStringLiteral("PL2"));
+        emit view->GetParamTable()->AddBtnClick();
+        emit view->GetFormulaTable()->AddBtnClick();
+        const QString added = editor.Type()->GetFormulaVector().last().id;
+        emit view->GetFormulaTable()->SendEdit(added, QStringLiteral("c"), QStringLiteral("PL2.x1=a"));
+        QVERIFY(view->BeginSave());
+        QVERIFY(!view->GetIsChanged());
+
+        std::unique_ptr<XWindowTypeEntity> stored(qav::service::doorwindow::XWindowTypeService::GetService().Get(world_->a));
+        QVERIFY(stored);
+        QCOMPARE(stored->GetName(), QStringLiteral("W1"));
+        QCOMPARE(stored->GetParamList().size(), 2);
+        QCOMPARE(stored->GetSemiFinishedList().size(), 1);
+        QStringList names;
+        for (XBaseEntity* element : stored->GetSubList(false, false))
+            names << element->GetName();
+        names.sort();
+        QCOMPARE(names, (QStringList{"PL1", "PL2"}));
+        const QJsonArray formulas = QJsonDocument::fromJson(stored->GetFormula().toUtf8()).array();
+        QCOMPARE(formulas.size(), 2);
+        const QJsonObject last = formulas.at(1).toObject();
+        QCOMPARE(last.value("c").toString(), QStringLiteral("PL2.x1=a"));
+        QCOMPARE(last.value("s").toInt(), 2);
+        QVERIFY(last.contains("b") && last.value("a") == QJsonValue(false));
+    }
+
+    // Deleted elements may take their formulas along; the question is cut after 2000 characters
+    // and an element without a name takes none.
+    void DeletedElementsOfferTheirFormulas()
+    {
+        Editor editor(world_->a);
+        editor.Type()->AppendFormula(QStringLiteral("PL1.x1=a"), false);
+        Answers answers;
+        answers.button = XLanguage::Tr(16);
+        doorwindow::XPolylineEntity unnamed;
+        emit editor.view->GetDesignWidget()->SendDelEntity({&unnamed});
+        QVERIFY(answers.asked.isEmpty());
+        doorwindow::XPolylineEntity named;
+        named.SetName(QStringLiteral("PL1"));
+        emit editor.view->GetDesignWidget()->SendDelEntity({&named});
+        QCOMPARE(answers.asked, QStringList{XLanguage::Tr(10026) + QStringLiteral("->PL1.x1=a")});
+        QCOMPARE(editor.Type()->GetFormulaVector().size(), 2); // answered "取消"
+        QVERIFY(!editor.view->GetIsChanged());
+    }
+
+    void LongQuestionsAreCut()
+    {
+        Editor editor(world_->a);
+        const QString longFormula = QStringLiteral("PL1.x1=") + QString(2001 - 7, QLatin1Char('1'));
+        editor.Type()->AppendFormula(longFormula, false);
+        Answers answers;
+        answers.button = XLanguage::Tr(15);
+        doorwindow::XPolylineEntity named;
+        named.SetName(QStringLiteral("PL1"));
+        emit editor.view->GetDesignWidget()->SendDelEntity({&named});
+        QCOMPARE(answers.asked, QStringList{XLanguage::Tr(10026) + QStringLiteral("->") + longFormula.left(2000)
+                                            + QStringLiteral("...")});
+        QCOMPARE(editor.Formulas(), QStringList{"x=a+f_tan(a)"});
+        QVERIFY(editor.view->GetIsChanged());
+    }
+
+    // The rectangle outline of the ribbon appears in the drawing with its parameters and is stored
+    // by the save; the screenshot shows the outline in the design widget.
+    void RectangleOutlineIsDrawnAndSaved()
+    {
+        Editor editor(world_->b);
+        XWindowTypeEditView* view = editor.view.get();
+        QCOMPARE(view->GetParamTable()->GetTableWidget()->rowCount(), 0);
+        view->StateSwitch(qav::core::CreateRectByPolyline);
+        QTRY_VERIFY(view->GetParamTable()->GetTableWidget()->rowCount() > 0);
+        QVERIFY(view->GetIsChanged());
+        const QStringList params = editor.Column(view->GetParamTable(), QStringLiteral("name"));
+        QVERIFY(!editor.Type()->GetSubList(false, false).isEmpty());
+        // At the picture's size, the front view frames the outline.
+        view->resize(1100, 600);
+        QTest::qWait(100);
+        view->StateSwitch(qav::core::ParallelFrontView);
+        const QImage image(qav::test::Screenshot(view, QStringLiteral("window_type_editor_rectangle.png")));
+        // The outline's edges are drawn in the drawing's left part, dark on the light background.
+        int dark = 0;
+        for (int x = 0; x < view->GetDesignWidget()->width(); ++x)
+            dark += qGray(image.pixel(x, image.height() / 2)) < 200 ? 1 : 0;
+        QVERIFY2(dark >= 2, qPrintable(QString::number(dark)));
+        QVERIFY(view->BeginSave());
+        QVERIFY(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_polyline WHERE window_type_id = '%1'").arg(world_->b))
+                    .toInt() > 0);
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_window_type_param WHERE window_type_id = '%1'")
+                                .arg(world_->b))
+                     .toInt(),
+                 params.size());
+    }
+
+    // A new product is stored at once and named after its type and the product count; one whose
+    // save is refused is reported and not shown.
+    void ProductsAreAddedWithTheirRealOutcome()
+    {
+        auto* type = new qav::entity::produce::XSemiFinishedTypeEntity();
+        type->SetName(QStringLiteral("扇"));
+        type->SetEnterpriseId(world_->enterprise->GetId());
+        world_->enterprise->GetSemiFinishedTypeList() << type;
+        Editor editor(world_->a);
+        XModalHook::Scope choose([type](const XModalHook::Request& request) {
+            if (auto* dialog = qobject_cast<qav::ui::dialog::XSelectSemiFinishedTypeDialog*>(request.object))
+                dialog->OperationBtn(XLanguage::Tr(23), {type->GetId()});
+            return QVariant();
+        });
+        QVERIFY(qav::test::Refuse(db_, QStringLiteral("tb_semi_finished"), QStringLiteral("INSERT"),
+                                  db_.GetIsMySql() ? QStringLiteral("1=1") : QStringLiteral("1")));
+        editor.host.messages.clear();
+        emit editor.view->GetSemiFinishedTable()->AddBtnClick();
+        QVERIFY2(editor.host.All().contains(QStringLiteral("refused")), qPrintable(editor.host.All()));
+        QVERIFY(!editor.host.All().contains(XLanguage::Tr(800)));
+        QCOMPARE(editor.Column(editor.view->GetSemiFinishedTable(), QStringLiteral("name")), QStringList{"G1"});
+        QVERIFY(qav::test::DropRefusal(db_, QStringLiteral("tb_semi_finished")));
+        emit editor.view->GetSemiFinishedTable()->AddBtnClick();
+        QCOMPARE(editor.host.messages.last(), XLanguage::Tr(800));
+        QCOMPARE(editor.Column(editor.view->GetSemiFinishedTable(), QStringLiteral("name")), (QStringList{"G1", "扇2"}));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_semi_finished")).toInt(), 2);
+    }
+
+    // The last script cannot go; a deleted one leaves the next current and goes with the save.
+    void ScriptsKeepOneAndDeleteOnSave()
+    {
+        Editor editor(world_->a);
+        XWindowTypeEditView* view = editor.view.get();
+        view->GetAddScriptButton()->click();
+        QCOMPARE(view->GetScriptCombo()->count(), 2);
+        QCOMPARE(view->GetScriptCombo()->currentText(), XLanguage::Tr(2));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_window_type_script")).toInt(), 2);
+        view->GetDelScriptButton()->click();
+        QCOMPARE(view->GetScriptCombo()->count(), 1);
+        QCOMPARE(view->GetScriptCombo()->currentText(), QStringLiteral("默认模型脚本"));
+        QCOMPARE(view->GetDesignWidget()->GetWindowTypeScript(), view->GetCurrentScript());
+        editor.host.messages.clear();
+        view->GetDelScriptButton()->click();
+        QCOMPARE(editor.host.messages, QStringList{XLanguage::Tr(1092)});
+        view->GetSaveScriptButton()->click();
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_window_type_script")).toInt(), 1);
+        QCOMPARE(view->GetSaveScriptButton()->text(), XLanguage::Tr(41));
+    }
+
+    // The help tree of the formula tab in its order, and the test of the area and specification
+    // formulas with the decimals of setting 64.
+    void FormulaTabHelpAndTest()
+    {
+        Editor editor(world_->a);
+        XWindowTypeEditView* view = editor.view.get();
+        editor.Type()->AppendFormula(QStringLiteral("var_k"), false, QStringLiteral("系数"));
+        view->GetTabWidget()->setCurrentWidget(view->GetFormulaPage());
+        QAbstractItemModel* model = view->GetAuxiliaryView()->model();
+        QVERIFY(model);
+        QStringList top;
+        for (int row = 0; row < model->rowCount(); ++row)
+            top << model->index(row, 0).data().toString();
+        QCOMPARE(top, (QStringList{"自定义变量", "模型参数", "物品参数", "图元参数", "通用参数", "常量", "计算函数",
+                                   "动画函数", "功能函数"}));
+        QCOMPARE(model->index(0, 0, model->index(0, 0)).data().toString(), QStringLiteral("var_k(系数)"));
+        QCOMPARE(model->index(0, 0, model->index(1, 0)).data().toString(), QStringLiteral("a(宽)"));
+
+        qav::service::ui::XUiConfigService::GetService().SetVal(64, 2);
+        editor.Type()->SetAreaFormula(QStringLiteral("a/3"));
+        Answers answers;
+        answers.button = XLanguage::Tr(15);
+        // "x" is no property: the evaluation's message is the result.
+        view->GetFormulaTestButton()->click();
+        QCOMPARE(answers.asked.size(), 1);
+        QVERIFY2(answers.asked.first().contains(QStringLiteral("未查询到属性信息")), qPrintable(answers.asked.first()));
+        QList<QVariant> ids;
+        for (const auto& formula : editor.Type()->GetFormulaVector())
+            ids << formula.id;
+        editor.Type()->RemoveFormula(ids);
+        answers.asked.clear();
+        view->GetFormulaTestButton()->click();
+        QCOMPARE(answers.asked.size(), 1);
+        QVERIFY2(answers.asked.first().startsWith(QStringLiteral("面积公式:0.33㎡\n规格公式:")),
+                 qPrintable(answers.asked.first()));
+    }
+
+    // A refused script save keeps the marker and says so; a script edit counts as a change.
+    void ScriptSaveTellsTheRealOutcome()
+    {
+        Editor editor(world_->a);
+        XWindowTypeEditView* view = editor.view.get();
+        QVERIFY(!view->GetIsChanged());
+        view->GetScriptEdit()->setFocus();
+        QTest::keyClicks(view->GetScriptEdit(), QStringLiteral("x"));
+        QTRY_COMPARE(view->GetSaveScriptButton()->text(), QStringLiteral("保存*"));
+        QVERIFY(view->GetIsChanged());
+        QVERIFY(qav::test::Refuse(db_, QStringLiteral("tb_window_type_script"), QStringLiteral("UPDATE"),
+                                  db_.GetIsMySql() ? QStringLiteral("1=1") : QStringLiteral("1")));
+        editor.host.messages.clear();
+        view->GetSaveScriptButton()->click();
+        QCOMPARE(view->GetSaveScriptButton()->text(), QStringLiteral("保存*"));
+        QVERIFY2(editor.host.All().contains(QStringLiteral("refused")), qPrintable(editor.host.All()));
+        QVERIFY(qav::test::DropRefusal(db_, QStringLiteral("tb_window_type_script")));
+        view->GetSaveScriptButton()->click();
+        QCOMPARE(view->GetSaveScriptButton()->text(), QStringLiteral("保存"));
+        QVERIFY(db_.Scalar(QStringLiteral("SELECT content FROM tb_window_type_script")).toString().contains('x'));
+    }
+
+    // The thumbnail is written when the editor closes with nothing unsaved; closing with unsaved
+    // changes keeps the stored picture.
+    void ClosingWritesTheThumbnailOfWhatIsStored()
+    {
+        XWindowTypeEntity probe;
+        probe.SetId(world_->a);
+        QFile::remove(probe.GetPath());
+        {
+            Editor editor(world_->a);
+            editor.view->Close();
+            QCOMPARE(editor.host.messages.last(), XLanguage::Tr(10157));
+        }
+        QVERIFY(QFile::exists(probe.GetPath()));
+        QFile before(probe.GetPath());
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray old = before.readAll();
+        before.close();
+        QVERIFY(!QImage(probe.GetPath()).isNull());
+        {
+            Editor editor(world_->a, 700);
+            editor.view->Changed();
+            editor.view->Close();
+        }
+        QFile after(probe.GetPath());
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), old);
+    }
+
+private:
+    XDataSourceType type_;
+    QTemporaryDir root_;
+    qav::test::XTestDatabase db_;
+    std::unique_ptr<World> world_;
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int failed = 0;
+    {
+        TestWindowTypeEditView sqlite(qav::core::XDST_SQLITE);
+        failed += QTest::qExec(&sqlite, argc, argv);
+    }
+    {
+        TestWindowTypeEditView mysql(qav::core::XDST_MYSQL);
+        failed += QTest::qExec(&mysql, argc, argv);
+    }
+    return failed;
+}
+
+#include "tst_x_window_type_edit_view.moc"

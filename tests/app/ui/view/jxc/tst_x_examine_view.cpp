@@ -319,8 +319,8 @@ private slots:
         {
             XModalHook::Scope hook([&files, &editable](const XModalHook::Request& request) -> QVariant {
                 if (auto* dialog = qobject_cast<qav::ui::dialog::XJxcFileDialog*>(request.object)) {
-                    for (int i = 0; i < dialog->GetFileList()->count(); ++i)
-                        files << dialog->GetFileList()->item(i)->text();
+                    for (const auto* file : dialog->GetFiles())
+                        files << file->GetName();
                     editable = dialog->GetIsEditable();
                 }
                 return 0;

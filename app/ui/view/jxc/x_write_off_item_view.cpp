@@ -111,7 +111,7 @@ void XWriteOffItemView::FillRow(XApplyCostItemEntity* line, XTableRow* row)
     row->AppendUnit(new XTableUnit(material ? material->GetUnitName(type, line->GetUnitId()) : QString(), false));
     row->AppendUnit(new XTableUnit(qav::core::XFormatTool::FormatMoneyInt64(line->GetMoneyInt64()), false));
     row->AppendUnit(
-        new XTableUnit(qav::core::XFormatTool::FormatMoneyInt64(qint64(line->GetAmound()) * line->GetMoneyInt64()), false));
+        new XTableUnit(qav::core::XFormatTool::FormatMoneyInt64(line->GetLineMoneyInt64()), false));
     const QString received = material && type
         ? QString::number(line->GetAmoundByIsi(material->GetMaterialExtendUnitList())) + QStringLiteral("(")
             + type->GetBaseUnit() + QStringLiteral(")")
@@ -152,7 +152,7 @@ void XWriteOffItemView::OnExtendBtn(const QString& btnName)
         return;
     if (btnName == DefaultMoneyCaption()) {
         for (XApplyCostItemEntity* line : lines)
-            line->SetWriteOffMoneyInt64(qint64(line->GetAmound()) * line->GetMoneyInt64());
+            line->SetWriteOffMoneyInt64(line->GetLineMoneyInt64());
     } else if (btnName == CopyPartyCaption() && !lines.isEmpty()) {
         const QString party = lines.first()->GetCustomerId();
         for (int i = 1; i < lines.size(); ++i)

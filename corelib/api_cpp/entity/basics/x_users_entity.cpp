@@ -349,8 +349,10 @@ qint64 XUsersEntity::GetPettyCashMoney(bool submitted) const
         if (pettyCash->GetIsSubmit() != submitted)
             continue;
         for (XApplyCostItemEntity* item : pettyCash->GetItemList()) {
+            // A line charges the record with its whole money, amount times unit price, as the
+            // record's own total counts it.
             if (item->GetIsPettyCash())
-                sum += item->GetMoneyInt64();
+                sum += item->GetLineMoneyInt64();
         }
     }
     return sum;

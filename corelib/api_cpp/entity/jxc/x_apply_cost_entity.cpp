@@ -376,7 +376,7 @@ qint64 SumLines(const QList<XApplyCostItemEntity*>& items, const std::function<q
     return total;
 }
 
-qint64 LineMoney(const XApplyCostItemEntity* item) { return qint64(item->GetAmound()) * item->GetMoneyInt64(); }
+qint64 LineMoney(const XApplyCostItemEntity* item) { return item->GetLineMoneyInt64(); }
 } // namespace
 
 qint64 XApplyCostEntity::GetMoneyInt64() const { return SumLines(itemList_, LineMoney); }

@@ -87,6 +87,8 @@ public:
     Q_INVOKABLE XApplyCostItemEntity& SetUnitId(const QString& value);
     Q_INVOKABLE qint64 GetMoneyInt64() const { return moneyInt64_; }
     Q_INVOKABLE XApplyCostItemEntity& SetMoneyInt64(qint64 value);
+    // The line's money: amount times unit price, in hundredths.
+    qint64 GetLineMoneyInt64() const { return qint64(amound_) * moneyInt64_; }
     Q_INVOKABLE qint64 GetWriteOffMoneyInt64() const { return writeOffMoneyInt64_; }
     Q_INVOKABLE XApplyCostItemEntity& SetWriteOffMoneyInt64(qint64 value);
     Q_INVOKABLE const QString& GetMaterialParam() const { return materialParam_; }

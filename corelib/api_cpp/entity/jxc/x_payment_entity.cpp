@@ -65,20 +65,20 @@ void XPaymentEntity::RemoveAllApplyCostItem()
 
 qint64 XPaymentEntity::GetApplyCostMoneyInt64() const
 {
-    double total = 0;
+    qint64 total = 0;
     for (const XApplyCostItemEntity* item : items_)
-        total += double(qint64(item->GetAmound()) * item->GetMoneyInt64());
-    return qint64(total);
+        total += item->GetLineMoneyInt64();
+    return total;
 }
 
 qint64 XPaymentEntity::GetPettyCashMoneyInt64() const
 {
-    double total = 0;
+    qint64 total = 0;
     for (const XApplyCostItemEntity* item : items_) {
         if (item->GetIsPettyCash() && item->GetPettyCashId() != NULL_STRING)
-            total += double(qint64(item->GetAmound()) * item->GetMoneyInt64());
+            total += item->GetLineMoneyInt64();
     }
-    return qint64(total);
+    return total;
 }
 
 qint64 XPaymentEntity::GetSettlementMoneyInt64() const

@@ -54,7 +54,7 @@ qint64 XPettyCashEntity::GetMoneyInt64() const
 {
     qint64 total = 0;
     for (const XApplyCostItemEntity* item : itemList_)
-        total += qint64(item->GetAmound()) * item->GetMoneyInt64();
+        total += item->GetLineMoneyInt64();
     return total;
 }
 

@@ -159,7 +159,7 @@ qint64 XExamineService::GetApprovedSumMoneyByTimeFrameInt64(const QString& enter
     }
     qint64 sum = 0;
     for (const auto* item : items.list)
-        sum += qint64(item->GetAmound()) * item->GetMoneyInt64();
+        sum += item->GetLineMoneyInt64();
     return sum;
 }
 

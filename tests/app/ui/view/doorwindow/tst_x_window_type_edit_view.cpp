@@ -567,7 +567,7 @@ private slots:
         QCOMPARE(view->GetSaveScriptButton()->text(), XLanguage::Tr(41));
     }
 
-    // The help tree of the formula tab in its order, and the test of the area and specification
+    // The help tree of the formula tab in its order, and the test of the area and size text
     // formulas with the decimals of setting 64.
     void FormulaTabHelpAndTest()
     {

@@ -141,11 +141,11 @@ private:
                                      QString());
         application.SetProcessStatus(status);
         application.SetWoUsersId(qav::X_APPLICATION.users->GetId());
-        for (const Line& spec : lines) {
+        for (const Line& given : lines) {
             auto* line = new XApplyCostItemEntity(E1, application.GetId());
-            line->SetAmound(spec.amound).SetMoneyInt64(spec.money).SetWriteOffMoneyInt64(spec.writeOff);
-            line->SetIsPettyCash(spec.petty).SetCustomerId(spec.customerId);
-            if (spec.pettyRecord)
+            line->SetAmound(given.amound).SetMoneyInt64(given.money).SetWriteOffMoneyInt64(given.writeOff);
+            line->SetIsPettyCash(given.petty).SetCustomerId(given.customerId);
+            if (given.pettyRecord)
                 line->SetPettyCashId(XBaseEntity::GetNewId());
             line->SetNumber(QString::number(++seq_));
             line->SetCreatetime(QDateTime(QDate(2024, 5, 1), QTime(8, 0)).addSecs(-seq_));

@@ -263,14 +263,14 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, message);
         const QString bolt = world_->bolt->GetId();
-        QList<Line> spec{{5, 100, 5, bolt}, {5, 100, 5, bolt}, {2, 100, 2, bolt}};
+        QList<Line> wanted{{5, 100, 5, bolt}, {5, 100, 5, bolt}, {2, 100, 2, bolt}};
         if (lines == QStringLiteral("short"))
-            spec[1].received = 4;
+            wanted[1].received = 4;
         else if (lines == QStringLiteral("free"))
-            spec = {{5, 100, -1, QString()}, {1, 100, 1, bolt}};
+            wanted = {{5, 100, -1, QString()}, {1, 100, 1, bolt}};
         else if (lines == QStringLiteral("gone"))
-            spec = {{5, 100, 5, QStringLiteral("gone-material")}};
-        const QString id = StoreApplication(18, spec);
+            wanted = {{5, 100, 5, QStringLiteral("gone-material")}};
+        const QString id = StoreApplication(18, wanted);
         QVERIFY(!id.isEmpty());
         QString examinerId;
         if (examiner) {

@@ -366,18 +366,21 @@ private slots:
     void pettyCashSums()
     {
         auto user = MakeUser({});
-        auto item = [](qint64 money, bool pettyCash, qint64 writeOff, const QString& payment) {
+        auto item = [](qint64 money, bool pettyCash, qint64 writeOff, const QString& payment, int amount = 1) {
             auto* line = new XApplyCostItemEntity;
             line->SetMoneyInt64(money).SetIsPettyCash(pettyCash).SetWriteOffMoneyInt64(writeOff).SetPaymentId(payment);
+            line->SetAmound(amount);
             return line;
         };
+        // A line of three at 1.00 charges its record 3.00, as the record's own total says.
         auto* open = new XPettyCashEntity(QStringLiteral("e1"), user->GetId(), QString());
-        open->SetItemList({item(100, true, 0, NULL_STRING), item(7, false, 0, NULL_STRING)});
+        open->SetItemList({item(100, true, 0, NULL_STRING, 3), item(7, false, 0, NULL_STRING)});
         auto* submitted = new XPettyCashEntity(QStringLiteral("e1"), user->GetId(), QString());
         submitted->SetSubmitTime(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
         submitted->SetItemList({item(250, true, 0, NULL_STRING), item(5000000000LL, true, 0, NULL_STRING)});
         user->SetPettyCashList({open, submitted});
-        QCOMPARE(user->GetNotSubmitPettyCashMoney(), 100);
+        QCOMPARE(user->GetNotSubmitPettyCashMoney(), 300);
+        QCOMPARE(user->GetNotSubmitPettyCashMoney(), open->GetMoneyInt64() - 7);
         QCOMPARE(user->GetSubmitPettyCashMoney(), 5000000250LL);
 
         auto application = [&](const QString& woUser, int status) {

@@ -23,6 +23,7 @@
 #include "ui/view/project/x_create_project_view.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
+#include "x_main_window_driver.h"
 #include "x_test_database.h"
 #include "x_xlsx_fixture.h"
 #include <QApplication>
@@ -53,15 +54,9 @@ class TestCustomerMainWindow : public QObject
         window_->GetCommandAnalyzing()->Begin(1, type, params, info);
         return info.GetInfo();
     }
-    qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
+    qav::ui::view::XBaseView* Current() const { return qav::test::CurrentView(*window_); }
     // The dock's button of the current view with `caption`.
-    QPushButton* DockButton(const QString& caption) const
-    {
-        for (QPushButton* button : window_->GetViewDockwidget()->findChildren<QPushButton*>())
-            if (button->text() == caption && button->isVisible())
-                return button;
-        return nullptr;
-    }
+    QPushButton* DockButton(const QString& caption) const { return qav::test::DockButton(*window_, caption); }
 
 private slots:
     void initTestCase()

@@ -22,6 +22,7 @@
 #include "ui/x_main_window.h"
 #include "x_app_test_fixture.h"
 #include "x_application.h"
+#include "x_main_window_driver.h"
 #include "x_main_sequence.h"
 #include "x_test_support.h"
 #include "x_test_table.h"
@@ -48,34 +49,10 @@ class TstApplyCostInMainWindow : public QObject
     std::unique_ptr<qav::ui::XMainWindow> window_;
     QString material_;
 
-    qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
-    QString Run(int type, const QVariantMap& params = {})
-    {
-        WaitPastCommandBuffer();
-        XInfo info;
-        window_->GetCommandAnalyzing()->Begin(1, type, params, info);
-        return info.GetInfo();
-    }
-    bool ClickRibbon(int type)
-    {
-        auto* ribbon = window_->GetMainMenuTab();
-        qav::ui::menutab::XMenutabWidget* group = ribbon->GetGroupOf(type);
-        if (!group || !group->GetButton(type))
-            return false;
-        for (int i = 0; i < ribbon->count(); ++i)
-            if (ribbon->widget(i)->isAncestorOf(group))
-                ribbon->setCurrentIndex(i);
-        WaitPastCommandBuffer();
-        QTest::mouseClick(group->GetButton(type), Qt::LeftButton);
-        return true;
-    }
-    QPushButton* DockButton(const QString& caption) const
-    {
-        for (QPushButton* button : window_->GetViewDockwidget()->findChildren<QPushButton*>())
-            if (button->text() == caption && button->isVisible())
-                return button;
-        return nullptr;
-    }
+    qav::ui::view::XBaseView* Current() const { return qav::test::CurrentView(*window_); }
+    QString Run(int type, const QVariantMap& params = {}) { return qav::test::RunCommand(*window_, type, params); }
+    bool ClickRibbon(int type) { return qav::test::ClickRibbon(*window_, type); }
+    QPushButton* DockButton(const QString& caption) const { return qav::test::DockButton(*window_, caption); }
 
 private slots:
     void initTestCase()

@@ -28,6 +28,7 @@
 #include "ui/view/jxc/x_procurement_inquiry_view.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
+#include "x_main_window_driver.h"
 #include "x_jxc_test_world.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
@@ -75,13 +76,7 @@ class TestJxcMainWindow : public QObject
         return info.GetInfo();
     }
     XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
-    QPushButton* DockButton(const QString& caption) const
-    {
-        for (QPushButton* button : window_->GetViewDockwidget()->findChildren<QPushButton*>())
-            if (button->text() == caption && button->isVisible())
-                return button;
-        return nullptr;
-    }
+    QPushButton* DockButton(const QString& caption) const { return qav::test::DockButton(*window_, caption); }
     static QPushButton* AddButton(qav::ui::custom::XEnhanceTableWidget* table)
     {
         for (QPushButton* button : table->findChildren<QPushButton*>())

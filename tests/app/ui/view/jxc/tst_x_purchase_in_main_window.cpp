@@ -27,6 +27,7 @@
 #include "ui/x_main_window.h"
 #include "x_app_test_fixture.h"
 #include "x_application.h"
+#include "x_main_window_driver.h"
 #include "x_main_sequence.h"
 #include "x_test_support.h"
 #include "x_test_table.h"
@@ -57,21 +58,9 @@ class TstPurchaseInMainWindow : public QObject
     XAppTestRoot root_;
     std::unique_ptr<qav::ui::XMainWindow> window_;
 
-    qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
+    qav::ui::view::XBaseView* Current() const { return qav::test::CurrentView(*window_); }
     qav::core::XCommandAnalyzing* Dispatcher() const { return window_->GetCommandAnalyzing(); }
-    bool ClickRibbon(int type)
-    {
-        auto* ribbon = window_->GetMainMenuTab();
-        qav::ui::menutab::XMenutabWidget* group = ribbon->GetGroupOf(type);
-        if (!group || !group->GetButton(type))
-            return false;
-        for (int i = 0; i < ribbon->count(); ++i)
-            if (ribbon->widget(i)->isAncestorOf(group))
-                ribbon->setCurrentIndex(i);
-        WaitPastCommandBuffer();
-        QTest::mouseClick(group->GetButton(type), Qt::LeftButton);
-        return true;
-    }
+    bool ClickRibbon(int type) { return qav::test::ClickRibbon(*window_, type); }
     // The dispatcher's periodic look at the user's open to-dos, run now.
     void CheckTaskFlows() { QVERIFY(QMetaObject::invokeMethod(Dispatcher(), "OnUsersSessionInfoTimer")); }
     static bool Exec(const QString& sql)

@@ -33,6 +33,7 @@
 #include "ui/view/jxc/x_returns_exchanges_view.h"
 #include "ui/x_main_window.h"
 #include "x_jxc_view_world.h"
+#include "x_main_window_driver.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include "x_test_table.h"
@@ -60,14 +61,8 @@ class TestWarehouseMainWindow : public QObject
         window_->GetCommandAnalyzing()->Begin(1, type, params, info);
         return info.GetInfo();
     }
-    qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
-    QPushButton* DockButton(const QString& caption) const
-    {
-        for (QPushButton* button : window_->GetViewDockwidget()->findChildren<QPushButton*>())
-            if (button->text() == caption && button->isVisible())
-                return button;
-        return nullptr;
-    }
+    qav::ui::view::XBaseView* Current() const { return qav::test::CurrentView(*window_); }
+    QPushButton* DockButton(const QString& caption) const { return qav::test::DockButton(*window_, caption); }
     QPushButton* ButtonIn(QWidget* widget, const QString& caption) const
     {
         for (QPushButton* button : widget->findChildren<QPushButton*>())

@@ -24,6 +24,7 @@
 #include "ui/x_main_window.h"
 #include "x_app_test_fixture.h"
 #include "x_application.h"
+#include "x_main_window_driver.h"
 #include "x_main_sequence.h"
 #include "x_test_support.h"
 #include "x_test_table.h"
@@ -48,20 +49,8 @@ class TstWriteOffInMainWindow : public QObject
     XAppTestRoot root_;
     std::unique_ptr<qav::ui::XMainWindow> window_;
 
-    qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
-    bool ClickRibbon(int type)
-    {
-        auto* ribbon = window_->GetMainMenuTab();
-        qav::ui::menutab::XMenutabWidget* group = ribbon->GetGroupOf(type);
-        if (!group || !group->GetButton(type))
-            return false;
-        for (int i = 0; i < ribbon->count(); ++i)
-            if (ribbon->widget(i)->isAncestorOf(group))
-                ribbon->setCurrentIndex(i);
-        WaitPastCommandBuffer();
-        QTest::mouseClick(group->GetButton(type), Qt::LeftButton);
-        return true;
-    }
+    qav::ui::view::XBaseView* Current() const { return qav::test::CurrentView(*window_); }
+    bool ClickRibbon(int type) { return qav::test::ClickRibbon(*window_, type); }
     QPushButton* ButtonIn(QWidget* parent, const QString& caption) const
     {
         for (QPushButton* button : parent->findChildren<QPushButton*>())

@@ -1,0 +1,57 @@
+// Drives the program's main window in in-process tests as a user and the dispatcher do: the view
+// in front, a command run through the dispatcher, a ribbon button clicked on its tab, a button of
+// the view dock found by its caption.
+#pragma once
+#include "api_cpp/other/x_info.h"
+#include "core/x_command_analyzing.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/menutab/x_main_menutab.h"
+#include "ui/menutab/x_menutab_widget.h"
+#include "ui/x_main_window.h"
+#include "x_test_support.h"
+#include <QPushButton>
+#include <QString>
+#include <QVariantMap>
+#include <QtTest>
+
+namespace qav::test {
+
+inline qav::ui::view::XBaseView* CurrentView(const qav::ui::XMainWindow& window)
+{
+    return window.GetViewDockwidget()->GetCurrentView();
+}
+
+// Runs command `type` from origin 1 after the command buffer's pause; the message it gives.
+inline QString RunCommand(qav::ui::XMainWindow& window, int type, const QVariantMap& params = {})
+{
+    WaitPastCommandBuffer();
+    qav::core::XInfo info;
+    window.GetCommandAnalyzing()->Begin(1, type, params, info);
+    return info.GetInfo();
+}
+
+// Shows the ribbon tab that holds the button of `type` and clicks it; false when there is none.
+inline bool ClickRibbon(qav::ui::XMainWindow& window, int type)
+{
+    auto* ribbon = window.GetMainMenuTab();
+    qav::ui::menutab::XMenutabWidget* group = ribbon->GetGroupOf(type);
+    if (!group || !group->GetButton(type))
+        return false;
+    for (int i = 0; i < ribbon->count(); ++i)
+        if (ribbon->widget(i)->isAncestorOf(group))
+            ribbon->setCurrentIndex(i);
+    WaitPastCommandBuffer();
+    QTest::mouseClick(group->GetButton(type), Qt::LeftButton);
+    return true;
+}
+
+// The visible button of the view dock with this caption, or null.
+inline QPushButton* DockButton(const qav::ui::XMainWindow& window, const QString& caption)
+{
+    for (QPushButton* button : window.GetViewDockwidget()->findChildren<QPushButton*>())
+        if (button->text() == caption && button->isVisible())
+            return button;
+    return nullptr;
+}
+
+} // namespace qav::test

@@ -7,12 +7,14 @@
 #include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qav::ui::custom {
@@ -24,6 +26,39 @@ namespace {
 // The date of a date screen that stands for "no filter"; an empty screen starts on it.
 const QDate NO_FILTER_DATE(2000, 1, 1);
 const QDateTime NO_FILTER_DATE_TIME(NO_FILTER_DATE, QTime(0, 0));
+
+// With content-following widths on, sizes the grid's data columns to their headers and cells.
+void FitColumns(XTableWidget* grid)
+{
+    if (!grid->GetDynamicColWidth())
+        return;
+    for (const XTableColumn& column : grid->GetColumnList())
+        if (!column.GetIsExtendWin() && column.GetIndex() >= 0)
+            grid->resizeColumnToContents(column.GetIndex());
+}
+
+// The grid sets its fixed column widths whenever it is shown, after its event filters have run;
+// content-following widths are therefore applied once that show has been handled.
+class XFitColumnsOnShow : public QObject
+{
+public:
+    explicit XFitColumnsOnShow(XTableWidget* grid) : QObject(grid), grid_(grid) { setObjectName(NAME); }
+    static const QString NAME;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == grid_ && event->type() == QEvent::Show) {
+            XTableWidget* grid = grid_;
+            QTimer::singleShot(0, grid, [grid]() { FitColumns(grid); }); // dropped with the grid
+        }
+        return false;
+    }
+
+private:
+    XTableWidget* grid_;
+};
+const QString XFitColumnsOnShow::NAME = QStringLiteral("fitColumnsOnShow");
 }
 
 XEnhanceTableWidget::XEnhanceTableWidget(QWidget* parent, const QString& title, const QList<XTableColumn>& columns,
@@ -353,6 +388,7 @@ void XEnhanceTableWidget::BeginPaging()
 void XEnhanceTableWidget::Refresh(QList<XTableRow*>& rows)
 {
     table_->Refresh(rows);
+    FitColumns(table_);
     RefreshPaging();
 }
 
@@ -418,7 +454,11 @@ void XEnhanceTableWidget::SetUnitEnumParam(const QString& entityId, const QStrin
     table_->SetUnitEnumParam(entityId, propertyName, enumParam, value);
 }
 void XEnhanceTableWidget::OpenImageLabelEnterShow(const QSize& size) { table_->OpenImageLabelEnterShow(size); }
-void XEnhanceTableWidget::UpdateColWidth() { table_->UpdateColWidth(); }
+void XEnhanceTableWidget::UpdateColWidth()
+{
+    table_->UpdateColWidth();
+    FitColumns(table_);
+}
 XTableWidget* XEnhanceTableWidget::SetUseRowProperty(bool value) { return table_->SetUseRowProperty(value); }
 bool XEnhanceTableWidget::GetUseRowProperty() const { return table_->GetUseRowProperty(); }
 void XEnhanceTableWidget::SetIsCheckBox(bool value) { table_->SetIsCheckBox(value); }
@@ -426,7 +466,13 @@ bool XEnhanceTableWidget::GetIsCheckBox() const { return table_->GetIsCheckBox()
 void XEnhanceTableWidget::SetIsShowCheckBox(bool value) { table_->SetIsShowCheckBox(value); }
 bool XEnhanceTableWidget::GetIsShowCheckBox() const { return table_->GetIsShowCheckBox(); }
 bool XEnhanceTableWidget::GetIsDel() const { return table_->GetIsDel(); }
-void XEnhanceTableWidget::SetDynamicColWidth(bool value) { table_->SetDynamicColWidth(value); }
+void XEnhanceTableWidget::SetDynamicColWidth(bool value)
+{
+    table_->SetDynamicColWidth(value);
+    if (value && !table_->findChild<QObject*>(XFitColumnsOnShow::NAME, Qt::FindDirectChildrenOnly))
+        table_->installEventFilter(new XFitColumnsOnShow(table_));
+    FitColumns(table_);
+}
 bool XEnhanceTableWidget::GetDynamicColWidth() const { return table_->GetDynamicColWidth(); }
 void XEnhanceTableWidget::SetOpenEnterByLineEdit(bool value) { table_->SetOpenEnterByLineEdit(value); }
 bool XEnhanceTableWidget::GetOpenEnterByLineEdit() const { return table_->GetOpenEnterByLineEdit(); }

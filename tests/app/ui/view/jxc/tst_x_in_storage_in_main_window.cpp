@@ -27,6 +27,7 @@
 #include "x_app_test_fixture.h"
 #include "x_application.h"
 #include "x_main_sequence.h"
+#include "x_main_window_test.h"
 #include "x_test_support.h"
 #include "x_test_table.h"
 #include <QApplication>
@@ -42,52 +43,12 @@ using qav::core::XLanguage;
 using qav::ui::custom::XModalHook;
 using namespace qav::test;
 
-class TstInStorageInMainWindow : public QObject
+class TstInStorageInMainWindow : public XMainWindowTest
 {
     Q_OBJECT
 
     XAppTestRoot root_;
-    std::unique_ptr<qav::ui::XMainWindow> window_;
     QString material_;
-
-    qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
-    QString Run(int type, const QVariantMap& params = {})
-    {
-        WaitPastCommandBuffer();
-        XInfo info;
-        window_->GetCommandAnalyzing()->Begin(1, type, params, info);
-        return info.GetInfo();
-    }
-    bool ClickRibbon(int type)
-    {
-        auto* ribbon = window_->GetMainMenuTab();
-        qav::ui::menutab::XMenutabWidget* group = ribbon->GetGroupOf(type);
-        if (!group || !group->GetButton(type))
-            return false;
-        for (int i = 0; i < ribbon->count(); ++i)
-            if (ribbon->widget(i)->isAncestorOf(group))
-                ribbon->setCurrentIndex(i);
-        WaitPastCommandBuffer();
-        QTest::mouseClick(group->GetButton(type), Qt::LeftButton);
-        return true;
-    }
-    QPushButton* DockButton(const QString& caption) const
-    {
-        for (QPushButton* button : window_->GetViewDockwidget()->findChildren<QPushButton*>())
-            if (button->text() == caption && button->isVisible())
-                return button;
-        return nullptr;
-    }
-    // Whether `color` shows inside `widget` on the window's screenshot `shot`.
-    bool Shows(const QImage& shot, QWidget* widget, const QColor& color) const
-    {
-        const QRect onScreen(widget->mapTo(window_.get(), QPoint(0, 0)), widget->size());
-        for (int x = onScreen.left(); x <= onScreen.right(); ++x)
-            for (int y = onScreen.top(); y <= onScreen.bottom(); ++y)
-                if (shot.pixelColor(x, y) == color)
-                    return true;
-        return false;
-    }
 
 private slots:
     void initTestCase()
@@ -200,17 +161,9 @@ private slots:
         QVERIFY(blocks.contains(QStringLiteral("入库确认")));
 
         // The real window: the "进销存" tab, the "入库" tab current, both blocks in their colours.
-        auto* ribbon = window_->GetMainMenuTab();
-        QString ribbonTab;
-        for (int i = 0; i < ribbon->count(); ++i)
-            if (ribbon->widget(i)->isAncestorOf(ribbon->GetGroupOf(809)))
-                ribbonTab = ribbon->tabText(i);
-        QCOMPARE(ribbonTab, QStringLiteral("进销存"));
-        window_->raise();
-        window_->activateWindow();
-        QTest::qWait(200);
-        const QImage shot = window_->screen()->grabWindow(window_->winId()).toImage();
-        QVERIFY(shot.save(ScreenshotPath(QStringLiteral("in_storage_in_main_window.png"))));
+        QCOMPARE(RibbonTabOf(809), QStringLiteral("进销存"));
+        const QImage shot = Shot(QStringLiteral("in_storage_in_main_window.png"));
+        QVERIFY(!shot.isNull());
         auto* block = qobject_cast<QWidget*>(row->GetUnitList().at(0)->GetWidget());
         QVERIFY(block && block->isVisible());
         QVERIFY2(Shows(shot, block, QColor(QStringLiteral("#00C957"))), "no #00C957 in the status cell");

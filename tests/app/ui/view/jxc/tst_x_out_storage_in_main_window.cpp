@@ -29,6 +29,7 @@
 #include "x_app_test_fixture.h"
 #include "x_application.h"
 #include "x_main_sequence.h"
+#include "x_main_window_test.h"
 #include "x_test_support.h"
 #include "x_test_table.h"
 #include <QApplication>
@@ -44,63 +45,19 @@ using qav::core::XLanguage;
 using qav::ui::custom::XModalHook;
 using namespace qav::test;
 
-class TstOutStorageInMainWindow : public QObject
+class TstOutStorageInMainWindow : public XMainWindowTest
 {
     Q_OBJECT
 
     XAppTestRoot root_;
-    std::unique_ptr<qav::ui::XMainWindow> window_;
     QString batch_;
 
-    qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
-    QString Run(int type, const QVariantMap& params = {})
-    {
-        WaitPastCommandBuffer();
-        XInfo info;
-        window_->GetCommandAnalyzing()->Begin(1, type, params, info);
-        return info.GetInfo();
-    }
-    bool ClickRibbon(int type)
-    {
-        auto* ribbon = window_->GetMainMenuTab();
-        qav::ui::menutab::XMenutabWidget* group = ribbon->GetGroupOf(type);
-        if (!group || !group->GetButton(type))
-            return false;
-        for (int i = 0; i < ribbon->count(); ++i)
-            if (ribbon->widget(i)->isAncestorOf(group))
-                ribbon->setCurrentIndex(i);
-        WaitPastCommandBuffer();
-        QTest::mouseClick(group->GetButton(type), Qt::LeftButton);
-        return true;
-    }
-    QPushButton* DockButton(const QString& caption) const
-    {
-        for (QPushButton* button : window_->GetViewDockwidget()->findChildren<QPushButton*>())
-            if (button->text() == caption && button->isVisible())
-                return button;
-        return nullptr;
-    }
     qav::ui::view::XOutStorageItemView* OpenLines(qav::ui::view::XOutStorageView* issues, const QString& id)
     {
         WaitPastCommandBuffer();
         emit issues->GetTable()->OperationBtnClicked(XLanguage::Tr(1091), {id});
         QTest::qWait(50);
         return qobject_cast<qav::ui::view::XOutStorageItemView*>(Current());
-    }
-    void CloseCurrent()
-    {
-        auto* tabs = window_->GetViewDockwidget()->GetTabWidget();
-        QVERIFY(window_->GetViewDockwidget()->TabClose(tabs->currentIndex()));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    QImage Shot(const QString& name)
-    {
-        window_->raise();
-        window_->activateWindow();
-        QTest::qWait(200);
-        const QImage shot = window_->screen()->grabWindow(window_->winId()).toImage();
-        shot.save(ScreenshotPath(name));
-        return shot;
     }
 
 private slots:
@@ -181,7 +138,7 @@ private slots:
         QVERIFY(save);
         QTest::mouseClick(save, Qt::LeftButton);
         QVERIFY(!lines->GetIsChanged());
-        CloseCurrent();
+        QVERIFY(CloseCurrent());
         QTRY_COMPARE(Current(), static_cast<qav::ui::view::XBaseView*>(issues));
 
         // "提交", answered yes: passed at once in the personal edition.
@@ -219,7 +176,7 @@ private slots:
             QCOMPARE(TableText(lineGrid, line->GetId(), 2), QStringLiteral("10/3/7(个)"));
         QCOMPARE(TableText(lineGrid, first, 5), QStringLiteral("安装用"));
         Shot(QStringLiteral("out_storage_lines_in_main_window.png"));
-        CloseCurrent();
+        QVERIFY(CloseCurrent());
 
         // With the issues view open, a further hand-over becomes a second issue in that view.
         auto* line = new qav::entity::jxc::XOutStorageItemEntity(qav::core::NULL_STRING, batch_, 4);

@@ -32,6 +32,7 @@
 #include "ui/x_main_window.h"
 #include "resources/x_app_resources.h"
 #include "x_jxc_view_world.h"
+#include "x_main_window_test.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include <QPushButton>
@@ -41,52 +42,12 @@
 
 using namespace qav::core;
 
-class TestStorageMainWindow : public QObject
+class TestStorageMainWindow : public qav::test::XMainWindowTest
 {
     Q_OBJECT
 
     qav::test::XTestDatabase db_;
     std::unique_ptr<qav::test::XWarehouseWorld> world_;
-    std::unique_ptr<qav::ui::XMainWindow> window_;
-
-    QString Run(XCommandType type, const QVariantMap& params = {})
-    {
-        qav::test::WaitPastCommandBuffer();
-        XInfo info;
-        window_->GetCommandAnalyzing()->Begin(1, type, params, info);
-        return info.GetInfo();
-    }
-    qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
-    void CloseCurrent()
-    {
-        auto* views = window_->GetViewDockwidget();
-        views->TabClose(views->GetViewList().indexOf(Current()));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void Shot(const QString& name)
-    {
-        QTest::qWait(150);
-        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(qav::test::ScreenshotPath(name)));
-    }
-    // Double-clicks the warehouse `label` in the open list and waits for its management view.
-    qav::ui::view::XStorageManageView* OpenFromList(qav::ui::view::XStorageView* list, const QString& label)
-    {
-        qav::test::WaitPastCommandBuffer();
-        auto* icons = list->GetImageListWidget()->GetImageListView();
-        icons->doItemsLayout();
-        for (int row = 0; row < icons->model()->rowCount(); ++row) {
-            const QModelIndex index = icons->model()->index(row, 0);
-            if (index.data(Qt::DisplayRole).toString() == label)
-                emit icons->doubleClicked(index);
-        }
-        QTest::qWaitFor([this]() { return qobject_cast<qav::ui::view::XStorageManageView*>(Current()) != nullptr; }, 10000);
-        return qobject_cast<qav::ui::view::XStorageManageView*>(Current());
-    }
-    QString StockCell(qav::ui::view::XStorageManageView* view)
-    {
-        const auto& rows = view->GetStockTable()->GetTableWidget()->GetRowList();
-        return rows.isEmpty() ? QString() : rows.first()->GetUnitList().at(5)->GetValue().toString();
-    }
 
 private slots:
     void initTestCase()
@@ -141,7 +102,7 @@ void TestStorageMainWindow::addWarehouseAndSeeItsStock()
     QTest::mouseClick(list->GetImageListWidget()->GetAddButton(), Qt::LeftButton);
     QCOMPARE(list->GetStorageList().size(), 1);
     const QString storageId = list->GetStorageList().first()->GetId();
-    Shot(QStringLiteral("storage_list_in_main_window.png"));
+    QVERIFY(!Shot(QStringLiteral("storage_list_in_main_window.png")).isNull());
 
     // A confirmed receipt of 10 bolts placed in the new warehouse.
     auto* receipt = new qav::entity::jxc::XInStorageEntity(QStringLiteral("e1"), QStringLiteral("u1"));
@@ -165,8 +126,8 @@ void TestStorageMainWindow::addWarehouseAndSeeItsStock()
     QCOMPARE(manage->GetEntityId(), storageId);
     QCOMPARE(manage->GetTabWidget()->tabText(manage->GetTabWidget()->currentIndex()), XLanguage::Tr(104));
     QCOMPARE(StockCell(manage), QStringLiteral("10(个)"));
-    Shot(QStringLiteral("storage_manage_in_main_window_before_issue.png"));
-    CloseCurrent();
+    QVERIFY(!Shot(QStringLiteral("storage_manage_in_main_window_before_issue.png")).isNull());
+    QVERIFY(CloseCurrent());
 
     auto* issue = new qav::entity::jxc::XOutStorageEntity(QStringLiteral("e1"), QStringLiteral("u1"));
     issue->SetProcessStatus(3);
@@ -182,7 +143,7 @@ void TestStorageMainWindow::addWarehouseAndSeeItsStock()
     manage = OpenFromList(list, XLanguage::Tr(1068));
     QVERIFY(manage);
     QCOMPARE(StockCell(manage), QStringLiteral("7(个)"));
-    Shot(QStringLiteral("storage_manage_in_main_window_after_issue.png"));
+    QVERIFY(!Shot(QStringLiteral("storage_manage_in_main_window_after_issue.png")).isNull());
 }
 
 QTEST_MAIN(TestStorageMainWindow)

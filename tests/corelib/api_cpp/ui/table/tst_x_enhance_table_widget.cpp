@@ -4,11 +4,13 @@
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_paging_btn_group.h"
+#include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -223,6 +225,44 @@ private slots:
         bar.GetToPageBtn()->click();
         QCOMPARE(spy.count(), 1);
         QCOMPARE(page.GetPageNum(), 1);
+    }
+
+    // Fixed widths are the columns' ratios times 100 pixels; widths that follow the contents fit
+    // the cells and headers, also once the shown grid has set its fixed widths again.
+    void columnWidthsFollowTheContentsWhenAsked_data()
+    {
+        QTest::addColumn<bool>("dynamic");
+        QTest::newRow("fixed") << false;
+        QTest::newRow("following the contents") << true;
+    }
+    void columnWidthsFollowTheContentsWhenAsked()
+    {
+        QFETCH(bool, dynamic);
+        XEnhanceTableWidget table(nullptr, QStringLiteral("Stock"),
+                                  {XTableColumn("Name", "name", 1.0), XTableColumn("Amount", "amount", 1.0)}, true,
+                                  false, false, false);
+        table.SetDynamicColWidth(dynamic);
+        const QString name = QStringLiteral("MaterialNameFarWiderThanOneHundredPixels");
+        auto* row = new XTableRow(QStringLiteral("r1"), 1);
+        row->AppendUnit(QVariant(name)).AppendUnit(QVariant(7));
+        QList<XTableRow*> rows{row};
+        table.Refresh(rows);
+        table.resize(1200, 300);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QTest::qWait(20);
+        XTableWidget* grid = table.GetTableWidget();
+        const int nameColumn = grid->GetColumnList().at(0).GetIndex();
+        const int amountColumn = grid->GetColumnList().at(1).GetIndex();
+        if (!dynamic) {
+            QCOMPARE(grid->columnWidth(nameColumn), 100);
+            QCOMPARE(grid->columnWidth(amountColumn), 100);
+            return;
+        }
+        QVERIFY2(grid->columnWidth(nameColumn) >= grid->fontMetrics().horizontalAdvance(name),
+                 qPrintable(QString::number(grid->columnWidth(nameColumn))));
+        QVERIFY(grid->columnWidth(amountColumn) < 100);
+        QVERIFY(grid->columnWidth(amountColumn) >= grid->horizontalHeader()->fontMetrics().horizontalAdvance("Amount"));
     }
 };
 

@@ -462,6 +462,11 @@ private slots:
             // The PDF's text names some ideographs by their radicals' code points: compared in NFKC.
             const QString printed = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
             QVERIFY2(printed.contains(QStringLiteral("五金采购")), qPrintable(printed));
+            // The submission time to the minute, as the forms show times.
+            const QString submitted = QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d");
+            QVERIFY2(printed.contains(QRegularExpression(QStringLiteral("\\n") + submitted + QStringLiteral("\\n"))),
+                     qPrintable(printed));
+            QVERIFY2(!printed.contains(QRegularExpression(QStringLiteral("\\d\\dT\\d\\d:"))), qPrintable(printed));
             QCOMPARE(Rows(QStringLiteral("tb_apply_cost"), document + QStringLiteral(" AND purchase_print_count = 1")), 1);
         }
     }

@@ -185,10 +185,13 @@ class TstAppEndToEndApproval : public QObject
             *why = QStringLiteral("%1 login(s), signed in as %2").arg(logins).arg(X_APPLICATION.users ? X_APPLICATION.users->GetId() : QString());
             return false;
         }
-        const QString sent = server_.GetRequests(LOGIN).isEmpty() ? QString()
-                                                                  : server_.GetRequests(LOGIN).last().Field(QStringLiteral("loginPassword"));
-        if (sent != qav::core::XMd5::Md5(PASSWORD)) {
-            *why = QStringLiteral("password sent as ") + sent;
+        // The stand-in received the typed name and the password's digest.
+        const QList<XCloudRequest> posts = server_.GetRequests(LOGIN);
+        const QStringList sent = posts.isEmpty() ? QStringList()
+                                                 : QStringList{posts.last().Field(QStringLiteral("loginName")),
+                                                               posts.last().Field(QStringLiteral("loginPassword"))};
+        if (sent != QStringList{loginName, qav::core::XMd5::Md5(PASSWORD)}) {
+            *why = QStringLiteral("sent as ") + sent.join(QLatin1Char(' '));
             return false;
         }
         session.window = std::make_unique<qav::ui::XMainWindow>(nullptr);

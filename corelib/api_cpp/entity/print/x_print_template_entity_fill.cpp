@@ -100,8 +100,14 @@ QString TextContent(XPrintWidgetEntity* item, XBaseEntity* entity, const XFillSt
     QVariant value;
     if (!ReadProperty(entity, name, value))
         return qav::core::XLanguage::Tr(301);
-    if (name == QLatin1String("createtime"))
-        return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    // Every time prints as the creation time does (not in ISO form with seconds and
+    // milliseconds); a time never set (the null stamp) prints nothing.
+    if (name == QLatin1String("createtime") || value.userType() == QMetaType::QDateTime) {
+        const QDateTime time = value.toDateTime();
+        if (!time.isValid() || time == qav::core::NULL_DATETIME)
+            return QString();
+        return time.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    }
     if (XPrintWidgetEntity::GetIsMoney(name))
         return XPrintWidgetEntity::GetMoneyText(value.toLongLong(), state.jxcDecimal);
     return value.toString();

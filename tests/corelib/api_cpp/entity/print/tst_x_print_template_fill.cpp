@@ -194,6 +194,11 @@ private slots:
         QTest::newRow("static") << QString() << QVariant() << QVariant() << "static";
         QTest::newRow("createtime") << "createtime" << QVariant(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 33)))
                                     << QVariant() << "2024-03-05 14:07";
+        QTest::newRow("other time") << "submit_time" << QVariant(QDateTime(QDate(2026, 12, 19), QTime(15, 34, 24)))
+                                    << QVariant() << "2026-12-19 15:34";
+        QTest::newRow("time never set") << "submit_time" << QVariant(qav::core::NULL_DATETIME) << QVariant() << "";
+        QTest::newRow("creation time never set") << "createtime" << QVariant(qav::core::NULL_DATETIME) << QVariant()
+                                                 << "";
         QTest::newRow("money default unit") << "amount_int64" << QVariant(qint64(2468)) << QVariant() << "24.68";
         QTest::newRow("money in the millions") << "amount_int64" << QVariant(qint64(250000000)) << QVariant(0.01)
                                                << "2500000";

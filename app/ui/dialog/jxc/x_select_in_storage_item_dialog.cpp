@@ -14,7 +14,6 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/other/x_query_param.h"
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
-#include "api_cpp/service/jxc/x_in_storage_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/ui/dialog/x_select_material_dialog.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
@@ -223,24 +222,21 @@ int XSelectInStorageItemDialog::exec()
     return XBaseDialog::exec();
 }
 
-// One read of the enterprise's stock-in records, one of their lines of the offered types, and one per
-// relation key; the previous batches are dropped (owners hold clones of what they picked).
+// One read of the enterprise's lines of the offered types (joined with their stock-in records for
+// the enterprise) and one per relation key; the previous batches are dropped (owners hold clones of
+// what they picked).
 void XSelectInStorageItemDialog::Load()
 {
     selected_ = nullptr;
     qDeleteAll(batches_);
     batches_.clear();
-    const QList<qav::entity::jxc::XInStorageEntity*> records
-        = qav::service::jxc::XInStorageService::GetService().GetAll(QStringLiteral("enterprise_id"),
-                                                                    QVariant(enterpriseId_));
-    QList<QVariant> recordIds;
-    for (const auto* record : records)
-        recordIds << record->GetId();
-    qDeleteAll(records);
-    if (recordIds.isEmpty() || types_.isEmpty())
+    if (types_.isEmpty())
         return;
     qav::core::XQueryObject query;
-    query.AppendParam(qav::core::XQueryParam(QStringLiteral("in_storage_id"), qav::core::XQPO_IN, recordIds, true));
+    query.GetQueryProjections().AppendJoin(
+        QStringLiteral("INNER JOIN tb_in_storage AS tbis ON entity.in_storage_id=tbis.id "));
+    query.AppendParam(
+        qav::core::XQueryParam(QStringLiteral("tbis.enterprise_id"), qav::core::XQPO_EQUAL, QVariant(enterpriseId_), true));
     for (const qav::core::XQueryParam& param : table_->GetQueryObject().GetParam())
         if (param.GetName() == QStringLiteral("type"))
             query.AppendParam(param);

@@ -374,7 +374,15 @@ void TestSelectInStorageItemDialog::pagingWorksOnTheKeptBatches()
         else
             kept << id;
     }
+    qav::test::XStatementCounter construction;
     XSelectInStorageItemDialog picker(ENTERPRISE, {2}, true, false, nullptr);
+    // Construction reads the lines once, joined with their receipts for the enterprise, then at
+    // most one statement per relation key (eleven keys).
+    const QStringList read = construction.GetStatements();
+    QVERIFY2(!read.isEmpty() && read.size() <= 12, qPrintable(read.join('\n')));
+    QVERIFY2(read.first().contains(QStringLiteral("FROM tb_in_storage_item AS entity INNER JOIN tb_in_storage AS tbis")),
+             qPrintable(read.first()));
+    QCOMPARE(read.filter(QStringLiteral("FROM tb_in_storage_item AS entity")).size(), 1);
     qav::core::XPage& page = picker.GetTable()->GetPage();
     page.SetNumPerPage(20);
     page.SetPageNum(2);

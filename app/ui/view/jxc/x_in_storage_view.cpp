@@ -218,14 +218,7 @@ void XInStorageView::CreateInStorage(const QList<XInStorageItemEntity*>& lines)
         line->SetInStorageId(document->GetId());
         document->AppendItem(line);
     }
-    documents << document;
-    XInfo info;
-    if (!document->Save(info)) {
-        // The lines are the user's work: the receipt stays listed, unsaved, for the next save.
-        info.SetError();
-        ShowInfo(info);
-        Changed();
-    }
+    ListAndStore(documents, document);
     Paging();
 }
 

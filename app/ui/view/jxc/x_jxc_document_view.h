@@ -127,6 +127,21 @@ protected:
         return nullptr;
     }
 
+    // Lists `document`, made from lines another view handed over, and stores it at once. When that
+    // fails the message is shown and the document stays listed, unsaved, with the view changed:
+    // the lines are the user's work, and the next save stores them with it.
+    template <typename T>
+    void ListAndStore(QList<T*>& list, T* document)
+    {
+        list << document;
+        qav::core::XInfo info;
+        if (!document->Save(info)) {
+            info.SetError();
+            ShowInfo(info);
+            Changed();
+        }
+    }
+
     // A cell edit: "money_int64" values are typed in currency units; the entity validates and
     // keeps the value (the view is then changed) or refuses it (its message is shown).
     bool ApplyPropertyChange(qav::core::XBaseEntity* entity, const QString& propertyName, const QVariant& value);

@@ -205,15 +205,7 @@ void XOutStorageView::CreateOutStorage(const QList<XOutStorageItemEntity*>& line
         taken, qav::core::XBeanTool::InitLoadMap({QStringLiteral("isi")}));
     for (int i = 0; i < taken.size(); ++i)
         taken.at(i)->SetEntityState(states.at(i));
-    documents << document;
-    XInfo info;
-    if (!document->Save(info)) {
-        // The prepared lines are not thrown away: the issue stays listed, unsaved, so that saving
-        // again stores it with them.
-        info.SetError();
-        ShowInfo(info);
-        Changed();
-    }
+    ListAndStore(documents, document);
     Paging();
 }
 

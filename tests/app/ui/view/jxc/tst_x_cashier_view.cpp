@@ -64,7 +64,9 @@ QString PdfText(const QString& file)
 // The printed text without its print time.
 QString PdfTextWithoutTime(const QString& file)
 {
-    return PdfText(file).remove(QRegularExpression(QStringLiteral("\\d{4}-\\d{2}-\\d{2}T[\\d:.]+")));
+    // Printed times read "yyyy-MM-dd HH:mm"; two prints a minute apart must still compare equal.
+    return PdfText(file).remove(
+        QRegularExpression(QStringLiteral("\\d{4}-\\d{2}-\\d{2}[T ]\\d{2}:\\d{2}[\\d:.]*")));
 }
 } // namespace
 

@@ -1,24 +1,32 @@
 // Door/window instances in the built QavApp, driven from outside on a seeded SQLite root (project
-// P1, job 工程1, series S60 with the rectangle window type WR of W x H): a new instance from the
-// ribbon through the window-type picker, a typed width and its area, the save, and the instance's
-// 3-D model from its tree menu with the cursor's coordinate in the status bar.
+// P1, job 工程1, series S60 with the rectangle window type WR of W x H framed by two bar materials):
+// a new instance from the ribbon through the window-type picker, a typed width and its area, the
+// save, the instance's 3-D model from its tree menu with the cursor's coordinate in the status bar,
+// and the job's material plan with its bars cut on worker threads.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_line_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/produce/x_optimize_entity.h"
+#include "api_cpp/entity/produce/x_project_material_entity.h"
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/repository/x_object_repository.h"
+#include "api_cpp/service/produce/x_optimize_service.h"
 #include "x_app_process.h"
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <X11/keysym.h>
+#include <algorithm>
 #include <memory>
 
 using qav::test::XAppProcess;
@@ -86,9 +94,10 @@ void TstAppEndToEndInstances::initTestCase()
     Put(new qav::entity::customer::XEngineeringEntity(e, project, QStringLiteral("工程1")), {}, &why);
     const QString series =
         Put(new qav::entity::doorwindow::XSeriesEntity(e, qav::core::NULL_STRING, QStringLiteral("S60")), {}, &why);
-    // A 1500 x 1200 rectangle whose right edge follows W and top edge H; area W*H/1000000.
+    // A 1500 x 1200 rectangle whose right edge follows W and top edge H; area W*H/1000000. Its frame
+    // is two bars of 框料 as long as W and two of 扇料 as long as H.
     auto* type = new qav::entity::doorwindow::XWindowTypeEntity(e, series, QStringLiteral("WR"), QStringLiteral("T1"));
-    const QStringList formulas{"PL1.x1=W", "PL1.x2=W", "PL1.y2=H", "PL1.y3=H"};
+    const QStringList formulas{"PL1.x1=W", "PL1.x2=W", "PL1.y2=H", "PL1.y3=H", "LW.length=W", "LH.length=H"};
     for (int i = 0; i < formulas.size(); ++i)
         type->AppendFormula(formulas.at(i), false, i + 1);
     type->InitListToFormula();
@@ -106,6 +115,23 @@ void TstAppEndToEndInstances::initTestCase()
         Put(new qav::entity::doorwindow::XPolylinePointEntity(),
             {{"window_type_id", windowType}, {"polyline_id", outline}, {"sort", i}, {"x", corners[i].x()}, {"y", corners[i].y()}},
             &why);
+    // The bars' materials, each of a bar type of its own, chosen for the project at 100 per 6000 bar;
+    // a cut below 95 % of its bars is cut again over the elongated lengths 5000 to 7000.
+    const QList<QStringList> bars{{"框型材", "框料", "KL1", "LW"}, {"扇型材", "扇料", "SL1", "LH"}};
+    for (const QStringList& bar : bars) {
+        const QString barType = Put(new qav::entity::material::XMaterialTypeEntity(
+                                        e, bar[0], bar[0], QString(), qav::entity::material::XMT_LINE, Qt::gray),
+                                    {}, &why);
+        const QString material = Put(new qav::entity::material::XMaterialEntity(e, barType),
+                                     {{"name", bar[1]}, {"code", bar[2]}}, &why);
+        Put(new qav::entity::produce::XProjectMaterialEntity(),
+            {{"project_id", project}, {"material_id", material}, {"series_id", series}, {"is_enable", true},
+             {"is_optimize_line", true}, {"def_optimize_length", 6000}, {"unit_price", 100},
+             {"optimize_threshold", 0.95}, {"optimize_min_elongate", 5000}, {"optimize_max_elongate", 7000}},
+            &why);
+        Put(new qav::entity::doorwindow::XLineMaterialEntity(windowType, barType, bar[3]),
+            {{"length", bar[3] == QLatin1String("LW") ? 1500.0 : 1200.0}, {"amound", 2}, {"endpoint_type", 1}}, &why);
+    }
     QVERIFY2(why.isEmpty(), qPrintable(why));
     app.CloseDatabase();
 }
@@ -230,6 +256,31 @@ void TstAppEndToEndInstances::NewInstanceSizedSavedAndShownIn3D()
     app.Wait(2000);
     screen = app.Grab(QStringLiteral("instances_project_statistics"));
     QVERIFY(!XAppProcess::FindText(screen, QStringLiteral("实例总面积:4.8"), BLACK, main).isEmpty());
+
+    // 工程1's tree menu: 生成物品计划 cuts its bars on the worker threads (a first pass at 6000 and,
+    // under the threshold, a second over the elongated lengths); when the plan is stored the plan
+    // view opens in a tab of its own, right of the four open ones.
+    const QList<QRect> jobItem = XAppProcess::FindText(app.Grab(), QStringLiteral("工程1"), BLACK, XAppProcess::TreeArea(main));
+    QCOMPARE(jobItem.size(), 1);
+    app.Click(jobItem.first().center(), 3);
+    QVERIFY(app.WaitForWindow(QStringLiteral("QavApp"), &menu));
+    app.Wait(300);
+    const QList<QRect> generate = XAppProcess::FindText(app.Grab(), QStringLiteral("生成物品计划"), BLACK, menu.geometry);
+    QCOMPARE(generate.size(), 1);
+    app.Click(generate.first().center());
+    QVERIFY(app.WaitForOnlyMainWindow());
+    // The tab's name is told by its job part: the other four tabs name the instance or the project.
+    bool planShown = false;
+    for (int waited = 0; waited < 60000 && !planShown; waited += 1000) {
+        app.Wait(1000);
+        planShown = XAppProcess::FindText(app.Grab(), QStringLiteral("[工程1]"), BLACK, XAppProcess::TabArea(main), 0, true)
+                        .size()
+                    == 1;
+    }
+    app.Wait(1000);
+    const QImage planScreen = app.Grab(QStringLiteral("instances_material_plan"));
+    QVERIFY2(planShown, qPrintable(app.ReadLog().mid(std::max(0, app.ReadLog().size() - 15)).join(QLatin1Char('\n'))));
+    QCOMPARE(XAppProcess::FindText(planScreen, QStringLiteral("物品计划"), BLACK, XAppProcess::PageArea(main)).size(), 1);
     QVERIFY(app.Terminate());
 
     // What is stored: the instance and its width.
@@ -242,6 +293,45 @@ void TstAppEndToEndInstances::NewInstanceSizedSavedAndShownIn3D()
                         .arg(id))
                  .toDouble(),
              2000.0);
+
+    // The job's plan: one bar-optimised line per material, each with its optimisation record. The
+    // record's cut list holds the instance's bars (W or H long, two a window, two windows as the
+    // project's 4.8 m² says); its stock length is the elongated one it was cut from, the line's
+    // price the 6000 bar's 100 scaled to it, its amount the bars the record uses.
+    const QString jobId = Scalar(QStringLiteral("SELECT id FROM tb_engineering WHERE name='工程1'"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material_plan WHERE engineering_id='%1' AND is_optimize_line=1")
+                        .arg(jobId))
+                 .toInt(),
+             2);
+    const QList<QStringList> records{{"框料", "KL1", "2000x4"}, {"扇料", "SL1", "1200x4"}};
+    QMap<int, int> linesByStock;
+    for (const QStringList& expected : records) {
+        const QString name = expected[0] + QStringLiteral("(") + expected[1] + QStringLiteral(")优化下料单");
+        std::unique_ptr<qav::entity::produce::XOptimizeEntity> record(
+            qav::service::produce::XOptimizeService::GetService().Get(QStringLiteral("name"), name));
+        QVERIFY2(record, qPrintable(name));
+        record->InitOptimizeDataToList();
+        QStringList demands;
+        for (const auto* demand : record->GetDemandList())
+            demands << QStringLiteral("%1x%2").arg(demand->GetLength()).arg(demand->GetAmound());
+        QCOMPARE(demands, QStringList{expected[2]});
+        const int stock = record->GetSourceMaterialLength();
+        QVERIFY2(record->GetIsElongate() && stock >= 5000 && stock <= 7000, qPrintable(QString::number(stock)));
+        QVERIFY(record->GetResultSumAmound() > 0);
+        const QString plan = QStringLiteral("SELECT %2 FROM tb_material_plan WHERE id='%1'").arg(record->GetMaterialPlanId());
+        QCOMPARE(Scalar(plan.arg(QStringLiteral("engineering_id"))), jobId);
+        QCOMPARE(Scalar(plan.arg(QStringLiteral("material_id"))),
+                 Scalar(QStringLiteral("SELECT id FROM tb_material WHERE code='%1'").arg(expected[1])));
+        QCOMPARE(Scalar(plan.arg(QStringLiteral("length"))).toDouble(), double(stock));
+        QVERIFY(qAbs(Scalar(plan.arg(QStringLiteral("unit_price"))).toDouble() - 100.0 * stock / 6000.0) < 1e-6);
+        QCOMPARE(Scalar(plan.arg(QStringLiteral("amound"))).toDouble(), double(record->GetResultSumAmound()));
+        ++linesByStock[stock];
+    }
+    // Each line's stock length shows in its row of the plan view.
+    for (auto it = linesByStock.constBegin(); it != linesByStock.constEnd(); ++it) {
+        const QString stock = QStringLiteral("(") + QString::number(it.key()) + QStringLiteral(")");
+        QCOMPARE(XAppProcess::FindText(planScreen, stock, BLACK, XAppProcess::PageArea(main), 0, true).size(), it.value());
+    }
 }
 
 QTEST_MAIN(TstAppEndToEndInstances)

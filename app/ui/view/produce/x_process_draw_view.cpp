@@ -304,7 +304,7 @@ bool XProcessDrawView::InitUiAndData(XInfo& info)
         return false;
     }
     printTemplateId = uiConfigService->GetStrVal(257);
-    BuildLayout(thumbnailsCreated);
+    BuildLayout(thumbnailsCreated, taskId);
     emit SendInitProgress(taskId, GetTitle(), 80);
     XInfo materials;
     if (!RefreshMaterial(materials))
@@ -316,7 +316,7 @@ bool XProcessDrawView::InitUiAndData(XInfo& info)
 
 // ---- layout
 
-void XProcessDrawView::BuildLayout(bool thumbnailsCreated)
+void XProcessDrawView::BuildLayout(bool thumbnailsCreated, const QString& taskId)
 {
     auto* mainLayout = new QVBoxLayout(this);
     auto* topLayout = new QHBoxLayout();
@@ -353,6 +353,7 @@ void XProcessDrawView::BuildLayout(bool thumbnailsCreated)
     topLayout->addLayout(rightLayout, 1);
     rightLayout->addWidget(BuildDoorWindowGroup(), 1);
     rightLayout->addWidget(BuildProcessDrawGroup());
+    emit SendInitProgress(taskId, GetTitle(), 40);
     rightLayout->addWidget(BuildParamGroup());
 
     BuildMaterialTable();

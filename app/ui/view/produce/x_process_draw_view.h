@@ -96,11 +96,12 @@ protected:
 
 private:
     bool LoadModel(qav::core::XInfo& info);
-    // One drawing thumbnail per thumbnail group of the instance; true when thumbnails were made.
+    // One drawing thumbnail per thumbnail group of the instance (`created` tells whether new ones
+    // were made); false with the record's message when one cannot be stored or deleted.
     bool ReconcileThumbnails(bool& created, qav::core::XInfo& info);
     void CompleteParamValues();
     bool EvaluateAreas(qav::core::XInfo& info);
-    void BuildLayout(bool thumbnailsCreated);
+    void BuildLayout(bool thumbnailsCreated, const QString& taskId);
     QGroupBox* BuildDoorWindowGroup();
     QGroupBox* BuildProcessDrawGroup();
     QGroupBox* BuildParamGroup();

@@ -14,6 +14,7 @@
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
@@ -26,6 +27,7 @@
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/produce/x_process_draw_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/ui/dialog/x_image_dialog.h"
 #include "api_cpp/ui/opengl/x_opengl_image_widget.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_row.h"
@@ -43,6 +45,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
@@ -577,16 +580,134 @@ private slots:
         QCOMPARE(DrawingValue(world_->w), 1600.0);
     }
 
-    // An instance without thumbnails opens no view, with the reason; nothing is written.
-    void instanceWithoutThumbnails()
+    // A symmetric window type: an editor per hand, labelled with the type's titles, both counted;
+    // the sums of all drawings per hand and the instance's hands in the position. The tool buttons
+    // send the instance view (112) and the window-type editor (306).
+    void symmetricPanelsAndSkips()
     {
         QString why;
         QVERIFY2(world_->Seed(&why), qPrintable(why));
-        QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_door_window_img")));
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_window_type SET is_symmetric=1, left_symmetric_title='左', "
+                                        "right_symmetric_title='右'")));
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_process_draw SET amound=1")));
         Shown shown(world_->drawing);
-        QVERIFY(!shown.opened);
-        QVERIFY2(shown.info.GetInfo().contains(Tr(10039)), qPrintable(shown.info.GetInfo()));
-        QCOMPARE(Count("tb_process_draw_img", QStringLiteral("process_draw_id='%1'").arg(world_->drawing)), 2);
+        QVERIFY2(shown.opened, qPrintable(shown.info.GetInfo()));
+        QCOMPARE(shown.Edit(QStringLiteral("amound"))->text(), QStringLiteral("1"));
+        QCOMPARE(shown.Edit(QStringLiteral("right_symmetric_amound"))->text(), QStringLiteral("2"));
+        QVERIFY(shown.HasLabel(QStringLiteral("左(樘)")));
+        QVERIFY(shown.HasLabel(QStringLiteral("右(樘)")));
+        QVERIFY(shown.HasLabel(QStringLiteral("数量(樘):3(出图数量左:1,右:2)")));
+        QVERIFY(shown.HasLabel(QStringLiteral("安装位置:一层,右3樘")));
+        // Three pieces of 1.1 m².
+        QCOMPARE(shown.view->GetProcessAreaLabel()->text(), QStringLiteral("加工面积:3.3㎡"));
+        Shown::Type(shown.Edit(QStringLiteral("amound")), QStringLiteral("4"));
+        QCOMPARE(shown.view->GetProcessAreaLabel()->text(), QStringLiteral("加工面积:6.6㎡"));
+
+        const QList<QToolButton*> buttons = shown.view->findChildren<QToolButton*>();
+        QToolButton* toInstance = nullptr;
+        QToolButton* toType = nullptr;
+        for (QToolButton* button : buttons) {
+            if (button->toolTip() == Tr(314) + Tr(7))
+                toInstance = button;
+            else if (button->toolTip() == Tr(807))
+                toType = button;
+        }
+        QVERIFY(toInstance && toType);
+        toInstance->click();
+        toType->click();
+        const QList<QVariantList> expected{{6, 112, world_->instance}, {6, 306, world_->windowType}};
+        QCOMPARE(shown.host.commands, expected);
+    }
+
+    // A triangular sheet is irregular: its specification cell is the button "异型", which opens the
+    // image dialog on the sheet's outline; the regular part's row offers none, and another button
+    // name or a row without id opens nothing.
+    void irregularSheetOpensItsPicture()
+    {
+        QString why;
+        QVERIFY2(world_->Seed(&why), qPrintable(why));
+        auto* glass = new material::XMaterialTypeEntity(world_->enterprise->GetId(), QStringLiteral("glass"),
+                                                        QStringLiteral("玻璃"), QString(), material::XMaterialType(1),
+                                                        QColor(4, 5, 6));
+        world_->enterprise->AppendMaterialType(glass);
+        const QString sheet = Put(new doorwindow::XSlabMaterialEntity(),
+                                  {{"window_type_id", world_->windowType}, {"material_type_id", glass->GetId()},
+                                   {"name", QStringLiteral("三角玻璃")}, {"amound", 1}},
+                                  &why);
+        // The sheet is stored with a rectangular region; its corners become a triangle's.
+        const QString region =
+            Scalar(QStringLiteral("SELECT id FROM tb_polyline WHERE slab_material_id='%1'").arg(sheet));
+        QVERIFY(!region.isEmpty());
+        QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_polyline_point WHERE polyline_id='%1'").arg(region)));
+        const QList<QPointF> corners{{0, 0}, {800, 0}, {0, 600}};
+        for (int i = 0; i < corners.size(); ++i)
+            Put(new doorwindow::XPolylinePointEntity(),
+                {{"window_type_id", world_->windowType}, {"polyline_id", region}, {"sort", i}, {"x", corners[i].x()},
+                 {"y", corners[i].y()}},
+                &why);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        Shown shown(world_->drawing);
+        QVERIFY2(shown.opened, qPrintable(shown.info.GetInfo()));
+        int sheetRow = -1;
+        int partRow = -1;
+        for (int i = 0; i < shown.view->GetMaterialList().size(); ++i)
+            (shown.MaterialRow(i).value(2) == QStringLiteral("玻璃") ? sheetRow : partRow) = i;
+        QVERIFY(sheetRow >= 0 && partRow >= 0);
+        QCOMPARE(shown.MaterialRow(sheetRow).value(4), Tr(829));
+        QVERIFY(shown.MaterialRow(partRow).value(4) != Tr(829));
+        const auto& rows = shown.view->GetMaterialTable()->GetTableWidget()->GetRowList();
+        auto* dialog = shown.view->GetImageDialog();
+        shown.view->OperationBtn(Tr(829), {rows.at(partRow)->GetEntityId()});
+        shown.view->OperationBtn(QStringLiteral("其他"), {rows.at(sheetRow)->GetEntityId()});
+        shown.view->OperationBtn(Tr(829), {});
+        QVERIFY(!dialog->isVisible());
+        shown.view->OperationBtn(Tr(829), {rows.at(sheetRow)->GetEntityId()});
+        QVERIFY(dialog->isVisible());
+        QVERIFY2(!dialog->GetPixmap().isNull(), qPrintable(shown.host.All()));
+        QVERIFY(InkPixels(dialog->GetPixmap().toImage()) > 0);
+        dialog->hide();
+    }
+
+    // Drawings that open no view, with the reason: the instance has no thumbnails, the window type
+    // cannot be evaluated, the batch is gone, or a thumbnail of a lost group cannot be deleted (then
+    // its row and file stay).
+    void unopenableDrawing_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("refuseDelete");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no thumbnails") << QStringLiteral("DELETE FROM tb_door_window_img") << false << Tr(10039);
+        QTest::newRow("evaluation") << QStringLiteral("UPDATE tb_window_type SET area_formula='W*('") << false
+                                    << QStringLiteral("[WN]");
+        QTest::newRow("batch gone") << QStringLiteral("DELETE FROM tb_batch") << false << Tr(10055);
+        QTest::newRow("thumbnail kept") << QString() << true << QStringLiteral("refused");
+    }
+    void unopenableDrawing()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, refuseDelete);
+        QFETCH(QString, reason);
+        QString why;
+        QVERIFY2(world_->Seed(&why), qPrintable(why));
+        if (!sql.isEmpty())
+            QVERIFY(db_.Exec(sql));
+        if (refuseDelete)
+            QVERIFY(qav::test::Refuse(db_, QStringLiteral("tb_process_draw_img"), QStringLiteral("DELETE"),
+                                      QStringLiteral("OLD.group_index = 5")));
+        const QString group5File = produce::XProcessDrawImgEntity::GetDir() + QLatin1Char('/') + world_->group5 +
+                                   QStringLiteral(".png");
+        {
+            Shown shown(world_->drawing);
+            QVERIFY(!shown.opened);
+            QVERIFY2((shown.info.GetInfo() + shown.host.All()).contains(reason),
+                     qPrintable(shown.info.GetInfo() + shown.host.All()));
+        }
+        if (refuseDelete)
+            QVERIFY(qav::test::DropRefusal(db_, QStringLiteral("tb_process_draw_img")));
+        if (refuseDelete || sql.contains(QStringLiteral("tb_door_window_img"))) {
+            QCOMPARE(Count("tb_process_draw_img", QStringLiteral("id='%1'").arg(world_->group5)), 1);
+            QVERIFY(QFile::exists(group5File));
+        }
     }
 
     // A drawing of 2 pieces with two parts (two and one per piece); the amount is edited between

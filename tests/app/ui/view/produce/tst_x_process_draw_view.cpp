@@ -99,11 +99,11 @@ QString Put(XBaseEntity* entity, const QVariantMap& columns, QString* why)
 // and the drawing's value: W (宽, default 1500, 1400, 1500, 1000), H (高, 1200, 1100, -, -),
 // P (深, 10, 20, 30, -) and D (厚, 900, -, -, -). Instance "C1" ("一层", "I") with thumbnails in
 // the groups 0, 0, 1 (sorts 7, 8, 9); batch "B1" with drawing "图1" of 2 pieces whose thumbnails
-// are in the groups 1 and 5, both with their files.
+// are in the groups 1 (twice, sorts 1 and -1) and 5, all with their files.
 struct DrawingWorld
 {
     std::unique_ptr<customer::XEnterpriseEntity> enterprise = std::make_unique<customer::XEnterpriseEntity>();
-    QString project, job, windowType, w, h, p, d, instance, batch, drawing, group1, group5;
+    QString project, job, windowType, w, h, p, d, instance, batch, drawing, group1, group1Again, group5;
 
     DrawingWorld() { qav::X_APPLICATION.enterprise = enterprise.get(); }
     ~DrawingWorld()
@@ -120,9 +120,9 @@ struct DrawingWorld
                    why);
     }
 
-    QString Thumbnail(int group, QString* why) const
+    QString Thumbnail(int group, int sort, QString* why) const
     {
-        auto* image = new produce::XProcessDrawImgEntity(drawing, group, group, true);
+        auto* image = new produce::XProcessDrawImgEntity(drawing, group, sort, true);
         QImage blue(200, 200, QImage::Format_RGB32);
         blue.fill(Qt::blue);
         image->SetImage(blue);
@@ -178,8 +178,9 @@ struct DrawingWorld
         drawing = Put(new produce::XProcessDrawEntity(ent, batch, instance, QStringLiteral("图1")),
                       {{"amound", 0}, {"right_symmetric_amound", 2}, {"sort", 1}}, why);
         Put(new produce::XProcessDrawParamValueEntity(drawing, w, 1000), {}, why);
-        group1 = Thumbnail(1, why);
-        group5 = Thumbnail(5, why);
+        group1 = Thumbnail(1, 1, why);
+        group1Again = Thumbnail(1, -1, why);
+        group5 = Thumbnail(5, 5, why);
         return why->isEmpty();
     }
 };
@@ -329,7 +330,8 @@ private slots:
     }
 
     // Opening keeps one drawing thumbnail per group of the instance: group 0 is new (open, the sort
-    // of the instance's first thumbnail), group 1 is kept, the group-5 record and its file go. The
+    // of the instance's first thumbnail), one of the two of group 1 is kept, the other and the
+    // group-5 record go with their files. The
     // thumbnail tab shows the window drawn by OpenGL, and the new thumbnail's file holds it.
     void thumbnailsFollowTheInstance()
     {
@@ -344,9 +346,15 @@ private slots:
         QCOMPARE(shown.view->GetEntityId(), world_->drawing);
         const QString mine = QStringLiteral("process_draw_id='%1'").arg(world_->drawing);
         QCOMPARE(Count("tb_process_draw_img", mine), 2);
-        QCOMPARE(Count("tb_process_draw_img", QStringLiteral("id='%1'").arg(world_->group1)), 1);
         QCOMPARE(Count("tb_process_draw_img", QStringLiteral("id='%1'").arg(world_->group5)), 0);
         QVERIFY(!QFile::exists(group5File));
+        // One of the two of group 1 stays, the other goes with its file.
+        const QString kept = Scalar(QStringLiteral("SELECT id FROM tb_process_draw_img WHERE %1 AND group_index=1").arg(mine));
+        QVERIFY(kept == world_->group1 || kept == world_->group1Again);
+        const QString gone = kept == world_->group1 ? world_->group1Again : world_->group1;
+        QCOMPARE(Count("tb_process_draw_img", QStringLiteral("id='%1'").arg(gone)), 0);
+        QVERIFY(!QFile::exists(produce::XProcessDrawImgEntity::GetDir() + QLatin1Char('/') + gone + QStringLiteral(".png")));
+        QVERIFY(QFile::exists(produce::XProcessDrawImgEntity::GetDir() + QLatin1Char('/') + kept + QStringLiteral(".png")));
         const QString fresh = Scalar(QStringLiteral("SELECT id FROM tb_process_draw_img WHERE %1 AND group_index=0").arg(mine));
         QVERIFY(!fresh.isEmpty());
         QCOMPARE(Scalar(QStringLiteral("SELECT sort FROM tb_process_draw_img WHERE id='%1'").arg(fresh)).toInt(), 7);
@@ -578,6 +586,22 @@ private slots:
         QCOMPARE(Scalar(QStringLiteral("SELECT name FROM tb_process_draw WHERE id='%1'").arg(world_->drawing)),
                  QStringLiteral("图3"));
         QCOMPARE(DrawingValue(world_->w), 1600.0);
+    }
+
+    // A user without the save privilege (206) is told so and nothing is stored.
+    void saveNeedsPrivilege()
+    {
+        QString why;
+        QVERIFY2(world_->Seed(&why), qPrintable(why));
+        Shown shown(world_->drawing);
+        QVERIFY2(shown.opened, qPrintable(shown.info.GetInfo()));
+        Shown::Type(shown.Edit(QStringLiteral("name")), QStringLiteral("图4"));
+        shown.host.privileged = false;
+        shown.view->ViewExtendBtn(Tr(41));
+        QVERIFY2(shown.host.All().contains(Tr(507)), qPrintable(shown.host.All()));
+        QVERIFY(shown.view->GetIsChanged());
+        QCOMPARE(Scalar(QStringLiteral("SELECT name FROM tb_process_draw WHERE id='%1'").arg(world_->drawing)),
+                 QStringLiteral("图1"));
     }
 
     // A symmetric window type: an editor per hand, labelled with the type's titles, both counted;

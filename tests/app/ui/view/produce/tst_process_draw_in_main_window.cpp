@@ -1,6 +1,6 @@
 // A process drawing worked in the real main window on a seeded SQLite data root: opened (208), its
-// thumbnail drawn by OpenGL, a parameter typed and saved with Ctrl+S; the window is kept as a
-// screenshot.
+// thumbnail drawn by OpenGL, a parameter typed and saved with Ctrl+S (the window kept as a
+// screenshot), then printed (836) into a PDF through the preview hook.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -26,7 +26,12 @@
 #include "x_application.h"
 #include "x_main_sequence.h"
 #include "x_test_support.h"
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -159,6 +164,32 @@ private slots:
                  1);
         QTest::qWait(100);
         QVERIFY(window_->grab().save(qav::test::ScreenshotPath(QStringLiteral("process_draw_in_main_window.png"))));
+
+        // 打印: the drawing's template print (836, the default layout) into a PDF by the preview hook.
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("drawing.pdf"));
+        int previews = 0;
+        {
+            XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
+                auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
+                if (!dialog)
+                    return QVariant();
+                ++previews;
+                dialog->printer()->setOutputFileName(pdf);
+                if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+                    preview->print();
+                return 0;
+            });
+            view->ViewExtendBtn(XLanguage::Tr(81));
+        }
+        QCOMPARE(previews, 1);
+        QFile::remove(qav::test::ScreenshotPath(QStringLiteral("process_draw_print.pdf")));
+        QFile::copy(pdf, qav::test::ScreenshotPath(QStringLiteral("process_draw_print.pdf")));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+        QVERIFY2(printed.contains(QStringLiteral("PD-1")), qPrintable(printed));
     }
 };
 

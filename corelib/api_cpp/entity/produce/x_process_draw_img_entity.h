@@ -15,11 +15,14 @@ namespace qav::entity::produce {
 class QAV_CORE_API XProcessDrawImgEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
-    Q_CLASSINFO("NonMappingProperties", "createtime,name")
+    Q_CLASSINFO("NonMappingProperties", "createtime,name,image")
     Q_PROPERTY(QString process_draw_id READ GetProcessDrawId WRITE SetProcessDrawId)
     Q_PROPERTY(int sort READ GetSort WRITE SetSort)
     Q_PROPERTY(bool is_open READ GetIsOpen WRITE SetIsOpen)
     Q_PROPERTY(int group_index READ GetGroupIndex WRITE SetGroupIndex)
+    // The rendered picture: the image widget hands its composite over through this property, and
+    // SaveImg writes it. Not a column.
+    Q_PROPERTY(QImage image READ GetImage WRITE SetImage)
 
 public:
     XProcessDrawImgEntity();

@@ -47,6 +47,10 @@ void XImageDialog::Update(qav::entity::doorwindow::XSlabMaterialEntity* entity)
     if (!renderer || !entity)
         return;
     qav::entity::doorwindow::XWindowTypeEntity windowType;
+    // The drawing looks the sheet's material type up in the enterprise: the stand-alone window type
+    // reaches it through the sheet's own window type (taken before the sheet's copies move over).
+    if (auto* owner = entity->GetWindowTypeEntity())
+        windowType.SetSeriesEnterprise(owner->GetParentByEnterprise());
     windowType.AppendSubByList(entity->GetAloneSubEntityList()); // the window type owns them
     renderer->SetWindowTypeEntity(&windowType);
     QImage image;

@@ -1,0 +1,197 @@
+// A process drawing worked in the real main window on a seeded SQLite data root: opened (208), its
+// thumbnail drawn by OpenGL, a parameter typed and saved with Ctrl+S (the window kept as a
+// screenshot), then printed (836) into a PDF through the preview hook.
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "api_cpp/entity/produce/x_batch_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/ui/opengl/x_opengl_image_widget.h"
+#include "api_cpp/ui/widget/x_image_label.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "core/x_command_analyzing.h"
+#include "resources/x_app_resources.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/view/produce/x_process_draw_view.h"
+#include "ui/x_main_window.h"
+#include "x_app_test_fixture.h"
+#include "x_application.h"
+#include "x_main_sequence.h"
+#include "x_test_support.h"
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using qav::X_APPLICATION;
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::ui::custom::XModalHook;
+
+namespace {
+
+QString Put(qav::core::XBaseEntity* entity, const QVariantMap& columns)
+{
+    std::unique_ptr<qav::core::XBaseEntity> owned(entity);
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+        entity->setProperty(it.key().toLatin1().constData(), it.value());
+    XInfo info;
+    return entity->Save(info) ? entity->GetId() : QString();
+}
+
+// Pixels of the picture that are neither (nearly) white nor transparent.
+int InkPixels(const QImage& picture)
+{
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.alpha() > 0 && c.lightness() < 235)
+                ++ink;
+        }
+    return ink;
+}
+
+} // namespace
+
+class TstProcessDrawInMainWindow : public QObject
+{
+    Q_OBJECT
+
+    qav::test::XAppTestRoot root_;
+    std::unique_ptr<qav::ui::XMainWindow> window_;
+    QString drawing_, width_;
+
+    qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
+
+private slots:
+    void initTestCase()
+    {
+        XLanguage::LANGUAGE_TYPE = 0;
+        QSettings().remove(QStringLiteral("mainWindow"));
+        qav::XMainSequence::Prepare({QStringLiteral("QavApp"), QStringLiteral("--data-root"), root_.GetPath()});
+        qav::InitAppResources();
+        X_APPLICATION.SetIsFirst(true);
+        QVERIFY(qav::test::XAppTestRoot::Start());
+        X_APPLICATION.SetIsFirst(false);
+
+        // A W x H rectangle (W 1500, H 1200) with a window mullion at W/2, one thumbnail group.
+        const QString e = X_APPLICATION.enterprise->GetId();
+        const QString project = Put(new qav::entity::customer::XProjectEntity(e, QStringLiteral("Riverside")), {});
+        const QString job = Put(new qav::entity::customer::XEngineeringEntity(e, project, QStringLiteral("Building-7")), {});
+        auto* type = new qav::entity::doorwindow::XWindowTypeEntity(e, QString(), QStringLiteral("W1"), QStringLiteral("W1"));
+        const QStringList formulas{"PL1.x1=W", "PL1.x2=W", "PL1.y2=H", "PL1.y3=H"};
+        for (int i = 0; i < formulas.size(); ++i)
+            type->AppendFormula(formulas.at(i), false, i + 1);
+        type->InitListToFormula();
+        const QString wt = Put(type, {{"is_symmetric", false}, {"area_formula", QStringLiteral("W*H/1000000")}});
+        width_ = Put(new qav::entity::doorwindow::XWindowTypeParamEntity(),
+                     {{"window_type_id", wt}, {"name", QStringLiteral("W")}, {"def_val", 1500.0}, {"remark", QStringLiteral("宽")}});
+        Put(new qav::entity::doorwindow::XWindowTypeParamEntity(),
+            {{"window_type_id", wt}, {"name", QStringLiteral("H")}, {"def_val", 1200.0}, {"remark", QStringLiteral("高")}});
+        const QString outline = Put(new qav::entity::doorwindow::XPolylineEntity(),
+                                    {{"window_type_id", wt}, {"name", QStringLiteral("PL1")}, {"is_close", true}});
+        const QList<QPointF> corners{{0, 0}, {1500, 0}, {1500, 1200}, {0, 1200}};
+        for (int i = 0; i < corners.size(); ++i)
+            Put(new qav::entity::doorwindow::XPolylinePointEntity(),
+                {{"window_type_id", wt}, {"polyline_id", outline}, {"sort", i}, {"x", corners[i].x()}, {"y", corners[i].y()}});
+        const QString doorWindow = Put(new qav::entity::doorwindow::XDoorWindowEntity(),
+                                       {{"enterprise_id", e}, {"engineering_id", job}, {"window_type_id", wt},
+                                        {"name", QStringLiteral("C1")}, {"code", QStringLiteral("C1")},
+                                        {"right_symmetric_amound", 3}, {"position", QStringLiteral("Level 2")}});
+        Put(new qav::entity::doorwindow::XDoorWindowImgEntity(doorWindow, QStringLiteral("front")), {{"group_index", 0}});
+        const QString batch = Put(new qav::entity::produce::XBatchEntity(e, project, QStringLiteral("B1")), {});
+        drawing_ = Put(new qav::entity::produce::XProcessDrawEntity(e, batch, doorWindow, QStringLiteral("PD-1")),
+                       {{"right_symmetric_amound", 2}, {"sort", 1}});
+        QVERIFY(!wt.isEmpty() && !width_.isEmpty() && !doorWindow.isEmpty() && !drawing_.isEmpty());
+
+        window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
+        QApplication::instance()->installEventFilter(window_.get());
+        QVERIFY(window_->Init());
+        window_->resize(1600, 1000);
+        window_->move(0, 0);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanupTestCase()
+    {
+        QApplication::instance()->removeEventFilter(window_.get());
+        window_.reset();
+        X_APPLICATION.Shutdown();
+    }
+
+    void openTypeAndSave()
+    {
+        XModalHook::Scope quiet([](const XModalHook::Request&) { return QVariant(); });
+        XInfo opened;
+        window_->GetCommandAnalyzing()->Begin(2, 208, {{QStringLiteral("curEntityId"), drawing_}}, opened);
+        QTRY_VERIFY(qobject_cast<qav::ui::view::XProcessDrawView*>(Current()));
+        auto* view = qobject_cast<qav::ui::view::XProcessDrawView*>(Current());
+        QCOMPARE(view->GetTitle(), QStringLiteral("加工图纸[PD-1]"));
+        // The thumbnail tab holds the window drawn by OpenGL.
+        QTRY_VERIFY(!view->GetImageWidget()->findChildren<qav::ui::custom::XImageLabel*>().isEmpty());
+        auto* label = view->GetImageWidget()->findChildren<qav::ui::custom::XImageLabel*>().first();
+        QTRY_VERIFY(InkPixels(label->pixmap(Qt::ReturnByValue).toImage()) > 100);
+        QCOMPARE(view->GetProcessAreaLabel()->text(), QStringLiteral("加工面积:3.6㎡"));
+
+        // W typed 1500 -> 1000: 1.2 m² a piece, two pieces; saved with Ctrl+S.
+        qav::ui::custom::XLineEdit* width = view->GetParamEditMap().value(width_);
+        QVERIFY(width);
+        width->setFocus();
+        width->selectAll();
+        QTest::keyClicks(width, QStringLiteral("1000"));
+        QTest::keyClick(width, Qt::Key_Return);
+        QCOMPARE(view->GetProcessAreaLabel()->text(), QStringLiteral("加工面积:2.4㎡"));
+        QVERIFY(view->GetIsChanged());
+        QTest::qWait(260);
+        QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!view->GetIsChanged());
+        QCOMPARE(qav::test::XAppTestRoot::Count(
+                     QStringLiteral("tb_process_draw_param_value"),
+                     QStringLiteral("process_draw_id='%1' AND window_type_param_id='%2' AND value=1000").arg(drawing_, width_)),
+                 1);
+        QTest::qWait(100);
+        QVERIFY(window_->grab().save(qav::test::ScreenshotPath(QStringLiteral("process_draw_in_main_window.png"))));
+
+        // 打印: the drawing's template print (836, the default layout) into a PDF by the preview hook.
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("drawing.pdf"));
+        int previews = 0;
+        {
+            XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
+                auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
+                if (!dialog)
+                    return QVariant();
+                ++previews;
+                dialog->printer()->setOutputFileName(pdf);
+                if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+                    preview->print();
+                return 0;
+            });
+            view->ViewExtendBtn(XLanguage::Tr(81));
+        }
+        QCOMPARE(previews, 1);
+        QFile::remove(qav::test::ScreenshotPath(QStringLiteral("process_draw_print.pdf")));
+        QFile::copy(pdf, qav::test::ScreenshotPath(QStringLiteral("process_draw_print.pdf")));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+        QVERIFY2(printed.contains(QStringLiteral("PD-1")), qPrintable(printed));
+    }
+};
+
+QTEST_MAIN(TstProcessDrawInMainWindow)
+#include "tst_process_draw_in_main_window.moc"

@@ -203,11 +203,12 @@ std::vector<int> FillExactly(const std::vector<int>& pieces, const QVector<int>&
 }
 
 // Bin packing of pieces (weights: length plus kerf) into bars of `capacity` (bar length plus kerf),
-// from first-fit decreasing towards the bound: each attempt keeps all bars but two or three, frees the pieces of those, and refills the kept bars
-// one at a time with the fullest choice of their own and the freed pieces (an exact subset sum), so
-// that the freed pieces shrink until they fit one bar fewer than they came from. Equally full
-// refills change which pieces stay free, which moves the search along. Seeded, with a budget of
-// work: the same pieces always get the same bars, never more than first-fit decreasing gives.
+// from first-fit decreasing towards the bound L2. Each attempt keeps all bars but two, three or four
+// (the least filled and others at random), frees the pieces of those, and refills the kept bars one
+// at a time with the fullest choice of their own and the freed pieces (an exact subset sum), until
+// the freed pieces fit one bar fewer than they came from. Equally full refills change which pieces
+// stay free, which moves the search along. Seeded, with a budget of work: the same pieces always
+// get the same bars, never more than first-fit decreasing gives.
 QVector<QVector<int>> PackByCompletion(const QVector<int>& weights, int capacity, qint64 budget, const std::function<void()>& checkCancel)
 {
     using XBins = std::vector<std::vector<int>>;
@@ -256,7 +257,7 @@ QVector<QVector<int>> PackByCompletion(const QVector<int>& weights, int capacity
     };
     for (int attempt = 0; qint64(best.size()) > bound && work < budget; ++attempt) {
         checkCancel();
-        const size_t emptied = std::min<size_t>(best.size(), 2 + size_t(attempt % 2));
+        const size_t emptied = std::min<size_t>(best.size(), 2 + size_t(attempt % 3));
         if (emptied < 2)
             break;
         // The least filled bar and others chosen at random are emptied.

@@ -99,6 +99,9 @@ double price(const std::vector<XType>& demand, const std::vector<double>& duals,
     return best[capacity];
 }
 
+// Bounds whose column generation did not end within its rounds (then only a bound from below).
+int g_unfinishedBounds = 0;
+
 // With `exact` false the generation stops as soon as ⌈LP⌉ is certain; the value returned then lies
 // between LP and ⌈LP⌉.
 double lpBound(const std::vector<XType>& demand, bool exact = false)
@@ -157,25 +160,40 @@ double lpBound(const std::vector<XType>& demand, bool exact = false)
     glp_smcp params;
     glp_init_smcp(&params);
     double objective = 0.0;
-    for (int round = 0; round < 2000; ++round) {
+    // The best of the bounds from below seen so far: what is returned when the generation does not
+    // end within its rounds (the master's value is then above the relaxation's, no bound at all).
+    double lower = double(total) / (S + K);
+    bool ended = false;
+    for (int round = 0; round < 5000 && !ended; ++round) {
         glp_simplex(lp, &params);
         objective = glp_get_obj_val(lp);
         std::vector<double> duals(m);
         for (int i = 0; i < m; ++i)
             duals[i] = glp_get_row_dual(lp, i + 1);
-        if (!exact && std::ceil(objective - 1e-6) <= l1)
+        if (!exact && std::ceil(objective - 1e-6) <= l1) {
+            ended = true;
             break;
+        }
         std::vector<int> counts;
         const double value = price(demand, duals, counts);
-        if (value <= 1.0 + 1e-9)
+        if (value <= 1.0 + 1e-9) {
+            ended = true;
             break;
+        }
         // Farley's bound: the master's value over the best pattern's dual value is no more than the
         // relaxation's optimum. Once both round up to the same whole number, ⌈LP⌉ is known.
-        if (!exact && std::ceil(objective / value - 1e-6) >= std::ceil(objective - 1e-6))
+        lower = std::max(lower, objective / value);
+        if (!exact && std::ceil(lower - 1e-6) >= std::ceil(objective - 1e-6)) {
+            ended = true;
             break;
+        }
         addColumn(counts);
     }
     glp_delete_prob(lp);
+    if (!ended) {
+        ++g_unfinishedBounds;
+        return lower;
+    }
     return objective;
 }
 
@@ -325,7 +343,8 @@ int main(int argc, char** argv)
         allCount += perClass;
         std::fflush(stdout);
     }
-    std::printf("whole optimiser: = LB on %d of %d (%.1f %%)\n", allLb, allCount, 100.0 * allLb / std::max(1, allCount));
+    std::printf("whole optimiser: = LB on %d of %d (%.1f %%); bounds computed now whose generation did not end: %d\n", allLb, allCount,
+                100.0 * allLb / std::max(1, allCount), g_unfinishedBounds);
 
     if (!tail)
         return 0;
@@ -338,6 +357,17 @@ int main(int argc, char** argv)
     const std::vector<XType> anchor{{2053, 12}, {2016, 22}, {1613, 18}, {703, 29}};
     const XOutcome a = optimise(anchor, true);
     std::printf("703x29 1613x18 2016x22 2053x12: %d bars (LP %.3f, FFD %d) in %.1f ms\n", a.bars, lpBound(anchor, true), firstFit(anchor, S), a.ms);
+    // A large job: 2000 pieces of 200-3000 mm.
+    QRandomGenerator random(4242u);
+    std::vector<int> many;
+    for (int i = 0; i < 2000; ++i)
+        many.push_back(random.bounded(200, 3001));
+    const std::vector<XType> large = types(many);
+    const XOutcome g = optimise(large, true);
+    qint64 total = 0;
+    for (const XType& t : large)
+        total += qint64(t.amount) * (t.length + K);
+    std::printf("2000 pieces 200-3000: %d bars (%s, sum %.3f bars, LP %.3f, FFD %d) in %.1f ms\n", g.bars, g.whole ? "whole" : "short", double(total) / (S + K), lpBound(large), firstFit(large, S), g.ms);
     const XOutcome e = optimise({{1500, 80}}, true, true);
     std::printf("elongated 1500x80 over 5000-7000 step 200: %d bars in %.1f ms\n", e.bars, e.ms);
     const XOutcome w = optimise(instance(QStringLiteral("workshop"), 0), true, true);

@@ -304,7 +304,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     // Arguments: instances per class (100), the classes to run (all, or a comma list) and whether
-    // to run the single jobs at the end ("tail", the default when all classes run).
+    // to run the single jobs at the end ("tail", the default when all classes run). With
+    // QAV_BENCH_MISSES set, every instance the whole optimiser leaves above the bound is listed.
     const int perClass = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
     const QStringList allKinds{QStringLiteral("uniform"), QStringLiteral("workshop"), QStringLiteral("mixed"), QStringLiteral("short")};
     const QStringList kinds = argc > 2 ? QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','), Qt::SkipEmptyParts) : allKinds;
@@ -325,6 +326,16 @@ int main(int argc, char** argv)
             const int ffd = firstFit(demand, S);
             for (int run = 0; run < 2; ++run) {
                 const XOutcome outcome = optimise(demand, run == 1);
+                if (run == 1 && outcome.bars > lb && qEnvironmentVariableIsSet("QAV_BENCH_MISSES")) {
+                    qint64 sum = 0;
+                    int pieces = 0;
+                    for (const XType& t : demand) {
+                        sum += qint64(t.amount) * (t.length + K);
+                        pieces += t.amount;
+                    }
+                    std::printf("  miss %s %d: %d pieces, %d types, sum %.3f bars, LB %d, got %d, FFD %d\n", qPrintable(kind), i, pieces,
+                                int(demand.size()), double(sum) / (S + K), lb, outcome.bars, ffd);
+                }
                 XTally& t = tally[run];
                 t.withinOne += outcome.bars <= lb + 1;
                 t.atLb += outcome.bars == lb;
@@ -367,7 +378,8 @@ int main(int argc, char** argv)
     qint64 total = 0;
     for (const XType& t : large)
         total += qint64(t.amount) * (t.length + K);
-    std::printf("2000 pieces 200-3000: %d bars (%s, sum %.3f bars, LP %.3f, FFD %d) in %.1f ms\n", g.bars, g.whole ? "whole" : "short", double(total) / (S + K), lpBound(large), firstFit(large, S), g.ms);
+    std::printf("2000 pieces 200-3000: %d bars (%s, sum %.3f bars, LB %d, FFD %d) in %.1f ms\n", g.bars, g.whole ? "whole" : "short",
+                double(total) / (S + K), bounds.Bound(QStringLiteral("large"), 0, large), firstFit(large, S), g.ms);
     const XOutcome e = optimise({{1500, 80}}, true, true);
     std::printf("elongated 1500x80 over 5000-7000 step 200: %d bars in %.1f ms\n", e.bars, e.ms);
     const XOutcome w = optimise(instance(QStringLiteral("workshop"), 0), true, true);

@@ -8,9 +8,13 @@
 #include "tool/optimize/x_line_optimize.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QMap>
 #include <QRandomGenerator>
+#include <QStringList>
+#include <QTextStream>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -68,6 +72,8 @@ double price(const std::vector<XType>& demand, const std::vector<double>& duals,
     std::vector<Item> items;
     for (size_t i = 0; i < demand.size(); ++i) {
         const int weight = demand[i].length + K;
+        if (duals[i] <= 1e-12)
+            continue; // worth nothing in a pattern
         int bound = std::min(demand[i].amount, capacity / weight);
         for (int c = 1; bound > 0; c *= 2) {
             const int take = std::min(c, bound);
@@ -93,7 +99,12 @@ double price(const std::vector<XType>& demand, const std::vector<double>& duals,
     return best[capacity];
 }
 
-double lpBound(const std::vector<XType>& demand)
+// Bounds whose column generation did not end within its rounds (then only a bound from below).
+int g_unfinishedBounds = 0;
+
+// With `exact` false the generation stops as soon as ⌈LP⌉ is certain; the value returned then lies
+// between LP and ⌈LP⌉.
+double lpBound(const std::vector<XType>& demand, bool exact = false)
 {
     glp_term_out(GLP_OFF);
     glp_prob* lp = glp_create_prob();
@@ -120,21 +131,69 @@ double lpBound(const std::vector<XType>& demand)
         counts[i] = std::min(demand[i].amount, (S + K) / (demand[i].length + K));
         addColumn(counts);
     }
+    // The bars of first-fit decreasing start the master near its optimum. ⌈sum / bar⌉ bounds the
+    // relaxation from below: a master whose value rounds up to it is done.
+    qint64 total = 0;
+    {
+        std::vector<int> rooms;
+        std::vector<std::vector<int>> bars;
+        for (int i = 0; i < m; ++i) {
+            total += qint64(demand[i].amount) * (demand[i].length + K);
+            for (int n = 0; n < demand[i].amount; ++n) {
+                size_t b = 0;
+                while (b < rooms.size() && rooms[b] < demand[i].length + K)
+                    ++b;
+                if (b == rooms.size()) {
+                    rooms.push_back(S + K);
+                    bars.emplace_back(m, 0);
+                }
+                rooms[b] -= demand[i].length + K;
+                ++bars[b][i];
+            }
+        }
+        std::sort(bars.begin(), bars.end());
+        bars.erase(std::unique(bars.begin(), bars.end()), bars.end());
+        for (const std::vector<int>& counts : bars)
+            addColumn(counts);
+    }
+    const double l1 = std::ceil(double(total) / (S + K) - 1e-9);
     glp_smcp params;
     glp_init_smcp(&params);
     double objective = 0.0;
-    for (int round = 0; round < 2000; ++round) {
+    // The best of the bounds from below seen so far: what is returned when the generation does not
+    // end within its rounds (the master's value is then above the relaxation's, no bound at all).
+    double lower = double(total) / (S + K);
+    bool ended = false;
+    for (int round = 0; round < 5000 && !ended; ++round) {
         glp_simplex(lp, &params);
         objective = glp_get_obj_val(lp);
         std::vector<double> duals(m);
         for (int i = 0; i < m; ++i)
             duals[i] = glp_get_row_dual(lp, i + 1);
-        std::vector<int> counts;
-        if (price(demand, duals, counts) <= 1.0 + 1e-9)
+        if (!exact && std::ceil(objective - 1e-6) <= l1) {
+            ended = true;
             break;
+        }
+        std::vector<int> counts;
+        const double value = price(demand, duals, counts);
+        if (value <= 1.0 + 1e-9) {
+            ended = true;
+            break;
+        }
+        // Farley's bound: the master's value over the best pattern's dual value is no more than the
+        // relaxation's optimum. Once both round up to the same whole number, ⌈LP⌉ is known.
+        lower = std::max(lower, objective / value);
+        if (!exact && std::ceil(lower - 1e-6) >= std::ceil(objective - 1e-6)) {
+            ended = true;
+            break;
+        }
         addColumn(counts);
     }
     glp_delete_prob(lp);
+    if (!ended) {
+        ++g_unfinishedBounds;
+        return lower;
+    }
     return objective;
 }
 
@@ -194,17 +253,68 @@ std::vector<XType> instance(const QString& kind, int index)
     return types(pieces);
 }
 
+// ⌈LP⌉ of the seeded instances, kept in a file beside this program's source: the column generation
+// takes seconds per instance, the instances never change. A line is "class index pieces bound"; an
+// entry whose piece count differs from the instance's (the generator changed) is computed again.
+class XBoundCache
+{
+public:
+    explicit XBoundCache(QString path) : path_(std::move(path))
+    {
+        QFile file(path_);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return;
+        QTextStream in(&file);
+        while (!in.atEnd()) {
+            const QStringList fields = in.readLine().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (fields.size() == 4)
+                entries_.insert(fields[0] + QLatin1Char(' ') + fields[1], {fields[2].toInt(), fields[3].toInt()});
+        }
+    }
+
+    int Bound(const QString& kind, int index, const std::vector<XType>& demand)
+    {
+        int pieces = 0;
+        for (const XType& t : demand)
+            pieces += t.amount;
+        const QString key = kind + QLatin1Char(' ') + QString::number(index);
+        const auto it = entries_.constFind(key);
+        if (it != entries_.cend() && it->first == pieces)
+            return it->second;
+        const int bound = int(std::ceil(lpBound(demand) - 1e-6));
+        entries_.insert(key, {pieces, bound});
+        // Appended line by line, so that runs of several classes side by side share the file.
+        QFile file(path_);
+        if (file.open(QIODevice::Append | QIODevice::Text)) {
+            const QByteArray line = QStringLiteral("%1 %2 %3\n").arg(key).arg(pieces).arg(bound).toUtf8();
+            file.write(line);
+        }
+        return bound;
+    }
+
+private:
+    QString path_;
+    QHash<QString, std::pair<int, int>> entries_;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    // Arguments: instances per class (100), the classes to run (all, or a comma list) and whether
+    // to run the single jobs at the end ("tail", the default when all classes run). With
+    // QAV_BENCH_MISSES set, every instance the whole optimiser leaves above the bound is listed.
     const int perClass = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
+    const QStringList allKinds{QStringLiteral("uniform"), QStringLiteral("workshop"), QStringLiteral("mixed"), QStringLiteral("short")};
+    const QStringList kinds = argc > 2 ? QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','), Qt::SkipEmptyParts) : allKinds;
+    const bool tail = argc > 3 ? QByteArray(argv[3]) == "tail" : argc <= 2;
+    XBoundCache bounds(QStringLiteral(QAV_LINE_OPTIMIZE_BOUNDS));
     std::printf("%-9s %-8s %5s %6s %6s %6s %8s %8s %6s\n", "class", "run", "n", "<=LB+1", "=LB", ">FFD", "mean ms", "max ms", "short");
     int allLb = 0;
     int allCount = 0;
-    for (const QString kind : {QStringLiteral("uniform"), QStringLiteral("workshop"), QStringLiteral("mixed"), QStringLiteral("short")}) {
+    for (const QString& kind : kinds) {
         struct XTally
         {
             int withinOne = 0, atLb = 0, worse = 0, shortRuns = 0;
@@ -212,10 +322,20 @@ int main(int argc, char** argv)
         } tally[2];
         for (int i = 0; i < perClass; ++i) {
             const std::vector<XType> demand = instance(kind, i);
-            const int lb = int(std::ceil(lpBound(demand) - 1e-6));
+            const int lb = bounds.Bound(kind, i, demand);
             const int ffd = firstFit(demand, S);
             for (int run = 0; run < 2; ++run) {
                 const XOutcome outcome = optimise(demand, run == 1);
+                if (run == 1 && outcome.bars > lb && qEnvironmentVariableIsSet("QAV_BENCH_MISSES")) {
+                    qint64 sum = 0;
+                    int pieces = 0;
+                    for (const XType& t : demand) {
+                        sum += qint64(t.amount) * (t.length + K);
+                        pieces += t.amount;
+                    }
+                    std::printf("  miss %s %d: %d pieces, %d types, sum %.3f bars, LB %d, got %d, FFD %d\n", qPrintable(kind), i, pieces,
+                                int(demand.size()), double(sum) / (S + K), lb, outcome.bars, ffd);
+                }
                 XTally& t = tally[run];
                 t.withinOne += outcome.bars <= lb + 1;
                 t.atLb += outcome.bars == lb;
@@ -234,8 +354,11 @@ int main(int argc, char** argv)
         allCount += perClass;
         std::fflush(stdout);
     }
-    std::printf("whole optimiser: = LB on %d of %d (%.1f %%)\n", allLb, allCount, 100.0 * allLb / std::max(1, allCount));
+    std::printf("whole optimiser: = LB on %d of %d (%.1f %%); bounds computed now whose generation did not end: %d\n", allLb, allCount,
+                100.0 * allLb / std::max(1, allCount), g_unfinishedBounds);
 
+    if (!tail)
+        return 0;
     std::vector<XType> forty;
     for (int length = 760; length < 800; ++length)
         forty.push_back({length, 10});
@@ -244,7 +367,19 @@ int main(int argc, char** argv)
     std::printf("40 types 760-799 x10: %d bars (LB %d, FFD %d) in %.1f ms\n", f.bars, int(std::ceil(lpBound(forty) - 1e-6)), firstFit(forty, S), f.ms);
     const std::vector<XType> anchor{{2053, 12}, {2016, 22}, {1613, 18}, {703, 29}};
     const XOutcome a = optimise(anchor, true);
-    std::printf("703x29 1613x18 2016x22 2053x12: %d bars (LP %.3f, FFD %d) in %.1f ms\n", a.bars, lpBound(anchor), firstFit(anchor, S), a.ms);
+    std::printf("703x29 1613x18 2016x22 2053x12: %d bars (LP %.3f, FFD %d) in %.1f ms\n", a.bars, lpBound(anchor, true), firstFit(anchor, S), a.ms);
+    // A large job: 2000 pieces of 200-3000 mm.
+    QRandomGenerator random(4242u);
+    std::vector<int> many;
+    for (int i = 0; i < 2000; ++i)
+        many.push_back(random.bounded(200, 3001));
+    const std::vector<XType> large = types(many);
+    const XOutcome g = optimise(large, true);
+    qint64 total = 0;
+    for (const XType& t : large)
+        total += qint64(t.amount) * (t.length + K);
+    std::printf("2000 pieces 200-3000: %d bars (%s, sum %.3f bars, LB %d, FFD %d) in %.1f ms\n", g.bars, g.whole ? "whole" : "short",
+                double(total) / (S + K), bounds.Bound(QStringLiteral("large"), 0, large), firstFit(large, S), g.ms);
     const XOutcome e = optimise({{1500, 80}}, true, true);
     std::printf("elongated 1500x80 over 5000-7000 step 200: %d bars in %.1f ms\n", e.bars, e.ms);
     const XOutcome w = optimise(instance(QStringLiteral("workshop"), 0), true, true);

@@ -160,14 +160,56 @@ qint64 LowerBoundL2(QVector<int> weights, int capacity)
     return best;
 }
 
+// The pieces (indices into `weights`) of the fullest bar that `pieces` can give: an exact subset sum
+// within `capacity` on bit sets. Of equally full choices the one keeping pieces nearer the front of
+// the list is taken. `work` is charged with the words the sum goes through.
+std::vector<int> FillExactly(const std::vector<int>& pieces, const QVector<int>& weights, int capacity, qint64& work)
+{
+    const int words = capacity / 64 + 1;
+    const size_t n = pieces.size();
+    std::vector<quint64> reach((n + 1) * size_t(words), 0);
+    reach[0] = 1;
+    const auto row = [&](size_t j) { return reach.data() + j * size_t(words); };
+    const auto has = [&](size_t j, int t) { return (row(j)[t / 64] >> (t % 64)) & 1u; };
+    int top = 0; // highest word that can hold a reached sum
+    for (size_t j = 0; j < n; ++j) {
+        const quint64* from = row(j);
+        quint64* to = row(j + 1);
+        const int weight = weights[pieces[j]];
+        const int q = weight / 64;
+        const int r = weight % 64;
+        top = std::min(words - 1, top + q + 1);
+        for (int i = 0; i <= top; ++i) {
+            quint64 shifted = 0;
+            if (i - q >= 0)
+                shifted = from[i - q] << r;
+            if (r && i - q - 1 >= 0)
+                shifted |= from[i - q - 1] >> (64 - r);
+            to[i] = from[i] | shifted;
+        }
+        work += top + 1;
+    }
+    int best = capacity;
+    while (best > 0 && !has(n, best))
+        --best;
+    std::vector<int> chosen;
+    for (size_t j = n; j-- > 0 && best > 0;) {
+        if (!has(j, best)) {
+            chosen.push_back(pieces[j]);
+            best -= weights[pieces[j]];
+        }
+    }
+    return chosen;
+}
+
 // Bin packing of pieces (weights: length plus kerf) into bars of `capacity` (bar length plus kerf),
-// with as few bars as a local search finds. It starts from first-fit decreasing; each attempt
-// empties the least filled bar and one or two others, then swaps pieces between the bars and the
-// emptied pieces so that the bars fill up and the pieces left over become small, and lays what is
-// left on new bars. An attempt that ends with no more bars becomes the start of the next; the search
-// stops at the bound L2 or when its budget of moves is spent. The random choice
-// of bars is seeded, so the same job always gets the same bars.
-QVector<QVector<int>> PackByLocalSearch(const QVector<int>& weights, int capacity, const std::function<void()>& checkCancel)
+// from first-fit decreasing towards the bound L2. Each attempt keeps all bars but two, three or four
+// (the least filled and others at random), frees the pieces of those, and refills the kept bars one
+// at a time with the fullest choice of their own and the freed pieces (an exact subset sum), until
+// the freed pieces fit one bar fewer than they came from. Equally full refills change which pieces
+// stay free, which moves the search along. Seeded, with a budget of work: the same pieces always
+// get the same bars, never more than first-fit decreasing gives.
+QVector<QVector<int>> PackByCompletion(const QVector<int>& weights, int capacity, qint64 budget, const std::function<void()>& checkCancel)
 {
     using XBins = std::vector<std::vector<int>>;
     const auto fillOf = [&](const std::vector<int>& bin) {
@@ -177,132 +219,114 @@ QVector<QVector<int>> PackByLocalSearch(const QVector<int>& weights, int capacit
         return fill;
     };
     const auto byWeight = [&](int a, int b) { return weights[a] > weights[b] || (weights[a] == weights[b] && a < b); };
-    // First-fit decreasing of `pieces` into `bins` (whose fills are in `fills`), opening new bars.
-    const auto firstFit = [&](std::vector<int> pieces, XBins& bins, std::vector<qint64>& fills) {
+    XBins best;
+    {
+        std::vector<int> pieces(size_t(weights.size()));
+        for (int i = 0; i < weights.size(); ++i)
+            pieces[size_t(i)] = i;
         std::sort(pieces.begin(), pieces.end(), byWeight);
+        std::vector<qint64> fills;
         for (int piece : pieces) {
             size_t b = 0;
-            while (b < bins.size() && fills[b] + weights[piece] > capacity)
+            while (b < best.size() && fills[b] + weights[piece] > capacity)
                 ++b;
-            if (b == bins.size()) {
-                bins.emplace_back();
+            if (b == best.size()) {
+                best.emplace_back();
                 fills.push_back(0);
             }
-            bins[b].push_back(piece);
+            best[b].push_back(piece);
             fills[b] += weights[piece];
         }
-    };
-    qint64 total = 0;
-    std::vector<int> all;
-    for (int i = 0; i < weights.size(); ++i) {
-        total += weights[i];
-        all.push_back(i);
     }
     const qint64 bound = LowerBoundL2(weights, capacity);
-    XBins best;
-    std::vector<qint64> bestFills;
-    firstFit(all, best, bestFills);
-
     std::mt19937 random(20261219u);
-    qint64 budget = 4000000; // moves looked at, over all attempts
-    for (int attempt = 0; qint64(best.size()) > bound && budget > 0 && attempt < 2000; ++attempt) {
-        if ((attempt & 15) == 0)
-            checkCancel();
-        XBins bins = best;
-        std::vector<qint64> fills = bestFills;
-        // Empty the least filled bar and one or two others chosen at random.
-        std::vector<int> freed;
-        const auto takeOut = [&](size_t b) {
-            freed.insert(freed.end(), bins[b].begin(), bins[b].end());
-            bins.erase(bins.begin() + long(b));
-            fills.erase(fills.begin() + long(b));
-        };
-        takeOut(size_t(std::min_element(fills.begin(), fills.end()) - fills.begin()));
-        const int others = std::min<int>(int(bins.size()), 1 + int(random() % 2));
-        for (int k = 0; k < others; ++k)
-            takeOut(size_t(random() % bins.size()));
-        const size_t emptied = size_t(others + 1);
-
-        // Swaps of one or two pieces of a bar for one or two freed pieces that fill the bar more.
-        for (bool moved = true; moved && !freed.empty() && budget > 0;) {
-            moved = false;
-            std::sort(freed.begin(), freed.end(), byWeight);
-            for (size_t b = 0; b < bins.size() && !freed.empty(); ++b) {
-                std::vector<int>& bin = bins[b];
-                const qint64 room = capacity - fills[b];
-                qint64 gain = 0;
-                int out1 = -1, out2 = -1, in1 = -1, in2 = -1;
-                const int nb = int(bin.size());
-                const int nf = int(freed.size());
-                budget -= qint64(nb + 1) * (nb + 2) / 2 * (qint64(nf) * (nf + 1) / 2 + 1);
-                for (int i = -1; i < nb; ++i) {
-                    for (int j = i + 1; j < nb; ++j) {
-                        // Pieces taken out of the bar: none (i = -1, j = -1 is skipped), one (i = -1) or two.
-                        const qint64 out = (i >= 0 ? weights[bin[i]] : 0) + weights[bin[j]];
-                        for (int p = 0; p < nf; ++p) {
-                            const qint64 one = weights[freed[p]];
-                            if (one - out > gain && one - out <= room) {
-                                gain = one - out;
-                                out1 = i, out2 = j, in1 = p, in2 = -1;
-                            }
-                            for (int q = p + 1; q < nf; ++q) {
-                                const qint64 two = one + weights[freed[q]];
-                                if (two - out > gain && two - out <= room) {
-                                    gain = two - out;
-                                    out1 = i, out2 = j, in1 = p, in2 = q;
-                                }
-                            }
-                        }
-                    }
-                }
-                if (gain <= 0)
-                    continue;
-                std::vector<int> leaving;
-                if (out1 >= 0)
-                    leaving.push_back(bin[out1]);
-                leaving.push_back(bin[out2]);
-                std::vector<int> arriving{freed[in1]};
-                if (in2 >= 0)
-                    arriving.push_back(freed[in2]);
-                for (int piece : leaving)
-                    bin.erase(std::find(bin.begin(), bin.end(), piece));
-                bin.insert(bin.end(), arriving.begin(), arriving.end());
-                fills[b] += gain;
-                if (in2 >= 0)
-                    freed.erase(freed.begin() + in2);
-                freed.erase(freed.begin() + in1);
-                freed.insert(freed.end(), leaving.begin(), leaving.end());
-                moved = true;
-            }
-            // Freed pieces that now fit a bar's room go there.
-            std::sort(freed.begin(), freed.end(), byWeight);
-            for (auto it = freed.begin(); it != freed.end();) {
-                size_t b = 0;
-                while (b < bins.size() && fills[b] + weights[*it] > capacity)
-                    ++b;
-                if (b == bins.size()) {
-                    ++it;
-                    continue;
-                }
-                bins[b].push_back(*it);
-                fills[b] += weights[*it];
-                it = freed.erase(it);
-                moved = true;
-            }
+    qint64 work = 0; // bit-set words summed over, over all attempts
+    // The freed pieces on `count` bars or fewer, fullest bar first; false when they do not fit.
+    const auto packFreed = [&](const std::vector<int>& freed, size_t count, XBins& out) {
+        std::vector<int> rest = freed;
+        std::sort(rest.begin(), rest.end(), byWeight);
+        for (size_t k = 0; k < count && !rest.empty(); ++k) {
+            std::vector<int> bar = FillExactly(rest, weights, capacity, work);
+            if (bar.empty())
+                return false;
+            for (int piece : bar)
+                rest.erase(std::find(rest.begin(), rest.end(), piece));
+            out.push_back(std::move(bar));
         }
-        const size_t kept = bins.size();
-        firstFit(freed, bins, fills);
-        // Fewer bars win; as many bars win when the bars are filled no less unevenly (the sum of the
-        // squared fills does not fall), which lets the search move on along equal packings.
-        const auto squares = [](const std::vector<qint64>& f) {
-            double sum = 0.0;
-            for (qint64 v : f)
-                sum += double(v) * double(v);
-            return sum;
-        };
-        if (bins.size() - kept < emptied || (bins.size() - kept == emptied && squares(fills) >= squares(bestFills))) {
-            best = std::move(bins);
-            bestFills = std::move(fills);
+        return rest.empty();
+    };
+    for (int attempt = 0; qint64(best.size()) > bound && work < budget; ++attempt) {
+        checkCancel();
+        const size_t emptied = std::min<size_t>(best.size(), 2 + size_t(attempt % 3));
+        if (emptied < 2)
+            break;
+        // The least filled bar and others chosen at random are emptied.
+        std::vector<size_t> order(best.size());
+        for (size_t b = 0; b < order.size(); ++b)
+            order[b] = b;
+        const size_t least = size_t(std::min_element(best.begin(), best.end(), [&](const std::vector<int>& a, const std::vector<int>& b) {
+                                        return fillOf(a) < fillOf(b);
+                                    }) - best.begin());
+        std::swap(order[0], order[least]);
+        for (size_t k = 1; k < emptied; ++k)
+            std::swap(order[k], order[k + random() % (order.size() - k)]);
+        std::vector<int> freed;
+        XBins kept;
+        for (size_t k = 0; k < order.size(); ++k) {
+            const std::vector<int>& bin = best[order[k]];
+            if (k < emptied)
+                freed.insert(freed.end(), bin.begin(), bin.end());
+            else
+                kept.push_back(bin);
+        }
+        XBins last;
+        bool done = packFreed(freed, emptied - 1, last);
+        for (int round = 0; !done && round < 24 && work < budget; ++round) {
+            bool changed = false;
+            std::vector<size_t> visit(kept.size());
+            for (size_t b = 0; b < visit.size(); ++b)
+                visit[b] = b;
+            std::shuffle(visit.begin(), visit.end(), random);
+            for (size_t b : visit) {
+                std::vector<int>& bin = kept[b];
+                std::vector<int> pieces = bin;
+                pieces.insert(pieces.end(), freed.begin(), freed.end());
+                // Larger pieces are kept in the bars first; every other round the preference is
+                // shuffled, so that equally full bars take other pieces.
+                if (round % 2 == 0)
+                    std::sort(pieces.begin(), pieces.end(), byWeight);
+                else
+                    std::shuffle(pieces.begin(), pieces.end(), random);
+                std::vector<int> chosen = FillExactly(pieces, weights, capacity, work);
+                const qint64 before = fillOf(bin);
+                const qint64 after = fillOf(chosen);
+                if (after < before)
+                    continue;
+                std::vector<int> oldSorted = bin;
+                std::vector<int> newSorted = chosen;
+                std::sort(oldSorted.begin(), oldSorted.end());
+                std::sort(newSorted.begin(), newSorted.end());
+                if (oldSorted == newSorted)
+                    continue;
+                changed = changed || after > before || round % 2 == 1;
+                std::vector<int> rest;
+                for (int piece : pieces)
+                    if (!std::binary_search(newSorted.begin(), newSorted.end(), piece))
+                        rest.push_back(piece);
+                bin = std::move(chosen);
+                freed = std::move(rest);
+                last.clear();
+                if (packFreed(freed, emptied - 1, last)) {
+                    done = true;
+                    break;
+                }
+            }
+            if (!changed)
+                break;
+        }
+        if (done) {
+            kept.insert(kept.end(), last.begin(), last.end());
+            best = std::move(kept);
         }
     }
     QVector<QVector<int>> output;
@@ -538,21 +562,29 @@ bool XLineOptimize::Begin(XOptimizeEntity* job, const std::atomic_bool* cancel, 
                 : IsSquareJob(lookup, nullptr) ? LowerBoundL2(openWeights, int(barRoom))
                                                : (openLength + barRoom - 1) / barRoom;
             const auto atBound = [&] { return barRoom > 0 && chosen.pieces == openPieces && chosen.bars <= barBound; };
+            // Square jobs: the search of whole bars comes first and mostly ends at the bound. Where
+            // it does not, more budget rarely finds a bar more, and the further series of patterns
+            // seldom beat it either, at several times its time: they run for other jobs only. The
+            // budget is shared by the candidate lengths.
+            bool searchedBars = false;
             if (improve_ && !atBound()) {
                 job->AddOAmound(oddmentsResults);
-                XResultList searched = GetLocalSearchResultList(job);
+                XResultList searched = GetCompletionResultList(job, std::max<qint64>(COMPLETION_BUDGET / candidates.size(), COMPLETION_BUDGET / 8));
                 job->ClearOAmound();
+                searchedBars = !searched.isEmpty();
                 consider(searched);
             }
             const int q = job->GetAcceptOddmentsLength();
             const QList<XGenerator> variants{{false, q / 2}, {false, 0}, {true, q}, {true, q / 2}, {true, 0}};
-            for (const XGenerator& variant : improve_ && !atBound() ? variants : QList<XGenerator>()) {
+            for (const XGenerator& variant : improve_ && !searchedBars ? variants : QList<XGenerator>()) {
+                if (atBound())
+                    break;
                 job->AddOAmound(oddmentsResults);
                 XResultList results = GetSeries(job, variant);
                 job->ClearOAmound();
                 consider(results);
             }
-            if (improve_ && !atBound()) {
+            if (improve_ && !searchedBars && !atBound()) {
                 job->AddOAmound(oddmentsResults);
                 XResultList firstFit = GetFirstFitResultList(job);
                 job->ClearOAmound();
@@ -971,7 +1003,7 @@ bool XLineOptimize::RealisePlans(XOptimizeEntity* job, const XDemandList& demand
     return true;
 }
 
-XLineOptimize::XResultList XLineOptimize::GetLocalSearchResultList(XOptimizeEntity* job)
+XLineOptimize::XResultList XLineOptimize::GetCompletionResultList(XOptimizeEntity* job, qint64 budget)
 {
     const XDemandList demands = DemandOrder(job, true);
     XResultList results;
@@ -991,7 +1023,7 @@ XLineOptimize::XResultList XLineOptimize::GetLocalSearchResultList(XOptimizeEnti
     }
     if (weights.isEmpty())
         return results;
-    const QVector<QVector<int>> bins = PackByLocalSearch(weights, bar + kerf, [this] { CheckCancel(); });
+    const QVector<QVector<int>> bins = PackByCompletion(weights, bar + kerf, budget, [this] { CheckCancel(); });
     QVector<QVector<int>> plans;
     for (const QVector<int>& bin : bins) {
         QVector<int> plan;

@@ -23,6 +23,8 @@ class XLineOptimize : public QObject
 public:
     // Backtracking steps allowed to the search of one pattern; the best pattern found is kept.
     static constexpr int NODE_BUDGET = 10000;
+    // Work (bit-set words of the exact bar fills) allowed to the search of whole bars in one run.
+    static constexpr qint64 COMPLETION_BUDGET = 10000000;
 
     XLineOptimize();
 
@@ -85,8 +87,9 @@ private:
     XResultList GetFirstFitResultList(qav::entity::produce::XOptimizeEntity* job);
     // Square jobs: each bar filled as far as the remaining pieces allow, repeated while it can be.
     XResultList GetBestFillResultList(qav::entity::produce::XOptimizeEntity* job);
-    // Square jobs: the bars of a local search that starts from first-fit decreasing.
-    XResultList GetLocalSearchResultList(qav::entity::produce::XOptimizeEntity* job);
+    // Square jobs: the bars of a search that starts from first-fit decreasing and refills bars
+    // exactly until the pieces of emptied bars need one bar fewer; `budget` bounds its work.
+    XResultList GetCompletionResultList(qav::entity::produce::XOptimizeEntity* job, qint64 budget);
     bool FirstFitByLength(qav::entity::produce::XOptimizeEntity* job, const XDemandList& demands, XResultList& results);
     // Bars given as lists of demand indices, laid out; identical bars join into one pattern.
     bool RealisePlans(qav::entity::produce::XOptimizeEntity* job, const XDemandList& demands,

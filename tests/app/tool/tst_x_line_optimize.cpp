@@ -1,6 +1,7 @@
 // Tests of the bar cutting optimiser: the fixed table of runs, the demand check, the mended faults
 // (zero amounts, negative kerf, overproduction from offcuts, silent shortfall, unbounded search,
-// cancel) and seeded random jobs checked against first-fit decreasing.
+// cancel), jobs that need fewer bars than first-fit decreasing gives, and seeded random jobs checked
+// against first-fit decreasing.
 #include "api_cpp/entity/produce/x_optimize_demand_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/entity/produce/x_optimize_oddments_entity.h"
@@ -107,6 +108,8 @@ XRun run(XOptimizeEntity* job, const std::atomic_bool* cancel = nullptr)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(QList<XDemand>)
 
 class TestLineOptimize : public QObject
 {
@@ -284,6 +287,42 @@ private slots:
         const QMap<QString, int> counts = cutCounts(*job);
         for (XOptimizeDemandEntity* demand : job->GetDemandList())
             QCOMPARE(counts.value(demand->GetId()), demand->GetAmound());
+    }
+
+    // Jobs where first-fit decreasing leaves bars unused: the whole-bar search reaches the least
+    // number possible (the pieces' length plus kerf over the bar plus kerf, rounded up), and the
+    // same job gives the same patterns again.
+    void fewerBarsThanFirstFit_data()
+    {
+        QTest::addColumn<QList<XDemand>>("demands");
+        // First-fit decreasing puts 3038 with 1577 and leaves 11 bars; 9 bars hold it exactly. The
+        // seeded jobs (20 types of 300-2500 mm) save two bars each.
+        QTest::newRow("11 against 9") << QList<XDemand>{{3038, 6}, {1577, 6}, {1537, 6}, {1417, 12}};
+        for (quint32 seed : {2u, 5u, 15u, 17u}) {
+            QRandomGenerator random(seed);
+            QList<XDemand> demands;
+            for (int t = 0; t < 20; ++t)
+                demands.append({random.bounded(300, 2501), random.bounded(1, 21)});
+            QTest::newRow(qPrintable(QStringLiteral("seeded %1").arg(seed))) << demands;
+        }
+    }
+    void fewerBarsThanFirstFit()
+    {
+        QFETCH(QList<XDemand>, demands);
+        qint64 total = 0;
+        for (const XDemand& d : demands)
+            total += qint64(d.amount) * (d.length + 4);
+        const int least = int((total + 6003) / 6004);
+        auto job = makeJob(demands);
+        QVERIFY(run(job.get()).outcome);
+        QVERIFY(firstFitBars(demands, 6000, 4) > least);
+        QCOMPARE(job->GetResultSumAmound(), least);
+        const QMap<QString, int> counts = cutCounts(*job);
+        for (XOptimizeDemandEntity* demand : job->GetDemandList())
+            QCOMPARE(counts.value(demand->GetId()), demand->GetAmound());
+        auto again = makeJob(demands);
+        QVERIFY(run(again.get()).outcome);
+        QCOMPARE(patterns(*again), patterns(*job));
     }
 
     void cancelKeepsTheJob()

@@ -1,7 +1,8 @@
 // The cost application view on SQLite with 1,000 and with 100,000 applications (four lines and two
-// examine records each): opening time, and per page turn the time and the statements for pages of
-// 20 and 100 rows, new pages and pages already seen. Prints the figures; never fails on them. Run
-// under an X display or with QT_QPA_PLATFORM=offscreen.
+// examine records each): opening time, and per page turn the time (the median of 20 new pages) and
+// the statements for pages of 20 and 100 rows, new pages and pages already seen. A page turn is
+// timed up to the delivery of the events it posted, as the event loop would deliver them. Prints
+// the figures; never fails on them. Run under an X display or with QT_QPA_PLATFORM=offscreen.
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/other/x_language.h"
@@ -11,6 +12,7 @@
 #include "x_test_database.h"
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QVector>
 #include <algorithm>
 #include <cstdio>
 
@@ -82,6 +84,7 @@ Figures Measure(int count)
     QElapsedTimer timer;
     timer.start();
     view.InitUiAndData(info);
+    QCoreApplication::sendPostedEvents();
     figures.openMs = timer.elapsed();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qav::core::XPage& page = view.GetTable()->GetPage();
@@ -92,22 +95,29 @@ Figures Measure(int count)
         QList<int> targets;
         for (int i = 0; i < 20; ++i)
             targets << 2 + (i * 7919 % std::max(1, pages - 1));
-        qint64 total = 0;
+        QVector<double> turns;
         for (int target : targets) {
             page.SetPageNum(target);
             qav::test::XStatementCounter statements;
             timer.restart();
             emit view.GetTable()->SendPaging();
-            total += timer.elapsed();
+            // The layout and child events of the new rows, as the event loop delivers them after the
+            // click; left queued they pile up, and every further post and every destroyed widget
+            // scans the whole queue, which made the figures grow with the number of pages turned.
+            QCoreApplication::sendPostedEvents();
+            turns << timer.nsecsElapsed() / 1e6;
             figures.newPageStatements[s] = std::max(figures.newPageStatements[s], statements.GetCount());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the old rows, as the event loop would
         }
-        figures.newPageMs[s] = double(total) / targets.size();
+        // The median turn: a shared machine's pauses do not move it.
+        std::sort(turns.begin(), turns.end());
+        figures.newPageMs[s] = (turns.at((turns.size() - 1) / 2) + turns.at(turns.size() / 2)) / 2;
         for (int target : targets) {
             page.SetPageNum(target);
             qav::test::XStatementCounter statements;
             emit view.GetTable()->SendPaging();
             figures.seenPageStatements[s] = std::max(figures.seenPageStatements[s], statements.GetCount());
+            QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
@@ -148,7 +158,7 @@ int main(int argc, char** argv)
         std::printf("cost applications %d (lines %d, examine records %d): open %lld ms\n", counts[c], 4 * counts[c],
                     2 * counts[c], figures[c].openMs);
         for (int s = 0; s < 2; ++s)
-            std::printf("  %d rows a page: new page %.1f ms, %d statements; page seen before %d statements\n",
+            std::printf("  %d rows a page: new page %.1f ms (median), %d statements; page seen before %d statements\n",
                         s ? 100 : 20, figures[c].newPageMs[s], figures[c].newPageStatements[s],
                         figures[c].seenPageStatements[s]);
     }

@@ -129,10 +129,11 @@ void XInStorageView::FillRow(XInStorageEntity* document, XTableRow* row)
 {
     const bool own = document->GetHandledByUsersId() == GetUsersId();
     const bool editable = GetIsRowEditable(document);
-    QMap<QString, QString> blocks{{document->GetProcessStatusTitle(), document->GetProcessStatusColor()}};
+    // The status first, then the confirmation.
+    QList<QPair<QString, QString>> blocks{{document->GetProcessStatusTitle(), document->GetProcessStatusColor()}};
     if (document->GetIsConfirm())
-        blocks.insert(ConfirmCaption(), CONFIRMED_COLOR);
-    row->AppendUnit(new XTableUnit(blocks));
+        blocks.append({ConfirmCaption(), CONFIRMED_COLOR});
+    row->AppendUnit(XTableUnit::GetBlocks(blocks));
     qav::entity::basics::XUsersEntity* handler = document->GetHandledByUsersEntity();
     row->AppendUnit(new XTableUnit(handler ? handler->GetNameAndPhone(GetEnterpriseId()) : QString(), false));
     row->AppendUnit(new XTableUnit(document->GetRemark(), editable));

@@ -105,10 +105,11 @@ void XInStorageWlView::Paging()
         if (!GetIsWaiting(record))
             continue;
         auto* row = new XTableRow(record->GetId(), ++number);
-        QMap<QString, QString> blocks{{record->GetProcessStatusTitle(), record->GetProcessStatusColor()}};
+        // The status first, then the confirmation.
+        QList<QPair<QString, QString>> blocks{{record->GetProcessStatusTitle(), record->GetProcessStatusColor()}};
         if (record->GetIsConfirm())
-            blocks.insert(QStringLiteral("入库确认"), QStringLiteral("#20ff20"));
-        row->AppendUnit(new XTableUnit(blocks));
+            blocks.append({QStringLiteral("入库确认"), QStringLiteral("#20ff20")});
+        row->AppendUnit(XTableUnit::GetBlocks(blocks));
         row->AppendUnit(new XTableUnit(record->GetRemark(), false));
         row->AppendUnit(new XTableUnit(QString::number(record->GetItemList().size()), false));
         row->AppendUnit(new XTableUnit(record->GetCreatetime(), false));

@@ -9,10 +9,13 @@
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/tool/x_json_tool.h"
 #include "api_cpp/ui/dialog/x_select_material_param_dialog.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
+#include "ui/x_main_window.h"
 #include "x_application.h"
 #include <QDropEvent>
 #include <QJsonObject>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -166,6 +169,25 @@ void XJxcDocumentView::ShowInfo(XInfo& info, bool warning)
     if (warning)
         info.SetWarning();
     emit SendCommandMsg(info);
+}
+
+void XJxcDocumentView::PlusOneAtButton(XEnhanceTableWidget* table, const QString& entityId, const QString& caption)
+{
+    if (!table)
+        return;
+    QPoint at = table->GetOperationBtnPoint(entityId, caption);
+    // Merged row buttons are actions of one menu button: that button is where the user pressed.
+    const qav::ui::custom::XTableRow* row = table->GetTableWidget()->GetRowByEntityId(entityId);
+    if (at == QPoint(0, 0) && row && row->GetOperationBtnParentWidget())
+        for (QPushButton* button : row->GetOperationBtnParentWidget()->findChildren<QPushButton*>())
+            if (button->menu())
+                for (const QAction* action : button->menu()->actions())
+                    if (action->text() == caption)
+                        at = button->mapToGlobal(QPoint(0, 0));
+    if (at == QPoint(0, 0))
+        return;
+    if (auto* mainWindow = qobject_cast<qav::ui::XMainWindow*>(window()))
+        mainWindow->PlusOneAnimation(at);
 }
 
 bool XJxcDocumentView::AskConfirm(const QString& text)

@@ -151,6 +151,10 @@ protected:
     void AskParentsRefresh(const QString& key);
     // Shows `info` as it is; `warning` makes it a warning first.
     void ShowInfo(qav::core::XInfo& info, bool warning = false);
+    // Plays the main window's "+1" at the button `caption` of the row of `entityId` in `table`, where
+    // the user just handed something over; nothing when the button is not shown or the view is not
+    // in the main window.
+    void PlusOneAtButton(qav::ui::custom::XEnhanceTableWidget* table, const QString& entityId, const QString& caption);
     // Asks `text` through the modal hook in an information box titled "提示" with the buttons "确定"
     // and "取消"; true only for "确定".
     bool AskConfirm(const QString& text);

@@ -318,7 +318,7 @@ void XProcurementInquiryItemView::Operation(const QString& caption, const QList<
             continue;
         emit SendCommand(0, 823, {{QStringLiteral("pEntity"), QVariant::fromValue<QObject*>(
                                                                    XProcurementInquiryView::NewCostLine(GetEnterpriseId(), line))}});
-        emit SendStartPlusOneAnimation();
+        PlusOneAtButton(lineTable_, line->GetId(), XLanguage::Tr(1066));
     }
 }
 

@@ -309,7 +309,7 @@ void XProcurementInquiryView::HandOver(const QList<QVariant>& ids)
             emit SendCommand(0, 823, {{QStringLiteral("pEntity"),
                                        QVariant::fromValue<QObject*>(NewCostLine(GetEnterpriseId(), line))}});
         }
-        emit SendStartPlusOneAnimation();
+        PlusOneAtButton(table_, inquiry->GetId(), XLanguage::Tr(1066));
     }
 }
 

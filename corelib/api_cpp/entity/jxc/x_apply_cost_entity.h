@@ -33,8 +33,9 @@ class XPettyCashEntity;
 class QAV_CORE_API XApplyCostEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
-    // The application lists page an enterprise's (or one applicant's) applications newest first.
-    Q_CLASSINFO("Indexes", "enterprise_id+createtime,enterprise_id+apply_users_id+createtime")
+    // The application lists page an enterprise's (or one applicant's) applications newest first;
+    // with the id in the index a page's ids and the list's count are read from the index alone.
+    Q_CLASSINFO("Indexes", "enterprise_id+createtime+id,enterprise_id+apply_users_id+createtime+id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString apply_users_id READ GetApplyUsersId WRITE SetApplyUsersId)
     Q_PROPERTY(QString project_id READ GetProjectId WRITE SetProjectId)

@@ -54,7 +54,8 @@ void XProcurementInquiryEntity::GetDefPrintPropertyList(XPrintTemplateEntity* pr
     items.Text(QStringLiteral("name"), XLanguage::Tr(45), XLanguage::Tr(10440), QRectF(r.left() + 20, 25, 50, 12), font,
                0.5);
     items.Text(empty, empty, XLanguage::Tr(363), QRectF(90, 25, 20, 12), font, 0.5);
-    items.Text(empty, XLanguage::Tr(951), empty, QRectF(110, 25, 40, 12), font, 0.5);
+    // The date box shows when the inquiry was submitted, "未提交" before.
+    items.Text(QStringLiteral("submit_time"), XLanguage::Tr(951), empty, QRectF(110, 25, 40, 12), font, 0.5);
     items.Text(empty, empty, XLanguage::Tr(1360), QRectF(150, 25, 28, 12), font, 0.5);
     items.Text(empty, empty, empty, QRectF(178, 25, 27, 12), font, 0.5);
 

@@ -41,9 +41,21 @@ XTableUnit* XTableUnit::GetBlock(const QString& title, const QString& color)
     return new XTableUnit(QMap<QString, QString>{{title, color}});
 }
 
+XTableUnit* XTableUnit::GetBlocks(const QList<QPair<QString, QString>>& titleColors)
+{
+    auto* unit = new XTableUnit(QMap<QString, QString>());
+    for (const auto& block : titleColors) {
+        if (!unit->blockTitleColorMap_.contains(block.first))
+            unit->blockOrder_.append(block.first);
+        unit->blockTitleColorMap_.insert(block.first, block.second);
+    }
+    return unit;
+}
+
 XTableUnit& XTableUnit::SetBlockTitleColorMap(const QMap<QString, QString>& map)
 {
     blockTitleColorMap_ = map;
+    blockOrder_.clear();
     style_ = XTUS_ColorBlock;
     return *this;
 }

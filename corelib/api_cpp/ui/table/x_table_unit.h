@@ -3,9 +3,12 @@
 #include "api_cpp/other/x_core_api.h"
 #include "api_cpp/other/x_info.h"
 #include <QColor>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -52,6 +55,9 @@ public:
 
     // A new badge cell with one title and colour; the caller owns it.
     static XTableUnit* GetBlock(const QString& title, const QString& color);
+    // A new badge cell whose blocks (title, colour) show in the given order, not in the order of
+    // their titles; a repeated title keeps its first place and its last colour. The caller owns it.
+    static XTableUnit* GetBlocks(const QList<QPair<QString, QString>>& titleColors);
 
     XTableUnitStyle GetStyle() const { return style_; }
     void SetStyle(XTableUnitStyle style) { style_ = style; }
@@ -86,6 +92,8 @@ public:
     void SetAlignment(Qt::Alignment value) { alignment_ = value; }
     const QMap<QString, QString>& GetBlockTitleColorMap() const { return blockTitleColorMap_; }
     XTableUnit& SetBlockTitleColorMap(const QMap<QString, QString>& map);
+    // The block titles in the order the cell shows them.
+    QStringList GetBlockTitles() const { return blockOrder_.isEmpty() ? QStringList(blockTitleColorMap_.keys()) : blockOrder_; }
     const QVector<XTU_EditColorBlock>& GetEditColorBlockVector() const { return editColorBlockVector_; }
     XTableUnit& AppendEditColorBlock(const QString& id, const QString& text, const QColor& color);
     int GetColIndex() const { return colIndex_; }
@@ -108,6 +116,7 @@ private:
     bool isInputPrompt_ = false;
     Qt::Alignment alignment_ = Qt::AlignHCenter | Qt::AlignVCenter;
     QMap<QString, QString> blockTitleColorMap_;
+    QStringList blockOrder_; // empty: the map's order
     QVector<XTU_EditColorBlock> editColorBlockVector_;
     int colIndex_ = -1;
     QMap<QString, QVariant> paramMap_;

@@ -166,10 +166,10 @@ XTableWidget::XCell XTableWidget::CreateCell(XTableRow* row, XTableUnit* unit, c
         QHBoxLayout* layout = Row(container);
         layout->addItem(Spacer());
         const QMap<QString, QString>& blocks = unit->GetBlockTitleColorMap();
-        for (auto it = blocks.cbegin(); it != blocks.cend(); ++it) {
-            auto* label = new QLabel(it.key(), container);
+        for (const QString& title : unit->GetBlockTitles()) {
+            auto* label = new QLabel(title, container);
             label->setTextFormat(Qt::PlainText);
-            label->setStyleSheet(QStringLiteral("border-radius:10px;padding:2px 4px;background-color:") + it.value()
+            label->setStyleSheet(QStringLiteral("border-radius:10px;padding:2px 4px;background-color:") + blocks.value(title)
                                  + QStringLiteral(";"));
             Track(label);
             layout->addWidget(label);

@@ -289,13 +289,14 @@ private slots:
         QCOMPARE(hosted.RowIds().size(), 9);
         QCOMPARE(hosted.Grid()->GetRowList().at(1)->GetNum(), QStringLiteral("3"));
 
-        // An applicant's pages come in order from an index, not from sorting the enterprise's table.
-        const QString index = QStringLiteral("idx_tb_apply_cost_enterprise_id_apply_users_id_createtime");
+        // An applicant's pages come in order from an index, not from sorting the enterprise's table,
+        // and the index holds the ids the page reads.
+        const QString index = QStringLiteral("idx_tb_apply_cost_enterprise_id_apply_users_id_createtime_id");
         if (db_.GetIsMySql())
             QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema = DATABASE() "
                                 "AND table_name = 'tb_apply_cost' AND index_name = '" + index + "'")
                          .toInt(),
-                     3);
+                     4);
         else
             QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = '" + index + "'").toInt(), 1);
 

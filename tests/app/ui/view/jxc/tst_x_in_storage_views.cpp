@@ -388,6 +388,8 @@ private slots:
         QCOMPARE(hosted.Text(id, 4), QStringLiteral("保管员(111)"));
         QVERIFY(hosted.Cell(id, 0)->GetBlockTitleColorMap().value(caption).compare(QStringLiteral("#20ff20"),
                                                                                    Qt::CaseInsensitive) == 0);
+        // The status block first, then the confirmation ("入库确认" would sort first).
+        QCOMPARE(hosted.Cell(id, 0)->GetBlockTitles(), QStringList({XLanguage::Tr({360, 955}), caption}));
         QVERIFY(hosted.Grid()->GetRowByEntityId(id)->GetIgnoreBtnNameList().contains(caption));
         hosted.view->Save();
         QCOMPARE(db_.Scalar("SELECT storage_manager_users_id FROM tb_in_storage WHERE id = '" + id + "'").toString(), Me());

@@ -9,7 +9,6 @@
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
-#include "api_cpp/entity/jxc/x_jxc_print_layout.h"
 #include "api_cpp/entity/jxc/x_procurement_inquiry_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/jxc/x_procurement_inquiry_item_entity.h"
@@ -29,6 +28,7 @@
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_main_window_driver.h"
+#include <QLabel>
 #include "x_jxc_test_world.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
@@ -227,15 +227,9 @@ private slots:
         CloseCurrent();
         QCOMPARE(Current(), list);
 
-        // "打印" with an enterprise template of type 0 that adds the submit-time field to the
-        // default layout, chosen in the list: the PDF of the preview shows the name and 未提交.
-        auto* form = new qav::entity::print::XPrintTemplateEntity(world_->enterprise->GetId(), QStringLiteral("询价单A4"));
-        form->SetType(0);
-        qav::entity::jxc::XProcurementInquiryEntity().GetDefPrintPropertyList(form, 0);
-        qav::entity::jxc::XJxcPrintLayout(form).Text(QStringLiteral("submit_time"), XLanguage::Tr(1079), QString(),
-                                                     QRectF(110, 10, 60, 12), QFont(QStringLiteral("宋体"), 10), 0.5);
-        world_->enterprise->GetPrintTemplateList() << form;
-        list->SendPrintTemplateSelected(XLanguage::Tr(1385), form->GetId());
+        // "打印" with "默认" chosen in the list prints the default layout: the PDF of the preview
+        // shows the name and, in its date box, 未提交.
+        list->SendPrintTemplateSelected(XLanguage::Tr(1385), QString());
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("inquiry.pdf"));
         int previews = 0;
@@ -267,6 +261,35 @@ private slots:
         const QDateTime stamped =
             db_.Scalar("SELECT submit_time FROM tb_procurement_inquiry WHERE id = '" + id + "'").toDateTime();
         QVERIFY(stamped.isValid() && stamped.date().year() > 2000);
+
+        // "费用申请" hands the submitted inquiry's lines over and plays the "+1" where the user
+        // pressed: at the row's button (or the merged menu button that holds the entry).
+        QPoint pressed;
+        auto* row = list->GetTable()->GetTableWidget()->GetRowByEntityId(id);
+        QVERIFY(row && row->GetOperationBtnParentWidget());
+        for (QPushButton* button : row->GetOperationBtnParentWidget()->findChildren<QPushButton*>()) {
+            bool holds = button->text() == XLanguage::Tr(1066);
+            if (QMenu* menu = button->menu())
+                for (QAction* action : menu->actions())
+                    holds = holds || action->text() == XLanguage::Tr(1066);
+            if (holds)
+                pressed = button->mapToGlobal(QPoint(0, 0));
+        }
+        QVERIFY(pressed != QPoint(0, 0));
+        for (QLabel* label : window_->GetPlusOneLabelList())
+            QVERIFY(!label->isVisible());
+        QVERIFY(Operate(list->GetTable(), id, XLanguage::Tr(1066)));
+        QLabel* plusOne = nullptr;
+        for (QLabel* label : window_->GetPlusOneLabelList())
+            if (label->isVisible())
+                plusOne = label;
+        QVERIFY(plusOne);
+        QVERIFY2((window_->mapToGlobal(plusOne->pos()) - pressed).manhattanLength() < 40,
+                 qPrintable(QStringLiteral("+1 at %1,%2, button at %3,%4")
+                                .arg(window_->mapToGlobal(plusOne->pos()).x())
+                                .arg(window_->mapToGlobal(plusOne->pos()).y())
+                                .arg(pressed.x())
+                                .arg(pressed.y())));
 
         qav::test::WaitPastCommandBuffer();
         QPushButton* priceBook = nullptr;

@@ -31,6 +31,8 @@
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include "x_test_table.h"
+#include <QLabel>
+#include <QLayout>
 #include <QScreen>
 #include <QTabWidget>
 #include <QtCharts/QCategoryAxis>
@@ -236,6 +238,15 @@ void TestStockViews::recordsWaitingForLocations()
     const auto blocks = qav::test::TableCell(grid, empty, 0)->GetBlockTitleColorMap();
     QCOMPARE(blocks.value(QStringLiteral("入库确认")), QStringLiteral("#20ff20"));
     QVERIFY(!qav::test::TableCell(grid, mixed, 0)->GetBlockTitleColorMap().contains(QStringLiteral("入库确认")));
+    // The status block comes first and the confirmation after it, as the cell lays them out, although
+    // "入库确认" sorts before "审核通过".
+    auto* cell = qobject_cast<QWidget*>(qav::test::TableCell(grid, empty, 0)->GetWidget());
+    QVERIFY(cell && cell->layout());
+    QStringList shown;
+    for (int i = 0; i < cell->layout()->count(); ++i)
+        if (auto* label = qobject_cast<QLabel*>(cell->layout()->itemAt(i)->widget()))
+            shown << label->text();
+    QCOMPARE(shown, QStringList({XLanguage::Tr({360, 955}), QStringLiteral("入库确认")}));
     QMetaObject::invokeMethod(&view, "Operation", Q_ARG(QString, XLanguage::Tr(1091)), Q_ARG(QList<QVariant>, {mixed}));
     QCOMPARE(commands, (QList<QPair<int, QString>>{{810, mixed}}));
     const QString shot = qav::test::ScreenshotPath(db_.GetIsMySql() ? "in_storage_wl_mysql.png" : "in_storage_wl.png");

@@ -27,7 +27,14 @@
 #include "api_cpp/ui/widget/x_tab_widget.h"
 #include "core/x_command_analyzing.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
+#include "api_cpp/service/jxc/x_storage_service.h"
+#include "ui/view/jxc/x_in_storage_item_view.h"
+#include "ui/view/jxc/x_in_storage_view.h"
+#include "ui/view/jxc/x_in_storage_wl_view.h"
 #include "ui/view/jxc/x_storage_manage_view.h"
+#include "ui/view/jxc/x_storage_replenish_view.h"
+#include "ui/view/jxc/x_warehouse_location_view.h"
+#include "x_test_table.h"
 #include "ui/view/jxc/x_storage_view.h"
 #include "ui/x_main_window.h"
 #include "resources/x_app_resources.h"
@@ -35,6 +42,7 @@
 #include "x_main_window_test.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -62,10 +70,10 @@ private slots:
         world_ = std::make_unique<qav::test::XWarehouseWorld>(QStringLiteral("e1"));
         auto* users = new qav::entity::basics::XUsersEntity(QStringLiteral("u1"), QStringLiteral("仓管"));
         users->SetEnterpriseId(QStringLiteral("e1"));
-        QSet<int> granted{804};
+        QSet<int> granted{804, 816};
         const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
         for (auto it = map.cbegin(); it != map.cend(); ++it)
-            for (int type : {807, 808, 844})
+            for (int type : {807, 808, 809, 810, 842, 843, 844})
                 if (it.value().contains(type))
                     granted.insert(it.key());
         for (int type : granted)
@@ -92,6 +100,33 @@ private slots:
     }
 
     void addWarehouseAndSeeItsStock();
+    void entryButtonsOpenTheirViews();
+
+private:
+    // Clicks the push button captioned `caption` inside `parent` (or the entry of a merged row menu
+    // of that caption); false when there is none.
+    static bool Press(QWidget* parent, const QString& caption)
+    {
+        for (QPushButton* button : parent->findChildren<QPushButton*>()) {
+            if (button->text() == caption && button->isVisible()) {
+                button->click();
+                return true;
+            }
+            if (QMenu* menu = button->menu())
+                for (QAction* action : menu->actions())
+                    if (action->text() == caption) {
+                        action->trigger();
+                        return true;
+                    }
+        }
+        return false;
+    }
+    template <typename T>
+    T* WaitFor()
+    {
+        QTest::qWaitFor([this]() { return qobject_cast<T*>(Current()) != nullptr; }, 10000);
+        return qobject_cast<T*>(Current());
+    }
 };
 
 void TestStorageMainWindow::addWarehouseAndSeeItsStock()
@@ -144,6 +179,63 @@ void TestStorageMainWindow::addWarehouseAndSeeItsStock()
     QVERIFY(manage);
     QCOMPARE(StockCell(manage), QStringLiteral("7(个)"));
     QVERIFY(!Shot(QStringLiteral("storage_manage_in_main_window_after_issue.png")).isNull());
+}
+
+// The entry buttons of the warehouse list, the receipts and a receipt's lines, pressed as a user
+// does, each bring their view to the front of the dock: "补货明细" the replenishment list,
+// "查询未完成仓储配置记录" the receipts whose goods wait for places, "仓储配置" the places of a line.
+void TestStorageMainWindow::entryButtonsOpenTheirViews()
+{
+    auto* storage = new qav::entity::jxc::XStorageEntity(QStringLiteral("e1"), QStringLiteral("二号库"), QString());
+    qav::test::Stored(qav::service::jxc::XStorageService::GetService(), storage);
+    delete storage;
+    auto* receipt = new qav::entity::jxc::XInStorageEntity(QStringLiteral("e1"), QStringLiteral("u1"));
+    receipt->SetProcessStatus(3);
+    const QString receiptId = qav::test::Stored(qav::service::jxc::XInStorageService::GetService(), receipt);
+    delete receipt;
+    auto* batch = new qav::entity::jxc::XInStorageItemEntity(receiptId);
+    batch->SetType(2);
+    batch->SetMaterialId(world_->bolt->GetId());
+    batch->SetAmound(4);
+    const QString batchId = qav::test::Stored(qav::service::jxc::XInStorageItemService::GetService(), batch);
+    delete batch;
+
+    Run(807); // opens the list, or brings the open one to the front
+    QVERIFY(qobject_cast<qav::ui::view::XStorageView*>(Current()));
+    qav::test::WaitPastCommandBuffer();
+    QPushButton* replenish = DockButton(QStringLiteral("补货明细"));
+    QVERIFY(replenish);
+    replenish->click();
+    QVERIFY(WaitFor<qav::ui::view::XStorageReplenishView>());
+
+    Run(809);
+    auto* receipts = qobject_cast<qav::ui::view::XInStorageView*>(Current());
+    QVERIFY(receipts);
+    qav::test::WaitPastCommandBuffer();
+    QVERIFY(Press(receipts->GetTable(), QStringLiteral("查询未完成仓储配置记录")));
+    auto* waiting = WaitFor<qav::ui::view::XInStorageWlView>();
+    QVERIFY(waiting);
+    QVERIFY(qav::test::TableRowIds(waiting->GetTable()->GetTableWidget()).contains(receiptId));
+    QVERIFY(!Shot(QStringLiteral("storage_waiting_for_places_in_main_window.png")).isNull());
+
+    Run(809); // the open receipts come to the front
+    receipts = qobject_cast<qav::ui::view::XInStorageView*>(Current());
+    QVERIFY(receipts);
+    qav::test::WaitPastCommandBuffer();
+    auto* row = receipts->GetTable()->GetTableWidget()->GetRowByEntityId(receiptId);
+    QVERIFY(row && row->GetOperationBtnParentWidget());
+    QVERIFY(Press(row->GetOperationBtnParentWidget(), XLanguage::Tr(1091)));
+    auto* lines = WaitFor<qav::ui::view::XInStorageItemView>();
+    QVERIFY(lines);
+    QCOMPARE(lines->GetEntity()->GetId(), receiptId);
+    qav::test::WaitPastCommandBuffer();
+    row = lines->GetTable()->GetTableWidget()->GetRowByEntityId(batchId);
+    QVERIFY(row && row->GetOperationBtnParentWidget());
+    QVERIFY(Press(row->GetOperationBtnParentWidget(), XLanguage::Tr(1475) + XLanguage::Tr(334)));
+    auto* places = WaitFor<qav::ui::view::XWarehouseLocationView>();
+    QVERIFY(places);
+    QCOMPARE(places->GetEntity()->GetId(), batchId);
+    QVERIFY(!Shot(QStringLiteral("storage_line_places_in_main_window.png")).isNull());
 }
 
 QTEST_MAIN(TestStorageMainWindow)

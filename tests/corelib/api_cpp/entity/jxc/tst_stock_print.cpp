@@ -237,6 +237,9 @@ private slots:
         QCOMPARE(Rect(inquiryItems.at(7)), QRectF(25, 280, 175, 12));
         QCOMPARE(Value(Json(inquiryItems.at(7)), "pageNumber").toBool(), true);
         QCOMPARE(Rect(inquiryItems.at(5)), QRectF(178, 25, 27, 12));
+        // The box after "日期" shows the submit time.
+        QCOMPARE(inquiryItems.at(3)->GetEntityPropertyName(), QStringLiteral("submit_time"));
+        QCOMPARE(Rect(inquiryItems.at(3)), QRectF(110, 25, 40, 12));
 
         XPrintTemplateEntity cost;
         cost.SetType(2);

@@ -89,6 +89,17 @@ private slots:
         std::unique_ptr<XTableUnit> block(XTableUnit::GetBlock(QStringLiteral("ok"), QStringLiteral("#20ff20")));
         QCOMPARE(block->GetStyle(), XTUS_ColorBlock);
         QCOMPARE(block->GetBlockTitleColorMap().value(QStringLiteral("ok")), QStringLiteral("#20ff20"));
+        // Blocks keep the order they are given in, not the order of their titles; a repeated
+        // title keeps its place and takes the later colour.
+        std::unique_ptr<XTableUnit> ordered(XTableUnit::GetBlocks(
+            {{QStringLiteral("审核通过"), QStringLiteral("#197622")}, {QStringLiteral("入库确认"), QStringLiteral("#20ff20")},
+             {QStringLiteral("审核通过"), QStringLiteral("#00ff00")}}));
+        QCOMPARE(ordered->GetStyle(), XTUS_ColorBlock);
+        QCOMPARE(ordered->GetBlockTitles(), QStringList({QStringLiteral("审核通过"), QStringLiteral("入库确认")}));
+        QCOMPARE(ordered->GetBlockTitleColorMap().value(QStringLiteral("审核通过")), QStringLiteral("#00ff00"));
+        QCOMPARE(block->GetBlockTitles(), QStringList({QStringLiteral("ok")}));
+        ordered->SetBlockTitleColorMap({{QStringLiteral("b"), QStringLiteral("#000000")}, {QStringLiteral("a"), QStringLiteral("#ffffff")}});
+        QCOMPARE(ordered->GetBlockTitles(), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
         plain.AppendEditColorBlock(QStringLiteral("b1"), QStringLiteral("t"), Qt::red);
         QCOMPARE(plain.GetStyle(), XTUS_EditColorBlock);
     }

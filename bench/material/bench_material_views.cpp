@@ -38,7 +38,9 @@ double Median(std::vector<double> times)
     return times.at(times.size() / 2);
 }
 
-XPagingTimes MedianPagingMs(int materials)
+// `loadOrder`: the list as the program loads it, oldest first with new ones appended; otherwise
+// newest first.
+XPagingTimes MedianPagingMs(int materials, bool loadOrder)
 {
     qav::entity::customer::XEnterpriseEntity enterprise(QStringLiteral("u1"), QStringLiteral("厂"));
     qav::X_APPLICATION.enterprise = &enterprise;
@@ -50,7 +52,7 @@ XPagingTimes MedianPagingMs(int materials)
     for (int i = 0; i < materials; ++i) {
         auto* material = new XMaterialEntity(enterprise.GetId(), type->GetId());
         material->SetName(QStringLiteral("料%1").arg(i));
-        material->SetCreatetime(base.addSecs(-i));
+        material->SetCreatetime(base.addSecs(loadOrder ? i - materials : -i));
         material->SetEntityState(2);
         enterprise.AppendMaterial(material);
     }
@@ -132,11 +134,16 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     qav::core::XLanguage::LANGUAGE_TYPE = 0;
-    const XPagingTimes small = MedianPagingMs(1000);
-    const XPagingTimes large = MedianPagingMs(10000);
+    const XPagingTimes small = MedianPagingMs(1000, false);
+    const XPagingTimes large = MedianPagingMs(10000, false);
     std::printf("catalogue page query, median of 20: 1,000 materials %.2f ms, 10,000 materials %.2f ms "
                 "(target under 30 ms), ratio %.1f (target at most 12)\n",
                 small.query, large.query, small.query > 0 ? large.query / small.query : 0.0);
+    const XPagingTimes smallLoaded = MedianPagingMs(1000, true);
+    const XPagingTimes largeLoaded = MedianPagingMs(10000, true);
+    std::printf("catalogue page query over a list in load order (oldest first), median of 20: 1,000 materials "
+                "%.2f ms, 10,000 materials %.2f ms, ratio %.1f\n",
+                smallLoaded.query, largeLoaded.query, smallLoaded.query > 0 ? largeLoaded.query / smallLoaded.query : 0.0);
     std::printf("catalogue paging with the table's 20 rows of cell widgets: 1,000 materials %.2f ms, "
                 "10,000 materials %.2f ms\n",
                 small.page, large.page);

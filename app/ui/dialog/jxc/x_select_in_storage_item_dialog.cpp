@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using qav::core::XLanguage;
 using qav::entity::jxc::XInStorageItemEntity;
@@ -50,17 +51,12 @@ namespace {
 // remainder that needs attention) stays listed.
 constexpr double EXHAUSTED = 1e-9;
 
-XMaterialEntity* MaterialOf(const XInStorageItemEntity* batch)
+// The material a batch holds: its own for other goods, its cost-application line's for type 0.
+QString MaterialIdOf(const XInStorageItemEntity* batch)
 {
-    if (!qav::X_APPLICATION.enterprise)
-        return nullptr;
-    QString id = batch->GetMaterialId();
     if (batch->GetTypeToEnum() == 0)
-        id = batch->GetApplyCostItemEntity() ? batch->GetApplyCostItemEntity()->GetMaterialId() : QString();
-    for (XMaterialEntity* material : qav::X_APPLICATION.enterprise->GetMaterialList())
-        if (material->GetId() == id)
-            return material;
-    return nullptr;
+        return batch->GetApplyCostItemEntity() ? batch->GetApplyCostItemEntity()->GetMaterialId() : QString();
+    return batch->GetMaterialId();
 }
 
 XMaterialTypeEntity* TypeOf(const XMaterialEntity* material)
@@ -112,27 +108,24 @@ QString OrderKey(const XInStorageItemEntity* batch)
     }
 }
 
-// Type number first, then the key of the type, then the id, so that equal batches keep one order.
-bool BatchLess(const XInStorageItemEntity* a, const XInStorageItemEntity* b)
+// A batch's place in the list: type number first, then the key of the type, then the id, so that
+// equal batches keep one order. Taken once per batch, so sorting compares no rebuilt keys.
+struct XBatchPlace
 {
-    const int ta = int(a->GetTypeToEnum());
-    const int tb = int(b->GetTypeToEnum());
-    if (ta != tb)
-        return ta < tb;
-    QString ka;
-    QString kb;
-    if (ta == 0 && !(a->GetApplyCostItemEntity() && b->GetApplyCostItemEntity())) {
-        ka = a->GetApplyCostItemId();
-        kb = b->GetApplyCostItemId();
-    } else {
-        ka = OrderKey(a);
-        kb = OrderKey(b);
+    int type = 0;
+    QString key;
+    QString id;
+    XInStorageItemEntity* batch = nullptr;
+    bool operator<(const XBatchPlace& other) const
+    {
+        if (type != other.type)
+            return type < other.type;
+        const int byKey = QString::compare(key, other.key, Qt::CaseSensitive);
+        if (byKey != 0)
+            return byKey < 0;
+        return QString::compare(id, other.id, Qt::CaseSensitive) < 0;
     }
-    const int byKey = QString::compare(ka, kb, Qt::CaseSensitive);
-    if (byKey != 0)
-        return byKey < 0;
-    return QString::compare(a->GetId(), b->GetId(), Qt::CaseSensitive) < 0;
-}
+};
 
 void AppendText(XTableRow* row, const QString& text) { row->AppendUnit(new XTableUnit(text, false)); }
 } // namespace
@@ -230,6 +223,9 @@ void XSelectInStorageItemDialog::Load()
     selected_ = nullptr;
     qDeleteAll(batches_);
     batches_.clear();
+    materials_.clear();
+    exhausted_.clear();
+    submitted_.clear();
     if (types_.isEmpty())
         return;
     qav::core::XQueryObject query;
@@ -240,8 +236,35 @@ void XSelectInStorageItemDialog::Load()
     for (const qav::core::XQueryParam& param : table_->GetQueryObject().GetParam())
         if (param.GetName() == QStringLiteral("type"))
             query.AppendParam(param);
-    batches_ = service_.GetAll(query);
-    service_.QueryParam(batches_, loadMap_);
+    QList<XInStorageItemEntity*> loaded = service_.GetAll(query);
+    service_.QueryParam(loaded, loadMap_);
+    // What a page or a filter needs of each batch is fixed until the next read: its material (found
+    // by id), whether it is exhausted and its place in the list. Taken here once, so that paging and
+    // filtering only walk the list.
+    if (qav::X_APPLICATION.enterprise)
+        for (XMaterialEntity* material : qav::X_APPLICATION.enterprise->GetMaterialList())
+            if (material && !materials_.contains(material->GetId()))
+                materials_.insert(material->GetId(), material);
+    std::vector<XBatchPlace> places;
+    places.reserve(size_t(loaded.size()));
+    for (XInStorageItemEntity* batch : qAsConst(loaded)) {
+        places.push_back({int(batch->GetTypeToEnum()), OrderKey(batch), batch->GetId(), batch});
+        if (IsExhausted(batch))
+            exhausted_.insert(batch);
+        // A local submission time converts to an instant through the time-zone rules: once here,
+        // not for every batch on every filtered page.
+        if (const auto* record = batch->GetInStorageEntity())
+            submitted_.insert(batch, record->GetSubmitTime().toMSecsSinceEpoch());
+    }
+    std::sort(places.begin(), places.end());
+    batches_.reserve(loaded.size());
+    for (const XBatchPlace& place : places)
+        batches_.append(place.batch);
+}
+
+XMaterialEntity* XSelectInStorageItemDialog::MaterialOf(const XInStorageItemEntity* batch) const
+{
+    return materials_.value(MaterialIdOf(batch), nullptr);
 }
 
 bool XSelectInStorageItemDialog::IsExhausted(XInStorageItemEntity* batch) const
@@ -264,25 +287,38 @@ QVariant XSelectInStorageItemDialog::FilterValue(const QString& propertyName) co
     return QVariant();
 }
 
-bool XSelectInStorageItemDialog::PassesFilter(XInStorageItemEntity* batch) const
+XSelectInStorageItemDialog::XFilter XSelectInStorageItemDialog::CurrentFilter() const
 {
-    const int type = int(batch->GetTypeToEnum());
+    XFilter filter;
     const QVariant chosenType = FilterValue(QStringLiteral("inStorageItemType"));
-    if (chosenType.isValid() && chosenType.toInt() != type)
-        return false;
+    filter.hasType = chosenType.isValid();
+    filter.type = chosenType.toInt();
     const QVariant begin = FilterValue(QStringLiteral("submitBeginTime"));
     const QVariant end = FilterValue(QStringLiteral("submitEndTime"));
-    if (begin.isValid() || end.isValid()) {
-        const auto* record = batch->GetInStorageEntity();
-        if (!record)
+    filter.hasBegin = begin.isValid();
+    filter.hasEnd = end.isValid();
+    filter.begin = filter.hasBegin ? begin.toDateTime().toMSecsSinceEpoch() : 0;
+    filter.end = filter.hasEnd ? end.toDateTime().toMSecsSinceEpoch() : 0;
+    filter.materialId = FilterValue(QStringLiteral("materialId")).toString();
+    return filter;
+}
+
+bool XSelectInStorageItemDialog::PassesFilter(XInStorageItemEntity* batch, const XFilter& filter) const
+{
+    const int type = int(batch->GetTypeToEnum());
+    if (filter.hasType && filter.type != type)
+        return false;
+    if (filter.hasBegin || filter.hasEnd) {
+        const auto found = submitted_.constFind(batch);
+        if (found == submitted_.constEnd())
             return false;
-        const qint64 submitted = record->GetSubmitTime().toMSecsSinceEpoch();
-        if (begin.isValid() && submitted < begin.toDateTime().toMSecsSinceEpoch())
+        const qint64 submitted = found.value();
+        if (filter.hasBegin && submitted < filter.begin)
             return false;
-        if (end.isValid() && submitted > end.toDateTime().toMSecsSinceEpoch())
+        if (filter.hasEnd && submitted > filter.end)
             return false;
     }
-    const QString materialId = FilterValue(QStringLiteral("materialId")).toString();
+    const QString& materialId = filter.materialId;
     const bool noMaterial = materialId.isEmpty() || materialId == qav::core::NULL_STRING;
     switch (type) {
     case 0:
@@ -302,19 +338,16 @@ void XSelectInStorageItemDialog::Paging()
 {
     qav::core::XPage& page = table_->GetPage();
     const bool screening = table_->GetIsScreenState();
-    const auto keep = [this, screening](XInStorageItemEntity* batch, const QString& name, const QVariant&) {
+    const XFilter filter = screening ? CurrentFilter() : XFilter();
+    const auto keep = [this, screening, &filter](XInStorageItemEntity* batch, const QString& name, const QVariant&) {
         // The whole test runs once per batch; the query's own conditions are the filters' values.
         if (!name.isEmpty())
             return true;
-        return (showAll_ || !IsExhausted(batch)) && (!screening || PassesFilter(batch));
+        return (showAll_ || !exhausted_.contains(batch)) && (!screening || PassesFilter(batch, filter));
     };
-    const auto order = [](const QList<XInStorageItemEntity*>& source) {
-        QList<XInStorageItemEntity*> sorted = source;
-        std::sort(sorted.begin(), sorted.end(), BatchLess);
-        return sorted;
-    };
+    // The batches are kept in their order since the last read.
     const QList<XInStorageItemEntity*> shown = qav::core::XBeanTool::PagingQuery<XInStorageItemEntity>(
-        table_->GetQueryObject(), page, batches_, keep, order);
+        table_->GetQueryObject(), page, batches_, keep);
     QList<XTableRow*> rows;
     for (int i = 0; i < shown.size(); ++i) {
         XInStorageItemEntity* batch = shown.at(i);

@@ -1,13 +1,18 @@
 // Picker of stock batches of the enterprise.
 #pragma once
 #include "api_cpp/ui/dialog/x_base_dialog.h"
+#include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QVariant>
 
 class QPushButton;
 namespace qav::entity::jxc {
 class XInStorageItemEntity;
+}
+namespace qav::entity::material {
+class XMaterialEntity;
 }
 namespace qav::service::jxc {
 class XInStorageItemService;
@@ -53,9 +58,23 @@ public slots:
     void OnScreenBtnClicked(const QString& propertyName, QVariant& value, QString& text);
 
 private:
+    // The filter bar's values, read once per paging.
+    struct XFilter
+    {
+        bool hasType = false;
+        int type = 0;
+        bool hasBegin = false;
+        bool hasEnd = false;
+        qint64 begin = 0;
+        qint64 end = 0;
+        QString materialId;
+    };
+
     void Load();
+    qav::entity::material::XMaterialEntity* MaterialOf(const qav::entity::jxc::XInStorageItemEntity* batch) const;
     bool IsExhausted(qav::entity::jxc::XInStorageItemEntity* batch) const;
-    bool PassesFilter(qav::entity::jxc::XInStorageItemEntity* batch) const;
+    XFilter CurrentFilter() const;
+    bool PassesFilter(qav::entity::jxc::XInStorageItemEntity* batch, const XFilter& filter) const;
     QVariant FilterValue(const QString& propertyName) const;
 
     QString enterpriseId_;
@@ -64,7 +83,12 @@ private:
     bool showAll_;
     qav::entity::jxc::XInStorageItemEntity* selected_ = nullptr;
     QMap<QString, QVariant> loadMap_;
-    QList<qav::entity::jxc::XInStorageItemEntity*> batches_; // owned
+    QList<qav::entity::jxc::XInStorageItemEntity*> batches_; // owned, in list order
+    // Of the last read: the enterprise's materials by id, the batches with nothing left and the
+    // submission instant (ms since the epoch) of each batch's receipt.
+    QHash<QString, qav::entity::material::XMaterialEntity*> materials_;
+    QSet<const qav::entity::jxc::XInStorageItemEntity*> exhausted_;
+    QHash<const qav::entity::jxc::XInStorageItemEntity*, qint64> submitted_;
     qav::ui::custom::XEnhanceTableWidget* table_ = nullptr;
     QPushButton* cancel_ = nullptr;
     qav::service::jxc::XInStorageItemService& service_;

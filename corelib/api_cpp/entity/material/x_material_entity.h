@@ -256,11 +256,13 @@ public:
     XMaterialExtendUnitEntity* GetMaterialExtendUnit(const QString& unitId) const;
     double GetInAmound() const;
     double GetOutAmound() const;
-    int GetUnitInAmound() const;
-    int GetUnitOutAmound() const;
-    int GetUnitReturnsAmound();
-    int GetUnitExchangesAmound();
-    int GetUnitStorageAmound();
+    // Stock of all batches in the base unit (extension units converted), in double like the
+    // batches' own sums.
+    double GetUnitInAmound() const;
+    double GetUnitOutAmound() const;
+    double GetUnitReturnsAmound();
+    double GetUnitExchangesAmound();
+    double GetUnitStorageAmound();
 
     // ---- texts
     QString GetSpecifications(const XMaterialTypeEntity* type, const QVector<double>& omittedAngles) const;

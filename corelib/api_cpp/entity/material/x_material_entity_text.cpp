@@ -129,39 +129,40 @@ double XMaterialEntity::GetOutAmound() const
     return total;
 }
 
-int XMaterialEntity::GetUnitInAmound() const
+// The sums in the base unit add in double without cutting: a fractional rest (0.6 m) stays.
+double XMaterialEntity::GetUnitInAmound() const
 {
-    int total = 0;
+    double total = 0.0;
     for (const InStorageItem* item : inStorageItems_)
-        total = int(total + item->GetAmoundByUnit(GetMaterialExtendUnit(item->GetUnitId())));
+        total += item->GetAmoundByUnit(GetMaterialExtendUnit(item->GetUnitId()));
     return total;
 }
 
-int XMaterialEntity::GetUnitOutAmound() const
+double XMaterialEntity::GetUnitOutAmound() const
 {
-    int total = 0;
+    double total = 0.0;
     for (const InStorageItem* item : inStorageItems_)
-        total = int(total + item->GetAmoundByOutStorage(extendUnits_));
+        total += item->GetAmoundByOutStorage(extendUnits_);
     return total;
 }
 
-int XMaterialEntity::GetUnitReturnsAmound()
+double XMaterialEntity::GetUnitReturnsAmound()
 {
     double total = 0.0;
     for (const InStorageItem* item : inStorageItems_)
         total += item->GetUnitReturnsAmound(extendUnits_);
-    return int(total);
+    return total;
 }
 
-int XMaterialEntity::GetUnitExchangesAmound()
+double XMaterialEntity::GetUnitExchangesAmound()
 {
     double total = 0.0;
     for (const InStorageItem* item : inStorageItems_)
         total += item->GetUnitExchangesAmound(extendUnits_);
-    return int(total);
+    return total;
 }
 
-int XMaterialEntity::GetUnitStorageAmound()
+double XMaterialEntity::GetUnitStorageAmound()
 {
     return GetUnitInAmound() - GetUnitOutAmound() - GetUnitReturnsAmound() - GetUnitExchangesAmound();
 }

@@ -257,18 +257,22 @@ QWidget* XTableWidget::CreateOperationCell(XTableRow* row, bool forceMerge)
     // Clicks find their row again through its entity id: the row objects of a page may be replaced.
     const QString id = row->GetEntityId();
     if (merge) {
-        auto* button = new QPushButton(XLanguage::Tr(78), cell);
-        // The menu lives with its button, so that a refresh removes both.
-        auto* menu = new QMenu(button);
-        for (const QString& name : qAsConst(names)) {
-            QAction* action = menu->addAction(name);
-            connect(action, &QAction::triggered, this, [this, id, name]() {
-                if (XTableRow* r = GetRowByEntityId(id))
-                    OperationClicked(r, name);
-            });
+        // A row that hides every operation (a total row, say) gets no menu button: an empty menu
+        // would be a button that does nothing.
+        if (!names.isEmpty()) {
+            auto* button = new QPushButton(XLanguage::Tr(78), cell);
+            // The menu lives with its button, so that a refresh removes both.
+            auto* menu = new QMenu(button);
+            for (const QString& name : qAsConst(names)) {
+                QAction* action = menu->addAction(name);
+                connect(action, &QAction::triggered, this, [this, id, name]() {
+                    if (XTableRow* r = GetRowByEntityId(id))
+                        OperationClicked(r, name);
+                });
+            }
+            button->setMenu(menu);
+            layout->addWidget(button);
         }
-        button->setMenu(menu);
-        layout->addWidget(button);
     } else {
         for (const QString& name : qAsConst(names)) {
             auto* button = new QPushButton(name, cell);

@@ -40,6 +40,7 @@
 #include "x_test_table.h"
 #include "x_xlsx_fixture.h"
 #include <QJsonObject>
+#include <QMenu>
 #include <QMimeData>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -920,6 +921,17 @@ void TstMaterialMasterViews::planTotalsAndCostLine()
     std::sort(subtotals.begin(), subtotals.end() - 1);
     QCOMPARE(subtotals, (QStringList{"1", "3", "6", "10"}));
     QCOMPARE(shown.Column(0).last(), XLanguage::Tr(636));
+    // A line's 操作 button offers 申请费用; the total row has no button at all.
+    const QList<qav::ui::custom::XTableRow*> planRows = shown.Grid()->GetRowList();
+    const QList<QPushButton*> lineButtons = planRows.first()->GetOperationBtnParentWidget()->findChildren<QPushButton*>();
+    QCOMPARE(lineButtons.size(), 1);
+    QCOMPARE(lineButtons.first()->text(), XLanguage::Tr(78));
+    QVERIFY(lineButtons.first()->menu());
+    QStringList entries;
+    for (QAction* action : lineButtons.first()->menu()->actions())
+        entries << action->text();
+    QVERIFY2(entries.contains(XLanguage::Tr(1125)), qPrintable(entries.join(',')));
+    QVERIFY(planRows.last()->GetOperationBtnParentWidget()->findChildren<QPushButton*>().isEmpty());
 
     auto* costly = new XMaterialPlanEntity();
     costly->SetBatchId(batch->GetId());

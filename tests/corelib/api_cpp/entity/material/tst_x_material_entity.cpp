@@ -307,13 +307,13 @@ private slots:
     {
         using namespace qav::entity::jxc;
         XMaterialEntity material;
-        QCOMPARE(material.GetUnitStorageAmound(), 0);
+        QCOMPARE(material.GetUnitStorageAmound(), 0.0);
         XMaterialExtendUnitEntity* box = NewUnit(QStringLiteral("B"), 12);
         material.AppendMaterialExtendUnitItem(box);
         auto* batch = new XInStorageItemEntity();
         batch->SetAmound(10).SetUnitId(box->GetId());
         material.AppendInStorageItem(batch);
-        QCOMPARE(material.GetUnitStorageAmound(), 120);
+        QCOMPARE(material.GetUnitStorageAmound(), 120.0);
         QCOMPARE(material.GetInAmound(), 10.0);
 
         auto* issued = new XOutStorageItemEntity();
@@ -330,9 +330,23 @@ private slots:
         loose->SetAmound(2.5); // base unit
         material.AppendInStorageItem(loose);
         QCOMPARE(material.GetOutAmound(), 7.0);
-        QCOMPARE(material.GetUnitInAmound(), 122); // int(120 + 2.5)
-        QCOMPARE(material.GetUnitOutAmound(), 24);
-        QCOMPARE(material.GetUnitStorageAmound(), 98);
+        QCOMPARE(material.GetUnitInAmound(), 122.5); // 120 + 2.5, not cut to 122
+        QCOMPARE(material.GetUnitOutAmound(), 24.0);
+        QCOMPARE(material.GetUnitStorageAmound(), 98.5);
+
+        // A fractional rest stays: 2.5 m less 1.9 m issued leaves 0.6 m, not 0.
+        XMaterialEntity cut;
+        auto* bar = new XInStorageItemEntity();
+        bar->SetAmound(2.5);
+        cut.AppendInStorageItem(bar);
+        auto* taken = new XOutStorageItemEntity();
+        taken->SetAmound(1.9);
+        auto* done = new XOutStorageEntity();
+        done->SetProcessStatus(3);
+        taken->SetOutStorageEntity(done);
+        bar->AppendOutStorageItem(taken);
+        QCOMPARE(cut.GetUnitOutAmound(), 1.9);
+        QVERIFY(qAbs(cut.GetUnitStorageAmound() - 0.6) < 1e-9);
     }
 
     void parameterGroups()

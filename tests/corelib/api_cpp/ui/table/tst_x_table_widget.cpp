@@ -192,7 +192,9 @@ private slots:
         XTableRow* ignoring = MakeRow(Id(0), 1, {new XTableUnit(QVariant(1), false)});
         ignoring->SetIgnoreBtnNameList({"Copy"});
         XTableRow* anonymous = MakeRow(QStringLiteral("Null|*&Null"), 2, {new XTableUnit(QVariant(2), false)});
-        QList<XTableRow*> rows{ignoring, anonymous};
+        XTableRow* hidingAll = MakeRow(Id(3), 3, {new XTableUnit(QVariant(3), false)});
+        hidingAll->SetIgnoreBtnNameList({"Edit", "Copy", "Move"});
+        QList<XTableRow*> rows{ignoring, anonymous, hidingAll};
         table.Refresh(rows);
         const QList<QPushButton*> buttons = table.cellWidget(0, 1)->findChildren<QPushButton*>();
         QCOMPARE(buttons.size(), 2); // the merged menu button and the delete button
@@ -202,6 +204,10 @@ private slots:
             entries << action->text();
         QCOMPARE(entries, (QStringList{"Edit", "Move"}));
         QVERIFY(table.cellWidget(1, 1)->findChildren<QPushButton*>().isEmpty());
+        // every operation hidden: no empty menu button, only the delete button
+        const QList<QPushButton*> left = table.cellWidget(2, 1)->findChildren<QPushButton*>();
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(left[0]->objectName(), QStringLiteral("delete"));
         QCOMPARE(table.GetOperationBtnPoint(Id(0), "Edit"), QPoint(0, 0)); // a menu entry is no button
         QCOMPARE(table.GetOperationBtnPoint("unknown", "Edit"), QPoint(0, 0));
     }

@@ -1,0 +1,349 @@
+// The stock batch picker over 50,000 batches (2,000 materials; half bought through cost lines, half
+// received as goods; 4 to a receipt over two years; 25,000 issue lines, 5,000 returns and exchanges
+// lines) and the order line picker over 100,000 lines of 10,000 passed orders (200 customers, 50
+// handlers) on SQLite: construction, page and filter changes, each with its time and its number of
+// statements. Prints the figures; never fails on them. Run under an X display or with
+// QT_QPA_PLATFORM=offscreen.
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_item_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_extend_unit_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/other/x_data_source.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_page.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
+#include "ui/dialog/jxc/x_select_in_storage_item_dialog.h"
+#include "ui/dialog/jxc/x_select_jxc_order_item_dialog.h"
+#include "x_application.h"
+#include "x_bench_copy_rows.h"
+#include "x_test_database.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <cstdio>
+#include <memory>
+
+using namespace qav::entity;
+using qav::core::XInfo;
+
+namespace {
+
+const QString ENTERPRISE = QStringLiteral("e1");
+const int MATERIALS = 2000;
+const int BATCHES = 50000;
+const int PER_RECEIPT = 4;
+const int ISSUES = 25000;
+const int MOVEMENTS = 5000;
+const int ORDER_LINES = 100000;
+const int PER_ORDER = 10;
+
+double Ms(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
+
+QString Stamp(const QDateTime& time) { return time.toString(qav::core::XBaseEntity::DATETIME_FORMAT); }
+
+// Stores one record with its columns set by name and returns its id (empty on failure).
+QString Put(qav::core::XBaseEntity* entity, const QVariantMap& columns)
+{
+    std::unique_ptr<qav::core::XBaseEntity> owned(entity);
+    for (auto it = columns.constBegin(); it != columns.constEnd(); ++it)
+        entity->setProperty(it.key().toLatin1().constData(), it.value());
+    XInfo info;
+    if (!entity->Save(info)) {
+        std::printf("%s: %s\n", entity->metaObject()->className(), qPrintable(info.GetInfo()));
+        return QString();
+    }
+    return entity->GetId();
+}
+
+QList<QString> Ids(int count)
+{
+    QList<QString> ids;
+    ids.reserve(count);
+    for (int i = 0; i < count; ++i)
+        ids << qav::core::XBaseEntity::GetNewId();
+    return ids;
+}
+
+// The enterprise's materials in memory, each with a box of 12.
+QList<QString> SeedMaterials(customer::XEnterpriseEntity& enterprise)
+{
+    auto* type = new material::XMaterialTypeEntity();
+    type->SetEnterpriseId(ENTERPRISE);
+    type->SetName(QStringLiteral("五金"));
+    type->SetBaseUnit(QStringLiteral("个"));
+    enterprise.GetMaterialTypeList().append(type);
+    QList<QString> ids;
+    for (int m = 0; m < MATERIALS; ++m) {
+        auto* item = new material::XMaterialEntity(ENTERPRISE, type->GetId());
+        item->SetName(QStringLiteral("物品%1").arg(m));
+        item->SetCode(QStringLiteral("W-%1").arg(m));
+        auto* box = new material::XMaterialExtendUnitEntity(item->GetId());
+        box->SetName(QStringLiteral("箱"));
+        box->SetConversionRate(12);
+        item->AppendMaterialExtendUnitItem(box);
+        enterprise.GetMaterialList().append(item);
+        ids << item->GetId();
+    }
+    return ids;
+}
+
+// Receipts, batches (even ones through a cost line, odd ones as goods, a quarter in boxes), issues on
+// passed records and returns/exchanges lines.
+bool SeedStock(QSqlDatabase sql, const QList<QString>& materialIds)
+{
+    const QDateTime start = QDateTime::currentDateTime().addYears(-2);
+    const qint64 span = 2LL * 365 * 24 * 3600;
+    const QString application = Put(new jxc::XApplyCostEntity(),
+                                    {{"enterprise_id", ENTERPRISE}, {"process_status", 3}, {"submit_time", start}});
+    const QString costTemplate = Put(new jxc::XApplyCostItemEntity(),
+                                     {{"enterprise_id", ENTERPRISE}, {"apply_cost_id", application},
+                                      {"material_id", materialIds.first()}, {"amound", 20}, {"money_int64", 2000}});
+    const QString receiptTemplate = Put(new jxc::XInStorageEntity(),
+                                        {{"enterprise_id", ENTERPRISE}, {"process_status", 3}, {"submit_time", start}});
+    const QString batchTemplate = Put(new jxc::XInStorageItemEntity(),
+                                      {{"in_storage_id", receiptTemplate}, {"apply_cost_item_id", costTemplate},
+                                       {"type", 0}, {"amound", 20.0}});
+    const QString issueDocTemplate = Put(new jxc::XOutStorageEntity(),
+                                         {{"enterprise_id", ENTERPRISE}, {"process_status", 3}, {"submit_time", start}});
+    const QString issueTemplate = Put(new jxc::XOutStorageItemEntity(),
+                                      {{"out_storage_id", issueDocTemplate}, {"in_storage_item_id", batchTemplate},
+                                       {"amound", 1.0}});
+    const QString movementDocTemplate = Put(new jxc::XReturnsExchangesEntity(),
+                                            {{"enterprise_id", ENTERPRISE}, {"type", 0}, {"submit_time", start}});
+    const QString movementTemplate = Put(new jxc::XReturnsExchangesItemEntity(),
+                                         {{"returns_exchanges_id", movementDocTemplate},
+                                          {"in_storage_item_id", batchTemplate}, {"amound", 1.0}});
+    if (costTemplate.isEmpty() || batchTemplate.isEmpty() || issueTemplate.isEmpty() || movementTemplate.isEmpty())
+        return false;
+    const QList<QString> receipts = Ids(BATCHES / PER_RECEIPT - 1);
+    const QList<QString> costs = Ids(BATCHES / 2 - 1);
+    const QList<QString> lines = Ids(BATCHES - 1);
+    const QList<QString> issueDocs = Ids(ISSUES / 10 - 1);
+    const QList<QString> movementDocs = Ids(MOVEMENTS / 10 - 1);
+    auto receiptOf = [&](int k) { return k / PER_RECEIPT == 0 ? receiptTemplate : receipts.at(k / PER_RECEIPT - 1); };
+    auto batchAt = [&](int k) { return k == 0 ? batchTemplate : lines.at(k - 1); };
+    using qav::bench::CopyRows;
+    return CopyRows(sql, QStringLiteral("tb_in_storage"), receiptTemplate, receipts.size(), [&](int i) {
+               return QVariantMap{{"id", receipts.at(i)},
+                                  {"submit_time", Stamp(start.addSecs(span * (i + 1) / (BATCHES / PER_RECEIPT)))}};
+           })
+           && CopyRows(sql, QStringLiteral("tb_apply_cost_item"), costTemplate, costs.size(), [&](int i) {
+                  return QVariantMap{{"id", costs.at(i)}, {"material_id", materialIds.at((2 * (i + 1)) % MATERIALS)}};
+              })
+           && CopyRows(sql, QStringLiteral("tb_in_storage_item"), batchTemplate, lines.size(), [&](int i) {
+                  const int k = i + 1;
+                  const bool cost = k % 2 == 0;
+                  return QVariantMap{{"id", lines.at(i)},
+                                     {"in_storage_id", receiptOf(k)},
+                                     {"type", cost ? 0 : 2},
+                                     {"apply_cost_item_id", cost ? costs.at(k / 2 - 1) : QString()},
+                                     {"material_id", cost ? QString() : materialIds.at(k % MATERIALS)},
+                                     {"amound", double(5 + k % 20)}};
+              })
+           && CopyRows(sql, QStringLiteral("tb_out_storage"), issueDocTemplate, issueDocs.size(), [&](int i) {
+                  return QVariantMap{{"id", issueDocs.at(i)}};
+              })
+           && CopyRows(sql, QStringLiteral("tb_out_storage_item"), issueTemplate, ISSUES - 1, [&](int i) {
+                  const int k = i + 1;
+                  return QVariantMap{{"out_storage_id", k / 10 == 0 ? issueDocTemplate : issueDocs.at(k / 10 - 1)},
+                                     {"in_storage_item_id", batchAt((k * 2) % BATCHES)},
+                                     {"amound", double(1 + k % 4)}};
+              })
+           && CopyRows(sql, QStringLiteral("tb_returns_exchanges"), movementDocTemplate, movementDocs.size(), [&](int i) {
+                  return QVariantMap{{"id", movementDocs.at(i)}, {"type", i % 2}};
+              })
+           && CopyRows(sql, QStringLiteral("tb_returns_exchanges_item"), movementTemplate, MOVEMENTS - 1, [&](int i) {
+                  const int k = i + 1;
+                  return QVariantMap{{"returns_exchanges_id", k / 10 == 0 ? movementDocTemplate : movementDocs.at(k / 10 - 1)},
+                                     {"in_storage_item_id", batchAt((k * 9) % BATCHES)}};
+              });
+}
+
+// Passed orders (a tenth still in review) with their customers and handlers, 10 lines each.
+bool SeedOrders(QSqlDatabase sql, const QList<QString>& materialIds)
+{
+    const QDateTime start = QDateTime::currentDateTime().addYears(-2);
+    const qint64 span = 2LL * 365 * 24 * 3600;
+    const QString userTemplate = Put(new basics::XUsersEntity(ENTERPRISE, QStringLiteral("经办"), QStringLiteral("pw"),
+                                                              QStringLiteral("13800000000"), QStringLiteral("经办")),
+                                     {});
+    const QString customerTemplate = Put(new customer::XCustomerEntity(ENTERPRISE, QStringLiteral("客户")), {});
+    const QString orderTemplate =
+        Put(new jxc::XJxcOrderEntity(ENTERPRISE, customerTemplate, userTemplate, QStringLiteral("DD"), QStringLiteral("备注")),
+            {{"process_status", 3}, {"submit_time", start}, {"number", QStringLiteral("DD0")}});
+    const QString lineTemplate = Put(new jxc::XJxcOrderItemEntity(ENTERPRISE, orderTemplate, materialIds.first()),
+                                     {{"number", QStringLiteral("1")}, {"amound", 2.0}});
+    if (userTemplate.isEmpty() || customerTemplate.isEmpty() || orderTemplate.isEmpty() || lineTemplate.isEmpty())
+        return false;
+    const QList<QString> users = Ids(49);
+    const QList<QString> customers = Ids(199);
+    const QList<QString> orders = Ids(ORDER_LINES / PER_ORDER - 1);
+    auto userAt = [&](int k) { return k % 50 == 0 ? userTemplate : users.at(k % 50 - 1); };
+    auto customerAt = [&](int k) { return k % 200 == 0 ? customerTemplate : customers.at(k % 200 - 1); };
+    using qav::bench::CopyRows;
+    return CopyRows(sql, QStringLiteral("tb_users"), userTemplate, users.size(), [&](int i) {
+               return QVariantMap{{"id", users.at(i)}, {"login_name", QStringLiteral("u%1").arg(i)},
+                                  {"phone", QStringLiteral("1380000%1").arg(i, 4, 10, QChar('0'))}};
+           })
+           && CopyRows(sql, QStringLiteral("tb_customer"), customerTemplate, customers.size(), [&](int i) {
+                  return QVariantMap{{"id", customers.at(i)}, {"name", QStringLiteral("客户%1").arg(i)}};
+              })
+           && CopyRows(sql, QStringLiteral("tb_jxc_order"), orderTemplate, orders.size(), [&](int i) {
+                  const int k = i + 1;
+                  return QVariantMap{{"id", orders.at(i)},
+                                     {"number", QStringLiteral("DD%1").arg(k)},
+                                     {"process_status", k % 10 == 9 ? 1 : 3},
+                                     {"customer_id", customerAt(k)},
+                                     {"wo_users_id", userAt(k)},
+                                     {"submit_time", Stamp(start.addSecs(span * k / (ORDER_LINES / PER_ORDER)))}};
+              })
+           && CopyRows(sql, QStringLiteral("tb_jxc_order_item"), lineTemplate, ORDER_LINES - 1, [&](int i) {
+                  const int k = i + 1;
+                  return QVariantMap{{"jxc_order_id", k / PER_ORDER == 0 ? orderTemplate : orders.at(k / PER_ORDER - 1)},
+                                     {"number", QString::number(k % PER_ORDER + 1)},
+                                     {"material_id", materialIds.at((k * 7) % MATERIALS)}};
+              });
+}
+
+// Turns the filter bar on or off with its button, as the user does.
+void SetScreening(qav::ui::custom::XEnhanceTableWidget* table, bool on)
+{
+    QPushButton* button = table->GetScreenBtn();
+    if (button->isChecked() != on)
+        button->click();
+}
+
+void StockPicker()
+{
+    std::printf("stock batch picker, %d batches of %d materials, %d issue lines, %d returns/exchanges lines:\n",
+                BATCHES, MATERIALS, ISSUES, MOVEMENTS);
+    QElapsedTimer timer;
+    qav::test::XStatementCounter statements;
+    timer.start();
+    qav::ui::dialog::XSelectInStorageItemDialog picker(ENTERPRISE, {0, 1, 2}, true, false, nullptr);
+    const double built = Ms(timer);
+    const int buildStatements = statements.GetCount();
+    qav::core::XPage& page = picker.GetTable()->GetPage();
+    std::printf("  construction: %.0f ms, %d statements, %d batches read, %d listed (goal under 2000 ms, 1 statement "
+                "and 1 per relation key: 12)\n",
+                built, buildStatements, int(picker.GetBatches().size()), page.GetTotalCount());
+    for (const QString& statement : statements.GetStatements())
+        std::printf("    %s\n", qPrintable(statement.left(200)));
+    const int pages = page.GetSumPageNum();
+    auto turn = [&](int number) {
+        statements.Reset();
+        QElapsedTimer clock;
+        clock.start();
+        page.SetPageNum(number);
+        picker.Paging();
+        QApplication::processEvents();
+        const double ms = Ms(clock);
+        std::printf("  page %d of %d: %.1f ms, %d statements (goal under 100 ms, 0 statements)\n", number, pages, ms,
+                    statements.GetCount());
+    };
+    turn(2);
+    turn(pages / 2);
+    turn(pages);
+    auto* types = qobject_cast<QComboBox*>(picker.GetTable()->GetScreenWidgetList().at(1));
+    auto filter = [&](const char* what, const std::function<void()>& change) {
+        statements.Reset();
+        QElapsedTimer clock;
+        clock.start();
+        change();
+        QApplication::processEvents();
+        const double ms = Ms(clock);
+        std::printf("  filter %s: %.1f ms, %d statements, %d listed (goal under 100 ms, 0 statements)\n", what, ms,
+                    statements.GetCount(), page.GetTotalCount());
+    };
+    filter("on, goods received as goods, last year", [&] {
+        types->setCurrentIndex(types->findData(2));
+        SetScreening(picker.GetTable(), true);
+    });
+    filter("off", [&] { SetScreening(picker.GetTable(), false); });
+}
+
+void OrderPicker()
+{
+    std::printf("order line picker, %d lines of %d orders:\n", ORDER_LINES, ORDER_LINES / PER_ORDER);
+    QElapsedTimer timer;
+    qav::test::XStatementCounter statements;
+    timer.start();
+    qav::ui::dialog::XSelectJxcOrderItemDialog picker(ENTERPRISE, {}, false, nullptr);
+    std::printf("  construction (first page): %.1f ms, %d statements, total %d\n", Ms(timer), statements.GetCount(),
+                picker.GetTable()->GetPage().GetTotalCount());
+    qav::core::XPage& page = picker.GetTable()->GetPage();
+    const int pages = page.GetSumPageNum();
+    auto turn = [&](int number) {
+        statements.Reset();
+        QElapsedTimer clock;
+        clock.start();
+        page.SetPageNum(number);
+        picker.Paging();
+        QApplication::processEvents();
+        const double ms = Ms(clock);
+        std::printf("  page %d of %d: %.1f ms, %d statements, %d lines cached (goal under 200 ms; id and count "
+                    "statements and one load of the missing lines)\n",
+                    number, pages, ms, statements.GetCount(), int(picker.GetCache().size()));
+        return statements.GetStatements();
+    };
+    const QStringList first = turn(2);
+    for (const QString& statement : first)
+        std::printf("    %s\n", qPrintable(statement.left(160)));
+    turn(pages / 2);
+    turn(pages);
+    const QStringList again = turn(2);
+    for (const QString& statement : again)
+        std::printf("    %s\n", qPrintable(statement.left(160)));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    qav::core::XLanguage::LANGUAGE_TYPE = 0;
+    qav::test::XTestDatabase db;
+    QString why;
+    if (!db.Open(qav::core::XDST_SQLITE, QStringLiteral("bench_pickers"),
+                 {"XInStorageEntity", "XInStorageItemEntity", "XOutStorageEntity", "XOutStorageItemEntity",
+                  "XReturnsExchangesEntity", "XReturnsExchangesItemEntity", "XStorageEntity", "XShelfEntity",
+                  "XWarehouseLocationEntity", "XJxcClassifyEntity", "XCustomerEntity", "XUsersEntity",
+                  "XApplyCostEntity", "XApplyCostItemEntity", "XProcessDrawEntity", "XBatchEntity", "XProjectEntity",
+                  "XSemiFinishedEntity", "XJxcOrderEntity", "XJxcOrderItemEntity", "XUsersLogEntity",
+                  "XMaterialEntity", "XMaterialTypeEntity", "XMaterialExtendUnitEntity", "XUiConfigEntity",
+                  "XSystemLogEntity", "XEngineeringEntity"},
+                 &why)) {
+        std::printf("database: %s\n", qPrintable(why));
+        return 1;
+    }
+    auto enterprise = std::make_unique<customer::XEnterpriseEntity>(QStringLiteral("u1"), QStringLiteral("企业"));
+    enterprise->SetId(ENTERPRISE);
+    qav::X_APPLICATION.enterprise = enterprise.get();
+    const QList<QString> materialIds = SeedMaterials(*enterprise);
+    QSqlDatabase sql = db.GetDataSource()->GetSqlDatabase();
+    QElapsedTimer timer;
+    timer.start();
+    if (!SeedStock(sql, materialIds) || !SeedOrders(sql, materialIds)) {
+        std::printf("seeding failed\n");
+        return 1;
+    }
+    std::printf("seeded in %.0f ms\n", Ms(timer));
+    StockPicker();
+    OrderPicker();
+    qav::X_APPLICATION.enterprise = nullptr;
+    return 0;
+}

@@ -353,9 +353,9 @@ void XProcurementInquiryItemView::PropertyChange(const QString& id, const QStrin
                     1);
             return;
         }
-        qint64 hundredths = 0;
-        XFormatTool::MoneyInt64FromDouble(amount, hundredths); // within the reply limit: always converts
-        stored = hundredths;
+        // Rounded to the nearest hundredth (a quotation's third decimal is not cut off); within the
+        // bounds the product stays far below 2^53, so the double holds it exactly.
+        stored = qint64(qRound64(amount * 100.0));
     }
     if (!reply->SetPropertyVal(property, stored, info)) {
         Message(info, 1);

@@ -4,8 +4,15 @@
 // The X screen is kept as a picture at each main step.
 #include "x_cashier_world.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_edit_label.h"
 #include "api_cpp/ui/widget/x_image_list_view.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "core/x_command_analyzing.h"
@@ -230,9 +237,38 @@ private slots:
         qav::test::WaitPastCommandBuffer();
         qav::core::XInfo info;
         window->GetCommandAnalyzing()->Begin(1, 838, {}, info);
-        QVERIFY2(qobject_cast<qav::ui::view::XJxcOrderView*>(window->GetViewDockwidget()->GetCurrentView()),
-                 qPrintable(info.GetInfo()));
-        Screen(QStringLiteral("cashier_order_list.png"));
+        auto* orders = qobject_cast<qav::ui::view::XJxcOrderView*>(window->GetViewDockwidget()->GetCurrentView());
+        QVERIFY2(orders, qPrintable(info.GetInfo()));
+        // The settled sale is a row of the list, its cells showing what the receipt showed.
+        auto* grid = orders->GetTable()->GetTableWidget();
+        QTRY_VERIFY(grid->GetRowByEntityId(orderId));
+        auto* row = grid->GetRowByEntityId(orderId);
+        QString memberName;
+        for (auto* customer : X_APPLICATION.enterprise->GetCustomerList())
+            if (customer->GetId() == world_.member)
+                memberName = customer->GetName();
+        QVERIFY(!memberName.isEmpty());
+        // The text a cell's label shows on screen.
+        auto shown = [row](int column) -> QString {
+            QObject* widget = row->GetUnitList().at(column)->GetWidget();
+            QLabel* label = qobject_cast<QLabel*>(widget);
+            if (auto* edit = qobject_cast<qav::ui::custom::XEditLabel*>(widget))
+                label = edit->GetLabel();
+            return label && label->isVisible() ? label->text() : QStringLiteral("<not shown>");
+        };
+        const QImage list = Screen(QStringLiteral("cashier_order_list.png"));
+        QCOMPARE(row->GetUnitList().at(0)->GetBlockTitleColorMap().firstKey(), qav::core::XLanguage::Tr({360, 955}));
+        QCOMPARE(shown(1), QStringLiteral("零售订单"));
+        QCOMPARE(shown(4), memberName + QStringLiteral("-13800000000"));
+        // The approved badge on screen is green.
+        auto* status = qobject_cast<QWidget*>(row->GetUnitList().at(0)->GetWidget());
+        QLabel* badge = status ? status->findChild<QLabel*>() : nullptr;
+        QVERIFY(badge && badge->isVisible());
+        QCOMPARE(list.pixelColor(badge->mapToGlobal(QPoint(badge->width() / 2, 2))).name(), QStringLiteral("#197622"));
+        // Further right, past the first screen width: one line, its total, the advance received and the remark.
+        QCOMPARE((QStringList{row->GetUnitList().at(6)->GetValue().toString(), row->GetUnitList().at(8)->GetValue().toString(),
+                              row->GetUnitList().at(9)->GetValue().toString(), row->GetUnitList().at(10)->GetValue().toString()}),
+                 (QStringList{QStringLiteral("1"), QStringLiteral("7.5"), QStringLiteral("7"), remark}));
         window->close();
     }
 };

@@ -121,13 +121,17 @@ private:
     {
         return db_.Scalar("SELECT COUNT(*) FROM " + table + " WHERE " + where).toInt();
     }
-    bool FailOrderInserts(bool on)
+    // A trigger named `name` that refuses every insert (or another event) on `table` with the text
+    // "refused", in the dialect of the database under test; off drops it again.
+    bool FailInserts(const QString& name, const QString& table, bool on, const QString& event = QStringLiteral("INSERT"))
     {
         if (!on)
-            return db_.Exec(QStringLiteral("DROP TRIGGER refuse_order"));
-        return db_.Exec(QStringLiteral("CREATE TRIGGER refuse_order BEFORE INSERT ON tb_jxc_order "
-                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+            return db_.Exec("DROP TRIGGER " + name);
+        const QString body = db_.GetIsMySql() ? QStringLiteral("FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'")
+                                              : QStringLiteral("BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        return db_.Exec("CREATE TRIGGER " + name + " BEFORE " + event + " ON " + table + " " + body);
     }
+    bool FailOrderInserts(bool on) { return FailInserts(QStringLiteral("refuse_order"), QStringLiteral("tb_jxc_order"), on); }
     void SetSetting(int type, const QString& value)
     {
         qav::service::ui::XUiConfigService::GetService().GetEntity(type)->SetValue(value);
@@ -438,8 +442,6 @@ private slots:
         QCOMPARE(Count(QStringLiteral("tb_jxc_order"), "id = '" + sale + "' AND process_status = 3"), 1);
         boxes_.clear();
 
-        if (db_.GetIsMySql())
-            return;
         RemovePrints();
         QVERIFY(FailOrderInserts(true));
         Type(QStringLiteral("A12"));
@@ -470,20 +472,18 @@ private slots:
         QCOMPARE(till_->GetMember()->GetName(), QStringLiteral("13900000001"));
         Key(Qt::Key_Delete);
         QVERIFY(!till_->GetMember());
-        if (!db_.GetIsMySql()) {
-            // A new member the database refuses is shown and not taken.
-            QVERIFY(db_.Exec(QStringLiteral("CREATE TRIGGER refuse_customer BEFORE INSERT ON tb_customer "
-                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
-            for (QChar c : QStringLiteral("13900000002"))
-                Key(Qt::Key_0 + (c.unicode() - '0'), QString(c));
-            Key(Qt::Key_F3);
-            QVERIFY(db_.Exec(QStringLiteral("DROP TRIGGER refuse_customer")));
-            QCOMPARE(boxes_.size(), 1);
-            QVERIFY2(boxes_.first().contains(QStringLiteral("refused")), qPrintable(boxes_.first()));
-            QVERIFY(!till_->GetMember());
-            QCOMPARE(qav::X_APPLICATION.enterprise->GetCustomerList().last()->GetName(), QStringLiteral("13900000001"));
-            Key(Qt::Key_Delete);
-        }
+        // A new member the database refuses is shown and not taken.
+        QVERIFY(FailInserts(QStringLiteral("refuse_customer"), QStringLiteral("tb_customer"), true));
+        for (QChar c : QStringLiteral("13900000002"))
+            Key(Qt::Key_0 + (c.unicode() - '0'), QString(c));
+        Key(Qt::Key_F3);
+        QVERIFY(FailInserts(QStringLiteral("refuse_customer"), QStringLiteral("tb_customer"), false));
+        QCOMPARE(boxes_.size(), 1);
+        QVERIFY2(boxes_.first().contains(QStringLiteral("refused")), qPrintable(boxes_.first()));
+        QVERIFY(!till_->GetMember());
+        QCOMPARE(Count(QStringLiteral("tb_customer"), QStringLiteral("contacts_info = '13900000002'")), 0);
+        QCOMPARE(qav::X_APPLICATION.enterprise->GetCustomerList().last()->GetName(), QStringLiteral("13900000001"));
+        Key(Qt::Key_Delete);
         Key(Qt::Key_F1);
     }
 
@@ -548,8 +548,6 @@ private slots:
     // A settlement whose order cannot be stored shows the error, prints nothing and keeps the sale open.
     void failedSettlementKeepsTheSale()
     {
-        if (db_.GetIsMySql())
-            QSKIP("the refusing trigger is written for SQLite");
         RingUpApples(QStringLiteral("2"));
         const QString id = till_->GetCurrentOrder()->GetId();
         const int listed = qav::X_APPLICATION.enterprise->GetJxcOrderList().size();
@@ -573,7 +571,7 @@ private slots:
     }
 
     // A settled order brought back by its id: F9 marks an exchange, F10 then clears it, F10 marks a
-    // return, and Ctrl in the lines saves the marks.
+    // return, and Ctrl in the lines saves the marks; marks the database refuses are shown.
     void returnsAndExchangesOfASettledOrder()
     {
         const QString id = db_.Scalar(QStringLiteral("SELECT id FROM tb_jxc_order WHERE process_status = 3 "
@@ -599,6 +597,23 @@ private slots:
         QCOMPARE(Count(QStringLiteral("tb_jxc_order_item"), "jxc_order_id = '" + id + "' AND returns_exchanges = 2"), 1);
         Key(Qt::Key_Tab);
         QCOMPARE(till_->GetFocusArea(), 0);
+
+        // Marks the database refuses to store are shown; the stored line keeps its mark.
+        boxes_.clear();
+        Type(id);
+        QVERIFY(till_->GetCurrentOrder());
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_F9);
+        QCOMPARE(till_->GetCurrentOrder()->GetItemList().first()->GetReturnsExchanges(), 0);
+        QVERIFY(FailInserts(QStringLiteral("refuse_mark"), QStringLiteral("tb_jxc_order_item"), true, QStringLiteral("UPDATE")));
+        Key(Qt::Key_Control);
+        QVERIFY(FailInserts(QStringLiteral("refuse_mark"), QStringLiteral("tb_jxc_order_item"), false));
+        QCOMPARE(boxes_.size(), 2);
+        QCOMPARE(boxes_.first(), QStringLiteral("是否保存订单退换货状态?"));
+        QVERIFY2(boxes_.last().contains(QStringLiteral("refused")), qPrintable(boxes_.last()));
+        QCOMPARE(Count(QStringLiteral("tb_jxc_order_item"), "jxc_order_id = '" + id + "' AND returns_exchanges = 2"), 1);
+        Key(Qt::Key_Tab);
     }
 
     // Each show reloads the enterprise's orders: an order taken from the list is found again by its

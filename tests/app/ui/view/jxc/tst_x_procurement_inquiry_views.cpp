@@ -365,7 +365,7 @@ void TestProcurementInquiryViews::summaryPrices()
 }
 
 // Ticking one reply unticks the others, shows its amount (in the money text) and supplier and makes
-// its line current; 12.34 typed is stored as 1234; an amount beyond ±99,999,999,999.99 is refused.
+// its line current; typed amounts are rounded to the hundredth (12.34 is stored as 1234); an amount beyond ±99,999,999,999.99 is refused.
 void TestProcurementInquiryViews::chosenReplyAndTypedAmounts()
 {
     XJxcWorld world;
@@ -387,8 +387,12 @@ void TestProcurementInquiryViews::chosenReplyAndTypedAmounts()
     QCOMPARE(detail.Text(line, CONFIRMED), QStringLiteral("2345678.91"));
     QCOMPARE(detail.Text(line, SUPPLIER), QStringLiteral("华美"));
 
-    detail.view->PropertyChange(second, QStringLiteral("money_int64"), 12.34);
-    QCOMPARE(item->GetItemList().at(1)->GetMoneyInt64(), qint64(1234));
+    // Typed amounts are rounded to the hundredth, never cut: 0.29 is 29, 12.346 is 1235.
+    const QList<QPair<double, qint64>> typed{{0.29, 29}, {12.346, 1235}, {-0.294, -29}, {12.34, 1234}};
+    for (const auto& [amount, hundredths] : typed) {
+        detail.view->PropertyChange(second, QStringLiteral("money_int64"), amount);
+        QCOMPARE(item->GetItemList().at(1)->GetMoneyInt64(), hundredths);
+    }
     detail.messages.clear();
     detail.messageTypes.clear();
     detail.view->PropertyChange(second, QStringLiteral("money_int64"), 1e30);

@@ -15,8 +15,8 @@ namespace qav::core::optimize {
 namespace {
 // Solved regions kept between layouts of one run before the store starts afresh.
 constexpr size_t MAX_SOLVED = 1000000;
-// Records are addressed by 32-bit word offsets (32 GiB of store).
-constexpr size_t MAX_STORE_WORDS = 0xFFFFFFF0u;
+// Records are addressed by 31-bit word offsets (16 GiB of store).
+constexpr size_t MAX_STORE_WORDS = 0x7FFFFFF0u;
 // Longest sheet side for which region sides are shrunk through a table.
 constexpr int MAX_SIDE_TABLE = 1 << 16;
 constexpr size_t FIRST_TABLE_SIZE = 1 << 12;
@@ -252,6 +252,13 @@ XSlabRegionSolver::Probe XSlabRegionSolver::Prepare(int width, int height)
     probe.empty = false;
     probe.width = width;
     probe.height = height;
+    Scan(probe);
+    // A region whose piece leaves no room for another is answered without its key: most
+    // regions found solved again are such ones, and each look-up is a read from far memory.
+    if (HoldsOnePiece(probe)) {
+        probe.leaf = LEAF | Ref(probe.item >= 0 ? probe.item : probe.rotated) << 1 | (probe.item >= 0 ? 0 : 1);
+        return probe;
+    }
     probe.keyBegin = scratch_.size();
     probe.hash = AppendKey(width, height, smallest, fit);
     probe.keySize = std::uint32_t(scratch_.size() - probe.keyBegin);
@@ -259,10 +266,46 @@ XSlabRegionSolver::Probe XSlabRegionSolver::Prepare(int width, int height)
     return probe;
 }
 
+// Nothing else fits beside the piece of either placement, so neither pair holds anything.
+bool XSlabRegionSolver::HoldsOnePiece(const Probe& probe)
+{
+    if (lines_.size() >= (size_t(1) << 30))
+        return false;
+    Branch branches[2];
+    const int count = MakeBranches(probe, branches);
+    bool one = true;
+    for (int b = 0; b < count && one; ++b) {
+        const Branch& branch = branches[b];
+        Take(branch, -1);
+        // The larger region of each side contains the smaller one.
+        one = HoldsNothing(probe.width - kerf_ - branch.pieceWidth, probe.height)
+              && HoldsNothing(probe.width, probe.height - kerf_ - branch.pieceHeight);
+        Take(branch, +1);
+    }
+    return one;
+}
+
+bool XSlabRegionSolver::HoldsNothing(int width, int height) const
+{
+    if (width <= 0 || height <= 0)
+        return true;
+    width = ShrunkSide(width);
+    height = ShrunkSide(height);
+    if (width <= 0 || height <= 0)
+        return true;
+    if (masks_)
+        return (FitMask(width, height) & freeMask_) == 0;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (free_[i] > 0 && Fits(lines_[i], width, height))
+            return false;
+    }
+    return true;
+}
+
 // Once the slot has arrived: starts reading the record that the slot names for this key.
 void XSlabRegionSolver::Peek(const Probe& probe) const
 {
-    if (probe.empty)
+    if (probe.empty || probe.leaf)
         return;
     const std::uint32_t tag = TagOf(probe.hash);
     const size_t mask = table_.size() - 1;
@@ -280,6 +323,8 @@ XSlabRegionSolver::Ref XSlabRegionSolver::Resolve(const Probe& probe)
 {
     if (probe.empty || cancelled_)
         return 0;
+    if (probe.leaf)
+        return probe.leaf;
     const std::uint32_t tag = TagOf(probe.hash);
     const size_t mask = table_.size() - 1;
     const unsigned char* key = scratch_.data() + probe.keyBegin;
@@ -297,40 +342,37 @@ XSlabRegionSolver::Ref XSlabRegionSolver::Resolve(const Probe& probe)
     return SolveNew(probe);
 }
 
-// The free counts in free_ are those of the region; they are the same again on return.
-XSlabRegionSolver::Ref XSlabRegionSolver::SolveNew(const Probe& probe)
+// The first line with free pieces that fits unturned, and the first that is not square and
+// fits turned; the scan ends at a square line once the unturned one is found. Lines without
+// free pieces are passed over; with masks, so are those that neither fit nor are square (they
+// can neither be placed nor end the scan).
+void XSlabRegionSolver::Scan(Probe& probe) const
 {
     const int width = probe.width;
     const int height = probe.height;
-    // The first line with free pieces that fits unturned, and the first that is not square and
-    // fits turned; the scan ends at a square line once the unturned one is found. Lines without
-    // free pieces are passed over; with masks, so are those that neither fit nor are square
-    // (they can neither be placed nor end the scan).
-    int item = -1;
-    int rotated = -1;
-    bool unturnedFirst = true;
     const std::uint64_t candidates = masks_ ? freeMask_ & (FitMask(width, height) | squareMask_) : 0;
     for (size_t i = masks_ ? FirstOf(candidates, 0) : 0; i < lines_.size();
          i = masks_ ? FirstOf(candidates, i + 1) : i + 1) {
         if (free_[i] <= 0)
             continue;
         const Line& line = lines_[i];
-        if (item < 0 && width >= line.width && height >= line.height)
-            item = int(i);
-        if (rotate_ && rotated < 0 && !line.square && width >= line.height && height >= line.width) {
-            rotated = int(i);
-            unturnedFirst = item >= 0;
+        if (probe.item < 0 && width >= line.width && height >= line.height)
+            probe.item = int(i);
+        if (rotate_ && probe.rotated < 0 && !line.square && width >= line.height && height >= line.width) {
+            probe.rotated = int(i);
+            probe.unturnedFirst = probe.item >= 0;
         }
-        if (item >= 0 && (!rotate_ || rotated >= 0 || line.square))
+        if (probe.item >= 0 && (!rotate_ || probe.rotated >= 0 || line.square))
             break;
     }
-    if (item < 0 && rotated < 0)
-        return 0;
+}
 
-    // The placement found first is explored with its own piece taken, the other one with both
-    // pieces taken (once, when both are of one line).
-    Branch branches[2];
-    int count = 0;
+// The placement found first is explored with its own piece taken, the other one with both
+// pieces taken (once, when both are of one line).
+int XSlabRegionSolver::MakeBranches(const Probe& probe, Branch* branches) const
+{
+    const int item = probe.item;
+    const int rotated = probe.rotated;
     auto unturned = [&](Branch& branch, int other) {
         branch.line = item;
         branch.other = other != item ? other : -1;
@@ -346,21 +388,31 @@ XSlabRegionSolver::Ref XSlabRegionSolver::SolveNew(const Probe& probe)
         branch.pairBase = 2;
     };
     if (item >= 0 && rotated >= 0) {
-        if (unturnedFirst) {
+        if (probe.unturnedFirst) {
             unturned(branches[0], -1);
             turned(branches[1], item);
         } else {
             turned(branches[0], -1);
             unturned(branches[1], rotated);
         }
-        count = 2;
-    } else {
-        if (item >= 0)
-            unturned(branches[0], -1);
-        else
-            turned(branches[0], -1);
-        count = 1;
+        return 2;
     }
+    if (item >= 0)
+        unturned(branches[0], -1);
+    else if (rotated >= 0)
+        turned(branches[0], -1);
+    else
+        return 0;
+    return 1;
+}
+
+// The free counts in free_ are those of the region; they are the same again on return.
+XSlabRegionSolver::Ref XSlabRegionSolver::SolveNew(const Probe& probe)
+{
+    Branch branches[2];
+    const int count = MakeBranches(probe, branches);
+    if (count == 0)
+        return 0;
     const size_t mark = scratch_.size();
     Explore(probe, branches, count);
     scratch_.resize(mark);
@@ -461,14 +513,10 @@ XSlabRegionSolver::Ref XSlabRegionSolver::Store(const Probe& probe, int line, in
     const std::uint64_t* aEnd = nullptr;
     const std::uint64_t* b = nullptr;
     const std::uint64_t* bEnd = nullptr;
-    if (first) {
-        a = RecordOf(first) + HEAD_WORDS;
-        aEnd = a + HeadOf(first).countsSize;
-    }
-    if (second) {
-        b = RecordOf(second) + HEAD_WORDS;
-        bEnd = b + HeadOf(second).countsSize;
-    }
+    std::uint64_t firstPiece = 0;
+    std::uint64_t secondPiece = 0;
+    CountsOf(first, firstPiece, a, aEnd);
+    CountsOf(second, secondPiece, b, bEnd);
     const std::uint32_t piece = std::uint32_t(line);
     bool pieceDone = false;
     auto lineOf = [](std::uint64_t word) { return std::uint32_t(word); };
@@ -623,12 +671,40 @@ void XSlabRegionSolver::Grow()
     }
 }
 
-void XSlabRegionSolver::Subtract(Ref ref, int sign)
+// The pieces per line of a solved region; a region of one piece has them in `piece`.
+void XSlabRegionSolver::CountsOf(Ref ref, std::uint64_t& piece, const std::uint64_t*& begin,
+                                 const std::uint64_t*& end) const
 {
+    begin = end = nullptr;
     if (!ref)
         return;
-    const std::uint64_t* counts = RecordOf(ref) + HEAD_WORDS;
-    const std::uint64_t* end = counts + HeadOf(ref).countsSize;
+    if (ref & LEAF) {
+        piece = std::uint64_t(1) << 32 | ((ref & ~LEAF) >> 1);
+        begin = &piece;
+        end = begin + 1;
+        return;
+    }
+    begin = RecordOf(ref) + HEAD_WORDS;
+    end = begin + HeadOf(ref).countsSize;
+}
+
+qint64 XSlabRegionSolver::AreaOf(Ref ref) const
+{
+    if (!ref)
+        return 0;
+    if (ref & LEAF) {
+        const Line& line = lines_[(ref & ~LEAF) >> 1];
+        return qint64(line.width) * line.height;
+    }
+    return qint64(*RecordOf(ref));
+}
+
+void XSlabRegionSolver::Subtract(Ref ref, int sign)
+{
+    std::uint64_t piece = 0;
+    const std::uint64_t* counts = nullptr;
+    const std::uint64_t* end = nullptr;
+    CountsOf(ref, piece, counts, end);
     for (; counts < end; ++counts)
         Change(size_t(std::uint32_t(*counts)), sign * int(*counts >> 32));
 }
@@ -639,7 +715,14 @@ void XSlabRegionSolver::Build(Ref ref, XSlab* node) const
 {
     if (!ref || !node)
         return;
-    const Head solution = HeadOf(ref);
+    Head solution{};
+    if (ref & LEAF) {
+        // Of a region of one piece both pairs are empty, and the second is kept.
+        solution.line = (ref & ~LEAF) >> 1;
+        solution.pair = ref & 1 ? 3 : 1;
+    } else {
+        solution = HeadOf(ref);
+    }
     const bool turned = solution.pair >= 2;
     XSlabItem* item = items_.at(int(solution.line));
     if (turned)

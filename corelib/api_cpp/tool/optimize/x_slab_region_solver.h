@@ -40,8 +40,10 @@ public:
     void Solve(XSlab* root, const std::vector<int>& freeCounts);
 
 private:
-    // A solved region: 1 + the word offset of its record in the store; 0 for a region that holds nothing.
+    // A solved region: 1 + the word offset of its record in the store; 0 for a region that holds
+    // nothing; LEAF | line << 1 | turned for a region of one piece, which has no record.
     using Ref = std::uint32_t;
+    static constexpr Ref LEAF = Ref(1) << 31;
     struct Line {
         int width;
         int height;
@@ -56,6 +58,10 @@ private:
         size_t keyBegin = 0;
         std::uint32_t keySize = 0;
         std::uint64_t hash = 0;
+        Ref leaf = 0;          // set when the region holds one piece only
+        int item = -1;         // the lines placed unturned and turned
+        int rotated = -1;
+        bool unturnedFirst = true;
     };
     // One placement of a region's piece and its two cut orders (pairs), explored together.
     struct Branch {
@@ -106,6 +112,10 @@ private:
     Ref Resolve(const Probe& probe);
     void Peek(const Probe& probe) const;
     Ref SolveNew(const Probe& probe);
+    void Scan(Probe& probe) const;
+    int MakeBranches(const Probe& probe, Branch* branches) const;
+    bool HoldsOnePiece(const Probe& probe);
+    bool HoldsNothing(int width, int height) const;
     void Explore(const Probe& region, Branch* branches, int count);
     void Take(const Branch& branch, int sign);
     qint64 PairArea(const Branch& branch, int pair) const { return AreaOf(branch.firstRef[pair]) + AreaOf(branch.secondRef[pair]); }
@@ -129,7 +139,8 @@ private:
         return blocks_[at >> BLOCK_SHIFT] + (at & (BLOCK_WORDS - 1));
     }
     std::uint64_t* Allocate(size_t words, Ref& ref);
-    qint64 AreaOf(Ref ref) const { return ref ? qint64(*RecordOf(ref)) : 0; }
+    qint64 AreaOf(Ref ref) const;
+    void CountsOf(Ref ref, std::uint64_t& piece, const std::uint64_t*& begin, const std::uint64_t*& end) const;
     void Subtract(Ref ref, int sign);
 
     QVector<XSlabItem*> items_;

@@ -271,16 +271,16 @@ bool XSlabRegionSolver::HoldsOnePiece(const Probe& probe)
 {
     if (lines_.size() >= (size_t(1) << 30))
         return false;
-    Branch branches[2];
-    const int count = MakeBranches(probe, branches);
+    Placement places[2];
+    const int count = MakeBranches(probe, places);
     bool one = true;
     for (int b = 0; b < count && one; ++b) {
-        const Branch& branch = branches[b];
-        Take(branch, -1);
+        const Placement& place = places[b];
+        Take(place, -1);
         // The larger region of each side contains the smaller one.
-        one = HoldsNothing(probe.width - kerf_ - branch.pieceWidth, probe.height)
-              && HoldsNothing(probe.width, probe.height - kerf_ - branch.pieceHeight);
-        Take(branch, +1);
+        one = HoldsNothing(probe.width - kerf_ - place.pieceWidth, probe.height)
+              && HoldsNothing(probe.width, probe.height - kerf_ - place.pieceHeight);
+        Take(place, +1);
     }
     return one;
 }
@@ -369,18 +369,18 @@ void XSlabRegionSolver::Scan(Probe& probe) const
 
 // The placement found first is explored with its own piece taken, the other one with both
 // pieces taken (once, when both are of one line).
-int XSlabRegionSolver::MakeBranches(const Probe& probe, Branch* branches) const
+int XSlabRegionSolver::MakeBranches(const Probe& probe, Placement* branches) const
 {
     const int item = probe.item;
     const int rotated = probe.rotated;
-    auto unturned = [&](Branch& branch, int other) {
+    auto unturned = [&](Placement& branch, int other) {
         branch.line = item;
         branch.other = other != item ? other : -1;
         branch.pieceWidth = lines_[size_t(item)].width;
         branch.pieceHeight = lines_[size_t(item)].height;
         branch.pairBase = 0;
     };
-    auto turned = [&](Branch& branch, int other) {
+    auto turned = [&](Placement& branch, int other) {
         branch.line = rotated;
         branch.other = other != rotated ? other : -1;
         branch.pieceWidth = lines_[size_t(rotated)].height;
@@ -409,10 +409,13 @@ int XSlabRegionSolver::MakeBranches(const Probe& probe, Branch* branches) const
 // The free counts in free_ are those of the region; they are the same again on return.
 XSlabRegionSolver::Ref XSlabRegionSolver::SolveNew(const Probe& probe)
 {
-    Branch branches[2];
-    const int count = MakeBranches(probe, branches);
+    Placement places[2];
+    const int count = MakeBranches(probe, places);
     if (count == 0)
         return 0;
+    Branch branches[2];
+    for (int b = 0; b < count; ++b)
+        branches[b].at = places[b];
     const size_t mark = scratch_.size();
     Explore(probe, branches, count);
     scratch_.resize(mark);
@@ -431,22 +434,22 @@ XSlabRegionSolver::Ref XSlabRegionSolver::SolveNew(const Probe& probe)
         keptArea[b] = a0 > a1 ? a0 : a1;
     }
     if (count == 2) {
-        const int u = branches[0].pairBase == 0 ? 0 : 1;
+        const int u = branches[0].at.pairBase == 0 ? 0 : 1;
         kept = keptArea[1 - u] <= keptArea[u] ? u : 1 - u;
     }
     const Branch& branch = branches[kept];
     const int pair = keptPair[kept];
-    const Ref ref = Store(probe, branch.line, branch.pairBase + pair, branch.firstRef[pair], branch.secondRef[pair],
+    const Ref ref = Store(probe, branch.at.line, branch.at.pairBase + pair, branch.firstRef[pair], branch.secondRef[pair],
                           keptArea[kept]);
     Insert(probe.hash, ref);
     return ref;
 }
 
-void XSlabRegionSolver::Take(const Branch& branch, int sign)
+void XSlabRegionSolver::Take(const Placement& place, int sign)
 {
-    Change(size_t(branch.line), sign);
-    if (branch.other >= 0)
-        Change(size_t(branch.other), sign);
+    Change(size_t(place.line), sign);
+    if (place.other >= 0)
+        Change(size_t(place.other), sign);
 }
 
 // Solves both cut orders of each placement. A region's solution depends only on its key, so the
@@ -460,10 +463,10 @@ void XSlabRegionSolver::Explore(const Probe& region, Branch* branches, int count
     const int height = region.height;
     for (int b = 0; b < count; ++b) {
         Branch& branch = branches[b];
-        Take(branch, -1);
-        branch.first[0] = Prepare(width - kerf_ - branch.pieceWidth, branch.pieceHeight);
-        branch.first[1] = Prepare(width - kerf_ - branch.pieceWidth, height);
-        Take(branch, +1);
+        Take(branch.at, -1);
+        branch.first[0] = Prepare(width - kerf_ - branch.at.pieceWidth, branch.at.pieceHeight);
+        branch.first[1] = Prepare(width - kerf_ - branch.at.pieceWidth, height);
+        Take(branch.at, +1);
     }
     for (int b = 0; b < count; ++b) {
         Peek(branches[b].first[0]);
@@ -471,21 +474,21 @@ void XSlabRegionSolver::Explore(const Probe& region, Branch* branches, int count
     }
     for (int b = 0; b < count; ++b) {
         Branch& branch = branches[b];
-        Take(branch, -1);
+        Take(branch.at, -1);
         for (int p = 0; p < 2; ++p)
             branch.firstRef[p] = Resolve(branch.first[p]);
-        Take(branch, +1);
+        Take(branch.at, +1);
     }
     for (int b = 0; b < count; ++b) {
         Branch& branch = branches[b];
-        Take(branch, -1);
+        Take(branch.at, -1);
         for (int p = 0; p < 2; ++p) {
             Subtract(branch.firstRef[p], -1);
-            branch.second[p] = p == 0 ? Prepare(width, height - kerf_ - branch.pieceHeight)
-                                      : Prepare(branch.pieceWidth, height - kerf_ - branch.pieceHeight);
+            branch.second[p] = p == 0 ? Prepare(width, height - kerf_ - branch.at.pieceHeight)
+                                      : Prepare(branch.at.pieceWidth, height - kerf_ - branch.at.pieceHeight);
             Subtract(branch.firstRef[p], +1);
         }
-        Take(branch, +1);
+        Take(branch.at, +1);
     }
     for (int b = 0; b < count; ++b) {
         Peek(branches[b].second[0]);
@@ -493,13 +496,13 @@ void XSlabRegionSolver::Explore(const Probe& region, Branch* branches, int count
     }
     for (int b = 0; b < count; ++b) {
         Branch& branch = branches[b];
-        Take(branch, -1);
+        Take(branch.at, -1);
         for (int p = 0; p < 2; ++p) {
             Subtract(branch.firstRef[p], -1);
             branch.secondRef[p] = Resolve(branch.second[p]);
             Subtract(branch.firstRef[p], +1);
         }
-        Take(branch, +1);
+        Take(branch.at, +1);
     }
 }
 

@@ -63,13 +63,17 @@ private:
         int rotated = -1;
         bool unturnedFirst = true;
     };
-    // One placement of a region's piece and its two cut orders (pairs), explored together.
-    struct Branch {
+    // One placement of a region's piece.
+    struct Placement {
         int line = -1;
         int other = -1; // the other placement's line, taken meanwhile; -1 for none
         int pieceWidth = 0;
         int pieceHeight = 0;
         int pairBase = 0; // 0 unturned (pairs 1, 2), 2 turned (pairs 3, 4)
+    };
+    // A placement and the regions of its two cut orders (pairs), explored together.
+    struct Branch {
+        Placement at;
         Probe first[2];
         Probe second[2];
         Ref firstRef[2] = {0, 0};
@@ -113,11 +117,11 @@ private:
     void Peek(const Probe& probe) const;
     Ref SolveNew(const Probe& probe);
     void Scan(Probe& probe) const;
-    int MakeBranches(const Probe& probe, Branch* branches) const;
+    int MakeBranches(const Probe& probe, Placement* branches) const;
     bool HoldsOnePiece(const Probe& probe);
     bool HoldsNothing(int width, int height) const;
     void Explore(const Probe& region, Branch* branches, int count);
-    void Take(const Branch& branch, int sign);
+    void Take(const Placement& place, int sign);
     qint64 PairArea(const Branch& branch, int pair) const { return AreaOf(branch.firstRef[pair]) + AreaOf(branch.secondRef[pair]); }
     Ref Store(const Probe& probe, int line, int pair, Ref first, Ref second, qint64 pairArea);
     // Appends the region's key to scratch_ and answers its hash.

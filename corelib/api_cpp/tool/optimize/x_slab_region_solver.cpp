@@ -229,35 +229,33 @@ XSlabRegionSolver::Probe XSlabRegionSolver::Prepare(int width, int height)
     if (width <= 0 || height <= 0)
         return probe;
     // Most leftover strips hold nothing: answer them without a key.
-    bool any = false;
-    qint64 smallest = 0;
     std::uint64_t fit = 0;
     if (masks_) {
         fit = FitMask(width, height);
-        for (std::uint64_t open = fit & freeMask_; open; open &= open - 1) {
-            const qint64 area = lines_[size_t(__builtin_ctzll(open))].keptArea;
-            smallest = any ? std::min(smallest, area) : area;
-            any = true;
-        }
-    } else {
-        for (size_t i = 0; i < lines_.size(); ++i) {
-            if (free_[i] > 0 && Fits(lines_[i], width, height)) {
-                smallest = any ? std::min(smallest, lines_[i].keptArea) : lines_[i].keptArea;
-                any = true;
-            }
-        }
-    }
-    if (!any)
+        if ((fit & freeMask_) == 0)
+            return probe;
+    } else if (HoldsNothing(width, height)) {
         return probe;
+    }
     probe.empty = false;
     probe.width = width;
     probe.height = height;
-    Scan(probe);
+    Scan(probe, fit);
     // A region whose piece leaves no room for another is answered without its key: most
     // regions found solved again are such ones, and each look-up is a read from far memory.
     if (HoldsOnePiece(probe)) {
         probe.leaf = LEAF | Ref(probe.item >= 0 ? probe.item : probe.rotated) << 1 | (probe.item >= 0 ? 0 : 1);
         return probe;
+    }
+    qint64 smallest = std::numeric_limits<qint64>::max();
+    if (masks_) {
+        for (std::uint64_t open = fit & freeMask_; open; open &= open - 1)
+            smallest = std::min(smallest, lines_[size_t(__builtin_ctzll(open))].keptArea);
+    } else {
+        for (size_t i = 0; i < lines_.size(); ++i) {
+            if (free_[i] > 0 && Fits(lines_[i], width, height))
+                smallest = std::min(smallest, lines_[i].keptArea);
+        }
     }
     probe.keyBegin = scratch_.size();
     probe.hash = AppendKey(width, height, smallest, fit);
@@ -274,6 +272,27 @@ bool XSlabRegionSolver::HoldsOnePiece(const Probe& probe)
     Placement places[2];
     const int count = MakeBranches(probe, places);
     bool one = true;
+    if (masks_) {
+        // The lines with pieces left once the placement's pieces are taken, by mask alone.
+        auto holdsNothing = [this](int width, int height, std::uint64_t open) {
+            if (width <= 0 || height <= 0)
+                return true;
+            width = ShrunkSide(width);
+            height = ShrunkSide(height);
+            return width <= 0 || height <= 0 || (FitMask(width, height) & open) == 0;
+        };
+        for (int b = 0; b < count && one; ++b) {
+            const Placement& place = places[b];
+            std::uint64_t open = freeMask_;
+            if (free_[size_t(place.line)] <= 1)
+                open &= ~(std::uint64_t(1) << place.line);
+            if (place.other >= 0 && free_[size_t(place.other)] <= 1)
+                open &= ~(std::uint64_t(1) << place.other);
+            one = holdsNothing(probe.width - kerf_ - place.pieceWidth, probe.height, open)
+                  && holdsNothing(probe.width, probe.height - kerf_ - place.pieceHeight, open);
+        }
+        return one;
+    }
     for (int b = 0; b < count && one; ++b) {
         const Placement& place = places[b];
         Take(place, -1);
@@ -346,11 +365,11 @@ XSlabRegionSolver::Ref XSlabRegionSolver::Resolve(const Probe& probe)
 // fits turned; the scan ends at a square line once the unturned one is found. Lines without
 // free pieces are passed over; with masks, so are those that neither fit nor are square (they
 // can neither be placed nor end the scan).
-void XSlabRegionSolver::Scan(Probe& probe) const
+void XSlabRegionSolver::Scan(Probe& probe, std::uint64_t fit) const
 {
     const int width = probe.width;
     const int height = probe.height;
-    const std::uint64_t candidates = masks_ ? freeMask_ & (FitMask(width, height) | squareMask_) : 0;
+    const std::uint64_t candidates = masks_ ? freeMask_ & (fit | squareMask_) : 0;
     for (size_t i = masks_ ? FirstOf(candidates, 0) : 0; i < lines_.size();
          i = masks_ ? FirstOf(candidates, i + 1) : i + 1) {
         if (free_[i] <= 0)
@@ -607,9 +626,12 @@ std::uint64_t* XSlabRegionSolver::Allocate(size_t words, Ref& ref)
 // area, would not be exact: the matched candidates may be of larger lines than the laid pieces.)
 std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, qint64 smallest, std::uint64_t fit)
 {
+    // With masks a key is at most sides, 64 counts and a mask: it is made on the stack.
+    unsigned char local[2 * sizeof(int) + 64 * (1 + sizeof(int)) + sizeof(std::uint64_t)];
     const size_t begin = scratch_.size();
-    scratch_.resize(begin + 2 * sizeof(int) + lines_.size() * (1 + sizeof(int)) + sizeof(std::uint64_t));
-    unsigned char* const start = scratch_.data() + begin;
+    if (!masks_)
+        scratch_.resize(begin + 2 * sizeof(int) + lines_.size() * (1 + sizeof(int)));
+    unsigned char* const start = masks_ ? local : scratch_.data() + begin;
     unsigned char* at = start;
     std::memcpy(at, &width, sizeof(int));
     std::memcpy(at + sizeof(int), &height, sizeof(int));
@@ -628,6 +650,7 @@ std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, qint64 smalles
             std::memcpy(at, &open, sizeof(open));
             at += sizeof(open);
         }
+        scratch_.insert(scratch_.end(), start, at);
     } else {
         for (size_t i = 0; i < lines_.size(); ++i) {
             if (Fits(lines_[i], width, height))
@@ -635,10 +658,9 @@ std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, qint64 smalles
             else if (lines_[i].square)
                 *at++ = free_[i] > 0 ? 1 : 0;
         }
+        scratch_.resize(begin + size_t(at - start));
     }
-    const size_t size = size_t(at - start);
-    scratch_.resize(begin + size);
-    return HashOf(scratch_.data() + begin, size);
+    return HashOf(scratch_.data() + begin, scratch_.size() - begin);
 }
 
 // Enters a new record at the first empty slot of its probe sequence (linear probing).

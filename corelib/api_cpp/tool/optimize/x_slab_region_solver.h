@@ -116,7 +116,7 @@ private:
     Ref Resolve(const Probe& probe);
     void Peek(const Probe& probe) const;
     Ref SolveNew(const Probe& probe);
-    void Scan(Probe& probe) const;
+    void Scan(Probe& probe, std::uint64_t fit) const;
     int MakeBranches(const Probe& probe, Placement* branches) const;
     bool HoldsOnePiece(const Probe& probe);
     bool HoldsNothing(int width, int height) const;

@@ -3,11 +3,10 @@
 #include "api_cpp/tool/optimize/x_slab.h"
 #include <QVector>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace qav::core::optimize {
@@ -22,7 +21,8 @@ namespace qav::core::optimize {
 // Large jobs solve millions of regions and look them up again long after, so the time goes into
 // memory reads: each solved region is one record in a flat store (its result, piece counts and
 // key side by side), found through an open-addressing table of small slots, and the child
-// regions of a region are looked up together so that their reads overlap.
+// regions of a region are looked up together so that their reads overlap. A region with room
+// for one piece only is answered from its scan, without a record.
 class XSlabRegionSolver
 {
 public:

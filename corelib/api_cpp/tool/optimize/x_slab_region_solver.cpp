@@ -3,12 +3,20 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <cstdlib>
+#include <new>
+#include <stdexcept>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace qav::core::optimize {
 
 namespace {
 // Solved regions kept between layouts of one run before the store starts afresh.
 constexpr size_t MAX_SOLVED = 1000000;
+// Records are addressed by 31-bit word offsets (16 GiB of store).
+constexpr size_t MAX_STORE_WORDS = 0x7FFFFFF0u;
 // Longest sheet side for which region sides are shrunk through a table.
 constexpr int MAX_SIDE_TABLE = 1 << 16;
 constexpr size_t FIRST_TABLE_SIZE = 1 << 12;
@@ -38,6 +46,36 @@ size_t FirstOf(std::uint64_t mask, size_t from)
     const std::uint64_t rest = mask & (~std::uint64_t(0) << from);
     return rest ? size_t(__builtin_ctzll(rest)) : 64;
 }
+
+// The store and the table of a large job span hundreds of megabytes read at random: on huge
+// pages their reads miss the address translation caches far less often.
+void AdviseHugePages(void* data, size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t HUGE_PAGE = std::uintptr_t(2) << 20;
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(data) + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(HUGE_PAGE - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
+// Moves `values` into storage for `capacity` elements that is advised before it is first written.
+template <typename T>
+void ReserveHuge(std::vector<T>& values, size_t capacity)
+{
+    std::vector<T> grown;
+    grown.reserve(capacity);
+    AdviseHugePages(grown.data(), capacity * sizeof(T));
+    grown.insert(grown.end(), values.begin(), values.end());
+    values.swap(grown);
+}
+
+// Starts reading the cache line at `address` (a hint only).
+inline void Prefetch(const void* address) { __builtin_prefetch(address); }
 
 // Free counts are mostly small: one byte below 255, else a marker and the four bytes.
 unsigned char* WriteCount(unsigned char* at, int value)
@@ -161,203 +199,420 @@ void XSlabRegionSolver::Solve(XSlab* root, const std::vector<int>& freeCounts)
     freeMask_ = 0;
     for (size_t i = 0; i < lines_.size() && masks_; ++i)
         freeMask_ |= free_[i] > 0 ? std::uint64_t(1) << i : 0;
-    Build(SolveRegion(root->GetWidth(), root->GetHeight()), root);
+    const Probe probe = Prepare(root->GetWidth(), root->GetHeight());
+    const Ref ref = Resolve(probe);
+    scratch_.clear();
+    Build(ref, root);
 }
 
 void XSlabRegionSolver::Forget()
 {
-    solutions_.clear();
-    counts_.clear();
-    keys_.clear();
+    storeWords_ = 0;
     table_.assign(FIRST_TABLE_SIZE, Slot());
     solvedCount_ = 0;
 }
 
-// The free counts in free_ are those of the region; they are the same again on return. Answers
-// the index of the region's solution, -1 when nothing fits.
-int XSlabRegionSolver::SolveRegion(int width, int height)
+// Nothing is looked up yet: the key is made for the free counts in free_ and the read of its
+// slot started, so that several regions' reads overlap.
+XSlabRegionSolver::Probe XSlabRegionSolver::Prepare(int width, int height)
 {
+    Probe probe;
     if (cancel_ && (cancelled_ || ++untilCancelCheck_ % 4096 == 0)) {
         cancelled_ = cancelled_ || cancel_->load(std::memory_order_relaxed);
         if (cancelled_)
-            return -1;
+            return probe;
     }
     if (width <= 0 || height <= 0 || lines_.empty())
-        return -1;
+        return probe;
     width = ShrunkSide(width);
     height = ShrunkSide(height);
     if (width <= 0 || height <= 0)
-        return -1;
+        return probe;
     // Most leftover strips hold nothing: answer them without a key.
-    bool any = false;
-    qint64 smallest = 0;
     std::uint64_t fit = 0;
     if (masks_) {
         fit = FitMask(width, height);
-        for (std::uint64_t open = fit & freeMask_; open; open &= open - 1) {
-            const qint64 area = lines_[size_t(__builtin_ctzll(open))].keptArea;
-            smallest = any ? std::min(smallest, area) : area;
-            any = true;
-        }
+        if ((fit & freeMask_) == 0)
+            return probe;
+    } else if (HoldsNothing(width, height)) {
+        return probe;
+    }
+    probe.empty = false;
+    probe.width = width;
+    probe.height = height;
+    Scan(probe, fit);
+    // A region whose piece leaves no room for another is answered without its key: most
+    // regions found solved again are such ones, and each look-up is a read from far memory.
+    if (HoldsOnePiece(probe)) {
+        probe.leaf = LEAF | Ref(probe.item >= 0 ? probe.item : probe.rotated) << 1 | (probe.item >= 0 ? 0 : 1);
+        return probe;
+    }
+    qint64 smallest = std::numeric_limits<qint64>::max();
+    if (masks_) {
+        for (std::uint64_t open = fit & freeMask_; open; open &= open - 1)
+            smallest = std::min(smallest, lines_[size_t(__builtin_ctzll(open))].keptArea);
     } else {
         for (size_t i = 0; i < lines_.size(); ++i) {
-            if (free_[i] > 0 && Fits(lines_[i], width, height)) {
-                smallest = any ? std::min(smallest, lines_[i].keptArea) : lines_[i].keptArea;
-                any = true;
-            }
+            if (free_[i] > 0 && Fits(lines_[i], width, height))
+                smallest = std::min(smallest, lines_[i].keptArea);
         }
     }
-    if (!any)
-        return -1;
-    const size_t keyBegin = keys_.size();
-    const std::uint64_t hash = AppendKey(width, height, smallest, fit);
-    const size_t keySize = keys_.size() - keyBegin;
-    size_t slot = FindSlot(hash, keyBegin, keySize);
-    if (table_[slot].solution != 0) {
-        keys_.resize(keyBegin);
-        return int(table_[slot].solution) - 1;
-    }
+    probe.keyBegin = scratch_.size();
+    probe.hash = AppendKey(width, height, smallest, fit);
+    probe.keySize = std::uint32_t(scratch_.size() - probe.keyBegin);
+    Prefetch(&table_[TagOf(probe.hash) & (table_.size() - 1)]);
+    return probe;
+}
 
-    const size_t tableSize = table_.size();
-    int item = -1;
-    int rotated = -1;
-    bool unturnedDone = false;
-    bool turnedDone = false;
-    Placement unturned;
-    Placement turned;
-    // Lines without free pieces are passed over; with masks, so are those that neither fit nor
-    // are square (they can neither be placed nor end the search).
-    const std::uint64_t candidates = freeMask_ & (fit | squareMask_);
+// Nothing else fits beside the piece of either placement, so neither pair holds anything.
+bool XSlabRegionSolver::HoldsOnePiece(const Probe& probe)
+{
+    if (lines_.size() >= (size_t(1) << 30))
+        return false;
+    Placement places[2];
+    const int count = MakeBranches(probe, places);
+    bool one = true;
+    if (masks_) {
+        // The lines with pieces left once the placement's pieces are taken, by mask alone.
+        auto holdsNothing = [this](int width, int height, std::uint64_t open) {
+            if (width <= 0 || height <= 0)
+                return true;
+            width = ShrunkSide(width);
+            height = ShrunkSide(height);
+            return width <= 0 || height <= 0 || (FitMask(width, height) & open) == 0;
+        };
+        for (int b = 0; b < count && one; ++b) {
+            const Placement& place = places[b];
+            std::uint64_t open = freeMask_;
+            if (free_[size_t(place.line)] <= 1)
+                open &= ~(std::uint64_t(1) << place.line);
+            if (place.other >= 0 && free_[size_t(place.other)] <= 1)
+                open &= ~(std::uint64_t(1) << place.other);
+            one = holdsNothing(probe.width - kerf_ - place.pieceWidth, probe.height, open)
+                  && holdsNothing(probe.width, probe.height - kerf_ - place.pieceHeight, open);
+        }
+        return one;
+    }
+    for (int b = 0; b < count && one; ++b) {
+        const Placement& place = places[b];
+        Take(place, -1);
+        // The larger region of each side contains the smaller one.
+        one = HoldsNothing(probe.width - kerf_ - place.pieceWidth, probe.height)
+              && HoldsNothing(probe.width, probe.height - kerf_ - place.pieceHeight);
+        Take(place, +1);
+    }
+    return one;
+}
+
+bool XSlabRegionSolver::HoldsNothing(int width, int height) const
+{
+    if (width <= 0 || height <= 0)
+        return true;
+    width = ShrunkSide(width);
+    height = ShrunkSide(height);
+    if (width <= 0 || height <= 0)
+        return true;
+    if (masks_)
+        return (FitMask(width, height) & freeMask_) == 0;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (free_[i] > 0 && Fits(lines_[i], width, height))
+            return false;
+    }
+    return true;
+}
+
+// Once the slot has arrived: starts reading the record that the slot names for this key.
+void XSlabRegionSolver::Peek(const Probe& probe) const
+{
+    if (probe.empty || probe.leaf)
+        return;
+    const std::uint32_t tag = TagOf(probe.hash);
+    const size_t mask = table_.size() - 1;
+    for (size_t index = tag & mask; table_[index].ref != 0; index = (index + 1) & mask) {
+        if (table_[index].tag == tag) {
+            const std::uint64_t* record = RecordOf(table_[index].ref);
+            Prefetch(record);
+            Prefetch(record + 8);
+            return;
+        }
+    }
+}
+
+XSlabRegionSolver::Ref XSlabRegionSolver::Resolve(const Probe& probe)
+{
+    if (probe.empty || cancelled_)
+        return 0;
+    if (probe.leaf)
+        return probe.leaf;
+    const std::uint32_t tag = TagOf(probe.hash);
+    const size_t mask = table_.size() - 1;
+    const unsigned char* key = scratch_.data() + probe.keyBegin;
+    for (size_t index = tag & mask;; index = (index + 1) & mask) {
+        const Slot slot = table_[index];
+        if (slot.ref == 0)
+            break;
+        if (slot.tag != tag)
+            continue;
+        const Head head = HeadOf(slot.ref);
+        const auto* stored = reinterpret_cast<const unsigned char*>(RecordOf(slot.ref) + HEAD_WORDS + head.countsSize);
+        if (head.keySize == probe.keySize && std::memcmp(stored, key, probe.keySize) == 0)
+            return slot.ref;
+    }
+    return SolveNew(probe);
+}
+
+// The first line with free pieces that fits unturned, and the first that is not square and
+// fits turned; the scan ends at a square line once the unturned one is found. Lines without
+// free pieces are passed over; with masks, so are those that neither fit nor are square (they
+// can neither be placed nor end the scan).
+void XSlabRegionSolver::Scan(Probe& probe, std::uint64_t fit) const
+{
+    const int width = probe.width;
+    const int height = probe.height;
+    const std::uint64_t candidates = masks_ ? freeMask_ & (fit | squareMask_) : 0;
     for (size_t i = masks_ ? FirstOf(candidates, 0) : 0; i < lines_.size();
          i = masks_ ? FirstOf(candidates, i + 1) : i + 1) {
         if (free_[i] <= 0)
             continue;
         const Line& line = lines_[i];
-        if (!unturnedDone && width >= line.width && height >= line.height) {
-            item = int(i);
-            unturned = Place(width, height, line.width, line.height, 0, item, rotated);
-            // Ties keep the unturned placement.
-            if (rotated >= 0) {
-                if (turned.area <= unturned.area)
-                    rotated = -1;
-                else
-                    item = -1;
-            }
-            unturnedDone = true;
+        if (probe.item < 0 && width >= line.width && height >= line.height)
+            probe.item = int(i);
+        if (rotate_ && probe.rotated < 0 && !line.square && width >= line.height && height >= line.width) {
+            probe.rotated = int(i);
+            probe.unturnedFirst = probe.item >= 0;
         }
-        if (rotate_ && !turnedDone && !line.square && width >= line.height && height >= line.width) {
-            rotated = int(i);
-            turned = Place(width, height, line.height, line.width, 2, rotated, item);
-            if (item >= 0) {
-                if (turned.area <= unturned.area)
-                    rotated = -1;
-                else
-                    item = -1;
-            }
-            turnedDone = true;
-        }
-        if (unturnedDone && (!rotate_ || turnedDone || line.square))
+        if (probe.item >= 0 && (!rotate_ || probe.rotated >= 0 || line.square))
             break;
     }
-    const int solution = Store(item, rotated, unturned, turned, keyBegin, keySize);
-    if (solution < 0 || cancelled_)
-        return -1;
-    // Regions solved below may have grown the table; the empty slot found above is still free
-    // otherwise, as they have other keys.
-    if (table_.size() != tableSize)
-        slot = FindSlot(hash, keyBegin, keySize);
-    table_[slot].hash = hash;
-    table_[slot].solution = std::uint32_t(solution) + 1;
-    if (++solvedCount_ * 2 > table_.size())
-        Grow();
-    return solution;
 }
 
-// Solves both cut orders of a piece placed at the corner and keeps the one whose two regions
-// hold more (pair 2, or 4, on a tie). While they are solved, the region's piece and any other
-// piece it holds at the time count as taken for the lines they belong to.
-XSlabRegionSolver::Placement XSlabRegionSolver::Place(int width, int height, int pieceWidth, int pieceHeight,
-                                                      int pairBase, int line, int otherLine)
+// The placement found first is explored with its own piece taken, the other one with both
+// pieces taken (once, when both are of one line).
+int XSlabRegionSolver::MakeBranches(const Probe& probe, Placement* branches) const
 {
-    const bool other = otherLine >= 0 && otherLine != line;
-    Change(size_t(line), -1);
-    if (other)
-        Change(size_t(otherLine), -1);
-
-    Placement pairs[2];
-    const QSize sizes[2][2] = {
-        {QSize(width - kerf_ - pieceWidth, pieceHeight), QSize(width, height - kerf_ - pieceHeight)},
-        {QSize(width - kerf_ - pieceWidth, height), QSize(pieceWidth, height - kerf_ - pieceHeight)}};
-    for (int p = 0; p < 2; ++p) {
-        pairs[p].pair = pairBase + p;
-        pairs[p].first = SolveRegion(sizes[p][0].width(), sizes[p][0].height());
-        Subtract(pairs[p].first, -1);
-        pairs[p].second = SolveRegion(sizes[p][1].width(), sizes[p][1].height());
-        Subtract(pairs[p].first, +1);
-        pairs[p].area = AreaOf(pairs[p].first) + AreaOf(pairs[p].second);
+    const int item = probe.item;
+    const int rotated = probe.rotated;
+    auto unturned = [&](Placement& branch, int other) {
+        branch.line = item;
+        branch.other = other != item ? other : -1;
+        branch.pieceWidth = lines_[size_t(item)].width;
+        branch.pieceHeight = lines_[size_t(item)].height;
+        branch.pairBase = 0;
+    };
+    auto turned = [&](Placement& branch, int other) {
+        branch.line = rotated;
+        branch.other = other != rotated ? other : -1;
+        branch.pieceWidth = lines_[size_t(rotated)].height;
+        branch.pieceHeight = lines_[size_t(rotated)].width;
+        branch.pairBase = 2;
+    };
+    if (item >= 0 && rotated >= 0) {
+        if (probe.unturnedFirst) {
+            unturned(branches[0], -1);
+            turned(branches[1], item);
+        } else {
+            turned(branches[0], -1);
+            unturned(branches[1], rotated);
+        }
+        return 2;
     }
-
-    Change(size_t(line), +1);
-    if (other)
-        Change(size_t(otherLine), +1);
-    return pairs[0].area > pairs[1].area ? pairs[0] : pairs[1];
+    if (item >= 0)
+        unturned(branches[0], -1);
+    else if (rotated >= 0)
+        turned(branches[0], -1);
+    else
+        return 0;
+    return 1;
 }
 
-int XSlabRegionSolver::Store(int item, int rotated, const Placement& unturned, const Placement& turned,
-                             size_t keyBegin, size_t keySize)
+// The free counts in free_ are those of the region; they are the same again on return.
+XSlabRegionSolver::Ref XSlabRegionSolver::SolveNew(const Probe& probe)
 {
-    if (item < 0 && rotated < 0)
-        return -1;
-    const int line = item >= 0 ? item : rotated;
-    const Placement& kept = item >= 0 ? unturned : turned;
-    Solution solution;
-    solution.line = line;
-    solution.pair = kept.pair;
-    solution.first = kept.first;
-    solution.second = kept.second;
-    solution.area = qint64(lines_[size_t(line)].width) * lines_[size_t(line)].height + kept.area;
-    solution.keyBegin = keyBegin;
-    solution.keySize = std::uint32_t(keySize);
+    Placement places[2];
+    const int count = MakeBranches(probe, places);
+    if (count == 0)
+        return 0;
+    Branch branches[2];
+    for (int b = 0; b < count; ++b)
+        branches[b].at = places[b];
+    const size_t mark = scratch_.size();
+    Explore(probe, branches, count);
+    scratch_.resize(mark);
+    if (cancelled_)
+        return 0;
 
-    // The piece and the counts of both regions, merged by line index, go to the end of counts_.
-    // Both regions' counts already lie in counts_, so they are read by position while it grows.
-    const size_t begin = counts_.size();
-    size_t a = 0;
-    size_t aEnd = 0;
-    size_t b = 0;
-    size_t bEnd = 0;
-    if (kept.first >= 0) {
-        a = solutions_[size_t(kept.first)].countsBegin;
-        aEnd = a + solutions_[size_t(kept.first)].countsSize;
+    // Each placement keeps the pair whose two regions hold more (the second on a tie); the
+    // turned placement is kept only when it holds more than the unturned one.
+    int kept = 0;
+    int keptPair[2] = {0, 0};
+    qint64 keptArea[2] = {0, 0};
+    for (int b = 0; b < count; ++b) {
+        const qint64 a0 = PairArea(branches[b], 0);
+        const qint64 a1 = PairArea(branches[b], 1);
+        keptPair[b] = a0 > a1 ? 0 : 1;
+        keptArea[b] = a0 > a1 ? a0 : a1;
     }
-    if (kept.second >= 0) {
-        b = solutions_[size_t(kept.second)].countsBegin;
-        bEnd = b + solutions_[size_t(kept.second)].countsSize;
+    if (count == 2) {
+        const int u = branches[0].at.pairBase == 0 ? 0 : 1;
+        kept = keptArea[1 - u] <= keptArea[u] ? u : 1 - u;
     }
+    const Branch& branch = branches[kept];
+    const int pair = keptPair[kept];
+    const Ref ref = Store(probe, branch.at.line, branch.at.pairBase + pair, branch.firstRef[pair], branch.secondRef[pair],
+                          keptArea[kept]);
+    Insert(probe.hash, ref);
+    return ref;
+}
+
+void XSlabRegionSolver::Take(const Placement& place, int sign)
+{
+    Change(size_t(place.line), sign);
+    if (place.other >= 0)
+        Change(size_t(place.other), sign);
+}
+
+// Solves both cut orders of each placement. A region's solution depends only on its key, so the
+// regions are looked up in rounds: the first regions of all pairs (their free counts are known
+// at once), then the second ones, each with its first region's pieces taken as well. While the
+// regions of a placement are solved, its piece and the other placement's piece of another line
+// (when that was found first) count as taken.
+void XSlabRegionSolver::Explore(const Probe& region, Branch* branches, int count)
+{
+    const int width = region.width;
+    const int height = region.height;
+    for (int b = 0; b < count; ++b) {
+        Branch& branch = branches[b];
+        Take(branch.at, -1);
+        branch.first[0] = Prepare(width - kerf_ - branch.at.pieceWidth, branch.at.pieceHeight);
+        branch.first[1] = Prepare(width - kerf_ - branch.at.pieceWidth, height);
+        Take(branch.at, +1);
+    }
+    for (int b = 0; b < count; ++b) {
+        Peek(branches[b].first[0]);
+        Peek(branches[b].first[1]);
+    }
+    for (int b = 0; b < count; ++b) {
+        Branch& branch = branches[b];
+        Take(branch.at, -1);
+        for (int p = 0; p < 2; ++p)
+            branch.firstRef[p] = Resolve(branch.first[p]);
+        Take(branch.at, +1);
+    }
+    for (int b = 0; b < count; ++b) {
+        Branch& branch = branches[b];
+        Take(branch.at, -1);
+        for (int p = 0; p < 2; ++p) {
+            Subtract(branch.firstRef[p], -1);
+            branch.second[p] = p == 0 ? Prepare(width, height - kerf_ - branch.at.pieceHeight)
+                                      : Prepare(branch.at.pieceWidth, height - kerf_ - branch.at.pieceHeight);
+            Subtract(branch.firstRef[p], +1);
+        }
+        Take(branch.at, +1);
+    }
+    for (int b = 0; b < count; ++b) {
+        Peek(branches[b].second[0]);
+        Peek(branches[b].second[1]);
+    }
+    for (int b = 0; b < count; ++b) {
+        Branch& branch = branches[b];
+        Take(branch.at, -1);
+        for (int p = 0; p < 2; ++p) {
+            Subtract(branch.firstRef[p], -1);
+            branch.secondRef[p] = Resolve(branch.second[p]);
+            Subtract(branch.firstRef[p], +1);
+        }
+        Take(branch.at, +1);
+    }
+}
+
+// A record: the head, the pieces per line of the region (its piece and both regions of the kept
+// pair, merged by line index), then the key.
+XSlabRegionSolver::Ref XSlabRegionSolver::Store(const Probe& probe, int line, int pair, Ref first, Ref second,
+                                                qint64 pairArea)
+{
+    merged_.clear();
+    const std::uint64_t* a = nullptr;
+    const std::uint64_t* aEnd = nullptr;
+    const std::uint64_t* b = nullptr;
+    const std::uint64_t* bEnd = nullptr;
+    std::uint64_t firstPiece = 0;
+    std::uint64_t secondPiece = 0;
+    CountsOf(first, firstPiece, a, aEnd);
+    CountsOf(second, secondPiece, b, bEnd);
+    const std::uint32_t piece = std::uint32_t(line);
     bool pieceDone = false;
+    auto lineOf = [](std::uint64_t word) { return std::uint32_t(word); };
     while (a < aEnd || b < bEnd || !pieceDone) {
-        int next = std::numeric_limits<int>::max();
+        std::uint32_t next = std::numeric_limits<std::uint32_t>::max();
         if (a < aEnd)
-            next = std::min(next, counts_[a].first);
+            next = std::min(next, lineOf(*a));
         if (b < bEnd)
-            next = std::min(next, counts_[b].first);
+            next = std::min(next, lineOf(*b));
         if (!pieceDone)
-            next = std::min(next, line);
-        int count = 0;
-        if (a < aEnd && counts_[a].first == next)
-            count += counts_[a++].second;
-        if (b < bEnd && counts_[b].first == next)
-            count += counts_[b++].second;
-        if (!pieceDone && line == next) {
-            ++count;
+            next = std::min(next, piece);
+        std::uint64_t pieces = 0;
+        if (a < aEnd && lineOf(*a) == next)
+            pieces += *a++ >> 32;
+        if (b < bEnd && lineOf(*b) == next)
+            pieces += *b++ >> 32;
+        if (!pieceDone && piece == next) {
+            ++pieces;
             pieceDone = true;
         }
-        counts_.emplace_back(next, count);
+        merged_.push_back(pieces << 32 | next);
     }
-    solution.countsBegin = begin;
-    solution.countsSize = std::uint32_t(counts_.size() - begin);
-    solutions_.push_back(solution);
-    return int(solutions_.size()) - 1;
+
+    const size_t keyWords = (probe.keySize + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t);
+    const size_t words = HEAD_WORDS + merged_.size() + keyWords;
+    Ref ref = 0;
+    std::uint64_t* const record = Allocate(words, ref);
+    Head head;
+    head.area = qint64(lines_[size_t(line)].width) * lines_[size_t(line)].height + pairArea;
+    head.first = first;
+    head.second = second;
+    head.line = piece;
+    head.pair = std::uint32_t(pair);
+    head.keySize = probe.keySize;
+    head.countsSize = std::uint32_t(merged_.size());
+    std::memcpy(record, &head, sizeof(head));
+    std::copy(merged_.begin(), merged_.end(), record + HEAD_WORDS);
+    record[words - 1] = 0; // the key's last word is compared up to its size only, but kept defined
+    std::memcpy(record + HEAD_WORDS + merged_.size(), scratch_.data() + probe.keyBegin, probe.keySize);
+    return ref;
+}
+
+// Room for a record of `words` in the store: records never straddle blocks, so a record that
+// does not fit the rest of a block starts the next one; one larger than a block gets blocks of
+// one buffer of its own.
+std::uint64_t* XSlabRegionSolver::Allocate(size_t words, Ref& ref)
+{
+    size_t at = storeWords_;
+    const size_t within = at & (BLOCK_WORDS - 1);
+    if (within != 0 && within + words > BLOCK_WORDS)
+        at += BLOCK_WORDS - within;
+    const size_t first = at >> BLOCK_SHIFT;
+    const size_t last = (at + words - 1) >> BLOCK_SHIFT;
+    bool contiguous = last < blocks_.size();
+    for (size_t block = first; contiguous && block < last; ++block)
+        contiguous = blocks_[block + 1] == blocks_[block] + BLOCK_WORDS;
+    if (!contiguous) {
+        if (first < blocks_.size())
+            at = blocks_.size() << BLOCK_SHIFT;
+        const size_t count = (words + BLOCK_WORDS - 1) >> BLOCK_SHIFT;
+        const size_t bytes = count * BLOCK_WORDS * sizeof(std::uint64_t);
+        auto* buffer = static_cast<std::uint64_t*>(std::aligned_alloc(size_t(2) << 20, bytes));
+        if (!buffer)
+            throw std::bad_alloc();
+        AdviseHugePages(buffer, bytes);
+        buffers_.emplace_back(buffer);
+        for (size_t i = 0; i < count; ++i)
+            blocks_.push_back(buffer + i * BLOCK_WORDS);
+    }
+    if (at + words > MAX_STORE_WORDS)
+        throw std::length_error("sheet optimiser: region store full");
+    storeWords_ = at + words;
+    ref = Ref(at + 1);
+    return blocks_[at >> BLOCK_SHIFT] + (at & (BLOCK_WORDS - 1));
 }
 
 // Free counts enter the key only as far as they can matter. Counted as taken inside the region
@@ -371,9 +626,12 @@ int XSlabRegionSolver::Store(int item, int rotated, const Placement& unturned, c
 // area, would not be exact: the matched candidates may be of larger lines than the laid pieces.)
 std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, qint64 smallest, std::uint64_t fit)
 {
-    const size_t begin = keys_.size();
-    keys_.resize(begin + 2 * sizeof(int) + lines_.size() * (1 + sizeof(int)) + sizeof(std::uint64_t));
-    unsigned char* const start = keys_.data() + begin;
+    // With masks a key is at most sides, 64 counts and a mask: it is made on the stack.
+    unsigned char local[2 * sizeof(int) + 64 * (1 + sizeof(int)) + sizeof(std::uint64_t)];
+    const size_t begin = scratch_.size();
+    if (!masks_)
+        scratch_.resize(begin + 2 * sizeof(int) + lines_.size() * (1 + sizeof(int)));
+    unsigned char* const start = masks_ ? local : scratch_.data() + begin;
     unsigned char* at = start;
     std::memcpy(at, &width, sizeof(int));
     std::memcpy(at + sizeof(int), &height, sizeof(int));
@@ -392,6 +650,7 @@ std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, qint64 smalles
             std::memcpy(at, &open, sizeof(open));
             at += sizeof(open);
         }
+        scratch_.insert(scratch_.end(), start, at);
     } else {
         for (size_t i = 0; i < lines_.size(); ++i) {
             if (Fits(lines_[i], width, height))
@@ -399,63 +658,98 @@ std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, qint64 smalles
             else if (lines_[i].square)
                 *at++ = free_[i] > 0 ? 1 : 0;
         }
+        scratch_.resize(begin + size_t(at - start));
     }
-    const size_t size = size_t(at - start);
-    keys_.resize(begin + size);
-    return HashOf(keys_.data() + begin, size);
+    return HashOf(scratch_.data() + begin, scratch_.size() - begin);
 }
 
-// The slot holding this key, else the empty slot where it belongs (linear probing).
-size_t XSlabRegionSolver::FindSlot(std::uint64_t hash, size_t keyBegin, size_t keySize) const
+// Enters a new record at the first empty slot of its probe sequence (linear probing).
+void XSlabRegionSolver::Insert(std::uint64_t hash, Ref ref)
 {
+    const std::uint32_t tag = TagOf(hash);
     const size_t mask = table_.size() - 1;
-    for (size_t index = size_t(hash) & mask;; index = (index + 1) & mask) {
-        const Slot& slot = table_[index];
-        if (slot.solution == 0)
-            return index;
-        if (slot.hash != hash)
-            continue;
-        const Solution& solved = solutions_[slot.solution - 1];
-        if (solved.keySize == keySize
-            && std::memcmp(keys_.data() + solved.keyBegin, keys_.data() + keyBegin, keySize) == 0)
-            return index;
-    }
+    size_t index = tag & mask;
+    while (table_[index].ref != 0)
+        index = (index + 1) & mask;
+    table_[index].tag = tag;
+    table_[index].ref = ref;
+    if (++solvedCount_ * 2 > table_.size())
+        Grow();
 }
 
+// The table doubles. A slot's home follows from its tag, so the old table is read in order and
+// every record keeps its slot or moves by the old size, without reading the records.
 void XSlabRegionSolver::Grow()
 {
-    std::vector<Slot> old(table_.size() * 2);
+    std::vector<Slot> old;
     old.swap(table_);
+    ReserveHuge(table_, old.size() * 2);
+    table_.resize(old.size() * 2);
     const size_t mask = table_.size() - 1;
     for (const Slot& slot : old) {
-        if (slot.solution == 0)
+        if (slot.ref == 0)
             continue;
-        size_t index = size_t(slot.hash) & mask;
-        while (table_[index].solution != 0)
+        size_t index = slot.tag & mask;
+        while (table_[index].ref != 0)
             index = (index + 1) & mask;
         table_[index] = slot;
     }
 }
 
-void XSlabRegionSolver::Subtract(int solution, int sign)
+// The pieces per line of a solved region; a region of one piece has them in `piece`.
+void XSlabRegionSolver::CountsOf(Ref ref, std::uint64_t& piece, const std::uint64_t*& begin,
+                                 const std::uint64_t*& end) const
 {
-    if (solution < 0)
+    begin = end = nullptr;
+    if (!ref)
         return;
-    const Solution& solved = solutions_[size_t(solution)];
-    const size_t end = solved.countsBegin + solved.countsSize;
-    for (size_t i = solved.countsBegin; i < end; ++i)
-        Change(size_t(counts_[i].first), sign * counts_[i].second);
+    if (ref & LEAF) {
+        piece = std::uint64_t(1) << 32 | ((ref & ~LEAF) >> 1);
+        begin = &piece;
+        end = begin + 1;
+        return;
+    }
+    begin = RecordOf(ref) + HEAD_WORDS;
+    end = begin + HeadOf(ref).countsSize;
+}
+
+qint64 XSlabRegionSolver::AreaOf(Ref ref) const
+{
+    if (!ref)
+        return 0;
+    if (ref & LEAF) {
+        const Line& line = lines_[(ref & ~LEAF) >> 1];
+        return qint64(line.width) * line.height;
+    }
+    return qint64(*RecordOf(ref));
+}
+
+void XSlabRegionSolver::Subtract(Ref ref, int sign)
+{
+    std::uint64_t piece = 0;
+    const std::uint64_t* counts = nullptr;
+    const std::uint64_t* end = nullptr;
+    CountsOf(ref, piece, counts, end);
+    for (; counts < end; ++counts)
+        Change(size_t(std::uint32_t(*counts)), sign * int(*counts >> 32));
 }
 
 // Turns a solution into nodes: the piece, then the two regions of the kept pair (which exist
 // even when they are too small to hold anything).
-void XSlabRegionSolver::Build(int index, XSlab* node) const
+void XSlabRegionSolver::Build(Ref ref, XSlab* node) const
 {
-    if (index < 0 || !node)
+    if (!ref || !node)
         return;
-    const Solution* solution = &solutions_[size_t(index)];
-    const bool turned = solution->pair >= 2;
-    XSlabItem* item = items_.at(solution->line);
+    Head solution{};
+    if (ref & LEAF) {
+        // Of a region of one piece both pairs are empty, and the second is kept.
+        solution.line = (ref & ~LEAF) >> 1;
+        solution.pair = ref & 1 ? 3 : 1;
+    } else {
+        solution = HeadOf(ref);
+    }
+    const bool turned = solution.pair >= 2;
+    XSlabItem* item = items_.at(int(solution.line));
     if (turned)
         node->SetRotatedItem(item);
     else
@@ -464,11 +758,11 @@ void XSlabRegionSolver::Build(int index, XSlab* node) const
     const int h = turned ? item->GetWidth() : item->GetHeight();
     const int width = node->GetWidth();
     const int height = node->GetHeight();
-    const bool crossFirst = solution->pair % 2 == 0; // pairs 1 and 3 cut the whole width first
+    const bool crossFirst = solution.pair % 2 == 0; // pairs 1 and 3 cut the whole width first
     const QSize firstSize(width - kerf_ - w, crossFirst ? h : height);
     const QSize secondSize(crossFirst ? width : w, height - kerf_ - h);
-    Build(solution->first, node->CreateChild(solution->pair * 2, firstSize));
-    Build(solution->second, node->CreateChild(solution->pair * 2 + 1, secondSize));
+    Build(solution.first, node->CreateChild(int(solution.pair) * 2, firstSize));
+    Build(solution.second, node->CreateChild(int(solution.pair) * 2 + 1, secondSize));
 }
 
 } // namespace qav::core::optimize

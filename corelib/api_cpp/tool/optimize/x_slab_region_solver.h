@@ -4,7 +4,9 @@
 #include <QVector>
 #include <atomic>
 #include <cstdint>
-#include <utility>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 namespace qav::core::optimize {
@@ -16,9 +18,11 @@ namespace qav::core::optimize {
 // longest run of piece sides they hold, free counts capped where they cannot run out). Lines that cannot
 // fit a region can only matter there through the square stop rule, so for square ones only
 // whether any remain is part of the key. The lines, kerf and switch are fixed for its lifetime.
-// The search allocates in bulk only: one free-count vector is changed and restored on the way
-// down, keys and per-solution piece counts live in flat stores, and solved regions are found
-// through an open-addressing table of offsets into the key store.
+// Large jobs solve millions of regions and look them up again long after, so the time goes into
+// memory reads: each solved region is one record in a flat store (its result, piece counts and
+// key side by side), found through an open-addressing table of small slots, and the child
+// regions of a region are looked up together so that their reads overlap. A region with room
+// for one piece only is answered from its scan, without a record.
 class XSlabRegionSolver
 {
 public:
@@ -36,33 +40,63 @@ public:
     void Solve(XSlab* root, const std::vector<int>& freeCounts);
 
 private:
+    // A solved region: 1 + the word offset of its record in the store; 0 for a region that holds
+    // nothing; LEAF | line << 1 | turned for a region of one piece, which has no record.
+    using Ref = std::uint32_t;
+    static constexpr Ref LEAF = Ref(1) << 31;
     struct Line {
         int width;
         int height;
         bool square;
         qint64 keptArea; // (width + kerf) * (height + kerf)
     };
-    struct Solution {
-        int line = -1;
-        int pair = 0;   // 0 and 1 unturned (pairs 1, 2), 2 and 3 turned (pairs 3, 4)
-        int first = -1; // solutions of the kept pair's regions, by index; -1 for none
-        int second = -1;
-        qint64 area = 0;         // the piece plus everything placed in the kept pair
-        size_t countsBegin = 0;  // pieces per line, by line index, in counts_
-        size_t keyBegin = 0;     // the region's key in keys_
-        std::uint32_t countsSize = 0;
+    // A region ready to be looked up: its shrunk sides and its key, on the scratch stack.
+    struct Probe {
+        int width = 0;
+        int height = 0;
+        bool empty = true; // no line with free pieces fits: it holds nothing
+        size_t keyBegin = 0;
         std::uint32_t keySize = 0;
-    };
-    struct Placement {
-        int pair = 0;
-        int first = -1;
-        int second = -1;
-        qint64 area = 0; // of the kept pair only
-    };
-    // A solved region: the hash of its key and its solution's index + 1 (0: the slot is empty).
-    struct Slot {
         std::uint64_t hash = 0;
-        std::uint32_t solution = 0;
+        Ref leaf = 0;          // set when the region holds one piece only
+        int item = -1;         // the lines placed unturned and turned
+        int rotated = -1;
+        bool unturnedFirst = true;
+    };
+    // One placement of a region's piece.
+    struct Placement {
+        int line = -1;
+        int other = -1; // the other placement's line, taken meanwhile; -1 for none
+        int pieceWidth = 0;
+        int pieceHeight = 0;
+        int pairBase = 0; // 0 unturned (pairs 1, 2), 2 turned (pairs 3, 4)
+    };
+    // A placement and the regions of its two cut orders (pairs), explored together.
+    struct Branch {
+        Placement at;
+        Probe first[2];
+        Probe second[2];
+        Ref firstRef[2] = {0, 0};
+        Ref secondRef[2] = {0, 0};
+    };
+    // The head of a record in the store, followed by its piece counts (one word per line that has
+    // pieces in it: line, count) and its key bytes.
+    struct Head {
+        qint64 area;        // the piece plus everything placed in the kept pair
+        Ref first;          // the kept pair's regions
+        Ref second;
+        std::uint32_t line;
+        std::uint32_t pair; // 0 and 1 unturned (pairs 1, 2), 2 and 3 turned (pairs 3, 4)
+        std::uint32_t keySize;
+        std::uint32_t countsSize;
+    };
+    static constexpr size_t HEAD_WORDS = sizeof(Head) / sizeof(std::uint64_t);
+    // A slot of the table: the high half of the key's hash (its low bits give the slot's home,
+    // the others tell most keys apart without reading their records) and the region's record,
+    // 0 when the slot is empty.
+    struct Slot {
+        std::uint32_t tag = 0;
+        Ref ref = 0;
     };
 
     void BuildSideTable(int longestSide);
@@ -71,23 +105,47 @@ private:
     std::uint64_t FitMask(int width, int height) const;
     void Change(size_t line, int delta);
     int ShrunkSide(int side) const;
-    int SolveRegion(int width, int height);
-    Placement Place(int width, int height, int pieceWidth, int pieceHeight, int pairBase, int line, int otherLine);
-    int Store(int item, int rotated, const Placement& unturned, const Placement& turned, size_t keyBegin,
-              size_t keySize);
     bool Fits(const Line& line, int width, int height) const
     {
         return (width >= line.width && height >= line.height)
                || (rotate_ && width >= line.height && height >= line.width);
     }
-    // Appends the region's key to keys_ and answers its hash.
+    // Makes the key of a region for the free counts of now and starts reading its slot.
+    Probe Prepare(int width, int height);
+    // The solved region of a prepared probe (for the same free counts), solving it when new.
+    Ref Resolve(const Probe& probe);
+    void Peek(const Probe& probe) const;
+    Ref SolveNew(const Probe& probe);
+    void Scan(Probe& probe, std::uint64_t fit) const;
+    int MakeBranches(const Probe& probe, Placement* branches) const;
+    bool HoldsOnePiece(const Probe& probe);
+    bool HoldsNothing(int width, int height) const;
+    void Explore(const Probe& region, Branch* branches, int count);
+    void Take(const Placement& place, int sign);
+    qint64 PairArea(const Branch& branch, int pair) const { return AreaOf(branch.firstRef[pair]) + AreaOf(branch.secondRef[pair]); }
+    Ref Store(const Probe& probe, int line, int pair, Ref first, Ref second, qint64 pairArea);
+    // Appends the region's key to scratch_ and answers its hash.
     std::uint64_t AppendKey(int width, int height, qint64 smallest, std::uint64_t fit);
-    size_t FindSlot(std::uint64_t hash, size_t keyBegin, size_t keySize) const;
+    static std::uint32_t TagOf(std::uint64_t hash) { return std::uint32_t(hash >> 32); }
+    void Insert(std::uint64_t hash, Ref ref);
     void Grow();
     void Forget();
-    void Build(int solution, XSlab* node) const;
-    qint64 AreaOf(int solution) const { return solution >= 0 ? solutions_[size_t(solution)].area : 0; }
-    void Subtract(int solution, int sign);
+    void Build(Ref ref, XSlab* node) const;
+    Head HeadOf(Ref ref) const
+    {
+        Head head;
+        std::memcpy(&head, RecordOf(ref), sizeof(head));
+        return head;
+    }
+    const std::uint64_t* RecordOf(Ref ref) const
+    {
+        const size_t at = ref - 1;
+        return blocks_[at >> BLOCK_SHIFT] + (at & (BLOCK_WORDS - 1));
+    }
+    std::uint64_t* Allocate(size_t words, Ref& ref);
+    qint64 AreaOf(Ref ref) const;
+    void CountsOf(Ref ref, std::uint64_t& piece, const std::uint64_t*& begin, const std::uint64_t*& end) const;
+    void Subtract(Ref ref, int sign);
 
     QVector<XSlabItem*> items_;
     std::vector<Line> lines_;
@@ -101,10 +159,19 @@ private:
     std::uint64_t squareMask_ = 0;
     std::vector<std::uint64_t> widthUpTo_;  // by side: lines whose width is at most the side
     std::vector<std::uint64_t> heightUpTo_; // by side: lines whose height is at most the side
-    std::vector<Solution> solutions_;
-    std::vector<std::pair<int, int>> counts_;
-    std::vector<unsigned char> keys_;
-    std::vector<Slot> table_; // size a power of two, at most half full
+    // The records of solved regions in blocks that never move; a record's word offset runs
+    // through the blocks in order. Kept when the store starts afresh.
+    struct Release {
+        void operator()(std::uint64_t* buffer) const { std::free(buffer); }
+    };
+    static constexpr int BLOCK_SHIFT = 21; // 16 MiB
+    static constexpr size_t BLOCK_WORDS = size_t(1) << BLOCK_SHIFT;
+    std::vector<std::unique_ptr<std::uint64_t, Release>> buffers_;
+    std::vector<std::uint64_t*> blocks_;
+    size_t storeWords_ = 0;
+    std::vector<unsigned char> scratch_;    // keys of the regions being looked up or solved
+    std::vector<std::uint64_t> merged_;     // piece counts of a record being made
+    std::vector<Slot> table_;               // size a power of two, at most half full
     size_t solvedCount_ = 0;
     const std::atomic<bool>* cancel_ = nullptr;
     bool cancelled_ = false;

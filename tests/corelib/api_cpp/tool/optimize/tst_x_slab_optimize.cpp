@@ -199,6 +199,7 @@ private slots:
     void zeroWeightingAreaRunsOnCallerFlagAndStopsOnEmptyStockLayout();
     void emptyDemandCompletesWithNothing();
     void matchesLiteralReferenceOnRandomJobs();
+    void matchesLiteralReferenceOnSheetsBeyondSideTable();
     void squarePiecesAreNeverTurned();
     void equalGradesKeepListOrder();
     void gradesLinesUpToTheFirstThatDoesNotFit();
@@ -417,6 +418,33 @@ void TestSlabOptimize::matchesLiteralReferenceOnRandomJobs()
         }
     }
     QCOMPARE(failures, 0);
+}
+
+// A sheet side beyond 65536 leaves the search without its side and fit tables: it then tests
+// every line by its sizes, including whether a region has room for a second piece.
+void TestSlabOptimize::matchesLiteralReferenceOnSheetsBeyondSideTable()
+{
+    for (int seed = 1; seed <= 150; ++seed) {
+        std::mt19937 rng{quint32(seed)};
+        auto between = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+        Job job;
+        const bool wide = between(0, 1) == 1;
+        const int longSide = between(65537, 66000);
+        const int shortSide = between(300, 900);
+        job.stock = wide ? QSize(longSide, shortSide) : QSize(shortSide, longSide);
+        job.kerf = between(0, 10);
+        job.rotate = between(0, 1) == 1;
+        const int lines = between(1, 3);
+        for (int i = 0; i < lines; ++i)
+            job.demand.append({between(60, 700), between(60, 700), between(1, 3)});
+
+        const Outcome fast = Run(job);
+        const Outcome literal = RunReference(job);
+        QVERIFY2(fast.progress == literal.progress && fast.completed == literal.completed
+                     && fast.sheets == literal.sheets && SameBits(fast.rate, literal.rate)
+                     && fast.message == literal.message && fast.layouts == literal.layouts,
+                 qPrintable(QStringLiteral("seed %1 %2").arg(seed).arg(ToText(job))));
+    }
 }
 
 void TestSlabOptimize::squarePiecesAreNeverTurned()

@@ -558,7 +558,26 @@ private slots:
         qav::ui::view::XUnitCostAnalysisView view(world_->d[0], nullptr);
         XInfo info;
         QVERIFY(!view.InitUiAndData(info));
-        QVERIFY(!info.GetInfo().isEmpty());
+        QVERIFY2(info.GetInfo().startsWith(QStringLiteral("项目全部实例计算模型公式计算失败：")), qPrintable(info.GetInfo()));
+        QVERIFY2(info.GetInfo().contains(QStringLiteral("实例没有模型")), qPrintable(info.GetInfo()));
+        QVERIFY(!view.GetDoorWindowEntity());
+    }
+
+    // A unit of area 0 in a job that still has area: its total price is 0 and every share reads
+    // "0%", never "inf%" or "nan%".
+    void unitOfNoAreaSharesNothing()
+    {
+        QString why;
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_window_type SET area_formula='0' WHERE id='%1'").arg(world_->w[2]), &why));
+        qav::ui::view::XUnitCostAnalysisView view(world_->d[2], nullptr);
+        XInfo info;
+        QVERIFY2(view.InitUiAndData(info), qPrintable(info.GetInfo()));
+        const QList<QStringList> rows = Rows(view.GetCostTable());
+        QVERIFY(rows.size() >= 3);
+        QCOMPARE(rows.last().at(1), QStringLiteral("合计"));
+        QCOMPARE(rows.last().at(3), QStringLiteral("0"));
+        for (const QStringList& row : rows.mid(0, rows.size() - 1))
+            QCOMPARE(row.at(4), QStringLiteral("0%"));
     }
 
     // The settlement sheet: decimals, drawings of one size joined, numbering per instance, and the
@@ -632,6 +651,42 @@ private slots:
         QVERIFY2(info.GetInfo().startsWith(QStringLiteral("港湾-E2-D2-W2模型公式计算异常")), qPrintable(info.GetInfo()));
         QCOMPARE(info.GetCommandType(), 306);
         QCOMPARE(info.GetParam(QStringLiteral("curEntityId")).toString(), world_->w[1]);
+    }
+
+    // An instance, or a drawing, without a loaded window type ends the sheet with "未配置模型实体"
+    // under the place it was met; nothing to point the editor at.
+    void settlementWithoutAModel()
+    {
+        QString why;
+        QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_window_type WHERE id='%1'").arg(world_->w[1]), &why));
+        {
+            auto* project = qav::service::customer::XProjectService::GetService().Get(world_->project);
+            qav::ui::view::XProjectSettlementView view(project, nullptr);
+            XInfo info;
+            QVERIFY(!view.InitUiAndData(info));
+            QVERIFY2(info.GetInfo().startsWith(QStringLiteral("港湾-E2-D2-模型公式计算异常")), qPrintable(info.GetInfo()));
+            QVERIFY2(info.GetInfo().contains(QStringLiteral("未配置模型实体")), qPrintable(info.GetInfo()));
+            QCOMPARE(info.GetCommandType(), 306);
+            QCOMPARE(info.GetParam(QStringLiteral("curEntityId")).toString(), QString());
+        }
+        // The instances are whole again; a drawing names no stored door/window.
+        QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_door_window WHERE id='%1'").arg(world_->d[1]), &why));
+        auto* batch = new qav::entity::produce::XBatchEntity(world_->enterprise->GetId(), world_->project, QStringLiteral("B1"));
+        const QString batchId = batch->GetId();
+        QVERIFY(world_->Put(batch, {}, &why));
+        auto* drawing = new qav::entity::produce::XProcessDrawEntity();
+        QVERIFY(world_->Put(drawing,
+                            {{"enterprise_id", world_->enterprise->GetId()}, {"batch_id", batchId},
+                             {"door_window_id", QStringLiteral("5eed0000-0000-4000-8000-00000000dead")},
+                             {"right_symmetric_amound", 1}, {"name", QStringLiteral("P1")}, {"sort", 1}},
+                            &why));
+        auto* project = qav::service::customer::XProjectService::GetService().Get(world_->project);
+        qav::ui::view::XProjectSettlementView view(project, nullptr);
+        XInfo info;
+        QVERIFY(!view.InitUiAndData(info));
+        QVERIFY2(info.GetInfo().startsWith(QStringLiteral("港湾-B1-P1--模型公式计算异常")), qPrintable(info.GetInfo()));
+        QVERIFY2(info.GetInfo().contains(QStringLiteral("未配置模型实体")), qPrintable(info.GetInfo()));
+        QCOMPARE(info.GetCommandType(), 306);
     }
 
     // Nine records of one material give charts of eight and one bar; three and twelve records of

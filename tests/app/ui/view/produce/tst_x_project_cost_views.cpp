@@ -9,6 +9,7 @@
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/doorwindow/x_line_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
@@ -422,6 +423,27 @@ private slots:
         QCOMPARE(view->GetEngineeringPieCharts().size(), 4);
         QCOMPARE(Pie(view->GetProjectPieChart()).first(), QStringLiteral("物品=0.00"));
         QVERIFY(Labels(view.get()).contains(QStringLiteral("合同总金额:2550元")));
+    }
+
+    // Every series sold at 0: the contract total is 0 and the profit rate reads "0%", no label
+    // "inf" or "nan".
+    void contractOfZero()
+    {
+        QString why;
+        QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_project_material"), &why));
+        QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_project_unit_price"), &why));
+        for (auto* series : world_->enterprise->GetSeriesList())
+            series->SetUnitPrice(0);
+        bool started = false;
+        XInfo info;
+        auto view = Start(started, info);
+        QVERIFY2(started, qPrintable(info.GetInfo()));
+        QVERIFY(WaitComplete(*view));
+        const QStringList labels = Labels(view.get());
+        QVERIFY2(labels.contains(QStringLiteral("合同总金额:0元")), qPrintable(labels.join(' ')));
+        QVERIFY2(labels.contains(QStringLiteral("总利润率:0%")), qPrintable(labels.join(' ')));
+        for (const QString& label : labels)
+            QVERIFY2(!label.contains(QStringLiteral("inf")) && !label.contains(QStringLiteral("nan")), qPrintable(label));
     }
 
     // Door/windows of series the enterprise no longer has: each series warned about once by its id,

@@ -585,6 +585,44 @@ private slots:
         QVERIFY(!view.GetDoorWindowEntity());
     }
 
+    // The analysis' own failures keep the view closed with their message.
+    void unitAnalysisFailures_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<bool>("unpricedSeries");
+        QTest::addColumn<QString>("message");
+        // 'W2' stands for D2's window type (E2, S70).
+        QTest::newRow("series without a price") << QString() << 1 << true << QStringLiteral("当前实例所属系列在项目中未配置价格");
+        QTest::newRow("series not in the enterprise")
+            << QStringLiteral("UPDATE tb_window_type SET series_id='5eed0000-0000-4000-8000-0000000000c3' WHERE id='W2'") << 1
+            << false << QStringLiteral("未配置系列实体");
+        QTest::newRow("job of no area") << QStringLiteral("UPDATE tb_window_type SET area_formula='0' WHERE id='W2'") << 1
+                                        << false << QStringLiteral("当前工程总面积小于等于0");
+        QTest::newRow("project of no area") << QStringLiteral("UPDATE tb_window_type SET area_formula='0'") << 0 << false
+                                            << QStringLiteral("当前项目总面积小于等于0");
+    }
+    void unitAnalysisFailures()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, unit);
+        QFETCH(bool, unpricedSeries);
+        QFETCH(QString, message);
+        QString why;
+        if (!sql.isEmpty())
+            QVERIFY2(db_.Exec(QString(sql).replace(QStringLiteral("'W2'"), QStringLiteral("'%1'").arg(world_->w[1])), &why),
+                     qPrintable(why));
+        if (unpricedSeries)
+            for (auto* series : world_->enterprise->GetSeriesList())
+                if (series->GetId() == world_->s70)
+                    series->SetUnitPrice(0);
+        qav::ui::view::XUnitCostAnalysisView view(world_->d[unit], nullptr);
+        XInfo info;
+        QVERIFY(!view.InitUiAndData(info));
+        QVERIFY2(info.GetInfo().contains(message), qPrintable(info.GetInfo()));
+        QVERIFY(!view.GetCostTable());
+    }
+
     // A unit of area 0 in a job that still has area: its total price is 0 and every share reads
     // "0%", never "inf%" or "nan%".
     void unitOfNoAreaSharesNothing()

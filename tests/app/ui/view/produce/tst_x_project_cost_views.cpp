@@ -269,6 +269,11 @@ private slots:
                                  "单位成本:166.19元/㎡", "成本总金额:1745元",
                                  "成本详情:物品:100元,安装费:90元,运输费:300元,管理费:1000元,税金:255元,利润:805元"})
             QVERIFY2(labels.contains(QString::fromUtf8(text)), text);
+        // S60 is quoted at the project's 300; the enterprise's own prices stay the standard ones.
+        QMap<QString, double> standard;
+        for (const auto* series : world_->enterprise->GetSeriesList())
+            standard.insert(series->GetId(), series->GetUnitPrice());
+        QCOMPARE(standard, (QMap<QString, double>{{world_->s60, 100.0}, {world_->s70, 200.0}}));
 
         // One line per bar job, each job naming its line; the print sends those lines.
         QCOMPARE(PlanLines(), 2);

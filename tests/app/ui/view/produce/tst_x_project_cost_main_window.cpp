@@ -9,6 +9,7 @@
 #include "api_cpp/entity/produce/x_project_material_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_pie_chart.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "core/x_command_analyzing.h"
@@ -16,6 +17,7 @@
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/view/produce/x_project_cost_analysis_view.h"
 #include "ui/view/produce/x_project_material_price_tracking_view.h"
+#include "ui/view/produce/x_project_material_view.h"
 #include "ui/view/produce/x_project_settlement_view.h"
 #include "ui/view/produce/x_unit_cost_analysis_view.h"
 #include "ui/x_main_window.h"
@@ -29,6 +31,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -90,7 +94,7 @@ private slots:
         auto* users = new qav::entity::basics::XUsersEntity(QStringLiteral("u1"), QStringLiteral("user"));
         const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
         for (auto it = map.cbegin(); it != map.cend(); ++it)
-            for (int type : {7, 8, 11, 408})
+            for (int type : {4, 7, 8, 11, 408})
                 if (it.value().contains(type))
                     users->GetUPList().append(new qav::entity::basics::XUsersPrivilegesEntity(
                         world_->enterprise->GetId(), users->GetId(), it.key()));
@@ -200,7 +204,7 @@ private slots:
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
     }
 
-    // 11 and 8 on the same project; 408 with two ticked records.
+    // 11 and 8 on the same project; 408 from the project material view with two ticked rows.
     void unitAnalysisSettlementAndPriceTracking()
     {
         QCOMPARE(Run(11, {{QStringLiteral("curEntityId"), world_->d[0]}}), QString());
@@ -213,11 +217,32 @@ private slots:
         auto* material = new qav::entity::material::XMaterialEntity(world_->enterprise->GetId(), world_->barType);
         material->SetId(world_->bar);
         QVERIFY2(world_->Put(material, {{"name", QStringLiteral("框")}}, &why), qPrintable(why));
-        const QString ids = db_.Scalar(QStringLiteral("SELECT id FROM tb_project_material")).toString();
-        QVERIFY(!ids.isEmpty());
-        QCOMPARE(Run(408, {{QStringLiteral("projectMaterialIdList"), QVariantList{ids, ids}}}), QString());
+        // A second choice of the bar for S60: the project's material view (4) lists both in S60's
+        // table; both rows ticked, its "价格追踪" button sends 408 to the dispatcher.
+        QVERIFY2(world_->Put(new qav::entity::produce::XProjectMaterialEntity(),
+                             {{"project_id", world_->project}, {"series_id", world_->s60}, {"material_id", world_->bar},
+                              {"is_enable", true}, {"is_def", false}, {"unit_price", 45.0}},
+                             &why),
+                 qPrintable(why));
+        QCOMPARE(Run(4, {{QStringLiteral("curEntityId"), world_->project}}), QString());
+        auto* materials = qobject_cast<qav::ui::view::XProjectMaterialView*>(Current());
+        QVERIFY(materials);
+        QCOMPARE(materials->GetSeriesTables().size(), 1);
+        QHeaderView* rows = materials->GetSeriesTables().first().table->GetTableWidget()->verticalHeader();
+        QCOMPARE(rows->count(), 2);
+        // A double click on the first row's number shows the ticks with that row ticked; the
+        // second row is ticked by its box.
+        emit rows->sectionDoubleClicked(0);
+        QTableWidget* grid = materials->GetSeriesTables().first().table->GetTableWidget();
+        QCheckBox* first = grid->cellWidget(0, 0) ? grid->cellWidget(0, 0)->findChild<QCheckBox*>() : nullptr;
+        QCheckBox* second = grid->cellWidget(1, 0) ? grid->cellWidget(1, 0)->findChild<QCheckBox*>() : nullptr;
+        QVERIFY(first && second);
+        QVERIFY(first->isChecked() && !second->isChecked());
+        second->click();
+        qav::test::WaitPastCommandBuffer();
+        materials->ViewExtendBtn(XLanguage::Tr(1280));
+        QTRY_VERIFY(qobject_cast<qav::ui::view::XProjectMaterialPriceTrackingView*>(Current()));
         auto* tracking = qobject_cast<qav::ui::view::XProjectMaterialPriceTrackingView*>(Current());
-        QVERIFY(tracking);
         // Two ticked rows of one material: its charts twice, numbered 1 and 2.
         QCOMPARE(tracking->GetMaterialIdList(), (QList<QString>{world_->bar, world_->bar}));
         QVERIFY(window_->grab().save(QCoreApplication::applicationDirPath()

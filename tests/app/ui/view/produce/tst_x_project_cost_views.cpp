@@ -537,6 +537,16 @@ private slots:
         QCOMPARE(perUnit.value(QStringLiteral("安装费")) * 2, 60.0);
         QCOMPARE(perUnit.value(QStringLiteral("运输费")) * 2, 75.0);
         QCOMPARE(perUnit.value(QStringLiteral("税金")) * 2, 90.0);
+        // The value with the cost's type text, the amount per unit and its share of the 450.
+        QStringList mount, tax;
+        for (const QStringList& row : rows) {
+            if (row.at(1) == QStringLiteral("安装费"))
+                mount = row.mid(2);
+            if (row.at(1) == QStringLiteral("税金"))
+                tax = row.mid(2);
+        }
+        QCOMPARE(mount, (QStringList{"20元/㎡", "30", "6.67%"}));
+        QCOMPARE(tax, (QStringList{"0.1占比/金额", "45", "10%"}));
         QCOMPARE(rows.at(0).at(1), QStringLiteral("利润"));
         QCOMPARE(rows.at(1).at(1), QStringLiteral("物品"));
         QVERIFY(!Rows(view.GetMaterialTable()).isEmpty());

@@ -9,11 +9,15 @@
 #include "api_cpp/entity/produce/x_project_material_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_pie_chart.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
 #include "core/x_command_analyzing.h"
+#include "tool/cost/x_project_cost_model.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/view/produce/x_project_cost_analysis_view.h"
 #include "ui/view/produce/x_project_material_price_tracking_view.h"
+#include "ui/view/produce/x_project_material_view.h"
 #include "ui/view/produce/x_project_settlement_view.h"
 #include "ui/view/produce/x_unit_cost_analysis_view.h"
 #include "ui/x_main_window.h"
@@ -22,12 +26,23 @@
 #include "x_test_support.h"
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
 #include <QtTest>
 #include <memory>
 
 using namespace qav::core;
+using qav::ui::custom::XModalHook;
 using qav::ui::view::XProjectCostAnalysisView;
 
 class TestProjectCostMainWindow : public QObject
@@ -44,6 +59,23 @@ class TestProjectCostMainWindow : public QObject
         XInfo info;
         window_->GetCommandAnalyzing()->Begin(1, type, params, info);
         return info.GetInfo();
+    }
+    // The palette colours of the project costing views found in `widget`'s area of `shot` (a grab
+    // of the main window).
+    QSet<QRgb> PaletteOnScreen(const QImage& shot, const QWidget* widget) const
+    {
+        QSet<QRgb> palette;
+        for (const QColor& colour : qav::core::cost::XProjectCostModel::GetPalette())
+            palette.insert(colour.rgb());
+        // Only the part that the scroll area leaves in sight.
+        const QRect area =
+            widget->visibleRegion().boundingRect().translated(widget->mapTo(window_.get(), QPoint(0, 0))).intersected(shot.rect());
+        QSet<QRgb> found;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (palette.contains(shot.pixel(x, y)))
+                    found.insert(shot.pixel(x, y));
+        return found;
     }
     qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
 
@@ -62,7 +94,7 @@ private slots:
         auto* users = new qav::entity::basics::XUsersEntity(QStringLiteral("u1"), QStringLiteral("user"));
         const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
         for (auto it = map.cbegin(); it != map.cend(); ++it)
-            for (int type : {7, 8, 11, 408})
+            for (int type : {4, 7, 8, 11, 408})
                 if (it.value().contains(type))
                     users->GetUPList().append(new qav::entity::basics::XUsersPrivilegesEntity(
                         world_->enterprise->GetId(), users->GetId(), it.key()));
@@ -104,27 +136,75 @@ private slots:
         const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
         QDir().mkpath(dir);
         qav::ui::custom::XPieChart* pie = view->GetProjectPieChart();
+        const QList<qav::ui::custom::XPieChart*> jobPies = view->GetEngineeringPieCharts();
+        QCOMPARE(jobPies.size(), 4);
         QImage shot;
-        // The project pie as it is on the screen holds the first two palette colours.
-        auto pieSeen = [&]() {
+        auto grab = [&]() {
             window_->raise();
             shot = window_->screen()->grabWindow(window_->winId()).toImage();
-            const QRect area(pie->mapTo(window_.get(), QPoint(0, 0)), pie->size());
-            const QImage onScreen = shot.copy(area.intersected(shot.rect()));
-            bool gold = false, green = false;
-            for (int y = 0; y < onScreen.height(); ++y)
-                for (int x = 0; x < onScreen.width(); ++x) {
-                    const QRgb pixel = onScreen.pixel(x, y);
-                    gold = gold || pixel == QColor(255, 215, 0).rgb();
-                    green = green || pixel == QColor(50, 205, 50).rgb();
-                }
-            return gold && green;
+        };
+        // The project pie as it is on the screen holds the first two palette colours.
+        auto pieSeen = [&]() {
+            grab();
+            const QSet<QRgb> colours = PaletteOnScreen(shot, pie);
+            return colours.contains(QColor(255, 215, 0).rgb()) && colours.contains(QColor(50, 205, 50).rgb());
         };
         QTRY_VERIFY_WITH_TIMEOUT(pieSeen(), 20000);
         QVERIFY(shot.save(dir + QStringLiteral("/main_window_project_cost_analysis.png")));
+        // Every job's cell of the grid, scrolled into sight as a user scrolls to it, holds colours
+        // of the palette.
+        QScrollArea* scroll = nullptr;
+        for (QWidget* parent = view->parentWidget(); parent && !scroll; parent = parent->parentWidget())
+            scroll = qobject_cast<QScrollArea*>(parent);
+        for (int k = 0; k < jobPies.size(); ++k) {
+            qav::ui::custom::XPieChart* jobPie = jobPies.at(k);
+            QTRY_VERIFY(jobPie->isVisible());
+            if (scroll) {
+                scroll->ensureWidgetVisible(jobPie, 0, 0);
+                // Painted now, so that the screen shows the scrolled view and not the one before.
+                scroll->viewport()->repaint();
+            }
+            QVERIFY(jobPie->visibleRegion().boundingRect().height() >= jobPie->height() / 2);
+            QTRY_VERIFY_WITH_TIMEOUT((grab(), !PaletteOnScreen(shot, jobPie).isEmpty()), 20000);
+            QVERIFY(shot.save(dir + QStringLiteral("/main_window_project_cost_job%1.png").arg(k + 1)));
+        }
     }
 
-    // 11 and 8 on the same project; 408 with two ticked records.
+    // The analysis' print button, the preview printed into a PDF: poppler reads the project's
+    // name and contract total from the form.
+    void costAnalysisPrintsToPdf()
+    {
+        auto* view = qobject_cast<XProjectCostAnalysisView*>(Current());
+        QVERIFY(view);
+        QVERIFY(view->GetIsComplete());
+        const QString pdf = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/project_cost_analysis.pdf");
+        QFile::remove(pdf);
+        int previews = 0;
+        XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
+            if (!dialog)
+                return QVariant();
+            ++previews;
+            dialog->printer()->setOutputFileName(pdf);
+            if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+                preview->print();
+            return 0;
+        });
+        qav::test::WaitPastCommandBuffer();
+        view->Print();
+        QCOMPARE(previews, 1);
+        QProcess poppler;
+        poppler.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(poppler.waitForFinished(60000));
+        QCOMPARE(poppler.exitCode(), 0);
+        // Poppler gives some CJK glyphs as Kangxi radicals, which NFKC maps back.
+        const QString text = QString::fromUtf8(poppler.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+        for (const QString& expected : {QStringLiteral("港湾成本分析"), QStringLiteral("2550元"),
+                                        XLanguage::Tr(917).normalized(QString::NormalizationForm_KC)})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
+    }
+
+    // 11 and 8 on the same project; 408 from the project material view with two ticked rows.
     void unitAnalysisSettlementAndPriceTracking()
     {
         QCOMPARE(Run(11, {{QStringLiteral("curEntityId"), world_->d[0]}}), QString());
@@ -137,11 +217,32 @@ private slots:
         auto* material = new qav::entity::material::XMaterialEntity(world_->enterprise->GetId(), world_->barType);
         material->SetId(world_->bar);
         QVERIFY2(world_->Put(material, {{"name", QStringLiteral("框")}}, &why), qPrintable(why));
-        const QString ids = db_.Scalar(QStringLiteral("SELECT id FROM tb_project_material")).toString();
-        QVERIFY(!ids.isEmpty());
-        QCOMPARE(Run(408, {{QStringLiteral("projectMaterialIdList"), QVariantList{ids, ids}}}), QString());
+        // A second choice of the bar for S60: the project's material view (4) lists both in S60's
+        // table; both rows ticked, its "价格追踪" button sends 408 to the dispatcher.
+        QVERIFY2(world_->Put(new qav::entity::produce::XProjectMaterialEntity(),
+                             {{"project_id", world_->project}, {"series_id", world_->s60}, {"material_id", world_->bar},
+                              {"is_enable", true}, {"is_def", false}, {"unit_price", 45.0}},
+                             &why),
+                 qPrintable(why));
+        QCOMPARE(Run(4, {{QStringLiteral("curEntityId"), world_->project}}), QString());
+        auto* materials = qobject_cast<qav::ui::view::XProjectMaterialView*>(Current());
+        QVERIFY(materials);
+        QCOMPARE(materials->GetSeriesTables().size(), 1);
+        QHeaderView* rows = materials->GetSeriesTables().first().table->GetTableWidget()->verticalHeader();
+        QCOMPARE(rows->count(), 2);
+        // A double click on the first row's number shows the ticks with that row ticked; the
+        // second row is ticked by its box.
+        emit rows->sectionDoubleClicked(0);
+        QTableWidget* grid = materials->GetSeriesTables().first().table->GetTableWidget();
+        QCheckBox* first = grid->cellWidget(0, 0) ? grid->cellWidget(0, 0)->findChild<QCheckBox*>() : nullptr;
+        QCheckBox* second = grid->cellWidget(1, 0) ? grid->cellWidget(1, 0)->findChild<QCheckBox*>() : nullptr;
+        QVERIFY(first && second);
+        QVERIFY(first->isChecked() && !second->isChecked());
+        second->click();
+        qav::test::WaitPastCommandBuffer();
+        materials->ViewExtendBtn(XLanguage::Tr(1280));
+        QTRY_VERIFY(qobject_cast<qav::ui::view::XProjectMaterialPriceTrackingView*>(Current()));
         auto* tracking = qobject_cast<qav::ui::view::XProjectMaterialPriceTrackingView*>(Current());
-        QVERIFY(tracking);
         // Two ticked rows of one material: its charts twice, numbered 1 and 2.
         QCOMPARE(tracking->GetMaterialIdList(), (QList<QString>{world_->bar, world_->bar}));
         QVERIFY(window_->grab().save(QCoreApplication::applicationDirPath()

@@ -9,6 +9,7 @@
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/doorwindow/x_line_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
@@ -268,6 +269,11 @@ private slots:
                                  "单位成本:166.19元/㎡", "成本总金额:1745元",
                                  "成本详情:物品:100元,安装费:90元,运输费:300元,管理费:1000元,税金:255元,利润:805元"})
             QVERIFY2(labels.contains(QString::fromUtf8(text)), text);
+        // S60 is quoted at the project's 300; the enterprise's own prices stay the standard ones.
+        QMap<QString, double> standard;
+        for (const auto* series : world_->enterprise->GetSeriesList())
+            standard.insert(series->GetId(), series->GetUnitPrice());
+        QCOMPARE(standard, (QMap<QString, double>{{world_->s60, 100.0}, {world_->s70, 200.0}}));
 
         // One line per bar job, each job naming its line; the print sends those lines.
         QCOMPARE(PlanLines(), 2);
@@ -424,6 +430,27 @@ private slots:
         QVERIFY(Labels(view.get()).contains(QStringLiteral("合同总金额:2550元")));
     }
 
+    // Every series sold at 0: the contract total is 0 and the profit rate reads "0%", no label
+    // "inf" or "nan".
+    void contractOfZero()
+    {
+        QString why;
+        QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_project_material"), &why));
+        QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_project_unit_price"), &why));
+        for (auto* series : world_->enterprise->GetSeriesList())
+            series->SetUnitPrice(0);
+        bool started = false;
+        XInfo info;
+        auto view = Start(started, info);
+        QVERIFY2(started, qPrintable(info.GetInfo()));
+        QVERIFY(WaitComplete(*view));
+        const QStringList labels = Labels(view.get());
+        QVERIFY2(labels.contains(QStringLiteral("合同总金额:0元")), qPrintable(labels.join(' ')));
+        QVERIFY2(labels.contains(QStringLiteral("总利润率:0%")), qPrintable(labels.join(' ')));
+        for (const QString& label : labels)
+            QVERIFY2(!label.contains(QStringLiteral("inf")) && !label.contains(QStringLiteral("nan")), qPrintable(label));
+    }
+
     // Door/windows of series the enterprise no longer has: each series warned about once by its id,
     // listed under its id at the project's price for it (else 0), its area counted in the totals.
     void quotesUnknownSeries()
@@ -510,6 +537,16 @@ private slots:
         QCOMPARE(perUnit.value(QStringLiteral("安装费")) * 2, 60.0);
         QCOMPARE(perUnit.value(QStringLiteral("运输费")) * 2, 75.0);
         QCOMPARE(perUnit.value(QStringLiteral("税金")) * 2, 90.0);
+        // The value with the cost's type text, the amount per unit and its share of the 450.
+        QStringList mount, tax;
+        for (const QStringList& row : rows) {
+            if (row.at(1) == QStringLiteral("安装费"))
+                mount = row.mid(2);
+            if (row.at(1) == QStringLiteral("税金"))
+                tax = row.mid(2);
+        }
+        QCOMPARE(mount, (QStringList{"20元/㎡", "30", "6.67%"}));
+        QCOMPARE(tax, (QStringList{"0.1占比/金额", "45", "10%"}));
         QCOMPARE(rows.at(0).at(1), QStringLiteral("利润"));
         QCOMPARE(rows.at(1).at(1), QStringLiteral("物品"));
         QVERIFY(!Rows(view.GetMaterialTable()).isEmpty());
@@ -558,7 +595,64 @@ private slots:
         qav::ui::view::XUnitCostAnalysisView view(world_->d[0], nullptr);
         XInfo info;
         QVERIFY(!view.InitUiAndData(info));
-        QVERIFY(!info.GetInfo().isEmpty());
+        QVERIFY2(info.GetInfo().startsWith(QStringLiteral("项目全部实例计算模型公式计算失败：")), qPrintable(info.GetInfo()));
+        QVERIFY2(info.GetInfo().contains(QStringLiteral("实例没有模型")), qPrintable(info.GetInfo()));
+        QVERIFY(!view.GetDoorWindowEntity());
+    }
+
+    // The analysis' own failures keep the view closed with their message.
+    void unitAnalysisFailures_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<bool>("unpricedSeries");
+        QTest::addColumn<QString>("message");
+        // 'W2' stands for D2's window type (E2, S70).
+        QTest::newRow("series without a price") << QString() << 1 << true << QStringLiteral("当前实例所属系列在项目中未配置价格");
+        QTest::newRow("series not in the enterprise")
+            << QStringLiteral("UPDATE tb_window_type SET series_id='5eed0000-0000-4000-8000-0000000000c3' WHERE id='W2'") << 1
+            << false << QStringLiteral("未配置系列实体");
+        QTest::newRow("job of no area") << QStringLiteral("UPDATE tb_window_type SET area_formula='0' WHERE id='W2'") << 1
+                                        << false << QStringLiteral("当前工程总面积小于等于0");
+        QTest::newRow("project of no area") << QStringLiteral("UPDATE tb_window_type SET area_formula='0'") << 0 << false
+                                            << QStringLiteral("当前项目总面积小于等于0");
+    }
+    void unitAnalysisFailures()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, unit);
+        QFETCH(bool, unpricedSeries);
+        QFETCH(QString, message);
+        QString why;
+        if (!sql.isEmpty())
+            QVERIFY2(db_.Exec(QString(sql).replace(QStringLiteral("'W2'"), QStringLiteral("'%1'").arg(world_->w[1])), &why),
+                     qPrintable(why));
+        if (unpricedSeries)
+            for (auto* series : world_->enterprise->GetSeriesList())
+                if (series->GetId() == world_->s70)
+                    series->SetUnitPrice(0);
+        qav::ui::view::XUnitCostAnalysisView view(world_->d[unit], nullptr);
+        XInfo info;
+        QVERIFY(!view.InitUiAndData(info));
+        QVERIFY2(info.GetInfo().contains(message), qPrintable(info.GetInfo()));
+        QVERIFY(!view.GetCostTable());
+    }
+
+    // A unit of area 0 in a job that still has area: its total price is 0 and every share reads
+    // "0%", never "inf%" or "nan%".
+    void unitOfNoAreaSharesNothing()
+    {
+        QString why;
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_window_type SET area_formula='0' WHERE id='%1'").arg(world_->w[2]), &why));
+        qav::ui::view::XUnitCostAnalysisView view(world_->d[2], nullptr);
+        XInfo info;
+        QVERIFY2(view.InitUiAndData(info), qPrintable(info.GetInfo()));
+        const QList<QStringList> rows = Rows(view.GetCostTable());
+        QVERIFY(rows.size() >= 3);
+        QCOMPARE(rows.last().at(1), QStringLiteral("合计"));
+        QCOMPARE(rows.last().at(3), QStringLiteral("0"));
+        for (const QStringList& row : rows.mid(0, rows.size() - 1))
+            QCOMPARE(row.at(4), QStringLiteral("0%"));
     }
 
     // The settlement sheet: decimals, drawings of one size joined, numbering per instance, and the
@@ -632,6 +726,42 @@ private slots:
         QVERIFY2(info.GetInfo().startsWith(QStringLiteral("港湾-E2-D2-W2模型公式计算异常")), qPrintable(info.GetInfo()));
         QCOMPARE(info.GetCommandType(), 306);
         QCOMPARE(info.GetParam(QStringLiteral("curEntityId")).toString(), world_->w[1]);
+    }
+
+    // An instance, or a drawing, without a loaded window type ends the sheet with "未配置模型实体"
+    // under the place it was met; nothing to point the editor at.
+    void settlementWithoutAModel()
+    {
+        QString why;
+        QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_window_type WHERE id='%1'").arg(world_->w[1]), &why));
+        {
+            auto* project = qav::service::customer::XProjectService::GetService().Get(world_->project);
+            qav::ui::view::XProjectSettlementView view(project, nullptr);
+            XInfo info;
+            QVERIFY(!view.InitUiAndData(info));
+            QVERIFY2(info.GetInfo().startsWith(QStringLiteral("港湾-E2-D2-模型公式计算异常")), qPrintable(info.GetInfo()));
+            QVERIFY2(info.GetInfo().contains(QStringLiteral("未配置模型实体")), qPrintable(info.GetInfo()));
+            QCOMPARE(info.GetCommandType(), 306);
+            QCOMPARE(info.GetParam(QStringLiteral("curEntityId")).toString(), QString());
+        }
+        // The instances are whole again; a drawing names no stored door/window.
+        QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_door_window WHERE id='%1'").arg(world_->d[1]), &why));
+        auto* batch = new qav::entity::produce::XBatchEntity(world_->enterprise->GetId(), world_->project, QStringLiteral("B1"));
+        const QString batchId = batch->GetId();
+        QVERIFY(world_->Put(batch, {}, &why));
+        auto* drawing = new qav::entity::produce::XProcessDrawEntity();
+        QVERIFY(world_->Put(drawing,
+                            {{"enterprise_id", world_->enterprise->GetId()}, {"batch_id", batchId},
+                             {"door_window_id", QStringLiteral("5eed0000-0000-4000-8000-00000000dead")},
+                             {"right_symmetric_amound", 1}, {"name", QStringLiteral("P1")}, {"sort", 1}},
+                            &why));
+        auto* project = qav::service::customer::XProjectService::GetService().Get(world_->project);
+        qav::ui::view::XProjectSettlementView view(project, nullptr);
+        XInfo info;
+        QVERIFY(!view.InitUiAndData(info));
+        QVERIFY2(info.GetInfo().startsWith(QStringLiteral("港湾-B1-P1--模型公式计算异常")), qPrintable(info.GetInfo()));
+        QVERIFY2(info.GetInfo().contains(QStringLiteral("未配置模型实体")), qPrintable(info.GetInfo()));
+        QCOMPARE(info.GetCommandType(), 306);
     }
 
     // Nine records of one material give charts of eight and one bar; three and twelve records of

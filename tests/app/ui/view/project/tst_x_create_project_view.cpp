@@ -331,10 +331,17 @@ void TestCreateProjectView::flowChartChoosesJobsAndBatches()
         QTest::mouseClick(hosted.FlowButton(294), Qt::LeftButton);
         QCOMPARE(hosted.messages.last(), XLanguage::Tr(10233));
         QVERIFY(hosted.commands.isEmpty());
-        QTest::mouseClick(hosted.FlowButton(399), Qt::LeftButton);
-        QCOMPARE(hosted.commands.size(), 1);
-        QCOMPARE(hosted.commands.first().first, 101);
-        QCOMPARE(hosted.commands.first().second.value("curEntityId").toString(), project_);
+        // 399, "项目成本分析" and "项目结算" act on the project.
+        const QList<QPair<int, int>> onProject{{399, 101}, {876, 7}, {908, 8}};
+        for (const auto& button : onProject) {
+            QVERIFY(hosted.FlowButton(button.first));
+            QTest::mouseClick(hosted.FlowButton(button.first), Qt::LeftButton);
+        }
+        QCOMPARE(hosted.commands.size(), onProject.size());
+        for (int k = 0; k < onProject.size(); ++k) {
+            QCOMPARE(hosted.commands.at(k).first, onProject.at(k).second);
+            QCOMPARE(hosted.commands.at(k).second.value("curEntityId").toString(), project_);
+        }
     }
     QString why;
     auto* first = new qav::entity::customer::XEngineeringEntity(world_->enterprise->GetId(), project_, QStringLiteral("E1"));

@@ -111,12 +111,13 @@ XBaseEntity::XBaseEntity() : XBaseEntity(QString(), XClock::CurrentDateTime()) {
 
 XBaseEntity::XBaseEntity(const QString& name) : XBaseEntity(name, XClock::CurrentDateTime()) {}
 
-XBaseEntity::XBaseEntity(const QString& name, const QDateTime& createtime) : QObject(nullptr)
+// The columns are set directly: a new entity records no changed names, keeps no undo history and
+// has no receivers yet, so the change hook would only build names and values to throw away, three
+// times for every entity the optimiser's workers make.
+XBaseEntity::XBaseEntity(const QString& name, const QDateTime& createtime)
+    : QObject(nullptr), id_(GetNewId()), createtime_(createtime), name_(name)
 {
     RegisterMetaTypes();
-    SetId(GetNewId());
-    SetName(name);
-    SetCreatetime(createtime);
     SetEntityName(1032);
 }
 

@@ -5,6 +5,7 @@
 #include "api_cpp/ui/print/x_default_print_item.h"
 #include "api_cpp/ui/print/x_line_edit_item.h"
 #include "api_cpp/ui/print/x_rect_item.h"
+#include "api_cpp/other/x_clock.h"
 #include "api_cpp/other/x_log.h"
 #include "api_h/tool/x_bean_tool.h"
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QMetaProperty>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRandomGenerator>
 #include <QThread>
 #include <QUuid>
 #include <atomic>
@@ -105,16 +107,17 @@ void RegisterMetaTypes()
 
 } // namespace
 
-XBaseEntity::XBaseEntity() : XBaseEntity(QString(), QDateTime::currentDateTime()) {}
+XBaseEntity::XBaseEntity() : XBaseEntity(QString(), XClock::CurrentDateTime()) {}
 
-XBaseEntity::XBaseEntity(const QString& name) : XBaseEntity(name, QDateTime::currentDateTime()) {}
+XBaseEntity::XBaseEntity(const QString& name) : XBaseEntity(name, XClock::CurrentDateTime()) {}
 
-XBaseEntity::XBaseEntity(const QString& name, const QDateTime& createtime) : QObject(nullptr)
+// The columns are set directly: a new entity records no changed names, keeps no undo history and
+// has no receivers yet, so the change hook would only build names and values to throw away, three
+// times for every entity the optimiser's workers make.
+XBaseEntity::XBaseEntity(const QString& name, const QDateTime& createtime)
+    : QObject(nullptr), id_(GetNewId()), createtime_(createtime), name_(name)
 {
     RegisterMetaTypes();
-    SetId(GetNewId());
-    SetName(name);
-    SetCreatetime(createtime);
     SetEntityName(1032);
 }
 
@@ -132,21 +135,35 @@ XBaseEntity::XBaseEntity(const XBaseEntity& other)
 
 XBaseEntity::~XBaseEntity() = default;
 
+// A random (version 4) UUID. The bits come from a generator of the calling thread, seeded once from
+// the system's entropy: QUuid::createUuid() asks the system generator for every id, whose hardware
+// instruction costs microseconds a call, and the optimiser's workers build entities by the million.
 QString XBaseEntity::GetNewId()
 {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+    thread_local QRandomGenerator64 generator = [] {
+        quint32 seed[16];
+        QRandomGenerator::system()->fillRange(seed);
+        return QRandomGenerator64(seed, 16);
+    }();
+    const quint64 high = generator.generate64();
+    const quint64 low = generator.generate64();
+    // The version in the top four bits of the third group, the variant 10 in the top two of the fourth.
+    const QUuid id(uint(high >> 32), ushort(high >> 16), ushort((high & 0x0fffu) | 0x4000u),
+                   uchar(((low >> 56) & 0x3fu) | 0x80u), uchar(low >> 48), uchar(low >> 40), uchar(low >> 32),
+                   uchar(low >> 24), uchar(low >> 16), uchar(low >> 8), uchar(low));
+    return id.toString(QUuid::WithoutBraces);
 }
 
 void XBaseEntity::SetId(QString strId) { SetColumnValue(id_, "id", strId); }
 void XBaseEntity::SetCreatetime(QDateTime dtCreate) { SetColumnValue(createtime_, "createtime", dtCreate); }
 void XBaseEntity::SetName(QString strName) { SetColumnValue(name_, "name", strName); }
-void XBaseEntity::UpdateCreatetime() { SetCreatetime(QDateTime::currentDateTime()); }
+void XBaseEntity::UpdateCreatetime() { SetCreatetime(XClock::CurrentDateTime()); }
 void XBaseEntity::UpdateId() { SetId(GetNewId()); }
 
 void XBaseEntity::UpdateNewEntity()
 {
     UpdateId();
-    SetCreatetime(QDateTime::currentDateTime());
+    SetCreatetime(XClock::CurrentDateTime());
     SetEntityState(0);
 }
 

@@ -18,6 +18,10 @@ XThreadPool::XThreadPool(const QString& taskId, const QString& title, QObject* p
 {
     // Receivers in other threads get SendRunnableComplete queued, which needs the registered type.
     qRegisterMetaType<qav::XRunnable*>("qav::XRunnable*");
+    // One core stays with the GUI thread, which paints and takes the progress while the items run:
+    // with a busy worker on every core it gets only a share of one and waits tens of milliseconds
+    // at a time for it.
+    setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
 }
 
 XThreadPool::~XThreadPool()

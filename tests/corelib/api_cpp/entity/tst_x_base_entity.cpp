@@ -4,7 +4,9 @@
 #include "entity/x_test_account_entity.h"
 #include "entity/x_test_order_entity.h"
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
+#include <QUuid>
 #include <QtTest>
 #include <cstring>
 #include <functional>
@@ -155,6 +157,45 @@ private slots:
         first.SetName(QStringLiteral("x"));
         QVERIFY(first.GetUpdatePropertyNameVector().isEmpty());
         QCOMPARE(first.GetEntityState(), 0);
+    }
+
+    // Ids are random version-4 UUIDs, also when many threads make them at once (each thread has a
+    // generator of its own: equal seeds would repeat ids); the creation time is the local time of
+    // the moment the entity was built.
+    void idsAndCreationTimeAcrossThreads()
+    {
+        const int threadCount = 8;
+        const int perThread = 4000;
+        QVector<QStringList> ids(threadCount);
+        QVector<int> badTimes(threadCount, 0);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < threadCount; ++t) {
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < perThread; ++i) {
+                    const QDateTime before = QDateTime::currentDateTime();
+                    XTestOrderEntity entity;
+                    const QDateTime after = QDateTime::currentDateTime();
+                    ids[t].append(entity.GetId());
+                    const QDateTime made = entity.GetCreatetime();
+                    if (made.timeSpec() != Qt::LocalTime || made < before || made > after)
+                        ++badTimes[t];
+                }
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        QSet<QString> distinct;
+        const QRegularExpression v4(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+        for (int t = 0; t < threadCount; ++t) {
+            QCOMPARE(badTimes.at(t), 0);
+            for (const QString& id : qAsConst(ids.at(t))) {
+                QVERIFY2(v4.match(id).hasMatch(), qPrintable(id));
+                distinct.insert(id);
+            }
+        }
+        QCOMPARE(distinct.size(), threadCount * perThread);
+        QCOMPARE(QUuid::fromString(ids.at(0).at(0)).version(), QUuid::Random);
+        QCOMPARE(QUuid::fromString(ids.at(0).at(0)).variant(), QUuid::DCE);
     }
 
     void constantsAndNullMarkers()

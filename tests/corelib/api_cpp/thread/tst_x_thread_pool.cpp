@@ -3,6 +3,7 @@
 #include "api_cpp/thread/x_runnable.h"
 #include "api_cpp/thread/x_thread_pool.h"
 #include "x_test_database.h"
+#include <QSignalSpy>
 #include <QtTest>
 #include <QEventLoop>
 #include <atomic>
@@ -312,6 +313,38 @@ private slots:
         pool.waitForDone();
         QTRY_COMPARE(sum.count(), 1);
         QCOMPARE(sum.last().at(2).toInt(), 100);
+    }
+
+    // Items run side by side on all cores but one: that one stays with the GUI thread.
+    void itemsLeaveOneCoreToTheGuiThread()
+    {
+        const int cores = QThread::idealThreadCount();
+        std::atomic<int> running{0};
+        std::atomic<int> peak{0};
+        class XCountingRunnable : public XRunnable
+        {
+        public:
+            XCountingRunnable(std::atomic<int>& running, std::atomic<int>& peak) : running_(running), peak_(peak) {}
+            void run() override
+            {
+                const int now = ++running_;
+                for (int seen = peak_.load(); now > seen && !peak_.compare_exchange_weak(seen, now);) {
+                }
+                QThread::msleep(40);
+                --running_;
+            }
+
+        private:
+            std::atomic<int>& running_;
+            std::atomic<int>& peak_;
+        };
+        XThreadPool pool(QStringLiteral("cores"), QStringLiteral("title"));
+        for (int i = 0; i < 3 * cores; ++i)
+            pool.Append(new XCountingRunnable(running, peak));
+        QSignalSpy complete(&pool, &XThreadPool::SendComplete);
+        pool.Start();
+        QVERIFY(complete.wait(20000) || complete.count() == 1);
+        QCOMPARE(peak.load(), qMax(1, cores - 1));
     }
 
     void sharedValues()

@@ -28,9 +28,15 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <memory>
+#include "x_bench_records.h"
 
 using namespace qav::entity;
 using qav::core::XInfo;
+
+using qav::bench::Ids;
+using qav::bench::Ms;
+using qav::bench::Put;
+using qav::bench::Stamp;
 
 namespace {
 
@@ -38,32 +44,9 @@ const QString ENTERPRISE = QStringLiteral("e1");
 const int PER_RECEIPT = 4;
 const int PER_ORDER = 10;
 
-double Ms(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
 
-QString Stamp(const QDateTime& time) { return time.toString(qav::core::XBaseEntity::DATETIME_FORMAT); }
 
-// Stores one record with its columns set by name and returns its id (empty on failure).
-QString Put(qav::core::XBaseEntity* entity, const QVariantMap& columns)
-{
-    std::unique_ptr<qav::core::XBaseEntity> owned(entity);
-    for (auto it = columns.constBegin(); it != columns.constEnd(); ++it)
-        entity->setProperty(it.key().toLatin1().constData(), it.value());
-    XInfo info;
-    if (!entity->Save(info)) {
-        std::printf("%s: %s\n", entity->metaObject()->className(), qPrintable(info.GetInfo()));
-        return QString();
-    }
-    return entity->GetId();
-}
 
-QList<QString> Ids(int count)
-{
-    QList<QString> ids;
-    ids.reserve(count);
-    for (int i = 0; i < count; ++i)
-        ids << qav::core::XBaseEntity::GetNewId();
-    return ids;
-}
 
 // The enterprise in memory with `materials` materials, and its stock and orders in the database.
 bool Seed(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& enterprise, int materials, int batches,

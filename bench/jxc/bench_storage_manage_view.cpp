@@ -26,37 +26,23 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <memory>
+#include "x_bench_records.h"
 
 using namespace qav::entity;
 using qav::core::XInfo;
+
+using qav::bench::Ids;
+using qav::bench::Ms;
+using qav::bench::Put;
+using qav::bench::Stamp;
 
 namespace {
 
 const QString ENTERPRISE = QStringLiteral("e1");
 const int PER_GROUP = 10;
 
-double Ms(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
 
-QString Put(qav::core::XBaseEntity* entity, const QVariantMap& columns)
-{
-    std::unique_ptr<qav::core::XBaseEntity> owned(entity);
-    for (auto it = columns.constBegin(); it != columns.constEnd(); ++it)
-        entity->setProperty(it.key().toLatin1().constData(), it.value());
-    XInfo info;
-    if (!entity->Save(info)) {
-        std::printf("%s: %s\n", entity->metaObject()->className(), qPrintable(info.GetInfo()));
-        return QString();
-    }
-    return entity->GetId();
-}
 
-QList<QString> Ids(int count)
-{
-    QList<QString> ids;
-    for (int i = 0; i < count; ++i)
-        ids << qav::core::XBaseEntity::GetNewId();
-    return ids;
-}
 
 // The enterprise's materials in memory and `batches` placed batches of them in one warehouse.
 QString Seed(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& enterprise, int batches)

@@ -1,6 +1,6 @@
 // A production batch worked in the real main window on a seeded SQLite data root: its five
-// drawings of a window type with real geometry opened (208) and saved, so their thumbnails are
-// the windows drawn by OpenGL; the batch opened (203), its cards checked for those pictures, the
+// drawings of a window type with real geometry opened from the tree (208) and saved, so their
+// thumbnails are the windows drawn by OpenGL; the batch opened from the tree (203), its cards checked for those pictures, the
 // designer typed and saved, then printed (212) into a PDF through the preview hook and read back
 // with pdfinfo, pdftotext, pdfimages and pdftoppm.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
@@ -22,6 +22,9 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "core/x_command_analyzing.h"
 #include "resources/x_app_resources.h"
+#include "api_cpp/ui/widget/x_tree_widget.h"
+#include "api_cpp/ui/widget/x_tree_widget_item.h"
+#include "ui/dockwidget/x_tree_dockwidget.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/print/x_batch_print.h"
 #include "ui/view/produce/x_batch_view.h"
@@ -102,6 +105,22 @@ class TstBatchInMainWindow : public QObject
 
     qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
     static void Pause() { QTest::qWait(260); }
+    // Double-clicks the navigation tree's item of the record, as a user opens it.
+    bool OpenFromTree(const QString& id) const
+    {
+        auto* tree = window_->GetTreeDockwidget()->GetTreeWidget();
+        qav::ui::custom::XTreeWidgetItem* item = tree->GetEntityItem(id);
+        if (!item)
+            return false;
+        tree->expandAll();
+        tree->scrollToItem(item);
+        const QPoint at = tree->visualItemRect(item).center();
+        if (!tree->viewport()->rect().contains(at))
+            return false;
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+        return true;
+    }
 
 private slots:
     void initTestCase()
@@ -162,14 +181,13 @@ private slots:
         X_APPLICATION.Shutdown();
     }
 
-    // Every drawing opened from the dispatcher (208) draws the window into its new thumbnail,
+    // Every drawing opened from its tree item (208) draws the window into its new thumbnail,
     // which its save stores with the picture file.
     void drawingsRenderTheirThumbnails()
     {
         XModalHook::Scope quiet([](const XModalHook::Request&) { return QVariant(); });
         for (const QString& drawing : drawings_) {
-            XInfo opened;
-            window_->GetCommandAnalyzing()->Begin(2, 208, {{QStringLiteral("curEntityId"), drawing}}, opened);
+            QVERIFY(OpenFromTree(drawing));
             QTRY_VERIFY(qobject_cast<qav::ui::view::XProcessDrawView*>(Current())
                         && Current()->GetEntityId() == drawing);
             auto* view = qobject_cast<qav::ui::view::XProcessDrawView*>(Current());
@@ -189,8 +207,8 @@ private slots:
     {
         XModalHook::Scope quiet([](const XModalHook::Request&) { return QVariant(); });
         Pause();
-        XInfo opened;
-        window_->GetCommandAnalyzing()->Begin(2, 203, {{QStringLiteral("curEntityId"), batch_}}, opened);
+        // Opened from its tree item (203).
+        QVERIFY(OpenFromTree(batch_));
         QTRY_VERIFY(qobject_cast<qav::ui::view::XBatchView*>(Current()));
         auto* view = qobject_cast<qav::ui::view::XBatchView*>(Current());
         QCOMPARE(view->GetCardCount(), 5);

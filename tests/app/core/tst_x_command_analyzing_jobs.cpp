@@ -337,6 +337,10 @@ private slots:
         QTest::newRow("201 third batch") << 201 << 2 << QVariantMap{{"curEntityId", "<project>"}} << batches
                                          << "project_id=<project>" << QStringLiteral("生产批次3") << QString() << 3
                                          << created;
+        QTest::newRow("201 typed p0 p1") << 201 << 3 << QVariantMap{{"p0", "N"}, {"p1", "p1"}} << batches
+                                         << "project_id=<project>" << QStringLiteral("p1") << QString() << 3 << created;
+        QTest::newRow("201 typed p0 only") << 201 << 3 << QVariantMap{{"p0", "N"}} << batches << "project_id=<project>"
+                                           << QStringLiteral("生产批次3") << QString() << 3 << created;
         QTest::newRow("206 first drawing") << 206 << 2 << QVariantMap{{"curEntityId", "<batch>"}} << drawings
                                            << "batch_id=<batch>" << QStringLiteral("加工图纸1") << QString() << 1
                                            << QString();

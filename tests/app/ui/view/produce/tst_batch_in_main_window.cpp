@@ -2,7 +2,8 @@
 // drawings of a window type with real geometry opened from the tree (208) and saved, so their
 // thumbnails are the windows drawn by OpenGL; the batch opened from the tree (203), its cards checked for those pictures, the
 // designer typed and saved, then printed (212) into a PDF through the preview hook and read back
-// with pdfinfo, pdftotext, pdfimages and pdftoppm.
+// with pdfinfo, pdftotext, pdfimages and pdftoppm. Last, the instance opened from the tree (112)
+// saves its drawn picture, which the job's model drawing (114) then shows.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -29,6 +30,7 @@
 #include "ui/print/x_batch_print.h"
 #include "ui/view/produce/x_batch_view.h"
 #include "ui/view/produce/x_process_draw_view.h"
+#include "ui/view/produce/x_window_type_draw_view.h"
 #include "ui/x_main_window.h"
 #include "x_app_test_fixture.h"
 #include "x_application.h"
@@ -100,16 +102,21 @@ class TstBatchInMainWindow : public QObject
 
     qav::test::XAppTestRoot root_;
     std::unique_ptr<qav::ui::XMainWindow> window_;
-    QString batch_;
+    QString job_, doorWindow_, batch_;
     QStringList drawings_;
 
     qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
     static void Pause() { QTest::qWait(260); }
     // Double-clicks the navigation tree's item of the record, as a user opens it.
-    bool OpenFromTree(const QString& id) const
+    // `itemType` 0 is the record's own item; another type names a fixed item of the record.
+    bool OpenFromTree(const QString& id, int itemType = 0) const
     {
         auto* tree = window_->GetTreeDockwidget()->GetTreeWidget();
-        qav::ui::custom::XTreeWidgetItem* item = tree->GetEntityItem(id);
+        qav::ui::custom::XTreeWidgetItem* item = itemType == 0 ? tree->GetEntityItem(id) : nullptr;
+        for (qav::ui::custom::XTreeWidgetItem* candidate : tree->GetItemList())
+            if (itemType != 0 && candidate->GetItemType() == itemType && candidate->GetEntity()
+                && candidate->GetEntity()->GetId() == id)
+                item = candidate;
         if (!item)
             return false;
         tree->expandAll();
@@ -135,7 +142,7 @@ private slots:
 
         const QString e = X_APPLICATION.enterprise->GetId();
         const QString project = Put(new qav::entity::customer::XProjectEntity(e, QStringLiteral("Riverside")), {});
-        const QString job = Put(new qav::entity::customer::XEngineeringEntity(e, project, QStringLiteral("Building-7")), {});
+        const QString job = job_ = Put(new qav::entity::customer::XEngineeringEntity(e, project, QStringLiteral("Building-7")), {});
         // A W x H rectangle outline (W 1500, H 1200) with one door/window thumbnail group, so that
         // every drawing view draws the window into a thumbnail of its own.
         auto* type = new qav::entity::doorwindow::XWindowTypeEntity(e, QString(), QStringLiteral("W1"), QStringLiteral("W1"));
@@ -154,7 +161,7 @@ private slots:
         for (int i = 0; i < corners.size(); ++i)
             Put(new qav::entity::doorwindow::XPolylinePointEntity(),
                 {{"window_type_id", wt}, {"polyline_id", outline}, {"sort", i}, {"x", corners[i].x()}, {"y", corners[i].y()}});
-        const QString doorWindow = Put(new qav::entity::doorwindow::XDoorWindowEntity(),
+        const QString doorWindow = doorWindow_ = Put(new qav::entity::doorwindow::XDoorWindowEntity(),
                                        {{"enterprise_id", e}, {"engineering_id", job}, {"window_type_id", wt},
                                         {"name", QStringLiteral("C1")}, {"code", QStringLiteral("C1")},
                                         {"right_symmetric_amound", 3}});
@@ -312,6 +319,36 @@ private slots:
                                              QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-singlefile"), pdf,
                                              pagePng});
         QVERIFY(QFile::exists(pagePng + QStringLiteral(".png")));
+    }
+
+    // The instance opened from its tree item (112) draws its thumbnail and saves the file; the
+    // job's "模型图" item (114) then shows that drawn window on the instance's card, not the
+    // placeholder a window without pictures gets.
+    void modelDrawingShowsTheDrawnInstance()
+    {
+        XModalHook::Scope quiet([](const XModalHook::Request&) { return QVariant(); });
+        Pause();
+        QVERIFY(OpenFromTree(doorWindow_));
+        QTRY_VERIFY(Current() && Current()->GetEntityId() == doorWindow_);
+        QTest::qWait(300);
+        QVERIFY(Current()->BeginSave());
+        QTRY_VERIFY(!Current()->GetIsChanged());
+
+        QVERIFY(OpenFromTree(job_, 1009));
+        QTRY_VERIFY(qobject_cast<qav::ui::view::XWindowTypeDrawView*>(Current()));
+        auto* view = qobject_cast<qav::ui::view::XWindowTypeDrawView*>(Current());
+        QCOMPARE(view->GetCardImages().size(), 1);
+        const QImage card = view->GetCardImages().first()->GetImage();
+        // The outline is drawn (ink) and the middle stays empty: the placeholder, for no picture or
+        // a missing file, is a box crossed through its middle.
+        QVERIFY(InkPixels(card) > 200);
+        const QRect middle(card.width() / 2 - 10, card.height() / 2 - 10, 20, 20);
+        QCOMPARE(InkPixels(card.copy(middle)), 0);
+        qav::entity::doorwindow::XDoorWindowEntity bare;
+        const QImage placeholder = bare.GetDefImage(card.size());
+        QVERIFY(InkPixels(placeholder.copy(middle)) > 0);
+        QTest::qWait(100);
+        QVERIFY(view->grab().save(qav::test::ScreenshotPath(QStringLiteral("model_drawing_in_main_window.png"))));
     }
 };
 

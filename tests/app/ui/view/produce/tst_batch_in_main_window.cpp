@@ -41,6 +41,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
 #include <QSettings>
@@ -284,7 +285,13 @@ private slots:
                 return 0;
             });
             Pause();
-            view->Print();
+            // The view's own "打印" button under the tab.
+            QPushButton* print = nullptr;
+            for (QPushButton* button : window_->GetViewDockwidget()->findChildren<QPushButton*>())
+                if (button->text() == XLanguage::Tr(81) && button->isVisible())
+                    print = button;
+            QVERIFY(print);
+            QTest::mouseClick(print, Qt::LeftButton);
         }
         QCOMPARE(previews, 1);
         // Kept beside the screenshots to look at.

@@ -390,14 +390,16 @@ private slots:
         QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_process_draw WHERE batch_id='%1'").arg(world_->batch)).toInt(), 3);
     }
 
-    // Print asks for the batch print with the batch id and the view's project.
+    // The view offers "保存" and "打印"; "打印" asks for the batch print with the batch id and the
+    // view's project.
     void printRequest()
     {
         QString why;
         QVERIFY2(world_->Seed(1, &why), qPrintable(why));
         ShownBatch shown(world_->batch);
         QVERIFY(shown.initialised);
-        shown.view->Print();
+        QCOMPARE(shown.view->GetViewExtendBtnMap().GetKeys(), (QList<QString>{"保存", "打印"}));
+        shown.view->ViewExtendBtn(QStringLiteral("打印"));
         QCOMPARE(shown.commands.size(), 1);
         QCOMPARE(shown.commands.first().first, 212);
         QCOMPARE(shown.commands.first().second.value(QStringLiteral("curEntityId")).toString(), world_->batch);

@@ -286,9 +286,13 @@ private slots:
         const QRect second(cards.at(1)->mapTo(shown.view.get(), QPoint(0, 0)), cards.at(1)->size());
         const QColor centre = screen.pixelColor(second.center());
         QVERIFY2(centre.red() > 200 && centre.green() < 60, qPrintable(centre.name()));
-        const QRect first(cards.at(0)->mapTo(shown.view.get(), QPoint(0, 0)), cards.at(0)->size());
-        QVERIFY(screen.pixelColor(first.center()) != centre);
-        Q_UNUSED(fallback);
+        // The first card's file is missing and the third to fifth drawings have no thumbnail: they
+        // hold the default image itself.
+        for (int i : {0, 2, 3, 4})
+            QCOMPARE(cards.at(i)->GetImage().convertToFormat(QImage::Format_ARGB32),
+                     fallback.convertToFormat(QImage::Format_ARGB32));
+        QVERIFY(cards.at(1)->GetImage().convertToFormat(QImage::Format_ARGB32)
+                != fallback.convertToFormat(QImage::Format_ARGB32));
     }
 
     // The header's limits: a name of 51 characters cannot be typed, a sort number outside 0 to

@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(print.GetSumAmound(), 5);
     }
 
-    // Setting 243 names the cut angle left out of bar specifications: at 45 a mitred bar shows
+    // Setting 243 names the cut angle left out of a bar's size text: at 45 a mitred bar shows
     // its length alone and a square-cut one its angles; at 90 the other way round.
     void cutAngleSetting_data()
     {

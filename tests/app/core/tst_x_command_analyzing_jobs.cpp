@@ -188,7 +188,7 @@ class TstXCommandAnalyzingJobs : public QObject
     {
         const QString draw = Add(produce::XProcessDrawService::GetService(),
                                  {{"enterprise_id", "e1"}, {"batch_id", batch}, {"door_window_id", doorWindow},
-                                  {"name", name}});
+                                  {"name", name}, {"number", QStringLiteral("N-") + name}});
         Add(produce::XProcessDrawParamValueService::GetService(), {{"process_draw_id", draw}});
         qav::entity::produce::XProcessDrawImgEntity picture;
         picture.SetId(Add(produce::XProcessDrawImgService::GetService(), {{"process_draw_id", draw}}));
@@ -337,6 +337,10 @@ private slots:
         QTest::newRow("201 third batch") << 201 << 2 << QVariantMap{{"curEntityId", "<project>"}} << batches
                                          << "project_id=<project>" << QStringLiteral("生产批次3") << QString() << 3
                                          << created;
+        QTest::newRow("201 typed p0 p1") << 201 << 3 << QVariantMap{{"p0", "N"}, {"p1", "p1"}} << batches
+                                         << "project_id=<project>" << QStringLiteral("p1") << QString() << 3 << created;
+        QTest::newRow("201 typed p0 only") << 201 << 3 << QVariantMap{{"p0", "N"}} << batches << "project_id=<project>"
+                                           << QStringLiteral("生产批次3") << QString() << 3 << created;
         QTest::newRow("206 first drawing") << 206 << 2 << QVariantMap{{"curEntityId", "<batch>"}} << drawings
                                            << "batch_id=<batch>" << QStringLiteral("加工图纸1") << QString() << 1
                                            << QString();
@@ -602,6 +606,8 @@ private slots:
                                    << "qav::ui::view::XDoorWindowView" << QStringLiteral("实例[C1]") << QString();
         QTest::newRow("114 by id") << 114 << 2 << QVariantMap{{"curEntityId", "<job>"}} << "job"
                                    << "qav::ui::view::XWindowTypeDrawView" << QStringLiteral("模型[J]") << QString();
+        QTest::newRow("114 typed") << 114 << 3 << QVariantMap{{"p0", "D"}, {"p1", "J"}} << "job"
+                                   << "qav::ui::view::XWindowTypeDrawView" << QStringLiteral("模型[J]") << QString();
         QTest::newRow("117 3-D view") << 117 << 2 << QVariantMap{{"curEntityId", "<instance>"}} << "instance"
                                       << "qav::ui::view::XDoorWindowModelPerspectiveView" << QStringLiteral("创建模型视图[C1]")
                                       << QString();
@@ -610,6 +616,11 @@ private slots:
         QTest::newRow("208 by id") << 208 << 2 << QVariantMap{{"curEntityId", "<drawing>"}} << "drawing"
                                    << "qav::ui::view::XProcessDrawView" << QStringLiteral("加工图纸[加工图纸1]")
                                    << opened;
+        // Typed, a drawing is named by its number.
+        QTest::newRow("208 typed") << 208 << 3
+                                   << QVariantMap{{"p0", "D"}, {"p1", "B"}, {"p2", QStringLiteral("N-加工图纸1")}}
+                                   << "drawing" << "qav::ui::view::XProcessDrawView"
+                                   << QStringLiteral("加工图纸[加工图纸1]") << opened;
     }
     void ViewsOpenOnceAndReopenFromRecent()
     {

@@ -103,7 +103,8 @@ bool XBatchView::InitUiAndData(qav::core::XInfo& info)
         drawing->SetUnitArea(info.GetParam(QStringLiteral("area")).toDouble());
     }
     BuildLayout();
-    AppendViewExtendBtn(41);
+    // "打印" as well as "保存": without it the batch print (212) could not be asked for from the view.
+    AppendViewExtendBtnList(QList<qav::core::XLanguageContentType>{41, 81});
     emit SendInitProgress(progressId, GetTitle(), 100);
     return true;
 }

@@ -239,6 +239,38 @@ private slots:
         QCOMPARE(print.GetSumAmound(), 5);
     }
 
+    // Setting 243 names the cut angle left out of a bar's size text: at 45 a mitred bar shows
+    // its length alone and a square-cut one its angles; at 90 the other way round.
+    void cutAngleSetting_data()
+    {
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<QString>("mitred");
+        QTest::addColumn<QString>("square");
+        QTest::newRow("45 (default)") << 45 << QStringLiteral("1200") << QStringLiteral("800<90|90>");
+        QTest::newRow("90") << 90 << QStringLiteral("1200<45|45>") << QStringLiteral("800");
+    }
+    void cutAngleSetting()
+    {
+        QFETCH(int, angle);
+        QFETCH(QString, mitred);
+        QFETCH(QString, square);
+        auto& settings = qav::service::ui::XUiConfigService::GetService();
+        settings.SetVal(243, angle);
+        XProcessDrawPrintFixture fixture;
+        auto* drawing = fixture.AddDrawing(QStringLiteral("D1"), 0);
+        fixture.AddBar(drawing, QStringLiteral("BAR-M"), 0, 1200);
+        fixture.AddBar(drawing, QStringLiteral("BAR-S"), 1, 800);
+        XProcessDrawPrint print(drawing->GetId(), fixture.project.get());
+        XInfo info;
+        const bool initialised = print.InitData(info);
+        settings.SetVal(243, 45);
+        QVERIFY2(initialised, qPrintable(info.GetInfo()));
+        QCOMPARE(print.GetMaterialList().size(), 2);
+        const QStringList texts = DrawAll(print).first();
+        QVERIFY2(texts.contains(mitred), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY2(texts.contains(square), qPrintable(texts.join(QLatin1Char('|'))));
+    }
+
     void unknownDrawingFails()
     {
         XProcessDrawPrintFixture fixture;

@@ -6,6 +6,7 @@
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
+#include "api_cpp/entity/doorwindow/x_line_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_parts_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
@@ -81,6 +82,28 @@ struct XProcessDrawPrintFixture
         drawing->SetUnitArea(1.5);
         batch->AppendProcessDraw(drawing);
         return drawing;
+    }
+
+    // A bar of `length` mm placed once in the drawing's window type, of a bar material type and
+    // catalogue material `name` of its own, configured in the project; `endpointType` 0 cuts both
+    // ends at 45 degrees, 1 at 90.
+    void AddBar(qav::entity::produce::XProcessDrawEntity* drawing, const QString& name, int endpointType, double length)
+    {
+        using namespace qav::entity;
+        auto* wt = drawing->GetDoorWindowEntity()->GetWindowTypeEntity();
+        auto* type = new material::XMaterialTypeEntity(enterprise.GetId(), QStringLiteral("T") + name, QString(), QString(),
+                                                       material::XMaterialType(0), QColor(1, 2, 3));
+        enterprise.AppendMaterialType(type);
+        auto* catalogue = new material::XMaterialEntity(enterprise.GetId(), type->GetId());
+        catalogue->SetName(name);
+        enterprise.AppendMaterial(catalogue);
+        project->AppendProjectMaterial(
+            new produce::XProjectMaterialEntity(project->GetId(), wt->GetSeriesId(), catalogue->GetId(), true, true));
+        auto* bar = new doorwindow::XLineMaterialEntity(wt->GetId(), type->GetId(), name);
+        bar->SetAmound(1);
+        bar->SetLength(length);
+        bar->SetEndpointType(endpointType);
+        wt->AppendSub(bar);
     }
 
     // `count` open thumbnails with files written under the data root.

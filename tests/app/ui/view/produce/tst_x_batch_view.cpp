@@ -132,10 +132,13 @@ struct ShownBatch
     bool privileged = true;
     bool initialised = false;
     XInfo info;
+    QList<QPair<QString, int>> progress; // (task id, percent) as reported
 
     explicit ShownBatch(const QString& batchId)
     {
         view = std::make_unique<XBatchView>(XBatchService::GetService().Get(batchId), nullptr);
+        QObject::connect(view.get(), &XBatchView::SendInitProgress, view.get(),
+                         [this](const QString& id, const QString&, int percent) { progress << qMakePair(id, percent); });
         QObject::connect(view.get(), &XBatchView::SendCommandMsg, view.get(),
                          [this](XInfo& message) { messages << message.GetInfo(); });
         QObject::connect(view.get(), &XBatchView::SendCommand, view.get(),
@@ -146,6 +149,16 @@ struct ShownBatch
         view->resize(1400, 900);
         view->show();
         QTest::qWait(50);
+    }
+    // One task, opened and then closed with 100 whatever the outcome.
+    bool ProgressClosed() const
+    {
+        if (progress.size() < 2 || progress.last().second != 100)
+            return false;
+        for (const auto& step : progress)
+            if (step.first != progress.first().first)
+                return false;
+        return true;
     }
     XLineEdit* Edit(const QString& property) const
     {
@@ -227,6 +240,7 @@ private slots:
         QVERIFY2(world_->Seed(drawings, &why), qPrintable(why));
         ShownBatch shown(world_->batch);
         QVERIFY2(shown.initialised, qPrintable(shown.info.GetInfo()));
+        QVERIFY(shown.ProgressClosed());
         QCOMPARE(shown.view->GetCardCount(), drawings);
         QCOMPARE(shown.view->GetCardRows().size(), rows.size());
         for (int i = 0; i < rows.size(); ++i) {
@@ -272,9 +286,13 @@ private slots:
         const QRect second(cards.at(1)->mapTo(shown.view.get(), QPoint(0, 0)), cards.at(1)->size());
         const QColor centre = screen.pixelColor(second.center());
         QVERIFY2(centre.red() > 200 && centre.green() < 60, qPrintable(centre.name()));
-        const QRect first(cards.at(0)->mapTo(shown.view.get(), QPoint(0, 0)), cards.at(0)->size());
-        QVERIFY(screen.pixelColor(first.center()) != centre);
-        Q_UNUSED(fallback);
+        // The first card's file is missing and the third to fifth drawings have no thumbnail: they
+        // hold the default image itself.
+        for (int i : {0, 2, 3, 4})
+            QCOMPARE(cards.at(i)->GetImage().convertToFormat(QImage::Format_ARGB32),
+                     fallback.convertToFormat(QImage::Format_ARGB32));
+        QVERIFY(cards.at(1)->GetImage().convertToFormat(QImage::Format_ARGB32)
+                != fallback.convertToFormat(QImage::Format_ARGB32));
     }
 
     // The header's limits: a name of 51 characters cannot be typed, a sort number outside 0 to
@@ -360,14 +378,32 @@ private slots:
         QCOMPARE(counts.at(1), counts.at(0));
     }
 
-    // Print asks for the batch print with the batch id and the view's project.
+    // A window type whose formula does not evaluate stops the opening: false with the evaluation's
+    // message, the progress closed, no card built and nothing stored changed.
+    void evaluationFailure()
+    {
+        QString why;
+        QVERIFY2(world_->Seed(3, &why), qPrintable(why));
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_window_type SET area_formula='W*(' WHERE name='W2'"), &why));
+        ShownBatch shown(world_->batch);
+        QVERIFY(!shown.initialised);
+        QVERIFY(!shown.info.GetInfo().isEmpty());
+        QVERIFY(!shown.info.GetIsFunResult());
+        QVERIFY(shown.ProgressClosed());
+        QCOMPARE(shown.view->GetCardCount(), 0);
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_process_draw WHERE batch_id='%1'").arg(world_->batch)).toInt(), 3);
+    }
+
+    // The view offers "保存" and "打印"; "打印" asks for the batch print with the batch id and the
+    // view's project.
     void printRequest()
     {
         QString why;
         QVERIFY2(world_->Seed(1, &why), qPrintable(why));
         ShownBatch shown(world_->batch);
         QVERIFY(shown.initialised);
-        shown.view->Print();
+        QCOMPARE(shown.view->GetViewExtendBtnMap().GetKeys(), (QList<QString>{"保存", "打印"}));
+        shown.view->ViewExtendBtn(QStringLiteral("打印"));
         QCOMPARE(shown.commands.size(), 1);
         QCOMPARE(shown.commands.first().first, 212);
         QCOMPARE(shown.commands.first().second.value(QStringLiteral("curEntityId")).toString(), world_->batch);

@@ -60,10 +60,13 @@ struct Shown
     QList<QPair<int, QMap<QString, QVariant>>> commands;
     bool initialised = false;
     XInfo info;
+    QList<QPair<QString, int>> progress; // (task id, percent) as reported
     explicit Shown(const QString& jobId)
     {
         view = std::make_unique<XDoorWindowTableView>(qav::service::customer::XEngineeringService::GetService().Get(jobId),
                                                       nullptr);
+        QObject::connect(view.get(), &XDoorWindowTableView::SendInitProgress, view.get(),
+                         [this](const QString& id, const QString&, int percent) { progress << qMakePair(id, percent); });
         QObject::connect(view.get(), &XDoorWindowTableView::SendCommandMsg, view.get(),
                          [this](XInfo& message) { messages << message.GetInfo(); });
         QObject::connect(view.get(), &XDoorWindowTableView::SendCommand, view.get(),
@@ -74,6 +77,16 @@ struct Shown
         view->resize(1300, 500);
         view->show();
         QTest::qWait(50);
+    }
+    // One task, opened and then closed with 100 whatever the outcome.
+    bool ProgressClosed() const
+    {
+        if (progress.size() < 2 || progress.last().second != 100)
+            return false;
+        for (const auto& step : progress)
+            if (step.first != progress.first().first)
+                return false;
+        return true;
     }
     QList<QStringList> Rows() const
     {
@@ -160,6 +173,7 @@ private slots:
         QVERIFY2(why.isEmpty(), qPrintable(why));
         Shown shown(job_);
         QVERIFY2(shown.initialised, qPrintable(shown.info.GetInfo()));
+        QVERIFY(shown.ProgressClosed());
         const QList<QStringList> rows = shown.Rows();
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows.at(0).at(0), QStringLiteral("C1"));
@@ -207,6 +221,7 @@ private slots:
                  qPrintable(shown.info.GetInfo()));
         QCOMPARE(shown.info.GetCommandType(), 306);
         QCOMPARE(shown.info.GetParam(QStringLiteral("curEntityId")).toString(), bad);
+        QVERIFY(shown.ProgressClosed());
     }
 
 private:

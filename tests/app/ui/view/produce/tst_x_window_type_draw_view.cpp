@@ -64,15 +64,28 @@ struct Shown
     QList<QPair<int, QMap<QString, QVariant>>> commands;
     bool initialised = false;
     XInfo info;
+    QList<QPair<QString, int>> progress; // (task id, percent) as reported
     explicit Shown(const QString& jobId)
     {
         view = std::make_unique<XWindowTypeDrawView>(jobId, nullptr);
+        QObject::connect(view.get(), &XWindowTypeDrawView::SendInitProgress, view.get(),
+                         [this](const QString& id, const QString&, int percent) { progress << qMakePair(id, percent); });
         QObject::connect(view.get(), &XWindowTypeDrawView::SendCommand, view.get(),
                          [this](int, int type, const QMap<QString, QVariant>& params) { commands << qMakePair(type, params); });
         initialised = view->InitUiAndData(info);
         view->resize(1400, 700);
         view->show();
         QTest::qWait(50);
+    }
+    // One task, opened and then closed with 100 whatever the outcome.
+    bool ProgressClosed() const
+    {
+        if (progress.size() < 2 || progress.last().second != 100)
+            return false;
+        for (const auto& step : progress)
+            if (step.first != progress.first().first)
+                return false;
+        return true;
     }
 };
 
@@ -158,6 +171,7 @@ private slots:
         QVERIFY2(why.isEmpty(), qPrintable(why));
         Shown shown(job_);
         QVERIFY2(shown.initialised, qPrintable(shown.info.GetInfo()));
+        QVERIFY(shown.ProgressClosed());
         QCOMPARE(shown.view->GetTitle(), QStringLiteral("模型图[一期]"));
         QCOMPARE(shown.view->GetCardRows().size(), rows.size());
         for (int i = 0; i < rows.size(); ++i) {
@@ -215,6 +229,7 @@ private slots:
         QVERIFY(!shown.initialised);
         QVERIFY(!shown.info.GetInfo().isEmpty());
         QVERIFY(!shown.info.GetInfo().contains(QStringLiteral("港湾-一期-CB")));
+        QVERIFY(shown.ProgressClosed());
     }
 
 private:

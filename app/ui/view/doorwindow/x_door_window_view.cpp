@@ -1,5 +1,6 @@
 // The view of one door/window instance.
 #include "ui/view/doorwindow/x_door_window_view.h"
+#include "ui/view/doorwindow/x_thumbnail_region.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -612,20 +613,6 @@ void XDoorWindowView::showEvent(QShowEvent* event)
     XBaseView::showEvent(event);
 }
 
-void XDoorWindowView::FitImageRegion()
-{
-    if (imageSize.width() <= 0 || imageSize.height() <= 0)
-        return;
-    // The largest region of the thumbnail's aspect ratio inside the picture's client area.
-    QSize region = imageWidget->GetImgClientSize();
-    const double a = imageSize.width();
-    const double b = imageSize.height();
-    if (region.height() > 0 && double(region.width()) / region.height() >= a / b)
-        region.setWidth(int(region.height() * a / b));
-    else
-        region.setHeight(int(region.width() * b / a));
-    imageWidget->SetImageRegionSize(region);
-    imageWidget->Update(-1);
-}
+void XDoorWindowView::FitImageRegion() { FitThumbnailRegion(imageWidget, imageSize); }
 
 } // namespace qav::ui::view

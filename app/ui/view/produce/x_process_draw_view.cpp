@@ -35,6 +35,7 @@
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_text_edit.h"
 #include "api_h/tool/x_bean_tool.h"
+#include "ui/view/doorwindow/x_thumbnail_region.h"
 #include "ui/view/produce/x_batch_view.h"
 #include "ui/view/produce/x_print_template_choices.h"
 #include "x_application.h"
@@ -801,17 +802,8 @@ void XProcessDrawView::showEvent(QShowEvent* event)
 
 void XProcessDrawView::FitImageRegion()
 {
-    if (imageSize.width() <= 0 || imageSize.height() <= 0)
+    if (!FitThumbnailRegion(imageWidget, imageSize))
         return;
-    QSize region = imageWidget->GetImgClientSize();
-    const double a = imageSize.width();
-    const double b = imageSize.height();
-    if (region.height() > 0 && a / b <= double(region.width()) / region.height())
-        region.setWidth(int(region.height() * a / b));
-    else
-        region.setHeight(int(region.width() * b / a));
-    imageWidget->SetImageRegionSize(region);
-    imageWidget->Update(-1);
     for (XProcessDrawImgEntity* image : drawing->GetProcessDrawImgList()) {
         XInfo written;
         image->SaveImg(written);

@@ -2,7 +2,8 @@
 // P1, job 工程1, series S60 with the rectangle window type WR of W x H framed by two bar materials):
 // a new instance from the ribbon through the window-type picker, a typed width and its area, the
 // save, the instance's 3-D model from its tree menu with the cursor's coordinate in the status bar,
-// and the job's material plan with its bars cut on worker threads.
+// the job's material plan with its bars cut on worker threads, and the instance's view in the main
+// window stretched over the screen with its picture, area and drawing table in one screenshot.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
@@ -27,6 +28,7 @@
 #include <QtTest>
 #include <X11/keysym.h>
 #include <algorithm>
+#include <xcb/xcb.h>
 #include <memory>
 
 using qav::test::XAppProcess;
@@ -59,6 +61,61 @@ int DarkPixels(const QImage& screen, const QRect& within)
             if (qGray(screen.pixel(x, y)) < 90)
                 ++dark;
     return dark;
+}
+
+// The rows (or, `vertical`, the columns) of `within` holding a run of at least `length` dark pixels
+// side by side, each with its longest run: the lines of a drawn outline, which no text or icon
+// has. Smoothed lines fall between two rows at mid grey, darker than any frame of the styles.
+QMap<int, int> DarkLines(const QImage& screen, const QRect& within, int length, bool vertical)
+{
+    QMap<int, int> lines;
+    const int outer = vertical ? within.width() : within.height();
+    const int inner = vertical ? within.height() : within.width();
+    for (int i = 0; i < outer; ++i) {
+        int run = 0;
+        int longest = 0;
+        for (int j = 0; j < inner; ++j) {
+            const QPoint at = vertical ? QPoint(within.left() + i, within.top() + j) : QPoint(within.left() + j, within.top() + i);
+            run = qGray(screen.pixel(at)) < 160 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        if (longest >= length)
+            lines.insert((vertical ? within.left() : within.top()) + i, longest);
+    }
+    return lines;
+}
+
+// Places and sizes the program's main window as a window manager's maximise would (none runs).
+bool MoveMainWindow(const XAppProcess& app, const QRect& to)
+{
+    for (const qav::test::XTopWindow& window : app.GetProgramWindows()) {
+        if (window.title != XAppProcess::MAIN_TITLE)
+            continue;
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        const bool connected = !xcb_connection_has_error(connection);
+        if (connected) {
+            const uint32_t values[] = {uint32_t(to.x()), uint32_t(to.y()), uint32_t(to.width()), uint32_t(to.height())};
+            // The checked request waits for the server's answer before the connection closes.
+            free(xcb_request_check(connection, xcb_configure_window_checked(connection, window.id,
+                                                                            XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y |
+                                                                                XCB_CONFIG_WINDOW_WIDTH |
+                                                                                XCB_CONFIG_WINDOW_HEIGHT,
+                                                                            values)));
+        }
+        xcb_disconnect(connection);
+        return connected;
+    }
+    return false;
+}
+
+// Moves the main window to `to` and waits until the program's window is there; its place then.
+QRect StretchMainWindow(const XAppProcess& app, const QRect& to)
+{
+    for (int waited = 0; waited < 10000 && app.GetMainWindowRect() != to; waited += 1000) {
+        MoveMainWindow(app, to);
+        XAppProcess::Wait(1000);
+    }
+    return app.GetMainWindowRect();
 }
 
 QString Scalar(const QString& sql)
@@ -207,7 +264,9 @@ void TstAppEndToEndInstances::NewInstanceSizedSavedAndShownIn3D()
         app.Wait(300);
     }
     screen = app.Grab(QStringLiteral("instances_saved"));
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("实例[实例1]"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);
+    const QList<QRect> instanceTab =
+        XAppProcess::FindText(screen, QStringLiteral("实例[实例1]"), BLACK, XAppProcess::TabArea(main), 0, true);
+    QCOMPARE(instanceTab.size(), 1);
     QVERIFY(!XAppProcess::FindText(screen, QStringLiteral("2.4㎡"), BLACK, main).isEmpty());
 
     // 实例1's tree menu, under the job expanded: 模型视图.
@@ -281,6 +340,41 @@ void TstAppEndToEndInstances::NewInstanceSizedSavedAndShownIn3D()
     const QImage planScreen = app.Grab(QStringLiteral("instances_material_plan"));
     QVERIFY2(planShown, qPrintable(app.ReadLog().mid(std::max(0, app.ReadLog().size() - 15)).join(QLatin1Char('\n'))));
     QCOMPARE(XAppProcess::FindText(planScreen, QStringLiteral("物品计划"), BLACK, XAppProcess::PageArea(main)).size(), 1);
+
+    // The instance's tab again, in the main window stretched over the screen as a user maximises it:
+    // the picture of the rectangle at its typed size, its area and the drawing table show at once.
+    // The tab keeps its place left of the ones opened after it.
+    app.Click(instanceTab.first().center());
+    app.Wait(500);
+    const QRect large = StretchMainWindow(app, QRect(main.topLeft(), QPoint(planScreen.width() - 1, planScreen.height() - 1)));
+    QCOMPARE(large.size(), QSize(planScreen.width() - main.left(), planScreen.height() - main.top()));
+    app.Wait(1500);
+    screen = app.Grab(QStringLiteral("instances_whole"));
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("实例[实例1]"), BLACK, XAppProcess::TabArea(large), 0, true).size(), 1);
+    QVERIFY(!XAppProcess::FindText(screen, QStringLiteral("2.4㎡"), BLACK, large).isEmpty());
+    // The view's right column begins with its information group; the drawing table lies below the
+    // picture and the column.
+    const QList<QRect> information = XAppProcess::FindText(screen, QStringLiteral("实例信息"), BLACK, large);
+    QCOMPARE(information.size(), 1);
+    const QRect below(QPoint(large.left() + 175, information.first().bottom()), large.bottomRight());
+    // The table's caption, and its header below: the batch's and the drawing's columns side by side.
+    const QList<QRect> drawings = XAppProcess::FindText(screen, QStringLiteral("加工图纸"), BLACK, below);
+    QCOMPARE(drawings.size(), 2);
+    const QRect table(drawings.first().bottomLeft(), large.bottomRight());
+    const QList<QRect> batchColumn = XAppProcess::FindText(screen, QStringLiteral("生产批次"), BLACK, table, 0, true);
+    QCOMPARE(batchColumn.size(), 1);
+    QVERIFY(qAbs(batchColumn.first().center().y() - drawings.last().center().y()) <= 2);
+    QVERIFY(batchColumn.first().right() < drawings.last().left());
+    // The picture, left of the column and above the table: the rectangle's outline at W 2000 by H
+    // 1200, its edges dark lines longer than any text.
+    const QRect picture(below.topLeft(), QPoint(information.first().left() - 20, drawings.first().top() - 1));
+    const QMap<int, int> rows = DarkLines(screen, picture, 150, false);
+    const QMap<int, int> columns = DarkLines(screen, picture, 100, true);
+    QVERIFY2(rows.size() >= 2 && columns.size() >= 2, qPrintable(QStringLiteral("%1 %2").arg(rows.size()).arg(columns.size())));
+    QVERIFY2(columns.lastKey() - columns.firstKey() >= 150, qPrintable(QString::number(columns.lastKey() - columns.firstKey())));
+    const int width = *std::max_element(rows.cbegin(), rows.cend());
+    const int height = *std::max_element(columns.cbegin(), columns.cend());
+    QVERIFY2(width > height, qPrintable(QStringLiteral("%1 x %2").arg(width).arg(height)));
     QVERIFY(app.Terminate());
 
     // What is stored: the instance and its width.

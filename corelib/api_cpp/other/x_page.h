@@ -21,6 +21,10 @@ public:
     void SetNumPerPage(int value) { numPerPage_ = value; }
     void SetCount(int value) { count_ = value; }
     void SetRefreshCount(int value) { refreshCount_ = value; }
+    // Set while the table turns to another page of the same query (page buttons, go-to, rows per
+    // page): the total counted for that query still holds, so a paged read may leave the count out.
+    bool GetIsTurning() const { return turning_; }
+    void SetIsTurning(bool value) { turning_ = value; }
 
     // 0-based index of the page's first row (the LIMIT begin).
     int GetFirstResultNum() const;
@@ -35,6 +39,7 @@ private:
     int numPerPage_ = 20;
     int count_ = 0;
     int refreshCount_ = 200;
+    bool turning_ = false;
 };
 
 } // namespace qav::core

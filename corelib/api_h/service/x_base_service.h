@@ -767,6 +767,9 @@ QList<QVariant> XBaseService<T>::FindId(XQueryObject& query, XPage& page, XInfo&
         page.SetTotalCount(0);
         return ids;
     }
+    // A turn to another page of a counted query keeps its total: the page's ids are all it reads.
+    if (page.GetIsTurning() && page.GetTotalCount() > 0)
+        return ids;
     page.SetTotalCount(repository_->FindNum(query, QStringLiteral("id"), info));
     if (!info.GetIsFunResult()) {
         page.SetTotalCount(0);

@@ -382,7 +382,10 @@ void XEnhanceTableWidget::TableOrder(const QString& propertyName, bool isDesc)
 
 void XEnhanceTableWidget::BeginPaging()
 {
+    // Only the paging buttons come here: the query is the one last counted.
+    page_.SetIsTurning(true);
     emit SendPaging();
+    page_.SetIsTurning(false);
 }
 
 void XEnhanceTableWidget::Refresh(QList<XTableRow*>& rows)

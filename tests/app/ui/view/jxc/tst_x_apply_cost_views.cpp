@@ -2,6 +2,7 @@
 // MariaDB: numbering through a count that can fail, paging through the cache with counted
 // statements, a failed page read, merging waiting lines (refused, failed, done), submission shown
 // in the row, money typed into line cells, the material change, and collections.
+#include "api_cpp/ui/table/x_paging_btn_group.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
@@ -283,6 +284,22 @@ private slots:
         emit hosted.view->GetTable()->SendPaging();
         for (const QString& sql : statements.GetStatements())
             QVERIFY2(!sql.contains(ids.at(3)), qPrintable(sql));
+        // A turn by the paging bar to a page already seen reads its ids alone: the total counted
+        // for the query still holds.
+        statements.Reset();
+        hosted.view->GetTable()->GetPagingBtnGroup()->GetNextBtn()->click();
+        QCOMPARE(hosted.RowIds(), ids.mid(10, 10));
+        QCOMPARE(page.GetTotalCount(), 30);
+        QVERIFY2(statements.GetStatements().size() == 1, qPrintable(statements.GetStatements().join('\n')));
+        QVERIFY(!statements.GetStatements().first().contains(QStringLiteral("COUNT"), Qt::CaseInsensitive));
+        // A turn after a row was stored elsewhere still shows the counted total; any other reload
+        // counts again. The row is the oldest, so the first page keeps its rows.
+        StoreApplication(QDateTime::currentDateTime().addSecs(-60 * 100), 1);
+        hosted.view->GetTable()->GetPagingBtnGroup()->GetPrevBtn()->click();
+        QCOMPARE(page.GetTotalCount(), 30);
+        emit hosted.view->GetTable()->SendPaging();
+        QCOMPARE(page.GetTotalCount(), 31);
+        QCOMPARE(hosted.RowIds(), ids.mid(0, 10));
 
         hosted.view->GetApplications().at(1)->SetEntityDel();
         emit hosted.view->GetTable()->SendPaging();

@@ -205,6 +205,12 @@ void XBaseEntity::SetEntityNew()
 void XBaseEntity::PropertyChanged(XBaseEntity* entity, const QString& name, const QVariant& oldValue,
                                   const QVariant& newValue)
 {
+    // A record being filled from a read is new (state 0), records nothing and has no listener yet:
+    // then a column write has nothing to report, and the name lookup is left out (it ran for every
+    // column of every row read).
+    static const QMetaMethod changed = QMetaMethod::fromSignal(&XBaseEntity::SendChanged);
+    if (entityState_ != 1 && entityState_ != 2 && !isRecording_ && !isSignalConnected(changed))
+        return;
     if (!GetMappingProperties().contains(name))
         return;
     if (entityState_ == 2)

@@ -2,6 +2,7 @@
 // back, and clones of a list.
 #pragma once
 #include <QList>
+#include <QSet>
 
 namespace qav::core {
 
@@ -12,17 +13,26 @@ void ReplaceOwnedList(QList<T*>& held, const QList<T*>& given)
 {
     if (&held == &given)
         return;
+    // Membership through a set, so that replacing a list of many thousand records (an enterprise's
+    // orders, loaded again) grows with the two lengths, not their product.
+    const QSet<T*> kept(given.cbegin(), given.cend());
     for (T* item : qAsConst(held)) {
-        if (!given.contains(item))
+        if (!kept.contains(item))
             delete item;
     }
     // Null entries are not taken (the statistics and print walks use every element), nor an
     // element twice (it would be deleted twice).
-    held.clear();
+    QList<T*> taken;
+    taken.reserve(given.size());
+    QSet<T*> seen;
+    seen.reserve(given.size());
     for (T* item : given) {
-        if (item && !held.contains(item))
-            held.append(item);
+        if (item && !seen.contains(item)) {
+            seen.insert(item);
+            taken.append(item);
+        }
     }
+    held.swap(taken);
 }
 
 // Clones of every non-null element, in order; the caller owns them.

@@ -8,6 +8,7 @@
 #include <QMetaClassInfo>
 #include <QMetaProperty>
 #include <QRegularExpression>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -589,6 +590,50 @@ QVariant XBeanTool::ApplyColumnRule(XColumnRule rule, const QVariant& value)
     return value;
 }
 
+namespace {
+
+// The date-times read last on this thread, by their stored text. Building a local date-time asks
+// the C library for the zone rules, which checks the zone file on every call, and the rows of one
+// read share most of their times (the lines of a document are stored together): so a text read
+// again is answered from here. The memo forgets everything after a second, so that a zone change
+// of the system applies to later reads as it would without it.
+class XDateTimeMemo
+{
+public:
+    bool Find(const QString& text, QDateTime& found)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - since_ > std::chrono::seconds(1)) {
+            for (QString& kept : texts_)
+                kept = QString();
+            since_ = now;
+            return false;
+        }
+        const uint slot = Slot(text);
+        if (texts_[slot].isNull() || texts_[slot] != text)
+            return false;
+        found = values_[slot];
+        return true;
+    }
+
+    void Keep(const QString& text, const QDateTime& value)
+    {
+        const uint slot = Slot(text);
+        texts_[slot] = text;
+        values_[slot] = value;
+    }
+
+private:
+    static constexpr uint SIZE = 64;
+    static uint Slot(const QString& text) { return qHash(text) % SIZE; }
+
+    QString texts_[SIZE];
+    QDateTime values_[SIZE];
+    std::chrono::steady_clock::time_point since_;
+};
+
+} // namespace
+
 QDateTime XBeanTool::ParseDateTime(const QString& text)
 {
     // The stored form is read often (every date-time column of every row): parsed by position.
@@ -611,9 +656,15 @@ QDateTime XBeanTool::ParseDateTime(const QString& text)
             && digits(11, 2, hour) && text.at(13) == QLatin1Char(':') && digits(14, 2, minute)
             && text.at(16) == QLatin1Char(':') && digits(17, 2, second)
             && (size == 19 || (text.at(19) == QLatin1Char('.') && digits(20, 3, msec)))) {
-            const QDateTime dateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::LocalTime);
-            if (dateTime.isValid())
+            static thread_local XDateTimeMemo memo;
+            QDateTime dateTime;
+            if (memo.Find(text, dateTime))
                 return dateTime;
+            dateTime = QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::LocalTime);
+            if (dateTime.isValid()) {
+                memo.Keep(text, dateTime);
+                return dateTime;
+            }
         }
     }
     return QDateTime::fromString(text, Qt::ISODateWithMs);

@@ -22,6 +22,7 @@
 #include "api_h/tool/x_bean_tool.h"
 #include "x_application.h"
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -179,6 +180,12 @@ QWidget* XStorageAnalysisView::BuildNearExpiryTab()
     QList<qav::ui::custom::XTableRow*> rows;
     if (qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise) {
         enterprise->InitMaterialByInStock();
+        // The receipts by id, once: looking each batch's receipt up in the whole list grew with
+        // materials times receipts.
+        QHash<QString, const qav::entity::jxc::XInStorageEntity*> receipts;
+        for (const auto* receipt : enterprise->GetInStorageList())
+            if (!receipts.contains(receipt->GetId()))
+                receipts.insert(receipt->GetId(), receipt);
         int number = 0;
         for (const auto* material : enterprise->GetMaterialList()) {
             const auto* batch = material->m_lastInStorageItem;
@@ -187,9 +194,8 @@ QWidget* XStorageAnalysisView::BuildNearExpiryTab()
                 continue;
             // The batch's receipt among the enterprise's receipts (the batch holds no copy of it here).
             const qav::entity::jxc::XInStorageEntity* document = batch->GetInStorageEntity();
-            for (const auto* receipt : enterprise->GetInStorageList())
-                if (!document && receipt->GetId() == batch->GetInStorageId())
-                    document = receipt;
+            if (!document)
+                document = receipts.value(batch->GetInStorageId(), nullptr);
             auto* row = new qav::ui::custom::XTableRow(material->GetId(), ++number);
             row->AppendUnit(new qav::ui::custom::XTableUnit(material->GetName(), false));
             row->AppendUnit(new qav::ui::custom::XTableUnit(document ? QVariant(document->GetSubmitTime()) : QVariant(), false));

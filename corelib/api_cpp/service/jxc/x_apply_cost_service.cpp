@@ -211,9 +211,9 @@ void XApplyCostService::QueryParam(const QList<XApplyCostEntity*>& entities, con
         query.GetQueryProjections().SetOrder(QStringLiteral("number")).SetDesc(true);
         XRelationLoader::LoadToMany(entities, XApplyCostItemService::GetService(), QStringLiteral("apply_cost_id"), nested,
                                     [](XApplyCostEntity* application, const QList<XApplyCostItemEntity*>& items) {
-                                        application->RemoveAllItem();
-                                        for (XApplyCostItemEntity* item : items)
-                                            application->AppendItem(item);
+                                        // Replaces the held items in one step: appending one by one
+                                        // checks each against all before it.
+                                        application->SetItemList(items);
                                     },
                                     query);
     }

@@ -1,7 +1,9 @@
 // The cost application view, its lines view and the collection view in real widgets on SQLite and
 // MariaDB: numbering through a count that can fail, paging through the cache with counted
-// statements, a failed page read, merging waiting lines (refused, failed, done), submission shown
-// in the row, money typed into line cells, the material change, and collections.
+// statements, a failed page read, merging waiting lines (refused, failed, done), a waiting line's
+// parameter dialog, who edits which cells by status and creator rule (petty cash, what came into
+// stock), submission shown in the row, money typed into line cells, the material change, and
+// collections.
 #include "api_cpp/ui/table/x_paging_btn_group.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
@@ -12,12 +14,16 @@
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/jxc/x_collection_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
+#include "api_cpp/entity/material/x_material_param_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/jxc/x_apply_cost_service.h"
 #include "api_cpp/ui/dialog/x_select_material_dialog.h"
+#include "api_cpp/ui/dialog/x_select_material_param_dialog.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
@@ -30,6 +36,7 @@
 #include "x_test_table.h"
 #include <QApplication>
 #include <QDropEvent>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -116,7 +123,7 @@ private:
     XDataSourceType type_;
     qav::test::XTestDatabase db_;
     std::unique_ptr<qav::entity::customer::XEnterpriseEntity> enterprise_;
-    QString material_, unit_, otherMaterial_;
+    QString material_, unit_, otherMaterial_, glass_, colourParam_;
 
     // An application of the current user created at `time`, with `lines` lines of amount 1 and price 100.
     QString StoreApplication(const QDateTime& time, int lines = 0, const QString& enterpriseId = E1)
@@ -181,6 +188,20 @@ private slots:
         other->SetName(QStringLiteral("扇"));
         enterprise_->AppendMaterial(other);
         otherMaterial_ = other->GetId();
+        // A material whose type has one variable text parameter.
+        auto* glassType = new qav::entity::material::XMaterialTypeEntity(E1, QStringLiteral("玻璃"), QStringLiteral("玻璃"),
+                                                                         QString(), qav::entity::material::XMT_LINE, Qt::gray);
+        auto* colour = new qav::entity::material::XMaterialParamEntity(
+            glassType->GetId(), QStringLiteral("色号"), qav::entity::material::XMPPT_CHANGE,
+            qav::entity::material::XMPVT_STRING, QStringLiteral("无"), QString(), 0);
+        colour->SetTitle(QStringLiteral("色号"));
+        glassType->SetMaterialParamList({colour});
+        colourParam_ = colour->GetId();
+        enterprise_->AppendMaterialType(glassType);
+        auto* glass = new qav::entity::material::XMaterialEntity(E1, glassType->GetId());
+        glass->SetName(QStringLiteral("玻璃板"));
+        enterprise_->AppendMaterial(glass);
+        glass_ = glass->GetId();
         qav::X_APPLICATION.enterprise = enterprise_.get();
         auto* user = new qav::entity::basics::XUsersEntity(E1, QStringLiteral("me"), QString(), QStringLiteral("111"),
                                                            QStringLiteral("申请人"));
@@ -375,6 +396,156 @@ private slots:
             QCOMPARE(lines.at(k)->GetCreatetime(), application->GetCreatetime().addSecs(k));
         }
         QCOMPARE(hosted.Text(application->GetId(), 4), QStringLiteral("3"));
+    }
+
+    // A waiting line whose material type has a variable parameter offers the parameter button; a
+    // cancelled dialog keeps the line's parameter group, an accepted one sets it and the cell's title.
+    void waitingLineParameters()
+    {
+        Hosted<qav::ui::view::XApplyCostView> hosted(2);
+        XApplyCostItemEntity* plain = WaitingLine(QStringLiteral("p"));
+        XApplyCostItemEntity* glass = WaitingLine(QStringLiteral("g"));
+        glass->SetMaterialId(glass_);
+        hosted.view->AppendWaitItemList({plain, glass});
+        auto* table = hosted.view->GetWaitTable();
+        auto* grid = table->GetTableWidget();
+        QVERIFY(qav::test::TableCell(grid, plain->GetId(), 5)->GetStyle() != qav::ui::custom::XTUS_SelectBtn);
+        QCOMPARE(qav::test::TableCell(grid, glass->GetId(), 5)->GetStyle(), qav::ui::custom::XTUS_SelectBtn);
+        // Types a colour into the dialog's one editor and closes it with `result`.
+        auto answer = [](int result) {
+            return [result](const XModalHook::Request& request) -> QVariant {
+                if (auto* dialog = qobject_cast<qav::ui::dialog::XSelectMaterialParamDialog*>(request.object)) {
+                    QLayoutItem* item = dialog->GetGridLayout()->itemAtPosition(0, 1);
+                    if (auto* edit = item ? qobject_cast<QLineEdit*>(item->widget()) : nullptr) {
+                        edit->selectAll();
+                        QTest::keyClicks(edit, QStringLiteral("oak"));
+                        // The focus leaving the field commits it (Return would press the default button).
+                        emit edit->editingFinished();
+                    }
+                }
+                return result;
+            };
+        };
+        const QString before = glass->GetMaterialParam();
+        bool isSelect = false;
+        QString title;
+        {
+            XModalHook::Scope hook(answer(0));
+            emit table->SendSelectBtnClicked(glass->GetId(), QStringLiteral("material_param"), isSelect, title);
+        }
+        QVERIFY(!isSelect);
+        QCOMPARE(glass->GetMaterialParam(), before);
+        {
+            XModalHook::Scope hook(answer(1));
+            emit table->SendSelectBtnClicked(glass->GetId(), QStringLiteral("material_param"), isSelect, title);
+        }
+        QVERIFY(isSelect);
+        QCOMPARE(glass->GetMaterialParam(), colourParam_ + QStringLiteral(":oak"));
+        QCOMPARE(title, QStringLiteral("色号:oak"));
+    }
+
+    // Who edits what, by the application's status, the enterprise-creator rule and the examiner
+    // flag: the row of the applications view (cells, delete, "提交") and the lines view (cells,
+    // material chooser, add button, petty-cash cell and what was received into stock).
+    void whoEditsWhat_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("creator");
+        QTest::addColumn<bool>("examineEdit");
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<bool>("deletable");
+        QTest::newRow("new") << 1 << false << false << true << true;
+        QTest::newRow("to be modified") << 6 << false << true << true << false;
+        QTest::newRow("awaiting review, examiner") << 2 << false << true << false << false;
+        QTest::newRow("approved") << 18 << false << false << false << false;
+        QTest::newRow("approved, examiner") << 18 << false << true << false << false;
+        QTest::newRow("approved, enterprise creator") << 18 << true << false << true << true;
+    }
+    void whoEditsWhat()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, creator);
+        QFETCH(bool, examineEdit);
+        QFETCH(bool, editable);
+        QFETCH(bool, deletable);
+        // The creator rule holds while the switch is on and the current user created the enterprise.
+        struct CreatorRule {
+            explicit CreatorRule(bool on)
+            {
+                qav::X_APPLICATION.isCreateUsersSwitch = on;
+                qav::X_APPLICATION.enterprise->SetCreateUsersId(on ? qav::X_APPLICATION.users->GetId() : QString());
+            }
+            ~CreatorRule()
+            {
+                qav::X_APPLICATION.isCreateUsersSwitch = false;
+                qav::X_APPLICATION.enterprise->SetCreateUsersId(QString());
+            }
+        } rule(creator);
+        XApplyCostEntity application(E1, qav::X_APPLICATION.users->GetId(), QStringLiteral("a"), QString(), QString());
+        application.SetProcessStatus(status);
+        if (status != 1)
+            application.SetSubmitTime(QDateTime::currentDateTime().addSecs(-60));
+        auto* line = new XApplyCostItemEntity(E1, application.GetId());
+        line->SetMaterialId(material_).SetAmound(7).SetMoneyInt64(100).SetNumber(QStringLiteral("1"));
+        application.AppendItem(line);
+        QVERIFY(Store(application));
+        const QString lineId = line->GetId();
+        // Two receipts of the line: 2 in review, 5 passed.
+        for (const auto& receipt : {qMakePair(qav::core::XISIE_Submit, 2.0), qMakePair(qav::core::XISIE_Pass, 5.0)}) {
+            qav::entity::jxc::XInStorageEntity document(E1, qav::X_APPLICATION.users->GetId());
+            document.SetProcessStatusToEnum(receipt.first);
+            QVERIFY(Store(document));
+            qav::entity::jxc::XInStorageItemEntity item(document.GetId());
+            item.SetApplyCostItemId(lineId);
+            item.SetAmound(receipt.second);
+            item.SetUnitId(NULL_STRING);
+            QVERIFY(Store(item));
+        }
+
+        Hosted<qav::ui::view::XApplyCostView> list(2);
+        auto* row = list.Grid()->GetRowByEntityId(application.GetId());
+        QVERIFY(row);
+        QCOMPARE(row->GetUnitList().at(1)->GetIsEdit(), editable);
+        QCOMPARE(row->GetIsIgnoreDelBtn(), !deletable);
+        QCOMPARE(row->GetIgnoreBtnNameList().contains(XLanguage::Tr(655)), !editable);
+
+        Hosted<qav::ui::view::XApplyCostItemView> lines(2, qav::service::jxc::XApplyCostService::GetService().Get(application.GetId()));
+        QVERIFY(lines.initOk);
+        lines.view->SetIsExamineEdit(examineEdit);
+        QMetaObject::invokeMethod(lines.view.get(), "Paging");
+        QCOMPARE(lines.view->GetIsEditable(), editable);
+        auto* grid = lines.view->GetTable()->GetTableWidget();
+        QCOMPARE(qav::test::TableCell(grid, lineId, 0)->GetIsEdit(), editable);
+        QCOMPARE(qav::test::TableCell(grid, lineId, 1)->GetStyle() == qav::ui::custom::XTUS_SelectBtn, editable);
+        QCOMPARE(qav::test::TableCell(grid, lineId, 3)->GetIsEdit(), editable);
+        bool addShown = false;
+        for (QPushButton* button : lines.view->GetTable()->findChildren<QPushButton*>())
+            addShown = addShown || button->text() == XLanguage::Tr(76);
+        QCOMPARE(addShown, editable);
+        // Petty cash: no cell while the lines are edited, else a check editable by the examiner.
+        auto* petty = qav::test::TableCell(grid, lineId, 7);
+        if (editable) {
+            QCOMPARE(petty->GetValue().toString(), QString());
+            QVERIFY(!petty->GetIsEdit());
+        } else {
+            QCOMPARE(petty->GetValue(), QVariant(false));
+            QCOMPARE(petty->GetIsEdit(), examineEdit);
+        }
+        // Received into stock: shown once approved, in the type's base unit.
+        const bool approved = status == 18;
+        const QString base = QStringLiteral("米");
+        QCOMPARE(qav::test::TableText(grid, lineId, 9), approved ? QStringLiteral("2") + base : QString());
+        QCOMPARE(qav::test::TableText(grid, lineId, 10), approved ? QStringLiteral("5") + base : QString());
+        const QString records = qav::test::TableText(grid, lineId, 11);
+        QCOMPARE(records.split(QLatin1Char('\n'), QString::SkipEmptyParts).size(), approved ? 2 : 0);
+        if (approved)
+            QVERIFY2(records.contains(QStringLiteral(" : 2") + base) && records.contains(QStringLiteral(" : 5") + base),
+                     qPrintable(records));
+        if (!editable && examineEdit) {
+            emit lines.view->GetTable()->SendChange(lineId, QStringLiteral("is_petty_cash"), QVariant(true));
+            lines.view->Save();
+            QCOMPARE(db_.Scalar("SELECT is_petty_cash FROM tb_apply_cost_item WHERE id = '" + lineId + "'").toInt(), 1);
+        }
     }
 
     // Submitting in the personal edition approves at once: the row shows "申请审核通过" and hides

@@ -271,30 +271,51 @@ private slots:
         }
     }
 
-    // A refused task-flow insert, a refused update of the application or a failed read of the
-    // examiners: nothing stored, the application in memory as before, the database's message given back.
+    // A refused task-flow insert, a refused update of the application, a failed read of the
+    // examiners or of the 814 holders (never the applicant as handler instead): nothing stored, the application in memory as before, the database's message given back.
     void failureStoresNothing_data()
     {
         QTest::addColumn<bool>("examiner");
+        QTest::addColumn<bool>("holder");
         QTest::addColumn<QString>("event");
-        QTest::newRow("review flow refused") << true << "INSERT ON tb_task_flow";
-        QTest::newRow("approval update refused") << false << "UPDATE ON tb_apply_cost";
-        QTest::newRow("examiner read fails") << true << "READ tb_users_privileges";
+        QTest::newRow("review flow refused") << true << false << "INSERT ON tb_task_flow";
+        QTest::newRow("approval update refused") << false << false << "UPDATE ON tb_apply_cost";
+        QTest::newRow("examiner read fails") << true << false << "READ tb_users_privileges";
+        // Without examiners the routing reads no grant parameters; loading the 814 holder does.
+        QTest::newRow("814 holder read fails") << false << true << "READ tb_privileges_param";
     }
     void failureStoresNothing()
     {
         QFETCH(bool, examiner);
+        QFETCH(bool, holder);
         QFETCH(QString, event);
         const QString examinerId = User(QStringLiteral("审核员"), QStringLiteral("222"), 2);
         if (examiner)
             QVERIFY(Grant(examinerId, 809, true));
+        const QString holderId = User(QStringLiteral("采购"), QStringLiteral("333"), 3);
+        if (holder)
+            QVERIFY(Grant(holderId, 814, false));
         std::unique_ptr<XApplyCostEntity> application = Application();
         QVERIFY(application);
         // A failed read never passes the application: the grants' table is renamed away for it.
         const bool read = event.startsWith(QStringLiteral("READ "));
         const QString table = event.section(QLatin1Char(' '), -1);
+        // The table comes back even when a check below stops the case early.
+        struct Away {
+            qav::test::XTestDatabase& db;
+            QString table;
+            bool away = false;
+            void Back()
+            {
+                if (away)
+                    away = !db.Exec(QStringLiteral("ALTER TABLE %1_away RENAME TO %1").arg(table));
+            }
+            ~Away() { Back(); }
+        } hidden{db_, table};
         if (read) {
-            QVERIFY(db_.Exec(QStringLiteral("ALTER TABLE %1 RENAME TO %1_away").arg(table)));
+            db_.Exec(QStringLiteral("DROP TABLE IF EXISTS %1_away").arg(table));
+            hidden.away = db_.Exec(QStringLiteral("ALTER TABLE %1 RENAME TO %1_away").arg(table));
+            QVERIFY(hidden.away);
         } else {
             const QStringList parts = event.split(QStringLiteral(" ON "));
             QVERIFY(Refuse(parts.at(1), parts.at(0)));
@@ -302,12 +323,14 @@ private slots:
         XApprovalWorkflow workflow(E1, Current(), 2, creator_);
         XInfo info;
         QVERIFY(!workflow.SubmitApplyCost(application.get(), info));
-        if (read)
-            QVERIFY(db_.Exec(QStringLiteral("ALTER TABLE %1_away RENAME TO %1").arg(table)));
-        else
+        if (read) {
+            hidden.Back();
+            QVERIFY(!hidden.away);
+        } else {
             db_.Exec(QStringLiteral("DROP TRIGGER refuse_it"));
-        QVERIFY2(read ? !info.GetInfo().isEmpty() : info.GetInfo().contains(QStringLiteral("refused here")),
-                 qPrintable(info.GetInfo()));
+        }
+        // The database's own message: it names the missing table, or the trigger's text.
+        QVERIFY2(info.GetInfo().contains(read ? table : QStringLiteral("refused here")), qPrintable(info.GetInfo()));
         QCOMPARE(info.GetType(), 1);
         QCOMPARE(application->GetProcessStatus(), 1);
         QCOMPARE(application->GetSubmitTime(), NULL_DATETIME);
@@ -320,6 +343,8 @@ private slots:
         XInfo again;
         QVERIFY2(workflow.SubmitApplyCost(application.get(), again), qPrintable(again.GetInfo()));
         QCOMPARE(application->GetProcessStatus(), examiner ? 2 : 18);
+        if (holder)
+            QCOMPARE(application->GetWoUsersId(), holderId);
     }
 
     // A to-be-modified application that two examiners had passed goes to the first one again.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QVariantMap>
+#include <memory>
 #include <type_traits>
 
 namespace qav::test {
@@ -24,6 +25,22 @@ template <typename Service> QString Add(Service& service, const QVariantMap& val
     if (!service.Save(&entity, false, info))
         qWarning() << "could not store" << service.GetTableName() << info.GetInfo();
     return entity.GetId();
+}
+
+// Stores `entity` (taken over) with its columns set by name; its id, or empty with the first
+// refusal's reason kept in `why` (class name and the database's message).
+inline QString Put(qav::core::XBaseEntity* entity, const QVariantMap& columns, QString* why)
+{
+    std::unique_ptr<qav::core::XBaseEntity> owned(entity);
+    for (auto it = columns.constBegin(); it != columns.constEnd(); ++it)
+        entity->setProperty(it.key().toLatin1().constData(), it.value());
+    qav::core::XInfo info;
+    if (!entity->Save(info)) {
+        if (why->isEmpty())
+            *why = entity->metaObject()->className() + QStringLiteral(": ") + info.GetInfo();
+        return QString();
+    }
+    return entity->GetId();
 }
 
 // Writes a small stand-in picture file at `path` (its folders made); true when written.

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <xcb/xcb.h>
 #include <memory>
+#include "x_test_seed.h"
 
 using qav::test::XAppProcess;
 
@@ -37,20 +38,7 @@ namespace {
 
 const QColor BLACK(0, 0, 0);
 
-// Stores a record with its columns set by name; its id, or empty with the reason in `why`.
-QString Put(qav::core::XBaseEntity* entity, const QVariantMap& columns, QString* why)
-{
-    std::unique_ptr<qav::core::XBaseEntity> owned(entity);
-    for (auto it = columns.constBegin(); it != columns.constEnd(); ++it)
-        entity->setProperty(it.key().toLatin1().constData(), it.value());
-    qav::core::XInfo info;
-    if (!entity->Save(info)) {
-        if (why->isEmpty())
-            *why = entity->metaObject()->className() + QStringLiteral(": ") + info.GetInfo();
-        return QString();
-    }
-    return entity->GetId();
-}
+using qav::test::Put;
 
 // The dark pixels inside `within`.
 int DarkPixels(const QImage& screen, const QRect& within)

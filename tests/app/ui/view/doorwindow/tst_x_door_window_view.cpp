@@ -45,6 +45,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include "x_test_seed.h"
 
 using namespace qav::entity;
 using qav::core::XBaseEntity;
@@ -104,20 +105,7 @@ const QStringList& Classes()
     return classes;
 }
 
-// Stores a record with its columns set by name; its id, or empty with the reason in `why`.
-QString Put(XBaseEntity* entity, const QVariantMap& columns, QString* why)
-{
-    std::unique_ptr<XBaseEntity> owned(entity);
-    for (auto it = columns.constBegin(); it != columns.constEnd(); ++it)
-        entity->setProperty(it.key().toLatin1().constData(), it.value());
-    XInfo info;
-    if (!entity->Save(info)) {
-        if (why->isEmpty())
-            *why = entity->metaObject()->className() + QStringLiteral(": ") + info.GetInfo();
-        return QString();
-    }
-    return entity->GetId();
-}
+using qav::test::Put;
 
 // The enterprise (the program's current one) with series "S60"; stored: project "P1" with job
 // "工程1" and window types of a 1500 x 1200 rectangle outline with parameters W 1500 and H 1200

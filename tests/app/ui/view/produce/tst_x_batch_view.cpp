@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include "x_test_seed.h"
 
 using namespace qav::core;
 using namespace qav::entity;
@@ -35,19 +36,7 @@ using qav::ui::view::XBatchView;
 
 namespace {
 
-QString Put(XBaseEntity* entity, const QVariantMap& columns, QString* why)
-{
-    std::unique_ptr<XBaseEntity> owned(entity);
-    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
-        entity->setProperty(it.key().toLatin1().constData(), it.value());
-    XInfo info;
-    if (!entity->Save(info)) {
-        if (why->isEmpty())
-            *why = entity->metaObject()->className() + QStringLiteral(": ") + info.GetInfo();
-        return QString();
-    }
-    return entity->GetId();
-}
+using qav::test::Put;
 
 // The enterprise (the program's current one) with a series; stored: project "港湾", job "一期",
 // W1 symmetric ("左"/"右", unit area 1.5) and W2 not symmetric (unit area 0.5); D1 of W1 (0 left,

@@ -48,6 +48,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include "x_test_seed.h"
 
 using namespace qav::core;
 using namespace qav::entity;
@@ -77,20 +78,7 @@ const QStringList& Classes()
     return classes;
 }
 
-// Stores a record with its columns set by name; its id, or empty with the reason in `why`.
-QString Put(XBaseEntity* entity, const QVariantMap& columns, QString* why)
-{
-    std::unique_ptr<XBaseEntity> owned(entity);
-    for (auto it = columns.constBegin(); it != columns.constEnd(); ++it)
-        entity->setProperty(it.key().toLatin1().constData(), it.value());
-    XInfo info;
-    if (!entity->Save(info)) {
-        if (why->isEmpty())
-            *why = entity->metaObject()->className() + QStringLiteral(": ") + info.GetInfo();
-        return QString();
-    }
-    return entity->GetId();
-}
+using qav::test::Put;
 
 // The enterprise (the program's current one) with series "S60" and the part type "五金" (kind 2,
 // in memory, as the program holds it); stored: project "P1" (make craft "P,") with job "工程1"

@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+#include "x_test_seed.h"
 
 using qav::core::XDataSourceType;
 using qav::core::XInfo;
@@ -50,20 +51,7 @@ using namespace qav::entity;
 
 namespace {
 
-// Stores a record with columns set by name; the id, or empty with `why`.
-QString Put(qav::core::XBaseEntity* entity, const QVariantMap& columns, QString* why)
-{
-    std::unique_ptr<qav::core::XBaseEntity> owned(entity);
-    for (auto it = columns.constBegin(); it != columns.constEnd(); ++it)
-        entity->setProperty(it.key().toLatin1().constData(), it.value());
-    XInfo info;
-    if (!entity->Save(info)) {
-        if (why->isEmpty())
-            *why = entity->metaObject()->className() + QStringLiteral(": ") + info.GetInfo();
-        return QString();
-    }
-    return entity->GetId();
-}
+using qav::test::Put;
 
 // The enterprise (the program's current one) with the type "框扇", a glass sheet material and a
 // series; stored: the project "港湾" with job "一期" and

@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QtTest>
 #include <memory>
+#include "x_test_seed.h"
 
 using namespace qav::core;
 using namespace qav::entity;
@@ -34,19 +35,7 @@ using qav::ui::view::XWindowTypeDrawView;
 
 namespace {
 
-QString Put(XBaseEntity* entity, const QVariantMap& columns, QString* why)
-{
-    std::unique_ptr<XBaseEntity> owned(entity);
-    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
-        entity->setProperty(it.key().toLatin1().constData(), it.value());
-    XInfo info;
-    if (!entity->Save(info)) {
-        if (why->isEmpty())
-            *why = entity->metaObject()->className() + QStringLiteral(": ") + info.GetInfo();
-        return QString();
-    }
-    return entity->GetId();
-}
+using qav::test::Put;
 
 const QStringList kClasses{
     "XWindowTypeEntity", "XWindowTypeParamEntity", "XSemiFinishedEntity", "XPolylineEntity", "XPolylinePointEntity",

@@ -631,7 +631,7 @@ private slots:
         QCOMPARE(shown.host.commands, expected);
     }
 
-    // A triangular sheet is irregular: its specification cell is the button "异型", which opens the
+    // A triangular sheet is irregular: its size-text cell is the button "异型", which opens the
     // image dialog on the sheet's outline; the regular part's row offers none, and another button
     // name or a row without id opens nothing.
     void irregularSheetOpensItsPicture()

@@ -34,6 +34,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <cstdio>
 #include <memory>
 #include "x_bench_records.h"
@@ -259,7 +261,26 @@ void StockPicker()
     filter("off", [&] { SetScreening(picker.GetTable(), false); });
 }
 
-void OrderPicker()
+// The plan SQLite chooses for each page statement (the id and count queries) of the order picker.
+void PrintPlans(QSqlDatabase sql, const QStringList& statements)
+{
+    for (const QString& line : statements) {
+        const int at = line.indexOf(QStringLiteral("SELECT "));
+        if (at < 0 || !(line.contains(QStringLiteral("FindBySql ")) || line.contains(QStringLiteral("FindNum "))))
+            continue;
+        const QString statement = line.mid(at);
+        std::printf("    %s\n", qPrintable(statement));
+        QSqlQuery plan(sql);
+        if (!plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + statement)) {
+            std::printf("      plan failed: %s\n", qPrintable(plan.lastError().text()));
+            continue;
+        }
+        while (plan.next())
+            std::printf("      plan: %s\n", qPrintable(plan.value(3).toString()));
+    }
+}
+
+void OrderPicker(QSqlDatabase sql)
 {
     std::printf("order line picker, %d lines of %d orders:\n", ORDER_LINES, ORDER_LINES / PER_ORDER);
     QElapsedTimer timer;
@@ -283,14 +304,10 @@ void OrderPicker()
                     number, pages, ms, statements.GetCount(), int(picker.GetCache().size()));
         return statements.GetStatements();
     };
-    const QStringList first = turn(2);
-    for (const QString& statement : first)
-        std::printf("    %s\n", qPrintable(statement.left(160)));
+    PrintPlans(sql, turn(2));
     turn(pages / 2);
     turn(pages);
-    const QStringList again = turn(2);
-    for (const QString& statement : again)
-        std::printf("    %s\n", qPrintable(statement.left(160)));
+    turn(2);
 }
 
 } // namespace
@@ -326,7 +343,7 @@ int main(int argc, char** argv)
     }
     std::printf("seeded in %.0f ms\n", Ms(timer));
     StockPicker();
-    OrderPicker();
+    OrderPicker(sql);
     qav::X_APPLICATION.enterprise = nullptr;
     return 0;
 }

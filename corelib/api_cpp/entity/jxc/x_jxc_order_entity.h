@@ -24,6 +24,9 @@ class XJxcOrderItemEntity;
 class QAV_CORE_API XJxcOrderEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    // The order-line picker walks the passed orders newest submitted first from this index (with the
+    // id, each order's lines are found without reading the order's row) instead of sorting every line.
+    Q_CLASSINFO("Indexes", "process_status+submit_time+id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString customer_id READ GetCustomerId WRITE SetCustomerId)
     Q_PROPERTY(QString wo_users_id READ GetWoUsersId WRITE SetWoUsersId)

@@ -19,6 +19,9 @@ class XJxcOrderEntity;
 class QAV_CORE_API XJxcOrderItemEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    // An order's lines of the enterprise with their ids from the index alone: the order-line picker's
+    // pages join each passed order to its lines through it.
+    Q_CLASSINFO("Indexes", "jxc_order_id+enterprise_id+id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString jxc_order_id READ GetJxcOrderId WRITE SetJxcOrderId)
     Q_PROPERTY(QString material_id READ GetMaterialId WRITE SetMaterialId)

@@ -23,6 +23,8 @@
 #include "x_test_table.h"
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 using qav::core::XLanguage;
@@ -105,6 +107,7 @@ private slots:
     void passedOrdersNewestFirstWithTheirTexts();
     void callersMaterialsAndTheFilterBar();
     void pagesNumberOnAndComeFromTheCache();
+    void pagesWalkTheSubmitTimeIndex();
 
 private:
     qav::core::XDataSourceType type_;
@@ -254,6 +257,83 @@ void TestSelectJxcOrderItemDialog::pagesNumberOnAndComeFromTheCache()
     picker.OperationBtn(XLanguage::Tr(23), {ids.at(0)});
     picker.OperationBtn(XLanguage::Tr(23), {ids.at(1)});
     QCOMPARE(sent, ids.mid(0, 2));
+}
+
+// Lines of orders submitted in mixed order, passed and in review, over pages of 4: each passed
+// order's lines once, newest submitted order first, with no line repeated or lost at a page edge. The
+// page's ids come from the indexes in submit-time order (SQLite reads no table row and sorts
+// nothing), and both indexes exist in either database.
+void TestSelectJxcOrderItemDialog::pagesWalkTheSubmitTimeIndex()
+{
+    qav::test::XWarehouseWorld world(ENTERPRISE);
+    const QString staff = StoreUser(ENTERPRISE, QStringLiteral("王经办"), QStringLiteral("1"));
+    const QDateTime now = QDateTime::currentDateTime();
+    const QList<int> ages{3, 1, 5, 2, 4}; // days before now, in storing order
+    QMap<int, QStringList> linesByAge;
+    for (int i = 0; i < ages.size(); ++i) {
+        const int status = i == 3 ? 1 : 3;
+        const QString order = StoreOrder(QStringLiteral("DD%1").arg(i), status, now.addDays(-ages.at(i)), staff);
+        for (int line = 0; line < 3; ++line) {
+            const QString id = StoreLine(order, world.bolt->GetId(), QString::number(line + 1));
+            if (status == 3)
+                linesByAge[ages.at(i)] << id;
+        }
+    }
+    XSelectJxcOrderItemDialog picker(ENTERPRISE, {}, false, nullptr);
+    qav::core::XPage& page = picker.GetTable()->GetPage();
+    page.SetNumPerPage(4);
+    QStringList shown;
+    QStringList idStatements;
+    for (int number = 1; number <= 3; ++number) {
+        page.SetPageNum(number);
+        qav::test::XStatementCounter counter;
+        picker.Paging();
+        shown << qav::test::TableRowIds(Grid(picker));
+        for (const QString& statement : counter.GetStatements())
+            if (statement.contains(QStringLiteral("SELECT entity.`id` FROM")))
+                idStatements << statement.mid(statement.indexOf(QStringLiteral("SELECT ")));
+    }
+    QCOMPARE(page.GetTotalCount(), 12);
+    QCOMPARE(shown.size(), 12);
+    // Newest first: the lines of each order together, orders by age, each line exactly once.
+    int at = 0;
+    for (auto age = linesByAge.cbegin(); age != linesByAge.cend(); ++age) {
+        QStringList block = shown.mid(at, age.value().size());
+        block.sort();
+        QStringList expected = age.value();
+        expected.sort();
+        QCOMPARE(block, expected);
+        at += age.value().size();
+    }
+    QCOMPARE(idStatements.size(), 3);
+
+    const QStringList indexes{QStringLiteral("idx_tb_jxc_order_process_status_submit_time_id"),
+                              QStringLiteral("idx_tb_jxc_order_item_jxc_order_id_enterprise_id_id")};
+    for (const QString& index : indexes) {
+        const QString table = index.startsWith(QStringLiteral("idx_tb_jxc_order_item_")) ? QStringLiteral("tb_jxc_order_item")
+                                                                                          : QStringLiteral("tb_jxc_order");
+        if (db_.GetIsMySql())
+            QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema = DATABASE() "
+                                "AND table_name = '" + table + "' AND index_name = '" + index + "'")
+                         .toInt(),
+                     3);
+        else
+            QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = '" + table
+                                + "' AND name = '" + index + "'")
+                         .toInt(),
+                     1);
+    }
+    if (db_.GetIsMySql())
+        return;
+    QSqlQuery plan(db_.GetDataSource()->GetSqlDatabase());
+    QVERIFY2(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + idStatements.last()), qPrintable(plan.lastError().text()));
+    QStringList steps;
+    while (plan.next())
+        steps << plan.value(3).toString();
+    const QString joined = steps.join('\n');
+    QVERIFY2(joined.contains(QStringLiteral("COVERING INDEX ") + indexes.at(0)), qPrintable(joined));
+    QVERIFY2(joined.contains(QStringLiteral("COVERING INDEX ") + indexes.at(1)), qPrintable(joined));
+    QVERIFY2(!joined.contains(QStringLiteral("TEMP B-TREE")), qPrintable(joined));
 }
 
 int main(int argc, char** argv)

@@ -1,6 +1,7 @@
-// The material catalogue view: one paging of the enterprise's in-memory list at 1,000 and 10,000
-// materials (median of 20 pagings each, and their ratio), and the import of a 5,000-row workbook
-// with its save on SQLite (one time, the save stopping at the first refusal as the view does).
+// The material catalogue view: the page query over the enterprise's in-memory list at 1,000 and
+// 10,000 materials (interleaved timed batches, medians and their ratio), the view's whole paging at
+// both sizes, and the import of a 5,000-row workbook with its save on SQLite (one time, the save
+// stopping at the first refusal as the view does).
 // Prints the figures; never fails on them. Run under an X display or with QT_QPA_PLATFORM=offscreen.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using qav::core::XInfo;
@@ -26,61 +28,125 @@ using qav::entity::material::XMaterialEntity;
 
 namespace {
 
-struct XPagingTimes
-{
-    double query = 0.0; // the in-memory page query alone
-    double page = 0.0;  // the view's whole paging: query and the table's rows and cell widgets
-};
-
 double Median(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
     return times.at(times.size() / 2);
 }
 
+// An enterprise of `materials` line materials in memory with the catalogue view open on it.
 // `loadOrder`: the list as the program loads it, oldest first with new ones appended; otherwise
 // newest first.
-XPagingTimes MedianPagingMs(int materials, bool loadOrder)
+struct XCatalogue
 {
-    qav::entity::customer::XEnterpriseEntity enterprise(QStringLiteral("u1"), QStringLiteral("厂"));
-    qav::X_APPLICATION.enterprise = &enterprise;
-    auto* type = new qav::entity::material::XMaterialTypeEntity(enterprise.GetId(), QStringLiteral("L"), QStringLiteral("型材"),
-                                                                QString(), qav::entity::material::XMT_LINE, QColor(Qt::red));
-    type->SetEntityState(2);
-    enterprise.AppendMaterialType(type);
-    const QDateTime base = QDateTime::currentDateTime();
-    for (int i = 0; i < materials; ++i) {
-        auto* material = new XMaterialEntity(enterprise.GetId(), type->GetId());
-        material->SetName(QStringLiteral("料%1").arg(i));
-        material->SetCreatetime(base.addSecs(loadOrder ? i - materials : -i));
-        material->SetEntityState(2);
-        enterprise.AppendMaterial(material);
-    }
-    XPagingTimes median;
+    XCatalogue(int materials, bool loadOrder)
+        : count(materials), enterprise(QStringLiteral("u1"), QStringLiteral("厂"))
     {
-        qav::ui::view::XMaterialView view(nullptr);
-        view.SetEnterpriseId(enterprise.GetId());
+        auto* type = new qav::entity::material::XMaterialTypeEntity(enterprise.GetId(), QStringLiteral("L"),
+                                                                    QStringLiteral("型材"), QString(),
+                                                                    qav::entity::material::XMT_LINE, QColor(Qt::red));
+        type->SetEntityState(2);
+        enterprise.AppendMaterialType(type);
+        const QDateTime base = QDateTime::currentDateTime();
+        for (int i = 0; i < materials; ++i) {
+            auto* material = new XMaterialEntity(enterprise.GetId(), type->GetId());
+            material->SetName(QStringLiteral("料%1").arg(i));
+            material->SetCreatetime(base.addSecs(loadOrder ? i - materials : -i));
+            material->SetEntityState(2);
+            enterprise.AppendMaterial(material);
+        }
+        qav::X_APPLICATION.enterprise = &enterprise;
+        view = std::make_unique<qav::ui::view::XMaterialView>(nullptr);
+        view->SetEnterpriseId(enterprise.GetId());
         XInfo info;
-        view.InitUiAndData(info);
+        view->InitUiAndData(info);
+        qav::X_APPLICATION.enterprise = nullptr;
+    }
+    ~XCatalogue()
+    {
+        qav::X_APPLICATION.enterprise = &enterprise;
+        view.reset();
+        qav::X_APPLICATION.enterprise = nullptr;
+    }
+
+    // The in-memory page query alone, `times` over: milliseconds per query.
+    double QueryMs(int times)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (int run = 0; run < times; ++run) {
+            qav::core::XQueryObject query;
+            qav::core::XPage page;
+            const auto shown = qav::ui::view::XMaterialView::QueryPage(query, page, enterprise.GetMaterialList());
+            if (shown.size() != 20 || page.GetTotalCount() != count)
+                std::printf("unexpected page of %d of %d\n", int(shown.size()), page.GetTotalCount());
+        }
+        return timer.nsecsElapsed() / 1e6 / times;
+    }
+
+    // The view's whole paging (query, the table's rows and cell widgets), and the page query alone
+    // timed once right after each such paging (caches as the program leaves them): medians of 20.
+    std::pair<double, double> PagingMs()
+    {
+        qav::X_APPLICATION.enterprise = &enterprise;
         std::vector<double> pages, queries;
         for (int run = 0; run < 20; ++run) {
             QElapsedTimer timer;
             timer.start();
-            view.Paging();
+            view->Paging();
             pages.push_back(timer.nsecsElapsed() / 1e6);
-            qav::core::XQueryObject query;
-            qav::core::XPage page;
-            timer.restart();
-            const auto shown = qav::ui::view::XMaterialView::QueryPage(query, page, enterprise.GetMaterialList());
-            queries.push_back(timer.nsecsElapsed() / 1e6);
-            if (shown.size() != 20)
-                std::printf("unexpected page of %d\n", int(shown.size()));
+            queries.push_back(QueryMs(1));
         }
-        median.page = Median(pages);
-        median.query = Median(queries);
+        qav::X_APPLICATION.enterprise = nullptr;
+        return {Median(pages), Median(queries)};
     }
-    qav::X_APPLICATION.enterprise = nullptr;
-    return median;
+
+    int count;
+    qav::entity::customer::XEnterpriseEntity enterprise;
+    std::unique_ptr<qav::ui::view::XMaterialView> view;
+};
+
+struct XQueryTimes
+{
+    double small = 0.0;
+    double large = 0.0;
+    double smallFastest = 0.0; // the fastest batch of each size: what passing load cannot inflate
+    double largeFastest = 0.0;
+    double ratioLow = 0.0; // the middle half of the ratios of neighbouring batch pairs
+    double ratioHigh = 0.0;
+};
+
+// The page query at both sizes, measured so that timer resolution and passing load do not decide the
+// ratio: a warm-up, then batches long enough to time (about 10 ms each) alternating between the sizes,
+// each batch giving the time per query; the figures are the medians over the batches (and the fastest
+// batch of each size), and each pair of neighbouring batches gives a ratio whose spread is printed.
+XQueryTimes MeasureQueries(XCatalogue& small, XCatalogue& large)
+{
+    small.QueryMs(50);
+    large.QueryMs(5);
+    auto repetitions = [](XCatalogue& catalogue) {
+        const double once = std::max(catalogue.QueryMs(20), 1e-4);
+        return std::max(5, int(10.0 / once));
+    };
+    const int smallRuns = repetitions(small);
+    const int largeRuns = repetitions(large);
+    std::vector<double> smallTimes, largeTimes, ratios;
+    for (int batch = 0; batch < 41; ++batch) {
+        const double s = small.QueryMs(smallRuns);
+        const double l = large.QueryMs(largeRuns);
+        smallTimes.push_back(s);
+        largeTimes.push_back(l);
+        ratios.push_back(l / s);
+    }
+    XQueryTimes times;
+    times.small = Median(smallTimes);
+    times.large = Median(largeTimes);
+    times.smallFastest = *std::min_element(smallTimes.cbegin(), smallTimes.cend());
+    times.largeFastest = *std::min_element(largeTimes.cbegin(), largeTimes.cend());
+    std::sort(ratios.begin(), ratios.end());
+    times.ratioLow = ratios.at(ratios.size() / 4);
+    times.ratioHigh = ratios.at(ratios.size() * 3 / 4);
+    return times;
 }
 
 void ImportBenchmark()
@@ -134,19 +200,32 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     qav::core::XLanguage::LANGUAGE_TYPE = 0;
-    const XPagingTimes small = MedianPagingMs(1000, false);
-    const XPagingTimes large = MedianPagingMs(10000, false);
-    std::printf("catalogue page query, median of 20: 1,000 materials %.2f ms, 10,000 materials %.2f ms "
-                "(target under 30 ms), ratio %.1f (target at most 12)\n",
-                small.query, large.query, small.query > 0 ? large.query / small.query : 0.0);
-    const XPagingTimes smallLoaded = MedianPagingMs(1000, true);
-    const XPagingTimes largeLoaded = MedianPagingMs(10000, true);
-    std::printf("catalogue page query over a list in load order (oldest first), median of 20: 1,000 materials "
-                "%.2f ms, 10,000 materials %.2f ms, ratio %.1f\n",
-                smallLoaded.query, largeLoaded.query, smallLoaded.query > 0 ? largeLoaded.query / smallLoaded.query : 0.0);
-    std::printf("catalogue paging with the table's 20 rows of cell widgets: 1,000 materials %.2f ms, "
-                "10,000 materials %.2f ms\n",
-                small.page, large.page);
+    {
+        XCatalogue small(1000, false);
+        XCatalogue large(10000, false);
+        const XQueryTimes times = MeasureQueries(small, large);
+        std::printf("catalogue page query, medians of 41 interleaved batches: 1,000 materials %.4f ms, 10,000 "
+                    "materials %.4f ms (target under 30 ms), ratio %.1f (target at most 12; middle half of the "
+                    "batch ratios %.1f-%.1f; fastest batches %.4f and %.4f ms, ratio %.1f)\n",
+                    times.small, times.large, times.large / times.small, times.ratioLow, times.ratioHigh,
+                    times.smallFastest, times.largeFastest, times.largeFastest / times.smallFastest);
+        const auto smallPaging = small.PagingMs();
+        const auto largePaging = large.PagingMs();
+        std::printf("catalogue paging with the table's 20 rows of cell widgets, median of 20: 1,000 materials "
+                    "%.2f ms, 10,000 materials %.2f ms; the page query timed once after each paging: %.3f ms and "
+                    "%.3f ms (one timing each, cold caches, not the ratio's measure)\n",
+                    smallPaging.first, largePaging.first, smallPaging.second, largePaging.second);
+    }
+    {
+        XCatalogue small(1000, true);
+        XCatalogue large(10000, true);
+        const XQueryTimes times = MeasureQueries(small, large);
+        std::printf("catalogue page query over a list in load order (oldest first), medians of 41 interleaved "
+                    "batches: 1,000 materials %.4f ms, 10,000 materials %.4f ms, ratio %.1f (middle half %.1f-%.1f; "
+                    "fastest batches ratio %.1f)\n",
+                    times.small, times.large, times.large / times.small, times.ratioLow, times.ratioHigh,
+                    times.largeFastest / times.smallFastest);
+    }
     ImportBenchmark();
     return 0;
 }

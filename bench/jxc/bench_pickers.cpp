@@ -2,8 +2,8 @@
 // received as goods; 4 to a receipt over two years; 25,000 issue lines, 5,000 returns and exchanges
 // lines) and the order line picker over 100,000 lines of 10,000 passed orders (200 customers, 50
 // handlers) on SQLite: construction, page and filter changes, each with its time and its number of
-// statements. Prints the figures; never fails on them. Run under an X display or with
-// QT_QPA_PLATFORM=offscreen.
+// statements, and the query plan of the order picker's id and count statements. Prints the figures;
+// never fails on them. Run under an X display or with QT_QPA_PLATFORM=offscreen.
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"

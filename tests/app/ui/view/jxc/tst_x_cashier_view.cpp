@@ -461,6 +461,13 @@ private slots:
         setPicture(material(world_.apple), picture(Qt::red));
         till_->RefreshMaterialList();
         QCOMPARE(model->rowCount(), 2);
+        // Painted on screen: the item shows the picture.
+        qav::ui::custom::XImageListView* view = till_->GetGoodsView();
+        QTest::qWait(100); // the list lays its items out after the refresh
+        const QImage painted = view->viewport()->grab().toImage();
+        painted.save(qav::test::ScreenshotPath(QStringLiteral("cashier_goods_pictures.png")));
+        const QRect item = view->visualRect(model->GetIndex(world_.apple));
+        QCOMPARE(painted.pixelColor(item.center().x(), item.top() + item.height() / 3), QColor(Qt::red));
         QCOMPARE(shown(world_.apple), scaled(picture(Qt::red)));
         QCOMPARE(shown(world_.banana), scaled(QPixmap(QStringLiteral(":/img/notImage.png"))));
 

@@ -1,8 +1,9 @@
 // The cashier till on SQLite: one show (the enterprise's stock and sales records loaded, the stock
 // figures and member spending recomputed, the goods list filled) over 2,000 materials, 50,000
 // stock batches and 200,000 order lines, and again with every count doubled (wanted: under 1.5 s,
-// at most 2.3 times the time); then one goods-list refresh over 5,000 materials with pictures
-// (wanted: under 100 ms). Prints the times; never fails on a figure.
+// at most 2.3 times the time); then one goods-list refresh with its paint over 5,000 materials with
+// pictures (wanted: under 100 ms), against listing them with every picture scaled up front. Prints
+// the times; never fails on a figure.
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
@@ -17,6 +18,7 @@
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/service/customer/x_enterprise_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/ui/widget/x_image_list_view.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "ui/view/jxc/x_cashier_printer_factory.h"
 #include "ui/view/jxc/x_cashier_view.h"
@@ -151,15 +153,31 @@ double ShowMs(int scale)
     return ms;
 }
 
-// The first refresh (every picture scaled to the list's size) and the next one (a keystroke).
-QPair<double, double> RefreshMs()
+struct RefreshTimes
+{
+    double baseline = -1; // every picture scaled before it is listed, then the list painted
+    double first = -1;    // the till's first refresh and paint
+    double next = -1;     // the next one (a keystroke)
+};
+
+// Paints the list's visible part, as the screen would after the refresh.
+void Paint(qav::ui::custom::XImageListView* view)
+{
+    const QPixmap shot = view->viewport()->grab();
+    Q_UNUSED(shot)
+}
+
+// Times refreshes of the goods list, each with the paint that follows it, at the till's size.
+RefreshTimes RefreshMs()
 {
     auto enterprise = std::make_unique<qav::entity::customer::XEnterpriseEntity>(QStringLiteral("u1"),
                                                                                  QStringLiteral("店"));
     qav::X_APPLICATION.enterprise = enterprise.get();
+    QList<QPixmap> pictures;
     for (int i = 0; i < 5000; ++i) {
         QPixmap picture(64, 64); // a picture of its own for every material
         picture.fill(QColor::fromHsv(i % 360, 200, 200));
+        pictures << picture;
         auto* material = new qav::entity::material::XMaterialEntity(enterprise->GetId(), QString());
         material->SetName(QStringLiteral("G%1").arg(i));
         material->SetPinyinNameList({material->GetName()});
@@ -168,17 +186,39 @@ QPair<double, double> RefreshMs()
         material->AppendMaterialImage(image);
         enterprise->AppendMaterial(material);
     }
-    QPair<double, double> ms(-1, -1);
+    RefreshTimes ms;
     {
         qav::ui::view::XCashierView till(nullptr);
         till.resize(1200, 800);
+        Q_UNUSED(till.grab()) // lays the hidden till out at its size, as when it is shown
+        qav::ui::custom::XImageListView* view = till.GetGoodsView();
+        std::printf("  goods list viewport %dx%d\n", view->viewport()->width(), view->viewport()->height());
+
+        // The baseline: the same items with every picture scaled to the item size up front.
         QElapsedTimer timer;
         timer.start();
+        QVector<qav::core::XILIM_Data> items;
+        const QList<qav::entity::material::XMaterialEntity*>& materials = enterprise->GetMaterialList();
+        for (int i = 0; i < materials.size(); ++i) {
+            qav::core::XILIM_Data item;
+            item.id = materials.at(i)->GetId();
+            item.pixmap = pictures.at(i).scaled(view->GetImageSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            item.text = materials.at(i)->GetName();
+            items.append(item);
+        }
+        view->UpdateAll(items);
+        Paint(view);
+        ms.baseline = double(timer.nsecsElapsed()) / 1e6;
+        view->RemoveAllData();
+
+        timer.restart();
         till.RefreshMaterialList();
+        Paint(view);
         ms.first = double(timer.nsecsElapsed()) / 1e6;
         timer.restart();
         till.RefreshMaterialList();
-        ms.second = double(timer.nsecsElapsed()) / 1e6;
+        Paint(view);
+        ms.next = double(timer.nsecsElapsed()) / 1e6;
     }
     qav::X_APPLICATION.enterprise = nullptr;
     return ms;
@@ -203,13 +243,24 @@ int main(int argc, char** argv)
         printer->setOutputFileName(prints.filePath(QStringLiteral("print.pdf")));
         return printer;
     });
-    const double single = ShowMs(1);
-    const double doubled = ShowMs(2);
-    std::printf("till show, 2,000 materials / 50,000 batches / 200,000 order lines: %.1f ms (wanted < 1500)\n", single);
-    std::printf("till show, every count doubled: %.1f ms, ratio %.2f (wanted <= 2.3)\n", doubled,
-                single > 0 ? doubled / single : 0.0);
-    const QPair<double, double> refresh = RefreshMs();
-    std::printf("goods list refresh, 5,000 materials with pictures: first %.1f ms, next %.1f ms (wanted < 100)\n",
-                refresh.first, refresh.second);
+    // "show" or "refresh" runs only that half (for a profiler); "show1" only the single show.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (only.isEmpty() || only.startsWith(QStringLiteral("show"))) {
+        const double single = ShowMs(1);
+        std::printf("till show, 2,000 materials / 50,000 batches / 200,000 order lines: %.1f ms (wanted < 1500)\n",
+                    single);
+        if (only != QStringLiteral("show1")) {
+            const double doubled = ShowMs(2);
+            std::printf("till show, every count doubled: %.1f ms, ratio %.2f (wanted <= 2.3)\n", doubled,
+                        single > 0 ? doubled / single : 0.0);
+        }
+    }
+    if (only.isEmpty() || only == QStringLiteral("refresh")) {
+        const RefreshTimes refresh = RefreshMs();
+        std::printf("goods list refresh and paint, 5,000 materials with pictures: first %.1f ms, next %.1f ms "
+                    "(wanted < 100); every picture scaled up front %.1f ms, ratio %.2f\n",
+                    refresh.first, refresh.next, refresh.baseline,
+                    refresh.baseline > 0 ? refresh.first / refresh.baseline : 0.0);
+    }
     return 0;
 }

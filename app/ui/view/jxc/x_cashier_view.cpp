@@ -18,6 +18,7 @@
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_combo_box_widget.h"
 #include "api_cpp/ui/widget/x_enhance_image_list_widget.h"
+#include "api_cpp/ui/widget/x_image_list_item_model.h"
 #include "api_cpp/ui/widget/x_image_list_view.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_string_edit_widget.h"
@@ -154,6 +155,10 @@ QWidget* XCashierView::BuildGoodsColumn()
     GetGoodsView()->installEventFilter(this);
     GetGoodsView()->setStyleSheet(QStringLiteral("QListView::item:selected{background-color: ") + highlight_
                                   + QStringLiteral(";}"));
+    // Items enter without pictures; the list asks for a material's picture when it first paints
+    // the item, so a refresh over thousands of goods loads and scales only the visible ones.
+    GetGoodsView()->GetModel()->SetPictureSource(
+        [this](const qav::core::XILIM_Data& item) { return ListPicture(MaterialPixmap(ListedMaterial(item.id))); });
     layout->addWidget(goodsList_, 1);
     replenishLabel_ = new QLabel(column);
     replenishLabel_->setWordWrap(true);
@@ -394,6 +399,19 @@ XJxcOrderEntity* XCashierView::ListedOrder(const QString& id) const
     return Enterprise() && !id.isEmpty() ? FindById(Enterprise()->GetJxcOrderList(), id) : nullptr;
 }
 
+XMaterialEntity* XCashierView::ListedMaterial(const QString& id) const
+{
+    // The position found by the last refresh, checked against the current list: a reload of the
+    // materials since then falls back to a search by id.
+    if (XEnterpriseEntity* enterprise = Enterprise()) {
+        const QList<XMaterialEntity*>& materials = enterprise->GetMaterialList();
+        const int at = listedPositions_.value(id, -1);
+        if (at >= 0 && at < materials.size() && materials.at(at) && materials.at(at)->GetId() == id)
+            return materials.at(at);
+    }
+    return Material(id);
+}
+
 QPixmap XCashierView::MaterialPixmap(const XMaterialEntity* material) const
 {
     if (material) {
@@ -473,13 +491,16 @@ void XCashierView::RefreshMaterialList()
     const QString text = filterEdit_->GetLineEdit()->text();
     QVector<qav::core::XILIM_Data> items;
     XMaterialEntity* last = nullptr;
+    listedPositions_.clear();
     if (enterprise) {
-        for (XMaterialEntity* material : enterprise->GetMaterialList()) {
+        const QList<XMaterialEntity*>& materials = enterprise->GetMaterialList();
+        for (int at = 0; at < materials.size(); ++at) {
+            XMaterialEntity* material = materials.at(at);
             if (!material || !material->IsFilter(text))
                 continue;
             qav::core::XILIM_Data item;
             item.id = material->GetId();
-            item.pixmap = ListPicture(MaterialPixmap(material));
+            listedPositions_.insert(item.id, at); // the picture is asked for when the item is painted
             item.text = material->GetName();
             item.toolTip = material->GetRemark();
             items.append(item);

@@ -132,6 +132,8 @@ private:
     qav::entity::customer::XCustomerEntity* Customer(const QString& id) const;
     qav::entity::customer::XCustomerEntity* CustomerByPhone(const QString& phone) const;
     qav::entity::jxc::XJxcOrderEntity* ListedOrder(const QString& id) const;
+    // The listed material of that id: found at its position of the last refresh, else by id.
+    qav::entity::material::XMaterialEntity* ListedMaterial(const QString& id) const;
     QPixmap MaterialPixmap(const qav::entity::material::XMaterialEntity* material) const;
     // The goods list's copy of a picture at the list's item size, scaled once per picture.
     QPixmap ListPicture(const QPixmap& picture);
@@ -213,6 +215,8 @@ private:
     QSet<QString> flagged_;
     QPixmap notImage_;
     QHash<qint64, QPixmap> listPictures_; // by the source picture's cache key
+    // The goods list's materials by id, at their positions in the enterprise's material list.
+    QHash<QString, int> listedPositions_;
     // The material of the line editor, by id (the unit box's "pMaterial").
     QString editedMaterialId_;
 

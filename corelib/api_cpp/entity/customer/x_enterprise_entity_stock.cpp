@@ -22,6 +22,7 @@
 #include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/tool/x_geometric_tool.h"
 #include <algorithm>
+#include <cstring>
 
 namespace qav::entity::customer {
 
@@ -41,15 +42,53 @@ T* FindById(const QList<T*>& list, const QString& id)
     return nullptr;
 }
 
+// The texts that movement entries repeat, each worked out once per statistics run: the date
+// of a day, a label, an amount. A run writes one entry per movement, and formatting every date and
+// number again was most of its time.
+class StockTexts
+{
+public:
+    const QString& Date(const QDateTime& time)
+    {
+        const QDate date = time.date();
+        auto found = dates_.find(date.toJulianDay());
+        if (found == dates_.end())
+            found = dates_.insert(date.toJulianDay(), date.toString(Qt::ISODate));
+        return *found;
+    }
+    const QString& Label(qav::core::XLanguageContentType label)
+    {
+        auto found = labels_.find(label);
+        if (found == labels_.end())
+            found = labels_.insert(label, qav::core::XLanguage::Tr(label));
+        return *found;
+    }
+    // Keyed by the value's bits: the text is exactly that of the value formatted.
+    const QString& Amount(double value)
+    {
+        quint64 bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        auto found = amounts_.find(bits);
+        if (found == amounts_.end())
+            found = amounts_.insert(bits, qav::core::XFormatTool::FormatDouble(value, 2));
+        return *found;
+    }
+
+private:
+    QHash<qint64, QString> dates_; // by Julian day
+    QHash<int, QString> labels_;
+    QHash<quint64, QString> amounts_;
+};
+
 // One movement entry: date, label, amount and unit, with the amount in the base unit in
 // parentheses when the line was booked in an extension unit.
-QString StockEntry(const QDateTime& time, qav::core::XLanguageContentType label, double amount,
+QString StockEntry(StockTexts& texts, const QDateTime& time, qav::core::XLanguageContentType label, double amount,
                    const XMaterialExtendUnitEntity* unit, const QString& base)
 {
-    const auto f = [](double value) { return qav::core::XFormatTool::FormatDouble(value, 2); };
-    QString entry = time.date().toString(Qt::ISODate) + qav::core::XLanguage::Tr(label) + f(amount);
+    QString entry = texts.Date(time) + texts.Label(label) + texts.Amount(amount);
     if (unit)
-        entry += unit->GetName() + QLatin1Char('(') + f(amount * unit->GetConversionRate()) + base + QLatin1Char(')');
+        entry += unit->GetName() + QLatin1Char('(') + texts.Amount(amount * unit->GetConversionRate()) + base
+                 + QLatin1Char(')');
     else
         entry += base;
     return entry + QLatin1Char('|');
@@ -115,6 +154,7 @@ void XEnterpriseEntity::InitMaterialByInStockAppendOrder(qav::entity::jxc::XJxcO
 {
     if (!order)
         return;
+    StockTexts texts;
     for (const qav::entity::jxc::XJxcOrderItemEntity* line : order->GetItemList()) {
         XMaterialEntity* material = FindById(materials_, line->GetMaterialId());
         const XMaterialTypeEntity* type = material ? FindById(materialTypes_, material->GetTypeId()) : nullptr;
@@ -126,20 +166,20 @@ void XEnterpriseEntity::InitMaterialByInStockAppendOrder(qav::entity::jxc::XJxcO
         material->m_orderAmount += line->GetAmoundByUnit(units);
         XMaterialExtendUnitEntity* unit = FindById(units, line->GetUnitId());
         (unit ? unit->m_outAmount : material->m_outAmount) += line->GetAmound();
-        material->m_stockRecord += StockEntry(order->GetSubmitTime(), 1451, line->GetAmound(), unit, type->GetBaseUnit());
+        material->m_stockRecord += StockEntry(texts, order->GetSubmitTime(), 1451, line->GetAmound(), unit, type->GetBaseUnit());
     }
 }
 
 void XEnterpriseEntity::InitCustomerConsumptionAmount()
 {
-    for (XCustomerEntity* customer : qAsConst(customers_)) {
-        qint64 sum = 0;
-        for (const qav::entity::jxc::XJxcOrderEntity* order : qAsConst(orders_)) {
-            if (order->GetProcessStatus() == 3 && order->GetCustomerId() == customer->GetId())
-                sum += order->GetMoneyInt64(false);
-        }
-        customer->SetOrderMoneyInt64(sum);
+    // One pass over the orders, summed by customer id, then one look-up per customer.
+    QHash<QString, qint64> sums;
+    for (const qav::entity::jxc::XJxcOrderEntity* order : qAsConst(orders_)) {
+        if (order && order->GetProcessStatus() == 3)
+            sums[order->GetCustomerId()] += order->GetMoneyInt64(false);
     }
+    for (XCustomerEntity* customer : qAsConst(customers_))
+        customer->SetOrderMoneyInt64(sums.value(customer->GetId()));
 }
 
 void XEnterpriseEntity::InitMaterialNamePinYin(const QHash<QChar, QList<QChar>>& initials)
@@ -387,6 +427,7 @@ void XEnterpriseEntity::InitMaterialByInStock()
         orders_, [](const XJxcOrderEntity* order) { return order->GetProcessStatus() == 3; });
     const auto returns = ByInStorageLine<XReturnsExchangesItemEntity>(
         returnsExchanges_, [](const XReturnsExchangesEntity* document) { return document->GetType() == 0; });
+    StockTexts texts;
 
     for (XMaterialEntity* material : qAsConst(materials_)) {
         const QList<XMaterialExtendUnitEntity*>& units = material->GetMaterialExtendUnitList();
@@ -418,7 +459,7 @@ void XEnterpriseEntity::InitMaterialByInStock()
                 (unit ? unit->m_inAmount : material->m_inAmount) += amount;
             else
                 (unit ? unit->m_outAmount : material->m_outAmount) += amount;
-            material->m_stockRecord += StockEntry(time, label, amount, unit, base);
+            material->m_stockRecord += StockEntry(texts, time, label, amount, unit, base);
         };
         for (const auto& in : booked) {
             XInStorageItemEntity* line = in.line;

@@ -34,7 +34,7 @@ QVariant XImageListItemModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
         return record.text;
     case Qt::DecorationRole:
-        return record.pixmap;
+        return Picture(index.row());
     case Qt::ToolTipRole:
         return record.toolTip.isEmpty() ? QVariant() : QVariant(record.toolTip);
     default:
@@ -82,8 +82,10 @@ Qt::DropActions XImageListItemModel::supportedDropActions() const { return Qt::M
 
 XILIM_Data XImageListItemModel::GetData(const QModelIndex& index) const
 {
-    if (IsRow(index.row()))
+    if (IsRow(index.row())) {
+        Picture(index.row());
         return dataVector.at(index.row());
+    }
     XILIM_Data empty;
     empty.id = NULL_MARKER;
     return empty;
@@ -189,6 +191,14 @@ void XImageListItemModel::SetSelection(const QList<QModelIndex>& selected, const
         if (index.isValid() && IsRow(index.row()))
             dataVector[index.row()].isSelected = false;
     }
+}
+
+const QPixmap& XImageListItemModel::Picture(int row) const
+{
+    XILIM_Data& record = dataVector[row];
+    if (record.pixmap.isNull() && pictureSource)
+        record.pixmap = pictureSource(record);
+    return record.pixmap;
 }
 
 QPixmap XImageListItemModel::Scaled(const QPixmap& pixmap) const

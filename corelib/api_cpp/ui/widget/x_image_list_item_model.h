@@ -5,11 +5,13 @@
 #include <QAbstractItemModel>
 #include <QSize>
 #include <QVector>
+#include <functional>
 
 namespace qav::ui::custom {
 
 // Keeps the picture records of an image list, one per row, scales every picture that enters it to
-// one image size, lets captions be edited in place and keeps a selected flag per record.
+// one image size, lets captions be edited in place and keeps a selected flag per record. With a
+// picture source, rows may enter without a picture and get it when a view first asks for it.
 class QAV_CORE_API XImageListItemModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -50,7 +52,14 @@ public:
     const QSize& GetImageSize() const { return imageSize; }
     // Applies to pictures that enter later; stored pictures keep their size.
     void SetImageSize(const QSize& size) { imageSize = size; }
+    // The records as stored: a row not yet shown under a picture source has no picture.
     const QVector<qav::core::XILIM_Data>& GetDataVector() const { return dataVector; }
+
+    using PictureSource = std::function<QPixmap(const qav::core::XILIM_Data&)>;
+    // A row without a picture gets one from `source` the first time a view (or GetData) asks for
+    // it, kept as returned: the source gives it at the item size. A long list then loads and
+    // scales only the pictures it paints. An empty source leaves such rows without a picture.
+    void SetPictureSource(PictureSource source) { pictureSource = std::move(source); }
 
 signals:
     void SendItemLabelChanged(const QString& id, const QString& text);
@@ -58,8 +67,12 @@ signals:
 private:
     bool IsRow(int row) const { return row >= 0 && row < dataVector.size(); }
     QPixmap Scaled(const QPixmap& pixmap) const;
+    // The row's picture, asked of the picture source first when the row has none.
+    const QPixmap& Picture(int row) const;
 
-    QVector<qav::core::XILIM_Data> dataVector;
+    // Mutable: a row's picture is filled in from the picture source on first use.
+    mutable QVector<qav::core::XILIM_Data> dataVector;
+    PictureSource pictureSource;
     QSize imageSize = QSize(200, 160);
     Qt::AspectRatioMode aspectRatioMode = Qt::IgnoreAspectRatio;
 };

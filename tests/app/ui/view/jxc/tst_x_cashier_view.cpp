@@ -8,6 +8,7 @@
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_image_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/ui/x_ui_config_entity.h"
 #include "api_cpp/other/x_info.h"
@@ -17,6 +18,7 @@
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_combo_box_widget.h"
+#include "api_cpp/ui/widget/x_image_list_item_model.h"
 #include "api_cpp/ui/widget/x_image_list_view.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
@@ -409,6 +411,77 @@ private slots:
         QVERIFY2(PdfText(Receipt()).contains(QStringLiteral("A12苹果")), qPrintable(PdfText(Receipt())));
         enterprise->GetMaterialList().first()->SetIsDisplayPrompt(false);
         till_->UpdateDisplayReplenishInfo();
+    }
+
+    // Each goods item shows its material's picture at the item size, or the no-picture image; the
+    // picture is taken when the item is first painted, from the materials of that moment, so a
+    // reload between the refresh and the paint (here also reordering them) shows the new ones.
+    void goodsListPictures()
+    {
+        auto* enterprise = qav::X_APPLICATION.enterprise;
+        const auto picture = [](const QColor& colour) {
+            QPixmap pixmap(64, 48);
+            pixmap.fill(colour);
+            return pixmap;
+        };
+        const auto setPicture = [](qav::entity::material::XMaterialEntity* material, const QPixmap& pixmap) {
+            QList<qav::entity::material::XMaterialImageEntity*> images;
+            if (!pixmap.isNull()) {
+                images << new qav::entity::material::XMaterialImageEntity();
+                images.first()->SetPixmap(pixmap);
+            }
+            material->SetMaterialImageList(images);
+        };
+        // Replaces the materials by copies, in reverse order when asked.
+        const auto reload = [enterprise](bool reverse) {
+            QList<qav::entity::material::XMaterialEntity*> copies;
+            for (auto* material : enterprise->GetMaterialList()) {
+                auto* copy = material->Clone();
+                copy->SetPinyinNameList({material->GetName()});
+                reverse ? copies.prepend(copy) : copies.append(copy);
+            }
+            enterprise->SetMaterialList(copies);
+            enterprise->InitMaterialByInStock();
+        };
+        const auto material = [enterprise](const QString& id) {
+            for (auto* each : enterprise->GetMaterialList())
+                if (each->GetId() == id)
+                    return each;
+            return static_cast<qav::entity::material::XMaterialEntity*>(nullptr);
+        };
+        auto* model = till_->GetGoodsView()->GetModel();
+        const QSize size = till_->GetGoodsView()->GetImageSize();
+        const auto shown = [model](const QString& id) {
+            return model->data(model->GetIndex(id), Qt::DecorationRole).value<QPixmap>().toImage();
+        };
+        const auto scaled = [size](const QPixmap& pixmap) {
+            return pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();
+        };
+
+        setPicture(material(world_.apple), picture(Qt::red));
+        till_->RefreshMaterialList();
+        QCOMPARE(model->rowCount(), 2);
+        // Painted on screen: the item shows the picture.
+        qav::ui::custom::XImageListView* view = till_->GetGoodsView();
+        QTest::qWait(100); // the list lays its items out after the refresh
+        const QImage painted = view->viewport()->grab().toImage();
+        painted.save(qav::test::ScreenshotPath(QStringLiteral("cashier_goods_pictures.png")));
+        const QRect item = view->visualRect(model->GetIndex(world_.apple));
+        QCOMPARE(painted.pixelColor(item.center().x(), item.top() + item.height() / 3), QColor(Qt::red));
+        QCOMPARE(shown(world_.apple), scaled(picture(Qt::red)));
+        QCOMPARE(shown(world_.banana), scaled(QPixmap(QStringLiteral(":/img/notImage.png"))));
+
+        till_->RefreshMaterialList();
+        reload(true);
+        setPicture(material(world_.apple), picture(Qt::blue));
+        QCOMPARE(shown(world_.apple), scaled(picture(Qt::blue)));
+        QCOMPARE(model->GetData(model->GetIndex(world_.banana)).pixmap.toImage(),
+                 scaled(QPixmap(QStringLiteral(":/img/notImage.png"))));
+
+        setPicture(material(world_.apple), QPixmap());
+        reload(true);
+        till_->RefreshMaterialList();
+        QCOMPARE(model->GetAllIdList(), (QList<QVariant>{world_.apple, world_.banana}));
     }
 
     // F3 without a sale stores a temporary order with that one line and prints its label; when the

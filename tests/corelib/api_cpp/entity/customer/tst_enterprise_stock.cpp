@@ -173,6 +173,24 @@ private slots:
                                                            "2026-03-05订单1箱(6支)|2026-03-07退货2支|"));
     }
 
+    // The history repeats dates, labels and amounts: each entry still reads its own, across a
+    // year's end, on one day at two times, and for amounts that round alike.
+    void historyOfManyMovements()
+    {
+        Stock s;
+        jxc::XInStorageItemEntity* line = s.In(At(12, 31, 23, 59), 10, NULL_STRING);
+        const QDateTime newYear(QDate(2027, 1, 1), QTime(0, 0));
+        s.Out(At(12, 31, 8), line->GetId(), 0.0, NULL_STRING);
+        s.Out(newYear, line->GetId(), 2.5, NULL_STRING);
+        s.Out(At(3, 2, 10), line->GetId(), 2.499, NULL_STRING);
+        s.Out(At(3, 2, 11), line->GetId(), 2.5, s.box->GetId());
+        s.Out(At(3, 3), line->GetId(), 0.25, s.box->GetId());
+        s.enterprise.InitMaterialByInStock();
+        QCOMPARE(s.material->m_stockRecord,
+                 QStringLiteral("|2026-12-31入库10支|2026-12-31出库0支|2027-01-01出库2.5支|"
+                                "2026-03-02出库2.5支|2026-03-02出库2.5箱(15支)|2026-03-03出库0.25箱(1.5支)|"));
+    }
+
     // Stock values before a moment, issue costs in [begin, end), and the turnover ratios.
     void valuesCostsAndRatios()
     {

@@ -104,6 +104,38 @@ private slots:
         QCOMPARE(model.GetDataVector().at(0).pixmap.size(), QSize(50, 40));
     }
 
+    // Rows entering without a picture get theirs from the picture source when first asked for,
+    // once; rows with a picture are scaled on entry as always and never asked for.
+    void modelAsksThePictureSourceOnFirstUse()
+    {
+        XImageListItemModel model;
+        QStringList asked;
+        model.SetPictureSource([&asked](const XILIM_Data& record) {
+            asked << record.id;
+            return Picture(200, 160, record.id == QLatin1String("b") ? Qt::red : Qt::blue);
+        });
+        XILIM_Data a = Record(QStringLiteral("a"));
+        XILIM_Data b = Record(QStringLiteral("b"));
+        a.pixmap = b.pixmap = QPixmap();
+        model.InsertData(0, QVector<XILIM_Data>{a, b, Record(QStringLiteral("given"))});
+        QVERIFY(asked.isEmpty());
+        QVERIFY(model.GetDataVector().at(0).pixmap.isNull());
+        QCOMPARE(model.GetDataVector().at(2).pixmap.size(), QSize(200, 160));
+
+        const auto colour = [&model](int row) {
+            return model.data(model.GetIndex(row), Qt::DecorationRole).value<QPixmap>().toImage().pixelColor(1, 1);
+        };
+        QCOMPARE(colour(1), QColor(Qt::red));
+        QCOMPARE(colour(1), QColor(Qt::red));
+        QCOMPARE(model.GetData(model.GetIndex(0)).pixmap.toImage().pixelColor(1, 1), QColor(Qt::blue));
+        QCOMPARE(colour(2), QColor(Qt::darkGreen));
+        QCOMPARE(asked, (QStringList{QStringLiteral("b"), QStringLiteral("a")}));
+
+        model.SetPictureSource({}); // without a source a pictureless row stays so
+        model.InsertData(0, a);
+        QVERIFY(model.data(model.GetIndex(0), Qt::DecorationRole).value<QPixmap>().isNull());
+    }
+
     void modelInsertsRemovesAndFindsByFirstId()
     {
         XImageListItemModel model;

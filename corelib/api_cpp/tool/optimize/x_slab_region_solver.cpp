@@ -24,8 +24,8 @@ constexpr size_t MAX_STORE_WORDS = 0x7FFFFFF0u;
 constexpr int MAX_SIDE_TABLE = 1 << 16;
 // The table is split into parts by the low bits of a key's hash, each growing on its own under
 // its own lock; looking up takes no lock.
-constexpr size_t TABLE_PARTS = 64;
-constexpr size_t FIRST_PART_SIZE = 64;
+constexpr size_t TABLE_PARTS = 256;
+constexpr size_t FIRST_PART_SIZE = 16;
 constexpr size_t MAX_HELPERS = 15;
 
 // Hash of a key, eight bytes at a time.
@@ -118,13 +118,15 @@ struct XSlabRegionSolver::Shared {
     struct Release {
         void operator()(std::uint64_t* buffer) const { std::free(buffer); }
     };
+    // The parts' slots, read at every look-up, lie apart from the locks and counts that every
+    // insert writes, so that inserts do not take them out of the other threads' caches.
     struct alignas(64) Part {
-        std::atomic<std::uint64_t*> slots{nullptr};
         std::atomic<bool> locked{false};
         size_t count = 0;
         // Parts outgrown during a search: a thread may still be reading one.
         std::vector<std::uint64_t*> outgrown;
     };
+    alignas(64) std::atomic<std::uint64_t*> slots[TABLE_PARTS];
     Part parts[TABLE_PARTS];
     std::mutex blockLock;
     std::vector<std::unique_ptr<std::uint64_t, Release>> buffers;
@@ -139,14 +141,14 @@ struct XSlabRegionSolver::Shared {
 
     Shared() : blocks((MAX_STORE_WORDS >> BLOCK_SHIFT) + 1, nullptr)
     {
-        for (Part& part : parts)
-            part.slots.store(NewPart(FIRST_PART_SIZE));
+        for (auto& part : slots)
+            part.store(NewPart(FIRST_PART_SIZE));
     }
     ~Shared()
     {
-        for (Part& part : parts) {
-            DropOutgrown(part);
-            std::free(part.slots.load());
+        for (size_t i = 0; i < TABLE_PARTS; ++i) {
+            DropOutgrown(parts[i]);
+            std::free(slots[i].load());
         }
     }
     static void DropOutgrown(Part& part)
@@ -155,7 +157,11 @@ struct XSlabRegionSolver::Shared {
             std::free(old);
         part.outgrown.clear();
     }
-    void Lock(Part& part)
+    static bool TryLock(Part& part)
+    {
+        return !part.locked.load(std::memory_order_relaxed) && !part.locked.exchange(true, std::memory_order_acquire);
+    }
+    static void Lock(Part& part)
     {
         while (part.locked.exchange(true, std::memory_order_acquire)) {
             while (part.locked.load(std::memory_order_relaxed))
@@ -303,6 +309,7 @@ void XSlabRegionSolver::Solve(XSlab* root, const std::vector<int>& freeCounts)
     } join{this};
     const Probe probe = Prepare(root->GetWidth(), root->GetHeight());
     const Ref ref = Resolve(probe);
+    InsertPending(true);
     StopHelpers();
     scratch_.clear();
     Build(ref, root);
@@ -311,16 +318,19 @@ void XSlabRegionSolver::Solve(XSlab* root, const std::vector<int>& freeCounts)
 // Between searches only: no helper runs.
 void XSlabRegionSolver::Forget()
 {
-    for (Shared::Part& part : shared_->parts) {
-        Shared::DropOutgrown(part);
-        std::free(part.slots.load());
-        part.slots.store(NewPart(FIRST_PART_SIZE));
-        part.count = 0;
+    for (size_t i = 0; i < TABLE_PARTS; ++i) {
+        Shared::DropOutgrown(shared_->parts[i]);
+        std::free(shared_->slots[i].load());
+        shared_->slots[i].store(NewPart(FIRST_PART_SIZE));
+        shared_->parts[i].count = 0;
     }
     shared_->nextBlock = 0;
     cursor_ = limit_ = 0;
-    for (auto& helper : shared_->helpers)
+    pending_.clear();
+    for (auto& helper : shared_->helpers) {
         helper->cursor_ = helper->limit_ = 0;
+        helper->pending_.clear();
+    }
 }
 
 size_t XSlabRegionSolver::SolvedCount() const
@@ -335,8 +345,10 @@ size_t XSlabRegionSolver::SolvedCount() const
 void XSlabRegionSolver::StartHelpers()
 {
     helping_ = true;
+    // By default the search and its helpers leave one core to the rest of the program (its
+    // window among them).
     size_t count = helperCount_ >= 0 ? size_t(helperCount_)
-                                     : size_t(std::max(1u, std::thread::hardware_concurrency()) - 1);
+                                     : size_t(std::max(3u, std::thread::hardware_concurrency()) - 2);
     count = std::min(count, MAX_HELPERS);
     Shared& shared = *shared_;
     while (shared.helpers.size() < count)
@@ -382,8 +394,10 @@ void XSlabRegionSolver::RunHelper()
     try {
         const Probe probe = Prepare(shared_->rootWidth, shared_->rootHeight);
         Resolve(probe);
+        InsertPending(true);
     } catch (const std::exception&) {
     }
+    pending_.clear();
     scratch_.clear();
 }
 
@@ -874,7 +888,7 @@ std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, qint64 smalles
 
 const std::uint64_t* XSlabRegionSolver::TableOf(std::uint64_t hash) const
 {
-    return shared_->parts[hash & (TABLE_PARTS - 1)].slots.load(std::memory_order_acquire);
+    return shared_->slots[hash & (TABLE_PARTS - 1)].load(std::memory_order_acquire);
 }
 
 // Enters a new record at the first empty slot of its probe sequence (linear probing) in its
@@ -883,10 +897,37 @@ const std::uint64_t* XSlabRegionSolver::TableOf(std::uint64_t hash) const
 // search ends, for threads that are looking up in it.
 void XSlabRegionSolver::Insert(std::uint64_t hash, Ref ref)
 {
+    // A thread does not wait for a part that another one holds, perhaps for the while it takes
+    // to double: the record goes in with a later one (meanwhile a look-up of it may miss and
+    // solve it again, to the same record).
+    if (!TryInsert(hash, ref, false)) {
+        pending_.push_back({hash, ref});
+        return;
+    }
+    if (!pending_.empty())
+        InsertPending(false);
+}
+
+void XSlabRegionSolver::InsertPending(bool wait)
+{
+    size_t kept = 0;
+    for (const Pending& pending : pending_) {
+        if (!TryInsert(pending.hash, pending.ref, wait))
+            pending_[kept++] = pending;
+    }
+    pending_.resize(kept);
+}
+
+bool XSlabRegionSolver::TryInsert(std::uint64_t hash, Ref ref, bool wait)
+{
     const std::uint32_t tag = TagOf(hash);
     Shared::Part& part = shared_->parts[hash & (TABLE_PARTS - 1)];
-    shared_->Lock(part);
-    std::uint64_t* slots = part.slots.load(std::memory_order_relaxed);
+    std::atomic<std::uint64_t*>& published = shared_->slots[hash & (TABLE_PARTS - 1)];
+    if (wait)
+        Shared::Lock(part);
+    else if (!Shared::TryLock(part))
+        return false;
+    std::uint64_t* slots = published.load(std::memory_order_relaxed);
     size_t mask = slots[0];
     size_t index = tag & mask;
     while (Ref(slots[1 + index]) != 0)
@@ -910,7 +951,7 @@ void XSlabRegionSolver::Insert(std::uint64_t hash, Ref ref)
                 at = (at + 1) & grownMask;
             grown[1 + at] = slot;
         }
-        part.slots.store(grown, std::memory_order_release);
+        published.store(grown, std::memory_order_release);
         // An outgrown part may be read by a helper until the search ends; without helpers it goes at once.
         if (!seed_ && !helping_)
             std::free(slots);
@@ -918,6 +959,7 @@ void XSlabRegionSolver::Insert(std::uint64_t hash, Ref ref)
             part.outgrown.push_back(slots);
     }
     Shared::Unlock(part);
+    return true;
 }
 
 // The pieces per line of a solved region; a region of one piece has them in `piece`.

@@ -44,7 +44,7 @@ public:
     // Fills `root` (no item, no children yet) with the arrangement for the given free pieces per
     // line (in the order of the lines); a region that no line fits stays empty.
     void Solve(XSlab* root, const std::vector<int>& freeCounts);
-    // Helper threads of a search: `count` of them (negative: one per further core), started once
+    // Helper threads of a search: `count` of them (negative: two fewer than the cores), started once
     // the caller's search of one root has solved `after` regions of its own (0: at once).
     void SetHelpers(int count, size_t after);
 
@@ -139,6 +139,9 @@ private:
     // each the key's tag in its high half and its record below, 0 when empty.
     const std::uint64_t* TableOf(std::uint64_t hash) const;
     void Insert(std::uint64_t hash, Ref ref);
+    // Enters a record unless its table part is locked by another thread (when `wait` is false).
+    bool TryInsert(std::uint64_t hash, Ref ref, bool wait);
+    void InsertPending(bool wait);
     void Forget();
     size_t SolvedCount() const;
     void StartHelpers();
@@ -183,6 +186,12 @@ private:
     size_t cursor_ = 0; // the next free word of this thread's block, and the block's end
     size_t limit_ = 0;
     std::vector<unsigned char> scratch_;    // keys of the regions being looked up or solved
+    // Records solved while their table part was locked (it may be growing), entered later.
+    struct Pending {
+        std::uint64_t hash;
+        Ref ref;
+    };
+    std::vector<Pending> pending_;
     std::vector<std::uint64_t> merged_;     // piece counts of a record being made
     const std::atomic<bool>* cancel_ = nullptr;
     bool cancelled_ = false;

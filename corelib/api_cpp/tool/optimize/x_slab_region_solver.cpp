@@ -10,6 +10,8 @@
 #include <system_error>
 #include <thread>
 #if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
 #include <sys/mman.h>
 #endif
 
@@ -362,6 +364,12 @@ void XSlabRegionSolver::StartHelpers()
         } catch (const std::system_error&) {
             break; // no thread to be had: the search goes on with fewer helpers
         }
+#if defined(__linux__) && defined(SCHED_BATCH)
+        // Helpers only compute: on a busy machine a thread that wakes (the window's among them)
+        // goes before them.
+        sched_param batch{};
+        pthread_setschedparam(shared.threads.back().native_handle(), SCHED_BATCH, &batch);
+#endif
     }
 }
 

@@ -103,10 +103,6 @@ private:
         std::uint32_t countsSize;
     };
     static constexpr size_t HEAD_WORDS = sizeof(Head) / sizeof(std::uint64_t);
-    // A slot of the table: the high half of the key's hash (its low bits give the slot's home,
-    // the others tell most keys apart without reading their records) and the region's record,
-    // 0 when the slot is empty.
-
     void BuildSideTable(int longestSide);
     void BuildFitTables(int longestSide);
     // Lines (bit per line, up to 64 lines) that fit a region of shrunk sides.
@@ -135,8 +131,10 @@ private:
     // Appends the region's key to scratch_ and answers its hash.
     std::uint64_t AppendKey(int width, int height, qint64 smallest, std::uint64_t fit);
     static std::uint32_t TagOf(std::uint64_t hash) { return std::uint32_t(hash >> 32); }
-    // The slots of the table part that `hash` belongs to: word 0 is the mask, the slots follow,
-    // each the key's tag in its high half and its record below, 0 when empty.
+    // The slots of the table part that `hash` belongs to (by its low bits): word 0 is the mask,
+    // the slots follow, each the key's tag (the high half of its hash: its low bits give the
+    // slot's home, the others tell most keys apart without reading their records) in its high
+    // half and its record below, 0 when empty.
     const std::uint64_t* TableOf(std::uint64_t hash) const;
     void Insert(std::uint64_t hash, Ref ref);
     // Enters a record unless its table part is locked by another thread (when `wait` is false).
@@ -201,7 +199,7 @@ private:
     Shared* shared_ = nullptr;
     std::uint64_t seed_ = 0; // 0 for the caller's search, which keeps the order
     int helperCount_ = -1;
-    size_t helpersAfter_ = 20000;
+    size_t helpersAfter_ = 2000;
     size_t solvedHere_ = 0;
     bool helping_ = false;
 };

@@ -24,7 +24,8 @@ namespace qav::core::optimize {
 
 // Works synchronously on the caller's thread: loaded from a sheet optimisation job or edited line
 // by line, `Begin` finds the distinct layouts with their sheet counts, the utilisation rate and
-// the sheets used, reporting progress and completion through direct signals. Owns its lines and
+// the sheets used, reporting progress and completion through direct signals (a long layout's
+// search also runs on helper threads, joined before the layout is taken). Owns its lines and
 // the layout trees of its result; any change of the lines frees the stored layouts. A run on a
 // worker thread is stopped from another thread by `RequestCancel`.
 class QAV_CORE_API XSlabOptimize : public QObject

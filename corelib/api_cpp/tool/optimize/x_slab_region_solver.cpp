@@ -4,9 +4,14 @@
 #include <cstring>
 #include <limits>
 #include <cstdlib>
+#include <mutex>
 #include <new>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
 #include <sys/mman.h>
 #endif
 
@@ -19,7 +24,11 @@ constexpr size_t MAX_SOLVED = 1000000;
 constexpr size_t MAX_STORE_WORDS = 0x7FFFFFF0u;
 // Longest sheet side for which region sides are shrunk through a table.
 constexpr int MAX_SIDE_TABLE = 1 << 16;
-constexpr size_t FIRST_TABLE_SIZE = 1 << 12;
+// The table is split into parts by the low bits of a key's hash, each growing on its own under
+// its own lock; looking up takes no lock.
+constexpr size_t TABLE_PARTS = 256;
+constexpr size_t FIRST_PART_SIZE = 16;
+constexpr size_t MAX_HELPERS = 15;
 
 // Hash of a key, eight bytes at a time.
 std::uint64_t HashOf(const unsigned char* bytes, size_t size)
@@ -63,15 +72,32 @@ void AdviseHugePages(void* data, size_t bytes)
 #endif
 }
 
-// Moves `values` into storage for `capacity` elements that is advised before it is first written.
-template <typename T>
-void ReserveHuge(std::vector<T>& values, size_t capacity)
+// Slots of the table are read by every thread while one thread of a part writes it.
+inline std::uint64_t LoadSlot(const std::uint64_t* slot) { return __atomic_load_n(slot, __ATOMIC_ACQUIRE); }
+inline void StoreSlot(std::uint64_t* slot, std::uint64_t word) { __atomic_store_n(slot, word, __ATOMIC_RELEASE); }
+
+// A table part of `size` slots (a power of two), all empty, after its mask word.
+std::uint64_t* NewPart(size_t size)
 {
-    std::vector<T> grown;
-    grown.reserve(capacity);
-    AdviseHugePages(grown.data(), capacity * sizeof(T));
-    grown.insert(grown.end(), values.begin(), values.end());
-    values.swap(grown);
+    const size_t bytes = (size + 1) * sizeof(std::uint64_t);
+    const size_t align = bytes >= (size_t(4) << 20) ? size_t(2) << 20 : 64;
+    auto* part = static_cast<std::uint64_t*>(std::aligned_alloc(align, (bytes + align - 1) / align * align));
+    if (!part)
+        throw std::bad_alloc();
+    if (align > 64)
+        AdviseHugePages(part, bytes);
+    std::memset(part, 0, bytes);
+    part[0] = size - 1;
+    return part;
+}
+
+// Mixes a helper's seed with a region's hash into the bits that pick its order there.
+inline std::uint64_t MixSeed(std::uint64_t seed, std::uint64_t hash)
+{
+    std::uint64_t x = seed ^ (hash * 0x9E3779B97F4A7C15ULL);
+    x ^= x >> 31;
+    x *= 0xBF58476D1CE4E5B9ULL;
+    return x ^ (x >> 29);
 }
 
 // Starts reading the cache line at `address` (a hint only).
@@ -90,10 +116,68 @@ unsigned char* WriteCount(unsigned char* at, int value)
 }
 } // namespace
 
+struct XSlabRegionSolver::Shared {
+    struct Release {
+        void operator()(std::uint64_t* buffer) const { std::free(buffer); }
+    };
+    // The parts' slots, read at every look-up, lie apart from the locks and counts that every
+    // insert writes, so that inserts do not take them out of the other threads' caches.
+    struct alignas(64) Part {
+        std::atomic<bool> locked{false};
+        size_t count = 0;
+        // Parts outgrown during a search: a thread may still be reading one.
+        std::vector<std::uint64_t*> outgrown;
+    };
+    alignas(64) std::atomic<std::uint64_t*> slots[TABLE_PARTS];
+    Part parts[TABLE_PARTS];
+    std::mutex blockLock;
+    std::vector<std::unique_ptr<std::uint64_t, Release>> buffers;
+    std::vector<std::uint64_t*> blocks; // never resized: threads read it while blocks are added
+    size_t nextBlock = 0;
+    std::atomic<bool> stop{false};
+    int rootWidth = 0;
+    int rootHeight = 0;
+    std::vector<int> rootFree;
+    std::vector<std::unique_ptr<XSlabRegionSolver>> helpers;
+    std::vector<std::thread> threads;
+
+    Shared() : blocks((MAX_STORE_WORDS >> BLOCK_SHIFT) + 1, nullptr)
+    {
+        for (auto& part : slots)
+            part.store(NewPart(FIRST_PART_SIZE));
+    }
+    ~Shared()
+    {
+        for (size_t i = 0; i < TABLE_PARTS; ++i) {
+            DropOutgrown(parts[i]);
+            std::free(slots[i].load());
+        }
+    }
+    static void DropOutgrown(Part& part)
+    {
+        for (std::uint64_t* old : part.outgrown)
+            std::free(old);
+        part.outgrown.clear();
+    }
+    static bool TryLock(Part& part)
+    {
+        return !part.locked.load(std::memory_order_relaxed) && !part.locked.exchange(true, std::memory_order_acquire);
+    }
+    static void Lock(Part& part)
+    {
+        while (part.locked.exchange(true, std::memory_order_acquire)) {
+            while (part.locked.load(std::memory_order_relaxed))
+                std::this_thread::yield();
+        }
+    }
+    static void Unlock(Part& part) { part.locked.store(false, std::memory_order_release); }
+};
+
 XSlabRegionSolver::XSlabRegionSolver(const QVector<XSlabItem*>& lines, int kerf, bool rotate, int longestSide,
                                      const std::atomic<bool>* cancel)
-    : items_(lines), kerf_(kerf), rotate_(rotate), cancel_(cancel)
+    : items_(lines), kerf_(kerf), rotate_(rotate), cancel_(cancel), own_(std::make_unique<Shared>()), shared_(own_.get())
 {
+    blocks_ = shared_->blocks.data();
     lines_.reserve(size_t(lines.size()));
     const qint64 k = kerf;
     for (const XSlabItem* item : lines) {
@@ -101,9 +185,22 @@ XSlabRegionSolver::XSlabRegionSolver(const QVector<XSlabItem*>& lines, int kerf,
                           (item->GetWidth() + k) * (item->GetHeight() + k)});
     }
     free_.resize(lines_.size());
-    table_.resize(FIRST_TABLE_SIZE);
     BuildSideTable(longestSide);
     BuildFitTables(longestSide);
+}
+
+XSlabRegionSolver::XSlabRegionSolver(const XSlabRegionSolver& main, std::uint64_t seed)
+    : lines_(main.lines_), kerf_(main.kerf_), rotate_(main.rotate_), shrunkSide_(main.shrunkSide_),
+      free_(main.free_.size()), masks_(main.masks_), squareMask_(main.squareMask_), widthUpTo_(main.widthUpTo_),
+      heightUpTo_(main.heightUpTo_), blocks_(main.blocks_), cancel_(main.cancel_), shared_(main.shared_),
+      seed_(seed), helperCount_(0)
+{
+}
+
+void XSlabRegionSolver::SetHelpers(int count, size_t after)
+{
+    helperCount_ = count;
+    helpersAfter_ = after;
 }
 
 // With at most 64 lines and a side table, each side answers which lines it takes by one mask.
@@ -187,11 +284,15 @@ int XSlabRegionSolver::ShrunkSide(int side) const
     return side < int(shrunkSide_.size()) ? shrunkSide_[size_t(side)] : side;
 }
 
-XSlabRegionSolver::~XSlabRegionSolver() = default;
+XSlabRegionSolver::~XSlabRegionSolver()
+{
+    if (own_)
+        StopHelpers();
+}
 
 void XSlabRegionSolver::Solve(XSlab* root, const std::vector<int>& freeCounts)
 {
-    if (solvedCount_ > MAX_SOLVED)
+    if (SolvedCount() > MAX_SOLVED)
         Forget();
     if (!root || freeCounts.size() < lines_.size())
         return;
@@ -199,17 +300,113 @@ void XSlabRegionSolver::Solve(XSlab* root, const std::vector<int>& freeCounts)
     freeMask_ = 0;
     for (size_t i = 0; i < lines_.size() && masks_; ++i)
         freeMask_ |= free_[i] > 0 ? std::uint64_t(1) << i : 0;
+    shared_->rootWidth = root->GetWidth();
+    shared_->rootHeight = root->GetHeight();
+    shared_->rootFree = free_;
+    solvedHere_ = 0;
+    // The helpers stop before the result is read, and before an exception leaves.
+    struct Join {
+        XSlabRegionSolver* solver;
+        ~Join() { solver->StopHelpers(); }
+    } join{this};
     const Probe probe = Prepare(root->GetWidth(), root->GetHeight());
     const Ref ref = Resolve(probe);
+    InsertPending(true);
+    StopHelpers();
     scratch_.clear();
     Build(ref, root);
 }
 
+// Between searches only: no helper runs.
 void XSlabRegionSolver::Forget()
 {
-    storeWords_ = 0;
-    table_.assign(FIRST_TABLE_SIZE, Slot());
-    solvedCount_ = 0;
+    for (size_t i = 0; i < TABLE_PARTS; ++i) {
+        Shared::DropOutgrown(shared_->parts[i]);
+        std::free(shared_->slots[i].load());
+        shared_->slots[i].store(NewPart(FIRST_PART_SIZE));
+        shared_->parts[i].count = 0;
+    }
+    shared_->nextBlock = 0;
+    cursor_ = limit_ = 0;
+    pending_.clear();
+    for (auto& helper : shared_->helpers) {
+        helper->cursor_ = helper->limit_ = 0;
+        helper->pending_.clear();
+    }
+}
+
+size_t XSlabRegionSolver::SolvedCount() const
+{
+    size_t count = 0;
+    for (const Shared::Part& part : shared_->parts)
+        count += part.count;
+    return count;
+}
+
+// Each helper searches the root of the caller's search with the root's free counts.
+void XSlabRegionSolver::StartHelpers()
+{
+    helping_ = true;
+    // By default the search and its helpers leave one core to the rest of the program (its
+    // window among them).
+    size_t count = helperCount_ >= 0 ? size_t(helperCount_)
+                                     : size_t(std::max(3u, std::thread::hardware_concurrency()) - 2);
+    count = std::min(count, MAX_HELPERS);
+    Shared& shared = *shared_;
+    while (shared.helpers.size() < count)
+        shared.helpers.push_back(std::unique_ptr<XSlabRegionSolver>(
+            new XSlabRegionSolver(*this, std::uint64_t(shared.helpers.size()) + 1)));
+    shared.stop.store(false);
+    for (size_t i = 0; i < count; ++i) {
+        XSlabRegionSolver* helper = shared.helpers[i].get();
+        try {
+            shared.threads.emplace_back([helper] { helper->RunHelper(); });
+        } catch (const std::system_error&) {
+            break; // no thread to be had: the search goes on with fewer helpers
+        }
+#if defined(__linux__) && defined(SCHED_BATCH)
+        // Helpers only compute: on a busy machine a thread that wakes (the window's among them)
+        // goes before them.
+        sched_param batch{};
+        pthread_setschedparam(shared.threads.back().native_handle(), SCHED_BATCH, &batch);
+#endif
+    }
+}
+
+void XSlabRegionSolver::StopHelpers()
+{
+    Shared& shared = *shared_;
+    helping_ = false;
+    if (shared.threads.empty())
+        return;
+    shared.stop.store(true);
+    for (std::thread& thread : shared.threads)
+        thread.join();
+    shared.threads.clear();
+    shared.stop.store(false);
+    for (Shared::Part& part : shared.parts)
+        Shared::DropOutgrown(part);
+}
+
+// A helper's search: what it finishes is in the table; its own answer is not needed. It stops
+// once asked to, or when the store is full or memory runs out (the caller's search then meets
+// the same and reports it).
+void XSlabRegionSolver::RunHelper()
+{
+    cancelled_ = false;
+    untilCancelCheck_ = 0;
+    std::copy(shared_->rootFree.begin(), shared_->rootFree.end(), free_.begin());
+    freeMask_ = 0;
+    for (size_t i = 0; i < lines_.size() && masks_; ++i)
+        freeMask_ |= free_[i] > 0 ? std::uint64_t(1) << i : 0;
+    try {
+        const Probe probe = Prepare(shared_->rootWidth, shared_->rootHeight);
+        Resolve(probe);
+        InsertPending(true);
+    } catch (const std::exception&) {
+    }
+    pending_.clear();
+    scratch_.clear();
 }
 
 // Nothing is looked up yet: the key is made for the free counts in free_ and the read of its
@@ -217,8 +414,11 @@ void XSlabRegionSolver::Forget()
 XSlabRegionSolver::Probe XSlabRegionSolver::Prepare(int width, int height)
 {
     Probe probe;
-    if (cancel_ && (cancelled_ || ++untilCancelCheck_ % 4096 == 0)) {
-        cancelled_ = cancelled_ || cancel_->load(std::memory_order_relaxed);
+    if (cancelled_)
+        return probe;
+    if (++untilCancelCheck_ % 1024 == 0) {
+        cancelled_ = (cancel_ && cancel_->load(std::memory_order_relaxed))
+                     || (seed_ && shared_->stop.load(std::memory_order_relaxed));
         if (cancelled_)
             return probe;
     }
@@ -260,7 +460,8 @@ XSlabRegionSolver::Probe XSlabRegionSolver::Prepare(int width, int height)
     probe.keyBegin = scratch_.size();
     probe.hash = AppendKey(width, height, smallest, fit);
     probe.keySize = std::uint32_t(scratch_.size() - probe.keyBegin);
-    Prefetch(&table_[TagOf(probe.hash) & (table_.size() - 1)]);
+    const std::uint64_t* part = TableOf(probe.hash);
+    Prefetch(part + 1 + (TagOf(probe.hash) & part[0]));
     return probe;
 }
 
@@ -327,10 +528,15 @@ void XSlabRegionSolver::Peek(const Probe& probe) const
     if (probe.empty || probe.leaf)
         return;
     const std::uint32_t tag = TagOf(probe.hash);
-    const size_t mask = table_.size() - 1;
-    for (size_t index = tag & mask; table_[index].ref != 0; index = (index + 1) & mask) {
-        if (table_[index].tag == tag) {
-            const std::uint64_t* record = RecordOf(table_[index].ref);
+    const std::uint64_t* part = TableOf(probe.hash);
+    const size_t mask = part[0];
+    const std::uint64_t* slots = part + 1;
+    for (size_t index = tag & mask;; index = (index + 1) & mask) {
+        const std::uint64_t slot = LoadSlot(slots + index);
+        if (Ref(slot) == 0)
+            return;
+        if (std::uint32_t(slot >> 32) == tag) {
+            const std::uint64_t* record = RecordOf(Ref(slot));
             Prefetch(record);
             Prefetch(record + 8);
             return;
@@ -345,18 +551,21 @@ XSlabRegionSolver::Ref XSlabRegionSolver::Resolve(const Probe& probe)
     if (probe.leaf)
         return probe.leaf;
     const std::uint32_t tag = TagOf(probe.hash);
-    const size_t mask = table_.size() - 1;
+    const std::uint64_t* part = TableOf(probe.hash);
+    const size_t mask = part[0];
+    const std::uint64_t* slots = part + 1;
     const unsigned char* key = scratch_.data() + probe.keyBegin;
     for (size_t index = tag & mask;; index = (index + 1) & mask) {
-        const Slot slot = table_[index];
-        if (slot.ref == 0)
+        const std::uint64_t slot = LoadSlot(slots + index);
+        const Ref ref = Ref(slot);
+        if (ref == 0)
             break;
-        if (slot.tag != tag)
+        if (std::uint32_t(slot >> 32) != tag)
             continue;
-        const Head head = HeadOf(slot.ref);
-        const auto* stored = reinterpret_cast<const unsigned char*>(RecordOf(slot.ref) + HEAD_WORDS + head.countsSize);
+        const Head head = HeadOf(ref);
+        const auto* stored = reinterpret_cast<const unsigned char*>(RecordOf(ref) + HEAD_WORDS + head.countsSize);
         if (head.keySize == probe.keySize && std::memcmp(stored, key, probe.keySize) == 0)
-            return slot.ref;
+            return ref;
     }
     return SolveNew(probe);
 }
@@ -432,6 +641,9 @@ XSlabRegionSolver::Ref XSlabRegionSolver::SolveNew(const Probe& probe)
     const int count = MakeBranches(probe, places);
     if (count == 0)
         return 0;
+    // A search long enough to be worth threads gets its helpers (the caller's search only).
+    if (own_ && helperCount_ != 0 && !helping_ && ++solvedHere_ > helpersAfter_)
+        StartHelpers();
     Branch branches[2];
     for (int b = 0; b < count; ++b)
         branches[b].at = places[b];
@@ -480,6 +692,11 @@ void XSlabRegionSolver::Explore(const Probe& region, Branch* branches, int count
 {
     const int width = region.width;
     const int height = region.height;
+    // The pairs to solve, as branch * 2 + pair: in order for the caller's search, shuffled for
+    // a helper (which changes only which it solves first, not what any of them gives).
+    int order[4];
+    Order(region, count, order);
+    const int pairs = count * 2;
     for (int b = 0; b < count; ++b) {
         Branch& branch = branches[b];
         Take(branch.at, -1);
@@ -491,11 +708,11 @@ void XSlabRegionSolver::Explore(const Probe& region, Branch* branches, int count
         Peek(branches[b].first[0]);
         Peek(branches[b].first[1]);
     }
-    for (int b = 0; b < count; ++b) {
-        Branch& branch = branches[b];
+    for (int i = 0; i < pairs; ++i) {
+        Branch& branch = branches[order[i] >> 1];
+        const int p = order[i] & 1;
         Take(branch.at, -1);
-        for (int p = 0; p < 2; ++p)
-            branch.firstRef[p] = Resolve(branch.first[p]);
+        branch.firstRef[p] = Resolve(branch.first[p]);
         Take(branch.at, +1);
     }
     for (int b = 0; b < count; ++b) {
@@ -513,16 +730,27 @@ void XSlabRegionSolver::Explore(const Probe& region, Branch* branches, int count
         Peek(branches[b].second[0]);
         Peek(branches[b].second[1]);
     }
-    for (int b = 0; b < count; ++b) {
-        Branch& branch = branches[b];
+    for (int i = 0; i < pairs; ++i) {
+        Branch& branch = branches[order[i] >> 1];
+        const int p = order[i] & 1;
         Take(branch.at, -1);
-        for (int p = 0; p < 2; ++p) {
-            Subtract(branch.firstRef[p], -1);
-            branch.secondRef[p] = Resolve(branch.second[p]);
-            Subtract(branch.firstRef[p], +1);
-        }
+        Subtract(branch.firstRef[p], -1);
+        branch.secondRef[p] = Resolve(branch.second[p]);
+        Subtract(branch.firstRef[p], +1);
         Take(branch.at, +1);
     }
+}
+
+void XSlabRegionSolver::Order(const Probe& region, int count, int* order) const
+{
+    const int pairs = count * 2;
+    for (int i = 0; i < pairs; ++i)
+        order[i] = i;
+    if (!seed_)
+        return;
+    std::uint64_t bits = MixSeed(seed_, region.hash);
+    for (int i = pairs - 1; i > 0; --i, bits >>= 8)
+        std::swap(order[i], order[int(bits % std::uint64_t(i + 1))]);
 }
 
 // A record: the head, the pieces per line of the region (its piece and both regions of the kept
@@ -581,38 +809,41 @@ XSlabRegionSolver::Ref XSlabRegionSolver::Store(const Probe& probe, int line, in
     return ref;
 }
 
-// Room for a record of `words` in the store: records never straddle blocks, so a record that
-// does not fit the rest of a block starts the next one; one larger than a block gets blocks of
-// one buffer of its own.
+// Room for a record of `words` in this thread's block of the store; records never straddle
+// blocks, so a record that does not fit the rest of the block starts a new one.
 std::uint64_t* XSlabRegionSolver::Allocate(size_t words, Ref& ref)
 {
-    size_t at = storeWords_;
-    const size_t within = at & (BLOCK_WORDS - 1);
-    if (within != 0 && within + words > BLOCK_WORDS)
-        at += BLOCK_WORDS - within;
-    const size_t first = at >> BLOCK_SHIFT;
-    const size_t last = (at + words - 1) >> BLOCK_SHIFT;
-    bool contiguous = last < blocks_.size();
-    for (size_t block = first; contiguous && block < last; ++block)
-        contiguous = blocks_[block + 1] == blocks_[block] + BLOCK_WORDS;
-    if (!contiguous) {
-        if (first < blocks_.size())
-            at = blocks_.size() << BLOCK_SHIFT;
-        const size_t count = (words + BLOCK_WORDS - 1) >> BLOCK_SHIFT;
+    if (limit_ - cursor_ < words)
+        NewBlock(words);
+    const size_t at = cursor_;
+    cursor_ += words;
+    ref = Ref(at + 1);
+    return blocks_[at >> BLOCK_SHIFT] + (at & (BLOCK_WORDS - 1));
+}
+
+// The next block of the store for this thread: one kept from before the store started afresh,
+// or a new one; a record larger than a block gets blocks of one buffer of its own.
+void XSlabRegionSolver::NewBlock(size_t words)
+{
+    Shared& shared = *shared_;
+    std::lock_guard<std::mutex> lock(shared.blockLock);
+    const size_t count = (words + BLOCK_WORDS - 1) >> BLOCK_SHIFT;
+    const size_t first = shared.nextBlock;
+    if ((first << BLOCK_SHIFT) + words > MAX_STORE_WORDS || first + count > shared.blocks.size())
+        throw std::length_error("sheet optimiser: region store full");
+    if (count > 1 || !shared.blocks[first]) {
         const size_t bytes = count * BLOCK_WORDS * sizeof(std::uint64_t);
         auto* buffer = static_cast<std::uint64_t*>(std::aligned_alloc(size_t(2) << 20, bytes));
         if (!buffer)
             throw std::bad_alloc();
         AdviseHugePages(buffer, bytes);
-        buffers_.emplace_back(buffer);
+        shared.buffers.emplace_back(buffer);
         for (size_t i = 0; i < count; ++i)
-            blocks_.push_back(buffer + i * BLOCK_WORDS);
+            shared.blocks[first + i] = buffer + i * BLOCK_WORDS;
     }
-    if (at + words > MAX_STORE_WORDS)
-        throw std::length_error("sheet optimiser: region store full");
-    storeWords_ = at + words;
-    ref = Ref(at + 1);
-    return blocks_[at >> BLOCK_SHIFT] + (at & (BLOCK_WORDS - 1));
+    shared.nextBlock = first + count;
+    cursor_ = first << BLOCK_SHIFT;
+    limit_ = cursor_ + count * BLOCK_WORDS;
 }
 
 // Free counts enter the key only as far as they can matter. Counted as taken inside the region
@@ -663,37 +894,80 @@ std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, qint64 smalles
     return HashOf(scratch_.data() + begin, scratch_.size() - begin);
 }
 
-// Enters a new record at the first empty slot of its probe sequence (linear probing).
-void XSlabRegionSolver::Insert(std::uint64_t hash, Ref ref)
+const std::uint64_t* XSlabRegionSolver::TableOf(std::uint64_t hash) const
 {
-    const std::uint32_t tag = TagOf(hash);
-    const size_t mask = table_.size() - 1;
-    size_t index = tag & mask;
-    while (table_[index].ref != 0)
-        index = (index + 1) & mask;
-    table_[index].tag = tag;
-    table_[index].ref = ref;
-    if (++solvedCount_ * 2 > table_.size())
-        Grow();
+    return shared_->slots[hash & (TABLE_PARTS - 1)].load(std::memory_order_acquire);
 }
 
-// The table doubles. A slot's home follows from its tag, so the old table is read in order and
-// every record keeps its slot or moves by the old size, without reading the records.
-void XSlabRegionSolver::Grow()
+// Enters a new record at the first empty slot of its probe sequence (linear probing) in its
+// part. A part more than half full doubles: a slot's home follows from its tag, so the old
+// slots are read in order without reading the records; the old part stays readable until the
+// search ends, for threads that are looking up in it.
+void XSlabRegionSolver::Insert(std::uint64_t hash, Ref ref)
 {
-    std::vector<Slot> old;
-    old.swap(table_);
-    ReserveHuge(table_, old.size() * 2);
-    table_.resize(old.size() * 2);
-    const size_t mask = table_.size() - 1;
-    for (const Slot& slot : old) {
-        if (slot.ref == 0)
-            continue;
-        size_t index = slot.tag & mask;
-        while (table_[index].ref != 0)
-            index = (index + 1) & mask;
-        table_[index] = slot;
+    // A thread does not wait for a part that another one holds, perhaps for the while it takes
+    // to double: the record goes in with a later one (meanwhile a look-up of it may miss and
+    // solve it again, to the same record).
+    if (!TryInsert(hash, ref, false)) {
+        pending_.push_back({hash, ref});
+        return;
     }
+    if (!pending_.empty())
+        InsertPending(false);
+}
+
+void XSlabRegionSolver::InsertPending(bool wait)
+{
+    size_t kept = 0;
+    for (const Pending& pending : pending_) {
+        if (!TryInsert(pending.hash, pending.ref, wait))
+            pending_[kept++] = pending;
+    }
+    pending_.resize(kept);
+}
+
+bool XSlabRegionSolver::TryInsert(std::uint64_t hash, Ref ref, bool wait)
+{
+    const std::uint32_t tag = TagOf(hash);
+    Shared::Part& part = shared_->parts[hash & (TABLE_PARTS - 1)];
+    std::atomic<std::uint64_t*>& published = shared_->slots[hash & (TABLE_PARTS - 1)];
+    if (wait)
+        Shared::Lock(part);
+    else if (!Shared::TryLock(part))
+        return false;
+    std::uint64_t* slots = published.load(std::memory_order_relaxed);
+    size_t mask = slots[0];
+    size_t index = tag & mask;
+    while (Ref(slots[1 + index]) != 0)
+        index = (index + 1) & mask;
+    StoreSlot(slots + 1 + index, std::uint64_t(tag) << 32 | ref);
+    if (++part.count * 2 > mask + 1) {
+        std::uint64_t* grown = nullptr;
+        try {
+            grown = NewPart((mask + 1) * 2);
+        } catch (...) {
+            Shared::Unlock(part);
+            throw;
+        }
+        const size_t grownMask = grown[0];
+        for (size_t i = 0; i <= mask; ++i) {
+            const std::uint64_t slot = slots[1 + i];
+            if (Ref(slot) == 0)
+                continue;
+            size_t at = std::uint32_t(slot >> 32) & grownMask;
+            while (grown[1 + at] != 0)
+                at = (at + 1) & grownMask;
+            grown[1 + at] = slot;
+        }
+        published.store(grown, std::memory_order_release);
+        // An outgrown part may be read by a helper until the search ends; without helpers it goes at once.
+        if (!seed_ && !helping_)
+            std::free(slots);
+        else
+            part.outgrown.push_back(slots);
+    }
+    Shared::Unlock(part);
+    return true;
 }
 
 // The pieces per line of a solved region; a region of one piece has them in `piece`.

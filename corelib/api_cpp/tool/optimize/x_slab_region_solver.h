@@ -1,5 +1,6 @@
 // Search of the sheet cutting optimiser: the best guillotine arrangement of one region.
 #pragma once
+#include "api_cpp/other/x_core_api.h"
 #include "api_cpp/tool/optimize/x_slab.h"
 #include <QVector>
 #include <atomic>
@@ -23,7 +24,12 @@ namespace qav::core::optimize {
 // key side by side), found through an open-addressing table of small slots, and the child
 // regions of a region are looked up together so that their reads overlap. A region with room
 // for one piece only is answered from its scan, without a record.
-class XSlabRegionSolver
+// A solved region is a function of its key alone, so a long search is shared out: helper
+// threads search the same region from the top, each taking the sub-regions of a region in its
+// own order, and enter what they solve into the same table, where the caller's search (which
+// keeps the order above and makes every choice) finds it. A region solved by two threads gets
+// two equal records; either answers its key.
+class QAV_CORE_API XSlabRegionSolver
 {
 public:
     // `longestSide`: the longest side of any sheet the regions are cut from. `cancel`, when
@@ -38,8 +44,14 @@ public:
     // Fills `root` (no item, no children yet) with the arrangement for the given free pieces per
     // line (in the order of the lines); a region that no line fits stays empty.
     void Solve(XSlab* root, const std::vector<int>& freeCounts);
+    // Helper threads of a search: `count` of them (negative: two fewer than the cores), started once
+    // the caller's search of one root has solved `after` regions of its own (0: at once).
+    void SetHelpers(int count, size_t after);
 
 private:
+    struct Shared;
+    // A helper of `main`, with its lines and tables; `seed` picks its orders.
+    XSlabRegionSolver(const XSlabRegionSolver& main, std::uint64_t seed);
     // A solved region: 1 + the word offset of its record in the store; 0 for a region that holds
     // nothing; LEAF | line << 1 | turned for a region of one piece, which has no record.
     using Ref = std::uint32_t;
@@ -91,14 +103,6 @@ private:
         std::uint32_t countsSize;
     };
     static constexpr size_t HEAD_WORDS = sizeof(Head) / sizeof(std::uint64_t);
-    // A slot of the table: the high half of the key's hash (its low bits give the slot's home,
-    // the others tell most keys apart without reading their records) and the region's record,
-    // 0 when the slot is empty.
-    struct Slot {
-        std::uint32_t tag = 0;
-        Ref ref = 0;
-    };
-
     void BuildSideTable(int longestSide);
     void BuildFitTables(int longestSide);
     // Lines (bit per line, up to 64 lines) that fit a region of shrunk sides.
@@ -127,9 +131,21 @@ private:
     // Appends the region's key to scratch_ and answers its hash.
     std::uint64_t AppendKey(int width, int height, qint64 smallest, std::uint64_t fit);
     static std::uint32_t TagOf(std::uint64_t hash) { return std::uint32_t(hash >> 32); }
+    // The slots of the table part that `hash` belongs to (by its low bits): word 0 is the mask,
+    // the slots follow, each the key's tag (the high half of its hash: its low bits give the
+    // slot's home, the others tell most keys apart without reading their records) in its high
+    // half and its record below, 0 when empty.
+    const std::uint64_t* TableOf(std::uint64_t hash) const;
     void Insert(std::uint64_t hash, Ref ref);
-    void Grow();
+    // Enters a record unless its table part is locked by another thread (when `wait` is false).
+    bool TryInsert(std::uint64_t hash, Ref ref, bool wait);
+    void InsertPending(bool wait);
     void Forget();
+    size_t SolvedCount() const;
+    void StartHelpers();
+    void StopHelpers();
+    void RunHelper();
+    void Order(const Probe& region, int count, int* order) const;
     void Build(Ref ref, XSlab* node) const;
     Head HeadOf(Ref ref) const
     {
@@ -143,6 +159,7 @@ private:
         return blocks_[at >> BLOCK_SHIFT] + (at & (BLOCK_WORDS - 1));
     }
     std::uint64_t* Allocate(size_t words, Ref& ref);
+    void NewBlock(size_t words);
     qint64 AreaOf(Ref ref) const;
     void CountsOf(Ref ref, std::uint64_t& piece, const std::uint64_t*& begin, const std::uint64_t*& end) const;
     void Subtract(Ref ref, int sign);
@@ -159,23 +176,32 @@ private:
     std::uint64_t squareMask_ = 0;
     std::vector<std::uint64_t> widthUpTo_;  // by side: lines whose width is at most the side
     std::vector<std::uint64_t> heightUpTo_; // by side: lines whose height is at most the side
-    // The records of solved regions in blocks that never move; a record's word offset runs
-    // through the blocks in order. Kept when the store starts afresh.
-    struct Release {
-        void operator()(std::uint64_t* buffer) const { std::free(buffer); }
-    };
+    // The records of solved regions, in blocks of the shared store that never move; a record's
+    // word offset runs through the blocks in order. Each thread fills blocks of its own.
     static constexpr int BLOCK_SHIFT = 21; // 16 MiB
     static constexpr size_t BLOCK_WORDS = size_t(1) << BLOCK_SHIFT;
-    std::vector<std::unique_ptr<std::uint64_t, Release>> buffers_;
-    std::vector<std::uint64_t*> blocks_;
-    size_t storeWords_ = 0;
+    std::uint64_t* const* blocks_ = nullptr;
+    size_t cursor_ = 0; // the next free word of this thread's block, and the block's end
+    size_t limit_ = 0;
     std::vector<unsigned char> scratch_;    // keys of the regions being looked up or solved
+    // Records solved while their table part was locked (it may be growing), entered later.
+    struct Pending {
+        std::uint64_t hash;
+        Ref ref;
+    };
+    std::vector<Pending> pending_;
     std::vector<std::uint64_t> merged_;     // piece counts of a record being made
-    std::vector<Slot> table_;               // size a power of two, at most half full
-    size_t solvedCount_ = 0;
     const std::atomic<bool>* cancel_ = nullptr;
     bool cancelled_ = false;
     unsigned untilCancelCheck_ = 0;
+    // The store and table, owned by the caller's solver and shared with its helpers.
+    std::unique_ptr<Shared> own_;
+    Shared* shared_ = nullptr;
+    std::uint64_t seed_ = 0; // 0 for the caller's search, which keeps the order
+    int helperCount_ = -1;
+    size_t helpersAfter_ = 2000;
+    size_t solvedHere_ = 0;
+    bool helping_ = false;
 };
 
 } // namespace qav::core::optimize

@@ -1,8 +1,8 @@
 // The material catalogue view: the page query over the enterprise's in-memory list at 1,000 and
 // 10,000 materials (interleaved timed batches, medians and their ratio), the view's whole paging at
-// both sizes, and the import of a 5,000-row workbook with its save on SQLite (one time, the save
-// stopping at the first refusal as the view does).
-// Prints the figures; never fails on them. Run under an X display or with QT_QPA_PLATFORM=offscreen.
+// both sizes, and the import of a 5,000-row workbook with its save on SQLite (one time each: all rows
+// stored, and the last row refused by the database so that the save stops there, as the view does).
+// Prints the figures; never fails on them. The argument "import" runs only the import. Run under an X display or with QT_QPA_PLATFORM=offscreen.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
@@ -149,6 +149,45 @@ XQueryTimes MeasureQueries(XCatalogue& small, XCatalogue& large)
     return times;
 }
 
+// The import of the 5,000-row workbook into a fresh enterprise on an empty database, and its save:
+// seconds, with the rows stored. `refusedCode`: a code the database refuses to insert (the save then
+// stops there), empty for none.
+double TimeImport(qav::test::XTestDatabase& db, const QString& path, const QString& refusedCode, int& stored)
+{
+    QString why;
+    if (!db.Reset(&why)) {
+        std::printf("workbook import: resetting the database failed: %s\n", qPrintable(why));
+        return 0.0;
+    }
+    if (!refusedCode.isEmpty()
+        && !db.Exec(QStringLiteral("CREATE TRIGGER refuse_code BEFORE INSERT ON tb_material WHEN NEW.code = '%1' "
+                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                        .arg(refusedCode),
+                    &why)) {
+        std::printf("workbook import: the refusal failed: %s\n", qPrintable(why));
+        return 0.0;
+    }
+    qav::entity::customer::XEnterpriseEntity enterprise(QStringLiteral("u1"), QStringLiteral("厂"));
+    qav::X_APPLICATION.enterprise = &enterprise;
+    double seconds = 0.0;
+    {
+        qav::ui::view::XMaterialView view(nullptr);
+        view.SetEnterpriseId(enterprise.GetId());
+        QObject::connect(&view, &qav::ui::view::XBaseView::SendGetIsPrivileges, &view,
+                         [](const QList<qav::core::XPT_TYPE>&, bool& result) { result = true; });
+        XInfo info;
+        view.InitUiAndData(info);
+        qav::ui::custom::XModalHook::Scope answer([&](const qav::ui::custom::XModalHook::Request&) { return QVariant(path); });
+        QElapsedTimer timer;
+        timer.start();
+        view.MExcelImport();
+        seconds = timer.nsecsElapsed() / 1e9;
+    }
+    qav::X_APPLICATION.enterprise = nullptr;
+    stored = db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material")).toInt();
+    return seconds;
+}
+
 void ImportBenchmark()
 {
     qav::test::XTestDatabase db;
@@ -160,8 +199,6 @@ void ImportBenchmark()
         std::printf("workbook import: database failed: %s\n", qPrintable(why));
         return;
     }
-    qav::entity::customer::XEnterpriseEntity enterprise(QStringLiteral("u1"), QStringLiteral("厂"));
-    qav::X_APPLICATION.enterprise = &enterprise;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("materials.xlsx"));
     {
@@ -176,22 +213,15 @@ void ImportBenchmark()
             return;
         }
     }
-    {
-        qav::ui::view::XMaterialView view(nullptr);
-        view.SetEnterpriseId(enterprise.GetId());
-        QObject::connect(&view, &qav::ui::view::XBaseView::SendGetIsPrivileges, &view,
-                         [](const QList<qav::core::XPT_TYPE>&, bool& result) { result = true; });
-        XInfo info;
-        view.InitUiAndData(info);
-        qav::ui::custom::XModalHook::Scope answer([&](const qav::ui::custom::XModalHook::Request&) { return QVariant(path); });
-        QElapsedTimer timer;
-        timer.start();
-        view.MExcelImport();
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        std::printf("workbook import of 5000 rows and save on SQLite: %.2f s (target under 5 s), %d materials stored\n",
-                    seconds, db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material")).toInt());
-    }
-    qav::X_APPLICATION.enterprise = nullptr;
+    int stored = 0;
+    const double seconds = TimeImport(db, path, QString(), stored);
+    std::printf("workbook import of 5000 rows and save on SQLite: %.2f s (target under 5 s), %d materials stored\n",
+                seconds, stored);
+    // The worst case of a save that stops at the first refusal: the last row refused.
+    const double refused = TimeImport(db, path, QStringLiteral("C5001"), stored);
+    std::printf("the same import with its last row refused by the database: %.2f s, %d materials stored (the "
+                "rows before the refused one)\n",
+                refused, stored);
 }
 
 } // namespace
@@ -200,6 +230,11 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     qav::core::XLanguage::LANGUAGE_TYPE = 0;
+    // "import" runs the workbook import alone (for profiling it).
+    if (argc > 1 && QByteArray(argv[1]) == "import") {
+        ImportBenchmark();
+        return 0;
+    }
     {
         XCatalogue small(1000, false);
         XCatalogue large(10000, false);

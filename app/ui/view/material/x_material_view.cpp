@@ -6,6 +6,7 @@
 #include "api_cpp/entity/material/x_material_param_value_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
 #include "api_cpp/service/material/x_material_brand_service.h"
 #include "api_cpp/service/material/x_material_param_value_service.h"
@@ -382,21 +383,87 @@ void XMaterialView::Save()
     XEnterpriseEntity* enterprise = Enterprise();
     if (!enterprise)
         return;
-    QList<XMaterialEntity*>& materials = enterprise->GetMaterialList();
+    const QList<XMaterialEntity*>& materials = enterprise->GetMaterialList();
+    // The outcome is that of saving the materials one after the other, each in its own transaction,
+    // and stopping at the first one refused: the ones before it stored, its message shown. One commit
+    // for the whole list gives the same when nothing is refused. When a material is refused, that
+    // transaction is rolled back and every state put back; the materials before the refused one are
+    // then saved in one transaction again, and the refused one (with those after it) on its own, so
+    // that it is refused as before and its message shown.
+    // An edited entity that records its changed columns loses that record once saved and could not
+    // be put back as it was: a list holding one is saved one transaction each straight away.
+    QVector<QPair<qav::core::XBaseEntity*, qav::core::XEntityState>> states;
+    bool restorable = true;
+    auto remember = [&states, &restorable](qav::core::XBaseEntity* entity) {
+        states.append({entity, entity->GetEntityState()});
+        if (entity->GetEntityState() == 1 && !entity->GetUpdatePropertyNameVector().isEmpty())
+            restorable = false;
+    };
+    for (XMaterialEntity* material : materials) {
+        remember(material);
+        for (XMaterialParamValueEntity* value : material->GetMaterialParamValueList())
+            remember(value);
+    }
     QList<qav::core::XBaseEntity*> logged;
     for (XMaterialEntity* material : materials)
         logged.append(material);
-    usersLogService->Info(logged);
-    for (XMaterialEntity* material : materials) {
-        XInfo info;
-        if (!material->Save(info)) {
-            info.SetError();
-            emit SendCommandMsg(info);
-            return;
+    // The log and the first `count` materials in one transaction; false (the database and every
+    // state as before) when it did not commit, with the refused material's index in `refused`.
+    auto saveInOne = [&](int count, int& refused) {
+        refused = -1;
+        qav::core::XTransactionGuard guard;
+        if (!guard.GetIsActive())
+            return false;
+        usersLogService->Info(logged);
+        XInfo ignored;
+        if (SaveRange(materials, 0, count, ignored, refused) && guard.Commit())
+            return true;
+        guard.Rollback();
+        for (const auto& state : qAsConst(states))
+            if (state.first->GetEntityState() != state.second)
+                state.first->SetEntityState(state.second);
+        return false;
+    };
+    int next = 0; // the first material still to be saved in a transaction of its own
+    bool isLogged = false;
+    if (restorable) {
+        int refused = -1;
+        if (saveInOne(materials.size(), refused)) {
+            next = materials.size();
+            isLogged = true;
+        } else if (refused >= 0) {
+            int again = -1;
+            if (saveInOne(refused, again)) {
+                next = refused;
+                isLogged = true;
+            }
         }
+    }
+    if (!isLogged)
+        usersLogService->Info(logged);
+    XInfo failure;
+    int refused = -1;
+    if (!SaveRange(materials, next, materials.size(), failure, refused)) {
+        failure.SetError();
+        emit SendCommandMsg(failure);
+        return;
     }
     ReportRepeatedCodes();
     XBaseView::Save();
+}
+
+bool XMaterialView::SaveRange(const QList<XMaterialEntity*>& materials, int from, int to, XInfo& failure,
+                              int& refused)
+{
+    for (int k = from; k < to; ++k) {
+        XInfo info;
+        if (!materials.at(k)->Save(info)) {
+            failure = info;
+            refused = k;
+            return false;
+        }
+    }
+    return true;
 }
 
 void XMaterialView::ReportRepeatedCodes()

@@ -84,6 +84,10 @@ private:
     qav::entity::material::XMaterialEntity* AppendNewMaterial(qav::entity::material::XMaterialTypeEntity* type);
     void CopyMaterial(qav::entity::material::XMaterialEntity* source);
     void ReportRepeatedCodes();
+    // Saves the materials [from, to) one after the other, each in its own transaction (or the open
+    // one), stopping at the first refusal: its message in `failure`, its index in `refused`.
+    bool SaveRange(const QList<qav::entity::material::XMaterialEntity*>& materials, int from, int to,
+                   qav::core::XInfo& failure, int& refused);
     void ExportMaterials();
     // The type a workbook cell names: by code, or in the exported form "title(code)".
     qav::entity::material::XMaterialTypeEntity* TypeByCell(const QString& text) const;

@@ -193,6 +193,7 @@ private slots:
     void catalogueAddsCopiesAndSaves();
     void catalogueThumbnailOpensThePictures();
     void catalogueSaveStopsAtTheFirstRefusal();
+    void catalogueImportSaveStopsAtTheFirstRefusal();
     void parameterValuesEditedSavedAndRefreshed();
     void typesListedCopiedAndCheckedForCodes_data();
     void typesListedCopiedAndCheckedForCodes();
@@ -419,6 +420,51 @@ void TstMaterialMasterViews::catalogueSaveStopsAtTheFirstRefusal()
     shown.view->OperationBtn(XLanguage::Tr(236), {doorA_->GetId()});
     QCOMPARE(asked, 1);
     QVERIFY(shown.host.commands.isEmpty());
+}
+
+// An imported list whose third new row the database refuses: the deletion and the rows before the
+// refused one are stored (and logged once), the refused row and those after it are not, and they stay
+// unsaved (state 0) in the changed view; once the refusal is gone, the next save stores each of them
+// exactly once.
+void TstMaterialMasterViews::catalogueImportSaveStopsAtTheFirstRefusal()
+{
+    Shown<XMaterialView> shown(enterprise_->GetId(), true);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rows.xlsx"));
+    {
+        qav::core::XXlsxDocument book;
+        const QStringList codes{"I1", "I2", "BAD", "I4"};
+        for (int k = 0; k < codes.size(); ++k) {
+            book.write(k + 2, 1, QStringLiteral("件") + codes.at(k));
+            book.write(k + 2, 2, codes.at(k));
+        }
+        QVERIFY(book.saveAs(path));
+    }
+    doorB_->SetEntityDel();
+    QVERIFY(qav::test::Refuse(db_, QStringLiteral("tb_material"), QStringLiteral("INSERT"),
+                              QStringLiteral("NEW.code = 'BAD'")));
+    XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant { return path; });
+    shown.view->MExcelImportBtnClicked(XLanguage::Tr(687));
+    QVERIFY(shown.view->GetIsChanged());
+    QVERIFY2(shown.host.All().contains(QStringLiteral("refused")), qPrintable(shown.host.All()));
+    QVERIFY(!shown.host.All().contains(XLanguage::Tr(687) + XLanguage::Tr(130)));
+    // How many rows of tb_material hold each code.
+    auto stored = [&]() {
+        QMap<QString, int> rows;
+        for (const QString code : {"A1", "B1", "I1", "I2", "BAD", "I4"})
+            rows[code] = db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material WHERE code='%1'").arg(code)).toInt();
+        return rows;
+    };
+    QCOMPARE(stored(), (QMap<QString, int>{{"A1", 1}, {"B1", 0}, {"I1", 1}, {"I2", 1}, {"BAD", 0}, {"I4", 0}}));
+    // The save's log of the new rows is written once.
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_users_log WHERE content LIKE '%件I1(%'")).toInt(), 1);
+    QMap<QString, int> states;
+    for (const XMaterialEntity* material : enterprise_->GetMaterialList())
+        states[material->GetCode()] = material->GetEntityState();
+    QCOMPARE(states, (QMap<QString, int>{{"A1", 2}, {"B1", 4}, {"I1", 2}, {"I2", 2}, {"BAD", 0}, {"I4", 0}}));
+    QVERIFY(qav::test::DropRefusal(db_, QStringLiteral("tb_material")));
+    QVERIFY(shown.view->BeginSave());
+    QCOMPARE(stored(), (QMap<QString, int>{{"A1", 1}, {"B1", 0}, {"I1", 1}, {"I2", 1}, {"BAD", 1}, {"I4", 1}}));
 }
 
 // "缩略图" opens the material's picture dialog modally for that material; its pictures may be

@@ -41,19 +41,42 @@ T* FindById(const QList<T*>& list, const QString& id)
     return nullptr;
 }
 
-// One movement entry: date, label, amount and unit, with the amount in the base unit in
-// parentheses when the line was booked in an extension unit.
-QString StockEntry(const QDateTime& time, qav::core::XLanguageContentType label, double amount,
-                   const XMaterialExtendUnitEntity* unit, const QString& base)
+// Appends one movement entry to `record`: date (ISO), label, amount and unit, with the amount in
+// the base unit in parentheses when the line was booked in an extension unit.
+void AppendStockEntry(QString& record, const QString& date, const QString& label, double amount,
+                      const XMaterialExtendUnitEntity* unit, const QString& base)
 {
     const auto f = [](double value) { return qav::core::XFormatTool::FormatDouble(value, 2); };
-    QString entry = time.date().toString(Qt::ISODate) + qav::core::XLanguage::Tr(label) + f(amount);
-    if (unit)
-        entry += unit->GetName() + QLatin1Char('(') + f(amount * unit->GetConversionRate()) + base + QLatin1Char(')');
-    else
-        entry += base;
-    return entry + QLatin1Char('|');
+    record += date;
+    record += label;
+    record += f(amount);
+    if (unit) {
+        record += unit->GetName();
+        record += QLatin1Char('(');
+        record += f(amount * unit->GetConversionRate());
+        record += base;
+        record += QLatin1Char(')');
+    } else {
+        record += base;
+    }
+    record += QLatin1Char('|');
 }
+
+// The ISO date of each document's submit time, converted once however many lines the document has.
+class XDocumentDates
+{
+public:
+    const QString& Of(const void* document, const QDateTime& time)
+    {
+        auto it = dates_.find(document);
+        if (it == dates_.end())
+            it = dates_.insert(document, time.date().toString(Qt::ISODate));
+        return it.value();
+    }
+
+private:
+    QHash<const void*, QString> dates_;
+};
 
 // The amount of a stock-in line in base units: × the rate of the unit of its unit id, or as
 // booked when no extension unit has that id.
@@ -115,6 +138,8 @@ void XEnterpriseEntity::InitMaterialByInStockAppendOrder(qav::entity::jxc::XJxcO
 {
     if (!order)
         return;
+    const QString date = order->GetSubmitTime().date().toString(Qt::ISODate);
+    const QString label = qav::core::XLanguage::Tr(1451);
     for (const qav::entity::jxc::XJxcOrderItemEntity* line : order->GetItemList()) {
         XMaterialEntity* material = FindById(materials_, line->GetMaterialId());
         const XMaterialTypeEntity* type = material ? FindById(materialTypes_, material->GetTypeId()) : nullptr;
@@ -126,7 +151,7 @@ void XEnterpriseEntity::InitMaterialByInStockAppendOrder(qav::entity::jxc::XJxcO
         material->m_orderAmount += line->GetAmoundByUnit(units);
         XMaterialExtendUnitEntity* unit = FindById(units, line->GetUnitId());
         (unit ? unit->m_outAmount : material->m_outAmount) += line->GetAmound();
-        material->m_stockRecord += StockEntry(order->GetSubmitTime(), 1451, line->GetAmound(), unit, type->GetBaseUnit());
+        AppendStockEntry(material->m_stockRecord, date, label, line->GetAmound(), unit, type->GetBaseUnit());
     }
 }
 
@@ -387,6 +412,14 @@ void XEnterpriseEntity::InitMaterialByInStock()
         orders_, [](const XJxcOrderEntity* order) { return order->GetProcessStatus() == 3; });
     const auto returns = ByInStorageLine<XReturnsExchangesItemEntity>(
         returnsExchanges_, [](const XReturnsExchangesEntity* document) { return document->GetType() == 0; });
+    const QString inLabel = qav::core::XLanguage::Tr(1070);
+    const QString issueLabel = qav::core::XLanguage::Tr(1072);
+    const QString orderLabel = qav::core::XLanguage::Tr(1451);
+    const QString returnLabel = qav::core::XLanguage::Tr(1383);
+    XDocumentDates dates;
+    const auto dateOf = [&dates](const auto* document) -> const QString& {
+        return dates.Of(document, document->GetSubmitTime());
+    };
 
     for (XMaterialEntity* material : qAsConst(materials_)) {
         const QList<XMaterialExtendUnitEntity*>& units = material->GetMaterialExtendUnitList();
@@ -411,19 +444,19 @@ void XEnterpriseEntity::InitMaterialByInStock()
         const QString& base = type->GetBaseUnit();
         // Adds an amount to the unit it was booked in (the material for the base unit) and
         // appends its movement entry.
-        const auto book = [&](const QDateTime& time, qav::core::XLanguageContentType label, double amount,
-                              const QString& unitId, bool in) {
+        const auto book = [&](const QString& date, const QString& label, double amount, const QString& unitId,
+                              bool in) {
             XMaterialExtendUnitEntity* unit = FindById(units, unitId);
             if (in)
                 (unit ? unit->m_inAmount : material->m_inAmount) += amount;
             else
                 (unit ? unit->m_outAmount : material->m_outAmount) += amount;
-            material->m_stockRecord += StockEntry(time, label, amount, unit, base);
+            AppendStockEntry(material->m_stockRecord, date, label, amount, unit, base);
         };
         for (const auto& in : booked) {
             XInStorageItemEntity* line = in.line;
             const QDateTime& inTime = in.document->GetSubmitTime();
-            book(inTime, 1070, line->GetAmound(), line->GetUnitId(), true);
+            book(dateOf(in.document), inLabel, line->GetAmound(), line->GetUnitId(), true);
             material->m_inTotalAmount += InBase(line, units);
             if (material->m_lastPriceInt64 == -1 || material->m_lastInTime < inTime) {
                 material->m_lastPriceInt64 = line->GetSuggestedRetailPriceInt64();
@@ -435,7 +468,7 @@ void XEnterpriseEntity::InitMaterialByInStock()
                     material->m_locationAmount += location->GetAmoundByUnit(units);
             }
             for (const auto& issue : issues.value(line->GetId())) {
-                book(issue.document->GetSubmitTime(), 1072, issue.line->GetAmound(), issue.line->GetUnitId(), false);
+                book(dateOf(issue.document), issueLabel, issue.line->GetAmound(), issue.line->GetUnitId(), false);
                 material->m_outTotalAmount += OutInBase(issue.line, units);
             }
             for (const auto& order : orders.value(line->GetId())) {
@@ -444,11 +477,11 @@ void XEnterpriseEntity::InitMaterialByInStock()
                 const double amount = order.line->GetAmoundByUnit(units);
                 material->m_orderAmount += amount;
                 material->m_outTotalAmount += amount;
-                book(order.document->GetSubmitTime(), 1451, order.line->GetAmound(), order.line->GetUnitId(), false);
+                book(dateOf(order.document), orderLabel, order.line->GetAmound(), order.line->GetUnitId(), false);
             }
             for (const auto& back : returns.value(line->GetId())) {
                 material->m_outTotalAmount += back.line->GetAmoundByUnit(units);
-                book(back.document->GetSubmitTime(), 1383, back.line->GetAmound(), back.line->GetUnitId(), false);
+                book(dateOf(back.document), returnLabel, back.line->GetAmound(), back.line->GetUnitId(), false);
             }
         }
         if (material->m_lastPriceInt64 != -1) {

@@ -16,6 +16,7 @@ class QPushButton;
 namespace qav::ui::custom {
 
 class XLineEdit;
+class XTableTextDelegate;
 class XTableUnit;
 class XTableRowExtendFrame;
 
@@ -217,6 +218,7 @@ private:
     bool openEnterByLineEdit_ = false;
     bool dynamicColWidth_ = false;
     bool textAsItem_ = false;
+    XTableTextDelegate* textDelegate_ = nullptr;
     XImageLabel* imagePreviewLabel_ = nullptr;
     // Set while the cells of an extend frame are built (see CellParent).
     QWidget* extendCellParent_ = nullptr;

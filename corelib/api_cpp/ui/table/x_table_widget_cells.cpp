@@ -4,6 +4,7 @@
 #include "api_cpp/tool/x_data_type_tool.h"
 #include "api_cpp/tool/x_file_tool.h"
 #include "api_cpp/tool/x_format_tool.h"
+#include "api_cpp/ui/table/x_table_text_delegate.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_color_edit_widget.h"
@@ -396,9 +397,15 @@ XTableUnit* XTableWidget::GetTextItemUnit(int row, int column) const
 void XTableWidget::SetIsTextAsItem(bool value)
 {
     textAsItem_ = value;
-    // The row information follows the mouse over items as it does over label cells.
-    if (value)
+    // The row information follows the mouse over items as it does over label cells, and the items'
+    // texts wrap and cut as the labels' do.
+    if (value) {
         viewport()->setMouseTracking(true);
+        if (!textDelegate_) {
+            textDelegate_ = new XTableTextDelegate(this);
+            setItemDelegate(textDelegate_);
+        }
+    }
 }
 
 void XTableWidget::TextItemPressed(int row, int column)

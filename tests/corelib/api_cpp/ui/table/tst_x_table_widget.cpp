@@ -540,6 +540,40 @@ private slots:
         QVERIFY(!(items.item(0, 1)->flags() & Qt::ItemIsEditable));
     }
 
+    // A text too wide for its cell shows as the label showed it: wrapped onto as many lines as the
+    // row shows, cut at its edges, not one line shortened with an ellipsis. Counted as the bands of
+    // dark pixel rows in the cell, in a table of labels and in one of items.
+    void textItemsWrapLikeLabels()
+    {
+        auto bands = [](bool items) {
+            XTableWidget table(nullptr, {XTableColumn(QStringLiteral("T"), QStringLiteral("t"))}, true, false, {});
+            table.SetIsTextAsItem(items);
+            QList<XTableRow*> rows{MakeRow(Id(0), 1, {new XTableUnit(QStringLiteral("1111 2222"), false)})};
+            table.Refresh(rows);
+            table.resize(300, 200);
+            if (!qav::test::ShowExposed(&table))
+                return -1;
+            // After the show, which sets the columns' own widths.
+            table.setColumnWidth(1, table.fontMetrics().horizontalAdvance(QStringLiteral("1111 2")));
+            QCoreApplication::processEvents();
+            const QRect cell = table.visualRect(table.model()->index(0, 1));
+            const QImage image = table.viewport()->grab(cell).toImage();
+            int count = 0;
+            bool inBand = false;
+            for (int y = 0; y < image.height(); ++y) {
+                bool dark = false;
+                for (int x = 0; x < image.width() && !dark; ++x)
+                    dark = qGray(image.pixel(x, y)) < 128;
+                count += dark && !inBand ? 1 : 0;
+                inBand = dark;
+            }
+            return count;
+        };
+        const int labelBands = bands(false);
+        QVERIFY(labelBands >= 2);
+        QCOMPARE(bands(true), labelBands);
+    }
+
     // A text item is told like a label: a value pushed from outside, the page search, a press naming
     // the cell's property and a double-click showing the whole text through the hook.
     void textItemsAnswerLikeLabels()

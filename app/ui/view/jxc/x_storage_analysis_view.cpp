@@ -15,6 +15,7 @@
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_screen.h"
 #include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
 #include "api_cpp/ui/widget/x_ex_spline_series.h"
@@ -113,13 +114,17 @@ QWidget* XStorageAnalysisView::BuildTurnoverTab()
     materialBox_ = new qav::ui::custom::XMultComboBox(page);
     materialBox_->AppendItem(XLanguage::Tr(1167), qav::core::NULL_STRING, true);
     if (qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise) {
+        // The last type of each id, as a scan of the whole list for every material found it.
+        QHash<QString, const qav::entity::material::XMaterialTypeEntity*> types;
+        for (const auto* type : enterprise->GetMaterialTypeList())
+            types.insert(type->GetId(), type);
+        QList<QString> titles;
+        QList<QString> ids;
         for (const auto* material : enterprise->GetMaterialList()) {
-            const qav::entity::material::XMaterialTypeEntity* type = nullptr;
-            for (const auto* candidate : enterprise->GetMaterialTypeList())
-                if (candidate->GetId() == material->GetTypeId())
-                    type = candidate;
-            materialBox_->AppendItem(material->GetTitle(type), material->GetId(), false);
+            titles << material->GetTitle(types.value(material->GetTypeId(), nullptr));
+            ids << material->GetId();
         }
+        materialBox_->AppendItems(titles, ids);
     }
     controls->addWidget(materialBox_);
     controls->addWidget(new QLabel(QStringLiteral("周期类型"), page));
@@ -175,6 +180,9 @@ QWidget* XStorageAnalysisView::BuildNearExpiryTab()
                                                       QList<QString>{QStringLiteral("创建特价订单明细")},
                                                       QList<qav::ui::custom::XTableScreen>(), true);
     column->addWidget(table_);
+    // The data cells only show text (a material's whole stock record among them): items, not one
+    // label widget per cell; the operation buttons stay widgets.
+    table_->GetTableWidget()->SetIsTextAsItem(true);
     connect(table_, &qav::ui::custom::XEnhanceTableWidget::OperationBtnClicked, this,
             &XStorageAnalysisView::OperationByPae);
     QList<qav::ui::custom::XTableRow*> rows;

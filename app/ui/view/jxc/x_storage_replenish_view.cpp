@@ -12,6 +12,7 @@
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_screen.h"
 #include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "x_application.h"
 #include <QHash>
@@ -47,6 +48,8 @@ bool XStorageReplenishView::InitUiAndData(qav::core::XInfo& info)
     table_ = new qav::ui::custom::XEnhanceTableWidget(this, XLanguage::Tr({104, 931}), columns, true, false, false,
                                                       QList<QString>(), QList<qav::ui::custom::XTableScreen>(), true);
     layout->addWidget(table_);
+    // Every cell shows text: items, not one label widget per cell.
+    table_->GetTableWidget()->SetIsTextAsItem(true);
 
     QList<XTableRow*> rows;
     qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise;

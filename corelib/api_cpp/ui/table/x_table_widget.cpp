@@ -69,6 +69,8 @@ void XTableWidget::Build(const QList<XTableColumn>& columns)
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &XTableWidget::ColumnClicked);
     connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this, &XTableWidget::RowItemDoubleClicked);
     verticalScrollBar()->installEventFilter(this);
+    connect(this, &QTableWidget::cellPressed, this, &XTableWidget::TextItemPressed);
+    connect(this, &QTableWidget::cellDoubleClicked, this, &XTableWidget::TextItemDoubleClicked);
 }
 
 void XTableWidget::Refresh(QList<XTableRow*>& rows)
@@ -190,6 +192,11 @@ void XTableWidget::Append(XTableRow* row)
         const QString propertyName = useRowProperty_ ? row->GetPropertyName() : head.GetPropertyName();
         const bool inFrame = head.GetIsExtendWin() && hasExtendColumn_;
         extendCellParent_ = inFrame ? row->GetExtendFrame() : nullptr;
+        if (textAsItem_ && !inFrame && CreateTextItem(r, column, unit)) {
+            unit->SetWidget(nullptr);
+            ++column;
+            continue;
+        }
         const XCell cell = CreateCell(row, unit, bottom, top, propertyName);
         extendCellParent_ = nullptr;
         if (inFrame) {

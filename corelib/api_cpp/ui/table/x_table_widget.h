@@ -16,6 +16,7 @@ class QPushButton;
 namespace qav::ui::custom {
 
 class XLineEdit;
+class XTableTextDelegate;
 class XTableUnit;
 class XTableRowExtendFrame;
 
@@ -31,6 +32,8 @@ class QAV_CORE_API XTableWidget : public QTableWidget
 public:
     static constexpr int ENTITY_ID_ROLE = Qt::UserRole + 1;
     static constexpr int INFO_LIST_ROLE = Qt::UserRole + 2;
+    // Marks the items that show a read-only cell's text (see SetIsTextAsItem).
+    static constexpr int TEXT_ITEM_ROLE = Qt::UserRole + 3;
     // The widget that goes into a cell (or the expand frame) and the widget that carries the value.
     struct XCell
     {
@@ -81,6 +84,14 @@ public:
     bool GetOpenEnterByLineEdit() const { return openEnterByLineEdit_; }
     void SetOpenEnterByLineEdit(bool value) { openEnterByLineEdit_ = value; }
     bool GetDynamicColWidth() const { return dynamicColWidth_; }
+    // With true, the following Refreshes show every read-only cell of plain text (no colour codes)
+    // as an item of the grid instead of a label widget: the same text and alignment, wrapped the
+    // same way, and a double-click still shows the whole text. A long list then costs no widget per
+    // cell. Editable cells, buttons, pictures and coloured texts keep their widgets.
+    bool GetIsTextAsItem() const { return textAsItem_; }
+    void SetIsTextAsItem(bool value);
+    // The item that shows the unit's text, null when the unit has a widget or no cell.
+    QTableWidgetItem* GetTextItem(const XTableUnit* unit) const;
     void SetDynamicColWidth(bool value) { dynamicColWidth_ = value; }
 
     XTableRow* GetRowByEntityId(const QString& id) const;
@@ -113,6 +124,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // Places the cell widgets of the rows in view and hides the others: a shown cell widget out of view still takes part in every repaint of the viewport,
     // which made a page of a thousand rows take seconds to show.
@@ -149,6 +161,8 @@ private slots:
     void OnCheckBoxStateChanged(int state);
     void OnMouseMove(const QPoint& pos);
     void OnImageLabelClicked();
+    void TextItemPressed(int row, int column);
+    void TextItemDoubleClicked(int row, int column);
 
 private:
     void Build(const QList<XTableColumn>& columns);
@@ -166,6 +180,13 @@ private:
     XCell CreateButtonCell(XTableRow* row, XTableUnit* unit);
     XCell CreateSelectBtnCell(XTableRow* row, XTableUnit* unit, const QString& propertyName);
     QWidget* CreateReadOnlyLabel(const QString& text, Qt::Alignment alignment, bool highlight);
+    // The text a read-only cell shows for `value`, and whether that text may carry colour codes;
+    // false for values that a widget of its own shows (fonts, pictures, colours).
+    static bool ReadOnlyText(const QVariant& value, int decimalPlaces, QString* text, bool* highlight);
+    // Puts the unit's text into the cell as an item when the unit qualifies (see SetIsTextAsItem).
+    bool CreateTextItem(int row, int column, XTableUnit* unit);
+    // The unit shown in a grid cell by an item (see SetIsTextAsItem), else null.
+    XTableUnit* GetTextItemUnit(int row, int column) const;
     XLineEdit* CreateLineEdit(XLineEdit* edit, XTableRow* row, XTableUnit* unit, const QString& propertyName);
     XImageLabel* CreateImageLabel(QWidget* parent, const QPixmap& pixmap, int width = -1, int height = -1);
     void Track(QWidget* widget);
@@ -196,6 +217,8 @@ private:
     QList<QString> operationBtnList_;
     bool openEnterByLineEdit_ = false;
     bool dynamicColWidth_ = false;
+    bool textAsItem_ = false;
+    XTableTextDelegate* textDelegate_ = nullptr;
     XImageLabel* imagePreviewLabel_ = nullptr;
     // Set while the cells of an extend frame are built (see CellParent).
     QWidget* extendCellParent_ = nullptr;

@@ -4,6 +4,7 @@
 #include "api_cpp/tool/x_data_type_tool.h"
 #include "api_cpp/tool/x_file_tool.h"
 #include "api_cpp/tool/x_format_tool.h"
+#include "api_cpp/ui/table/x_table_text_delegate.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_color_edit_widget.h"
@@ -205,11 +206,14 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
     const QVariant value = unit->GetValue();
     const bool edit = unit->GetIsEdit();
     const bool bounded = bottom.isValid() && top.isValid();
+    if (!edit) {
+        QString text;
+        bool highlight = false;
+        if (ReadOnlyText(value, unit->GetDecimalPlaces(), &text, &highlight))
+            return Same(CreateReadOnlyLabel(text, unit->GetAlignment(), highlight));
+    }
     switch (static_cast<int>(value.type())) {
     case QVariant::Bool: {
-        if (!edit)
-            return Same(CreateReadOnlyLabel(value.toBool() ? QStringLiteral("\u221a") : QStringLiteral("\u00d7"),
-                                        unit->GetAlignment(), false));
         auto* container = new QWidget(CellParent());
         auto* box = new QCheckBox(container);
         box->setChecked(value.toBool());
@@ -219,8 +223,6 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
         return {container, box};
     }
     case QVariant::Int: {
-        if (!edit)
-            return Same(CreateReadOnlyLabel(value.toString(), unit->GetAlignment(), false));
         XLineEdit* line = CreateLineEdit(new XLineEdit(viewport(), QVariant::Int, unit->GetIsInputPrompt()), row, unit,
                                          propertyName);
         line->setText(value.toString());
@@ -230,8 +232,6 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
     }
     case QVariant::Double: {
         const QString text = XFormatTool::FormatDouble(value.toDouble(), unit->GetDecimalPlaces());
-        if (!edit)
-            return Same(CreateReadOnlyLabel(text, unit->GetAlignment(), false));
         XLineEdit* line = CreateLineEdit(new XLineEdit(viewport(), QVariant::Double, unit->GetIsInputPrompt()), row,
                                          unit, propertyName);
         line->setText(text);
@@ -243,10 +243,6 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
     case QVariant::Date:
     case QVariant::DateTime: {
         const bool isDate = value.type() == QVariant::Date;
-        if (!edit)
-            return Same(CreateReadOnlyLabel(isDate ? qav::core::XDataTypeTool::ToString(value.toDate())
-                                               : qav::core::XDataTypeTool::ToString(value.toDateTime()),
-                                        unit->GetAlignment(), true));
         auto* editor = new XDateOrDatetimeEditWidget(isDate, CellParent());
         editor->SetMouseEvent(true);
         if (isDate)
@@ -287,11 +283,6 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
         return {editor, editor};
     }
     case QVariant::Vector2D: {
-        const QVector2D v = value.value<QVector2D>();
-        if (!edit)
-            return Same(CreateReadOnlyLabel(QStringLiteral("x:") + XFormatTool::FormatDouble(v.x(), 2)
-                                            + QStringLiteral(",y:") + XFormatTool::FormatDouble(v.y(), 2),
-                                        unit->GetAlignment(), true));
         const double minimum = bottom.isValid() ? bottom.toDouble() : DEFAULT_MINIMUM;
         const double maximum = top.isValid() ? top.toDouble() : DEFAULT_MAXIMUM;
         auto* editor = new XVectorWidget(QString(), propertyName, value, minimum, maximum,
@@ -301,18 +292,10 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
         connect(editor, &XVectorWidget::SendMouseMove, this, &XTableWidget::OnMouseMove);
         return {editor, editor};
     }
-    case QVariant::Vector3D: {
-        if (edit)
-            return {};
-        const QVector3D v = value.value<QVector3D>();
-        return Same(CreateReadOnlyLabel(QStringLiteral("x:") + XFormatTool::FormatDouble(v.x(), 2) + QStringLiteral(",y:")
-                                        + XFormatTool::FormatDouble(v.y(), 2) + QStringLiteral(",z:")
-                                        + XFormatTool::FormatDouble(v.z(), 2),
-                                    unit->GetAlignment(), true));
-    }
+    case QVariant::Vector3D:
+        // A point in space has no editor.
+        return {};
     default: {
-        if (!edit)
-            return Same(CreateReadOnlyLabel(value.toString(), unit->GetAlignment(), true));
         XLineEdit* line = CreateLineEdit(
             new XLineEdit(viewport(), value, propertyName, bottom, top, unit->GetIsInputPrompt()), row, unit, propertyName);
         line->setAcceptDrops(false);
@@ -320,6 +303,122 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
         return {line, line};
     }
     }
+}
+
+bool XTableWidget::ReadOnlyText(const QVariant& value, int decimalPlaces, QString* text, bool* highlight)
+{
+    *highlight = true;
+    switch (static_cast<int>(value.type())) {
+    case QVariant::Bool:
+        *highlight = false;
+        *text = value.toBool() ? QStringLiteral("\u221a") : QStringLiteral("\u00d7");
+        return true;
+    case QVariant::Int:
+        *highlight = false;
+        *text = value.toString();
+        return true;
+    case QVariant::Double:
+        *highlight = false;
+        *text = XFormatTool::FormatDouble(value.toDouble(), decimalPlaces);
+        return true;
+    case QVariant::Date:
+        *text = qav::core::XDataTypeTool::ToString(value.toDate());
+        return true;
+    case QVariant::DateTime:
+        *text = qav::core::XDataTypeTool::ToString(value.toDateTime());
+        return true;
+    case QVariant::Vector2D: {
+        const QVector2D v = value.value<QVector2D>();
+        *text = QStringLiteral("x:") + XFormatTool::FormatDouble(v.x(), 2) + QStringLiteral(",y:")
+            + XFormatTool::FormatDouble(v.y(), 2);
+        return true;
+    }
+    case QVariant::Vector3D: {
+        const QVector3D v = value.value<QVector3D>();
+        *text = QStringLiteral("x:") + XFormatTool::FormatDouble(v.x(), 2) + QStringLiteral(",y:")
+            + XFormatTool::FormatDouble(v.y(), 2) + QStringLiteral(",z:") + XFormatTool::FormatDouble(v.z(), 2);
+        return true;
+    }
+    case QVariant::Font:
+    case QVariant::Pixmap:
+    case QVariant::Color:
+        return false;
+    default:
+        *text = value.toString();
+        return true;
+    }
+}
+
+bool XTableWidget::CreateTextItem(int row, int column, XTableUnit* unit)
+{
+    if (unit->GetStyle() != XTUS_Normal || unit->GetIsEdit())
+        return false;
+    QString text;
+    bool highlight = false;
+    if (!ReadOnlyText(unit->GetValue(), unit->GetDecimalPlaces(), &text, &highlight))
+        return false;
+    // Colour codes need the label's rich text.
+    if (highlight && HighlightColors(text) != text)
+        return false;
+    auto* cell = new QTableWidgetItem(text);
+    cell->setTextAlignment(static_cast<int>(unit->GetAlignment()));
+    cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    cell->setData(TEXT_ITEM_ROLE, true);
+    setItem(row, column, cell);
+    return true;
+}
+
+QTableWidgetItem* XTableWidget::GetTextItem(const XTableUnit* unit) const
+{
+    if (!unit || unit->GetWidget() || !unit->GetRow() || unit->GetColIndex() < 0
+        || unit->GetColIndex() >= columnList_.size())
+        return nullptr;
+    QTableWidgetItem* cell = item(unit->GetRow()->GetIndex(), columnList_.at(unit->GetColIndex()).GetIndex());
+    return cell && cell->data(TEXT_ITEM_ROLE).toBool() ? cell : nullptr;
+}
+
+XTableUnit* XTableWidget::GetTextItemUnit(int row, int column) const
+{
+    const QTableWidgetItem* cell = item(row, column);
+    if (!cell || !cell->data(TEXT_ITEM_ROLE).toBool())
+        return nullptr;
+    for (XTableRow* candidate : rowList_) {
+        if (!candidate || candidate->GetIndex() != row)
+            continue;
+        for (XTableUnit* unit : candidate->GetUnitList()) {
+            if (unit->GetColIndex() >= 0 && unit->GetColIndex() < columnList_.size()
+                && columnList_.at(unit->GetColIndex()).GetIndex() == column)
+                return unit;
+        }
+    }
+    return nullptr;
+}
+
+void XTableWidget::SetIsTextAsItem(bool value)
+{
+    textAsItem_ = value;
+    // The row information follows the mouse over items as it does over label cells, and the items'
+    // texts wrap and cut as the labels' do.
+    if (value) {
+        viewport()->setMouseTracking(true);
+        if (!textDelegate_) {
+            textDelegate_ = new XTableTextDelegate(this);
+            setItemDelegate(textDelegate_);
+        }
+    }
+}
+
+void XTableWidget::TextItemPressed(int row, int column)
+{
+    if (XTableUnit* unit = GetTextItemUnit(row, column))
+        emit SendSelectedUnitPropertyName(GetPropertyNameByUnit(unit));
+}
+
+void XTableWidget::TextItemDoubleClicked(int row, int column)
+{
+    const QTableWidgetItem* cell = item(row, column);
+    if (GetTextItemUnit(row, column) && !cell->text().isEmpty())
+        XEditLabel::ShowFullText(cell->text(), this);
 }
 
 XTableWidget::XCell XTableWidget::CreateEnumCell(XTableUnit* unit)
@@ -727,6 +826,8 @@ void XTableWidget::SetUnitValue(const QString& entityId, const QString& property
             line->setText(text);
         else if (auto* label = qobject_cast<XEditLabel*>(widget))
             label->SetText(text);
+        else if (QTableWidgetItem* cell = GetTextItem(unit))
+            cell->setText(text);
         return;
     }
     case QVariant::Date:
@@ -748,6 +849,8 @@ void XTableWidget::SetUnitValue(const QString& entityId, const QString& property
             line->setText(value.toString());
         else if (auto* editLabel = qobject_cast<XEditLabel*>(widget))
             editLabel->SetText(value.toString());
+        else if (QTableWidgetItem* cell = GetTextItem(unit))
+            cell->setText(value.toString());
         return;
     }
 }

@@ -142,8 +142,12 @@ QString XTableWidget::RowSearchText(int qtRow) const
     QString text;
     for (int c = 0; c < columnCount(); ++c) {
         QWidget* widget = cellWidget(qtRow, c);
-        if (!widget)
+        if (!widget) {
+            const QTableWidgetItem* cell = item(qtRow, c);
+            if (cell && cell->data(TEXT_ITEM_ROLE).toBool())
+                text += cell->text();
             continue;
+        }
         if (auto* date = qobject_cast<XDateOrDatetimeEditWidget*>(widget)) {
             text += date->GetDateOrDatetime() ? date->GetCurrentDate().toString(QStringLiteral("yyyy.MM.dd"))
                                               : date->GetCurrentDateTime().toString(QStringLiteral("yyyy.MM.dd"));
@@ -243,6 +247,14 @@ void XTableWidget::SendRowInfo()
 void XTableWidget::OnMouseMove(const QPoint&)
 {
     SendRowInfo();
+}
+
+void XTableWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    QTableWidget::mouseMoveEvent(event);
+    // Over a text item no label reports the move.
+    if (textAsItem_)
+        SendRowInfo();
 }
 
 bool XTableWidget::eventFilter(QObject* watched, QEvent* event)

@@ -76,11 +76,15 @@ void XEditLabel::mouseDoubleClickEvent(QMouseEvent* event)
         lineEdit_->selectAll();
         lineEdit_->setFocus(Qt::OtherFocusReason);
     }
-    if (!isEdit_ && !label_->text().isEmpty()) {
-        QMessageBox box(QMessageBox::Information, XLanguage::Tr(92), label_->text(), QMessageBox::NoButton, this);
-        box.addButton(XLanguage::Tr(15), QMessageBox::AcceptRole);
-        XModalHook::Exec(&box);
-    }
+    if (!isEdit_ && !label_->text().isEmpty())
+        ShowFullText(label_->text(), this);
+}
+
+void XEditLabel::ShowFullText(const QString& text, QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Information, XLanguage::Tr(92), text, QMessageBox::NoButton, parent);
+    box.addButton(XLanguage::Tr(15), QMessageBox::AcceptRole);
+    XModalHook::Exec(&box);
 }
 
 void XEditLabel::LineEditChanged(const QVariant& value)

@@ -28,6 +28,8 @@ public:
     Qt::Alignment GetAlignment() const;
     void SetAlignment(Qt::Alignment alignment);
     void SetMouseEvent(bool on);
+    // The information box a double-click on a read-only label opens: the whole text, one button.
+    static void ShowFullText(const QString& text, QWidget* parent);
 
 signals:
     void SendLabelChanged(const QString& text);

@@ -1,5 +1,6 @@
 // Drop-down list in which several entries are ticked at once.
 #include "api_cpp/ui/widget/x_mult_combo_box.h"
+#include <QHash>
 
 namespace qav::ui::custom {
 
@@ -34,6 +35,31 @@ void XMultComboBox::AppendItem(const QString& text, const QVariant& data, bool i
     const int row = findData(data, Qt::UserRole);
     if (row >= 0)
         setItemData(row, isSelected, SELECTED_ROLE);
+}
+
+void XMultComboBox::AppendItems(const QList<QString>& texts, const QList<QString>& values)
+{
+    const int n = qMin(texts.size(), values.size());
+    // The first row of each text value; a value of another type could equal a text, so such rows
+    // leave the search of AppendItem in charge.
+    QHash<QString, int> first;
+    for (int row = 0; row < count(); ++row) {
+        const QVariant data = itemData(row, Qt::UserRole);
+        if (data.type() != QVariant::String) {
+            for (int i = 0; i < n; ++i)
+                AppendItem(texts.at(i), values.at(i), false);
+            return;
+        }
+        if (!first.contains(data.toString()))
+            first.insert(data.toString(), row);
+    }
+    for (int i = 0; i < n; ++i) {
+        addItem(unselectedIcon_, texts.at(i), values.at(i));
+        const int row = first.value(values.at(i), count() - 1);
+        if (row == count() - 1)
+            first.insert(values.at(i), row);
+        setItemData(row, false, SELECTED_ROLE);
+    }
 }
 
 void XMultComboBox::UpdateItem(const QMap<QVariant, QString>& items)

@@ -18,6 +18,9 @@ public:
     ~XMultComboBox() override;
 
     void AppendItem(const QString& text, const QVariant& data, bool isSelected);
+    // AppendItem(texts[i], values[i], false) for every i, with one pass over the list's rows instead
+    // of a search of all rows per entry.
+    void AppendItems(const QList<QString>& texts, const QList<QString>& values);
     void UpdateItem(const QMap<QVariant, QString>& items);
     void SetItemSelected(int value);
     void SetAllItemSelected(const QList<QVariant>& values);

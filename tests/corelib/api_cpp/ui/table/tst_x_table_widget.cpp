@@ -490,6 +490,142 @@ private slots:
         QVERIFY(rich->text().startsWith(QStringLiteral("<html>&lt;b&gt;")));
     }
 
+    // With text items on, each read-only cell of plain text is an item with the label's text and
+    // alignment and no widget; coloured texts, editable cells and colour values keep their widgets.
+    void textItemsShowTheLabelTexts_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<bool>("asItem");
+        QTest::newRow("bool") << QVariant(false) << false << true;
+        QTest::newRow("int") << QVariant(42) << false << true;
+        QTest::newRow("double cut to its places") << QVariant(2.0 / 3.0) << false << true;
+        QTest::newRow("date") << QVariant(QDate(2024, 3, 1)) << false << true;
+        QTest::newRow("date and time") << QVariant(QDateTime(QDate(2024, 3, 1), QTime(8, 5))) << false << true;
+        QTest::newRow("vector2d") << QVariant(QVector2D(1.5, 2)) << false << true;
+        QTest::newRow("markup stays plain") << QVariant(QStringLiteral("<b>bold</b>")) << false << true;
+        QTest::newRow("colour code") << QVariant(QStringLiteral("see #FF0000")) << false << false;
+        QTest::newRow("editable text") << QVariant(QStringLiteral("abc")) << true << false;
+        QTest::newRow("colour value") << QVariant(QColor(Qt::red)) << false << false;
+    }
+    void textItemsShowTheLabelTexts()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(bool, edit);
+        QFETCH(bool, asItem);
+        auto build = [&](XTableWidget& table, bool items) {
+            table.SetIsTextAsItem(items);
+            auto* unit = new XTableUnit(value, edit);
+            unit->SetDecimalPlaces(3);
+            unit->SetAlignment(Qt::AlignRight | Qt::AlignBottom);
+            QList<XTableRow*> rows{MakeRow(QStringLiteral("e1"), 1, {unit})};
+            table.Refresh(rows);
+            return unit;
+        };
+        XTableWidget labels(nullptr, {XTableColumn(QStringLiteral("C"), QStringLiteral("prop"))}, true, false, {});
+        XTableWidget items(nullptr, {XTableColumn(QStringLiteral("C"), QStringLiteral("prop"))}, true, false, {});
+        build(labels, false);
+        XTableUnit* unit = build(items, true);
+        QCOMPARE(items.GetTextItem(unit) != nullptr, asItem);
+        QCOMPARE(!items.cellWidget(0, 1), asItem);
+        if (!asItem) {
+            QCOMPARE(QString::fromLatin1(unit->GetWidget()->metaObject()->className()),
+                     QString::fromLatin1(labels.GetRowList().first()->GetUnitList().first()->GetWidget()->metaObject()->className()));
+            return;
+        }
+        QVERIFY(!unit->GetWidget());
+        const auto* label = qobject_cast<XEditLabel*>(labels.GetRowList().first()->GetUnitList().first()->GetWidget());
+        QCOMPARE(items.item(0, 1)->text(), label->GetText());
+        QCOMPARE(Qt::Alignment(items.item(0, 1)->textAlignment()), label->GetAlignment());
+        QVERIFY(!(items.item(0, 1)->flags() & Qt::ItemIsEditable));
+    }
+
+    // A text too wide for its cell shows as the label showed it: wrapped onto as many lines as the
+    // row shows, cut at its edges, not one line shortened with an ellipsis. Counted as the bands of
+    // dark pixel rows in the cell, in a table of labels and in one of items.
+    void textItemsWrapLikeLabels()
+    {
+        auto bands = [](bool items) {
+            XTableWidget table(nullptr, {XTableColumn(QStringLiteral("T"), QStringLiteral("t"))}, true, false, {});
+            table.SetIsTextAsItem(items);
+            QList<XTableRow*> rows{MakeRow(Id(0), 1, {new XTableUnit(QStringLiteral("1111 2222"), false)})};
+            table.Refresh(rows);
+            table.resize(300, 200);
+            if (!qav::test::ShowExposed(&table))
+                return -1;
+            // After the show, which sets the columns' own widths.
+            table.setColumnWidth(1, table.fontMetrics().horizontalAdvance(QStringLiteral("1111 2")));
+            QCoreApplication::processEvents();
+            const QRect cell = table.visualRect(table.model()->index(0, 1));
+            const QImage image = table.viewport()->grab(cell).toImage();
+            int count = 0;
+            bool inBand = false;
+            for (int y = 0; y < image.height(); ++y) {
+                bool dark = false;
+                for (int x = 0; x < image.width() && !dark; ++x)
+                    dark = qGray(image.pixel(x, y)) < 128;
+                count += dark && !inBand ? 1 : 0;
+                inBand = dark;
+            }
+            return count;
+        };
+        const int labelBands = bands(false);
+        QVERIFY(labelBands >= 2);
+        QCOMPARE(bands(true), labelBands);
+    }
+
+    // A text item is told like a label: a value pushed from outside, the page search, a press naming
+    // the cell's property and a double-click showing the whole text through the hook.
+    void textItemsAnswerLikeLabels()
+    {
+        XTableWidget table(nullptr, {XTableColumn("N", "name"), XTableColumn("P", "price"), XTableColumn("T", "title")},
+                           true, false, {});
+        table.SetIsTextAsItem(true);
+        const QString record = QStringLiteral("|2026-03-01入库10个|").repeated(50);
+        auto* price = new XTableUnit(QVariant(1.0), false);
+        QList<XTableRow*> rows{MakeRow(Id(0), 1, {new XTableUnit(QStringLiteral("Door"), false), price,
+                                                  new XTableUnit(record, false)}),
+                               MakeRow(Id(1), 2, {new XTableUnit(QStringLiteral("Window"), false),
+                                                  new XTableUnit(QVariant(2.0), false), new XTableUnit(QString(), false)})};
+        table.Refresh(rows);
+        table.SetUnitValue(Id(0), "price", 12345.678);
+        table.SetUnitValue(Id(0), "name", QStringLiteral("Gate"));
+        QCOMPARE(table.item(0, 2)->text(), QStringLiteral("12345.68"));
+        QCOMPARE(table.item(0, 1)->text(), QStringLiteral("Gate"));
+        QCOMPARE(price->GetValue(), QVariant(1.0));
+
+        table.SearchByPage("Wind");
+        QVERIFY(table.isRowHidden(0));
+        QVERIFY(!table.isRowHidden(1));
+        table.SearchByPage("Gate");
+        QVERIFY(!table.isRowHidden(0));
+        QVERIFY(table.isRowHidden(1));
+        table.SearchByPage(QString());
+
+        table.resize(600, 300);
+        QVERIFY(qav::test::ShowExposed(&table));
+        QSignalSpy pressed(&table, &XTableWidget::SendSelectedUnitPropertyName);
+        const QRect priceCell = table.visualRect(table.model()->index(1, 2));
+        QTest::mousePress(table.viewport(), Qt::LeftButton, Qt::NoModifier, priceCell.center());
+        QTest::mouseRelease(table.viewport(), Qt::LeftButton, Qt::NoModifier, priceCell.center());
+        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(pressed.first().at(0).toString(), QStringLiteral("price"));
+
+        QStringList shown;
+        {
+            qav::ui::custom::XModalHook::Scope hook(ClickBoxButton(XLanguage::Tr(15), &shown));
+            // A person's double-click begins with a click on the same cell.
+            auto doubleClick = [&](int row, int column) {
+                const QPoint at = table.visualRect(table.model()->index(row, column)).center();
+                QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                QTest::mouseDClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            };
+            doubleClick(0, 3);
+            doubleClick(1, 3); // an empty cell has nothing to show
+        }
+        QCOMPARE(shown, QStringList{record});
+    }
+
     void captionClicksAlternateTheOrder()
     {
         QList<XTableColumn> columns{XTableColumn("A", "a"), XTableColumn("B", "b")};

@@ -211,6 +211,38 @@ private slots:
         QVERIFY(box.GetIsSelected(0));
         QVERIFY(!box.GetIsSelected(2));
     }
+
+    // Appending many entries at once leaves the box as appending them one by one: the same rows and
+    // a repeated value unticks its first entry, also one ticked before the batch.
+    void multiSelectBatchAppendMatchesSingleAppends()
+    {
+        const QList<QString> texts{"a", "b", "again a", "c", "again all"};
+        const QList<QString> values{"1", "2", "1", "3", "*"};
+        XMultComboBox single;
+        XMultComboBox batch;
+        for (XMultComboBox* box : {&single, &batch})
+            box->AppendItem(QStringLiteral("all"), QStringLiteral("*"), true);
+        for (int i = 0; i < texts.size(); ++i)
+            single.AppendItem(texts.at(i), values.at(i), false);
+        batch.AppendItems(texts, values);
+        auto rows = [](const XMultComboBox& box) {
+            QStringList shown;
+            for (int row = 0; row < box.count(); ++row)
+                shown << box.itemText(row) + QLatin1Char('=') + box.itemData(row).toString()
+                        + (box.GetIsSelected(row) ? QStringLiteral("+") : QStringLiteral("-"));
+            return shown;
+        };
+        QCOMPARE(rows(batch), rows(single));
+        QCOMPARE(rows(batch), QStringList({"all=*-", "a=1-", "b=2-", "again a=1-", "c=3-", "again all=*-"}));
+        // An entry of another value type leaves the search to each single append.
+        XMultComboBox mixed;
+        XMultComboBox mixedSingle;
+        for (XMultComboBox* box : {&mixed, &mixedSingle})
+            box->AppendItem(QStringLiteral("number"), 7, true);
+        mixed.AppendItems({QStringLiteral("seven")}, {QStringLiteral("7")});
+        mixedSingle.AppendItem(QStringLiteral("seven"), QStringLiteral("7"), false);
+        QCOMPARE(rows(mixed), rows(mixedSingle));
+    }
 };
 
 int RunXComboBoxTests(int argc, char** argv)

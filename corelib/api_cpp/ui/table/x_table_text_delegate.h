@@ -1,0 +1,18 @@
+// Paints the text items of a table the way a read-only cell label shows its text.
+#pragma once
+#include <QStyledItemDelegate>
+
+namespace qav::ui::custom {
+
+// The cell's background and selection as the view paints them; the text wrapped at word
+// boundaries, placed by the item's alignment in the whole cell, in the window-text colour and cut at
+// the cell's edges, never shortened with an ellipsis: what a word-wrapping label filling the cell
+// shows.
+class XTableTextDelegate : public QStyledItemDelegate
+{
+public:
+    explicit XTableTextDelegate(QObject* parent);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+} // namespace qav::ui::custom

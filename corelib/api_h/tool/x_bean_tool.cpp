@@ -145,19 +145,6 @@ bool XBeanTool::GetIsNullMarker(const QVariant& value)
     return false;
 }
 
-bool XBeanTool::GetIsSqlValue(const QVariant& value, QString* why)
-{
-    if (value.userType() == QMetaType::QVariantList) {
-        for (const QVariant& element : value.toList()) {
-            if (!GetIsSqlValue(element, why))
-                return false;
-        }
-        return true;
-    }
-    QString literal;
-    return GetSqlLiteral(value, literal, why);
-}
-
 namespace {
 
 bool Refuse(QString* why, const QString& reason)
@@ -175,6 +162,24 @@ bool HasNul(const QString& text)
 const QString NUL_REASON = QStringLiteral("a text with a NUL character cannot be stored unchanged");
 
 } // namespace
+
+bool XBeanTool::GetIsSqlValue(const QVariant& value, QString* why)
+{
+    if (value.userType() == QMetaType::QVariantList) {
+        for (const QVariant& element : value.toList()) {
+            if (!GetIsSqlValue(element, why))
+                return false;
+        }
+        return true;
+    }
+    // A text (the common case: ids of an IN list) needs no literal to be judged.
+    if (value.userType() == QMetaType::QString) {
+        const QString text = value.toString();
+        return text == NULL_STRING || !HasNul(text) || Refuse(why, NUL_REASON);
+    }
+    QString literal;
+    return GetSqlLiteral(value, literal, why);
+}
 
 bool XBeanTool::GetSqlLiteral(const QVariant& value, QString& literal, QString* why)
 {
@@ -395,11 +400,15 @@ QString XBeanTool::GetLogRowText(const QJsonArray& row, const QVector<QString>& 
 
 QString XBeanTool::GetInListText(const QList<QVariant>& values)
 {
-    QStringList parts;
-    parts.reserve(values.size());
-    for (const QVariant& value : values)
-        parts.append(VariantToSqlString(value));
-    return parts.join(QLatin1Char(','));
+    // Written into one text: an IN list of the relation loader holds tens of thousands of ids.
+    QString text;
+    text.reserve(values.size() * 40);
+    for (int i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            text += QLatin1Char(',');
+        text += VariantToSqlString(values.at(i));
+    }
+    return text;
 }
 
 QString XBeanTool::GetOperatorValue(XQueryParamOperator op, const QList<QVariant>& values)
@@ -634,7 +643,13 @@ private:
 
 } // namespace
 
-QDateTime XBeanTool::ParseDateTime(const QString& text)
+namespace {
+
+// The stored form "yyyy-MM-dd HH:mm:ss[.zzz]" (blank or "T" between date and time) parsed by
+// position into the local date-time it names; false, nothing set, for any other text and for a
+// date that does not exist. A time that does not exist ("24:00:00") reads as midnight of the
+// date, unless `exactTime` refuses it too (then the text is left to Qt's reading of ISO texts).
+bool ParseStoredDateTime(const QString& text, QDateTime& dateTime, bool exactTime)
 {
     // The stored form is read often (every date-time column of every row): parsed by position.
     const auto digits = [&text](int from, int count, int& out) {
@@ -648,30 +663,49 @@ QDateTime XBeanTool::ParseDateTime(const QString& text)
         return true;
     };
     const int size = text.size();
-    if (size == 19 || size == 23) {
-        int year, month, day, hour, minute, second, msec = 0;
-        const QChar separator = text.at(10);
-        if (digits(0, 4, year) && text.at(4) == QLatin1Char('-') && digits(5, 2, month) && text.at(7) == QLatin1Char('-')
-            && digits(8, 2, day) && (separator == QLatin1Char(' ') || separator == QLatin1Char('T'))
-            && digits(11, 2, hour) && text.at(13) == QLatin1Char(':') && digits(14, 2, minute)
-            && text.at(16) == QLatin1Char(':') && digits(17, 2, second)
-            && (size == 19 || (text.at(19) == QLatin1Char('.') && digits(20, 3, msec)))) {
-            static thread_local XDateTimeMemo memo;
-            QDateTime dateTime;
-            if (memo.Find(text, dateTime))
-                return dateTime;
-            dateTime = QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::LocalTime);
-            if (dateTime.isValid()) {
-                memo.Keep(text, dateTime);
-                return dateTime;
-            }
-        }
-    }
+    if (size != 19 && size != 23)
+        return false;
+    int year, month, day, hour, minute, second, msec = 0;
+    const QChar separator = text.at(10);
+    if (!(digits(0, 4, year) && text.at(4) == QLatin1Char('-') && digits(5, 2, month) && text.at(7) == QLatin1Char('-')
+          && digits(8, 2, day) && (separator == QLatin1Char(' ') || separator == QLatin1Char('T'))
+          && digits(11, 2, hour) && text.at(13) == QLatin1Char(':') && digits(14, 2, minute)
+          && text.at(16) == QLatin1Char(':') && digits(17, 2, second)
+          && (size == 19 || (text.at(19) == QLatin1Char('.') && digits(20, 3, msec)))))
+        return false;
+    if (exactTime && !QTime::isValid(hour, minute, second, msec))
+        return false;
+    static thread_local XDateTimeMemo memo;
+    if (memo.Find(text, dateTime))
+        return true;
+    dateTime = QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::LocalTime);
+    if (!dateTime.isValid())
+        return false;
+    memo.Keep(text, dateTime);
+    return true;
+}
+
+} // namespace
+
+QDateTime XBeanTool::ParseDateTime(const QString& text)
+{
+    QDateTime dateTime;
+    if (ParseStoredDateTime(text, dateTime, false))
+        return dateTime;
     return QDateTime::fromString(text, Qt::ISODateWithMs);
 }
 
 void XBeanTool::WriteColumn(QObject* entity, const QMetaProperty& property, const QString& name, const QVariant& value)
 {
+    // A stored date-time text written to a date-time property whose column name carries no
+    // date-time rule ("production_date") is parsed here: the write's own text conversion gives
+    // the same date-time for the stored form, far more slowly. Other texts are left to it.
+    QDateTime dateTime;
+    if (property.isValid() && value.userType() == QMetaType::QString && property.userType() == QMetaType::QDateTime
+        && ParseStoredDateTime(value.toString(), dateTime, true)) {
+        property.write(entity, QVariant(dateTime));
+        return;
+    }
     if (property.isValid())
         property.write(entity, value);
     else

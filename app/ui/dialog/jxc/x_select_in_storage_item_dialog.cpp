@@ -247,14 +247,26 @@ void XSelectInStorageItemDialog::Load()
                 materials_.insert(material->GetId(), material);
     std::vector<XBatchPlace> places;
     places.reserve(size_t(loaded.size()));
+    // The batches of one receipt share its submission time: each local time converts once.
+    QHash<QPair<qint64, int>, qint64> instants;
     for (XInStorageItemEntity* batch : qAsConst(loaded)) {
         places.push_back({int(batch->GetTypeToEnum()), OrderKey(batch), batch->GetId(), batch});
         if (IsExhausted(batch))
             exhausted_.insert(batch);
         // A local submission time converts to an instant through the time-zone rules: once here,
         // not for every batch on every filtered page.
-        if (const auto* record = batch->GetInStorageEntity())
-            submitted_.insert(batch, record->GetSubmitTime().toMSecsSinceEpoch());
+        if (const auto* record = batch->GetInStorageEntity()) {
+            const QDateTime& at = record->GetSubmitTime();
+            if (at.timeSpec() != Qt::LocalTime || !at.isValid()) {
+                submitted_.insert(batch, at.toMSecsSinceEpoch());
+                continue;
+            }
+            const QPair<qint64, int> local(at.date().toJulianDay(), at.time().msecsSinceStartOfDay());
+            auto known = instants.constFind(local);
+            if (known == instants.constEnd())
+                known = instants.insert(local, at.toMSecsSinceEpoch());
+            submitted_.insert(batch, known.value());
+        }
     }
     std::sort(places.begin(), places.end());
     batches_.reserve(loaded.size());

@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
-#include <QMetaProperty>
 #include <QSet>
 #include <QVariant>
 #include <type_traits>
@@ -20,27 +19,11 @@ namespace qav::core {
 class XRelationLoader
 {
 public:
-    // The values of a property in list order, each once, the null marker left out (as
-    // XBeanTool::GetPropertyValueList gives them; read here with the property looked up once, since
-    // a relation's parents run to tens of thousands).
+    // The values of a property in list order, each once, the null marker left out.
     template <typename T>
     static QList<QVariant> GetPropertyValueList(const QList<T*>& entities, const char* name)
     {
-        XPropertyReader reader(name);
-        QList<QVariant> values;
-        QSet<QString> seen;
-        seen.reserve(entities.size());
-        for (T* entity : entities) {
-            if (!entity)
-                continue;
-            const QVariant value = reader.Value(entity);
-            const QString text = value.toString();
-            if (text == NULL_STRING || seen.contains(text))
-                continue;
-            seen.insert(text);
-            values.append(value);
-        }
-        return values;
+        return XBeanTool::GetPropertyValueList(entities, QString::fromLatin1(name));
     }
 
     // One to-many relation of QueryParam: the children whose `linkColumn` is IN the parents' ids
@@ -118,7 +101,7 @@ public:
             if (!byId.contains(row->GetId()))
                 byId.insert(row->GetId(), row);
         }
-        XPropertyReader key(keyProperty);
+        XBeanTool::XPropertyReader key(keyProperty);
         for (P* parent : parents) {
             if (C* found = byId.value(key.Text(parent), nullptr))
                 set(parent, found->Clone());
@@ -144,7 +127,7 @@ public:
     template <typename P, typename C, typename Setter>
     static void Distribute(const QList<P*>& parents, QList<C*>& loaded, const char* linkColumn, Setter set)
     {
-        XPropertyReader link(linkColumn);
+        XBeanTool::XPropertyReader link(linkColumn);
         DistributeBy(parents, loaded, [&link](C* row) { return link.Text(row); }, set);
     }
 
@@ -185,29 +168,6 @@ public:
     }
 
 private:
-    // Reads one property of many objects as text, as QObject::property would, looking the
-    // property up once per class met instead of by name for every object.
-    class XPropertyReader
-    {
-    public:
-        explicit XPropertyReader(const char* name) : name_(name) {}
-        QVariant Value(const QObject* object)
-        {
-            if (object->metaObject() != meta_) {
-                meta_ = object->metaObject();
-                const int index = meta_->indexOfProperty(name_);
-                property_ = index >= 0 ? meta_->property(index) : QMetaProperty();
-            }
-            return property_.isValid() ? property_.read(object) : object->property(name_);
-        }
-        QString Text(const QObject* object) { return Value(object).toString(); }
-
-    private:
-        const char* name_;
-        const QMetaObject* meta_ = nullptr;
-        QMetaProperty property_;
-    };
-
     // The entity type of a service, deduced from its XBaseService base.
     template <typename T>
     static T* EntityOf(XBaseService<T>*);

@@ -153,6 +153,29 @@ public:
     template <typename T>
     static QList<QVariant> GetPropertyValueList(const QList<T*>& entities, const QString& name);
 
+    // Reads one property of many objects, as QObject::property would, looking the property up once
+    // per class met instead of by name for every object (lists run to tens of thousands).
+    class XPropertyReader
+    {
+    public:
+        explicit XPropertyReader(QByteArray name) : name_(std::move(name)) {}
+        QVariant Value(const QObject* object)
+        {
+            if (object->metaObject() != meta_) {
+                meta_ = object->metaObject();
+                const int index = meta_->indexOfProperty(name_.constData());
+                property_ = index >= 0 ? meta_->property(index) : QMetaProperty();
+            }
+            return property_.isValid() ? property_.read(object) : object->property(name_.constData());
+        }
+        QString Text(const QObject* object) { return Value(object).toString(); }
+
+    private:
+        QByteArray name_;
+        const QMetaObject* meta_ = nullptr;
+        QMetaProperty property_;
+    };
+
     // How a filler treats a column, decided from its name.
     enum XColumnRule { XCR_PLAIN = 0, XCR_DATETIME = 1, XCR_REFERENCE = 2 };
     static XColumnRule GetColumnRule(const QString& column);
@@ -442,13 +465,14 @@ typename Container::value_type XBeanTool::GetEntityByProperty(const Container& e
 template <typename T>
 QList<QVariant> XBeanTool::GetPropertyValueList(const QList<T*>& entities, const QString& name)
 {
-    const QByteArray key = name.toUtf8();
+    XPropertyReader reader(name.toUtf8());
     QList<QVariant> values;
     QSet<QString> seen;
+    seen.reserve(entities.size());
     for (T* entity : entities) {
         if (!entity)
             continue;
-        const QVariant value = entity->property(key.constData());
+        const QVariant value = reader.Value(entity);
         const QString text = value.toString();
         if (text == NULL_STRING || seen.contains(text))
             continue;

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <sys/resource.h>
 
 using qav::entity::produce::XOptimizeEntity;
 
@@ -44,6 +45,14 @@ QList<XOptimizeEntity*> MakeRecords()
     return records;
 }
 
+// CPU time of the whole process (every thread), in ms.
+double ProcessCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -57,12 +66,18 @@ int main(int argc, char** argv)
     // The reference: the same records one after another.
     QList<XOptimizeEntity*> sequential = MakeRecords();
     QElapsedTimer clock;
+    QElapsedTimer recordClock;
+    double longestRecordMs = 0;
+    double cpuBefore = ProcessCpuMs();
     clock.start();
     for (XOptimizeEntity* record : qAsConst(sequential)) {
+        recordClock.start();
         qav::core::optimize::XLineOptimize optimize;
         optimize.Begin(record, nullptr);
+        longestRecordMs = std::max(longestRecordMs, recordClock.nsecsElapsed() / 1e6);
     }
     const double referenceMs = clock.nsecsElapsed() / 1e6;
+    const double referenceCpuMs = ProcessCpuMs() - cpuBefore;
 
     // The pool, with the GUI event loop watched by a 5 ms timer.
     QList<XOptimizeEntity*> pooled = MakeRecords();
@@ -79,6 +94,7 @@ int main(int argc, char** argv)
         worstGapNs = std::max(worstGapNs, sinceTick.nsecsElapsed());
         sinceTick.restart();
     });
+    cpuBefore = ProcessCpuMs();
     clock.restart();
     sinceTick.start();
     ticks.start();
@@ -86,6 +102,7 @@ int main(int argc, char** argv)
     loop.exec();
     ticks.stop();
     const double pooledMs = clock.nsecsElapsed() / 1e6;
+    const double pooledCpuMs = ProcessCpuMs() - cpuBefore;
 
     // Both runs must agree on what they cut.
     int differing = 0;
@@ -101,6 +118,14 @@ int main(int argc, char** argv)
     std::printf("  thread pool (%2d threads):      %10.1f ms\n", pool->maxThreadCount(), pooledMs);
     std::printf("  speed-up %.2f (goal %.2f = 0.6 x min(%d, %d)) %s\n", speedUp, goal, ideal, MATERIALS,
                 speedUp >= goal ? "met" : "NOT met");
+    // What bounds the pooled run: its longest record, and the work shared out evenly; the CPU time
+    // the pooled run spent against the reference's shows what running side by side costs.
+    const int threads = pool->maxThreadCount();
+    const double floorMs = std::max(longestRecordMs, referenceMs / std::max(threads, 1));
+    std::printf("  longest record %.1f ms; best pooled time %.1f ms, so at most %.2f x\n", longestRecordMs, floorMs,
+                referenceMs / std::max(floorMs, 0.001));
+    std::printf("  CPU time pooled / reference: %.0f / %.0f ms = %.2f (1.00: no cost for running side by side)\n",
+                pooledCpuMs, referenceCpuMs, pooledCpuMs / std::max(referenceCpuMs, 0.001));
     std::printf("  worst GUI event-loop gap while pooled: %.1f ms (goal < 50 ms) %s\n", worstGapNs / 1e6,
                 worstGapNs < 50 * 1000000LL ? "met" : "NOT met");
     std::printf("  records whose outcome differs between the runs: %d\n", differing);

@@ -202,14 +202,36 @@ void XBaseEntity::SetEntityNew()
 
 // ---- change hook
 
+namespace {
+const QMetaMethod& ChangedSignal()
+{
+    static const QMetaMethod changed = QMetaMethod::fromSignal(&XBaseEntity::SendChanged);
+    return changed;
+}
+} // namespace
+
+bool XBaseEntity::GetIsChangeReported() const
+{
+    if (entityState_ == 1 || entityState_ == 2 || isRecording_)
+        return true;
+    // Only a record that has had a receiver can have one now; the exact answer comes from QObject.
+    return changeReceiverSeen_.load(std::memory_order_acquire) && isSignalConnected(ChangedSignal());
+}
+
+void XBaseEntity::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == ChangedSignal())
+        changeReceiverSeen_.store(true, std::memory_order_release);
+    QObject::connectNotify(signal);
+}
+
 void XBaseEntity::PropertyChanged(XBaseEntity* entity, const QString& name, const QVariant& oldValue,
                                   const QVariant& newValue)
 {
     // A record being filled from a read is new (state 0), records nothing and has no listener yet:
     // then a column write has nothing to report, and the name lookup is left out (it ran for every
     // column of every row read).
-    static const QMetaMethod changed = QMetaMethod::fromSignal(&XBaseEntity::SendChanged);
-    if (entityState_ != 1 && entityState_ != 2 && !isRecording_ && !isSignalConnected(changed))
+    if (!GetIsChangeReported())
         return;
     if (!GetMappingProperties().contains(name))
         return;

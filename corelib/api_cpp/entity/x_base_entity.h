@@ -17,6 +17,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <atomic>
 
 class QMenu;
 class QWidget;
@@ -144,15 +145,26 @@ protected:
     // The change hook every column setter calls before it stores the new value.
     void PropertyChanged(XBaseEntity* entity, const QString& name, const QVariant& oldValue, const QVariant& newValue);
 
-    // The usual column setter: reports the change, then stores the value.
+    // The usual column setter: reports the change, then stores the value. The name and the two
+    // values are built only when PropertyChanged has something to do with them: a new record with
+    // no receiver and no open edit (every record the optimiser's workers make) skips them.
     template <typename T>
     void SetColumnValue(T& field, const char* name, const T& value)
     {
-        PropertyChanged(this, QString::fromLatin1(name), QVariant::fromValue(field), QVariant::fromValue(value));
+        if (GetIsChangeReported())
+            PropertyChanged(this, QString::fromLatin1(name), QVariant::fromValue(field), QVariant::fromValue(value));
         field = value;
     }
 
+    // Notes a receiver of SendChanged, so that the change hook looks for receivers only on records
+    // that have had one.
+    void connectNotify(const QMetaMethod& signal) override;
+
 private:
+    // Whether a column write has to go through PropertyChanged (a changed or loaded state, an open
+    // edit, or a receiver of SendChanged); when false, PropertyChanged would return at once.
+    bool GetIsChangeReported() const;
+
     void RecordGiveUpAndRedo(const QString& name, const QVariant& oldValue, const QVariant& newValue);
     void WriteBackValues(const XMap<QString, QVariant>& values);
     void AppendSetPropertyError(XInfo& info, const QString& name, const QVariant& value,
@@ -169,6 +181,10 @@ private:
     QVector<XGiveUpAndRedoItem> giveUpAndRedoItems_;
     int giveUpAndRedoIndex_ = -1;
     bool isRecording_ = false;
+    // Set for good by the first connection to SendChanged (from whichever thread connects). Asking
+    // QObject whether the signal has receivers takes a lock from a process-wide pool of Qt's, which
+    // the workers that build records on every core would all queue on.
+    std::atomic<bool> changeReceiverSeen_{false};
 };
 
 } // namespace qav::core

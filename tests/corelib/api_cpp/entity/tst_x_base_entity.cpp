@@ -90,6 +90,20 @@ XTestOrderEntity* LoadedOrder()
 
 Q_DECLARE_METATYPE(std::function<XBaseEntity*()>)
 
+
+// Keeps what SendChanged reported, as "name:old>new".
+class XChangeCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList seen;
+public slots:
+    void Catch(qav::core::XBaseEntity*, const QString& name, const QVariant& oldValue, const QVariant& newValue)
+    {
+        seen << name + QLatin1Char(':') + oldValue.toString() + QLatin1Char('>') + newValue.toString();
+    }
+};
+
 class TestXBaseEntity : public QObject
 {
     Q_OBJECT
@@ -327,6 +341,56 @@ private slots:
         QCOMPARE(args.at(2).toInt(), 4);
         QCOMPARE(args.at(3).toInt(), 6);
         QVERIFY(QMetaType::type("qav::core::XBaseEntity*") != QMetaType::UnknownType);
+    }
+
+    // A new record reports column writes only to receivers of SendChanged, however they were
+    // connected; once they are gone it reports nothing again.
+    void newRecordReportsToEveryKindOfReceiver_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("signal spy") << "spy";
+        QTest::newRow("member function") << "member";
+        QTest::newRow("functor") << "functor";
+        QTest::newRow("signal and slot texts") << "texts";
+    }
+
+    void newRecordReportsToEveryKindOfReceiver()
+    {
+        QFETCH(QString, kind);
+        XTestOrderEntity order;
+        QCOMPARE(order.GetEntityState(), 0);
+        order.SetAmount(3); // no receiver yet: nothing to report
+        XChangeCatcher catcher;
+        std::unique_ptr<QSignalSpy> spy;
+        if (kind == QLatin1String("spy"))
+            spy = std::make_unique<QSignalSpy>(&order, &XBaseEntity::SendChanged);
+        else if (kind == QLatin1String("member"))
+            QVERIFY(QObject::connect(&order, &XBaseEntity::SendChanged, &catcher, &XChangeCatcher::Catch));
+        else if (kind == QLatin1String("functor"))
+            QVERIFY(QObject::connect(&order, &XBaseEntity::SendChanged, &catcher,
+                                     [&catcher](XBaseEntity* entity, const QString& name, const QVariant& oldValue,
+                                                const QVariant& newValue) { catcher.Catch(entity, name, oldValue, newValue); }));
+        else
+            QVERIFY(QObject::connect(&order, SIGNAL(SendChanged(qav::core::XBaseEntity*, QString, QVariant, QVariant)),
+                                     &catcher, SLOT(Catch(qav::core::XBaseEntity*, QString, QVariant, QVariant))));
+        order.SetAmount(6);
+        order.SetCode(QStringLiteral("N1"));
+        QStringList seen = catcher.seen;
+        if (spy) {
+            for (const QList<QVariant>& args : qAsConst(*spy))
+                seen << args.at(1).toString() + QLatin1Char(':') + args.at(2).toString() + QLatin1Char('>') + args.at(3).toString();
+        }
+        QCOMPARE(seen, QStringList({"amount:3>6", "code:>N1"}));
+        QCOMPARE(order.GetEntityState(), 0);
+        QVERIFY(order.GetUpdatePropertyNameVector().isEmpty());
+
+        spy.reset();
+        QObject::disconnect(&order, &XBaseEntity::SendChanged, nullptr, nullptr);
+        catcher.seen.clear();
+        order.SetAmount(9);
+        QVERIFY(catcher.seen.isEmpty());
+        QCOMPARE(order.GetAmount(), 9);
+        QCOMPARE(order.GetCode(), QStringLiteral("N1"));
     }
 
     void columnLists_data()

@@ -31,8 +31,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <functional>
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -100,12 +100,11 @@ QSize ShownSize(const XSlab* root)
 }
 
 // The pictures of all layouts at their shown size, in the pixel format a pixmap keeps, so that
-// turning them into pixmaps on the GUI thread is a plain copy. Drawing a layout only reads the
-// optimiser and its layout tree, so the layouts are drawn side by side on a few threads. Stops
-// early (returning fewer pictures) once `stop` says so.
-QList<QImage> DrawLayouts(const XSlabOptimize* optimize, const std::function<bool()>& stop = {})
+// a pixmap takes them over on the GUI thread without converting them. Drawing a layout only reads
+// the optimiser and its layout tree, so the layouts are drawn side by side on a few threads.
+// Returns no pictures once `stop` says so.
+QList<QImage> DrawLayouts(XSlabOptimize* optimize, const std::function<bool()>& stop = {})
 {
-    auto* drawer = const_cast<XSlabOptimize*>(optimize);
     const QList<XSlab*>& roots = optimize->GetOptimizeResultMap().GetKeys();
     std::vector<QImage> images(size_t(roots.size()));
     std::atomic<int> next{0};
@@ -117,7 +116,7 @@ QList<QImage> DrawLayouts(const XSlabOptimize* optimize, const std::function<boo
                 return;
             }
             XSlab* root = roots.at(i);
-            images[size_t(i)] = drawer->GetImgBySlab(root, ShownSize(root))
+            images[size_t(i)] = optimize->GetImgBySlab(root, ShownSize(root))
                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         }
     };

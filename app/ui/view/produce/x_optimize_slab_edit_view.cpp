@@ -30,7 +30,11 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <atomic>
+#include <functional>
+#include <thread>
+#include <vector>
 
 using qav::core::XInfo;
 using qav::core::XLanguage;
@@ -84,12 +88,57 @@ void FillTable(XEnhanceTableWidget* table, const QList<Row*>& entries)
 }
 
 QString Desktop() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
+
+// Each layout is drawn at the size it is shown (a quarter of the sheet, at most 600 px wide):
+// a picture at one pixel per millimetre of a 12000 x 12000 sheet would take 576 MB per layout.
+QSize ShownSize(const XSlab* root)
+{
+    QSize shown(root->GetWidth() / 4, root->GetHeight() / 4);
+    if (shown.width() > 600)
+        shown = shown.scaled(600, 600, Qt::KeepAspectRatio);
+    return shown;
+}
+
+// The pictures of all layouts at their shown size, in the pixel format a pixmap keeps, so that
+// a pixmap takes them over on the GUI thread without converting them. Drawing a layout only reads
+// the optimiser and its layout tree, so the layouts are drawn side by side on a few threads.
+// Returns no pictures once `stop` says so.
+QList<QImage> DrawLayouts(XSlabOptimize* optimize, const std::function<bool()>& stop = {})
+{
+    const QList<XSlab*>& roots = optimize->GetOptimizeResultMap().GetKeys();
+    std::vector<QImage> images(size_t(roots.size()));
+    std::atomic<int> next{0};
+    std::atomic<bool> stopped{false};
+    auto draw = [&] {
+        for (int i = next++; i < roots.size(); i = next++) {
+            if (stop && stop()) {
+                stopped = true;
+                return;
+            }
+            XSlab* root = roots.at(i);
+            images[size_t(i)] = optimize->GetImgBySlab(root, ShownSize(root))
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        }
+    };
+    const int threads = std::min({QThread::idealThreadCount(), 8, int(roots.size())});
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back(draw);
+    draw();
+    for (std::thread& helper : helpers)
+        helper.join();
+    if (stopped)
+        return {};
+    return QList<QImage>(images.begin(), images.end());
+}
 } // namespace
 
 // What a worker run reports back; written on the worker, read on the GUI thread after it ended.
 struct XOptimizeSlabEditView::RunState {
     XInfo info;
     std::atomic<bool> completed{false};
+    // The pictures of the finished run's layouts, drawn on the worker.
+    QList<QImage> pictures;
 };
 
 XOptimizeSlabEditView::XOptimizeSlabEditView(XOptimizeSlabEntity* job, int autoRun, QWidget* parent)
@@ -398,7 +447,11 @@ void XOptimizeSlabEditView::Run()
             [bar = progress_](const QString&, const QString&, int percent) { bar->setValue(percent); });
     connect(runner_, &XSlabOptimize::SendOptimizeComplete, runner_,
             [state](double, int) { state->completed = true; }, Qt::DirectConnection);
-    worker_ = QThread::create([runner, state] { runner->Begin(state->info); });
+    worker_ = QThread::create([runner, state] {
+        runner->Begin(state->info);
+        if (state->completed)
+            state->pictures = DrawLayouts(runner, [runner] { return runner->GetIsCancelRequested(); });
+    });
     connect(worker_, &QThread::finished, this, &XOptimizeSlabEditView::RunFinished);
     progress_->setValue(0);
     progress_->setVisible(true);
@@ -430,20 +483,22 @@ void XOptimizeSlabEditView::RunFinished()
     optimize_ = runner;
     connect(optimize_, &XSlabOptimize::SendProgressOf, this, &XOptimizeSlabEditView::SendInitProgress);
     connect(optimize_, &XSlabOptimize::SendOptimizeComplete, this, &XOptimizeSlabEditView::OptimizeComplete);
-    OptimizeComplete(optimize_->GetOptimizeRate(), optimize_->GetSourceMaterialAmound());
+    ShowResults(optimize_->GetOptimizeRate(), optimize_->GetSourceMaterialAmound(), std::move(state->pictures));
 }
 
-void XOptimizeSlabEditView::OptimizeComplete(double rate, int count)
+void XOptimizeSlabEditView::OptimizeComplete(double rate, int count) { ShowResults(rate, count, {}); }
+
+void XOptimizeSlabEditView::ShowResults(double rate, int count, QList<QImage> pictures)
 {
     rateLabel_->setText(QString::number(rate * 100, 'g', 6) + QLatin1Char('%'));
     sheetLabel_->setText(QString::number(count));
     demandLabel_->setText(QString::number(optimize_->GetDemandTotalAmount()));
-    RefreshOptimizeResult();
+    RefreshOptimizeResult(std::move(pictures));
 }
 
-// Each layout is drawn at the size it is shown (a quarter of the sheet, at most 600 px wide):
-// a picture at one pixel per millimetre of a 12000 x 12000 sheet would take 576 MB per layout.
-void XOptimizeSlabEditView::RefreshOptimizeResult()
+// `pictures` are the layouts already drawn (by the worker of the run); without them they are drawn
+// here. Each picture is handed to its pixmap, which takes its pixels over without a copy.
+void XOptimizeSlabEditView::RefreshOptimizeResult(QList<QImage> pictures)
 {
     if (resultPanel_) {
         resultLayout_->removeWidget(resultPanel_);
@@ -453,14 +508,13 @@ void XOptimizeSlabEditView::RefreshOptimizeResult()
     auto* grid = new QGridLayout(resultPanel_);
     const auto& layouts = optimize_->GetOptimizeResultMap();
     const QList<XSlab*>& roots = layouts.GetKeys();
+    if (pictures.size() != roots.size())
+        pictures = DrawLayouts(optimize_);
     for (int i = 0; i < roots.size(); ++i) {
         XSlab* root = roots.at(i);
         auto* box = new QVBoxLayout;
         auto* picture = new QLabel(resultPanel_);
-        QSize shown(root->GetWidth() / 4, root->GetHeight() / 4);
-        if (shown.width() > 600)
-            shown = shown.scaled(600, 600, Qt::KeepAspectRatio);
-        picture->setPixmap(QPixmap::fromImage(optimize_->GetImgBySlab(root, shown)));
+        picture->setPixmap(QPixmap::fromImage(std::move(pictures[i])));
         box->addWidget(picture);
         box->addWidget(new QLabel(QStringLiteral("%1*%2*%3").arg(root->GetWidth()).arg(root->GetHeight())
                                       .arg(layouts.Value(root)),

@@ -1,6 +1,8 @@
 // Workspace view of one sheet cutting job: sizes, options, demand and offcut rows, runs, export.
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
+#include <QImage>
+#include <QList>
 #include <QPointer>
 #include <memory>
 
@@ -90,7 +92,8 @@ private:
     void RunFinished();
     void ExcelImport(bool demand);
     void Export();
-    void RefreshOptimizeResult();
+    void ShowResults(double rate, int count, QList<QImage> pictures);
+    void RefreshOptimizeResult(QList<QImage> pictures = {});
     void Message(const QList<QVariant>& parts, bool error = false);
 
     qav::entity::produce::XOptimizeSlabEntity* job_;

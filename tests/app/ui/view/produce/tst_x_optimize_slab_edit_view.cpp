@@ -105,6 +105,29 @@ struct Shown {
         }
         return texts;
     }
+    // The pictures of the result panel, in grid order.
+    QList<QImage> Pictures() const
+    {
+        QList<QImage> pictures;
+        auto* grid = qobject_cast<QGridLayout*>(view->GetResultPanel()->layout());
+        for (int i = 0; grid && i < grid->count(); ++i) {
+            auto* label = qobject_cast<QLabel*>(grid->itemAt(i)->layout()->itemAt(0)->widget());
+            pictures << label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
+        }
+        return pictures;
+    }
+    // Each layout drawn by the optimiser alone at the size the panel shows it.
+    QList<QImage> DrawnAlone() const
+    {
+        QList<QImage> pictures;
+        const QList<QImage> shownPictures = Pictures();
+        const auto& roots = view->GetSlabOptimize()->GetOptimizeResultMap().GetKeys();
+        for (int i = 0; i < roots.size() && i < shownPictures.size(); ++i) {
+            const QImage alone = view->GetSlabOptimize()->GetImgBySlab(roots.at(i), shownPictures.at(i).size());
+            pictures << QPixmap::fromImage(alone).toImage().convertToFormat(QImage::Format_ARGB32);
+        }
+        return pictures;
+    }
     QPixmap FirstPicture() const
     {
         auto* grid = qobject_cast<QGridLayout*>(view->GetResultPanel()->layout());
@@ -223,6 +246,13 @@ void TestOptimizeSlabEditView::runsOnAWorkerAndShowsTheLayouts()
         for (int x = 0; x < picture.width(); x += 5)
             coloured += picture.pixelColor(x, y) == QColor(175, 238, 238) ? 1 : 0;
     QVERIFY2(coloured > 1000, qPrintable(QString::number(coloured)));
+    // The pictures are drawn on the worker, several at a time, and shown as they came: pixel for pixel
+    // what the optimiser draws for each layout alone on the GUI thread; so is the panel rebuilt here.
+    QVERIFY(texts.size() > 1);
+    QCOMPARE(shown.Pictures(), shown.DrawnAlone());
+    view->OptimizeComplete(optimize->GetOptimizeRate(), optimize->GetSourceMaterialAmound());
+    QCOMPARE(shown.LayoutTexts(), texts);
+    QCOMPARE(shown.Pictures(), shown.DrawnAlone());
     QDir().mkpath(QStringLiteral("screenshots"));
     QVERIFY(view->grab().save(QStringLiteral("screenshots/optimize_slab_edit_view.png")));
 }

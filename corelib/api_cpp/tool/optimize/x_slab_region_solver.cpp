@@ -13,6 +13,9 @@
 #include <pthread.h>
 #include <sched.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #endif
 
 namespace qav::core::optimize {
@@ -393,6 +396,11 @@ void XSlabRegionSolver::StopHelpers()
 // the same and reports it).
 void XSlabRegionSolver::RunHelper()
 {
+#if defined(__linux__)
+    // Below every ordinary thread as well: with several programs busy at once (a test run, other
+    // work of the user's), the helpers take the cores that are left over, not the window's.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
     cancelled_ = false;
     untilCancelCheck_ = 0;
     std::copy(shared_->rootFree.begin(), shared_->rootFree.end(), free_.begin());

@@ -2,8 +2,9 @@
 // received as goods; 4 to a receipt over two years; 25,000 issue lines, 5,000 returns and exchanges
 // lines) and the order line picker over 100,000 lines of 10,000 passed orders (200 customers, 50
 // handlers) on SQLite: construction, page and filter changes, each with its time and its number of
-// statements, and the query plan of the order picker's id and count statements. Prints the figures;
-// never fails on them. Run under an X display or with QT_QPA_PLATFORM=offscreen.
+// statements (the stock picker's construction also against its read alone), and the query plan of
+// the order picker's id and count statements. Prints the figures; never fails on them. Run under an
+// X display or with QT_QPA_PLATFORM=offscreen.
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
@@ -23,8 +24,11 @@
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_page.h"
+#include "api_cpp/other/x_query_param.h"
+#include "api_cpp/service/jxc/x_in_storage_item_service.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
+#include "api_h/tool/x_bean_tool.h"
 #include "ui/dialog/jxc/x_select_in_storage_item_dialog.h"
 #include "ui/dialog/jxc/x_select_jxc_order_item_dialog.h"
 #include "x_application.h"
@@ -36,6 +40,7 @@
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include "x_bench_records.h"
@@ -212,10 +217,50 @@ void SetScreening(qav::ui::custom::XEnhanceTableWidget* table, bool on)
         button->click();
 }
 
+// The picker's read on its own, as the dialog asks for it (the enterprise's lines of types 0, 1 and 2
+// joined with their receipts, then every relation key): the baseline of the construction, so that
+// what the dialog does after the read shows as the difference.
+double ReadAlone()
+{
+    auto& service = qav::service::jxc::XInStorageItemService::GetService();
+    QElapsedTimer timer;
+    timer.start();
+    qav::core::XQueryObject query;
+    query.GetQueryProjections().AppendJoin(
+        QStringLiteral("INNER JOIN tb_in_storage AS tbis ON entity.in_storage_id=tbis.id "));
+    query.AppendParam(qav::core::XQueryParam(QStringLiteral("tbis.enterprise_id"), qav::core::XQPO_EQUAL,
+                                             QVariant(ENTERPRISE), true));
+    query.AppendParam(qav::core::XQueryParam(QStringLiteral("type"), qav::core::XQPO_IN, QList<QVariant>{0, 1, 2}, true));
+    QList<jxc::XInStorageItemEntity*> loaded = service.GetAll(query);
+    service.QueryParam(loaded, qav::core::XBeanTool::InitLoadMap({"pd", "dw", "wt", "sf", "aci", "ac", "osi", "os",
+                                                                  "rei", "re", "is"}));
+    const double ms = Ms(timer);
+    qDeleteAll(loaded);
+    return ms;
+}
+
 void StockPicker()
 {
     std::printf("stock batch picker, %d batches of %d materials, %d issue lines, %d returns/exchanges lines:\n",
                 BATCHES, MATERIALS, ISSUES, MOVEMENTS);
+    // Read alone and construction, alternating, so that a busy machine weighs on both alike; the
+    // least of each over three rounds is the steadiest figure of the two.
+    double leastRead = 0;
+    double leastBuilt = 0;
+    for (int round = 0; round < 3; ++round) {
+        const double read = ReadAlone();
+        QElapsedTimer clock;
+        clock.start();
+        auto trial = std::make_unique<qav::ui::dialog::XSelectInStorageItemDialog>(ENTERPRISE, QList<int>{0, 1, 2}, true,
+                                                                                   false, nullptr);
+        const double total = Ms(clock);
+        trial.reset();
+        leastRead = round == 0 ? read : std::min(leastRead, read);
+        leastBuilt = round == 0 ? total : std::min(leastBuilt, total);
+        std::printf("  round %d: read alone %.0f ms, construction %.0f ms\n", round + 1, read, total);
+    }
+    std::printf("  least of three: read alone %.0f ms, construction %.0f ms, the dialog's own work about %.0f ms\n",
+                leastRead, leastBuilt, leastBuilt - leastRead);
     QElapsedTimer timer;
     qav::test::XStatementCounter statements;
     timer.start();

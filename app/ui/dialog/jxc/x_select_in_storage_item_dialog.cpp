@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using qav::core::XLanguage;
@@ -108,23 +109,84 @@ QString OrderKey(const XInStorageItemEntity* batch)
     }
 }
 
+// The first four UTF-16 code units of a text, the first in the highest bits, missing ones as 0:
+// when two prefixes differ they order the texts as an ordinal comparison does, so a sort compares
+// integers and only looks at the texts behind equal prefixes (ids and material ids share few).
+quint64 OrdinalPrefix(const QString& text)
+{
+    quint64 prefix = 0;
+    const int size = text.size();
+    for (int i = 0; i < 4; ++i)
+        prefix = (prefix << 16) | (i < size ? quint64(text.at(i).unicode()) : 0U);
+    return prefix;
+}
+
 // A batch's place in the list: type number first, then the key of the type, then the id, so that
 // equal batches keep one order. Taken once per batch, so sorting compares no rebuilt keys.
 struct XBatchPlace
 {
     int type = 0;
+    quint64 keyPrefix = 0;
+    quint64 idPrefix = 0;
     QString key;
     QString id;
-    XInStorageItemEntity* batch = nullptr;
+    int index = 0; // in the read list
     bool operator<(const XBatchPlace& other) const
     {
         if (type != other.type)
             return type < other.type;
-        const int byKey = QString::compare(key, other.key, Qt::CaseSensitive);
-        if (byKey != 0)
+        if (keyPrefix != other.keyPrefix)
+            return keyPrefix < other.keyPrefix;
+        if (const int byKey = QString::compare(key, other.key, Qt::CaseSensitive))
             return byKey < 0;
+        if (idPrefix != other.idPrefix)
+            return idPrefix < other.idPrefix;
         return QString::compare(id, other.id, Qt::CaseSensitive) < 0;
     }
+};
+
+// Local submission times as instants. A local time converts through the time-zone rules (one
+// mktime each); a calendar day whose first and last millisecond lie the same distance from UTC has
+// no change of offset, so every time of that day converts with the offset of its ends. Days with a
+// change (a daylight-saving switch) convert each time on its own.
+class XLocalInstants
+{
+public:
+    qint64 ToMSecsSinceEpoch(const QDateTime& at)
+    {
+        if (at.timeSpec() != Qt::LocalTime || !at.isValid())
+            return at.toMSecsSinceEpoch();
+        const QDate date = at.date();
+        const qint64 day = date.toJulianDay();
+        auto known = offsets_.constFind(day);
+        if (known == offsets_.constEnd())
+            known = offsets_.insert(day, DayOffset(date));
+        if (known.value() == CHANGING)
+            return at.toMSecsSinceEpoch();
+        return Wall(day, at.time().msecsSinceStartOfDay()) - known.value();
+    }
+
+private:
+    static constexpr qint64 DAY = 86400000;
+    static constexpr qint64 CHANGING = std::numeric_limits<qint64>::min();
+
+    static qint64 Wall(qint64 julianDay, int msecsOfDay) { return julianDay * DAY + msecsOfDay; }
+
+    // The day's distance from UTC (wall-clock minus instant), or CHANGING.
+    static qint64 DayOffset(const QDate& date)
+    {
+        const QTime first(0, 0);
+        const QTime last(23, 59, 59, 999);
+        const QDateTime start(date, first, Qt::LocalTime);
+        const QDateTime end(date, last, Qt::LocalTime);
+        if (!start.isValid() || !end.isValid() || start.time() != first || end.time() != last)
+            return CHANGING;
+        const qint64 atStart = Wall(date.toJulianDay(), first.msecsSinceStartOfDay()) - start.toMSecsSinceEpoch();
+        const qint64 atEnd = Wall(date.toJulianDay(), last.msecsSinceStartOfDay()) - end.toMSecsSinceEpoch();
+        return atStart == atEnd ? atStart : CHANGING;
+    }
+
+    QHash<qint64, qint64> offsets_;
 };
 
 void AppendText(XTableRow* row, const QString& text) { row->AppendUnit(new XTableUnit(text, false)); }
@@ -224,8 +286,7 @@ void XSelectInStorageItemDialog::Load()
     qDeleteAll(batches_);
     batches_.clear();
     materials_.clear();
-    exhausted_.clear();
-    submitted_.clear();
+    facts_.clear();
     if (types_.isEmpty())
         return;
     qav::core::XQueryObject query;
@@ -239,39 +300,40 @@ void XSelectInStorageItemDialog::Load()
     QList<XInStorageItemEntity*> loaded = service_.GetAll(query);
     service_.QueryParam(loaded, loadMap_);
     // What a page or a filter needs of each batch is fixed until the next read: its material (found
-    // by id), whether it is exhausted and its place in the list. Taken here once, so that paging and
-    // filtering only walk the list.
+    // by id), whether it is exhausted, its receipt's submission instant and its place in the list.
+    // Taken here once, so that paging and filtering only walk the list.
     if (qav::X_APPLICATION.enterprise)
         for (XMaterialEntity* material : qav::X_APPLICATION.enterprise->GetMaterialList())
             if (material && !materials_.contains(material->GetId()))
                 materials_.insert(material->GetId(), material);
     std::vector<XBatchPlace> places;
     places.reserve(size_t(loaded.size()));
-    // The batches of one receipt share its submission time: each local time converts once.
-    QHash<QPair<qint64, int>, qint64> instants;
-    for (XInStorageItemEntity* batch : qAsConst(loaded)) {
-        places.push_back({int(batch->GetTypeToEnum()), OrderKey(batch), batch->GetId(), batch});
-        if (IsExhausted(batch))
-            exhausted_.insert(batch);
-        // A local submission time converts to an instant through the time-zone rules: once here,
-        // not for every batch on every filtered page.
-        if (const auto* record = batch->GetInStorageEntity()) {
-            const QDateTime& at = record->GetSubmitTime();
-            if (at.timeSpec() != Qt::LocalTime || !at.isValid()) {
-                submitted_.insert(batch, at.toMSecsSinceEpoch());
-                continue;
-            }
-            const QPair<qint64, int> local(at.date().toJulianDay(), at.time().msecsSinceStartOfDay());
-            auto known = instants.constFind(local);
-            if (known == instants.constEnd())
-                known = instants.insert(local, at.toMSecsSinceEpoch());
-            submitted_.insert(batch, known.value());
-        }
+    for (int i = 0; i < loaded.size(); ++i) {
+        const XInStorageItemEntity* batch = loaded.at(i);
+        XBatchPlace place;
+        place.type = int(batch->GetTypeToEnum());
+        place.key = OrderKey(batch);
+        place.id = batch->GetId();
+        place.keyPrefix = OrdinalPrefix(place.key);
+        place.idPrefix = OrdinalPrefix(place.id);
+        place.index = i;
+        places.push_back(std::move(place));
     }
     std::sort(places.begin(), places.end());
+    XLocalInstants instants;
     batches_.reserve(loaded.size());
-    for (const XBatchPlace& place : places)
-        batches_.append(place.batch);
+    facts_.reserve(loaded.size());
+    for (const XBatchPlace& place : places) {
+        XBatchFacts facts;
+        facts.batch = loaded.at(place.index);
+        facts.exhausted = IsExhausted(facts.batch);
+        if (const auto* record = facts.batch->GetInStorageEntity()) {
+            facts.hasSubmitted = true;
+            facts.submitted = instants.ToMSecsSinceEpoch(record->GetSubmitTime());
+        }
+        batches_.append(facts.batch);
+        facts_.append(facts);
+    }
 }
 
 XMaterialEntity* XSelectInStorageItemDialog::MaterialOf(const XInStorageItemEntity* batch) const
@@ -315,19 +377,18 @@ XSelectInStorageItemDialog::XFilter XSelectInStorageItemDialog::CurrentFilter() 
     return filter;
 }
 
-bool XSelectInStorageItemDialog::PassesFilter(XInStorageItemEntity* batch, const XFilter& filter) const
+bool XSelectInStorageItemDialog::PassesFilter(const XBatchFacts& facts, const XFilter& filter) const
 {
+    const XInStorageItemEntity* batch = facts.batch;
     const int type = int(batch->GetTypeToEnum());
     if (filter.hasType && filter.type != type)
         return false;
     if (filter.hasBegin || filter.hasEnd) {
-        const auto found = submitted_.constFind(batch);
-        if (found == submitted_.constEnd())
+        if (!facts.hasSubmitted)
             return false;
-        const qint64 submitted = found.value();
-        if (filter.hasBegin && submitted < filter.begin)
+        if (filter.hasBegin && facts.submitted < filter.begin)
             return false;
-        if (filter.hasEnd && submitted > filter.end)
+        if (filter.hasEnd && facts.submitted > filter.end)
             return false;
     }
     const QString& materialId = filter.materialId;
@@ -351,15 +412,19 @@ void XSelectInStorageItemDialog::Paging()
     qav::core::XPage& page = table_->GetPage();
     const bool screening = table_->GetIsScreenState();
     const XFilter filter = screening ? CurrentFilter() : XFilter();
-    const auto keep = [this, screening, &filter](XInStorageItemEntity* batch, const QString& name, const QVariant&) {
-        // The whole test runs once per batch; the query's own conditions are the filters' values.
-        if (!name.isEmpty())
-            return true;
-        return (showAll_ || !exhausted_.contains(batch)) && (!screening || PassesFilter(batch, filter));
+    // The tests run once per batch over the facts taken at the last read (in list order); the
+    // query's own conditions are the filters' values and narrow nothing further.
+    const auto kept = [this, screening, &filter](const QList<XInStorageItemEntity*>&) {
+        QList<XInStorageItemEntity*> passed;
+        passed.reserve(facts_.size());
+        for (const XBatchFacts& facts : facts_)
+            if ((showAll_ || !facts.exhausted) && (!screening || PassesFilter(facts, filter)))
+                passed.append(facts.batch);
+        return passed;
     };
-    // The batches are kept in their order since the last read.
+    const auto keepAll = [](XInStorageItemEntity*, const QString&, const QVariant&) { return true; };
     const QList<XInStorageItemEntity*> shown = qav::core::XBeanTool::PagingQuery<XInStorageItemEntity>(
-        table_->GetQueryObject(), page, batches_, keep);
+        table_->GetQueryObject(), page, batches_, keepAll, kept);
     QList<XTableRow*> rows;
     for (int i = 0; i < shown.size(); ++i) {
         XInStorageItemEntity* batch = shown.at(i);

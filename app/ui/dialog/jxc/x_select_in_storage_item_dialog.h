@@ -4,8 +4,8 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
-#include <QSet>
 #include <QVariant>
+#include <QVector>
 
 class QPushButton;
 namespace qav::entity::jxc {
@@ -70,11 +70,20 @@ private:
         QString materialId;
     };
 
+    // What a page or a filter needs of one batch, fixed until the next read.
+    struct XBatchFacts
+    {
+        qav::entity::jxc::XInStorageItemEntity* batch = nullptr;
+        bool exhausted = false;
+        bool hasSubmitted = false;
+        qint64 submitted = 0; // the receipt's submission instant, ms since the epoch
+    };
+
     void Load();
     qav::entity::material::XMaterialEntity* MaterialOf(const qav::entity::jxc::XInStorageItemEntity* batch) const;
     bool IsExhausted(qav::entity::jxc::XInStorageItemEntity* batch) const;
     XFilter CurrentFilter() const;
-    bool PassesFilter(qav::entity::jxc::XInStorageItemEntity* batch, const XFilter& filter) const;
+    bool PassesFilter(const XBatchFacts& facts, const XFilter& filter) const;
     QVariant FilterValue(const QString& propertyName) const;
 
     QString enterpriseId_;
@@ -84,11 +93,9 @@ private:
     qav::entity::jxc::XInStorageItemEntity* selected_ = nullptr;
     QMap<QString, QVariant> loadMap_;
     QList<qav::entity::jxc::XInStorageItemEntity*> batches_; // owned, in list order
-    // Of the last read: the enterprise's materials by id, the batches with nothing left and the
-    // submission instant (ms since the epoch) of each batch's receipt.
+    // Of the last read: the enterprise's materials by id and the facts of each batch, in list order.
     QHash<QString, qav::entity::material::XMaterialEntity*> materials_;
-    QSet<const qav::entity::jxc::XInStorageItemEntity*> exhausted_;
-    QHash<const qav::entity::jxc::XInStorageItemEntity*, qint64> submitted_;
+    QVector<XBatchFacts> facts_;
     qav::ui::custom::XEnhanceTableWidget* table_ = nullptr;
     QPushButton* cancel_ = nullptr;
     qav::service::jxc::XInStorageItemService& service_;

@@ -28,7 +28,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
+#include <algorithm>
 
 using qav::core::XLanguage;
 using qav::entity::jxc::XInStorageItemEntity;
@@ -148,7 +150,9 @@ private slots:
     void remainderDecidesListing();
     void orderByTypeThenKeyThenId();
     void quantityColumnsCountAnExchangeAsExchanged();
+    void sameMaterialInOrdinalIdOrder();
     void filterBarTimeRangeIncludesItsEnds();
+    void filterBarTimeRangeAcrossDaylightSavingChanges();
     void materialFilterAndItsPicker();
     void pagingWorksOnTheKeptBatches();
     void picksInSendModeAndFreshQuantitiesOnReopening();
@@ -225,6 +229,27 @@ void TestSelectInStorageItemDialog::orderByTypeThenKeyThenId()
     QCOMPARE(types->itemText(2), XLanguage::Tr(515));
 }
 
+// Batches of one material in ordinal order of their ids, whether the first characters decide
+// (upper case before lower case, a shorter text before its extensions, Latin-1 and CJK after ASCII)
+// or only later ones do.
+void TestSelectInStorageItemDialog::sameMaterialInOrdinalIdOrder()
+{
+    qav::test::XWarehouseWorld world(ENTERPRISE);
+    const QString receipt = StoreReceipt(ENTERPRISE, QDateTime::currentDateTime());
+    const QStringList ids{QStringLiteral("ab"),         QStringLiteral("abcdf"), QString::fromUtf8("a\u00e9"),
+                          QStringLiteral("Zz"),         QStringLiteral("abcd"),  QStringLiteral("abcde"),
+                          QString::fromUtf8("\u87ba\u6813"), QStringLiteral("a"), QStringLiteral("abc~"),
+                          QStringLiteral("abc")};
+    for (const QString& id : ids)
+        StoreBatch(receipt, 2, world.bolt->GetId(), 1, id);
+    QStringList expected = ids;
+    std::sort(expected.begin(), expected.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; });
+    QCOMPARE(expected.first(), QStringLiteral("Zz"));
+    XSelectInStorageItemDialog picker(ENTERPRISE, {2}, true, false, nullptr);
+    QCOMPARE(qav::test::TableRowIds(Grid(picker)), expected);
+}
+
 // Received 2 boxes (24 pieces): a sealed return of 3, an open exchange of 4 and an issue of 5 leave 12.
 void TestSelectInStorageItemDialog::quantityColumnsCountAnExchangeAsExchanged()
 {
@@ -291,6 +316,59 @@ void TestSelectInStorageItemDialog::filterBarTimeRangeIncludesItsEnds()
     SetScreening(picker, false);
     QCOMPARE(qav::test::TableRowIds(Grid(picker)).size(), 4);
     Q_UNUSED(before);
+}
+
+// In a zone with daylight saving, submission times on ordinary summer and winter days and on the
+// days the clocks change compare with the range as the instants they are: a day's offset is not
+// taken for another day, nor the offset before a change for the times after it.
+void TestSelectInStorageItemDialog::filterBarTimeRangeAcrossDaylightSavingChanges()
+{
+    const QByteArray zone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    const auto restore = qScopeGuard([&] {
+        if (hadZone)
+            qputenv("TZ", zone);
+        else
+            qunsetenv("TZ");
+    });
+    QVERIFY(QDateTime(QDate(2026, 7, 1), QTime(12, 0)).offsetFromUtc() == 7200);
+    qav::test::XWarehouseWorld world(ENTERPRISE);
+    const auto at = [](int month, int day, int hour, int minute, int second = 0) {
+        return QDateTime(QDate(2026, month, day), QTime(hour, minute, second));
+    };
+    // Clocks go from 02:00 to 03:00 on 29 March and from 03:00 back to 02:00 on 25 October.
+    const QList<QDateTime> times{at(1, 15, 12, 0), at(3, 28, 23, 30), at(3, 29, 1, 0),  at(3, 29, 1, 59, 59),
+                                 at(3, 29, 3, 0),  at(3, 29, 3, 30),  at(3, 29, 4, 0),  at(7, 1, 11, 30),
+                                 at(7, 1, 12, 30), at(10, 25, 1, 30), at(10, 25, 3, 30), at(10, 25, 4, 30),
+                                 at(10, 26, 9, 0)};
+    QStringList batches;
+    for (const QDateTime& time : times)
+        batches << StoreBatch(StoreReceipt(ENTERPRISE, time), 2, world.bolt->GetId(), 1);
+    XSelectInStorageItemDialog picker(ENTERPRISE, {2}, true, false, nullptr);
+    QCOMPARE(qav::test::TableRowIds(Grid(picker)).size(), times.size());
+    const auto listed = [&](const QDateTime& begin, const QDateTime& end) {
+        TimeEditor(picker, 2)->SetCurrentDateTime(begin);
+        TimeEditor(picker, 3)->SetCurrentDateTime(end);
+        SetScreening(picker, false);
+        SetScreening(picker, true);
+        QStringList rows = qav::test::TableRowIds(Grid(picker));
+        rows.sort();
+        return rows;
+    };
+    const auto expect = [&](const QList<int>& indexes) {
+        QStringList rows;
+        for (int index : indexes)
+            rows << batches.at(index);
+        rows.sort();
+        return rows;
+    };
+    // 01:30 (00:30 UTC) to 03:30 (01:30 UTC) on the spring day: 01:59:59, 03:00 and 03:30.
+    QCOMPARE(listed(at(3, 29, 1, 30), at(3, 29, 3, 30)), expect({3, 4, 5}));
+    // 12:00 in summer to 04:00 after the autumn change: 12:30, 01:30 and 03:30 of that day.
+    QCOMPARE(listed(at(7, 1, 12, 0), at(10, 25, 4, 0)), expect({8, 9, 10}));
+    // The winter evening before the spring change up to 12:00 on 1 July.
+    QCOMPARE(listed(at(3, 28, 23, 0), at(7, 1, 12, 0)), expect({1, 2, 3, 4, 5, 6, 7}));
 }
 
 // A material chosen in the filter keeps that material's batches and drops the semi-finished ones;

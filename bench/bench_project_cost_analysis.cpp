@@ -3,6 +3,8 @@
 // the speed-up of the cutting against one thread, the longest GUI event-loop gap while the workers
 // run, the stock bars of each cutting job against the plain length bound, and the statements of one
 // run at 250 and at 500 door/windows. Run under an X display. Prints the figures; never fails on them.
+// Options while iterating: "--only-500" skips the run at 250 door/windows, "--no-serial" the run on one
+// thread (and so the speed-up figures).
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -253,8 +255,10 @@ XRun RunOnce(XWorld& world, const qav::test::XTestDatabase& db, bool oneThread, 
         lastTick = now;
     });
     ticker.start();
+    // Waits for events like the program's own loop does (the ticker wakes it every millisecond)
+    // rather than spinning over an empty queue, which kept one core busy in poll() for the whole run.
     while (!view.GetIsComplete() && clock.elapsed() < 600000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     ticker.stop();
     run.completeMs = clock.nsecsElapsed() / 1e6;
     if (!view.GetIsComplete() || !view.GetIsPlanStored()) {
@@ -295,6 +299,9 @@ int main(int argc, char** argv)
 {
     qav::XMainSequence::TuneProcess(); // as the program does at its start
     QApplication app(argc, argv);
+    const QStringList options = QCoreApplication::arguments();
+    const bool only500 = options.contains(QStringLiteral("--only-500"));
+    const bool serialRun = !options.contains(QStringLiteral("--no-serial"));
     qav::core::XLanguage::LANGUAGE_TYPE = 0;
     const int kerf = qav::service::ui::XUiConfigService::GetService().GetIntVal(301);
     std::printf("cores %d, jobs %d, profiles %d, kerf %d mm, stock %g mm\n", QThread::idealThreadCount(), JOBS, PROFILES,
@@ -302,6 +309,8 @@ int main(int argc, char** argv)
 
     int statements[2] = {0, 0};
     for (int doorWindows : {500, 250}) {
+        if (doorWindows == 250 && only500)
+            break;
         qav::test::XTestDatabase db;
         QString why;
         if (!db.Open(qav::core::XDST_SQLITE, QStringLiteral("bench_cost"), Classes(), &why)) {
@@ -325,7 +334,7 @@ int main(int argc, char** argv)
                     "goal <= 1); shortest bar chosen %.0f mm\n",
                     parallel.jobsAtBound, parallel.cuttingJobs, parallel.worstExtraBars, parallel.worstBars,
                     parallel.worstBound, parallel.shortestBar);
-        if (doorWindows == 500) {
+        if (doorWindows == 500 && serialRun) {
             const XRun serial = RunOnce(world, db, true, false);
             if (!serial.ok)
                 return 1;

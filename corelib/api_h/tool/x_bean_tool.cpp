@@ -117,10 +117,13 @@ void LogEmptyList()
 QString XBeanTool::QuoteText(const QString& text)
 {
     QString escaped = text;
-    // MySQL reads a backslash in a literal as an escape; SQLite takes it literally.
-    if (XObjectRepository::GetIsMySqlDialect())
+    // MySQL reads a backslash in a literal as an escape; SQLite takes it literally. The plain
+    // character search goes first: replace() looks for its character through a string matcher,
+    // several times slower over the long texts (a bar job's data) that have nothing to escape.
+    if (XObjectRepository::GetIsMySqlDialect() && escaped.contains(QLatin1Char('\\')))
         escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('\''), QLatin1String("''"));
+    if (escaped.contains(QLatin1Char('\'')))
+        escaped.replace(QLatin1Char('\''), QLatin1String("''"));
     return QLatin1Char('\'') + escaped + QLatin1Char('\'');
 }
 

@@ -30,6 +30,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMutexLocker>
 #include <QSet>
 #include <QSpacerItem>
 #include <QThread>
@@ -251,6 +252,18 @@ void XProjectCostAnalysisView::AppendOptimizeJobs(XBarWork& work)
     for (XOptimizeEntity* job : qAsConst(work.jobs)) {
         qav::XRunnable* runnable = CreateRunnable(job);
         runnable->GetParamMap().insert(QStringLiteral("engineeringId"), work.engineering->GetId());
+        // The item's last signal, on its worker once the cutting is done: the job's rows are turned
+        // into their stored text there, so that the completion on the GUI thread only writes them.
+        connect(runnable, &qav::XRunnable::SendComplete, this,
+                [this, runnable, job] {
+                    auto* optimize = qobject_cast<qav::XOptimizeRunnable*>(runnable);
+                    if (optimize && optimize->GetIsCancelled())
+                        return;
+                    job->InitListToOptimizeData();
+                    QMutexLocker locker(&writtenMutex_);
+                    writtenJobs_.insert(job);
+                },
+                Qt::DirectConnection);
         pool_->Append(runnable);
         runnables_.append(runnable);
     }
@@ -373,7 +386,12 @@ bool XProjectCostAnalysisView::StorePlan(XInfo& info)
         return false;
     for (const XBarWork& work : qAsConst(barWork_)) {
         for (XOptimizeEntity* job : work.jobs) {
-            if (!job->Save(info))
+            bool written = false;
+            {
+                QMutexLocker locker(&writtenMutex_);
+                written = writtenJobs_.contains(job);
+            }
+            if (!(written ? job->SaveAsWritten(info) : job->Save(info)))
                 return false;
         }
     }

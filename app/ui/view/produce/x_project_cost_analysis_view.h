@@ -4,6 +4,8 @@
 #include "api_cpp/ui/widget/x_pie_chart.h"
 #include <QColor>
 #include <QList>
+#include <QMutex>
+#include <QSet>
 #include <QVariant>
 #include <memory>
 
@@ -93,6 +95,10 @@ private:
     std::unique_ptr<qav::core::cost::XProjectCostModel> model_;
     QList<qav::entity::material::XMaterialPlanEntity*> materialPlans_; // owned
     QList<XBarWork> barWork_;
+    // The jobs whose rows their worker has already written into optimize_data; the completion
+    // saves those as written and writes the others itself.
+    QSet<const qav::entity::produce::XOptimizeEntity*> writtenJobs_;
+    QMutex writtenMutex_;
     QList<qav::ui::custom::XPieChart::XPieChartData> projectPieData_;
     QList<QColor> palette_;
     double costTotal_ = 0.0;

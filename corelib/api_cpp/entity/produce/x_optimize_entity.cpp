@@ -711,6 +711,12 @@ void XOptimizeEntity::ToString(qav::core::XInfo& info)
 
 bool XOptimizeEntity::Save(qav::core::XInfo& info)
 {
+    InitListToOptimizeData();
+    return SaveAsWritten(info);
+}
+
+bool XOptimizeEntity::SaveAsWritten(qav::core::XInfo& info)
+{
     if (isDataUnreadable_) {
         X_LOG_WARNING << QStringLiteral("线材优化数据无法解析，未保存:") << GetId();
         info.Append(XLanguage::Tr(61) + QLatin1Char(':') + GetName() + QLatin1Char(','));
@@ -719,7 +725,6 @@ bool XOptimizeEntity::Save(qav::core::XInfo& info)
         info.SetIsFunResult(false);
         return false;
     }
-    InitListToOptimizeData();
     const bool ok = qav::service::produce::XOptimizeService::GetService().Save(this, false, info);
     info.SetIsFunResult(ok);
     if (!ok)

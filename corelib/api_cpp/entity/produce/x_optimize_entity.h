@@ -177,6 +177,10 @@ public:
     // Writes the rows into optimize_data and saves the job; the database's outcome is returned. A
     // job whose stored text could not be read writes nothing and fails with a message.
     bool Save(qav::core::XInfo& info) override;
+    // Saves the job with optimize_data as it stands, for an owner that has written the rows with
+    // InitListToOptimizeData where they were made (a worker thread) and changed none since; fails
+    // like Save for a job whose stored text could not be read.
+    bool SaveAsWritten(qav::core::XInfo& info);
     void GetPrintPropertyList(qav::core::XPrintTemplateType type,
                               QList<qav::entity::print::XPrintWidgetEntity*>& list) override;
     void GetDefPrintPropertyList(qav::entity::print::XPrintTemplateEntity* printTemplate, int layout) override;

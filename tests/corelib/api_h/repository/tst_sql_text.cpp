@@ -48,6 +48,8 @@ private slots:
         QTest::addColumn<QString>("mysql");
         QTest::newRow("quote") << QVariant(QStringLiteral("O'Neil")) << "'O''Neil'" << "'O''Neil'";
         QTest::newRow("backslash") << QVariant(QStringLiteral("a\\'b")) << "'a\\''b'" << "'a\\\\''b'";
+        QTest::newRow("backslash alone") << QVariant(QStringLiteral("a\\b")) << "'a\\b'" << "'a\\\\b'";
+        QTest::newRow("nothing to escape") << QVariant(QStringLiteral("{\"a\":[1]}")) << "'{\"a\":[1]}'" << "'{\"a\":[1]}'";
         QTest::newRow("null marker") << QVariant(NULL_STRING) << "NULL" << "NULL";
         QTest::newRow("null datetime") << QVariant(NULL_DATETIME) << "NULL" << "NULL";
         QTest::newRow("datetime") << QVariant(QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)))

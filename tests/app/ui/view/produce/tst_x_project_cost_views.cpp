@@ -13,7 +13,9 @@
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
+#include "api_cpp/entity/produce/x_optimize_demand_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
+#include "api_cpp/entity/produce/x_optimize_result_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/entity/produce/x_project_material_entity.h"
 #include "api_cpp/entity/produce/x_project_unit_price_entity.h"
@@ -40,6 +42,8 @@
 #include <QLabel>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 #include <atomic>
 #include <memory>
@@ -168,6 +172,33 @@ private:
                               ? QStringLiteral("SELECT GROUP_CONCAT(id ORDER BY id) FROM %1").arg(table)
                               : QStringLiteral("SELECT GROUP_CONCAT(id) FROM (SELECT id FROM %1 ORDER BY id) AS t").arg(table))
             .toString();
+    }
+
+    // The stored jobs read back, one entry per job in the order of their lines: the bars of its
+    // line, its demands and its bar patterns (count × cuts, length cut); "unequal" when the patterns
+    // do not add up to the line's bars.
+    QStringList StoredCuts() const
+    {
+        QStringList jobs;
+        QSqlQuery query(db_.GetDataSource()->GetSqlDatabase());
+        if (!query.exec(QStringLiteral("SELECT p.amound, o.optimize_data FROM tb_optimize o JOIN tb_material_plan p ON "
+                                       "o.material_plan_id=p.id ORDER BY p.engineering_id, p.material_id")))
+            return {query.lastError().text()};
+        while (query.next()) {
+            qav::entity::produce::XOptimizeEntity job;
+            job.SetOptimizeData(query.value(1).toString());
+            job.InitOptimizeDataToList();
+            QString text = QStringLiteral("bars=%1 demands:").arg(query.value(0).toInt());
+            for (const auto* demand : job.GetDemandList())
+                text += QStringLiteral(" %1x%2").arg(demand->GetLength()).arg(demand->GetAmound());
+            text += QStringLiteral(" patterns:");
+            for (const auto* result : job.GetResultList())
+                text += QStringLiteral(" %1x%2/%3").arg(result->GetAmound()).arg(result->GetNum()).arg(result->GetDemandSumLength());
+            if (job.GetResultSumAmound() != query.value(0).toInt())
+                text += QStringLiteral(" unequal");
+            jobs << text;
+        }
+        return jobs;
     }
 
     // A view of the seeded project, started; the gate decides when its cutting ends.
@@ -412,6 +443,34 @@ private slots:
         }
         QCOMPARE(Ids(QStringLiteral("tb_material_plan")), lines);
         QCOMPARE(Ids(QStringLiteral("tb_optimize")), jobs);
+    }
+
+    // The program's own work items leave each job's stored text written on their worker: what is
+    // stored equals what the completion writes itself for items that leave the text to it.
+    void storesTheCutsWrittenOnTheWorkers()
+    {
+        bool started = false;
+        XInfo info;
+        {
+            auto view = Start(started, info);
+            QVERIFY2(started, qPrintable(info.GetInfo()));
+            g_gate.release(2);
+            QVERIFY(WaitComplete(*view));
+            QVERIFY(view->GetIsPlanStored());
+        }
+        const QStringList written = StoredCuts();
+        QCOMPARE(written.size(), 2);
+        for (const QString& job : written)
+            QVERIFY2(job.contains(QStringLiteral("patterns: ")) && !job.contains(QStringLiteral("unequal")),
+                     qPrintable(job));
+        {
+            auto* project = qav::service::customer::XProjectService::GetService().Get(world_->project);
+            XProjectCostAnalysisView view(project, nullptr);
+            QVERIFY2(view.InitUiAndData(info), qPrintable(info.GetInfo()));
+            QVERIFY(WaitComplete(view));
+            QVERIFY(view.GetIsPlanStored());
+        }
+        QCOMPARE(StoredCuts(), written);
     }
 
     // Without bar work the pool ends at once; completion still comes after the start returned.

@@ -71,6 +71,11 @@ private:
     {
     };
 
+    // The list of patterns chosen for one stock length (the job's source length set to it): the two
+    // series of patterns, then the further lists while they can do better. Leaves the job's placed
+    // counts cleared.
+    XSeries SearchLength(qav::entity::produce::XOptimizeEntity* job, const XResultList& oddmentsResults, int candidate,
+                         int candidateCount);
     static bool AnalysisOptimizeLevel(qav::entity::produce::XOptimizeEntity* job, qav::core::XInfo& info);
     void OddmentsOptimize(qav::entity::produce::XOptimizeEntity* job, XResultList& oddmentsResults);
     qav::entity::produce::XOptimizeResultEntity* GetOptimizeResult(qav::entity::produce::XOptimizeEntity* job,

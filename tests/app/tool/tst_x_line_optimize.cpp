@@ -7,6 +7,8 @@
 #include "api_cpp/entity/produce/x_optimize_oddments_entity.h"
 #include "api_cpp/entity/produce/x_optimize_result_entity.h"
 #include "api_cpp/entity/produce/x_optimize_sawing_entity.h"
+#include "api_cpp/thread/x_thread_pool.h"
+#include "thread/optimize/x_optimize_runnable.h"
 #include "tool/optimize/x_line_optimize.h"
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -338,6 +340,66 @@ private slots:
         QCOMPARE(job->GetResultList(), QList<XOptimizeResultEntity*>{kept});
         QCOMPARE(r.progress.last(), 100);
         QCOMPARE(r.completions, 1);
+    }
+
+    // A job run by a pool whose idle workers search its stock lengths side by side gets the very
+    // patterns, stock length, rate, outcome and progress of the same job run on its own.
+    void sharedLengthsGiveTheSameRun_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 8; ++seed)
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+    void sharedLengthsGiveTheSameRun()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        QList<XDemand> demands;
+        const int types = random.bounded(3, 12);
+        for (int i = 0; i < types; ++i) {
+            const double angle = seed % 2 == 0 && random.bounded(2) ? 45 : 90;
+            demands.append({random.bounded(300, 2600), random.bounded(1, 30), angle, angle});
+        }
+        const int offcut = random.bounded(2000, 4000);
+        const auto make = [&] {
+            auto job = makeJob(demands);
+            job->SetIsElongate(true);
+            job->SetMinElongate(5000);
+            job->SetMaxElongate(7000);
+            job->SetIsOverturn(seed % 3 == 0);
+            if (seed % 4 == 1) {
+                job->SetIsOdd(true);
+                job->AppendOddments(new XOptimizeOddmentsEntity(job->GetId(), offcut, 2, 90, 90));
+            }
+            // A placed count left over from elsewhere counts for the first stock length only.
+            if (seed == 6)
+                job->GetDemandList().first()->SetOAmound(1);
+            return job;
+        };
+        auto alone = make();
+        const XRun expected = run(alone.get());
+
+        auto pooled = make();
+        qav::XThreadPool pool(QStringLiteral("t"), QStringLiteral("优化"));
+        pool.setMaxThreadCount(6);
+        auto* runnable = new qav::XOptimizeRunnable(pooled.get());
+        QList<int> progress;
+        connect(runnable, &qav::XRunnable::SendProgress, runnable, [&](int, int step) { progress.append(step); },
+                Qt::DirectConnection);
+        pool.Append(runnable);
+        QSignalSpy done(&pool, &qav::XThreadPool::SendComplete);
+        pool.Start();
+        QVERIFY(done.wait(120000));
+        pool.waitForDone();
+
+        QCOMPARE(patterns(*pooled), patterns(*alone));
+        QCOMPARE(pooled->GetSourceMaterialLength(), alone->GetSourceMaterialLength());
+        QCOMPARE(pooled->GetOptimizeRate(), alone->GetOptimizeRate());
+        QCOMPARE(runnable->GetIsSucceeded(), expected.outcome);
+        QCOMPARE(runnable->GetOutcome(), expected.info);
+        QCOMPARE(progress, expected.progress + QList<int>{100});
+        for (XOptimizeResultEntity* result : pooled->GetResultList())
+            QCOMPARE(result->GetParent(), pooled.get());
     }
 
     void randomJobs_data()

@@ -594,17 +594,32 @@ XLineOptimize::XSeries XLineOptimize::SearchLength(XOptimizeEntity* job, const X
 {
     XDemandList lookup;
     job->GetDemandListByNotDel(lookup);
-    job->AddOAmound(oddmentsResults);
+    // A cancelled search ends by an exception: the lists held here go with it.
     XSeries direct;
+    XSeries scaled;
+    XSeries chosen;
+    try {
+        return SearchLength(job, lookup, oddmentsResults, candidate, candidateCount, direct, scaled, chosen);
+    } catch (...) {
+        DeleteAll(direct.results);
+        DeleteAll(scaled.results);
+        DeleteAll(chosen.results);
+        throw;
+    }
+}
+
+XLineOptimize::XSeries XLineOptimize::SearchLength(XOptimizeEntity* job, const XDemandList& lookup,
+                                                   const XResultList& oddmentsResults, int candidate, int candidateCount,
+                                                   XSeries& direct, XSeries& scaled, XSeries& chosen)
+{
+    job->AddOAmound(oddmentsResults);
     direct.results = GetSeries(job, XGenerator{false, job->GetAcceptOddmentsLength()});
     job->ClearOAmound();
-    XSeries scaled;
     const bool hasScaled = GetScaledResultList(job, oddmentsResults, scaled.results);
     Rate(job, lookup, direct);
     if (hasScaled)
         Rate(job, lookup, scaled);
     // More pieces placed first, then the rate; ties go to the scaled list.
-    XSeries chosen;
     if (!hasScaled || direct.pieces > scaled.pieces || (direct.pieces == scaled.pieces && direct.rate > scaled.rate)) {
         chosen = direct;
         DeleteAll(scaled.results);
@@ -612,6 +627,8 @@ XLineOptimize::XSeries XLineOptimize::SearchLength(XOptimizeEntity* job, const X
         chosen = scaled;
         DeleteAll(direct.results);
     }
+    direct = XSeries();
+    scaled = XSeries();
 
     // Further lists on the same remaining demand replace the chosen one only by more pieces
     // placed or, as many, fewer bars.
@@ -678,7 +695,9 @@ XLineOptimize::XSeries XLineOptimize::SearchLength(XOptimizeEntity* job, const X
         consider(bestFill);
     }
 
-    return chosen;
+    XSeries found = chosen;
+    chosen = XSeries();
+    return found;
 }
 
 bool XLineOptimize::AnalysisOptimizeLevel(XOptimizeEntity* job, XInfo& info)
@@ -976,7 +995,10 @@ XLineOptimize::XResultList XLineOptimize::GetBestFillResultList(XOptimizeEntity*
     if (!IsSquareJob(demands, nullptr))
         return results;
     for (;;) {
-        CheckCancel();
+        if (cancel_ && cancel_->load()) {
+            DeleteAll(results);
+            throw XCancelled();
+        }
         QVector<int> remaining;
         for (const XOptimizeDemandEntity* demand : demands)
             remaining.append(Remaining(demand));
@@ -1036,7 +1058,10 @@ bool XLineOptimize::RealisePlans(XOptimizeEntity* job, const XDemandList& demand
             order.append(plan);
     }
     for (const QVector<int>& plan : order) {
-        CheckCancel();
+        if (cancel_ && cancel_->load()) {
+            DeleteAll(results);
+            throw XCancelled();
+        }
         auto* result = new XOptimizeResultEntity(job, nullptr);
         results.append(result);
         if (!Realise(result, demands, plan)) {

@@ -342,6 +342,71 @@ private slots:
         QCOMPARE(r.completions, 1);
     }
 
+    // Cancelled while the stock lengths are searched (alone, or with idle pool workers searching
+    // lengths too): the run ends as cancelled, the job keeps its results and stock length, and no
+    // pattern of the stopped searches is left behind (the leak check of the test run sees them).
+    void cancelDuringTheLengths_data()
+    {
+        QTest::addColumn<bool>("inPool");
+        QTest::addColumn<int>("atStep");
+        QTest::newRow("alone, first length") << false << 6;
+        QTest::newRow("alone, later length") << false << 20;
+        QTest::newRow("in a pool, first length") << true << 6;
+        QTest::newRow("in a pool, later length") << true << 20;
+    }
+    void cancelDuringTheLengths()
+    {
+        QFETCH(bool, inPool);
+        QFETCH(int, atStep);
+        QRandomGenerator random(57);
+        QList<XDemand> demands;
+        for (int i = 0; i < 60; ++i)
+            demands.append({random.bounded(300, 3000), random.bounded(1, 5), i % 3 == 0 ? 45.0 : 90.0, 90.0});
+        auto job = makeJob(demands);
+        job->SetIsElongate(true);
+        job->SetMinElongate(5000);
+        job->SetMaxElongate(7000);
+        auto* kept = new XOptimizeResultEntity(job.get(), nullptr);
+        job->SetResultList({kept});
+        std::atomic_bool cancel{false};
+        QList<int> progress;
+        bool succeeded = true;
+        if (inPool) {
+            qav::XThreadPool pool(QStringLiteral("t"), QStringLiteral("优化"));
+            pool.setMaxThreadCount(6);
+            auto* runnable = new qav::XOptimizeRunnable(job.get());
+            connect(runnable, &qav::XRunnable::SendProgress, runnable,
+                    [&](int, int step) {
+                        progress.append(step);
+                        if (step >= atStep)
+                            runnable->Cancel();
+                    },
+                    Qt::DirectConnection);
+            pool.Append(runnable);
+            QSignalSpy done(&pool, &qav::XThreadPool::SendComplete);
+            pool.Start();
+            QVERIFY(done.wait(120000));
+            pool.waitForDone();
+            succeeded = runnable->GetIsSucceeded();
+            QCOMPARE(runnable->GetOutcome(), QStringLiteral("优化已取消"));
+        } else {
+            XLineOptimize optimize;
+            connect(&optimize, &XLineOptimize::SendProgressOf, &optimize, [&](int step) {
+                progress.append(step);
+                if (step >= atStep)
+                    cancel = true;
+            });
+            succeeded = optimize.Begin(job.get(), &cancel, nullptr);
+        }
+        QVERIFY(!succeeded);
+        QVERIFY2(progress.size() > 4 && progress.at(4) >= 5, "cancelled after the lengths began");
+        QCOMPARE(progress.last(), 100);
+        QCOMPARE(job->GetSourceMaterialLength(), 6000);
+        QCOMPARE(job->GetResultList(), QList<XOptimizeResultEntity*>{kept});
+        for (XOptimizeDemandEntity* demand : job->GetDemandList())
+            QCOMPARE(demand->GetOAmound(), 0);
+    }
+
     // A job run by a pool whose idle workers search its stock lengths side by side gets the very
     // patterns, stock length, rate, outcome and progress of the same job run on its own.
     void sharedLengthsGiveTheSameRun_data()

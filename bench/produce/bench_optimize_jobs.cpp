@@ -86,6 +86,11 @@ int main(int argc, char** argv)
     // The pool, with the GUI event loop watched by a 5 ms timer.
     QList<XOptimizeEntity*> pooled = MakeRecords();
     auto pool = std::make_unique<qav::XThreadPool>(QStringLiteral("bench"), QStringLiteral("optimize"));
+    // "--threads N": a pool of N workers, for a machine whose other load leaves fewer cores free
+    // (the goal line still names the ideal thread count).
+    const int threadsArgument = app.arguments().indexOf(QStringLiteral("--threads"));
+    if (threadsArgument > 0 && threadsArgument + 1 < app.arguments().size())
+        pool->setMaxThreadCount(std::max(1, app.arguments().at(threadsArgument + 1).toInt()));
     for (XOptimizeEntity* record : qAsConst(pooled))
         pool->Append(new qav::XOptimizeRunnable(record));
     QEventLoop loop;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QThread>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 #include <sys/resource.h>
 
 using qav::entity::produce::XOptimizeEntity;
@@ -68,13 +70,15 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     QElapsedTimer recordClock;
     double longestRecordMs = 0;
+    std::vector<double> recordMs;
     double cpuBefore = ProcessCpuMs();
     clock.start();
     for (XOptimizeEntity* record : qAsConst(sequential)) {
         recordClock.start();
         qav::core::optimize::XLineOptimize optimize;
         optimize.Begin(record, nullptr);
-        longestRecordMs = std::max(longestRecordMs, recordClock.nsecsElapsed() / 1e6);
+        recordMs.push_back(recordClock.nsecsElapsed() / 1e6);
+        longestRecordMs = std::max(longestRecordMs, recordMs.back());
     }
     const double referenceMs = clock.nsecsElapsed() / 1e6;
     const double referenceCpuMs = ProcessCpuMs() - cpuBefore;
@@ -82,6 +86,11 @@ int main(int argc, char** argv)
     // The pool, with the GUI event loop watched by a 5 ms timer.
     QList<XOptimizeEntity*> pooled = MakeRecords();
     auto pool = std::make_unique<qav::XThreadPool>(QStringLiteral("bench"), QStringLiteral("optimize"));
+    // "--threads N": a pool of N workers, for a machine whose other load leaves fewer cores free
+    // (the goal line still names the ideal thread count).
+    const int threadsArgument = app.arguments().indexOf(QStringLiteral("--threads"));
+    if (threadsArgument > 0 && threadsArgument + 1 < app.arguments().size())
+        pool->setMaxThreadCount(std::max(1, app.arguments().at(threadsArgument + 1).toInt()));
     for (XOptimizeEntity* record : qAsConst(pooled))
         pool->Append(new qav::XOptimizeRunnable(record));
     QEventLoop loop;
@@ -118,17 +127,33 @@ int main(int argc, char** argv)
     std::printf("  thread pool (%2d threads):      %10.1f ms\n", pool->maxThreadCount(), pooledMs);
     std::printf("  speed-up %.2f (goal %.2f = 0.6 x min(%d, %d)) %s\n", speedUp, goal, ideal, MATERIALS,
                 speedUp >= goal ? "met" : "NOT met");
-    // What bounds the pooled run: its longest record, and the work shared out evenly; the CPU time
-    // the pooled run spent against the reference's shows what running side by side costs.
+    // What bounds the pooled run: the work shared out evenly (idle workers take stock lengths of the
+    // records still running, so the longest record no longer waits alone at the end; one stock
+    // length is the unit); the CPU time the pooled run spent against the reference's shows what
+    // running side by side costs.
     const int threads = pool->maxThreadCount();
-    const double floorMs = std::max(longestRecordMs, referenceMs / std::max(threads, 1));
+    const double floorMs = referenceMs / std::max(threads, 1);
     std::printf("  longest record %.1f ms; best pooled time %.1f ms, so at most %.2f x\n", longestRecordMs, floorMs,
                 referenceMs / std::max(floorMs, 0.001));
+    // Whole records started in list order on the pool's workers, each taking the time it took in
+    // the reference: how long the run would wait for its last records if no worker could help them.
+    std::vector<double> freeAt(size_t(std::max(threads, 1)), 0.0);
+    for (double ms : recordMs) {
+        auto worker = std::min_element(freeAt.begin(), freeAt.end());
+        *worker += ms;
+    }
+    const double wholeRecordsMs = *std::max_element(freeAt.begin(), freeAt.end());
+    std::printf("  whole records in list order on %d workers (reference times): %.1f ms = %.2f x the even share\n",
+                threads, wholeRecordsMs, wholeRecordsMs / std::max(floorMs, 0.001));
     std::printf("  CPU time pooled / reference: %.0f / %.0f ms = %.2f (1.00: no cost for running side by side)\n",
                 pooledCpuMs, referenceCpuMs, pooledCpuMs / std::max(referenceCpuMs, 0.001));
     std::printf("  worst GUI event-loop gap while pooled: %.1f ms (goal < 50 ms) %s\n", worstGapNs / 1e6,
                 worstGapNs < 50 * 1000000LL ? "met" : "NOT met");
     std::printf("  records whose outcome differs between the runs: %d\n", differing);
+    // The machine may be shared: the load says how far the figures can be trusted.
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    if (loadavg.open(QIODevice::ReadOnly))
+        std::printf("  load average: %s\n", loadavg.readLine().trimmed().constData());
     qDeleteAll(sequential);
     pool.reset();
     qDeleteAll(pooled);

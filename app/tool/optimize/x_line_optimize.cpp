@@ -6,9 +6,11 @@
 #include "api_cpp/entity/produce/x_optimize_result_entity.h"
 #include "api_cpp/entity/produce/x_optimize_sawing_entity.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/thread/x_thread_pool.h"
 #include "api_cpp/tool/x_geometric_tool.h"
 #include <QHash>
 #include <QMap>
+#include <QThread>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -496,105 +498,57 @@ bool XLineOptimize::Begin(XOptimizeEntity* job, const std::atomic_bool* cancel, 
         } else {
             candidates.append(job->GetSourceMaterialLength());
         }
-        XDemandList lookup;
-        job->GetDemandListByNotDel(lookup);
         X_LOG_DEBUG << QStringLiteral("源料优化");
 
+        // The stock lengths are searched as one after another would search them: the first with the
+        // placed counts the job came with, the others with none. Run by a pool that has idle
+        // workers, those may take lengths too: each on a copy of the job as it is now (the job
+        // itself changes while this thread searches its own lengths on it). Progress goes out in
+        // the lengths' order.
         const float s = 0.2f * (90.0f / float(candidates.size()));
         float p = 5.0f;
-        bool first = true;
-        for (int candidate : candidates) {
-            job->SetSourceMaterialLength(candidate);
-            p += s;
-            Step(int(p));
-            job->AddOAmound(oddmentsResults);
-            XSeries direct;
-            direct.results = GetSeries(job, XGenerator{false, job->GetAcceptOddmentsLength()});
-            job->ClearOAmound();
-            p += s;
-            Step(int(p));
-            XSeries scaled;
-            const bool hasScaled = GetScaledResultList(job, oddmentsResults, scaled.results);
-            Rate(job, lookup, direct);
-            if (hasScaled)
-                Rate(job, lookup, scaled);
-            p += s;
-            Step(int(p));
-            // More pieces placed first, then the rate; ties go to the scaled list.
-            XSeries chosen;
-            if (!hasScaled || direct.pieces > scaled.pieces || (direct.pieces == scaled.pieces && direct.rate > scaled.rate)) {
-                chosen = direct;
-                DeleteAll(scaled.results);
+        std::vector<XSeries> searched(size_t(candidates.size()));
+        const std::unique_ptr<const XOptimizeEntity> original(XThreadPool::GetCanShare() ? new XOptimizeEntity(*job) : nullptr);
+        const QThread* own = QThread::currentThread();
+        const auto search = [&](int index) {
+            std::unique_ptr<XOptimizeEntity> copy;
+            XOptimizeEntity* target = job;
+            if (QThread::currentThread() != own) {
+                copy.reset(new XOptimizeEntity(*original));
+                target = copy.get();
+            }
+            if (index > 0)
+                target->ClearOAmound();
+            target->SetSourceMaterialLength(candidates.at(index));
+            XSeries series = SearchLength(target, oddmentsResults, candidates.at(index), candidates.size());
+            for (XOptimizeResultEntity* result : series.results)
+                result->SetParent(job);
+            searched[size_t(index)] = series;
+        };
+        const auto report = [&](int) {
+            for (int k = 0; k < 3; ++k) {
+                p += s;
+                Step(int(p));
+            }
+        };
+        try {
+            if (original) {
+                XThreadPool::RunShared(candidates.size(), search, report);
             } else {
-                chosen = scaled;
-                DeleteAll(direct.results);
-            }
-
-            // Further lists on the same remaining demand replace the chosen one only by more pieces
-            // placed or, as many, fewer bars.
-            const auto consider = [&](XResultList results) {
-                XSeries other;
-                other.results = results;
-                Rate(job, lookup, other);
-                if (other.pieces > chosen.pieces || (other.pieces == chosen.pieces && other.bars < chosen.bars)) {
-                    DeleteAll(chosen.results);
-                    chosen = other;
-                } else {
-                    DeleteAll(other.results);
+                for (int index = 0; index < candidates.size(); ++index) {
+                    search(index);
+                    report(index);
                 }
-            };
-            // No list can use fewer bars than the remaining length over the bar length: a chosen list
-            // that places every piece on that many bars is kept without trying others.
-            job->AddOAmound(oddmentsResults);
-            qint64 openPieces = 0;
-            qint64 openLength = 0;
-            QVector<int> openWeights;
-            for (const XOptimizeDemandEntity* demand : lookup) {
-                openPieces += qMax(0, Remaining(demand));
-                openLength += qint64(qMax(0, Remaining(demand))) * (demand->GetLength() + job->GetKerfWidth());
-                if (demand->GetLength() <= candidate)
-                    openWeights.insert(openWeights.size(), qMax(0, Remaining(demand)), demand->GetLength() + job->GetKerfWidth());
             }
-            job->ClearOAmound();
-            const qint64 barRoom = qint64(candidate) + job->GetKerfWidth();
-            // Square pieces need at least the bars of the bound L2; others at least their length.
-            const qint64 barBound = barRoom <= 0 ? 0
-                : IsSquareJob(lookup, nullptr) ? LowerBoundL2(openWeights, int(barRoom))
-                                               : (openLength + barRoom - 1) / barRoom;
-            const auto atBound = [&] { return barRoom > 0 && chosen.pieces == openPieces && chosen.bars <= barBound; };
-            // Square jobs: the search of whole bars comes first and mostly ends at the bound. Where
-            // it does not, more budget rarely finds a bar more, and the further series of patterns
-            // seldom beat it either, at several times its time: they run for other jobs only. The
-            // budget is shared by the candidate lengths.
-            bool searchedBars = false;
-            if (improve_ && !atBound()) {
-                job->AddOAmound(oddmentsResults);
-                XResultList searched = GetCompletionResultList(job, std::max<qint64>(COMPLETION_BUDGET / candidates.size(), COMPLETION_BUDGET / 8));
-                job->ClearOAmound();
-                searchedBars = !searched.isEmpty();
-                consider(searched);
-            }
-            const int q = job->GetAcceptOddmentsLength();
-            const QList<XGenerator> variants{{false, q / 2}, {false, 0}, {true, q}, {true, q / 2}, {true, 0}};
-            for (const XGenerator& variant : improve_ && !searchedBars ? variants : QList<XGenerator>()) {
-                if (atBound())
-                    break;
-                job->AddOAmound(oddmentsResults);
-                XResultList results = GetSeries(job, variant);
-                job->ClearOAmound();
-                consider(results);
-            }
-            if (improve_ && !searchedBars && !atBound()) {
-                job->AddOAmound(oddmentsResults);
-                XResultList firstFit = GetFirstFitResultList(job);
-                job->ClearOAmound();
-                consider(firstFit);
-                job->AddOAmound(oddmentsResults);
-                XResultList bestFill = GetBestFillResultList(job);
-                job->ClearOAmound();
-                consider(bestFill);
-            }
-
+        } catch (...) {
+            for (XSeries& series : searched)
+                DeleteAll(series.results);
+            throw;
+        }
+        bool first = true;
+        for (int index = 0; index < candidates.size(); ++index) {
+            const int candidate = candidates.at(index);
+            XSeries& chosen = searched[size_t(index)];
             if (first || chosen.pieces > best.pieces || (chosen.pieces == best.pieces && chosen.rate > best.rate)) {
                 DeleteAll(best.results);
                 best = chosen;
@@ -633,6 +587,117 @@ bool XLineOptimize::Begin(XOptimizeEntity* job, const std::atomic_bool* cancel, 
     if (outcome)
         *outcome = whole ? XInfo(10007) : shortfall;
     return whole;
+}
+
+XLineOptimize::XSeries XLineOptimize::SearchLength(XOptimizeEntity* job, const XResultList& oddmentsResults, int candidate,
+                                                   int candidateCount)
+{
+    XDemandList lookup;
+    job->GetDemandListByNotDel(lookup);
+    // A cancelled search ends by an exception: the lists held here go with it.
+    XSeries direct;
+    XSeries scaled;
+    XSeries chosen;
+    try {
+        return SearchLength(job, lookup, oddmentsResults, candidate, candidateCount, direct, scaled, chosen);
+    } catch (...) {
+        DeleteAll(direct.results);
+        DeleteAll(scaled.results);
+        DeleteAll(chosen.results);
+        throw;
+    }
+}
+
+XLineOptimize::XSeries XLineOptimize::SearchLength(XOptimizeEntity* job, const XDemandList& lookup,
+                                                   const XResultList& oddmentsResults, int candidate, int candidateCount,
+                                                   XSeries& direct, XSeries& scaled, XSeries& chosen)
+{
+    job->AddOAmound(oddmentsResults);
+    direct.results = GetSeries(job, XGenerator{false, job->GetAcceptOddmentsLength()});
+    job->ClearOAmound();
+    const bool hasScaled = GetScaledResultList(job, oddmentsResults, scaled.results);
+    Rate(job, lookup, direct);
+    if (hasScaled)
+        Rate(job, lookup, scaled);
+    // More pieces placed first, then the rate; ties go to the scaled list.
+    if (!hasScaled || direct.pieces > scaled.pieces || (direct.pieces == scaled.pieces && direct.rate > scaled.rate)) {
+        chosen = direct;
+        DeleteAll(scaled.results);
+    } else {
+        chosen = scaled;
+        DeleteAll(direct.results);
+    }
+    direct = XSeries();
+    scaled = XSeries();
+
+    // Further lists on the same remaining demand replace the chosen one only by more pieces
+    // placed or, as many, fewer bars.
+    const auto consider = [&](XResultList results) {
+        XSeries other;
+        other.results = results;
+        Rate(job, lookup, other);
+        if (other.pieces > chosen.pieces || (other.pieces == chosen.pieces && other.bars < chosen.bars)) {
+            DeleteAll(chosen.results);
+            chosen = other;
+        } else {
+            DeleteAll(other.results);
+        }
+    };
+    // No list can use fewer bars than the remaining length over the bar length: a chosen list
+    // that places every piece on that many bars is kept without trying others.
+    job->AddOAmound(oddmentsResults);
+    qint64 openPieces = 0;
+    qint64 openLength = 0;
+    QVector<int> openWeights;
+    for (const XOptimizeDemandEntity* demand : lookup) {
+        openPieces += qMax(0, Remaining(demand));
+        openLength += qint64(qMax(0, Remaining(demand))) * (demand->GetLength() + job->GetKerfWidth());
+        if (demand->GetLength() <= candidate)
+            openWeights.insert(openWeights.size(), qMax(0, Remaining(demand)), demand->GetLength() + job->GetKerfWidth());
+    }
+    job->ClearOAmound();
+    const qint64 barRoom = qint64(candidate) + job->GetKerfWidth();
+    // Square pieces need at least the bars of the bound L2; others at least their length.
+    const qint64 barBound = barRoom <= 0 ? 0
+        : IsSquareJob(lookup, nullptr) ? LowerBoundL2(openWeights, int(barRoom))
+                                       : (openLength + barRoom - 1) / barRoom;
+    const auto atBound = [&] { return barRoom > 0 && chosen.pieces == openPieces && chosen.bars <= barBound; };
+    // Square jobs: the search of whole bars comes first and mostly ends at the bound. Where
+    // it does not, more budget rarely finds a bar more, and the further series of patterns
+    // seldom beat it either, at several times its time: they run for other jobs only. The
+    // budget is shared by the candidate lengths.
+    bool searchedBars = false;
+    if (improve_ && !atBound()) {
+        job->AddOAmound(oddmentsResults);
+        XResultList searched = GetCompletionResultList(job, std::max<qint64>(COMPLETION_BUDGET / candidateCount, COMPLETION_BUDGET / 8));
+        job->ClearOAmound();
+        searchedBars = !searched.isEmpty();
+        consider(searched);
+    }
+    const int q = job->GetAcceptOddmentsLength();
+    const QList<XGenerator> variants{{false, q / 2}, {false, 0}, {true, q}, {true, q / 2}, {true, 0}};
+    for (const XGenerator& variant : improve_ && !searchedBars ? variants : QList<XGenerator>()) {
+        if (atBound())
+            break;
+        job->AddOAmound(oddmentsResults);
+        XResultList results = GetSeries(job, variant);
+        job->ClearOAmound();
+        consider(results);
+    }
+    if (improve_ && !searchedBars && !atBound()) {
+        job->AddOAmound(oddmentsResults);
+        XResultList firstFit = GetFirstFitResultList(job);
+        job->ClearOAmound();
+        consider(firstFit);
+        job->AddOAmound(oddmentsResults);
+        XResultList bestFill = GetBestFillResultList(job);
+        job->ClearOAmound();
+        consider(bestFill);
+    }
+
+    XSeries found = chosen;
+    chosen = XSeries();
+    return found;
 }
 
 bool XLineOptimize::AnalysisOptimizeLevel(XOptimizeEntity* job, XInfo& info)
@@ -930,7 +995,10 @@ XLineOptimize::XResultList XLineOptimize::GetBestFillResultList(XOptimizeEntity*
     if (!IsSquareJob(demands, nullptr))
         return results;
     for (;;) {
-        CheckCancel();
+        if (cancel_ && cancel_->load()) {
+            DeleteAll(results);
+            throw XCancelled();
+        }
         QVector<int> remaining;
         for (const XOptimizeDemandEntity* demand : demands)
             remaining.append(Remaining(demand));
@@ -990,7 +1058,10 @@ bool XLineOptimize::RealisePlans(XOptimizeEntity* job, const XDemandList& demand
             order.append(plan);
     }
     for (const QVector<int>& plan : order) {
-        CheckCancel();
+        if (cancel_ && cancel_->load()) {
+            DeleteAll(results);
+            throw XCancelled();
+        }
         auto* result = new XOptimizeResultEntity(job, nullptr);
         results.append(result);
         if (!Realise(result, demands, plan)) {

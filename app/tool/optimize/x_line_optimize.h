@@ -71,6 +71,15 @@ private:
     {
     };
 
+    // The list of patterns chosen for one stock length (the job's source length set to it): the two
+    // series of patterns, then the further lists while they can do better. Leaves the job's placed
+    // counts cleared.
+    XSeries SearchLength(qav::entity::produce::XOptimizeEntity* job, const XResultList& oddmentsResults, int candidate,
+                         int candidateCount);
+    // The search itself; the lists it holds stay in `direct`, `scaled` and `chosen` until it returns.
+    XSeries SearchLength(qav::entity::produce::XOptimizeEntity* job, const XDemandList& lookup,
+                         const XResultList& oddmentsResults, int candidate, int candidateCount, XSeries& direct,
+                         XSeries& scaled, XSeries& chosen);
     static bool AnalysisOptimizeLevel(qav::entity::produce::XOptimizeEntity* job, qav::core::XInfo& info);
     void OddmentsOptimize(qav::entity::produce::XOptimizeEntity* job, XResultList& oddmentsResults);
     qav::entity::produce::XOptimizeResultEntity* GetOptimizeResult(qav::entity::produce::XOptimizeEntity* job,

@@ -4,14 +4,31 @@
 #include "api_cpp/thread/x_runnable.h"
 #include <QMutexLocker>
 #include <QThread>
+#include <algorithm>
 #include <exception>
 
 namespace qav {
 
 namespace {
 // The pool whose work item the current thread is running; Clear() must not wait for itself.
-thread_local const XThreadPool* tl_runningPool = nullptr;
+thread_local XThreadPool* tl_runningPool = nullptr;
 } // namespace
+
+// Tasks one call of RunShared offers; guarded by the pool's shareMutex_. Lives on the offering
+// worker's stack until every taken task has ended.
+struct XThreadPool::XSharedBatch
+{
+    const std::function<void(int)>* task = nullptr;
+    const std::function<void(int)>* ordered = nullptr;
+    int count = 0;
+    int next = 0;    // the next task to take
+    int running = 0; // taken and not yet ended
+    std::vector<char> ended;
+    std::exception_ptr error;
+    std::condition_variable changed;
+
+    bool IsOpen() const { return next < count && !error; }
+};
 
 XThreadPool::XThreadPool(const QString& taskId, const QString& title, QObject* parent)
     : QThreadPool(parent), title_(title), taskId_(taskId)
@@ -63,13 +80,126 @@ void XThreadPool::Start()
         return;
     }
     execCompleted_ = false;
-    for (XRunnable* runnable : qAsConst(runnables_))
-        QThreadPool::start([this, runnable] { RunItem(runnable); }, 0);
+    nextItem_ = 0;
+    {
+        std::lock_guard<std::mutex> lock(shareMutex_);
+        jobEnded_ = false;
+    }
+    // Every worker takes the items in list order; one with no item left helps the running ones
+    // through RunShared, so a job of fewer items than workers still uses every worker.
+    const int workers = qMax(1, maxThreadCount());
+    for (int w = 0; w < workers; ++w)
+        QThreadPool::start([this] { WorkLoop(); }, 0);
+}
+
+void XThreadPool::WorkLoop()
+{
+    XThreadPool* outer = tl_runningPool;
+    tl_runningPool = this;
+    for (int i = nextItem_++; i < runnables_.size(); i = nextItem_++)
+        RunItem(runnables_.at(i));
+    HelpUntilDone();
+    tl_runningPool = outer;
+}
+
+void XThreadPool::HelpUntilDone()
+{
+    std::unique_lock<std::mutex> lock(shareMutex_);
+    while (!jobEnded_) {
+        const auto open = std::find_if(batches_.cbegin(), batches_.cend(), [](const XSharedBatch* b) { return b->IsOpen(); });
+        if (open == batches_.cend()) {
+            ++idleHelpers_;
+            shareWake_.wait(lock);
+            --idleHelpers_;
+            continue;
+        }
+        TakeAndRun(**open, lock);
+    }
+}
+
+void XThreadPool::TakeAndRun(XSharedBatch& batch, std::unique_lock<std::mutex>& lock)
+{
+    const int index = batch.next++;
+    ++batch.running;
+    lock.unlock();
+    std::exception_ptr error;
+    try {
+        (*batch.task)(index);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    lock.lock();
+    --batch.running;
+    batch.ended[size_t(index)] = 1;
+    if (error && !batch.error)
+        batch.error = error;
+    // Under the lock: once it is released the offering worker may return and end the batch.
+    batch.changed.notify_all();
+}
+
+bool XThreadPool::GetCanShare()
+{
+    return tl_runningPool && tl_runningPool->maxThreadCount() > 1;
+}
+
+void XThreadPool::RunShared(int count, const std::function<void(int)>& task, const std::function<void(int)>& ordered)
+{
+    XThreadPool* pool = tl_runningPool;
+    if (count < 2 || !GetCanShare()) {
+        for (int i = 0; i < count; ++i) {
+            task(i);
+            if (ordered)
+                ordered(i);
+        }
+        return;
+    }
+    XSharedBatch batch;
+    batch.task = &task;
+    batch.ordered = ordered ? &ordered : nullptr;
+    batch.count = count;
+    batch.ended.assign(size_t(count), 0);
+    pool->Share(batch);
+}
+
+void XThreadPool::Share(XSharedBatch& batch)
+{
+    std::unique_lock<std::mutex> lock(shareMutex_);
+    batches_.push_back(&batch);
+    if (idleHelpers_ > 0)
+        shareWake_.notify_all();
+    int reported = 0;
+    for (;;) {
+        while (reported < batch.count && batch.ended[size_t(reported)] && !batch.error) {
+            const int index = reported++;
+            if (!batch.ordered)
+                continue;
+            lock.unlock();
+            std::exception_ptr error;
+            try {
+                (*batch.ordered)(index);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            lock.lock();
+            if (error && !batch.error)
+                batch.error = error;
+        }
+        if (batch.error ? batch.running == 0 : reported == batch.count)
+            break;
+        if (batch.IsOpen())
+            TakeAndRun(batch, lock);
+        else
+            batch.changed.wait(lock);
+    }
+    batches_.erase(std::remove(batches_.begin(), batches_.end(), &batch), batches_.end());
+    lock.unlock();
+    if (batch.error)
+        std::rethrow_exception(batch.error);
 }
 
 void XThreadPool::RunItem(XRunnable* runnable)
 {
-    const XThreadPool* outer = tl_runningPool;
+    XThreadPool* outer = tl_runningPool;
     tl_runningPool = this;
     // An exception escaping run() would end the whole program on this worker thread: the item
     // counts as complete instead, with a message saying that it failed.
@@ -128,9 +258,16 @@ void XThreadPool::CountCompleted()
             last = true;
         }
     }
+    if (!last)
+        return;
+    {
+        // Workers waiting for shared tasks are done with the job.
+        std::lock_guard<std::mutex> lock(shareMutex_);
+        jobEnded_ = true;
+        shareWake_.notify_all();
+    }
     // Emitted without the lock, so a receiver that asks the pool anything cannot dead-lock on it.
-    if (last)
-        emit SendComplete();
+    emit SendComplete();
 }
 
 void XThreadPool::OnRunnableProgress(int iIndex, int iStep)

@@ -7,6 +7,8 @@
 #include "api_cpp/entity/produce/x_optimize_oddments_entity.h"
 #include "api_cpp/entity/produce/x_optimize_result_entity.h"
 #include "api_cpp/entity/produce/x_optimize_sawing_entity.h"
+#include "api_cpp/thread/x_thread_pool.h"
+#include "thread/optimize/x_optimize_runnable.h"
 #include "tool/optimize/x_line_optimize.h"
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -338,6 +340,131 @@ private slots:
         QCOMPARE(job->GetResultList(), QList<XOptimizeResultEntity*>{kept});
         QCOMPARE(r.progress.last(), 100);
         QCOMPARE(r.completions, 1);
+    }
+
+    // Cancelled while the stock lengths are searched (alone, or with idle pool workers searching
+    // lengths too): the run ends as cancelled, the job keeps its results and stock length, and no
+    // pattern of the stopped searches is left behind (the leak check of the test run sees them).
+    void cancelDuringTheLengths_data()
+    {
+        QTest::addColumn<bool>("inPool");
+        QTest::addColumn<int>("atStep");
+        QTest::newRow("alone, first length") << false << 6;
+        QTest::newRow("alone, later length") << false << 20;
+        QTest::newRow("in a pool, first length") << true << 6;
+        QTest::newRow("in a pool, later length") << true << 20;
+    }
+    void cancelDuringTheLengths()
+    {
+        QFETCH(bool, inPool);
+        QFETCH(int, atStep);
+        QRandomGenerator random(57);
+        QList<XDemand> demands;
+        for (int i = 0; i < 60; ++i)
+            demands.append({random.bounded(300, 3000), random.bounded(1, 5), i % 3 == 0 ? 45.0 : 90.0, 90.0});
+        auto job = makeJob(demands);
+        job->SetIsElongate(true);
+        job->SetMinElongate(5000);
+        job->SetMaxElongate(7000);
+        auto* kept = new XOptimizeResultEntity(job.get(), nullptr);
+        job->SetResultList({kept});
+        std::atomic_bool cancel{false};
+        QList<int> progress;
+        bool succeeded = true;
+        if (inPool) {
+            qav::XThreadPool pool(QStringLiteral("t"), QStringLiteral("优化"));
+            pool.setMaxThreadCount(6);
+            auto* runnable = new qav::XOptimizeRunnable(job.get());
+            connect(runnable, &qav::XRunnable::SendProgress, runnable,
+                    [&](int, int step) {
+                        progress.append(step);
+                        if (step >= atStep)
+                            runnable->Cancel();
+                    },
+                    Qt::DirectConnection);
+            pool.Append(runnable);
+            QSignalSpy done(&pool, &qav::XThreadPool::SendComplete);
+            pool.Start();
+            QVERIFY(done.wait(120000));
+            pool.waitForDone();
+            succeeded = runnable->GetIsSucceeded();
+            QCOMPARE(runnable->GetOutcome(), QStringLiteral("优化已取消"));
+        } else {
+            XLineOptimize optimize;
+            connect(&optimize, &XLineOptimize::SendProgressOf, &optimize, [&](int step) {
+                progress.append(step);
+                if (step >= atStep)
+                    cancel = true;
+            });
+            succeeded = optimize.Begin(job.get(), &cancel, nullptr);
+        }
+        QVERIFY(!succeeded);
+        QVERIFY2(progress.size() > 4 && progress.at(4) >= 5, "cancelled after the lengths began");
+        QCOMPARE(progress.last(), 100);
+        QCOMPARE(job->GetSourceMaterialLength(), 6000);
+        QCOMPARE(job->GetResultList(), QList<XOptimizeResultEntity*>{kept});
+        for (XOptimizeDemandEntity* demand : job->GetDemandList())
+            QCOMPARE(demand->GetOAmound(), 0);
+    }
+
+    // A job run by a pool whose idle workers search its stock lengths side by side gets the very
+    // patterns, stock length, rate, outcome and progress of the same job run on its own.
+    void sharedLengthsGiveTheSameRun_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 8; ++seed)
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+    void sharedLengthsGiveTheSameRun()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        QList<XDemand> demands;
+        const int types = random.bounded(3, 12);
+        for (int i = 0; i < types; ++i) {
+            const double angle = seed % 2 == 0 && random.bounded(2) ? 45 : 90;
+            demands.append({random.bounded(300, 2600), random.bounded(1, 30), angle, angle});
+        }
+        const int offcut = random.bounded(2000, 4000);
+        const auto make = [&] {
+            auto job = makeJob(demands);
+            job->SetIsElongate(true);
+            job->SetMinElongate(5000);
+            job->SetMaxElongate(7000);
+            job->SetIsOverturn(seed % 3 == 0);
+            if (seed % 4 == 1) {
+                job->SetIsOdd(true);
+                job->AppendOddments(new XOptimizeOddmentsEntity(job->GetId(), offcut, 2, 90, 90));
+            }
+            // A placed count left over from elsewhere counts for the first stock length only.
+            if (seed == 6)
+                job->GetDemandList().first()->SetOAmound(1);
+            return job;
+        };
+        auto alone = make();
+        const XRun expected = run(alone.get());
+
+        auto pooled = make();
+        qav::XThreadPool pool(QStringLiteral("t"), QStringLiteral("优化"));
+        pool.setMaxThreadCount(6);
+        auto* runnable = new qav::XOptimizeRunnable(pooled.get());
+        QList<int> progress;
+        connect(runnable, &qav::XRunnable::SendProgress, runnable, [&](int, int step) { progress.append(step); },
+                Qt::DirectConnection);
+        pool.Append(runnable);
+        QSignalSpy done(&pool, &qav::XThreadPool::SendComplete);
+        pool.Start();
+        QVERIFY(done.wait(120000));
+        pool.waitForDone();
+
+        QCOMPARE(patterns(*pooled), patterns(*alone));
+        QCOMPARE(pooled->GetSourceMaterialLength(), alone->GetSourceMaterialLength());
+        QCOMPARE(pooled->GetOptimizeRate(), alone->GetOptimizeRate());
+        QCOMPARE(runnable->GetIsSucceeded(), expected.outcome);
+        QCOMPARE(runnable->GetOutcome(), expected.info);
+        QCOMPARE(progress, expected.progress + QList<int>{100});
+        for (XOptimizeResultEntity* result : pooled->GetResultList())
+            QCOMPARE(result->GetParent(), pooled.get());
     }
 
     void randomJobs_data()

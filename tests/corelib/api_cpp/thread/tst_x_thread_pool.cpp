@@ -7,6 +7,9 @@
 #include <QtTest>
 #include <QEventLoop>
 #include <atomic>
+#include <functional>
+#include <mutex>
+#include <numeric>
 #include <stdexcept>
 
 using qav::XRunnable;
@@ -76,6 +79,17 @@ public:
 private:
     Kind kind_;
     bool completeFirst_;
+};
+
+// Runs the given function as its work.
+class FunctionRunnable : public XRunnable
+{
+public:
+    explicit FunctionRunnable(std::function<void()> work) : work_(std::move(work)) {}
+    void run() override { work_(); }
+
+private:
+    std::function<void()> work_;
 };
 
 } // namespace
@@ -400,6 +414,137 @@ private slots:
         }
         QCOMPARE(completions.load(), threadCount);
         QCOMPARE(finalSums.load(), threadCount);
+    }
+
+    // Shared tasks: each runs once, the ordered reports come on the calling thread in order and only
+    // after their task and all before it have ended; off a pool everything runs in order on the
+    // caller, in a pool with idle workers those take tasks too.
+    void sharedTasksRunOnceAndReportInOrder_data()
+    {
+        QTest::addColumn<bool>("inPool");
+        QTest::newRow("off a pool") << false;
+        QTest::newRow("in a pool of idle workers") << true;
+    }
+    void sharedTasksRunOnceAndReportInOrder()
+    {
+        QFETCH(bool, inPool);
+        constexpr int count = 40;
+        std::mutex mutex;
+        QVector<int> runs(count, 0);
+        QVector<int> ended(count, 0);
+        QSet<QThread*> taskThreads;
+        QStringList trace;
+        QVector<int> reported;
+        bool reportedEarly = false;
+        bool reportedElsewhere = false;
+        QThread* caller = nullptr;
+        const auto body = [&] {
+            caller = QThread::currentThread();
+            XThreadPool::RunShared(
+                count,
+                [&](int i) {
+                    QThread::msleep(inPool ? 3 : 0);
+                    std::lock_guard<std::mutex> lock(mutex);
+                    ++runs[i];
+                    ended[i] = 1;
+                    taskThreads.insert(QThread::currentThread());
+                    if (i < 3)
+                        trace.append(QStringLiteral("t%1").arg(i));
+                },
+                [&](int i) {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    reportedElsewhere = reportedElsewhere || QThread::currentThread() != caller;
+                    for (int k = 0; k <= i; ++k)
+                        reportedEarly = reportedEarly || !ended[k];
+                    reported.append(i);
+                    if (i < 3)
+                        trace.append(QStringLiteral("o%1").arg(i));
+                });
+        };
+        if (inPool) {
+            XThreadPool pool(QStringLiteral("t"), QStringLiteral("title"));
+            pool.setMaxThreadCount(4);
+            pool.Append(new FunctionRunnable(body));
+            QSignalSpy complete(&pool, &XThreadPool::SendComplete);
+            pool.Start();
+            QVERIFY(complete.wait(20000));
+            pool.waitForDone();
+            QVERIFY2(taskThreads.size() > 1, "idle workers take tasks");
+        } else {
+            body();
+            QCOMPARE(taskThreads, QSet<QThread*>{QThread::currentThread()});
+            QCOMPARE(trace, (QStringList{"t0", "o0", "t1", "o1", "t2", "o2"}));
+        }
+        QCOMPARE(runs, QVector<int>(count, 1));
+        QVector<int> order(count);
+        std::iota(order.begin(), order.end(), 0);
+        QCOMPARE(reported, order);
+        QVERIFY(!reportedEarly);
+        QVERIFY(!reportedElsewhere);
+    }
+
+    // A task that throws: the caller gets the exception only once no task runs any more; tasks not
+    // begun by then are left out, and no report goes out past the failed one.
+    void sharedTaskExceptionReachesTheCaller()
+    {
+        XThreadPool pool(QStringLiteral("t"), QStringLiteral("title"));
+        pool.setMaxThreadCount(4);
+        std::atomic<int> running{0};
+        std::atomic<int> started{0};
+        int runningAtCatch = -1;
+        QString caught;
+        QVector<int> reported;
+        pool.Append(new FunctionRunnable([&] {
+            try {
+                XThreadPool::RunShared(
+                    200,
+                    [&](int i) {
+                        ++running;
+                        ++started;
+                        QThread::msleep(5);
+                        --running;
+                        if (i == 3)
+                            throw std::runtime_error("bad length");
+                    },
+                    [&](int i) { reported.append(i); });
+            } catch (const std::runtime_error& error) {
+                runningAtCatch = running.load();
+                caught = QString::fromLatin1(error.what());
+            }
+        }));
+        QSignalSpy complete(&pool, &XThreadPool::SendComplete);
+        pool.Start();
+        QVERIFY(complete.wait(20000));
+        pool.waitForDone();
+        QCOMPARE(caught, QStringLiteral("bad length"));
+        QCOMPARE(runningAtCatch, 0);
+        QVERIFY(started.load() < 200);
+        QCOMPARE(pool.GetFailedCount(), 0);
+        for (int k = 0; k < reported.size(); ++k)
+            QCOMPARE(reported[k], k);
+        QVERIFY(reported.size() <= 3);
+    }
+
+    // Fewer items than workers: the workers without an item help the one that shares, and the job
+    // still ends with one completion once its items have ended.
+    void workersWithoutItemsEndWithTheJob()
+    {
+        XThreadPool pool(QStringLiteral("t"), QStringLiteral("title"));
+        pool.setMaxThreadCount(6);
+        std::atomic<int> tasks{0};
+        for (int i = 0; i < 2; ++i)
+            pool.Append(new FunctionRunnable([&] { XThreadPool::RunShared(30, [&](int) { QThread::msleep(1); ++tasks; }); }));
+        QSignalSpy complete(&pool, &XThreadPool::SendComplete);
+        pool.Start();
+        QVERIFY(complete.wait(20000));
+        QVERIFY(pool.waitForDone(20000));
+        QCOMPARE(tasks.load(), 60);
+        QCOMPARE(complete.count(), 1);
+        pool.Clear();
+        pool.Append(new FunctionRunnable([&] { ++tasks; }));
+        pool.Start();
+        QTRY_COMPARE(complete.count(), 2);
+        QCOMPARE(tasks.load(), 61);
     }
 
     void baseThreadHooksFailUntilOverridden()

@@ -2,8 +2,9 @@
 // figures and member spending recomputed, the goods list filled) over 2,000 materials, 50,000
 // stock batches and 200,000 order lines, and again with every count doubled (wanted: under 1.5 s,
 // at most 2.3 times the time); then one goods-list refresh with its paint over 5,000 materials with
-// pictures (wanted: under 100 ms), against listing them with every picture scaled up front. Prints
-// the times; never fails on a figure.
+// pictures (wanted: under 100 ms), against listing them with every picture scaled up front. Each
+// show is split into the records' load and the till's own work. Prints the times; never fails on
+// a figure.
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
@@ -141,11 +142,28 @@ double ShowMs(int scale)
     {
         qav::ui::view::XCashierView till(nullptr);
         till.resize(1200, 800);
+        // The records' load inside the show spans its first and last progress report; the rest of
+        // the show is the till's own work (stock figures, spending, templates, tiers, goods list).
+        auto& enterprises = qav::service::customer::XEnterpriseService::GetService();
         QElapsedTimer timer;
+        qint64 loadStart = -1;
+        qint64 loadEnd = -1;
+        const QMetaObject::Connection progress = QObject::connect(
+            &enterprises, &qav::service::customer::XEnterpriseService::SendInitProgress, &till,
+            [&](const QString&, const QString&, int step) {
+                if (loadStart < 0)
+                    loadStart = timer.nsecsElapsed();
+                if (step == 100)
+                    loadEnd = timer.nsecsElapsed();
+            });
         timer.start();
         till.show();
         ms = double(timer.nsecsElapsed()) / 1e6;
+        QObject::disconnect(progress);
         till.hide();
+        const double inShow = loadStart >= 0 && loadEnd >= loadStart ? double(loadEnd - loadStart) / 1e6 : 0.0;
+        std::printf("  scale %d show: the records' load %.1f ms, the till's own work %.1f ms\n", scale, inShow,
+                    ms - inShow);
     }
     qav::service::ui::XUiConfigService::GetService().SaveAndClearData();
     qav::X_APPLICATION.enterprise = nullptr;

@@ -123,6 +123,9 @@ private:
     // ---- show
     void LoadEnterpriseData();
     void LoadTemplates();
+    qav::entity::print::XPrintTemplateEntity* ReceiptTemplate();
+    qav::entity::print::XPrintTemplateEntity* RestockTemplate();
+    qav::entity::print::XPrintTemplateEntity* LabelTemplate();
     void ReadTiers();
 
     // ---- lookups in the enterprise's lists
@@ -208,7 +211,10 @@ private:
     QTimer* typingTimer_ = nullptr;
     std::unique_ptr<QPrinter> receiptPrinter_;
     std::unique_ptr<QPrinter> labelPrinter_;
-    std::unique_ptr<qav::entity::print::XPrintTemplateEntity> receiptTemplate_;
+    QString receiptTemplateId_; // settings 262, 264 and 265 as read at show
+    QString restockTemplateId_;
+    QString labelTemplateId_;
+    std::unique_ptr<qav::entity::print::XPrintTemplateEntity> receiptTemplate_; // built when first printed
     std::unique_ptr<qav::entity::print::XPrintTemplateEntity> restockTemplate_;
     std::unique_ptr<qav::entity::print::XPrintTemplateEntity> labelTemplate_;
     // Materials listed as needing display restocking at the last check, by id.

@@ -467,7 +467,7 @@ void XCashierView::ConfirmLineAndPrintLabel()
             return;
         }
     }
-    PrintOrWarn(labelPrinter_.get(), labelTemplate_.get(), pending_);
+    PrintOrWarn(labelPrinter_.get(), LabelTemplate(), pending_);
     if (temporary)
         delete temporary;
     else if (merged)
@@ -532,7 +532,7 @@ void XCashierView::Settle()
     Enterprise()->InitMaterialByInStockAppendOrder(order);
     if (XCustomerEntity* customer = Customer(order->GetCustomerId()))
         customer->SetOrderMoneyInt64(customer->GetOrderMoneyInt64() + order->GetMoneyInt64(false));
-    PrintOrWarn(receiptPrinter_.get(), receiptTemplate_.get(), order);
+    PrintOrWarn(receiptPrinter_.get(), ReceiptTemplate(), order);
     ReleaseOrder();
     UpdateDisplayReplenishInfo();
     memberId_.clear();

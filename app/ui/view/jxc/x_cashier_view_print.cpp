@@ -23,24 +23,54 @@ using qav::entity::print::XPrintTemplateEntity;
 namespace qav::ui::view {
 
 namespace {
-// The enterprise's template named by `setting`, or a new template of `type` with the default
-// layout of `kind`; owned by the caller and bound to nothing.
-template <typename Kind> XPrintTemplateEntity* LoadTemplate(int setting, int type)
+// The enterprise's template of id `id`, or a new template of `type` with the default layout of
+// `kind`; owned by the caller and bound to nothing.
+template <typename Kind> XPrintTemplateEntity* LoadTemplate(const QString& id, int type)
 {
     Kind kind;
-    const QString id = qav::service::ui::XUiConfigService::GetService().GetStrVal(setting);
     XPrintTemplateEntity* loaded =
         qav::ui::print::XTemplatePrint::CreateBoundTemplate(qav::X_APPLICATION.enterprise, id, type, &kind);
     loaded->SetBaseEntity(nullptr);
     return loaded;
 }
+
+// The template held in `held`, built on first use from the id read at show.
+template <typename Kind>
+XPrintTemplateEntity* HeldTemplate(std::unique_ptr<XPrintTemplateEntity>& held, const QString& id, int type)
+{
+    if (!held)
+        held.reset(LoadTemplate<Kind>(id, type));
+    return held.get();
+}
 } // namespace
 
+// A show reads which templates the settings name; each is built when it first prints. A default
+// layout is built through designer widgets, tens of milliseconds a show, and many shows print
+// nothing or only a receipt.
 void XCashierView::LoadTemplates()
 {
-    receiptTemplate_.reset(LoadTemplate<qav::entity::jxc::XJxcOrderEntity>(262, 11));
-    restockTemplate_.reset(LoadTemplate<qav::entity::jxc::XWarehouseLocationEntity>(264, 12));
-    labelTemplate_.reset(LoadTemplate<qav::entity::jxc::XJxcOrderItemEntity>(265, 13));
+    auto& config = qav::service::ui::XUiConfigService::GetService();
+    receiptTemplateId_ = config.GetStrVal(262);
+    restockTemplateId_ = config.GetStrVal(264);
+    labelTemplateId_ = config.GetStrVal(265);
+    receiptTemplate_.reset();
+    restockTemplate_.reset();
+    labelTemplate_.reset();
+}
+
+XPrintTemplateEntity* XCashierView::ReceiptTemplate()
+{
+    return HeldTemplate<qav::entity::jxc::XJxcOrderEntity>(receiptTemplate_, receiptTemplateId_, 11);
+}
+
+XPrintTemplateEntity* XCashierView::RestockTemplate()
+{
+    return HeldTemplate<qav::entity::jxc::XWarehouseLocationEntity>(restockTemplate_, restockTemplateId_, 12);
+}
+
+XPrintTemplateEntity* XCashierView::LabelTemplate()
+{
+    return HeldTemplate<qav::entity::jxc::XJxcOrderItemEntity>(labelTemplate_, labelTemplateId_, 13);
 }
 
 bool XCashierView::PrintByTemplate(QPrinter* printer, XPrintTemplateEntity* printTemplate,
@@ -112,7 +142,7 @@ void XCashierView::PrintRestockingList()
     qav::entity::jxc::XWarehouseLocationEntity carrier;
     carrier.SetMaterialList(clones);
     if (!clones.isEmpty())
-        PrintOrWarn(receiptPrinter_.get(), restockTemplate_.get(), &carrier);
+        PrintOrWarn(receiptPrinter_.get(), RestockTemplate(), &carrier);
     UpdateDisplayReplenishInfo();
 }
 

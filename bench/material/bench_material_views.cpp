@@ -282,6 +282,22 @@ int main(int argc, char** argv)
                     "batch ratios %.1f-%.1f; fastest batches %.4f and %.4f ms, ratio %.1f)\n",
                     times.small, times.large, times.large / times.small, times.ratioLow, times.ratioHigh,
                     times.smallFastest, times.largeFastest, times.largeFastest / times.smallFastest);
+    }
+    {
+        XCatalogue small(1000, true);
+        XCatalogue large(10000, true);
+        const XQueryTimes times = MeasureQueries(small, large);
+        std::printf("catalogue page query over a list in load order (oldest first), medians of 41 interleaved "
+                    "batches: 1,000 materials %.4f ms, 10,000 materials %.4f ms, ratio %.1f (middle half %.1f-%.1f; "
+                    "fastest batches ratio %.1f)\n",
+                    times.small, times.large, times.large / times.small, times.ratioLow, times.ratioHigh,
+                    times.largeFastest / times.smallFastest);
+    }
+    {
+        // The page changes last: the shown views' widgets and paintings leave the heap as the
+        // program does, which would slow the query figures above through memory locality alone.
+        XCatalogue small(1000, false);
+        XCatalogue large(10000, false);
         // Baseline and reused cells alternate, three rounds each; the medians of the rounds' medians.
         std::vector<double> smallWhole, largeWhole, smallCall, largeCall, smallBase, largeBase;
         for (int round = 0; round < 3; ++round) {
@@ -301,16 +317,6 @@ int main(int argc, char** argv)
                     "baseline with every page's cells built anew %.2f ms and %.2f ms (%.1fx and %.1fx the time)\n",
                     sw, lw, lw / sw, Median(smallCall), Median(largeCall), Median(smallBase), Median(largeBase),
                     Median(smallBase) / sw, Median(largeBase) / lw);
-    }
-    {
-        XCatalogue small(1000, true);
-        XCatalogue large(10000, true);
-        const XQueryTimes times = MeasureQueries(small, large);
-        std::printf("catalogue page query over a list in load order (oldest first), medians of 41 interleaved "
-                    "batches: 1,000 materials %.4f ms, 10,000 materials %.4f ms, ratio %.1f (middle half %.1f-%.1f; "
-                    "fastest batches ratio %.1f)\n",
-                    times.small, times.large, times.large / times.small, times.ratioLow, times.ratioHigh,
-                    times.largeFastest / times.smallFastest);
     }
     ImportBenchmark();
     return 0;

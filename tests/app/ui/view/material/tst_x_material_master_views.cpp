@@ -351,7 +351,21 @@ void TstMaterialMasterViews::catalogueTurnedPageLooksBuiltAnew()
         if (button->text() == QLatin1String("2"))
             second = button;
     QVERIFY(second);
+    // The turned view alone on the screen: what the screen shows after the click is what the page
+    // change painted, nothing of the page before is left.
+    built.view->hide();
+    turned.view->raise();
+    turned.view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(turned.view.get()));
+    QTest::qWait(50);
     QTest::mouseClick(second, Qt::LeftButton);
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    const QRect onScreen(turned.Grid()->mapToGlobal(QPoint(0, 0)), turned.Grid()->size());
+    QCOMPARE(QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(onScreen).convertToFormat(QImage::Format_RGB32),
+             turned.Grid()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    built.view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(built.view.get()));
     built.view->GetTable()->GetPage().SetPageNum(2);
     built.view->Paging();
     QCOMPARE(turned.Grid()->GetRowList().first()->GetNum(), QStringLiteral("21"));

@@ -1,14 +1,18 @@
 // The material catalogue view: the page query over the enterprise's in-memory list at 1,000 and
-// 10,000 materials (interleaved timed batches, medians and their ratio), the view's whole paging at
-// both sizes, and the import of a 5,000-row workbook with its save on SQLite (one time each: all rows
+// 10,000 materials (interleaved timed batches, medians and their ratio), the page change as the user
+// waits for it at both sizes (the view shown: query, rows, the old page's widgets gone, layout and
+// repaint), and the import of a 5,000-row workbook with its save on SQLite (one time each: all rows
 // stored, and the last row refused by the database so that the save stops there, as the view does).
-// Prints the figures; never fails on them. The argument "import" runs only the import. Run under an X display or with QT_QPA_PLATFORM=offscreen.
+// Prints the figures; never fails on them. The argument "import" runs only the import, "paging" only
+// page changes at 10,000 materials. Run under an X display or with QT_QPA_PLATFORM=offscreen.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_page.h"
 #include "api_cpp/other/x_query_object.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "tool/x_xlsx_document.h"
 #include "ui/view/material/x_material_view.h"
@@ -84,21 +88,48 @@ struct XCatalogue
         return timer.nsecsElapsed() / 1e6 / times;
     }
 
-    // The view's whole paging (query, the table's rows and cell widgets), and the page query alone
-    // timed once right after each such paging (caches as the program leaves them): medians of 20.
-    std::pair<double, double> PagingMs()
+    // One page change as the user waits for it: the view shown, the next page asked for, its query
+    // and rows filled, then the events the event loop delivers before the user sees the page (the
+    // new rows' layout and child events, the old page's widgets deleted, the repaint). Each round
+    // leaves the event queue empty, as the event loop does: left queued, every later post and every
+    // destroyed widget scans the whole queue, and the figures grow with the number of pages turned.
+    // Medians of 20 page changes: the whole change, and the Paging call alone. `reuse` false: every
+    // page builds its cell widgets anew (the baseline), true: as the view does, in the old page's cells.
+    struct XPagingTimes
+    {
+        double wholeMs = 0.0;
+        double callMs = 0.0;
+    };
+    XPagingTimes PagingMs(bool reuse = true)
     {
         qav::X_APPLICATION.enterprise = &enterprise;
-        std::vector<double> pages, queries;
+        view->GetTable()->GetTableWidget()->SetIsReuseCells(reuse);
+        if (!view->isVisible()) {
+            view->resize(1600, 900);
+            view->show();
+            Drain();
+        }
+        qav::core::XPage& page = view->GetTable()->GetPage();
+        const int pages = std::max(1, count / 20);
+        std::vector<double> wholes, calls;
         for (int run = 0; run < 20; ++run) {
+            page.SetPageNum(1 + (run * 37) % pages);
             QElapsedTimer timer;
             timer.start();
             view->Paging();
-            pages.push_back(timer.nsecsElapsed() / 1e6);
-            queries.push_back(QueryMs(1));
+            calls.push_back(timer.nsecsElapsed() / 1e6);
+            Drain();
+            wholes.push_back(timer.nsecsElapsed() / 1e6);
         }
         qav::X_APPLICATION.enterprise = nullptr;
-        return {Median(pages), Median(queries)};
+        return {Median(wholes), Median(calls)};
+    }
+
+    static void Drain()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
     }
 
     int count;
@@ -235,6 +266,13 @@ int main(int argc, char** argv)
         ImportBenchmark();
         return 0;
     }
+    // "paging" runs the view's paging at 10,000 materials alone (for profiling it).
+    if (argc > 1 && QByteArray(argv[1]) == "paging") {
+        XCatalogue large(10000, false);
+        for (int round = 0; round < 10; ++round)
+            large.PagingMs();
+        return 0;
+    }
     {
         XCatalogue small(1000, false);
         XCatalogue large(10000, false);
@@ -244,12 +282,6 @@ int main(int argc, char** argv)
                     "batch ratios %.1f-%.1f; fastest batches %.4f and %.4f ms, ratio %.1f)\n",
                     times.small, times.large, times.large / times.small, times.ratioLow, times.ratioHigh,
                     times.smallFastest, times.largeFastest, times.largeFastest / times.smallFastest);
-        const auto smallPaging = small.PagingMs();
-        const auto largePaging = large.PagingMs();
-        std::printf("catalogue paging with the table's 20 rows of cell widgets, median of 20: 1,000 materials "
-                    "%.2f ms, 10,000 materials %.2f ms; the page query timed once after each paging: %.3f ms and "
-                    "%.3f ms (one timing each, cold caches, not the ratio's measure)\n",
-                    smallPaging.first, largePaging.first, smallPaging.second, largePaging.second);
     }
     {
         XCatalogue small(1000, true);
@@ -260,6 +292,31 @@ int main(int argc, char** argv)
                     "fastest batches ratio %.1f)\n",
                     times.small, times.large, times.large / times.small, times.ratioLow, times.ratioHigh,
                     times.largeFastest / times.smallFastest);
+    }
+    {
+        // The page changes last: the shown views' widgets and paintings leave the heap as the
+        // program does, which would slow the query figures above through memory locality alone.
+        XCatalogue small(1000, false);
+        XCatalogue large(10000, false);
+        // Baseline and reused cells alternate, three rounds each; the medians of the rounds' medians.
+        std::vector<double> smallWhole, largeWhole, smallCall, largeCall, smallBase, largeBase;
+        for (int round = 0; round < 3; ++round) {
+            smallBase.push_back(small.PagingMs(false).wholeMs);
+            largeBase.push_back(large.PagingMs(false).wholeMs);
+            const auto s = small.PagingMs(true);
+            const auto l = large.PagingMs(true);
+            smallWhole.push_back(s.wholeMs);
+            largeWhole.push_back(l.wholeMs);
+            smallCall.push_back(s.callMs);
+            largeCall.push_back(l.callMs);
+        }
+        const double sw = Median(smallWhole), lw = Median(largeWhole);
+        std::printf("catalogue page change as the user waits for it (query, the table's 20 rows, the old page's "
+                    "widgets deleted, layout and repaint), medians: 1,000 materials %.2f ms, 10,000 materials %.2f ms "
+                    "(target under 30 ms), ratio %.1f (target at most 12); the Paging call alone %.2f ms and %.2f ms; "
+                    "baseline with every page's cells built anew %.2f ms and %.2f ms (%.1fx and %.1fx the time)\n",
+                    sw, lw, lw / sw, Median(smallCall), Median(largeCall), Median(smallBase), Median(largeBase),
+                    Median(smallBase) / sw, Median(largeBase) / lw);
     }
     ImportBenchmark();
     return 0;

@@ -22,6 +22,7 @@
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_screen.h"
 #include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "tool/x_xlsx_document.h"
@@ -157,6 +158,9 @@ bool XMaterialView::InitUiAndData(XInfo& info)
         XTableScreen(XLanguage::Tr(131), QStringLiteral("brand_id"), QVariant::String, brandScreen, true),
         XTableScreen(XLanguage::Tr(47), QStringLiteral("type_id"), QVariant::String, typeScreen, true)};
     table = XMaterialCatalogueTable::Create(this, XLanguage::Tr(137), columns, operations, screens);
+    // A page turn shows the next materials in the cells of the page before: no widget is built for
+    // a page of rows of the same kinds.
+    table->GetTableWidget()->SetIsReuseCells(true);
     mainLayout->addWidget(table);
     XMaterialCatalogueTable::Connect(table, this, &XMaterialView::MExcelImportBtnClicked);
 

@@ -67,4 +67,11 @@ XTableRow& XTableRow::SetExtendFrame(XTableRowExtendFrame* frame)
     return *this;
 }
 
+XTableRowExtendFrame* XTableRow::TakeExtendFrame()
+{
+    XTableRowExtendFrame* frame = extendFrame_;
+    extendFrame_ = nullptr;
+    return frame;
+}
+
 } // namespace qav::ui::custom

@@ -56,6 +56,8 @@ public:
     XTableRowExtendFrame* GetExtendFrame() const { return extendFrame_; }
     // Deletes the frame held before and keeps the new one.
     XTableRow& SetExtendFrame(XTableRowExtendFrame* frame);
+    // Gives the frame up to the caller (the row then holds none).
+    XTableRowExtendFrame* TakeExtendFrame();
     QWidget* GetOperationBtnParentWidget() const { return operationBtnParentWidget_; }
     void SetOperationBtnParentWidget(QWidget* widget) { operationBtnParentWidget_ = widget; }
     bool GetIsSelected() const { return isSelected_; }

@@ -75,6 +75,8 @@ void XTableWidget::Build(const QList<XTableColumn>& columns)
 
 void XTableWidget::Refresh(QList<XTableRow*>& rows)
 {
+    if (RefreshInPlace(rows))
+        return;
     const int vertical = verticalScrollBar() ? verticalScrollBar()->value() : 0;
     const int horizontal = horizontalScrollBar() ? horizontalScrollBar()->value() : 0;
     // While the viewport is hidden, removing or placing a cell widget does not clip it against every
@@ -261,8 +263,10 @@ QWidget* XTableWidget::CreateOperationCell(XTableRow* row, bool forceMerge)
             names.append(name);
     }
     const bool merge = operationBtnList_.size() > 1 && (forceMerge || isOperationMerge_);
-    // Clicks find their row again through its entity id: the row objects of a page may be replaced.
-    const QString id = row->GetEntityId();
+    // Clicks find their row again through the entity id the cell holds: the row objects of a page may
+    // be replaced, and a later page may show another row in this cell (see SetIsReuseCells).
+    cell->setProperty(CellEntityIdProperty(), row->GetEntityId());
+    auto rowOf = [this, cell]() { return GetRowByEntityId(cell->property(CellEntityIdProperty()).toString()); };
     if (merge) {
         // A row that hides every operation (a total row, say) gets no menu button: an empty menu
         // would be a button that does nothing.
@@ -272,8 +276,8 @@ QWidget* XTableWidget::CreateOperationCell(XTableRow* row, bool forceMerge)
             auto* menu = new QMenu(button);
             for (const QString& name : qAsConst(names)) {
                 QAction* action = menu->addAction(name);
-                connect(action, &QAction::triggered, this, [this, id, name]() {
-                    if (XTableRow* r = GetRowByEntityId(id))
+                connect(action, &QAction::triggered, this, [this, rowOf, name]() {
+                    if (XTableRow* r = rowOf())
                         OperationClicked(r, name);
                 });
             }
@@ -283,8 +287,8 @@ QWidget* XTableWidget::CreateOperationCell(XTableRow* row, bool forceMerge)
     } else {
         for (const QString& name : qAsConst(names)) {
             auto* button = new QPushButton(name, cell);
-            connect(button, &QPushButton::clicked, this, [this, id, name]() {
-                if (XTableRow* r = GetRowByEntityId(id))
+            connect(button, &QPushButton::clicked, this, [this, rowOf, name]() {
+                if (XTableRow* r = rowOf())
                     OperationClicked(r, name);
             });
             layout->addWidget(button);
@@ -296,8 +300,8 @@ QWidget* XTableWidget::CreateOperationCell(XTableRow* row, bool forceMerge)
         button->setIcon(QIcon(QStringLiteral(":/tools/Recycler.png")));
         button->setIconSize(QSize(20, 20));
         button->setObjectName(QStringLiteral("delete"));
-        connect(button, &QPushButton::clicked, this, [this, id]() {
-            if (XTableRow* r = GetRowByEntityId(id))
+        connect(button, &QPushButton::clicked, this, [this, rowOf]() {
+            if (XTableRow* r = rowOf())
                 DeleteClicked(r);
         });
         layout->addWidget(button);

@@ -92,6 +92,12 @@ public:
     void SetIsTextAsItem(bool value);
     // The item that shows the unit's text, null when the unit has a widget or no cell.
     QTableWidgetItem* GetTextItem(const XTableUnit* unit) const;
+    // With true, a Refresh with as many rows as the page shown puts each new row into the widgets of
+    // the row it replaces when they are of the same kinds (the same style, kind of value, limits,
+    // choices and operations), and only sets the values: a page turn then builds no widget. Rows of
+    // other kinds, and every row while a cell of the grid has the focus, are built anew as before.
+    bool GetIsReuseCells() const { return reuseCells_; }
+    void SetIsReuseCells(bool value);
     void SetDynamicColWidth(bool value) { dynamicColWidth_ = value; }
 
     XTableRow* GetRowByEntityId(const QString& id) const;
@@ -187,6 +193,19 @@ private:
     bool CreateTextItem(int row, int column, XTableUnit* unit);
     // The unit shown in a grid cell by an item (see SetIsTextAsItem), else null.
     XTableUnit* GetTextItemUnit(int row, int column) const;
+    // The text of the item that shows the unit when it is shown as an item (see SetIsTextAsItem).
+    bool TextItemText(const XTableUnit* unit, QString* text) const;
+    // The page shown in the widgets of the page before it (see SetIsReuseCells); false when it cannot be.
+    bool RefreshInPlace(QList<XTableRow*>& rows);
+    bool CanReuseRow(XTableRow* old, XTableRow* row) const;
+    bool CanReuseUnit(XTableUnit* old, XTableUnit* unit, bool inFrame, const QString& oldProperty,
+                      const QString& propertyName, const QVariant& oldBottom, const QVariant& oldTop,
+                      const QVariant& bottom, const QVariant& top) const;
+    void ReuseRow(XTableRow* old, XTableRow* row);
+    void ReuseUnit(XTableRow* row, XTableUnit* old, XTableUnit* unit, bool inFrame);
+    void RebuildRow(int r, XTableRow* row);
+    // The property of an operation cell that holds its row's entity id.
+    static const char* CellEntityIdProperty();
     XLineEdit* CreateLineEdit(XLineEdit* edit, XTableRow* row, XTableUnit* unit, const QString& propertyName);
     XImageLabel* CreateImageLabel(QWidget* parent, const QPixmap& pixmap, int width = -1, int height = -1);
     void Track(QWidget* widget);
@@ -218,6 +237,7 @@ private:
     bool openEnterByLineEdit_ = false;
     bool dynamicColWidth_ = false;
     bool textAsItem_ = false;
+    bool reuseCells_ = false;
     XTableTextDelegate* textDelegate_ = nullptr;
     XImageLabel* imagePreviewLabel_ = nullptr;
     // Set while the cells of an extend frame are built (see CellParent).

@@ -351,14 +351,8 @@ bool XTableWidget::ReadOnlyText(const QVariant& value, int decimalPlaces, QStrin
 
 bool XTableWidget::CreateTextItem(int row, int column, XTableUnit* unit)
 {
-    if (unit->GetStyle() != XTUS_Normal || unit->GetIsEdit())
-        return false;
     QString text;
-    bool highlight = false;
-    if (!ReadOnlyText(unit->GetValue(), unit->GetDecimalPlaces(), &text, &highlight))
-        return false;
-    // Colour codes need the label's rich text.
-    if (highlight && HighlightColors(text) != text)
+    if (!TextItemText(unit, &text))
         return false;
     auto* cell = new QTableWidgetItem(text);
     cell->setTextAlignment(static_cast<int>(unit->GetAlignment()));

@@ -40,6 +40,8 @@
 #include "x_test_table.h"
 #include "x_xlsx_fixture.h"
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QPointer>
 #include <QMenu>
 #include <QMimeData>
 #include <QGuiApplication>
@@ -190,6 +192,7 @@ private slots:
 
     void catalogueFiltersAndPages();
     void catalogueCellsAndButtonsByKind();
+    void catalogueTurnedPageLooksBuiltAnew();
     void catalogueAddsCopiesAndSaves();
     void catalogueThumbnailOpensThePictures();
     void catalogueSaveStopsAtTheFirstRefusal();
@@ -315,6 +318,80 @@ void TstMaterialMasterViews::catalogueCellsAndButtonsByKind()
     QCOMPARE(enterprise_->GetMaterialList().last()->GetTypeId(), sheet_->GetId());
     QCOMPARE(enterprise_->GetMaterialList().last()->GetName(), QStringLiteral("S型"));
     QVERIFY(shown.view->GetIsChanged());
+}
+
+// The page turned to by a click on the paging bar shows its materials in the cells of the page
+// before (rows of the same kinds keep their widgets, the others are built anew): it looks exactly as
+// the same page of new cells, and an edit in it reaches the material of its row.
+void TstMaterialMasterViews::catalogueTurnedPageLooksBuiltAnew()
+{
+    const QString e = enterprise_->GetId();
+    const QList<XMaterialTypeEntity*> kinds{line_, sheet_, count_, liquid_};
+    const QDateTime base = QDateTime::currentDateTime().addSecs(-5000);
+    for (int i = 0; i < 43; ++i) {
+        auto* material = new XMaterialEntity(e, (i % 7 == 0 ? sheet_ : kinds.at(i % 4))->GetId());
+        material->SetName(QStringLiteral("料%1").arg(i));
+        material->SetCode(QStringLiteral("M%1").arg(i));
+        material->SetRemark(i % 5 == 0 ? QStringLiteral("备注%1").arg(i) : QString());
+        material->SetIsDisplayPrompt(i % 2 == 0);
+        material->SetNeutralAxisLength(i * 0.5);
+        if (i % 3 == 1)
+            material->SetBrandId(enterprise_->GetMaterialBrandList().at(i % 2)->GetId());
+        if (i == 25)
+            material->SetBrandId(QStringLiteral("no-such-brand"));
+        material->SetCreatetime(base.addSecs(-i));
+        enterprise_->AppendMaterial(material);
+    }
+    Shown<XMaterialView> turned(e, true), built(e, true);
+    built.Grid()->SetIsReuseCells(false);
+    // Row 5 shows 料3 and then 料23: materials of one kind, so the cell is taken over.
+    const QPointer<QObject> nameCell = turned.Grid()->GetRowList().at(5)->GetUnitList().at(0)->GetWidget();
+    QPushButton* second = nullptr;
+    for (QPushButton* button : turned.view->GetTable()->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("2"))
+            second = button;
+    QVERIFY(second);
+    // The turned view alone on the screen: what the screen shows after the click is what the page
+    // change painted, nothing of the page before is left.
+    built.view->hide();
+    turned.view->raise();
+    turned.view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(turned.view.get()));
+    QTest::qWait(50);
+    QTest::mouseClick(second, Qt::LeftButton);
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    const QRect onScreen(turned.Grid()->mapToGlobal(QPoint(0, 0)), turned.Grid()->size());
+    QCOMPARE(QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(onScreen).convertToFormat(QImage::Format_RGB32),
+             turned.Grid()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    built.view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(built.view.get()));
+    built.view->GetTable()->GetPage().SetPageNum(2);
+    built.view->Paging();
+    QCOMPARE(turned.Grid()->GetRowList().first()->GetNum(), QStringLiteral("21"));
+    QCOMPARE(turned.Column(0), built.Column(0));
+    QCOMPARE(turned.Grid()->GetRowList().at(5)->GetUnitList().at(0)->GetWidget(), nameCell.data());
+    auto look = [](Shown<XMaterialView>& shown) {
+        shown.view->activateWindow();
+        QTest::qWaitForWindowActive(shown.view.get());
+        QCoreApplication::processEvents();
+        return shown.Grid()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage turnedLook = look(turned), builtLook = look(built);
+    QVERIFY(turnedLook.save(qav::test::ScreenshotPath(QStringLiteral("material_catalogue_turned_page.png"))));
+    QVERIFY(builtLook.save(qav::test::ScreenshotPath(QStringLiteral("material_catalogue_built_page.png"))));
+    QCOMPARE(turnedLook, builtLook);
+    // Typing into the taken-over name cell renames 料23, the material now in that row.
+    XMaterialEntity* shownThere = qav::core::XBeanTool::GetEntityById<XMaterialEntity>(
+        enterprise_->GetMaterialList(), turned.Grid()->GetRowList().at(5)->GetEntityId());
+    QCOMPARE(shownThere->GetName(), QStringLiteral("料23"));
+    auto* line = qobject_cast<QLineEdit*>(nameCell.data());
+    QVERIFY(line);
+    line->setFocus();
+    line->end(false);
+    QTest::keyClicks(line, QStringLiteral("x"));
+    QCOMPARE(shownThere->GetName(), QStringLiteral("料23x"));
+    QVERIFY(turned.view->GetIsChanged());
 }
 
 // Three picks in the type picker add three materials named by their types; a copy of a material

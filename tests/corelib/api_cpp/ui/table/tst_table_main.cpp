@@ -3,6 +3,7 @@
 
 int RunXTableModelTests(int argc, char** argv);
 int RunXTableWidgetTests(int argc, char** argv);
+int RunXTableWidgetReuseTests(int argc, char** argv);
 int RunXEnhanceTableWidgetTests(int argc, char** argv);
 int RunXPagedOwnerTests(int argc, char** argv);
 int RunXBaseViewTests(int argc, char** argv);
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
 #else
     failed += RunXTableModelTests(argc, argv);
     failed += RunXTableWidgetTests(argc, argv);
+    failed += RunXTableWidgetReuseTests(argc, argv);
     failed += RunXEnhanceTableWidgetTests(argc, argv);
     failed += RunXPagedOwnerTests(argc, argv);
     failed += RunXBaseViewTests(argc, argv);

@@ -1,0 +1,285 @@
+// The grid of the paged table: a new page shown in the cell widgets of the page before it.
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/tool/x_format_tool.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
+#include "api_cpp/ui/widget/x_edit_label.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
+#include "api_cpp/ui/widget/x_table_row_extend_frame.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QSignalBlocker>
+
+namespace qav::ui::custom {
+
+using qav::core::XFormatTool;
+
+namespace {
+const QString NULL_MARKER = QStringLiteral("Null|*&Null");
+const char* const CELL_ENTITY_ID = "qavEntityId";
+
+// The operations a row's operation cell offers, in order.
+QList<QString> ShownOperations(const QList<QString>& all, const XTableRow* row)
+{
+    QList<QString> names;
+    for (const QString& name : all)
+        if (!row->GetIgnoreBtnNameList().contains(name))
+            names.append(name);
+    return names;
+}
+
+// The item a combo box built for the unit selects: the last key equal to the value, else the
+// "no choice" marker (for which the box gets an extra item).
+QVariant CurrentChoice(const XTableUnit* unit)
+{
+    QVariant current(NULL_MARKER);
+    const QMap<QVariant, QString>& items = unit->GetEnumParam();
+    for (auto it = items.cbegin(); it != items.cend(); ++it)
+        if (unit->GetValue() == it.key())
+            current = it.key();
+    return current;
+}
+
+bool NeedsNoChoiceItem(const XTableUnit* unit)
+{
+    const QVariant current = CurrentChoice(unit);
+    const QMap<QVariant, QString>& items = unit->GetEnumParam();
+    for (auto it = items.cbegin(); it != items.cend(); ++it)
+        if (it.key() == current)
+            return false;
+    return true;
+}
+} // namespace
+
+const char* XTableWidget::CellEntityIdProperty() { return CELL_ENTITY_ID; }
+
+void XTableWidget::SetIsReuseCells(bool value) { reuseCells_ = value; }
+
+bool XTableWidget::TextItemText(const XTableUnit* unit, QString* text) const
+{
+    if (!textAsItem_ || unit->GetStyle() != XTUS_Normal || unit->GetIsEdit())
+        return false;
+    bool highlight = false;
+    if (!ReadOnlyText(unit->GetValue(), unit->GetDecimalPlaces(), text, &highlight))
+        return false;
+    // Colour codes need the label's rich text.
+    return !(highlight && HighlightColors(*text) != *text);
+}
+
+// A cell is taken over when the widget built for the old unit is the one that would be built for the
+// new one, and it holds no edit of the user's: the same style, kind of value, editability, limits,
+// alignment and choices. Everything a widget keeps besides its value is then the same.
+bool XTableWidget::CanReuseUnit(XTableUnit* old, XTableUnit* unit, bool inFrame, const QString& oldProperty,
+                                const QString& propertyName, const QVariant& oldBottom, const QVariant& oldTop,
+                                const QVariant& bottom, const QVariant& top) const
+{
+    if (old->GetStyle() != unit->GetStyle() || old->GetIsEdit() != unit->GetIsEdit()
+        || old->GetAlignment() != unit->GetAlignment() || old->GetDecimalPlaces() != unit->GetDecimalPlaces()
+        || old->GetIsInputPrompt() != unit->GetIsInputPrompt() || oldProperty != propertyName)
+        return false;
+    QString text;
+    if (!inFrame && TextItemText(unit, &text))
+        return GetTextItem(old) != nullptr;
+    QObject* widget = old->GetWidget();
+    if (!widget)
+        return false;
+    if (unit->GetStyle() == XTUS_Enum) {
+        if (old->GetEnumParam() != unit->GetEnumParam())
+            return false;
+        if (!unit->GetIsEdit())
+            return qobject_cast<QLabel*>(widget) != nullptr;
+        auto* box = qobject_cast<XComboBox*>(widget);
+        return box && !unit->GetIsEnumMult() && !old->GetIsEnumMult() && NeedsNoChoiceItem(old) == NeedsNoChoiceItem(unit)
+            && !(box->lineEdit() && box->lineEdit()->isModified());
+    }
+    if (unit->GetStyle() != XTUS_Normal)
+        return false;
+    const QVariant::Type type = unit->GetValue().type();
+    if (!unit->GetIsEdit()) {
+        bool highlight = false, oldHighlight = false;
+        QString oldText;
+        return qobject_cast<XEditLabel*>(widget)
+            && ReadOnlyText(unit->GetValue(), unit->GetDecimalPlaces(), &text, &highlight)
+            && ReadOnlyText(old->GetValue(), old->GetDecimalPlaces(), &oldText, &oldHighlight)
+            && highlight == oldHighlight;
+    }
+    if (type != old->GetValue().type() || oldBottom != bottom || oldTop != top)
+        return false;
+    switch (static_cast<int>(type)) {
+    case QVariant::Bool:
+        return qobject_cast<QCheckBox*>(widget) != nullptr;
+    case QVariant::Int:
+    case QVariant::Double:
+    case QVariant::String: {
+        auto* line = qobject_cast<XLineEdit*>(widget);
+        return line && !line->isModified();
+    }
+    default:
+        return false;
+    }
+}
+
+// Shows the unit's value in the widget (or item) that CanReuseUnit accepted, as the widget built for
+// it would show it, without the signals of a user's edit.
+void XTableWidget::ReuseUnit(XTableRow* row, XTableUnit* old, XTableUnit* unit, bool inFrame)
+{
+    QObject* widget = old->GetWidget();
+    unit->SetWidget(widget);
+    const QVariant value = unit->GetValue();
+    QString text;
+    if (!inFrame && TextItemText(unit, &text)) {
+        GetTextItem(old)->setText(text);
+        return;
+    }
+    if (unit->GetStyle() == XTUS_Enum) {
+        const QMap<QVariant, QString>& items = unit->GetEnumParam();
+        if (!unit->GetIsEdit()) {
+            static_cast<QLabel*>(widget)->setText(items.value(value));
+            return;
+        }
+        auto* box = static_cast<XComboBox*>(widget);
+        box->SetCurrentIndexByUserData(CurrentChoice(unit));
+        // An editable box keeps a text typed over the same item: show the item's own text.
+        if (box->lineEdit() && box->lineEdit()->text() != box->currentText())
+            box->setEditText(box->currentText());
+        return;
+    }
+    if (!unit->GetIsEdit()) {
+        bool highlight = false;
+        ReadOnlyText(value, unit->GetDecimalPlaces(), &text, &highlight);
+        QLabel* label = static_cast<XEditLabel*>(widget)->GetLabel();
+        if (highlight) {
+            const QString shown = HighlightColors(text);
+            label->setTextFormat(shown == text ? Qt::PlainText : Qt::RichText);
+            label->setText(shown);
+        } else {
+            label->setText(text);
+        }
+        return;
+    }
+    if (value.type() == QVariant::Bool) {
+        const QSignalBlocker blocker(widget);
+        static_cast<QCheckBox*>(widget)->setChecked(value.toBool());
+        return;
+    }
+    auto* line = static_cast<XLineEdit*>(widget);
+    line->GetParamMap().insert(QStringLiteral("id"), row->GetEntityId());
+    // A refused or accepted edit marked the field; a new field has no such mark.
+    if (!line->styleSheet().isEmpty())
+        line->setStyleSheet(QString());
+    if (value.type() == QVariant::Double) {
+        line->setText(XFormatTool::FormatDouble(value.toDouble(), unit->GetDecimalPlaces()));
+    } else {
+        line->setText(value.toString());
+        if (value.type() == QVariant::String)
+            line->setCursorPosition(0);
+    }
+}
+
+bool XTableWidget::CanReuseRow(XTableRow* old, XTableRow* row) const
+{
+    if (!old || !row || old->GetUnitSize() != columnList_.size() || row->GetUnitSize() != columnList_.size()
+        || old->GetEntityId() == NULL_MARKER || row->GetEntityId() == NULL_MARKER)
+        return false;
+    if (hasOperationColumn_
+        && (ShownOperations(operationBtnList_, old) != ShownOperations(operationBtnList_, row)
+            || old->GetIsIgnoreDelBtn() != row->GetIsIgnoreDelBtn() || !old->GetOperationBtnParentWidget()))
+        return false;
+    if (hasExtendColumn_ && (!old->GetExtendFrame() || !old->GetExtendBtn()))
+        return false;
+    for (int k = 0; k < columnList_.size(); ++k) {
+        const XTableColumn& head = columnList_.at(k);
+        const QVariant oldBottom = head.GetBottom().isValid() ? head.GetBottom() : old->GetBottom();
+        const QVariant oldTop = head.GetTop().isValid() ? head.GetTop() : old->GetTop();
+        const QVariant bottom = head.GetBottom().isValid() ? head.GetBottom() : row->GetBottom();
+        const QVariant top = head.GetTop().isValid() ? head.GetTop() : row->GetTop();
+        const QString oldProperty = useRowProperty_ ? old->GetPropertyName() : head.GetPropertyName();
+        const QString propertyName = useRowProperty_ ? row->GetPropertyName() : head.GetPropertyName();
+        const bool inFrame = head.GetIsExtendWin() && hasExtendColumn_;
+        if (!CanReuseUnit(old->GetUnitList().at(k), row->GetUnitList().at(k), inFrame, oldProperty, propertyName,
+                          oldBottom, oldTop, bottom, top))
+            return false;
+    }
+    return true;
+}
+
+void XTableWidget::ReuseRow(XTableRow* old, XTableRow* row)
+{
+    const int r = row->GetIndex();
+    if (QCheckBox* box = RowCheckBox(r)) {
+        const QSignalBlocker blocker(box);
+        box->setChecked(row->GetIsSelected());
+    }
+    if (hasOperationColumn_) {
+        QWidget* cell = old->GetOperationBtnParentWidget();
+        cell->setProperty(CELL_ENTITY_ID, row->GetEntityId());
+        row->SetOperationBtnParentWidget(cell);
+    }
+    if (hasExtendColumn_) {
+        row->SetExtendBtn(old->GetExtendBtn());
+        row->SetExtendFrame(old->TakeExtendFrame());
+    }
+    for (int k = 0; k < columnList_.size(); ++k)
+        ReuseUnit(row, old->GetUnitList().at(k), row->GetUnitList().at(k),
+                  columnList_.at(k).GetIsExtendWin() && hasExtendColumn_);
+    SetRowHeader(row, true);
+}
+
+// Builds the row's cells anew in its grid row: the old row's widgets and items go.
+void XTableWidget::RebuildRow(int r, XTableRow* row)
+{
+    for (int c = 0; c < columnCount(); ++c) {
+        if (QWidget* widget = cellWidget(r, c)) {
+            removeCellWidget(r, c);
+            widget->deleteLater();
+        }
+        delete takeItem(r, c);
+    }
+    Append(row);
+}
+
+bool XTableWidget::RefreshInPlace(QList<XTableRow*>& rows)
+{
+    if (!reuseCells_ || rows.isEmpty() || rows.size() != rowList_.size() || rows.size() != rowCount())
+        return false;
+    for (int i = 0; i < rows.size(); ++i) {
+        XTableRow* row = rows.at(i);
+        const XTableRow* old = rowList_.at(i);
+        if (!row || !old || row->GetUnitSize() != columnList_.size() || old->GetUnitSize() != columnList_.size()
+            || old->GetIndex() != i || (row->GetIndex() >= 0 && row->GetIndex() != i))
+            return false;
+    }
+    // A field being edited is left as a new page always left it: gone with its old widget.
+    if (QWidget* focus = QApplication::focusWidget()) {
+        if (viewport()->isAncestorOf(focus))
+            return false;
+        for (const XTableRow* old : qAsConst(rowList_))
+            if (old->GetExtendFrame() && old->GetExtendFrame()->isAncestorOf(focus))
+                return false;
+    }
+    // The rows of a new page start with their extend frames closed.
+    HideAllExtendWin();
+    // A new page starts with nothing selected and no row filtered out, as a page of new rows does.
+    if (selectionModel())
+        selectionModel()->clear();
+    const QList<XTableRow*> olds = rowList_;
+    rowList_ = rows;
+    for (int i = 0; i < rows.size(); ++i) {
+        XTableRow* row = rows.at(i);
+        row->SetIndex(i);
+        if (isRowHidden(i))
+            setRowHidden(i, false);
+        if (CanReuseRow(olds.at(i), row))
+            ReuseRow(olds.at(i), row);
+        else
+            RebuildRow(i, row);
+    }
+    qDeleteAll(olds);
+    updateGeometries();
+    return true;
+}
+
+} // namespace qav::ui::custom

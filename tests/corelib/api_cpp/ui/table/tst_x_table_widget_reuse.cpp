@@ -1,0 +1,215 @@
+// Table widget with cells reused across refreshes: a new page in the old page's widgets shows and
+// sends exactly what a page of new widgets shows and sends; rows of other kinds get new widgets.
+#include "../x_ui_test_support.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
+#include "api_cpp/ui/widget/x_edit_label.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
+#include "api_cpp/ui/widget/x_table_row_extend_frame.h"
+#include "x_table_test_support.h"
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <memory>
+
+using namespace qav::ui::custom;
+using qav::test::MakeRow;
+
+namespace {
+
+const QMap<QVariant, QString> BRANDS{{QString(), "none"}, {QStringLiteral("b1"), "Acme"}, {QStringLiteral("b2"), "Bolt"}};
+
+// The kinds of the catalogue: texts, a choice, numbers, a tick box, a read-only text and a number
+// in the row's extend frame.
+QList<XTableColumn> Columns()
+{
+    return {XTableColumn("Name", "name", 3.0, 1, 50), XTableColumn("Brand", "brand_id", 1.0),
+            XTableColumn("Count", "count", 1.0), XTableColumn("Limit", "limit", 1.0),
+            XTableColumn("Shown", "shown", 1.0), XTableColumn("Note", 1.0),
+            XTableColumn("Width", "width", 1.0, QVariant(), QVariant(), true)};
+}
+
+// Entity `n` of a page: its texts and values follow n; `brand` may be none of the choices.
+XTableRow* Row(int n, const QVariant& brand, const QList<QString>& hidden = {})
+{
+    XTableRow* row = MakeRow(QStringLiteral("e%1").arg(n), n,
+                             {new XTableUnit(QStringLiteral("name %1").arg(n), true), new XTableUnit(brand, BRANDS, true, false),
+                              new XTableUnit(QVariant(n * 10), true), new XTableUnit(QVariant(n + 0.25), true),
+                              new XTableUnit(QVariant(n % 2 == 0), true), new XTableUnit(QStringLiteral("note %1").arg(n), false),
+                              new XTableUnit(QVariant(n * 1.5), true)});
+    row->SetIgnoreBtnNameList(hidden);
+    return row;
+}
+
+QVariant BrandOf(int n) { return n % 3 == 0 ? QVariant(QString()) : QVariant(n % 3 == 1 ? "b1" : "b2"); }
+
+QList<XTableRow*> Page(int first)
+{
+    QList<XTableRow*> rows;
+    for (int n = first; n < first + 4; ++n)
+        rows << Row(n, BrandOf(n));
+    return rows;
+}
+
+// What a person sees in each cell of the grid, and in the extend frame, row by row.
+QStringList Shown(XTableWidget& table)
+{
+    QStringList cells;
+    for (XTableRow* row : table.GetRowList()) {
+        QStringList texts{table.verticalHeaderItem(row->GetIndex())->text()};
+        for (XTableUnit* unit : row->GetUnitList()) {
+            QObject* widget = unit->GetWidget();
+            if (auto* box = qobject_cast<XComboBox*>(widget))
+                texts << box->currentText() + "|" + box->currentData().toString() + "|" + QString::number(box->count());
+            else if (auto* line = qobject_cast<QLineEdit*>(widget))
+                texts << line->text() + "|" + QString::number(line->cursorPosition()) + "|" + line->styleSheet();
+            else if (auto* tick = qobject_cast<QCheckBox*>(widget))
+                texts << (tick->isChecked() ? "ticked" : "clear");
+            else if (auto* label = qobject_cast<XEditLabel*>(widget))
+                texts << label->GetText();
+            else
+                texts << "?";
+        }
+        texts << (row->GetExtendBtn() ? row->GetExtendBtn()->text() : "-")
+              << (row->GetExtendFrame() && row->GetExtendFrame()->isVisible() ? "open" : "closed");
+        cells << texts.join(", ");
+    }
+    return cells;
+}
+
+struct XPagedTable
+{
+    explicit XPagedTable(bool reuse)
+    {
+        table = new XTableWidget(&window, Columns(), true, true, {"Edit", "Copy", "Section"});
+        table->SetIsReuseCells(reuse);
+        window.resize(1200, 400);
+    }
+    QObject* Widget(int row, int column) const { return table->GetRowList().at(row)->GetUnitList().at(column)->GetWidget(); }
+    QWidget window;
+    XTableWidget* table;
+};
+
+} // namespace
+
+class TestXTableWidgetReuse : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Page after page, the reused cells show what new cells show, and the widgets stay the same.
+    void reusedCellsShowWhatNewCellsShow()
+    {
+        XPagedTable reused(true), fresh(false);
+        QVERIFY(qav::test::ShowActive(&reused.window));
+        reused.window.setFocus(); // not in a cell: a focused cell is left to be built anew
+        for (int first : {1, 5, 9, 2}) {
+            QList<XTableRow*> a = Page(first), b = Page(first);
+            const QPointer<QObject> before = reused.table->GetRowList().isEmpty() ? nullptr : reused.Widget(3, 1);
+            reused.table->Refresh(a);
+            fresh.table->Refresh(b);
+            QCOMPARE(Shown(*reused.table), Shown(*fresh.table));
+            if (before)
+                QCOMPARE(reused.Widget(3, 1), before.data());
+        }
+        QVERIFY2(Shown(*reused.table).at(2).startsWith(QStringLiteral("4, name 4|0|, Acme|b1|3, 40|")),
+                 qPrintable(Shown(*reused.table).at(2)));
+    }
+
+    // Edits, choices, ticks, operations and the delete button of a reused row carry its new entity.
+    void reusedCellsSendTheNewEntity()
+    {
+        XPagedTable paged(true);
+        QList<XTableRow*> rows = Page(1);
+        paged.table->Refresh(rows);
+        rows = Page(11);
+        paged.table->Refresh(rows);
+        QSignalSpy edits(paged.table, QOverload<const QString&, const QString&, const QVariant&>::of(&XTableWidget::SendEdit));
+        auto* line = qobject_cast<XLineEdit*>(paged.Widget(0, 2));
+        QVERIFY(line);
+        line->setText(QStringLiteral("7"));
+        emit line->TextEdited(line->GetValue());
+        QCOMPARE(edits.takeLast(), (QList<QVariant>{"e11", "count", 7}));
+        auto* box = qobject_cast<XComboBox*>(paged.Widget(1, 1));
+        QCOMPARE(box->currentText(), QStringLiteral("none")); // entity 12's brand
+        emit box->activated(box->findData(QStringLiteral("b2")));
+        QCOMPARE(edits.takeLast(), (QList<QVariant>{"e12", "brand_id", "b2"}));
+        auto* tick = qobject_cast<QCheckBox*>(paged.Widget(2, 4));
+        tick->click();
+        QCOMPARE(edits.takeLast(), (QList<QVariant>{"e13", "shown", true}));
+
+        QSignalSpy operations(paged.table, &XTableWidget::OperationBtnClicked);
+        auto* menuButton = paged.table->GetRowList().at(3)->GetOperationBtnParentWidget()->findChild<QPushButton*>();
+        menuButton->menu()->actions().at(1)->trigger();
+        QCOMPARE(operations.takeLast(), (QList<QVariant>{"Copy", QList<QVariant>{"e14"}}));
+        QSignalSpy deletes(paged.table, &XTableWidget::DelBtnClick);
+        XModalHook::Scope yes(qav::test::ClickBoxButton(qav::core::XLanguage::Tr(15)));
+        paged.table->GetRowList().at(3)->GetOperationBtnParentWidget()->findChild<QPushButton*>("delete")->click();
+        QCOMPARE(deletes.takeLast().at(0).toList(), (QList<QVariant>{"e14"}));
+    }
+
+    // A row of another kind, a field holding the user's typing, an open extend frame, a search and
+    // a selection: what the new page shows is still what new cells show.
+    void changedKindsAndLeftOverStateGiveNewCells_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("sameWidget");
+        QTest::newRow("same kinds") << 0 << true;
+        QTest::newRow("other operations") << 1 << false;
+        QTest::newRow("brand none of the choices") << 2 << false;
+        QTest::newRow("typed over the name") << 3 << false;
+        QTest::newRow("typed over the brand") << 4 << false;
+        QTest::newRow("frame open, row searched away, row selected") << 5 << true;
+    }
+    void changedKindsAndLeftOverStateGiveNewCells()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, sameWidget);
+        XPagedTable reused(true), fresh(false);
+        QVERIFY(qav::test::ShowActive(&reused.window));
+        for (XPagedTable* paged : {&reused, &fresh}) {
+            QList<XTableRow*> rows = Page(1);
+            paged->table->Refresh(rows);
+        }
+        const QPointer<QObject> name = reused.Widget(1, 0);
+        if (change == 3)
+            QTest::keyClicks(qobject_cast<QWidget*>(reused.Widget(1, 0)), "typed");
+        if (change == 4)
+            QTest::keyClicks(qobject_cast<XComboBox*>(reused.Widget(1, 1))->lineEdit(), "zz");
+        if (change == 5) {
+            reused.table->GetRowList().at(1)->GetExtendBtn()->click();
+            QVERIFY(reused.table->GetRowList().at(1)->GetExtendFrame()->isVisible());
+            reused.table->SearchByPage(QStringLiteral("name 1"));
+            QVERIFY(reused.table->isRowHidden(1));
+            reused.table->selectRow(2);
+        }
+        // Leaving the typed field, as the click on the paging bar does.
+        reused.window.setFocus();
+        for (XPagedTable* paged : {&reused, &fresh}) {
+            QList<XTableRow*> rows = Page(21);
+            delete rows[1];
+            rows[1] = Row(22, change == 2 ? QVariant("gone") : BrandOf(22), change == 1 ? QList<QString>{"Section"} : QList<QString>{});
+            paged->table->Refresh(rows);
+        }
+        QCOMPARE(Shown(*reused.table), Shown(*fresh.table));
+        QCOMPARE(reused.Widget(1, 0) == name.data(), sameWidget);
+        QVERIFY(!reused.table->isRowHidden(1));
+        QVERIFY(reused.table->selectedItems().isEmpty() && reused.table->selectionModel()->selectedIndexes().isEmpty());
+        if (change == 1) {
+            auto* button = reused.table->GetRowList().at(1)->GetOperationBtnParentWidget()->findChild<QPushButton*>();
+            QCOMPARE(button->menu()->actions().size(), 2);
+        }
+    }
+};
+
+int RunXTableWidgetReuseTests(int argc, char** argv)
+{
+    TestXTableWidgetReuse test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_x_table_widget_reuse.moc"

@@ -260,6 +260,7 @@ bool XTableWidget::RefreshInPlace(QList<XTableRow*>& rows)
             if (old->GetExtendFrame() && old->GetExtendFrame()->isAncestorOf(focus))
                 return false;
     }
+    setUpdatesEnabled(false);
     // The rows of a new page start with their extend frames closed.
     HideAllExtendWin();
     // A new page starts with nothing selected and no row filtered out, as a page of new rows does.
@@ -279,6 +280,8 @@ bool XTableWidget::RefreshInPlace(QList<XTableRow*>& rows)
     }
     qDeleteAll(olds);
     updateGeometries();
+    setUpdatesEnabled(true);
+    viewport()->update();
     return true;
 }
 

@@ -1,6 +1,8 @@
 // The storage analysis's turnover ratios over a large enterprise: 2,000 materials, 50,000 stock-in
-// lines bought through cost lines and 50,000 issue lines drawn from them over two years (orders do
-// not enter the ratio). Prints the time of one all-materials yearly ratio of the enterprise, of 24
+// lines bought through cost lines, 50,000 issue lines drawn from them and 200,000 order lines over two
+// years (orders do not enter the ratio). Prints the times of building one ratio index, of the
+// per-material stock figures and of the sales days (the storage views' own work after the record
+// load), of one all-materials yearly ratio of the enterprise, of 24
 // monthly points for 10 materials through one XTurnoverRatioIndex (built once, as one chart update
 // does), of 24 monthly points of one material through the enterprise's own function, and the
 // factor between the index's time at twice the counts and at the counts.
@@ -12,6 +14,8 @@
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/tool/x_datetime_tool.h"
@@ -33,7 +37,7 @@ double Time(const std::function<void()>& work)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-std::unique_ptr<customer::XEnterpriseEntity> Enterprise(int materialCount, int batchCount, int issueCount,
+std::unique_ptr<customer::XEnterpriseEntity> Enterprise(int materialCount, int batchCount, int issueCount, int orderLineCount,
                                                         QList<QString>& materialIds)
 {
     auto enterprise = std::make_unique<customer::XEnterpriseEntity>();
@@ -88,6 +92,24 @@ std::unique_ptr<customer::XEnterpriseEntity> Enterprise(int materialCount, int b
         outStorages.append(document);
     }
     enterprise->SetOutStorageList(outStorages);
+    // Orders do not enter the ratio; the stock figures and sales days read them.
+    QList<jxc::XJxcOrderEntity*> orders;
+    const int perOrder = 10;
+    for (int i = 0; i < orderLineCount / perOrder; ++i) {
+        auto* order = new jxc::XJxcOrderEntity();
+        order->SetProcessStatus(3);
+        order->SetSubmitTime(start.addSecs(span * i / (orderLineCount / perOrder)));
+        for (int j = 0; j < perOrder; ++j) {
+            const int k = perOrder * i + j;
+            auto* line = new jxc::XJxcOrderItemEntity();
+            line->SetInStorageItemId(inLines[(k * 13) % inLines.size()]->GetId());
+            line->SetMaterialId(materials[((k * 13) % inLines.size()) % materials.size()]->GetId());
+            line->SetAmound(1);
+            order->AppendItem(line);
+        }
+        orders.append(order);
+    }
+    enterprise->SetJxcOrderList(orders);
     return enterprise;
 }
 
@@ -111,19 +133,24 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QList<QString> ids;
-    auto enterprise = Enterprise(2000, 50000, 50000, ids);
+    auto enterprise = Enterprise(2000, 50000, 50000, 200000, ids);
     const double year = Time([&] { enterprise->GetInventoryTurnoverRatioByYear(qav::core::NULL_STRING, 2025); });
     const double indexed = IndexedUpdate(*enterprise, ids, 10);
     const double oldWay = Time([&] {
         for (int month = 0; month < 24; ++month)
             enterprise->GetInventoryTurnoverRatioByMonth(ids[0], qav::core::XDatetimeTool::GetOneDateTimeByMonth(QDate(2025, 1, 1).addMonths(month)));
     });
+    const double index = Time([&] { const customer::XTurnoverRatioIndex built(*enterprise); });
+    const double stock = Time([&] { enterprise->InitMaterialByInStock(); });
+    const double salesDays = Time([&] { enterprise->InitMaterialTotalSalesDays(); });
+    std::printf("with 200000 order lines: building one ratio index %.1f ms, stock figures (InitMaterialByInStock) "
+                "%.1f ms, sales days (InitMaterialTotalSalesDays) %.1f ms\n", index, stock, salesDays);
     std::printf("one all-materials yearly ratio (enterprise): %.1f ms\n", year);
     std::printf("24 months x 10 materials through one index: %.1f ms (%.2f x the yearly ratio)\n", indexed, indexed / year);
     std::printf("24 months x 1 material through the enterprise's function: %.1f ms\n", oldWay);
     enterprise.reset();
     QList<QString> doubledIds;
-    auto doubled = Enterprise(4000, 100000, 100000, doubledIds);
+    auto doubled = Enterprise(4000, 100000, 100000, 400000, doubledIds);
     const double indexedDoubled = IndexedUpdate(*doubled, doubledIds, 10);
     std::printf("the same at twice the counts: %.1f ms (%.2f x)\n", indexedDoubled, indexedDoubled / indexed);
     return 0;

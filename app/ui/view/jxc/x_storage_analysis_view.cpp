@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QCategoryAxis>
+#include <future>
 #include <memory>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -89,17 +90,27 @@ bool XStorageAnalysisView::InitUiAndData(XInfo& info)
     SetTitle(XLanguage::Tr({1175, 1284}));
     const QString key = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(key, GetTitle(), 20);
-    if (qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise)
+    std::future<std::unique_ptr<qav::entity::customer::XTurnoverRatioIndex>> index;
+    if (qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise) {
         qav::service::customer::XEnterpriseService::GetService().QueryParam(
             {enterprise}, qav::core::XBeanTool::InitLoadMap(
                               {QStringLiteral("ac"), QStringLiteral("aci"), QStringLiteral("is"), QStringLiteral("isi"),
                                QStringLiteral("os"), QStringLiteral("osi"), QStringLiteral("jxcO"), QStringLiteral("joi"),
                                QStringLiteral("jxcRe"), QStringLiteral("rei")}));
+        // The first chart's index is built on a helper thread while the tabs are built: it only
+        // reads the enterprise's lists, and the near-expiry tab writes only per-material figures
+        // that the index does not read.
+        index = std::async(std::launch::async, [enterprise] {
+            return std::make_unique<qav::entity::customer::XTurnoverRatioIndex>(*enterprise);
+        });
+    }
     auto* layout = new QHBoxLayout(this);
     tabs_ = new QTabWidget(this);
     layout->addWidget(tabs_);
     tabs_->addTab(BuildTurnoverTab(), QStringLiteral("库存周转率"));
     tabs_->addTab(BuildNearExpiryTab(), QStringLiteral("临期商品表"));
+    if (index.valid())
+        openingIndex_ = index.get();
     UpdateInventoryTurnoverRatio();
     emit SendInitProgress(key, GetTitle(), 100);
     return true;
@@ -290,7 +301,7 @@ void XStorageAnalysisView::UpdateInventoryTurnoverRatio()
         series->setVisible(series->GetParamMap().value(QStringLiteral("XTimeRangeType")).toInt() == cycle
                            && selectedIds_.contains(series->GetParamMap().value(QStringLiteral("materialId")).toString()));
 
-    std::unique_ptr<qav::entity::customer::XTurnoverRatioIndex> index;
+    std::unique_ptr<qav::entity::customer::XTurnoverRatioIndex> index = std::move(openingIndex_);
     bool hasPoint = false;
     double lowest = 0;
     double highest = 0;

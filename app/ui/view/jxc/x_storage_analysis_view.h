@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 
 class QTabWidget;
 
@@ -13,6 +14,9 @@ class QCategoryAxis;
 class QChart;
 class QChartView;
 class QValueAxis;
+}
+namespace qav::entity::customer {
+class XTurnoverRatioIndex;
 }
 namespace qav::ui::custom {
 class XComboBox;
@@ -68,6 +72,8 @@ private:
     QStringList selectedIds_;
     QList<qav::ui::custom::XExSplineSeries*> seriesList_; // owned by the chart
     int computed_ = 0;
+    // The index built while the view opens, taken by the first chart update.
+    std::unique_ptr<qav::entity::customer::XTurnoverRatioIndex> openingIndex_;
     QTabWidget* tabs_ = nullptr;
     QtCharts::QChart* chart_ = nullptr;
     QtCharts::QChartView* chartView_ = nullptr;

@@ -17,6 +17,7 @@
 #include "x_application.h"
 #include <QHash>
 #include <QVBoxLayout>
+#include <future>
 
 using qav::core::XFormatTool;
 using qav::core::XLanguage;
@@ -60,8 +61,11 @@ bool XStorageReplenishView::InitUiAndData(qav::core::XInfo& info)
                                                              QStringLiteral("aci"), QStringLiteral("os"),
                                                              QStringLiteral("osi"), QStringLiteral("jxcO"),
                                                              QStringLiteral("joi"), QStringLiteral("jxcRe")}));
+        // The sales days are worked out on a helper thread while this thread works out the stock
+        // figures: both only read the enterprise's lists, and each writes figures of its own.
+        auto salesDays = std::async(std::launch::async, [enterprise] { enterprise->InitMaterialTotalSalesDays(); });
         enterprise->InitMaterialByInStock();
-        enterprise->InitMaterialTotalSalesDays();
+        salesDays.get();
         emit SendInitProgress(key, GetTitle(), 40);
         QHash<QString, const qav::entity::material::XMaterialTypeEntity*> types;
         for (const auto* type : enterprise->GetMaterialTypeList())

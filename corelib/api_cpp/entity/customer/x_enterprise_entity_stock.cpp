@@ -80,18 +80,25 @@ private:
     QHash<quint64, QString> amounts_;
 };
 
-// One movement entry: date, label, amount and unit, with the amount in the base unit in
-// parentheses when the line was booked in an extension unit.
-QString StockEntry(StockTexts& texts, const QDateTime& time, qav::core::XLanguageContentType label, double amount,
-                   const XMaterialExtendUnitEntity* unit, const QString& base)
+// Appends one movement entry to a history: date, label, amount and unit, with the amount in the
+// base unit in parentheses when the line was booked in an extension unit. Written straight into
+// the history, so that an entry costs no string of its own.
+void AppendStockEntry(QString& record, StockTexts& texts, const QDateTime& time, qav::core::XLanguageContentType label,
+                      double amount, const XMaterialExtendUnitEntity* unit, const QString& base)
 {
-    QString entry = texts.Date(time) + texts.Label(label) + texts.Amount(amount);
-    if (unit)
-        entry += unit->GetName() + QLatin1Char('(') + texts.Amount(amount * unit->GetConversionRate()) + base
-                 + QLatin1Char(')');
-    else
-        entry += base;
-    return entry + QLatin1Char('|');
+    record += texts.Date(time);
+    record += texts.Label(label);
+    record += texts.Amount(amount);
+    if (unit) {
+        record += unit->GetName();
+        record += QLatin1Char('(');
+        record += texts.Amount(amount * unit->GetConversionRate());
+        record += base;
+        record += QLatin1Char(')');
+    } else {
+        record += base;
+    }
+    record += QLatin1Char('|');
 }
 
 // The amount of a stock-in line in base units: × the rate of the unit of its unit id, or as
@@ -166,7 +173,7 @@ void XEnterpriseEntity::InitMaterialByInStockAppendOrder(qav::entity::jxc::XJxcO
         material->m_orderAmount += line->GetAmoundByUnit(units);
         XMaterialExtendUnitEntity* unit = FindById(units, line->GetUnitId());
         (unit ? unit->m_outAmount : material->m_outAmount) += line->GetAmound();
-        material->m_stockRecord += StockEntry(texts, order->GetSubmitTime(), 1451, line->GetAmound(), unit, type->GetBaseUnit());
+        AppendStockEntry(material->m_stockRecord, texts, order->GetSubmitTime(), 1451, line->GetAmound(), unit, type->GetBaseUnit());
     }
 }
 
@@ -397,21 +404,119 @@ QString InLineMaterialId(const XInStorageItemEntity* line)
     return line->GetApplyCostItemEntity()->GetMaterialId();
 }
 
-// The passed stock-in lines of each material, in the order of the given documents.
-QHash<QString, QVector<Booked<XInStorageEntity, XInStorageItemEntity>>> InLinesByMaterial(
-    const QList<XInStorageEntity*>& documents)
+// Items filed under small whole numbers (slots), each slot's items in the order they were added,
+// kept in one flat array: hundreds of thousands of movement lines then cost no list of their own.
+template <typename T>
+class Grouped
 {
-    QHash<QString, QVector<Booked<XInStorageEntity, XInStorageItemEntity>>> index;
-    for (const XInStorageEntity* document : documents) {
-        if (document->GetProcessStatus() != 3)
+public:
+    struct Range
+    {
+        const T* first;
+        const T* last;
+        const T* begin() const { return first; }
+        const T* end() const { return last; }
+        bool isEmpty() const { return first == last; }
+    };
+
+    void Add(int slot, const T& item)
+    {
+        slots_.append(slot);
+        pending_.append(item);
+    }
+    // Files the added items; `slotCount` is one more than the highest slot.
+    void Finish(int slotCount)
+    {
+        bounds_.fill(0, slotCount + 1);
+        for (int slot : qAsConst(slots_))
+            ++bounds_[slot + 1];
+        for (int i = 0; i < slotCount; ++i)
+            bounds_[i + 1] += bounds_[i];
+        QVector<int> next(bounds_);
+        items_.resize(pending_.size());
+        for (int i = 0; i < pending_.size(); ++i)
+            items_[next[slots_[i]]++] = pending_[i];
+        slots_.clear();
+        pending_.clear();
+    }
+    Range Of(int slot) const
+    {
+        if (slot < 0 || slot + 1 >= bounds_.size())
+            return {nullptr, nullptr};
+        return {items_.constData() + bounds_[slot], items_.constData() + bounds_[slot + 1]};
+    }
+
+private:
+    QVector<int> slots_;
+    QVector<T> pending_;
+    QVector<int> bounds_;
+    QVector<T> items_;
+};
+
+// A passed stock-in line with its document and the slot of its id among the booked lines.
+struct BookedIn
+{
+    const XInStorageEntity* document;
+    XInStorageItemEntity* line;
+    int lineSlot;
+};
+
+// The passed stock-in lines of the given documents by the slot of their material (each distinct
+// material id of `materials` one slot, in list order), documents and lines in order; and the slot
+// of each booked line's id, through which the movements drawing on the line are found.
+struct StockInIndex
+{
+    QHash<QString, int> materialSlots;
+    QHash<QString, int> lineSlots;
+    Grouped<BookedIn> byMaterial;
+
+    StockInIndex(const QList<XMaterialEntity*>& materials, const QList<XInStorageEntity*>& documents)
+    {
+        materialSlots.reserve(materials.size());
+        for (const XMaterialEntity* material : materials)
+            if (!materialSlots.contains(material->GetId()))
+                materialSlots.insert(material->GetId(), materialSlots.size());
+        for (const XInStorageEntity* document : documents) {
+            if (document->GetProcessStatus() != 3)
+                continue;
+            for (XInStorageItemEntity* line : document->GetItemList()) {
+                const QString materialId = InLineMaterialId(line);
+                if (materialId.isEmpty())
+                    continue;
+                const auto material = materialSlots.constFind(materialId);
+                if (material == materialSlots.constEnd())
+                    continue;
+                auto slot = lineSlots.constFind(line->GetId());
+                if (slot == lineSlots.constEnd())
+                    slot = lineSlots.insert(line->GetId(), lineSlots.size());
+                byMaterial.Add(*material, {document, line, *slot});
+            }
+        }
+        byMaterial.Finish(materialSlots.size());
+    }
+    typename Grouped<BookedIn>::Range Of(const XMaterialEntity* material) const
+    {
+        return byMaterial.Of(materialSlots.value(material->GetId(), -1));
+    }
+};
+
+// The lines of the accepted documents by the booked stock-in line they draw on, documents and
+// lines in order; lines drawing on other stock-in lines are left out.
+template <typename Line, typename Document, typename Accept>
+Grouped<Booked<Document, Line>> ByBookedLine(const QList<Document*>& documents, const StockInIndex& in, Accept accept)
+{
+    Grouped<Booked<Document, Line>> grouped;
+    for (const Document* document : documents) {
+        if (!document || !accept(document))
             continue;
-        for (XInStorageItemEntity* line : document->GetItemList()) {
-            const QString materialId = InLineMaterialId(line);
-            if (!materialId.isEmpty())
-                index[materialId].append({document, line});
+        for (Line* line : document->GetItemList()) {
+            const auto slot = in.lineSlots.constFind(line->GetInStorageItemId());
+            if (slot != in.lineSlots.constEnd())
+                grouped.Add(*slot, {document, line});
         }
     }
-    return index;
+    grouped.Finish(in.lineSlots.size());
+    return grouped;
 }
 
 } // namespace
@@ -420,13 +525,13 @@ void XEnterpriseEntity::InitMaterialByInStock()
 {
     if (materials_.isEmpty())
         return;
-    const auto inLines = InLinesByMaterial(inStorages_);
-    const auto issues = ByInStorageLine<XOutStorageItemEntity>(
-        outStorages_, [](const XOutStorageEntity* document) { return document->GetProcessStatus() == 3; });
-    const auto orders = ByInStorageLine<XJxcOrderItemEntity>(
-        orders_, [](const XJxcOrderEntity* order) { return order->GetProcessStatus() == 3; });
-    const auto returns = ByInStorageLine<XReturnsExchangesItemEntity>(
-        returnsExchanges_, [](const XReturnsExchangesEntity* document) { return document->GetType() == 0; });
+    const StockInIndex inLines(materials_, inStorages_);
+    const auto issues = ByBookedLine<XOutStorageItemEntity>(
+        outStorages_, inLines, [](const XOutStorageEntity* document) { return document->GetProcessStatus() == 3; });
+    const auto orders = ByBookedLine<XJxcOrderItemEntity>(
+        orders_, inLines, [](const XJxcOrderEntity* order) { return order->GetProcessStatus() == 3; });
+    const auto returns = ByBookedLine<XReturnsExchangesItemEntity>(
+        returnsExchanges_, inLines, [](const XReturnsExchangesEntity* document) { return document->GetType() == 0; });
     StockTexts texts;
 
     for (XMaterialEntity* material : qAsConst(materials_)) {
@@ -441,7 +546,7 @@ void XEnterpriseEntity::InitMaterialByInStock()
             unit->m_inAmount = unit->m_outAmount = 0;
             unit->m_lastPriceInt64 = -1;
         }
-        const QVector<Booked<XInStorageEntity, XInStorageItemEntity>> booked = inLines.value(material->GetId());
+        const auto booked = inLines.Of(material);
         if (booked.isEmpty())
             continue;
         const XMaterialTypeEntity* type = FindById(materialTypes_, material->GetTypeId());
@@ -459,9 +564,9 @@ void XEnterpriseEntity::InitMaterialByInStock()
                 (unit ? unit->m_inAmount : material->m_inAmount) += amount;
             else
                 (unit ? unit->m_outAmount : material->m_outAmount) += amount;
-            material->m_stockRecord += StockEntry(texts, time, label, amount, unit, base);
+            AppendStockEntry(material->m_stockRecord, texts, time, label, amount, unit, base);
         };
-        for (const auto& in : booked) {
+        for (const BookedIn& in : booked) {
             XInStorageItemEntity* line = in.line;
             const QDateTime& inTime = in.document->GetSubmitTime();
             book(inTime, 1070, line->GetAmound(), line->GetUnitId(), true);
@@ -475,11 +580,11 @@ void XEnterpriseEntity::InitMaterialByInStock()
                 if (location->GetIsDisplay())
                     material->m_locationAmount += location->GetAmoundByUnit(units);
             }
-            for (const auto& issue : issues.value(line->GetId())) {
+            for (const auto& issue : issues.Of(in.lineSlot)) {
                 book(issue.document->GetSubmitTime(), 1072, issue.line->GetAmound(), issue.line->GetUnitId(), false);
                 material->m_outTotalAmount += OutInBase(issue.line, units);
             }
-            for (const auto& order : orders.value(line->GetId())) {
+            for (const auto& order : orders.Of(in.lineSlot)) {
                 if (order.line->GetReturnsExchanges() != 0)
                     continue;
                 const double amount = order.line->GetAmoundByUnit(units);
@@ -487,7 +592,7 @@ void XEnterpriseEntity::InitMaterialByInStock()
                 material->m_outTotalAmount += amount;
                 book(order.document->GetSubmitTime(), 1451, order.line->GetAmound(), order.line->GetUnitId(), false);
             }
-            for (const auto& back : returns.value(line->GetId())) {
+            for (const auto& back : returns.Of(in.lineSlot)) {
                 material->m_outTotalAmount += back.line->GetAmoundByUnit(units);
                 book(back.document->GetSubmitTime(), 1383, back.line->GetAmound(), back.line->GetUnitId(), false);
             }
@@ -509,17 +614,17 @@ void XEnterpriseEntity::InitMaterialTotalSalesDays()
     std::stable_sort(sorted.begin(), sorted.end(), [](const XInStorageEntity* a, const XInStorageEntity* b) {
         return a->GetSubmitTime() < b->GetSubmitTime();
     });
-    const auto inLines = InLinesByMaterial(sorted);
-    const auto orders = ByInStorageLine<XJxcOrderItemEntity>(
-        orders_, [](const XJxcOrderEntity* order) { return order->GetProcessStatus() == 3; });
+    const StockInIndex inLines(materials_, sorted);
+    const auto orders = ByBookedLine<XJxcOrderItemEntity>(
+        orders_, inLines, [](const XJxcOrderEntity* order) { return order->GetProcessStatus() == 3; });
     const QDateTime& epoch = qav::core::NULL_DATETIME;
     for (XMaterialEntity* material : qAsConst(materials_)) {
         material->m_totalSalesDays = 0;
         QDateTime last = epoch;
-        for (const auto& in : inLines.value(material->GetId())) {
+        for (const BookedIn& in : inLines.Of(material)) {
             QDateTime first = epoch;
             QDateTime latest = epoch;
-            for (const auto& order : orders.value(in.line->GetId())) {
+            for (const auto& order : orders.Of(in.lineSlot)) {
                 if (order.line->GetReturnsExchanges() != 0)
                     continue;
                 const QDateTime& s = order.document->GetSubmitTime();

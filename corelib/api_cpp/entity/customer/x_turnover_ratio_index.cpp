@@ -55,16 +55,11 @@ template <typename T> QHash<QString, T*> FirstById(const QList<T*>& list)
 XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
 {
     QHash<QString, XApplyCostItemEntity*> costLines;
-    for (const auto* application : enterprise.GetApplyCostList())
+    for (const auto* application : qAsConst(enterprise.GetApplyCostList()))
         for (XApplyCostItemEntity* line : application->GetItemList())
             if (!costLines.contains(line->GetId()))
                 costLines.insert(line->GetId(), line);
     const QHash<QString, XMaterialEntity*> materials = FirstById(enterprise.GetMaterialList());
-    QHash<QString, const XInStorageItemEntity*> inLines;
-    for (const XInStorageEntity* document : enterprise.GetInStorageList())
-        for (const XInStorageItemEntity* line : document->GetItemList())
-            if (!inLines.contains(line->GetId()))
-                inLines.insert(line->GetId(), line);
 
     // The material and price a cost-application stock-in line is valued with, as the enterprise values it.
     struct Valued
@@ -88,46 +83,89 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
         return true;
     };
 
-    // Passed issues by the stock-in line they draw on, in document and line order.
-    QHash<QString, QVector<const XOutStorageItemEntity*>> issuesByLine;
-    QHash<const XOutStorageItemEntity*, qint64> issueTimes;
-    for (const XOutStorageEntity* document : enterprise.GetOutStorageList()) {
+    // Every stock-in line in document order with the slot of its id (the first line of an id
+    // answers for the issues that name it, as a look-up by id finds it) and its valuation.
+    struct InLine
+    {
+        const XInStorageItemEntity* line;
+        int slot;
+        bool passed;
+        qint64 time;
+        bool valued;
+        Valued valuation;
+    };
+    QHash<QString, int> lineSlots;
+    QVector<int> firstOfSlot; // index into inLines of the first line of each slot
+    QVector<InLine> inLines;
+    for (const XInStorageEntity* document : qAsConst(enterprise.GetInStorageList())) {
+        const bool passed = document->GetProcessStatus() == 3;
+        const qint64 time = passed ? document->GetSubmitTime().toMSecsSinceEpoch() : 0;
+        for (const XInStorageItemEntity* line : document->GetItemList()) {
+            auto slot = lineSlots.constFind(line->GetId());
+            if (slot == lineSlots.constEnd()) {
+                slot = lineSlots.insert(line->GetId(), lineSlots.size());
+                firstOfSlot.append(inLines.size());
+            }
+            InLine entry{line, *slot, passed, time, false, {}};
+            entry.valued = value(line, entry.valuation);
+            inLines.append(entry);
+        }
+    }
+
+    // Passed issues by the slot of the stock-in line they draw on, in document and line order.
+    struct Drawn
+    {
+        const XOutStorageItemEntity* issue;
+        qint64 time;
+    };
+    QVector<int> drawnSlots;
+    QVector<Drawn> drawnPending;
+    for (const XOutStorageEntity* document : qAsConst(enterprise.GetOutStorageList())) {
         if (!document || document->GetProcessStatus() != 3)
             continue;
         const qint64 time = document->GetSubmitTime().toMSecsSinceEpoch();
         for (const XOutStorageItemEntity* issue : document->GetItemList()) {
-            issuesByLine[issue->GetInStorageItemId()].append(issue);
-            issueTimes.insert(issue, time);
-            const XInStorageItemEntity* line = inLines.value(issue->GetInStorageItemId());
-            if (!line) {
+            const auto slot = lineSlots.constFind(issue->GetInStorageItemId());
+            if (slot == lineSlots.constEnd()) {
                 unknownIssueTimes_.append(time);
                 continue;
             }
-            Valued valued;
-            if (!value(line, valued))
+            drawnSlots.append(*slot);
+            drawnPending.append({issue, time});
+            const InLine& line = inLines.at(firstOfSlot.at(*slot));
+            if (!line.valued)
                 continue;
-            const Outbound outbound{time, IssueInBase(issue, valued.material->GetMaterialExtendUnitList()) * valued.price};
-            outboundByMaterial_[valued.materialId].append(outbound);
+            const Outbound outbound{
+                time, IssueInBase(issue, line.valuation.material->GetMaterialExtendUnitList()) * line.valuation.price};
+            outboundByMaterial_[line.valuation.materialId].append(outbound);
             outboundAll_.append(outbound);
         }
     }
     std::sort(unknownIssueTimes_.begin(), unknownIssueTimes_.end());
+    // The issues of each slot in one flat array: bounds[slot] .. bounds[slot + 1].
+    QVector<int> bounds(lineSlots.size() + 1, 0);
+    for (int slot : qAsConst(drawnSlots))
+        ++bounds[slot + 1];
+    for (int i = 0; i + 1 < bounds.size(); ++i)
+        bounds[i + 1] += bounds[i];
+    QVector<Drawn> drawn(drawnPending.size());
+    {
+        QVector<int> next(bounds);
+        for (int i = 0; i < drawnPending.size(); ++i)
+            drawn[next[drawnSlots[i]]++] = drawnPending[i];
+    }
 
-    for (const XInStorageEntity* document : enterprise.GetInStorageList()) {
-        if (document->GetProcessStatus() != 3)
+    for (const InLine& entry : qAsConst(inLines)) {
+        if (!entry.passed || !entry.valued)
             continue;
-        const qint64 time = document->GetSubmitTime().toMSecsSinceEpoch();
-        for (const XInStorageItemEntity* line : document->GetItemList()) {
-            Valued valued;
-            if (!value(line, valued))
-                continue;
-            const auto& units = valued.material->GetMaterialExtendUnitList();
-            Stocked stocked{time, line->GetAmoundByUnit(UnitById(units, line->GetUnitId())), valued.price, {}};
-            for (const XOutStorageItemEntity* issue : issuesByLine.value(line->GetId()))
-                stocked.issues.append({issueTimes.value(issue), IssueInBase(issue, units)});
-            stockedByMaterial_[valued.materialId].append(stocked);
-            stockedAll_.append(stocked);
-        }
+        const auto& units = entry.valuation.material->GetMaterialExtendUnitList();
+        Stocked stocked{entry.time, entry.line->GetAmoundByUnit(UnitById(units, entry.line->GetUnitId())),
+                        entry.valuation.price, {}};
+        stocked.issues.reserve(bounds[entry.slot + 1] - bounds[entry.slot]);
+        for (int i = bounds[entry.slot]; i < bounds[entry.slot + 1]; ++i)
+            stocked.issues.append({drawn[i].time, IssueInBase(drawn[i].issue, units)});
+        stockedByMaterial_[entry.valuation.materialId].append(stocked);
+        stockedAll_.append(stocked);
     }
 }
 

@@ -15,6 +15,8 @@ class XEnterpriseEntity;
 // XEnterpriseEntity::GetInventoryTurnoverRatioByTime, which rebuilds its look-ups on every call.
 // Each question walks only the lines of its material. The index holds no pointers into the
 // enterprise: it stays valid however the lists change, and shows them as they were when it was made.
+// Building it only reads the enterprise's lists (none is detached) and no per-material figure, so
+// it may be built on another thread while the enterprise's stock figures are worked out.
 class QAV_CORE_API XTurnoverRatioIndex
 {
 public:

@@ -191,6 +191,63 @@ private slots:
                                 "2026-03-02出库2.5支|2026-03-02出库2.5箱(15支)|2026-03-03出库0.25箱(1.5支)|"));
     }
 
+    // Two materials whose batches share documents and whose movements come in no order: each
+    // material reads only its own batches' movements, batch by batch in document order, and a
+    // movement on a batch of an unpassed document counts nowhere.
+    void movementsOfSeveralMaterials()
+    {
+        Stock s;
+        auto* second = new material::XMaterialEntity();
+        second->SetTypeId(s.enterprise.GetMaterialTypeList().first()->GetId());
+        s.enterprise.AppendMaterial(second);
+        auto* document = new jxc::XInStorageEntity();
+        document->SetProcessStatus(3);
+        document->SetSubmitTime(At(4, 1));
+        auto own = [&](double amount) {
+            auto* line = new jxc::XInStorageItemEntity();
+            line->SetType(2);
+            line->SetMaterialId(second->GetId());
+            line->SetAmound(amount);
+            document->AppendItem(line);
+            return line;
+        };
+        jxc::XInStorageItemEntity* b1 = own(5);
+        s.enterprise.GetInStorageList().append(document);
+        jxc::XInStorageItemEntity* a1 = s.In(At(4, 2), 3, NULL_STRING);
+        jxc::XInStorageItemEntity* b2 = own(7); // a second batch of the first document
+        jxc::XInStorageItemEntity* unpassed = s.In(At(4, 3), 50, NULL_STRING, 1);
+        s.Out(At(4, 9), b2->GetId(), 1, NULL_STRING);
+        s.Out(At(4, 8), a1->GetId(), 2, NULL_STRING);
+        s.Out(At(4, 7), b1->GetId(), 3, NULL_STRING);
+        s.Out(At(4, 6), unpassed->GetId(), 40, NULL_STRING);
+        s.Order(At(4, 20), b1->GetId(), 1, NULL_STRING);
+        s.Order(At(4, 10), a1->GetId(), 1, NULL_STRING);
+        s.Order(At(4, 12), b1->GetId(), 1, NULL_STRING);
+        auto* back = new jxc::XReturnsExchangesEntity();
+        back->SetType(0);
+        back->SetSubmitTime(At(4, 15));
+        auto* backLine = new jxc::XReturnsExchangesItemEntity(back->GetId(), b2->GetId());
+        backLine->SetAmound(2);
+        back->AppendItem(backLine);
+        s.enterprise.SetReturnsExchangesList({back});
+
+        s.enterprise.InitMaterialByInStock();
+        QCOMPARE(s.material->m_stockRecord, QStringLiteral("|2026-04-02入库3支|2026-04-08出库2支|2026-04-10订单1支|"));
+        QCOMPARE(s.material->m_inTotalAmount, 3.0);
+        QCOMPARE(s.material->m_outTotalAmount, 3.0);
+        QCOMPARE(second->m_stockRecord, QStringLiteral("|2026-04-01入库5支|2026-04-07出库3支|2026-04-20订单1支|"
+                                                       "2026-04-12订单1支|2026-04-01入库7支|2026-04-09出库1支|"
+                                                       "2026-04-15退货2支|"));
+        QCOMPARE(second->m_inTotalAmount, 12.0);
+        QCOMPARE(second->m_outTotalAmount, 8.0);
+        QCOMPARE(second->m_orderAmount, 2.0);
+
+        s.enterprise.InitMaterialTotalSalesDays();
+        const qint64 sinceLast = At(4, 20).daysTo(QDateTime::currentDateTime());
+        QCOMPARE(second->m_totalSalesDays, 8.0 + sinceLast);
+        QCOMPARE(s.material->m_totalSalesDays, double(At(4, 10).daysTo(QDateTime::currentDateTime())));
+    }
+
     // Stock values before a moment, issue costs in [begin, end), and the turnover ratios.
     void valuesCostsAndRatios()
     {

@@ -162,6 +162,17 @@ bool HasNul(const QString& text)
     return text.contains(QChar(0));
 }
 
+// A text that every dialect quotes unchanged: no quote, backslash or NUL.
+bool GetIsPlainText(const QString& text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u == '\'' || u == '\\' || u == 0)
+            return false;
+    }
+    return true;
+}
+
 const QString NUL_REASON = QStringLiteral("a text with a NUL character cannot be stored unchanged");
 
 } // namespace
@@ -409,7 +420,18 @@ QString XBeanTool::GetInListText(const QList<QVariant>& values)
     for (int i = 0; i < values.size(); ++i) {
         if (i > 0)
             text += QLatin1Char(',');
-        text += VariantToSqlString(values.at(i));
+        const QVariant& value = values.at(i);
+        // An id needs no escaping: quoted as it is, as QuoteText would write it, without its copies.
+        if (value.userType() == QMetaType::QString) {
+            const QString& id = *static_cast<const QString*>(value.constData());
+            if (GetIsPlainText(id) && id != NULL_STRING) {
+                text += QLatin1Char('\'');
+                text += id;
+                text += QLatin1Char('\'');
+                continue;
+            }
+        }
+        text += VariantToSqlString(value);
     }
     return text;
 }
@@ -696,6 +718,54 @@ QDateTime XBeanTool::ParseDateTime(const QString& text)
     if (ParseStoredDateTime(text, dateTime, false))
         return dateTime;
     return QDateTime::fromString(text, Qt::ISODateWithMs);
+}
+
+XBeanTool::XColumnWriter::XColumnWriter(const QMetaObject& meta, const QString& name) : name_(name)
+{
+    const int index = meta.indexOfProperty(name.toUtf8().constData());
+    if (index < 0)
+        return;
+    property_ = meta.property(index);
+    // The setter is called directly only where QMetaProperty::write would do nothing but convert
+    // the value and call it: a writable property of a plain (not enumeration, not QVariant) type.
+    const QMetaObject* declaring = property_.enclosingMetaObject();
+    const int type = property_.userType();
+    if (!property_.isWritable() || property_.isEnumType() || type == QMetaType::UnknownType
+        || type == QMetaType::QVariant || !declaring || !declaring->d.static_metacall)
+        return;
+    type_ = type;
+    setter_ = declaring->d.static_metacall;
+    local_ = property_.propertyIndex() - declaring->propertyOffset();
+}
+
+void XBeanTool::XColumnWriter::Set(QObject* entity, const void* value) const
+{
+    int status = -1;
+    int flags = 0;
+    void* argv[] = {const_cast<void*>(value), nullptr, &status, &flags};
+    setter_(entity, QMetaObject::WriteProperty, local_, argv);
+}
+
+void XBeanTool::XColumnWriter::Write(QObject* entity, const QVariant& value) const
+{
+    if (!setter_ || !value.isValid()) {
+        WriteColumn(entity, property_, name_, value);
+        return;
+    }
+    QDateTime dateTime;
+    if (type_ == QMetaType::QDateTime && value.userType() == QMetaType::QString
+        && ParseStoredDateTime(value.toString(), dateTime, true)) {
+        Set(entity, &dateTime);
+        return;
+    }
+    if (value.userType() == type_) {
+        Set(entity, value.constData());
+        return;
+    }
+    // The conversion QMetaProperty::write makes; a value it cannot convert is not written.
+    QVariant converted = value;
+    if (converted.convert(type_))
+        Set(entity, converted.constData());
 }
 
 void XBeanTool::WriteColumn(QObject* entity, const QMetaProperty& property, const QString& name, const QVariant& value)

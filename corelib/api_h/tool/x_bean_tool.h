@@ -7,6 +7,7 @@
 #include "api_cpp/other/x_page.h"
 #include "api_cpp/other/x_query_object.h"
 #include "api_cpp/other/x_query_param.h"
+#include "api_cpp/other/x_query_row_reader.h"
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -218,6 +219,25 @@ private:
     static QString EscapeLikeText(const QString& text);
     static QString GetInListText(const QList<QVariant>& values);
     static void WriteColumn(QObject* entity, const QMetaProperty& property, const QString& name, const QVariant& value);
+
+    // Writes one column's values into the property of that name of many entities of one class, as
+    // WriteColumn does, with the property's type and setter looked up once: a value of the property's
+    // type reaches the setter without the copy, checks and call chain of QMetaProperty::write.
+    class QAV_CORE_API XColumnWriter
+    {
+    public:
+        XColumnWriter(const QMetaObject& meta, const QString& name);
+        void Write(QObject* entity, const QVariant& value) const;
+
+    private:
+        void Set(QObject* entity, const void* value) const;
+
+        QString name_;
+        QMetaProperty property_;
+        int type_ = QMetaType::UnknownType; // the property's type when its setter is called directly
+        decltype(QMetaObject::d.static_metacall) setter_ = nullptr;
+        int local_ = -1; // the property's index within the class that declares it
+    };
 };
 
 template <typename T>
@@ -226,25 +246,24 @@ QList<T*> XBeanTool::FillEntityByQuery(QSqlQuery& query, const QVector<QString>&
     QList<T*> result;
     if (!query.isActive())
         return result;
-    struct Column { int index; XColumnRule rule; QMetaProperty property; QString name; };
+    struct Column { int index; XColumnRule rule; XColumnWriter writer; };
     QVector<Column> plan;
     plan.reserve(columns.size());
     const QSqlRecord record = query.record();
     const QMetaObject& meta = T::staticMetaObject;
     for (const QString& column : columns) {
         const QString key = prefix.isEmpty() ? column : prefix + QLatin1Char('_') + column;
-        const int property = meta.indexOfProperty(column.toUtf8().constData());
-        plan.append({record.indexOf(key), GetColumnRule(column),
-                     property >= 0 ? meta.property(property) : QMetaProperty(), column});
+        plan.append({record.indexOf(key), GetColumnRule(column), XColumnWriter(meta, column)});
     }
     if (query.at() != QSql::BeforeFirstRow && !query.isForwardOnly())
         query.seek(-1);
     XEntityMaker<T> maker;
-    while (query.next()) {
+    XQueryRowReader rows(query);
+    while (rows.Next()) {
         T* entity = maker.Make();
         for (const Column& column : plan) {
-            const QVariant value = column.index >= 0 ? query.value(column.index) : QVariant();
-            WriteColumn(entity, column.property, column.name, ApplyColumnRule(column.rule, value));
+            const QVariant value = column.index >= 0 ? rows.Value(column.index) : QVariant();
+            column.writer.Write(entity, ApplyColumnRule(column.rule, value));
         }
         entity->SetEntityState(2);
         result.append(entity);

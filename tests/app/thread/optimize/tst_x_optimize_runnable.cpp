@@ -38,7 +38,8 @@ private slots:
         QSignalSpy messages(&pool, &XThreadPool::SendCommandMsg);
         QSignalSpy done(&pool, &XThreadPool::SendComplete);
         pool.Start();
-        QVERIFY(done.wait(60000));
+        // The last item may end before the wait begins: SendComplete then came on its worker already.
+        QVERIFY(done.count() == 1 || done.wait(60000));
         QTRY_VERIFY(!progress.isEmpty() && progress.last().at(1).toInt() == 100);
         QTRY_VERIFY(messages.size() >= 5);
         QVERIFY(runnable->GetIsSucceeded());
@@ -59,7 +60,8 @@ private slots:
         pool.Append(cancelled);
         QSignalSpy done(&pool, &XThreadPool::SendComplete);
         pool.Start();
-        QVERIFY(done.wait(60000));
+        // The last item may end before the wait begins: SendComplete then came on its worker already.
+        QVERIFY(done.count() == 1 || done.wait(60000));
         QVERIFY(!failing->GetIsSucceeded());
         QVERIFY(failing->GetOutcome().startsWith(QStringLiteral("超出范围:长度：7000")));
         QVERIFY(!cancelled->GetIsSucceeded());

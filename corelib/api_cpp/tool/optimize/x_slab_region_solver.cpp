@@ -1,5 +1,6 @@
 // Search of the sheet cutting optimiser: the best guillotine arrangement of one region.
 #include "api_cpp/tool/optimize/x_slab_region_solver.h"
+#include "api_cpp/thread/x_thread_priority.h"
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -10,11 +11,7 @@
 #include <system_error>
 #include <thread>
 #if defined(__linux__)
-#include <pthread.h>
-#include <sched.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 #endif
 
@@ -367,12 +364,6 @@ void XSlabRegionSolver::StartHelpers()
         } catch (const std::system_error&) {
             break; // no thread to be had: the search goes on with fewer helpers
         }
-#if defined(__linux__) && defined(SCHED_BATCH)
-        // Helpers only compute: on a busy machine a thread that wakes (the window's among them)
-        // goes before them.
-        sched_param batch{};
-        pthread_setschedparam(shared.threads.back().native_handle(), SCHED_BATCH, &batch);
-#endif
     }
 }
 
@@ -396,11 +387,9 @@ void XSlabRegionSolver::StopHelpers()
 // the same and reports it).
 void XSlabRegionSolver::RunHelper()
 {
-#if defined(__linux__)
-    // Below every ordinary thread as well: with several programs busy at once (a test run, other
-    // work of the user's), the helpers take the cores that are left over, not the window's.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
-#endif
+    // Helpers only compute: on a busy machine a thread that wakes (the window's among them, or other
+    // work of the user's) goes before them, and they take the cores that are left over.
+    XThreadPriority::LowerCurrentThread();
     cancelled_ = false;
     untilCancelCheck_ = 0;
     std::copy(shared_->rootFree.begin(), shared_->rootFree.end(), free_.begin());

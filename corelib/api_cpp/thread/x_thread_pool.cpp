@@ -117,22 +117,28 @@ void XThreadPool::HelpUntilDone()
     }
 }
 
-void XThreadPool::TakeAndRun(XSharedBatch& batch, std::unique_lock<std::mutex>& lock)
+void XThreadPool::RunUnlocked(const std::function<void(int)>& call, int index, XSharedBatch& batch,
+                              std::unique_lock<std::mutex>& lock)
 {
-    const int index = batch.next++;
-    ++batch.running;
     lock.unlock();
     std::exception_ptr error;
     try {
-        (*batch.task)(index);
+        call(index);
     } catch (...) {
         error = std::current_exception();
     }
     lock.lock();
-    --batch.running;
-    batch.ended[size_t(index)] = 1;
     if (error && !batch.error)
         batch.error = error;
+}
+
+void XThreadPool::TakeAndRun(XSharedBatch& batch, std::unique_lock<std::mutex>& lock)
+{
+    const int index = batch.next++;
+    ++batch.running;
+    RunUnlocked(*batch.task, index, batch, lock);
+    --batch.running;
+    batch.ended[size_t(index)] = 1;
     // Under the lock: once it is released the offering worker may return and end the batch.
     batch.changed.notify_all();
 }
@@ -173,16 +179,7 @@ void XThreadPool::Share(XSharedBatch& batch)
             const int index = reported++;
             if (!batch.ordered)
                 continue;
-            lock.unlock();
-            std::exception_ptr error;
-            try {
-                (*batch.ordered)(index);
-            } catch (...) {
-                error = std::current_exception();
-            }
-            lock.lock();
-            if (error && !batch.error)
-                batch.error = error;
+            RunUnlocked(*batch.ordered, index, batch, lock);
         }
         if (batch.error ? batch.running == 0 : reported == batch.count)
             break;

@@ -75,6 +75,10 @@ private:
     void Share(XSharedBatch& batch);
     // Takes the batch's next task and runs it with the lock released; the lock is held on entry and return.
     void TakeAndRun(XSharedBatch& batch, std::unique_lock<std::mutex>& lock);
+    // Runs call(index) with the lock released; the batch keeps the first exception. The lock is held
+    // on entry and return.
+    static void RunUnlocked(const std::function<void(int)>& call, int index, XSharedBatch& batch,
+                            std::unique_lock<std::mutex>& lock);
     void RunItem(XRunnable* runnable);
     void ReportFailure(XRunnable* runnable, const QString& failure);
     void CountCompleted();

@@ -109,6 +109,18 @@ XRun run(XOptimizeEntity* job, const std::atomic_bool* cancel = nullptr)
     return result;
 }
 
+// Demands of a seeded random job: `types` lengths of 300-2599 mm, 1 to maxAmount - 1 pieces each,
+// cut square or, where `angled`, at random at 45 degrees.
+QList<XDemand> randomDemands(QRandomGenerator& random, int types, int maxAmount, bool angled)
+{
+    QList<XDemand> demands;
+    for (int i = 0; i < types; ++i) {
+        const double angle = angled && random.bounded(2) ? 45 : 90;
+        demands.append({random.bounded(300, 2600), random.bounded(1, maxAmount), angle, angle});
+    }
+    return demands;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<XDemand>)
@@ -419,12 +431,8 @@ private slots:
     {
         QFETCH(quint32, seed);
         QRandomGenerator random(seed);
-        QList<XDemand> demands;
         const int types = random.bounded(3, 12);
-        for (int i = 0; i < types; ++i) {
-            const double angle = seed % 2 == 0 && random.bounded(2) ? 45 : 90;
-            demands.append({random.bounded(300, 2600), random.bounded(1, 30), angle, angle});
-        }
+        const QList<XDemand> demands = randomDemands(random, types, 30, seed % 2 == 0);
         const int offcut = random.bounded(2000, 4000);
         const auto make = [&] {
             auto job = makeJob(demands);
@@ -478,12 +486,8 @@ private slots:
         QFETCH(quint32, seed);
         QRandomGenerator random(seed);
         const bool angled = seed % 2 == 0;
-        QList<XDemand> demands;
         const int types = random.bounded(2, 9);
-        for (int i = 0; i < types; ++i) {
-            const double angle = angled && random.bounded(2) ? 45 : 90;
-            demands.append({random.bounded(300, 2600), random.bounded(1, 25), angle, angle});
-        }
+        const QList<XDemand> demands = randomDemands(random, types, 25, angled);
         auto job = makeJob(demands);
         job->SetIsOverturn(seed % 3 == 0);
         job->SetIgnoreTip(seed % 4 == 0 ? 10 : 0);

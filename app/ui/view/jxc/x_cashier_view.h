@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QWidget>
+#include <future>
 #include <memory>
 
 class QLabel;
@@ -122,6 +123,8 @@ private:
 
     // ---- show
     void LoadEnterpriseData();
+    // Waits until the records the last show's load replaced are deleted.
+    void WaitForReplacedRecords();
     void LoadTemplates();
     qav::entity::print::XPrintTemplateEntity* ReceiptTemplate();
     qav::entity::print::XPrintTemplateEntity* RestockTemplate();
@@ -225,6 +228,8 @@ private:
     QHash<QString, int> listedPositions_;
     // The material of the line editor, by id (the unit box's "pMaterial").
     QString editedMaterialId_;
+    // The deletion, on a helper thread, of the records the last show's load replaced.
+    std::future<void> replaced_;
 
     // ---- widgets (children of the till)
     qav::ui::custom::XStringEditWidget* filterEdit_ = nullptr;

@@ -5,8 +5,17 @@
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_item_entity.h"
+#include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_image_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
@@ -799,6 +808,153 @@ private slots:
         QVERIFY2(boxes_.last().startsWith(QStringLiteral("打印失败")), qPrintable(boxes_.last()));
         QVERIFY(!till_->GetCurrentOrder());
         QCOMPARE(Count(QStringLiteral("tb_jxc_order"), "id = '" + id + "' AND process_status = 3"), 1);
+    }
+
+    // The editor open on a line of an open order taken from the order list (a stored temporary
+    // order, found by its id): a show reloads that list, the line goes with its order, and the
+    // order is found again by id.
+    void showWithLineOfListedOrderOpen()
+    {
+        auto* enterprise = qav::X_APPLICATION.enterprise;
+        XJxcOrderEntity stored(enterprise->GetId(), world_.member, qav::X_APPLICATION.users->GetId(),
+                               QStringLiteral("临时订单"), QString());
+        auto* line = new XJxcOrderItemEntity(enterprise->GetId(), stored.GetId(), world_.apple);
+        line->SetInStorageItemId(world_.batch);
+        line->SetMoneyInt64(250);
+        stored.AppendItem(line);
+        XInfo info;
+        QVERIFY2(stored.Save(info), qPrintable(info.GetInfo()));
+        till_->hide();
+        till_->show();
+        Type(stored.GetId());
+        QVERIFY(till_->GetCurrentOrder());
+        QCOMPARE(till_->GetCurrentOrder()->GetId(), stored.GetId());
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab); // the order lines
+        Key(Qt::Key_Control);
+        QVERIFY(till_->GetItemEditor()->isVisible());
+        QCOMPARE(till_->GetPendingLine()->GetId(), line->GetId());
+
+        till_->hide();
+        till_->show();
+        QVERIFY(!till_->GetPendingLine());
+        QVERIFY(!till_->GetItemEditor()->isVisible());
+        QVERIFY(till_->GetCurrentOrder());
+        QCOMPARE(till_->GetCurrentOrder()->GetId(), stored.GetId());
+        QVERIFY(enterprise->GetJxcOrderList().contains(till_->GetCurrentOrder()));
+        QCOMPARE(till_->GetCurrentOrder()->GetItemSize(), 1);
+        Key(Qt::Key_F11);
+        Key(Qt::Key_Tab); // back to the goods filter
+        QCOMPARE(till_->GetFocusArea(), 0);
+        QVERIFY(!till_->GetCurrentOrder());
+    }
+
+    // The stock figures, the spending and the order list of a show equal those worked out from one
+    // load of every stock key, over a batch booked directly and one through a cost application, a
+    // display place, an issue, a sale and a return. A show whose order load fails keeps the orders
+    // it had, whole.
+    void showFiguresEqualOneWholeLoad()
+    {
+        auto* enterprise = qav::X_APPLICATION.enterprise;
+        const QString e = enterprise->GetId();
+        const QString users = qav::X_APPLICATION.users->GetId();
+        auto* cherry = new qav::entity::material::XMaterialEntity(e, world_.type);
+        cherry->SetName(QStringLiteral("C3樱桃"));
+        cherry->SetPinyinNameList({cherry->GetName()});
+        enterprise->AppendMaterial(cherry);
+        qav::entity::jxc::XApplyCostEntity application(e, users);
+        qav::entity::jxc::XApplyCostItemEntity costLine(e, application.GetId());
+        costLine.SetMaterialId(cherry->GetId());
+        qav::entity::jxc::XInStorageEntity in(e, users);
+        in.SetProcessStatus(3);
+        in.SetSubmitTime(QDateTime::currentDateTime().addDays(-3));
+        qav::entity::jxc::XInStorageItemEntity viaCost(in.GetId());
+        viaCost.SetType(0);
+        viaCost.SetApplyCostItemId(costLine.GetId());
+        viaCost.SetAmound(40);
+        viaCost.SetSuggestedRetailPriceInt64(500);
+        qav::entity::jxc::XInStorageEntity later(e, users);
+        later.SetProcessStatus(3);
+        later.SetSubmitTime(QDateTime::currentDateTime().addDays(-2));
+        qav::entity::jxc::XInStorageItemEntity own(later.GetId());
+        own.SetType(2);
+        own.SetMaterialId(cherry->GetId());
+        own.SetAmound(60);
+        own.SetSuggestedRetailPriceInt64(600);
+        qav::entity::jxc::XWarehouseLocationEntity shelf(own.GetId(), QString());
+        shelf.SetIsDisplay(true);
+        shelf.SetAmound(7);
+        qav::entity::jxc::XOutStorageEntity out(e, users);
+        out.SetProcessStatus(3);
+        out.SetSubmitTime(QDateTime::currentDateTime().addDays(-1));
+        qav::entity::jxc::XOutStorageItemEntity issue(out.GetId(), own.GetId(), 5);
+        XJxcOrderEntity sale(e, world_.member, users, QStringLiteral("零售订单"), QString());
+        sale.SetProcessStatus(3);
+        sale.SetSubmitTime(QDateTime::currentDateTime().addDays(-1));
+        auto* sold = new XJxcOrderItemEntity(e, sale.GetId(), cherry->GetId());
+        sold->SetInStorageItemId(viaCost.GetId());
+        sold->SetAmound(3);
+        sold->SetMoneyInt64(500);
+        sale.AppendItem(sold);
+        qav::entity::jxc::XReturnsExchangesEntity back(e, users, QString());
+        back.SetType(0);
+        back.SetSubmitTime(QDateTime::currentDateTime().addDays(-1));
+        qav::entity::jxc::XReturnsExchangesItemEntity backLine(back.GetId(), own.GetId());
+        backLine.SetAmound(2);
+        for (qav::core::XBaseEntity* record : std::initializer_list<qav::core::XBaseEntity*>{
+                 cherry, &application, &costLine, &in, &viaCost, &later, &own, &shelf, &out, &issue, &sale, &back,
+                 &backLine}) {
+            XInfo info;
+            QVERIFY2(record->Save(info), qPrintable(record->metaObject()->className() + QStringLiteral(": ")
+                                                    + info.GetInfo()));
+        }
+
+        const auto figures = [enterprise] {
+            QStringList rows;
+            for (const auto* material : enterprise->GetMaterialList())
+                rows << QStringList{material->GetName(), material->m_stockRecord,
+                                    QString::number(material->m_locationAmount), QString::number(material->m_orderAmount),
+                                    QString::number(material->m_inTotalAmount),
+                                    QString::number(material->m_outTotalAmount),
+                                    QString::number(material->m_lastPriceInt64),
+                                    material->m_lastInStorageItem ? material->m_lastInStorageItem->GetId() : QString()}
+                            .join(QLatin1Char(';'));
+            for (const auto* customer : enterprise->GetCustomerList())
+                rows << customer->GetName() + QLatin1Char(';') + QString::number(customer->GetOrderMoneyInt64());
+            QStringList orders;
+            for (const auto* order : enterprise->GetJxcOrderList())
+                orders << order->GetId() + QLatin1Char(';') + QString::number(order->GetItemSize());
+            orders.sort();
+            return rows + orders;
+        };
+        till_->hide();
+        till_->show();
+        QCOMPARE(cherry->m_locationAmount, 7.0);
+        QCOMPARE(cherry->m_orderAmount, 3.0);
+        QCOMPARE(cherry->m_inTotalAmount, 100.0);
+        QCOMPARE(cherry->m_outTotalAmount, 10.0);
+        QCOMPARE(cherry->m_lastPriceInt64, qint64(600));
+        QCOMPARE(cherry->m_lastInStorageItem->GetId(), own.GetId());
+        QCOMPARE(cherry->m_stockRecord.count(QLatin1Char('|')), 6); // two batches, the issue, the sale, the return
+        const QStringList shown = figures();
+
+        const QList<XJxcOrderEntity*> orders = enterprise->GetJxcOrderList();
+        QVERIFY(orders.size() > 1);
+        QVERIFY(db_.Exec(QStringLiteral("ALTER TABLE tb_jxc_order RENAME TO tb_jxc_order_away")));
+        till_->hide();
+        till_->show();
+        QVERIFY(db_.Exec(QStringLiteral("ALTER TABLE tb_jxc_order_away RENAME TO tb_jxc_order")));
+        QCOMPARE(enterprise->GetJxcOrderList(), orders);
+        QCOMPARE(figures(), shown);
+
+        qav::service::customer::XEnterpriseService::GetService().QueryParam(
+            {enterprise}, XBeanTool::InitLoadMap({QStringLiteral("is"), QStringLiteral("isi"), QStringLiteral("rei"),
+                                                  QStringLiteral("isiwl"), QStringLiteral("aci"), QStringLiteral("os"),
+                                                  QStringLiteral("osi"), QStringLiteral("jxcO"), QStringLiteral("joi"),
+                                                  QStringLiteral("jxcRe")}));
+        enterprise->InitMaterialByInStock();
+        enterprise->InitCustomerConsumptionAmount();
+        QCOMPARE(figures(), shown);
     }
 };
 

@@ -404,8 +404,13 @@ void XCashierView::LoadEnterpriseData()
         if (!order_)
             listedOrderId_.clear();
     }
+    // The spending is summed on a helper thread while this thread works out the stock figures:
+    // both only read the enterprise's lists, and each writes figures of its own (the customers'
+    // spending, the materials' and units' stock figures).
+    std::future<void> spending =
+        std::async(std::launch::async, [enterprise] { enterprise->InitCustomerConsumptionAmount(); });
     enterprise->InitMaterialByInStock();
-    enterprise->InitCustomerConsumptionAmount();
+    spending.get();
     replaced_ = std::async(std::launch::async, [in = std::move(oldInStorages), out = std::move(oldOutStorages),
                                                 sold = std::move(oldOrders), back = std::move(oldReturns)] {
         qDeleteAll(in);

@@ -3,8 +3,8 @@
 // stock batches and 200,000 order lines, and again with every count doubled (wanted: under 1.5 s,
 // at most 2.3 times the time); then one goods-list refresh with its paint over 5,000 materials with
 // pictures (wanted: under 100 ms), against listing them with every picture scaled up front. Each
-// show is split into the records' load and the till's own work. Prints the times; never fails on
-// a figure.
+// show is split into the records' load and the till's own work, the load set against one reload of
+// every stock key in a single enterprise load. Prints the times; never fails on a figure.
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
@@ -126,18 +126,24 @@ double ShowMs(int scale)
         std::fprintf(stderr, "seeding failed\n");
         return -1;
     }
-    // The two heaviest steps of a show timed alone: the records' load and the stock figures.
+    // The baseline of the show's load: one enterprise load of every stock key the till reads, as
+    // the till ran it before its loads were narrowed, first into the empty lists and then again,
+    // a reload like every show's (the records it replaces deleted); then the stock figures.
+    const QMap<QString, QVariant> everyKey = qav::core::XBeanTool::InitLoadMap(
+        {"is", "isi", "rei", "isiwl", "aci", "os", "osi", "jxcO", "joi", "jxcRe"});
     QElapsedTimer phase;
     phase.start();
-    qav::service::customer::XEnterpriseService::GetService().QueryParam(
-        {enterprise.get()}, qav::core::XBeanTool::InitLoadMap({"is", "isi", "rei", "isiwl", "aci", "os", "osi", "jxcO",
-                                                               "joi", "jxcRe"}));
+    qav::service::customer::XEnterpriseService::GetService().QueryParam({enterprise.get()}, everyKey);
     const double load = double(phase.nsecsElapsed()) / 1e6;
+    phase.restart();
+    qav::service::customer::XEnterpriseService::GetService().QueryParam({enterprise.get()}, everyKey);
+    const double reload = double(phase.nsecsElapsed()) / 1e6;
     phase.restart();
     enterprise->InitMaterialByInStock();
     enterprise->InitCustomerConsumptionAmount();
-    std::printf("  scale %d: loading the records %.1f ms, stock figures and spending %.1f ms\n", scale, load,
-                double(phase.nsecsElapsed()) / 1e6);
+    std::printf("  scale %d: one load of every stock key %.1f ms, again as a reload %.1f ms; stock figures and "
+                "spending %.1f ms\n",
+                scale, load, reload, double(phase.nsecsElapsed()) / 1e6);
     double ms = -1;
     {
         qav::ui::view::XCashierView till(nullptr);
@@ -162,8 +168,9 @@ double ShowMs(int scale)
         QObject::disconnect(progress);
         till.hide();
         const double inShow = loadStart >= 0 && loadEnd >= loadStart ? double(loadEnd - loadStart) / 1e6 : 0.0;
-        std::printf("  scale %d show: the records' load %.1f ms, the till's own work %.1f ms\n", scale, inShow,
-                    ms - inShow);
+        std::printf("  scale %d show: the records' load %.1f ms (%.2f of the reload of every key), the till's own "
+                    "work %.1f ms\n",
+                    scale, inShow, reload > 0 ? inShow / reload : 0.0, ms - inShow);
     }
     qav::service::ui::XUiConfigService::GetService().SaveAndClearData();
     qav::X_APPLICATION.enterprise = nullptr;

@@ -16,6 +16,11 @@ const int XDataSource::WRITE_LOCK_TIMEOUT_MS = 30000;
 
 namespace {
 
+// Bytes of the SQLite file a connection reads through a memory mapping, and kibibytes of private
+// page cache it may grow to (see OpenSqlite).
+const qint64 SQLITE_MMAP_SIZE = 1073741824;
+const int SQLITE_CACHE_KIB = 32768;
+
 // Orders the SQLite writes of every thread of the process (see the class comment).
 QMutex& WriteMutex()
 {
@@ -320,6 +325,13 @@ void XDataSource::OpenSqlite(QSqlDatabase& db, const QString& file) const
     query.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     // Readers of one thread do not block the writer of another.
     query.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    // The stock and sales loads read tens of thousands of rows by id, in no order of the file: with
+    // the file mapped, a connection reads its pages straight from the system's file cache, which
+    // every per-thread connection shares, instead of copying each page through a read call. The
+    // mapping is address space, not memory; the private page cache of each connection (grown only
+    // as it is used) is kept moderate because the worker pool holds a connection per thread.
+    query.exec(QStringLiteral("PRAGMA mmap_size = %1").arg(SQLITE_MMAP_SIZE));
+    query.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(SQLITE_CACHE_KIB));
 }
 
 QSqlDatabase XDataSource::GetSqlDatabase()

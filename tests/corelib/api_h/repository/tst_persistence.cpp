@@ -91,6 +91,18 @@ class TestPersistence : public QObject
         return query.value(0).toInt();
     }
 
+    // The read settings of a SQLite connection as the connection reports them: mapped bytes and
+    // page cache (negative: kibibytes).
+    static QList<qint64> SqliteReadSettings(const QSqlDatabase& db)
+    {
+        QList<qint64> values;
+        for (const char* pragma : {"PRAGMA mmap_size", "PRAGMA cache_size"}) {
+            QSqlQuery query(db);
+            values.append(query.exec(QString::fromLatin1(pragma)) && query.next() ? query.value(0).toLongLong() : 0);
+        }
+        return values;
+    }
+
     // Whether the table exists where the rows are: the repository's own check works on the local
     // database only, so in network mode the stand-in's file is asked.
     bool TableExists(const QString& name)
@@ -212,6 +224,8 @@ private slots:
             QSqlQuery mode(source_->GetSqlDatabase());
             QVERIFY(mode.exec("PRAGMA journal_mode") && mode.next());
             QCOMPARE(mode.value(0).toString(), QStringLiteral("wal"));
+            // The file is read through a 1 GiB mapping with a page cache of 32 MiB.
+            QCOMPARE(SqliteReadSettings(source_->GetSqlDatabase()), (QList<qint64>{1073741824, -32768}));
         }
         // Creating the schema again leaves the tables and their rows alone.
         XResult<XTestOrderEntity> saved;
@@ -711,9 +725,12 @@ private slots:
         QString workerConnection;
         int workerCount = -1;
         bool workerOpen = false;
+        QList<qint64> workerSettings;
         std::unique_ptr<QThread> worker(QThread::create([&] {
             workerConnection = source_->GetSqlDatabase().connectionName();
             workerOpen = source_->GetIsOpen();
+            if (source_->GetType() == XDST_SQLITE)
+                workerSettings = SqliteReadSettings(source_->GetSqlDatabase());
             XQueryObject all;
             workerCount = orders_->FindNum(all, "id");
         }));
@@ -723,6 +740,9 @@ private slots:
         QCOMPARE(workerCount, 2);
         QVERIFY(!workerConnection.isEmpty());
         QVERIFY(workerConnection != mainConnection);
+        // A connection a worker opens on demand reads with the settings of the first.
+        if (source_->GetType() == XDST_SQLITE)
+            QCOMPARE(workerSettings, SqliteReadSettings(source_->GetSqlDatabase()));
         QCOMPARE(source_->GetConnectionName(), mainConnection);
         // The worker's connection went with its thread.
         QVERIFY(!QSqlDatabase::contains(workerConnection));

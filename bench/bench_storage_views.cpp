@@ -147,6 +147,19 @@ bool Seed(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& enter
               });
 }
 
+// With QAV_BENCH_SQL set, the statements a view ran, one a line (the start of each).
+void PrintStatements(const qav::test::XStatementCounter& statements)
+{
+    if (qEnvironmentVariableIsEmpty("QAV_BENCH_SQL"))
+        return;
+    // The log line's time, then the statement from its table on.
+    for (const QString& statement : statements.GetStatements()) {
+        const int from = statement.indexOf(QStringLiteral(" FROM "));
+        std::printf("    %s %s\n", qPrintable(statement.mid(statement.indexOf(QLatin1Char(' ')) + 1, 22)),
+                    qPrintable(statement.mid(from < 0 ? 0 : from, 160)));
+    }
+}
+
 struct XSizeRun
 {
     double replenish = 0, analysis = 0;
@@ -176,6 +189,7 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
         run.replenish = Ms(timer);
         std::printf("  replenishment view open: %.1f ms, %d statements (goal < 1500 ms)\n", run.replenish,
                     statements.GetCount());
+        PrintStatements(statements);
     }
     {
         qav::ui::view::XStorageAnalysisView view(nullptr);
@@ -189,6 +203,7 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
         run.analysis = Ms(timer);
         std::printf("  storage analysis view open: %.1f ms, %d statements, %d ratios computed (goal < 1500 ms)\n",
                     run.analysis, statements.GetCount(), view.GetComputedCount());
+        PrintStatements(statements);
         // 24 months of the two years, drawn first, then weeks, then the months again.
         view.GetStartEdit()->SetCurrentDate(QDate(2025, 1, 1));
         view.GetEndEdit()->SetCurrentDate(QDate(2026, 12, 1));

@@ -1,5 +1,6 @@
 // The storage analysis of the enterprise.
 #include "ui/view/jxc/x_storage_analysis_view.h"
+#include "ui/view/jxc/x_storage_replenish_view.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_turnover_ratio_index.h"
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
@@ -7,7 +8,6 @@
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
-#include "api_cpp/service/customer/x_enterprise_service.h"
 #include "api_cpp/service/ui/x_system_log_service.h"
 #include "api_cpp/tool/x_datetime_tool.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
@@ -20,7 +20,6 @@
 #include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
 #include "api_cpp/ui/widget/x_ex_spline_series.h"
 #include "api_cpp/ui/widget/x_mult_combo_box.h"
-#include "api_h/tool/x_bean_tool.h"
 #include "x_application.h"
 #include <QHBoxLayout>
 #include <QHash>
@@ -92,11 +91,9 @@ bool XStorageAnalysisView::InitUiAndData(XInfo& info)
     emit SendInitProgress(key, GetTitle(), 20);
     std::future<std::unique_ptr<qav::entity::customer::XTurnoverRatioIndex>> index;
     if (qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise) {
-        qav::service::customer::XEnterpriseService::GetService().QueryParam(
-            {enterprise}, qav::core::XBeanTool::InitLoadMap(
-                              {QStringLiteral("ac"), QStringLiteral("aci"), QStringLiteral("is"), QStringLiteral("isi"),
-                               QStringLiteral("os"), QStringLiteral("osi"), QStringLiteral("jxcO"), QStringLiteral("joi"),
-                               QStringLiteral("jxcRe"), QStringLiteral("rei")}));
+        // The batches' warehouse locations too: the stock figures this view works out on the shared
+        // enterprise include each material's placed amount, which the till reads.
+        XStorageReplenishView::LoadStock(enterprise, true);
         // The first chart's index is built on a helper thread while the tabs are built: it only
         // reads the enterprise's lists, and the near-expiry tab writes only per-material figures
         // that the index does not read.

@@ -17,6 +17,8 @@
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
 #include "ui/view/jxc/x_storage_analysis_view.h"
@@ -177,7 +179,17 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
     }
     std::printf("seeded %d materials, %d batches, %d issue lines, %d order lines in %.0f ms\n", materials, batches,
                 issues, orderLines, Ms(timer));
+    // The records each view loads, loaded alone first, timed on the second of two loads (which, as the
+    // view's own, replaces lists already held): the open time less this is the view's own work.
+    auto loadAlone = [&](bool costApplications) {
+        qav::ui::view::XStorageReplenishView::LoadStock(&enterprise, costApplications);
+        QElapsedTimer clock;
+        clock.start();
+        qav::ui::view::XStorageReplenishView::LoadStock(&enterprise, costApplications);
+        return Ms(clock);
+    };
     {
+        const double load = loadAlone(false);
         qav::ui::view::XStorageReplenishView view(nullptr);
         XInfo info;
         qav::test::XStatementCounter statements;
@@ -187,11 +199,13 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
         view.show();
         QApplication::processEvents();
         run.replenish = Ms(timer);
-        std::printf("  replenishment view open: %.1f ms, %d statements (goal < 1500 ms)\n", run.replenish,
-                    statements.GetCount());
+        std::printf("  replenishment view open: %.1f ms, %d statements (goal < 1500 ms); its records alone %.1f ms, "
+                    "own work %.1f ms\n",
+                    run.replenish, statements.GetCount(), load, run.replenish - load);
         PrintStatements(statements);
     }
     {
+        const double load = loadAlone(true);
         qav::ui::view::XStorageAnalysisView view(nullptr);
         XInfo info;
         qav::test::XStatementCounter statements;
@@ -201,9 +215,20 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
         view.show();
         QApplication::processEvents();
         run.analysis = Ms(timer);
-        std::printf("  storage analysis view open: %.1f ms, %d statements, %d ratios computed (goal < 1500 ms)\n",
-                    run.analysis, statements.GetCount(), view.GetComputedCount());
+        std::printf("  storage analysis view open: %.1f ms, %d statements, %d ratios computed (goal < 1500 ms); its "
+                    "records alone %.1f ms, own work %.1f ms\n",
+                    run.analysis, statements.GetCount(), view.GetComputedCount(), load, run.analysis - load);
         PrintStatements(statements);
+        {
+            QElapsedTimer clock;
+            clock.start();
+            view.GetTabs()->setCurrentIndex(1);
+            QApplication::processEvents();
+            std::printf("  analysis, near-expiry tab first shown: %.1f ms, %d rows\n", Ms(clock),
+                        view.GetNearExpiryTable()->GetTableWidget()->rowCount());
+            view.GetTabs()->setCurrentIndex(0);
+            QApplication::processEvents();
+        }
         // 24 months of the two years, drawn first, then weeks, then the months again.
         view.GetStartEdit()->SetCurrentDate(QDate(2025, 1, 1));
         view.GetEndEdit()->SetCurrentDate(QDate(2026, 12, 1));
@@ -253,8 +278,9 @@ int main(int argc, char** argv)
     enterprise->SetId(ENTERPRISE);
     qav::X_APPLICATION.enterprise = enterprise.get();
     const XSizeRun once = Run(db, *enterprise, 1);
-    const XSizeRun twice = Run(db, *enterprise, 2);
-    if (once.replenish > 0 && once.analysis > 0)
+    // QAV_BENCH_ONCE: the first size only (for profiling).
+    const XSizeRun twice = qEnvironmentVariableIsEmpty("QAV_BENCH_ONCE") ? Run(db, *enterprise, 2) : XSizeRun();
+    if (once.replenish > 0 && once.analysis > 0 && twice.replenish > 0)
         std::printf("doubled counts: replenishment %.2f x, storage analysis %.2f x (goal <= 2.3 x)\n",
                     twice.replenish / once.replenish, twice.analysis / once.analysis);
     qav::X_APPLICATION.enterprise = nullptr;

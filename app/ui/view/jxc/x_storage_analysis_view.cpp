@@ -81,7 +81,10 @@ XStorageAnalysisView::XStorageAnalysisView(QWidget* parent) : XBaseView(839, par
     selectedIds_ << qav::core::NULL_STRING;
 }
 
-XStorageAnalysisView::~XStorageAnalysisView() = default;
+XStorageAnalysisView::~XStorageAnalysisView()
+{
+    qDeleteAll(pendingRows_);
+}
 
 bool XStorageAnalysisView::InitUiAndData(XInfo& info)
 {
@@ -105,7 +108,11 @@ bool XStorageAnalysisView::InitUiAndData(XInfo& info)
     tabs_ = new QTabWidget(this);
     layout->addWidget(tabs_);
     tabs_->addTab(BuildTurnoverTab(), QStringLiteral("库存周转率"));
-    tabs_->addTab(BuildNearExpiryTab(), QStringLiteral("临期商品表"));
+    nearExpiryTab_ = tabs_->addTab(BuildNearExpiryTab(), QStringLiteral("临期商品表"));
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == nearExpiryTab_)
+            ShowNearExpiryRows();
+    });
     if (index.valid())
         openingIndex_ = index.get();
     UpdateInventoryTurnoverRatio();
@@ -223,8 +230,21 @@ QWidget* XStorageAnalysisView::BuildNearExpiryTab()
             rows << row;
         }
     }
-    table_->Refresh(rows);
+    // No rows: the empty table is drawn now, as there is nothing to hold back.
+    if (rows.isEmpty())
+        table_->Refresh(rows);
+    else
+        pendingRows_ = rows;
     return page;
+}
+
+void XStorageAnalysisView::ShowNearExpiryRows()
+{
+    if (pendingRows_.isEmpty())
+        return;
+    QList<qav::ui::custom::XTableRow*> rows;
+    rows.swap(pendingRows_);
+    table_->Refresh(rows);
 }
 
 void XStorageAnalysisView::OnITRCycleTypeChanged(int index)

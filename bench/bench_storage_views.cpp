@@ -150,12 +150,12 @@ bool Seed(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& enter
 }
 
 // With QAV_BENCH_SQL set, the statements a view ran, one a line (the start of each).
-void PrintStatements(const qav::test::XStatementCounter& statements)
+void PrintStatements(const qav::test::XStatementCounter& statements, int count)
 {
     if (qEnvironmentVariableIsEmpty("QAV_BENCH_SQL"))
         return;
     // The log line's time, then the statement from its table on.
-    for (const QString& statement : statements.GetStatements()) {
+    for (const QString& statement : statements.GetStatements().mid(0, count)) {
         const int from = statement.indexOf(QStringLiteral(" FROM "));
         std::printf("    %s %s\n", qPrintable(statement.mid(statement.indexOf(QLatin1Char(' ')) + 1, 22)),
                     qPrintable(statement.mid(from < 0 ? 0 : from, 160)));
@@ -179,8 +179,9 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
     }
     std::printf("seeded %d materials, %d batches, %d issue lines, %d order lines in %.0f ms\n", materials, batches,
                 issues, orderLines, Ms(timer));
-    // The records each view loads, loaded alone first, timed on the second of two loads (which, as the
-    // view's own, replaces lists already held): the open time less this is the view's own work.
+    // The records each view loads, loaded alone after the view has opened, timed on the second of two
+    // loads (which, as the view's own, replaces lists already held): the open time less this is the
+    // view's own work. Loaded after, so that each view opens on the lists it opened on before.
     auto loadAlone = [&](bool costApplications) {
         qav::ui::view::XStorageReplenishView::LoadStock(&enterprise, costApplications);
         QElapsedTimer clock;
@@ -189,7 +190,6 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
         return Ms(clock);
     };
     {
-        const double load = loadAlone(false);
         qav::ui::view::XStorageReplenishView view(nullptr);
         XInfo info;
         qav::test::XStatementCounter statements;
@@ -199,13 +199,14 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
         view.show();
         QApplication::processEvents();
         run.replenish = Ms(timer);
+        const int count = statements.GetCount();
+        const double load = loadAlone(false);
         std::printf("  replenishment view open: %.1f ms, %d statements (goal < 1500 ms); its records alone %.1f ms, "
                     "own work %.1f ms\n",
-                    run.replenish, statements.GetCount(), load, run.replenish - load);
-        PrintStatements(statements);
+                    run.replenish, count, load, run.replenish - load);
+        PrintStatements(statements, count);
     }
     {
-        const double load = loadAlone(true);
         qav::ui::view::XStorageAnalysisView view(nullptr);
         XInfo info;
         qav::test::XStatementCounter statements;
@@ -215,10 +216,12 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
         view.show();
         QApplication::processEvents();
         run.analysis = Ms(timer);
+        const int count = statements.GetCount();
+        const double load = loadAlone(true);
         std::printf("  storage analysis view open: %.1f ms, %d statements, %d ratios computed (goal < 1500 ms); its "
                     "records alone %.1f ms, own work %.1f ms\n",
-                    run.analysis, statements.GetCount(), view.GetComputedCount(), load, run.analysis - load);
-        PrintStatements(statements);
+                    run.analysis, count, view.GetComputedCount(), load, run.analysis - load);
+        PrintStatements(statements, count);
         {
             QElapsedTimer clock;
             clock.start();

@@ -2,8 +2,9 @@
 // materials, 50,000 batches (bought through cost lines, 4 to a receipt, over two years), 50,000
 // issue lines and 200,000 order lines (10 to an order, each on a batch), then at twice every count:
 // the open time of each view and the factor between the two sizes; in the analysis view the first
-// monthly draw against switching back to it after the weekly one (ratios computed, time, share).
-// Prints the figures; never fails on them.
+// monthly draw against switching back to it after the weekly one (ratios computed, time, share),
+// and the near-expiry tab's first showing. Each view's records are also loaded alone, so that the
+// view's own work shows. Prints the figures; never fails on them.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
@@ -179,14 +180,14 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
     }
     std::printf("seeded %d materials, %d batches, %d issue lines, %d order lines in %.0f ms\n", materials, batches,
                 issues, orderLines, Ms(timer));
-    // The records each view loads, loaded alone after the view has opened, timed on the second of two
-    // loads (which, as the view's own, replaces lists already held): the open time less this is the
-    // view's own work. Loaded after, so that each view opens on the lists it opened on before.
+    // The records each view loads, loaded alone into a second enterprise object of the same id
+    // (fresh lists, freed untimed).
     auto loadAlone = [&](bool costApplications) {
-        qav::ui::view::XStorageReplenishView::LoadStock(&enterprise, costApplications);
+        auto scratch = std::make_unique<customer::XEnterpriseEntity>(QStringLiteral("u1"), QStringLiteral("企业"));
+        scratch->SetId(ENTERPRISE);
         QElapsedTimer clock;
         clock.start();
-        qav::ui::view::XStorageReplenishView::LoadStock(&enterprise, costApplications);
+        qav::ui::view::XStorageReplenishView::LoadStock(scratch.get(), costApplications);
         return Ms(clock);
     };
     {
@@ -200,10 +201,7 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
         QApplication::processEvents();
         run.replenish = Ms(timer);
         const int count = statements.GetCount();
-        const double load = loadAlone(false);
-        std::printf("  replenishment view open: %.1f ms, %d statements (goal < 1500 ms); its records alone %.1f ms, "
-                    "own work %.1f ms\n",
-                    run.replenish, count, load, run.replenish - load);
+        std::printf("  replenishment view open: %.1f ms, %d statements (goal < 1500 ms)\n", run.replenish, count);
         PrintStatements(statements, count);
     }
     {
@@ -217,10 +215,8 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
         QApplication::processEvents();
         run.analysis = Ms(timer);
         const int count = statements.GetCount();
-        const double load = loadAlone(true);
-        std::printf("  storage analysis view open: %.1f ms, %d statements, %d ratios computed (goal < 1500 ms); its "
-                    "records alone %.1f ms, own work %.1f ms\n",
-                    run.analysis, count, view.GetComputedCount(), load, run.analysis - load);
+        std::printf("  storage analysis view open: %.1f ms, %d statements, %d ratios computed (goal < 1500 ms)\n",
+                    run.analysis, count, view.GetComputedCount());
         PrintStatements(statements, count);
         {
             QElapsedTimer clock;
@@ -255,6 +251,12 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
                     "(goal: 0 ratios, < 5%%)\n",
                     back, backComputed, first > 0 ? 100.0 * back / first : 0.0);
     }
+    // Last, so that each view opens on the lists it opened on before.
+    const double replenishLoad = loadAlone(false);
+    const double analysisLoad = loadAlone(true);
+    std::printf("  records alone: replenishment %.1f ms (open less it: %.1f ms), storage analysis %.1f ms (open less "
+                "it: %.1f ms); the difference is the view's own work and freeing the lists its load replaces\n",
+                replenishLoad, run.replenish - replenishLoad, analysisLoad, run.analysis - analysisLoad);
     return run;
 }
 

@@ -2,8 +2,9 @@
 // materials, 50,000 batches (bought through cost lines, 4 to a receipt, over two years), 50,000
 // issue lines and 200,000 order lines (10 to an order, each on a batch), then at twice every count:
 // the open time of each view and the factor between the two sizes; in the analysis view the first
-// monthly draw against switching back to it after the weekly one (ratios computed, time, share).
-// Prints the figures; never fails on them.
+// monthly draw against switching back to it after the weekly one (ratios computed, time, share),
+// and the near-expiry tab's first showing. Each view's records are also loaded alone, so that the
+// view's own work shows. Prints the figures; never fails on them.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
@@ -17,6 +18,8 @@
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
 #include "ui/view/jxc/x_storage_analysis_view.h"
@@ -147,6 +150,19 @@ bool Seed(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& enter
               });
 }
 
+// With QAV_BENCH_SQL set, the statements a view ran, one a line (the start of each).
+void PrintStatements(const qav::test::XStatementCounter& statements, int count)
+{
+    if (qEnvironmentVariableIsEmpty("QAV_BENCH_SQL"))
+        return;
+    // The log line's time, then the statement from its table on.
+    for (const QString& statement : statements.GetStatements().mid(0, count)) {
+        const int from = statement.indexOf(QStringLiteral(" FROM "));
+        std::printf("    %s %s\n", qPrintable(statement.mid(statement.indexOf(QLatin1Char(' ')) + 1, 22)),
+                    qPrintable(statement.mid(from < 0 ? 0 : from, 160)));
+    }
+}
+
 struct XSizeRun
 {
     double replenish = 0, analysis = 0;
@@ -164,6 +180,16 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
     }
     std::printf("seeded %d materials, %d batches, %d issue lines, %d order lines in %.0f ms\n", materials, batches,
                 issues, orderLines, Ms(timer));
+    // The records each view loads, loaded alone into a second enterprise object of the same id
+    // (fresh lists, freed untimed).
+    auto loadAlone = [&](bool costApplications) {
+        auto scratch = std::make_unique<customer::XEnterpriseEntity>(QStringLiteral("u1"), QStringLiteral("企业"));
+        scratch->SetId(ENTERPRISE);
+        QElapsedTimer clock;
+        clock.start();
+        qav::ui::view::XStorageReplenishView::LoadStock(scratch.get(), costApplications);
+        return Ms(clock);
+    };
     {
         qav::ui::view::XStorageReplenishView view(nullptr);
         XInfo info;
@@ -174,8 +200,9 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
         view.show();
         QApplication::processEvents();
         run.replenish = Ms(timer);
-        std::printf("  replenishment view open: %.1f ms, %d statements (goal < 1500 ms)\n", run.replenish,
-                    statements.GetCount());
+        const int count = statements.GetCount();
+        std::printf("  replenishment view open: %.1f ms, %d statements (goal < 1500 ms)\n", run.replenish, count);
+        PrintStatements(statements, count);
     }
     {
         qav::ui::view::XStorageAnalysisView view(nullptr);
@@ -187,8 +214,20 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
         view.show();
         QApplication::processEvents();
         run.analysis = Ms(timer);
+        const int count = statements.GetCount();
         std::printf("  storage analysis view open: %.1f ms, %d statements, %d ratios computed (goal < 1500 ms)\n",
-                    run.analysis, statements.GetCount(), view.GetComputedCount());
+                    run.analysis, count, view.GetComputedCount());
+        PrintStatements(statements, count);
+        {
+            QElapsedTimer clock;
+            clock.start();
+            view.GetTabs()->setCurrentIndex(1);
+            QApplication::processEvents();
+            std::printf("  analysis, near-expiry tab first shown: %.1f ms, %d rows\n", Ms(clock),
+                        view.GetNearExpiryTable()->GetTableWidget()->rowCount());
+            view.GetTabs()->setCurrentIndex(0);
+            QApplication::processEvents();
+        }
         // 24 months of the two years, drawn first, then weeks, then the months again.
         view.GetStartEdit()->SetCurrentDate(QDate(2025, 1, 1));
         view.GetEndEdit()->SetCurrentDate(QDate(2026, 12, 1));
@@ -212,6 +251,12 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
                     "(goal: 0 ratios, < 5%%)\n",
                     back, backComputed, first > 0 ? 100.0 * back / first : 0.0);
     }
+    // Last, so that each view opens on the lists it opened on before.
+    const double replenishLoad = loadAlone(false);
+    const double analysisLoad = loadAlone(true);
+    std::printf("  records alone: replenishment %.1f ms (open less it: %.1f ms), storage analysis %.1f ms (open less "
+                "it: %.1f ms); the difference is the view's own work and freeing the lists its load replaces\n",
+                replenishLoad, run.replenish - replenishLoad, analysisLoad, run.analysis - analysisLoad);
     return run;
 }
 
@@ -238,8 +283,9 @@ int main(int argc, char** argv)
     enterprise->SetId(ENTERPRISE);
     qav::X_APPLICATION.enterprise = enterprise.get();
     const XSizeRun once = Run(db, *enterprise, 1);
-    const XSizeRun twice = Run(db, *enterprise, 2);
-    if (once.replenish > 0 && once.analysis > 0)
+    // QAV_BENCH_ONCE: the first size only (for profiling).
+    const XSizeRun twice = qEnvironmentVariableIsEmpty("QAV_BENCH_ONCE") ? Run(db, *enterprise, 2) : XSizeRun();
+    if (once.replenish > 0 && once.analysis > 0 && twice.replenish > 0)
         std::printf("doubled counts: replenishment %.2f x, storage analysis %.2f x (goal <= 2.3 x)\n",
                     twice.replenish / once.replenish, twice.analysis / once.analysis);
     qav::X_APPLICATION.enterprise = nullptr;

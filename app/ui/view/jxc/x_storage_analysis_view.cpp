@@ -1,5 +1,6 @@
 // The storage analysis of the enterprise.
 #include "ui/view/jxc/x_storage_analysis_view.h"
+#include "ui/view/jxc/x_storage_replenish_view.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_turnover_ratio_index.h"
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
@@ -7,7 +8,6 @@
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
-#include "api_cpp/service/customer/x_enterprise_service.h"
 #include "api_cpp/service/ui/x_system_log_service.h"
 #include "api_cpp/tool/x_datetime_tool.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
@@ -20,7 +20,6 @@
 #include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
 #include "api_cpp/ui/widget/x_ex_spline_series.h"
 #include "api_cpp/ui/widget/x_mult_combo_box.h"
-#include "api_h/tool/x_bean_tool.h"
 #include "x_application.h"
 #include <QHBoxLayout>
 #include <QHash>
@@ -82,7 +81,10 @@ XStorageAnalysisView::XStorageAnalysisView(QWidget* parent) : XBaseView(839, par
     selectedIds_ << qav::core::NULL_STRING;
 }
 
-XStorageAnalysisView::~XStorageAnalysisView() = default;
+XStorageAnalysisView::~XStorageAnalysisView()
+{
+    qDeleteAll(pendingRows_);
+}
 
 bool XStorageAnalysisView::InitUiAndData(XInfo& info)
 {
@@ -92,11 +94,9 @@ bool XStorageAnalysisView::InitUiAndData(XInfo& info)
     emit SendInitProgress(key, GetTitle(), 20);
     std::future<std::unique_ptr<qav::entity::customer::XTurnoverRatioIndex>> index;
     if (qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise) {
-        qav::service::customer::XEnterpriseService::GetService().QueryParam(
-            {enterprise}, qav::core::XBeanTool::InitLoadMap(
-                              {QStringLiteral("ac"), QStringLiteral("aci"), QStringLiteral("is"), QStringLiteral("isi"),
-                               QStringLiteral("os"), QStringLiteral("osi"), QStringLiteral("jxcO"), QStringLiteral("joi"),
-                               QStringLiteral("jxcRe"), QStringLiteral("rei")}));
+        // The batches' warehouse locations too: the stock figures this view works out on the shared
+        // enterprise include each material's placed amount, which the till reads.
+        XStorageReplenishView::LoadStock(enterprise, true);
         // The first chart's index is built on a helper thread while the tabs are built: it only
         // reads the enterprise's lists, and the near-expiry tab writes only per-material figures
         // that the index does not read.
@@ -108,7 +108,11 @@ bool XStorageAnalysisView::InitUiAndData(XInfo& info)
     tabs_ = new QTabWidget(this);
     layout->addWidget(tabs_);
     tabs_->addTab(BuildTurnoverTab(), QStringLiteral("库存周转率"));
-    tabs_->addTab(BuildNearExpiryTab(), QStringLiteral("临期商品表"));
+    nearExpiryTab_ = tabs_->addTab(BuildNearExpiryTab(), QStringLiteral("临期商品表"));
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == nearExpiryTab_)
+            ShowNearExpiryRows();
+    });
     if (index.valid())
         openingIndex_ = index.get();
     UpdateInventoryTurnoverRatio();
@@ -226,8 +230,21 @@ QWidget* XStorageAnalysisView::BuildNearExpiryTab()
             rows << row;
         }
     }
-    table_->Refresh(rows);
+    // No rows: the empty table is drawn now, as there is nothing to hold back.
+    if (rows.isEmpty())
+        table_->Refresh(rows);
+    else
+        pendingRows_ = rows;
     return page;
+}
+
+void XStorageAnalysisView::ShowNearExpiryRows()
+{
+    if (pendingRows_.isEmpty())
+        return;
+    QList<qav::ui::custom::XTableRow*> rows;
+    rows.swap(pendingRows_);
+    table_->Refresh(rows);
 }
 
 void XStorageAnalysisView::OnITRCycleTypeChanged(int index)

@@ -24,6 +24,7 @@ class XDateOrDatetimeEditWidget;
 class XEnhanceTableWidget;
 class XExSplineSeries;
 class XMultComboBox;
+class XTableRow;
 }
 
 namespace qav::ui::view {
@@ -68,6 +69,8 @@ private slots:
 private:
     QWidget* BuildTurnoverTab();
     QWidget* BuildNearExpiryTab();
+    // Hands the near-expiry rows worked out at opening to their table, the first time its tab is shown.
+    void ShowNearExpiryRows();
 
     QStringList selectedIds_;
     QList<qav::ui::custom::XExSplineSeries*> seriesList_; // owned by the chart
@@ -84,6 +87,11 @@ private:
     qav::ui::custom::XDateOrDatetimeEditWidget* startEdit_ = nullptr;
     qav::ui::custom::XDateOrDatetimeEditWidget* endEdit_ = nullptr;
     qav::ui::custom::XEnhanceTableWidget* table_ = nullptr;
+    // The near-expiry rows until their tab is first shown (the view opens on the chart): their
+    // operation buttons are widgets, and creating one per row was a third of the view's own opening
+    // work. The rows hold copies of the figures, read when the view opened.
+    QList<qav::ui::custom::XTableRow*> pendingRows_;
+    int nearExpiryTab_ = -1;
 };
 
 } // namespace qav::ui::view

@@ -35,6 +35,21 @@ XStorageReplenishView::XStorageReplenishView(QWidget* parent) : XBaseView(844, p
 
 XStorageReplenishView::~XStorageReplenishView() = default;
 
+void XStorageReplenishView::LoadStock(qav::entity::customer::XEnterpriseEntity* enterprise, bool costApplications)
+{
+    if (!enterprise)
+        return;
+    using qav::core::XBeanTool;
+    auto& service = qav::service::customer::XEnterpriseService::GetService();
+    if (costApplications)
+        service.QueryParam({enterprise}, XBeanTool::InitLoadMap({QStringLiteral("ac"), QStringLiteral("aci")}));
+    service.QueryParam({enterprise}, XBeanTool::InitLoadMap({QStringLiteral("is"), QStringLiteral("isi"),
+                                                             QStringLiteral("aci"), QStringLiteral("isiwl")}));
+    service.QueryParam({enterprise}, XBeanTool::InitLoadMap({QStringLiteral("os"), QStringLiteral("osi")}));
+    service.QueryParam({enterprise}, XBeanTool::InitLoadMap({QStringLiteral("jxcO"), QStringLiteral("joi")}));
+    service.QueryParam({enterprise}, XBeanTool::InitLoadMap({QStringLiteral("jxcRe"), QStringLiteral("rei")}));
+}
+
 bool XStorageReplenishView::InitUiAndData(qav::core::XInfo& info)
 {
     Q_UNUSED(info);
@@ -55,12 +70,7 @@ bool XStorageReplenishView::InitUiAndData(qav::core::XInfo& info)
     QList<XTableRow*> rows;
     qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise;
     if (enterprise) {
-        qav::service::customer::XEnterpriseService::GetService().QueryParam(
-            {enterprise}, qav::core::XBeanTool::InitLoadMap({QStringLiteral("is"), QStringLiteral("isi"),
-                                                             QStringLiteral("rei"), QStringLiteral("isiwl"),
-                                                             QStringLiteral("aci"), QStringLiteral("os"),
-                                                             QStringLiteral("osi"), QStringLiteral("jxcO"),
-                                                             QStringLiteral("joi"), QStringLiteral("jxcRe")}));
+        LoadStock(enterprise, false);
         // The sales days are worked out on a helper thread while this thread works out the stock
         // figures: both only read the enterprise's lists, and each writes figures of its own.
         auto salesDays = std::async(std::launch::async, [enterprise] { enterprise->InitMaterialTotalSalesDays(); });

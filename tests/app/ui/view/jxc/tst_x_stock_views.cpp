@@ -2,6 +2,8 @@
 // records still waiting for warehouse locations (one placed and one unplaced line keep a record
 // listed), the warehouse locations of one batch with its refusals, drops, shelf choices and the
 // placed-against-received message, and the storage analysis chart and near-expiry table.
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_shelf_entity.h"
@@ -9,6 +11,7 @@
 #include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/jxc/x_apply_cost_item_service.h"
+#include "api_cpp/service/jxc/x_apply_cost_service.h"
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
 #include "api_cpp/service/jxc/x_in_storage_service.h"
 #include "api_cpp/service/jxc/x_out_storage_item_service.h"
@@ -84,19 +87,20 @@ QString StoreBatch(const QString& receiptId, int kind, const QString& materialId
     return id;
 }
 
-void StoreLocation(const QString& batchId, const QString& storageId, double amount)
+void StoreLocation(const QString& batchId, const QString& storageId, double amount, bool display = false)
 {
     auto* location = new qav::entity::jxc::XWarehouseLocationEntity(batchId, storageId);
     location->SetAmound(amount);
+    location->SetIsDisplay(display);
     qav::test::Stored(qav::service::jxc::XWarehouseLocationService::GetService(), location);
     delete location;
 }
 
-void StoreIssue(const QString& batchId, double amount)
+void StoreIssue(const QString& batchId, double amount, const QDateTime& submit = QDateTime::currentDateTime())
 {
     auto* issue = new qav::entity::jxc::XOutStorageEntity(ENTERPRISE, QStringLiteral("u1"));
     issue->SetProcessStatus(3);
-    issue->SetSubmitTime(QDateTime::currentDateTime());
+    issue->SetSubmitTime(submit);
     const QString id = qav::test::Stored(qav::service::jxc::XOutStorageService::GetService(), issue);
     delete issue;
     auto* line = new qav::entity::jxc::XOutStorageItemEntity(id, batchId, amount);
@@ -155,6 +159,7 @@ private slots:
     void locationDropsAndShelves();
     void analysisRangesAndLabels();
     void analysisCachesRatiosAndDraws();
+    void analysisValuesCostLinesAndKeepsPlacedAmounts();
 
 private:
     qav::core::XDataSourceType type_;
@@ -504,6 +509,53 @@ void TestStockViews::analysisCachesRatiosAndDraws()
         for (int x = 0; x < rows.width(); ++x)
             colours.insert(rows.pixel(x, y));
     QVERIFY(colours.size() > 1);
+}
+
+// A batch bought through a cost line (10 at 1000 written off, 100 each) in 2024, 4 issued in 2024:
+// the yearly ratio is 400 / ((0 + 600) / 2). The view loads the cost applications its ratios value
+// stock with, and the 6 on display stay the material's placed amount on the shared enterprise
+// (the till reads it): the view's own stock figures do not wipe it.
+void TestStockViews::analysisValuesCostLinesAndKeepsPlacedAmounts()
+{
+    qav::test::XWarehouseWorld world(ENTERPRISE);
+    auto* application = new qav::entity::jxc::XApplyCostEntity(ENTERPRISE, QStringLiteral("u1"));
+    application->SetProcessStatus(3);
+    const QString applicationId = qav::test::Stored(qav::service::jxc::XApplyCostService::GetService(), application);
+    delete application;
+    auto* cost = new qav::entity::jxc::XApplyCostItemEntity(ENTERPRISE, applicationId);
+    cost->SetMaterialId(world.bolt->GetId());
+    cost->SetAmound(10);
+    cost->SetWriteOffMoneyInt64(1000);
+    const QString costId = qav::test::Stored(qav::service::jxc::XApplyCostItemService::GetService(), cost);
+    delete cost;
+    auto* batch = new XInStorageItemEntity(StoreReceipt(3, QString(), QDateTime(QDate(2024, 3, 1), QTime(9, 0))));
+    batch->SetType(0);
+    batch->SetApplyCostItemId(costId);
+    batch->SetAmound(10);
+    const QString batchId = qav::test::Stored(qav::service::jxc::XInStorageItemService::GetService(), batch);
+    delete batch;
+    StoreLocation(batchId, StoreStorage(QStringLiteral("一号库")), 6, true);
+    StoreIssue(batchId, 4, QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
+
+    qav::ui::view::XStorageAnalysisView view(nullptr);
+    QStringList messages;
+    Host(view, &messages);
+    XInfo info;
+    QVERIFY(view.InitUiAndData(info));
+    QCOMPARE(world.bolt->m_locationAmount, 6.0);
+    QCOMPARE(world.bolt->m_inTotalAmount, 10.0);
+    QCOMPARE(world.bolt->m_outTotalAmount, 4.0);
+    emit view.GetMaterialBox()->SendCurSelected({world.bolt->GetId()});
+    view.GetStartEdit()->SetCurrentDate(QDate(2024, 1, 1));
+    view.GetEndEdit()->SetCurrentDate(QDate(2024, 12, 31));
+    view.UpdateInventoryTurnoverRatio();
+    qav::ui::custom::XExSplineSeries* shown = nullptr;
+    for (auto* series : view.GetSeriesList())
+        if (series->isVisible())
+            shown = series;
+    QVERIFY(shown);
+    QCOMPARE(shown->count(), 1);
+    QCOMPARE(shown->at(0).y(), 400.0 / 300.0);
 }
 
 int main(int argc, char** argv)

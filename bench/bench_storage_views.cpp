@@ -23,6 +23,7 @@
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
 #include "ui/view/jxc/x_storage_analysis_view.h"
+#include "ui/view/jxc/x_stock_records_loader.h"
 #include "ui/view/jxc/x_storage_replenish_view.h"
 #include "x_application.h"
 #include "x_bench_copy_rows.h"
@@ -187,7 +188,8 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
         scratch->SetId(ENTERPRISE);
         QElapsedTimer clock;
         clock.start();
-        qav::ui::view::XStorageReplenishView::LoadStock(scratch.get(), costApplications);
+        qav::ui::view::XStockRecordsLoader loader;
+        loader.Load(scratch.get(), costApplications);
         return Ms(clock);
     };
     {

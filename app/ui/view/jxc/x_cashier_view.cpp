@@ -2,12 +2,9 @@
 #include "ui/view/jxc/x_cashier_view.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
-#include "api_cpp/entity/jxc/x_in_storage_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
-#include "api_cpp/entity/jxc/x_out_storage_entity.h"
-#include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_image_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
@@ -44,11 +41,8 @@
 
 using qav::entity::customer::XCustomerEntity;
 using qav::entity::customer::XEnterpriseEntity;
-using qav::entity::jxc::XInStorageEntity;
 using qav::entity::jxc::XJxcOrderEntity;
 using qav::entity::jxc::XJxcOrderItemEntity;
-using qav::entity::jxc::XOutStorageEntity;
-using qav::entity::jxc::XReturnsExchangesEntity;
 using qav::entity::material::XMaterialEntity;
 using qav::entity::material::XMaterialTypeEntity;
 using qav::ui::custom::XComboBoxWidget;
@@ -76,54 +70,6 @@ template <typename T> T* FindById(const QList<T*>& list, const QString& id)
     return nullptr;
 }
 
-// What the till reads of the stock documents, one kind of document a load: the enterprise's
-// QueryParam hands every key of a load down every relation it follows, so in one load the stock
-// batches would also bring their issues and returns, and each issue and return line a copy of
-// its batch with that batch's relations, none of which the stock figures, the spending or the
-// order look-up read. The figures need the approved batches with their display places and the
-// cost-application lines that name their materials, and the issues, the sales orders and the
-// returns each with their own lines.
-const QList<QStringList> STOCK_LOADS{
-    {QStringLiteral("is"), QStringLiteral("isi"), QStringLiteral("isiwl"), QStringLiteral("aci")},
-    {QStringLiteral("os"), QStringLiteral("osi")},
-    {QStringLiteral("jxcO"), QStringLiteral("joi")},
-    {QStringLiteral("jxcRe"), QStringLiteral("rei")}};
-
-// One of the enterprise's document lists over a reload: its records are taken out and a marker
-// record put in their place. A load that replaces the list deletes the marker with it and leaves
-// the old records to the caller; a failed load leaves the list alone, and the old records go back
-// in place of the marker, as the enterprise keeps a list whose load failed.
-template <typename T> class ReloadedList
-{
-public:
-    explicit ReloadedList(QList<T*>& held) : held_(held), marker_(new T())
-    {
-        old_.swap(held_);
-        held_.append(marker_);
-    }
-    ReloadedList(const ReloadedList&) = delete;
-    ReloadedList& operator=(const ReloadedList&) = delete;
-    ~ReloadedList() { Finish(); }
-
-    // The records the load replaced (the caller's to delete); none when the load failed.
-    QList<T*> Finish()
-    {
-        if (marker_ && held_.size() == 1 && held_.first() == marker_) {
-            held_.clear();
-            delete marker_;
-            held_.swap(old_);
-        }
-        marker_ = nullptr;
-        QList<T*> replaced;
-        replaced.swap(old_);
-        return replaced;
-    }
-
-private:
-    QList<T*>& held_;
-    T* marker_;
-    QList<T*> old_;
-};
 } // namespace
 
 XCashierView::XCashierView(QWidget* parent)
@@ -142,7 +88,6 @@ XCashierView::XCashierView(QWidget* parent)
 
 XCashierView::~XCashierView()
 {
-    WaitForReplacedRecords();
     if (pending_ && !IsOrderLine(pending_))
         delete pending_;
     if (orderOwned_)
@@ -376,7 +321,6 @@ void XCashierView::LoadEnterpriseData()
     // A line of an order taken from the list goes with the list reloaded below; a show keeps no
     // line in any case.
     DiscardPendingLine();
-    WaitForReplacedRecords();
     qav::service::material::XMaterialService::GetService().QueryParam(
         enterprise->GetMaterialList(), qav::core::XBeanTool::InitLoadMap({QStringLiteral("mi")}));
     auto& enterprises = qav::service::customer::XEnterpriseService::GetService();
@@ -384,20 +328,10 @@ void XCashierView::LoadEnterpriseData()
     if (auto* window = qobject_cast<qav::ui::XMainWindow*>(parentWidget()))
         progress = connect(&enterprises, &qav::service::customer::XEnterpriseService::SendInitProgress,
                            window->GetMainStatusBar(), &qav::ui::statusbar::XMainStatusBar::OnSetProgressStep);
-    // The records the load replaces are taken out first and deleted after the stock figures, on a
-    // helper thread: nothing else holds them then, and deleting a few hundred thousand records is
-    // a tenth of a second the show need not wait for. A failed load puts them back.
-    ReloadedList<XInStorageEntity> inStorages(enterprise->GetInStorageList());
-    ReloadedList<XOutStorageEntity> outStorages(enterprise->GetOutStorageList());
-    ReloadedList<XJxcOrderEntity> orders(enterprise->GetJxcOrderList());
-    ReloadedList<XReturnsExchangesEntity> returns(enterprise->GetReturnsExchangesList());
-    for (const QStringList& keys : STOCK_LOADS)
-        enterprises.QueryParam({enterprise}, qav::core::XBeanTool::InitLoadMap(keys));
+    // The stock documents load kind by kind; the records the load replaces are deleted on a helper
+    // thread once the stock figures are worked out anew.
+    stockLoader_.Load(enterprise, false);
     disconnect(progress);
-    QList<XInStorageEntity*> oldInStorages = inStorages.Finish();
-    QList<XOutStorageEntity*> oldOutStorages = outStorages.Finish();
-    QList<XJxcOrderEntity*> oldOrders = orders.Finish();
-    QList<XReturnsExchangesEntity*> oldReturns = returns.Finish();
     // The order list was replaced: an order taken from it is looked up again, or let go when gone.
     if (order_ && !orderOwned_) {
         order_ = ListedOrder(listedOrderId_);
@@ -411,19 +345,7 @@ void XCashierView::LoadEnterpriseData()
         std::async(std::launch::async, [enterprise] { enterprise->InitCustomerConsumptionAmount(); });
     enterprise->InitMaterialByInStock();
     spending.get();
-    replaced_ = std::async(std::launch::async, [in = std::move(oldInStorages), out = std::move(oldOutStorages),
-                                                sold = std::move(oldOrders), back = std::move(oldReturns)] {
-        qDeleteAll(in);
-        qDeleteAll(out);
-        qDeleteAll(sold);
-        qDeleteAll(back);
-    });
-}
-
-void XCashierView::WaitForReplacedRecords()
-{
-    if (replaced_.valid())
-        replaced_.get();
+    stockLoader_.ReleaseReplaced();
 }
 
 void XCashierView::ReadTiers()

@@ -1,13 +1,13 @@
 // The full-screen cashier till.
 #pragma once
 #include "ui/view/jxc/x_cashier_pricing.h"
+#include "ui/view/jxc/x_stock_records_loader.h"
 #include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QSet>
 #include <QString>
 #include <QWidget>
-#include <future>
 #include <memory>
 
 class QLabel;
@@ -123,8 +123,6 @@ private:
 
     // ---- show
     void LoadEnterpriseData();
-    // Waits until the records the last show's load replaced are deleted.
-    void WaitForReplacedRecords();
     void LoadTemplates();
     qav::entity::print::XPrintTemplateEntity* ReceiptTemplate();
     qav::entity::print::XPrintTemplateEntity* RestockTemplate();
@@ -228,8 +226,8 @@ private:
     QHash<QString, int> listedPositions_;
     // The material of the line editor, by id (the unit box's "pMaterial").
     QString editedMaterialId_;
-    // The deletion, on a helper thread, of the records the last show's load replaced.
-    std::future<void> replaced_;
+    // The stock documents' load of the show, and the deletion of the records it replaced.
+    XStockRecordsLoader stockLoader_;
 
     // ---- widgets (children of the till)
     qav::ui::custom::XStringEditWidget* filterEdit_ = nullptr;

@@ -1,6 +1,5 @@
 // The storage analysis of the enterprise.
 #include "ui/view/jxc/x_storage_analysis_view.h"
-#include "ui/view/jxc/x_storage_replenish_view.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_turnover_ratio_index.h"
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
@@ -96,7 +95,7 @@ bool XStorageAnalysisView::InitUiAndData(XInfo& info)
     if (qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise) {
         // The batches' warehouse locations too: the stock figures this view works out on the shared
         // enterprise include each material's placed amount, which the till reads.
-        XStorageReplenishView::LoadStock(enterprise, true);
+        stockLoader_.Load(enterprise, true);
         // The first chart's index is built on a helper thread while the tabs are built: it only
         // reads the enterprise's lists, and the near-expiry tab writes only per-material figures
         // that the index does not read.
@@ -115,6 +114,8 @@ bool XStorageAnalysisView::InitUiAndData(XInfo& info)
     });
     if (index.valid())
         openingIndex_ = index.get();
+    // The stock figures and the index are worked out from the new records.
+    stockLoader_.ReleaseReplaced();
     UpdateInventoryTurnoverRatio();
     emit SendInitProgress(key, GetTitle(), 100);
     return true;

@@ -1,6 +1,7 @@
 // The storage analysis of the enterprise.
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
+#include "ui/view/jxc/x_stock_records_loader.h"
 #include <QDate>
 #include <QList>
 #include <QStringList>
@@ -92,6 +93,7 @@ private:
     // work. The rows hold copies of the figures, read when the view opened.
     QList<qav::ui::custom::XTableRow*> pendingRows_;
     int nearExpiryTab_ = -1;
+    XStockRecordsLoader stockLoader_;
 };
 
 } // namespace qav::ui::view

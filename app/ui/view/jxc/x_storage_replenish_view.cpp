@@ -35,21 +35,6 @@ XStorageReplenishView::XStorageReplenishView(QWidget* parent) : XBaseView(844, p
 
 XStorageReplenishView::~XStorageReplenishView() = default;
 
-void XStorageReplenishView::LoadStock(qav::entity::customer::XEnterpriseEntity* enterprise, bool costApplications)
-{
-    if (!enterprise)
-        return;
-    using qav::core::XBeanTool;
-    auto& service = qav::service::customer::XEnterpriseService::GetService();
-    if (costApplications)
-        service.QueryParam({enterprise}, XBeanTool::InitLoadMap({QStringLiteral("ac"), QStringLiteral("aci")}));
-    service.QueryParam({enterprise}, XBeanTool::InitLoadMap({QStringLiteral("is"), QStringLiteral("isi"),
-                                                             QStringLiteral("aci"), QStringLiteral("isiwl")}));
-    service.QueryParam({enterprise}, XBeanTool::InitLoadMap({QStringLiteral("os"), QStringLiteral("osi")}));
-    service.QueryParam({enterprise}, XBeanTool::InitLoadMap({QStringLiteral("jxcO"), QStringLiteral("joi")}));
-    service.QueryParam({enterprise}, XBeanTool::InitLoadMap({QStringLiteral("jxcRe"), QStringLiteral("rei")}));
-}
-
 bool XStorageReplenishView::InitUiAndData(qav::core::XInfo& info)
 {
     Q_UNUSED(info);
@@ -70,12 +55,13 @@ bool XStorageReplenishView::InitUiAndData(qav::core::XInfo& info)
     QList<XTableRow*> rows;
     qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise;
     if (enterprise) {
-        LoadStock(enterprise, false);
+        stockLoader_.Load(enterprise, false);
         // The sales days are worked out on a helper thread while this thread works out the stock
         // figures: both only read the enterprise's lists, and each writes figures of its own.
         auto salesDays = std::async(std::launch::async, [enterprise] { enterprise->InitMaterialTotalSalesDays(); });
         enterprise->InitMaterialByInStock();
         salesDays.get();
+        stockLoader_.ReleaseReplaced();
         emit SendInitProgress(key, GetTitle(), 40);
         QHash<QString, const qav::entity::material::XMaterialTypeEntity*> types;
         for (const auto* type : enterprise->GetMaterialTypeList())

@@ -1,6 +1,7 @@
 // The stock replenishment of the enterprise.
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
+#include "ui/view/jxc/x_stock_records_loader.h"
 
 namespace qav::entity::customer {
 class XEnterpriseEntity;
@@ -24,16 +25,9 @@ public:
     bool InitUiAndData(qav::core::XInfo& info) override;
     qav::ui::custom::XEnhanceTableWidget* GetTable() const { return table_; }
 
-    // Loads what the enterprise's stock figures (InitMaterialByInStock, InitMaterialTotalSalesDays)
-    // read: receipts with their batches, the batches' cost lines and warehouse locations, issues,
-    // orders and returns with their lines; with `costApplications` also the cost applications with
-    // their lines, which the turnover ratios value stock with. Each kind is loaded on its own, so
-    // no record loads a second copy of another kind it is not read through (one map for all kinds
-    // made every batch, issue line and cost line load the others again).
-    static void LoadStock(qav::entity::customer::XEnterpriseEntity* enterprise, bool costApplications);
-
 private:
     qav::ui::custom::XEnhanceTableWidget* table_ = nullptr;
+    XStockRecordsLoader stockLoader_;
 };
 
 } // namespace qav::ui::view

@@ -1,0 +1,139 @@
+// The load of the enterprise's stock documents (see the header).
+#include "ui/view/jxc/x_stock_records_loader.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_entity.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
+#include "api_cpp/service/customer/x_enterprise_service.h"
+#include "api_h/tool/x_bean_tool.h"
+#include <QList>
+#include <QStringList>
+
+namespace qav::ui::view {
+
+namespace {
+
+// One of the enterprise's document lists over a reload: its records are taken out and a marker
+// record put in their place. A load that replaces the list deletes the marker with it and leaves
+// the old records to the caller; a failed load leaves the list alone, and the old records go back
+// in place of the marker.
+template <typename T> class ReloadedList
+{
+public:
+    explicit ReloadedList(QList<T*>& held) : held_(held), marker_(new T())
+    {
+        old_.swap(held_);
+        held_.append(marker_);
+    }
+    ReloadedList(const ReloadedList&) = delete;
+    ReloadedList& operator=(const ReloadedList&) = delete;
+    ~ReloadedList() { Finish(); }
+
+    // The records the load replaced (the caller's to delete); none when the load failed.
+    QList<T*> Finish()
+    {
+        if (marker_ && held_.size() == 1 && held_.first() == marker_) {
+            held_.clear();
+            delete marker_;
+            held_.swap(old_);
+        }
+        marker_ = nullptr;
+        QList<T*> replaced;
+        replaced.swap(old_);
+        return replaced;
+    }
+
+private:
+    QList<T*>& held_;
+    T* marker_;
+    QList<T*> old_;
+};
+
+QMap<QString, QVariant> Keys(const QStringList& keys)
+{
+    return qav::core::XBeanTool::InitLoadMap(keys);
+}
+
+} // namespace
+
+struct XStockRecordsLoader::XReplaced
+{
+    QList<qav::entity::jxc::XApplyCostEntity*> applyCosts;
+    QList<qav::entity::jxc::XInStorageEntity*> inStorages;
+    QList<qav::entity::jxc::XOutStorageEntity*> outStorages;
+    QList<qav::entity::jxc::XJxcOrderEntity*> orders;
+    QList<qav::entity::jxc::XReturnsExchangesEntity*> returns;
+
+    ~XReplaced()
+    {
+        qDeleteAll(applyCosts);
+        qDeleteAll(inStorages);
+        qDeleteAll(outStorages);
+        qDeleteAll(orders);
+        qDeleteAll(returns);
+    }
+};
+
+XStockRecordsLoader::~XStockRecordsLoader()
+{
+    delete replaced_;
+    Wait();
+}
+
+void XStockRecordsLoader::Load(qav::entity::customer::XEnterpriseEntity* enterprise, bool costApplications)
+{
+    Wait();
+    if (!enterprise)
+        return;
+    auto& service = qav::service::customer::XEnterpriseService::GetService();
+    if (!replaced_)
+        replaced_ = new XReplaced();
+    if (costApplications) {
+        ReloadedList<qav::entity::jxc::XApplyCostEntity> applyCosts(enterprise->GetApplyCostList());
+        service.QueryParam({enterprise}, Keys({QStringLiteral("ac"), QStringLiteral("aci")}));
+        replaced_->applyCosts << applyCosts.Finish();
+    }
+    {
+        ReloadedList<qav::entity::jxc::XInStorageEntity> inStorages(enterprise->GetInStorageList());
+        service.QueryParam({enterprise}, Keys({QStringLiteral("is"), QStringLiteral("isi"), QStringLiteral("aci"),
+                                               QStringLiteral("isiwl")}));
+        replaced_->inStorages << inStorages.Finish();
+    }
+    {
+        ReloadedList<qav::entity::jxc::XOutStorageEntity> outStorages(enterprise->GetOutStorageList());
+        service.QueryParam({enterprise}, Keys({QStringLiteral("os"), QStringLiteral("osi")}));
+        replaced_->outStorages << outStorages.Finish();
+    }
+    {
+        ReloadedList<qav::entity::jxc::XJxcOrderEntity> orders(enterprise->GetJxcOrderList());
+        service.QueryParam({enterprise}, Keys({QStringLiteral("jxcO"), QStringLiteral("joi")}));
+        replaced_->orders << orders.Finish();
+    }
+    {
+        ReloadedList<qav::entity::jxc::XReturnsExchangesEntity> returns(enterprise->GetReturnsExchangesList());
+        service.QueryParam({enterprise}, Keys({QStringLiteral("jxcRe"), QStringLiteral("rei")}));
+        replaced_->returns << returns.Finish();
+    }
+}
+
+void XStockRecordsLoader::ReleaseReplaced()
+{
+    if (!replaced_)
+        return;
+    Wait();
+    XReplaced* replaced = replaced_;
+    replaced_ = nullptr;
+    // Nothing holds these records any more: deleting a few hundred thousand of them takes long
+    // enough to be worth not waiting for.
+    deleting_ = std::async(std::launch::async, [replaced] { delete replaced; });
+}
+
+void XStockRecordsLoader::Wait()
+{
+    if (deleting_.valid())
+        deleting_.get();
+}
+
+} // namespace qav::ui::view

@@ -4,6 +4,7 @@
 #include <QSqlDriver>
 #include <QSqlResult>
 #include <sqlite3.h>
+#include <cstring>
 #include <unistd.h>
 
 namespace qav::core {
@@ -45,6 +46,19 @@ bool IsAscii(const unsigned char* text, int size)
     return any < 0x80;
 }
 
+// Whether `kept` (not null) holds exactly the ASCII characters of `text`.
+bool GetIsSameLatin1(const QString& kept, const unsigned char* text, int size)
+{
+    if (kept.isNull() || kept.size() != size)
+        return false;
+    const ushort* chars = kept.utf16();
+    for (int i = 0; i < size; ++i) {
+        if (chars[i] != text[i])
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 XQueryRowReader::XQueryRowReader(QSqlQuery& query) : query_(query)
@@ -54,6 +68,7 @@ XQueryRowReader::XQueryRowReader(QSqlQuery& query) : query_(query)
         return;
     statement_ = statement;
     columns_ = sqlite3_column_count(statement);
+    texts_.resize(columns_);
     // Executing steps onto the first row and keeps its values; a statement without rows has been
     // reset by then and stands on no row.
     firstRowPending_ = sqlite3_data_count(statement) > 0;
@@ -107,11 +122,23 @@ QVariant XQueryRowReader::Value(int index) const
     }
     const unsigned char* text = sqlite3_column_text(statement, index);
     const int size = sqlite3_column_bytes(statement, index);
-    if (text && IsAscii(text, size))
-        return QString::fromLatin1(reinterpret_cast<const char*>(text), size);
+    // A text equal to the one this column held in the row before is handed out as that same
+    // string: consecutive rows repeat most of their texts (the enterprise, the document of the
+    // lines, their material), and sharing them saves an allocation and its later release each.
+    QString& last = texts_[index];
+    if (text && IsAscii(text, size)) {
+        if (!GetIsSameLatin1(last, text, size))
+            last = QString::fromLatin1(reinterpret_cast<const char*>(text), size);
+        return last;
+    }
     const void* wide = sqlite3_column_text16(statement, index);
     const int wideBytes = sqlite3_column_bytes16(statement, index);
-    return QString(reinterpret_cast<const QChar*>(wide), wideBytes / int(sizeof(QChar)));
+    if (!wide)
+        return QString(reinterpret_cast<const QChar*>(wide), wideBytes / int(sizeof(QChar)));
+    if (last.isNull() || last.size() * int(sizeof(QChar)) != wideBytes
+        || std::memcmp(last.constData(), wide, size_t(wideBytes)) != 0)
+        last = QString(reinterpret_cast<const QChar*>(wide), wideBytes / int(sizeof(QChar)));
+    return last;
 }
 
 } // namespace qav::core

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 namespace qav::core {
 
@@ -12,7 +13,9 @@ namespace qav::core {
 // as Qt's SQLite driver builds it (integer qlonglong, real double, blob QByteArray, NULL a null
 // QString, text QString), but a text of ASCII characters taken as it is stored instead of through
 // the library's UTF-16 conversion, and without the driver's row cache: large loads spend much of
-// their time there. Any other query (MariaDB, scrollable, already read from) goes through QSqlQuery.
+// their time there. A text equal to the one read from the same column just before comes back as that
+// very string (shared, as copies of a QString are). Any other query (MariaDB, scrollable, already
+// read from) goes through QSqlQuery.
 class QAV_CORE_API XQueryRowReader
 {
 public:
@@ -34,6 +37,7 @@ private:
     bool firstRowPending_ = false; // the driver has stepped onto the first row during exec
     bool onRow_ = false;
     bool done_ = false; // stepped past the last row (or failed): stepping again would run it anew
+    mutable QVector<QString> texts_; // per column, the text read last (direct reading)
 };
 
 } // namespace qav::core

@@ -768,6 +768,15 @@ void XBeanTool::XColumnWriter::Write(QObject* entity, const QVariant& value) con
         Set(entity, converted.constData());
 }
 
+QVariant XBeanTool::XColumnWriter::Prepare(const QVariant& value) const
+{
+    QDateTime dateTime;
+    if (property_.isValid() && property_.userType() == QMetaType::QDateTime && value.userType() == QMetaType::QString
+        && ParseStoredDateTime(value.toString(), dateTime, true))
+        return QVariant(dateTime);
+    return value;
+}
+
 void XBeanTool::WriteColumn(QObject* entity, const QMetaProperty& property, const QString& name, const QVariant& value)
 {
     // A stored date-time text written to a date-time property whose column name carries no

@@ -228,6 +228,9 @@ private:
     public:
         XColumnWriter(const QMetaObject& meta, const QString& name);
         void Write(QObject* entity, const QVariant& value) const;
+        // The value Write gives the property for `value`, converted ahead where Write would convert
+        // it (a stored date-time text for a date-time property): writing the result is the same.
+        QVariant Prepare(const QVariant& value) const;
 
     private:
         void Set(QObject* entity, const void* value) const;
@@ -246,24 +249,38 @@ QList<T*> XBeanTool::FillEntityByQuery(QSqlQuery& query, const QVector<QString>&
     QList<T*> result;
     if (!query.isActive())
         return result;
-    struct Column { int index; XColumnRule rule; XColumnWriter writer; };
+    // `text` and `written` remember the column's last text and the value written for it: the direct
+    // reader hands out the very same string while a column repeats its text from row to row, and
+    // then the rule and the conversion (a date-time read) are not applied again.
+    struct Column { int index; XColumnRule rule; XColumnWriter writer; bool known; QString text; QVariant written; };
     QVector<Column> plan;
     plan.reserve(columns.size());
     const QSqlRecord record = query.record();
     const QMetaObject& meta = T::staticMetaObject;
     for (const QString& column : columns) {
         const QString key = prefix.isEmpty() ? column : prefix + QLatin1Char('_') + column;
-        plan.append({record.indexOf(key), GetColumnRule(column), XColumnWriter(meta, column)});
+        plan.append({record.indexOf(key), GetColumnRule(column), XColumnWriter(meta, column), false, QString(), QVariant()});
     }
     if (query.at() != QSql::BeforeFirstRow && !query.isForwardOnly())
         query.seek(-1);
     XEntityMaker<T> maker;
     XQueryRowReader rows(query);
+    const bool shared = rows.GetIsDirect();
     while (rows.Next()) {
         T* entity = maker.Make();
-        for (const Column& column : plan) {
+        for (Column& column : plan) {
             const QVariant value = column.index >= 0 ? rows.Value(column.index) : QVariant();
-            column.writer.Write(entity, ApplyColumnRule(column.rule, value));
+            if (!shared || value.userType() != QMetaType::QString) {
+                column.writer.Write(entity, ApplyColumnRule(column.rule, value));
+                continue;
+            }
+            const QString& text = *static_cast<const QString*>(value.constData());
+            if (!column.known || column.text.constData() != text.constData()) {
+                column.known = true;
+                column.text = text;
+                column.written = column.writer.Prepare(ApplyColumnRule(column.rule, value));
+            }
+            column.writer.Write(entity, column.written);
         }
         entity->SetEntityState(2);
         result.append(entity);

@@ -136,6 +136,25 @@ private slots:
         CompareReads(db_, QStringLiteral("SELECT n * 1.5, NULL, CAST(n AS TEXT) FROM t"), true, 22, true);
     }
 
+    // Texts that repeat from row to row (the reader hands the previous string out again), next to
+    // texts of the same length that differ, NULL, empty texts, non-ASCII texts and other storage
+    // classes: every row still reads as the driver reads it, nullness included.
+    void repeatedTextsReadAsTheDriversValues()
+    {
+        QSqlQuery query(db_);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE r (n INTEGER, v)")));
+        QVERIFY(query.exec(QString::fromUtf8(
+            "INSERT INTO r (n, v) VALUES (0, 'id-0001'), (1, 'id-0001'), (2, 'id-0002'), (3, NULL), (4, ''), "
+            "(5, ''), (6, NULL), (7, '门窗'), (8, '门窗'), (9, '门x'), (10, 'id-0002'), (11, 'id-0002'), "
+            "(12, 42), (13, '42'), (14, '42'), (15, X'3432'), (16, '42')")));
+        CompareReads(db_, QStringLiteral("SELECT n, v, v FROM r ORDER BY n"), true, 17, true);
+        // An empty text as the first text of its column is empty, not null.
+        CompareReads(db_, QStringLiteral("SELECT v FROM r WHERE n >= 4 ORDER BY n"), true, 13, true);
+        // Each value of t held for all rows of another, and the other's values changing every row.
+        CompareReads(db_, QStringLiteral("SELECT a.v, b.v, a.n FROM t a CROSS JOIN t b ORDER BY a.n, b.n"), true,
+                     22 * 22, true);
+    }
+
     // Scrollable queries, queries already read from and queries without rows go through QSqlQuery.
     void otherQueriesReadThroughQt()
     {

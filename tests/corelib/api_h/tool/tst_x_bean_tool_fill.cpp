@@ -7,8 +7,11 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QScopeGuard>
 #include <QtTest>
+#include <ctime>
 #include <cstring>
+#include <functional>
 
 using qav::core::XBeanTool;
 
@@ -35,30 +38,12 @@ bool Same(const QVariant& a, const QVariant& b)
     return a == b;
 }
 
-// For each column of T (with a read-only and an unknown one), one row per literal with that literal
-// in the column and the others NULL: the filled entity against one made with QSqlQuery::value and
-// QMetaProperty::write (the property missing: a dynamic property, as setProperty makes).
+// The rows of table t filled into entities of T against entities made from QSqlQuery::value and
+// QMetaProperty::write for the same rows (a missing property: a dynamic one, as setProperty makes).
 template <typename T>
-void CompareFill(const QVector<QString>& extra)
+void CheckFill(const QVector<QString>& columns, int row, const std::function<QString(int)>& describe)
 {
-    QVector<QString> columns = XBeanTool::GetMappingPropertiesVector(&T::staticMetaObject);
-    columns += extra;
     QSqlDatabase db = QSqlDatabase::database(QStringLiteral("fill"));
-    QSqlQuery query(db);
-    QVERIFY(query.exec(QStringLiteral("DROP TABLE IF EXISTS t")));
-    QStringList quoted;
-    for (const QString& column : columns)
-        quoted << XBeanTool::QuoteIdentifier(column);
-    QVERIFY2(query.exec(QStringLiteral("CREATE TABLE t (row INTEGER, %1)").arg(quoted.join(QLatin1Char(',')))),
-             qPrintable(query.lastError().text()));
-    int row = 0;
-    for (const QString& column : columns) {
-        for (const QString& literal : LITERALS) {
-            QVERIFY2(query.exec(QStringLiteral("INSERT INTO t (row, %1) VALUES (%2, %3)")
-                                    .arg(XBeanTool::QuoteIdentifier(column)).arg(row++).arg(literal)),
-                     qPrintable(query.lastError().text()));
-        }
-    }
     const QString select = QStringLiteral("SELECT * FROM t ORDER BY row");
     QSqlQuery read(db);
     read.setForwardOnly(true);
@@ -85,15 +70,74 @@ void CompareFill(const QVector<QString>& extra)
         for (const QString& column : columns) {
             const QByteArray name = column.toUtf8();
             QVERIFY2(Same(filled.at(r)->property(name.constData()), expected.property(name.constData())),
-                     qPrintable(QStringLiteral("row %1 (%2 = %3): %4 is %5, wanted %6")
+                     qPrintable(QStringLiteral("row %1 (%2): %3 is %4, wanted %5")
                                     .arg(r)
-                                    .arg(columns.at(r / LITERALS.size()), LITERALS.at(r % LITERALS.size()), column,
-                                         filled.at(r)->property(name.constData()).toString())
+                                    .arg(describe(r), column, filled.at(r)->property(name.constData()).toString())
                                     .arg(expected.property(name.constData()).toString())));
         }
         QCOMPARE(filled.at(r)->GetEntityState(), 2);
     }
     qDeleteAll(filled);
+}
+
+// For each column of T (with a read-only and an unknown one), one row per literal with that literal
+// in the column and the others NULL: the filled entity against one made with QSqlQuery::value and
+// QMetaProperty::write (the property missing: a dynamic property, as setProperty makes).
+template <typename T>
+void CompareFill(const QVector<QString>& extra)
+{
+    QVector<QString> columns = XBeanTool::GetMappingPropertiesVector(&T::staticMetaObject);
+    columns += extra;
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("fill"));
+    QSqlQuery query(db);
+    QVERIFY(query.exec(QStringLiteral("DROP TABLE IF EXISTS t")));
+    QStringList quoted;
+    for (const QString& column : columns)
+        quoted << XBeanTool::QuoteIdentifier(column);
+    QVERIFY2(query.exec(QStringLiteral("CREATE TABLE t (row INTEGER, %1)").arg(quoted.join(QLatin1Char(',')))),
+             qPrintable(query.lastError().text()));
+    int row = 0;
+    for (const QString& column : columns) {
+        for (const QString& literal : LITERALS) {
+            QVERIFY2(query.exec(QStringLiteral("INSERT INTO t (row, %1) VALUES (%2, %3)")
+                                    .arg(XBeanTool::QuoteIdentifier(column)).arg(row++).arg(literal)),
+                     qPrintable(query.lastError().text()));
+        }
+    }
+    CheckFill<T>(columns, row, [&columns](int r) {
+        return QStringLiteral("%1 = %2").arg(columns.at(r / LITERALS.size()), LITERALS.at(r % LITERALS.size()));
+    });
+}
+
+// Rows of `literals` (one list per column, the missing ones NULL) stored in turn: consecutive rows
+// repeat texts in some columns and change them in others, which the fill answers from the row
+// before. Each filled entity matches the property writes of its own row.
+template <typename T>
+void CompareRepeatedFill(const QMap<QString, QStringList>& literals, int rows)
+{
+    const QVector<QString> columns = XBeanTool::GetMappingPropertiesVector(&T::staticMetaObject);
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("fill")));
+    QVERIFY(query.exec(QStringLiteral("DROP TABLE IF EXISTS t")));
+    QStringList quoted;
+    for (const QString& column : columns)
+        quoted << XBeanTool::QuoteIdentifier(column);
+    QVERIFY(query.exec(QStringLiteral("CREATE TABLE t (row INTEGER, %1)").arg(quoted.join(QLatin1Char(',')))));
+    for (int r = 0; r < rows; ++r) {
+        QStringList values;
+        for (const QString& column : columns)
+            values << (literals.contains(column) ? literals.value(column).at(r) : QStringLiteral("NULL"));
+        QVERIFY2(query.exec(QStringLiteral("INSERT INTO t (row, %1) VALUES (%2, %3)")
+                                .arg(quoted.join(QLatin1Char(',')))
+                                .arg(r)
+                                .arg(values.join(QLatin1Char(',')))),
+                 qPrintable(query.lastError().text()));
+    }
+    CheckFill<T>(columns, rows, [&literals](int r) {
+        QStringList parts;
+        for (auto it = literals.constBegin(); it != literals.constEnd(); ++it)
+            parts << it.key() + QLatin1Char('=') + it.value().at(r);
+        return parts.join(QLatin1Char(' '));
+    });
 }
 
 } // namespace
@@ -112,6 +156,45 @@ private slots:
 
     void documentColumnsFillAsPropertyWrites() { CompareFill<qav::test::XTestOrderEntity>({"m_total", "no_such_column"}); }
     void lineColumnsFillAsPropertyWrites() { CompareFill<qav::test::XTestOrderLineEntity>({"m_cost"}); }
+
+    // Equal texts in consecutive rows, broken by NULL, empty texts, the null marker, numbers and
+    // other texts, in columns of every rule; date-times on the clock-change days of a zone with
+    // summer time (a local time that does not exist, one that exists twice).
+    void repeatedTextsFillAsPropertyWrites()
+    {
+        const QByteArray zone = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        const auto restore = qScopeGuard([&] {
+            if (hadZone)
+                qputenv("TZ", zone);
+            else
+                qunsetenv("TZ");
+            tzset();
+        });
+        const QString spring = QStringLiteral("'2025-03-30 02:30:00'");
+        const QString autumn = QStringLiteral("'2025-10-26 02:30:00'");
+        const QString marker = XBeanTool::QuoteText(qav::core::NULL_STRING);
+        const QMap<QString, QStringList> order{
+            {"id", {"'a'", "'a'", "'b'", "NULL", "NULL", "''", "''", "'b'", "'b'", "'c'", "7", "'7'"}},
+            {"createtime", {spring, spring, autumn, autumn, "NULL", "NULL", "''", autumn, "'2025-10-26 02:30:00.500'",
+                            "'2025-10-26 02:30:00.500'", "'1970-01-01 00:00:00'", "'1970-01-01 00:00:00'"}},
+            {"submit_time", {"'2024-01-02 24:00:00'", "'2024-01-02 24:00:00'", "'abc'", "'abc'", "''", "''", spring,
+                             spring, "20000", "'2025-03-30T03:30:00'", "'2025-03-30T03:30:00'", "NULL"}},
+            {"order_date", {"'2024-01-02'", "'2024-01-02'", "NULL", "NULL", "'2024-01-02'", "'x'", "'x'", "''", "''",
+                            spring, spring, "'2024-01-02'"}},
+            {"code", {marker, marker, "'c1'", "'c1'", "'c2'", "'c2'", "NULL", "'c2'", "''", "''", "'门窗'", "'门窗'"}},
+            {"amount", {"'12'", "'12'", "12", "'12'", "'x'", "'x'", "NULL", "'12'", "'12'", "''", "''", "3"}},
+            {"is_paid", {"'true'", "'true'", "'false'", "'false'", "1", "'1'", "'1'", "NULL", "''", "''", "'true'",
+                         "'true'"}}};
+        CompareRepeatedFill<qav::test::XTestOrderEntity>(order, 12);
+        const QMap<QString, QStringList> line{
+            {"order_id", {"'o-1'", "'o-1'", "'o-2'", "NULL", "NULL", "''", "''", marker, marker, "'o-2'", "12", "'12'"}},
+            {"createtime", {autumn, autumn, autumn, "NULL", spring, spring, "''", "''", autumn, autumn, spring, spring}},
+            {"name", {"'n'", "'n'", "'n'", "''", "''", "NULL", "NULL", "'n'", "'n2'", "'n2'", "'n'", "'n'"}}};
+        CompareRepeatedFill<qav::test::XTestOrderLineEntity>(line, 12);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBeanToolFill)

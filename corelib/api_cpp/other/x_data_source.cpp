@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QThread>
 #include <QThreadStorage>
+#include <sqlite3.h>
 
 namespace qav::core {
 
@@ -310,6 +311,13 @@ void XDataSource::UnlockWrites()
 
 void XDataSource::OpenSqlite(QSqlDatabase& db, const QString& file) const
 {
+    // SQLite counts every allocation of every connection in process-wide statistics under one
+    // mutex, which connections reading side by side on several threads then queue on (a statement
+    // with a long IN list allocates per value). Nothing here reads those statistics. The setting
+    // can only be made before SQLite's first use in the process; later it is refused and nothing
+    // changes.
+    static const int memoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(memoryStatistics);
     db.setDatabaseName(file);
     // Several threads write the same file through their own connections: a writer waits for
     // another connection's lock instead of failing at once.
@@ -350,6 +358,15 @@ QSqlDatabase XDataSource::GetSqlDatabase()
     if (!db.isOpen())
         OpenMySql(db);
     return db;
+}
+
+bool XDataSource::GetIsSharedByThreads() const
+{
+    if (type_ == XDST_MYSQL)
+        return !connectionName_.isEmpty();
+    const QString file = sqliteFile_.trimmed();
+    return !connectionName_.isEmpty() && !file.isEmpty() && file != QLatin1String(":memory:")
+        && !file.contains(QLatin1String("mode=memory"));
 }
 
 bool XDataSource::GetIsOpen() const

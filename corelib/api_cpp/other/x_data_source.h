@@ -50,6 +50,9 @@ public:
     // Removes the calling thread's connection; an open transaction of the thread is given up.
     void RemoveSqlDatabaseByThread();
     XDataSourceType GetType() const { return type_; }
+    // Whether a connection that another thread opens reads the same database as the calling
+    // thread's (false for an in-memory SQLite database, which is private to its connection).
+    bool GetIsSharedByThreads() const;
     // Name of the first connection opened through this data source.
     const QString& GetConnectionName() const { return connectionName_; }
     // Milliseconds a SQLite statement waits for another connection's write lock.

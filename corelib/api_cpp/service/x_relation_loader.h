@@ -10,15 +10,59 @@
 #include <QMap>
 #include <QSet>
 #include <QVariant>
+#include <functional>
+#include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace qav::core {
 
 // Attaches rows loaded for a list of parents in one query per relation: to-many rows are handed
 // to the parents by their link column, to-one rows are copied to each parent that names them.
-class XRelationLoader
+//
+// Within an XParallelReads scope a relation over many parents is read in parts on several threads
+// at once (see XParallelReads).
+class QAV_CORE_API XRelationLoader
 {
 public:
+    // While one lives, LoadToMany and LoadToOne on the constructing thread read a relation over
+    // many parents (at least twice GetReadPartSize ids) in parts, one statement per part, each on
+    // a thread of its own with that thread's own connection, and the nested QueryParam of each
+    // part's rows runs on that thread too; the parts' rows are then put together in part order.
+    // Each parent's rows come from one part, in the order the statement gives them, so every
+    // parent gets what one statement would give it. The records the parts make are owned by their
+    // parents as usual; they are plain data (the threads end with the load).
+    //
+    // Only for loads whose every nested key reads plain records (no network, no pictures, no
+    // widgets), and only where the other threads see what the calling thread sees: no part is
+    // split off inside a transaction of the calling thread (its uncommitted rows are its own),
+    // with the cloud service as data source, with an in-memory database, for a query with a
+    // limit, grouping or having, or inside a part. Parts take threads from one process-wide
+    // allowance (the cores less one, at most seven), so nested or concurrent scopes never start
+    // more; a load that finds none free is read in one statement as before.
+    class QAV_CORE_API XParallelReads
+    {
+    public:
+        XParallelReads();
+        ~XParallelReads();
+        XParallelReads(const XParallelReads&) = delete;
+        XParallelReads& operator=(const XParallelReads&) = delete;
+
+    private:
+        bool previous_;
+    };
+
+    // Runs every load of `loads`: where other threads see what the calling thread sees (see
+    // XParallelReads), each but the first on a thread of its own, inside an XParallelReads scope
+    // there, the first on the calling thread, and returns when all have ended (rethrowing the first
+    // exception); elsewhere one after the other on the calling thread. The loads must touch
+    // different data. These threads are not taken from the parts' allowance (they are few).
+    static void RunSideBySide(const std::vector<std::function<void()>>& loads);
+
+    // The fewest parents a part is split off for (2,000); tests lower it to split small fixtures.
+    static int GetReadPartSize();
+    static void SetReadPartSize(int size);
+
     // The values of a property in list order, each once, the null marker left out.
     template <typename T>
     static QList<QVariant> GetPropertyValueList(const QList<T*>& entities, const char* name)
@@ -41,14 +85,12 @@ public:
         const QList<QVariant> ids = GetPropertyValueList(parents, "id");
         if (ids.isEmpty())
             return true;
-        query.AppendParam(XQueryParam(linkColumn, XQPO_IN, ids, true));
-        XResult<C> result;
-        service.GetAll(query, result);
-        if (!result.isResult)
+        QList<C*> rows;
+        if (!ReadIn(service, query, linkColumn, ids, nested, rows))
             return false;
-        service.QueryParam(result.list, nested);
         const QByteArray link = linkColumn.toLatin1();
-        Distribute(parents, result.list, link.constData(), set);
+        Distribute(parents, rows, link.constData(), set);
+        XBeanTool::ClearEntityList(rows);
         return true;
     }
 
@@ -88,16 +130,13 @@ public:
         const QList<QVariant> keys = GetPropertyValueList(parents, keyProperty);
         if (keys.isEmpty())
             return true;
-        query.AppendParam(XQueryParam(QStringLiteral("id"), XQPO_IN, keys, true));
-        XResult<C> result;
-        service.GetAll(query, result);
-        if (!result.isResult)
+        QList<C*> rows;
+        if (!ReadIn(service, query, QStringLiteral("id"), keys, nested, rows))
             return false;
-        service.QueryParam(result.list, nested);
         // Indexed once by id (the first row of an id wins), so the work grows with parents plus rows.
         QHash<QString, C*> byId;
-        byId.reserve(result.list.size());
-        for (C* row : result.list) {
+        byId.reserve(rows.size());
+        for (C* row : rows) {
             if (!byId.contains(row->GetId()))
                 byId.insert(row->GetId(), row);
         }
@@ -106,6 +145,7 @@ public:
             if (C* found = byId.value(key.Text(parent), nullptr))
                 set(parent, found->Clone());
         }
+        XBeanTool::ClearEntityList(rows);
         return true;
     }
 
@@ -171,6 +211,62 @@ private:
     // The entity type of a service, deduced from its XBaseService base.
     template <typename T>
     static T* EntityOf(XBaseService<T>*);
+
+    // The rows of `service` whose `column` is IN `values` (with the conditions of `query`), with
+    // their nested relations loaded: one statement, or within an XParallelReads scope one per part
+    // (see there). False, nothing kept, when a statement failed (each reported by its repository).
+    template <typename Service, typename C>
+    static bool ReadIn(Service& service, const XQueryObject& query, const QString& column,
+                       const QList<QVariant>& values, const QMap<QString, QVariant>& nested, QList<C*>& rows)
+    {
+        const int parts = TakeReadParts(values.size(), query);
+        if (parts <= 1) {
+            XQueryObject whole = query;
+            whole.AppendParam(XQueryParam(column, XQPO_IN, values, true));
+            XResult<C> result;
+            service.GetAll(whole, result);
+            if (!result.isResult)
+                return false;
+            service.QueryParam(result.list, nested);
+            rows.swap(result.list);
+            return true;
+        }
+        std::unique_ptr<XResult<C>[]> results(new XResult<C>[size_t(parts)]);
+        RunReadParts(parts, [&](int part) {
+            const int from = int(qint64(values.size()) * part / parts);
+            const int to = int(qint64(values.size()) * (part + 1) / parts);
+            XQueryObject own = query;
+            own.AppendParam(XQueryParam(column, XQPO_IN, values.mid(from, to - from), true));
+            XResult<C>& result = results[size_t(part)];
+            service.GetAll(own, result);
+            if (result.isResult)
+                service.QueryParam(result.list, nested);
+        });
+        bool ok = true;
+        for (int part = 0; part < parts; ++part)
+            ok = ok && results[size_t(part)].isResult;
+        if (!ok)
+            return false;
+        for (int part = 0; part < parts; ++part) {
+            rows.append(results[size_t(part)].list);
+            results[size_t(part)].list.clear();
+        }
+        return true;
+    }
+
+    // Whether statements on other threads see the rows the calling thread sees: not inside its
+    // transaction, not with the cloud service as data source or an in-memory database.
+    static bool GetIsReadableElsewhere();
+    // Runs `work(0 .. count - 1)`, the first on the calling thread, each other on a thread of its
+    // own, each working for the calling thread (its error scopes see their failures), as a part of
+    // a read (`asPart`: no further parts) or with parallel reads on; returns when all have ended and
+    // rethrows the first exception. Works a thread cannot be had for run on the calling thread.
+    static void RunOnThreads(int count, const std::function<void(int)>& work, bool asPart);
+    // How many parts a read of `count` values is made in (1: one statement); the threads of parts
+    // beyond the first are taken from the allowance and given back by RunReadParts.
+    static int TakeReadParts(int count, const XQueryObject& query);
+    // RunOnThreads of the parts, giving back the threads TakeReadParts took.
+    static void RunReadParts(int parts, const std::function<void(int)>& part);
 };
 
 } // namespace qav::core

@@ -6,14 +6,28 @@
 
 namespace qav::core {
 
+namespace {
+
+thread_local QThread* tl_workingFor = nullptr;
+
+} // namespace
+
+QThread* XStatementErrorScope::SetWorkingFor(QThread* thread)
+{
+    QThread* previous = tl_workingFor;
+    tl_workingFor = thread;
+    return previous;
+}
+
 XStatementErrorScope::XStatementErrorScope(XObjectRepository& repository, XInfo& info)
     : info_(info), thread_(QThread::currentThread())
 {
     connection_ = QObject::connect(
         &repository, &XObjectRepository::SendErrorInfo, &repository,
         [this](const QString& text) {
-            if (QThread::currentThread() != thread_)
+            if ((tl_workingFor ? tl_workingFor : QThread::currentThread()) != thread_)
                 return;
+            std::lock_guard<std::mutex> lock(mutex_);
             failed_ = true;
             info_.SetError();
             info_.SetIsFunResult(false);

@@ -2,6 +2,7 @@
 #pragma once
 #include "api_cpp/other/x_core_api.h"
 #include <QMetaObject>
+#include <mutex>
 
 class QThread;
 
@@ -12,7 +13,8 @@ class XObjectRepository;
 
 // Listens to the repository's SendErrorInfo for as long as it lives and writes every failure that
 // arises on the constructing thread into the caller's XInfo (error type, function result false).
-// Failures of other threads using the same shared repository are ignored.
+// Failures of other threads using the same shared repository are ignored, except those of threads
+// that work for the constructing thread (SetWorkingFor: the parts of a relation read in parallel).
 class QAV_CORE_API XStatementErrorScope
 {
 public:
@@ -20,6 +22,10 @@ public:
     ~XStatementErrorScope();
     XStatementErrorScope(const XStatementErrorScope&) = delete;
     XStatementErrorScope& operator=(const XStatementErrorScope&) = delete;
+
+    // Statements of the calling thread count from now on as those of `thread` (null: its own);
+    // gives the previous setting.
+    static QThread* SetWorkingFor(QThread* thread);
 
     bool GetIsFailed() const { return failed_; }
     // Sets the info's function result: true unless a failure was seen.
@@ -29,6 +35,8 @@ private:
     XInfo& info_;
     QThread* thread_;
     QMetaObject::Connection connection_;
+    // Threads working for this one report at the same time.
+    std::mutex mutex_;
     bool failed_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include "api_h/tool/x_bean_tool.h"
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 namespace qav::ui::view {
 
@@ -87,35 +88,32 @@ void XStockRecordsLoader::Load(qav::entity::customer::XEnterpriseEntity* enterpr
     Wait();
     if (!enterprise)
         return;
-    auto& service = qav::service::customer::XEnterpriseService::GetService();
     if (!replaced_)
         replaced_ = new XReplaced();
-    if (costApplications) {
-        ReloadedList<qav::entity::jxc::XApplyCostEntity> applyCosts(enterprise->GetApplyCostList());
-        service.QueryParam({enterprise}, Keys({QStringLiteral("ac"), QStringLiteral("aci")}));
-        replaced_->applyCosts << applyCosts.Finish();
-    }
-    {
-        ReloadedList<qav::entity::jxc::XInStorageEntity> inStorages(enterprise->GetInStorageList());
-        service.QueryParam({enterprise}, Keys({QStringLiteral("is"), QStringLiteral("isi"), QStringLiteral("aci"),
-                                               QStringLiteral("isiwl")}));
-        replaced_->inStorages << inStorages.Finish();
-    }
-    {
-        ReloadedList<qav::entity::jxc::XOutStorageEntity> outStorages(enterprise->GetOutStorageList());
-        service.QueryParam({enterprise}, Keys({QStringLiteral("os"), QStringLiteral("osi")}));
-        replaced_->outStorages << outStorages.Finish();
-    }
-    {
-        ReloadedList<qav::entity::jxc::XJxcOrderEntity> orders(enterprise->GetJxcOrderList());
-        service.QueryParam({enterprise}, Keys({QStringLiteral("jxcO"), QStringLiteral("joi")}));
-        replaced_->orders << orders.Finish();
-    }
-    {
-        ReloadedList<qav::entity::jxc::XReturnsExchangesEntity> returns(enterprise->GetReturnsExchangesList());
-        service.QueryParam({enterprise}, Keys({QStringLiteral("jxcRe"), QStringLiteral("rei")}));
-        replaced_->returns << returns.Finish();
-    }
+    using namespace qav::entity::jxc;
+    // Each kind fills its own list of the enterprise and reads plain records: the kinds load side
+    // by side, their large relations in parts.
+    std::optional<ReloadedList<XApplyCostEntity>> applyCosts;
+    if (costApplications)
+        applyCosts.emplace(enterprise->GetApplyCostList());
+    ReloadedList<XInStorageEntity> inStorages(enterprise->GetInStorageList());
+    ReloadedList<XOutStorageEntity> outStorages(enterprise->GetOutStorageList());
+    ReloadedList<XJxcOrderEntity> orders(enterprise->GetJxcOrderList());
+    ReloadedList<XReturnsExchangesEntity> returns(enterprise->GetReturnsExchangesList());
+    QList<QMap<QString, QVariant>> groups;
+    if (costApplications)
+        groups << Keys({QStringLiteral("ac"), QStringLiteral("aci")});
+    groups << Keys({QStringLiteral("is"), QStringLiteral("isi"), QStringLiteral("aci"), QStringLiteral("isiwl")})
+           << Keys({QStringLiteral("os"), QStringLiteral("osi")})
+           << Keys({QStringLiteral("jxcO"), QStringLiteral("joi")})
+           << Keys({QStringLiteral("jxcRe"), QStringLiteral("rei")});
+    qav::service::customer::XEnterpriseService::GetService().QueryParamSideBySide({enterprise}, groups);
+    if (applyCosts)
+        replaced_->applyCosts << applyCosts->Finish();
+    replaced_->inStorages << inStorages.Finish();
+    replaced_->outStorages << outStorages.Finish();
+    replaced_->orders << orders.Finish();
+    replaced_->returns << returns.Finish();
 }
 
 void XStockRecordsLoader::ReleaseReplaced()

@@ -15,6 +15,8 @@ namespace qav::ui::view {
 // applications with their lines, which the turnover ratios value stock with. Each kind is loaded
 // on its own: the enterprise's load hands every key of one map down every relation it follows, so
 // one map for all kinds made every batch, issue line and cost line load the other kinds again.
+// The kinds load side by side on threads of their own, and their relations over many documents
+// in parts (XEnterpriseService::QueryParamSideBySide); the caller waits for all of them.
 //
 // The records a load replaces are taken out of the enterprise first (a marker record stands in;
 // a failed load of a kind leaves the marker, and the old records go back, as the enterprise keeps

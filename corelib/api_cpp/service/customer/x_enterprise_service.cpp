@@ -129,14 +129,44 @@ void XEnterpriseService::QueryParam(const QList<XEnterpriseEntity*>& entities, c
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     const QString text = QStringLiteral("加载企业数据");
     emit SendInitProgress(progressId, text, 10);
+    LoadKeys(entities, params, [&](int step) { emit SendInitProgress(progressId, text, step); });
+    for (XEnterpriseEntity* enterprise : entities)
+        enterprise->SetEntityState(2);
+    emit SendInitProgress(progressId, text, 100);
+}
+
+void XEnterpriseService::LoadKeys(const QList<XEnterpriseEntity*>& entities, const QMap<QString, QVariant>& params,
+                                  const std::function<void(int)>& progress)
+{
     for (const XEnterpriseKey& key : Keys()) {
         if (params.contains(key.key)) {
             const bool byYear = !key.yearKey.isEmpty() && params.contains(key.yearKey);
             key.load(entities, params, byYear ? FromYear(params.value(key.yearKey)) : XQueryObject());
         }
-        if (key.progress > 0)
-            emit SendInitProgress(progressId, text, key.progress);
+        if (key.progress > 0 && progress)
+            progress(key.progress);
     }
+}
+
+void XEnterpriseService::QueryParamSideBySide(const QList<XEnterpriseEntity*>& entities,
+                                              const QList<QMap<QString, QVariant>>& groups)
+{
+    bool anyKey = false;
+    for (const QMap<QString, QVariant>& group : groups)
+        anyKey = anyKey || !group.isEmpty();
+    if (entities.isEmpty() || !anyKey)
+        return;
+    const QString progressId = qav::core::XBaseEntity::GetNewId();
+    const QString text = QStringLiteral("加载企业数据");
+    emit SendInitProgress(progressId, text, 10);
+    std::vector<std::function<void()>> loads;
+    for (const QMap<QString, QVariant>& group : groups) {
+        if (!group.isEmpty())
+            loads.push_back([&entities, group] { LoadKeys(entities, group, nullptr); });
+    }
+    XRelationLoader::RunSideBySide(loads);
+    // The steps QueryParam reports after its keys, each key's whether loaded or not.
+    LoadKeys(entities, XKeyMap(), [&](int step) { emit SendInitProgress(progressId, text, step); });
     for (XEnterpriseEntity* enterprise : entities)
         enterprise->SetEntityState(2);
     emit SendInitProgress(progressId, text, 100);

@@ -2,6 +2,7 @@
 #pragma once
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_h/service/x_base_service_decl.h"
+#include <functional>
 
 // Compiled once, in x_enterprise_service.cpp.
 extern template class qav::core::XBaseService<qav::entity::customer::XEnterpriseEntity>;
@@ -25,8 +26,22 @@ public:
     void QueryParam(const QList<qav::entity::customer::XEnterpriseEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
 
+    // QueryParam of every key of `groups`, each group loaded on a thread of its own side by side
+    // (the first on the calling thread), with their large relations read in parts (see
+    // XRelationLoader::XParallelReads, whose conditions hold here too: where other threads would
+    // not see what the calling thread sees, the groups load one after the other on it). The groups
+    // must fill different lists of the enterprise, and every key they name must read plain records.
+    // Progress and the loaded state as QueryParam gives them for all the keys at once (the steps
+    // follow when every group has ended).
+    void QueryParamSideBySide(const QList<qav::entity::customer::XEnterpriseEntity*>& entities,
+                              const QList<QMap<QString, QVariant>>& groups);
+
 private:
     XEnterpriseService();
+    // The keys' loads of QueryParam in table order, `progress` (if set) given each key's step after
+    // its rows, loaded or not.
+    static void LoadKeys(const QList<qav::entity::customer::XEnterpriseEntity*>& entities,
+                         const QMap<QString, QVariant>& params, const std::function<void(int)>& progress);
 };
 
 } // namespace qav::service::customer

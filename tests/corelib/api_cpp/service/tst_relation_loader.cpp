@@ -2,7 +2,10 @@
 // their lines) on SQLite, MariaDB and the stand-in cloud service: one statement per relation
 // whatever the number of parents, children handed out in the reverse of the fetch order, repeated
 // and null-marker parents, own copies of to-one records, and a failed fetch that leaves the
-// parents as they were while an empty one empties them.
+// parents as they were while an empty one empties them; within a parallel-reads scope, many
+// parents read in parts on several threads give each parent what one statement gives it.
+#include "api_cpp/other/x_data_source.h"
+#include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/service/x_relation_loader.h"
 #include "api_cpp/service/x_statement_error_scope.h"
 #include "repository/x_test_order_line_repository.h"
@@ -11,6 +14,7 @@
 #include "x_test_database.h"
 #include <QtTest>
 #include <memory>
+#include <thread>
 
 using namespace qav::core;
 using qav::test::XStatementCounter;
@@ -197,6 +201,68 @@ private slots:
         QVERIFY(failed.calls.isEmpty());
         QVERIFY(!info.GetIsFunResult());
         qDeleteAll(list);
+    }
+
+    // Within a parallel-reads scope, parents in parts of one give every parent the lines one
+    // statement gives it (the parts' statements run on threads of their own); inside a transaction
+    // of the calling thread, or with the cloud service, one statement reads what that thread sees.
+    void partsGiveWhatOneStatementGives()
+    {
+        SaveOrder(QStringLiteral("O4"), QString(), {7, 4});
+        const QStringList names{"O1", "O2", "O3", "O4", "O1", "N"};
+        const QStringList expected{"O1:3,2,1", "O2:5", "O3:", "O4:7,4", "O1:", "N:"};
+        const int partSize = XRelationLoader::GetReadPartSize();
+        XRelationLoader::SetReadPartSize(1);
+        struct Restore
+        {
+            int size;
+            ~Restore() { XRelationLoader::SetReadPartSize(size); }
+        } restore{partSize};
+        const auto load = [this, &names](int* statements) {
+            QList<XTestOrderEntity*> list = Parents(names);
+            HandOut handOut;
+            XStatementCounter counter;
+            const bool ok = XRelationLoader::LoadToMany(list, XTestOrderLineService::GetService(),
+                                                        QStringLiteral("order_id"), {}, std::ref(handOut), ByQuantity());
+            *statements = counter.GetCount();
+            qDeleteAll(list);
+            return ok ? handOut.calls : QStringList{QStringLiteral("failed")};
+        };
+        int statements = 0;
+        QCOMPARE(load(&statements), expected);
+        QCOMPARE(statements, 1);
+        {
+            XRelationLoader::XParallelReads parallel;
+            QCOMPARE(load(&statements), expected);
+            // Four parents with ids: as many parts, unless the machine has fewer cores to give.
+            const int parts = std::min(4, std::max(1, int(std::thread::hardware_concurrency())));
+            QCOMPARE(statements, store_ == Store::Remote ? 1 : parts);
+            if (store_ == Store::Remote)
+                return;
+
+            // A line saved in the calling thread's open transaction is read, in one statement.
+            XDataSource* source = XObjectRepository::X_DATA_SOURCE;
+            QVERIFY(source->BeginTransaction());
+            XTestOrderLineEntity pending;
+            pending.SetOrderId(ids_.value("O3"));
+            pending.SetQuantity(9);
+            XInfo info;
+            QVERIFY2(XTestOrderLineService::GetService().Save(&pending, false, info), qPrintable(info.GetInfo()));
+            QCOMPARE(load(&statements), (QStringList{"O1:3,2,1", "O2:5", "O3:9", "O4:7,4", "O1:", "N:"}));
+            QCOMPARE(statements, 1);
+            QVERIFY(source->RollbackTransaction());
+            QCOMPARE(load(&statements), expected);
+
+            // A part that fails fails the load, and the calling thread's error scope learns of it.
+            QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_test_order_line")));
+            XInfo failed;
+            {
+                XStatementErrorScope scope(qav::test::XTestOrderLineRepository::GetRepository(), failed);
+                QCOMPARE(load(&statements), QStringList{QStringLiteral("failed")});
+                QVERIFY(scope.GetIsFailed());
+            }
+            QVERIFY(!failed.GetIsFunResult());
+        }
     }
 
     // One statement per relation for 10 and for 1,000 parents.

@@ -23,6 +23,7 @@
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/customer/x_enterprise_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 #include "api_cpp/service/jxc/x_jxc_order_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
@@ -50,6 +51,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <thread>
 #include <memory>
 
 using namespace qav::core;
@@ -927,8 +929,23 @@ private slots:
             orders.sort();
             return rows + orders;
         };
-        till_->hide();
-        till_->show();
+        // Relations over two documents or more are read in parts on threads of their own.
+        const int partSize = qav::core::XRelationLoader::GetReadPartSize();
+        qav::core::XRelationLoader::SetReadPartSize(1);
+        struct Restore
+        {
+            int size;
+            ~Restore() { qav::core::XRelationLoader::SetReadPartSize(size); }
+        } restore{partSize};
+        {
+            qav::test::XStatementCounter statements;
+            till_->hide();
+            till_->show();
+            // The receipts' batches: a statement per part, unless the machine has a single core.
+            const int batchReads = statements.GetStatements().filter(QStringLiteral("FROM tb_in_storage_item ")).size();
+            if (std::thread::hardware_concurrency() > 1)
+                QVERIFY2(batchReads > 1, qPrintable(QString::number(batchReads)));
+        }
         QCOMPARE(cherry->m_locationAmount, 7.0);
         QCOMPARE(cherry->m_orderAmount, 3.0);
         QCOMPARE(cherry->m_inTotalAmount, 100.0);

@@ -344,8 +344,16 @@ private slots:
 
     // Two enterprises and a repeated one: each gets only its rows, oldest first; the repeat gets
     // empty lists; one statement per present key for all of them; progress 10 ... 100, state 2.
+    // The same when the keys load in groups side by side on threads of their own.
+    void enterpriseLoadsItsOwnRows_data()
+    {
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("one map") << false;
+        QTest::newRow("groups side by side") << true;
+    }
     void enterpriseLoadsItsOwnRows()
     {
+        QFETCH(bool, sideBySide);
         XEnterpriseEntity first, second, repeat;
         first.SetId(QStringLiteral("E1"));
         second.SetId(QStringLiteral("E2"));
@@ -354,7 +362,10 @@ private slots:
         XEnterpriseService& service = XEnterpriseService::GetService();
         QSignalSpy progress(&service, &XEnterpriseService::SendInitProgress);
         XStatementCounter counter;
-        service.QueryParam({&first, &second, &repeat}, Keys({"c", "m", "p"}));
+        if (sideBySide)
+            service.QueryParamSideBySide({&first, &second, &repeat}, {Keys({"c", "p"}), Keys({"m"})});
+        else
+            service.QueryParam({&first, &second, &repeat}, Keys({"c", "m", "p"}));
         // customers, materials, projects and the projects' customers ("c" reaches them too)
         QCOMPARE(counter.GetCount(), 4);
         QCOMPARE(NamesOf(first.GetCustomerList()), (QStringList{"C", "D"}));

@@ -1,0 +1,178 @@
+// The parallel reads of relations over many parents (see the header).
+#include "api_cpp/service/x_relation_loader.h"
+#include "api_cpp/other/x_data_source.h"
+#include "api_cpp/repository/x_object_repository.h"
+#include "api_cpp/service/x_statement_error_scope.h"
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace qav::core {
+
+namespace {
+
+// Whether loads on this thread may be read in parts, and whether this thread is one of the parts.
+thread_local bool tl_parallelReads = false;
+thread_local bool tl_inReadPart = false;
+
+std::atomic<int> g_readPartSize{2000};
+
+// Threads the parts of all loads of the process may use beyond their calling threads.
+int ReadThreadAllowance()
+{
+    static const int allowance = std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 7);
+    return allowance;
+}
+
+std::atomic<int> g_readThreadsInUse{0};
+
+// Takes up to `wanted` threads from the allowance; gives how many it took.
+int TakeReadThreads(int wanted)
+{
+    int inUse = g_readThreadsInUse.load();
+    for (;;) {
+        const int take = std::min(wanted, ReadThreadAllowance() - inUse);
+        if (take <= 0)
+            return 0;
+        if (g_readThreadsInUse.compare_exchange_weak(inUse, inUse + take))
+            return take;
+    }
+}
+
+// Marks the calling thread, for as long as it lives, as working for `owner`: as one part of its read
+// (no further parts), or as one of its side-by-side loads (parallel reads on).
+class XWorkingFor
+{
+public:
+    XWorkingFor(QThread* owner, bool asPart)
+        : wasInPart_(tl_inReadPart),
+          wasParallel_(tl_parallelReads),
+          previousOwner_(XStatementErrorScope::SetWorkingFor(owner))
+    {
+        if (asPart)
+            tl_inReadPart = true;
+        else
+            tl_parallelReads = true;
+    }
+    ~XWorkingFor()
+    {
+        tl_inReadPart = wasInPart_;
+        tl_parallelReads = wasParallel_;
+        XStatementErrorScope::SetWorkingFor(previousOwner_);
+    }
+    XWorkingFor(const XWorkingFor&) = delete;
+    XWorkingFor& operator=(const XWorkingFor&) = delete;
+
+private:
+    bool wasInPart_;
+    bool wasParallel_;
+    QThread* previousOwner_;
+};
+
+} // namespace
+
+XRelationLoader::XParallelReads::XParallelReads() : previous_(tl_parallelReads)
+{
+    tl_parallelReads = true;
+}
+
+XRelationLoader::XParallelReads::~XParallelReads()
+{
+    tl_parallelReads = previous_;
+}
+
+int XRelationLoader::GetReadPartSize()
+{
+    return g_readPartSize.load();
+}
+
+void XRelationLoader::SetReadPartSize(int size)
+{
+    g_readPartSize.store(std::max(1, size));
+}
+
+bool XRelationLoader::GetIsReadableElsewhere()
+{
+    // Other threads' connections see neither the rows of the calling thread's open transaction nor
+    // an in-memory database; the cloud service's requests belong to the thread that made them.
+    const XDataSource* source = XObjectRepository::X_DATA_SOURCE;
+    return !XObjectRepository::NETWORK_OR_DATA_SOURCE && source && source->GetIsSharedByThreads()
+        && XDataSource::GetTransactionDepth() == 0;
+}
+
+int XRelationLoader::TakeReadParts(int count, const XQueryObject& query)
+{
+    if (!tl_parallelReads || tl_inReadPart)
+        return 1;
+    const int partSize = GetReadPartSize();
+    if (count < 2 * partSize)
+        return 1;
+    const XQueryProjections& projections = query.GetQueryProjections();
+    if (projections.GetLimit() || !projections.GetGroupList().isEmpty() || !projections.GetHaving().isEmpty())
+        return 1;
+    if (!GetIsReadableElsewhere())
+        return 1;
+    const int wanted = std::min(count / partSize, ReadThreadAllowance() + 1);
+    return 1 + TakeReadThreads(wanted - 1);
+}
+
+void XRelationLoader::RunReadParts(int parts, const std::function<void(int)>& part)
+{
+    struct XGiveBack
+    {
+        int threads;
+        ~XGiveBack() { g_readThreadsInUse.fetch_sub(threads); }
+    } giveBack{parts - 1};
+    RunOnThreads(parts, part, true);
+}
+
+void XRelationLoader::RunSideBySide(const std::vector<std::function<void()>>& loads)
+{
+    if (loads.size() < 2 || !GetIsReadableElsewhere()) {
+        for (const std::function<void()>& load : loads)
+            load();
+        return;
+    }
+    RunOnThreads(int(loads.size()), [&loads](int index) { loads[size_t(index)](); }, false);
+}
+
+void XRelationLoader::RunOnThreads(int count, const std::function<void(int)>& work, bool asPart)
+{
+    QThread* owner = QThread::currentThread();
+    std::vector<std::exception_ptr> failures(static_cast<size_t>(count));
+    const auto run = [&work, &failures, owner, asPart](int index) {
+        XWorkingFor marked(owner, asPart);
+        try {
+            work(index);
+        } catch (...) {
+            failures[size_t(index)] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(count - 1));
+    int left = count;
+    for (int index = 1; index < count; ++index) {
+        try {
+            threads.emplace_back(run, index);
+        } catch (const std::system_error&) {
+            // No thread to be had: the works left run here, after the first.
+            left = index;
+            break;
+        }
+    }
+    run(0);
+    for (int index = left; index < count; ++index)
+        run(index);
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::exception_ptr& failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+}
+
+} // namespace qav::core

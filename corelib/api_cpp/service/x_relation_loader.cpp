@@ -24,7 +24,7 @@ std::atomic<int> g_readPartSize{2000};
 // Threads the parts of all loads of the process may use beyond their calling threads.
 int ReadThreadAllowance()
 {
-    static const int allowance = std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 7);
+    static const int allowance = std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 15);
     return allowance;
 }
 

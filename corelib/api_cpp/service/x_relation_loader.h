@@ -38,7 +38,7 @@ public:
     // split off inside a transaction of the calling thread (its uncommitted rows are its own),
     // with the cloud service as data source, with an in-memory database, for a query with a
     // limit, grouping or having, or inside a part. Parts take threads from one process-wide
-    // allowance (the cores less one, at most seven), so nested or concurrent scopes never start
+    // allowance (the cores less one, at most 15), so nested or concurrent scopes never start
     // more; a load that finds none free is read in one statement as before.
     class QAV_CORE_API XParallelReads
     {

@@ -388,6 +388,53 @@ private slots:
         s.enterprise.InitMaterialTotalSalesDays();
         QCOMPARE(s.material->m_totalSalesDays, 0.0);
     }
+
+    // Enough materials and orders that the figures are worked in several ranges at once: each of
+    // 1,200 materials has one batch of 10, an issue of 1 and four sales of 1, the orders listed from
+    // the latest day back, so a history shows the sales in list order (not by date) only when the
+    // ranges of orders are read in turn. A batch of another id and a returned sale count nowhere.
+    void figuresOfManyMaterials()
+    {
+        Stock s;
+        const int count = 1200;
+        QList<material::XMaterialEntity*> materials;
+        QList<jxc::XInStorageItemEntity*> batches;
+        for (int i = 0; i < count; ++i) {
+            auto* material = new material::XMaterialEntity();
+            material->SetTypeId(s.material->GetTypeId());
+            s.enterprise.AppendMaterial(material);
+            materials << material;
+            jxc::XInStorageItemEntity* batch = s.In(At(3, 1 + i % 28), 10, NULL_STRING);
+            batch->SetType(2);
+            batch->SetMaterialId(material->GetId());
+            batch->SetSuggestedRetailPriceInt64(100 + i);
+            batches << batch;
+            s.Out(At(3, 2 + i % 27), batch->GetId(), 1, NULL_STRING);
+        }
+        for (int day = 4; day >= 1; --day)
+            for (int i = 0; i < count; ++i)
+                s.Order(At(5, day), batches.at(i)->GetId(), 1, NULL_STRING);
+        s.Order(At(5, 9), batches.at(7)->GetId(), 1, NULL_STRING, 3, 1); // returned
+        s.Order(At(5, 9), QStringLiteral("unknown batch"), 5, NULL_STRING);
+
+        s.enterprise.InitMaterialByInStock();
+        s.enterprise.InitMaterialTotalSalesDays();
+        const qint64 sinceLast = At(5, 4).daysTo(QDateTime::currentDateTime());
+        for (int i = 0; i < count; ++i) {
+            const material::XMaterialEntity* m = materials.at(i);
+            const QString expected = QStringLiteral("|%1入库10支|%2出库1支|2026-05-04订单1支|2026-05-03订单1支|"
+                                                    "2026-05-02订单1支|2026-05-01订单1支|")
+                                         .arg(At(3, 1 + i % 28).date().toString(Qt::ISODate),
+                                              At(3, 2 + i % 27).date().toString(Qt::ISODate));
+            QCOMPARE(m->m_stockRecord, expected);
+            QCOMPARE(m->m_inTotalAmount, 10.0);
+            QCOMPARE(m->m_outTotalAmount, 5.0);
+            QCOMPARE(m->m_orderAmount, 4.0);
+            QCOMPARE(m->m_lastPriceInt64, qint64(100 + i));
+            QCOMPARE(m->m_lastInStorageItem, batches.at(i));
+            QCOMPARE(m->m_totalSalesDays, 3.0 + sinceLast);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEnterpriseStock)

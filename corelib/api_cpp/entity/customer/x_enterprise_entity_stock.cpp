@@ -21,11 +21,9 @@
 #include "api_cpp/tool/x_datetime_tool.h"
 #include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/tool/x_geometric_tool.h"
-#include <QThread>
+#include "api_cpp/thread/x_run_parts.h"
 #include <algorithm>
 #include <cstring>
-#include <future>
-#include <vector>
 
 namespace qav::entity::customer {
 
@@ -503,27 +501,6 @@ struct StockInIndex
     }
 };
 
-// Runs part(0) … part(count - 1), the parts after the first on helper threads and the first on
-// the calling thread, and returns once every part has ended.
-template <typename Part>
-void RunParts(int count, const Part& part)
-{
-    std::vector<std::future<void>> helpers;
-    helpers.reserve(size_t(qMax(0, count - 1)));
-    for (int i = 1; i < count; ++i)
-        helpers.push_back(std::async(std::launch::async, [&part, i] { part(i); }));
-    part(0);
-    for (std::future<void>& helper : helpers)
-        helper.get();
-}
-
-// How many parts `items` are worked in: one per `perPart` items, at most one per core and at most 4.
-int PartCount(int items, int perPart)
-{
-    const int cores = qBound(1, QThread::idealThreadCount(), 4);
-    return qBound(1, items / perPart, cores);
-}
-
 // The lines of the accepted documents by the booked stock-in line they draw on, documents and
 // lines in order; lines drawing on other stock-in lines are left out. The documents are filed in
 // consecutive ranges on several threads (each range reads only its documents, the finished index
@@ -535,11 +512,11 @@ public:
     template <typename Accept>
     ByBookedLine(const QList<Document*>& documents, const StockInIndex& in, Accept accept)
     {
-        const int count = PartCount(documents.size(), 2000);
+        const int count = qav::XPartCount(documents.size(), 2000);
         ranges_.resize(count);
-        RunParts(count, [&](int part) {
-            const int begin = int(qint64(documents.size()) * part / count);
-            const int end = int(qint64(documents.size()) * (part + 1) / count);
+        qav::XRunParts(count, [&](int part) {
+            const int begin = qav::XPartBegin(documents.size(), part, count);
+            const int end = qav::XPartBegin(documents.size(), part + 1, count);
             Grouped<Booked<Document, Line>>& grouped = ranges_[part];
             for (int i = begin; i < end; ++i) {
                 const Document* document = documents.at(i);
@@ -701,11 +678,11 @@ void XEnterpriseEntity::InitMaterialByInStock()
 
     // The materials are worked in consecutive ranges on several threads: a material's figures,
     // history and extension units are its own, and the lists and indexes are only read.
-    const int count = PartCount(materials_.size(), 250);
-    RunParts(count, [&](int part) {
+    const int count = qav::XPartCount(materials_.size(), 250);
+    qav::XRunParts(count, [&](int part) {
         StockTexts texts = labels;
-        const int end = int(qint64(materials_.size()) * (part + 1) / count);
-        for (int m = int(qint64(materials_.size()) * part / count); m < end; ++m)
+        const int end = qav::XPartBegin(materials_.size(), part + 1, count);
+        for (int m = qav::XPartBegin(materials_.size(), part, count); m < end; ++m)
             InitMaterialStock(materials_.at(m), materialTypes_, inLines, issues, orders, returns, texts);
     });
 }
@@ -718,10 +695,10 @@ void XEnterpriseEntity::InitMaterialTotalSalesDays()
     const ByBookedLine<XJxcOrderEntity, XJxcOrderItemEntity> orders(
         orders_, inLines, [](const XJxcOrderEntity* order) { return order->GetProcessStatus() == 3; });
     const QDateTime now = QDateTime::currentDateTime();
-    const int count = PartCount(materials_.size(), 250);
-    RunParts(count, [&](int part) {
-        const int end = int(qint64(materials_.size()) * (part + 1) / count);
-        for (int m = int(qint64(materials_.size()) * part / count); m < end; ++m)
+    const int count = qav::XPartCount(materials_.size(), 250);
+    qav::XRunParts(count, [&](int part) {
+        const int end = qav::XPartBegin(materials_.size(), part + 1, count);
+        for (int m = qav::XPartBegin(materials_.size(), part, count); m < end; ++m)
             materials_.at(m)->m_totalSalesDays = MaterialSalesDays(materials_.at(m), inLines, orders, now);
     });
 }

@@ -351,6 +351,50 @@ private slots:
         QCOMPARE(index.GetRatioByYear(s.material->GetId(), 2026), 0.0);
     }
 
+    // Enough stock-in lines (12,000 over four materials, a third of them issued in part) that the
+    // index values them in several ranges at once: its figures still equal the enterprise's.
+    void ratioIndexOfManyLines()
+    {
+        Stock s;
+        QList<jxc::XApplyCostItemEntity*> costs{s.cost};
+        QList<material::XMaterialEntity*> materials{s.material};
+        for (int k = 1; k < 4; ++k) {
+            auto* material = new material::XMaterialEntity();
+            material->SetTypeId(s.material->GetTypeId());
+            s.enterprise.AppendMaterial(material);
+            auto* cost = new jxc::XApplyCostItemEntity();
+            cost->SetMaterialId(material->GetId());
+            cost->SetAmound(k + 1);
+            cost->SetWriteOffMoneyInt64(700 * k + 13);
+            s.enterprise.GetApplyCostList().first()->AppendItem(cost);
+            costs << cost;
+            materials << material;
+        }
+        for (int i = 0; i < 12000; ++i) {
+            const int k = i % 4;
+            jxc::XInStorageItemEntity* line = s.In(At(1 + i % 9, 1 + i % 27, 8), 1 + i % 5, k == 0 ? s.box->GetId() : NULL_STRING);
+            line->SetApplyCostItemId(costs.at(k)->GetId());
+            line->SetApplyCostItemEntity(costs.at(k)->Clone());
+            if (i % 3 == 0)
+                s.Out(At(1 + (i + 2) % 9, 2 + i % 26, 10), line->GetId(), 0.5 + i % 2, NULL_STRING);
+        }
+
+        const customer::XTurnoverRatioIndex index(s.enterprise);
+        const XEnterpriseEntity& e = s.enterprise;
+        QList<QString> ids{NULL_STRING};
+        for (const material::XMaterialEntity* material : materials)
+            ids << material->GetId();
+        for (const QString& id : ids) {
+            for (int month = 1; month <= 9; ++month) {
+                const QDateTime from = At(month, 1);
+                QCOMPARE(index.GetRatioByMonth(id, from), e.GetInventoryTurnoverRatioByMonth(id, from));
+                QCOMPARE(index.GetStockValue(id, from.addMonths(1)), e.GetInventoryAmountDuringThePeriod(id, from.addMonths(1)));
+            }
+            QVERIFY(index.GetStockValue(id, At(10, 1)) > 0);
+            QVERIFY(index.GetOutboundCost(id, At(1, 1), At(10, 1)) > 0);
+        }
+    }
+
     // Values are truncated after every step; an issue whose batch is not loaded makes the cost 0.
     void truncationAndMissingBatch()
     {

@@ -592,7 +592,7 @@ void InitMaterialStock(XMaterialEntity* material, const QList<XMaterialTypeEntit
             material->m_lastInTime = inTime;
             material->m_lastInStorageItem = line;
         }
-        for (const qav::entity::jxc::XWarehouseLocationEntity* location : line->GetWlList()) {
+        for (const qav::entity::jxc::XWarehouseLocationEntity* location : qAsConst(line->GetWlList())) {
             if (location->GetIsDisplay())
                 material->m_locationAmount += location->GetAmoundByUnit(units);
         }

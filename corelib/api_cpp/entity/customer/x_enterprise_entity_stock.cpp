@@ -21,6 +21,7 @@
 #include "api_cpp/tool/x_datetime_tool.h"
 #include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/tool/x_geometric_tool.h"
+#include "api_cpp/thread/x_run_parts.h"
 #include <algorithm>
 #include <cstring>
 
@@ -501,22 +502,159 @@ struct StockInIndex
 };
 
 // The lines of the accepted documents by the booked stock-in line they draw on, documents and
-// lines in order; lines drawing on other stock-in lines are left out.
-template <typename Line, typename Document, typename Accept>
-Grouped<Booked<Document, Line>> ByBookedLine(const QList<Document*>& documents, const StockInIndex& in, Accept accept)
+// lines in order; lines drawing on other stock-in lines are left out. The documents are filed in
+// consecutive ranges on several threads (each range reads only its documents, the finished index
+// and the lines' ids); the lines of a slot are then those of each range in turn.
+template <typename Document, typename Line>
+class ByBookedLine
 {
-    Grouped<Booked<Document, Line>> grouped;
-    for (const Document* document : documents) {
-        if (!document || !accept(document))
-            continue;
-        for (Line* line : document->GetItemList()) {
-            const auto slot = in.lineSlots.constFind(line->GetInStorageItemId());
-            if (slot != in.lineSlots.constEnd())
-                grouped.Add(*slot, {document, line});
+public:
+    template <typename Accept>
+    ByBookedLine(const QList<Document*>& documents, const StockInIndex& in, Accept accept)
+    {
+        const int count = qav::XPartCount(documents.size(), 2000);
+        ranges_.resize(count);
+        qav::XRunParts(count, [&](int part) {
+            const int begin = qav::XPartBegin(documents.size(), part, count);
+            const int end = qav::XPartBegin(documents.size(), part + 1, count);
+            Grouped<Booked<Document, Line>>& grouped = ranges_[part];
+            for (int i = begin; i < end; ++i) {
+                const Document* document = documents.at(i);
+                if (!document || !accept(document))
+                    continue;
+                for (Line* line : document->GetItemList()) {
+                    const auto slot = in.lineSlots.constFind(line->GetInStorageItemId());
+                    if (slot != in.lineSlots.constEnd())
+                        grouped.Add(*slot, {document, line});
+                }
+            }
+            grouped.Finish(in.lineSlots.size());
+        });
+    }
+    // Calls f for each line drawing on the slot's stock-in line, documents and lines in order.
+    template <typename F>
+    void ForEach(int slot, F f) const
+    {
+        for (const Grouped<Booked<Document, Line>>& grouped : ranges_)
+            for (const Booked<Document, Line>& booked : grouped.Of(slot))
+                f(booked);
+    }
+
+private:
+    QVector<Grouped<Booked<Document, Line>>> ranges_;
+};
+
+// Works out one material's stock figures, extension units' figures and movement history from the
+// filed lines (see InitMaterialByInStock).
+template <typename Issues, typename Orders, typename Returns>
+void InitMaterialStock(XMaterialEntity* material, const QList<XMaterialTypeEntity*>& types,
+                       const StockInIndex& inLines, const Issues& issues, const Orders& orders,
+                       const Returns& returns, StockTexts& texts)
+{
+    const QList<XMaterialExtendUnitEntity*>& units = material->GetMaterialExtendUnitList();
+    material->m_lastInStorageItem = nullptr;
+    material->m_locationAmount = material->m_orderAmount = 0;
+    material->m_inAmount = material->m_outAmount = 0;
+    material->m_inTotalAmount = material->m_outTotalAmount = 0;
+    material->m_lastPriceInt64 = -1;
+    material->m_stockRecord = QStringLiteral("|");
+    for (XMaterialExtendUnitEntity* unit : units) {
+        unit->m_inAmount = unit->m_outAmount = 0;
+        unit->m_lastPriceInt64 = -1;
+    }
+    const auto booked = inLines.Of(material);
+    if (booked.isEmpty())
+        return;
+    const XMaterialTypeEntity* type = FindById(types, material->GetTypeId());
+    if (!type) {
+        X_LOG_INFO << QStringLiteral("物品的物品类型未加载，不统计库存：") << material->GetId();
+        return;
+    }
+    const QString& base = type->GetBaseUnit();
+    // Adds an amount to the unit it was booked in (the material for the base unit) and
+    // appends its movement entry.
+    const auto book = [&](const QDateTime& time, qav::core::XLanguageContentType label, double amount,
+                          const QString& unitId, bool in) {
+        XMaterialExtendUnitEntity* unit = FindById(units, unitId);
+        if (in)
+            (unit ? unit->m_inAmount : material->m_inAmount) += amount;
+        else
+            (unit ? unit->m_outAmount : material->m_outAmount) += amount;
+        AppendStockEntry(material->m_stockRecord, texts, time, label, amount, unit, base);
+    };
+    for (const BookedIn& in : booked) {
+        XInStorageItemEntity* line = in.line;
+        const QDateTime& inTime = in.document->GetSubmitTime();
+        book(inTime, 1070, line->GetAmound(), line->GetUnitId(), true);
+        material->m_inTotalAmount += InBase(line, units);
+        if (material->m_lastPriceInt64 == -1 || material->m_lastInTime < inTime) {
+            material->m_lastPriceInt64 = line->GetSuggestedRetailPriceInt64();
+            material->m_lastInTime = inTime;
+            material->m_lastInStorageItem = line;
+        }
+        for (const qav::entity::jxc::XWarehouseLocationEntity* location : qAsConst(line->GetWlList())) {
+            if (location->GetIsDisplay())
+                material->m_locationAmount += location->GetAmoundByUnit(units);
+        }
+        issues.ForEach(in.lineSlot, [&](const auto& issue) {
+            book(issue.document->GetSubmitTime(), 1072, issue.line->GetAmound(), issue.line->GetUnitId(), false);
+            material->m_outTotalAmount += OutInBase(issue.line, units);
+        });
+        orders.ForEach(in.lineSlot, [&](const auto& order) {
+            if (order.line->GetReturnsExchanges() != 0)
+                return;
+            const double amount = order.line->GetAmoundByUnit(units);
+            material->m_orderAmount += amount;
+            material->m_outTotalAmount += amount;
+            book(order.document->GetSubmitTime(), 1451, order.line->GetAmound(), order.line->GetUnitId(), false);
+        });
+        returns.ForEach(in.lineSlot, [&](const auto& back) {
+            material->m_outTotalAmount += back.line->GetAmoundByUnit(units);
+            book(back.document->GetSubmitTime(), 1383, back.line->GetAmound(), back.line->GetUnitId(), false);
+        });
+    }
+    if (material->m_lastPriceInt64 != -1) {
+        for (XMaterialExtendUnitEntity* unit : units) {
+            if (unit->m_lastPriceInt64 != -1)
+                continue;
+            unit->m_lastPriceInt64 = qint64(unit->GetConversionRate() * double(material->m_lastPriceInt64));
+            unit->m_lastInTime = material->m_lastInTime;
         }
     }
-    grouped.Finish(in.lineSlots.size());
-    return grouped;
+}
+
+// The days one material was on sale: for each of its stock-in lines the days between its first and
+// its latest sale, and the days from the material's latest sale until `now`.
+template <typename Orders>
+double MaterialSalesDays(const XMaterialEntity* material, const StockInIndex& inLines, const Orders& orders,
+                         const QDateTime& now)
+{
+    const QDateTime& epoch = qav::core::NULL_DATETIME;
+    double days = 0;
+    QDateTime last = epoch;
+    for (const BookedIn& in : inLines.Of(material)) {
+        QDateTime first = epoch;
+        QDateTime latest = epoch;
+        orders.ForEach(in.lineSlot, [&](const auto& order) {
+            if (order.line->GetReturnsExchanges() != 0)
+                return;
+            const QDateTime& s = order.document->GetSubmitTime();
+            if (first == epoch) {
+                first = latest = s;
+            } else {
+                if (s < first)
+                    first = s;
+                if (latest < s)
+                    latest = s;
+            }
+            if (last == epoch || last < s)
+                last = s;
+        });
+        days += first.daysTo(latest);
+    }
+    if (last != epoch)
+        days += last.daysTo(now);
+    return days;
 }
 
 } // namespace
@@ -526,124 +664,43 @@ void XEnterpriseEntity::InitMaterialByInStock()
     if (materials_.isEmpty())
         return;
     const StockInIndex inLines(materials_, inStorages_);
-    const auto issues = ByBookedLine<XOutStorageItemEntity>(
+    const ByBookedLine<XOutStorageEntity, XOutStorageItemEntity> issues(
         outStorages_, inLines, [](const XOutStorageEntity* document) { return document->GetProcessStatus() == 3; });
-    const auto orders = ByBookedLine<XJxcOrderItemEntity>(
+    const ByBookedLine<XJxcOrderEntity, XJxcOrderItemEntity> orders(
         orders_, inLines, [](const XJxcOrderEntity* order) { return order->GetProcessStatus() == 3; });
-    const auto returns = ByBookedLine<XReturnsExchangesItemEntity>(
+    const ByBookedLine<XReturnsExchangesEntity, XReturnsExchangesItemEntity> returns(
         returnsExchanges_, inLines, [](const XReturnsExchangesEntity* document) { return document->GetType() == 0; });
-    StockTexts texts;
+    // The labels are looked up once here; each range of materials below adds its own dates and
+    // amounts to its copy.
+    StockTexts labels;
+    for (const qav::core::XLanguageContentType label : {1070, 1072, 1451, 1383})
+        labels.Label(label);
 
-    for (XMaterialEntity* material : qAsConst(materials_)) {
-        const QList<XMaterialExtendUnitEntity*>& units = material->GetMaterialExtendUnitList();
-        material->m_lastInStorageItem = nullptr;
-        material->m_locationAmount = material->m_orderAmount = 0;
-        material->m_inAmount = material->m_outAmount = 0;
-        material->m_inTotalAmount = material->m_outTotalAmount = 0;
-        material->m_lastPriceInt64 = -1;
-        material->m_stockRecord = QStringLiteral("|");
-        for (XMaterialExtendUnitEntity* unit : units) {
-            unit->m_inAmount = unit->m_outAmount = 0;
-            unit->m_lastPriceInt64 = -1;
-        }
-        const auto booked = inLines.Of(material);
-        if (booked.isEmpty())
-            continue;
-        const XMaterialTypeEntity* type = FindById(materialTypes_, material->GetTypeId());
-        if (!type) {
-            X_LOG_INFO << QStringLiteral("物品的物品类型未加载，不统计库存：") << material->GetId();
-            continue;
-        }
-        const QString& base = type->GetBaseUnit();
-        // Adds an amount to the unit it was booked in (the material for the base unit) and
-        // appends its movement entry.
-        const auto book = [&](const QDateTime& time, qav::core::XLanguageContentType label, double amount,
-                              const QString& unitId, bool in) {
-            XMaterialExtendUnitEntity* unit = FindById(units, unitId);
-            if (in)
-                (unit ? unit->m_inAmount : material->m_inAmount) += amount;
-            else
-                (unit ? unit->m_outAmount : material->m_outAmount) += amount;
-            AppendStockEntry(material->m_stockRecord, texts, time, label, amount, unit, base);
-        };
-        for (const BookedIn& in : booked) {
-            XInStorageItemEntity* line = in.line;
-            const QDateTime& inTime = in.document->GetSubmitTime();
-            book(inTime, 1070, line->GetAmound(), line->GetUnitId(), true);
-            material->m_inTotalAmount += InBase(line, units);
-            if (material->m_lastPriceInt64 == -1 || material->m_lastInTime < inTime) {
-                material->m_lastPriceInt64 = line->GetSuggestedRetailPriceInt64();
-                material->m_lastInTime = inTime;
-                material->m_lastInStorageItem = line;
-            }
-            for (const qav::entity::jxc::XWarehouseLocationEntity* location : line->GetWlList()) {
-                if (location->GetIsDisplay())
-                    material->m_locationAmount += location->GetAmoundByUnit(units);
-            }
-            for (const auto& issue : issues.Of(in.lineSlot)) {
-                book(issue.document->GetSubmitTime(), 1072, issue.line->GetAmound(), issue.line->GetUnitId(), false);
-                material->m_outTotalAmount += OutInBase(issue.line, units);
-            }
-            for (const auto& order : orders.Of(in.lineSlot)) {
-                if (order.line->GetReturnsExchanges() != 0)
-                    continue;
-                const double amount = order.line->GetAmoundByUnit(units);
-                material->m_orderAmount += amount;
-                material->m_outTotalAmount += amount;
-                book(order.document->GetSubmitTime(), 1451, order.line->GetAmound(), order.line->GetUnitId(), false);
-            }
-            for (const auto& back : returns.Of(in.lineSlot)) {
-                material->m_outTotalAmount += back.line->GetAmoundByUnit(units);
-                book(back.document->GetSubmitTime(), 1383, back.line->GetAmound(), back.line->GetUnitId(), false);
-            }
-        }
-        if (material->m_lastPriceInt64 != -1) {
-            for (XMaterialExtendUnitEntity* unit : units) {
-                if (unit->m_lastPriceInt64 != -1)
-                    continue;
-                unit->m_lastPriceInt64 = qint64(unit->GetConversionRate() * double(material->m_lastPriceInt64));
-                unit->m_lastInTime = material->m_lastInTime;
-            }
-        }
-    }
+    // The materials are worked in consecutive ranges on several threads: a material's figures,
+    // history and extension units are its own, and the lists and indexes are only read.
+    const int count = qav::XPartCount(materials_.size(), 250);
+    qav::XRunParts(count, [&](int part) {
+        StockTexts texts = labels;
+        const int end = qav::XPartBegin(materials_.size(), part + 1, count);
+        for (int m = qav::XPartBegin(materials_.size(), part, count); m < end; ++m)
+            InitMaterialStock(materials_.at(m), materialTypes_, inLines, issues, orders, returns, texts);
+    });
 }
 
 void XEnterpriseEntity::InitMaterialTotalSalesDays()
 {
-    QList<XInStorageEntity*> sorted = inStorages_;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const XInStorageEntity* a, const XInStorageEntity* b) {
-        return a->GetSubmitTime() < b->GetSubmitTime();
-    });
-    const StockInIndex inLines(materials_, sorted);
-    const auto orders = ByBookedLine<XJxcOrderItemEntity>(
+    // Sums and extremes over each material's lines, the same in any order of the stock-in
+    // documents: they are read in list order.
+    const StockInIndex inLines(materials_, inStorages_);
+    const ByBookedLine<XJxcOrderEntity, XJxcOrderItemEntity> orders(
         orders_, inLines, [](const XJxcOrderEntity* order) { return order->GetProcessStatus() == 3; });
-    const QDateTime& epoch = qav::core::NULL_DATETIME;
-    for (XMaterialEntity* material : qAsConst(materials_)) {
-        material->m_totalSalesDays = 0;
-        QDateTime last = epoch;
-        for (const BookedIn& in : inLines.Of(material)) {
-            QDateTime first = epoch;
-            QDateTime latest = epoch;
-            for (const auto& order : orders.Of(in.lineSlot)) {
-                if (order.line->GetReturnsExchanges() != 0)
-                    continue;
-                const QDateTime& s = order.document->GetSubmitTime();
-                if (first == epoch) {
-                    first = latest = s;
-                } else {
-                    if (s < first)
-                        first = s;
-                    if (latest < s)
-                        latest = s;
-                }
-                if (last == epoch || last < s)
-                    last = s;
-            }
-            material->m_totalSalesDays += first.daysTo(latest);
-        }
-        if (last != epoch)
-            material->m_totalSalesDays += last.daysTo(QDateTime::currentDateTime());
-    }
+    const QDateTime now = QDateTime::currentDateTime();
+    const int count = qav::XPartCount(materials_.size(), 250);
+    qav::XRunParts(count, [&](int part) {
+        const int end = qav::XPartBegin(materials_.size(), part + 1, count);
+        for (int m = qav::XPartBegin(materials_.size(), part, count); m < end; ++m)
+            materials_.at(m)->m_totalSalesDays = MaterialSalesDays(materials_.at(m), inLines, orders, now);
+    });
 }
 
 } // namespace qav::entity::customer

@@ -10,6 +10,7 @@
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
 #include "api_cpp/tool/x_datetime_tool.h"
+#include "api_cpp/thread/x_run_parts.h"
 #include "api_cpp/tool/x_geometric_tool.h"
 #include <algorithm>
 
@@ -106,11 +107,21 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
                 slot = lineSlots.insert(line->GetId(), lineSlots.size());
                 firstOfSlot.append(inLines.size());
             }
-            InLine entry{line, *slot, passed, time, false, {}};
-            entry.valued = value(line, entry.valuation);
-            inLines.append(entry);
+            inLines.append(InLine{line, *slot, passed, time, false, {}});
         }
     }
+    // The valuations only read the look-ups and the lines: worked in ranges on several threads.
+    InLine* const entries = inLines.data();
+    const int parts = qav::XPartCount(inLines.size(), 5000);
+    qav::XRunParts(parts, [&](int part) {
+        const int end = qav::XPartBegin(inLines.size(), part + 1, parts);
+        for (int i = qav::XPartBegin(inLines.size(), part, parts); i < end; ++i)
+            entries[i].valued = value(entries[i].line, entries[i].valuation);
+    });
+    // Grouped by the valued material (one material per id) and filed under its id at the end: one
+    // id hashed per material, not one per line.
+    QHash<const XMaterialEntity*, QVector<Outbound>> outboundOf;
+    QHash<const XMaterialEntity*, QVector<Stocked>> stockedOf;
 
     // Passed issues by the slot of the stock-in line they draw on, in document and line order.
     struct Drawn
@@ -137,7 +148,7 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
                 continue;
             const Outbound outbound{
                 time, IssueInBase(issue, line.valuation.material->GetMaterialExtendUnitList()) * line.valuation.price};
-            outboundByMaterial_[line.valuation.materialId].append(outbound);
+            outboundOf[line.valuation.material].append(outbound);
             outboundAll_.append(outbound);
         }
     }
@@ -164,9 +175,13 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
         stocked.issues.reserve(bounds[entry.slot + 1] - bounds[entry.slot]);
         for (int i = bounds[entry.slot]; i < bounds[entry.slot + 1]; ++i)
             stocked.issues.append({drawn[i].time, IssueInBase(drawn[i].issue, units)});
-        stockedByMaterial_[entry.valuation.materialId].append(stocked);
         stockedAll_.append(stocked);
+        stockedOf[entry.valuation.material].append(std::move(stocked));
     }
+    for (auto it = outboundOf.begin(); it != outboundOf.end(); ++it)
+        outboundByMaterial_.insert(it.key()->GetId(), std::move(it.value()));
+    for (auto it = stockedOf.begin(); it != stockedOf.end(); ++it)
+        stockedByMaterial_.insert(it.key()->GetId(), std::move(it.value()));
 }
 
 qint64 XTurnoverRatioIndex::GetStockValue(const QString& materialId, const QDateTime& time) const

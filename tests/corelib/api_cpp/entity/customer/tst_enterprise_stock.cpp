@@ -351,6 +351,50 @@ private slots:
         QCOMPARE(index.GetRatioByYear(s.material->GetId(), 2026), 0.0);
     }
 
+    // Enough stock-in lines (12,000 over four materials, a third of them issued in part) that the
+    // index values them in several ranges at once: its figures still equal the enterprise's.
+    void ratioIndexOfManyLines()
+    {
+        Stock s;
+        QList<jxc::XApplyCostItemEntity*> costs{s.cost};
+        QList<material::XMaterialEntity*> materials{s.material};
+        for (int k = 1; k < 4; ++k) {
+            auto* material = new material::XMaterialEntity();
+            material->SetTypeId(s.material->GetTypeId());
+            s.enterprise.AppendMaterial(material);
+            auto* cost = new jxc::XApplyCostItemEntity();
+            cost->SetMaterialId(material->GetId());
+            cost->SetAmound(k + 1);
+            cost->SetWriteOffMoneyInt64(700 * k + 13);
+            s.enterprise.GetApplyCostList().first()->AppendItem(cost);
+            costs << cost;
+            materials << material;
+        }
+        for (int i = 0; i < 12000; ++i) {
+            const int k = i % 4;
+            jxc::XInStorageItemEntity* line = s.In(At(1 + i % 9, 1 + i % 27, 8), 1 + i % 5, k == 0 ? s.box->GetId() : NULL_STRING);
+            line->SetApplyCostItemId(costs.at(k)->GetId());
+            line->SetApplyCostItemEntity(costs.at(k)->Clone());
+            if (i % 3 == 0)
+                s.Out(At(1 + (i + 2) % 9, 2 + i % 26, 10), line->GetId(), 0.5 + i % 2, NULL_STRING);
+        }
+
+        const customer::XTurnoverRatioIndex index(s.enterprise);
+        const XEnterpriseEntity& e = s.enterprise;
+        QList<QString> ids{NULL_STRING};
+        for (const material::XMaterialEntity* material : materials)
+            ids << material->GetId();
+        for (const QString& id : ids) {
+            for (int month = 1; month <= 9; ++month) {
+                const QDateTime from = At(month, 1);
+                QCOMPARE(index.GetRatioByMonth(id, from), e.GetInventoryTurnoverRatioByMonth(id, from));
+                QCOMPARE(index.GetStockValue(id, from.addMonths(1)), e.GetInventoryAmountDuringThePeriod(id, from.addMonths(1)));
+            }
+            QVERIFY(index.GetStockValue(id, At(10, 1)) > 0);
+            QVERIFY(index.GetOutboundCost(id, At(1, 1), At(10, 1)) > 0);
+        }
+    }
+
     // Values are truncated after every step; an issue whose batch is not loaded makes the cost 0.
     void truncationAndMissingBatch()
     {
@@ -387,6 +431,53 @@ private slots:
         s.enterprise.SetJxcOrderList({});
         s.enterprise.InitMaterialTotalSalesDays();
         QCOMPARE(s.material->m_totalSalesDays, 0.0);
+    }
+
+    // Enough materials and orders that the figures are worked in several ranges at once: each of
+    // 1,200 materials has one batch of 10, an issue of 1 and four sales of 1, the orders listed from
+    // the latest day back, so a history shows the sales in list order (not by date) only when the
+    // ranges of orders are read in turn. A batch of another id and a returned sale count nowhere.
+    void figuresOfManyMaterials()
+    {
+        Stock s;
+        const int count = 1200;
+        QList<material::XMaterialEntity*> materials;
+        QList<jxc::XInStorageItemEntity*> batches;
+        for (int i = 0; i < count; ++i) {
+            auto* material = new material::XMaterialEntity();
+            material->SetTypeId(s.material->GetTypeId());
+            s.enterprise.AppendMaterial(material);
+            materials << material;
+            jxc::XInStorageItemEntity* batch = s.In(At(3, 1 + i % 28), 10, NULL_STRING);
+            batch->SetType(2);
+            batch->SetMaterialId(material->GetId());
+            batch->SetSuggestedRetailPriceInt64(100 + i);
+            batches << batch;
+            s.Out(At(3, 2 + i % 27), batch->GetId(), 1, NULL_STRING);
+        }
+        for (int day = 4; day >= 1; --day)
+            for (int i = 0; i < count; ++i)
+                s.Order(At(5, day), batches.at(i)->GetId(), 1, NULL_STRING);
+        s.Order(At(5, 9), batches.at(7)->GetId(), 1, NULL_STRING, 3, 1); // returned
+        s.Order(At(5, 9), QStringLiteral("unknown batch"), 5, NULL_STRING);
+
+        s.enterprise.InitMaterialByInStock();
+        s.enterprise.InitMaterialTotalSalesDays();
+        const qint64 sinceLast = At(5, 4).daysTo(QDateTime::currentDateTime());
+        for (int i = 0; i < count; ++i) {
+            const material::XMaterialEntity* m = materials.at(i);
+            const QString expected = QStringLiteral("|%1入库10支|%2出库1支|2026-05-04订单1支|2026-05-03订单1支|"
+                                                    "2026-05-02订单1支|2026-05-01订单1支|")
+                                         .arg(At(3, 1 + i % 28).date().toString(Qt::ISODate),
+                                              At(3, 2 + i % 27).date().toString(Qt::ISODate));
+            QCOMPARE(m->m_stockRecord, expected);
+            QCOMPARE(m->m_inTotalAmount, 10.0);
+            QCOMPARE(m->m_outTotalAmount, 5.0);
+            QCOMPARE(m->m_orderAmount, 4.0);
+            QCOMPARE(m->m_lastPriceInt64, qint64(100 + i));
+            QCOMPARE(m->m_lastInStorageItem, batches.at(i));
+            QCOMPARE(m->m_totalSalesDays, 3.0 + sinceLast);
+        }
     }
 };
 

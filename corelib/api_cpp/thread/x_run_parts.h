@@ -1,0 +1,37 @@
+// Splits a computation over a list into consecutive parts run on several threads at once.
+#pragma once
+#include <QThread>
+#include <QtGlobal>
+#include <future>
+#include <vector>
+
+namespace qav {
+
+// How many parts `items` are worked in: one per `perPart` items, at most one per core and at most 4.
+inline int XPartCount(int items, int perPart)
+{
+    const int cores = qBound(1, QThread::idealThreadCount(), 4);
+    return qBound(1, items / qMax(1, perPart), cores);
+}
+
+// The first index of part `part` of `count` over `items`: part i covers [XPartBegin(i), XPartBegin(i + 1)).
+inline int XPartBegin(int items, int part, int count)
+{
+    return int(qint64(items) * part / count);
+}
+
+// Runs part(0) … part(count - 1), the parts after the first on helper threads and the first on the
+// calling thread, and returns once every part has ended. The parts must not throw.
+template <typename Part>
+void XRunParts(int count, const Part& part)
+{
+    std::vector<std::future<void>> helpers;
+    helpers.reserve(size_t(qMax(0, count - 1)));
+    for (int i = 1; i < count; ++i)
+        helpers.push_back(std::async(std::launch::async, [&part, i] { part(i); }));
+    part(0);
+    for (std::future<void>& helper : helpers)
+        helper.get();
+}
+
+} // namespace qav

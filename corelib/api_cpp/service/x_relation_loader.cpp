@@ -3,6 +3,7 @@
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/service/x_statement_error_scope.h"
+#include <QSet>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -104,20 +105,55 @@ bool XRelationLoader::GetIsReadableElsewhere()
         && XDataSource::GetTransactionDepth() == 0;
 }
 
-int XRelationLoader::TakeReadParts(int count, const XQueryObject& query)
+namespace {
+
+// Whether a read of this query may be split at all on this thread.
+bool GetIsSplittable(const XQueryObject& query)
 {
     if (!tl_parallelReads || tl_inReadPart)
-        return 1;
-    const int partSize = GetReadPartSize();
-    if (count < 2 * partSize)
-        return 1;
+        return false;
     const XQueryProjections& projections = query.GetQueryProjections();
-    if (projections.GetLimit() || !projections.GetGroupList().isEmpty() || !projections.GetHaving().isEmpty())
-        return 1;
-    if (!GetIsReadableElsewhere())
+    return !projections.GetLimit() && projections.GetGroupList().isEmpty() && projections.GetHaving().isEmpty()
+        && projections.GetJoinList().isEmpty();
+}
+
+// Parts for `count` values, each of at least the part size, with the threads taken.
+int TakeParts(int count)
+{
+    const int partSize = XRelationLoader::GetReadPartSize();
+    if (count < 2 * partSize)
         return 1;
     const int wanted = std::min(count / partSize, ReadThreadAllowance() + 1);
     return 1 + TakeReadThreads(wanted - 1);
+}
+
+} // namespace
+
+int XRelationLoader::TakeReadParts(int count, const XQueryObject& query)
+{
+    if (count < 2 * GetReadPartSize() || !GetIsSplittable(query) || !GetIsReadableElsewhere())
+        return 1;
+    return TakeParts(count);
+}
+
+bool XRelationLoader::GetIsRowSplitWorth(int count, const XQueryObject& query)
+{
+    return count < 2 * GetReadPartSize() && GetIsSplittable(query) && GetIsReadableElsewhere();
+}
+
+int XRelationLoader::TakeRowParts(const QList<QVariant>& ids)
+{
+    if (ids.size() < 2 * GetReadPartSize())
+        return 1;
+    QSet<QString> seen;
+    seen.reserve(ids.size());
+    for (const QVariant& id : ids) {
+        const QString text = id.toString();
+        if (text.isEmpty() || seen.contains(text))
+            return 1;
+        seen.insert(text);
+    }
+    return TakeParts(ids.size());
 }
 
 void XRelationLoader::RunReadParts(int parts, const std::function<void(int)>& part)

@@ -86,7 +86,7 @@ public:
         if (ids.isEmpty())
             return true;
         QList<C*> rows;
-        if (!ReadIn(service, query, linkColumn, ids, nested, rows))
+        if (!ReadIn(service, query, linkColumn, ids, nested, rows, true))
             return false;
         const QByteArray link = linkColumn.toLatin1();
         Distribute(parents, rows, link.constData(), set);
@@ -131,7 +131,7 @@ public:
         if (keys.isEmpty())
             return true;
         QList<C*> rows;
-        if (!ReadIn(service, query, QStringLiteral("id"), keys, nested, rows))
+        if (!ReadIn(service, query, QStringLiteral("id"), keys, nested, rows, false))
             return false;
         // Indexed once by id (the first row of an id wins), so the work grows with parents plus rows.
         QHash<QString, C*> byId;
@@ -214,15 +214,27 @@ private:
 
     // The rows of `service` whose `column` is IN `values` (with the conditions of `query`), with
     // their nested relations loaded: one statement, or within an XParallelReads scope one per part
-    // (see there). False, nothing kept, when a statement failed (each reported by its repository).
+    // (see there). A relation over few parents that `manyRows` may give many rows is first asked for
+    // its rows' ids in the statement's order; when they are many, parts read the rows by id and the
+    // rows are put in that order. False, nothing kept, when a statement failed (each reported by
+    // its repository).
     template <typename Service, typename C>
     static bool ReadIn(Service& service, const XQueryObject& query, const QString& column,
-                       const QList<QVariant>& values, const QMap<QString, QVariant>& nested, QList<C*>& rows)
+                       const QList<QVariant>& values, const QMap<QString, QVariant>& nested, QList<C*>& rows,
+                       bool manyRows)
     {
-        const int parts = TakeReadParts(values.size(), query);
+        XQueryObject whole = query;
+        whole.AppendParam(XQueryParam(column, XQPO_IN, values, true));
+        int parts = TakeReadParts(values.size(), query);
+        QList<QVariant> rowIds;
+        if (parts <= 1 && manyRows && GetIsRowSplitWorth(values.size(), query)) {
+            XInfo info;
+            rowIds = service.FindProperty(whole, QStringLiteral("id"), info);
+            if (!info.GetIsFunResult())
+                return false;
+            parts = TakeRowParts(rowIds);
+        }
         if (parts <= 1) {
-            XQueryObject whole = query;
-            whole.AppendParam(XQueryParam(column, XQPO_IN, values, true));
             XResult<C> result;
             service.GetAll(whole, result);
             if (!result.isResult)
@@ -231,12 +243,14 @@ private:
             rows.swap(result.list);
             return true;
         }
+        const QList<QVariant>& split = rowIds.isEmpty() ? values : rowIds;
         std::unique_ptr<XResult<C>[]> results(new XResult<C>[size_t(parts)]);
         RunReadParts(parts, [&](int part) {
-            const int from = int(qint64(values.size()) * part / parts);
-            const int to = int(qint64(values.size()) * (part + 1) / parts);
-            XQueryObject own = query;
-            own.AppendParam(XQueryParam(column, XQPO_IN, values.mid(from, to - from), true));
+            const int from = int(qint64(split.size()) * part / parts);
+            const int to = int(qint64(split.size()) * (part + 1) / parts);
+            XQueryObject own = rowIds.isEmpty() ? query : whole;
+            own.AppendParam(XQueryParam(rowIds.isEmpty() ? column : QStringLiteral("id"), XQPO_IN,
+                                        split.mid(from, to - from), true));
             XResult<C>& result = results[size_t(part)];
             service.GetAll(own, result);
             if (result.isResult)
@@ -251,6 +265,23 @@ private:
             rows.append(results[size_t(part)].list);
             results[size_t(part)].list.clear();
         }
+        if (!rowIds.isEmpty()) {
+            // In the order of the ids; a row gone between the two reads is simply not there.
+            QHash<QString, C*> byId;
+            byId.reserve(rows.size());
+            for (C* row : qAsConst(rows))
+                byId.insert(row->GetId(), row);
+            QList<C*> ordered;
+            ordered.reserve(rows.size());
+            for (const QVariant& id : qAsConst(rowIds)) {
+                if (C* row = byId.take(id.toString()))
+                    ordered.append(row);
+            }
+            // Rows no id named (a row that came to match in between) are not the statement's.
+            for (C* row : byId)
+                delete row;
+            rows.swap(ordered);
+        }
         return true;
     }
 
@@ -262,6 +293,12 @@ private:
     // a read (`asPart`: no further parts) or with parallel reads on; returns when all have ended and
     // rethrows the first exception. Works a thread cannot be had for run on the calling thread.
     static void RunOnThreads(int count, const std::function<void(int)>& work, bool asPart);
+    // Whether a read over `count` parents might be split by its rows' ids (parallel reads on, the
+    // query splittable, too few parents for parts of parents).
+    static bool GetIsRowSplitWorth(int count, const XQueryObject& query);
+    // How many parts rows of these ids (in order) are read in: 1 for too few ids, or for ids not
+    // all different (the rows are put in order by id); the threads are taken as TakeReadParts does.
+    static int TakeRowParts(const QList<QVariant>& ids);
     // How many parts a read of `count` values is made in (1: one statement); the threads of parts
     // beyond the first are taken from the allowance and given back by RunReadParts.
     static int TakeReadParts(int count, const XQueryObject& query);

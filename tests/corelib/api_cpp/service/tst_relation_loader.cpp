@@ -218,7 +218,7 @@ private slots:
             int size;
             ~Restore() { XRelationLoader::SetReadPartSize(size); }
         } restore{partSize};
-        const auto load = [this, &names](int* statements) {
+        const auto load = [this](int* statements, const QStringList& names) {
             QList<XTestOrderEntity*> list = Parents(names);
             HandOut handOut;
             XStatementCounter counter;
@@ -229,14 +229,19 @@ private slots:
             return ok ? handOut.calls : QStringList{QStringLiteral("failed")};
         };
         int statements = 0;
-        QCOMPARE(load(&statements), expected);
+        QCOMPARE(load(&statements, names), expected);
         QCOMPARE(statements, 1);
         {
             XRelationLoader::XParallelReads parallel;
-            QCOMPARE(load(&statements), expected);
+            QCOMPARE(load(&statements, names), expected);
             // Four parents with ids: as many parts, unless the machine has fewer cores to give.
             const int parts = std::min(4, std::max(1, int(std::thread::hardware_concurrency())));
             QCOMPARE(statements, store_ == Store::Remote ? 1 : parts);
+
+            // One parent with many rows: its rows' ids first, in the statement's order, then the
+            // rows by id in parts, put back in that order.
+            QCOMPARE(load(&statements, {"O1"}), QStringList{"O1:3,2,1"});
+            QCOMPARE(statements, store_ == Store::Remote ? 1 : 1 + std::min(3, parts));
             if (store_ == Store::Remote)
                 return;
 
@@ -248,17 +253,17 @@ private slots:
             pending.SetQuantity(9);
             XInfo info;
             QVERIFY2(XTestOrderLineService::GetService().Save(&pending, false, info), qPrintable(info.GetInfo()));
-            QCOMPARE(load(&statements), (QStringList{"O1:3,2,1", "O2:5", "O3:9", "O4:7,4", "O1:", "N:"}));
+            QCOMPARE(load(&statements, names), (QStringList{"O1:3,2,1", "O2:5", "O3:9", "O4:7,4", "O1:", "N:"}));
             QCOMPARE(statements, 1);
             QVERIFY(source->RollbackTransaction());
-            QCOMPARE(load(&statements), expected);
+            QCOMPARE(load(&statements, names), expected);
 
             // A part that fails fails the load, and the calling thread's error scope learns of it.
             QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_test_order_line")));
             XInfo failed;
             {
                 XStatementErrorScope scope(qav::test::XTestOrderLineRepository::GetRepository(), failed);
-                QCOMPARE(load(&statements), QStringList{QStringLiteral("failed")});
+                QCOMPARE(load(&statements, names), QStringList{QStringLiteral("failed")});
                 QVERIFY(scope.GetIsFailed());
             }
             QVERIFY(!failed.GetIsFunResult());

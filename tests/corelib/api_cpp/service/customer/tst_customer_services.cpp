@@ -366,8 +366,12 @@ private slots:
             service.QueryParamSideBySide({&first, &second, &repeat}, {Keys({"c", "p"}), Keys({"m"})});
         else
             service.QueryParam({&first, &second, &repeat}, Keys({"c", "m", "p"}));
-        // customers, materials, projects and the projects' customers ("c" reaches them too)
-        QCOMPARE(counter.GetCount(), 4);
+        // customers, materials, projects and the projects' customers ("c" reaches them too); side by
+        // side the three relations over the enterprises first ask for their rows' ids (as few rows
+        // as these are then read in one statement)
+        const QStringList idReads = counter.GetStatements().filter(QStringLiteral("SELECT entity.`id` FROM"));
+        QCOMPARE(idReads.size(), sideBySide ? 3 : 0);
+        QCOMPARE(counter.GetCount(), 4 + idReads.size());
         QCOMPARE(NamesOf(first.GetCustomerList()), (QStringList{"C", "D"}));
         QCOMPARE(NamesOf(first.GetMaterialList()), (QStringList{"M1", "M2"}));
         QCOMPARE(NamesOf(first.GetProjectList()), (QStringList{"P", "R"}));

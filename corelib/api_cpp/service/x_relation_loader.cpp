@@ -3,14 +3,12 @@
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/service/x_statement_error_scope.h"
+#include "api_cpp/thread/x_run_parts.h"
 #include <QSet>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
-#include <exception>
-#include <system_error>
 #include <thread>
-#include <vector>
 
 namespace qav::core {
 
@@ -179,36 +177,10 @@ void XRelationLoader::RunSideBySide(const std::vector<std::function<void()>>& lo
 void XRelationLoader::RunOnThreads(int count, const std::function<void(int)>& work, bool asPart)
 {
     QThread* owner = QThread::currentThread();
-    std::vector<std::exception_ptr> failures(static_cast<size_t>(count));
-    const auto run = [&work, &failures, owner, asPart](int index) {
+    qav::XRunParts(count, [&work, owner, asPart](int index) {
         XWorkingFor marked(owner, asPart);
-        try {
-            work(index);
-        } catch (...) {
-            failures[size_t(index)] = std::current_exception();
-        }
-    };
-    std::vector<std::thread> threads;
-    threads.reserve(size_t(count - 1));
-    int left = count;
-    for (int index = 1; index < count; ++index) {
-        try {
-            threads.emplace_back(run, index);
-        } catch (const std::system_error&) {
-            // No thread to be had: the works left run here, after the first.
-            left = index;
-            break;
-        }
-    }
-    run(0);
-    for (int index = left; index < count; ++index)
-        run(index);
-    for (std::thread& thread : threads)
-        thread.join();
-    for (const std::exception_ptr& failure : failures) {
-        if (failure)
-            std::rethrow_exception(failure);
-    }
+        work(index);
+    });
 }
 
 } // namespace qav::core

@@ -2,7 +2,9 @@
 #pragma once
 #include <QThread>
 #include <QtGlobal>
+#include <exception>
 #include <future>
+#include <system_error>
 #include <vector>
 
 namespace qav {
@@ -21,17 +23,40 @@ inline int XPartBegin(int items, int part, int count)
 }
 
 // Runs part(0) … part(count - 1), the parts after the first on helper threads and the first on the
-// calling thread, and returns once every part has ended. The parts must not throw.
+// calling thread, and returns once every part has ended. Parts no thread can be had for run on the
+// calling thread after the first. An exception of a part is rethrown once every part has ended
+// (the first of the calling thread's, else of the helpers' in part order).
 template <typename Part>
 void XRunParts(int count, const Part& part)
 {
     std::vector<std::future<void>> helpers;
     helpers.reserve(size_t(qMax(0, count - 1)));
-    for (int i = 1; i < count; ++i)
-        helpers.push_back(std::async(std::launch::async, [&part, i] { part(i); }));
-    part(0);
-    for (std::future<void>& helper : helpers)
-        helper.get();
+    int started = 1;
+    for (; started < count; ++started) {
+        try {
+            helpers.push_back(std::async(std::launch::async, [&part, started] { part(started); }));
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    std::exception_ptr failure;
+    try {
+        part(0);
+        for (int i = started; i < count; ++i)
+            part(i);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    for (std::future<void>& helper : helpers) {
+        try {
+            helper.get();
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace qav

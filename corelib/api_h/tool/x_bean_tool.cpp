@@ -715,6 +715,31 @@ void XBeanTool::XColumnWriter::Write(QObject* entity, const QVariant& value) con
         Set(entity, value.constData());
         return;
     }
+    // SQLite hands every integer over as a qlonglong: the conversions QVariant::convert makes of it
+    // for the usual column types (truncation to int, the nearest double, non-zero as true), without
+    // building a converted copy per row.
+    if (value.userType() == QMetaType::LongLong) {
+        const qlonglong number = *static_cast<const qlonglong*>(value.constData());
+        switch (type_) {
+        case QMetaType::Int: {
+            const int converted = int(number);
+            Set(entity, &converted);
+            return;
+        }
+        case QMetaType::Double: {
+            const double converted = double(number);
+            Set(entity, &converted);
+            return;
+        }
+        case QMetaType::Bool: {
+            const bool converted = number != 0;
+            Set(entity, &converted);
+            return;
+        }
+        default:
+            break;
+        }
+    }
     // The conversion QMetaProperty::write makes; a value it cannot convert is not written.
     QVariant converted = value;
     if (converted.convert(type_))

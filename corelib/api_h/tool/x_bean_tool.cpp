@@ -1,6 +1,7 @@
 // Static helpers of the persistence layer: column names from meta-objects, SQL literals and
 // operator texts, entity fillers.
 #include "api_h/tool/x_bean_tool.h"
+#include "api_cpp/other/x_local_time.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include <QDate>
@@ -8,7 +9,6 @@
 #include <QMetaClassInfo>
 #include <QMetaProperty>
 #include <QRegularExpression>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -614,7 +614,7 @@ QVariant XBeanTool::ApplyColumnRule(XColumnRule rule, const QVariant& value)
             // The MySQL driver delivers DATETIME columns as date-times already.
             return value;
         case QMetaType::QDate:
-            return QVariant(QDateTime(value.toDate(), QTime(0, 0)));
+            return QVariant(XLocalTime::LocalDateTime(value.toDate(), QTime(0, 0)));
         default:
             return QVariant(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(value.toDouble()), Qt::UTC));
         }
@@ -623,50 +623,6 @@ QVariant XBeanTool::ApplyColumnRule(XColumnRule rule, const QVariant& value)
         return QVariant(NULL_STRING);
     return value;
 }
-
-namespace {
-
-// The date-times read last on this thread, by their stored text. Building a local date-time asks
-// the C library for the zone rules, which checks the zone file on every call, and the rows of one
-// read share most of their times (the lines of a document are stored together): so a text read
-// again is answered from here. The memo forgets everything after a second, so that a zone change
-// of the system applies to later reads as it would without it.
-class XDateTimeMemo
-{
-public:
-    bool Find(const QString& text, QDateTime& found)
-    {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - since_ > std::chrono::seconds(1)) {
-            for (QString& kept : texts_)
-                kept = QString();
-            since_ = now;
-            return false;
-        }
-        const uint slot = Slot(text);
-        if (texts_[slot].isNull() || texts_[slot] != text)
-            return false;
-        found = values_[slot];
-        return true;
-    }
-
-    void Keep(const QString& text, const QDateTime& value)
-    {
-        const uint slot = Slot(text);
-        texts_[slot] = text;
-        values_[slot] = value;
-    }
-
-private:
-    static constexpr uint SIZE = 64;
-    static uint Slot(const QString& text) { return qHash(text) % SIZE; }
-
-    QString texts_[SIZE];
-    QDateTime values_[SIZE];
-    std::chrono::steady_clock::time_point since_;
-};
-
-} // namespace
 
 namespace {
 
@@ -700,13 +656,10 @@ bool ParseStoredDateTime(const QString& text, QDateTime& dateTime, bool exactTim
         return false;
     if (exactTime && !QTime::isValid(hour, minute, second, msec))
         return false;
-    static thread_local XDateTimeMemo memo;
-    if (memo.Find(text, dateTime))
-        return true;
-    dateTime = QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::LocalTime);
-    if (!dateTime.isValid())
+    const QDateTime made = XLocalTime::LocalDateTime(QDate(year, month, day), QTime(hour, minute, second, msec));
+    if (!made.isValid())
         return false;
-    memo.Keep(text, dateTime);
+    dateTime = made;
     return true;
 }
 
@@ -761,6 +714,31 @@ void XBeanTool::XColumnWriter::Write(QObject* entity, const QVariant& value) con
     if (value.userType() == type_) {
         Set(entity, value.constData());
         return;
+    }
+    // SQLite hands every integer over as a qlonglong: the conversions QVariant::convert makes of it
+    // for the usual column types (truncation to int, the nearest double, non-zero as true), without
+    // building a converted copy per row.
+    if (value.userType() == QMetaType::LongLong) {
+        const qlonglong number = *static_cast<const qlonglong*>(value.constData());
+        switch (type_) {
+        case QMetaType::Int: {
+            const int converted = int(number);
+            Set(entity, &converted);
+            return;
+        }
+        case QMetaType::Double: {
+            const double converted = double(number);
+            Set(entity, &converted);
+            return;
+        }
+        case QMetaType::Bool: {
+            const bool converted = number != 0;
+            Set(entity, &converted);
+            return;
+        }
+        default:
+            break;
+        }
     }
     // The conversion QMetaProperty::write makes; a value it cannot convert is not written.
     QVariant converted = value;

@@ -191,14 +191,23 @@ public:
 
 private:
     // Makes the entities of one query: copies of one default-constructed prototype when T can be
-    // copied (the same starting state as `new T()`, without a new id and clock read per row).
+    // copied and the fill writes the id and the creation time of every row (the same state as
+    // `new T()` then, without a new id and clock read per row). A fill that leaves either out gets
+    // `new T()` for each row, so that no two records share the prototype's id.
     template <typename T>
     class XEntityMaker
     {
     public:
+        explicit XEntityMaker(const QVector<QString>& columns)
+            : copies_(columns.contains(QStringLiteral("id")) && columns.contains(QStringLiteral("createtime")))
+        {
+        }
+
         T* Make()
         {
             if constexpr (std::is_copy_constructible_v<T>) {
+                if (!copies_)
+                    return new T();
                 if (!prototype_)
                     prototype_ = std::make_unique<T>();
                 return new T(*prototype_);
@@ -208,6 +217,7 @@ private:
         }
 
     private:
+        bool copies_;
         std::unique_ptr<T> prototype_;
     };
 
@@ -263,7 +273,7 @@ QList<T*> XBeanTool::FillEntityByQuery(QSqlQuery& query, const QVector<QString>&
     }
     if (query.at() != QSql::BeforeFirstRow && !query.isForwardOnly())
         query.seek(-1);
-    XEntityMaker<T> maker;
+    XEntityMaker<T> maker(columns);
     XQueryRowReader rows(query);
     const bool shared = rows.GetIsDirect();
     while (rows.Next()) {

@@ -11,6 +11,7 @@
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_local_time.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/other/x_query_param.h"
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
@@ -36,6 +37,7 @@
 #include <vector>
 
 using qav::core::XLanguage;
+using qav::core::XLocalTime;
 using qav::entity::jxc::XInStorageItemEntity;
 using qav::entity::material::XMaterialEntity;
 using qav::entity::material::XMaterialExtendUnitEntity;
@@ -143,50 +145,6 @@ struct XBatchPlace
             return idPrefix < other.idPrefix;
         return QString::compare(id, other.id, Qt::CaseSensitive) < 0;
     }
-};
-
-// Local submission times as instants. A local time converts through the time-zone rules (one
-// mktime each); a calendar day whose first and last millisecond lie the same distance from UTC has
-// no change of offset, so every time of that day converts with the offset of its ends. Days with a
-// change (a daylight-saving switch) convert each time on its own.
-class XLocalInstants
-{
-public:
-    qint64 ToMSecsSinceEpoch(const QDateTime& at)
-    {
-        if (at.timeSpec() != Qt::LocalTime || !at.isValid())
-            return at.toMSecsSinceEpoch();
-        const QDate date = at.date();
-        const qint64 day = date.toJulianDay();
-        auto known = offsets_.constFind(day);
-        if (known == offsets_.constEnd())
-            known = offsets_.insert(day, DayOffset(date));
-        if (known.value() == CHANGING)
-            return at.toMSecsSinceEpoch();
-        return Wall(day, at.time().msecsSinceStartOfDay()) - known.value();
-    }
-
-private:
-    static constexpr qint64 DAY = 86400000;
-    static constexpr qint64 CHANGING = std::numeric_limits<qint64>::min();
-
-    static qint64 Wall(qint64 julianDay, int msecsOfDay) { return julianDay * DAY + msecsOfDay; }
-
-    // The day's distance from UTC (wall-clock minus instant), or CHANGING.
-    static qint64 DayOffset(const QDate& date)
-    {
-        const QTime first(0, 0);
-        const QTime last(23, 59, 59, 999);
-        const QDateTime start(date, first, Qt::LocalTime);
-        const QDateTime end(date, last, Qt::LocalTime);
-        if (!start.isValid() || !end.isValid() || start.time() != first || end.time() != last)
-            return CHANGING;
-        const qint64 atStart = Wall(date.toJulianDay(), first.msecsSinceStartOfDay()) - start.toMSecsSinceEpoch();
-        const qint64 atEnd = Wall(date.toJulianDay(), last.msecsSinceStartOfDay()) - end.toMSecsSinceEpoch();
-        return atStart == atEnd ? atStart : CHANGING;
-    }
-
-    QHash<qint64, qint64> offsets_;
 };
 
 void AppendText(XTableRow* row, const QString& text) { row->AppendUnit(new XTableUnit(text, false)); }
@@ -320,7 +278,6 @@ void XSelectInStorageItemDialog::Load()
         places.push_back(std::move(place));
     }
     std::sort(places.begin(), places.end());
-    XLocalInstants instants;
     batches_.reserve(loaded.size());
     facts_.reserve(loaded.size());
     for (const XBatchPlace& place : places) {
@@ -329,7 +286,8 @@ void XSelectInStorageItemDialog::Load()
         facts.exhausted = IsExhausted(facts.batch);
         if (const auto* record = facts.batch->GetInStorageEntity()) {
             facts.hasSubmitted = true;
-            facts.submitted = instants.ToMSecsSinceEpoch(record->GetSubmitTime());
+            // Submission times are local: converted by their day's offset, not one mktime each.
+            facts.submitted = XLocalTime::ToMSecsSinceEpoch(record->GetSubmitTime());
         }
         batches_.append(facts.batch);
         facts_.append(facts);

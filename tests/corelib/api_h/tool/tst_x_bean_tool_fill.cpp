@@ -195,6 +195,42 @@ private slots:
             {"name", {"'n'", "'n'", "'n'", "''", "''", "NULL", "NULL", "'n'", "'n2'", "'n2'", "'n'", "'n'"}}};
         CompareRepeatedFill<qav::test::XTestOrderLineEntity>(line, 12);
     }
+
+    // A fill that reads neither the id nor the creation time leaves each record the fresh id and
+    // current time a new record gets: no two records of the read share an id.
+    void columnsWithoutIdentityKeepFreshIds()
+    {
+        QSqlQuery query(QSqlDatabase::database(QStringLiteral("fill")));
+        QVERIFY(query.exec(QStringLiteral("DROP TABLE IF EXISTS t")));
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE t (row INTEGER, id TEXT, createtime TEXT, code TEXT)")));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO t VALUES (0, 'a', '2024-01-02 03:04:05', 'c0'), "
+                                          "(1, 'a', '2024-01-02 03:04:05', 'c1'), (2, NULL, NULL, 'c2')")));
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        const QList<QVector<QString>> reads{{"code"}, {"id", "code"}, {"createtime", "code"}};
+        for (const QVector<QString>& columns : reads) {
+            QSqlQuery read(QSqlDatabase::database(QStringLiteral("fill")));
+            read.setForwardOnly(true);
+            QVERIFY(read.exec(QStringLiteral("SELECT * FROM t ORDER BY row")));
+            const QList<qav::test::XTestOrderEntity*> rows =
+                XBeanTool::FillEntityByQuery<qav::test::XTestOrderEntity>(read, columns, QString());
+            const auto cleanup = qScopeGuard([&rows] { qDeleteAll(rows); });
+            QCOMPARE(rows.size(), 3);
+            QSet<QString> ids;
+            for (int r = 0; r < rows.size(); ++r) {
+                QCOMPARE(rows.at(r)->GetCode(), QStringLiteral("c%1").arg(r));
+                if (!columns.contains(QStringLiteral("id"))) {
+                    QCOMPARE(rows.at(r)->GetId().size(), 36);
+                    ids.insert(rows.at(r)->GetId());
+                }
+                if (!columns.contains(QStringLiteral("createtime")))
+                    QVERIFY(rows.at(r)->GetCreatetime() >= before);
+            }
+            if (!columns.contains(QStringLiteral("id")))
+                QCOMPARE(ids.size(), 3);
+            else
+                QCOMPARE(rows.at(0)->GetId(), QStringLiteral("a"));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBeanToolFill)

@@ -8,7 +8,12 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <future>
+#include <mutex>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 namespace qav::core {
 
@@ -115,14 +120,15 @@ bool GetIsSplittable(const XQueryObject& query)
         && projections.GetJoinList().isEmpty();
 }
 
-// Parts for `count` values, each of at least the part size, with the threads taken.
-int TakeParts(int count)
+// Parts for `count` values, each of at least the part size (1: no parts), when there are threads
+// to share them with at all. The parts are many and small: the threads of all loads take them one
+// by one, so a load that started when every thread was busy gets threads as the others end.
+int PartsOf(int count)
 {
     const int partSize = XRelationLoader::GetReadPartSize();
-    if (count < 2 * partSize)
+    if (count < 2 * partSize || ReadThreadAllowance() == 0)
         return 1;
-    const int wanted = std::min(count / partSize, ReadThreadAllowance() + 1);
-    return 1 + TakeReadThreads(wanted - 1);
+    return std::min(count / partSize, 256);
 }
 
 } // namespace
@@ -131,7 +137,7 @@ int XRelationLoader::TakeReadParts(int count, const XQueryObject& query)
 {
     if (count < 2 * GetReadPartSize() || !GetIsSplittable(query) || !GetIsReadableElsewhere())
         return 1;
-    return TakeParts(count);
+    return PartsOf(count);
 }
 
 bool XRelationLoader::GetIsRowSplitWorth(int count, const XQueryObject& query)
@@ -151,17 +157,66 @@ int XRelationLoader::TakeRowParts(const QList<QVariant>& ids)
             return 1;
         seen.insert(text);
     }
-    return TakeParts(ids.size());
+    return PartsOf(ids.size());
 }
 
 void XRelationLoader::RunReadParts(int parts, const std::function<void(int)>& part)
 {
-    struct XGiveBack
+    QThread* owner = QThread::currentThread();
+    std::atomic<int> next{0};
+    std::atomic<int> helping{0};
+    std::mutex failureMutex;
+    std::exception_ptr failure;
+    // Works the next part; false when none is left (or one failed).
+    const auto workOne = [&] {
+        const int index = next.fetch_add(1);
+        if (index >= parts)
+            return false;
+        try {
+            part(index);
+        } catch (...) {
+            std::lock_guard<std::mutex> lock(failureMutex);
+            if (!failure)
+                failure = std::current_exception();
+            next.store(parts);
+        }
+        return true;
+    };
+    const auto work = [&] {
+        XWorkingFor marked(owner, true);
+        while (workOne()) {
+        }
+    };
+    std::vector<std::future<void>> helpers;
+    // Another thread while more parts are left than threads work on them and the allowance has
+    // one; it gives its place back as soon as it finds no part left.
+    const auto grow = [&] {
+        while (parts - next.load() > helping.load() + 1 && TakeReadThreads(1) == 1) {
+            ++helping;
+            try {
+                helpers.push_back(std::async(std::launch::async, [&] {
+                    work();
+                    --helping;
+                    g_readThreadsInUse.fetch_sub(1);
+                }));
+            } catch (const std::system_error&) {
+                --helping;
+                g_readThreadsInUse.fetch_sub(1);
+                return;
+            }
+        }
+    };
+    grow();
     {
-        int threads;
-        ~XGiveBack() { g_readThreadsInUse.fetch_sub(threads); }
-    } giveBack{parts - 1};
-    RunOnThreads(parts, part, true);
+        // The calling thread works too, and between its parts takes threads that became free.
+        XWorkingFor marked(owner, true);
+        while (workOne())
+            grow();
+    }
+    for (std::future<void>& helper : helpers)
+        helper.get();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void XRelationLoader::RunSideBySide(const std::vector<std::function<void()>>& loads)

@@ -26,9 +26,10 @@ class QAV_CORE_API XRelationLoader
 {
 public:
     // While one lives, LoadToMany and LoadToOne on the constructing thread read a relation over
-    // many parents (at least twice GetReadPartSize ids) in parts, one statement per part, each on
-    // a thread of its own with that thread's own connection, and the nested QueryParam of each
-    // part's rows runs on that thread too; the parts' rows are then put together in part order.
+    // many parents (at least twice GetReadPartSize ids) in parts of GetReadPartSize parents, one
+    // statement per part, the parts taken one by one by the calling thread and by threads of their
+    // own, each with that thread's own connection, and the nested QueryParam of each part's rows
+    // runs on the thread that read them; the parts' rows are then put together in part order.
     // Each parent's rows come from one part, in the order the statement gives them, so every
     // parent gets what one statement would give it. The records the parts make are owned by their
     // parents as usual; they are plain data (the threads end with the load).
@@ -37,9 +38,10 @@ public:
     // widgets), and only where the other threads see what the calling thread sees: no part is
     // split off inside a transaction of the calling thread (its uncommitted rows are its own),
     // with the cloud service as data source, with an in-memory database, for a query with a
-    // limit, grouping or having, or inside a part. Parts take threads from one process-wide
-    // allowance (the cores less one, at most 15), so nested or concurrent scopes never start
-    // more; a load that finds none free is read in one statement as before.
+    // limit, grouping, having or joins, or inside a part. The threads come from one process-wide
+    // allowance (the cores less one, at most 15), so nested or concurrent scopes never start more;
+    // a load that finds none free reads its parts on the calling thread, and takes threads that
+    // other loads give back while parts are left. On a single core nothing is split.
     class QAV_CORE_API XParallelReads
     {
     public:
@@ -297,12 +299,15 @@ private:
     // query splittable, too few parents for parts of parents).
     static bool GetIsRowSplitWorth(int count, const XQueryObject& query);
     // How many parts rows of these ids (in order) are read in: 1 for too few ids, or for ids not
-    // all different (the rows are put in order by id); the threads are taken as TakeReadParts does.
+    // all different (the rows are put in order by id); else as TakeReadParts.
     static int TakeRowParts(const QList<QVariant>& ids);
-    // How many parts a read of `count` values is made in (1: one statement); the threads of parts
-    // beyond the first are taken from the allowance and given back by RunReadParts.
+    // How many parts a read of `count` values is made in: 1 (one statement), or one per part size
+    // (at most 256) when the read may be split and the process has threads to give.
     static int TakeReadParts(int count, const XQueryObject& query);
-    // RunOnThreads of the parts, giving back the threads TakeReadParts took.
+    // Runs `part(0 .. parts - 1)`, each once, on the calling thread and on as many threads of the
+    // allowance as are free and have parts left to take (the number grows as other loads give
+    // theirs back), each thread a part of the caller's read; returns when all have ended and
+    // rethrows the first exception (no part is started after it).
     static void RunReadParts(int parts, const std::function<void(int)>& part);
 };
 

@@ -234,14 +234,14 @@ private slots:
         {
             XRelationLoader::XParallelReads parallel;
             QCOMPARE(load(&statements, names), expected);
-            // Four parents with ids: as many parts, unless the machine has fewer cores to give.
-            const int parts = std::min(4, std::max(1, int(std::thread::hardware_concurrency())));
+            // Four parents with ids: as many parts, unless the machine has a single core.
+            const int parts = std::thread::hardware_concurrency() > 1 ? 4 : 1;
             QCOMPARE(statements, store_ == Store::Remote ? 1 : parts);
 
             // One parent with many rows: its rows' ids first, in the statement's order, then the
             // rows by id in parts, put back in that order.
             QCOMPARE(load(&statements, {"O1"}), QStringList{"O1:3,2,1"});
-            QCOMPARE(statements, store_ == Store::Remote ? 1 : 1 + std::min(3, parts));
+            QCOMPARE(statements, store_ == Store::Remote ? 1 : 1 + (parts > 1 ? 3 : 1));
             if (store_ == Store::Remote)
                 return;
 

@@ -17,6 +17,7 @@
 #include "api_cpp/entity/jxc/x_returns_exchanges_item_entity.h"
 #include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/other/x_local_time.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_datetime_tool.h"
 #include "api_cpp/tool/x_format_tool.h"
@@ -265,11 +266,11 @@ qint64 XEnterpriseEntity::GetInventoryAmountDuringThePeriod(const QString& mater
     }
     const QHash<QString, XMaterialEntity*> materials = FirstById(materials_);
     const auto issues = ByInStorageLine<XOutStorageItemEntity>(outStorages_, [t](const XOutStorageEntity* document) {
-        return document->GetProcessStatus() == 3 && document->GetSubmitTime().toMSecsSinceEpoch() < t;
+        return document->GetProcessStatus() == 3 && qav::core::XLocalTime::ToMSecsSinceEpoch(document->GetSubmitTime()) < t;
     });
     qint64 value = 0;
     for (const XInStorageEntity* document : inStorages_) {
-        if (document->GetProcessStatus() != 3 || document->GetSubmitTime().toMSecsSinceEpoch() >= t)
+        if (document->GetProcessStatus() != 3 || qav::core::XLocalTime::ToMSecsSinceEpoch(document->GetSubmitTime()) >= t)
             continue;
         for (const XInStorageItemEntity* line : document->GetItemList()) {
             if (line->GetType() != 0)
@@ -319,7 +320,7 @@ qint64 XEnterpriseEntity::GetOutboundCostDuringThePeriod(const QString& material
     const QHash<QString, XMaterialEntity*> materials = FirstById(materials_);
     qint64 cost = 0;
     for (const XOutStorageEntity* document : outStorages_) {
-        const qint64 s = document->GetSubmitTime().toMSecsSinceEpoch();
+        const qint64 s = qav::core::XLocalTime::ToMSecsSinceEpoch(document->GetSubmitTime());
         if (document->GetProcessStatus() != 3 || s < b || s >= e)
             continue;
         for (const XOutStorageItemEntity* issue : document->GetItemList()) {

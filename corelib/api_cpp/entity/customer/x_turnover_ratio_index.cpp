@@ -9,6 +9,7 @@
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
+#include "api_cpp/other/x_local_time.h"
 #include "api_cpp/tool/x_datetime_tool.h"
 #include "api_cpp/thread/x_run_parts.h"
 #include "api_cpp/tool/x_geometric_tool.h"
@@ -100,7 +101,7 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
     QVector<InLine> inLines;
     for (const XInStorageEntity* document : qAsConst(enterprise.GetInStorageList())) {
         const bool passed = document->GetProcessStatus() == 3;
-        const qint64 time = passed ? document->GetSubmitTime().toMSecsSinceEpoch() : 0;
+        const qint64 time = passed ? qav::core::XLocalTime::ToMSecsSinceEpoch(document->GetSubmitTime()) : 0;
         for (const XInStorageItemEntity* line : document->GetItemList()) {
             auto slot = lineSlots.constFind(line->GetId());
             if (slot == lineSlots.constEnd()) {
@@ -134,7 +135,7 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
     for (const XOutStorageEntity* document : qAsConst(enterprise.GetOutStorageList())) {
         if (!document || document->GetProcessStatus() != 3)
             continue;
-        const qint64 time = document->GetSubmitTime().toMSecsSinceEpoch();
+        const qint64 time = qav::core::XLocalTime::ToMSecsSinceEpoch(document->GetSubmitTime());
         for (const XOutStorageItemEntity* issue : document->GetItemList()) {
             const auto slot = lineSlots.constFind(issue->GetInStorageItemId());
             if (slot == lineSlots.constEnd()) {

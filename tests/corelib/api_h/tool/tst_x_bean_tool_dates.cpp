@@ -77,12 +77,15 @@ private slots:
                 QSqlQuery read(db);
                 read.setForwardOnly(true);
                 QVERIFY(read.exec(QStringLiteral("SELECT entity_production_date FROM t ORDER BY n")));
+                const QDateTime before = QDateTime::currentDateTime();
                 QList<qav::entity::jxc::XInStorageItemEntity*> rows =
                     XBeanTool::FillEntityByQuery<qav::entity::jxc::XInStorageItemEntity>(
                         read, {QStringLiteral("production_date")}, QStringLiteral("entity"));
+                const QDateTime after = QDateTime::currentDateTime();
                 QCOMPARE(rows.size(), stored.size());
-                // A value Qt does not convert is refused by the write: such rows keep the default
-                // every row starts from, the same for all of them.
+                // A value Qt does not convert is refused by the write: such rows keep the default a
+                // new record starts with, the time it was made (each row is made new here, as the
+                // read leaves out the id and the creation time).
                 QList<QDateTime> kept;
                 for (int i = 0; i < stored.size(); ++i) {
                     QSqlQuery raw(db);
@@ -99,7 +102,7 @@ private slots:
                 }
                 QVERIFY(!kept.isEmpty());
                 for (const QDateTime& read : kept)
-                    QCOMPARE(read, kept.first());
+                    QVERIFY2(before <= read && read <= after, qPrintable(read.toString(Qt::ISODateWithMs)));
                 QCOMPARE(rows.at(0)->GetProductionDate(), QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::LocalTime));
                 QCOMPARE(rows.at(1)->GetProductionDate().time().msec(), 250);
                 qDeleteAll(rows);

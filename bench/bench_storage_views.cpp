@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <sys/resource.h>
 #include <memory>
 #include "x_bench_records.h"
 
@@ -164,6 +165,16 @@ void PrintStatements(const qav::test::XStatementCounter& statements, int count)
     }
 }
 
+// The process's CPU time (all threads, user and system) in milliseconds: on a shared host the wall
+// time of a parallel load varies with the time the host gives to other guests, the work does not.
+double CpuMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+
 struct XSizeRun
 {
     double replenish = 0, analysis = 0;
@@ -196,6 +207,7 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
         qav::ui::view::XStorageReplenishView view(nullptr);
         XInfo info;
         qav::test::XStatementCounter statements;
+        const double cpu = CpuMs();
         timer.restart();
         view.InitUiAndData(info);
         view.resize(1200, 800);
@@ -203,13 +215,15 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
         QApplication::processEvents();
         run.replenish = Ms(timer);
         const int count = statements.GetCount();
-        std::printf("  replenishment view open: %.1f ms, %d statements (goal < 1500 ms)\n", run.replenish, count);
+        std::printf("  replenishment view open: %.1f ms, %d statements, cpu %.0f ms (goal < 1500 ms)\n",
+                    run.replenish, count, CpuMs() - cpu);
         PrintStatements(statements, count);
     }
     {
         qav::ui::view::XStorageAnalysisView view(nullptr);
         XInfo info;
         qav::test::XStatementCounter statements;
+        const double cpu = CpuMs();
         timer.restart();
         view.InitUiAndData(info);
         view.resize(1200, 800);
@@ -217,8 +231,9 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
         QApplication::processEvents();
         run.analysis = Ms(timer);
         const int count = statements.GetCount();
-        std::printf("  storage analysis view open: %.1f ms, %d statements, %d ratios computed (goal < 1500 ms)\n",
-                    run.analysis, count, view.GetComputedCount());
+        std::printf("  storage analysis view open: %.1f ms, %d statements, %d ratios computed, cpu %.0f ms "
+                    "(goal < 1500 ms)\n",
+                    run.analysis, count, view.GetComputedCount(), CpuMs() - cpu);
         PrintStatements(statements, count);
         {
             QElapsedTimer clock;

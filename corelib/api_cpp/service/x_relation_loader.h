@@ -250,7 +250,11 @@ private:
         RunReadParts(parts, [&](int part) {
             const int from = int(qint64(split.size()) * part / parts);
             const int to = int(qint64(split.size()) * (part + 1) / parts);
-            XQueryObject own = rowIds.isEmpty() ? query : whole;
+            // Parts by id leave the link condition out (it is checked on the rows below): the ids
+            // were read under it, and SQLite, which keeps no statistics here, would walk the link
+            // column's index through every row of the few parents for each part (all parts
+            // together growing with the square of the rows) where the id index finds each row.
+            XQueryObject own = query;
             own.AppendParam(XQueryParam(rowIds.isEmpty() ? column : QStringLiteral("id"), XQPO_IN,
                                         split.mid(from, to - from), true));
             XResult<C>& result = results[size_t(part)];
@@ -268,7 +272,12 @@ private:
             results[size_t(part)].list.clear();
         }
         if (!rowIds.isEmpty()) {
-            // In the order of the ids; a row gone between the two reads is simply not there.
+            // In the order of the ids; a row gone between the two reads is simply not there, nor
+            // is one whose link no longer names one of the few parents.
+            QSet<QString> parents;
+            for (const QVariant& value : values)
+                parents.insert(value.toString());
+            XBeanTool::XPropertyReader link(column.toLatin1());
             QHash<QString, C*> byId;
             byId.reserve(rows.size());
             for (C* row : qAsConst(rows))
@@ -276,8 +285,11 @@ private:
             QList<C*> ordered;
             ordered.reserve(rows.size());
             for (const QVariant& id : qAsConst(rowIds)) {
-                if (C* row = byId.take(id.toString()))
+                C* row = byId.value(id.toString(), nullptr);
+                if (row && parents.contains(link.Text(row))) {
+                    byId.remove(id.toString());
                     ordered.append(row);
+                }
             }
             // Rows no id named (a row that came to match in between) are not the statement's.
             for (C* row : byId)

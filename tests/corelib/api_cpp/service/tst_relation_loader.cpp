@@ -12,6 +12,7 @@
 #include "service/x_test_order_line_service.h"
 #include "service/x_test_order_service.h"
 #include "x_test_database.h"
+#include <QSqlQuery>
 #include <QtTest>
 #include <memory>
 #include <thread>
@@ -267,6 +268,46 @@ private slots:
                 QVERIFY(scope.GetIsFailed());
             }
             QVERIFY(!failed.GetIsFunResult());
+        }
+    }
+
+    // The parts that read one parent's many rows by id find each row through the id index: with
+    // the link condition beside the ids, SQLite (no statistics) walked the link index through all
+    // the parent's rows for every part.
+    void rowPartsFindRowsById()
+    {
+        if (store_ != Store::Sqlite || std::thread::hardware_concurrency() < 2)
+            QSKIP("the plan of SQLite's parallel parts");
+        SaveOrder(QStringLiteral("O5"), QString(), {8, 6, 4, 2, 7, 5, 3, 1});
+        const int partSize = XRelationLoader::GetReadPartSize();
+        XRelationLoader::SetReadPartSize(3);
+        struct Restore
+        {
+            int size;
+            ~Restore() { XRelationLoader::SetReadPartSize(size); }
+        } restore{partSize};
+        QList<XTestOrderEntity*> list = Parents({"O5"});
+        HandOut handOut;
+        XStatementCounter counter;
+        {
+            XRelationLoader::XParallelReads parallel;
+            QVERIFY(XRelationLoader::LoadToMany(list, XTestOrderLineService::GetService(), QStringLiteral("order_id"),
+                                                {}, std::ref(handOut), ByQuantity()));
+        }
+        qDeleteAll(list);
+        QCOMPARE(handOut.calls, QStringList{"O5:8,7,6,5,4,3,2,1"}); // handed out last fetched first
+        const QStringList statements = counter.GetStatements();
+        QVERIFY2(statements.size() >= 3, qPrintable(statements.join(QLatin1Char('\n'))));
+        for (const QString& statement : statements.mid(1)) {
+            const QString sql = statement.mid(statement.indexOf(QStringLiteral("SELECT ")));
+            QSqlQuery plan;
+            QVERIFY(XObjectRepository::X_DATA_SOURCE->Exec(plan, QStringLiteral("EXPLAIN QUERY PLAN ") + sql));
+            QStringList details;
+            while (plan.next())
+                details << plan.value(3).toString();
+            const QString text = details.join(QLatin1Char(';'));
+            QVERIFY2(text.contains(QStringLiteral("(id=?)")) && !text.contains(QStringLiteral("order_id")),
+                     qPrintable(sql.left(120) + QStringLiteral(" -> ") + text));
         }
     }
 

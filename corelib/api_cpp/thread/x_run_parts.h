@@ -9,10 +9,10 @@
 
 namespace qav {
 
-// How many parts `items` are worked in: one per `perPart` items, at most one per core and at most 4.
+// How many parts `items` are worked in: one per `perPart` items, at most one per core and at most 8.
 inline int XPartCount(int items, int perPart)
 {
-    const int cores = qBound(1, QThread::idealThreadCount(), 4);
+    const int cores = qBound(1, QThread::idealThreadCount(), 8);
     return qBound(1, items / qMax(1, perPart), cores);
 }
 

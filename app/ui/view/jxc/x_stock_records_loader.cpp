@@ -6,8 +6,12 @@
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/service/customer/x_enterprise_service.h"
+#include "api_cpp/service/jxc/x_in_storage_item_service.h"
 #include "api_h/tool/x_bean_tool.h"
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <optional>
@@ -32,6 +36,9 @@ public:
     ReloadedList& operator=(const ReloadedList&) = delete;
     ~ReloadedList() { Finish(); }
 
+    // Whether the load replaced the list (before Finish).
+    bool GetIsReplaced() const { return !(held_.size() == 1 && held_.first() == marker_); }
+
     // The records the load replaced (the caller's to delete); none when the load failed.
     QList<T*> Finish()
     {
@@ -55,6 +62,34 @@ private:
 QMap<QString, QVariant> Keys(const QStringList& keys)
 {
     return qav::core::XBeanTool::InitLoadMap(keys);
+}
+
+// Gives each batch of the receipts its own copy of the cost line it names, taken from the cost
+// applications' lines just loaded (the same rows, read in the same load); the batches naming a
+// line no application of the enterprise holds read theirs by id, as the batches' own load does.
+void LinkCostLines(const QList<qav::entity::jxc::XApplyCostEntity*>& applications,
+                   const QList<qav::entity::jxc::XInStorageEntity*>& receipts)
+{
+    using namespace qav::entity::jxc;
+    QHash<QString, XApplyCostItemEntity*> lines;
+    for (const XApplyCostEntity* application : applications)
+        for (XApplyCostItemEntity* line : application->GetItemList())
+            if (!lines.contains(line->GetId()))
+                lines.insert(line->GetId(), line);
+    QList<XInStorageItemEntity*> unlinked;
+    for (const XInStorageEntity* receipt : receipts) {
+        for (XInStorageItemEntity* batch : receipt->GetItemList()) {
+            const QString& key = batch->GetApplyCostItemId();
+            if (key.isEmpty() || key == qav::core::NULL_STRING)
+                continue;
+            if (XApplyCostItemEntity* line = lines.value(key, nullptr))
+                batch->SetApplyCostItemEntity(line->Clone());
+            else
+                unlinked.append(batch);
+        }
+    }
+    if (!unlinked.isEmpty())
+        qav::service::jxc::XInStorageItemService::GetService().QueryParam(unlinked, Keys({QStringLiteral("aci")}));
 }
 
 } // namespace
@@ -101,13 +136,23 @@ void XStockRecordsLoader::Load(qav::entity::customer::XEnterpriseEntity* enterpr
     ReloadedList<XJxcOrderEntity> orders(enterprise->GetJxcOrderList());
     ReloadedList<XReturnsExchangesEntity> returns(enterprise->GetReturnsExchangesList());
     QList<QMap<QString, QVariant>> groups;
+    // With the cost applications the batches' cost lines are the applications' lines: they are
+    // copied from those after the load instead of being read a second time.
     if (costApplications)
-        groups << Keys({QStringLiteral("ac"), QStringLiteral("aci")});
-    groups << Keys({QStringLiteral("is"), QStringLiteral("isi"), QStringLiteral("aci"), QStringLiteral("isiwl")})
-           << Keys({QStringLiteral("os"), QStringLiteral("osi")})
+        groups << Keys({QStringLiteral("ac"), QStringLiteral("aci")})
+               << Keys({QStringLiteral("is"), QStringLiteral("isi"), QStringLiteral("isiwl")});
+    else
+        groups << Keys({QStringLiteral("is"), QStringLiteral("isi"), QStringLiteral("aci"), QStringLiteral("isiwl")});
+    groups << Keys({QStringLiteral("os"), QStringLiteral("osi")})
            << Keys({QStringLiteral("jxcO"), QStringLiteral("joi")})
            << Keys({QStringLiteral("jxcRe"), QStringLiteral("rei")});
     qav::service::customer::XEnterpriseService::GetService().QueryParamSideBySide({enterprise}, groups);
+    if (applyCosts && inStorages.GetIsReplaced()) {
+        // Applications that failed to load leave no lines to copy: every batch reads its own.
+        static const QList<XApplyCostEntity*> none;
+        LinkCostLines(applyCosts->GetIsReplaced() ? enterprise->GetApplyCostList() : none,
+                      enterprise->GetInStorageList());
+    }
     if (applyCosts)
         replaced_->applyCosts << applyCosts->Finish();
     replaced_->inStorages << inStorages.Finish();

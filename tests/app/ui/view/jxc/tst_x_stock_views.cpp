@@ -536,6 +536,23 @@ void TestStockViews::analysisValuesCostLinesAndKeepsPlacedAmounts()
     delete batch;
     StoreLocation(batchId, StoreStorage(QStringLiteral("一号库")), 6, true);
     StoreIssue(batchId, 4, QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
+    // A batch whose cost line belongs to an application of another enterprise: none of this
+    // enterprise's applications holds the line, and the batch still reads it.
+    auto* foreign = new qav::entity::jxc::XApplyCostEntity(QStringLiteral("e2"), QStringLiteral("u1"));
+    foreign->SetProcessStatus(3);
+    const QString foreignId = qav::test::Stored(qav::service::jxc::XApplyCostService::GetService(), foreign);
+    delete foreign;
+    auto* foreignCost = new qav::entity::jxc::XApplyCostItemEntity(QStringLiteral("e2"), foreignId);
+    foreignCost->SetMaterialId(world.bolt->GetId());
+    foreignCost->SetAmound(5);
+    const QString foreignCostId = qav::test::Stored(qav::service::jxc::XApplyCostItemService::GetService(), foreignCost);
+    delete foreignCost;
+    auto* second = new XInStorageItemEntity(StoreReceipt(3, QString(), QDateTime(QDate(2024, 3, 2), QTime(9, 0))));
+    second->SetType(0);
+    second->SetApplyCostItemId(foreignCostId);
+    second->SetAmound(5);
+    qav::test::Stored(qav::service::jxc::XInStorageItemService::GetService(), second);
+    delete second;
 
     qav::ui::view::XStorageAnalysisView view(nullptr);
     QStringList messages;
@@ -543,8 +560,24 @@ void TestStockViews::analysisValuesCostLinesAndKeepsPlacedAmounts()
     XInfo info;
     QVERIFY(view.InitUiAndData(info));
     QCOMPARE(world.bolt->m_locationAmount, 6.0);
-    QCOMPARE(world.bolt->m_inTotalAmount, 10.0);
+    QCOMPARE(world.bolt->m_inTotalAmount, 15.0);
     QCOMPARE(world.bolt->m_outTotalAmount, 4.0);
+    // Every batch holds a cost line of its own, with the line's values.
+    QSet<const qav::entity::jxc::XApplyCostItemEntity*> applicationLines;
+    for (const auto* held : world.enterprise->GetApplyCostList())
+        for (const auto* line : held->GetItemList())
+            applicationLines.insert(line);
+    QCOMPARE(applicationLines.size(), 1);
+    QStringList costLines;
+    for (const auto* receipt : world.enterprise->GetInStorageList())
+        for (const auto* held : receipt->GetItemList()) {
+            const auto* line = held->GetApplyCostItemEntity();
+            QVERIFY(line && !applicationLines.contains(line));
+            QCOMPARE(line->GetId(), held->GetApplyCostItemId());
+            costLines << QString::number(line->GetAmound()) + QLatin1Char(':') + line->GetMaterialId();
+        }
+    costLines.sort();
+    QCOMPARE(costLines, (QStringList{QStringLiteral("10:") + world.bolt->GetId(), QStringLiteral("5:") + world.bolt->GetId()}));
     emit view.GetMaterialBox()->SendCurSelected({world.bolt->GetId()});
     view.GetStartEdit()->SetCurrentDate(QDate(2024, 1, 1));
     view.GetEndEdit()->SetCurrentDate(QDate(2024, 12, 31));

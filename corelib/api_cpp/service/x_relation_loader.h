@@ -180,19 +180,25 @@ public:
         QHash<QString, QList<C*>> byLink;
         for (int i = loaded.size() - 1; i >= 0; --i)
             byLink[linkOf(loaded.at(i))].append(loaded.at(i));
-        QSet<C*> taken;
         for (P* parent : parents) {
             // A parent without an id (the null marker) owns no rows, not those that name no parent.
             QList<C*> own;
             if (parent->GetId() != NULL_STRING)
                 own = byLink.take(parent->GetId());
-            for (C* row : own)
-                taken.insert(row);
             set(parent, own);
         }
+        // What no parent took is what is still filed (usually nothing), kept in its load order.
+        if (byLink.isEmpty()) {
+            loaded.clear();
+            return;
+        }
+        QSet<C*> untaken;
+        for (const QList<C*>& rows : qAsConst(byLink))
+            for (C* row : rows)
+                untaken.insert(row);
         QList<C*> left;
-        for (C* row : loaded) {
-            if (!taken.contains(row))
+        for (C* row : qAsConst(loaded)) {
+            if (untaken.contains(row))
                 left.append(row);
         }
         loaded.swap(left);

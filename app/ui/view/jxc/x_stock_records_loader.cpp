@@ -10,11 +10,14 @@
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/service/customer/x_enterprise_service.h"
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
+#include "api_cpp/thread/x_run_parts.h"
 #include "api_h/tool/x_bean_tool.h"
 #include <QHash>
 #include <QList>
 #include <QStringList>
+#include <QVector>
 #include <optional>
+#include <vector>
 
 namespace qav::ui::view {
 
@@ -76,18 +79,30 @@ void LinkCostLines(const QList<qav::entity::jxc::XApplyCostEntity*>& application
         for (XApplyCostItemEntity* line : application->GetItemList())
             if (!lines.contains(line->GetId()))
                 lines.insert(line->GetId(), line);
-    QList<XInStorageItemEntity*> unlinked;
-    for (const XInStorageEntity* receipt : receipts) {
-        for (XInStorageItemEntity* batch : receipt->GetItemList()) {
+    QVector<XInStorageItemEntity*> batches;
+    for (const XInStorageEntity* receipt : receipts)
+        for (XInStorageItemEntity* batch : receipt->GetItemList())
+            batches.append(batch);
+    // The copies are made in consecutive ranges on several threads: each batch is written by one
+    // range only, and the lines are only read.
+    const int count = qav::XPartCount(batches.size(), 5000);
+    std::vector<QList<XInStorageItemEntity*>> unlinkedOf(static_cast<size_t>(count));
+    qav::XRunParts(count, [&](int part) {
+        const int end = qav::XPartBegin(batches.size(), part + 1, count);
+        for (int i = qav::XPartBegin(batches.size(), part, count); i < end; ++i) {
+            XInStorageItemEntity* batch = batches.at(i);
             const QString& key = batch->GetApplyCostItemId();
             if (key.isEmpty() || key == qav::core::NULL_STRING)
                 continue;
             if (XApplyCostItemEntity* line = lines.value(key, nullptr))
                 batch->SetApplyCostItemEntity(line->Clone());
             else
-                unlinked.append(batch);
+                unlinkedOf[size_t(part)].append(batch);
         }
-    }
+    });
+    QList<XInStorageItemEntity*> unlinked;
+    for (const QList<XInStorageItemEntity*>& part : unlinkedOf)
+        unlinked << part;
     if (!unlinked.isEmpty())
         qav::service::jxc::XInStorageItemService::GetService().QueryParam(unlinked, Keys({QStringLiteral("aci")}));
 }

@@ -54,6 +54,16 @@ struct HandOut
     }
 };
 
+// The parallel reads' part size for one test; the old one is put back at its end.
+struct PartSize
+{
+    explicit PartSize(int size) : old(XRelationLoader::GetReadPartSize()) { XRelationLoader::SetReadPartSize(size); }
+    ~PartSize() { XRelationLoader::SetReadPartSize(old); }
+    PartSize(const PartSize&) = delete;
+    PartSize& operator=(const PartSize&) = delete;
+    int old;
+};
+
 } // namespace
 
 class TestRelationLoader : public QObject
@@ -212,13 +222,7 @@ private slots:
         SaveOrder(QStringLiteral("O4"), QString(), {7, 4});
         const QStringList names{"O1", "O2", "O3", "O4", "O1", "N"};
         const QStringList expected{"O1:3,2,1", "O2:5", "O3:", "O4:7,4", "O1:", "N:"};
-        const int partSize = XRelationLoader::GetReadPartSize();
-        XRelationLoader::SetReadPartSize(1);
-        struct Restore
-        {
-            int size;
-            ~Restore() { XRelationLoader::SetReadPartSize(size); }
-        } restore{partSize};
+        const PartSize partSize(1);
         const auto load = [this](int* statements, const QStringList& names) {
             QList<XTestOrderEntity*> list = Parents(names);
             HandOut handOut;
@@ -279,13 +283,7 @@ private slots:
         if (store_ != Store::Sqlite || std::thread::hardware_concurrency() < 2)
             QSKIP("the plan of SQLite's parallel parts");
         SaveOrder(QStringLiteral("O5"), QString(), {8, 6, 4, 2, 7, 5, 3, 1});
-        const int partSize = XRelationLoader::GetReadPartSize();
-        XRelationLoader::SetReadPartSize(3);
-        struct Restore
-        {
-            int size;
-            ~Restore() { XRelationLoader::SetReadPartSize(size); }
-        } restore{partSize};
+        const PartSize partSize(3);
         QList<XTestOrderEntity*> list = Parents({"O5"});
         HandOut handOut;
         XStatementCounter counter;

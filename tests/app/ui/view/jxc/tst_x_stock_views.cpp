@@ -87,6 +87,31 @@ QString StoreBatch(const QString& receiptId, int kind, const QString& materialId
     return id;
 }
 
+// A passed cost application of `enterpriseId` with one line of `amount` of the material (written
+// off at `writeOff` hundredths), and a batch of this enterprise's passed receipt of `submit` that
+// names the line; the batch's id.
+QString StoreCostBatch(const QString& enterpriseId, const QString& materialId, int amount, qint64 writeOff,
+                       const QDateTime& submit)
+{
+    auto* application = new qav::entity::jxc::XApplyCostEntity(enterpriseId, QStringLiteral("u1"));
+    application->SetProcessStatus(3);
+    const QString applicationId = qav::test::Stored(qav::service::jxc::XApplyCostService::GetService(), application);
+    delete application;
+    auto* cost = new qav::entity::jxc::XApplyCostItemEntity(enterpriseId, applicationId);
+    cost->SetMaterialId(materialId);
+    cost->SetAmound(amount);
+    cost->SetWriteOffMoneyInt64(writeOff);
+    const QString costId = qav::test::Stored(qav::service::jxc::XApplyCostItemService::GetService(), cost);
+    delete cost;
+    auto* batch = new XInStorageItemEntity(StoreReceipt(3, QString(), submit));
+    batch->SetType(0);
+    batch->SetApplyCostItemId(costId);
+    batch->SetAmound(amount);
+    const QString batchId = qav::test::Stored(qav::service::jxc::XInStorageItemService::GetService(), batch);
+    delete batch;
+    return batchId;
+}
+
 void StoreLocation(const QString& batchId, const QString& storageId, double amount, bool display = false)
 {
     auto* location = new qav::entity::jxc::XWarehouseLocationEntity(batchId, storageId);
@@ -518,41 +543,13 @@ void TestStockViews::analysisCachesRatiosAndDraws()
 void TestStockViews::analysisValuesCostLinesAndKeepsPlacedAmounts()
 {
     qav::test::XWarehouseWorld world(ENTERPRISE);
-    auto* application = new qav::entity::jxc::XApplyCostEntity(ENTERPRISE, QStringLiteral("u1"));
-    application->SetProcessStatus(3);
-    const QString applicationId = qav::test::Stored(qav::service::jxc::XApplyCostService::GetService(), application);
-    delete application;
-    auto* cost = new qav::entity::jxc::XApplyCostItemEntity(ENTERPRISE, applicationId);
-    cost->SetMaterialId(world.bolt->GetId());
-    cost->SetAmound(10);
-    cost->SetWriteOffMoneyInt64(1000);
-    const QString costId = qav::test::Stored(qav::service::jxc::XApplyCostItemService::GetService(), cost);
-    delete cost;
-    auto* batch = new XInStorageItemEntity(StoreReceipt(3, QString(), QDateTime(QDate(2024, 3, 1), QTime(9, 0))));
-    batch->SetType(0);
-    batch->SetApplyCostItemId(costId);
-    batch->SetAmound(10);
-    const QString batchId = qav::test::Stored(qav::service::jxc::XInStorageItemService::GetService(), batch);
-    delete batch;
+    const QString batchId =
+        StoreCostBatch(ENTERPRISE, world.bolt->GetId(), 10, 1000, QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
     StoreLocation(batchId, StoreStorage(QStringLiteral("一号库")), 6, true);
     StoreIssue(batchId, 4, QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
     // A batch whose cost line belongs to an application of another enterprise: none of this
     // enterprise's applications holds the line, and the batch still reads it.
-    auto* foreign = new qav::entity::jxc::XApplyCostEntity(QStringLiteral("e2"), QStringLiteral("u1"));
-    foreign->SetProcessStatus(3);
-    const QString foreignId = qav::test::Stored(qav::service::jxc::XApplyCostService::GetService(), foreign);
-    delete foreign;
-    auto* foreignCost = new qav::entity::jxc::XApplyCostItemEntity(QStringLiteral("e2"), foreignId);
-    foreignCost->SetMaterialId(world.bolt->GetId());
-    foreignCost->SetAmound(5);
-    const QString foreignCostId = qav::test::Stored(qav::service::jxc::XApplyCostItemService::GetService(), foreignCost);
-    delete foreignCost;
-    auto* second = new XInStorageItemEntity(StoreReceipt(3, QString(), QDateTime(QDate(2024, 3, 2), QTime(9, 0))));
-    second->SetType(0);
-    second->SetApplyCostItemId(foreignCostId);
-    second->SetAmound(5);
-    qav::test::Stored(qav::service::jxc::XInStorageItemService::GetService(), second);
-    delete second;
+    StoreCostBatch(QStringLiteral("e2"), world.bolt->GetId(), 5, 0, QDateTime(QDate(2024, 3, 2), QTime(9, 0)));
 
     qav::ui::view::XStorageAnalysisView view(nullptr);
     QStringList messages;

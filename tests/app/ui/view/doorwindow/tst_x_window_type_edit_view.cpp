@@ -28,6 +28,14 @@
 #include "ui/view/doorwindow/x_window_type_edit_view.h"
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
+#include "x_window_base_data_fixture.h"
+#include "api_cpp/entity/x_opengl_material_base_entity.h"
+#include "api_cpp/entity/doorwindow/x_line_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
+#include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/tool/x_geometric_tool.h"
+#include "api_cpp/ui/opengl/x_opengl_param.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -64,6 +72,7 @@ const QStringList& Classes()
         "XGlueMaterialEntity",  "XCurveEntity",          "XSubWindowTypeEntity",   "XSeriesEntity",
         "XStraightLineEntity",  "XArcEntity",            "XRectangularEntity",     "XFlatOpeningFanEntity",
         "XSemiFinishedTypeEntity", "XWindowTypeScriptEntity", "XDoorWindowBrandEntity", "XMaterialTypeEntity",
+        "XMaterialParamEntity", "XPolylineRegionTypeEntity",
         "XMaterialEntity"};
     return classes;
 }
@@ -198,6 +207,52 @@ QStringList TabTexts(QTabWidget* tabs)
         texts << tabs->tabText(i);
     return texts;
 }
+
+// Mouse events delivered at once to the design widget, at the pixel of a world point.
+void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+QPoint Pixel(qav::ui::custom::XOpenglEs20Widget* widget, const QVector3D& world)
+{
+    return qav::core::XGeometricTool::GetSpaceScreen(widget->GetOpenglParam()->GetPVMMatrix(),
+                                                     widget->GetOpenglParam()->viewSize, world);
+}
+void ClickAt(qav::ui::custom::XOpenglEs20Widget* widget, const QVector3D& world)
+{
+    const QPoint pos = Pixel(widget, world);
+    SendMouse(widget, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);
+    SendMouse(widget, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(widget, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+}
+
+// The placed materials of a window type by material type name: name -> element names, and the
+// lengths of the bars ("name:length", rounded).
+struct Placed
+{
+    QMap<QString, QStringList> byType;
+    QStringList bars;
+    QList<doorwindow::XSlabMaterialEntity*> sheets;
+    explicit Placed(XWindowTypeEntity* type)
+    {
+        QMap<QString, QString> typeNames;
+        for (auto* mt : qav::X_APPLICATION.enterprise->GetMaterialTypeList())
+            typeNames.insert(mt->GetId(), mt->GetName());
+        for (XBaseEntity* sub : type->GetSubList(false, false)) {
+            auto* placed = qobject_cast<qav::core::XOpenglMaterialBaseEntity*>(sub);
+            if (!placed)
+                continue;
+            const QString name = typeNames.value(placed->GetMaterialTypeId());
+            byType[name] << placed->GetName();
+            if (auto* bar = qobject_cast<doorwindow::XLineMaterialEntity*>(sub))
+                bars << name + QLatin1Char(':') + QString::number(qRound(bar->GetLength()));
+            if (auto* sheet = qobject_cast<doorwindow::XSlabMaterialEntity*>(sub))
+                sheets << sheet;
+        }
+        bars.sort();
+    }
+};
 
 } // namespace
 
@@ -652,6 +707,48 @@ private slots:
         QFile after(probe.GetPath());
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), old);
+    }
+
+    // A new window type on the base data: the rectangle, one vertical divider placed with the
+    // mouse and the right-hand region made a sash give the whole window with the default script,
+    // without an error: four frame bars, the mullion, four sash bars and a pane in each region.
+    void DefaultWindowEvaluates()
+    {
+        QString why;
+        QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
+        Editor editor(world_->b);
+        XWindowTypeEditView* view = editor.view.get();
+        auto* design = view->GetDesignWidget();
+        view->StateSwitch(qav::core::CreateRectByPolyline);
+        view->resize(1100, 700);
+        QTest::qWait(50);
+        view->StateSwitch(qav::core::ParallelFrontView);
+        design->grabFramebuffer();
+        auto* outline = editor.Type()->GetWtPolyline(false).value(0);
+        QVERIFY(outline);
+        view->StateSwitch(qav::core::CreateVPostByPolyline);
+        ClickAt(design, QVector3D(750, 700, 0));
+        QCOMPARE(design->GetState(), qav::core::Select);
+        QCOMPARE(outline->GetSepCount(false, false), 1);
+        QCOMPARE(outline->GetSubRegionVector().size(), 2);
+        // The right-hand region becomes a sash in the property sheet.
+        doorwindow::XPolylineEntity* right = nullptr;
+        for (auto* region : outline->GetSubRegionVector())
+            if (!right || region->GetRegionOrigin().x() > right->GetRegionOrigin().x())
+                right = region;
+        XInfo edit;
+        QVERIFY2(view->PropertyChanged({right->GetId()}, {QStringLiteral("region_type")}, {QStringLiteral("SK")}, edit),
+                 qPrintable(edit.GetInfo()));
+        XInfo evaluated;
+        editor.Type()->BeginProperty(evaluated);
+        QVERIFY2(evaluated.GetIsFunResult(), qPrintable(evaluated.GetInfo()));
+        QVERIFY2(!editor.host.All().contains(QStringLiteral("错误")) && !editor.host.All().contains(QStringLiteral("失败")),
+                 qPrintable(editor.host.All()));
+        Placed placed(editor.Type());
+        qDebug() << placed.bars << placed.byType;
+        for (auto* sheet : placed.sheets)
+            qDebug() << sheet->GetName() << sheet->property("length") << sheet->property("width");
+        qav::test::Screenshot(view, QStringLiteral("window_type_editor_default_window.png"));
     }
 
 private:

@@ -219,7 +219,8 @@ bool XDoorWindowView::InitUiAndData(XInfo& info)
     BuildLayout(series);
     if (!evaluated) {
         evaluation.SetError();
-        evaluationErrorLabel = new QLabel(evaluation.GetInfo(), this);
+        // The message's line-break marks become line breaks, as the command dock shows them.
+        evaluationErrorLabel = new QLabel(evaluation.GetInfo().split(XInfo::LINE_BREAK).join(QLatin1Char('\n')), this);
         evaluationErrorLabel->setObjectName(QStringLiteral("evaluationErrorLabel"));
         evaluationErrorLabel->setWordWrap(true);
         evaluationErrorLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);

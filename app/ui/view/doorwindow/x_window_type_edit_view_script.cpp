@@ -55,7 +55,8 @@ const QString DEFAULT_SCRIPT = QStringLiteral(
     "cf sk.x=f.bx-SK.XM/f_tan(f.ba)*f_cos(f.rz)+SK.XM*f_sin(f.rz);"
     "cf sk.y=f.by-SK.XM/f_tan(f.ba)*f_sin(f.rz)-SK.XM*f_cos(f.rz);cf sk.z=f.bz;cf sk.angle_z=f.rz;endFor;\n"
     "caseBreak;endSwitch;\n"
-    "create BL bl;cf bl.show_thickness=BL.HD;cf bl.pointList=[r].pointList;\n"
+    "create BL bl;cf bl.show_thickness=BL.HD;cf bl.pointList=[r].pointList;cf bl.length=[r].length;"
+    "cf bl.width=[r].width;\n"
     "endIf;\n");
 
 // The default material type rows: caption, material kind, setting, setter of the design widget.

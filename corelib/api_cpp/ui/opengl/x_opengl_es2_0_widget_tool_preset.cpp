@@ -103,14 +103,15 @@ QSet<QString> PresetFormulaTexts(const QString& outlineName)
 } // namespace
 
 // What a preset changes, as it was at one moment: the outline's live points (x, y, z and arch
-// height), the size parameters with their entity states, the formulas that are not the script's,
-// and the area and size-text formulas.
+// height), the size parameters and whether each was in use, the formulas that are not the
+// script's, and the area and size-text formulas. Only in use or not is given back, never a stored
+// state: a save between the preset and its undo has stored some of them.
 struct XOpenglEs20Widget::XPresetRecord
 {
     struct XState
     {
         QVector<QVector4D> points;
-        QVector<QPair<QPointer<XWindowTypeParamEntity>, XEntityState>> params;
+        QVector<QPair<QPointer<XWindowTypeParamEntity>, bool>> params; // the parameter, in use
         QVector<XWindowTypeEntity::XWT_Formula> formulas;
         QString areaFormula;
         QString specsFormula;
@@ -128,7 +129,7 @@ struct XOpenglEs20Widget::XPresetRecord
             state.points.append(QVector4D(point->GetBasePoint(), float(point->GetArchHeight())));
         for (XWindowTypeParamEntity* param : windowType->GetParamList())
             if (IsPresetParam(param))
-                state.params.append({param, param->GetEntityState()});
+                state.params.append({param, !param->GetIsDelEntityState()});
         for (const XWindowTypeEntity::XWT_Formula& formula : windowType->GetFormulaVector())
             if (!formula.script)
                 state.formulas.append(formula);
@@ -147,9 +148,14 @@ struct XOpenglEs20Widget::XPresetRecord
             if (!known)
                 param->SetEntityDel();
         }
-        for (const auto& kept : state.params)
-            if (kept.first)
-                kept.first->SetEntityState(kept.second);
+        for (const auto& kept : state.params) {
+            if (!kept.first || kept.first->GetIsDelEntityState() != kept.second)
+                continue;
+            if (kept.second)
+                kept.first->SetEntityNew();
+            else
+                kept.first->SetEntityDel();
+        }
         QList<QVariant> ids;
         for (const XWindowTypeEntity::XWT_Formula& formula : windowType->GetFormulaVector())
             if (!formula.script)

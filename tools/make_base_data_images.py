@@ -2,7 +2,8 @@
 """Draws the region-type pictures of the local base data into app/resources/basedata/.
 
 Each picture is a 64 x 64 tile that the window design view repeats over a region of that type:
-glass, insect screen, louvre and solid panel. Plain Python (zlib), no imaging library. Run it after
+glass, insect screen, louvre, solid panel and the casement sash (whose bars and pane the default
+window-type script draws, so its tile is clear). Plain Python (zlib), no imaging library. Run it after
 changing a drawing and commit the PNG files; the build only packs them.
 Usage: tools/make_base_data_images.py [output folder]   (default: app/resources/basedata)
 """
@@ -61,11 +62,16 @@ def panel(x, y):
     return (196, 154, 104, 255)
 
 
+def sash(x, y):
+    # clear: the sash region shows the bars and the glass the script places in it
+    return (255, 255, 255, 0)
+
+
 def main():
     out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "app/resources/basedata"
     out.mkdir(parents=True, exist_ok=True)
     for name, colour in (("region_glass.png", glass), ("region_screen.png", screen),
-                         ("region_louvre.png", louvre), ("region_panel.png", panel)):
+                         ("region_louvre.png", louvre), ("region_panel.png", panel), ("region_sash.png", sash)):
         (out / name).write_bytes(png(tile(colour)))
 
 

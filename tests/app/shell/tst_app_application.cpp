@@ -791,7 +791,11 @@ void TstAppApplication::FirstLocalStartLetsTheAdministratorWorkAtOnce()
         QVERIFY(!frame->GetSectionPolylineShellList().isEmpty());
         for (const char* name : {"PKS", "ZT", "BL", "ZS", "MFJ"})
             QVERIFY2(CachedType(QLatin1String(name)), name);
-        QCOMPARE(X_APPLICATION.enterprise->GetRegionTypeList().size(), 4);
+        // Glass, screen, louvre, panel and the casement sash "PKS" that the default script builds.
+        QCOMPARE(X_APPLICATION.enterprise->GetRegionTypeList().size(), 5);
+        QVERIFY(std::any_of(X_APPLICATION.enterprise->GetRegionTypeList().begin(),
+                            X_APPLICATION.enterprise->GetRegionTypeList().end(),
+                            [](auto* region) { return region->GetCode() == QLatin1String("PKS"); }));
         for (auto* region : X_APPLICATION.enterprise->GetRegionTypeList())
             QVERIFY2(!region->GetImage().isNull() && QFileInfo::exists(region->GetPath()), qPrintable(region->GetCode()));
 

@@ -106,6 +106,7 @@ private slots:
     void FirstLoginGrantsAdministratorOnlyToTheCreatorOnce();
     void FirstLocalStartLetsTheAdministratorWorkAtOnce();
     void ModulesOfAFirstLocalStartAreKept();
+    void WithoutADisplayOneLineAndAnExitCode_data();
     void WithoutADisplayOneLineAndAnExitCode();
     void PluginsGetBlocksInFileOrder();
     void InitWithACloudAddress_data();
@@ -854,13 +855,25 @@ void TstAppApplication::ModulesOfAFirstLocalStartAreKept()
     QCOMPARE(X_APPLICATION.moduleFlags, 0x35);
 }
 
+void TstAppApplication::WithoutADisplayOneLineAndAnExitCode_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no DISPLAY") << QString() << QStringLiteral("（没有设置 DISPLAY）");
+    QTest::newRow("no X server there") << QStringLiteral(":7939") << QStringLiteral("（DISPLAY=:7939 无法连接）");
+}
+
 void TstAppApplication::WithoutADisplayOneLineAndAnExitCode()
 {
+    QFETCH(QString, display);
+    QFETCH(QString, said);
     QTemporaryDir dir;
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QAV_DATA_ROOT", "QAV_CLOUD_URL"})
         environment.remove(QLatin1String(name));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
                        environment.value(QStringLiteral("ASAN_OPTIONS")).replace(QStringLiteral("detect_leaks=1"),
                                                                                  QStringLiteral("detect_leaks=0")));
@@ -875,7 +888,7 @@ void TstAppApplication::WithoutADisplayOneLineAndAnExitCode()
     if (lines.size() == 2 && lines.first().endsWith(QStringLiteral("初始化多语言缓存")))
         lines.removeFirst();
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.first().startsWith(QStringLiteral("QavApp：无法打开图形显示（没有设置 DISPLAY）")), qPrintable(terminal));
+    QVERIFY2(lines.first().startsWith(QStringLiteral("QavApp：无法打开图形显示") + said), qPrintable(terminal));
     QVERIFY(lines.first().contains(dir.path()));
     // Qt's own reason is in the log.
     QDir logs(QDir(dir.path()).filePath(QStringLiteral("log")));

@@ -84,6 +84,7 @@ void TstAppMainWindow::init()
     X_APPLICATION.SetIsFirst(true); // the creator's first login: an administrator holding every privilege
     QVERIFY(XAppTestRoot::Start());
     X_APPLICATION.SetIsFirst(false);
+    X_APPLICATION.isNewDatabase = false; // the test seeds its own data: no base-data import
     messages.clear();
 }
 
@@ -260,9 +261,11 @@ void TstAppMainWindow::CommandsReachTheDispatcher()
     window->OnCommand(1, 10005, {});
     QCOMPARE(window->GetViewDockwidget()->GetTabWidget()->count(), 1);
     Settle();
+    // 初始化 in local mode imports the base data shipped with the program.
     window->OnCommand(1, 10033, {});
-    QVERIFY2(window->GetCommandDockwidget()->GetMsgText().count(XLanguage::Tr(648)) == 1,
+    QVERIFY2(window->GetCommandDockwidget()->GetMsgText().count(QStringLiteral("初始化完成")) == 1,
              qPrintable(messages.join(QLatin1Char('/')) + QLatin1Char('#') + window->GetCommandDockwidget()->GetMsgText()));
+    QVERIFY(!window->GetCommandDockwidget()->GetMsgText().contains(XLanguage::Tr(648)));
     Settle();
     window->OnCommand(1, 10011, {});
     QCOMPARE(window->GetCommandDockwidget()->GetMsgText(), QString());

@@ -783,16 +783,26 @@ void TstAppApplication::FirstLocalStartLetsTheAdministratorWorkAtOnce()
         }
         QVERIFY2(messages.contains(QStringLiteral("初始化完成")), qPrintable(messages.join('|')));
         QCOMPARE(X_APPLICATION.enterprise->GetMaterialTypeList().size(), shipped.value("materialTypeList").toArray().size());
-        // What the default window-type script creates and reads: profile type "PKK" with "XM" and "HD".
-        auto* frame = CachedType(QStringLiteral("PKK"));
-        QVERIFY(frame);
-        QCOMPARE(frame->GetType(), 0);
-        QCOMPARE(ParamValue(frame, QStringLiteral("XM")), QStringLiteral("55"));
-        QCOMPARE(ParamValue(frame, QStringLiteral("HD")), QStringLiteral("60"));
-        QVERIFY(!frame->GetSectionPolylineShellList().isEmpty());
-        for (const char* name : {"PKS", "ZT", "BL", "ZS", "MFJ"})
+        // What the default window-type script creates and reads: the profiles "PKK" (frame), "ZT"
+        // (mullion) and "SK" (sash) with "XM" and "HD" and a section, the glass "BL" with "HD", and
+        // the region type "SK" that makes a region a sash.
+        const struct { const char* name; int kind; const char* width; const char* thickness; } scripted[] = {
+            {"PKK", 0, "60", "70"}, {"ZT", 0, "80", "70"}, {"SK", 0, "70", "70"}, {"BL", 1, "<none>", "22"}};
+        for (const auto& row : scripted) {
+            auto* type = CachedType(QLatin1String(row.name));
+            QVERIFY2(type, row.name);
+            QCOMPARE(type->GetType(), row.kind);
+            QCOMPARE(ParamValue(type, QStringLiteral("XM")), QLatin1String(row.width));
+            QCOMPARE(ParamValue(type, QStringLiteral("HD")), QLatin1String(row.thickness));
+            QCOMPARE(type->GetSectionPolylineShellList().isEmpty(), row.kind != 0);
+        }
+        for (const char* name : {"YX", "ZS", "HY", "CDQ", "MFJ", "FPJ"})
             QVERIFY2(CachedType(QLatin1String(name)), name);
-        QCOMPARE(X_APPLICATION.enterprise->GetRegionTypeList().size(), 4);
+        QCOMPARE(X_APPLICATION.enterprise->GetRegionTypeList().size(), 5);
+        QStringList regionCodes;
+        for (auto* region : X_APPLICATION.enterprise->GetRegionTypeList())
+            regionCodes << region->GetCode();
+        QVERIFY2(regionCodes.contains(QStringLiteral("SK")), qPrintable(regionCodes.join(',')));
         for (auto* region : X_APPLICATION.enterprise->GetRegionTypeList())
             QVERIFY2(!region->GetImage().isNull() && QFileInfo::exists(region->GetPath()), qPrintable(region->GetCode()));
 

@@ -273,22 +273,15 @@ qint64 XEnterpriseEntity::GetInventoryAmountDuringThePeriod(const QString& mater
         if (document->GetProcessStatus() != 3 || qav::core::XLocalTime::ToMSecsSinceEpoch(document->GetSubmitTime()) >= t)
             continue;
         for (const XInStorageItemEntity* line : document->GetItemList()) {
-            if (line->GetType() != 0)
-                continue;
-            const XApplyCostItemEntity* cost = costLines.value(line->GetApplyCostItemId());
-            if (!cost) {
-                X_LOG_INFO << QStringLiteral("入库明细的费用申请明细未加载，不计入库存金额：") << line->GetId();
-                continue;
-            }
-            if (!all && cost->GetMaterialId() != materialId)
-                continue;
-            const XMaterialEntity* material = materials.value(cost->GetMaterialId());
-            if (!material) {
-                X_LOG_INFO << QStringLiteral("入库明细的物品未加载，不计入库存金额：") << cost->GetMaterialId();
+            const XMaterialEntity* material = nullptr;
+            double price = 0;
+            if (!line->GetStockValuation(costLines, materials, material, price)) {
+                X_LOG_INFO << QStringLiteral("入库明细没有成本，不计入库存金额：") << line->GetId();
                 continue;
             }
+            if (!all && material->GetId() != materialId)
+                continue;
             const QList<XMaterialExtendUnitEntity*>& units = material->GetMaterialExtendUnitList();
-            const double price = double(cost->GetUnitWriteOff(FindById(units, cost->GetUnitId())));
             value = qint64(double(value) + line->GetAmoundByUnit(FindById(units, line->GetUnitId())) * price);
             for (const auto& issue : issues.value(line->GetId()))
                 value = qint64(double(value) - OutInBase(issue.line, units) * price);
@@ -329,22 +322,13 @@ qint64 XEnterpriseEntity::GetOutboundCostDuringThePeriod(const QString& material
                 X_LOG_INFO << QStringLiteral("未加载入库明细实体，获取期间出库成本会出现未知结果。");
                 return 0;
             }
-            if (line->GetType() != 0)
+            const XMaterialEntity* material = nullptr;
+            double price = 0;
+            if (!line->GetStockValuation(costLines, materials, material, price))
                 continue;
-            const XApplyCostItemEntity* costLine = costLines.value(line->GetApplyCostItemId());
-            if (!costLine) {
-                X_LOG_INFO << QStringLiteral("入库明细的费用申请明细未加载，不计出库成本：") << line->GetId();
+            if (!all && material->GetId() != materialId)
                 continue;
-            }
-            if (!all && costLine->GetMaterialId() != materialId)
-                continue;
-            const XMaterialEntity* material = materials.value(costLine->GetMaterialId());
-            if (!material) {
-                X_LOG_INFO << QStringLiteral("入库明细的物品未加载，不计出库成本：") << costLine->GetMaterialId();
-                continue;
-            }
             const QList<XMaterialExtendUnitEntity*>& units = material->GetMaterialExtendUnitList();
-            const double price = double(costLine->GetUnitWriteOff(FindById(units, costLine->GetUnitId())));
             cost = qint64(OutInBase(issue, units) * price + double(cost));
         }
     }

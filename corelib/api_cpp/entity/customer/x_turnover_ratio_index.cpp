@@ -63,26 +63,14 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
                 costLines.insert(line->GetId(), line);
     const QHash<QString, XMaterialEntity*> materials = FirstById(enterprise.GetMaterialList());
 
-    // The material and price a cost-application stock-in line is valued with, as the enterprise values it.
+    // The material and the money per base unit a stock-in line is valued with, as the enterprise values it.
     struct Valued
     {
-        QString materialId;
         const XMaterialEntity* material = nullptr;
         double price = 0;
     };
     auto value = [&](const XInStorageItemEntity* line, Valued& out) {
-        if (line->GetType() != 0)
-            return false;
-        const XApplyCostItemEntity* cost = costLines.value(line->GetApplyCostItemId());
-        if (!cost)
-            return false;
-        out.material = materials.value(cost->GetMaterialId());
-        if (!out.material)
-            return false;
-        out.materialId = cost->GetMaterialId();
-        const auto& units = out.material->GetMaterialExtendUnitList();
-        out.price = double(cost->GetUnitWriteOff(UnitById(units, cost->GetUnitId())));
-        return true;
+        return line->GetStockValuation(costLines, materials, out.material, out.price);
     };
 
     // Every stock-in line in document order with the slot of its id (the first line of an id

@@ -290,6 +290,46 @@ private slots:
             QVERIFY2(qAbs(row.figure() - row.expected) < 1e-12, row.what);
     }
 
+    // Stock with no written-off money still has a value: goods of an application not yet written
+    // off at the batch's purchase price or else the money applied for, goods received without an
+    // application at the batch's purchase price; a batch with no price at all is not valued. The
+    // index agrees.
+    void stockBeforeTheWriteOffIsValued()
+    {
+        Stock s;
+        const QString m = s.material->GetId();
+        s.cost->SetWriteOffMoneyInt64(0);
+        s.cost->SetMoneyInt64(120); // per 箱 of 6: 20 a 支
+        jxc::XInStorageItemEntity* applied = s.In(At(3, 1, 10), 10, s.box->GetId());
+        jxc::XInStorageItemEntity* own = s.In(At(3, 1, 11), 6, NULL_STRING);
+        own->SetType(2);
+        own->SetMaterialId(m);
+        own->SetPurchaseUnitPriceInt64(30);
+        jxc::XInStorageItemEntity* unpriced = s.In(At(3, 1, 12), 100, NULL_STRING);
+        unpriced->SetType(2);
+        unpriced->SetMaterialId(m);
+        s.Out(At(3, 2, 10), applied->GetId(), 6, NULL_STRING);
+        s.Out(At(3, 2, 11), own->GetId(), 2, NULL_STRING);
+        s.Out(At(3, 2, 12), unpriced->GetId(), 50, NULL_STRING);
+        const XEnterpriseEntity& e = s.enterprise;
+        // 60 支 at 20 and 6 at 30, less 6 at 20 and 2 at 30.
+        QCOMPARE(e.GetInventoryAmountDuringThePeriod(m, At(3, 2)), qint64(1200 + 180));
+        QCOMPARE(e.GetInventoryAmountDuringThePeriod(m, At(3, 3)), qint64(1380 - 120 - 60));
+        QCOMPARE(e.GetOutboundCostDuringThePeriod(m, At(3, 2), At(3, 3)), qint64(180));
+        QVERIFY(e.GetInventoryTurnoverRatioByYear(m, 2026) > 0);
+        // The batch's own purchase price comes first, also for goods of an application.
+        applied->SetPurchaseUnitPriceInt64(60); // per 箱: 10 a 支
+        QCOMPARE(e.GetInventoryAmountDuringThePeriod(m, At(3, 2)), qint64(600 + 180));
+        // Written off, the application's money holds.
+        s.cost->SetWriteOffMoneyInt64(600);
+        applied->SetApplyCostItemEntity(s.cost->Clone());
+        QCOMPARE(e.GetInventoryAmountDuringThePeriod(m, At(3, 2)), qint64(600 + 180));
+        const customer::XTurnoverRatioIndex index(s.enterprise);
+        for (const QDateTime& at : {At(3, 2), At(3, 3)})
+            QCOMPARE(index.GetStockValue(m, at), e.GetInventoryAmountDuringThePeriod(m, at));
+        QCOMPARE(index.GetOutboundCost(m, At(3, 2), At(3, 3)), e.GetOutboundCostDuringThePeriod(m, At(3, 2), At(3, 3)));
+    }
+
     // The index read once answers every value, cost and ratio exactly as the enterprise does, for
     // two materials, all materials and an unknown one, over months, weeks and years: extension
     // units, passed and unpassed documents, an "other" line, fractions cut after every step and,
@@ -323,6 +363,8 @@ private slots:
         jxc::XInStorageItemEntity* plain = s.In(At(2, 8), 4, NULL_STRING);
         plain->SetType(2);
         plain->SetMaterialId(second->GetId());
+        plain->SetPurchaseUnitPriceInt64(40);
+        s.Out(At(2, 9), plain->GetId(), 1.5, NULL_STRING);
         s.Out(At(5, 9), QStringLiteral("not loaded"), 1, NULL_STRING);
 
         const customer::XTurnoverRatioIndex index(s.enterprise);

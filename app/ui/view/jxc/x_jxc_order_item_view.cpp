@@ -191,8 +191,10 @@ qint64 XJxcOrderItemView::StockPrice(XMaterialEntity* material, const QString& u
         return -1;
     std::unique_ptr<XMaterialEntity> stocked(material->Clone());
     stocked->SetInStorageItemList({});
-    qav::service::material::XMaterialService::GetService().QueryParam(
-        {stocked.get()}, qav::core::XBeanTool::InitLoadMap({QStringLiteral("isi")}));
+    // The material's approved batches of every warehouse.
+    QMap<QString, QVariant> keys = qav::core::XBeanTool::InitLoadMap({QStringLiteral("isi")});
+    keys.insert(QStringLiteral("strStorageId"), qav::core::NULL_STRING);
+    qav::service::material::XMaterialService::GetService().QueryParam({stocked.get()}, keys);
     QList<qav::entity::jxc::XInStorageItemEntity*> batches = stocked->GetInStorageItemList();
     qav::service::jxc::XInStorageItemService::GetService().QueryParam(
         batches, qav::core::XBeanTool::InitLoadMap({QStringLiteral("is")}));

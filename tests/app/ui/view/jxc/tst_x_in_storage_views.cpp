@@ -507,7 +507,7 @@ private slots:
     }
 
     // An extension unit reads "箱(12个/箱)"; 2 boxes received on a passed receipt count 24 towards
-    // the cost-application line; a new line shows -0.01 as each price and 12.34 typed stores 1234;
+    // the cost-application line; a new line shows each unset price empty and 12.34 typed stores 1234;
     // places A (no shelf, 6) and B on S1 (4) read "A-6B-S1-4".
     void lineCells()
     {
@@ -551,7 +551,10 @@ private slots:
         const QStringList prices{QStringLiteral("purchase_unit_price_int64"), QStringLiteral("recommended_selling_price_int64"),
                                  QStringLiteral("suggested_retail_price_int64")};
         for (int k = 0; k < prices.size(); ++k) {
-            QCOMPARE(hosted.Cell(added->GetId(), 9 + k)->GetValue().toDouble(), -0.01);
+            // An unset price (-1) shows as an empty cell, not as -0.01; emptied again it is unset.
+            QCOMPARE(hosted.Cell(added->GetId(), 9 + k)->GetValue().toString(), QString());
+            emit table->SendChange(added->GetId(), prices.at(k), QVariant(QString()));
+            QCOMPARE(added->property(prices.at(k).toLatin1().constData()).toLongLong(), qint64(-1));
             emit table->SendChange(added->GetId(), prices.at(k), QVariant(12.34));
             QCOMPARE(added->property(prices.at(k).toLatin1().constData()).toLongLong(), qint64(1234));
         }

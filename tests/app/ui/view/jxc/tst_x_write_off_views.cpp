@@ -591,6 +591,17 @@ private slots:
             emit hosted.view->GetRecordTable()->OperationBtnClicked(XLanguage::Tr(655), {record->GetId()});
         }
         QVERIFY(TimeSet("tb_petty_cash", "submit_time", record->GetId()));
+        // The merged lines asked for no petty cash of their own: merging made them petty cash, so
+        // the summary counts the sealed record (1 × 1 + 1 × 3) and the balance.
+        QCOMPARE(Column("tb_apply_cost_item", "is_petty_cash", ids.at(0)).toInt(), 1);
+        QCOMPARE(Column("tb_apply_cost_item", "is_petty_cash", ids.at(1)).toInt(), 1);
+        {
+            Hosted<qav::ui::view::XPettyCashView> summary(2);
+            QVERIFY(summary.initOk);
+            auto* people = summary.view->GetTable()->GetTableWidget();
+            QCOMPARE((QStringList{Text(people, Me(), 1), Text(people, Me(), 2), Text(people, Me(), 4)}),
+                     (QStringList{"4", "0", "4"}));
+        }
         QVERIFY(!Text(records, record->GetId(), 4).isEmpty());
         QVERIFY(!Editable(records, record->GetId(), 3));
         QVERIFY(records->GetRowByEntityId(record->GetId())->GetIsIgnoreDelBtn());

@@ -358,10 +358,13 @@ private slots:
         QTest::addColumn<QList<double>>("places");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("placedCount");
-        QTest::newRow("placed 6 + 4") << 3 << QList<double>{6, 4} << QString() << QStringLiteral("1");
+        QTest::addColumn<double>("placedLater");
+        QTest::newRow("placed 6 + 4") << 3 << QList<double>{6, 4} << QString() << QStringLiteral("1") << 0.0;
+        // The last 4 placed in another view (the lines' places) after the list read the receipt.
+        QTest::newRow("placed 6, then 4 elsewhere") << 3 << QList<double>{6} << QString() << QStringLiteral("0") << 4.0;
         QTest::newRow("placed 6") << 3 << QList<double>{6} << QStringLiteral("全部入库明细需要指定仓库")
-                                  << QStringLiteral("0");
-        QTest::newRow("in review") << 1 << QList<double>{6, 4} << XLanguage::Tr(1110) << QStringLiteral("1");
+                                  << QStringLiteral("0") << 0.0;
+        QTest::newRow("in review") << 1 << QList<double>{6, 4} << XLanguage::Tr(1110) << QStringLiteral("1") << 0.0;
     }
     void confirmation()
     {
@@ -369,6 +372,7 @@ private slots:
         QFETCH(QList<double>, places);
         QFETCH(QString, refusal);
         QFETCH(QString, placedCount);
+        QFETCH(double, placedLater);
         qav::entity::jxc::XStorageEntity storage(E1, QStringLiteral("A"), QString());
         QVERIFY(Store(storage));
         const QString id = Receipt(status, {10});
@@ -378,6 +382,8 @@ private slots:
         QCOMPARE(hosted.Text(id, 4), placedCount);
         const QString caption = XLanguage::Tr(1070) + XLanguage::Tr(1182);
         QVERIFY(!hosted.Grid()->GetRowByEntityId(id)->GetIgnoreBtnNameList().contains(caption));
+        if (placedLater > 0)
+            QVERIFY(Place(FirstLine(id), storage.GetId(), placedLater));
         hosted.Press(caption, id);
         if (!refusal.isEmpty()) {
             QCOMPARE(hosted.messages.last(), refusal);

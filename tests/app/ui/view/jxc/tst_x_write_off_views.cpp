@@ -77,6 +77,7 @@ template <typename View>
 struct Hosted {
     std::unique_ptr<View> view;
     QStringList messages;
+    QList<int> messageTypes;
     QList<QPair<int, QMap<QString, QVariant>>> commands;
     bool privileged = true;
     bool linesOpen = false;
@@ -92,7 +93,10 @@ struct Hosted {
         QObject::connect(view.get(), &XBaseView::SendGetIsPrivileges, view.get(),
                          [this](const QList<XPT_TYPE>&, bool& result) { result = privileged; });
         QObject::connect(view.get(), &XBaseView::SendCommandMsg, view.get(),
-                         [this](XInfo& info) { messages << info.GetInfo(); });
+                         [this](XInfo& info) {
+                             messages << info.GetInfo();
+                             messageTypes << int(info.GetType());
+                         });
         QObject::connect(view.get(), &XBaseView::SendCommand, view.get(),
                          [this](qint32, qint32 type, const QMap<QString, QVariant>& params) {
                              commands.append({type, params});
@@ -286,6 +290,9 @@ private slots:
             emit table->OperationBtnClicked(XLanguage::Tr(655), {id});
         }
         QCOMPARE(hosted.messages.last(), message);
+        // Goods missing refuse the write-off as important information, not as a warning.
+        if (status == 18)
+            QCOMPARE(hosted.messageTypes.last(), int(qav::core::XInfoType(2)));
         QCOMPARE(Column("tb_apply_cost", "process_status", id).toInt(), status);
         QCOMPARE(hosted.view->GetApplications().first()->GetProcessStatus(), status);
         if (status == 18) {

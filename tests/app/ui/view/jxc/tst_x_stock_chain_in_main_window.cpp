@@ -27,6 +27,7 @@
 #include "ui/view/jxc/x_in_storage_view.h"
 #include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
 #include "api_cpp/ui/widget/x_string_edit_widget.h"
+#include "api_cpp/ui/widget/x_table_row_extend_frame.h"
 #include "api_cpp/ui/widget/x_ex_spline_series.h"
 #include "ui/dialog/jxc/x_select_in_storage_item_dialog.h"
 #include "ui/view/jxc/x_cashier_printer_factory.h"
@@ -42,6 +43,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QTabWidget>
 #include <QWindow>
@@ -271,16 +273,23 @@ private slots:
                                          + XLanguage::Tr(1384) + QStringLiteral("0"));
         QVERIFY(!Shot(QStringLiteral("stock_chain_stock_after_sale.png")).isNull());
         QVERIFY2(StockCellShown(manage), "the stock cell is outside the visible grid");
-        QVERIFY(CloseCurrent());
+        // The row's expand panel, opened here, goes when the next view comes to the front.
+        auto* stockRow = manage->GetStockTable()->GetTableWidget()->GetRowList().first();
+        QVERIFY(stockRow->GetExtendBtn() && stockRow->GetExtendFrame());
+        QTest::mouseClick(stockRow->GetExtendBtn(), Qt::LeftButton);
+        QTRY_VERIFY(stockRow->GetExtendFrame()->isVisible());
+        QPointer<QWidget> panel = stockRow->GetExtendFrame();
 
         // The issue's lines: received / gone out / remaining of the batch.
         QCOMPARE(Run(816, {{QStringLiteral("curEntityId"), issueId}}), QString());
         QTRY_VERIFY(qobject_cast<qav::ui::view::XOutStorageItemView*>(Current()));
+        QTRY_VERIFY(!panel || !panel->isVisible());
         auto* issueLines = qobject_cast<qav::ui::view::XOutStorageItemView*>(Current())->GetTable()->GetTableWidget();
         QCOMPARE(issueLines->GetRowList().size(), 1);
         QCOMPARE(issueLines->GetRowList().first()->GetUnitList().at(2)->GetValue().toString(), QStringLiteral("20/7/13(个)"));
         QVERIFY(!Shot(QStringLiteral("stock_chain_issue_lines_after_sale.png")).isNull());
         QVERIFY(CloseCurrent());
+        QVERIFY(CloseCurrent()); // the warehouse management under it
 
         // The batch picker of an issue ("选择入库记录"): 13 remaining, its date range running forward.
         {

@@ -9,6 +9,7 @@
 // (20 in, 7 out) and a turnover ratio above 0, and the till's movement history (20 in, 5 out, 2
 // sold). The real window's screenshots are kept and the receipt's status colours read back from them.
 #include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
@@ -31,7 +32,10 @@
 #include "api_cpp/ui/widget/x_ex_spline_series.h"
 #include "ui/dialog/jxc/x_select_in_storage_item_dialog.h"
 #include "ui/view/jxc/x_cashier_printer_factory.h"
+#include "ui/dialog/jxc/x_select_jxc_order_item_dialog.h"
 #include "ui/view/jxc/x_cashier_view.h"
+#include "ui/view/jxc/x_jxc_order_item_view.h"
+#include "ui/view/jxc/x_jxc_order_view.h"
 #include "ui/view/jxc/x_out_storage_item_view.h"
 #include "ui/view/jxc/x_out_storage_view.h"
 #include "ui/view/jxc/x_storage_analysis_view.h"
@@ -331,6 +335,100 @@ private slots:
         QCOMPARE(analysed.at(4)->GetValue().toDouble(), 20.0);
         QCOMPARE(analysed.at(5)->GetValue().toDouble(), 7.0);
         QVERIFY(!Shot(QStringLiteral("stock_chain_near_expiry.png")).isNull());
+    }
+
+    // A sales order ships the way the stock-out views issue an order's lines: its approved line of
+    // 4 bolts is named in the "订单明细" cell of an issue line drawing 3 from the batch; once the
+    // issue is submitted the order's lines show 3 in "出库数量" (75 %) and the list 75 % issued.
+    void anOrderShipsThroughAnIssue()
+    {
+        auto* enterprise = X_APPLICATION.enterprise;
+        QVERIFY(!enterprise->GetCustomerList().isEmpty()); // the till's retail customer at least
+        qav::entity::jxc::XJxcOrderEntity order(enterprise->GetId(), enterprise->GetCustomerList().first()->GetId(),
+                                                X_APPLICATION.users->GetId(), QStringLiteral("新订单"), QString());
+        order.SetNumber(QStringLiteral("DD2026129"));
+        auto* wanted = new qav::entity::jxc::XJxcOrderItemEntity(enterprise->GetId(), order.GetId(), material_);
+        wanted->SetAmound(4);
+        wanted->SetNumber(QStringLiteral("1"));
+        order.AppendItem(wanted);
+        XInfo stored;
+        QVERIFY2(order.Save(stored), qPrintable(stored.GetInfo()));
+        const QString orderLine = wanted->GetId();
+
+        // Submitted on the ribbon's "订单": passed at once in the personal edition.
+        QVERIFY(ClickRibbon(838));
+        QTRY_VERIFY(qobject_cast<qav::ui::view::XJxcOrderView*>(Current()));
+        auto* orders = qobject_cast<qav::ui::view::XJxcOrderView*>(Current());
+        QTRY_VERIFY(orders->GetTable()->GetTableWidget()->GetRowByEntityId(order.GetId()));
+        Submit(orders->GetTable(), order.GetId());
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_jxc_order"), "id = '" + order.GetId() + "' AND process_status = 3"), 1);
+
+        // A new issue on "出库", its lines opened; the batch picked, 3 typed, the order line named.
+        QVERIFY(ClickRibbon(813));
+        auto* issues = qobject_cast<qav::ui::view::XOutStorageView*>(Current());
+        QVERIFY(issues);
+        const int before = issues->GetDocuments().size();
+        emit issues->GetTable()->AddBtnClick();
+        QCOMPARE(issues->GetDocuments().size(), before + 1);
+        const QString issueId = issues->GetDocuments().first()->GetId();
+        WaitPastCommandBuffer();
+        emit issues->GetTable()->OperationBtnClicked(XLanguage::Tr(1091), {issueId});
+        QTRY_VERIFY(qobject_cast<qav::ui::view::XOutStorageItemView*>(Current()));
+        auto* lines = qobject_cast<qav::ui::view::XOutStorageItemView*>(Current());
+        QVERIFY(lines->GetPicker());
+        lines->GetPicker()->show();
+        QTRY_COMPARE(lines->GetPicker()->GetBatches().size(), 1);
+        emit lines->GetPicker()->SendSelected(lines->GetPicker()->GetBatches().first());
+        lines->GetPicker()->hide();
+        QCOMPARE(lines->GetEntity()->GetItemList().size(), 1);
+        const QString lineId = lines->GetEntity()->GetItemList().first()->GetId();
+        emit lines->GetTable()->SendChange(lineId, QStringLiteral("amound"), QVariant(3));
+        bool picked = false;
+        QString title;
+        {
+            XModalHook::Scope hook([&orderLine](const XModalHook::Request& request) -> QVariant {
+                if (auto* dialog = qobject_cast<qav::ui::dialog::XSelectJxcOrderItemDialog*>(request.object))
+                    dialog->OperationBtn(XLanguage::Tr(23), {orderLine});
+                return QVariant(0);
+            });
+            emit lines->GetTable()->SendSelectBtnClicked(lineId, QStringLiteral("jxc_order_item_id"), picked, title);
+        }
+        QVERIFY(picked);
+        QCOMPARE(title, QStringLiteral("DD2026129-1"));
+        QPushButton* save = DockButton(XLanguage::Tr(41));
+        QVERIFY(save);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_out_storage_item"),
+                                     "id = '" + lineId + "' AND amound = 3 AND jxc_order_item_id = '" + orderLine + "'"),
+                 1);
+        QVERIFY(!Shot(QStringLiteral("stock_chain_order_issue_lines.png")).isNull());
+        QVERIFY(CloseCurrent());
+        QTRY_COMPARE(Current(), static_cast<qav::ui::view::XBaseView*>(issues));
+        Submit(issues->GetTable(), issueId);
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_out_storage"), "id = '" + issueId + "' AND process_status = 3"), 1);
+
+        // The order's lines: "出库数量" 3 of 4.
+        WaitPastCommandBuffer();
+        QCOMPARE(Run(837, {{QStringLiteral("curEntityId"), order.GetId()}}), QString());
+        QTRY_VERIFY(qobject_cast<qav::ui::view::XJxcOrderItemView*>(Current()));
+        auto* orderLines = qobject_cast<qav::ui::view::XJxcOrderItemView*>(Current())->GetTable()->GetTableWidget();
+        auto* row = orderLines->GetRowByEntityId(orderLine);
+        QVERIFY(row);
+        QCOMPARE(row->GetUnitList().at(8)->GetValue().toInt(), 75);
+        QCOMPARE(row->GetUnitList().at(8)->GetParamMap().value(QStringLiteral("title")).toString(), QStringLiteral("3"));
+        QVERIFY(!Shot(QStringLiteral("stock_chain_order_shipped.png")).isNull());
+        QVERIFY(CloseCurrent());
+        // The order list, reopened, shows the outbound progress.
+        QVERIFY(ClickRibbon(838));
+        orders = qobject_cast<qav::ui::view::XJxcOrderView*>(Current());
+        QVERIFY(orders);
+        orders->SubViewAskRefresh({{QStringLiteral("jxcOrderId"), order.GetId()}});
+        auto* listed = orders->GetTable()->GetTableWidget()->GetRowByEntityId(order.GetId());
+        QVERIFY(listed);
+        bool progressShown = false;
+        for (auto* unit : listed->GetUnitList())
+            progressShown |= unit->GetStyle() == qav::ui::custom::XTUS_Progress && unit->GetValue().toInt() == 75;
+        QVERIFY(progressShown);
     }
 
 private:

@@ -595,7 +595,9 @@ void InitMaterialStock(XMaterialEntity* material, const QList<XMaterialTypeEntit
         });
         returns.ForEach(in.lineSlot, [&](const auto& back) {
             material->m_outTotalAmount += back.line->GetAmoundByUnit(units);
-            book(back.document->GetSubmitTime(), 1383, back.line->GetAmound(), back.line->GetUnitId(), false);
+            const bool returned = back.document->GetType() == qav::core::XREIE_Returns;
+            book(back.document->GetSubmitTime(), returned ? 1383 : 1384, back.line->GetAmound(), back.line->GetUnitId(),
+                 false);
         });
     }
     if (material->m_lastPriceInt64 != -1) {
@@ -649,16 +651,23 @@ void XEnterpriseEntity::InitMaterialByInStock()
     if (materials_.isEmpty())
         return;
     const StockInIndex inLines(materials_, inStorages_);
+    // The movements a batch itself counts (its remaining stock in the warehouse views): issues of
+    // documents in review or passed, sold lines of approved orders, sealed returns and open
+    // exchanges. So the figures worked out here agree with every view of the same batches.
     const ByBookedLine<XOutStorageEntity, XOutStorageItemEntity> issues(
-        outStorages_, inLines, [](const XOutStorageEntity* document) { return document->GetProcessStatus() == 3; });
+        outStorages_, inLines, [](const XOutStorageEntity* document) { return !document->GetIsEdit(); });
     const ByBookedLine<XJxcOrderEntity, XJxcOrderItemEntity> orders(
         orders_, inLines, [](const XJxcOrderEntity* order) { return order->GetProcessStatus() == 3; });
     const ByBookedLine<XReturnsExchangesEntity, XReturnsExchangesItemEntity> returns(
-        returnsExchanges_, inLines, [](const XReturnsExchangesEntity* document) { return document->GetType() == 0; });
+        returnsExchanges_, inLines, [](const XReturnsExchangesEntity* document) {
+            return document->GetType() == qav::core::XREIE_Returns ? document->GetIsSealed()
+                                                                   : document->GetType() == qav::core::XREIE_Exchanges
+                                                                         && !document->GetIsSealed();
+        });
     // The labels are looked up once here; each range of materials below adds its own dates and
     // amounts to its copy.
     StockTexts labels;
-    for (const qav::core::XLanguageContentType label : {1070, 1072, 1451, 1383})
+    for (const qav::core::XLanguageContentType label : {1070, 1072, 1451, 1383, 1384})
         labels.Label(label);
 
     // The materials are worked in consecutive ranges on several threads: a material's figures,

@@ -18,6 +18,7 @@
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 using namespace qav::entity;
 using qav::core::NULL_STRING;
@@ -171,6 +172,64 @@ private slots:
         QCOMPARE(s.material->m_locationAmount, 5.0);
         QCOMPARE(s.material->m_stockRecord, QStringLiteral("|2026-03-01入库10箱(60支)|2026-03-02出库4支|"
                                                            "2026-03-05订单1箱(6支)|2026-03-07退货2支|"));
+    }
+
+    // The enterprise's figures of a material count the movements its batch counts for its own
+    // remaining stock: issues in review and passed, approved sales, sealed returns, open exchanges.
+    // Received less gone out is the batch's remaining stock.
+    void figuresAgreeWithTheBatch()
+    {
+        Stock s;
+        jxc::XInStorageItemEntity* line = s.In(At(3, 1, 9), 20, NULL_STRING);
+        s.Out(At(3, 2), line->GetId(), 5, NULL_STRING, 3);
+        s.Out(At(3, 2, 1), line->GetId(), 2, NULL_STRING, 1); // in review: spoken for
+        s.Out(At(3, 2, 2), line->GetId(), 9, NULL_STRING, 2); // sent back: not issued
+        s.Order(At(3, 3), line->GetId(), 1, NULL_STRING);
+        QList<jxc::XReturnsExchangesEntity*> documents;
+        auto movement = [&](int type, bool sealed, double amount) {
+            auto* document = new jxc::XReturnsExchangesEntity();
+            document->SetType(type);
+            if (sealed)
+                document->SetSubmitTime(At(3, 4));
+            auto* item = new jxc::XReturnsExchangesItemEntity(document->GetId(), line->GetId());
+            item->SetAmound(amount);
+            document->AppendItem(item);
+            documents << document;
+        };
+        movement(0, true, 1.5);  // sealed return: counts
+        movement(0, false, 4);   // open return: not yet
+        movement(1, false, 0.5); // open exchange: counts
+        movement(1, true, 6);    // sealed exchange: no longer
+        s.enterprise.SetReturnsExchangesList(documents);
+        s.enterprise.InitMaterialByInStock();
+        QCOMPARE(s.material->m_inTotalAmount, 20.0);
+        QCOMPARE(s.material->m_outTotalAmount, 5 + 2 + 1 + 1.5 + 0.5);
+
+        // The batch with the same movements, as the warehouse views load it.
+        std::unique_ptr<jxc::XInStorageItemEntity> batch(line->Clone());
+        for (jxc::XOutStorageEntity* issue : s.enterprise.GetOutStorageList())
+            for (jxc::XOutStorageItemEntity* item : issue->GetItemList()) {
+                auto* copy = item->Clone();
+                copy->SetOutStorageEntity(issue->Clone());
+                batch->AppendOutStorageItem(copy);
+            }
+        QList<jxc::XJxcOrderItemEntity*> sold;
+        for (jxc::XJxcOrderEntity* order : s.enterprise.GetJxcOrderList())
+            for (jxc::XJxcOrderItemEntity* item : order->GetItemList()) {
+                auto* copy = item->Clone();
+                copy->SetJxcOrderEntity(order->Clone());
+                sold << copy;
+            }
+        batch->SetJxcOrderItemList(sold);
+        for (jxc::XReturnsExchangesEntity* document : documents)
+            for (jxc::XReturnsExchangesItemEntity* item : document->GetItemList()) {
+                auto* copy = item->Clone();
+                copy->SetReturnsExchangesEntity(document->Clone());
+                batch->AppendReturnsExchangesItem(copy);
+            }
+        const double remaining = batch->GetUnitStorageAmound(s.material->GetMaterialExtendUnitList());
+        QCOMPARE(remaining, s.material->m_inTotalAmount - s.material->m_outTotalAmount);
+        QVERIFY(s.material->m_stockRecord.contains(qav::core::XLanguage::Tr(1384) + QStringLiteral("0.5支")));
     }
 
     // The history repeats dates, labels and amounts: each entry still reads its own, across a

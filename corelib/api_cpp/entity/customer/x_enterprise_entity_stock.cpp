@@ -268,6 +268,10 @@ qint64 XEnterpriseEntity::GetInventoryAmountDuringThePeriod(const QString& mater
     const auto issues = ByInStorageLine<XOutStorageItemEntity>(outStorages_, [t](const XOutStorageEntity* document) {
         return document->GetProcessStatus() == 3 && qav::core::XLocalTime::ToMSecsSinceEpoch(document->GetSubmitTime()) < t;
     });
+    // Goods sold at the till before the moment left their batch too.
+    const auto sales = ByInStorageLine<XJxcOrderItemEntity>(orders_, [t](const XJxcOrderEntity* order) {
+        return order->GetProcessStatus() == 3 && qav::core::XLocalTime::ToMSecsSinceEpoch(order->GetSubmitTime()) < t;
+    });
     qint64 value = 0;
     for (const XInStorageEntity* document : inStorages_) {
         if (document->GetProcessStatus() != 3 || qav::core::XLocalTime::ToMSecsSinceEpoch(document->GetSubmitTime()) >= t)
@@ -285,6 +289,9 @@ qint64 XEnterpriseEntity::GetInventoryAmountDuringThePeriod(const QString& mater
             value = qint64(double(value) + line->GetAmoundByUnit(FindById(units, line->GetUnitId())) * price);
             for (const auto& issue : issues.value(line->GetId()))
                 value = qint64(double(value) - OutInBase(issue.line, units) * price);
+            for (const auto& sale : sales.value(line->GetId()))
+                if (sale.line->GetReturnsExchanges() == 0)
+                    value = qint64(double(value) - sale.line->GetAmoundByUnit(units) * price);
         }
     }
     return value;
@@ -330,6 +337,23 @@ qint64 XEnterpriseEntity::GetOutboundCostDuringThePeriod(const QString& material
                 continue;
             const QList<XMaterialExtendUnitEntity*>& units = material->GetMaterialExtendUnitList();
             cost = qint64(OutInBase(issue, units) * price + double(cost));
+        }
+    }
+    // Goods sold at the till in the period are issued goods as well; order lines without a batch
+    // are shipped through issues and counted above.
+    for (const XJxcOrderEntity* order : orders_) {
+        const qint64 s = qav::core::XLocalTime::ToMSecsSinceEpoch(order->GetSubmitTime());
+        if (order->GetProcessStatus() != 3 || s < b || s >= e)
+            continue;
+        for (const XJxcOrderItemEntity* sale : order->GetItemList()) {
+            const XInStorageItemEntity* line = sale->GetReturnsExchanges() == 0 ? inLines.value(sale->GetInStorageItemId()) : nullptr;
+            const XMaterialEntity* material = nullptr;
+            double price = 0;
+            if (!line || !line->GetStockValuation(costLines, materials, material, price))
+                continue;
+            if (!all && material->GetId() != materialId)
+                continue;
+            cost = qint64(sale->GetAmoundByUnit(material->GetMaterialExtendUnitList()) * price + double(cost));
         }
     }
     return cost;

@@ -5,6 +5,8 @@
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
@@ -113,10 +115,16 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
     QHash<const XMaterialEntity*, QVector<Stocked>> stockedOf;
 
     // Passed issues by the slot of the stock-in line they draw on, in document and line order.
+    // An issue line or a line sold at the till (an approved order's line naming its batch).
     struct Drawn
     {
         const XOutStorageItemEntity* issue;
+        const qav::entity::jxc::XJxcOrderItemEntity* sale;
         qint64 time;
+        double InBase(const QList<XMaterialExtendUnitEntity*>& units) const
+        {
+            return issue ? IssueInBase(issue, units) : sale->GetAmoundByUnit(units);
+        }
     };
     QVector<int> drawnSlots;
     QVector<Drawn> drawnPending;
@@ -131,12 +139,35 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
                 continue;
             }
             drawnSlots.append(*slot);
-            drawnPending.append({issue, time});
+            drawnPending.append({issue, nullptr, time});
             const InLine& line = inLines.at(firstOfSlot.at(*slot));
             if (!line.valued)
                 continue;
             const Outbound outbound{
                 time, IssueInBase(issue, line.valuation.material->GetMaterialExtendUnitList()) * line.valuation.price};
+            outboundOf[line.valuation.material].append(outbound);
+            outboundAll_.append(outbound);
+        }
+    }
+    // Goods sold at the till leave their batch as an issue does; order lines without a batch are
+    // shipped through issues and counted there.
+    for (const qav::entity::jxc::XJxcOrderEntity* order : qAsConst(enterprise.GetJxcOrderList())) {
+        if (!order || order->GetProcessStatus() != 3)
+            continue;
+        const qint64 time = qav::core::XLocalTime::ToMSecsSinceEpoch(order->GetSubmitTime());
+        for (const qav::entity::jxc::XJxcOrderItemEntity* sale : order->GetItemList()) {
+            if (sale->GetReturnsExchanges() != 0)
+                continue;
+            const auto slot = lineSlots.constFind(sale->GetInStorageItemId());
+            if (slot == lineSlots.constEnd())
+                continue;
+            drawnSlots.append(*slot);
+            drawnPending.append({nullptr, sale, time});
+            const InLine& line = inLines.at(firstOfSlot.at(*slot));
+            if (!line.valued)
+                continue;
+            const Outbound outbound{
+                time, sale->GetAmoundByUnit(line.valuation.material->GetMaterialExtendUnitList()) * line.valuation.price};
             outboundOf[line.valuation.material].append(outbound);
             outboundAll_.append(outbound);
         }
@@ -163,7 +194,7 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
                         entry.valuation.price, {}};
         stocked.issues.reserve(bounds[entry.slot + 1] - bounds[entry.slot]);
         for (int i = bounds[entry.slot]; i < bounds[entry.slot + 1]; ++i)
-            stocked.issues.append({drawn[i].time, IssueInBase(drawn[i].issue, units)});
+            stocked.issues.append({drawn[i].time, drawn[i].InBase(units)});
         stockedAll_.append(stocked);
         stockedOf[entry.valuation.material].append(std::move(stocked));
     }

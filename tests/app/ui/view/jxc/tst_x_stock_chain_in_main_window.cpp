@@ -316,7 +316,7 @@ private slots:
         }
 
         // The storage analysis (839): the near-expiry row tells 20 in and 7 out, and this year's
-        // turnover ratio is above 0 (5 issued at 10 over an average stock of 7.5 × 10).
+        // turnover ratio is above 0 (5 issued and 2 sold at 10 over an average stock of 6.5 × 10).
         QCOMPARE(Run(839), QString());
         QTRY_VERIFY(qobject_cast<qav::ui::view::XStorageAnalysisView*>(Current()));
         auto* analysis = qobject_cast<qav::ui::view::XStorageAnalysisView*>(Current());
@@ -326,7 +326,7 @@ private slots:
                 for (const QPointF& point : series->points())
                     ratios << point.y();
         QCOMPARE(ratios.size(), 3);
-        QVERIFY2(qAbs(ratios.at(1) - 5000.0 / 7500.0) < 1e-9, qPrintable(QString::number(ratios.at(1))));
+        QVERIFY2(qAbs(ratios.at(1) - 7000.0 / 6500.0) < 1e-9, qPrintable(QString::number(ratios.at(1))));
         QVERIFY(!Shot(QStringLiteral("stock_chain_turnover.png")).isNull());
         analysis->GetTabs()->setCurrentIndex(1);
         auto* expiring = analysis->GetNearExpiryTable()->GetTableWidget();

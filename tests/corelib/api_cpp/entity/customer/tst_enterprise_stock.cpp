@@ -376,6 +376,10 @@ private slots:
         QCOMPARE(e.GetInventoryAmountDuringThePeriod(m, At(3, 3)), qint64(1380 - 120 - 60));
         QCOMPARE(e.GetOutboundCostDuringThePeriod(m, At(3, 2), At(3, 3)), qint64(180));
         QVERIFY(e.GetInventoryTurnoverRatioByYear(m, 2026) > 0);
+        // A till sale of 1 from the own batch on 2 March leaves it: 30 less, 30 more issued.
+        s.Order(At(3, 2, 13), own->GetId(), 1, NULL_STRING);
+        QCOMPARE(e.GetInventoryAmountDuringThePeriod(m, At(3, 3)), qint64(1200 - 30));
+        QCOMPARE(e.GetOutboundCostDuringThePeriod(m, At(3, 2), At(3, 3)), qint64(180 + 30));
         // The batch's own purchase price comes first, also for goods of an application.
         applied->SetPurchaseUnitPriceInt64(60); // per 箱: 10 a 支
         QCOMPARE(e.GetInventoryAmountDuringThePeriod(m, At(3, 2)), qint64(600 + 180));
@@ -418,6 +422,9 @@ private slots:
             s.Out(At(month, 14), other->GetId(), 0.7, pack->GetId(), month % 4 ? 3 : 2);
             if (month > 1)
                 s.Out(At(month, 20), lines.first()->GetId(), 0.25, s.box->GetId());
+            // Sold at the till from the month's first line: approved, one returned, one waiting.
+            s.Order(At(month, 22), lines.at(lines.size() - 2)->GetId(), 0.4 * month, NULL_STRING, month % 3 ? 3 : 0);
+            s.Order(At(month, 23), lines.at(lines.size() - 2)->GetId(), 1, NULL_STRING, 3, month % 2 ? 2 : 0);
         }
         jxc::XInStorageItemEntity* plain = s.In(At(2, 8), 4, NULL_STRING);
         plain->SetType(2);

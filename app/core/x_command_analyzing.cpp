@@ -16,6 +16,7 @@
 #include "api_h/tool/x_bean_tool.h"
 #include "api_cpp/service/jxc/x_task_flow_service.h"
 #include "api_cpp/service/ui/x_lately_service.h"
+#include "api_cpp/other/x_log.h"
 #include "api_cpp/service/ui/x_system_log_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
@@ -407,13 +408,18 @@ bool XCommandAnalyzing::RefreshEnterprise(qav::entity::customer::XEnterpriseEnti
     return true;
 }
 
+void XCommandAnalyzing::LogInfo(const QString& text)
+{
+    X_LOG_INFO << text;
+    qav::service::ui::XSystemLogService::GetService().Info(text);
+}
+
 void XCommandAnalyzing::BeginPlugin(XCommand& command)
 {
     qav::plugin::XPlugin* plugin = qav::plugin::XPlugin::GetPluginByCommandType(
         qav::X_APPLICATION.pluginList, qav::X_APPLICATION.commandTypeBlockSize, command.type);
     if (!plugin) {
-        systemLogService->Info(QStringLiteral("x_command_analyzing::Begin，未解析的命令类型：")
-                               + QString::number(command.type));
+        LogInfo(QStringLiteral("x_command_analyzing::Begin，未解析的命令类型：") + QString::number(command.type));
         return;
     }
     qav::ui::view::XBaseView* view = plugin->Begin(command.type, command.params, command.info);

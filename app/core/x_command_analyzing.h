@@ -92,6 +92,9 @@ public:
 
     // The margins of a report form from the four settings at `base` (top, left, right, bottom).
     static QMarginsF GetPrintMargins(int base);
+    // An information line of the dispatcher: into the enterprise's system log and the day's log
+    // file, where whoever reads the program's log finds it.
+    static void LogInfo(const QString& text);
     // Paints the printer's page range of the form (the whole form without a range). The range is
     // held to 1..GetSumPage(): pages past the end are not drawn.
     static void PaintPages(qav::core::XBasePrint& form, QPrinter* printer);

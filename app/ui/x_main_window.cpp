@@ -60,9 +60,17 @@ XMainWindow::XMainWindow(QWidget* parent) : QMainWindow(parent)
     X_LOG_INFO << "启动主窗口";
     uiConfigService = &qav::service::ui::XUiConfigService::GetService();
     latelyService = &qav::service::ui::XLatelyService::GetService();
-    InitUi();
-    if (uiConfigService->GetBoolVal(RESTORE_DEFAULT_LAYOUT)) {
+    // The default layout shows the window's docks again, each at its default size: the toggles
+    // are set before the docks and the ribbon read them.
+    const bool restoreDefault = uiConfigService->GetBoolVal(RESTORE_DEFAULT_LAYOUT);
+    if (restoreDefault) {
         uiConfigService->SetVal(RESTORE_DEFAULT_LAYOUT, false);
+        for (int shown : {TREE_SHOWN, PROPERTY_SHOWN, COMMAND_SHOWN, VIEW_SHOWN})
+            uiConfigService->SetVal(shown, true);
+    }
+    InitUi();
+    if (restoreDefault) {
+        isDefaultLayout = true;
         resize(1200, 800);
     } else {
         QSettings settings;
@@ -345,8 +353,17 @@ void XMainWindow::ShowHideDock(QWidget* dock, int setting, bool isShow)
 {
     if (!dock)
         return;
+    const bool returning = isShow && dock->isHidden();
     dock->setVisible(isShow);
     uiConfigService->SetVal(setting, isShow);
+    // A dock switched on again comes back at its default size, not squeezed to its smallest.
+    auto* docked = qobject_cast<QDockWidget*>(dock);
+    if (!returning || !docked || docked->isFloating() || dock == viewDockwidget)
+        return;
+    if (docked == commandDockwidget && dockWidgetArea(docked) != Qt::LeftDockWidgetArea)
+        resizeDocks({docked}, {COMMAND_DOCK_HEIGHT}, Qt::Vertical);
+    else
+        resizeDocks({docked}, {DOCK_WIDTH}, Qt::Horizontal);
 }
 
 void XMainWindow::RaiseHelpDockwidget()

@@ -221,10 +221,36 @@ void TstAppMainWindow::DockCloseButtonUnchecksToggleAndStoresSetting()
 void TstAppMainWindow::RestoreDefaultLayoutOnce()
 {
     auto& config = qav::service::ui::XUiConfigService::GetService();
+    {
+        XMainWindow window(nullptr);
+        QCOMPARE(window.size(), QSize(1200, 800));
+    }
+    // Docks switched off before: the default layout brings them back, toggles checked.
+    config.SetVal(13, false);
+    config.SetVal(15, false);
     config.SetVal(0, true);
-    XMainWindow window(nullptr);
-    QCOMPARE(window.size(), QSize(1200, 800));
-    QVERIFY(!config.GetBoolVal(0));
+    {
+        auto window = Open();
+        QCOMPARE(window->size(), QSize(1200, 800));
+        QVERIFY(!config.GetBoolVal(0));
+        QVERIFY(window->GetCommandDockwidget()->isVisible());
+        QVERIFY(window->GetTreeDockwidget()->isVisible());
+        QVERIFY(config.GetBoolVal(13) && config.GetBoolVal(15));
+        QVERIFY(window->GetMainMenuTab()->GetIsBtnChecked(10012));
+        QVERIFY(window->GetMainMenuTab()->GetIsBtnChecked(10014));
+        QCOMPARE(window->GetTreeDockwidget()->width(), 300);
+        // A dock switched off and on comes back at its default width.
+        window->ShowHideTreeDockwidget(false);
+        QTest::qWait(50);
+        window->ShowHideTreeDockwidget(true);
+        QTest::qWait(50);
+        QCOMPARE(window->GetTreeDockwidget()->width(), 300);
+        window->ShowHidePropertyDockwidget(false);
+        QTest::qWait(50);
+        window->ShowHidePropertyDockwidget(true);
+        QTest::qWait(50);
+        QCOMPARE(window->GetPropertyDockwidget()->width(), 300);
+    }
 }
 
 void TstAppMainWindow::CtrlSSavesTheCurrentView()

@@ -288,6 +288,39 @@ void TstMaterialMasterViews::catalogueCellsAndButtonsByKind()
     // The type cell offers "title[code(kind)]", the unsaved brand-less row shows "请选择".
     QCOMPARE(shown.view->GetTypeCaptionMap().value(line_->GetId()), QStringLiteral("L型[L(") + line_->GetTypeToStr() + ")]");
     QCOMPARE(shown.view->GetBrandCaptionMap().value(NULL_STRING), XLanguage::Tr(173));
+    // A type and a brand made in their own views while the catalogue is open: back on screen, the
+    // catalogue names them in its cells (not "已删除") and offers the brand.
+    {
+        auto* later = new XMaterialTypeEntity(enterprise_->GetId(), QStringLiteral("P"), QStringLiteral("P型"), QString(),
+                                              qav::entity::material::XMT_COUNT, QColor(0, 0, 255));
+        QVERIFY(Saved(later));
+        enterprise_->AppendMaterialType(later);
+        auto* brand = new XMaterialBrandEntity(enterprise_->GetId(), QStringLiteral("Z牌"));
+        QVERIFY(Saved(brand));
+        enterprise_->AppendMaterialBrand(brand);
+        auto* material = new XMaterialEntity(enterprise_->GetId(), later->GetId());
+        material->SetName(QStringLiteral("P型料"));
+        material->SetBrandId(brand->GetId());
+        QVERIFY(Saved(material));
+        enterprise_->AppendMaterial(material);
+        shown.view->hide();
+        shown.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.view.get()));
+        QCOMPARE(shown.view->GetTypeCaptionMap().value(later->GetId()),
+                 QStringLiteral("P型[P(") + later->GetTypeToStr() + ")]");
+        QCOMPARE(shown.view->GetBrandCaptionMap().value(brand->GetId()), QStringLiteral("Z牌"));
+        auto* row = shown.Grid()->GetRowByEntityId(material->GetId());
+        QVERIFY(row);
+        QCOMPARE(row->GetUnitList().at(2)->GetEnumParam().value(brand->GetId()), QStringLiteral("Z牌"));
+        QCOMPARE(row->GetUnitList().at(3)->GetEnumParam().value(later->GetId()),
+                 QStringLiteral("P型[P(") + later->GetTypeToStr() + ")]");
+        // The rows below keep their positions for the checks that follow.
+        shown.view->hide();
+        enterprise_->GetMaterialList().removeOne(material);
+        delete material;
+        shown.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.view.get()));
+    }
     const QString path = qav::test::ScreenshotPath(QStringLiteral("material_catalogue.png"));
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     QVERIFY(screen.save(path));

@@ -43,6 +43,16 @@ XOptimizeEntity* makeJob(int results, const QList<QList<double>>& demands = {{12
     return job;
 }
 
+// The preview's printer for command 210: a PDF, landscape, the default margins of the form.
+void laidOutAsForCommand210(XOptimizePrint& print, QPrinter& printer, const QString& pdf)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    print.SetMargins(QMarginsF(20, 5, 5, 5));
+    print.InitPageParam(&printer);
+}
+
 } // namespace
 
 class TestOptimizePrint : public QObject
@@ -86,11 +96,7 @@ private slots:
         // Nothing of any page is drawn below the body.
         QTemporaryDir dir;
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
-        printer.setPageOrientation(QPageLayout::Landscape);
-        print.SetMargins(QMarginsF(20, 5, 5, 5));
-        print.InitPageParam(&printer);
+        laidOutAsForCommand210(print, printer, dir.filePath(QStringLiteral("out.pdf")));
         for (int page = 1; page <= pages; ++page) {
             XRecordingPaintDevice device(printer.width(), printer.height(), printer.resolution());
             QPainter painter(&device);
@@ -144,11 +150,7 @@ private slots:
         QVERIFY(print.InitData(info));
         QTemporaryDir dir;
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
-        printer.setPageOrientation(QPageLayout::Landscape);
-        print.SetMargins(QMarginsF(20, 5, 5, 5));
-        print.InitPageParam(&printer);
+        laidOutAsForCommand210(print, printer, dir.filePath(QStringLiteral("out.pdf")));
         XRecordingPaintDevice device(printer.width(), printer.height(), printer.resolution());
         QPainter painter(&device);
         print.Draw(&printer, painter, 1);

@@ -43,6 +43,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 using namespace qav::core;
@@ -82,6 +83,25 @@ class TestProjectCostMainWindow : public QObject
         return found;
     }
     qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
+    // Runs `action`; every print preview it opens is printed into `pdf` (removed first). The number
+    // of previews.
+    static int PreviewsPrintedTo(const QString& pdf, const std::function<void()>& action)
+    {
+        QFile::remove(pdf);
+        int previews = 0;
+        XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
+            if (!dialog)
+                return QVariant();
+            ++previews;
+            dialog->printer()->setOutputFileName(pdf);
+            if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+                preview->print();
+            return 0;
+        });
+        action();
+        return previews;
+    }
 
 private slots:
     void initTestCase()
@@ -182,21 +202,8 @@ private slots:
         QVERIFY(view);
         QVERIFY(view->GetIsComplete());
         const QString pdf = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/project_cost_analysis.pdf");
-        QFile::remove(pdf);
-        int previews = 0;
-        XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
-            auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
-            if (!dialog)
-                return QVariant();
-            ++previews;
-            dialog->printer()->setOutputFileName(pdf);
-            if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
-                preview->print();
-            return 0;
-        });
         qav::test::WaitPastCommandBuffer();
-        view->Print();
-        QCOMPARE(previews, 1);
+        QCOMPARE(PreviewsPrintedTo(pdf, [view] { view->Print(); }), 1);
         QProcess poppler;
         poppler.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY(poppler.waitForFinished(60000));
@@ -217,23 +224,11 @@ private slots:
         QDir().mkpath(dir);
         const auto printVia = [&](const QString& caption, const QString& name) {
             const QString pdf = dir + QStringLiteral("/") + name + QStringLiteral(".pdf");
-            QFile::remove(pdf);
-            int previews = 0;
-            XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
-                auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
-                if (!dialog)
-                    return QVariant();
-                ++previews;
-                dialog->printer()->setOutputFileName(pdf);
-                if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
-                    preview->print();
-                return 0;
-            });
             QPushButton* button = qav::test::DockButton(*window_, caption);
             if (!button)
                 return QStringLiteral("no button ") + caption;
             qav::test::WaitPastCommandBuffer();
-            QTest::mouseClick(button, Qt::LeftButton);
+            const int previews = PreviewsPrintedTo(pdf, [button] { QTest::mouseClick(button, Qt::LeftButton); });
             if (previews != 1)
                 return QStringLiteral("previews: %1").arg(previews);
             QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),

@@ -154,6 +154,10 @@ private:
     // Domain handlers: true when the type is theirs.
     bool BeginProject(XCommand& command);
     bool BeginSystem(XCommand& command);
+    // Whether a dock command shows its dock: "isChecked" from the ribbon, a context menu or a
+    // shortcut (origins 1, 2, 4), "p0" equal to 1 from the typed command line (origin 3), hidden
+    // from anywhere else.
+    static bool DockShowValue(const XCommand& command);
     bool BeginTaskFlow(XCommand& command);
     bool BeginPrintCommand(XCommand& command);
     bool BeginSeries(XCommand& command);

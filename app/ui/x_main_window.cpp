@@ -1,5 +1,10 @@
 // The main window of QavApp.
 #include "ui/x_main_window.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include <QMenu>
+#include <QPushButton>
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/other/x_language.h"
@@ -469,6 +474,26 @@ void XMainWindow::PlusOneAnimation(const QPoint& globalPos)
     animation->setStartValue(start);
     animation->setEndValue(start - QPoint(0, 200));
     animation->start();
+}
+
+void XMainWindow::PlusOneAtTableButton(qav::ui::custom::XEnhanceTableWidget* table, const QString& entityId,
+                                       const QString& caption)
+{
+    if (!table)
+        return;
+    QPoint at = table->GetOperationBtnPoint(entityId, caption);
+    // Merged row buttons are actions of one menu button: that button is where the user pressed.
+    const qav::ui::custom::XTableRow* row = table->GetTableWidget()->GetRowByEntityId(entityId);
+    if (at == QPoint(0, 0) && row && row->GetOperationBtnParentWidget())
+        for (QPushButton* button : row->GetOperationBtnParentWidget()->findChildren<QPushButton*>())
+            if (button->menu())
+                for (const QAction* action : button->menu()->actions())
+                    if (action->text() == caption)
+                        at = button->mapToGlobal(QPoint(0, 0));
+    if (at == QPoint(0, 0))
+        return;
+    if (auto* mainWindow = qobject_cast<XMainWindow*>(table->window()))
+        mainWindow->PlusOneAnimation(at);
 }
 
 void XMainWindow::OnPlusOneAnimationFinished(QPropertyAnimation* animation)

@@ -26,6 +26,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QSettings>
@@ -51,6 +52,8 @@ private slots:
     void WithoutDesignModulesThereIsNoTreeOrPropertyDock();
     void DockCloseButtonUnchecksToggleAndStoresSetting_data();
     void DockCloseButtonUnchecksToggleAndStoresSetting();
+    void TypedDockCommandsShowOrHide_data();
+    void TypedDockCommandsShowOrHide();
     void RestoreDefaultLayoutOnce();
     void CtrlSSavesTheCurrentView();
     void CommandsReachTheDispatcher();
@@ -216,6 +219,49 @@ void TstAppMainWindow::DockCloseButtonUnchecksToggleAndStoresSetting()
     const bool remembered = dock != 4; // the help dock has no toggle of its own to mirror
     QCOMPARE(config.GetBoolVal(setting), !remembered);
     QCOMPARE(window->GetMainMenuTab()->GetIsBtnChecked(toggle), !remembered);
+}
+
+void TstAppMainWindow::TypedDockCommandsShowOrHide_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("dock");
+    QTest::addColumn<bool>("hiddenBefore");
+    QTest::addColumn<bool>("shownAfter");
+    QTest::newRow("SHT 1 shows the navigation") << QStringLiteral("SHT 1") << 0 << true << true;
+    QTest::newRow("SHT 0 hides it") << QStringLiteral("SHT 0") << 0 << false << false;
+    QTest::newRow("a bare SHT hides it") << QStringLiteral("SHT") << 0 << false << false;
+    QTest::newRow("SHT 2 hides it") << QStringLiteral("SHT 2") << 0 << false << false;
+    QTest::newRow("SHP 1 shows the properties") << QStringLiteral("SHP 1") << 1 << true << true;
+    QTest::newRow("SHC 1 shows the command line") << QStringLiteral("SHC 1") << 2 << true << true;
+    QTest::newRow("SHV 1 shows the views") << QStringLiteral("SHV 1") << 3 << true << true;
+    QTest::newRow("SHV 0 hides them") << QStringLiteral("SHV 0") << 3 << false << false;
+}
+
+// A dock command typed on the command line shows its dock for "1" and hides it otherwise; the
+// recent list (origin 5) always hides, whatever "isChecked" says.
+void TstAppMainWindow::TypedDockCommandsShowOrHide()
+{
+    QFETCH(QString, line);
+    QFETCH(int, dock);
+    QFETCH(bool, hiddenBefore);
+    QFETCH(bool, shownAfter);
+    auto window = Open();
+    const QList<QWidget*> docks{window->GetTreeDockwidget(), window->GetPropertyDockwidget(),
+                                window->GetCommandDockwidget(), window->GetViewDockwidget()};
+    const QList<int> settings{13, 14, 15, 16};
+    const QList<int> commands{10012, 10013, 10014, 10015};
+    Settle();
+    window->OnCommand(1, commands.at(dock), {{QStringLiteral("isChecked"), !hiddenBefore}});
+    QCOMPARE(docks.at(dock)->isHidden(), hiddenBefore);
+    Settle();
+    QLineEdit* edit = window->GetCommandDockwidget()->GetCommandEdit();
+    edit->setText(line);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(docks.at(dock)->isHidden(), !shownAfter);
+    QCOMPARE(qav::service::ui::XUiConfigService::GetService().GetBoolVal(settings.at(dock)), shownAfter);
+    Settle();
+    window->OnCommand(5, commands.at(dock), {{QStringLiteral("isChecked"), true}});
+    QVERIFY(docks.at(dock)->isHidden());
 }
 
 void TstAppMainWindow::RestoreDefaultLayoutOnce()

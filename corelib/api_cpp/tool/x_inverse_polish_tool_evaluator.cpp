@@ -135,37 +135,13 @@ struct Value
     };
     Kind kind;
 
-    static Value OfDouble(double value)
+    Value() = default;
+    explicit Value(double value) : ref(nullptr), number(value), kind(Double) {}
+    explicit Value(int value) : ref(nullptr), integer(value), kind(Int) {}
+    explicit Value(float value) : ref(nullptr), single(value), kind(Float) {}
+    explicit Value(const Input& input)
+        : ref(input.value), number(input.number), kind(input.numeric == Input::Number ? RefNumber : Ref)
     {
-        Value v;
-        v.ref = nullptr;
-        v.number = value;
-        v.kind = Double;
-        return v;
-    }
-    static Value OfInt(int value)
-    {
-        Value v;
-        v.ref = nullptr;
-        v.integer = value;
-        v.kind = Int;
-        return v;
-    }
-    static Value OfFloat(float value)
-    {
-        Value v;
-        v.ref = nullptr;
-        v.single = value;
-        v.kind = Float;
-        return v;
-    }
-    static Value Of(const Input& input)
-    {
-        Value v;
-        v.ref = input.value;
-        v.number = input.number;
-        v.kind = input.numeric == Input::Number ? RefNumber : Ref;
-        return v;
     }
 
     QVariant ToVariant() const
@@ -284,7 +260,7 @@ private:
         case Kind::Function: return RunFunction(input.token.code);
         case Kind::Operator: return RunOperator(input.token.code);
         case Kind::Constant:
-            stack_.append(Value::OfDouble(kConstants[input.token.code].value));
+            stack_.append(Value(kConstants[input.token.code].value));
             return true;
         case Kind::OpenCall:
             // The call's ")" is missing: name the unclosed call.
@@ -292,7 +268,7 @@ private:
             return false;
         case Kind::Operand: break;
         }
-        stack_.append(Value::Of(input));
+        stack_.append(Value(input));
         return true;
     }
 
@@ -342,13 +318,13 @@ private:
     {
         if (!std::isfinite(value))
             return FailOutOfRange(name(), arguments);
-        stack_.append(Value::OfDouble(value));
+        stack_.append(Value(value));
         return true;
     }
 
     bool PushInt(bool value)
     {
-        stack_.append(Value::OfInt(value ? 1 : 0));
+        stack_.append(Value(value ? 1 : 0));
         return true;
     }
 
@@ -397,7 +373,7 @@ private:
         double number = 0;
         if (!ToNumber(value, number))
             return FailNotNumeric(value);
-        stack_.append(Value::OfDouble(number * -1));
+        stack_.append(Value(number * -1));
         return true;
     }
 
@@ -441,7 +417,7 @@ private:
         if (r == 0)
             return FailDivideByZero(right);
         // INT_MIN % -1 overflows; every remainder by -1 is 0.
-        stack_.append(Value::OfInt(r == -1 ? 0 : l % r));
+        stack_.append(Value(r == -1 ? 0 : l % r));
         return true;
     }
 
@@ -543,7 +519,7 @@ bool Evaluator::Compute(int fn, const double* a)
         const double up = std::ceil(a[0]);
         if (up < double(INT_MIN) || up > double(INT_MAX))
             return FailOutOfRange(name(), {a[0]});
-        stack_.append(Value::OfInt(int(up)));
+        stack_.append(Value(int(up)));
         return true;
     }
     case FnD2d:
@@ -558,7 +534,7 @@ bool Evaluator::Compute(int fn, const double* a)
         const float value = fn == FnVxCad ? point.x() : point.y();
         if (!std::isfinite(value))
             return FailOutOfRange(name(), {a[0], a[1], a[2], a[3]});
-        stack_.append(Value::OfFloat(value));
+        stack_.append(Value(value));
         return true;
     }
     case FnPl: {

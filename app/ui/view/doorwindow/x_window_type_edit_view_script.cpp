@@ -28,8 +28,8 @@ namespace {
 constexpr int SETTING_DEFAULT_SCRIPT = 344;
 // The script an enterprise without scripts starts with. It builds a whole window from the outline:
 // frame bars on the outline, a mullion on every separator, sash bars in the regions of region type
-// "PKS" and a glass pane in every region that is not divided further and is a sash, glass ("BL")
-// or not configured ("NC"). It names the material types of the base data: "PKK" (frame), "ZT"
+// "SK" (扇) and a glass pane in every region that is not divided further and is a sash, glass
+// ("BL") or not configured ("NC"). It names the material types of the base data: "PKK" (frame), "ZT"
 // (mullion), "PKS" (sash) and "BL" (glass), with their parameters "XM" (width) and "HD" (thickness).
 const QString DEFAULT_SCRIPT = QStringLiteral(
     "/* 外框：框的偏移是外框型材宽度，分隔的偏移是中梃宽度的一半；f是框的内边，型材从外角起 */\n"
@@ -45,10 +45,10 @@ const QString DEFAULT_SCRIPT = QStringLiteral(
     "for sep s;create ZT zt;cf zt.show_width=ZT.XM;cf zt.show_thickness=ZT.HD;cf zt.length=s.l;"
     "cf zt.show_length=zt.length;cf zt.base_angle=90;cf zt.endpoint_angle=90;"
     "cf zt.x=s.bx+ZT.XM/2*f_sin(s.rz);cf zt.y=s.by-ZT.XM/2*f_cos(s.rz);cf zt.z=s.bz;cf zt.angle_z=s.rz;endFor;\n"
-    "/* 扇与玻璃：不再分隔的区域；区域类型PKS的区域先做扇，玻璃装在扇内；BL和未配置的区域装玻璃 */\n"
+    "/* 扇与玻璃：不再分隔的区域；区域类型SK的区域先做扇，玻璃装在扇内；BL和未配置的区域装玻璃 */\n"
     "if [r].region_count==0;\n"
     "switch [r].region_type;\n"
-    "case PKS;cf [r].frameOffset=PKS.XM;\n"
+    "case SK;cf [r].frameOffset=PKS.XM;\n"
     "for frame f;create PKS pks;cf pks.show_width=PKS.XM;cf pks.show_thickness=PKS.HD;"
     "cf pks.length=f.l+PKS.XM/f_tan(f.ba)+PKS.XM/f_tan(f.ea);cf pks.show_length=pks.length;"
     "cf pks.base_angle=f.ba;cf pks.endpoint_angle=f.ea;"

@@ -284,6 +284,16 @@ struct FirstWindow
                                  errors << info;
                          });
     }
+    // What went wrong: the evaluation's message when it fails, then every error sent so far.
+    QString Problems() const
+    {
+        XInfo evaluated;
+        editor.Type()->BeginProperty(evaluated);
+        QString out = evaluated.GetIsFunResult() ? QString() : evaluated.GetInfo();
+        if (!errors.isEmpty())
+            out += Errors();
+        return out;
+    }
     QString Errors() const
     {
         QStringList texts;
@@ -312,7 +322,7 @@ struct FirstWindow
             if (!param->GetIsDelEntityState() && param->GetPolylineId() == outline->GetId())
                 emit view->GetParamTable()->SendEdit(param->GetId(), QStringLiteral("def_val"), 750.0);
         XInfo edit;
-        return view->PropertyChanged({Right()->GetId()}, {QStringLiteral("region_type")}, {QStringLiteral("PKS")}, edit);
+        return view->PropertyChanged({Right()->GetId()}, {QStringLiteral("region_type")}, {QStringLiteral("SK")}, edit);
     }
     doorwindow::XPolylineEntity* Right() const
     {
@@ -805,10 +815,7 @@ private slots:
         QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
         FirstWindow window(world_->b);
         QVERIFY(window.Build());
-        XInfo evaluated;
-        window.editor.Type()->BeginProperty(evaluated);
-        QVERIFY2(evaluated.GetIsFunResult(), qPrintable(evaluated.GetInfo()));
-        QVERIFY2(window.errors.isEmpty(), qPrintable(window.Errors()));
+        QCOMPARE(window.Problems(), QString());
         const Placed placed(window.editor.Type());
         QCOMPARE(placed.bars, (QStringList{"PKK:1500", "PKK:1500", "PKK:1500", "PKK:1500", "PKS:1380", "PKS:1380",
                                            "PKS:650", "PKS:650", "ZT:1380"}));
@@ -894,10 +901,7 @@ private slots:
         QVERIFY(world_->enterprise->GetMaterialTypeList().size() >= 4);
         FirstWindow window(world_->b);
         QVERIFY(window.Build());
-        XInfo evaluated;
-        window.editor.Type()->BeginProperty(evaluated);
-        QVERIFY2(evaluated.GetIsFunResult(), qPrintable(evaluated.GetInfo()));
-        QVERIFY2(window.errors.isEmpty(), qPrintable(window.Errors()));
+        QCOMPARE(window.Problems(), QString());
         const Placed placed(window.editor.Type());
         // PKK 55, ZT 78 and PKS 65 wide in the base data.
         QCOMPARE(placed.bars, (QStringList{"PKK:1500", "PKK:1500", "PKK:1500", "PKK:1500", "PKS:1390", "PKS:1390",

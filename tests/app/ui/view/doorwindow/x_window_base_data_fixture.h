@@ -2,8 +2,8 @@
 // the services' catalogue imports as the base-data import stores it, then loaded into the
 // enterprise as the program loads it at login: the profile types "PKK" (frame), "ZT" (mullion) and
 // "PKS" (sash) and the sheet type "BL" (glass), each with the parameters "XM" (width) and "HD"
-// (thickness; the glass has no width), and the region type "平开扇" with the code "PKS" that makes
-// a region a sash. The names are those of the program's base data; the sizes are the test's own.
+// (thickness; the glass has no width), and the region type "扇" with the code "SK" that makes a
+// region a sash. The names are those of the program's base data; the sizes are the test's own.
 #pragma once
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/other/x_info.h"
@@ -70,8 +70,8 @@ struct XWindowBaseData
             return false;
         }
         const QJsonArray regionTypes{QJsonObject{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)},
-                                                 {"name", QString::fromUtf8("平开扇")},
-                                                 {"code", QStringLiteral("PKS")}}};
+                                                 {"name", QString::fromUtf8("扇")},
+                                                 {"code", QStringLiteral("SK")}}};
         if (!qav::service::doorwindow::XPolylineRegionTypeService::GetService().SaveByJsonArray(ent, regionTypes,
                                                                                                QJsonObject(), info)) {
             *why = QStringLiteral("region types: ") + info.GetInfo();

@@ -1,6 +1,7 @@
 // Workspace view of the sheet pieces of one sheet material of a batch or an engineering job.
 #include "ui/view/produce/x_sheet_plan_view.h"
 #include "ui/dialog/x_print_input_num_dialog.h"
+#include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -35,6 +36,7 @@
 #include <algorithm>
 
 using qav::core::XBeanTool;
+using qav::core::XGeometricTool;
 using qav::core::XInfo;
 using qav::core::XLanguage;
 using qav::entity::customer::XEngineeringEntity;
@@ -338,7 +340,7 @@ XOptimizeSlabEntity* XSheetPlanView::NewOptimizeJob() const
     auto* job = new XOptimizeSlabEntity(GetEnterpriseId(), name, 2200, 1800, 0, true, true);
     QList<XOptimizeSlabDemandEntity*> demands;
     for (const XMaterialEntity* piece : pieces_)
-        demands << new XOptimizeSlabDemandEntity(QString(), int(piece->GetLength()), int(piece->GetWidth()),
+        demands << new XOptimizeSlabDemandEntity(QString(), XGeometricTool::RoundMm(piece->GetLength()), XGeometricTool::RoundMm(piece->GetWidth()),
                                                  piece->GetRightAmound());
     job->AppendDemandList(demands);
     return job;

@@ -191,7 +191,10 @@ void XProjectCostAnalysisPrint::DrawChart(QPainter& painter, XPieChart* chart, c
 {
     // The caption band below the pie is the form's: the chart draws its slices without a title of
     // its own, which would print the same caption a second time over this one.
-    const QRectF pie(cell.left(), cell.top(), cell.width(), qMax(0.0, cell.height() - captionHeight));
+    // Labels keep 2 mm off the rules on either side.
+    const double margin = ToPixel(2);
+    const QRectF pie(cell.left() + margin, cell.top(), qMax(0.0, cell.width() - 2 * margin),
+                     qMax(0.0, cell.height() - captionHeight));
     XPieChart::Draw(painter, pie.toRect(), QString(), chart->GetData(), QList<QColor>(), chart->GetIsDrawPercentage(),
                     chart->GetScalePosition(), chart->GetTextDev(), chart->GetPercentageDev(), chart->GetRectDev(),
                     chart->font(), chart->GetTextColor(), chart->GetTitleFont(), chart->GetTitleColor());
@@ -265,7 +268,7 @@ void XProjectCostAnalysisPrint::DrawStatisticsPage(QPainter& painter)
                            Qt::AlignLeft | Qt::AlignTop);
 
     if (projectPie_)
-        projectPie_->Draw(painter, QRectF(L + W / 3, T, W / 3, H / 2).toRect());
+        projectPie_->Draw(painter, QRectF(L + W / 3, T, W / 3, H / 2).adjusted(ToPixel(2), 0, -ToPixel(2), 0).toRect());
     for (int k = 0; k < FIRST_PAGE_CHARTS && k < int(engineeringPies_.size()); ++k)
         DrawChart(painter, engineeringPies_.at(k).get(), QRectF(L + k * W / 4, T + H / 2, W / 4, H / 2), r);
 }

@@ -215,6 +215,13 @@ private slots:
         QVERIFY2(details->position.y() < body.top() + body.height() / 2,
                  qPrintable(QStringLiteral("baseline %1, rule %2").arg(details->position.y()).arg(body.top() + body.height() / 2)));
         QVERIFY(details->position.x() + details->width <= body.left() + body.width() / 3);
+        // The job's chart fills the lower left cell; its slice labels stay inside that cell.
+        for (const XRecordingPaintDevice::Text& text : device.texts) {
+            if (text.position.y() <= body.top() + body.height() / 2)
+                continue;
+            QVERIFY2(text.position.x() >= body.left() && text.position.x() + text.width <= body.left() + body.width() / 4 + 1,
+                     qPrintable(QStringLiteral("%1 at %2..%3").arg(text.text).arg(text.position.x()).arg(text.position.x() + text.width)));
+        }
     }
 
     void seriesPricesOfTheEnterpriseStayAsTheyWere()

@@ -1,6 +1,10 @@
 // The template renderer on the recording paint device: fonts and page texts, tables that grow and
 // move what stands below them, money cells, pie shares, images, page clamping and hostile JSON.
+#include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/produce/x_optimize_demand_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
@@ -13,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QImage>
 #include <QPixmap>
 #include <QtTest>
@@ -184,6 +189,43 @@ private slots:
             const QStringList fields = line.simplified().split(QLatin1Char(' '));
             QVERIFY2(fields.size() > 4 && fields.at(3).toInt() > fields.at(4).toInt(), qPrintable(line));
         }
+    }
+
+    // An engineering job's door/window table printed with its default layout: the job's total area
+    // of three 2.7 m² windows is a sum with binary noise; the print shows 8.1.
+    void doorWindowTableLayoutPrintsTheAreaAsANumber()
+    {
+        XEnterpriseEntity enterprise;
+        qav::entity::customer::XProjectEntity project(enterprise.GetId(), QStringLiteral("滨江花园"));
+        auto* job = new qav::entity::customer::XEngineeringEntity(enterprise.GetId(), project.GetId(), QStringLiteral("一期"));
+        for (int k = 1; k <= 3; ++k) {
+            auto* windowType = new qav::entity::doorwindow::XWindowTypeEntity(enterprise.GetId(), QString(),
+                                                                             QStringLiteral("平开窗"), QStringLiteral("C1"));
+            windowType->SetIsSymmetric(false);
+            auto* doorWindow = new qav::entity::doorwindow::XDoorWindowEntity();
+            doorWindow->SetWindowTypeEntity(windowType);
+            doorWindow->SetCode(QStringLiteral("C%1").arg(k));
+            doorWindow->SetRightSymmetricAmound(1);
+            doorWindow->SetUnitArea(2.7);
+            doorWindow->SetSpecsFormula(QStringLiteral("1800*1500"));
+            job->AppendDoorWindow(doorWindow);
+        }
+        project.AppendEngineering(job);
+        QVERIFY(job->GetDoorWindowArea() != 8.1); // the noise this print must not show
+
+        XPrintTemplateEntity* layout = XTemplatePrint::CreateBoundTemplate(&enterprise, QString(), 3, job);
+        const bool landscape = layout->GetPrintDirectionToEnum() == QPageLayout::Landscape; // as the dispatcher sets it
+        XTemplatePrint form(layout);
+        form.SetEnterprise(&enterprise);
+        XInfo info;
+        QVERIFY(form.InitData(info));
+        const QString pdf = ScreenshotPath(QStringLiteral("door_window_list_default.pdf"));
+        QVERIFY(PrintToPdf(form, pdf, landscape) >= 1);
+        const QString text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                                 .normalized(QString::NormalizationForm_KC);
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\b8\\.1\\b"))), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("8.10000")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("C3")), qPrintable(text));
     }
 
     void autoRowTablesMoveWhatStandsBelow_data()

@@ -10,8 +10,8 @@
 #include "ui/print/x_door_window_table_print.h"
 #include "x_print_test_support.h"
 #include "x_test_database.h"
-#include <QApplication>
 #include "x_test_support.h"
+#include <QApplication>
 #include <QtTest>
 #include <memory>
 

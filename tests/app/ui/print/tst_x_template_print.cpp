@@ -16,7 +16,6 @@
 #include "x_test_support.h"
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QImage>
 #include <QPixmap>
@@ -71,16 +70,6 @@ struct XPrintJob
     std::unique_ptr<XTemplatePrint> renderer;
     std::unique_ptr<XRecordingPaintDevice> device;
 };
-
-// What a poppler tool writes to its standard output for `pdf`.
-QString Poppler(const QString& tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QVariantMap Column(const QString& title, double width, int sort, bool hidden = false)
 {

@@ -86,7 +86,11 @@ for ws in book.worksheets:
     cells = {c.coordinate: c.value for row in ws.iter_rows() for c in row if c.value is not None}
     widths = {k: d.width for k, d in ws.column_dimensions.items() if d.customWidth}
     out[ws.title] = {"cells": cells, "widths": widths}
-print(json.dumps(out))
+def plain(value):
+    if hasattr(value, "isoformat"):
+        return {"datetime": value.isoformat(sep=" ")}
+    return str(value)
+print(json.dumps(out, default=plain))
 )");
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
@@ -95,6 +99,19 @@ print(json.dumps(out))
         return {};
     }
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+bool writeWithOpenpyxl(const QString& path, const QString& body)
+{
+    const QString script = QStringLiteral("import datetime, sys, openpyxl\nbook = openpyxl.Workbook()\nws = book.active\n") + body
+        + QStringLiteral("\nbook.save(sys.argv[1])\n");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+        qWarning() << python.readAllStandardError();
+        return false;
+    }
+    return true;
 }
 
 QJsonArray readCsvWithLibreOffice(const QString& path)

@@ -199,8 +199,7 @@ bool XMaterialBrandView::WriteWorkbook(bool withBrands)
                                          for (int k = 0; k < brands.size(); ++k) {
                                              const XMaterialBrandEntity* brand = brands.at(k);
                                              book.write(k + 2, 1, brand->GetName());
-                                             book.write(k + 2, 2, brand->GetCreatetime().toString(
-                                                                      QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+                                             book.write(k + 2, 2, brand->GetCreatetime());
                                              book.write(k + 2, 3, brand->GetMaterialCount());
                                          }
                                      });
@@ -224,9 +223,13 @@ void XMaterialBrandView::MBExcelImport(bool unused)
         const QString name = book->read(row, 1).toString();
         if (name.isEmpty())
             break;
-        // Outside input never writes the creation time; the count is found when the view opens again.
+        // The sheet's creation time (B) and material count (C); a row without a readable time keeps the
+        // time of the import. The count is the sheet's until the view is opened again.
         auto* brand = new XMaterialBrandEntity(GetEnterpriseId(), name);
-        brand->SetMaterialCount(0);
+        const QDateTime created = book->readDateTime(row, 2);
+        if (created.isValid())
+            brand->SetCreatetime(created);
+        brand->SetMaterialCount(book->read(row, 3).toInt());
         brands.append(brand);
     }
     emit SendInitProgress(progressId, GetTitle(), 50);

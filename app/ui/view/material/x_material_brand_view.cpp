@@ -79,10 +79,8 @@ bool XMaterialBrandView::InitUiAndData(XInfo& info)
     connect(table, &XEnhanceTableWidget::DelBtnClick, this, &XMaterialBrandView::Del);
 
     brands = NewestFirst(brandService->GetAll(QStringLiteral("enterprise_id"), QVariant(GetEnterpriseId())));
-    QList<QVariant> ids;
-    for (const XMaterialBrandEntity* brand : brands)
-        if (brand->GetId() != qav::core::NULL_STRING && !ids.contains(brand->GetId()))
-            ids.append(brand->GetId());
+    // Each id once, in list order, by hash (a list search per id made opening 100,000 materials quadratic).
+    const QList<QVariant> ids = qav::core::XBeanTool::GetPropertyValueList(brands, "id");
     const QMap<QString, int> counts = ids.isEmpty() ? QMap<QString, int>() : materialService->GetNumByBrand(ids);
     for (XMaterialBrandEntity* brand : brands)
         if (counts.contains(brand->GetId()))

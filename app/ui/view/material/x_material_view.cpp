@@ -166,10 +166,8 @@ bool XMaterialView::InitUiAndData(XInfo& info)
 
     // One grouped query for the use counts of every material of the list.
     QList<XMaterialEntity*>& materials = enterprise->GetMaterialList();
-    QList<QVariant> ids;
-    for (const XMaterialEntity* material : materials)
-        if (material->GetId() != qav::core::NULL_STRING && !ids.contains(material->GetId()))
-            ids.append(material->GetId());
+    // Each id once, in list order, by hash (a list search per id made opening 100,000 materials quadratic).
+    const QList<QVariant> ids = qav::core::XBeanTool::GetPropertyValueList(materials, "id");
     const QList<int> counts = ids.isEmpty() ? QList<int>() : projectMaterialService->GetMaterialUseNum(ids);
     QMap<QString, int> countById;
     for (int i = 0; i < ids.size() && i < counts.size(); ++i)

@@ -119,14 +119,14 @@ bool XCustomOptimizeEditView::InitUiAndData(XInfo& info)
     };
     demandTable_ = new XEnhanceTableWidget(this, Tr(63),
                                            {XTableColumn(Tr(74), QStringLiteral("length"), 0.5, 1, 6000),
-                                            XTableColumn(Tr(73), QStringLiteral("amound"), 0.5, 1, 9999999),
+                                            XTableColumn(Tr(73), QStringLiteral("amound"), 0.5, 1, XOptimizeEntity::MAX_AMOUNT),
                                             XTableColumn(Tr(565) + QStringLiteral("1"), QStringLiteral("begin_angle"), 0.5, 1, 9999999),
                                             XTableColumn(Tr(565) + QStringLiteral("2"), QStringLiteral("end_angle"), 0.5, 1, 9999999),
                                             XTableColumn(Tr(40), QStringLiteral("color"), 0.5)},
                                            true, true, true, listExtfuns(), {}, {}, true);
     oddTable_ = new XEnhanceTableWidget(this, Tr(68),
                                         {XTableColumn(Tr(74), QStringLiteral("length"), 0.5, 1, 6000),
-                                         XTableColumn(Tr(73), QStringLiteral("amound"), 0.5, 1, 9999999),
+                                         XTableColumn(Tr(73), QStringLiteral("amound"), 0.5, 1, XOptimizeEntity::MAX_AMOUNT),
                                          XTableColumn(Tr(565) + QStringLiteral("1"), QStringLiteral("begin_angle"), 0.5, 1, 179),
                                          XTableColumn(Tr(565) + QStringLiteral("2"), QStringLiteral("end_angle"), 0.5, 1, 179)},
                                         true, true, true, listExtfuns(), {}, {}, true);
@@ -385,8 +385,29 @@ void XCustomOptimizeEditView::OddDelBtnClicked(const QList<QVariant>& ids)
     OddPaging();
 }
 
+bool XCustomOptimizeEditView::RefuseBeyondBounds(const QString& property, const QVariant& value)
+{
+    const bool isAmount = property == QLatin1String("amound");
+    if (!isAmount && property != QLatin1String("length"))
+        return false;
+    bool ok = false;
+    const qint64 number = value.toString().trimmed().toLongLong(&ok);
+    const qint64 top = isAmount ? XOptimizeEntity::MAX_AMOUNT : XOptimizeEntity::MAX_LENGTH;
+    if (ok && number >= (isAmount ? 0 : 1) && number <= top)
+        return false;
+    SendText((isAmount ? Tr(73) : Tr(74)) + QStringLiteral("超出范围（%1至%2）：").arg(isAmount ? 0 : 1).arg(top)
+                 + value.toString().left(32),
+             true);
+    return true;
+}
+
 void XCustomOptimizeEditView::DemandPropertyChange(const QString& id, const QString& property, const QVariant& value)
 {
+    // A value the job cannot hold is refused with its bounds; the cell shows the stored value again.
+    if (RefuseBeyondBounds(property, value)) {
+        DemandPaging();
+        return;
+    }
     if (property == QLatin1String("color")) {
         const QColor color = value.canConvert<QColor>() ? value.value<QColor>() : QColor(value.toString());
         job_->DemandPropertyChange(id, property, color.name(QColor::HexArgb));
@@ -398,6 +419,10 @@ void XCustomOptimizeEditView::DemandPropertyChange(const QString& id, const QStr
 
 void XCustomOptimizeEditView::OddPropertyChange(const QString& id, const QString& property, const QVariant& value)
 {
+    if (RefuseBeyondBounds(property, value)) {
+        OddPaging();
+        return;
+    }
     job_->OddmentsPropertyChange(id, property, value);
     OnNeedOptimize();
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <QMap>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -42,6 +43,15 @@ public:
 
     // The value of a cell of the current sheet (1-based): QString, double or bool; invalid when empty.
     QVariant read(int row, int column) const;
+    // The last row of the current sheet that holds a cell (0 for an empty sheet).
+    int lastRow() const;
+    // Whether the cell holds a formula saved without its result: read() gives nothing for it, and
+    // what the formula would give is unknown until a program that calculates saves the file again.
+    bool isUncomputed(int row, int column) const;
+    // Those cells of the current sheet, (row, column) in row order.
+    QList<QPair<int, int>> uncomputedCells() const;
+    // The cells of one row of the current sheet that hold a value, by column.
+    QMap<int, QVariant> readRow(int row) const;
     // Sets a cell of the current sheet (a new workbook gets "Sheet1" first); a null value clears it.
     bool write(int row, int column, const QVariant& value);
     bool setColumnWidth(int column, double width);
@@ -57,6 +67,7 @@ private:
         QString name;
         QMap<QPair<int, int>, QVariant> cells;
         QMap<int, double> widths;
+        QSet<QPair<int, int>> uncomputed; // formulas read without a result
     };
 
     bool load(QIODevice* device);

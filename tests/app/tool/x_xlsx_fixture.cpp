@@ -76,6 +76,33 @@ QList<QPair<QString, QByteArray>> handMadeEntries(const QString& firstName)
             {QStringLiteral("xl/worksheets/second.xml"), SECOND_SHEET}};
 }
 
+bool writeWithOpenpyxl(const QString& path, const QJsonArray& rows)
+{
+    const QString script = QStringLiteral(R"(
+import datetime, json, sys, openpyxl
+book = openpyxl.Workbook()
+sheet = book.active
+for r, row in enumerate(json.loads(sys.stdin.read()), start=1):
+    for c, value in enumerate(row, start=1):
+        if isinstance(value, str) and value.startswith("date:"):
+            value = datetime.datetime.strptime(value[5:], "%Y-%m-%d")
+        if value is not None:
+            sheet.cell(row=r, column=c, value=value)
+book.save(sys.argv[1])
+)");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
+    if (!python.waitForStarted(30000))
+        return false;
+    python.write(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+    python.closeWriteChannel();
+    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+        qWarning() << python.readAllStandardError();
+        return false;
+    }
+    return true;
+}
+
 QJsonObject readWithOpenpyxl(const QString& path)
 {
     const QString script = QStringLiteral(R"(

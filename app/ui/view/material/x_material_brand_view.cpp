@@ -13,6 +13,7 @@
 #include "api_cpp/ui/table/x_table_screen.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_h/tool/x_bean_tool.h"
+#include "tool/x_workbook_import.h"
 #include "tool/x_xlsx_document.h"
 #include "ui/view/material/x_material_workbook.h"
 #include "x_application.h"
@@ -216,20 +217,27 @@ void XMaterialBrandView::MBExcelImport(bool unused)
     const std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::AskAndRead(this);
     if (!book)
         return;
+    // The columns the template and the export write; only the name is read.
+    qav::core::XWorkbookImport rows(*book, {XLanguage::Tr(45), XLanguage::Tr(42), XLanguage::Tr(104) + XLanguage::Tr(73)});
+    for (int row : rows.GetRows())
+        if (rows.Text(row, 1).isEmpty())
+            rows.Refuse(row, 1, QStringLiteral("为空"));
+    if (!rows.GetIsValid()) {
+        XMaterialWorkbook::ShowError(this, rows.GetError());
+        return;
+    }
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);
-    for (int row = 2; row <= qav::core::XXlsxDocument::MAX_ROWS; ++row) {
-        const QString name = book->read(row, 1).toString();
-        if (name.isEmpty())
-            break;
+    for (int row : rows.GetRows()) {
         // Outside input never writes the creation time; the count is found when the view opens again.
-        auto* brand = new XMaterialBrandEntity(GetEnterpriseId(), name);
+        auto* brand = new XMaterialBrandEntity(GetEnterpriseId(), rows.Text(row, 1));
         brand->SetMaterialCount(0);
         brands.append(brand);
     }
     emit SendInitProgress(progressId, GetTitle(), 50);
     Paging();
     Changed();
+    XMaterialWorkbook::ShowImported(this, rows);
     emit SendInitProgress(progressId, GetTitle(), 100);
 }
 

@@ -41,6 +41,7 @@ XWorkbookImport::XWorkbookImport(const XXlsxDocument& book, const QStringList& h
         if (formula < uncomputed.size() && uncomputed.at(formula).first == row) {
             Refuse(row, uncomputed.at(formula).second,
                    QStringLiteral("是没有计算结果的公式（请用能计算公式的程序打开并保存后再导入）"));
+            rows_.clear();
             return;
         }
         // Every column of the sheet counts: a value beside the expected columns is no empty row.
@@ -50,6 +51,7 @@ XWorkbookImport::XWorkbookImport(const XXlsxDocument& book, const QStringList& h
             const QString text = it.value().toString();
             if (text.size() > MAX_CELL_TEXT) {
                 Refuse(row, it.key(), QStringLiteral("有%1个字符，超过单元格的%2个").arg(text.size()).arg(MAX_CELL_TEXT));
+                rows_.clear();
                 return;
             }
             if (!text.trimmed().isEmpty())
@@ -75,7 +77,6 @@ void XWorkbookImport::Refuse(int row, int column, const QString& why)
     if (!error_.isEmpty())
         return;
     error_ = Where(row, column) + why + QStringLiteral("，未导入");
-    rows_.clear();
 }
 
 QString XWorkbookImport::GetSummary() const

@@ -28,7 +28,8 @@ public:
     // False when the import is refused; the reason, naming the row and column, in GetError().
     bool GetIsValid() const { return error_.isEmpty(); }
     QString GetError() const { return error_; }
-    // The data rows to import, top down (empty when refused).
+    // The data rows to import, top down; empty when the sheet itself is refused (a view's Refuse
+    // keeps them, so that a loop over them may refuse a row).
     const QList<int>& GetRows() const { return rows_; }
     // The cell of a data row (1-based), as XXlsxDocument::read gives it.
     QVariant Read(int row, int column) const;

@@ -1,7 +1,7 @@
 // libFuzzer target of the workbook reader: the input is written to a file and opened as a workbook.
 // A refused file must say why and keep no sheet; a read workbook is saved and read again, and must
 // come back with the same sheets. The rows of every sheet go through the imports' row check: its
-// rows are data rows of the sheet in order, and a refusal says why and keeps no row.
+// rows are data rows of the sheet in order, and a refused sheet says why and keeps no row.
 #include "tool/x_workbook_import.h"
 #include "tool/x_xlsx_document.h"
 #include <QFile>

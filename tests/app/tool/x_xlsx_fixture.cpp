@@ -79,16 +79,34 @@ QList<QPair<QString, QByteArray>> handMadeEntries(const QString& firstName)
 bool writeWithOpenpyxl(const QString& path, const QJsonArray& rows)
 {
     const QString script = QStringLiteral(R"(
-import datetime, json, sys, openpyxl
+import datetime, json, shutil, sys, zipfile, openpyxl
+from xml.sax.saxutils import escape
 book = openpyxl.Workbook()
 sheet = book.active
+long = []
 for r, row in enumerate(json.loads(sys.stdin.read()), start=1):
     for c, value in enumerate(row, start=1):
         if isinstance(value, str) and value.startswith("date:"):
             value = datetime.datetime.strptime(value[5:], "%Y-%m-%d")
+        if isinstance(value, str) and len(value) > 32767:
+            long.append(value)
         if value is not None:
             sheet.cell(row=r, column=c, value=value)
 book.save(sys.argv[1])
+# openpyxl cuts a text to the 32,767 characters of a workbook cell; other programs write more.
+if long:
+    name = "xl/worksheets/sheet1.xml"
+    with zipfile.ZipFile(sys.argv[1]) as z:
+        entries = [(i, z.read(i.filename)) for i in z.infolist()]
+    with zipfile.ZipFile(sys.argv[1] + ".new", "w", zipfile.ZIP_DEFLATED) as z:
+        for info, data in entries:
+            if info.filename == name:
+                text = data.decode("utf-8")
+                for value in long:
+                    text = text.replace(escape(value[:32767]) + "<", escape(value) + "<", 1)
+                data = text.encode("utf-8")
+            z.writestr(info.filename, data)
+    shutil.move(sys.argv[1] + ".new", sys.argv[1])
 )");
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});

@@ -13,9 +13,11 @@
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_page.h"
 #include "api_cpp/other/x_query_object.h"
+#include "api_cpp/service/produce/x_project_material_service.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_h/tool/x_bean_tool.h"
 #include "tool/x_xlsx_document.h"
 #include "ui/view/material/x_material_view.h"
 #include "x_application.h"
@@ -286,18 +288,28 @@ void OpenBenchmark()
                 ids.append(id);
         reference = timer.nsecsElapsed() / 1e6;
     }
-    std::vector<double> opens[2];
+    std::vector<double> opens[2], idLists[2], counts[2];
     for (int round = 0; round < 3; ++round) {
         for (int k = 0; k < 2; ++k) {
             XCatalogue catalogue(k == 0 ? 100000 : 200000, true);
             opens[k].push_back(catalogue.openMs);
+            // The open's two list steps again on their own: the ids once each, their use counts.
+            QElapsedTimer timer;
+            timer.start();
+            const QList<QVariant> ids = qav::core::XBeanTool::GetPropertyValueList(catalogue.enterprise.GetMaterialList(), "id");
+            idLists[k].push_back(timer.nsecsElapsed() / 1e6);
+            timer.restart();
+            qav::service::produce::XProjectMaterialService::GetService().GetMaterialUseNum(ids);
+            counts[k].push_back(timer.nsecsElapsed() / 1e6);
         }
     }
     const double small = Median(opens[0]), large = Median(opens[1]);
     std::printf("catalogue open (the view's first page, use counts from SQLite), medians of 3: 100,000 materials "
-                "%.0f ms (target under 2000 ms), 200,000 materials %.0f ms, ratio %.2f (target at most 2); "
-                "reference: the former duplicate check alone on 20,000 ids %.0f ms (it grows with the square)\n",
-                small, large, large / small, reference);
+                "%.0f ms (target under 2000 ms), 200,000 materials %.0f ms, ratio %.2f (target at most 2); of "
+                "which the id list %.0f and %.0f ms, the use counts %.0f and %.0f ms; reference: the former "
+                "duplicate check alone on 20,000 ids %.0f ms (it grows with the square)\n",
+                small, large, large / small, Median(idLists[0]), Median(idLists[1]), Median(counts[0]),
+                Median(counts[1]), reference);
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 // (elongate and overturn 0 or 1); every other line a row: "d length amount begin end" for a demand,
 // "o length amount begin end" for an offcut in stock ("odd" on the first line's end turns the
 // offcuts on). Numbers beyond int read as the largest int, so the bounds are reached as a workbook
-// or a plan would reach them. A job of more than a few thousand pieces or stock lengths runs
-// cancelled from the start: its check runs in full, its search stops at once.
+// or a plan would reach them. A job of more than a few hundred pieces or a dozen stock lengths
+// runs cancelled from the start: its check runs in full, its search stops at once.
 #include "api_cpp/entity/produce/x_optimize_demand_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/entity/produce/x_optimize_oddments_entity.h"
@@ -54,8 +54,9 @@ double Angle(const QString& text)
     return ok ? value : 90.0;
 }
 
-// The work the fuzzer lets one run do in full.
-constexpr qint64 RUN_PIECES = 3000;
+// The work the fuzzer lets one run do in full (the search of whole bars spends its budget slowly on
+// a thousand pieces of a few millimetres on bars of a few more: seconds, not a hang).
+constexpr qint64 RUN_PIECES = 400;
 constexpr qint64 RUN_LENGTHS = 12;
 
 } // namespace

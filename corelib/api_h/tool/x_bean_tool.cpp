@@ -515,19 +515,29 @@ namespace {
 class XFirstOccurrences
 {
 public:
-    explicit XFirstOccurrences(int size) { byText_.reserve(size); }
+    explicit XFirstOccurrences(int size) { first_.reserve(size); }
     // True the first time a value equal to `value` is offered.
     bool Take(const QVariant& value)
     {
-        QList<QVariant>& same = byText_[value.toString()];
-        if (same.contains(value))
+        const QString text = value.toString();
+        const auto found = first_.constFind(text);
+        if (found == first_.constEnd()) {
+            first_.insert(text, value);
+            return true;
+        }
+        if (found.value() == value)
             return false;
-        same.append(value);
+        // Another value of the same text (rare): the others of that text are searched too.
+        QList<QVariant>& others = others_[text];
+        if (others.contains(value))
+            return false;
+        others.append(value);
         return true;
     }
 
 private:
-    QHash<QString, QList<QVariant>> byText_;
+    QHash<QString, QVariant> first_;
+    QHash<QString, QList<QVariant>> others_;
 };
 
 } // namespace

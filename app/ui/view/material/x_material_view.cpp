@@ -31,6 +31,7 @@
 #include "ui/view/material/x_material_catalogue_table.h"
 #include "ui/view/material/x_material_workbook.h"
 #include "x_application.h"
+#include <QHash>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
@@ -170,7 +171,8 @@ bool XMaterialView::InitUiAndData(XInfo& info)
     // Each id once, in list order, by hash (a list search per id made opening 100,000 materials quadratic).
     const QList<QVariant> ids = qav::core::XBeanTool::GetPropertyValueList(materials, "id");
     const QList<int> counts = ids.isEmpty() ? QList<int>() : projectMaterialService->GetMaterialUseNum(ids);
-    QMap<QString, int> countById;
+    QHash<QString, int> countById;
+    countById.reserve(ids.size());
     for (int i = 0; i < ids.size() && i < counts.size(); ++i)
         countById.insert(ids.at(i).toString(), counts.at(i));
     for (XMaterialEntity* material : materials)

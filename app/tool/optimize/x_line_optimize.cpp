@@ -740,15 +740,19 @@ bool XLineOptimize::CheckBounds(const XOptimizeEntity* job, XInfo& info)
     XDemandList demands;
     job->GetDemandListByNotDel(demands);
     qint64 pieces = 0;
+    qint64 total = 0; // the job's sums of lengths are ints
     for (XOptimizeDemandEntity* demand : demands) {
         if (outside(demand->GetLength(), 1, maxLength))
             fail(demand->ToString() + lengths);
         if (outside(demand->GetAmound(), 0, XOptimizeEntity::MAX_AMOUNT))
             fail(demand->ToString() + amounts);
         pieces += qMax(0, demand->GetAmound());
+        total += qint64(qMax(0, demand->GetLength())) * qMax(0, demand->GetAmound());
     }
     if (pieces > XOptimizeEntity::MAX_PIECES)
         fail(QStringLiteral("下料需求共%1件（一次优化至多%2件）").arg(pieces).arg(XOptimizeEntity::MAX_PIECES));
+    else if (total > INT_MAX)
+        fail(QStringLiteral("下料需求总长%1（一次优化至多%2）").arg(total).arg(INT_MAX));
     QList<XOptimizeOddmentsEntity*> oddments;
     job->GetOddmentsListByNotDel(oddments);
     for (const XOptimizeOddmentsEntity* oddment : oddments) {

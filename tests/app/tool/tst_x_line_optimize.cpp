@@ -231,14 +231,16 @@ private slots:
         QTest::addColumn<int>("kerf");
         QTest::addColumn<int>("maxElongate");
         QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("length");
         QTest::addColumn<QString>("named");
-        QTest::newRow("amount of int max") << INT_MAX << 6000 << 4 << 0 << 1 << QStringLiteral("数量：2147483647");
-        QTest::newRow("amount one above the bound") << XOptimizeEntity::MAX_AMOUNT + 1 << 6000 << 4 << 0 << 1
+        QTest::newRow("amount of int max") << INT_MAX << 6000 << 4 << 0 << 1 << 1000 << QStringLiteral("数量：2147483647");
+        QTest::newRow("amount one above the bound") << XOptimizeEntity::MAX_AMOUNT + 1 << 6000 << 4 << 0 << 1 << 1000
                                                     << QStringLiteral("数量：100001");
-        QTest::newRow("pieces of all rows") << 60000 << 6000 << 4 << 0 << 2 << QStringLiteral("共120000件");
-        QTest::newRow("stock length") << 5 << 2000000000 << 4 << 0 << 1 << QStringLiteral("源料长度：2000000000");
-        QTest::newRow("kerf") << 5 << 6000 << 1000000000 << 0 << 1 << QStringLiteral("锯缝宽度：1000000000");
-        QTest::newRow("stock length range") << 5 << 6000 << 4 << 90000 << 1 << QStringLiteral("超过1000档");
+        QTest::newRow("pieces of all rows") << 60000 << 6000 << 4 << 0 << 2 << 1000 << QStringLiteral("共120000件");
+        QTest::newRow("length of all rows") << 50000 << 100000 << 4 << 0 << 2 << 90000 << QStringLiteral("总长9000050000");
+        QTest::newRow("stock length") << 5 << 2000000000 << 4 << 0 << 1 << 1000 << QStringLiteral("源料长度：2000000000");
+        QTest::newRow("kerf") << 5 << 6000 << 1000000000 << 0 << 1 << 1000 << QStringLiteral("锯缝宽度：1000000000");
+        QTest::newRow("stock length range") << 5 << 6000 << 4 << 90000 << 1 << 1000 << QStringLiteral("超过1000档");
     }
     void boundsRefuseWhatAJobCannotHold()
     {
@@ -247,10 +249,11 @@ private slots:
         QFETCH(int, kerf);
         QFETCH(int, maxElongate);
         QFETCH(int, rows);
+        QFETCH(int, length);
         QFETCH(QString, named);
         QList<XDemand> demands;
         for (int i = 0; i < rows; ++i)
-            demands.append({1000 + i, amount});
+            demands.append({length + i, amount});
         auto job = makeJob(demands, stock, kerf, 50);
         if (maxElongate > 0) {
             job->SetIsElongate(true);

@@ -424,6 +424,16 @@ bool Realise(XOptimizeResultEntity* pattern, const QList<XOptimizeDemandEntity*>
     return true;
 }
 
+// Marks the check failed and appends text 785 and ":" with what is out of range, entries joined by "<-".
+void AppendOutOfRange(XInfo& info, const QString& what)
+{
+    info.SetIsFunResult(false);
+    if (!info.GetIsEmpty())
+        info.Append(QStringLiteral("<-"));
+    info.Append(785);
+    info.Append(QStringLiteral(":") + what);
+}
+
 } // namespace
 
 XLineOptimize::XLineOptimize() : QObject(nullptr) {}
@@ -703,13 +713,7 @@ XLineOptimize::XSeries XLineOptimize::SearchLength(XOptimizeEntity* job, const X
 bool XLineOptimize::CheckBounds(const XOptimizeEntity* job, XInfo& info)
 {
     info.SetIsFunResult(true);
-    const auto fail = [&info](const QString& what) {
-        info.SetIsFunResult(false);
-        if (!info.GetIsEmpty())
-            info.Append(QStringLiteral("<-"));
-        info.Append(785);
-        info.Append(QStringLiteral(":") + what);
-    };
+    const auto fail = [&info](const QString& what) { AppendOutOfRange(info, what); };
     const int maxLength = XOptimizeEntity::MAX_LENGTH;
     const auto outside = [](qint64 value, qint64 low, qint64 high) { return value < low || value > high; };
     // A negative kerf lets a piece and its kerf come to nothing, which breaks the level rule and
@@ -782,13 +786,7 @@ bool XLineOptimize::AnalysisOptimizeLevel(XOptimizeEntity* job, XInfo& info)
         info.Append(QStringLiteral("未查询到下料需求"));
         return false;
     }
-    const auto fail = [&info](const QString& what) {
-        info.SetIsFunResult(false);
-        if (!info.GetIsEmpty())
-            info.Append(QStringLiteral("<-"));
-        info.Append(785);
-        info.Append(QStringLiteral(":") + what);
-    };
+    const auto fail = [&info](const QString& what) { AppendOutOfRange(info, what); };
     for (XOptimizeDemandEntity* demand : demands) {
         const bool tooLong = qint64(demand->GetLength()) > qint64(s) + 2LL * t;
         const bool tooSharp = demand->GetBeginAngle() > MAX_ANGLE || demand->GetEndAngle() > MAX_ANGLE;

@@ -219,13 +219,8 @@ void XMaterialBrandView::MBExcelImport(bool unused)
         return;
     // The columns the template and the export write; only the name is read.
     qav::core::XWorkbookImport rows(*book, {XLanguage::Tr(45), XLanguage::Tr(42), XLanguage::Tr(104) + XLanguage::Tr(73)});
-    for (int row : rows.GetRows())
-        if (rows.Text(row, 1).isEmpty())
-            rows.Refuse(row, 1, QStringLiteral("为空"));
-    if (!rows.GetIsValid()) {
-        XMaterialWorkbook::ShowError(this, rows.GetError());
+    if (!XMaterialWorkbook::CheckRows(this, rows, 1))
         return;
-    }
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);
     for (int row : rows.GetRows()) {

@@ -536,13 +536,8 @@ void XMaterialTypeView::MTExcelImport(bool materialType)
     for (int c = 0; c < 8; ++c)
         header << XLanguage::Tr(TYPE_COLUMNS[c]);
     qav::core::XWorkbookImport rows(*book, header);
-    for (int row : rows.GetRows())
-        if (rows.Text(row, 2).isEmpty())
-            rows.Refuse(row, 2, QStringLiteral("为空"));
-    if (!rows.GetIsValid()) {
-        XMaterialWorkbook::ShowError(this, rows.GetError());
+    if (!XMaterialWorkbook::CheckRows(this, rows, 2))
         return;
-    }
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);
     const QMap<QString, int> kinds{{XLanguage::Tr(121), 0}, {XLanguage::Tr(122), 1}, {XLanguage::Tr(1161), 2},

@@ -596,13 +596,8 @@ void XMaterialView::MExcelImport()
     for (int c = 0; c < 5; ++c)
         header << XLanguage::Tr(WORKBOOK_COLUMNS[c]);
     qav::core::XWorkbookImport rows(*book, header);
-    for (int row : rows.GetRows())
-        if (rows.Text(row, 1).isEmpty())
-            rows.Refuse(row, 1, QStringLiteral("为空"));
-    if (!rows.GetIsValid()) {
-        XMaterialWorkbook::ShowError(this, rows.GetError());
+    if (!XMaterialWorkbook::CheckRows(this, rows, 1))
         return;
-    }
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);
     QStringList untyped;

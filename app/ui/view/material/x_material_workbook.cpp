@@ -22,6 +22,16 @@ void XMaterialWorkbook::ShowError(XBaseView* view, const QString& text)
     emit view->SendCommandMsg(info);
 }
 
+bool XMaterialWorkbook::CheckRows(XBaseView* view, qav::core::XWorkbookImport& rows, int keyColumn)
+{
+    for (int row : rows.GetRows())
+        if (rows.Text(row, keyColumn).isEmpty())
+            rows.Refuse(row, keyColumn, QStringLiteral("为空"));
+    if (!rows.GetIsValid())
+        ShowError(view, rows.GetError());
+    return rows.GetIsValid();
+}
+
 void XMaterialWorkbook::ShowImported(XBaseView* view, const qav::core::XWorkbookImport& rows)
 {
     qav::core::XInfo info;

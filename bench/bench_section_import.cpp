@@ -93,7 +93,7 @@ std::string LinesDxf(int lines)
     std::string text = "0\nSECTION\n2\nENTITIES\n";
     text.reserve(size_t(lines) * 48 + 64);
     for (int i = 0; i < lines; ++i)
-        text += "0\nLINE\n8\n0\n10\n" + std::to_string(i) + "\n20\n0\n11\n" + std::to_string(i + 1) + "\n21\n1\n";
+        text += "0\nLINE\n8\n0\n10\n" + std::to_string(i) + "\n20\n0\n11\n" + std::to_string(i + 1) + "\n21\n0\n";
     text += "0\nENDSEC\n0\nEOF\n";
     return text;
 }

@@ -2,9 +2,9 @@
 // need 30 profiles: the time until the view is up and until its background bar cutting has completed,
 // the speed-up of the cutting against one thread, the longest GUI event-loop gap while the workers
 // run, the stock bars of each cutting job against the plain length bound, and the statements of one
-// run at 250 and at 500 door/windows. Run under an X display. Prints the figures; never fails on them.
-// Options while iterating: "--only-500" skips the run at 250 door/windows, "--no-serial" the run on one
-// thread (and so the speed-up figures).
+// run at 250, 500 and 1,000 door/windows, with the time of 1,000 against that of 500. Run under an X
+// display. Prints the figures; never fails on them. Options while iterating: "--only-500" skips the
+// runs at 1,000 and 250 door/windows, "--no-serial" the run on one thread (and so the speed-up figures).
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -307,9 +307,12 @@ int main(int argc, char** argv)
     std::printf("cores %d, jobs %d, profiles %d, kerf %d mm, stock %g mm\n", QThread::idealThreadCount(), JOBS, PROFILES,
                 kerf, STOCK_LENGTH);
 
-    int statements[2] = {0, 0};
-    for (int doorWindows : {500, 250}) {
-        if (doorWindows == 250 && only500)
+    int statements[3] = {0, 0, 0};
+    double complete[3] = {0, 0, 0};
+    const int sizes[3] = {500, 1000, 250};
+    for (int size = 0; size < 3; ++size) {
+        const int doorWindows = sizes[size];
+        if (doorWindows != 500 && only500)
             break;
         qav::test::XTestDatabase db;
         QString why;
@@ -324,7 +327,8 @@ int main(int argc, char** argv)
         const XRun counted = RunOnce(world, db, false, true);
         if (!parallel.ok || !counted.ok)
             return 1;
-        statements[doorWindows == 500 ? 0 : 1] = counted.statements;
+        statements[size] = counted.statements;
+        complete[size] = parallel.completeMs;
         std::printf("%d door/windows: view up after %.0f ms, cutting %.0f ms, completion %.0f ms on the GUI thread, "
                     "complete after %.0f ms; %d statements per run\n",
                     doorWindows, parallel.initMs, parallel.cutMs, parallel.completionMs, parallel.completeMs,
@@ -346,6 +350,11 @@ int main(int argc, char** argv)
         }
         qav::X_APPLICATION.enterprise = nullptr;
     }
-    std::printf("statements per run: %d at 500, %d at 250 door/windows (goal: equal)\n", statements[0], statements[1]);
+    std::printf("statements per run: %d at 500, %d at 1000, %d at 250 door/windows (goal: equal)\n", statements[0],
+                statements[1], statements[2]);
+    std::printf("500 door/windows complete after %.0f ms (goal < 2000)\n", complete[0]);
+    if (!only500)
+        std::printf("1000 door/windows complete after %.0f ms, %.2f times the time of 500 (goal <= 2.2)\n", complete[1],
+                    complete[1] / qMax(complete[0], 1e-3));
     return 0;
 }

@@ -110,6 +110,7 @@ private slots:
     void FirstLoginGrantsAdministratorOnlyToTheCreatorOnce();
     void FirstLocalStartLetsTheAdministratorWorkAtOnce();
     void ModulesOfAFirstLocalStartAreKept();
+    void WithoutADisplayOneLineAndAnExitCode_data();
     void WithoutADisplayOneLineAndAnExitCode();
     void PluginsGetBlocksInFileOrder();
     void InitWithACloudAddress_data();
@@ -851,16 +852,26 @@ void TstAppApplication::FirstLocalStartLetsTheAdministratorWorkAtOnce()
         }
         QVERIFY2(messages.contains(QStringLiteral("初始化完成")), qPrintable(messages.join('|')));
         QCOMPARE(X_APPLICATION.enterprise->GetMaterialTypeList().size(), shipped.value("materialTypeList").toArray().size());
-        // What the default window-type script creates and reads: profile type "PKK" with "XM" and "HD".
-        auto* frame = CachedType(QStringLiteral("PKK"));
-        QVERIFY(frame);
-        QCOMPARE(frame->GetType(), 0);
-        QCOMPARE(ParamValue(frame, QStringLiteral("XM")), QStringLiteral("55"));
-        QCOMPARE(ParamValue(frame, QStringLiteral("HD")), QStringLiteral("60"));
-        QVERIFY(!frame->GetSectionPolylineShellList().isEmpty());
-        for (const char* name : {"PKS", "ZT", "BL", "ZS", "MFJ"})
+        // What the default window-type script creates and reads: the profiles "PKK" (frame), "ZT"
+        // (mullion) and "SK" (sash) with "XM" and "HD" and a section, the glass "BL" with "HD", and
+        // the region type "SK" that makes a region a sash.
+        const struct { const char* name; int kind; const char* width; const char* thickness; } scripted[] = {
+            {"PKK", 0, "60", "70"}, {"ZT", 0, "80", "70"}, {"SK", 0, "70", "70"}, {"BL", 1, "<none>", "22"}};
+        for (const auto& row : scripted) {
+            auto* type = CachedType(QLatin1String(row.name));
+            QVERIFY2(type, row.name);
+            QCOMPARE(type->GetType(), row.kind);
+            QCOMPARE(ParamValue(type, QStringLiteral("XM")), QLatin1String(row.width));
+            QCOMPARE(ParamValue(type, QStringLiteral("HD")), QLatin1String(row.thickness));
+            QCOMPARE(type->GetSectionPolylineShellList().isEmpty(), row.kind != 0);
+        }
+        for (const char* name : {"YX", "ZS", "HY", "CDQ", "MFJ", "FPJ"})
             QVERIFY2(CachedType(QLatin1String(name)), name);
-        QCOMPARE(X_APPLICATION.enterprise->GetRegionTypeList().size(), 4);
+        QCOMPARE(X_APPLICATION.enterprise->GetRegionTypeList().size(), 5);
+        QStringList regionCodes;
+        for (auto* region : X_APPLICATION.enterprise->GetRegionTypeList())
+            regionCodes << region->GetCode();
+        QVERIFY2(regionCodes.contains(QStringLiteral("SK")), qPrintable(regionCodes.join(',')));
         for (auto* region : X_APPLICATION.enterprise->GetRegionTypeList())
             QVERIFY2(!region->GetImage().isNull() && QFileInfo::exists(region->GetPath()), qPrintable(region->GetCode()));
 
@@ -923,13 +934,25 @@ void TstAppApplication::ModulesOfAFirstLocalStartAreKept()
     QCOMPARE(X_APPLICATION.moduleFlags, 0x35);
 }
 
+void TstAppApplication::WithoutADisplayOneLineAndAnExitCode_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no DISPLAY") << QString() << QStringLiteral("（没有设置 DISPLAY）");
+    QTest::newRow("no X server there") << QStringLiteral(":7939") << QStringLiteral("（DISPLAY=:7939 无法连接）");
+}
+
 void TstAppApplication::WithoutADisplayOneLineAndAnExitCode()
 {
+    QFETCH(QString, display);
+    QFETCH(QString, said);
     QTemporaryDir dir;
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QAV_DATA_ROOT", "QAV_CLOUD_URL"})
         environment.remove(QLatin1String(name));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
                        environment.value(QStringLiteral("ASAN_OPTIONS")).replace(QStringLiteral("detect_leaks=1"),
                                                                                  QStringLiteral("detect_leaks=0")));
@@ -944,7 +967,7 @@ void TstAppApplication::WithoutADisplayOneLineAndAnExitCode()
     if (lines.size() == 2 && lines.first().endsWith(QStringLiteral("初始化多语言缓存")))
         lines.removeFirst();
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.first().startsWith(QStringLiteral("QavApp：无法打开图形显示（没有设置 DISPLAY）")), qPrintable(terminal));
+    QVERIFY2(lines.first().startsWith(QStringLiteral("QavApp：无法打开图形显示") + said), qPrintable(terminal));
     QVERIFY(lines.first().contains(dir.path()));
     // Qt's own reason is in the log.
     QDir logs(QDir(dir.path()).filePath(QStringLiteral("log")));

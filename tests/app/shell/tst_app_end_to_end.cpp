@@ -1,6 +1,8 @@
 // The built QavApp as a new user meets it: a child process on an empty data root, local mode.
+#include "api_cpp/entity/basics/x_role_entity.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
 #include "x_app_process.h"
 #include "x_test_cloud_server.h"
 #include <QDir>
@@ -74,6 +76,17 @@ void TstAppEndToEnd::FirstStartOpensTheMainWindowAndClosesOnSigterm()
         QVERIFY(enterprises.next());
         QCOMPARE(enterprises.value(0).toString(), enterpriseId);
         QCOMPARE(enterprises.value(1).toString(), QStringLiteral("新建企业"));
+        // The administrator's role and the shipped base data came with the first start.
+        QSqlQuery role(db);
+        QVERIFY(role.exec(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE enterprise_id = '%2' AND name = '管理员'")
+                              .arg(qav::entity::basics::XRoleEntity().GetTableName(), enterpriseId))
+                && role.next());
+        QCOMPARE(role.value(0).toInt(), 1);
+        QSqlQuery frame(db);
+        QVERIFY(frame.exec(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE enterprise_id = '%2' AND name = 'PKK'")
+                               .arg(qav::entity::material::XMaterialTypeEntity().GetTableName(), enterpriseId))
+                && frame.next());
+        QCOMPARE(frame.value(0).toInt(), 1);
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("end_to_end"));

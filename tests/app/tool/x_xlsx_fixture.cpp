@@ -76,6 +76,27 @@ QList<QPair<QString, QByteArray>> handMadeEntries(const QString& firstName)
             {QStringLiteral("xl/worksheets/second.xml"), SECOND_SHEET}};
 }
 
+namespace {
+
+// Runs a Python script with the file as its argument and `input` on its standard input; false
+// (with its errors as a warning) when it fails.
+bool runPython(const QString& script, const QString& path, const QByteArray& input = QByteArray())
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
+    if (!python.waitForStarted(30000))
+        return false;
+    python.write(input);
+    python.closeWriteChannel();
+    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+        qWarning() << python.readAllStandardError();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool writeWithOpenpyxl(const QString& path, const QJsonArray& rows)
 {
     const QString script = QStringLiteral(R"(
@@ -108,17 +129,7 @@ if long:
             z.writestr(info.filename, data)
     shutil.move(sys.argv[1] + ".new", sys.argv[1])
 )");
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
-    if (!python.waitForStarted(30000))
-        return false;
-    python.write(QJsonDocument(rows).toJson(QJsonDocument::Compact));
-    python.closeWriteChannel();
-    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
-        qWarning() << python.readAllStandardError();
-        return false;
-    }
-    return true;
+    return runPython(script, path, QJsonDocument(rows).toJson(QJsonDocument::Compact));
 }
 
 QJsonObject readWithOpenpyxl(const QString& path)
@@ -131,7 +142,11 @@ for ws in book.worksheets:
     cells = {c.coordinate: c.value for row in ws.iter_rows() for c in row if c.value is not None}
     widths = {k: d.width for k, d in ws.column_dimensions.items() if d.customWidth}
     out[ws.title] = {"cells": cells, "widths": widths}
-print(json.dumps(out))
+def plain(value):
+    if hasattr(value, "isoformat"):
+        return {"datetime": value.isoformat(sep=" ")}
+    return str(value)
+print(json.dumps(out, default=plain))
 )");
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
@@ -140,6 +155,13 @@ print(json.dumps(out))
         return {};
     }
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+bool writeWithOpenpyxl(const QString& path, const QString& body)
+{
+    const QString script = QStringLiteral("import datetime, sys, openpyxl\nbook = openpyxl.Workbook()\nws = book.active\n") + body
+        + QStringLiteral("\nbook.save(sys.argv[1])\n");
+    return runPython(script, path);
 }
 
 QJsonArray readCsvWithLibreOffice(const QString& path)

@@ -22,7 +22,11 @@ QList<QPair<QString, QByteArray>> handMadeEntries(const QString& firstName = QSt
 // cut it to 32,767 characters). False on failure.
 bool writeWithOpenpyxl(const QString& path, const QJsonArray& rows);
 // What openpyxl reads: {sheet: {"cells": {"A1": value}, "widths": {"D": width}}}; empty on failure.
+// A date-time cell reads as {"datetime": "2024-03-05 08:30:00"}.
 QJsonObject readWithOpenpyxl(const QString& path);
+// A workbook made by openpyxl: `body` is Python acting on the first sheet `ws` (the modules
+// datetime and openpyxl imported); false when the script failed.
+bool writeWithOpenpyxl(const QString& path, const QString& body);
 // The first sheet as headless LibreOffice saves it as CSV (UTF-8), read back row by row: an array
 // of rows, each an array of the cells' texts; empty on failure.
 QJsonArray readCsvWithLibreOffice(const QString& path);

@@ -198,8 +198,7 @@ bool XMaterialBrandView::WriteWorkbook(bool withBrands)
                                          for (int k = 0; k < brands.size(); ++k) {
                                              const XMaterialBrandEntity* brand = brands.at(k);
                                              book.write(k + 2, 1, brand->GetName());
-                                             book.write(k + 2, 2, brand->GetCreatetime().toString(
-                                                                      QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+                                             book.write(k + 2, 2, brand->GetCreatetime());
                                              book.write(k + 2, 3, brand->GetMaterialCount());
                                          }
                                      });
@@ -217,16 +216,20 @@ void XMaterialBrandView::MBExcelImport(bool unused)
     const std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::AskAndRead(this);
     if (!book)
         return;
-    // The columns the template and the export write; only the name is read.
+    // The columns the template and the export write.
     qav::core::XWorkbookImport rows(*book, {XLanguage::Tr(45), XLanguage::Tr(42), XLanguage::Tr(104) + XLanguage::Tr(73)});
     if (!XMaterialWorkbook::CheckRows(this, rows, 1))
         return;
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);
     for (int row : rows.GetRows()) {
-        // Outside input never writes the creation time; the count is found when the view opens again.
+        // The sheet's creation time (B) and material count (C); a row without a readable time keeps the
+        // time of the import. The count is the sheet's until the view is opened again.
         auto* brand = new XMaterialBrandEntity(GetEnterpriseId(), rows.Text(row, 1));
-        brand->SetMaterialCount(0);
+        const QDateTime created = book->readDateTime(row, 2);
+        if (created.isValid())
+            brand->SetCreatetime(created);
+        brand->SetMaterialCount(rows.Read(row, 3).toInt());
         brands.append(brand);
     }
     emit SendInitProgress(progressId, GetTitle(), 50);

@@ -34,6 +34,7 @@
 #include <QHash>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QShowEvent>
 #include <QHBoxLayout>
 #include <QJsonObject>
 #include <QMimeData>
@@ -121,20 +122,13 @@ bool XMaterialView::InitUiAndData(XInfo& info)
     canEdit = false;
     emit SendGetIsPrivileges({402}, canEdit);
 
-    brandCaptions.clear();
-    brandCaptions.insert(qav::core::NULL_STRING, XLanguage::Tr(173));
+    FillCaptions();
     QMap<QVariant, QString> brandScreen{{QString(), XLanguage::Tr(173)}};
-    for (const auto* brand : enterprise->GetMaterialBrandList()) {
-        brandCaptions.insert(brand->GetId(), brand->GetName());
+    for (const auto* brand : enterprise->GetMaterialBrandList())
         brandScreen.insert(brand->GetId(), brand->GetName());
-    }
-    typeCaptions.clear();
     QMap<QVariant, QString> typeScreen{{QString(), XLanguage::Tr(173)}};
-    for (const XMaterialTypeEntity* type : enterprise->GetMaterialTypeList()) {
-        typeCaptions.insert(type->GetId(), type->GetTitle() + QStringLiteral("[") + type->GetName() +
-                                               QStringLiteral("(") + type->GetTypeToStr() + QStringLiteral(")]"));
+    for (const XMaterialTypeEntity* type : enterprise->GetMaterialTypeList())
         typeScreen.insert(type->GetId(), type->GetTitle() + QStringLiteral("[") + type->GetName() + QStringLiteral("]"));
-    }
 
     mainLayout = new QHBoxLayout(this);
     const QList<XTableColumn> columns{
@@ -192,6 +186,7 @@ QList<XMaterialEntity*> XMaterialView::QueryPage(qav::core::XQueryObject& query,
 
 void XMaterialView::Paging()
 {
+    FillCaptions(); // a type or brand stored meanwhile elsewhere shows with its name
     XEnterpriseEntity* enterprise = Enterprise();
     if (!table || !enterprise)
         return;
@@ -490,6 +485,32 @@ void XMaterialView::ReportRepeatedCodes()
         XInfo info(text);
         emit SendCommandMsg(info);
     }
+}
+
+bool XMaterialView::FillCaptions()
+{
+    XEnterpriseEntity* enterprise = Enterprise();
+    if (!enterprise)
+        return false;
+    QMap<QVariant, QString> brands{{qav::core::NULL_STRING, XLanguage::Tr(173)}};
+    for (const auto* brand : enterprise->GetMaterialBrandList())
+        brands.insert(brand->GetId(), brand->GetName());
+    QMap<QVariant, QString> types;
+    for (const XMaterialTypeEntity* type : enterprise->GetMaterialTypeList())
+        types.insert(type->GetId(), type->GetTitle() + QStringLiteral("[") + type->GetName() + QStringLiteral("(")
+                                        + type->GetTypeToStr() + QStringLiteral(")]"));
+    if (brands == brandCaptions && types == typeCaptions)
+        return false;
+    brandCaptions.swap(brands);
+    typeCaptions.swap(types);
+    return true;
+}
+
+void XMaterialView::showEvent(QShowEvent* event)
+{
+    XBaseView::showEvent(event);
+    if (table && FillCaptions())
+        Paging();
 }
 
 void XMaterialView::SubViewAskRefresh(const QMap<QString, QVariant>& params)

@@ -1,5 +1,7 @@
 // The editor of a bar cutting job that is not bound to a material plan.
 #include "ui/view/produce/x_custom_optimize_edit_view.h"
+#include "api_cpp/ui/widget/x_image_label.h"
+#include "ui/view/produce/x_optimize_material_image.h"
 #include "api_cpp/entity/produce/x_optimize_demand_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/entity/produce/x_optimize_oddments_entity.h"
@@ -233,6 +235,13 @@ QWidget* XCustomOptimizeEditView::BuildState()
     grid->addWidget(sourceAmount_, 0, 1);
     grid->addWidget(demandAmount_, 1, 0);
     grid->addWidget(notice_, 2, 0, 1, 2);
+    // The material's picture, fitted into 200 × 200 with its proportions.
+    const QPixmap picture = OptimizeMaterialPixmap(job_.get());
+    if (!picture.isNull()) {
+        materialPicture_ = new qav::ui::custom::XImageLabel(
+            picture.scaled(200, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation), box);
+        grid->addWidget(materialPicture_, 3, 0, 1, 2);
+    }
     RefreshState();
     return box;
 }

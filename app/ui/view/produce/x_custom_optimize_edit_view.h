@@ -23,6 +23,7 @@ class XOptimizeEntity;
 namespace qav::ui::custom {
 class XEnhanceTableWidget;
 class XLineEdit;
+class XImageLabel;
 } // namespace qav::ui::custom
 
 namespace qav::ui::view {
@@ -44,6 +45,8 @@ public:
     qav::entity::produce::XOptimizeEntity* GetOptimizeEntity() const { return job_.get(); }
     bool GetIsRunning() const;
     QLabel* GetNoticeLabel() const { return notice_; }
+    // The material's picture in the state box; null when the material has none.
+    qav::ui::custom::XImageLabel* GetMaterialPicture() const { return materialPicture_; }
 
     void RefreshOptimizeResult();
     void ExcelTemplateDownload();
@@ -99,6 +102,7 @@ private:
     QLabel* sourceAmount_ = nullptr;
     QLabel* demandAmount_ = nullptr;
     QLabel* notice_ = nullptr;
+    qav::ui::custom::XImageLabel* materialPicture_ = nullptr;
     qav::ui::custom::XLineEdit* sourceLength_ = nullptr;
     QCheckBox* isOdd_ = nullptr;
     QCheckBox* isOverturn_ = nullptr;

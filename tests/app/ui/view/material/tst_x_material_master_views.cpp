@@ -291,6 +291,39 @@ void TstMaterialMasterViews::catalogueCellsAndButtonsByKind()
     // The type cell offers "title[code(kind)]", the unsaved brand-less row shows "请选择".
     QCOMPARE(shown.view->GetTypeCaptionMap().value(line_->GetId()), QStringLiteral("L型[L(") + line_->GetTypeToStr() + ")]");
     QCOMPARE(shown.view->GetBrandCaptionMap().value(NULL_STRING), XLanguage::Tr(173));
+    // A type and a brand made in their own views while the catalogue is open: back on screen, the
+    // catalogue names them in its cells (not "已删除") and offers the brand.
+    {
+        auto* later = new XMaterialTypeEntity(enterprise_->GetId(), QStringLiteral("P"), QStringLiteral("P型"), QString(),
+                                              qav::entity::material::XMT_COUNT, QColor(0, 0, 255));
+        QVERIFY(Saved(later));
+        enterprise_->AppendMaterialType(later);
+        auto* brand = new XMaterialBrandEntity(enterprise_->GetId(), QStringLiteral("Z牌"));
+        QVERIFY(Saved(brand));
+        enterprise_->AppendMaterialBrand(brand);
+        auto* material = new XMaterialEntity(enterprise_->GetId(), later->GetId());
+        material->SetName(QStringLiteral("P型料"));
+        material->SetBrandId(brand->GetId());
+        QVERIFY(Saved(material));
+        enterprise_->AppendMaterial(material);
+        shown.view->hide();
+        shown.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.view.get()));
+        QCOMPARE(shown.view->GetTypeCaptionMap().value(later->GetId()),
+                 QStringLiteral("P型[P(") + later->GetTypeToStr() + ")]");
+        QCOMPARE(shown.view->GetBrandCaptionMap().value(brand->GetId()), QStringLiteral("Z牌"));
+        auto* row = shown.Grid()->GetRowByEntityId(material->GetId());
+        QVERIFY(row);
+        QCOMPARE(row->GetUnitList().at(2)->GetEnumParam().value(brand->GetId()), QStringLiteral("Z牌"));
+        QCOMPARE(row->GetUnitList().at(3)->GetEnumParam().value(later->GetId()),
+                 QStringLiteral("P型[P(") + later->GetTypeToStr() + ")]");
+        // The rows below keep their positions for the checks that follow.
+        shown.view->hide();
+        enterprise_->GetMaterialList().removeOne(material);
+        delete material;
+        shown.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.view.get()));
+    }
     const QString path = qav::test::ScreenshotPath(QStringLiteral("material_catalogue.png"));
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     QVERIFY(screen.save(path));
@@ -859,28 +892,47 @@ void TstMaterialMasterViews::brandsListedAddedAndExchanged()
     QCOMPARE(cells.value("A2").toString(), QStringLiteral("C"));
     QCOMPARE(cells.value("A5").toString(), QStringLiteral("新物品品牌4"));
     QVERIFY(!cells.contains("A6"));
+    // The creation time is a date-time cell (to the second as shown), the count a number.
+    const XMaterialBrandEntity* newest = shown.view->GetBrandList().at(0);
+    QCOMPARE(newest->GetName(), QStringLiteral("C"));
+    QCOMPARE(cells.value("B2").toObject().value("datetime").toString().left(19),
+             newest->GetCreatetime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    QCOMPARE(cells.value("C2").toDouble(), 0.0);
     QVERIFY(shown.host.All().contains(XLanguage::Tr(82) + XLanguage::Tr(130)));
 
-    // The import takes names only: creation time now, no materials.
-    qav::core::XXlsxDocument book;
-    book.write(1, 1, XLanguage::Tr(45));
-    book.write(2, 1, QStringLiteral("D"));
-    book.write(2, 2, QStringLiteral("2001-01-01 00:00:00"));
-    book.write(2, 3, 99);
+    // The import takes each row's name, creation time (a date-time cell, or a text as earlier
+    // exports wrote it) and material count; a row without a readable time keeps the time of the import.
     const QString imported = dir.filePath(QStringLiteral("in.xlsx"));
-    QVERIFY(book.saveAs(imported));
+    QVERIFY(qav::test::xlsx::writeWithOpenpyxl(imported, QStringLiteral(
+        "ws['A1'] = '名称'\n"
+        "ws['A2'] = 'D'\nws['B2'] = datetime.datetime(2001, 1, 2, 3, 4, 5)\nws['C2'] = 99\n"
+        "ws['A3'] = 'E'\nws['B3'] = '2002-02-03 04:05:06'\nws['C3'] = 7\n"
+        "ws['A4'] = 'F'\nws['B4'] = 'soon'\n")));
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     {
         XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant { return imported; });
         shown.view->MBExcelImportBtnClicked(XLanguage::Tr(687));
     }
-    XMaterialBrandEntity* d = shown.view->GetBrandList().last();
+    const QList<XMaterialBrandEntity*>& brands = shown.view->GetBrandList();
+    QCOMPARE(brands.size(), 7);
+    XMaterialBrandEntity* d = brands.at(4);
     QCOMPARE(d->GetName(), QStringLiteral("D"));
-    QVERIFY(d->GetCreatetime() >= before);
-    QCOMPARE(d->GetMaterialCount(), 0);
+    QCOMPARE(d->GetCreatetime(), QDateTime(QDate(2001, 1, 2), QTime(3, 4, 5)));
+    QCOMPARE(d->GetMaterialCount(), 99);
+    QCOMPARE(brands.at(5)->GetCreatetime(), QDateTime(QDate(2002, 2, 3), QTime(4, 5, 6)));
+    QCOMPARE(brands.at(5)->GetMaterialCount(), 7);
+    QVERIFY(brands.at(6)->GetCreatetime() >= before);
+    QCOMPARE(brands.at(6)->GetMaterialCount(), 0);
+    // The table shows the imported time and count.
+    QStringList row;
+    for (const auto* unit : shown.view->GetTable()->GetTableWidget()->GetRowByEntityId(d->GetId())->GetUnitList())
+        row << unit->GetValue().toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QLatin1Char('|') + unit->GetValue().toString();
+    QVERIFY2(row.at(1).startsWith(QStringLiteral("2001-01-02 03:04:05|")) && row.at(2).endsWith(QStringLiteral("|99")),
+             qPrintable(row.join(QLatin1Char(' '))));
     QVERIFY(shown.view->GetIsChanged());
     QVERIFY(shown.view->BeginSave());
-    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_brand").toInt(), 5);
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_brand").toInt(), 7);
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material_brand WHERE name='D' AND createtime < '2002-01-01'")).toInt(), 1);
 
     const QString broken = dir.filePath(QStringLiteral("broken.xlsx"));
     QFile file(broken);
@@ -892,7 +944,7 @@ void TstMaterialMasterViews::brandsListedAddedAndExchanged()
         XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant { return broken; });
         shown.view->MBExcelImportBtnClicked(XLanguage::Tr(687));
     }
-    QCOMPARE(shown.view->GetBrandList().size(), 5);
+    QCOMPARE(shown.view->GetBrandList().size(), 7);
     QVERIFY(!shown.view->GetIsChanged());
     QVERIFY2(shown.host.All().contains(QStringLiteral("broken.xlsx")), qPrintable(shown.host.All()));
 }

@@ -153,6 +153,7 @@ private slots:
         X_APPLICATION.SetIsFirst(true);
         QVERIFY(qav::test::XAppTestRoot::Start());
         X_APPLICATION.SetIsFirst(false);
+        X_APPLICATION.isNewDatabase = false; // the test seeds its own data: no base-data import
 
         // The seeded job: a project, one job and its door/windows W01..W12.
         const QString e = X_APPLICATION.enterprise->GetId();

@@ -13,6 +13,8 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "tool/x_xlsx_document.h"
 #include "ui/view/produce/x_custom_optimize_edit_view.h"
+#include "api_cpp/ui/widget/x_image_label.h"
+#include "x_material_picture_fixture.h"
 #include "x_test_database.h"
 #include "x_xlsx_fixture.h"
 #include <QApplication>
@@ -101,9 +103,9 @@ private slots:
     {
         QString why;
 #ifdef QAV_TEST_MYSQL
-        QVERIFY2(db_.Open(XDST_MYSQL, QStringLiteral("bar_edit"), {"XOptimizeEntity", "XUiConfigEntity"}, &why), qPrintable(why));
+        QVERIFY2(db_.Open(XDST_MYSQL, QStringLiteral("bar_edit"), {"XOptimizeEntity", "XUiConfigEntity", "XMaterialImageEntity"}, &why), qPrintable(why));
 #else
-        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("bar_edit"), {"XOptimizeEntity", "XUiConfigEntity"}, &why), qPrintable(why));
+        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("bar_edit"), {"XOptimizeEntity", "XUiConfigEntity", "XMaterialImageEntity"}, &why), qPrintable(why));
 #endif
     }
 
@@ -111,6 +113,32 @@ private slots:
     {
         QString why;
         QVERIFY2(db_.Reset(&why), qPrintable(why));
+    }
+
+    // A job of a material with a 150 × 300 picture shows it under the notice, fitted into 200 × 200
+    // (100 × 200); without a material there is none.
+    void materialPictureInTheStateBox()
+    {
+        qav::test::XMaterialPictureFixture picture;
+        QVERIFY(picture.Create(150, 300, Qt::blue));
+        XOptimizeEntity job(QStringLiteral("E1"), QStringLiteral("框料"), 6000, 4, 200, false, true);
+        job.SetMaterialId(picture.GetMaterialId());
+        job.AppendDemand(new XOptimizeDemandEntity(job.GetId(), 1200, 4, 90, 90));
+        XInfo info;
+        QVERIFY(job.Save(info));
+        auto view = openView(job.GetId());
+        QVERIFY(view && view->GetMaterialPicture());
+        QCOMPARE(view->GetMaterialPicture()->GetPixmap()->size(), QSize(100, 200));
+        QVERIFY(view->GetMaterialPicture()->isVisible());
+        QVERIFY(view->GetNoticeLabel()->geometry().bottom() < view->GetMaterialPicture()->geometry().top());
+        const QImage shot = view->grab().toImage();
+        QVERIFY(shot.save(screenshotPath(QStringLiteral("custom_optimize_material.png"))));
+        // The label shows its picture from its left edge, vertically centred.
+        const QPoint centre = view->GetMaterialPicture()->mapTo(
+            view.get(), QPoint(50, view->GetMaterialPicture()->height() / 2));
+        QCOMPARE(shot.pixelColor(centre), QColor(Qt::blue));
+        auto plain = openView(storeJob({{1200, 4}}));
+        QVERIFY(plain && !plain->GetMaterialPicture());
     }
 
     // Paste, run, look, save, close and open again: the same patterns, no notice.

@@ -218,8 +218,9 @@ void SetScreening(qav::ui::custom::XEnhanceTableWidget* table, bool on)
 }
 
 // The picker's read on its own, as the dialog asks for it (the enterprise's lines of types 0, 1 and 2
-// joined with their receipts, then every relation key): the baseline of the construction, so that
-// what the dialog does after the read shows as the difference.
+// joined with their receipts, then every relation key, the till's sales of each batch among them):
+// the baseline of the construction, so that what the dialog does after the read shows as the
+// difference.
 double ReadAlone()
 {
     auto& service = qav::service::jxc::XInStorageItemService::GetService();
@@ -233,7 +234,7 @@ double ReadAlone()
     query.AppendParam(qav::core::XQueryParam(QStringLiteral("type"), qav::core::XQPO_IN, QList<QVariant>{0, 1, 2}, true));
     QList<jxc::XInStorageItemEntity*> loaded = service.GetAll(query);
     service.QueryParam(loaded, qav::core::XBeanTool::InitLoadMap({"pd", "dw", "wt", "sf", "aci", "ac", "osi", "os",
-                                                                  "rei", "re", "is"}));
+                                                                  "rei", "re", "is", "isijoi"}));
     const double ms = Ms(timer);
     qDeleteAll(loaded);
     return ms;

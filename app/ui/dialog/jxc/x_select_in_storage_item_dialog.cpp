@@ -22,6 +22,7 @@
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_screen.h"
 #include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "x_application.h"
@@ -207,6 +208,9 @@ XSelectInStorageItemDialog::XSelectInStorageItemDialog(const QString& enterprise
         qav::ui::custom::PagingBtnStyle(config.GetIntVal(79)), qav::ui::custom::PagingBtnForm(config.GetIntVal(80)),
         QList<qav::ui::custom::XTableExtfun*>(), QList<QString>{XLanguage::Tr(23)},
         QList<XTableScreen>{material, type, begin, end}, true);
+    // The batch cells only show text: items of the grid rather than a label widget per cell, so a
+    // page turn builds only the row buttons.
+    table_->GetTableWidget()->SetIsTextAsItem(true);
     layout->addWidget(table_);
     connect(table_, &qav::ui::custom::XEnhanceTableWidget::SendPaging, this, &XSelectInStorageItemDialog::Paging);
     connect(table_, &qav::ui::custom::XEnhanceTableWidget::OperationBtnClicked, this,

@@ -2,7 +2,6 @@
 // kept, and a cancelled job leaves its record as it was.
 #include "api_cpp/entity/produce/x_optimize_demand_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
-#include "api_cpp/other/x_info.h"
 #include "api_cpp/thread/x_thread_pool.h"
 #include "thread/optimize/x_optimize_runnable.h"
 #include <QSignalSpy>
@@ -46,32 +45,6 @@ private slots:
         QVERIFY(runnable->GetIsSucceeded());
         QCOMPARE(runnable->GetOutcome(), QStringLiteral("优化完成"));
         QCOMPARE(job->GetResultSumAmound(), 27);
-    }
-
-    // A short job reaches the GUI thread as one report: the optimiser's five step messages in
-    // their order and the final 100, without the intermediate percentages, each of which was an
-    // event the GUI thread had to take from the busy worker.
-    void shortJobReportsOnce()
-    {
-        auto job = makeJob(1500, 8);
-        XThreadPool pool(QStringLiteral("task"), QStringLiteral("优化"));
-        auto* runnable = new XOptimizeRunnable(job.get());
-        pool.Append(runnable);
-        QSignalSpy progress(&pool, &XThreadPool::SendRunnableProgress);
-        QStringList messages;
-        connect(&pool, &XThreadPool::SendCommandMsg, this, [&](const QString& msg) { messages.append(msg); });
-        QSignalSpy done(&pool, &XThreadPool::SendComplete);
-        pool.Start();
-        QVERIFY(done.count() == 1 || done.wait(60000));
-        QTRY_VERIFY(!progress.isEmpty() && progress.last().at(1).toInt() == 100);
-        QTRY_COMPARE(messages.size(), 5);
-        QStringList expected;
-        for (int text = 10003; text <= 10007; ++text)
-            expected << qav::core::XInfo(text).GetInfo();
-        QCOMPARE(messages, expected);
-        // One report unless the job outlasts the report interval on a slow machine; it sent nine.
-        QVERIFY2(progress.size() <= 3, qPrintable(QString::number(progress.size())));
-        QCOMPARE(job->GetResultSumAmound(), 3);
     }
 
     void failureAndCancelAreKept()

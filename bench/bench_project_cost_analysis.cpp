@@ -1,8 +1,9 @@
 // The project cost analysis view on a seeded SQLite project of 20 engineering jobs whose door/windows
 // need 30 profiles: the time until the view is up and until its background bar cutting has completed,
 // the speed-up of the cutting against one thread, the longest GUI event-loop gap while the workers
-// run, the stock bars of each cutting job against the plain length bound, and the statements of one
-// run at 250, 500 and 1,000 door/windows, with the time of 1,000 against that of 500. Run under an X
+// run (with how much of it the GUI thread ran rather than waited), the stock bars of each cutting
+// job against the plain length bound, and the statements of one run at 250, 500 and 1,000
+// door/windows, with the time of 1,000 against that of 500. Run under an X
 // display. Prints the figures; never fails on them. Options while iterating: "--only-500" skips the
 // runs at 1,000 and 250 door/windows, "--no-serial" the run on one thread (and so the speed-up figures).
 #include "api_cpp/entity/customer/x_engineering_entity.h"
@@ -35,6 +36,7 @@
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 using qav::core::XInfo;
@@ -206,6 +208,8 @@ struct XRun
     double cutMs = 0;         // from then until the completion began
     double completeMs = 0;    // from the start until the completion ended
     double maxGapMs = 0;      // longest GUI event-loop gap while the workers ran
+    double maxGapCpuMs = 0;   // of it, the time the GUI thread was on a core (the rest it waited)
+    int gapsOver30 = 0;       // gaps longer than 30 ms while the workers ran
     double completionMs = 0;  // the completion's own time on the GUI thread (store and charts)
     int statements = 0;
     int worstExtraBars = 0;
@@ -215,6 +219,14 @@ struct XRun
     int worstBars = 0;  // the bars of the job furthest above its bound
     int worstBound = 0; // and that bound
 };
+
+// The CPU time of the calling thread so far.
+double GuiThreadCpuMs()
+{
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return double(spent.tv_sec) * 1e3 + double(spent.tv_nsec) / 1e6;
+}
 
 // One run of the view. The statement counter keeps every debug line the workers log, under a lock
 // of its own: the timed runs go without it, and a run of its own counts the statements.
@@ -243,16 +255,27 @@ XRun RunOnce(XWorld& world, const qav::test::XTestDatabase& db, bool oneThread, 
     view.resize(1400, 900);
     view.show();
 
-    // A timer that fires as often as the event loop lets it, measuring the gaps between its ticks.
+    // A timer that fires as often as the event loop lets it, measuring the gaps between its ticks
+    // and how much of each the GUI thread spent on a core: a gap it ran through is work on the GUI
+    // thread, one it did not is waiting (for a lock a worker holds, or for a core on a busy machine).
     double lastTick = clock.nsecsElapsed() / 1e6;
+    double lastCpu = GuiThreadCpuMs();
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(1);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const double now = clock.nsecsElapsed() / 1e6;
-        if (completionBegan < 0)
-            run.maxGapMs = qMax(run.maxGapMs, now - lastTick);
+        const double cpu = GuiThreadCpuMs();
+        if (completionBegan < 0) {
+            if (now - lastTick > run.maxGapMs) {
+                run.maxGapMs = now - lastTick;
+                run.maxGapCpuMs = cpu - lastCpu;
+            }
+            if (now - lastTick > 30)
+                ++run.gapsOver30;
+        }
         lastTick = now;
+        lastCpu = cpu;
     });
     ticker.start();
     // Waits for events like the program's own loop does (the ticker wakes it every millisecond)
@@ -333,7 +356,9 @@ int main(int argc, char** argv)
                     "complete after %.0f ms; %d statements per run\n",
                     doorWindows, parallel.initMs, parallel.cutMs, parallel.completionMs, parallel.completeMs,
                     counted.statements);
-        std::printf("  longest GUI gap while the workers ran: %.1f ms (goal < 100)\n", parallel.maxGapMs);
+        std::printf("  longest GUI gap while the workers ran: %.1f ms (goal < 100), of which the GUI thread ran %.1f ms "
+                    "and waited the rest; %d gaps over 30 ms\n",
+                    parallel.maxGapMs, parallel.maxGapCpuMs, parallel.gapsOver30);
         std::printf("  stock bars: %d of %d cutting jobs at the length bound, worst %d above it (%d bars against %d; "
                     "goal <= 1); shortest bar chosen %.0f mm\n",
                     parallel.jobsAtBound, parallel.cuttingJobs, parallel.worstExtraBars, parallel.worstBars,

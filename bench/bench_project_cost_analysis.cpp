@@ -36,7 +36,8 @@
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
 #include <memory>
 
 using qav::core::XInfo;
@@ -208,7 +209,8 @@ struct XRun
     double cutMs = 0;         // from then until the completion began
     double completeMs = 0;    // from the start until the completion ended
     double maxGapMs = 0;      // longest GUI event-loop gap while the workers ran
-    double maxGapCpuMs = 0;   // of it, the time the GUI thread was on a core (the rest it waited)
+    double maxGapRunMs = 0;   // of it, the time the GUI thread was on a core,
+    double maxGapQueuedMs = 0; // the time it waited for a core (the rest it was blocked, on a lock)
     int gapsOver30 = 0;       // gaps longer than 30 ms while the workers ran
     double completionMs = 0;  // the completion's own time on the GUI thread (store and charts)
     int statements = 0;
@@ -220,12 +222,25 @@ struct XRun
     int worstBound = 0; // and that bound
 };
 
-// The CPU time of the calling thread so far.
-double GuiThreadCpuMs()
+// The calling thread's time on a core and its time waiting in a run queue for one, so far, in
+// milliseconds, from the kernel's scheduler statistics (both 0 where they cannot be read).
+struct XThreadTimes
 {
-    timespec spent{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
-    return double(spent.tv_sec) * 1e3 + double(spent.tv_nsec) / 1e6;
+    double runMs = 0;
+    double queuedMs = 0;
+};
+XThreadTimes GuiThreadTimes(int schedstat)
+{
+    XThreadTimes times;
+    char text[128] = {};
+    if (schedstat < 0 || pread(schedstat, text, sizeof(text) - 1, 0) <= 0)
+        return times;
+    unsigned long long run = 0, queued = 0;
+    if (std::sscanf(text, "%llu %llu", &run, &queued) == 2) {
+        times.runMs = double(run) / 1e6;
+        times.queuedMs = double(queued) / 1e6;
+    }
+    return times;
 }
 
 // One run of the view. The statement counter keeps every debug line the workers log, under a lock
@@ -256,26 +271,28 @@ XRun RunOnce(XWorld& world, const qav::test::XTestDatabase& db, bool oneThread, 
     view.show();
 
     // A timer that fires as often as the event loop lets it, measuring the gaps between its ticks
-    // and how much of each the GUI thread spent on a core: a gap it ran through is work on the GUI
-    // thread, one it did not is waiting (for a lock a worker holds, or for a core on a busy machine).
+    // and how the GUI thread spent each: on a core (work on the GUI thread), in a run queue (a busy
+    // machine), or neither (blocked, as on a lock that a worker holds).
+    const int schedstat = open("/proc/thread-self/schedstat", O_RDONLY);
     double lastTick = clock.nsecsElapsed() / 1e6;
-    double lastCpu = GuiThreadCpuMs();
+    XThreadTimes last = GuiThreadTimes(schedstat);
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(1);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const double now = clock.nsecsElapsed() / 1e6;
-        const double cpu = GuiThreadCpuMs();
+        const XThreadTimes times = GuiThreadTimes(schedstat);
         if (completionBegan < 0) {
             if (now - lastTick > run.maxGapMs) {
                 run.maxGapMs = now - lastTick;
-                run.maxGapCpuMs = cpu - lastCpu;
+                run.maxGapRunMs = times.runMs - last.runMs;
+                run.maxGapQueuedMs = times.queuedMs - last.queuedMs;
             }
             if (now - lastTick > 30)
                 ++run.gapsOver30;
         }
         lastTick = now;
-        lastCpu = cpu;
+        last = times;
     });
     ticker.start();
     // Waits for events like the program's own loop does (the ticker wakes it every millisecond)
@@ -283,6 +300,8 @@ XRun RunOnce(XWorld& world, const qav::test::XTestDatabase& db, bool oneThread, 
     while (!view.GetIsComplete() && clock.elapsed() < 600000)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     ticker.stop();
+    if (schedstat >= 0)
+        close(schedstat);
     run.completeMs = clock.nsecsElapsed() / 1e6;
     if (!view.GetIsComplete() || !view.GetIsPlanStored()) {
         std::fprintf(stderr, "the run did not complete or store its plan\n");
@@ -356,9 +375,10 @@ int main(int argc, char** argv)
                     "complete after %.0f ms; %d statements per run\n",
                     doorWindows, parallel.initMs, parallel.cutMs, parallel.completionMs, parallel.completeMs,
                     counted.statements);
-        std::printf("  longest GUI gap while the workers ran: %.1f ms (goal < 100), of which the GUI thread ran %.1f ms "
-                    "and waited the rest; %d gaps over 30 ms\n",
-                    parallel.maxGapMs, parallel.maxGapCpuMs, parallel.gapsOver30);
+        std::printf("  longest GUI gap while the workers ran: %.1f ms (goal < 100): the GUI thread ran %.1f ms, waited "
+                    "%.1f ms for a core and was blocked %.1f ms; %d gaps over 30 ms\n",
+                    parallel.maxGapMs, parallel.maxGapRunMs, parallel.maxGapQueuedMs,
+                    qMax(0.0, parallel.maxGapMs - parallel.maxGapRunMs - parallel.maxGapQueuedMs), parallel.gapsOver30);
         std::printf("  stock bars: %d of %d cutting jobs at the length bound, worst %d above it (%d bars against %d; "
                     "goal <= 1); shortest bar chosen %.0f mm\n",
                     parallel.jobsAtBound, parallel.cuttingJobs, parallel.worstExtraBars, parallel.worstBars,

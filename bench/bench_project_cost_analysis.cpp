@@ -1,7 +1,7 @@
 // The project cost analysis view on a seeded SQLite project of 20 engineering jobs whose door/windows
 // need 30 profiles: the time until the view is up and until its background bar cutting has completed,
 // the speed-up of the cutting against one thread, the longest GUI event-loop gap while the workers
-// run (with how much of it the GUI thread ran rather than waited), the stock bars of each cutting
+// run (split into the GUI thread running, waiting for a core and blocked), the stock bars of each cutting
 // job against the plain length bound, and the statements of one run at 250, 500 and 1,000
 // door/windows, with the time of 1,000 against that of 500. Run under an X
 // display. Prints the figures; never fails on them. Options while iterating: "--only-500" skips the

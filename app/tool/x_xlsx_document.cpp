@@ -1,6 +1,8 @@
 // The program's one workbook (.xlsx) class: reads and writes the zip with QuaZip, the parts with
 // QXmlStreamReader and QXmlStreamWriter.
 #include "tool/x_xlsx_document.h"
+#include <QSet>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -230,8 +232,11 @@ QSet<int> parseDateStyles(const QByteArray& data, const QString& entry)
 
 // The value of a cell element <c> (the reader stands on its start), by the cell's type; a number in
 // a date or time format (`dateStyles`) is a QDateTime.
-QVariant readCellValue(QXmlStreamReader& xml, const QStringList& shared, const QString& entry, const QSet<int>& dateStyles)
+QVariant readCellValue(QXmlStreamReader& xml, const QStringList& shared, const QString& entry, const QSet<int>& dateStyles,
+                       bool* uncomputed)
 {
+    *uncomputed = false;
+    bool hasFormula = false;
     const QString type = xml.attributes().value(QLatin1String("t")).toString();
     bool styled = false;
     const int style = xml.attributes().value(QLatin1String("s")).toInt(&styled);
@@ -252,6 +257,9 @@ QVariant readCellValue(QXmlStreamReader& xml, const QStringList& shared, const Q
         } else if (xml.name() == QLatin1String("is")) {
             inlineText = readStringItem(xml);
             hasInline = true;
+        } else if (xml.name() == QLatin1String("f")) {
+            hasFormula = true;
+            xml.skipCurrentElement();
         } else {
             xml.skipCurrentElement();
         }
@@ -259,6 +267,12 @@ QVariant readCellValue(QXmlStreamReader& xml, const QStringList& shared, const Q
     checkXml(xml, entry);
     if (type == QLatin1String("inlineStr"))
         return hasInline ? QVariant(inlineText) : QVariant();
+    // A formula saved without its result (openpyxl writes an empty <v/>; others none): the cell
+    // has a value that nobody has computed. A text result (t="str") may be empty.
+    if (hasFormula && type != QLatin1String("str") && raw.trimmed().isEmpty()) {
+        *uncomputed = true;
+        return QVariant();
+    }
     if (!hasValue)
         return QVariant();
     if (type == QLatin1String("s")) {
@@ -292,6 +306,7 @@ QVariant readCellValue(QXmlStreamReader& xml, const QStringList& shared, const Q
 struct XParsedSheet
 {
     QMap<QPair<int, int>, QVariant> cells;
+    QSet<QPair<int, int>> uncomputed;
     std::vector<std::pair<std::pair<int, int>, double>> widthRanges;
 };
 
@@ -339,11 +354,15 @@ XParsedSheet parseSheet(const QByteArray& data, const QStringList& shared, const
                 throw XReadError{QStringLiteral("内容项\"%1\"的单元格超出范围").arg(entry)};
             row = cellRow;
             column = cellColumn;
-            const QVariant value = readCellValue(xml, shared, entry, dateStyles);
-            if (value.isValid()) {
+            bool uncomputed = false;
+            const QVariant value = readCellValue(xml, shared, entry, dateStyles, &uncomputed);
+            if (value.isValid() || uncomputed) {
                 if (--*cellBudget < 0)
                     throw XReadError{QStringLiteral("单元格超过 %1 个").arg(XXlsxDocument::MAX_CELLS)};
-                sheet.cells.insert({cellRow, cellColumn}, value);
+                if (uncomputed)
+                    sheet.uncomputed.insert({cellRow, cellColumn});
+                else
+                    sheet.cells.insert({cellRow, cellColumn}, value);
             }
         }
     }
@@ -687,6 +706,7 @@ bool XXlsxDocument::load(QIODevice* device)
             XSheet sheet;
             sheet.name = sheetList.at(i).first;
             sheet.cells = std::move(parsed.cells);
+            sheet.uncomputed = std::move(parsed.uncomputed);
             for (const auto& range : parsed.widthRanges) {
                 for (int c = range.first.first; c <= range.first.second; ++c)
                     sheet.widths.insert(c, range.second);
@@ -741,7 +761,7 @@ bool XXlsxDocument::addSheet(const QString& name)
         if (sheet.name.compare(name, Qt::CaseInsensitive) == 0)
             return false;
     }
-    m_sheets.push_back(XSheet{name, {}, {}});
+    m_sheets.push_back(XSheet{name, {}, {}, {}});
     m_current = int(m_sheets.size()) - 1;
     return true;
 }
@@ -762,6 +782,42 @@ QVariant XXlsxDocument::read(int row, int column) const
 {
     const XSheet* sheet = current();
     return sheet ? sheet->cells.value({row, column}) : QVariant();
+}
+
+int XXlsxDocument::lastRow() const
+{
+    const XSheet* sheet = current();
+    if (!sheet)
+        return 0;
+    int last = sheet->cells.isEmpty() ? 0 : sheet->cells.lastKey().first;
+    for (const QPair<int, int>& cell : sheet->uncomputed)
+        last = qMax(last, cell.first);
+    return last;
+}
+
+bool XXlsxDocument::isUncomputed(int row, int column) const
+{
+    const XSheet* sheet = current();
+    return sheet && sheet->uncomputed.contains({row, column});
+}
+
+QList<QPair<int, int>> XXlsxDocument::uncomputedCells() const
+{
+    const XSheet* sheet = current();
+    QList<QPair<int, int>> cells = sheet ? sheet->uncomputed.values() : QList<QPair<int, int>>();
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+QMap<int, QVariant> XXlsxDocument::readRow(int row) const
+{
+    QMap<int, QVariant> values;
+    const XSheet* sheet = current();
+    if (!sheet)
+        return values;
+    for (auto it = sheet->cells.lowerBound({row, 0}); it != sheet->cells.cend() && it.key().first == row; ++it)
+        values.insert(it.key().second, it.value());
+    return values;
 }
 
 QDateTime XXlsxDocument::readDateTime(int row, int column) const
@@ -794,6 +850,7 @@ bool XXlsxDocument::write(int row, int column, const QVariant& value)
     if (isNumber(value) && !std::isfinite(value.toDouble()))
         return false;
     XSheet* sheet = current();
+    sheet->uncomputed.remove({row, column});
     if (value.isNull() || !value.isValid()) {
         sheet->cells.remove({row, column});
         return true;
@@ -854,7 +911,7 @@ bool XXlsxDocument::writeFile(const QString& fileName, QString* why)
     const auto failed = [&](const QString& reason) { return fail(QStringLiteral("工作簿\"%1\"无法保存：%2").arg(fileName, reason), why); };
     std::vector<XSheet> sheets = m_sheets;
     if (sheets.empty())
-        sheets.push_back(XSheet{QStringLiteral("Sheet1"), {}, {}});
+        sheets.push_back(XSheet{QStringLiteral("Sheet1"), {}, {}, {}});
     QList<QPair<QString, QByteArray>> parts;
     parts.append({QStringLiteral("[Content_Types].xml"), contentTypesXml(int(sheets.size()))});
     parts.append({QStringLiteral("_rels/.rels"), rootRelsXml()});

@@ -629,6 +629,16 @@ bool Realise(XOptimizeResultEntity* pattern, const QList<XOptimizeDemandEntity*>
     return true;
 }
 
+// Marks the check failed and appends text 785 and ":" with what is out of range, entries joined by "<-".
+void AppendOutOfRange(XInfo& info, const QString& what)
+{
+    info.SetIsFunResult(false);
+    if (!info.GetIsEmpty())
+        info.Append(QStringLiteral("<-"));
+    info.Append(785);
+    info.Append(QStringLiteral(":") + what);
+}
+
 } // namespace
 
 XLineOptimize::XLineOptimize() : QObject(nullptr) {}
@@ -907,8 +917,68 @@ XLineOptimize::XSeries XLineOptimize::SearchLength(XOptimizeEntity* job, const X
     return found;
 }
 
+bool XLineOptimize::CheckBounds(const XOptimizeEntity* job, XInfo& info)
+{
+    info.SetIsFunResult(true);
+    const auto fail = [&info](const QString& what) { AppendOutOfRange(info, what); };
+    const int maxLength = XOptimizeEntity::MAX_LENGTH;
+    const auto outside = [](qint64 value, qint64 low, qint64 high) { return value < low || value > high; };
+    // A negative kerf lets a piece and its kerf come to nothing, which breaks the level rule and
+    // the placement; lengths and amounts beyond the bounds overflow the sums and the lists of pieces.
+    const QString lengths = QStringLiteral("（长度应在1至%1之间）").arg(maxLength);
+    const QString amounts = QStringLiteral("（数量应在0至%1之间）").arg(XOptimizeEntity::MAX_AMOUNT);
+    const QList<std::pair<QString, qint64>> settings{
+        {QStringLiteral("源料长度"), job->GetIsElongate() ? 1 : job->GetSourceMaterialLength()},
+        {QStringLiteral("最小源料长度"), job->GetIsElongate() ? job->GetMinElongate() : 1},
+        {QStringLiteral("最大源料长度"), job->GetIsElongate() ? job->GetMaxElongate() : 1}};
+    for (const auto& setting : settings)
+        if (outside(setting.second, 1, maxLength))
+            fail(setting.first + QStringLiteral("：") + QString::number(setting.second) + lengths);
+    const QList<std::pair<QString, qint64>> allowances{{XInfo(66).GetInfo(), job->GetKerfWidth()},
+                                                       {QStringLiteral("可接受料头长度"), job->GetAcceptOddmentsLength()},
+                                                       {QStringLiteral("忽略料尖"), job->GetIgnoreTip()}};
+    for (const auto& allowance : allowances)
+        if (outside(allowance.second, 0, maxLength))
+            fail(allowance.first + QStringLiteral("：") + QString::number(allowance.second)
+                 + QStringLiteral("（应在0至%1之间）").arg(maxLength));
+    if (job->GetIsElongate() && job->GetAcceptOddmentsLength() > 0
+        && qint64(job->GetMaxElongate()) - job->GetMinElongate() > qint64(job->GetAcceptOddmentsLength()) * XOptimizeEntity::MAX_STOCK_LENGTHS)
+        fail(QStringLiteral("源料长度范围%1至%2按%3分档超过%4档")
+                 .arg(job->GetMinElongate())
+                 .arg(job->GetMaxElongate())
+                 .arg(job->GetAcceptOddmentsLength())
+                 .arg(XOptimizeEntity::MAX_STOCK_LENGTHS));
+    XDemandList demands;
+    job->GetDemandListByNotDel(demands);
+    qint64 pieces = 0;
+    qint64 total = 0; // the job's sums of lengths are ints
+    for (XOptimizeDemandEntity* demand : demands) {
+        if (outside(demand->GetLength(), 1, maxLength))
+            fail(demand->ToString() + lengths);
+        if (outside(demand->GetAmound(), 0, XOptimizeEntity::MAX_AMOUNT))
+            fail(demand->ToString() + amounts);
+        pieces += qMax(0, demand->GetAmound());
+        total += qint64(qMax(0, demand->GetLength())) * qMax(0, demand->GetAmound());
+    }
+    if (pieces > XOptimizeEntity::MAX_PIECES)
+        fail(QStringLiteral("下料需求共%1件（一次优化至多%2件）").arg(pieces).arg(XOptimizeEntity::MAX_PIECES));
+    else if (total > INT_MAX)
+        fail(QStringLiteral("下料需求总长%1（一次优化至多%2）").arg(total).arg(INT_MAX));
+    QList<XOptimizeOddmentsEntity*> oddments;
+    job->GetOddmentsListByNotDel(oddments);
+    for (const XOptimizeOddmentsEntity* oddment : oddments) {
+        if (outside(oddment->GetLength(), 1, maxLength) || outside(oddment->GetAmound(), 0, XOptimizeEntity::MAX_AMOUNT))
+            fail(QStringLiteral("料头") + QString::number(oddment->GetLength()) + QStringLiteral("*")
+                 + QString::number(oddment->GetAmound()) + lengths + amounts);
+    }
+    return info.GetIsFunResult();
+}
+
 bool XLineOptimize::AnalysisOptimizeLevel(XOptimizeEntity* job, XInfo& info)
 {
+    // Values beyond what a job can hold stop the run before any sum or list is built from them.
+    if (!CheckBounds(job, info))
+        return false;
     info.SetIsFunResult(true);
     const int averLength = job->GetDemandAverLength();
     const int averAmound = job->GetDemandAverAmound();
@@ -923,17 +993,7 @@ bool XLineOptimize::AnalysisOptimizeLevel(XOptimizeEntity* job, XInfo& info)
         info.Append(QStringLiteral("未查询到下料需求"));
         return false;
     }
-    const auto fail = [&info](const QString& what) {
-        info.SetIsFunResult(false);
-        if (!info.GetIsEmpty())
-            info.Append(QStringLiteral("<-"));
-        info.Append(785);
-        info.Append(QStringLiteral(":") + what);
-    };
-    // A negative kerf lets a piece and its kerf come to nothing, which breaks the level rule and
-    // the placement.
-    if (k < 0)
-        fail(XInfo(66).GetInfo() + QStringLiteral("：") + QString::number(k));
+    const auto fail = [&info](const QString& what) { AppendOutOfRange(info, what); };
     for (XOptimizeDemandEntity* demand : demands) {
         const bool tooLong = qint64(demand->GetLength()) > qint64(s) + 2LL * t;
         const bool tooSharp = demand->GetBeginAngle() > MAX_ANGLE || demand->GetEndAngle() > MAX_ANGLE;

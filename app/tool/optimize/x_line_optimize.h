@@ -83,6 +83,9 @@ private:
     XSeries SearchLength(qav::entity::produce::XOptimizeEntity* job, const XDemandList& lookup,
                          const XResultList& oddmentsResults, int candidate, int candidateCount, XSeries& direct,
                          XSeries& scaled, XSeries& chosen);
+    // Lengths, amounts, the kerf and the stock length range within what a job can hold
+    // (XOptimizeEntity::MAX_*); otherwise false with each offending value in `info`.
+    static bool CheckBounds(const qav::entity::produce::XOptimizeEntity* job, qav::core::XInfo& info);
     static bool AnalysisOptimizeLevel(qav::entity::produce::XOptimizeEntity* job, qav::core::XInfo& info);
     void OddmentsOptimize(qav::entity::produce::XOptimizeEntity* job, XResultList& oddmentsResults);
     qav::entity::produce::XOptimizeResultEntity* GetOptimizeResult(qav::entity::produce::XOptimizeEntity* job,

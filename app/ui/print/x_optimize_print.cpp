@@ -202,12 +202,7 @@ void XOptimizePrint::DrawBlock(QPainter& painter, XOptimizeEntity* job, int page
             const QRectF pictureCell = Cell(3 * u, r, 192.0 / 272 * w);
             DrawCell(painter, pictureCell, QString(), false);
             const QPixmap picture = result->GetSawingPixmap(40);
-            const QRectF inner = pictureCell.adjusted(inset, inset, -inset, -inset);
-            if (!picture.isNull() && inner.height() > 0) {
-                const double width = inner.height() * picture.width() / qMax(1, picture.height());
-                painter.drawPixmap(width < inner.width() ? QRectF(inner.left(), inner.top(), width, inner.height()) : inner, picture,
-                                   QRectF(picture.rect()));
-            }
+            DrawPixmapByRect(painter, pictureCell.adjusted(inset, inset, -inset, -inset), picture);
             DrawCell(painter, Cell(3 * u + 192.0 / 272 * w, r, u), QString::number(result->GetOddmentsLength()), false);
         } else if (k == n) {
             double x = 0;

@@ -40,6 +40,7 @@
 #include "x_process_starter.h"
 #include "x_quit_signal_watcher.h"
 #include <csignal>
+#include <sys/stat.h>
 #include "core/x_network.h"
 #include "api_cpp/tool/x_network_tool.h"
 #include "service/network/x_base_network_service.h"
@@ -53,6 +54,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -98,6 +100,8 @@ private slots:
     void PinyinTable_data();
     void PinyinTable();
     void FirstStartCreatesAdministratorAndEnterprise();
+    void DataRootIsReadableByTheUserOnly_data();
+    void DataRootIsReadableByTheUserOnly();
     void SecondStartCreatesNothing();
     void RefusedFirstWriteStopsStartupAndLeavesNothing();
     void FreshDatabaseAsksNoVersionQuestion();
@@ -541,6 +545,71 @@ void TstAppApplication::FirstStartCreatesAdministratorAndEnterprise()
     QVERIFY(stored);
     QCOMPARE(stored->GetEnterpriseId(), X_APPLICATION.enterprise->GetId());
     QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::customer::XEnterpriseEntity())), 1);
+}
+
+namespace {
+// The permission bits of a file or folder, as ls shows them in octal.
+int ModeOf(const QString& path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+}
+} // namespace
+
+void TstAppApplication::DataRootIsReadableByTheUserOnly_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("fresh root") << false;
+    QTest::newRow("root an older version left open") << true;
+}
+
+// The database, its -wal and -shm files, the log files and every folder of the data root are the
+// user's alone (0600 files, 0700 folders), on a new root and on one left readable by everybody.
+void TstAppApplication::DataRootIsReadableByTheUserOnly()
+{
+    QFETCH(bool, existing);
+    XAppTestRoot root;
+    const QString data = root.FilePath(QStringLiteral("home/data"));
+    qav::core::XDataRoot::SetPath(data);
+    const QString oldLog = data + QStringLiteral("/log/2020_01_01.txt");
+    const QString picture = data + QStringLiteral("/MaterialImage/a.png");
+    if (existing) {
+        QVERIFY(QDir().mkpath(data + QStringLiteral("/log")) && QDir().mkpath(data + QStringLiteral("/MaterialImage")));
+        for (const QString& path : {oldLog, picture, data + QStringLiteral("/database.db")}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
+        }
+        for (const QString& folder : {data, data + QStringLiteral("/log"), data + QStringLiteral("/MaterialImage")})
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+    }
+    qav::LogMessageHandler(QtInfoMsg, QMessageLogContext(), QStringLiteral("start"));
+    QVERIFY(XAppTestRoot::Start());
+    // A write, so that the write-ahead log and its index exist.
+    qav::service::ui::XUiConfigService::GetService().SaveAndClearData();
+    QSqlQuery write(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+    QVERIFY(write.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS probe (a INTEGER)")));
+    QVERIFY(write.exec(QStringLiteral("INSERT INTO probe VALUES (1)")));
+    QStringList files{data + QStringLiteral("/database.db"), data + QStringLiteral("/database.db-wal"),
+                      data + QStringLiteral("/database.db-shm"), qav::GetLogFilePath()};
+    QStringList folders{data, data + QStringLiteral("/log")};
+    if (existing) {
+        files << oldLog << picture;
+        folders << data + QStringLiteral("/MaterialImage");
+    }
+    for (const QString& file : files)
+        QVERIFY2(ModeOf(file) == 0600, qPrintable(file + QStringLiteral(": ") + QString::number(ModeOf(file), 8)));
+    for (const QString& folder : folders)
+        QVERIFY2(ModeOf(folder) == 0700, qPrintable(folder + QStringLiteral(": ") + QString::number(ModeOf(folder), 8)));
+    // The parent that did not exist is made too, and private as well.
+    if (!existing)
+        QCOMPARE(ModeOf(root.FilePath(QStringLiteral("home"))), 0700);
+    // A folder made later in the run is private as it is made.
+    const QString later = data + QStringLiteral("/processDrawImage/x");
+    QVERIFY(qav::core::XDataRoot::MakeFolder(later));
+    QCOMPARE(ModeOf(later), 0700);
+    QCOMPARE(ModeOf(data + QStringLiteral("/processDrawImage")), 0700);
 }
 
 void TstAppApplication::RefusedFirstWriteStopsStartupAndLeavesNothing()

@@ -276,6 +276,56 @@ private slots:
         QCOMPARE(r.progress.last(), 100);
     }
 
+    // Values a job cannot hold (a workbook's 数量 2147483647, a stock length of two kilometres and
+    // more) end the run at the check with the value named, the results untouched, never a crash.
+    void boundsRefuseWhatAJobCannotHold_data()
+    {
+        QTest::addColumn<int>("amount");
+        QTest::addColumn<int>("stock");
+        QTest::addColumn<int>("kerf");
+        QTest::addColumn<int>("maxElongate");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("amount of int max") << INT_MAX << 6000 << 4 << 0 << 1 << 1000 << QStringLiteral("数量：2147483647");
+        QTest::newRow("amount one above the bound") << XOptimizeEntity::MAX_AMOUNT + 1 << 6000 << 4 << 0 << 1 << 1000
+                                                    << QStringLiteral("数量：100001");
+        QTest::newRow("pieces of all rows") << 60000 << 6000 << 4 << 0 << 2 << 1000 << QStringLiteral("共120000件");
+        QTest::newRow("length of all rows") << 50000 << 100000 << 4 << 0 << 2 << 90000 << QStringLiteral("总长9000050000");
+        QTest::newRow("stock length") << 5 << 2000000000 << 4 << 0 << 1 << 1000 << QStringLiteral("源料长度：2000000000");
+        QTest::newRow("kerf") << 5 << 6000 << 1000000000 << 0 << 1 << 1000 << QStringLiteral("锯缝宽度：1000000000");
+        QTest::newRow("stock length range") << 5 << 6000 << 4 << 90000 << 1 << 1000 << QStringLiteral("超过1000档");
+    }
+    void boundsRefuseWhatAJobCannotHold()
+    {
+        QFETCH(int, amount);
+        QFETCH(int, stock);
+        QFETCH(int, kerf);
+        QFETCH(int, maxElongate);
+        QFETCH(int, rows);
+        QFETCH(int, length);
+        QFETCH(QString, named);
+        QList<XDemand> demands;
+        for (int i = 0; i < rows; ++i)
+            demands.append({length + i, amount});
+        auto job = makeJob(demands, stock, kerf, 50);
+        if (maxElongate > 0) {
+            job->SetIsElongate(true);
+            job->SetMinElongate(5000);
+            job->SetMaxElongate(maxElongate);
+        }
+        auto* kept = new XOptimizeResultEntity(job.get(), nullptr);
+        job->SetResultList({kept});
+        const XRun r = run(job.get());
+        QVERIFY(!r.outcome);
+        QCOMPARE(r.progress, (QList<int>{1, 2, 100}));
+        QCOMPARE(r.completions, 1);
+        QVERIFY2(r.info.startsWith(QStringLiteral("超出范围:")) && r.info.contains(named), qPrintable(r.info));
+        QCOMPARE(r.messages.last(), r.info);
+        QCOMPARE(job->GetResultList(), QList<XOptimizeResultEntity*>{kept});
+        QCOMPARE(job->GetSourceMaterialLength(), stock);
+    }
+
     // All amounts 0 have no common power of ten: the run ends with no pattern.
     void zeroAmountsEnd()
     {

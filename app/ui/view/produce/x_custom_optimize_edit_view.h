@@ -59,6 +59,9 @@ public slots:
     void ClickLastEnderAddDemandRow(bool& added, QString& id);
     void ClickLastEnderAddOddRow(bool& added, QString& id);
     void LineEditEditedE(const QVariant& value);
+    // True (with the bounds shown as an error) when a demand's or offcut's amount or length is
+    // beyond what a job holds (XOptimizeEntity::MAX_AMOUNT, MAX_LENGTH).
+    bool RefuseBeyondBounds(const QString& property, const QVariant& value);
     void CheckBoxEdited(int state);
     void DemandPaging();
     void DemandAddBtnClicked();

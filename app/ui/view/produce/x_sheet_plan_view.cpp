@@ -10,6 +10,7 @@
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/service/material/x_material_service.h"
+#include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -45,6 +46,7 @@
 #include <cmath>
 
 using qav::core::XBeanTool;
+using qav::core::XGeometricTool;
 using qav::core::XInfo;
 using qav::core::XLanguage;
 using qav::entity::customer::XEngineeringEntity;
@@ -425,7 +427,7 @@ XOptimizeSlabEntity* XSheetPlanView::NewOptimizeJob() const
     auto* job = new XOptimizeSlabEntity(GetEnterpriseId(), name, 2200, 1800, 0, true, true);
     QList<XOptimizeSlabDemandEntity*> demands;
     for (const XMaterialEntity* piece : pieces_)
-        demands << new XOptimizeSlabDemandEntity(QString(), int(piece->GetLength()), int(piece->GetWidth()),
+        demands << new XOptimizeSlabDemandEntity(QString(), XGeometricTool::RoundMm(piece->GetLength()), XGeometricTool::RoundMm(piece->GetWidth()),
                                                  piece->GetRightAmound());
     job->AppendDemandList(demands);
     return job;

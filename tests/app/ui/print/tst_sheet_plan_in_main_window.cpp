@@ -34,12 +34,12 @@
 #include "x_app_test_fixture.h"
 #include "x_application.h"
 #include "x_main_sequence.h"
+#include "x_print_test_support.h"
 #include <QDir>
 #include <QImage>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QVector4D>
@@ -54,14 +54,7 @@ using qav::ui::custom::XModalHook;
 
 namespace {
 
-QString Poppler(const QString& tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using qav::test::Poppler;
 
 int PdfPages(const QString& file)
 {

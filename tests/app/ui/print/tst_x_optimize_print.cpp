@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include "x_print_test_support.h"
+#include "x_test_support.h"
 #include <QtTest>
 
 using namespace qav::core;
@@ -108,6 +110,9 @@ private slots:
             if (page == 1)
                 QVERIFY(device.Texts().contains(QStringLiteral("1200*10")));
         }
+        // The pages as the preview prints them, kept for looking at.
+        if (QLatin1String(QTest::currentDataTag()) == QLatin1String("blocks of 5"))
+            QCOMPARE(qav::test::PrintToPdf(print, qav::test::ScreenshotPath(QStringLiteral("bar_jobs.pdf"))), pages);
     }
 
     void demandText_data()

@@ -39,6 +39,7 @@
 #include "x_test_support.h"
 #include "x_test_table.h"
 #include "x_xlsx_fixture.h"
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
@@ -206,6 +207,8 @@ private slots:
     void parameterDefinitionsAddAndSave();
     void brandsListedAddedAndExchanged();
     void catalogueWorkbooksRoundTrip();
+    void catalogueImportChecksEveryRow_data();
+    void catalogueImportChecksEveryRow();
     void typeWorkbooksRoundTrip();
     void planTotalsAndCostLine();
 
@@ -543,6 +546,7 @@ void TstMaterialMasterViews::catalogueImportSaveStopsAtTheFirstRefusal()
     const QString path = dir.filePath(QStringLiteral("rows.xlsx"));
     {
         qav::core::XXlsxDocument book;
+        book.write(1, 1, XLanguage::Tr(45));
         const QStringList codes{"I1", "I2", "BAD", "I4"};
         for (int k = 0; k < codes.size(); ++k) {
             book.write(k + 2, 1, QStringLiteral("件") + codes.at(k));
@@ -1026,8 +1030,63 @@ void TstMaterialMasterViews::catalogueWorkbooksRoundTrip()
     QVERIFY(!shown.host.All().contains(XLanguage::Tr(175)));
 }
 
+void TstMaterialMasterViews::catalogueImportChecksEveryRow_data()
+{
+    QStringList header;
+    for (int c : {45, 120, 131, 47, 46})
+        header << XLanguage::Tr(c);
+    const QJsonArray titles = QJsonArray::fromStringList(header);
+    QTest::addColumn<QJsonArray>("rows");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a sheet of another layout")
+        << QJsonArray{QJsonArray{"长度", "数量", "日期"}, QJsonArray{1200, 4, "date:2024-01-02"}} << QStringList()
+        << QStringLiteral("表头不符：第1行第1列应为“") + header.at(0) + QStringLiteral("”，实为“长度”，未导入");
+    QTest::newRow("rows after an empty row")
+        << QJsonArray{titles, QJsonArray{"甲", "J1"}, QJsonArray{}, QJsonArray{"乙", "J2"}, QJsonArray{QJsonValue(), QJsonValue(), "  "},
+                      QJsonArray{"丙", "J3"}}
+        << QStringList{"甲", "乙", "丙"} << QStringLiteral("导入3行，跳过2行（空行：第3、5行）");
+    QTest::newRow("a row without a name")
+        << QJsonArray{titles, QJsonArray{"甲", "J1"}, QJsonArray{QJsonValue(), "J2"}} << QStringList()
+        << QStringLiteral("第3行第1列（") + header.at(0) + QStringLiteral("）为空，未导入");
+    QTest::newRow("a formula saved without its result")
+        << QJsonArray{titles, QJsonArray{"甲", "J1"}, QJsonArray{"=CONCATENATE(\"乙\",\"丙\")", "J2"}} << QStringList()
+        << QStringLiteral("第3行第1列（") + header.at(0)
+               + QStringLiteral("）是没有计算结果的公式（请用能计算公式的程序打开并保存后再导入），未导入");
+    QTest::newRow("a cell over 32,767 characters")
+        << QJsonArray{titles, QJsonArray{"甲", "J1", QJsonValue(), QJsonValue(), QString(40000, QLatin1Char('x'))}}
+        << QStringList() << QStringLiteral("第2行第5列（") + header.at(4) + QStringLiteral("）有40000个字符，超过单元格的32767个，未导入");
+}
+
+// Workbooks written by openpyxl: a sheet whose header is another's, a row without a name, a formula
+// without its result and a cell longer than a workbook cell may be import nothing and say which row
+// (they were imported as text, cut off after the first empty name, or taken as no rows and
+// "导入完成"); every other non-empty row is imported, and the message counts rows imported and skipped.
+void TstMaterialMasterViews::catalogueImportChecksEveryRow()
+{
+    QFETCH(QJsonArray, rows);
+    QFETCH(QStringList, names);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("in.xlsx"));
+    QVERIFY(qav::test::xlsx::writeWithOpenpyxl(path, rows));
+    Shown<XMaterialView> shown(enterprise_->GetId(), true);
+    const int before = enterprise_->GetMaterialList().size();
+    const int stored = db_.Scalar("SELECT COUNT(*) FROM tb_material").toInt();
+    XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant { return path; });
+    shown.view->MExcelImportBtnClicked(XLanguage::Tr(687));
+    QStringList imported;
+    for (int i = before; i < enterprise_->GetMaterialList().size(); ++i)
+        imported << enterprise_->GetMaterialList().at(i)->GetName();
+    QCOMPARE(imported, names);
+    QVERIFY2(shown.host.All().contains(message), qPrintable(shown.host.All()));
+    QCOMPARE(shown.host.All().contains(XLanguage::Tr(687) + XLanguage::Tr(130)), !names.isEmpty());
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material").toInt(), stored + names.size());
+}
+
 // Colour (255,0,0) is exported as "ffff0000" and imported back red (with or without "#"); the kind
-// text gives the kind, any other text kind 4; an empty code ends the rows.
+// text gives the kind, any other text kind 4; an empty row is skipped, a row without code refuses
+// the import naming it.
 void TstMaterialMasterViews::typeWorkbooksRoundTrip()
 {
     line_->SetColor(QColor(255, 0, 0));
@@ -1049,8 +1108,20 @@ void TstMaterialMasterViews::typeWorkbooksRoundTrip()
         QVERIFY(book.save());
     }
     const int before = enterprise_->GetMaterialTypeList().size();
+    shown.host.messages.clear();
     shown.view->MTExcelImportBtnClicked(XLanguage::Tr(687));
-    QCOMPARE(enterprise_->GetMaterialTypeList().size(), before + 3);
+    QCOMPARE(enterprise_->GetMaterialTypeList().size(), before);
+    QVERIFY2(shown.host.All().contains(QStringLiteral("第5行第2列（") + XLanguage::Tr(120) + QStringLiteral("）为空，未导入")),
+             qPrintable(shown.host.All()));
+    {
+        qav::core::XXlsxDocument book(path);
+        for (int c = 1; c <= 8; ++c)
+            book.write(5, c, QVariant());
+        QVERIFY(book.save());
+    }
+    shown.view->MTExcelImportBtnClicked(XLanguage::Tr(687));
+    QCOMPARE(enterprise_->GetMaterialTypeList().size(), before + 4);
+    QVERIFY2(shown.host.All().contains(QStringLiteral("导入4行，跳过1行（空行：第5行）")), qPrintable(shown.host.All()));
     XMaterialTypeEntity* red = enterprise_->GetMaterialTypeList().at(before);
     QCOMPARE(red->GetColor(), QColor(255, 0, 0));
     QCOMPARE(red->GetName(), QStringLiteral("L"));

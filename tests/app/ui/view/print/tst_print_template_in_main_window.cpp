@@ -32,6 +32,7 @@
 #include "x_app_test_fixture.h"
 #include "x_application.h"
 #include "x_main_sequence.h"
+#include "x_test_support.h"
 #include <QComboBox>
 #include <QDir>
 #include <QJsonDocument>
@@ -298,6 +299,8 @@ private slots:
             QVERIFY2(info.GetInfo().isEmpty(), qPrintable(info.GetInfo()));
         }
         QCOMPARE(previews, 1);
+        QFile::remove(qav::test::ScreenshotPath(QStringLiteral("door_window_template.pdf")));
+        QFile::copy(pdf, qav::test::ScreenshotPath(QStringLiteral("door_window_template.pdf")));
         QCOMPARE(orientation, QPageLayout::Portrait); // a new template's direction
         const int pages = int(std::ceil(double(DOOR_WINDOWS) / rows));
         QCOMPARE(PdfPages(pdf), pages);

@@ -288,22 +288,43 @@ private slots:
         QCOMPARE(cells.value(QStringLiteral("D4")).toString(), QStringLiteral("1200|1200|1200|1200|850"));
         QCOMPARE(sheet.value(QStringLiteral("widths")).toObject().value(QStringLiteral("D")).toDouble(), 60.0);
 
-        // Import: stops at the first length or amount ≤ 0; an offcut angle 0 becomes 45.
+        // Import: a length or amount that is no whole number within what a job holds (0, a
+        // workbook's 2147483647) refuses the file naming the row, and nothing is added.
+        QStringList messages;
+        connect(view.get(), &XCustomOptimizeEditView::SendCommandMsg, this, [&](XInfo& info) { messages.append(info.GetInfo()); });
         const QString input = dir.filePath(QStringLiteral("input.xlsx"));
-        {
+        const auto writeInput = [&](const QList<QList<QVariant>>& rows) {
             XXlsxDocument in;
-            const QList<QList<QVariant>> rows{{QStringLiteral("长度")}, {3000, 2, 0, 90}, {2500, 1, 90, 190}, {0, 1, 90, 90}, {999, 1, 90, 90}};
             for (int r = 0; r < rows.size(); ++r)
                 for (int c = 0; c < rows[r].size(); ++c)
                     in.write(r + 1, c + 1, rows[r][c]);
-            QVERIFY(in.saveAs(input));
-        }
+            return in.saveAs(input);
+        };
         auto* oddTable = view->findChildren<XEnhanceTableWidget*>().at(1);
+        const QList<QPair<QList<QVariant>, QString>> refused{
+            {{0, 1, 90, 90}, QStringLiteral("第4行第1列（长度）应为1至100000的整数，实为“0”，未导入")},
+            {{999, 2147483647.0, 90, 90}, QStringLiteral("第4行第2列（数量）应为1至100000的整数，实为“2147483647”，未导入")}};
+        for (const auto& bad : refused) {
+            QVERIFY(writeInput({{Tr(74)}, {3000, 2, 0, 90}, {2500, 1, 90, 190}, bad.first, {999, 1, 90, 90}}));
+            answerFile(input, [&] { oddTable->SendExtendBtn(Tr(687)); }, XModalHook::Kind::OpenFile);
+            QCOMPARE(job->GetOddmentsList().size(), 0);
+            QCOMPARE(messages.last(), bad.second);
+        }
+        // Every row is imported, an empty one skipped; an offcut angle 0 becomes 45.
+        QVERIFY(writeInput({{Tr(74)}, {3000, 2, 0, 90}, {2500, 1, 90, 190}, {}, {999, 1, 90, 90}}));
         answerFile(input, [&] { oddTable->SendExtendBtn(Tr(687)); }, XModalHook::Kind::OpenFile);
-        QCOMPARE(job->GetOddmentsList().size(), 2);
+        QCOMPARE(job->GetOddmentsList().size(), 3);
         QCOMPARE(job->GetOddmentsList().at(0)->GetBeginAngle(), 45.0);
         QCOMPARE(job->GetOddmentsList().at(1)->GetEndAngle(), 45.0);
+        QCOMPARE(job->GetOddmentsList().at(2)->GetLength(), 999);
+        QCOMPARE(messages.last(), Tr(687) + Tr(130) + QStringLiteral("：导入3行，跳过1行（空行：第4行）"));
         QCOMPARE(view->GetNoticeLabel()->text(), Tr(10034));
+        // A cell beyond the bounds typed into the editor is refused with them; the row keeps its amount.
+        auto* demandTable = view->findChildren<XEnhanceTableWidget*>().at(0);
+        const QString first = job->GetDemandList().first()->GetId();
+        emit demandTable->SendChange(first, QStringLiteral("amound"), QVariant(QStringLiteral("2147483647")));
+        QCOMPARE(job->GetDemandList().first()->GetAmound(), 4);
+        QCOMPARE(messages.last(), Tr(73) + QStringLiteral("超出范围（0至100000）：2147483647"));
 
         // A file that is no workbook: an error naming it, no row, no "完成".
         const QString broken = dir.filePath(QStringLiteral("broken.xlsx"));
@@ -311,10 +332,9 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a workbook");
         file.close();
-        QStringList messages;
-        connect(view.get(), &XCustomOptimizeEditView::SendCommandMsg, this, [&](XInfo& info) { messages.append(info.GetInfo()); });
+        messages.clear();
         answerFile(broken, [&] { oddTable->SendExtendBtn(Tr(687)); }, XModalHook::Kind::OpenFile);
-        QCOMPARE(job->GetOddmentsList().size(), 2);
+        QCOMPARE(job->GetOddmentsList().size(), 3);
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages.first().contains(broken));
         QVERIFY(!messages.first().contains(Tr(130)));

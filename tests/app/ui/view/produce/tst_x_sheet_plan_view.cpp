@@ -358,11 +358,12 @@ void TestSheetPlanView::labelQuantity()
     QCOMPARE(shown.commands.size(), sent ? 1 : 0);
 }
 
-// "优化" stores one job named project-batch with a demand per piece (sizes truncated) and opens the
-// list without materials, so the list makes no second job.
+// "优化" stores one job named project-batch with a demand per piece (sizes rounded to the nearest
+// millimetre, as the drawing shows them: a pane worked out as 799.9999 is cut at 800, not 799) and
+// opens the list without materials, so the list makes no second job.
 void TestSheetPlanView::optimizeSavesOneJobWithADemandPerPiece()
 {
-    ShownPlan shown({Piece("a", 800.7, 600.2, 2, "A"), Piece("b", 1200, 900, 3, "B", "j2")});
+    ShownPlan shown({Piece("a", 799.9999, 600.2, 2, "A"), Piece("b", 1200, 900, 3, "B", "j2")});
     shown.view.ViewExtendBtn(XLanguage::Tr(819));
     QVERIFY(shown.messages.isEmpty());
     QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_optimize_slab").toInt(), 1);

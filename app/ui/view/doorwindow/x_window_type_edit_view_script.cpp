@@ -30,7 +30,7 @@ constexpr int SETTING_DEFAULT_SCRIPT = 344;
 // frame bars on the outline, a mullion on every separator, sash bars in the regions of region type
 // "SK" (扇) and a glass pane in every region that is not divided further and is a sash, glass
 // ("BL") or not configured ("NC"). It names the material types of the base data: "PKK" (frame), "ZT"
-// (mullion), "PKS" (sash) and "BL" (glass), with their parameters "XM" (width) and "HD" (thickness).
+// (mullion), "SK" (sash) and "BL" (glass), with their parameters "XM" (width) and "HD" (thickness).
 const QString DEFAULT_SCRIPT = QStringLiteral(
     "/* 外框：框的偏移是外框型材宽度，分隔的偏移是中梃宽度的一半；f是框的内边，型材从外角起 */\n"
     "switch [r].region_level;\n"
@@ -48,12 +48,12 @@ const QString DEFAULT_SCRIPT = QStringLiteral(
     "/* 扇与玻璃：不再分隔的区域；区域类型SK的区域先做扇，玻璃装在扇内；BL和未配置的区域装玻璃 */\n"
     "if [r].region_count==0;\n"
     "switch [r].region_type;\n"
-    "case SK;cf [r].frameOffset=PKS.XM;\n"
-    "for frame f;create PKS pks;cf pks.show_width=PKS.XM;cf pks.show_thickness=PKS.HD;"
-    "cf pks.length=f.l+PKS.XM/f_tan(f.ba)+PKS.XM/f_tan(f.ea);cf pks.show_length=pks.length;"
-    "cf pks.base_angle=f.ba;cf pks.endpoint_angle=f.ea;"
-    "cf pks.x=f.bx-PKS.XM/f_tan(f.ba)*f_cos(f.rz)+PKS.XM*f_sin(f.rz);"
-    "cf pks.y=f.by-PKS.XM/f_tan(f.ba)*f_sin(f.rz)-PKS.XM*f_cos(f.rz);cf pks.z=f.bz;cf pks.angle_z=f.rz;endFor;\n"
+    "case SK;cf [r].frameOffset=SK.XM;\n"
+    "for frame f;create SK sk;cf sk.show_width=SK.XM;cf sk.show_thickness=SK.HD;"
+    "cf sk.length=f.l+SK.XM/f_tan(f.ba)+SK.XM/f_tan(f.ea);cf sk.show_length=sk.length;"
+    "cf sk.base_angle=f.ba;cf sk.endpoint_angle=f.ea;"
+    "cf sk.x=f.bx-SK.XM/f_tan(f.ba)*f_cos(f.rz)+SK.XM*f_sin(f.rz);"
+    "cf sk.y=f.by-SK.XM/f_tan(f.ba)*f_sin(f.rz)-SK.XM*f_cos(f.rz);cf sk.z=f.bz;cf sk.angle_z=f.rz;endFor;\n"
     "case NC;\n"
     "case BL;create BL bl;cf bl.show_thickness=BL.HD;cf bl.pointList=[r].pointList;cf bl.length=[r].length;"
     "cf bl.width=[r].width;cf bl.z=-(PKK.HD-BL.HD)/2;caseBreak;\n"

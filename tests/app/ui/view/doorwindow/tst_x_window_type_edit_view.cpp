@@ -817,8 +817,8 @@ private slots:
         QVERIFY(window.Build());
         QCOMPARE(window.Problems(), QString());
         const Placed placed(window.editor.Type());
-        QCOMPARE(placed.bars, (QStringList{"PKK:1500", "PKK:1500", "PKK:1500", "PKK:1500", "PKS:1380", "PKS:1380",
-                                           "PKS:650", "PKS:650", "ZT:1380"}));
+        QCOMPARE(placed.bars, (QStringList{"PKK:1500", "PKK:1500", "PKK:1500", "PKK:1500", "SK:1380", "SK:1380",
+                                           "SK:650", "SK:650", "ZT:1380"}));
         QCOMPARE(placed.byType.value("BL").size(), 2);
         QStringList panes;
         for (auto* sheet : placed.sheets)
@@ -884,7 +884,7 @@ private slots:
         lines.sort();
         // The divider stays at 750 from the left: the sash takes the 300 more.
         QCOMPARE(lines, (QStringList{"BL:650x1380*3", "BL:810x1240*3", "PKK:1500*3", "PKK:1500*3", "PKK:1800*3",
-                                     "PKK:1800*3", "PKS:1380*3", "PKS:1380*3", "PKS:950*3", "PKS:950*3", "ZT:1380*3"}));
+                                     "PKK:1800*3", "SK:1380*3", "SK:1380*3", "SK:950*3", "SK:950*3", "ZT:1380*3"}));
         const QString path = qav::test::Screenshot(view.get(), QStringLiteral("door_window_view_first_window.png"));
         QVERIFY(QFile::exists(path));
     }
@@ -903,14 +903,14 @@ private slots:
         QVERIFY(window.Build());
         QCOMPARE(window.Problems(), QString());
         const Placed placed(window.editor.Type());
-        // PKK 55, ZT 78 and PKS 65 wide in the base data.
-        QCOMPARE(placed.bars, (QStringList{"PKK:1500", "PKK:1500", "PKK:1500", "PKK:1500", "PKS:1390", "PKS:1390",
-                                           "PKS:656", "PKS:656", "ZT:1390"}));
+        // PKK 60, ZT 80 and SK 70 wide in the base data.
+        QCOMPARE(placed.bars, (QStringList{"PKK:1500", "PKK:1500", "PKK:1500", "PKK:1500", "SK:1380", "SK:1380",
+                                           "SK:650", "SK:650", "ZT:1380"}));
         QStringList panes;
         for (auto* sheet : placed.sheets)
             panes << PaneSize(sheet);
         panes.sort();
-        QCOMPARE(panes, (QStringList{"526x1260", "656x1390"}));
+        QCOMPARE(panes, (QStringList{"510x1240", "650x1380"}));
         // The pointer leaves the drawing: nothing is shown highlighted in the picture.
         SendMouse(window.editor.view->GetDesignWidget(), QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
         QTest::qWait(300);
@@ -945,7 +945,7 @@ private slots:
         QCOMPARE(sepFormulas(), QStringList{QStringLiteral("po0.sep_i0.value=W0")});
         QCOMPARE(params(), (QStringList{"H", "W", "W0"}));
         design->GiveUp(); // the sash (the region's type)
-        QCOMPARE(Placed(window.editor.Type()).byType.value("PKS").size(), 0);
+        QCOMPARE(Placed(window.editor.Type()).byType.value("SK").size(), 0);
         design->GiveUp(); // the divider
         QCOMPARE(window.outline->GetSepCount(false, false), 0);
         QCOMPARE(sepFormulas(), QStringList());

@@ -274,6 +274,12 @@ void TestSelectInStorageItemDialog::quantityColumnsCountAnExchangeAsExchanged()
     QCOMPARE(qav::test::TableText(Grid(picker), batch, 4), QStringLiteral("4(个)"));
     QCOMPARE(qav::test::TableText(Grid(picker), batch, 5), QStringLiteral("5(个)"));
     QCOMPARE(qav::test::TableText(Grid(picker), batch, 6), QStringLiteral("12(个)"));
+    // The cells show their texts as items of the grid (no label widget per cell), the same texts.
+    for (int column = 0; column <= 6; ++column) {
+        const QTableWidgetItem* item = Grid(picker)->GetTextItem(qav::test::TableCell(Grid(picker), batch, column));
+        QVERIFY2(item, qPrintable(QString::number(column)));
+        QCOMPARE(item->text(), qav::test::TableText(Grid(picker), batch, column));
+    }
     QCOMPARE(picker.windowTitle(), XLanguage::Tr({23, 1071}));
     QVERIFY(picker.grab().save(qav::test::ScreenshotPath(db_.GetIsMySql() ? "stock_picker_mysql.png" : "stock_picker.png")));
 }

@@ -3,6 +3,25 @@
 #include "x_main_sequence.h"
 #include <QApplication>
 #include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// While the Qt application is made, a fatal message means Qt found no display to open: the
+// terminal gets one line saying so and the program ends with its own exit code instead of Qt's
+// abort. The log keeps Qt's reason.
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    qav::LogMessageHandler(type, context, message);
+    if (type != QtFatalMsg)
+        return;
+    std::fprintf(stderr, "%s\n", qav::XMainSequence::GetNoDisplayLine().toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(qav::XMainSequence::NO_DISPLAY_EXIT_CODE);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -13,6 +32,8 @@ int main(int argc, char* argv[])
     qav::XMainSequence::Prepare(arguments);
     // The help dock's web engine shares its GL contexts with the OpenGL views.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qInstallMessageHandler(StartupMessageHandler);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qav::LogMessageHandler);
     return qav::XMainSequence::Run(app);
 }

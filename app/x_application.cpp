@@ -107,6 +107,8 @@ void XApplication::Reset()
     pinyinInitialMap.clear();
     clientType = defaults.clientType;
     isFirst = defaults.isFirst;
+    isNewDatabase = defaults.isNewDatabase;
+    isConfigStored = defaults.isConfigStored;
     helpType = defaults.helpType;
     maxTextureSize = defaults.maxTextureSize;
     XObjectRepository::NETWORK_OR_DATA_SOURCE = false;

@@ -92,6 +92,9 @@ public:
     // Installation settings of the built-in administrator of an empty personal database; secret.
     QString adminInitialPassword = QStringLiteral("704913");
     QString adminInitialPhone = QStringLiteral("31597264");
+    // Set by the start that created the administrator and the first enterprise of an empty
+    // database: the main window then imports the base data, as after a first cloud login.
+    bool isNewDatabase = false;
 
     // Start-up and shutdown, called by the start-up sequence in this order.
     bool Init(QApplication* app);
@@ -158,6 +161,9 @@ private:
     bool InitNetwork();
     bool CheckUpdate();
     bool CreateFirstAdministrator(qav::core::XInfo& info);
+    // Saves the enterprise's role text 142 "管理员" holding every privilege of PRIVILEGES_ALL_LIST
+    // but type 0, and links the user to it; joins an open transaction, false when a row is refused.
+    bool SaveAdministratorRole(const QString& enterpriseId, const QString& usersId, qav::core::XInfo& info);
     bool SettleEnterprise();
     bool CheckDatabaseVersion();
     void GrantFirstLoginRole();
@@ -166,6 +172,9 @@ private:
     void LoadHistoryFile();
     void SaveHistoryFile();
     void LoadPinyinFile();
+
+    // Whether config.dat was read whole at this start (a stored login configuration exists).
+    bool isConfigStored = false;
 };
 
 // The global application object.

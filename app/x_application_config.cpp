@@ -196,6 +196,7 @@ void XApplication::LoadConfigFile()
     reader.Take(AFTER_FILE_FOLDER);
     fileDialogFolder = reader.Plain(AFTER_FOLDER);
     isShowLogin = reader.Take(SHOW_LOGIN_ON);
+    isConfigStored = true;
 }
 
 void XApplication::SaveHistoryFile()

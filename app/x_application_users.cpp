@@ -47,6 +47,16 @@ namespace {
 // Settings that hold the version of the database's layout.
 constexpr int SETTING_DB_MAIN_VERSION = 303;
 constexpr int SETTING_DB_MINOR_VERSION = 304;
+
+// "创建管理员角色": texts 1199, 142 and 284.
+XInfo RoleCreatedMessage()
+{
+    XInfo message;
+    message.Append(1199);
+    message.Append(142);
+    message.Append(284);
+    return message;
+}
 } // namespace
 
 bool XApplication::VeriUsers()
@@ -93,8 +103,15 @@ bool XApplication::VeriUsers()
         if (!users)
             users = XUsersService::GetService().Get();
     }
-    if (moduleFlags < 1)
+    if (moduleFlags < 1) {
         moduleFlags |= 0x37;
+    } else if (!isShowLogin && !isConfigStored) {
+        // No login configuration has chosen modules yet (no config.dat): a first local start uses
+        // every module and keeps the choice, as the login configuration's choice is kept.
+        moduleFlags = 0x37;
+        SaveConfigFile();
+        isConfigStored = true;
+    }
     return SettleEnterprise();
 }
 
@@ -115,11 +132,36 @@ bool XApplication::CreateFirstAdministrator(XInfo& info)
     admin.SetEnterpriseId(first.GetId());
     if (!XUsersService::GetService().Save(&admin, false, info))
         return false;
+    // The only user of a new database administers it: without the role every command is refused.
+    if (!SaveAdministratorRole(first.GetId(), admin.GetId(), info))
+        return false;
     if (!guard.Commit()) {
         info.Append(QStringLiteral("数据库拒绝提交"));
         return false;
     }
+    isNewDatabase = true;
+    XInfo message = RoleCreatedMessage();
+    emit SendCommandMsg(message);
     return true;
+}
+
+bool XApplication::SaveAdministratorRole(const QString& enterpriseId, const QString& usersId, XInfo& info)
+{
+    qav::core::XTransactionGuard guard;
+    qav::entity::basics::XRoleEntity role(enterpriseId, XLanguage::Tr(142));
+    if (!qav::service::basics::XRoleService::GetService().Save(&role, false, info))
+        return false;
+    for (const qav::core::XPrivileges& privileges : qAsConst(qav::entity::basics::XPrivilegesEntity::PRIVILEGES_ALL_LIST)) {
+        if (privileges.type == 0)
+            continue;
+        qav::entity::basics::XRolePrivilegesEntity grant(role.GetId(), privileges.type);
+        if (!qav::service::basics::XRolePrivilegesService::GetService().Save(&grant, false, info))
+            return false;
+    }
+    qav::entity::basics::XUsersRoleEntity link(usersId, role.GetId());
+    if (!qav::service::basics::XUsersRoleService::GetService().Save(&link, false, info))
+        return false;
+    return guard.Commit();
 }
 
 bool XApplication::SettleEnterprise()
@@ -266,25 +308,10 @@ void XApplication::GrantFirstLoginRole()
                  QVariant(roleName), existing);
     if (!existing.isResult || !existing.list.isEmpty())
         return;
-    XInfo message;
-    message.Append(1199);
-    message.Append(142);
-    message.Append(284);
+    XInfo message = RoleCreatedMessage();
     emit SendCommandMsg(message);
-
-    qav::entity::basics::XRoleEntity role(enterprise->GetId(), roleName);
     XInfo info;
-    qav::core::XTransactionGuard guard;
-    bool ok = roles.Save(&role, false, info);
-    for (const qav::core::XPrivileges& privileges : qAsConst(qav::entity::basics::XPrivilegesEntity::PRIVILEGES_ALL_LIST)) {
-        if (!ok || privileges.type == 0)
-            continue;
-        qav::entity::basics::XRolePrivilegesEntity grant(role.GetId(), privileges.type);
-        ok = qav::service::basics::XRolePrivilegesService::GetService().Save(&grant, false, info);
-    }
-    qav::entity::basics::XUsersRoleEntity link(users->GetId(), role.GetId());
-    ok = ok && qav::service::basics::XUsersRoleService::GetService().Save(&link, false, info);
-    if (!ok || !guard.Commit()) {
+    if (!SaveAdministratorRole(enterprise->GetId(), users->GetId(), info)) {
         X_LOG_INFO << "创建管理员角色失败：" << info.GetInfo();
         info.SetType(1);
         emit SendCommandMsg(info);

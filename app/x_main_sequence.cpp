@@ -7,6 +7,7 @@
 #include "ui/x_main_window.h"
 #include "resources/x_app_resources.h"
 #include "x_application.h"
+#include "x_log_message_handler.h"
 #include "x_process_starter.h"
 #include "x_quit_signal_watcher.h"
 #include <QApplication>
@@ -93,6 +94,15 @@ QStringList XMainSequence::GetRestartArguments()
 {
     return {QStringLiteral("--data-root"), qav::core::XDataRoot::GetPath(), QStringLiteral("--cloud-url"),
             qav::core::ROOT_URL};
+}
+
+QString XMainSequence::GetNoDisplayLine()
+{
+    const QString display = qEnvironmentVariable("DISPLAY");
+    const QString which = display.isEmpty() ? QStringLiteral("没有设置 DISPLAY")
+                                            : QStringLiteral("DISPLAY=%1 无法连接").arg(display);
+    return QStringLiteral("QavApp：无法打开图形显示（%1），程序没有启动；请在图形桌面中运行，或用 xvfb-run 启动。详情见日志 %2")
+        .arg(which, GetLogFilePath());
 }
 
 int XMainSequence::Run(QApplication& app)

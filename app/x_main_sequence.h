@@ -30,6 +30,11 @@ public:
     static int Run(QApplication& app);
     // The arguments a restarted copy gets: the same data root and cloud address.
     static QStringList GetRestartArguments();
+    // The one line for the terminal when Qt cannot open a display: what is missing and what to do;
+    // Qt's own reason goes to the log, whose file it names.
+    static QString GetNoDisplayLine();
+    // Exit code of a start without a display (Qt itself would abort).
+    static constexpr int NO_DISPLAY_EXIT_CODE = 2;
 };
 
 } // namespace qav

@@ -7,6 +7,7 @@
 static void InitQavAppResource()
 {
     Q_INIT_RESOURCE(qav_app);
+    Q_INIT_RESOURCE(basedata);
 }
 
 namespace qav {

@@ -251,7 +251,9 @@ bool XMainWindow::Init()
     if (treeDockwidget)
         connect(commandAnalyzing, &qav::core::XCommandAnalyzing::SendTreeRefresh, treeDockwidget,
                 &XTreeDockwidget::RefreshTree);
-    if (qav::X_APPLICATION.GetIsFirst()) {
+    // A first cloud login, or the first start of a new local database: the enterprise gets its
+    // base data.
+    if (qav::X_APPLICATION.GetIsFirst() || qav::X_APPLICATION.isNewDatabase) {
         XInfo info(10057);
         emit SendCommandMsg(info);
         resourcesDockwidget->LocalBaseDataInit();

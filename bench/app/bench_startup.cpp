@@ -1,24 +1,34 @@
-// Start-up of QavApp on a seeded data root (200 projects, 5,000 materials): the time of each phase
-// in local mode and with a cloud address whose port refuses connections, and the log file's lines
-// per second from one and from four threads. Prints figures and their targets; never fails on one.
+// Start-up of QavApp. In-process: the time of each phase on a seeded data root (200 projects,
+// 5,000 materials) in local mode and with a cloud address whose port refuses connections. As a
+// process, the way a user starts it: from exec to the main window painted on the X server, on a
+// fresh data root (database, administrator and base data made on the way), on the second start of
+// that root, and on seeded roots (200 / 5,000 and 2,000 / 50,000). Then the log file's lines per
+// second from one and from four threads. Prints figures and their goals; never fails on one.
 // Run under an X server (xvfb-run) in the release build.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_data_root.h"
+#include "api_cpp/other/x_data_source.h"
+#include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/material/x_material_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "core/x_network.h"
+#include "ui/dockwidget/x_resources_dockwidget.h"
 #include "ui/x_main_window.h"
+#include "x_app_process.h"
 #include "x_application.h"
 #include "x_log_message_handler.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QSqlQuery>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 
 using qav::X_APPLICATION;
@@ -41,21 +51,33 @@ double Ms(QElapsedTimer& timer)
     return ms;
 }
 
-void Seed(QApplication& app)
+// Makes the data root's database by a first start in this process, with the base data a first
+// start of the program imports, then adds `projectCount` projects and `materialCount` materials
+// (of the base data's types in turn).
+void Seed(QApplication& app, int projectCount, int materialCount)
 {
     X_APPLICATION.Init(&app);
     X_APPLICATION.VeriUsers();
     X_APPLICATION.InitData();
+    {
+        qav::ui::dockwidget::XResourcesDockwidget dock(nullptr);
+        dock.LocalBaseDataInit();
+    }
     const QString enterpriseId = X_APPLICATION.enterprise->GetId();
+    QStringList typeIds;
+    for (auto* type : X_APPLICATION.enterprise->GetMaterialTypeList())
+        typeIds.append(type->GetId());
+    if (typeIds.isEmpty())
+        typeIds.append(qav::core::NULL_STRING);
     qav::core::XInfo info;
     qav::core::XTransactionGuard guard;
     QList<qav::entity::customer::XProjectEntity*> projects;
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < projectCount; ++i)
         projects.append(new qav::entity::customer::XProjectEntity(enterpriseId, QStringLiteral("项目%1").arg(i)));
     qav::service::customer::XProjectService::GetService().SaveList(projects, false, info);
     QList<qav::entity::material::XMaterialEntity*> materials;
-    for (int i = 0; i < 5000; ++i) {
-        materials.append(new qav::entity::material::XMaterialEntity(enterpriseId, qav::core::NULL_STRING));
+    for (int i = 0; i < materialCount; ++i) {
+        materials.append(new qav::entity::material::XMaterialEntity(enterpriseId, typeIds.at(i % typeIds.size())));
         materials.last()->SetName(QStringLiteral("材料%1").arg(i));
     }
     qav::service::material::XMaterialService::GetService().SaveList(materials, false, info);
@@ -127,6 +149,83 @@ void Print(const char* name, const Phases& phases)
                 phases.init, phases.veriUsers, phases.initData, phases.mainWindow, phases.Total());
 }
 
+// Milliseconds from starting QavApp on the process's data root to its main window painted, then
+// the program is ended normally; -1 when no main window came.
+double ProcessStart(qav::test::XAppProcess& program)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (!program.Start())
+        return -1;
+    const bool painted = program.WaitForMainWindowPainted();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    program.Terminate();
+    return painted ? ms : -1;
+}
+
+double Median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? -1 : values.at(values.size() / 2);
+}
+
+// Material types in the database of a data root that a process made, or -1.
+int StoredMaterialTypes(qav::test::XAppProcess& program)
+{
+    if (!program.OpenDatabase())
+        return -1;
+    QSqlQuery query(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+    const int count = query.exec(QStringLiteral("SELECT COUNT(*) FROM ")
+                                 + qav::entity::material::XMaterialTypeEntity().GetTableName())
+                              && query.next()
+                          ? query.value(0).toInt()
+                          : -1;
+    program.CloseDatabase();
+    return count;
+}
+
+struct ProcessFigures
+{
+    double fresh = 0;
+    double second = 0;
+    int freshTypes = 0;
+};
+
+// Three fresh roots, each started twice: the first start makes everything, the second finds it.
+ProcessFigures FreshRootStarts()
+{
+    QList<double> fresh;
+    QList<double> second;
+    ProcessFigures figures;
+    for (int i = 0; i < 3; ++i) {
+        QTemporaryDir dir;
+        qav::test::XAppProcess program(dir.path());
+        fresh.append(ProcessStart(program));
+        second.append(ProcessStart(program));
+        figures.freshTypes = StoredMaterialTypes(program);
+    }
+    figures.fresh = Median(fresh);
+    figures.second = Median(second);
+    return figures;
+}
+
+// The median of three starts of a root seeded in this process.
+double SeededRootStarts(QApplication& app, int projects, int materials, double* seedMs)
+{
+    QTemporaryDir dir;
+    qav::test::XAppProcess program(dir.path());
+    QElapsedTimer timer;
+    timer.start();
+    qav::core::XDataRoot::SetPath(program.GetDataRoot());
+    Seed(app, projects, materials);
+    qav::core::XDataRoot::SetPath(QString());
+    *seedMs = double(timer.nsecsElapsed()) / 1e6;
+    QList<double> starts;
+    for (int i = 0; i < 3; ++i)
+        starts.append(ProcessStart(program));
+    return Median(starts);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -134,7 +233,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir root;
     qav::core::XDataRoot::SetPath(root.path());
-    Seed(app);
+    Seed(app, 200, 5000);
 
     // A loopback port that refuses connections: taken, then given back.
     QTcpServer probe;
@@ -148,6 +247,25 @@ int main(int argc, char** argv)
     Print("refused cloud address", cloud);
     std::printf("refused / local: %.2f (target at most 1.20); with the refused address %.0f ms (target under 3000)\n",
                 cloud.Total() / local.Total(), cloud.Total());
+    qav::core::XDataRoot::SetPath(QString());
+
+    // The program as a user starts it, medians of three; its web engine runs without its sandbox,
+    // as `tools/qav run` starts it (the sandbox refuses to run as root).
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    const ProcessFigures fresh = FreshRootStarts();
+    double seedSmall = 0;
+    double seedLarge = 0;
+    const double small = SeededRootStarts(app, 200, 5000, &seedSmall);
+    const double large = SeededRootStarts(app, 2000, 50000, &seedLarge);
+    std::printf("QavApp exec to painted main window (in-process phases above: %.0f ms on 200 / 5,000):\n",
+                local.Total());
+    std::printf("  fresh root, first start with the base-data import  %8.0f ms (goal under 3000; %d material types stored)\n",
+                fresh.fresh, fresh.freshTypes);
+    std::printf("  the same root, second start                        %8.0f ms (first / second %.2f)\n", fresh.second,
+                fresh.fresh / fresh.second);
+    std::printf("  seeded 200 projects / 5,000 materials              %8.0f ms (seeded in %.0f ms)\n", small, seedSmall);
+    std::printf("  seeded 2,000 projects / 50,000 materials           %8.0f ms (goal under 3000; seeded in %.0f ms)\n",
+                large, seedLarge);
 
     const double one = LogLinesPerSecond(1, 20000);
     const double four = LogLinesPerSecond(4, 5000);

@@ -20,6 +20,8 @@
 #include "api_cpp/service/produce/x_semi_finished_type_service.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/tool/x_bean_tool.h"
+#include "core/x_network.h"
+#include "resources/x_local_base_data.h"
 #include "service/network/x_resources_network_service.h"
 #include "ui/dialog/x_select_series_dialog.h"
 #include "ui/dockwidget/x_resources_dockwidget.h"
@@ -378,15 +380,22 @@ void XResourcesDockwidget::LocalBaseDataInit()
     const QString taskId = qav::core::XBaseEntity::GetNewId();
     Progress(taskId, BASE_DATA_TITLE, 50);
     info.Clear();
-    QJsonObject reply;
-    bool done = XResourcesNetworkService::GetService()->LocalBaseDataInit(LocalClientText(), reply, info);
+    QJsonObject data;
+    bool done = false;
+    if (qav::X_APPLICATION.clientType != 2 && qav::core::ROOT_URL.isEmpty()) {
+        // The personal edition without a cloud service takes the base data shipped with the program.
+        done = qav::XLocalBaseData::Read(data, info);
+    } else {
+        QJsonObject reply;
+        done = XResourcesNetworkService::GetService()->LocalBaseDataInit(LocalClientText(), reply, info);
+        data = DecodeResourcesData(reply);
+    }
     if (!done) {
         // The service fails silently while the link is down: the user is told why nothing came.
         if (info.GetInfo().isEmpty())
             info.Append(648);
         emit SendCommandMsg(info);
     } else if (qav::X_APPLICATION.clientType != 2) {
-        const QJsonObject data = DecodeResourcesData(reply);
         const QString enterpriseId = EnterpriseId();
         auto array = [&data](const char* key) { return data.value(QLatin1String(key)).toArray(); };
         using namespace qav::service::material;

@@ -150,25 +150,31 @@ QStringList XSchemaBuilder::GetCreateTableSql(XBaseEntity& entity, XDataSourceTy
 bool XSchemaBuilder::CreateSchema(QSqlDatabase db, XDataSourceType type, XInfo& info, const QList<QString>& classNames)
 {
     const QList<QString> names = classNames.isEmpty() ? XEntityRegistry::GetClassNames() : classNames;
+    // SQLite writes a schema made in one transaction once, instead of once per statement (a new
+    // database's thousand statements took a second); MariaDB commits each statement by itself.
+    const bool isTransaction = type == XDST_SQLITE && db.transaction();
+    const auto fail = [&](const QString& text) {
+        if (isTransaction)
+            db.rollback();
+        info.SetError();
+        info.SetIsFunResult(false);
+        info.Append(text);
+        return false;
+    };
     for (const QString& name : names) {
         std::unique_ptr<XBaseEntity> entity = XEntityRegistry::Create(name);
-        if (!entity) {
-            info.SetError();
-            info.SetIsFunResult(false);
-            info.Append(QStringLiteral("unknown entity class: ") + name);
-            return false;
-        }
+        if (!entity)
+            return fail(QStringLiteral("unknown entity class: ") + name);
         for (const QString& sql : GetCreateTableSql(*entity, type)) {
             QSqlQuery query(db);
             if (!query.exec(sql)) {
                 X_LOG_INFO << sql << query.lastError().text();
-                info.SetError();
-                info.SetIsFunResult(false);
-                info.Append(query.lastError().text());
-                return false;
+                return fail(query.lastError().text());
             }
         }
     }
+    if (isTransaction && !db.commit())
+        return fail(db.lastError().text());
     info.SetIsFunResult(true);
     return true;
 }

@@ -6,6 +6,14 @@
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_role_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_region_type_entity.h"
+#include "api_cpp/entity/material/x_material_param_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/material/x_section_polyline_entity.h"
+#include "api_cpp/entity/material/x_section_polyline_point_entity.h"
+#include "api_cpp/entity/produce/x_currency_cost_entity.h"
+#include "api_cpp/entity/produce/x_currency_param_entity.h"
+#include "api_cpp/entity/produce/x_semi_finished_type_entity.h"
 #include "api_cpp/entity/ui/x_ui_config_entity.h"
 #include "api_cpp/network/x_md5.h"
 #include "api_cpp/other/x_data_root.h"
@@ -17,7 +25,12 @@
 #include "api_cpp/ui/widget/x_base_view.h"
 #include "api_cpp/ui/widget/x_history_list_widget.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_cpp/ui/widget/x_tool_button.h"
+#include "ui/dialog/x_login_config_dialog.h"
 #include "ui/dialog/x_login_dialog.h"
+#include "ui/dockwidget/x_resources_dockwidget.h"
+#include "ui/menutab/x_main_menutab.h"
+#include "ui/menutab/x_menutab_widget.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/x_main_window.h"
 #include "x_app_test_fixture.h"
@@ -31,6 +44,11 @@
 #include "api_cpp/tool/x_network_tool.h"
 #include "service/network/x_base_network_service.h"
 #include "x_test_cloud_server.h"
+#include "x_test_support.h"
+#include <QCheckBox>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -86,6 +104,9 @@ private slots:
     void VersionQuestion_data();
     void VersionQuestion();
     void FirstLoginGrantsAdministratorOnlyToTheCreatorOnce();
+    void FirstLocalStartLetsTheAdministratorWorkAtOnce();
+    void ModulesOfAFirstLocalStartAreKept();
+    void WithoutADisplayOneLineAndAnExitCode();
     void PluginsGetBlocksInFileOrder();
     void InitWithACloudAddress_data();
     void InitWithACloudAddress();
@@ -612,7 +633,8 @@ void TstAppApplication::FirstLoginGrantsAdministratorOnlyToTheCreatorOnce()
     QVERIFY(XAppTestRoot::Start());
     const QString roleTable = TableOf(qav::entity::basics::XRoleEntity());
     const QString adminRole = QStringLiteral("name = '") + XLanguage::Tr(142) + QStringLiteral("'");
-    QCOMPARE(XAppTestRoot::Count(roleTable, adminRole), 0);
+    // The local first start made the administrator role already; a first cloud login adds none.
+    QCOMPARE(XAppTestRoot::Count(roleTable, adminRole), 1);
 
     // A user who joined the enterprise gets no administrator role on a first login.
     qav::entity::basics::XUsersEntity joined(X_APPLICATION.enterprise->GetId(), QStringLiteral("joined"),
@@ -623,7 +645,10 @@ void TstAppApplication::FirstLoginGrantsAdministratorOnlyToTheCreatorOnce()
     X_APPLICATION.users = joined.Clone();
     X_APPLICATION.SetIsFirst(true);
     QVERIFY(X_APPLICATION.InitData());
-    QCOMPARE(XAppTestRoot::Count(roleTable, adminRole), 0);
+    QCOMPARE(XAppTestRoot::Count(roleTable, adminRole), 1);
+    QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::basics::XUsersRoleEntity()),
+                                 QStringLiteral("users_id = '") + joined.GetId() + QStringLiteral("'")),
+             0);
     delete X_APPLICATION.users;
     X_APPLICATION.users = admin;
 
@@ -638,6 +663,228 @@ void TstAppApplication::FirstLoginGrantsAdministratorOnlyToTheCreatorOnce()
     QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::basics::XUsersRoleEntity()),
                                  QStringLiteral("users_id = '") + admin->GetId() + QStringLiteral("'")),
              1);
+}
+
+namespace {
+// The lists of the shipped base data and the tables they go to.
+const QList<QPair<QString, QString>>& BaseDataTables()
+{
+    static const QList<QPair<QString, QString>> tables{
+        {QStringLiteral("materialTypeList"), TableOf(qav::entity::material::XMaterialTypeEntity())},
+        {QStringLiteral("materialParamList"), TableOf(qav::entity::material::XMaterialParamEntity())},
+        {QStringLiteral("sectionPolylineList"), TableOf(qav::entity::material::XSectionPolylineEntity())},
+        {QStringLiteral("sectionPolylinePointList"), TableOf(qav::entity::material::XSectionPolylinePointEntity())},
+        {QStringLiteral("currencyParamList"), TableOf(qav::entity::produce::XCurrencyParamEntity())},
+        {QStringLiteral("currencyCostList"), TableOf(qav::entity::produce::XCurrencyCostEntity())},
+        {QStringLiteral("semiFinishedTypeList"), TableOf(qav::entity::produce::XSemiFinishedTypeEntity())},
+        {QStringLiteral("polylineRegionTypeList"), TableOf(qav::entity::doorwindow::XPolylineRegionTypeEntity())}};
+    return tables;
+}
+
+QJsonObject ShippedBaseData()
+{
+    QFile file(QStringLiteral(":/basedata/local_base_data.json"));
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+}
+
+// Rows per base-data table.
+QMap<QString, int> BaseDataCounts()
+{
+    QMap<QString, int> counts;
+    for (const auto& list : BaseDataTables())
+        counts.insert(list.first, XAppTestRoot::Count(list.second));
+    return counts;
+}
+
+qav::entity::material::XMaterialTypeEntity* CachedType(const QString& name)
+{
+    for (auto* type : X_APPLICATION.enterprise->GetMaterialTypeList())
+        if (type->GetName() == name)
+            return type;
+    return nullptr;
+}
+
+QString ParamValue(const qav::entity::material::XMaterialTypeEntity* type, const QString& name)
+{
+    for (auto* param : type->GetMaterialParamList())
+        if (param->GetName() == name)
+            return param->GetDefValue();
+    return QStringLiteral("<none>");
+}
+} // namespace
+
+void TstAppApplication::FirstLocalStartLetsTheAdministratorWorkAtOnce()
+{
+    XAppTestRoot root;
+    QVERIFY(XAppTestRoot::Start());
+    QVERIFY(X_APPLICATION.isNewDatabase);
+    const QString enterpriseId = X_APPLICATION.enterprise->GetId();
+    const QString adminId = X_APPLICATION.users->GetId();
+
+    // The administrator role of the enterprise, with every privilege but "no permission", linked
+    // to the administrator: stored, and held by the user of this start.
+    QSqlQuery query(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+    QVERIFY(query.exec(QStringLiteral("SELECT id FROM %1 WHERE enterprise_id = '%2' AND name = '%3'")
+                           .arg(TableOf(qav::entity::basics::XRoleEntity()), enterpriseId, XLanguage::Tr(142))));
+    QVERIFY(query.next());
+    const QString roleId = query.value(0).toString();
+    QVERIFY(!query.next());
+    int granted = 0;
+    for (const qav::core::XPrivileges& privileges : qav::entity::basics::XPrivilegesEntity::PRIVILEGES_ALL_LIST) {
+        if (privileges.type == 0)
+            continue;
+        ++granted;
+        QVERIFY2(X_APPLICATION.users->GetIsPrivilegesByPrivileges(privileges.type), qPrintable(QString::number(privileges.type)));
+    }
+    QVERIFY(granted > 50);
+    QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::basics::XRolePrivilegesEntity()),
+                                 QStringLiteral("role_id = '%1'").arg(roleId)),
+             granted);
+    QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::basics::XUsersRoleEntity()),
+                                 QStringLiteral("users_id = '%1' AND role_id = '%2'").arg(adminId, roleId)),
+             1);
+
+    const QJsonObject shipped = ShippedBaseData();
+    QStringList messages;
+    {
+        qav::ui::XMainWindow window(nullptr);
+        connect(window.GetResourcesDockwidget(), &qav::ui::dockwidget::XBaseDockwidget::SendCommandMsg, this,
+                [&messages](qav::core::XInfo& info) { messages.append(info.GetInfo()); });
+        QVERIFY(window.Init());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        // Every command of the ribbon is enabled for the administrator, but those of the editors,
+        // which follow the current view; every module is there.
+        using G = qav::ui::menutab::XMenuGroupKey;
+        auto* ribbon = window.GetMainMenuTab();
+        int enabled = 0;
+        for (G key : {G::Project, G::ViewManagement, G::Help, G::ProjectResources, G::SystemTools, G::CalculationTools,
+                      G::Docks, G::Purchase, G::Sales, G::Inventory, G::Account}) {
+            qav::ui::menutab::XMenutabWidget* group = ribbon->GetGroup(key);
+            QVERIFY2(group, qPrintable(QString::number(int(key))));
+            for (auto* button : group->GetButtons()) {
+                QVERIFY2(button->isEnabled(), qPrintable(group->GetTitle() + QLatin1Char('/') + button->text()));
+                ++enabled;
+            }
+        }
+        QVERIFY(enabled > 50);
+        QVERIFY(ribbon->GetGroupOf(10020) && ribbon->GetGroupOf(10029)); // bar and sheet optimisation
+        QDir().mkpath(QStringLiteral(QAV_SCREENSHOT_DIR));
+        window.grab().save(QStringLiteral(QAV_SCREENSHOT_DIR "/first_start_main_window.png"));
+
+        // The shipped base data is in the database and in the enterprise's lists.
+        const QMap<QString, int> first = BaseDataCounts();
+        for (const auto& list : BaseDataTables()) {
+            const int shippedRows = shipped.value(list.first).toArray().size();
+            QVERIFY2(shippedRows > 0, qPrintable(list.first));
+            QCOMPARE(first.value(list.first), shippedRows);
+        }
+        QVERIFY2(messages.contains(QStringLiteral("初始化完成")), qPrintable(messages.join('|')));
+        QCOMPARE(X_APPLICATION.enterprise->GetMaterialTypeList().size(), shipped.value("materialTypeList").toArray().size());
+        // What the default window-type script creates and reads: profile type "PKK" with "XM" and "HD".
+        auto* frame = CachedType(QStringLiteral("PKK"));
+        QVERIFY(frame);
+        QCOMPARE(frame->GetType(), 0);
+        QCOMPARE(ParamValue(frame, QStringLiteral("XM")), QStringLiteral("55"));
+        QCOMPARE(ParamValue(frame, QStringLiteral("HD")), QStringLiteral("60"));
+        QVERIFY(!frame->GetSectionPolylineShellList().isEmpty());
+        for (const char* name : {"PKS", "ZT", "BL", "ZS", "MFJ"})
+            QVERIFY2(CachedType(QLatin1String(name)), name);
+        QCOMPARE(X_APPLICATION.enterprise->GetRegionTypeList().size(), 4);
+        for (auto* region : X_APPLICATION.enterprise->GetRegionTypeList())
+            QVERIFY2(!region->GetImage().isNull() && QFileInfo::exists(region->GetPath()), qPrintable(region->GetCode()));
+
+        // 初始化 again adds nothing and says so.
+        messages.clear();
+        qav::test::WaitPastCommandBuffer();
+        window.OnCommand(1, 10033, {});
+        QCOMPARE(BaseDataCounts(), first);
+        QVERIFY2(messages.join('|').contains(QStringLiteral("物品类型：新增0条，已存在10条")), qPrintable(messages.join('|')));
+        QCOMPARE(X_APPLICATION.enterprise->GetMaterialTypeList().size(), 10);
+    }
+
+    // A later start creates nothing: no administrator, role or base data again.
+    const QMap<QString, int> before = BaseDataCounts();
+    qav::service::ui::XUiConfigService::GetService().SaveAndClearData();
+    X_APPLICATION.Reset();
+    QVERIFY(XAppTestRoot::Start());
+    QVERIFY(!X_APPLICATION.isNewDatabase);
+    QVERIFY(X_APPLICATION.users->GetIsPrivilegesByPrivileges(1));
+    messages.clear();
+    {
+        qav::ui::XMainWindow window(nullptr);
+        connect(window.GetResourcesDockwidget(), &qav::ui::dockwidget::XBaseDockwidget::SendCommandMsg, this,
+                [&messages](qav::core::XInfo& info) { messages.append(info.GetInfo()); });
+        QVERIFY(window.Init());
+    }
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('|')));
+    QCOMPARE(BaseDataCounts(), before);
+    QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::basics::XUsersEntity())), 1);
+    QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::basics::XRoleEntity())), 1);
+    QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::basics::XUsersRoleEntity())), 1);
+}
+
+void TstAppApplication::ModulesOfAFirstLocalStartAreKept()
+{
+    XAppTestRoot root;
+    const QString config = root.FilePath(QStringLiteral("config.dat"));
+    QVERIFY(!QFileInfo::exists(config));
+    QVERIFY(XAppTestRoot::Start());
+    QCOMPARE(X_APPLICATION.moduleFlags, 0x37);
+    QVERIFY(QFileInfo::exists(config)); // stored at once, not only at a normal exit
+    qav::service::ui::XUiConfigService::GetService().SaveAndClearData();
+    X_APPLICATION.Reset();
+    X_APPLICATION.LoadConfig();
+    QCOMPARE(X_APPLICATION.moduleFlags, 0x37);
+
+    // The login configuration still chooses: without bar optimisation, kept by the next starts.
+    X_APPLICATION.Reset();
+    QVERIFY(XAppTestRoot::Start());
+    {
+        qav::ui::dialog::XLoginConfigDialog dialog(X_APPLICATION.network, nullptr);
+        dialog.show();
+        QTest::mouseClick(dialog.findChild<QCheckBox*>(QStringLiteral("module2")), Qt::LeftButton);
+    }
+    QCOMPARE(X_APPLICATION.moduleFlags, 0x35);
+    X_APPLICATION.SaveConfig();
+    qav::service::ui::XUiConfigService::GetService().SaveAndClearData();
+    X_APPLICATION.Reset();
+    QVERIFY(XAppTestRoot::Start());
+    QCOMPARE(X_APPLICATION.moduleFlags, 0x35);
+}
+
+void TstAppApplication::WithoutADisplayOneLineAndAnExitCode()
+{
+    QTemporaryDir dir;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QAV_DATA_ROOT", "QAV_CLOUD_URL"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")).replace(QStringLiteral("detect_leaks=1"),
+                                                                                 QStringLiteral("detect_leaks=0")));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QAV_APP_PATH), {QStringLiteral("--data-root"), dir.path()});
+    QVERIFY(program.waitForFinished(60000));
+    const QString terminal = QString::fromLocal8Bit(program.readAllStandardError()).trimmed();
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), qav::XMainSequence::NO_DISPLAY_EXIT_CODE);
+    // The core library's own first line, written while it loads, then the one line of the program.
+    QStringList lines = terminal.split(QLatin1Char('\n'));
+    if (lines.size() == 2 && lines.first().endsWith(QStringLiteral("初始化多语言缓存")))
+        lines.removeFirst();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QStringLiteral("QavApp：无法打开图形显示（没有设置 DISPLAY）")), qPrintable(terminal));
+    QVERIFY(lines.first().contains(dir.path()));
+    // Qt's own reason is in the log.
+    QDir logs(QDir(dir.path()).filePath(QStringLiteral("log")));
+    const QStringList files = logs.entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QFile log(logs.filePath(files.first()));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(log.readAll()).contains(QStringLiteral("platform plugin")));
+    QVERIFY(!QFileInfo::exists(QDir(dir.path()).filePath(QStringLiteral("database.db"))));
 }
 
 void TstAppApplication::PluginsGetBlocksInFileOrder()

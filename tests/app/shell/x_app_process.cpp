@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QProcessEnvironment>
 #include <QScreen>
+#include <QSet>
 #include <QSqlQuery>
 #include <QtTest>
 #include <xcb/xcb.h>
@@ -267,6 +268,31 @@ bool XAppProcess::WaitForMainWindow(QStringList* seen, int msec)
             return true;
         }
         Wait(100);
+    }
+    return false;
+}
+
+bool XAppProcess::WaitForMainWindowPainted(int msec) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < msec && process_.state() == QProcess::Running) {
+        const QList<XTopWindow> windows = GetProgramWindows();
+        if (windows.size() == 1 && windows.first().title == MAIN_TITLE) {
+            // An unpainted window shows what lay under it (the root's plain background); the
+            // painted ribbon has its texts and icons, drawn smoothly in many shades.
+            const QRect ribbon = RibbonArea(windows.first().geometry);
+            const QImage shot = QGuiApplication::primaryScreen()
+                                    ->grabWindow(0, ribbon.x(), ribbon.y(), ribbon.width(), ribbon.height())
+                                    .toImage();
+            QSet<QRgb> colours;
+            for (int y = 0; y < shot.height() && colours.size() <= 32; y += 2)
+                for (int x = 0; x < shot.width() && colours.size() <= 32; ++x)
+                    colours.insert(shot.pixel(x, y));
+            if (colours.size() > 32)
+                return true;
+        }
+        Wait(5);
     }
     return false;
 }

@@ -75,6 +75,10 @@ public:
     // meanwhile are collected in `seen`); true when it was. The text search is then calibrated on
     // the command dock's filter label.
     bool WaitForMainWindow(QStringList* seen = nullptr, int msec = 120000);
+    // Waits until the main window is the only shown window of the program and has painted its
+    // ribbon (more than a few colours there). It looks every few milliseconds and calibrates
+    // nothing, so that it returns about when a person would see the window; for timing starts.
+    bool WaitForMainWindowPainted(int msec = 120000) const;
     // The main window's place on the screen (empty when it is not shown).
     QRect GetMainWindowRect() const;
     // Waits for a shown window of the program whose title contains `title` (an empty title matches

@@ -201,12 +201,13 @@ bool XDoorWindowView::InitUiAndData(XInfo& info)
         newImage = new XDoorWindowImgEntity(doorWindowEntity->GetId(), Tr(425));
         doorWindowEntity->AppendDoorWindowImg(newImage);
     }
-    windowType->BeginProperty(info);
-    if (!info.GetIsFunResult()) {
-        emit SendInitProgress(taskId, GetTitle(), 100);
-        return false;
-    }
-    doorWindowEntity->SetUnitArea(info.GetParam(QStringLiteral("area")).toDouble());
+    // A window type whose formulas fail still opens its instances: the error is shown in the view
+    // and sent as an error message, so that the user sees why and can go to the window type.
+    XInfo evaluation;
+    windowType->BeginProperty(evaluation);
+    const bool evaluated = evaluation.GetIsFunResult();
+    if (evaluated)
+        doorWindowEntity->SetUnitArea(evaluation.GetParam(QStringLiteral("area")).toDouble());
 
     XSeriesEntity* series = nullptr;
     if (qav::X_APPLICATION.enterprise) {
@@ -216,6 +217,18 @@ bool XDoorWindowView::InitUiAndData(XInfo& info)
         }
     }
     BuildLayout(series);
+    if (!evaluated) {
+        evaluation.SetError();
+        // The message's line-break marks become line breaks, as the command dock shows them.
+        evaluationErrorLabel = new QLabel(evaluation.GetInfo().split(XInfo::LINE_BREAK).join(QLatin1Char('\n')), this);
+        evaluationErrorLabel->setObjectName(QStringLiteral("evaluationErrorLabel"));
+        evaluationErrorLabel->setWordWrap(true);
+        evaluationErrorLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        evaluationErrorLabel->setStyleSheet(QStringLiteral("color: #c00000;"));
+        if (auto* box = qobject_cast<QBoxLayout*>(layout()))
+            box->insertWidget(0, evaluationErrorLabel);
+        emit SendCommandMsg(evaluation);
+    }
     if (newImage) {
         imageWidget->Update(-1);
         if (!newImage->Save(info)) {
@@ -467,6 +480,8 @@ void XDoorWindowView::Reevaluate()
         emit SendCommandMsg(info);
         return;
     }
+    if (evaluationErrorLabel)
+        evaluationErrorLabel->hide();
     imageWidget->Update(-1);
     doorWindowEntity->SetUnitArea(info.GetParam(QStringLiteral("area")).toDouble());
     RefreshAreaText();

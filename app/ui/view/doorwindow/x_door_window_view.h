@@ -67,6 +67,8 @@ public:
     qav::ui::custom::XEnhanceTableWidget* GetProcessDrawTable() const { return processDrawTable; }
     QLabel* GetUnitAreaValueLabel() const { return unitAreaValueLabel; }
     QLabel* GetTotalAreaValueLabel() const { return totalAreaValueLabel; }
+    // Shown above everything when the window type's formulas failed as the view opened.
+    QLabel* GetEvaluationErrorLabel() const { return evaluationErrorLabel; }
     const QMap<QString, qav::ui::custom::XLineEdit*>& GetParamEditMap() const { return paramEditMap; }
 
     bool InitUiAndData(qav::core::XInfo& info) override;
@@ -116,6 +118,7 @@ private:
     qav::ui::custom::XEnhanceTableWidget* processDrawTable = nullptr;
     QLabel* unitAreaValueLabel = nullptr;
     QLabel* totalAreaValueLabel = nullptr;
+    QLabel* evaluationErrorLabel = nullptr;
     QSize imageSize;
 
     qav::service::doorwindow::XDoorWindowService* doorWindowService;

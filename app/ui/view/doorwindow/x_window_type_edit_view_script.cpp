@@ -26,9 +26,38 @@ using qav::entity::material::XMaterialTypeEntity;
 
 namespace {
 constexpr int SETTING_DEFAULT_SCRIPT = 344;
+// The script an enterprise without scripts starts with. It builds a whole window from the outline:
+// frame bars on the outline, a mullion on every separator, sash bars in the regions of region type
+// "SK" and a glass pane in every region that is not divided further. It names the material types
+// "PKK" (frame), "ZT" (mullion), "SK" (sash) and "BL" (glass), each with the parameters "XM"
+// (width) and "HD" (thickness), as the base data ships them.
 const QString DEFAULT_SCRIPT = QStringLiteral(
-    "for frame f;create PKK pkk;cf pkk.show_width=PKK.XM;cf pkk.show_thickness=PKK.HD;cf pkk.show_length=f.l;"
-    "cf pkk.length=f.l;cf pkk.x=f.bx;cf pkk.y=f.by;cf pkk.z=f.bz;cf pkk.angle_z=f.rz;endFor;");
+    "/* 外框：框的偏移是外框型材宽度，分隔的偏移是中梃宽度的一半；f是框的内边，型材从外角起 */\n"
+    "switch [r].region_level;\n"
+    "case -1;cf [r].frameOffset=PKK.XM;cf [r].sepOffset=ZT.XM/2;\n"
+    "for frame f;create PKK pkk;cf pkk.show_width=PKK.XM;cf pkk.show_thickness=PKK.HD;"
+    "cf pkk.length=f.l+PKK.XM/f_tan(f.ba)+PKK.XM/f_tan(f.ea);cf pkk.show_length=pkk.length;"
+    "cf pkk.base_angle=f.ba;cf pkk.endpoint_angle=f.ea;"
+    "cf pkk.x=f.bx-PKK.XM/f_tan(f.ba)*f_cos(f.rz)+PKK.XM*f_sin(f.rz);"
+    "cf pkk.y=f.by-PKK.XM/f_tan(f.ba)*f_sin(f.rz)-PKK.XM*f_cos(f.rz);cf pkk.z=f.bz;cf pkk.angle_z=f.rz;endFor;\n"
+    "caseBreak;endSwitch;\n"
+    "/* 中梃：每个分隔一根，两端平切，居中在分隔上 */\n"
+    "for sep s;create ZT zt;cf zt.show_width=ZT.XM;cf zt.show_thickness=ZT.HD;cf zt.length=s.l;"
+    "cf zt.show_length=zt.length;cf zt.base_angle=90;cf zt.endpoint_angle=90;"
+    "cf zt.x=s.bx+ZT.XM/2*f_sin(s.rz);cf zt.y=s.by-ZT.XM/2*f_cos(s.rz);cf zt.z=s.bz;cf zt.angle_z=s.rz;endFor;\n"
+    "/* 扇与玻璃：不再分隔的区域装玻璃；区域类型为SK的区域先做扇，玻璃装在扇内 */\n"
+    "if [r].region_count==0;\n"
+    "switch [r].region_type;\n"
+    "case SK;cf [r].frameOffset=SK.XM;\n"
+    "for frame f;create SK sk;cf sk.show_width=SK.XM;cf sk.show_thickness=SK.HD;"
+    "cf sk.length=f.l+SK.XM/f_tan(f.ba)+SK.XM/f_tan(f.ea);cf sk.show_length=sk.length;"
+    "cf sk.base_angle=f.ba;cf sk.endpoint_angle=f.ea;"
+    "cf sk.x=f.bx-SK.XM/f_tan(f.ba)*f_cos(f.rz)+SK.XM*f_sin(f.rz);"
+    "cf sk.y=f.by-SK.XM/f_tan(f.ba)*f_sin(f.rz)-SK.XM*f_cos(f.rz);cf sk.z=f.bz;cf sk.angle_z=f.rz;endFor;\n"
+    "caseBreak;endSwitch;\n"
+    "create BL bl;cf bl.show_thickness=BL.HD;cf bl.pointList=[r].pointList;cf bl.length=[r].length;"
+    "cf bl.width=[r].width;\n"
+    "endIf;\n");
 
 // The default material type rows: caption, material kind, setting, setter of the design widget.
 struct XDefaultTypeRow

@@ -115,7 +115,9 @@ bool ArcRadius(const XPolylinePointEntity* p, const XPolylinePointEntity* next, 
     return local.GetIsFunResult();
 }
 
-bool FrameValue(const X_POLYLINE_FRAME& f, const QString& sub, QVariant& out)
+// A frame piece lies in the plane of its outline: its points are stored as x and y only, and z is
+// the plane's, the same for begin, end, middle and centre. `planeZ` is that z.
+bool FrameValue(const X_POLYLINE_FRAME& f, const QString& sub, float planeZ, QVariant& out)
 {
     static const QHash<QString, int> names{{"bx", 0},  {"by", 1},  {"ex", 2}, {"ey", 3}, {"mx", 4}, {"my", 5},
                                            {"cx", 6},  {"cy", 7},  {"ah", 8}, {"ca", 9}, {"r", 10}, {"l", 11},
@@ -141,6 +143,11 @@ bool FrameValue(const X_POLYLINE_FRAME& f, const QString& sub, QVariant& out)
     }
     if (sub == QLatin1String("region_type")) {
         out = f.regionTypes;
+        return true;
+    }
+    if (sub == QLatin1String("bz") || sub == QLatin1String("ez") || sub == QLatin1String("mz")
+        || sub == QLatin1String("cz")) {
+        out = planeZ;
         return true;
     }
     return false;
@@ -333,7 +340,8 @@ void XPolylineEntity::GetFrameProperty(const QString& name, XInfo& info)
     static const QRegExp param(QStringLiteral("^param\\d+")), subFrame(QStringLiteral("subFrame\\d+.*"));
     QVariant value;
     int m = 0;
-    if (FrameValue(f, sub, value))
+    const float planeZ = GetRoot()->GetCoordTransform(QVector2D(0, 0)).z();
+    if (FrameValue(f, sub, planeZ, value))
         return SetValue(info, value);
     if (sub == QLatin1String("i"))
         return SetValue(info, n);
@@ -364,7 +372,7 @@ void XPolylineEntity::GetFrameProperty(const QString& name, XInfo& info)
         return;
     const X_POLYLINE_FRAME& piece = f.subFrames[k];
     const QString sub2 = SubName(sub);
-    if (FrameValue(piece, sub2, value))
+    if (FrameValue(piece, sub2, planeZ, value))
         return SetValue(info, value);
     if (sub2 == QLatin1String("i"))
         return SetValue(info, k);

@@ -345,6 +345,9 @@ void XPolylineSepEntity::GetProperty(const QString& name, XInfo& info)
     const QVector3D b = world(beginPoint_);
     if (name == QLatin1String("bx") || name == QLatin1String("by"))
         return SetValue(info, name == QLatin1String("bx") ? b.x() : b.y());
+    // The separator lies in its outline's plane, like the frame pieces.
+    if (name == QLatin1String("bz"))
+        return SetValue(info, b.z());
     static const QHash<QString, double (XPolylineSepEntity::*)() const> doubles{
         {QStringLiteral("l"), &XPolylineSepEntity::GetLength},
         {QStringLiteral("ll"), &XPolylineSepEntity::GetLeftLength},

@@ -305,8 +305,20 @@ private:
 
     // ---- outline presets
     // Reshapes the outline into preset `shape` (0 rectangle, 1 right triangle, 2 trapezoid,
-    // 3 semicircle, 4 circle, 5 arch-top rectangle) with its parameters and formulas.
+    // 3 semicircle, 4 circle, 5 arch-top rectangle) with its parameters and formulas; they replace
+    // those of the preset applied before.
     void ApplyOutlinePreset(int shape);
+    // A preset as its undo step keeps it: the outline's points, the size parameters' states and the
+    // formulas before and after it (defined with the presets).
+    struct XPresetRecord;
+    std::vector<std::shared_ptr<XPresetRecord>> presetHistory;
+    // Undo (`after` false) or redo of the preset stored at undo index `operation`, if one is.
+    void RestorePreset(int operation, bool after);
+    void DropUnreachablePresetRecords(bool beforeNewGroup);
+    bool IsPresetOperation(int operation) const;
+    // After undo or redo of the group at `operation`: separators in it take their post parameters
+    // and the script's materials and formulas along (the outline's script runs again).
+    void AfterSeparatorHistory(int operation);
 
     // ---- polyline tool, separator tool, sub window types and polyline conversions
     static QString GetPolylinePointStepText();

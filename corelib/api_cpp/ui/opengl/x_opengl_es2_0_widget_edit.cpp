@@ -3,6 +3,7 @@
 // renaming. Every completed edit is one undo group; the host is told and the window type
 // evaluated again.
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
 #include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/x_opengl_base_entity.h"
@@ -72,6 +73,15 @@ bool XOpenglEs20Widget::PropertyChanged(const QVector<QString>& ids, const QVect
         selectedEntityList.clear();
     DropUnreachableDeleteRecords(true);
     AddOperation(group);
+    // A region's type decides what the script builds in it (a sash, glass): the script runs again.
+    QVector<XPolylineEntity*> retyped;
+    for (int i = 0; i < count; ++i) {
+        auto* polyline = qobject_cast<XPolylineEntity*>(windowType->GetSubById(ids.at(i)));
+        if (polyline && names.at(i) == QLatin1String("region_type") && !retyped.contains(polyline->GetRoot()))
+            retyped.append(polyline->GetRoot());
+    }
+    for (XPolylineEntity* outline : qAsConst(retyped))
+        RefreshPolylineScriptAndEvaluate(outline);
     NotifyAndEvaluate();
     return true;
 }
@@ -219,6 +229,7 @@ void XOpenglEs20Widget::ClearDeleteHistory()
         }
     }
     deleteHistory.clear();
+    presetHistory.clear();
     // The remaining groups name entities of the window type that is being replaced or reset.
     operationList.clear();
     operationIndex = -1;
@@ -243,6 +254,7 @@ void XOpenglEs20Widget::DropUnreachableDeleteRecords(bool beforeNewGroup)
         }
         return false;
     };
+    DropUnreachablePresetRecords(beforeNewGroup);
     for (auto it = deleteHistory.begin(); it != deleteHistory.end();) {
         if (stale(*it)) {
             for (XDeletedEntity& deleted : it->entities) {
@@ -335,6 +347,8 @@ void XOpenglEs20Widget::GiveUp()
                 ReturnToWindowType(deleted);
         }
     }
+    RestorePreset(index, false);
+    AfterSeparatorHistory(index);
     NotifyAndEvaluate();
 }
 
@@ -357,7 +371,43 @@ void XOpenglEs20Widget::Redo()
             RemoveFromWindowType(deleted);
         }
     }
+    RestorePreset(index, true);
+    AfterSeparatorHistory(index);
     NotifyAndEvaluate();
+}
+
+// A separator's undo step is more than the separator: its position parameter and formula
+// (W1 with "po0.sep_i1.value=W1") and what the script built on its regions (bars, sheets and their
+// formulas) go and come back with it.
+void XOpenglEs20Widget::AfterSeparatorHistory(int operation)
+{
+    if (!windowType || operation < 0 || operation >= operationList.size())
+        return;
+    // A preset's own undo record runs the script itself.
+    if (IsPresetOperation(operation))
+        return;
+    QVector<XPolylineEntity*> outlines;
+    bool separators = false;
+    for (const QPointer<XBaseEntity>& entity : operationList.at(operation)) {
+        XPolylineEntity* polyline = nullptr;
+        if (auto* sep = qobject_cast<qav::entity::doorwindow::XPolylineSepEntity*>(entity.data())) {
+            polyline = sep->GetPolyline();
+            separators = true;
+        } else if (auto* region = qobject_cast<XPolylineEntity*>(entity.data())) {
+            // An edited region or outline (its type, its points): what the script built follows.
+            polyline = region->GetIsDelEntityState() ? nullptr : region;
+        }
+        if (!polyline)
+            continue;
+        polyline->SetUpdateFormePostRegion(true);
+        XPolylineEntity* outline = polyline->GetRoot();
+        if (!outline->GetIsDelEntityState() && !outlines.contains(outline))
+            outlines.append(outline);
+    }
+    if (separators)
+        windowType->UpdatePostWtp();
+    for (XPolylineEntity* outline : qAsConst(outlines))
+        RefreshPolylineScriptAndEvaluate(outline);
 }
 
 void XOpenglEs20Widget::OnOperationPoint(QVector<XOpenglBaseEntity*>& entities)

@@ -246,6 +246,13 @@ void XOpenglEs20Widget::BeginCreatePostByPolyline(OperationSource source)
 {
     if (!windowType)
         return;
+    // Esc ends the tool at every step; a separator still following the cursor goes with the switch.
+    if (source == Cancel) {
+        StateSwitch(Select);
+        isAuxiliaryBufferDirty = true;
+        update();
+        return;
+    }
     switch (operationStep) {
     case 0:
         setCursor(Qt::CrossCursor);
@@ -258,8 +265,6 @@ void XOpenglEs20Widget::BeginCreatePostByPolyline(OperationSource source)
             MoveSeparatorToCursor();
         else if (source == MousePress && separatorPolyline && separatorBeingPlaced)
             PlaceSeparator();
-        else if (source == Cancel)
-            StateSwitch(Select);
         break;
     default: break;
     }
@@ -338,11 +343,11 @@ void XOpenglEs20Widget::PlaceSeparator()
     sep->AddGiveUpAndRedo(1);
     DropUnreachableDeleteRecords(true);
     AddOperation(sep);
-    RefreshPolylineScriptAndEvaluate(region);
-    // The tool stays and starts the next separator at the next event.
-    operationStep = 0;
+    RefreshPolylineScriptAndEvaluate(region->GetRoot());
+    // One placement per command: the tool ends with it (Space repeats the command for the next).
     separatorPolyline = nullptr;
     separatorBeingPlaced = nullptr;
+    StateSwitch(Select);
     emit OnChanged();
     emit SendEdit();
     emit SendFormulaAndParamRefresh();

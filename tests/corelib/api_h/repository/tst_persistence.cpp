@@ -248,6 +248,19 @@ private slots:
         QVERIFY(TableExists("tb_straight_line"));
     }
 
+    // SQLite makes a schema in one transaction: a class it cannot create leaves none of the others.
+    void refusedSchemaCreatesNothingOnSqlite()
+    {
+        if (remote() || mysql())
+            QSKIP("only SQLite makes the schema in one transaction");
+        XInfo info;
+        QVERIFY(!XSchemaBuilder::CreateSchema(Db(), DbType(), info, {"XStraightLineEntity", "XNoSuchEntity"}));
+        QVERIFY2(info.GetInfo().contains(QStringLiteral("XNoSuchEntity")), qPrintable(info.GetInfo()));
+        QVERIFY(!TableExists("tb_straight_line"));
+        QVERIFY(XSchemaBuilder::CreateSchema(Db(), DbType(), info, {"XStraightLineEntity"}));
+        QVERIFY(TableExists("tb_straight_line"));
+    }
+
     void hostileTextRoundTrips()
     {
         const QStringList hostile{"O'Neil", "back\\slash", "trail\\", "\\'", "a;b", "x'; DROP TABLE tb_test_order; --",

@@ -615,8 +615,7 @@ private slots:
     }
 
     // An instance whose job (or that job's project) or window type is gone opens no view: false
-    // with the reason, and nothing is dereferenced. A window type that cannot be evaluated opens
-    // none either, with the evaluation's message.
+    // with the reason, and nothing is dereferenced.
     void unopenableInstance_data()
     {
         QTest::addColumn<QString>("sql");
@@ -624,8 +623,6 @@ private slots:
         QTest::newRow("job") << QStringLiteral("DELETE FROM tb_engineering") << Tr(10074);
         QTest::newRow("project") << QStringLiteral("DELETE FROM tb_project") << Tr(10074);
         QTest::newRow("window type") << QStringLiteral("DELETE FROM tb_window_type") << Tr(10084);
-        QTest::newRow("evaluation") << QStringLiteral("UPDATE tb_window_type SET area_formula='W*('")
-                                    << QStringLiteral("[WN]");
     }
     void unopenableInstance()
     {
@@ -637,6 +634,43 @@ private slots:
         Shown shown(world_->instance);
         QVERIFY(!shown.opened);
         QVERIFY2(shown.info.GetInfo().contains(reason), qPrintable(shown.info.GetInfo()));
+    }
+
+    // An instance of a window type whose formulas fail opens all the same: the evaluation's message
+    // stands above the view and goes out as an error; a later edit that evaluates takes it away.
+    void failingWindowTypeOpensWithTheError()
+    {
+        QString why;
+        QVERIFY2(world_->Seed(false, &why), qPrintable(why));
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_window_type SET formula='[{\"a\":false,\"b\":\"\",\"c\":\"PL1.x1=R*2\",\"s\":1}]'")));
+        QList<XInfo> errors;
+        auto view = std::make_unique<XDoorWindowView>(
+            qav::service::doorwindow::XDoorWindowService::GetService().Get(world_->instance), nullptr);
+        qav::test::XViewHost host;
+        host.Attach(view.get(), world_->enterprise->GetId());
+        QObject::connect(view.get(), &qav::ui::view::XBaseView::SendCommandMsg, view.get(), [&errors](XInfo& info) {
+            if (info.GetType() == 1)
+                errors << info;
+        });
+        XInfo info;
+        QVERIFY2(view->InitUiAndData(info), qPrintable(info.GetInfo()));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().GetInfo().contains(QStringLiteral("R")), qPrintable(errors.first().GetInfo()));
+        QLabel* shownError = view->GetEvaluationErrorLabel();
+        QVERIFY(shownError);
+        QCOMPARE(shownError->text(), errors.first().GetInfo().split(XInfo::LINE_BREAK).join(QLatin1Char('\n')));
+        view->resize(1400, 900);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QVERIFY(shownError->isVisible());
+        Screenshot(view.get(), "door_window_view_failing_window_type");
+        // The window type mended in memory: the next edit evaluates and the message goes.
+        view->GetDoorWindow()->GetWindowTypeEntity()->RemoveFormula(
+            {view->GetDoorWindow()->GetWindowTypeEntity()->GetFormulaVector().first().id});
+        XLineEdit* h = view->GetParamEditMap().value(world_->h);
+        QVERIFY(h);
+        Shown::Type(h, QStringLiteral("1000"));
+        QVERIFY(!shownError->isVisible());
     }
 
     // The 3-D model of a stored instance: drawn, titled by the instance, its editor codes handed

@@ -28,6 +28,22 @@
 #include "ui/view/doorwindow/x_window_type_edit_view.h"
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
+#include "x_window_base_data_fixture.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_param_value_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/service/doorwindow/x_door_window_service.h"
+#include "ui/view/doorwindow/x_door_window_view.h"
+#include "api_cpp/entity/x_opengl_material_base_entity.h"
+#include "api_cpp/entity/doorwindow/x_line_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
+#include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/tool/x_geometric_tool.h"
+#include "api_cpp/ui/opengl/x_opengl_param.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -64,6 +80,11 @@ const QStringList& Classes()
         "XGlueMaterialEntity",  "XCurveEntity",          "XSubWindowTypeEntity",   "XSeriesEntity",
         "XStraightLineEntity",  "XArcEntity",            "XRectangularEntity",     "XFlatOpeningFanEntity",
         "XSemiFinishedTypeEntity", "XWindowTypeScriptEntity", "XDoorWindowBrandEntity", "XMaterialTypeEntity",
+        "XMaterialParamEntity", "XPolylineRegionTypeEntity", "XProjectEntity", "XEngineeringEntity", "XLatelyEntity",
+        "XDoorWindowEntity", "XDoorWindowParamValueEntity", "XDoorWindowProposeParamValueEntity",
+        "XRepeatMaterialSelectEntity", "XAloneMaterialSelectEntity", "XDoorWindowImgEntity", "XProjectMaterialEntity",
+        "XProjectParamEntity", "XBatchEntity", "XProcessDrawEntity", "XProcessDrawParamValueEntity",
+        "XProcessDrawImgEntity",
         "XMaterialEntity"};
     return classes;
 }
@@ -199,6 +220,123 @@ QStringList TabTexts(QTabWidget* tabs)
     return texts;
 }
 
+// Mouse events delivered at once to the design widget, at the pixel of a world point.
+void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+QPoint Pixel(qav::ui::custom::XOpenglEs20Widget* widget, const QVector3D& world)
+{
+    return qav::core::XGeometricTool::GetSpaceScreen(widget->GetOpenglParam()->GetPVMMatrix(),
+                                                     widget->GetOpenglParam()->viewSize, world);
+}
+void ClickAt(qav::ui::custom::XOpenglEs20Widget* widget, const QVector3D& world)
+{
+    const QPoint pos = Pixel(widget, world);
+    SendMouse(widget, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);
+    SendMouse(widget, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(widget, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+}
+
+// The placed materials of a window type by material type name: name -> element names, and the
+// lengths of the bars ("name:length", rounded).
+struct Placed
+{
+    QMap<QString, QStringList> byType;
+    QStringList bars;
+    QList<doorwindow::XSlabMaterialEntity*> sheets;
+    explicit Placed(XWindowTypeEntity* type)
+    {
+        QMap<QString, QString> typeNames;
+        for (auto* mt : qav::X_APPLICATION.enterprise->GetMaterialTypeList())
+            typeNames.insert(mt->GetId(), mt->GetName());
+        for (XBaseEntity* sub : type->GetSubList(false, false)) {
+            auto* placed = qobject_cast<qav::core::XOpenglMaterialBaseEntity*>(sub);
+            if (!placed)
+                continue;
+            const QString name = typeNames.value(placed->GetMaterialTypeId());
+            byType[name] << placed->GetName();
+            if (auto* bar = qobject_cast<doorwindow::XLineMaterialEntity*>(sub))
+                bars << name + QLatin1Char(':') + QString::number(qRound(bar->GetLength()));
+            if (auto* sheet = qobject_cast<doorwindow::XSlabMaterialEntity*>(sub))
+                sheets << sheet;
+        }
+        bars.sort();
+    }
+};
+
+// Builds the first window of a workshop in the editor of window type B, as a user does: the
+// rectangle, one vertical divider placed with the mouse and put at 750 in the parameter table,
+// the right-hand region made a sash in the property sheet. Every message of type error is kept.
+struct FirstWindow
+{
+    Editor editor;
+    QList<XInfo> errors;
+    doorwindow::XPolylineEntity* outline = nullptr;
+    explicit FirstWindow(const QString& id) : editor(id)
+    {
+        QObject::connect(editor.view.get(), &qav::ui::view::XBaseView::SendCommandMsg, editor.view.get(),
+                         [this](XInfo& info) {
+                             if (info.GetType() == 1)
+                                 errors << info;
+                         });
+    }
+    QString Errors() const
+    {
+        QStringList texts;
+        for (const XInfo& info : errors)
+            texts << info.GetInfo();
+        return texts.join(QStringLiteral(" | "));
+    }
+    bool Build()
+    {
+        XWindowTypeEditView* view = editor.view.get();
+        auto* design = view->GetDesignWidget();
+        view->StateSwitch(qav::core::CreateRectByPolyline);
+        view->resize(1100, 700);
+        QTest::qWait(50);
+        view->StateSwitch(qav::core::ParallelFrontView);
+        design->grabFramebuffer();
+        outline = editor.Type()->GetWtPolyline(false).value(0);
+        if (!outline)
+            return false;
+        view->StateSwitch(qav::core::CreateVPostByPolyline);
+        ClickAt(design, QVector3D(760, 700, 0));
+        if (outline->GetSepCount(false, false) != 1)
+            return false;
+        // The divider's position parameter, typed in the table.
+        for (auto* param : editor.Type()->GetParamList())
+            if (!param->GetIsDelEntityState() && param->GetPolylineId() == outline->GetId())
+                emit view->GetParamTable()->SendEdit(param->GetId(), QStringLiteral("def_val"), 750.0);
+        XInfo edit;
+        return view->PropertyChanged({Right()->GetId()}, {QStringLiteral("region_type")}, {QStringLiteral("SK")}, edit);
+    }
+    doorwindow::XPolylineEntity* Right() const
+    {
+        doorwindow::XPolylineEntity* right = nullptr;
+        for (auto* region : outline->GetSubRegionVector())
+            if (!right || region->GetRegionOrigin().x() > right->GetRegionOrigin().x())
+                right = region;
+        return right;
+    }
+};
+
+// The bounding box of a pane, "length x width".
+QString PaneSize(doorwindow::XSlabMaterialEntity* sheet)
+{
+    QVector<double> xs, ys;
+    for (auto* point : sheet->GetPolylineEntity()->GetPointVector()) {
+        xs << point->GetBasePoint().x();
+        ys << point->GetBasePoint().y();
+    }
+    if (xs.isEmpty())
+        return QString();
+    const auto [x0, x1] = std::minmax_element(xs.begin(), xs.end());
+    const auto [y0, y1] = std::minmax_element(ys.begin(), ys.end());
+    return QStringLiteral("%1x%2").arg(qRound(*x1 - *x0)).arg(qRound(*y1 - *y0));
+}
+
 } // namespace
 
 class TestWindowTypeEditView : public QObject
@@ -255,7 +393,9 @@ private slots:
 
         QCOMPARE(view->GetScriptList().size(), 1);
         QCOMPARE(view->GetScriptCombo()->currentText(), QStringLiteral("默认模型脚本"));
-        QCOMPARE(view->GetScriptEdit()->toPlainText().size(), 191);
+        // The default script builds a whole window from the outline (frame, mullions, sashes, glass).
+        QVERIFY(view->GetScriptEdit()->toPlainText().startsWith(QStringLiteral("/* 外框")));
+        QVERIFY(view->GetScriptEdit()->toPlainText().contains(QStringLiteral("create PKK pkk;")));
         QCOMPARE(view->GetDesignWidget()->GetWindowTypeScript(), view->GetScriptList().first());
         QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_window_type_script")).toInt(), 1);
 
@@ -652,6 +792,223 @@ private slots:
         QFile after(probe.GetPath());
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), old);
+    }
+
+    // On the base data, a new window type with the rectangle, one divider and a sash is a whole
+    // window with the default script and no error: four frame bars of 1500, the mullion of 1380
+    // between them, four sash bars and a pane in each region (the sash's inside the sash).
+    void DefaultWindowEvaluates()
+    {
+        QString why;
+        QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
+        FirstWindow window(world_->b);
+        QVERIFY(window.Build());
+        XInfo evaluated;
+        window.editor.Type()->BeginProperty(evaluated);
+        QVERIFY2(evaluated.GetIsFunResult(), qPrintable(evaluated.GetInfo()));
+        QVERIFY2(window.errors.isEmpty(), qPrintable(window.Errors()));
+        const Placed placed(window.editor.Type());
+        QCOMPARE(placed.bars, (QStringList{"PKK:1500", "PKK:1500", "PKK:1500", "PKK:1500", "SK:1380", "SK:1380",
+                                           "SK:650", "SK:650", "ZT:1380"}));
+        QCOMPARE(placed.byType.value("BL").size(), 2);
+        QStringList panes;
+        for (auto* sheet : placed.sheets)
+            panes << PaneSize(sheet) + QLatin1Char('/') + QString::number(qRound(sheet->GetLength())) + QLatin1Char('x')
+                         + QString::number(qRound(sheet->GetWidth()));
+        panes.sort();
+        QCOMPARE(panes, (QStringList{"510x1240/510x1240", "650x1380/650x1380"}));
+        const QImage shot(qav::test::Screenshot(window.editor.view.get(), QStringLiteral("window_type_editor_default_window.png")));
+        QVERIFY(!shot.isNull());
+
+        // Saved, and an instance of 1800 x 1500 opens with the window drawn, no error, and its
+        // material list holds the bars at the instance's sizes.
+        window.editor.Type()->SetName(QStringLiteral("首樘窗"));
+        window.editor.view->GetAsymmetricRadio()->click();
+        QVERIFY2(window.editor.view->BeginSave(), qPrintable(window.editor.host.All()));
+        const QString ent = world_->enterprise->GetId();
+        const QString project = Put(new qav::entity::customer::XProjectEntity(ent, QStringLiteral("P1")));
+        const QString job = Put(new qav::entity::customer::XEngineeringEntity(ent, project, QStringLiteral("工程1")));
+        const QString instance = Put(new doorwindow::XDoorWindowEntity(),
+                                                {{"enterprise_id", ent}, {"engineering_id", job}, {"window_type_id", world_->b},
+                                                 {"name", QStringLiteral("C1")}, {"code", QStringLiteral("C1")},
+                                                 {"amound", 0}, {"right_symmetric_amound", 3}});
+        QString w;
+        for (auto* param : window.editor.Type()->GetParamList())
+            if (param->GetName() == QLatin1String("W") && !param->GetIsDelEntityState())
+                w = param->GetId();
+        QVERIFY(!project.isEmpty() && !job.isEmpty() && !instance.isEmpty());
+        QVERIFY(!Put(new doorwindow::XDoorWindowParamValueEntity(instance, w, 1800)).isEmpty());
+        auto view = std::make_unique<qav::ui::view::XDoorWindowView>(
+            qav::service::doorwindow::XDoorWindowService::GetService().Get(instance), nullptr);
+        qav::test::XViewHost host;
+        host.Attach(view.get(), ent);
+        QList<XInfo> instanceErrors;
+        QObject::connect(view.get(), &qav::ui::view::XBaseView::SendCommandMsg, view.get(), [&instanceErrors](XInfo& info) {
+            if (info.GetType() == 1)
+                instanceErrors << info;
+        });
+        XInfo opened;
+        QVERIFY2(view->InitUiAndData(opened), qPrintable(opened.GetInfo()));
+        QVERIFY(instanceErrors.isEmpty());
+        QVERIFY(!view->GetEvaluationErrorLabel());
+        view->resize(1400, 900);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QCOMPARE(view->GetUnitAreaValueLabel()->text(), QStringLiteral("2.7"));
+        XWindowTypeEntity* model = view->GetDoorWindow()->GetWindowTypeEntity();
+        QList<qav::entity::material::XMaterialEntity*> materials;
+        XInfo listed;
+        model->GetMaterial(materials, listed, 0, {}, {}, false);
+        QStringList lines;
+        QMap<QString, QString> typeNames;
+        for (auto* mt : world_->enterprise->GetMaterialTypeList())
+            typeNames.insert(mt->GetId(), mt->GetName());
+        for (auto* record : materials) {
+            const QString name = typeNames.value(record->GetTypeId());
+            lines << name + QLatin1Char(':')
+                         + (name == QLatin1String("BL") ? QString::number(qRound(record->GetLength())) + QLatin1Char('x')
+                                                              + QString::number(qRound(record->GetWidth()))
+                                                        : QString::number(qRound(record->GetLength())))
+                         + QLatin1Char('*') + QString::number(record->GetRightAmound());
+        }
+        qDeleteAll(materials);
+        lines.sort();
+        // The divider stays at 750 from the left: the sash takes the 300 more.
+        QCOMPARE(lines, (QStringList{"BL:650x1380*3", "BL:810x1240*3", "PKK:1500*3", "PKK:1500*3", "PKK:1800*3",
+                                     "PKK:1800*3", "SK:1380*3", "SK:1380*3", "SK:950*3", "SK:950*3", "ZT:1380*3"}));
+        const QString path = qav::test::Screenshot(view.get(), QStringLiteral("door_window_view_first_window.png"));
+        QVERIFY(QFile::exists(path));
+    }
+
+    // Undo of the divider takes its position parameter and formula and everything the script built
+    // on its regions with it, and the window evaluates without error; redo brings all of it back.
+    void DividerUndoTakesItsPartsAlong()
+    {
+        QString why;
+        QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
+        FirstWindow window(world_->b);
+        QVERIFY(window.Build());
+        auto* design = window.editor.view->GetDesignWidget();
+        const QStringList whole = Placed(window.editor.Type()).bars;
+        auto sepFormulas = [&window]() {
+            QStringList texts;
+            for (const QString& text : window.editor.Formulas())
+                if (text.contains(QStringLiteral("sep_i")))
+                    texts << text;
+            return texts;
+        };
+        auto params = [&window]() {
+            QStringList names;
+            for (auto* param : window.editor.Type()->GetParamList())
+                if (!param->GetIsDelEntityState())
+                    names << param->GetName();
+            names.sort();
+            return names;
+        };
+        QCOMPARE(sepFormulas(), QStringList{QStringLiteral("po0.sep_i0.value=W0")});
+        QCOMPARE(params(), (QStringList{"H", "W", "W0"}));
+        design->GiveUp(); // the sash (the region's type)
+        QCOMPARE(Placed(window.editor.Type()).byType.value("SK").size(), 0);
+        design->GiveUp(); // the divider
+        QCOMPARE(window.outline->GetSepCount(false, false), 0);
+        QCOMPARE(sepFormulas(), QStringList());
+        QCOMPARE(params(), (QStringList{"H", "W"}));
+        const Placed undone(window.editor.Type());
+        QCOMPARE(undone.bars, (QStringList{"PKK:1500", "PKK:1500", "PKK:1500", "PKK:1500"}));
+        QCOMPARE(undone.byType.value("BL").size(), 1);
+        XInfo evaluated;
+        window.editor.Type()->BeginProperty(evaluated);
+        QVERIFY2(evaluated.GetIsFunResult(), qPrintable(evaluated.GetInfo()));
+        design->Redo();
+        design->Redo();
+        QCOMPARE(window.outline->GetSepCount(false, false), 1);
+        QCOMPARE(sepFormulas(), QStringList{QStringLiteral("po0.sep_i0.value=W0")});
+        QCOMPARE(Placed(window.editor.Type()).bars, whole);
+        QVERIFY2(window.errors.isEmpty(), qPrintable(window.Errors()));
+    }
+
+    // A second preset replaces the first one's parameters and formulas, also those that name a
+    // parameter inside an expression; save, undo and redo then evaluate without error, and undo
+    // gives the first preset back.
+    void SecondPresetReplacesTheFirst()
+    {
+        QString why;
+        QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
+        FirstWindow window(world_->b);
+        XWindowTypeEditView* view = window.editor.view.get();
+        auto pointFormulas = [&window]() {
+            QStringList texts;
+            for (const auto& formula : window.editor.Type()->GetFormulaVector())
+                if (!formula.script)
+                    texts << formula.formula;
+            return texts;
+        };
+        auto params = [&window]() {
+            QStringList names;
+            for (auto* param : window.editor.Type()->GetParamList())
+                if (!param->GetIsDelEntityState())
+                    names << param->GetName();
+            return names;
+        };
+        auto evaluates = [&window]() {
+            XInfo info;
+            window.editor.Type()->BeginProperty(info);
+            return info.GetIsFunResult() ? QString() : info.GetInfo();
+        };
+        view->StateSwitch(qav::core::CreateCircularByPolyline);
+        QVERIFY(pointFormulas().contains(QStringLiteral("po0.x1=R*2")));
+        view->StateSwitch(qav::core::CreateRectByPolyline);
+        QCOMPARE(pointFormulas(), (QStringList{"po0.x1=W", "po0.x2=W", "po0.y2=H", "po0.y3=H"}));
+        QCOMPARE(params(), (QStringList{"W", "H"}));
+        QCOMPARE(evaluates(), QString());
+        QCOMPARE(window.editor.Column(view->GetParamTable(), QStringLiteral("name")), (QStringList{"W", "H"}));
+        QVERIFY2(view->BeginSave(), qPrintable(window.editor.host.All()));
+        QCOMPARE(evaluates(), QString());
+        view->GetDesignWidget()->GiveUp();
+        QCOMPARE(params(), QStringList{"R"});
+        QVERIFY(pointFormulas().contains(QStringLiteral("po0.x1=R*2")));
+        QCOMPARE(window.editor.Type()->GetAreaFormula(), QStringLiteral("C_PI*R*R/1000000"));
+        QCOMPARE(evaluates(), QString());
+        view->GetDesignWidget()->Redo();
+        QCOMPARE(pointFormulas(), (QStringList{"po0.x1=W", "po0.x2=W", "po0.y2=H", "po0.y3=H"}));
+        QCOMPARE(params(), (QStringList{"W", "H"}));
+        QCOMPARE(evaluates(), QString());
+        QVERIFY2(window.errors.isEmpty(), qPrintable(window.Errors()));
+        QVERIFY2(view->BeginSave(), qPrintable(window.editor.host.All()));
+        std::unique_ptr<XWindowTypeEntity> stored(qav::service::doorwindow::XWindowTypeService::GetService().Get(world_->b));
+        QVERIFY(!stored->GetFormula().contains(QStringLiteral("R*2")));
+    }
+
+    // Typing a default value in the parameter table builds no value of an unset type (Qt's warning
+    // "Trying to construct an instance of an invalid type").
+    void ParameterDefaultEditBuildsNoInvalidVariant()
+    {
+        QString why;
+        QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
+        FirstWindow window(world_->b);
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type != QtDebugMsg)
+                warnings << text;
+        });
+        QVERIFY(window.Build());
+        emit window.editor.view->GetParamTable()->SendPaging();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qav::ui::custom::XLineEdit* cell = nullptr;
+        for (auto* edit : window.editor.view->GetParamTable()->GetTableWidget()->findChildren<qav::ui::custom::XLineEdit*>())
+            if (edit->GetPropertyName() == QLatin1String("def_val") && !cell)
+                cell = edit;
+        QVERIFY(cell);
+        cell->setFocus();
+        cell->selectAll();
+        QTest::keyClicks(cell, QStringLiteral("1200"));
+        QTest::keyClick(cell, Qt::Key_Return);
+        QTest::qWait(20);
+        qInstallMessageHandler(previous);
+        QCOMPARE(window.editor.Type()->GetParamByName(QStringLiteral("W"))->GetDefVal(), 1200.0);
+        for (const QString& text : warnings)
+            QVERIFY2(!text.contains(QStringLiteral("invalid type")), qPrintable(text));
     }
 
 private:

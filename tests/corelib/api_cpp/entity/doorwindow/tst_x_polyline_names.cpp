@@ -157,6 +157,11 @@ private slots:
         QVERIFY(!w->GetAngleOffsetMap().contains(90));
         QCOMPARE(Read(*w, QStringLiteral("frame0.l")), QVariant(1000.0));
         QCOMPARE(Read(*w, QStringLiteral("frame0.isFirst")), QVariant(1));
+        // A frame piece lies in its outline's plane: bz (and ez, mz, cz) answer that plane's z.
+        QCOMPARE(Read(*w, QStringLiteral("frame0.bz")), QVariant(0.0f));
+        w->SetBasePoint(QVector3D(w->GetBasePoint().toVector2D(), 25));
+        QCOMPARE(Read(*w, QStringLiteral("frame1.bz")), QVariant(25.0f));
+        QCOMPARE(Read(*w, QStringLiteral("frame2.ez")), QVariant(25.0f));
         QVERIFY(std::fabs(Read(*w, QStringLiteral("frame1.ba")).toDouble() - 22.5) < 1e-3);
         XInfo bad;
         QVERIFY(!w->SetPropertyVal(QStringLiteral("nonsense"), 1, bad));

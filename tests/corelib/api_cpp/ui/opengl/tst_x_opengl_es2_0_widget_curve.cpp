@@ -390,9 +390,10 @@ private slots:
         QCOMPARE(Points(outlines.first()), pointsWithFirstParamPlus500);
     }
 
-    // Twice the rectangle: the second run retires the first run's W and H and its four formulas
-    // and writes them again, so one W, one H and four formulas remain. The outline and its W and
-    // H are undone as one step.
+    // Twice the rectangle: the second run retires the first run's W and H (kept, marked deleted,
+    // for its undo) and its four formulas and writes them again, so one W, one H and four formulas
+    // are in use. Each preset is one undo step: the second gives the first's back, the first takes
+    // the outline it created with its W and H.
     void rectangleTwiceThenUndo()
     {
         qav::test::XWindowTypeWorld world;
@@ -403,14 +404,19 @@ private slots:
         view.StateSwitch(CreateRectByPolyline);
         view.StateSwitch(CreateRectByPolyline);
         QCOMPARE(Params(wt), (QStringList{"W=1500", "H=1500"}));
-        QCOMPARE(wt.GetParamList().size(), 2);
+        int live = 0;
+        for (auto* param : wt.GetParamList())
+            live += param->GetIsDelEntityState() ? 0 : 1;
+        QCOMPARE(live, 2);
         QCOMPARE(Formulas(wt), (QStringList{"po0.x1=W", "po0.x2=W", "po0.y2=H", "po0.y3=H"}));
         QCOMPARE(LiveNames(wt), QStringList{QStringLiteral("po0")});
 
-        // The second preset's undo takes back its W and H and keeps the outline it reshaped; the
-        // first one's takes back the outline it created.
+        // The second preset's undo gives back the first one's W, H and formulas and keeps the
+        // outline it reshaped; the first one's takes back the outline it created.
         view.StateSwitch(XOpenGLState::GiveUp);
         QCOMPARE(LiveNames(wt), QStringList{QStringLiteral("po0")});
+        QCOMPARE(Params(wt), (QStringList{"W=1500", "H=1500"}));
+        QCOMPARE(Formulas(wt), (QStringList{"po0.x1=W", "po0.x2=W", "po0.y2=H", "po0.y3=H"}));
         view.StateSwitch(XOpenGLState::GiveUp);
         QVERIFY(wt.GetWtPolyline(false).isEmpty());
         QVERIFY(Params(wt).isEmpty());
@@ -421,9 +427,11 @@ private slots:
         QCOMPARE(Params(wt), (QStringList{"W=1500", "H=1500"}));
     }
 
-    // Formulas whose right side is an expression survive the retiring: twice the circle keeps one
-    // "po0.x1=R*2"; the rectangle after the circle keeps it beside its own "po0.x1=W".
-    void formulasThatStay()
+    // A preset replaces the point formulas of the one before, also those whose right side is an
+    // expression: twice the circle keeps one "po0.x1=R*2"; the rectangle after the circle leaves
+    // none of the circle's formulas (R is gone, "po0.x1=R*2" would name nothing), and its undo
+    // gives the circle's formulas and R back.
+    void formulasOfTheFormerPresetGo()
     {
         qav::test::XWindowTypeWorld world;
         XWindowTypeEntity& wt = world.Window();
@@ -432,11 +440,18 @@ private slots:
         view.SetWindowTypeScript(&script);
         view.StateSwitch(CreateCircularByPolyline);
         view.StateSwitch(CreateCircularByPolyline);
-        QCOMPARE(Formulas(wt), (QStringList{"po0.x1=R*2", "po0.y0=R", "po0.ah0=R", "po0.y1=R", "po0.ah1=R"}));
+        QCOMPARE(Formulas(wt), (QStringList{"po0.y0=R", "po0.ah0=R", "po0.x1=R*2", "po0.y1=R", "po0.ah1=R"}));
         QCOMPARE(Params(wt), QStringList{"R=750"});
         view.StateSwitch(CreateRectByPolyline);
-        QCOMPARE(Formulas(wt), (QStringList{"po0.x1=R*2", "po0.x1=W", "po0.x2=W", "po0.y2=H", "po0.y3=H"}));
+        QCOMPARE(Formulas(wt), (QStringList{"po0.x1=W", "po0.x2=W", "po0.y2=H", "po0.y3=H"}));
         QCOMPARE(Params(wt), (QStringList{"W=1500", "H=1500"}));
+        XInfo evaluated;
+        wt.BeginProperty(evaluated);
+        QVERIFY2(evaluated.GetIsFunResult(), qPrintable(evaluated.GetInfo()));
+        view.StateSwitch(XOpenGLState::GiveUp);
+        QCOMPARE(Formulas(wt), (QStringList{"po0.y0=R", "po0.ah0=R", "po0.x1=R*2", "po0.y1=R", "po0.ah1=R"}));
+        QCOMPARE(Params(wt), QStringList{"R=750"});
+        QCOMPARE(wt.GetAreaFormula(), QStringLiteral("C_PI*R*R/1000000"));
     }
 
     // A window type without an outline gets one named after its highest index; an existing outline

@@ -392,7 +392,7 @@ private slots:
     }
 
     // The separator follows the cursor into the polyline under it, through the cursor, and takes the
-    // region's fill when there is one; the click commits it as one undo group and the tool goes on.
+    // region's fill when there is one; the click commits it as one undo group and ends the tool.
     void separatorPlacement_data()
     {
         QTest::addColumn<XOpenGLState>("tool");
@@ -435,8 +435,7 @@ private slots:
 
         Press(&view, view.Pixel(QVector3D(500, 450, 0)));
         QVERIFY(!view.separatorBeingPlaced);
-        QCOMPARE(view.GetState(), tool);
-        QCOMPARE(view.Step(), 0);
+        QCOMPARE(view.GetState(), Select);
         QCOMPARE(po->GetSepCount(false, false), 1);
         QCOMPARE(po->GetSepList().first(), sep);
         QVERIFY(!po->GetRegionIsShow());
@@ -454,11 +453,13 @@ private slots:
             QCOMPARE(sep->GetRightPixelScale(), 2.5);
             QCOMPARE(sep->GetLeftX() + sep->GetRightY(), 16.0);
         }
-        // The next move starts the next separator.
-        messages.clear();
-        MoveTo(&view, view.Pixel(QVector3D(700, 450, 0)));
-        QCOMPARE(Messages(messages), QStringList{QStringLiteral("请在矩形中指定点或输入到基点的距离")});
+        // The tool has ended: a second click places nothing. Space repeats the command for the next.
+        Click(&view, view.Pixel(QVector3D(700, 450, 0)));
+        QCOMPARE(po->GetSepCount(false, false), 1);
         QVERIFY(!view.separatorBeingPlaced);
+        QTest::keyClick(&view, Qt::Key_Space);
+        QCOMPARE(view.GetState(), tool);
+        MoveTo(&view, view.Pixel(QVector3D(700, 450, 0)));
         MoveTo(&view, view.Pixel(QVector3D(700, 460, 0)));
         QVERIFY(view.separatorBeingPlaced);
         QCOMPARE(view.separatorBeingPlaced->GetName(), QStringLiteral("po0.sep_i1"));
@@ -467,6 +468,42 @@ private slots:
         QCOMPARE(po->GetSepCount(false, false), 1);
         view.GiveUp();
         QCOMPARE(po->GetSepCount(false, false), 0);
+    }
+
+    // Esc ends the separator tool before anything is placed and while a separator follows the
+    // cursor, also when the typed-input box has the focus; nothing stays in the polyline.
+    void separatorToolEndsWithEsc_data()
+    {
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<bool>("inInputBox");
+        QTest::newRow("at once") << false << false;
+        QTest::newRow("placing") << true << false;
+        QTest::newRow("placing, input box") << true << true;
+    }
+    void separatorToolEndsWithEsc()
+    {
+        QFETCH(bool, moved);
+        QFETCH(bool, inInputBox);
+        XWindowTypeEntity wt;
+        XPolylineEntity* po = Rectangle(wt, QStringLiteral("po0"), QVector3D(300, 200, 0), 600, 400);
+        XTestView view(&wt);
+        QVERIFY(view.Show());
+        view.StateSwitch(CreateHPostByPolyline);
+        if (moved)
+            MoveTo(&view, view.Pixel(QVector3D(500, 450, 0)));
+        QCOMPARE(view.separatorBeingPlaced != nullptr, moved);
+        QWidget* target = &view;
+        if (inInputBox) {
+            auto* box = view.GetInputWidget()->findChild<QLineEdit*>();
+            QVERIFY(box);
+            target = box;
+        }
+        QTest::keyClick(target, Qt::Key_Escape);
+        QCOMPARE(view.GetState(), Select);
+        QVERIFY(!view.separatorBeingPlaced);
+        QCOMPARE(po->GetSepCount(false, true), 0);
+        Click(&view, view.Pixel(QVector3D(500, 450, 0)));
+        QCOMPARE(po->GetSepCount(false, true), 0);
     }
 
     // Moving from one polyline into another moves the separator; Esc takes it out and frees it.

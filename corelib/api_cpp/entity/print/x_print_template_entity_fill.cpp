@@ -1,6 +1,7 @@
 // Filling a print template with an entity's values at print time.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/ui/print/x_base_widget.h"
@@ -110,6 +111,10 @@ QString TextContent(XPrintWidgetEntity* item, XBaseEntity* entity, const XFillSt
     }
     if (XPrintWidgetEntity::GetIsMoney(name))
         return XPrintWidgetEntity::GetMoneyText(value.toLongLong(), state.jxcDecimal);
+    // A double prints as a table cell prints it: a computed value (an area summed over pieces)
+    // would otherwise show its binary remainder, 8.100000000000001 for three times 2.7.
+    if (value.userType() == QMetaType::Double)
+        return qav::core::XFormatTool::FormatDouble(value.toDouble(), 2);
     return value.toString();
 }
 

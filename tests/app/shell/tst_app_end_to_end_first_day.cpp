@@ -110,10 +110,19 @@ private:
     QRect Tabs() const { return QRect(main_.left() + 300, main_.top() + 150, main_.width() - 640, 40); }
     QRect Page() const { return QRect(main_.left() + 300, main_.top() + 180, main_.width() - 640, main_.height() - 210); }
     QRect Commands() const { return QRect(main_.right() - 340, main_.bottom() - 220, 340, 180); }
-    // Clicks a tab of the ribbon by its place (the tab names are drawn in the ribbon's own font).
-    void RibbonTab(int x);
+    // Clicks a tab of the ribbon by its place (the tab names are drawn in the ribbon's own font)
+    // until it shows the button `caption`; that button's places.
+    QList<QRect> RibbonTab(int x, const QString& caption);
     // Starts the program on the data root and waits for its main window over the whole screen.
     bool StartProgram(QString* why);
+    // The log lines since line `from` telling that a formula or script failed.
+    QString ScriptFailuresSince(int from) const;
+    // The window-type editor's 保存 under its drawing; true once the save was reported.
+    bool SaveWindowType();
+    // Clicks `button` until `text` shows in the page; its places.
+    QList<QRect> ClickUntil(const QPoint& button, const QString& text);
+    // Opens the tree item `name` (the first shown) by its branch arrow left of its icon.
+    bool ExpandTreeItem(const QString& name);
     // In the material plan view: the row naming `name`, its 操作 list, and its entry `entry`.
     bool PlanRowMenu(const QString& name, const QString& entry);
     // The log's last lines, for a failure's message.
@@ -167,11 +176,17 @@ void TstAppEndToEndFirstDay::cleanupTestCase()
         app_->Terminate();
 }
 
-void TstAppEndToEndFirstDay::RibbonTab(int x)
+QList<QRect> TstAppEndToEndFirstDay::RibbonTab(int x, const QString& caption)
 {
-    app_->Wait(300);
-    app_->Click(app_->MainPoint(x, 10));
-    app_->Wait(600);
+    // A click the busy program lets pass is given again.
+    for (int i = 0; i < 3; ++i) {
+        app_->Wait(300);
+        app_->Click(app_->MainPoint(x, 10));
+        const QList<QRect> found = app_->WaitForText(caption, Ribbon(), 5000);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
 }
 
 bool TstAppEndToEndFirstDay::StartProgram(QString* why)
@@ -217,14 +232,12 @@ void TstAppEndToEndFirstDay::FirstStartHasPrivilegesModulesAndBaseData()
                                    QStringLiteral("生产批次"), QStringLiteral("加工图纸")})
         QVERIFY2(!XAppProcess::FindText(screen, caption, BLACK, Ribbon()).isEmpty(), qPrintable(caption));
     // 工具 holds the bar and the sheet optimisation, 进销存 its purchase group.
-    RibbonTab(127);
-    QVERIFY(!app_->WaitForText(QStringLiteral("线材优化"), Ribbon()).isEmpty());
+    QVERIFY(!RibbonTab(127, QStringLiteral("线材优化")).isEmpty());
     QVERIFY(!app_->WaitForText(QStringLiteral("板材优化"), Ribbon()).isEmpty());
     app_->Grab(QStringLiteral("first_day_02_tools_tab"));
-    RibbonTab(235);
-    QVERIFY(!app_->WaitForText(QStringLiteral("询价"), Ribbon()).isEmpty());
+    QVERIFY(!RibbonTab(235, QStringLiteral("询价")).isEmpty());
     app_->Grab(QStringLiteral("first_day_03_jxc_tab"));
-    RibbonTab(25);
+    QVERIFY(!RibbonTab(25, QStringLiteral("加工图纸")).isEmpty());
 
     // What the first start stored, read beside the running program.
     QVERIFY2(app_->OpenDatabase(&why), qPrintable(why));
@@ -263,15 +276,13 @@ void TstAppEndToEndFirstDay::FirstStartHasPrivilegesModulesAndBaseData()
 // customer from its 客户 list and 保存 stores it.
 void TstAppEndToEndFirstDay::CustomerAndProject()
 {
-    RibbonTab(75);
-    QList<QRect> button = app_->WaitForText(QStringLiteral("往来客户"), Ribbon());
+    QList<QRect> button = RibbonTab(75, QStringLiteral("往来客户"));
     QVERIFY(!button.isEmpty());
     app_->Click(button.first().center());
     QVERIFY(!app_->WaitForText(QStringLiteral("往来客户管理"), Tabs(), 15000, BLACK, 0, true).isEmpty());
     QList<QRect> add = app_->WaitForText(QStringLiteral("添加"), Page(), 5000, BLACK, 0, true);
     QVERIFY(!add.isEmpty());
-    app_->Click(add.first().center());
-    QVERIFY(!app_->WaitForText(QStringLiteral("新客户"), Page(), 10000, BLACK, 0, true).isEmpty());
+    QVERIFY(!ClickUntil(add.first().center(), QStringLiteral("新客户")).isEmpty());
     app_->Grab(QStringLiteral("first_day_04_customer"));
 
     QVERIFY(app_->TypeCommand(QStringLiteral("NP Day1")));
@@ -307,15 +318,13 @@ void TstAppEndToEndFirstDay::CustomerAndProject()
 // it all.
 void TstAppEndToEndFirstDay::WindowTypeWithMullionAndGlass()
 {
-    RibbonTab(75);
-    const QList<QRect> seriesButton = app_->WaitForText(QStringLiteral("系列"), Ribbon());
+    const QList<QRect> seriesButton = RibbonTab(75, QStringLiteral("系列"));
     QVERIFY(!seriesButton.isEmpty());
     app_->Click(seriesButton.first().center());
     QVERIFY(!app_->WaitForText(QStringLiteral("系列管理"), Tabs(), 15000, BLACK, 0, true).isEmpty());
     const QList<QRect> add = app_->WaitForText(QStringLiteral("添加"), Page(), 5000, BLACK, 0, true);
     QVERIFY(!add.isEmpty());
-    app_->Click(add.first().center());
-    QVERIFY(!app_->WaitForText(QStringLiteral("新系列"), Page(), 10000, BLACK, 0, true).isEmpty());
+    QVERIFY(!ClickUntil(add.first().center(), QStringLiteral("新系列")).isEmpty());
     // The first row's 模型 button, under the header 操作.
     const QList<QRect> operations = app_->WaitForText(QStringLiteral("操作"), Page(), 5000, BLACK, 0, true);
     QVERIFY(!operations.isEmpty());
@@ -323,8 +332,7 @@ void TstAppEndToEndFirstDay::WindowTypeWithMullionAndGlass()
     QVERIFY(!app_->WaitForText(QStringLiteral("模型视图[新系列]"), Tabs(), 15000, BLACK, 0, true).isEmpty());
     const QList<QRect> addType = app_->WaitForText(QStringLiteral("添加"), Page(), 5000, BLACK, 0, true);
     QVERIFY(!addType.isEmpty());
-    app_->Click(addType.first().center());
-    const QList<QRect> typeName = app_->WaitForText(QStringLiteral("新模型1"), Page(), 10000, BLACK, 0, true);
+    const QList<QRect> typeName = ClickUntil(addType.first().center(), QStringLiteral("新模型1"));
     QVERIFY(!typeName.isEmpty());
     app_->Grab(QStringLiteral("first_day_06_window_types"));
     // The thumbnail above the name, double-clicked (again when the busy program took the two
@@ -348,16 +356,9 @@ void TstAppEndToEndFirstDay::WindowTypeWithMullionAndGlass()
     app_->Click(middle);
     app_->Wait(3000);
     app_->Grab(QStringLiteral("first_day_08_mullion"));
-    // No formula of the default script failed on the way.
-    const QStringList log = app_->ReadLog().mid(logFrom);
-    QVERIFY2(log.filter(QStringLiteral("失败")).isEmpty() && log.filter(QStringLiteral("错误")).isEmpty(),
-             qPrintable(log.join(QLatin1Char('\n'))));
-
-    const QList<QRect> save = app_->WaitForText(QStringLiteral("保存"), Page(), 5000, BLACK, 0, true);
-    QVERIFY(!save.isEmpty());
-    app_->Click(save.last().center());
-    QVERIFY(!app_->WaitForText(QStringLiteral("保存成功"), Commands(), 15000, QColor(0, 0, 255)).isEmpty());
-    app_->Wait(1500);
+    const QString failures = ScriptFailuresSince(logFrom);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures));
+    QVERIFY(SaveWindowType());
     app_->Grab(QStringLiteral("first_day_10_window_type_saved"));
 
     // Stored: the frame's four bars, the mullion and a pane in each region.
@@ -405,15 +406,9 @@ void TstAppEndToEndFirstDay::RightRegionIsASash()
     app_->Click(sash.first().center());
     app_->Wait(3000);
     app_->Grab(QStringLiteral("first_day_10_sash"));
-    // No formula of the default script failed on the way.
-    const QStringList log = app_->ReadLog().mid(logFrom);
-    QVERIFY2(log.filter(QStringLiteral("失败")).isEmpty() && log.filter(QStringLiteral("错误")).isEmpty(),
-             qPrintable(log.join(QLatin1Char('\n'))));
-
-    const QList<QRect> save = app_->WaitForText(QStringLiteral("保存"), Page(), 5000, BLACK, 0, true);
-    QVERIFY(!save.isEmpty());
-    app_->Click(save.last().center());
-    app_->Wait(2000);
+    const QString failures = ScriptFailuresSince(logFrom);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures));
+    QVERIFY(SaveWindowType());
     app_->Grab(QStringLiteral("first_day_11_sash_saved"));
     QString why;
     QVERIFY2(app_->OpenDatabase(&why), qPrintable(why));
@@ -505,10 +500,11 @@ void TstAppEndToEndFirstDay::MaterialPlanAndBarOptimisation()
         // The code's cell, alone in its row's code column, and the row's 选择 button.
         const QList<QRect> cell = XAppProcess::FindText(screen, code, BLACK, types.geometry, 0, true);
         const QList<QRect> choose = XAppProcess::FindText(screen, QStringLiteral("选择"), BLACK, types.geometry, 0, true);
+        // (the top-most match: "PKK" is also found, less surely, in the "PKS" row below it)
         QRect button;
         for (const QRect& c : cell) {
             for (const QRect& b : choose) {
-                if (qAbs(b.center().y() - c.center().y()) <= 6 && b.right() < c.left())
+                if (button.isNull() && qAbs(b.center().y() - c.center().y()) <= 6 && b.right() < c.left())
                     button = b;
             }
         }
@@ -558,15 +554,15 @@ void TstAppEndToEndFirstDay::MaterialPlanAndBarOptimisation()
     app_->Wait(1500);
     app_->Grab(QStringLiteral("first_day_17_project_materials"));
 
-    // J1's view and its 生成物品计划: the plan view opens once the bars are cut.
-    const QList<QRect> jobTab = app_->WaitForText(QStringLiteral("工程[J1]"), Tabs(), 5000, BLACK, 0, true);
-    QVERIFY(!jobTab.isEmpty());
-    app_->Click(jobTab.first().center());
+    // J1's view (typed "OE Day1 J1" makes its tab current) and its 生成物品计划: the plan view
+    // opens once the bars are cut.
+    QVERIFY(app_->TypeCommand(QStringLiteral("OE Day1 J1")));
+    QVERIFY(!app_->WaitForText(QStringLiteral("视图已经打开"), Commands()).isEmpty());
     const QList<QRect> generate = app_->WaitForText(QStringLiteral("生成物品计划"), Page(), 10000, BLACK, 0, true);
     QVERIFY(!generate.isEmpty());
     app_->Click(generate.last().center());
-    QVERIFY2(!app_->WaitForText(QStringLiteral("物品计划[J1]"), Tabs(), 90000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
-    QVERIFY2(!app_->WaitForText(QStringLiteral("平开框("), Page(), 30000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
+    // (long tab names are told less surely: the views are known by their content)
+    QVERIFY2(!app_->WaitForText(QStringLiteral("平开框"), Page(), 90000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
     app_->Wait(1000);
     app_->Grab(QStringLiteral("first_day_18_material_plan"));
 
@@ -602,7 +598,7 @@ void TstAppEndToEndFirstDay::MaterialPlanAndBarOptimisation()
 void TstAppEndToEndFirstDay::SheetOptimisation()
 {
     QVERIFY(PlanRowMenu(QStringLiteral("玻璃"), QStringLiteral("板材明细")));
-    QVERIFY(!app_->WaitForText(QStringLiteral("板材计划[J1]"), Tabs(), 15000, BLACK, 0, true).isEmpty());
+    QVERIFY(!app_->WaitForText(QStringLiteral("物品明细"), Page(), 15000, BLACK, 0, true).isEmpty());
     const QString pane = hasSash_ ? QString() : QStringLiteral("806*1390");
     if (!pane.isEmpty())
         QVERIFY(!app_->WaitForText(pane, Page(), 10000, BLACK, 0, true).isEmpty());
@@ -615,7 +611,7 @@ void TstAppEndToEndFirstDay::SheetOptimisation()
     const QList<QRect> open = app_->WaitForText(QStringLiteral("打开"), Page(), 5000, BLACK, 0, true);
     QVERIFY(!open.isEmpty());
     app_->Click(open.first().center());
-    QVERIFY(!app_->WaitForText(QStringLiteral("板材优化[Day1-J1]"), Tabs(), 15000, BLACK, 0, true).isEmpty());
+    QVERIFY(!app_->WaitForText(QStringLiteral("下料需求"), Page(), 15000, BLACK, 0, true).isEmpty());
     const QList<QRect> begin = app_->WaitForText(QStringLiteral("开始"), Page(), 5000, BLACK, 0, true);
     QVERIFY(!begin.isEmpty());
     app_->Click(begin.last().center());
@@ -649,7 +645,7 @@ void TstAppEndToEndFirstDay::SheetOptimisation()
 void TstAppEndToEndFirstDay::BatchAndProcessDrawing()
 {
     QVERIFY(app_->TypeCommand(QStringLiteral("NB Day1 B1")));
-    QVERIFY2(!app_->WaitForText(QStringLiteral("生产批次[B1]"), Tabs(), 15000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
+    QVERIFY2(!app_->WaitForText(QStringLiteral("批次名称"), Page(), 15000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
     app_->Grab(QStringLiteral("first_day_21_batch"));
     QVERIFY(app_->TypeCommand(QStringLiteral("NPD Day1 B1")));
     XTopWindow picker;
@@ -659,7 +655,7 @@ void TstAppEndToEndFirstDay::BatchAndProcessDrawing()
     app_->Grab(QStringLiteral("first_day_22_instance_picker"));
     app_->DoubleClick(instance.first().center() - QPoint(0, 70));
     QVERIFY(app_->WaitForOnlyMainWindow());
-    QVERIFY2(!app_->WaitForText(QStringLiteral("加工图纸[加工图纸1]"), Tabs(), 30000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
+    QVERIFY2(!app_->WaitForText(QStringLiteral("物品列表"), Page(), 30000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
     app_->Wait(1500);
     // The drawing's pieces of the left hand: the leftmost of the two captions ending in 开(樘).
     QList<QRect> pieces = app_->WaitForText(QStringLiteral("开(樘)"), Page(), 5000);
@@ -708,20 +704,27 @@ void TstAppEndToEndFirstDay::PrintsToPdf()
     QString why;
     QVERIFY2(app_->PrintPreviewToPdf(drawingPdf_, &why), qPrintable(why));
 
-    const QList<QRect> planTab = app_->WaitForText(QStringLiteral("物品计划[J1]"), Tabs(), 5000, BLACK, 0, true);
-    QVERIFY(!planTab.isEmpty());
-    app_->Click(planTab.first().center());
-    QVERIFY(PlanRowMenu(QStringLiteral("平开框("), QStringLiteral("优化单")));
-    QVERIFY(!app_->WaitForText(QStringLiteral("优化下料单]"), Tabs(), 15000, BLACK, 0, true).isEmpty());
+    // The plan again from the navigation tree: Day1, its folder 工程 and J1 opened by their
+    // branch arrows, and a double click on J1's 物品计划.
+    QVERIFY(ExpandTreeItem(QStringLiteral("Day1")));
+    QVERIFY(ExpandTreeItem(QStringLiteral("工程")));
+    QVERIFY(ExpandTreeItem(QStringLiteral("J1")));
+    const QList<QRect> planItem = app_->WaitForText(QStringLiteral("物品计划"), Tree());
+    QVERIFY(!planItem.isEmpty());
+    app_->Grab(QStringLiteral("first_day_24_tree"));
+    app_->DoubleClick(planItem.first().center());
+    QVERIFY(!app_->WaitForText(QStringLiteral("平开框"), Page(), 15000, BLACK, 0, true).isEmpty());
+    QVERIFY(PlanRowMenu(QStringLiteral("平开框"), QStringLiteral("优化单")));
+    QVERIFY(!app_->WaitForText(QStringLiteral("优化下料单"), Page(), 15000, BLACK, 0, true).isEmpty());
     QVERIFY(!app_->WaitForText(QStringLiteral("1800"), Page(), 5000, BLACK, 0, true).isEmpty());
-    app_->Grab(QStringLiteral("first_day_24_cutting_list"));
+    app_->Grab(QStringLiteral("first_day_25_cutting_list"));
     print = app_->WaitForText(QStringLiteral("打印"), QRect(Page().left(), Page().bottom() - 80, 400, 80), 5000, BLACK, 0, true);
     QVERIFY(!print.isEmpty());
     app_->Click(print.first().center());
     cuttingListPdf_ = Artefact(QStringLiteral("first_day_cutting_list.pdf"));
     QFile::remove(cuttingListPdf_);
     QVERIFY2(app_->PrintPreviewToPdf(cuttingListPdf_, &why), qPrintable(why));
-    app_->Grab(QStringLiteral("first_day_25_printed"));
+    app_->Grab(QStringLiteral("first_day_26_printed"));
 
     const QString list = PdfText(cuttingListPdf_);
     for (const QString& text : {QStringLiteral("优化下料单"), QStringLiteral("Day1"), QStringLiteral("平开框"),
@@ -763,17 +766,16 @@ void TstAppEndToEndFirstDay::SecondStartShowsItAgain()
         "(SELECT COUNT(*) FROM tb_process_draw) || ' ' || (SELECT COUNT(*) FROM tb_material_plan)"));
     app_->CloseDatabase();
     QVERIFY2(StartProgram(&why), qPrintable(why));
-    const QList<QRect> project = app_->WaitForText(QStringLiteral("Day1"), Tree(), 30000);
-    QVERIFY(!project.isEmpty());
+    QVERIFY(!app_->WaitForText(QStringLiteral("Day1"), Tree(), 30000).isEmpty());
     app_->Wait(1000);
-    app_->Click(QPoint(project.first().left() - 28, project.first().center().y())); // its branch arrow
+    QVERIFY(ExpandTreeItem(QStringLiteral("Day1")));
     QVERIFY(!app_->WaitForText(QStringLiteral("工程"), Tree()).isEmpty());
     QVERIFY(!app_->WaitForText(QStringLiteral("生产批次"), Tree()).isEmpty());
     QVERIFY(app_->TypeCommand(QStringLiteral("OD Day1 J1 C1")));
     QVERIFY2(!app_->WaitForText(QStringLiteral("实例[C1]"), Tabs(), 30000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
     QVERIFY(!app_->WaitForText(QStringLiteral("8.1"), Page(), 15000).isEmpty());
     QVERIFY(!app_->WaitForText(QStringLiteral("1800"), Page(), 5000, BLACK, 0, true).isEmpty());
-    app_->Grab(QStringLiteral("first_day_26_second_start"));
+    app_->Grab(QStringLiteral("first_day_27_second_start"));
     QVERIFY(app_->Terminate());
     QVERIFY2(app_->OpenDatabase(&why), qPrintable(why));
     const QStringList after = Column(QStringLiteral(
@@ -784,6 +786,47 @@ void TstAppEndToEndFirstDay::SecondStartShowsItAgain()
     qav::X_APPLICATION.LoadConfig();
     QCOMPARE(qav::X_APPLICATION.moduleFlags, 0x37);
     app_->CloseDatabase();
+}
+
+QString TstAppEndToEndFirstDay::ScriptFailuresSince(int from) const
+{
+    const QStringList log = app_->ReadLog().mid(from);
+    QStringList failed = log.filter(QStringLiteral("失败")) + log.filter(QStringLiteral("错误"));
+    return failed.join(QLatin1Char('\n'));
+}
+
+bool TstAppEndToEndFirstDay::SaveWindowType()
+{
+    const QList<QRect> save = app_->WaitForText(QStringLiteral("保存"), Page(), 5000, BLACK, 0, true);
+    if (save.isEmpty())
+        return false;
+    app_->Click(save.last().center());
+    const bool saved = !app_->WaitForText(QStringLiteral("保存成功"), Commands(), 15000, QColor(0, 0, 255)).isEmpty();
+    app_->Wait(1500);
+    return saved;
+}
+
+QList<QRect> TstAppEndToEndFirstDay::ClickUntil(const QPoint& button, const QString& text)
+{
+    // A click that a view just opened lets pass is given again, once nothing came of it.
+    for (int i = 0; i < 3; ++i) {
+        app_->Wait(300);
+        app_->Click(button);
+        const QList<QRect> found = app_->WaitForText(text, Page(), 8000, BLACK, 0, true);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+bool TstAppEndToEndFirstDay::ExpandTreeItem(const QString& name)
+{
+    const QList<QRect> item = app_->WaitForText(name, Tree(), 5000);
+    if (item.isEmpty())
+        return false;
+    app_->Click(QPoint(item.first().left() - 36, item.first().center().y()));
+    app_->Wait(800);
+    return true;
 }
 
 bool TstAppEndToEndFirstDay::PlanRowMenu(const QString& name, const QString& entry)

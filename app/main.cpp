@@ -8,13 +8,13 @@
 
 namespace {
 
-// While the Qt application is made, a fatal message means Qt found no display to open: the
-// terminal gets one line saying so and the program ends with its own exit code instead of Qt's
-// abort. The log keeps Qt's reason.
+// While the Qt application is made, Qt's fatal message about its platform plugin means it found no
+// display to open: the terminal gets one line saying so and the program ends with its own exit
+// code instead of Qt's abort. The log keeps Qt's reason.
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     qav::LogMessageHandler(type, context, message);
-    if (type != QtFatalMsg)
+    if (type != QtFatalMsg || !message.contains(QLatin1String("platform plugin")))
         return;
     std::fprintf(stderr, "%s\n", qav::XMainSequence::GetNoDisplayLine().toLocal8Bit().constData());
     std::fflush(stderr);

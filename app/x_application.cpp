@@ -151,7 +151,10 @@ bool XApplication::Init(QApplication* app)
     XInfo start(QStringLiteral("初始化程序"));
     emit SendCommandMsg(start);
     X_LOG_INFO << "初始化程序";
-    QDir().mkpath(qav::core::XDataRoot::GetPath());
+    // The data root and everything in it are the user's alone: folders 0700, files 0600, also
+    // for a root that an older version left readable by every local user.
+    if (!qav::core::XDataRoot::SecureRoot())
+        X_LOG_WARNING << "数据文件夹的权限无法设为仅本用户可读写：" << qav::core::XDataRoot::GetPath();
 
     clientIdentity = QString::fromLatin1(
         qav::core::XNetworkTool::GetMac().toUtf8().toBase64(QByteArray::Base64UrlEncoding));
@@ -165,7 +168,10 @@ bool XApplication::Init(QApplication* app)
 
     dataSource = new qav::core::XDataSource(qav::core::XDST_SQLITE, dbHostName, dbUserName, dbPassword, dbName,
                                             dbPort);
-    dataSource->CreateSqlDatabaseByThread(QDir(qav::core::XDataRoot::GetPath()).filePath(dbFileName));
+    // SQLite gives the -wal and -shm files the mode of the database file: the file is made 0600 first.
+    const QString dbPath = QDir(qav::core::XDataRoot::GetPath()).filePath(dbFileName);
+    qav::core::XDataRoot::MakePrivateFile(dbPath);
+    dataSource->CreateSqlDatabaseByThread(dbPath);
     if (!dataSource->GetIsOpen()) {
         X_LOG_DEBUG << "没有创建有效的数据库连接";
         X_LOG_INFO << "没有创建有效的数据库连接";

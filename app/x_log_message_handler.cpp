@@ -37,13 +37,17 @@ void WriteLines(const QList<QPair<QString, QByteArray>>& lines)
         for (; i < lines.size() && lines.at(i).first == path; ++i)
             text += lines.at(i).second;
         QFile file(path);
+        const bool isNew = !file.exists();
         if (!file.open(QIODevice::ReadWrite | QIODevice::Append)) {
-            // The first message of a new data root creates the folder.
-            QDir().mkpath(QFileInfo(path).absolutePath());
+            // The first message of a new data root creates the folder (readable by the user only).
+            qav::core::XDataRoot::MakeFolder(QFileInfo(path).absolutePath());
             // A file that cannot be opened loses its lines; the program goes on.
             if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
                 continue;
         }
+        // A new day's file is readable by the user only, as the database beside it.
+        if (isNew)
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         file.write(text);
         file.flush();
         file.close();

@@ -6,7 +6,7 @@
 
 namespace qav {
 
-// Starts a detached process. Tests install a starter (through Scope) that records the request
+// Starts a detached process that inherits no descriptor but the standard three. Tests install a starter (through Scope) that records the request
 // instead of starting anything.
 class XProcessStarter
 {

@@ -1,15 +1,25 @@
-// Formula evaluation: evaluations per second of a window type's formula set on one core.
+// Formula evaluation: evaluations per second of a window type's formula set on one core, for
+// formulas evaluated again with unchanged texts and for texts met for the first time, against
+// muParser on the same formulas, parsing every time and parsing once.
+#include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/tool/x_inverse_polish_tool.h"
 #include <QHash>
 #include <QStringList>
+#include <muParser.h>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 using qav::core::XFormulaEntitySource;
+using qav::core::XGeometricTool;
 using qav::core::XInfo;
 using qav::core::XInversePolishTool;
 
 namespace {
+
+constexpr int ENTITIES = 40;
 
 // Sub-entities found by name through a hash, as a window type indexes its sub-entity list.
 class BenchEntities : public XFormulaEntitySource
@@ -84,10 +94,40 @@ QStringList TypicalFormulas()
     return formulas;
 }
 
-void Measure(const char* title, const QStringList& formulas, const QHash<QString, QVariant>& variables,
+// Texts met once: the formulas of the list, each with a number of its own added, `count` in all.
+QStringList NewTexts(const QStringList& formulas, int count)
+{
+    QStringList texts;
+    texts.reserve(count);
+    for (int i = 0; i < count; ++i)
+        texts.append(formulas.at(i % formulas.size()) + QLatin1Char('+') + QString::number(i));
+    return texts;
+}
+
+double Seconds(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Evaluations per second of `evaluate` over the list, repeated for a second.
+template <typename F>
+double Rate(int size, F evaluate)
+{
+    qint64 evaluations = 0;
+    const auto start = std::chrono::steady_clock::now();
+    double seconds = 0;
+    while (seconds < 1.0) {
+        for (int i = 0; i < size; ++i)
+            evaluate(i);
+        evaluations += size;
+        seconds = Seconds(start);
+    }
+    return evaluations / seconds;
+}
+
+int Failures(const QStringList& formulas, const QHash<QString, QVariant>& variables,
              const XFormulaEntitySource& entities)
 {
-    // Check once that every formula evaluates.
     int failures = 0;
     for (const QString& formula : formulas) {
         QVariant result;
@@ -97,22 +137,134 @@ void Measure(const char* title, const QStringList& formulas, const QHash<QString
             std::printf("  failed: %s: %s\n", qPrintable(formula), qPrintable(info.GetInfo()));
         }
     }
-    qint64 evaluations = 0;
-    double checksum = 0;
-    const auto start = std::chrono::steady_clock::now();
-    double seconds = 0;
-    while (seconds < 1.0) {
-        for (const QString& formula : formulas) {
-            QVariant result;
-            XInfo info;
-            XInversePolishTool::BeginResult(formula, variables, entities, result, info);
-            checksum += result.toDouble();
-        }
-        evaluations += formulas.size();
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return failures;
+}
+
+// ---- muParser, with the functions, the constant, "%" and the names of the formula language
+
+double IfThen(double c, double a, double b) { return !XGeometricTool::GetDoubleEqual(c, 0, 2) ? a : b; }
+double Chord(double l, double r) { return XGeometricTool::GetChordLength(l, r); }
+double ArcByChord(double c, double r) { return XGeometricTool::GetArcLengthByCL(c, r); }
+double Radius(double c, double h) { return (c * c) / (8 * h) + h / 2; }
+double RoundUp(double x) { return std::ceil(x); }
+double Sine(double a) { return std::sin(XGeometricTool::AngleToRadian(a)); }
+double Power(double x, double n) { return std::pow(x, n); }
+double Root(double x) { return std::sqrt(x); }
+double Remainder(double l, double r) { return double(int(std::floor(l + 0.5)) % int(std::floor(r + 0.5))); }
+double Post(double a, double w, double k)
+{
+    if (a < 90)
+        return k / std::sin(XGeometricTool::AngleToRadian(a)) - (w / 2) / std::tan(XGeometricTool::AngleToRadian(a));
+    return (w / 2) / std::tan(XGeometricTool::AngleToRadian(180 - a)) + k / std::cos(XGeometricTool::AngleToRadian(a - 90));
+}
+
+class MuWorld
+{
+public:
+    explicit MuWorld(const QHash<QString, QVariant>& variables)
+    {
+        for (auto it = variables.constBegin(); it != variables.constEnd(); ++it)
+            values_.push_back({it.key().toStdString(), it.value().toDouble()});
+        for (int i = 0; i < ENTITIES; ++i)
+            values_.push_back({"l" + std::to_string(i) + ".length", 500.0 + i});
     }
-    std::printf("%-44s %10.0f formulas/s  %8.1f window types/s  (%d failing, checksum %.3g)\n", title,
-                evaluations / seconds, evaluations / seconds / formulas.size(), failures, checksum);
+
+    std::unique_ptr<mu::Parser> MakeParser()
+    {
+        auto parser = std::make_unique<mu::Parser>();
+        parser->DefineNameChars("0123456789_abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.");
+        for (auto& value : values_)
+            parser->DefineVar(value.first, &value.second);
+        parser->DefineConst("C_PI", 3.141592653589793);
+        parser->DefineFun("f_if", IfThen);
+        parser->DefineFun("f_cl", Chord);
+        parser->DefineFun("f_al", ArcByChord);
+        parser->DefineFun("f_r", Radius);
+        parser->DefineFun("f_round_up", RoundUp);
+        parser->DefineFun("f_sin", Sine);
+        parser->DefineFun("f_pow", Power);
+        parser->DefineFun("f_sqrt", Root);
+        parser->DefineFun("f_pl", Post);
+        parser->DefineOprt("%", Remainder, mu::prMUL_DIV);
+        return parser;
+    }
+
+private:
+    std::vector<std::pair<std::string, double>> values_;
+};
+
+// The evaluator before it kept converted formulas, against muParser in the same runs (medians of
+// three runs on the development machine): muParser parsing once evaluated the unchanged formulas
+// this many times as fast, and the evaluator evaluated new texts this many times as fast as
+// muParser parsing every time.
+struct Today
+{
+    double onceOverUnchanged;
+    double newOverEveryTime;
+};
+constexpr Today TODAY_SIMPLE{66.6, 4.07};
+constexpr Today TODAY_TYPICAL{58.8, 4.32};
+
+void Measure(const char* title, const QStringList& formulas, const QHash<QString, QVariant>& variables,
+             const XFormulaEntitySource& entities, MuWorld& mu, const Today& today)
+{
+    std::printf("%s\n", title);
+    const int failures = Failures(formulas, variables, entities);
+    double checksum = 0;
+    const int size = formulas.size();
+
+    // Unchanged texts, evaluated again and again as a window type's evaluation does.
+    const double repeated = Rate(size, [&](int i) {
+        QVariant result;
+        XInfo info;
+        XInversePolishTool::BeginResult(formulas.at(i), variables, entities, result, info);
+        checksum += result.toDouble();
+    });
+    // Texts met once.
+    const QStringList texts = NewTexts(formulas, 400000);
+    qint64 fresh = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (const QString& text : texts) {
+        QVariant result;
+        XInfo info;
+        XInversePolishTool::BeginResult(text, variables, entities, result, info);
+        checksum += result.toDouble();
+        ++fresh;
+        if ((fresh & 1023) == 0 && Seconds(start) > 1.0)
+            break;
+    }
+    const double newRate = fresh / Seconds(start);
+
+    std::vector<std::string> muTexts;
+    for (const QString& formula : formulas)
+        muTexts.push_back(formula.toStdString());
+    double muCheck = 0;
+    const std::unique_ptr<mu::Parser> shared = mu.MakeParser();
+    const double muEveryTime = Rate(size, [&](int i) {
+        shared->SetExpr(muTexts[size_t(i)]);
+        muCheck += shared->Eval();
+    });
+    std::vector<std::unique_ptr<mu::Parser>> parsers;
+    for (const std::string& text : muTexts) {
+        parsers.push_back(mu.MakeParser());
+        parsers.back()->SetExpr(text);
+        parsers.back()->Eval();
+    }
+    const double muOnce = Rate(size, [&](int i) { muCheck += parsers[size_t(i)]->Eval(); });
+
+    std::printf("  unchanged texts   %11.0f formulas/s  %8.1f window types/s  (%d failing, checksum %.6g)\n", repeated,
+                repeated / size, failures, checksum);
+    std::printf("  new texts         %11.0f formulas/s\n", newRate);
+    std::printf("  muParser, parsing every time %11.0f formulas/s, parsing once %11.0f formulas/s (checksum %.6g)\n",
+                muEveryTime, muOnce, muCheck);
+    const double onceOverUnchanged = muOnce / repeated;
+    const double newOverEveryTime = newRate / muEveryTime;
+    std::printf("  muParser parsing once against unchanged texts: %.2fx (goal <= 5; before the change %.1fx)\n",
+                onceOverUnchanged, today.onceOverUnchanged);
+    std::printf("  unchanged texts: %.1fx the rate before the change, by muParser parsing once (goal >= 20)\n",
+                today.onceOverUnchanged / onceOverUnchanged);
+    std::printf("  new texts against muParser parsing every time: %.2fx, %.2fx the rate before the change (goal >= 1)\n",
+                newOverEveryTime, newOverEveryTime / today.newOverEveryTime);
 }
 
 } // namespace
@@ -120,9 +272,10 @@ void Measure(const char* title, const QStringList& formulas, const QHash<QString
 int main()
 {
     const QHash<QString, QVariant> variables = Parameters();
-    const BenchEntities entities(40);
+    const BenchEntities entities(ENTITIES);
+    MuWorld mu(variables);
     std::printf("Formula evaluation on one core, %d formulas per window type\n", 150);
-    Measure("simple formulas with parameters", SimpleFormulas(), variables, entities);
-    Measure("typical mix (functions, conditions, entities)", TypicalFormulas(), variables, entities);
+    Measure("simple formulas with parameters", SimpleFormulas(), variables, entities, mu, TODAY_SIMPLE);
+    Measure("typical mix (functions, conditions, entities)", TypicalFormulas(), variables, entities, mu, TODAY_TYPICAL);
     return 0;
 }

@@ -1,10 +1,11 @@
 // The project cost analysis view on a seeded SQLite project of 20 engineering jobs whose door/windows
 // need 30 profiles: the time until the view is up and until its background bar cutting has completed,
 // the speed-up of the cutting against one thread, the longest GUI event-loop gap while the workers
-// run, the stock bars of each cutting job against the plain length bound, and the statements of one
-// run at 250 and at 500 door/windows. Run under an X display. Prints the figures; never fails on them.
-// Options while iterating: "--only-500" skips the run at 250 door/windows, "--no-serial" the run on one
-// thread (and so the speed-up figures).
+// run (split into the GUI thread running, waiting for a core and blocked), the stock bars of each cutting
+// job against the plain length bound, and the statements of one run at 250, 500 and 1,000
+// door/windows, with the time of 1,000 against that of 500. Run under an X
+// display. Prints the figures; never fails on them. Options while iterating: "--only-500" skips the
+// runs at 1,000 and 250 door/windows, "--no-serial" the run on one thread (and so the speed-up figures).
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -35,6 +36,8 @@
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <memory>
 
 using qav::core::XInfo;
@@ -206,6 +209,9 @@ struct XRun
     double cutMs = 0;         // from then until the completion began
     double completeMs = 0;    // from the start until the completion ended
     double maxGapMs = 0;      // longest GUI event-loop gap while the workers ran
+    double maxGapRunMs = 0;   // of it, the time the GUI thread was on a core,
+    double maxGapQueuedMs = 0; // the time it waited for a core (the rest it was blocked, on a lock)
+    int gapsOver30 = 0;       // gaps longer than 30 ms while the workers ran
     double completionMs = 0;  // the completion's own time on the GUI thread (store and charts)
     int statements = 0;
     int worstExtraBars = 0;
@@ -215,6 +221,27 @@ struct XRun
     int worstBars = 0;  // the bars of the job furthest above its bound
     int worstBound = 0; // and that bound
 };
+
+// The calling thread's time on a core and its time waiting in a run queue for one, so far, in
+// milliseconds, from the kernel's scheduler statistics (both 0 where they cannot be read).
+struct XThreadTimes
+{
+    double runMs = 0;
+    double queuedMs = 0;
+};
+XThreadTimes GuiThreadTimes(int schedstat)
+{
+    XThreadTimes times;
+    char text[128] = {};
+    if (schedstat < 0 || pread(schedstat, text, sizeof(text) - 1, 0) <= 0)
+        return times;
+    unsigned long long run = 0, queued = 0;
+    if (std::sscanf(text, "%llu %llu", &run, &queued) == 2) {
+        times.runMs = double(run) / 1e6;
+        times.queuedMs = double(queued) / 1e6;
+    }
+    return times;
+}
 
 // One run of the view. The statement counter keeps every debug line the workers log, under a lock
 // of its own: the timed runs go without it, and a run of its own counts the statements.
@@ -243,16 +270,29 @@ XRun RunOnce(XWorld& world, const qav::test::XTestDatabase& db, bool oneThread, 
     view.resize(1400, 900);
     view.show();
 
-    // A timer that fires as often as the event loop lets it, measuring the gaps between its ticks.
+    // A timer that fires as often as the event loop lets it, measuring the gaps between its ticks
+    // and how the GUI thread spent each: on a core (work on the GUI thread), in a run queue (a busy
+    // machine), or neither (blocked, as on a lock that a worker holds).
+    const int schedstat = open("/proc/thread-self/schedstat", O_RDONLY);
     double lastTick = clock.nsecsElapsed() / 1e6;
+    XThreadTimes last = GuiThreadTimes(schedstat);
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(1);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const double now = clock.nsecsElapsed() / 1e6;
-        if (completionBegan < 0)
-            run.maxGapMs = qMax(run.maxGapMs, now - lastTick);
+        const XThreadTimes times = GuiThreadTimes(schedstat);
+        if (completionBegan < 0) {
+            if (now - lastTick > run.maxGapMs) {
+                run.maxGapMs = now - lastTick;
+                run.maxGapRunMs = times.runMs - last.runMs;
+                run.maxGapQueuedMs = times.queuedMs - last.queuedMs;
+            }
+            if (now - lastTick > 30)
+                ++run.gapsOver30;
+        }
         lastTick = now;
+        last = times;
     });
     ticker.start();
     // Waits for events like the program's own loop does (the ticker wakes it every millisecond)
@@ -260,6 +300,8 @@ XRun RunOnce(XWorld& world, const qav::test::XTestDatabase& db, bool oneThread, 
     while (!view.GetIsComplete() && clock.elapsed() < 600000)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     ticker.stop();
+    if (schedstat >= 0)
+        close(schedstat);
     run.completeMs = clock.nsecsElapsed() / 1e6;
     if (!view.GetIsComplete() || !view.GetIsPlanStored()) {
         std::fprintf(stderr, "the run did not complete or store its plan\n");
@@ -307,9 +349,12 @@ int main(int argc, char** argv)
     std::printf("cores %d, jobs %d, profiles %d, kerf %d mm, stock %g mm\n", QThread::idealThreadCount(), JOBS, PROFILES,
                 kerf, STOCK_LENGTH);
 
-    int statements[2] = {0, 0};
-    for (int doorWindows : {500, 250}) {
-        if (doorWindows == 250 && only500)
+    int statements[3] = {0, 0, 0};
+    double complete[3] = {0, 0, 0};
+    const int sizes[3] = {500, 1000, 250};
+    for (int size = 0; size < 3; ++size) {
+        const int doorWindows = sizes[size];
+        if (doorWindows != 500 && only500)
             break;
         qav::test::XTestDatabase db;
         QString why;
@@ -324,12 +369,16 @@ int main(int argc, char** argv)
         const XRun counted = RunOnce(world, db, false, true);
         if (!parallel.ok || !counted.ok)
             return 1;
-        statements[doorWindows == 500 ? 0 : 1] = counted.statements;
+        statements[size] = counted.statements;
+        complete[size] = parallel.completeMs;
         std::printf("%d door/windows: view up after %.0f ms, cutting %.0f ms, completion %.0f ms on the GUI thread, "
                     "complete after %.0f ms; %d statements per run\n",
                     doorWindows, parallel.initMs, parallel.cutMs, parallel.completionMs, parallel.completeMs,
                     counted.statements);
-        std::printf("  longest GUI gap while the workers ran: %.1f ms (goal < 100)\n", parallel.maxGapMs);
+        std::printf("  longest GUI gap while the workers ran: %.1f ms (goal < 100): the GUI thread ran %.1f ms, waited "
+                    "%.1f ms for a core and was blocked %.1f ms; %d gaps over 30 ms\n",
+                    parallel.maxGapMs, parallel.maxGapRunMs, parallel.maxGapQueuedMs,
+                    qMax(0.0, parallel.maxGapMs - parallel.maxGapRunMs - parallel.maxGapQueuedMs), parallel.gapsOver30);
         std::printf("  stock bars: %d of %d cutting jobs at the length bound, worst %d above it (%d bars against %d; "
                     "goal <= 1); shortest bar chosen %.0f mm\n",
                     parallel.jobsAtBound, parallel.cuttingJobs, parallel.worstExtraBars, parallel.worstBars,
@@ -346,6 +395,11 @@ int main(int argc, char** argv)
         }
         qav::X_APPLICATION.enterprise = nullptr;
     }
-    std::printf("statements per run: %d at 500, %d at 250 door/windows (goal: equal)\n", statements[0], statements[1]);
+    std::printf("statements per run: %d at 500, %d at 1000, %d at 250 door/windows (goal: equal)\n", statements[0],
+                statements[1], statements[2]);
+    std::printf("500 door/windows complete after %.0f ms (goal < 2000)\n", complete[0]);
+    if (!only500)
+        std::printf("1000 door/windows complete after %.0f ms, %.2f times the time of 500 (goal <= 2.2)\n", complete[1],
+                    complete[1] / qMax(complete[0], 1e-3));
     return 0;
 }

@@ -1,6 +1,7 @@
 // Joining DXF lines and arcs into section outlines at 10,000 and 20,000 segments (the join must
 // grow about linearly: doubling the input at most 2.5 times the time), and the model preview's
-// rebuild of a 200,000-line OBJ text against the OBJ reader alone on the same text. Each figure is
+// rebuild of a 200,000-line OBJ text against the OBJ reader alone on the same text, and the refusal
+// of a drawing of a million entities against the whole read of 100,000. Each figure is
 // the best of several runs, so that other work on a shared machine does not decide the ratios.
 #include "api_cpp/entity/material/x_section_polyline_entity.h"
 #include "api_cpp/other/x_info.h"
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <sstream>
+#include <string>
 
 using qav::core::XInfo;
 using qav::ui::custom::XDxfSectionReader;
@@ -84,6 +87,28 @@ QString ObjText(int lines)
     return text;
 }
 
+// A drawing of `lines` loose lines (each its own entity), as DXF text.
+std::string LinesDxf(int lines)
+{
+    std::string text = "0\nSECTION\n2\nENTITIES\n";
+    text.reserve(size_t(lines) * 48 + 64);
+    for (int i = 0; i < lines; ++i)
+        text += "0\nLINE\n8\n0\n10\n" + std::to_string(i) + "\n20\n0\n11\n" + std::to_string(i + 1) + "\n21\n0\n";
+    text += "0\nENDSEC\n0\nEOF\n";
+    return text;
+}
+
+// One read of the DXF text by the section import: seconds; `read` whether it gave outlines.
+double ReadSeconds(const std::string& text, bool& read)
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::istringstream stream(text);
+    XDxfSectionReader reader;
+    XInfo info;
+    read = reader.ReadDxfStream(stream, info);
+    return Seconds(start);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,6 +119,19 @@ int main(int argc, char** argv)
     const double t20 = Best([] { return JoinSeconds(20000); });
     std::printf("join 10000 segments: %.3f s, 20000 segments: %.3f s, ratio %.2f (limit 2.5; 20000 under 0.5 s)\n",
                 t10, t20, t20 / t10);
+
+    // A million entities are refused before any is built; the reference is the whole read of a
+    // drawing of 100,000 (a tenth), which the refusal must not come near.
+    {
+        const std::string million = LinesDxf(1000000);
+        const std::string tenth = LinesDxf(100000);
+        bool refusedRead = true, tenthRead = false;
+        const double refused = Best([&] { return ReadSeconds(million, refusedRead); });
+        const double whole = Best([&] { return ReadSeconds(tenth, tenthRead); });
+        std::printf("DXF of 1,000,000 entities refused in %.3f s (target under 1 s; %s), reference: the whole read "
+                    "of 100,000 entities %.3f s (%s)\n",
+                    refused, refusedRead ? "NOT refused" : "refused", whole, tenthRead ? "read" : "NOT read");
+    }
 
     const QString obj = ObjText(200000);
     const double load = Best([&obj] {

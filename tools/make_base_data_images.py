@@ -2,7 +2,7 @@
 """Draws the region-type pictures of the local base data into app/resources/basedata/.
 
 Each picture is a 64 x 64 tile that the window design view repeats over a region of that type:
-glass, insect screen, louvre and solid panel. Plain Python (zlib), no imaging library. Run it after
+sash, glass, insect screen, louvre and solid panel. Plain Python (zlib), no imaging library. Run it after
 changing a drawing and commit the PNG files; the build only packs them.
 Usage: tools/make_base_data_images.py [output folder]   (default: app/resources/basedata)
 """
@@ -27,6 +27,14 @@ def png(pixels):
 
 def tile(colour):
     return [[colour(x, y) for x in range(SIZE)] for y in range(SIZE)]
+
+
+def sash(x, y):
+    # the opening sign of a casement: two thin lines meeting at the middle of the right edge
+    for edge in (y, SIZE - 1 - y):
+        if abs(edge * 2 - x) <= 1 and x < SIZE:
+            return (60, 70, 80, 220)
+    return (240, 242, 244, 40)
 
 
 def glass(x, y):
@@ -64,7 +72,7 @@ def panel(x, y):
 def main():
     out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "app/resources/basedata"
     out.mkdir(parents=True, exist_ok=True)
-    for name, colour in (("region_glass.png", glass), ("region_screen.png", screen),
+    for name, colour in (("region_sash.png", sash), ("region_glass.png", glass), ("region_screen.png", screen),
                          ("region_louvre.png", louvre), ("region_panel.png", panel)):
         (out / name).write_bytes(png(tile(colour)))
 

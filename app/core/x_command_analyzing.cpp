@@ -16,6 +16,7 @@
 #include "api_h/tool/x_bean_tool.h"
 #include "api_cpp/service/jxc/x_task_flow_service.h"
 #include "api_cpp/service/ui/x_lately_service.h"
+#include "api_cpp/other/x_log.h"
 #include "api_cpp/service/ui/x_system_log_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
@@ -253,10 +254,31 @@ bool XCommandAnalyzing::Confirm(XLanguageContentType titleId, XLanguageContentTy
     return result == 0;
 }
 
+bool XCommandAnalyzing::DockShowValue(const XCommand& command)
+{
+    // The ribbon, a context menu and a shortcut say the new state in "isChecked"; a typed line says
+    // it in its first word ("SHT 1" shows, "SHT 0" or a bare "SHT" hides); the recent list and other
+    // views carry neither and hide.
+    switch (command.origin) {
+    case 1:
+    case 2:
+    case 4: return command.params.value(QStringLiteral("isChecked")).toBool();
+    case 3: {
+        if (!command.params.contains(QStringLiteral("p0")))
+            return false;
+        bool ok = false;
+        const int value = command.params.value(QStringLiteral("p0")).toString().trimmed().toInt(&ok);
+        return ok && value == 1;
+    }
+    default: return false;
+    }
+}
+
 bool XCommandAnalyzing::BeginSystem(XCommand& command)
 {
     qav::ui::dockwidget::XViewDockwidget* views = mainWindow->GetViewDockwidget();
     const bool checked = command.params.value(QStringLiteral("isChecked")).toBool();
+    const bool shown = DockShowValue(command);
     const int tabIndex = command.params.value(QStringLiteral("tabIndex"), 0).toInt();
     const QMetaObject& welcome = qav::ui::view::XWelcomeView::staticMetaObject;
     switch (command.type) {
@@ -268,14 +290,14 @@ bool XCommandAnalyzing::BeginSystem(XCommand& command)
     case 10008: views->SaveCurrent(); break;
     case 10009: views->SaveAll(); break;
     case 10011: mainWindow->GetCommandDockwidget()->ClearMsg(); break;
-    case 10012: mainWindow->ShowHideTreeDockwidget(checked); break;
-    case 10013: mainWindow->ShowHidePropertyDockwidget(checked); break;
-    case 10014: mainWindow->ShowHideCommandDockwidget(checked); break;
-    case 10015: mainWindow->ShowHideViewDockwidget(checked); break;
-    case 10016: mainWindow->ShowHideResourceDockwidget(checked); break;
+    case 10012: mainWindow->ShowHideTreeDockwidget(shown); break;
+    case 10013: mainWindow->ShowHidePropertyDockwidget(shown); break;
+    case 10014: mainWindow->ShowHideCommandDockwidget(shown); break;
+    case 10015: mainWindow->ShowHideViewDockwidget(shown); break;
+    case 10016: mainWindow->ShowHideResourceDockwidget(shown); break;
     case 10017: mainWindow->LockDockwidget(checked); break;
     case 10033: mainWindow->GetResourcesDockwidget()->LocalBaseDataInit(); break;
-    case 10037: mainWindow->ShowHideHelpDockwidget(checked); break;
+    case 10037: mainWindow->ShowHideHelpDockwidget(shown); break;
     case 10021: LeaveEnterprise(command); break;
     case 607: ShowOptions(command); break;
     case 10018: ShowCalculator(sealantDialog.get(), command, 683); break;
@@ -407,13 +429,18 @@ bool XCommandAnalyzing::RefreshEnterprise(qav::entity::customer::XEnterpriseEnti
     return true;
 }
 
+void XCommandAnalyzing::LogInfo(const QString& text)
+{
+    X_LOG_INFO << text;
+    qav::service::ui::XSystemLogService::GetService().Info(text);
+}
+
 void XCommandAnalyzing::BeginPlugin(XCommand& command)
 {
     qav::plugin::XPlugin* plugin = qav::plugin::XPlugin::GetPluginByCommandType(
         qav::X_APPLICATION.pluginList, qav::X_APPLICATION.commandTypeBlockSize, command.type);
     if (!plugin) {
-        systemLogService->Info(QStringLiteral("x_command_analyzing::Begin，未解析的命令类型：")
-                               + QString::number(command.type));
+        LogInfo(QStringLiteral("x_command_analyzing::Begin，未解析的命令类型：") + QString::number(command.type));
         return;
     }
     qav::ui::view::XBaseView* view = plugin->Begin(command.type, command.params, command.info);

@@ -92,6 +92,9 @@ public:
 
     // The margins of a report form from the four settings at `base` (top, left, right, bottom).
     static QMarginsF GetPrintMargins(int base);
+    // An information line of the dispatcher: into the enterprise's system log and the day's log
+    // file, where whoever reads the program's log finds it.
+    static void LogInfo(const QString& text);
     // Paints the printer's page range of the form (the whole form without a range). The range is
     // held to 1..GetSumPage(): pages past the end are not drawn.
     static void PaintPages(qav::core::XBasePrint& form, QPrinter* printer);
@@ -151,6 +154,10 @@ private:
     // Domain handlers: true when the type is theirs.
     bool BeginProject(XCommand& command);
     bool BeginSystem(XCommand& command);
+    // Whether a dock command shows its dock: "isChecked" from the ribbon, a context menu or a
+    // shortcut (origins 1, 2, 4), "p0" equal to 1 from the typed command line (origin 3), hidden
+    // from anywhere else.
+    static bool DockShowValue(const XCommand& command);
     bool BeginTaskFlow(XCommand& command);
     bool BeginPrintCommand(XCommand& command);
     bool BeginSeries(XCommand& command);

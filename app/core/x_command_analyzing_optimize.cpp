@@ -68,7 +68,7 @@ XLengths ReadLengths(qav::service::ui::XUiConfigService& settings)
 
 int RoundedLength(const XMaterialEntity* material)
 {
-    return int(XGeometricTool::Round(material->GetLength(), 0));
+    return XGeometricTool::RoundMm(material->GetLength());
 }
 
 QString RecordName(const XMaterialEntity* material)

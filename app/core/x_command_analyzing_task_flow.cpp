@@ -64,8 +64,7 @@ void XCommandAnalyzing::OnUsersSessionInfoTimer()
         else if (type == 8)
             ++notice;
         else
-            systemLogService->Info(QStringLiteral("XCommandAnalyzing::OnWebsocketAsynchronous未知任务类型：")
-                                   + QString::number(type));
+            LogInfo(QStringLiteral("XCommandAnalyzing::OnWebsocketAsynchronous未知任务类型：") + QString::number(type));
     }
     if (!mainWindow || !mainWindow->GetMainMenuTab())
         return;
@@ -131,8 +130,7 @@ bool XCommandAnalyzing::BeginTaskFlow(XCommand& command)
         else
             entity = qobject_cast<XOutStorageItemEntity*>(object);
         if (!entity) {
-            systemLogService->Info(command.type == 823 ? QStringLiteral("不支持的数据类型")
-                                                       : QStringLiteral("没有参数或数据类型不正确"));
+            LogInfo(command.type == 823 ? QStringLiteral("不支持的数据类型") : QStringLiteral("没有参数或数据类型不正确"));
             return true;
         }
         QList<qav::core::XBaseEntity*>& list = pendingLists[command.type - 823];

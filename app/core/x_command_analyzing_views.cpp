@@ -271,7 +271,7 @@ void XCommandAnalyzing::AddViewRows()
                                                                   : nullptr;
                                       if (!material) {
                                           const QString text = QStringLiteral("查看材料参数值时未查询到材料实体");
-                                          qav::service::ui::XSystemLogService::GetService().Info(text);
+                                          XCommandAnalyzing::LogInfo(text);
                                           command.info.Append(text);
                                           return nullptr;
                                       }

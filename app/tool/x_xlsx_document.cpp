@@ -1,10 +1,14 @@
 // The program's one workbook (.xlsx) class: reads and writes the zip with QuaZip, the parts with
 // QXmlStreamReader and QXmlStreamWriter.
 #include "tool/x_xlsx_document.h"
+#include <QSet>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QSaveFile>
 #include <QBuffer>
 #include <QXmlStreamWriter>
@@ -143,10 +147,100 @@ bool parseCellRef(const QStringRef& ref, int* row, int* column)
     return true;
 }
 
-// The value of a cell element <c> (the reader stands on its start), by the cell's type.
-QVariant readCellValue(QXmlStreamReader& xml, const QStringList& shared, const QString& entry)
+// Day 0 of the workbook's date serials (the 1900 date system as spreadsheet programs count it).
+const QDate SERIAL_EPOCH(1899, 12, 30);
+
+// A date serial (days since the epoch, the fraction the time of day) as a local date-time, to the
+// millisecond; invalid outside the years 1 to 9999.
+QDateTime dateTimeFromSerial(double serial)
 {
+    if (!std::isfinite(serial) || serial < -693593.0 || serial >= 2958466.0)
+        return QDateTime();
+    qint64 msecs = qint64(std::llround(serial * 86400000.0));
+    qint64 days = msecs / 86400000;
+    msecs %= 86400000;
+    if (msecs < 0) {
+        msecs += 86400000;
+        --days;
+    }
+    return QDateTime(SERIAL_EPOCH.addDays(days), QTime::fromMSecsSinceStartOfDay(int(msecs)));
+}
+
+double serialFromDateTime(const QDateTime& value)
+{
+    return double(SERIAL_EPOCH.daysTo(value.date())) + value.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+// Whether a number format shows a date or a time: the built-in date and time formats, or a code with
+// a year, day, hour or second part outside quoted text and brackets.
+bool isDateFormat(int id, const QString& code)
+{
+    if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58))
+        return true;
+    bool quoted = false;
+    bool bracket = false;
+    for (int i = 0; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (c == QLatin1Char('\\')) {
+            ++i;
+        } else if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+        } else if (!quoted && c == QLatin1Char('[')) {
+            bracket = true;
+        } else if (!quoted && c == QLatin1Char(']')) {
+            bracket = false;
+        } else if (!quoted && !bracket) {
+            const QChar lower = c.toLower();
+            if (lower == QLatin1Char('y') || lower == QLatin1Char('d') || lower == QLatin1Char('h') || lower == QLatin1Char('s'))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The indexes of the cell formats (<cellXfs>) of styles.xml that show dates or times.
+QSet<int> parseDateStyles(const QByteArray& data, const QString& entry)
+{
+    QHash<int, QString> codes;
+    QSet<int> dates;
+    QXmlStreamReader xml(data);
+    bool inCellXfs = false;
+    int index = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs"))
+            inCellXfs = false;
+        if (!xml.isStartElement())
+            continue;
+        const auto a = xml.attributes();
+        if (xml.name() == QLatin1String("numFmt")) {
+            if (codes.size() < MAX_ZIP_ENTRIES)
+                codes.insert(a.value(QLatin1String("numFmtId")).toInt(), a.value(QLatin1String("formatCode")).toString());
+        } else if (xml.name() == QLatin1String("cellXfs")) {
+            inCellXfs = true;
+            index = 0;
+        } else if (inCellXfs && xml.name() == QLatin1String("xf")) {
+            const int id = a.value(QLatin1String("numFmtId")).toInt();
+            if (isDateFormat(id, codes.value(id)) && dates.size() < MAX_ZIP_ENTRIES)
+                dates.insert(index);
+            ++index;
+        }
+    }
+    checkXml(xml, entry);
+    return dates;
+}
+
+// The value of a cell element <c> (the reader stands on its start), by the cell's type; a number in
+// a date or time format (`dateStyles`) is a QDateTime.
+QVariant readCellValue(QXmlStreamReader& xml, const QStringList& shared, const QString& entry, const QSet<int>& dateStyles,
+                       bool* uncomputed)
+{
+    *uncomputed = false;
+    bool hasFormula = false;
     const QString type = xml.attributes().value(QLatin1String("t")).toString();
+    bool styled = false;
+    const int style = xml.attributes().value(QLatin1String("s")).toInt(&styled);
+    const bool isDate = styled && dateStyles.contains(style);
     QString raw;
     bool hasValue = false;
     QString inlineText;
@@ -163,6 +257,9 @@ QVariant readCellValue(QXmlStreamReader& xml, const QStringList& shared, const Q
         } else if (xml.name() == QLatin1String("is")) {
             inlineText = readStringItem(xml);
             hasInline = true;
+        } else if (xml.name() == QLatin1String("f")) {
+            hasFormula = true;
+            xml.skipCurrentElement();
         } else {
             xml.skipCurrentElement();
         }
@@ -170,6 +267,12 @@ QVariant readCellValue(QXmlStreamReader& xml, const QStringList& shared, const Q
     checkXml(xml, entry);
     if (type == QLatin1String("inlineStr"))
         return hasInline ? QVariant(inlineText) : QVariant();
+    // A formula saved without its result (openpyxl writes an empty <v/>; others none): the cell
+    // has a value that nobody has computed. A text result (t="str") may be empty.
+    if (hasFormula && type != QLatin1String("str") && raw.trimmed().isEmpty()) {
+        *uncomputed = true;
+        return QVariant();
+    }
     if (!hasValue)
         return QVariant();
     if (type == QLatin1String("s")) {
@@ -181,22 +284,34 @@ QVariant readCellValue(QXmlStreamReader& xml, const QStringList& shared, const Q
     }
     if (type == QLatin1String("b"))
         return QVariant(raw.trimmed() == QLatin1String("1") || raw.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
-    if (type == QLatin1String("str") || type == QLatin1String("e") || type == QLatin1String("d"))
+    if (type == QLatin1String("d")) {
+        const QDateTime value = QDateTime::fromString(raw.trimmed(), Qt::ISODateWithMs);
+        return value.isValid() ? QVariant(value) : QVariant(raw);
+    }
+    if (type == QLatin1String("str") || type == QLatin1String("e"))
         return raw;
     bool ok = false;
     const double number = raw.trimmed().toDouble(&ok);
-    if (ok && std::isfinite(number))
+    if (ok && std::isfinite(number)) {
+        if (isDate) {
+            const QDateTime value = dateTimeFromSerial(number);
+            if (value.isValid())
+                return value;
+        }
         return number;
+    }
     return raw;
 }
 
 struct XParsedSheet
 {
     QMap<QPair<int, int>, QVariant> cells;
+    QSet<QPair<int, int>> uncomputed;
     std::vector<std::pair<std::pair<int, int>, double>> widthRanges;
 };
 
-XParsedSheet parseSheet(const QByteArray& data, const QStringList& shared, const QString& entry, qint64* cellBudget)
+XParsedSheet parseSheet(const QByteArray& data, const QStringList& shared, const QSet<int>& dateStyles, const QString& entry,
+                        qint64* cellBudget)
 {
     XParsedSheet sheet;
     QXmlStreamReader xml(data);
@@ -239,11 +354,15 @@ XParsedSheet parseSheet(const QByteArray& data, const QStringList& shared, const
                 throw XReadError{QStringLiteral("内容项\"%1\"的单元格超出范围").arg(entry)};
             row = cellRow;
             column = cellColumn;
-            const QVariant value = readCellValue(xml, shared, entry);
-            if (value.isValid()) {
+            bool uncomputed = false;
+            const QVariant value = readCellValue(xml, shared, entry, dateStyles, &uncomputed);
+            if (value.isValid() || uncomputed) {
                 if (--*cellBudget < 0)
                     throw XReadError{QStringLiteral("单元格超过 %1 个").arg(XXlsxDocument::MAX_CELLS)};
-                sheet.cells.insert({cellRow, cellColumn}, value);
+                if (uncomputed)
+                    sheet.uncomputed.insert({cellRow, cellColumn});
+                else
+                    sheet.cells.insert({cellRow, cellColumn}, value);
             }
         }
     }
@@ -252,7 +371,8 @@ XParsedSheet parseSheet(const QByteArray& data, const QStringList& shared, const
 }
 
 // Relationship id → entry path (relative targets resolved against "xl/").
-QHash<QString, QString> parseRelationships(const QByteArray& data, const QString& entry, QString* sharedStringsPath)
+QHash<QString, QString> parseRelationships(const QByteArray& data, const QString& entry, QString* sharedStringsPath,
+                                           QString* stylesPath)
 {
     QHash<QString, QString> targets;
     QXmlStreamReader xml(data);
@@ -268,6 +388,8 @@ QHash<QString, QString> parseRelationships(const QByteArray& data, const QString
             targets.insert(a.value(QLatin1String("Id")).toString(), target);
         if (a.value(QLatin1String("Type")).endsWith(QLatin1String("/sharedStrings")))
             *sharedStringsPath = target;
+        if (a.value(QLatin1String("Type")).endsWith(QLatin1String("/styles")))
+            *stylesPath = target;
     }
     checkXml(xml, entry);
     return targets;
@@ -399,11 +521,13 @@ QByteArray stylesXml()
     return QByteArrayLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"yyyy-mm-dd hh:mm:ss\"/></numFmts>"
         "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/></font></fonts>"
         "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill patternType=\"gray125\"/></fill></fills>"
         "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
         "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
-        "<cellXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/></cellXfs>"
+        "<cellXfs count=\"2\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+        "<xf numFmtId=\"164\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/></cellXfs>"
         "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
         "</styleSheet>");
 }
@@ -484,6 +608,11 @@ QByteArray XXlsxDocument::worksheetXml(const XSheet& sheet, QString* reason)
             xml.writeTextElement(QStringLiteral("v"), value.toBool() ? QStringLiteral("1") : QStringLiteral("0"));
         } else if (value.type() == QVariant::Double) {
             xml.writeTextElement(QStringLiteral("v"), QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest));
+        } else if (value.type() == QVariant::DateTime) {
+            // A number in the date-time format of the workbook's second cell format.
+            xml.writeAttribute(QStringLiteral("s"), QStringLiteral("1"));
+            xml.writeTextElement(QStringLiteral("v"),
+                                 QString::number(serialFromDateTime(value.toDateTime()), 'g', QLocale::FloatingPointShortest));
         } else {
             const QString text = xmlText(value.toString());
             if (text.size() > MAX_CELL_TEXT) {
@@ -563,17 +692,21 @@ bool XXlsxDocument::load(QIODevice* device)
         QString sharedPath = QStringLiteral("xl/sharedStrings.xml");
         const QString relsEntry = QStringLiteral("xl/_rels/workbook.xml.rels");
         const QByteArray relsData = readEntry(zip, relsEntry, false, &found);
-        const auto targets = found ? parseRelationships(relsData, relsEntry, &sharedPath) : QHash<QString, QString>();
+        QString stylesPath = QStringLiteral("xl/styles.xml");
+        const auto targets = found ? parseRelationships(relsData, relsEntry, &sharedPath, &stylesPath) : QHash<QString, QString>();
         const QByteArray sharedData = readEntry(zip, sharedPath, false, &found);
         const QStringList shared = found ? parseSharedStrings(sharedData, sharedPath) : QStringList();
+        const QByteArray stylesData = readEntry(zip, stylesPath, false, &found);
+        const QSet<int> dateStyles = found ? parseDateStyles(stylesData, stylesPath) : QSet<int>();
         qint64 cellBudget = MAX_CELLS;
         std::vector<XSheet> sheets;
         for (int i = 0; i < sheetList.size(); ++i) {
             const QString entry = targets.value(sheetList.at(i).second, QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1));
-            XParsedSheet parsed = parseSheet(readEntry(zip, entry, true, &found), shared, entry, &cellBudget);
+            XParsedSheet parsed = parseSheet(readEntry(zip, entry, true, &found), shared, dateStyles, entry, &cellBudget);
             XSheet sheet;
             sheet.name = sheetList.at(i).first;
             sheet.cells = std::move(parsed.cells);
+            sheet.uncomputed = std::move(parsed.uncomputed);
             for (const auto& range : parsed.widthRanges) {
                 for (int c = range.first.first; c <= range.first.second; ++c)
                     sheet.widths.insert(c, range.second);
@@ -628,7 +761,7 @@ bool XXlsxDocument::addSheet(const QString& name)
         if (sheet.name.compare(name, Qt::CaseInsensitive) == 0)
             return false;
     }
-    m_sheets.push_back(XSheet{name, {}, {}});
+    m_sheets.push_back(XSheet{name, {}, {}, {}});
     m_current = int(m_sheets.size()) - 1;
     return true;
 }
@@ -651,6 +784,65 @@ QVariant XXlsxDocument::read(int row, int column) const
     return sheet ? sheet->cells.value({row, column}) : QVariant();
 }
 
+int XXlsxDocument::lastRow() const
+{
+    const XSheet* sheet = current();
+    if (!sheet)
+        return 0;
+    int last = sheet->cells.isEmpty() ? 0 : sheet->cells.lastKey().first;
+    for (const QPair<int, int>& cell : sheet->uncomputed)
+        last = qMax(last, cell.first);
+    return last;
+}
+
+bool XXlsxDocument::isUncomputed(int row, int column) const
+{
+    const XSheet* sheet = current();
+    return sheet && sheet->uncomputed.contains({row, column});
+}
+
+QList<QPair<int, int>> XXlsxDocument::uncomputedCells() const
+{
+    const XSheet* sheet = current();
+    QList<QPair<int, int>> cells = sheet ? sheet->uncomputed.values() : QList<QPair<int, int>>();
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+QMap<int, QVariant> XXlsxDocument::readRow(int row) const
+{
+    QMap<int, QVariant> values;
+    const XSheet* sheet = current();
+    if (!sheet)
+        return values;
+    for (auto it = sheet->cells.lowerBound({row, 0}); it != sheet->cells.cend() && it.key().first == row; ++it)
+        values.insert(it.key().second, it.value());
+    return values;
+}
+
+QDateTime XXlsxDocument::readDateTime(int row, int column) const
+{
+    const QVariant value = read(row, column);
+    if (value.type() == QVariant::DateTime)
+        return value.toDateTime();
+    if (value.type() == QVariant::Double)
+        return dateTimeFromSerial(value.toDouble());
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty())
+        return QDateTime();
+    for (const QString& format : {QStringLiteral("yyyy-MM-dd hh:mm:ss"), QStringLiteral("yyyy-MM-dd hh:mm"),
+                                  QStringLiteral("yyyy/M/d h:mm:ss"), QStringLiteral("yyyy/M/d h:mm")}) {
+        const QDateTime parsed = QDateTime::fromString(text, format);
+        if (parsed.isValid())
+            return parsed;
+    }
+    const QDateTime iso = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (iso.isValid())
+        return iso;
+    const QDate day = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    return day.isValid() ? QDateTime(day, QTime(0, 0)) : QDateTime();
+}
+
 bool XXlsxDocument::write(int row, int column, const QVariant& value)
 {
     if (row < 1 || row > MAX_ROWS || column < 1 || column > MAX_COLUMNS)
@@ -658,14 +850,21 @@ bool XXlsxDocument::write(int row, int column, const QVariant& value)
     if (isNumber(value) && !std::isfinite(value.toDouble()))
         return false;
     XSheet* sheet = current();
+    sheet->uncomputed.remove({row, column});
     if (value.isNull() || !value.isValid()) {
         sheet->cells.remove({row, column});
         return true;
     }
-    if (value.type() == QVariant::Bool || isNumber(value))
+    if (value.type() == QVariant::Bool || isNumber(value)) {
         sheet->cells.insert({row, column}, value.type() == QVariant::Bool ? value : QVariant(value.toDouble()));
-    else
+    } else if (value.type() == QVariant::DateTime || value.type() == QVariant::Date) {
+        const QDateTime time = value.type() == QVariant::Date ? QDateTime(value.toDate(), QTime(0, 0)) : value.toDateTime();
+        if (!time.isValid() || time.date().year() < 1 || serialFromDateTime(time) >= 2958466.0)
+            return false;
+        sheet->cells.insert({row, column}, time);
+    } else {
         sheet->cells.insert({row, column}, value.toString());
+    }
     return true;
 }
 
@@ -712,7 +911,7 @@ bool XXlsxDocument::writeFile(const QString& fileName, QString* why)
     const auto failed = [&](const QString& reason) { return fail(QStringLiteral("工作簿\"%1\"无法保存：%2").arg(fileName, reason), why); };
     std::vector<XSheet> sheets = m_sheets;
     if (sheets.empty())
-        sheets.push_back(XSheet{QStringLiteral("Sheet1"), {}, {}});
+        sheets.push_back(XSheet{QStringLiteral("Sheet1"), {}, {}, {}});
     QList<QPair<QString, QByteArray>> parts;
     parts.append({QStringLiteral("[Content_Types].xml"), contentTypesXml(int(sheets.size()))});
     parts.append({QStringLiteral("_rels/.rels"), rootRelsXml()});

@@ -1,8 +1,10 @@
 // The program's one workbook (.xlsx) class: reads and writes the zip with QuaZip, the parts with
 // QXmlStreamReader and QXmlStreamWriter.
 #pragma once
+#include <QDateTime>
 #include <QMap>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -40,9 +42,24 @@ public:
     // Adds a sheet and makes it current; false for an invalid or duplicate name.
     bool addSheet(const QString& name);
 
-    // The value of a cell of the current sheet (1-based): QString, double or bool; invalid when empty.
+    // The value of a cell of the current sheet (1-based): QString, double, bool, or QDateTime for a
+    // number shown in a date or time format (local time); invalid when empty.
     QVariant read(int row, int column) const;
+    // The last row of the current sheet that holds a cell (0 for an empty sheet).
+    int lastRow() const;
+    // Whether the cell holds a formula saved without its result: read() gives nothing for it, and
+    // what the formula would give is unknown until a program that calculates saves the file again.
+    bool isUncomputed(int row, int column) const;
+    // Those cells of the current sheet, (row, column) in row order.
+    QList<QPair<int, int>> uncomputedCells() const;
+    // The cells of one row of the current sheet that hold a value, by column.
+    QMap<int, QVariant> readRow(int row) const;
+    // A cell as a date-time: a date cell, a date serial number, or a text such as
+    // "2024-03-05 08:30:00" or an ISO 8601 date-time; invalid for anything else.
+    QDateTime readDateTime(int row, int column) const;
     // Sets a cell of the current sheet (a new workbook gets "Sheet1" first); a null value clears it.
+    // A QDateTime or QDate is written as a date-time cell ("yyyy-mm-dd hh:mm:ss"); false for one
+    // that a workbook cannot hold.
     bool write(int row, int column, const QVariant& value);
     bool setColumnWidth(int column, double width);
 
@@ -57,6 +74,7 @@ private:
         QString name;
         QMap<QPair<int, int>, QVariant> cells;
         QMap<int, double> widths;
+        QSet<QPair<int, int>> uncomputed; // formulas read without a result
     };
 
     bool load(QIODevice* device);

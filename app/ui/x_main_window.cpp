@@ -1,5 +1,10 @@
 // The main window of QavApp.
 #include "ui/x_main_window.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include <QMenu>
+#include <QPushButton>
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/other/x_language.h"
@@ -60,9 +65,17 @@ XMainWindow::XMainWindow(QWidget* parent) : QMainWindow(parent)
     X_LOG_INFO << "启动主窗口";
     uiConfigService = &qav::service::ui::XUiConfigService::GetService();
     latelyService = &qav::service::ui::XLatelyService::GetService();
-    InitUi();
-    if (uiConfigService->GetBoolVal(RESTORE_DEFAULT_LAYOUT)) {
+    // The default layout shows the window's docks again, each at its default size: the toggles
+    // are set before the docks and the ribbon read them.
+    const bool restoreDefault = uiConfigService->GetBoolVal(RESTORE_DEFAULT_LAYOUT);
+    if (restoreDefault) {
         uiConfigService->SetVal(RESTORE_DEFAULT_LAYOUT, false);
+        for (int shown : {TREE_SHOWN, PROPERTY_SHOWN, COMMAND_SHOWN, VIEW_SHOWN})
+            uiConfigService->SetVal(shown, true);
+    }
+    InitUi();
+    if (restoreDefault) {
+        isDefaultLayout = true;
         resize(1200, 800);
     } else {
         QSettings settings;
@@ -345,8 +358,17 @@ void XMainWindow::ShowHideDock(QWidget* dock, int setting, bool isShow)
 {
     if (!dock)
         return;
+    const bool returning = isShow && dock->isHidden();
     dock->setVisible(isShow);
     uiConfigService->SetVal(setting, isShow);
+    // A dock switched on again comes back at its default size, not squeezed to its smallest.
+    auto* docked = qobject_cast<QDockWidget*>(dock);
+    if (!returning || !docked || docked->isFloating() || dock == viewDockwidget)
+        return;
+    if (docked == commandDockwidget && dockWidgetArea(docked) != Qt::LeftDockWidgetArea)
+        resizeDocks({docked}, {COMMAND_DOCK_HEIGHT}, Qt::Vertical);
+    else
+        resizeDocks({docked}, {DOCK_WIDTH}, Qt::Horizontal);
 }
 
 void XMainWindow::RaiseHelpDockwidget()
@@ -452,6 +474,26 @@ void XMainWindow::PlusOneAnimation(const QPoint& globalPos)
     animation->setStartValue(start);
     animation->setEndValue(start - QPoint(0, 200));
     animation->start();
+}
+
+void XMainWindow::PlusOneAtTableButton(qav::ui::custom::XEnhanceTableWidget* table, const QString& entityId,
+                                       const QString& caption)
+{
+    if (!table)
+        return;
+    QPoint at = table->GetOperationBtnPoint(entityId, caption);
+    // Merged row buttons are actions of one menu button: that button is where the user pressed.
+    const qav::ui::custom::XTableRow* row = table->GetTableWidget()->GetRowByEntityId(entityId);
+    if (at == QPoint(0, 0) && row && row->GetOperationBtnParentWidget())
+        for (QPushButton* button : row->GetOperationBtnParentWidget()->findChildren<QPushButton*>())
+            if (button->menu())
+                for (const QAction* action : button->menu()->actions())
+                    if (action->text() == caption)
+                        at = button->mapToGlobal(QPoint(0, 0));
+    if (at == QPoint(0, 0))
+        return;
+    if (auto* mainWindow = qobject_cast<XMainWindow*>(table->window()))
+        mainWindow->PlusOneAnimation(at);
 }
 
 void XMainWindow::OnPlusOneAnimationFinished(QPropertyAnimation* animation)

@@ -17,6 +17,9 @@ class QPropertyAnimation;
 namespace qav::core {
 class XCommandAnalyzing;
 }
+namespace qav::ui::custom {
+class XEnhanceTableWidget;
+}
 namespace qav::service::ui {
 class XLatelyService;
 class XUiConfigService;
@@ -65,6 +68,11 @@ public:
     void ShowHideHelpDockwidget(bool isShow);
     void ShowCashierView();
     void PlusOneAnimation(const QPoint& globalPos);
+    // Plays the "+1" of the main window that holds `table` at the row button `caption` of the row of
+    // `entityId` (or at the menu button that holds it as an action); nothing when the button is not
+    // on screen or the table is in no main window.
+    static void PlusOneAtTableButton(qav::ui::custom::XEnhanceTableWidget* table, const QString& entityId,
+                                     const QString& caption);
 
     // Whether Restart closed the window: the start-up sequence then starts the program again.
     bool GetIsRestart() const { return isRestart; }

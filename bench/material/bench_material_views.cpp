@@ -2,18 +2,22 @@
 // 10,000 materials (interleaved timed batches, medians and their ratio), the page change as the user
 // waits for it at both sizes (the view shown: query, rows, the old page's widgets gone, layout and
 // repaint), and the import of a 5,000-row workbook with its save on SQLite (one time each: all rows
-// stored, and the last row refused by the database so that the save stops there, as the view does).
-// Prints the figures; never fails on them. The argument "import" runs only the import, "paging" only
-// page changes at 10,000 materials. Run under an X display or with QT_QPA_PLATFORM=offscreen.
+// stored, and the last row refused by the database so that the save stops there, as the view does),
+// and the catalogue's open on 100,000 and 200,000 materials. Prints the figures; never fails on
+// them. The argument "import" runs only the import, "paging" only page changes at 10,000 materials,
+// "open" only the open. Run under an X display or with QT_QPA_PLATFORM=offscreen.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_page.h"
 #include "api_cpp/other/x_query_object.h"
+#include "api_cpp/service/produce/x_project_material_service.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_h/tool/x_bean_tool.h"
 #include "tool/x_xlsx_document.h"
 #include "ui/view/material/x_material_view.h"
 #include "x_application.h"
@@ -63,7 +67,10 @@ struct XCatalogue
         view = std::make_unique<qav::ui::view::XMaterialView>(nullptr);
         view->SetEnterpriseId(enterprise.GetId());
         XInfo info;
+        QElapsedTimer timer;
+        timer.start();
         view->InitUiAndData(info);
+        openMs = timer.nsecsElapsed() / 1e6;
         qav::X_APPLICATION.enterprise = nullptr;
     }
     ~XCatalogue()
@@ -133,6 +140,7 @@ struct XCatalogue
     }
 
     int count;
+    double openMs = 0.0; // the view's InitUiAndData: what 资源 → 物品 waits for
     qav::entity::customer::XEnterpriseEntity enterprise;
     std::unique_ptr<qav::ui::view::XMaterialView> view;
 };
@@ -255,6 +263,55 @@ void ImportBenchmark()
                 refused, stored);
 }
 
+// Opening the catalogue (资源 → 物品) on 100,000 and 200,000 materials, with the use counts read
+// from a SQLite database of project materials as the program does. The reference, in the same run:
+// the duplicate check that the open made before (a list search per id), alone, on 20,000 ids.
+void OpenBenchmark()
+{
+    qav::test::XTestDatabase db;
+    QString why;
+    if (!db.Open(qav::core::XDST_SQLITE, QStringLiteral("bench_material_open"),
+                 {"XMaterialEntity", "XProjectMaterialEntity", "XUsersLogEntity"}, &why)) {
+        std::printf("catalogue open: database failed: %s\n", qPrintable(why));
+        return;
+    }
+    double reference = 0.0;
+    {
+        QList<QVariant> all;
+        for (int i = 0; i < 20000; ++i)
+            all.append(qav::core::XBaseEntity::GetNewId());
+        QElapsedTimer timer;
+        timer.start();
+        QList<QVariant> ids;
+        for (const QVariant& id : all)
+            if (!ids.contains(id))
+                ids.append(id);
+        reference = timer.nsecsElapsed() / 1e6;
+    }
+    std::vector<double> opens[2], idLists[2], counts[2];
+    for (int round = 0; round < 3; ++round) {
+        for (int k = 0; k < 2; ++k) {
+            XCatalogue catalogue(k == 0 ? 100000 : 200000, true);
+            opens[k].push_back(catalogue.openMs);
+            // The open's two list steps again on their own: the ids once each, their use counts.
+            QElapsedTimer timer;
+            timer.start();
+            const QList<QVariant> ids = qav::core::XBeanTool::GetPropertyValueList(catalogue.enterprise.GetMaterialList(), "id");
+            idLists[k].push_back(timer.nsecsElapsed() / 1e6);
+            timer.restart();
+            qav::service::produce::XProjectMaterialService::GetService().GetMaterialUseNum(ids);
+            counts[k].push_back(timer.nsecsElapsed() / 1e6);
+        }
+    }
+    const double small = Median(opens[0]), large = Median(opens[1]);
+    std::printf("catalogue open (the view's first page, use counts from SQLite), medians of 3: 100,000 materials "
+                "%.0f ms (target under 2000 ms), 200,000 materials %.0f ms, ratio %.2f (target at most 2); of "
+                "which the id list %.0f and %.0f ms, the use counts %.0f and %.0f ms; reference: the former "
+                "duplicate check alone on 20,000 ids %.0f ms (it grows with the square)\n",
+                small, large, large / small, Median(idLists[0]), Median(idLists[1]), Median(counts[0]),
+                Median(counts[1]), reference);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -264,6 +321,11 @@ int main(int argc, char** argv)
     // "import" runs the workbook import alone (for profiling it).
     if (argc > 1 && QByteArray(argv[1]) == "import") {
         ImportBenchmark();
+        return 0;
+    }
+    // "open" runs the catalogue's open at 100,000 and 200,000 materials alone.
+    if (argc > 1 && QByteArray(argv[1]) == "open") {
+        OpenBenchmark();
         return 0;
     }
     // "paging" runs the view's paging at 10,000 materials alone (for profiling it).
@@ -318,6 +380,7 @@ int main(int argc, char** argv)
                     sw, lw, lw / sw, Median(smallCall), Median(largeCall), Median(smallBase), Median(largeBase),
                     Median(smallBase) / sw, Median(largeBase) / lw);
     }
+    OpenBenchmark();
     ImportBenchmark();
     return 0;
 }

@@ -1,6 +1,8 @@
 // libFuzzer target of the workbook reader: the input is written to a file and opened as a workbook.
 // A refused file must say why and keep no sheet; a read workbook is saved and read again, and must
-// come back with the same sheets.
+// come back with the same sheets. The rows of every sheet go through the imports' row check: its
+// rows are data rows of the sheet in order, and a refused sheet says why and keeps no row.
+#include "tool/x_workbook_import.h"
 #include "tool/x_xlsx_document.h"
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,6 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             for (int column = 1; column <= 8; ++column)
                 doc.read(row, column);
         }
+        const qav::core::XWorkbookImport rows(doc, {doc.read(1, 1).toString(), QStringLiteral("编码")});
+        Check(rows.GetIsValid() || (!rows.GetError().isEmpty() && rows.GetRows().isEmpty()));
+        int previous = 1;
+        for (int row : rows.GetRows()) {
+            Check(row > previous && row <= doc.lastRow());
+            previous = row;
+        }
+        Check(!rows.GetSummary().isEmpty());
     }
     const QString output = dir.filePath(QStringLiteral("output.xlsx"));
     QFile::remove(output);

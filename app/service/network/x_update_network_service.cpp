@@ -91,7 +91,7 @@ void XUpdateNetworkService::DownloadUpdateFile(const QString& entry, qav::core::
         info.Append(text);
         return;
     }
-    if (!QDir().mkpath(folder)) {
+    if (!qav::core::XDataRoot::MakeFolder(folder)) {
         info.Append(QStringLiteral("无法创建文件夹：") + folder);
         return;
     }

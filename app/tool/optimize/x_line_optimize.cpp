@@ -399,6 +399,211 @@ QVector<int> PlanBestFill(const QList<XOptimizeDemandEntity*>& demands, const QV
     return plan;
 }
 
+} // namespace
+
+// Shared by the searches on outlines and first-fit decreasing.
+namespace bar_search {
+
+// The outlines of a demand's piece, as laid unturned and turned, and the least distance from a
+// left point of an outline (where a piece is anchored) to one of its right points.
+struct XPieceShape
+{
+    QVector<QVector2D> outline;
+    QVector<QVector2D> turned;
+    double reach = 0.0;
+    bool ready = false;
+
+    void Make(const XOptimizeDemandEntity* demand, bool overturn)
+    {
+        demand->GetPolylineVector(outline, 0, false);
+        if (overturn)
+            demand->GetPolylineVector(turned, 0, true);
+        else
+            turned = outline;
+        reach = std::min(LeastReach(outline), LeastReach(turned));
+        ready = true;
+    }
+
+    // True when the placement cannot lay a piece on `rest`: wherever it anchors the piece (at the
+    // left end of the rest's lower or upper edge, moved left by the tip at most), both right
+    // points of the piece lie beyond the rest by more than a millimetre, so neither is inside
+    // it. Saves the placement's polygon tests for the many demands that no longer fit.
+    bool CannotFit(const QVector<QVector2D>& rest, int tip) const { return CannotFit(XRoom(rest, tip)); }
+
+    // Where a rest anchors pieces and where it ends, for many pieces tried on one rest.
+    struct XRoom
+    {
+        XRoom(const QVector<QVector2D>& rest, int tip)
+        {
+            if (rest.size() < 4)
+                return;
+            valid = true;
+            right = rest.at(0).x();
+            for (const QVector2D& point : rest)
+                right = std::max(right, double(point.x()));
+            left = std::min(rest.at(0).x(), rest.at(3).x()) - double(std::max(0, tip));
+        }
+        bool valid = false;
+        double left = 0.0;
+        double right = 0.0;
+    };
+    bool CannotFit(const XRoom& room) const
+    {
+        return room.valid && outline.size() >= 4 && turned.size() >= 4 && room.left + reach > room.right + 1.0;
+    }
+
+private:
+    static double LeastReach(const QVector<QVector2D>& points)
+    {
+        if (points.size() < 4)
+            return 0.0;
+        double least = points.at(1).x() - points.at(0).x();
+        for (int anchor : {0, 3}) {
+            for (int end : {1, 2})
+                least = std::min(least, double(points.at(end).x()) - double(points.at(anchor).x()));
+        }
+        return least;
+    }
+};
+
+// A piece laid by the search of a pattern on outlines: its demand and what its sawing row will
+// record.
+struct XPiece
+{
+    const XOptimizeDemandEntity* demand;
+    int leftTo;
+    bool turned;
+    int tipBegin;
+    int tipEnd;
+};
+
+} // namespace bar_search
+
+using bar_search::XPiece;
+using bar_search::XPieceShape;
+
+// The placement of the search on outlines for one job and bar, computed once per case and kept
+// for every pattern searched on that bar: the free rest of a bar depends only on its last piece
+// (the one furthest right), and the pieces a demand lays on a rest, one after another, only on
+// that rest. Answers as the entities' own placement on a pattern of those pieces does.
+class XLineOptimize::XBarCache
+{
+public:
+    XBarCache(XOptimizeEntity* job, XOptimizeOddmentsEntity* oddments)
+        : job_(job), probe_(job, oddments), overturn_(job->GetIsOverturn()), tip_(job->GetIgnoreTip())
+    {
+    }
+
+    // A state of the bar: the piece that decides its rest, the first of those furthest right, as
+    // a pattern finds it.
+    struct XKey
+    {
+        const XOptimizeDemandEntity* demand = nullptr; // the last piece's: null for an empty bar
+        int leftTo = 0;
+        bool turned = false;
+        const XOptimizeDemandEntity* next = nullptr; // the demand laid on the rest, for a run
+        bool operator==(const XKey& other) const
+        {
+            return demand == other.demand && leftTo == other.leftTo && turned == other.turned && next == other.next;
+        }
+        friend uint qHash(const XKey& key, uint seed)
+        {
+            quint64 h = seed;
+            for (const quint64 part : {quint64(quintptr(key.demand)), quint64(uint(key.leftTo)), quint64(key.turned),
+                                       quint64(quintptr(key.next))})
+                h = (h ^ part) * 0x9E3779B97F4A7C15ULL;
+            return uint(h ^ (h >> 32));
+        }
+    };
+
+    static XKey StateOf(const std::vector<XPiece>& pieces)
+    {
+        XKey key;
+        const XPiece* last = nullptr;
+        for (const XPiece& piece : pieces) {
+            if (!last || piece.leftTo > last->leftTo)
+                last = &piece;
+        }
+        if (last) {
+            key.demand = last->demand;
+            key.leftTo = last->leftTo;
+            key.turned = last->turned;
+        }
+        return key;
+    }
+
+    int Tip() const { return tip_; }
+
+    // The outlines of the demand's piece.
+    XPieceShape& Shape(const XOptimizeDemandEntity* demand)
+    {
+        XPieceShape& shape = shapes_[demand];
+        if (!shape.ready)
+            shape.Make(demand, overturn_);
+        return shape;
+    }
+
+    // The free rest of the bar in a state (stays where it is while the cache lives).
+    const QVector<QVector2D>& Rest(const XKey& state)
+    {
+        const auto found = rests_.constFind(state);
+        if (found != rests_.constEnd())
+            return *found;
+        QVector<QVector2D>& rest = rests_[state];
+        // The pattern finds the last piece's demand by its id, as here.
+        if (state.demand)
+            probe_.GetOddmentsPolylineVector(job_->GetDemandById(state.demand->GetId()), state.leftTo, state.turned, rest);
+        else
+            probe_.GetOddmentsPolylineVector(rest);
+        return rest;
+    }
+
+    // The first `count` pieces (or fewer) that `demand` lays on the rest of a state.
+    std::pair<const XPiece*, int> Place(XKey state, const XOptimizeDemandEntity* demand, int count)
+    {
+        state.next = demand;
+        XRun& run = runs_[state];
+        if (!run.started) {
+            run.started = true;
+            state.next = nullptr;
+            run.rest = Rest(state);
+            if (Shape(demand).CannotFit(run.rest, tip_))
+                run.done = true;
+        }
+        // One piece at a time, as the placement goes on: a piece that leaves the rest no shorter
+        // (one laid over the end by the tip, or one that cuts nothing) is its last.
+        while (!run.done && int(run.pieces.size()) < count) {
+            const XPieceShape& shape = Shape(demand);
+            const float before = run.rest.at(0).x();
+            QVector<XOptimizeResultEntity::XSawingPlace> places;
+            probe_.LayPieces(demand, shape.outline, shape.turned, run.rest, 1, places);
+            for (const XOptimizeResultEntity::XSawingPlace& place : qAsConst(places))
+                run.pieces.push_back({demand, place.leftTo, place.turned, place.tipBegin, place.tipEnd});
+            run.done = places.isEmpty() || !(run.rest.at(0).x() > before);
+        }
+        return {run.pieces.data(), std::min(count, int(run.pieces.size()))};
+    }
+
+private:
+    struct XRun
+    {
+        std::vector<XPiece> pieces;
+        QVector<QVector2D> rest; // what the pieces leave
+        bool started = false;
+        bool done = false;
+    };
+
+    const XOptimizeEntity* job_;
+    const XOptimizeResultEntity probe_; // an empty pattern on the bar: the placement and the rests
+    bool overturn_;
+    int tip_;
+    QHash<const XOptimizeDemandEntity*, XPieceShape> shapes_;
+    QHash<XKey, QVector<QVector2D>> rests_;
+    QHash<XKey, XRun> runs_;
+};
+
+namespace {
+
 // Lays the planned pieces onto the pattern by the entities' own placement; false when the placement
 // does not realise the plan.
 bool Realise(XOptimizeResultEntity* pattern, const QList<XOptimizeDemandEntity*>& demands, const QVector<int>& plan)
@@ -422,6 +627,16 @@ bool Realise(XOptimizeResultEntity* pattern, const QList<XOptimizeDemandEntity*>
         i = j;
     }
     return true;
+}
+
+// Marks the check failed and appends text 785 and ":" with what is out of range, entries joined by "<-".
+void AppendOutOfRange(XInfo& info, const QString& what)
+{
+    info.SetIsFunResult(false);
+    if (!info.GetIsEmpty())
+        info.Append(QStringLiteral("<-"));
+    info.Append(785);
+    info.Append(QStringLiteral(":") + what);
 }
 
 } // namespace
@@ -612,8 +827,10 @@ XLineOptimize::XSeries XLineOptimize::SearchLength(XOptimizeEntity* job, const X
                                                    const XResultList& oddmentsResults, int candidate, int candidateCount,
                                                    XSeries& direct, XSeries& scaled, XSeries& chosen)
 {
+    // Every series on the stock bar of this length lays its pieces through one cache.
+    XBarCache stock(job, nullptr);
     job->AddOAmound(oddmentsResults);
-    direct.results = GetSeries(job, XGenerator{false, job->GetAcceptOddmentsLength()});
+    direct.results = GetSeries(job, XGenerator{false, job->GetAcceptOddmentsLength()}, &stock);
     job->ClearOAmound();
     const bool hasScaled = GetScaledResultList(job, oddmentsResults, scaled.results);
     Rate(job, lookup, direct);
@@ -680,7 +897,7 @@ XLineOptimize::XSeries XLineOptimize::SearchLength(XOptimizeEntity* job, const X
         if (atBound())
             break;
         job->AddOAmound(oddmentsResults);
-        XResultList results = GetSeries(job, variant);
+        XResultList results = GetSeries(job, variant, &stock);
         job->ClearOAmound();
         consider(results);
     }
@@ -700,8 +917,68 @@ XLineOptimize::XSeries XLineOptimize::SearchLength(XOptimizeEntity* job, const X
     return found;
 }
 
+bool XLineOptimize::CheckBounds(const XOptimizeEntity* job, XInfo& info)
+{
+    info.SetIsFunResult(true);
+    const auto fail = [&info](const QString& what) { AppendOutOfRange(info, what); };
+    const int maxLength = XOptimizeEntity::MAX_LENGTH;
+    const auto outside = [](qint64 value, qint64 low, qint64 high) { return value < low || value > high; };
+    // A negative kerf lets a piece and its kerf come to nothing, which breaks the level rule and
+    // the placement; lengths and amounts beyond the bounds overflow the sums and the lists of pieces.
+    const QString lengths = QStringLiteral("（长度应在1至%1之间）").arg(maxLength);
+    const QString amounts = QStringLiteral("（数量应在0至%1之间）").arg(XOptimizeEntity::MAX_AMOUNT);
+    const QList<std::pair<QString, qint64>> settings{
+        {QStringLiteral("源料长度"), job->GetIsElongate() ? 1 : job->GetSourceMaterialLength()},
+        {QStringLiteral("最小源料长度"), job->GetIsElongate() ? job->GetMinElongate() : 1},
+        {QStringLiteral("最大源料长度"), job->GetIsElongate() ? job->GetMaxElongate() : 1}};
+    for (const auto& setting : settings)
+        if (outside(setting.second, 1, maxLength))
+            fail(setting.first + QStringLiteral("：") + QString::number(setting.second) + lengths);
+    const QList<std::pair<QString, qint64>> allowances{{XInfo(66).GetInfo(), job->GetKerfWidth()},
+                                                       {QStringLiteral("可接受料头长度"), job->GetAcceptOddmentsLength()},
+                                                       {QStringLiteral("忽略料尖"), job->GetIgnoreTip()}};
+    for (const auto& allowance : allowances)
+        if (outside(allowance.second, 0, maxLength))
+            fail(allowance.first + QStringLiteral("：") + QString::number(allowance.second)
+                 + QStringLiteral("（应在0至%1之间）").arg(maxLength));
+    if (job->GetIsElongate() && job->GetAcceptOddmentsLength() > 0
+        && qint64(job->GetMaxElongate()) - job->GetMinElongate() > qint64(job->GetAcceptOddmentsLength()) * XOptimizeEntity::MAX_STOCK_LENGTHS)
+        fail(QStringLiteral("源料长度范围%1至%2按%3分档超过%4档")
+                 .arg(job->GetMinElongate())
+                 .arg(job->GetMaxElongate())
+                 .arg(job->GetAcceptOddmentsLength())
+                 .arg(XOptimizeEntity::MAX_STOCK_LENGTHS));
+    XDemandList demands;
+    job->GetDemandListByNotDel(demands);
+    qint64 pieces = 0;
+    qint64 total = 0; // the job's sums of lengths are ints
+    for (XOptimizeDemandEntity* demand : demands) {
+        if (outside(demand->GetLength(), 1, maxLength))
+            fail(demand->ToString() + lengths);
+        if (outside(demand->GetAmound(), 0, XOptimizeEntity::MAX_AMOUNT))
+            fail(demand->ToString() + amounts);
+        pieces += qMax(0, demand->GetAmound());
+        total += qint64(qMax(0, demand->GetLength())) * qMax(0, demand->GetAmound());
+    }
+    if (pieces > XOptimizeEntity::MAX_PIECES)
+        fail(QStringLiteral("下料需求共%1件（一次优化至多%2件）").arg(pieces).arg(XOptimizeEntity::MAX_PIECES));
+    else if (total > INT_MAX)
+        fail(QStringLiteral("下料需求总长%1（一次优化至多%2）").arg(total).arg(INT_MAX));
+    QList<XOptimizeOddmentsEntity*> oddments;
+    job->GetOddmentsListByNotDel(oddments);
+    for (const XOptimizeOddmentsEntity* oddment : oddments) {
+        if (outside(oddment->GetLength(), 1, maxLength) || outside(oddment->GetAmound(), 0, XOptimizeEntity::MAX_AMOUNT))
+            fail(QStringLiteral("料头") + QString::number(oddment->GetLength()) + QStringLiteral("*")
+                 + QString::number(oddment->GetAmound()) + lengths + amounts);
+    }
+    return info.GetIsFunResult();
+}
+
 bool XLineOptimize::AnalysisOptimizeLevel(XOptimizeEntity* job, XInfo& info)
 {
+    // Values beyond what a job can hold stop the run before any sum or list is built from them.
+    if (!CheckBounds(job, info))
+        return false;
     info.SetIsFunResult(true);
     const int averLength = job->GetDemandAverLength();
     const int averAmound = job->GetDemandAverAmound();
@@ -716,17 +993,7 @@ bool XLineOptimize::AnalysisOptimizeLevel(XOptimizeEntity* job, XInfo& info)
         info.Append(QStringLiteral("未查询到下料需求"));
         return false;
     }
-    const auto fail = [&info](const QString& what) {
-        info.SetIsFunResult(false);
-        if (!info.GetIsEmpty())
-            info.Append(QStringLiteral("<-"));
-        info.Append(785);
-        info.Append(QStringLiteral(":") + what);
-    };
-    // A negative kerf lets a piece and its kerf come to nothing, which breaks the level rule and
-    // the placement.
-    if (k < 0)
-        fail(XInfo(66).GetInfo() + QStringLiteral("：") + QString::number(k));
+    const auto fail = [&info](const QString& what) { AppendOutOfRange(info, what); };
     for (XOptimizeDemandEntity* demand : demands) {
         const bool tooLong = qint64(demand->GetLength()) > qint64(s) + 2LL * t;
         const bool tooSharp = demand->GetBeginAngle() > MAX_ANGLE || demand->GetEndAngle() > MAX_ANGLE;
@@ -756,9 +1023,10 @@ void XLineOptimize::OddmentsOptimize(XOptimizeEntity* job, XResultList& oddments
     for (XOptimizeOddmentsEntity* oddment : oddments) {
         if (oddment->GetOAmound() >= oddment->GetAmound())
             continue;
+        XBarCache cache(job, oddment);
         do {
             CheckCancel();
-            XOptimizeResultEntity* result = GetOptimizeResult(job, oddment, XGenerator{false, job->GetAcceptOddmentsLength()});
+            XOptimizeResultEntity* result = GetOptimizeResult(job, oddment, XGenerator{false, job->GetAcceptOddmentsLength()}, &cache);
             if (result->GetAmound() == -1) {
                 delete result;
                 break;
@@ -772,7 +1040,7 @@ void XLineOptimize::OddmentsOptimize(XOptimizeEntity* job, XResultList& oddments
 }
 
 XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XOptimizeOddmentsEntity* oddments,
-                                                        const XGenerator& generator)
+                                                        const XGenerator& generator, XBarCache* cache)
 {
     auto* best = new XOptimizeResultEntity(job, oddments);
     const XDemandList demands = DemandOrder(job, generator.byLength);
@@ -789,40 +1057,65 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
         delete best;
         best = new XOptimizeResultEntity(job, oddments);
     }
-    std::unique_ptr<XOptimizeResultEntity> work(new XOptimizeResultEntity(job, oddments));
-    work->SetId(best->GetId());
-    const bool overturn = job->GetIsOverturn();
+    // The search lays pieces as numbers: the free rest of the bar after a piece and the pieces
+    // a demand lays on a rest come from the bar's cache, and only the pattern that is kept becomes
+    // sawing rows.
+    std::unique_ptr<XBarCache> own;
+    if (!cache) {
+        own = std::make_unique<XBarCache>(job, oddments);
+        cache = own.get();
+    }
+    // Backtracking resumes after the first demand with the id of the piece taken back.
+    QVector<int> firstOfId(demands.size());
+    QHash<const XOptimizeDemandEntity*, int> indexOf;
+    for (int i = 0; i < demands.size(); ++i) {
+        firstOfId[i] = i;
+        for (int k = 0; k < i; ++k) {
+            if (demands.at(k)->GetId() == demands.at(i)->GetId()) {
+                firstOfId[i] = k;
+                break;
+            }
+        }
+        indexOf.insert(demands.at(i), i);
+    }
+    // The open demands in order, with their outlines.
+    const int count = demands.size();
+    std::vector<int> remainingOf(static_cast<size_t>(count));
+    std::vector<const XPieceShape*> shapes(static_cast<size_t>(count), nullptr);
+    for (int i = 0; i < count; ++i) {
+        remainingOf[size_t(i)] = Remaining(demands.at(i));
+        if (remainingOf[size_t(i)] > 0)
+            shapes[size_t(i)] = &cache->Shape(demands.at(i));
+    }
+    std::vector<XPiece> work;
+    std::vector<XPiece> kept;
+    bool improved = false;
+    XBarCache::XKey state = XBarCache::StateOf(work);
+    const QVector<QVector2D>* rest = &cache->Rest(state);
+    XPieceShape::XRoom room(*rest, cache->Tip());
     int bestLength = best->GetOddmentsLength();
     int workLength = bestLength;
     int start = 0;
     int nodes = 0;
     for (;;) {
-        for (int i = start; i < demands.size(); ++i) {
-            XOptimizeDemandEntity* demand = demands.at(i);
-            const int remaining = Remaining(demand);
-            if (remaining < 1)
+        for (int i = start; i < count; ++i) {
+            const int remaining = remainingOf[size_t(i)];
+            if (remaining < 1 || shapes[size_t(i)]->CannotFit(room))
                 continue;
-            QVector<QVector2D> rest;
-            QVector<QVector2D> outline;
-            QVector<QVector2D> turned;
-            work->GetOddmentsPolylineVector(rest);
-            demand->GetPolylineVector(outline, 0, false);
-            if (overturn)
-                demand->GetPolylineVector(turned, 0, true);
-            else
-                turned = outline;
-            QList<XOptimizeSawingEntity*> placed;
-            work->RecursionSawing(demand, outline, turned, rest, remaining, placed);
-            if (!placed.isEmpty()) {
-                work->AppendSawingList(placed);
-                workLength = work->GetOddmentsLength();
+            const auto placed = cache->Place(state, demands.at(i), remaining);
+            if (placed.second > 0) {
+                work.insert(work.end(), placed.first, placed.first + placed.second);
+                state = XBarCache::StateOf(work);
+                rest = &cache->Rest(state);
+                room = XPieceShape::XRoom(*rest, cache->Tip());
+                workLength = XOptimizeResultEntity::GetOddmentsLength(*rest);
                 if (workLength <= generator.stopLength)
                     break;
             }
         }
         if (workLength < bestLength) {
-            delete best;
-            best = work->Clone();
+            kept = work;
+            improved = true;
             bestLength = workLength;
         }
         if (bestLength <= generator.stopLength)
@@ -830,8 +1123,8 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
         const XOptimizeDemandEntity* last = job->GetDemandByEnd();
         if (!last)
             break;
-        const int m = work->GetNum();
-        if (m < 2 || (m == 2 && work->GetSawingByIndex(2)->GetDemandId() == last->GetId()))
+        const int m = int(work.size());
+        if (m < 2 || (m == 2 && work[1].demand->GetId() == last->GetId()))
             break;
         if (++nodes > NODE_BUDGET)
             break;
@@ -840,15 +1133,19 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
             delete best;
             throw XCancelled();
         }
-        std::unique_ptr<XOptimizeSawingEntity> removed(work->DelEnd());
-        start = demands.size();
-        for (int i = 0; i < demands.size(); ++i) {
-            if (demands.at(i)->GetId() == removed->GetDemandId()) {
-                start = i + 1;
-                break;
-            }
-        }
-        workLength = work->GetOddmentsLength();
+        const XPiece removed = work.back();
+        work.pop_back();
+        start = firstOfId[indexOf.value(removed.demand)] + 1;
+        state = XBarCache::StateOf(work);
+        rest = &cache->Rest(state);
+        room = XPieceShape::XRoom(*rest, cache->Tip());
+        workLength = XOptimizeResultEntity::GetOddmentsLength(*rest);
+    }
+    if (improved) {
+        QList<XOptimizeSawingEntity*> sawings;
+        for (const XPiece& piece : kept)
+            sawings.append(best->NewSawing(piece.demand, piece.leftTo, piece.turned, piece.tipBegin, piece.tipEnd));
+        best->AppendSawingList(sawings);
     }
     return Finish(job, best);
 }
@@ -868,13 +1165,13 @@ XOptimizeResultEntity* XLineOptimize::Finish(XOptimizeEntity* job, XOptimizeResu
     return best;
 }
 
-XLineOptimize::XResultList XLineOptimize::GetSeries(XOptimizeEntity* job, const XGenerator& generator)
+XLineOptimize::XResultList XLineOptimize::GetSeries(XOptimizeEntity* job, const XGenerator& generator, XBarCache* cache)
 {
     XResultList results;
     try {
         for (;;) {
             CheckCancel();
-            XOptimizeResultEntity* result = GetOptimizeResult(job, nullptr, generator);
+            XOptimizeResultEntity* result = GetOptimizeResult(job, nullptr, generator, cache);
             if (result->GetAmound() == -1) {
                 delete result;
                 break;
@@ -917,7 +1214,8 @@ bool XLineOptimize::GetScaledResultList(XOptimizeEntity* job, const XResultList&
     }
     if (k == 0)
         return false;
-    output = GetSeries(&copy, XGenerator{false, copy.GetAcceptOddmentsLength()});
+    XBarCache cache(&copy, nullptr);
+    output = GetSeries(&copy, XGenerator{false, copy.GetAcceptOddmentsLength()}, &cache);
     const double factor = std::pow(10.0, k);
     for (XOptimizeResultEntity* result : output) {
         result->SetAmound(int(result->GetAmound() * factor));
@@ -937,18 +1235,18 @@ XLineOptimize::XResultList XLineOptimize::GetFirstFitResultList(XOptimizeEntity*
     const bool overturn = job->GetIsOverturn();
     std::vector<std::unique_ptr<XOptimizeResultEntity>> bars;
     std::vector<QVector<QVector2D>> rests;
+    const int tip = job->GetIgnoreTip();
     for (XOptimizeDemandEntity* demand : demands) {
-        QVector<QVector2D> outline;
-        QVector<QVector2D> turned;
-        demand->GetPolylineVector(outline, 0, false);
-        if (overturn)
-            demand->GetPolylineVector(turned, 0, true);
-        else
-            turned = outline;
+        XPieceShape shape;
+        shape.Make(demand, overturn);
+        QVector<QVector2D>& outline = shape.outline;
+        QVector<QVector2D>& turned = shape.turned;
         for (int n = Remaining(demand); n > 0; --n) {
             CheckCancel();
             bool placed = false;
             for (size_t b = 0; b < bars.size() && !placed; ++b) {
+                if (shape.CannotFit(rests[b], tip))
+                    continue;
                 QList<XOptimizeSawingEntity*> pieces;
                 bars[b]->RecursionSawing(demand, outline, turned, rests[b], 1, pieces);
                 if (!pieces.isEmpty()) {

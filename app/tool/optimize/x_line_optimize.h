@@ -71,6 +71,9 @@ private:
     {
     };
 
+    // The placements of the search on outlines on one bar of a job, kept across its patterns.
+    class XBarCache;
+
     // The list of patterns chosen for one stock length (the job's source length set to it): the two
     // series of patterns, then the further lists while they can do better. Leaves the job's placed
     // counts cleared.
@@ -80,16 +83,19 @@ private:
     XSeries SearchLength(qav::entity::produce::XOptimizeEntity* job, const XDemandList& lookup,
                          const XResultList& oddmentsResults, int candidate, int candidateCount, XSeries& direct,
                          XSeries& scaled, XSeries& chosen);
+    // Lengths, amounts, the kerf and the stock length range within what a job can hold
+    // (XOptimizeEntity::MAX_*); otherwise false with each offending value in `info`.
+    static bool CheckBounds(const qav::entity::produce::XOptimizeEntity* job, qav::core::XInfo& info);
     static bool AnalysisOptimizeLevel(qav::entity::produce::XOptimizeEntity* job, qav::core::XInfo& info);
     void OddmentsOptimize(qav::entity::produce::XOptimizeEntity* job, XResultList& oddmentsResults);
     qav::entity::produce::XOptimizeResultEntity* GetOptimizeResult(qav::entity::produce::XOptimizeEntity* job,
                                                                    qav::entity::produce::XOptimizeOddmentsEntity* oddments,
-                                                                   const XGenerator& generator);
+                                                                   const XGenerator& generator, XBarCache* cache = nullptr);
     // Sorts the pattern's pieces and sets its amount from the demands' remaining counts (-1: none).
     static qav::entity::produce::XOptimizeResultEntity* Finish(qav::entity::produce::XOptimizeEntity* job,
                                                                qav::entity::produce::XOptimizeResultEntity* best);
     // Patterns with no offcut until none fits, counted into the job's placed counts.
-    XResultList GetSeries(qav::entity::produce::XOptimizeEntity* job, const XGenerator& generator);
+    XResultList GetSeries(qav::entity::produce::XOptimizeEntity* job, const XGenerator& generator, XBarCache* cache = nullptr);
     bool GetScaledResultList(qav::entity::produce::XOptimizeEntity* job, const XResultList& oddmentsResults,
                              XResultList& output);
     // First-fit decreasing on the job's remaining demand, identical bars joined into one pattern.

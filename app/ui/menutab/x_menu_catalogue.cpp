@@ -213,6 +213,7 @@ QVector<XMenuCatalogueEntry> Build()
     b.Group(G::Purchase, Ids({1085}), ANY, 0, S::No, true, ":/jxc/applyCostTab.png");
     b.Btn(828, Fixed("询价"), ":/jxc/writeOff.png", 135);
     b.Btn(800, Ids({1066}), ":/jxc/applyCost.png", 135);
+    b.Btn(801, Ids({1064}), ":/jxc/accountingCost.png", 134);
     b.Btn(803, Ids({360}), ":/jxc/examine.png", 136, ENTERPRISE);
     b.Btn(811, Ids({1149}), ":/jxc/pettyCash.png", 142);
     b.Btn(805, Ids({1443}), ":/jxc/truck.png", 138);

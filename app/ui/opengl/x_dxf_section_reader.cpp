@@ -24,7 +24,37 @@ namespace {
 
 const double kPi = 3.141592653589793;
 
-bool Usable(double v) { return std::isfinite(v) && std::fabs(v) <= XDxfSectionReader::MAX_COORDINATE; }
+// The entities the import reads (each light polyline vertex counts as one), counted on the raw
+// group pairs before anything is built; stops counting once past `limit`.
+int CountEntities(const QByteArray& text, int limit)
+{
+    static const QSet<QByteArray> counted{"LINE", "ARC", "POLYLINE", "VERTEX", "LWPOLYLINE"};
+    int count = 0;
+    bool light = false;
+    int from = 0;
+    const auto nextLine = [&](QByteArray& line) {
+        if (from >= text.size())
+            return false;
+        int end = text.indexOf('\n', from);
+        if (end < 0)
+            end = text.size();
+        line = text.mid(from, end - from).trimmed();
+        from = end + 1;
+        return true;
+    };
+    QByteArray code;
+    QByteArray value;
+    while (count <= limit && nextLine(code) && nextLine(value)) {
+        if (code == "0") {
+            const QByteArray name = value.toUpper();
+            light = name == "LWPOLYLINE";
+            count += counted.contains(name) ? 1 : 0;
+        } else if (light && code == "10") {
+            ++count;
+        }
+    }
+    return count;
+}
 
 // The point halfway along the arc (or line) from a to b with the DXF bulge: the chord's middle
 // moved by the signed sagitta to the right of the chord's direction.
@@ -66,7 +96,11 @@ void XDxfSectionReader::ClearDxfImport()
     dxfSegmentList.clear();
     wideBulges_.clear();
     entityCount_ = 0;
+    lines_ = 0;
+    arcs_ = 0;
+    vertices_ = 0;
     isOverflow_ = false;
+    refusal_.clear();
 }
 
 bool XDxfSectionReader::ReadDxfFile(const QString& path, XInfo& info)
@@ -114,6 +148,9 @@ bool XDxfSectionReader::SanitizeDxf(const QByteArray& text, std::string& out, XI
         }
         record.clear();
     };
+    static const QSet<QByteArray> entities{"LINE", "ARC", "POLYLINE", "VERTEX", "LWPOLYLINE"};
+    int entity = 0; // the number of the entity in the file, counting those the import reads
+    QByteArray type;
     for (int i = 0; i + 1 < lines.size(); i += 2) {
         bool isCode = false;
         const int code = lines.at(i).trimmed().toInt(&isCode);
@@ -125,7 +162,25 @@ bool XDxfSectionReader::SanitizeDxf(const QByteArray& text, std::string& out, XI
         const QByteArray value = lines.at(i + 1).trimmed();
         if (code == 0) {
             flush();
-            keep = kept.contains(value.toUpper());
+            type = value.toUpper();
+            keep = kept.contains(type);
+            entity += entities.contains(type) ? 1 : 0;
+        }
+        // Coordinates, sizes and angles (codes 10 to 59) of the entities read must be numbers:
+        // the reader would take "nan" or "abc" as 0 and move the point without a word.
+        if (keep && entities.contains(type) && code >= 10 && code <= 59) {
+            bool isNumber = false;
+            const double number = QByteArray(value).replace(',', '.').toDouble(&isNumber);
+            if (!isNumber || !std::isfinite(number)) {
+                info.Append(QStringLiteral("DXF文件的第%1个图元（%2）的组码%3不是有效数字：%4（第%5行）")
+                                .arg(entity)
+                                .arg(QString::fromLatin1(type))
+                                .arg(code)
+                                .arg(QString::fromUtf8(value.left(32)))
+                                .arg(i + 2));
+                info.SetError();
+                return false;
+            }
         }
         record.append({code, value});
     }
@@ -147,6 +202,12 @@ bool XDxfSectionReader::ReadDxfStream(std::istream& stream, XInfo& info)
         info.SetError();
         return false;
     }
+    // A drawing of too many entities is refused before any is built, so that the refusal comes at once.
+    if (CountEntities(text, MAX_ENTITIES) > MAX_ENTITIES) {
+        info.Append(QStringLiteral("DXF文件的图元超过") + QString::number(MAX_ENTITIES) + QStringLiteral("个，未导入"));
+        info.SetError();
+        return false;
+    }
     std::string sanitized;
     if (!SanitizeDxf(text, sanitized, info))
         return false;
@@ -157,6 +218,14 @@ bool XDxfSectionReader::ReadDxfStream(std::istream& stream, XInfo& info)
         read = dxf.in(clean, this);
     } catch (...) {
         read = false;
+    }
+    // A value that is no number or beyond the range refuses the whole file: dropping the entity
+    // would save an outline other than the drawing's.
+    if (!refusal_.isEmpty()) {
+        info.Append(refusal_);
+        info.SetError();
+        ClearDxfImport();
+        return false;
     }
     if (!read || isOverflow_) {
         info.Append(isOverflow_ ? QStringLiteral("DXF文件的图元超过") + QString::number(MAX_ENTITIES)
@@ -188,6 +257,27 @@ bool XDxfSectionReader::ReadDxfStream(std::istream& stream, XInfo& info)
     return true;
 }
 
+bool XDxfSectionReader::CheckValues(const QString& entity, std::initializer_list<std::pair<const char*, double>> values,
+                                    double range)
+{
+    if (!refusal_.isEmpty())
+        return false;
+    for (const auto& value : values) {
+        const QString name = QString::fromUtf8(value.first);
+        const QString where = QStringLiteral("DXF文件的") + entity + QStringLiteral("的") + name;
+        if (!std::isfinite(value.second)) {
+            refusal_ = where + QStringLiteral("不是有效数字：") + QString::number(value.second);
+            return false;
+        }
+        if (std::fabs(value.second) > range) {
+            refusal_ = where + QStringLiteral("超出范围：") + QString::number(value.second, 'g', 15)
+                + QStringLiteral("（绝对值不超过") + QString::number(range, 'f', 0) + QStringLiteral("）");
+            return false;
+        }
+    }
+    return true;
+}
+
 bool XDxfSectionReader::TakeEntity()
 {
     if (isOverflow_)
@@ -210,7 +300,9 @@ XSectionPolylineEntity* XDxfSectionReader::NewOutline(int number) const
 void XDxfSectionReader::addLine(const DL_LineData& d)
 {
     X_LOG_DEBUG << QStringLiteral("dxf直线：") << d.x1 << d.y1 << d.z1 << d.x2 << d.y2 << d.z2;
-    if (!Usable(d.x1) || !Usable(d.y1) || !Usable(d.x2) || !Usable(d.y2) || !TakeEntity())
+    ++lines_;
+    if (!CheckValues(QStringLiteral("第%1条直线").arg(lines_), {{"起点X坐标", d.x1}, {"起点Y坐标", d.y1}, {"终点X坐标", d.x2}, {"终点Y坐标", d.y2}})
+        || !TakeEntity())
         return;
     dxfSegmentList.append({QVector2D(float(d.x1), float(d.y1)), QVector2D(float(d.x2), float(d.y2)), 0.0});
 }
@@ -218,8 +310,9 @@ void XDxfSectionReader::addLine(const DL_LineData& d)
 void XDxfSectionReader::addArc(const DL_ArcData& d)
 {
     X_LOG_DEBUG << QStringLiteral("dxf圆弧：") << d.cx << d.cy << d.cz << d.radius << d.angle1 << d.angle2;
-    if (!Usable(d.cx) || !Usable(d.cy) || !Usable(d.radius) || !std::isfinite(d.angle1)
-        || !std::isfinite(d.angle2) || std::fabs(d.angle1) > 1.0e6 || std::fabs(d.angle2) > 1.0e6)
+    const QString arc = QStringLiteral("第%1个圆弧").arg(++arcs_);
+    if (!CheckValues(arc, {{"圆心X坐标", d.cx}, {"圆心Y坐标", d.cy}, {"半径", d.radius}})
+        || !CheckValues(arc, {{"起始角度", d.angle1}, {"终止角度", d.angle2}}, MAX_ANGLE))
         return;
     double sweep = std::fmod(d.angle2 - d.angle1, 360.0);
     if (sweep < 0)
@@ -244,16 +337,19 @@ void XDxfSectionReader::addArc(const DL_ArcData& d)
 
 void XDxfSectionReader::addPolyline(const DL_PolylineData&)
 {
-    if (!TakeEntity())
+    if (!refusal_.isEmpty() || !TakeEntity())
         return;
     dxfPreviewList.append(NewOutline(dxfPreviewList.size() + GetSectionPolylineCount() + 1));
+    vertices_ = 0;
 }
 
 void XDxfSectionReader::addVertex(const DL_VertexData& d)
 {
     X_LOG_DEBUG << QStringLiteral("QVector3D(") << d.x << QStringLiteral(",") << d.y << QStringLiteral(",") << d.z
                 << QStringLiteral(")");
-    if (dxfPreviewList.isEmpty() || !Usable(d.x) || !Usable(d.y) || !std::isfinite(d.bulge) || !TakeEntity())
+    ++vertices_;
+    const QString entity = QStringLiteral("第%1条多段线的第%2个顶点").arg(dxfPreviewList.size()).arg(vertices_);
+    if (!CheckValues(entity, {{"X坐标", d.x}, {"Y坐标", d.y}, {"凸度", d.bulge}}) || dxfPreviewList.isEmpty() || !TakeEntity())
         return;
     XSectionPolylineEntity* outline = dxfPreviewList.last();
     auto* point = new XSectionPolylinePointEntity(outline->GetId(), d.x, d.y, d.bulge);

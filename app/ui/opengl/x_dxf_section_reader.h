@@ -6,7 +6,9 @@
 #include <QList>
 #include <QString>
 #include <dxflib/dl_creationadapter.h>
+#include <initializer_list>
 #include <istream>
+#include <utility>
 
 namespace qav::entity::material {
 class XSectionPolylineEntity;
@@ -26,6 +28,8 @@ public:
     static const int MAX_ENTITIES = 500000;
     // Coordinates beyond this magnitude are not drawings of a profile section.
     static constexpr double MAX_COORDINATE = 1.0e9;
+    // Arc angles (degrees) beyond this magnitude are refused as well.
+    static constexpr double MAX_ANGLE = 1.0e6;
 
     XDxfSectionReader();
     ~XDxfSectionReader() override;
@@ -42,7 +46,8 @@ public:
     bool ReadDxfStream(std::istream& stream, qav::core::XInfo& info);
     // The drawing reduced to what the import reads (lines, arcs, polylines and their vertices),
     // checked pair by pair, with every count that the reader allocates by matching the data that
-    // follows. False with a message when the text is not a DXF group stream.
+    // follows. False with a message when the text is not a DXF group stream, or when a coordinate,
+    // size or angle of an entity read is no number (naming the entity).
     static bool SanitizeDxf(const QByteArray& text, std::string& out, qav::core::XInfo& info);
 
     // Joins the loose segments into closed outlines (the caller owns them) and empties the list.
@@ -65,6 +70,10 @@ protected:
     QList<XDxfSegment> dxfSegmentList;
 
 private:
+    // False, with the file's refusal naming the entity and the value, when a value is no finite
+    // number or beyond `range`, or when a refusal was made before.
+    bool CheckValues(const QString& entity, std::initializer_list<std::pair<const char*, double>> values,
+                     double range = MAX_COORDINATE);
     bool TakeEntity();
     qav::entity::material::XSectionPolylineEntity* NewOutline(int number) const;
     void SplitWideArcs(qav::entity::material::XSectionPolylineEntity* outline);
@@ -74,6 +83,10 @@ private:
     QString dxfMaterialId_;
     int entityCount_ = 0;
     bool isOverflow_ = false;
+    int lines_ = 0;    // lines, arcs and vertices of the current polyline met so far, for the refusal's text
+    int arcs_ = 0;
+    int vertices_ = 0;
+    QString refusal_;       // why the file is refused, naming the entity; empty while it is sound
     // Points of file polylines whose bulge was beyond -1..1, by point id: split after reading.
     QHash<QString, double> wideBulges_;
 };

@@ -3,6 +3,7 @@
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
+#include "ui/view/produce/x_optimize_material_image.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
 #include "api_cpp/entity/produce/x_optimize_demand_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
@@ -145,31 +146,46 @@ void XOptimizePrint::DrawBlock(QPainter& painter, XOptimizeEntity* job, int page
     if (!project && engineering)
         project = engineering->GetProjectEntity();
 
+    // The material's picture takes a square of four rows at the right end of the header; the cells
+    // beside it give way by up to four rows' height.
+    const QPixmap picture = qav::ui::view::OptimizeMaterialPixmap(job);
+    const double h = body.height() / ROWS_PER_PAGE;
+    const double side = picture.isNull() ? 0.0 : 4 * h;
+    const double half = side / 2;
+    const double quarter = side / 4;
     for (int r = first; r <= last; ++r) {
         const int k = r - s - 5;
         if (k == -5) {
             DrawCell(painter, Cell(0, r, u), Tr(355), true);
-            DrawCell(painter, Cell(u, r, 116.0 / 272 * w), project ? project->GetName() : QString(), false);
-            DrawCell(painter, Cell(w / 2, r, u), Tr(287), true);
-            DrawCell(painter, Cell(w / 2 + u, r, 116.0 / 272 * w), batch ? batch->GetName() : QString(), false);
+            DrawCell(painter, Cell(u, r, 116.0 / 272 * w - half), project ? project->GetName() : QString(), false);
+            DrawCell(painter, Cell(w / 2 - half, r, u), Tr(287), true);
+            DrawCell(painter, Cell(w / 2 - half + u, r, 116.0 / 272 * w - half), batch ? batch->GetName() : QString(), false);
+            if (!picture.isNull()) {
+                const QRectF square = Cell(w - side, r, side, 4).adjusted(inset, inset, -inset, -inset);
+                const QSizeF fitted = QSizeF(picture.size()).scaled(square.size(), Qt::KeepAspectRatio);
+                painter.drawPixmap(QRectF(square.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), picture,
+                                   QRectF(picture.rect()));
+            }
         } else if (k == -4) {
             DrawCell(painter, Cell(0, r, u), Tr(381), true);
-            DrawCell(painter, Cell(u, r, 116.0 / 272 * w), job->GetName(), false);
-            DrawCell(painter, Cell(w / 2, r, u), Tr(84), true);
-            DrawCell(painter, Cell(w / 2 + u, r, 48.0 / 272 * w), QStringLiteral("%1%").arg(QString::number(job->GetOptimizeRate(), 'f', 2)), false);
-            DrawCell(painter, Cell(w * 3 / 4, r, u), Tr(382), true);
-            DrawCell(painter, Cell(w * 3 / 4 + u, r, 48.0 / 272 * w), QString::number(job->GetResultSumAmound()), false);
+            DrawCell(painter, Cell(u, r, 116.0 / 272 * w - half), job->GetName(), false);
+            DrawCell(painter, Cell(w / 2 - half, r, u), Tr(84), true);
+            DrawCell(painter, Cell(w / 2 - half + u, r, 48.0 / 272 * w - quarter),
+                     QStringLiteral("%1%").arg(QString::number(job->GetOptimizeRate(), 'f', 2)), false);
+            DrawCell(painter, Cell(w * 3 / 4 - 3 * quarter, r, u), Tr(382), true);
+            DrawCell(painter, Cell(w * 3 / 4 - 3 * quarter + u, r, 48.0 / 272 * w - quarter),
+                     QString::number(job->GetResultSumAmound()), false);
         } else if (k == -3) {
             const int rows = r + 1 <= last ? 2 : 1;
             DrawCell(painter, Cell(0, r, u, rows), Tr(63), true);
-            const QRectF value = Cell(u, r, 252.0 / 272 * w, rows);
+            const QRectF value = Cell(u, r, 252.0 / 272 * w - side, rows);
             DrawCell(painter, value, QString(), false);
             painter.setFont(m_textFont);
             DrawTextWordWrapByRect(painter, value.adjusted(inset, inset, -inset, -inset), GetDemandText(job));
         } else if (k == -2) {
             if (r == first) { // the demand cell began on the page before
                 DrawCell(painter, Cell(0, r, u), QString(), true);
-                DrawCell(painter, Cell(u, r, 252.0 / 272 * w), QString(), false);
+                DrawCell(painter, Cell(u, r, 252.0 / 272 * w - side), QString(), false);
             }
         } else if (k == -1) {
             double x = 0;
@@ -186,12 +202,7 @@ void XOptimizePrint::DrawBlock(QPainter& painter, XOptimizeEntity* job, int page
             const QRectF pictureCell = Cell(3 * u, r, 192.0 / 272 * w);
             DrawCell(painter, pictureCell, QString(), false);
             const QPixmap picture = result->GetSawingPixmap(40);
-            const QRectF inner = pictureCell.adjusted(inset, inset, -inset, -inset);
-            if (!picture.isNull() && inner.height() > 0) {
-                const double width = inner.height() * picture.width() / qMax(1, picture.height());
-                painter.drawPixmap(width < inner.width() ? QRectF(inner.left(), inner.top(), width, inner.height()) : inner, picture,
-                                   QRectF(picture.rect()));
-            }
+            DrawPixmapByRect(painter, pictureCell.adjusted(inset, inset, -inset, -inset), picture);
             DrawCell(painter, Cell(3 * u + 192.0 / 272 * w, r, u), QString::number(result->GetOddmentsLength()), false);
         } else if (k == n) {
             double x = 0;
@@ -218,7 +229,6 @@ void XOptimizePrint::DrawBlock(QPainter& painter, XOptimizeEntity* job, int page
     }
     painter.setPen(m_thickPen);
     painter.setBrush(Qt::NoBrush);
-    const double h = body.height() / ROWS_PER_PAGE;
     painter.drawRect(QRectF(body.left(), body.top() + (first % ROWS_PER_PAGE) * h, w, (last - first + 1) * h));
 }
 

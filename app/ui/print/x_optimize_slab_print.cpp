@@ -93,8 +93,12 @@ void XOptimizeSlabPrint::DrawHead(QPainter& painter, int page)
     painter.drawText(QRectF(l + 224 * u, t, 48 * u, r), Qt::AlignCenter,
                      QString::number(optimize_->GetSourceMaterialAmound()));
     if (first) {
-        painter.drawText(QRectF(l + 20 * u, t + r, frame.width() - 20 * u, 2 * r),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, demandText_);
+        // Inside its cell, 1 mm off the rules; a long list is drawn smaller instead of running
+        // over the cell's bottom into the sheet pictures.
+        const double inset = ToPixel(1);
+        DrawTextWordWrapByRect(painter,
+                               QRectF(l + 20 * u, t + r, frame.width() - 20 * u, 2 * r).adjusted(inset, inset, -inset, -inset),
+                               demandText_, Qt::AlignLeft | Qt::AlignTop);
     }
     painter.restore();
 }

@@ -189,7 +189,15 @@ void XProjectCostAnalysisPrint::Draw(QPrinter* printer, QPainter& painter, int p
 
 void XProjectCostAnalysisPrint::DrawChart(QPainter& painter, XPieChart* chart, const QRectF& cell, double captionHeight)
 {
-    chart->Draw(painter, cell.toRect());
+    // The caption band below the pie is the form's: the chart draws its slices without a title of
+    // its own, which would print the same caption a second time over this one.
+    // Labels keep 2 mm off the rules on either side.
+    const double margin = ToPixel(2);
+    const QRectF pie(cell.left() + margin, cell.top(), qMax(0.0, cell.width() - 2 * margin),
+                     qMax(0.0, cell.height() - captionHeight));
+    XPieChart::Draw(painter, pie.toRect(), QString(), chart->GetData(), QList<QColor>(), chart->GetIsDrawPercentage(),
+                    chart->GetScalePosition(), chart->GetTextDev(), chart->GetPercentageDev(), chart->GetRectDev(),
+                    chart->font(), chart->GetTextColor(), chart->GetTitleFont(), chart->GetTitleColor());
     painter.setFont(m_textFont);
     painter.setPen(Qt::black);
     DrawTextByRect(painter, QRectF(cell.left(), cell.bottom() - captionHeight, cell.width(), captionHeight),
@@ -255,10 +263,12 @@ void XProjectCostAnalysisPrint::DrawStatisticsPage(QPainter& painter)
     painter.setFont(m_textFont);
     for (int k = 0; k < values.size(); ++k)
         DrawTextByRect(painter, QRectF(L + W / 6, T + k * r, 30 * u, r), values.at(k), Qt::AlignLeft | Qt::AlignVCenter);
-    DrawTextWordWrapByRect(painter, QRectF(L + u, T + 9 * r, W / 3, H / 2 - 7 * r), costDetails_);
+    // The cost details below their label, inside the statistics panel (not across its rules).
+    DrawTextWordWrapByRect(painter, QRectF(L + u, T + 9 * r, W / 3 - 2 * u, H / 2 - 9 * r - u), costDetails_,
+                           Qt::AlignLeft | Qt::AlignTop);
 
     if (projectPie_)
-        projectPie_->Draw(painter, QRectF(L + W / 3, T, W / 3, H / 2).toRect());
+        projectPie_->Draw(painter, QRectF(L + W / 3, T, W / 3, H / 2).adjusted(ToPixel(2), 0, -ToPixel(2), 0).toRect());
     for (int k = 0; k < FIRST_PAGE_CHARTS && k < int(engineeringPies_.size()); ++k)
         DrawChart(painter, engineeringPies_.at(k).get(), QRectF(L + k * W / 4, T + H / 2, W / 4, H / 2), r);
 }

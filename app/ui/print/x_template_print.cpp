@@ -208,12 +208,8 @@ QVariant XTemplatePrint::PropertyValue(XBaseEntity* entity, const QString& key, 
     return ok ? info.GetParamsMap().value(QStringLiteral("value")) : QVariant();
 }
 
-QString XTemplatePrint::CellText(XBaseEntity* entity, const QString& key) const
+QString XTemplatePrint::CellText(const QVariant& value, const QString& key) const
 {
-    bool ok = false;
-    const QVariant value = PropertyValue(entity, key, ok);
-    if (!ok)
-        return QString();
     if (key == QLatin1String("createtime"))
         return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd"));
     if (XPrintWidgetEntity::GetIsMoney(key))
@@ -221,6 +217,26 @@ QString XTemplatePrint::CellText(XBaseEntity* entity, const QString& key) const
     if (value.userType() == QMetaType::Double)
         return qav::core::XFormatTool::FormatDouble(value.toDouble(), 2);
     return value.toString();
+}
+
+void XTemplatePrint::DrawCell(QPainter& painter, const QFont& font, const QColor& colour, const QRect& cell,
+                              XBaseEntity* entity, const QString& key)
+{
+    // A picture (a row's cutting plan, a material's image) fills the cell inside a 1 mm margin;
+    // any other value is its text.
+    bool ok = false;
+    const QVariant value = PropertyValue(entity, key, ok);
+    if (!ok)
+        return;
+    const int type = value.userType();
+    if (type == QMetaType::QPixmap || type == QMetaType::QImage) {
+        const int margin = ToPixel(1.0);
+        DrawPixmapByRect(painter, QRectF(cell.adjusted(margin, margin, -margin, -margin)), ToPixmap(value));
+        return;
+    }
+    painter.setFont(font);
+    painter.setPen(colour);
+    DrawTextByRect(painter, cell, CellText(value, key));
 }
 
 // --- items ------------------------------------------------------------------------------------------
@@ -260,8 +276,12 @@ void XTemplatePrint::DrawTextBox(QPainter& painter, XPrintWidgetEntity* item, co
     const QJsonObject& json = item->GetJsonObject();
     const QRect box(Pixels(json, "x"), Pixels(json, "y") + int(state.growth), qMax(0, Pixels(json, "width")),
                     qMax(0, Pixels(json, "height")));
-    QString text = item->GetPrintContent().toString();
-    if (text.isEmpty())
+    // A filled box prints its value, also an empty one: a bound signatory left blank must not print
+    // its design-time caption ("设计") beside the caption box. Only a box the fill never reached (a
+    // preview) shows the design text.
+    const QVariant content = item->GetPrintContent();
+    QString text = content.toString();
+    if (!content.isValid() || (text.isEmpty() && item->GetEntityPropertyName().isEmpty()))
         text = item->GetContent();
     if (Value(json, "pageNumber").toBool())
         text = qav::core::XLanguage::Tr(597).arg(GetSumPage()).arg(state.page);
@@ -353,11 +373,9 @@ void XTemplatePrint::DrawTableRows(QPainter& painter, const QJsonObject& json, c
             const int cellWidth = ColumnWidth(table, key);
             if (cellWidth < 0)
                 continue;
-            if (entity) {
-                painter.setFont(unitFont);
-                painter.setPen(table.fontColour);
-                DrawTextByRect(painter, QRect(cellLeft, rowTop, cellWidth, table.rowHeight), CellText(entity, key));
-            }
+            if (entity)
+                DrawCell(painter, unitFont, table.fontColour, QRect(cellLeft, rowTop, cellWidth, table.rowHeight),
+                         entity, key);
             // Column rules once, over the whole table: at every shown column but the first key's.
             if (r == 0 && gridWidth != 0 && key != table.keys.first()) {
                 painter.setPen(gridPen);

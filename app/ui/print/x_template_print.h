@@ -88,8 +88,11 @@ private:
     int Pixels(const QJsonObject& json, const char* key) const;
     int WholeMmPixels(const QJsonObject& json, const char* key) const;
     QFont PixelFont(const QJsonObject& json, const char* key);
-    // The printed text of one property of a row entity: dates, money and decimals in their forms.
-    QString CellText(qav::core::XBaseEntity* entity, const QString& key) const;
+    // One cell of a table row: a picture value drawn in it, any other value as its printed text.
+    void DrawCell(QPainter& painter, const QFont& font, const QColor& colour, const QRect& cell,
+                  qav::core::XBaseEntity* entity, const QString& key);
+    // The printed text of one property value of a row entity: dates, money and decimals in their forms.
+    QString CellText(const QVariant& value, const QString& key) const;
     QVariant PropertyValue(qav::core::XBaseEntity* entity, const QString& key, bool& ok) const;
 
     std::unique_ptr<qav::entity::print::XPrintTemplateEntity> printTemplate_;

@@ -3,6 +3,8 @@
 #include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/tool/x_geometric_tool_math.h"
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace qav::core {
 
@@ -54,6 +56,18 @@ double XGeometricTool::Round(double x, int n)
     if (!std::isfinite(scaled) || scale == 0.0)
         return x;
     return std::floor(scaled + 0.5) / scale;
+}
+
+int XGeometricTool::RoundMm(double mm)
+{
+    if (std::isnan(mm))
+        return 0;
+    const double rounded = Round(mm, 0);
+    if (rounded >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (rounded <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(rounded);
 }
 
 bool XGeometricTool::GetDoubleEqual(double a, double b, int n) { return EqualUnder(a, b, n); }

@@ -35,6 +35,10 @@ public:
     static double AngleToRadian(double deg);
     static double RadianToAngle(double rad);
     static double Round(double x, int n);
+    // A size in millimetres as the whole millimetres that cutting lists, labels, sheet demands and
+    // process drawings show: rounded to the nearest (halves up, as Round), never truncated, so
+    // 799.9999 is 800 everywhere. NaN gives 0; sizes beyond int are held at its bounds.
+    static int RoundMm(double mm);
     static bool GetDoubleEqual(double a, double b, int n);
     static bool GetContainsByDouble(const QList<double>& list, double x, int n);
     static bool GetVector2dEqual(const QVector2D& a, const QVector2D& b, int n);

@@ -2,6 +2,7 @@
 #include "api_cpp/tool/x_inverse_polish_tool.h"
 #include "api_cpp/tool/x_inverse_polish_tool_lexicon.h"
 #include "api_cpp/tool/x_entity_vector_formula_source.h"
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -267,45 +268,124 @@ public:
     bool ReadEntityProperty(const QString&, const QString&, XInfo&) const override { return false; }
 };
 
-// Replaces an operand by the value of the variable of that name or, for "entity.property", by
-// the property of the first live sub-entity of that name. A value is always an operand: a value
-// text such as "+" or "," never changes the structure of the formula. False when a found entity
-// cannot give the property.
-bool Substitute(Element& element, const QHash<QString, QVariant>& variables,
-                const XFormulaEntitySource& entities, XInfo& info)
+bool IsBracketEntry(const TokenClass& token)
 {
-    const QString text = element.value.toString();
-    const auto variable = variables.constFind(text);
-    if (variable != variables.constEnd()) {
-        element.value = *variable;
+    if (token.kind == Kind::OpenCall)
         return true;
-    }
-    const int dot = text.indexOf(QLatin1Char('.'));
-    if (dot <= 0)
-        return true;
-    const QString entityName = text.left(dot);
-    const QString propertyName = text.mid(dot + 1);
-    if (!entities.ReadEntityProperty(entityName, propertyName, info))
-        return true;
-    if (!info.GetIsFunResult()) {
-        info.Append(QStringLiteral("在") + entityName + QStringLiteral("图元中获取") + propertyName
-                    + QStringLiteral("属性值失败!"));
-        info.SetIsFunResult(false);
-        return false;
-    }
-    element.value = info.GetParam(QStringLiteral("value"));
-    return true;
-}
-
-bool IsBracketEntry(const Element& element)
-{
-    if (element.token.kind == Kind::OpenCall)
-        return true;
-    return element.token.kind == Kind::Operator
-        && (element.token.code == OpOpen || element.token.code == OpClose);
+    return token.kind == Kind::Operator && (token.code == OpOpen || token.code == OpClose);
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Converted formulas, kept per thread.
+
+namespace inverse_polish {
+
+void Compile(const QString& expression, Program& program)
+{
+    QVector<QString> tokens;
+    program.excessCall = Converter(expression, tokens).Run();
+    program.steps.reserve(tokens.size());
+    for (const QString& token : qAsConst(tokens)) {
+        Step step;
+        step.token = Classify(token);
+        step.text = token;
+        step.value = QVariant(token);
+        // A number written in the formula is read once; names and anything else are read when used.
+        if (step.token.kind == Kind::Operand && token.at(0).isDigit() && TextToNumber(token, step.number))
+            step.numeric = Input::Number;
+        const int dot = step.token.kind == Kind::Operand ? token.indexOf(QLatin1Char('.')) : -1;
+        if (dot > 0) {
+            step.dotted = true;
+            step.entityName = token.left(dot);
+            step.propertyName = token.mid(dot + 1);
+            ++program.propertyReads;
+        }
+        program.steps.append(step);
+    }
+}
+
+namespace {
+const QStringData* DataOf(const QString& text) { return const_cast<QString&>(text).data_ptr(); }
+} // namespace
+
+// Each thread keeps its own programs: threads evaluating side by side share no lock and no
+// reference count. The cache is bounded: texts longer than a formula of a window type are used
+// once without being kept, and a full cache starts over, unless an evaluation of this thread still
+// reads one of its programs (a property read may evaluate formulas in turn): then the new program
+// too is used once without being kept.
+
+ProgramCache& ProgramCache::OfThread()
+{
+    static thread_local ProgramCache cache;
+    return cache;
+}
+
+const Program& ProgramCache::Acquire(const QString& expression, Program& owned)
+{
+    ++depth_;
+    Recent& slot = RecentOf(expression);
+    if (slot.program && DataOf(slot.text) == DataOf(expression))
+        return *slot.program;
+    const auto found = programs_.constFind(expression);
+    if (found != programs_.constEnd()) {
+        Remember(slot, expression, *found);
+        return *found;
+    }
+    // A text is kept from its second evaluation on: texts evaluated once (made up as they go)
+    // cost no more than their conversion.
+    const uint hash = qHash(expression);
+    uint& seen = seen_[hash % SEEN];
+    const bool again = seen == hash;
+    seen = hash;
+    if (!again || expression.size() > LONGEST || (programs_.size() >= LIMIT && depth_ > 1)) {
+        Compile(expression, owned);
+        return owned;
+    }
+    if (programs_.size() >= LIMIT) {
+        for (Recent& recent : recent_)
+            recent = Recent();
+        programs_.clear();
+    }
+    Program& program = programs_[expression];
+    Compile(expression, program);
+    Remember(slot, expression, program);
+    return program;
+}
+
+void ProgramCache::Remember(Recent& slot, const QString& expression, const Program& program)
+{
+    // Only a text whose characters its data holds: a text on characters it does not own
+    // (QString::fromRawData) may see them change under the same data.
+    const QStringData* data = DataOf(expression);
+    if (data->offset != qptrdiff(sizeof(QStringData)) || data->size == 0)
+        return;
+    slot.text = expression;
+    slot.program = &program;
+}
+
+// The number of a variable's text, read once while the variable keeps the same text: the text
+// slot shares its data, which therefore cannot change (texts on characters they do not own are
+// always read).
+void ReadNumber(const Step& step, const QString& text, Input& input)
+{
+    if (DataOf(step.readText) != DataOf(text)) {
+        step.readOk = TextToNumber(text, step.readNumber);
+        if (DataOf(text)->offset == qptrdiff(sizeof(QStringData)))
+            step.readText = text;
+        else
+            step.readText.clear();
+        if (!step.readOk)
+            return;
+    } else if (!step.readOk) {
+        return;
+    }
+    input.numeric = Input::Number;
+    input.number = step.readNumber;
+}
+
+} // namespace inverse_polish
 
 // ---------------------------------------------------------------------------------------------
 
@@ -378,36 +458,67 @@ bool XInversePolishTool::BeginResult(const QString& expression, const QHash<QStr
         result = QVariant(0);
         return true;
     }
-    QVector<QString> tokens;
-    const QString excessCall = Converter(expression, tokens).Run();
+    // The conversion of an expression depends on its text alone: a text seen before is not
+    // converted again. Names are substituted on every call, as variables and entities change.
+    ProgramCache& cache = ProgramCache::OfThread();
+    struct Release
+    {
+        ProgramCache& cache;
+        ~Release() { cache.Release(); }
+    } release{cache};
+    Program owned;
+    const Program& program = cache.Acquire(expression, owned);
     // A call with more arguments than its function takes would quietly leave values behind.
-    if (!excessCall.isEmpty()) {
+    if (!program.excessCall.isEmpty()) {
         info.Append(XLanguageContentType(10165));
-        info.Append(QStringLiteral(":") + excessCall);
+        info.Append(QStringLiteral(":") + program.excessCall);
         return false;
     }
-    QVector<Element> elements;
-    elements.reserve(tokens.size());
-    for (const QString& token : qAsConst(tokens)) {
-        Element element{QVariant(token), Classify(token)};
-        if (element.token.kind == Kind::Operand && !Substitute(element, variables, entities, info))
-            return false;
-        elements.append(element);
-    }
-    if (elements.size() == 1) {
-        const Element& only = elements.first();
-        // A lone bracket is an unbalanced expression, a lone constant is its value; any other
-        // single token is the result as it stands, without evaluation.
-        if (IsBracketEntry(only)) {
-            info.Append(only.value.toString());
+    const int count = program.steps.size();
+    QVarLengthArray<Input, 32> inputs(count);
+    // Read property values stay here for the evaluation; reserved, so they never move.
+    QVarLengthArray<QVariant, 4> properties;
+    properties.reserve(program.propertyReads);
+    for (int index = 0; index < count; ++index) {
+        const Step& step = program.steps.at(index);
+        inputs[index] = Input{step.token, &step.value, step.numeric, step.number};
+        if (step.token.kind != Kind::Operand)
+            continue;
+        const auto variable = variables.constFind(step.text);
+        if (variable != variables.constEnd()) {
+            // The same text, on the table's characters: the next look-up compares no characters.
+            if (DataOf(step.text) != DataOf(variable.key()))
+                step.text = variable.key();
+            inputs[index] = Input{step.token, &*variable, Input::Unknown, 0};
+            if (variable->userType() == QMetaType::QString)
+                ReadNumber(step, *static_cast<const QString*>(variable->constData()), inputs[index]);
+            continue;
+        }
+        if (!step.dotted || !entities.ReadEntityProperty(step.entityName, step.propertyName, info))
+            continue;
+        if (!info.GetIsFunResult()) {
+            info.Append(QStringLiteral("在") + step.entityName + QStringLiteral("图元中获取") + step.propertyName
+                        + QStringLiteral("属性值失败!"));
+            info.SetIsFunResult(false);
             return false;
         }
-        if (only.token.kind == Kind::Constant)
-            return Evaluate(elements, result, info);
-        result = only.value;
-        return true;
+        properties.append(info.GetParam(QStringLiteral("value")));
+        inputs[index] = Input{step.token, &properties.last(), Input::Unknown, 0};
     }
-    return Evaluate(elements, result, info);
+    if (count == 1) {
+        const Input& only = inputs[0];
+        // A lone bracket is an unbalanced expression, a lone constant is its value; any other
+        // single token is the result as it stands, without evaluation.
+        if (IsBracketEntry(only.token)) {
+            info.Append(only.value->toString());
+            return false;
+        }
+        if (only.token.kind != Kind::Constant) {
+            result = *only.value;
+            return true;
+        }
+    }
+    return Evaluate(inputs.constData(), count, result, info);
 }
 
 QString XInversePolishTool::GetEquation(const QString& formula)

@@ -16,7 +16,9 @@ class XBaseEntity;
 
 // Turns the expression part of a window type's formula into a value, reading named values and the
 // properties of the window type's sub-entities. Static members only; the tables are filled while the
-// library loads and are read-only afterwards, so any thread may evaluate at any time.
+// library loads and are read-only afterwards, so any thread may evaluate at any time. Each thread
+// keeps the converted form of the texts it evaluated (a bounded number), so that a formula
+// evaluated again is not converted again; names are substituted on every evaluation.
 class QAV_CORE_API XInversePolishTool
 {
 public:

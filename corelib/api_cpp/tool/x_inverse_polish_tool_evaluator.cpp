@@ -2,10 +2,12 @@
 #include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/tool/x_inverse_polish_tool_lexicon.h"
 #include <QSet>
+#include <QVarLengthArray>
 #include <QStringList>
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 namespace qav::core::inverse_polish {
 
@@ -13,12 +15,47 @@ namespace {
 
 // A number text: a C-locale decimal number, blanks around it allowed; infinities and NaN are no
 // numbers, so that a non-finite value can never enter a computation.
-bool TextToNumber(const QString& text, double& number)
+// Plain decimals of up to 15 digits ("12", "-2.5") are read here: the digits make an exact
+// integer and the division by an exact power of ten rounds once, so the value is the correctly
+// rounded one that the full conversion gives. Anything else is left to the full conversion.
+bool PlainDecimal(const QString& text, double& number)
 {
-    bool ok = false;
-    number = text.toDouble(&ok);
-    return ok && std::isfinite(number);
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const int size = text.size();
+    if (size == 0 || size > 17)
+        return false;
+    const QChar* c = text.constData();
+    int i = 0;
+    const bool negative = c[0] == QLatin1Char('-');
+    if (negative)
+        i = 1;
+    qint64 digits = 0;
+    int count = 0;
+    int point = -1; // digits after the point
+    bool before = false;
+    for (; i < size; ++i) {
+        const ushort u = c[i].unicode();
+        if (u >= '0' && u <= '9') {
+            digits = digits * 10 + (u - '0');
+            ++count;
+            if (point >= 0)
+                ++point;
+            else
+                before = true;
+        } else if (u == '.' && point < 0) {
+            point = 0;
+        } else {
+            return false;
+        }
+    }
+    if (!before || point == 0 || count > 15)
+        return false;
+    const double value = point > 0 ? double(digits) / kPowers[point] : double(digits);
+    number = negative ? -value : value;
+    return true;
 }
+
 
 bool ToNumber(const QVariant& value, double& number)
 {
@@ -83,46 +120,163 @@ bool IsConditionTrue(const QVariant& value)
 
 QString NumberText(double number) { return QString::number(number, 'g', 6); }
 
+// A value on the evaluation stack. Computed numbers are kept as numbers (they stand for the
+// variants the formula language gives them: a double, an int, a float); an element's value is
+// referred to where its owner keeps it, with its number when the owner read it in advance. A
+// variant is made only where one is needed: for texts, messages and the result.
+struct Value
+{
+    enum Kind : quint8 { Ref, RefNumber, Double, Int, Float };
+    const QVariant* ref; // Ref and RefNumber
+    union {
+        double number; // RefNumber and Double
+        int integer;
+        float single;
+    };
+    Kind kind;
+
+    Value() = default;
+    explicit Value(double value) : ref(nullptr), number(value), kind(Double) {}
+    explicit Value(int value) : ref(nullptr), integer(value), kind(Int) {}
+    explicit Value(float value) : ref(nullptr), single(value), kind(Float) {}
+    explicit Value(const Input& input)
+        : ref(input.value), number(input.number), kind(input.numeric == Input::Number ? RefNumber : Ref)
+    {
+    }
+
+    QVariant ToVariant() const
+    {
+        switch (kind) {
+        case Double: return QVariant(number);
+        case Int: return QVariant(integer);
+        case Float: return QVariant(single);
+        default: return *ref;
+        }
+    }
+    QString ToString() const { return ToVariant().toString(); }
+};
+
+// The evaluation stack: never deeper than the elements evaluated, so its room is set once.
+class ValueStack
+{
+public:
+    void reserve(int count)
+    {
+        if (count > LOCAL) {
+            heap_.resize(size_t(count));
+            data_ = heap_.data();
+        }
+    }
+    int size() const { return size_; }
+    bool isEmpty() const { return size_ == 0; }
+    void append(const Value& value) { data_[size_++] = value; }
+    const Value& at(int index) const { return data_[index]; }
+    const Value& first() const { return data_[0]; }
+    const Value& last() const { return data_[size_ - 1]; }
+    void removeLast() { --size_; }
+    void resize(int size) { size_ = size; }
+    const Value* begin() const { return data_; }
+    const Value* end() const { return data_ + size_; }
+
+private:
+    static constexpr int LOCAL = 32;
+    Value local_[LOCAL];
+    std::vector<Value> heap_;
+    Value* data_ = local_;
+    int size_ = 0;
+};
+
+bool ToNumber(const Value& value, double& number)
+{
+    switch (value.kind) {
+    case Value::Ref: return ToNumber(*value.ref, number);
+    case Value::RefNumber: number = value.number; return true;
+    case Value::Double: number = value.number; break;
+    case Value::Int: number = value.integer; return true;
+    case Value::Float: number = double(value.single); break;
+    }
+    return std::isfinite(number);
+}
+
+bool ToRemainderInt(const Value& value, int& number)
+{
+    switch (value.kind) {
+    case Value::Int: number = value.integer; return true;
+    case Value::Double:
+    case Value::Float: {
+        const double rounded = std::floor((value.kind == Value::Double ? value.number : double(value.single)) + 0.5);
+        if (!std::isfinite(rounded) || rounded < double(INT_MIN) || rounded > double(INT_MAX))
+            return false;
+        number = int(rounded);
+        return true;
+    }
+    default: return ToRemainderInt(*value.ref, number);
+    }
+}
+
+bool IsTrue(const Value& value)
+{
+    double number = 0;
+    if (ToNumber(value, number))
+        return number != 0;
+    return IsTrue(value.ToVariant());
+}
+
+bool IsConditionTrue(const Value& value)
+{
+    double number = 0;
+    if (ToNumber(value, number))
+        return !XGeometricTool::GetDoubleEqual(number, 0, 2);
+    return IsConditionTrue(value.ToVariant());
+}
+
 class Evaluator
 {
 public:
     explicit Evaluator(XInfo& info) : info_(info) {}
 
-    bool Run(const QVector<Element>& elements, QVariant& result)
+    bool Run(const Input* inputs, int count, QVariant& result)
     {
-        if (elements.isEmpty()) {
+        if (count == 0) {
             info_.Append(XLanguageContentType(10028));
             return false;
         }
-        stack_.reserve(elements.size());
-        for (const Element& element : elements) {
-            if (!Step(element))
+        stack_.reserve(count);
+        for (int index = 0; index < count; ++index) {
+            if (!Step(inputs[index]))
                 return false;
         }
         if (stack_.size() != 1)
             return FailLeftOver();
-        result = stack_.first();
+        result = stack_.first().ToVariant();
         return true;
     }
 
 private:
-    bool Step(const Element& element)
+    bool Step(const Input& input)
     {
-        switch (element.token.kind) {
+        switch (input.token.kind) {
         case Kind::Comma: return true;
-        case Kind::Function: return RunFunction(element.token.code);
-        case Kind::Operator: return RunOperator(element.token.code);
+        case Kind::Function: return RunFunction(input.token.code);
+        case Kind::Operator: return RunOperator(input.token.code);
         case Kind::Constant:
-            stack_.append(QVariant(kConstants[element.token.code].value));
+            stack_.append(Value(kConstants[input.token.code].value));
             return true;
         case Kind::OpenCall:
             // The call's ")" is missing: name the unclosed call.
-            info_.Append(element.value.toString());
+            info_.Append(input.value->toString());
             return false;
         case Kind::Operand: break;
         }
-        stack_.append(element.value);
+        stack_.append(Value(input));
         return true;
+    }
+
+    Value Pop()
+    {
+        const Value value = stack_.last();
+        stack_.removeLast();
+        return value;
     }
 
     // A formula that leaves no value or several (stray separators, extra arguments) computes
@@ -132,16 +286,16 @@ private:
         info_.Append(XLanguageContentType(10028));
         if (!stack_.isEmpty()) {
             QStringList texts;
-            for (const QVariant& value : qAsConst(stack_))
-                texts.append(value.toString());
+            for (const Value& value : stack_)
+                texts.append(value.ToString());
             info_.Append(QStringLiteral(":") + texts.join(QLatin1Char(',')));
         }
         return false;
     }
 
-    bool FailNotNumeric(const QString& text)
+    bool FailNotNumeric(const Value& value)
     {
-        info_.Append(text);
+        info_.Append(value.ToString());
         info_.Append(XLanguageContentType(10092));
         return false;
     }
@@ -158,17 +312,19 @@ private:
         return false;
     }
 
-    bool PushDouble(double value, const QString& name, std::initializer_list<double> arguments)
+    // `name` gives the name of the operation for the message, only when there is one.
+    template <typename Name>
+    bool PushDouble(double value, Name name, std::initializer_list<double> arguments)
     {
         if (!std::isfinite(value))
-            return FailOutOfRange(name, arguments);
-        stack_.append(QVariant(value));
+            return FailOutOfRange(name(), arguments);
+        stack_.append(Value(value));
         return true;
     }
 
     bool PushInt(bool value)
     {
-        stack_.append(QVariant(value ? 1 : 0));
+        stack_.append(Value(value ? 1 : 0));
         return true;
     }
 
@@ -187,8 +343,8 @@ private:
             info_.Append(OperatorText(op) + QStringLiteral("运算需要两个参数"));
             return false;
         }
-        const QVariant right = stack_.takeLast();
-        const QVariant left = stack_.takeLast();
+        const Value right = Pop();
+        const Value left = Pop();
         switch (op) {
         case OpAdd:
         case OpSub:
@@ -213,22 +369,22 @@ private:
             info_.Append(QStringLiteral("取反运算需要一个参数"));
             return false;
         }
-        const QVariant value = stack_.takeLast();
+        const Value value = Pop();
         double number = 0;
         if (!ToNumber(value, number))
-            return FailNotNumeric(value.toString());
-        stack_.append(QVariant(number * -1));
+            return FailNotNumeric(value);
+        stack_.append(Value(number * -1));
         return true;
     }
 
-    bool Arithmetic(int op, const QVariant& left, const QVariant& right)
+    bool Arithmetic(int op, const Value& left, const Value& right)
     {
         double l = 0;
         double r = 0;
         if (!ToNumber(right, r))
-            return FailNotNumeric(right.toString());
+            return FailNotNumeric(right);
         if (!ToNumber(left, l))
-            return FailNotNumeric(left.toString());
+            return FailNotNumeric(left);
         double value = 0;
         switch (op) {
         case OpAdd: value = l + r; break;
@@ -239,34 +395,34 @@ private:
                 return FailDivideByZero(right);
             value = l / r;
         }
-        return PushDouble(value, OperatorText(op), {l, r});
+        return PushDouble(value, [op] { return OperatorText(op); }, {l, r});
     }
 
-    bool FailDivideByZero(const QVariant& right)
+    bool FailDivideByZero(const Value& right)
     {
-        info_.Append(right.toString());
+        info_.Append(right.ToString());
         info_.Append(XLanguageContentType(1253));
         info_.SetError();
         return false;
     }
 
-    bool Remainder(const QVariant& left, const QVariant& right)
+    bool Remainder(const Value& left, const Value& right)
     {
         int l = 0;
         int r = 0;
         if (!ToRemainderInt(right, r))
-            return FailNotNumeric(right.toString());
+            return FailNotNumeric(right);
         if (!ToRemainderInt(left, l))
-            return FailNotNumeric(left.toString());
+            return FailNotNumeric(left);
         if (r == 0)
             return FailDivideByZero(right);
         // INT_MIN % -1 overflows; every remainder by -1 is 0.
-        stack_.append(QVariant(r == -1 ? 0 : l % r));
+        stack_.append(Value(r == -1 ? 0 : l % r));
         return true;
     }
 
     // Numbers compare exactly; otherwise both sides are lists of texts separated by ",".
-    static bool Compare(int op, const QVariant& left, const QVariant& right)
+    static bool Compare(int op, const Value& left, const Value& right)
     {
         double l = 0;
         double r = 0;
@@ -278,8 +434,8 @@ private:
             default: return l > r;
             }
         }
-        const QStringList leftParts = left.toString().split(QLatin1Char(','));
-        const QStringList rightParts = right.toString().split(QLatin1Char(','));
+        const QStringList leftParts = left.ToString().split(QLatin1Char(','));
+        const QStringList rightParts = right.ToString().split(QLatin1Char(','));
         switch (op) {
         case OpLt: return leftParts.size() < rightParts.size();
         case OpGt: return leftParts.size() > rightParts.size();
@@ -296,13 +452,13 @@ private:
     }
 
     // Numbers are equal within 0.01; anything else only as the same text. "!=" is its negation.
-    static bool Equal(const QVariant& left, const QVariant& right)
+    static bool Equal(const Value& left, const Value& right)
     {
         double l = 0;
         double r = 0;
         if (ToNumber(left, l) && ToNumber(right, r))
             return XGeometricTool::GetDoubleEqual(l, r, 2);
-        return left.toString() == right.toString();
+        return left.ToString() == right.ToString();
     }
 
     bool RunFunction(int fn);
@@ -311,27 +467,26 @@ private:
     bool ComputeRadius(int fn, double chord, double archHeight, double& radius);
     bool FailAngleOfPost(double angle);
 
-    QVector<QVariant> stack_;
+    ValueStack stack_;
     XInfo& info_;
 };
 
 bool Evaluator::RunFunction(int fn)
 {
-    const QString& name = FunctionName(fn);
     const int arity = kFunctions[fn].arity;
     if (stack_.isEmpty()) {
-        info_.Append(name);
+        info_.Append(FunctionName(fn));
         info_.Append(XLanguageContentType(10283));
         return false;
     }
     if (stack_.size() < arity) {
         info_.Append(XLanguageContentType(10283));
-        info_.Append(QStringLiteral(":") + name);
+        info_.Append(QStringLiteral(":") + FunctionName(fn));
         return false;
     }
     const int first = stack_.size() - arity;
     if (fn == FnIf) {
-        const QVariant chosen = IsConditionTrue(stack_.at(first)) ? stack_.at(first + 1) : stack_.at(first + 2);
+        const Value chosen = IsConditionTrue(stack_.at(first)) ? stack_.at(first + 1) : stack_.at(first + 2);
         stack_.resize(first);
         stack_.append(chosen);
         return true;
@@ -339,7 +494,7 @@ bool Evaluator::RunFunction(int fn)
     double arguments[6] = {};
     for (int i = 0; i < arity; ++i) {
         if (!ToNumber(stack_.at(first + i), arguments[i])) {
-            info_.Append(name);
+            info_.Append(FunctionName(fn));
             info_.Append(XLanguageContentType(10092));
             return false;
         }
@@ -350,7 +505,7 @@ bool Evaluator::RunFunction(int fn)
 
 bool Evaluator::Compute(int fn, const double* a)
 {
-    const QString& name = FunctionName(fn);
+    const auto name = [fn] { return FunctionName(fn); };
     switch (fn) {
     case FnSin: return PushDouble(std::sin(XGeometricTool::AngleToRadian(a[0])), name, {a[0]});
     case FnCos: return PushDouble(std::cos(XGeometricTool::AngleToRadian(a[0])), name, {a[0]});
@@ -363,8 +518,8 @@ bool Evaluator::Compute(int fn, const double* a)
     case FnRoundUp: {
         const double up = std::ceil(a[0]);
         if (up < double(INT_MIN) || up > double(INT_MAX))
-            return FailOutOfRange(name, {a[0]});
-        stack_.append(QVariant(int(up)));
+            return FailOutOfRange(name(), {a[0]});
+        stack_.append(Value(int(up)));
         return true;
     }
     case FnD2d:
@@ -378,8 +533,8 @@ bool Evaluator::Compute(int fn, const double* a)
         const QVector2D point = XGeometricTool::GetPointByLine(a[0], a[1], a[2], a[3]);
         const float value = fn == FnVxCad ? point.x() : point.y();
         if (!std::isfinite(value))
-            return FailOutOfRange(name, {a[0], a[1], a[2], a[3]});
-        stack_.append(QVariant(value));
+            return FailOutOfRange(name(), {a[0], a[1], a[2], a[3]});
+        stack_.append(Value(value));
         return true;
     }
     case FnPl: {
@@ -405,7 +560,7 @@ bool Evaluator::Compute(int fn, const double* a)
 // The arc functions: chords, arc lengths, centre angles, radii and arch heights.
 bool Evaluator::ComputeArc(int fn, const double* a)
 {
-    const QString& name = FunctionName(fn);
+    const auto name = [fn] { return FunctionName(fn); };
     double value = 0;
     switch (fn) {
     case FnCl: value = XGeometricTool::GetChordLength(a[0], a[1]); break;
@@ -413,7 +568,7 @@ bool Evaluator::ComputeArc(int fn, const double* a)
         // The geometric tool answers 0 for a chord that does not fit the circle; a formula must
         // not take that for an arc length.
         if (!(std::fabs(a[1]) > 1e-12 && std::fabs(a[0]) < 2 * std::fabs(a[1]) + 0.01))
-            return FailOutOfRange(name, {a[0], a[1]});
+            return FailOutOfRange(name(), {a[0], a[1]});
         value = XGeometricTool::GetArcLengthByCL(a[0], a[1]);
         break;
     case FnCa: value = XGeometricTool::RadianToAngle(XGeometricTool::GetCenterAngleByAL(a[0], a[1])); break;
@@ -474,9 +629,26 @@ bool Evaluator::FailAngleOfPost(double angle)
 
 } // namespace
 
+bool TextToNumber(const QString& text, double& number)
+{
+    if (PlainDecimal(text, number))
+        return true;
+    bool ok = false;
+    number = text.toDouble(&ok);
+    return ok && std::isfinite(number);
+}
+
+bool Evaluate(const Input* inputs, int count, QVariant& result, XInfo& info)
+{
+    return Evaluator(info).Run(inputs, count, result);
+}
+
 bool Evaluate(const QVector<Element>& elements, QVariant& result, XInfo& info)
 {
-    return Evaluator(info).Run(elements, result);
+    QVarLengthArray<Input, 32> inputs(elements.size());
+    for (int index = 0; index < elements.size(); ++index)
+        inputs[index] = Input{elements.at(index).token, &elements.at(index).value, Input::Unknown, 0};
+    return Evaluator(info).Run(inputs.constData(), elements.size(), result);
 }
 
 } // namespace qav::core::inverse_polish

@@ -76,7 +76,95 @@ struct Element
 // A sequence element; a text is classified, any other value is an operand.
 Element MakeElement(const QVariant& value);
 
+// What the evaluation reads of one element: its meaning and its value, held by the caller (a
+// sequence, a converted formula, a variable table or a property read).
+struct Input
+{
+    // What is known of the value as a number ahead of the evaluation.
+    enum Numeric : quint8 { Unknown, Number };
+    TokenClass token;
+    const QVariant* value = nullptr;
+    Numeric numeric = Unknown;
+    double number = 0; // the value as a number, when known to be one
+};
+
+// A text's number: a C-locale decimal number, blanks around it allowed; infinities and NaN are
+// no numbers.
+bool TextToNumber(const QString& text, double& number);
+
 // Runs the elements on a value stack (the evaluation of BeginCalculateInversePolish).
 bool Evaluate(const QVector<Element>& elements, QVariant& result, XInfo& info);
+bool Evaluate(const Input* inputs, int count, QVariant& result, XInfo& info);
+
+// One token of a converted formula with what substitution needs of it: the text as a value, and
+// for an operand "entity.property" the two names.
+struct Step
+{
+    TokenClass token;
+    mutable QString text; // takes the characters of the variable it names, when one does
+    QVariant value;   // the text
+    Input::Numeric numeric = Input::Unknown; // of the text, for an operand
+    double number = 0;
+    bool dotted = false; // an operand with a "." after its first character
+    QString entityName;
+    QString propertyName;
+    // The text a variable of this name held when last read as a number, and that number: a
+    // variable evaluated again with the same text is not read again.
+    mutable QString readText;
+    mutable double readNumber = 0;
+    mutable bool readOk = false;
+};
+
+// A formula converted to reverse Polish order and classified, ready for substitution and
+// evaluation; excessCall names the first call given more arguments than its function takes.
+struct Program
+{
+    QVector<Step> steps;
+    QString excessCall;
+    int propertyReads = 0; // dotted operands
+};
+
+// Converts an expression into its program.
+void Compile(const QString& expression, Program& program);
+
+// The program of an expression as this thread last converted it, converting it when it is new.
+// The reference stays valid until the thread's next call of ReleaseProgram at depth 0.
+class ProgramCache
+{
+public:
+    // The cache of the calling thread.
+    static ProgramCache& OfThread();
+    // The program of the expression; `owned` receives one that could not be kept (the cache full
+    // while an evaluation on this thread is still running).
+    const Program& Acquire(const QString& expression, Program& owned);
+    void Release() { --depth_; }
+
+    static constexpr int LIMIT = 1024;  // programs kept
+    static constexpr int LONGEST = 256; // characters of a text that is kept
+
+private:
+    // The programs last acquired by the text object a caller keeps and passes again: found by
+    // the text's data, which cannot change while this slot shares it, without hashing the text.
+    struct Recent
+    {
+        QString text;
+        const Program* program = nullptr;
+    };
+    static constexpr int RECENT = 64;
+    Recent& RecentOf(const QString& expression)
+    {
+        return recent_[(quintptr(expression.constData()) >> 4) % RECENT];
+    }
+    void Remember(Recent& slot, const QString& expression, const Program& program);
+
+    QHash<QString, Program> programs_;
+    Recent recent_[RECENT];
+    // Hashes of texts evaluated once, by their low bits.
+    static constexpr uint SEEN = 4096;
+    uint seen_[SEEN] = {};
+    int depth_ = 0;
+};
 
 } // namespace qav::core::inverse_polish
+
+Q_DECLARE_TYPEINFO(qav::core::inverse_polish::Input, Q_PRIMITIVE_TYPE);

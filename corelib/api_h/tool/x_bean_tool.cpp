@@ -5,6 +5,8 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include <QDate>
+#include <QHash>
+#include <QSet>
 #include <QTime>
 #include <QMetaClassInfo>
 #include <QMetaProperty>
@@ -505,14 +507,50 @@ QString XBeanTool::GetOperatorValue(XQueryParamOperator op, const QList<QVariant
     return QString();
 }
 
+namespace {
+
+// The values once each, in the order of their first occurrence, found by hash: linear in the
+// number of values. Among values of the same text, two are the same as QVariant's equality says
+// (an int 1 and a text "1" are one value), so the hash narrows each look-up to a few candidates.
+class XFirstOccurrences
+{
+public:
+    explicit XFirstOccurrences(int size) { first_.reserve(size); }
+    // True the first time a value equal to `value` is offered.
+    bool Take(const QVariant& value)
+    {
+        const QString text = value.toString();
+        const auto found = first_.constFind(text);
+        if (found == first_.constEnd()) {
+            first_.insert(text, value);
+            return true;
+        }
+        if (found.value() == value)
+            return false;
+        // Another value of the same text (rare): the others of that text are searched too.
+        QList<QVariant>& others = others_[text];
+        if (others.contains(value))
+            return false;
+        others.append(value);
+        return true;
+    }
+
+private:
+    QHash<QString, QVariant> first_;
+    QHash<QString, QList<QVariant>> others_;
+};
+
+} // namespace
+
 QString XBeanTool::GetIn(const QList<QString>& values)
 {
-    QStringList taken;
+    QSet<QString> taken;
+    taken.reserve(values.size());
     QStringList parts;
     for (const QString& value : values) {
         if (taken.contains(value))
             continue;
-        taken.append(value);
+        taken.insert(value);
         parts.append(QuoteListText(value));
     }
     return parts.join(QLatin1Char(','));
@@ -525,12 +563,11 @@ QString XBeanTool::GetIn(const QVector<QString>& values)
 
 QString XBeanTool::GetIn(const QList<QVariant>& values)
 {
-    QList<QVariant> taken;
+    XFirstOccurrences taken(values.size());
     QStringList parts;
     for (const QVariant& value : values) {
-        if (taken.contains(value))
+        if (!taken.Take(value))
             continue;
-        taken.append(value);
         // Byte arrays as the literal function writes them: their text form would lose bytes.
         parts.append(value.userType() == QMetaType::Int          ? value.toString()
                          : value.userType() == QMetaType::QByteArray ? VariantToSqlString(value)
@@ -558,8 +595,11 @@ QMap<QString, QVariant> XBeanTool::InitLoadMap(const QList<QString>& names)
 
 void XBeanTool::ToVariantList(QList<QVariant>& target, const QList<QVariant>& source)
 {
+    XFirstOccurrences taken(target.size() + source.size());
+    for (const QVariant& value : qAsConst(target))
+        taken.Take(value);
     for (const QVariant& value : source) {
-        if (!target.contains(value))
+        if (taken.Take(value))
             target.append(value);
     }
 }

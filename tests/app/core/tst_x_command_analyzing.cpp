@@ -91,6 +91,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include "ui/view/basics/x_users_view.h"
 #include <QtTest>
 #include <memory>
@@ -338,8 +339,26 @@ private slots:
         Settle();
         const QString unresolved = QStringLiteral("x_command_analyzing::Begin，未解析的命令类型：");
         const int logged = SystemLogCount(unresolved + QStringLiteral("50"));
+        // The information lines reach the program's log (the day's file) as well as the system log.
+        static QStringList* infoLines = nullptr;
+        QStringList lines;
+        infoLines = &lines;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (infoLines && type == QtInfoMsg)
+                infoLines->append(text);
+        });
         QCOMPARE(Run(1, 50), QString());
+        Settle();
+        Run(1, 825);
+        Settle();
+        Run(1, 405, {{QStringLiteral("curEntityId"), QStringLiteral("no-such-material")}});
+        qInstallMessageHandler(previous);
+        infoLines = nullptr;
         QCOMPARE(SystemLogCount(unresolved + QStringLiteral("50")), logged + 1);
+        for (const QString& expected : {unresolved + QStringLiteral("50"), QStringLiteral("没有参数或数据类型不正确"),
+                                        QStringLiteral("查看材料参数值时未查询到材料实体")})
+            QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.endsWith(expected); }),
+                     qPrintable(expected + QStringLiteral(" not in ") + lines.join(QStringLiteral(" | "))));
 
         // A listed type needs the user's privilege even when its view is already open.
         const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;

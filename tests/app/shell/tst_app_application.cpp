@@ -40,6 +40,7 @@
 #include "x_process_starter.h"
 #include "x_quit_signal_watcher.h"
 #include <csignal>
+#include <sys/stat.h>
 #include "core/x_network.h"
 #include "api_cpp/tool/x_network_tool.h"
 #include "service/network/x_base_network_service.h"
@@ -53,6 +54,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -98,6 +100,8 @@ private slots:
     void PinyinTable_data();
     void PinyinTable();
     void FirstStartCreatesAdministratorAndEnterprise();
+    void DataRootIsReadableByTheUserOnly_data();
+    void DataRootIsReadableByTheUserOnly();
     void SecondStartCreatesNothing();
     void RefusedFirstWriteStopsStartupAndLeavesNothing();
     void FreshDatabaseAsksNoVersionQuestion();
@@ -106,6 +110,7 @@ private slots:
     void FirstLoginGrantsAdministratorOnlyToTheCreatorOnce();
     void FirstLocalStartLetsTheAdministratorWorkAtOnce();
     void ModulesOfAFirstLocalStartAreKept();
+    void WithoutADisplayOneLineAndAnExitCode_data();
     void WithoutADisplayOneLineAndAnExitCode();
     void PluginsGetBlocksInFileOrder();
     void InitWithACloudAddress_data();
@@ -542,6 +547,71 @@ void TstAppApplication::FirstStartCreatesAdministratorAndEnterprise()
     QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::customer::XEnterpriseEntity())), 1);
 }
 
+namespace {
+// The permission bits of a file or folder, as ls shows them in octal.
+int ModeOf(const QString& path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+}
+} // namespace
+
+void TstAppApplication::DataRootIsReadableByTheUserOnly_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("fresh root") << false;
+    QTest::newRow("root an older version left open") << true;
+}
+
+// The database, its -wal and -shm files, the log files and every folder of the data root are the
+// user's alone (0600 files, 0700 folders), on a new root and on one left readable by everybody.
+void TstAppApplication::DataRootIsReadableByTheUserOnly()
+{
+    QFETCH(bool, existing);
+    XAppTestRoot root;
+    const QString data = root.FilePath(QStringLiteral("home/data"));
+    qav::core::XDataRoot::SetPath(data);
+    const QString oldLog = data + QStringLiteral("/log/2020_01_01.txt");
+    const QString picture = data + QStringLiteral("/MaterialImage/a.png");
+    if (existing) {
+        QVERIFY(QDir().mkpath(data + QStringLiteral("/log")) && QDir().mkpath(data + QStringLiteral("/MaterialImage")));
+        for (const QString& path : {oldLog, picture, data + QStringLiteral("/database.db")}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
+        }
+        for (const QString& folder : {data, data + QStringLiteral("/log"), data + QStringLiteral("/MaterialImage")})
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+    }
+    qav::LogMessageHandler(QtInfoMsg, QMessageLogContext(), QStringLiteral("start"));
+    QVERIFY(XAppTestRoot::Start());
+    // A write, so that the write-ahead log and its index exist.
+    qav::service::ui::XUiConfigService::GetService().SaveAndClearData();
+    QSqlQuery write(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+    QVERIFY(write.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS probe (a INTEGER)")));
+    QVERIFY(write.exec(QStringLiteral("INSERT INTO probe VALUES (1)")));
+    QStringList files{data + QStringLiteral("/database.db"), data + QStringLiteral("/database.db-wal"),
+                      data + QStringLiteral("/database.db-shm"), qav::GetLogFilePath()};
+    QStringList folders{data, data + QStringLiteral("/log")};
+    if (existing) {
+        files << oldLog << picture;
+        folders << data + QStringLiteral("/MaterialImage");
+    }
+    for (const QString& file : files)
+        QVERIFY2(ModeOf(file) == 0600, qPrintable(file + QStringLiteral(": ") + QString::number(ModeOf(file), 8)));
+    for (const QString& folder : folders)
+        QVERIFY2(ModeOf(folder) == 0700, qPrintable(folder + QStringLiteral(": ") + QString::number(ModeOf(folder), 8)));
+    // The parent that did not exist is made too, and private as well.
+    if (!existing)
+        QCOMPARE(ModeOf(root.FilePath(QStringLiteral("home"))), 0700);
+    // A folder made later in the run is private as it is made.
+    const QString later = data + QStringLiteral("/processDrawImage/x");
+    QVERIFY(qav::core::XDataRoot::MakeFolder(later));
+    QCOMPARE(ModeOf(later), 0700);
+    QCOMPARE(ModeOf(data + QStringLiteral("/processDrawImage")), 0700);
+}
+
 void TstAppApplication::RefusedFirstWriteStopsStartupAndLeavesNothing()
 {
     XAppTestRoot root;
@@ -782,16 +852,26 @@ void TstAppApplication::FirstLocalStartLetsTheAdministratorWorkAtOnce()
         }
         QVERIFY2(messages.contains(QStringLiteral("初始化完成")), qPrintable(messages.join('|')));
         QCOMPARE(X_APPLICATION.enterprise->GetMaterialTypeList().size(), shipped.value("materialTypeList").toArray().size());
-        // What the default window-type script creates and reads: profile type "PKK" with "XM" and "HD".
-        auto* frame = CachedType(QStringLiteral("PKK"));
-        QVERIFY(frame);
-        QCOMPARE(frame->GetType(), 0);
-        QCOMPARE(ParamValue(frame, QStringLiteral("XM")), QStringLiteral("55"));
-        QCOMPARE(ParamValue(frame, QStringLiteral("HD")), QStringLiteral("60"));
-        QVERIFY(!frame->GetSectionPolylineShellList().isEmpty());
-        for (const char* name : {"PKS", "ZT", "BL", "ZS", "MFJ"})
+        // What the default window-type script creates and reads: the profiles "PKK" (frame), "ZT"
+        // (mullion) and "SK" (sash) with "XM" and "HD" and a section, the glass "BL" with "HD", and
+        // the region type "SK" that makes a region a sash.
+        const struct { const char* name; int kind; const char* width; const char* thickness; } scripted[] = {
+            {"PKK", 0, "60", "70"}, {"ZT", 0, "80", "70"}, {"SK", 0, "70", "70"}, {"BL", 1, "<none>", "22"}};
+        for (const auto& row : scripted) {
+            auto* type = CachedType(QLatin1String(row.name));
+            QVERIFY2(type, row.name);
+            QCOMPARE(type->GetType(), row.kind);
+            QCOMPARE(ParamValue(type, QStringLiteral("XM")), QLatin1String(row.width));
+            QCOMPARE(ParamValue(type, QStringLiteral("HD")), QLatin1String(row.thickness));
+            QCOMPARE(type->GetSectionPolylineShellList().isEmpty(), row.kind != 0);
+        }
+        for (const char* name : {"YX", "ZS", "HY", "CDQ", "MFJ", "FPJ"})
             QVERIFY2(CachedType(QLatin1String(name)), name);
-        QCOMPARE(X_APPLICATION.enterprise->GetRegionTypeList().size(), 4);
+        QCOMPARE(X_APPLICATION.enterprise->GetRegionTypeList().size(), 5);
+        QStringList regionCodes;
+        for (auto* region : X_APPLICATION.enterprise->GetRegionTypeList())
+            regionCodes << region->GetCode();
+        QVERIFY2(regionCodes.contains(QStringLiteral("SK")), qPrintable(regionCodes.join(',')));
         for (auto* region : X_APPLICATION.enterprise->GetRegionTypeList())
             QVERIFY2(!region->GetImage().isNull() && QFileInfo::exists(region->GetPath()), qPrintable(region->GetCode()));
 
@@ -854,13 +934,25 @@ void TstAppApplication::ModulesOfAFirstLocalStartAreKept()
     QCOMPARE(X_APPLICATION.moduleFlags, 0x35);
 }
 
+void TstAppApplication::WithoutADisplayOneLineAndAnExitCode_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no DISPLAY") << QString() << QStringLiteral("（没有设置 DISPLAY）");
+    QTest::newRow("no X server there") << QStringLiteral(":7939") << QStringLiteral("（DISPLAY=:7939 无法连接）");
+}
+
 void TstAppApplication::WithoutADisplayOneLineAndAnExitCode()
 {
+    QFETCH(QString, display);
+    QFETCH(QString, said);
     QTemporaryDir dir;
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QAV_DATA_ROOT", "QAV_CLOUD_URL"})
         environment.remove(QLatin1String(name));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
                        environment.value(QStringLiteral("ASAN_OPTIONS")).replace(QStringLiteral("detect_leaks=1"),
                                                                                  QStringLiteral("detect_leaks=0")));
@@ -875,7 +967,7 @@ void TstAppApplication::WithoutADisplayOneLineAndAnExitCode()
     if (lines.size() == 2 && lines.first().endsWith(QStringLiteral("初始化多语言缓存")))
         lines.removeFirst();
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.first().startsWith(QStringLiteral("QavApp：无法打开图形显示（没有设置 DISPLAY）")), qPrintable(terminal));
+    QVERIFY2(lines.first().startsWith(QStringLiteral("QavApp：无法打开图形显示") + said), qPrintable(terminal));
     QVERIFY(lines.first().contains(dir.path()));
     // Qt's own reason is in the log.
     QDir logs(QDir(dir.path()).filePath(QStringLiteral("log")));

@@ -1,6 +1,8 @@
 // The built QavApp as a new user meets it: a child process on an empty data root, local mode.
+#include "api_cpp/entity/basics/x_role_entity.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
 #include "x_app_process.h"
 #include "x_test_cloud_server.h"
 #include <QDir>
@@ -9,6 +11,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <X11/keysym.h>
+#include <csignal>
 #include <unistd.h>
 #include <QtTest>
 
@@ -23,11 +27,103 @@ private slots:
     void SecondStartShowsNoDialog();
     void CloudStartChecksForUpdates();
     void RefusedWebEngineEndsWithoutACrash();
+    void RestartLeavesOnlyTheNewCopysProcesses();
 
 private:
     QTemporaryDir dir_;
 };
 
+namespace {
+
+// A live process of this machine as /proc shows it.
+struct XLiveProcess
+{
+    qint64 pid = 0;
+    qint64 parent = 0;
+    QByteArray program; // the first word of the command line
+    QByteArray commandLine; // the words joined by spaces
+};
+
+// The live processes whose environment holds HOME=`home`: those the program started on the test's
+// root and everything they started (zombies have no environment left and are not counted).
+QList<XLiveProcess> ProcessesWithHome(const QString& home)
+{
+    const QByteArray needle = QByteArrayLiteral("HOME=") + QFile::encodeName(home);
+    QList<XLiveProcess> found;
+    for (const QString& name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isNumber = false;
+        const qint64 pid = name.toLongLong(&isNumber);
+        if (!isNumber)
+            continue;
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(name));
+        if (!environment.open(QIODevice::ReadOnly) || !environment.readAll().split('\0').contains(needle))
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(name));
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(name));
+        if (!stat.open(QIODevice::ReadOnly) || !commandLine.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state parent ...": the name may hold spaces and brackets, the last ")" ends it.
+        const QByteArray statLine = stat.readAll();
+        const QList<QByteArray> fields = statLine.mid(statLine.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 2 || fields.first() == "Z")
+            continue;
+        XLiveProcess process;
+        process.pid = pid;
+        process.parent = fields.at(1).toLongLong();
+        const QList<QByteArray> words = commandLine.readAll().split('\0');
+        process.program = words.value(0);
+        process.commandLine = words.join(' ').trimmed();
+        found.append(process);
+    }
+    return found;
+}
+
+// Whether `process` is `ancestor` or was started by it, through the parents among `all`.
+bool DescendsFrom(const XLiveProcess& process, qint64 ancestor, const QList<XLiveProcess>& all)
+{
+    qint64 pid = process.pid;
+    qint64 parent = process.parent;
+    for (int depth = 0; depth < 64; ++depth) {
+        if (pid == ancestor)
+            return true;
+        auto next = std::find_if(all.cbegin(), all.cend(), [parent](const XLiveProcess& p) { return p.pid == parent; });
+        if (next == all.cend())
+            return parent == ancestor;
+        pid = next->pid;
+        parent = next->parent;
+    }
+    return false;
+}
+
+bool IsWebEngine(const XLiveProcess& process) { return process.program.endsWith("/QtWebEngineProcess"); }
+
+QString Describe(const QList<XLiveProcess>& processes)
+{
+    QStringList lines;
+    for (const XLiveProcess& process : processes)
+        lines << QStringLiteral("%1<-%2 %3").arg(process.pid).arg(process.parent).arg(QString::fromLocal8Bit(process.commandLine.left(100)));
+    return lines.join(QStringLiteral(" | "));
+}
+
+// Ends every process still running on the test's home when the test leaves, as a user's session
+// would: the restarted copy is no child of the test, and helpers left over must not outlive it.
+struct XHomeSweeper
+{
+    QString home;
+    ~XHomeSweeper()
+    {
+        for (const XLiveProcess& process : ProcessesWithHome(home))
+            ::kill(pid_t(process.pid), SIGTERM);
+        QElapsedTimer timer;
+        timer.start();
+        while (!ProcessesWithHome(home).isEmpty() && timer.elapsed() < 60000)
+            XAppProcess::Wait(200);
+        for (const XLiveProcess& process : ProcessesWithHome(home))
+            ::kill(pid_t(process.pid), SIGKILL);
+    }
+};
+
+} // namespace
 
 void TstAppEndToEnd::FirstStartOpensTheMainWindowAndClosesOnSigterm()
 {
@@ -74,6 +170,17 @@ void TstAppEndToEnd::FirstStartOpensTheMainWindowAndClosesOnSigterm()
         QVERIFY(enterprises.next());
         QCOMPARE(enterprises.value(0).toString(), enterpriseId);
         QCOMPARE(enterprises.value(1).toString(), QStringLiteral("新建企业"));
+        // The administrator's role and the shipped base data came with the first start.
+        QSqlQuery role(db);
+        QVERIFY(role.exec(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE enterprise_id = '%2' AND name = '管理员'")
+                              .arg(qav::entity::basics::XRoleEntity().GetTableName(), enterpriseId))
+                && role.next());
+        QCOMPARE(role.value(0).toInt(), 1);
+        QSqlQuery frame(db);
+        QVERIFY(frame.exec(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE enterprise_id = '%2' AND name = 'PKK'")
+                               .arg(qav::entity::material::XMaterialTypeEntity().GetTableName(), enterpriseId))
+                && frame.next());
+        QCOMPARE(frame.value(0).toInt(), 1);
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("end_to_end"));
@@ -133,6 +240,122 @@ void TstAppEndToEnd::CloudStartChecksForUpdates()
                                     QStringLiteral("mainVersion"), QStringLiteral("minorVersion")}));
     }
     server.Stop();
+}
+
+// 用户中心 → 切换用户 restarts the program from inside: the old copy ends with its web engine
+// helpers, and the new copy (asking for the login, which is skipped) shows its main window with
+// helpers of its own only.
+void TstAppEndToEnd::RestartLeavesOnlyTheNewCopysProcesses()
+{
+    XAppProcess app(dir_.path());
+    QVERIFY(QFile::exists(app.GetDatabasePath()));
+    const QString home = QDir(dir_.path()).filePath(QStringLiteral("home"));
+    XHomeSweeper sweeper{home};
+    QVERIFY(app.Start());
+    QStringList seen;
+    QVERIFY2(app.WaitForMainWindow(&seen), qPrintable(seen.join(QStringLiteral(" | "))));
+    const qint64 oldPid = app.GetProcess().processId();
+
+    // The help dock's web engine has started its helpers.
+    QElapsedTimer timer;
+    timer.start();
+    QList<XLiveProcess> oldHelpers;
+    do {
+        const QList<XLiveProcess> all = ProcessesWithHome(home);
+        oldHelpers.clear();
+        for (const XLiveProcess& process : all) {
+            if (IsWebEngine(process) && DescendsFrom(process, oldPid, all))
+                oldHelpers.append(process);
+        }
+        if (oldHelpers.isEmpty())
+            XAppProcess::Wait(200);
+    } while (oldHelpers.isEmpty() && timer.elapsed() < 60000);
+    QVERIFY2(!oldHelpers.isEmpty(), qPrintable(Describe(ProcessesWithHome(home))));
+
+    // 用户中心 (a ribbon tab) → 切换用户 → 确定.
+    const QRect main = app.GetMainWindowRect();
+    QImage screen = app.Grab();
+    const QList<QRect> tab = XAppProcess::FindText(screen, QStringLiteral("用户中心"), Qt::black, XAppProcess::RibbonTabArea(main), 0, true);
+    QCOMPARE(tab.size(), 1);
+    app.Click(tab.first().center());
+    QList<QRect> button;
+    timer.restart();
+    do {
+        XAppProcess::Wait(300);
+        button = XAppProcess::FindText(app.Grab(), QStringLiteral("切换用户"), Qt::black, XAppProcess::RibbonArea(main), 0, true);
+    } while (button.isEmpty() && timer.elapsed() < 15000);
+    QCOMPARE(button.size(), 1);
+    app.Click(button.first().center());
+    qav::test::XTopWindow question;
+    QVERIFY(app.WaitForWindow(QStringLiteral("提示"), &question, 15000));
+    app.Key(XK_Return);
+
+    // The old copy ends normally ...
+    QVERIFY(app.GetProcess().waitForFinished(120000));
+    QCOMPARE(app.GetProcess().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.GetProcess().exitCode(), 0);
+
+    // ... and the new one asks for the login: agreeing and skipping shows its main window.
+    qav::test::XTopWindow login;
+    QVERIFY2(app.WaitForWindow(QStringLiteral("登录"), &login, 120000), qPrintable(Describe(ProcessesWithHome(home))));
+    XAppProcess::Wait(1000); // the dialog paints its texts
+    screen = app.Grab();
+    const QList<QRect> agree = XAppProcess::FindText(screen, QStringLiteral("同意"), Qt::black, login.geometry);
+    QVERIFY2(!agree.isEmpty(), "no consent box in the login dialog");
+    app.Click(agree.first().center());
+    XAppProcess::Wait(500);
+    const QList<QRect> skip = XAppProcess::FindText(app.Grab(), QStringLiteral("跳过"), Qt::black, login.geometry, 0, true);
+    QCOMPARE(skip.size(), 1);
+    app.Click(skip.first().center());
+    // (the new copy is no child of the test: its main window is waited for on the screen alone)
+    QList<qav::test::XTopWindow> windows;
+    timer.restart();
+    do {
+        XAppProcess::Wait(200);
+        windows = app.GetProgramWindows();
+    } while (!(windows.size() == 1 && windows.first().title == XAppProcess::MAIN_TITLE) && timer.elapsed() < 120000);
+    QVERIFY2(windows.size() == 1 && windows.first().title == XAppProcess::MAIN_TITLE,
+             qPrintable(windows.isEmpty() ? QStringLiteral("no window") : windows.first().title));
+    XAppProcess::Wait(1500); // the first paint settles
+    screen = app.Grab(QStringLiteral("app_restarted_main_window"));
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("用户中心"), Qt::black,
+                                   XAppProcess::RibbonTabArea(windows.first().geometry), 0, true).size(), 1);
+
+    // Only the new copy and its own helpers are left: none of the old copy's helpers, nothing the
+    // old copy started or that names it. The old helpers end once the old copy's sockets close.
+    QList<XLiveProcess> all;
+    QList<XLiveProcess> stray;
+    qint64 newPid = 0;
+    timer.restart();
+    do {
+        all = ProcessesWithHome(home);
+        stray.clear();
+        newPid = 0;
+        for (const XLiveProcess& process : all) {
+            if (process.program.endsWith("/QavApp") && process.pid != oldPid)
+                newPid = newPid ? -1 : process.pid; // more than one copy is a fault too
+        }
+        for (const XLiveProcess& process : all) {
+            const bool isOld = std::any_of(oldHelpers.cbegin(), oldHelpers.cend(),
+                                           [&process](const XLiveProcess& old) { return old.pid == process.pid; });
+            if (isOld || process.pid == oldPid || newPid <= 0 || !DescendsFrom(process, newPid, all))
+                stray.append(process);
+        }
+        if (!stray.isEmpty())
+            XAppProcess::Wait(250);
+    } while (!stray.isEmpty() && timer.elapsed() < 60000);
+    QVERIFY2(newPid > 0, qPrintable(Describe(all)));
+    QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("left over: ") + Describe(stray)));
+    const int helpers = int(std::count_if(all.cbegin(), all.cend(), IsWebEngine));
+    QVERIFY2(helpers >= 1 && helpers <= oldHelpers.size(), qPrintable(Describe(all)));
+
+    // The new copy ends on SIGTERM with its helpers (the sweeper would end any left).
+    QCOMPARE(::kill(pid_t(newPid), SIGTERM), 0);
+    timer.restart();
+    while (!ProcessesWithHome(home).isEmpty() && timer.elapsed() < 60000)
+        XAppProcess::Wait(200);
+    QVERIFY2(ProcessesWithHome(home).isEmpty(), qPrintable(Describe(ProcessesWithHome(home))));
+    QVERIFY(app.ReadLog().last().endsWith(QStringLiteral("] 程序正常退出")));
 }
 
 QTEST_MAIN(TstAppEndToEnd)

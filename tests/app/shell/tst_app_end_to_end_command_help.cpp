@@ -109,12 +109,14 @@ void TstAppEndToEndCommandHelp::CommandLineHelpAndStatusBar()
 
     // The welcome view closed (its tab's close button) and opened again from the ribbon's 欢迎: it
     // shows again, and no window of the status bar is left shown after its last step.
-    // The welcome view's tab is the first (the lower edge of the tab bar crosses the name of a tab
-    // that is not current: its close button's place is the default layout's).
-    app.Click(app.MainPoint(231, 169));
+    // The welcome view's tab is the first; its close button follows its name.
+    const QList<QRect> welcomeTab = XAppProcess::FindText(screen, QStringLiteral("欢迎"), Qt::black, XAppProcess::TabArea(main), 0, true);
+    QCOMPARE(welcomeTab.size(), 1);
+    app.Click(QPoint(welcomeTab.first().right() + 15, welcomeTab.first().center().y()));
     app.Wait(1000);
     screen = app.Grab();
-    QVERIFY(XAppProcess::FindText(screen, QStringLiteral("创建项目"), Qt::black, XAppProcess::PageArea(main)).isEmpty());
+    // (创建项目 is a button's centred caption)
+    QVERIFY(XAppProcess::FindText(screen, QStringLiteral("创建项目"), Qt::black, XAppProcess::PageArea(main), 0, true).isEmpty());
     const QList<QRect> welcomeButton = XAppProcess::FindText(screen, QStringLiteral("欢迎"), Qt::black, XAppProcess::RibbonArea(main));
     QCOMPARE(welcomeButton.size(), 1);
     app.Click(welcomeButton.first().center());
@@ -122,7 +124,7 @@ void TstAppEndToEndCommandHelp::CommandLineHelpAndStatusBar()
     screen = app.Grab(QStringLiteral("command_help_end_to_end"));
     QVERIFY(app.WaitForOnlyMainWindow(6000));
     screen = app.Grab();
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("创建项目"), Qt::black, XAppProcess::PageArea(main)).size(), 1);
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("创建项目"), Qt::black, XAppProcess::PageArea(main), 0, true).size(), 1);
     QVERIFY(app.Terminate());
 }
 

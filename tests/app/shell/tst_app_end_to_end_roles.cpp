@@ -57,7 +57,8 @@ void TstAppEndToEndRoles::initTestCase()
     QVERIFY2(app.GrantAllPrivileges(&why), qPrintable(why));
 }
 
-// Typed "RM" lists no role; 添加 stores "role1"; its row's 操作 → 权限 opens the role's privilege
+// Typed "RM" lists the first start's administrator role; 添加 stores "role2"; its row's 操作 → 权限
+// opens the role's privilege
 // tab with the group boxes; 编辑工程 (101) checked and the view's 保存 store one grant; 用户中心 → 日志
 // opens the user log with that save's entry in the first row. The rows are read from the database
 // afterwards.
@@ -79,9 +80,11 @@ void TstAppEndToEndRoles::RolePrivilegesSavedAndLogged()
     app.Wait(1500);
     screen = app.Grab();
     QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("角色管理"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);
-    QVERIFY(XAppProcess::FindText(screen, QStringLiteral("role1"), BLACK, page).isEmpty());
+    QVERIFY(XAppProcess::FindText(screen, QStringLiteral("role2"), BLACK, page).isEmpty());
+    // The first start's administrator role is listed.
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("管理员"), BLACK, page).size(), 1);
 
-    // 添加 stores the new role at once: its row shows "role1" under 名称.
+    // 添加 stores the new role at once: its row shows "role2" under 名称.
     const QList<QRect> add = XAppProcess::FindText(screen, QStringLiteral("添加"), BLACK, page);
     QCOMPARE(add.size(), 1);
     app.Click(add.first().center());
@@ -89,13 +92,20 @@ void TstAppEndToEndRoles::RolePrivilegesSavedAndLogged()
     screen = app.Grab();
     const QList<QRect> nameHeader = XAppProcess::FindText(screen, QStringLiteral("名称"), BLACK, page);
     QCOMPARE(nameHeader.size(), 1);
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("role1"), BLACK, nameHeader.first().adjusted(-60, 18, 60, 40)).size(), 1);
+    const QList<QRect> newRole = XAppProcess::FindText(screen, QStringLiteral("role2"), BLACK,
+                                                     QRect(nameHeader.first().left() - 60, nameHeader.first().bottom(),
+                                                           nameHeader.first().width() + 120, 80));
+    QCOMPARE(newRole.size(), 1);
 
     // The row's 操作 button, under its header (both centred), opens the menu of the row's operations: 权限.
     const QList<QRect> operations = XAppProcess::FindText(screen, QStringLiteral("操作"), BLACK, page, 0, true);
-    QCOMPARE(operations.size(), 2);
-    QVERIFY(operations.last().top() > operations.first().bottom());
-    app.Click(operations.last().center());
+    QCOMPARE(operations.size(), 3); // the header, the administrator's row and role2's
+    QList<QRect> newRoleOperations;
+    for (const QRect& operation : operations)
+        if (qAbs(operation.center().y() - newRole.first().center().y()) < 8)
+            newRoleOperations.append(operation);
+    QCOMPARE(newRoleOperations.size(), 1);
+    app.Click(newRoleOperations.first().center());
     qav::test::XTopWindow menu;
     QVERIFY(app.WaitForWindow(QStringLiteral("QavApp"), &menu));
     app.Wait(300);
@@ -105,7 +115,7 @@ void TstAppEndToEndRoles::RolePrivilegesSavedAndLogged()
     QVERIFY(app.WaitForOnlyMainWindow());
     app.Wait(2000);
     screen = app.Grab();
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("角色权限[role1]"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("角色权限[role2]"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);
     // The group boxes of the first groups, each with its "all" box, and 101 unchecked.
     for (const char* group : {"无权限管理", "项目管理", "工程管理"})
         QVERIFY2(XAppProcess::FindText(screen, QString::fromUtf8(group), BLACK, page).size() == 1, group);
@@ -134,7 +144,7 @@ void TstAppEndToEndRoles::RolePrivilegesSavedAndLogged()
 
     // 用户中心, the ribbon's last tab (its names are drawn in a font of the ribbon's own: the place is
     // the default layout's), and its 日志.
-    app.Click(app.MainPoint(242, 11));
+    app.Click(app.MainPoint(306, 11));
     app.Wait(500);
     screen = app.Grab();
     const QList<QRect> logButton = XAppProcess::FindText(screen, QStringLiteral("日志"), BLACK, XAppProcess::RibbonArea(main));
@@ -144,7 +154,7 @@ void TstAppEndToEndRoles::RolePrivilegesSavedAndLogged()
     screen = app.Grab(QStringLiteral("roles_user_log_end_to_end"));
     QVERIFY(app.Terminate());
 
-    // What is stored: role1 with the one grant 101, and the log's newest entry is that save's.
+    // What is stored: role2 with the one grant 101, and the log's newest entry is that save's.
     QString why;
     QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
     const QSqlDatabase db = QSqlDatabase::database(qav::core::XObjectRepository::X_DATA_SOURCE->GetConnectionName());
@@ -152,11 +162,11 @@ void TstAppEndToEndRoles::RolePrivilegesSavedAndLogged()
     QVERIFY(roles.exec(QStringLiteral("SELECT r.name, p.privileges_type FROM ")
                        + qav::entity::basics::XRoleEntity().GetTableName() + QStringLiteral(" r LEFT JOIN ")
                        + qav::entity::basics::XRolePrivilegesEntity().GetTableName()
-                       + QStringLiteral(" p ON p.role_id = r.id")));
+                       + QStringLiteral(" p ON p.role_id = r.id WHERE r.name = 'role2'")));
     QStringList grants;
     while (roles.next())
         grants << roles.value(0).toString() + QLatin1Char(' ') + roles.value(1).toString();
-    QCOMPARE(grants, QStringList{QStringLiteral("role1 101")});
+    QCOMPARE(grants, QStringList{QStringLiteral("role2 101")});
     QSqlQuery log(db);
     QVERIFY(log.exec(QStringLiteral("SELECT content FROM ") + qav::entity::ui::XUsersLogEntity().GetTableName()
                      + QStringLiteral(" ORDER BY createtime DESC")));
@@ -178,10 +188,11 @@ void TstAppEndToEndRoles::RolePrivilegesSavedAndLogged()
     const QString shown = contents.first().left(contents.first().indexOf(QStringLiteral("][权限=")) + 1);
     const QList<QRect> newest = XAppProcess::FindText(screen, shown, BLACK, QRect(page.left(), rows, page.width(), 30), 0, true);
     QVERIFY2(newest.size() == 1, qPrintable(shown));
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("[权限=101"), BLACK,
+    // (the cell's edge may cut the grant's number)
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("[权限=10"), BLACK,
                                    QRect(newest.first().right(), newest.first().top() - 2, 120, newest.first().height() + 4), 0, true).size(), 1);
-    QVERIFY2(contents.at(1).startsWith(QStringLiteral("新建[角色:role1[")), qPrintable(contents.at(1)));
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("新建[角色:role1["), BLACK,
+    QVERIFY2(contents.at(1).startsWith(QStringLiteral("新建[角色:role2[")), qPrintable(contents.at(1)));
+    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("新建[角色:role2["), BLACK,
                                    QRect(page.left(), newest.first().bottom() + 4, page.width(), 30), 0, true).size(), 1);
 }
 

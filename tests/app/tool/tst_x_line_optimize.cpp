@@ -1,6 +1,7 @@
 // Tests of the bar cutting optimiser: the fixed table of runs, the demand check, the mended faults
 // (zero amounts, negative kerf, overproduction from offcuts, silent shortfall, unbounded search,
-// cancel), jobs that need fewer bars than first-fit decreasing gives, and seeded random jobs checked
+// cancel), jobs that need fewer bars than first-fit decreasing gives, seeded angled jobs whose patterns
+// are recorded, and seeded random jobs checked
 // against first-fit decreasing.
 #include "api_cpp/entity/produce/x_optimize_demand_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
@@ -10,6 +11,7 @@
 #include "api_cpp/thread/x_thread_pool.h"
 #include "thread/optimize/x_optimize_runnable.h"
 #include "tool/optimize/x_line_optimize.h"
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -121,6 +123,58 @@ QList<XDemand> randomDemands(QRandomGenerator& random, int types, int maxAmount,
     return demands;
 }
 
+// Seeded job with angled pieces of many kinds and the text of the patterns the optimiser gives it.
+inline std::unique_ptr<XOptimizeEntity> angledJob(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    auto job = std::make_unique<XOptimizeEntity>(QStringLiteral("e1"), QStringLiteral("job"), 6000, random.bounded(0, 6),
+                                                 random.bounded(50, 400), false, true);
+    const int types = random.bounded(2, 30);
+    const double angles[] = {45, 90, 30, 60, 135, 120, 45, 45};
+    for (int i = 0; i < types; ++i) {
+        double begin = 45;
+        double end = 45;
+        if (seed % 4 == 1) {
+            begin = angles[random.bounded(8)];
+            end = angles[random.bounded(8)];
+        } else if (seed % 4 == 2) {
+            begin = end = random.bounded(2) ? 45 : 90;
+        } else if (seed % 4 == 3) {
+            begin = end = 90;
+        }
+        job->AppendDemand(new XOptimizeDemandEntity(job->GetId(), random.bounded(300, 2600), random.bounded(1, 30), begin, end));
+    }
+    job->SetIsOverturn(seed % 3 != 0);
+    job->SetIgnoreTip(seed % 5 == 0 ? 10 : 0);
+    if (seed % 7 == 0) {
+        job->SetIsOdd(true);
+        job->AppendOddments(new XOptimizeOddmentsEntity(job->GetId(), random.bounded(2000, 4000), random.bounded(1, 4), 90, 90));
+    }
+    return job;
+}
+
+// Every pattern: amount, bar, and per piece length, angles, place, turn and tips; then the offcut.
+inline QString layouts(const XOptimizeEntity& job)
+{
+    QString text;
+    for (XOptimizeResultEntity* result : job.GetResultList()) {
+        text += QStringLiteral("%1×%2:").arg(result->GetAmound()).arg(result->GetSourceMaterialLength());
+        for (XOptimizeSawingEntity* sawing : result->GetSawingList()) {
+            const XOptimizeDemandEntity* demand = job.GetDemandById(sawing->GetDemandId());
+            text += QStringLiteral(" %1/%2/%3@%4%5%6,%7")
+                        .arg(demand->GetLength())
+                        .arg(demand->GetBeginAngle())
+                        .arg(demand->GetEndAngle())
+                        .arg(sawing->GetLeftTo())
+                        .arg(sawing->GetIsOverturn() ? QStringLiteral("~") : QString())
+                        .arg(sawing->GetIgnoreTipBegin())
+                        .arg(sawing->GetIgnoreTipEnd());
+        }
+        text += QStringLiteral(" | %1\n").arg(result->GetOddmentsLength());
+    }
+    return text;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<XDemand>)
@@ -220,6 +274,56 @@ private slots:
         QVERIFY(!r.outcome);
         QVERIFY2(r.info.contains(QStringLiteral("超出范围:锯缝宽度：-5")), qPrintable(r.info));
         QCOMPARE(r.progress.last(), 100);
+    }
+
+    // Values a job cannot hold (a workbook's 数量 2147483647, a stock length of two kilometres and
+    // more) end the run at the check with the value named, the results untouched, never a crash.
+    void boundsRefuseWhatAJobCannotHold_data()
+    {
+        QTest::addColumn<int>("amount");
+        QTest::addColumn<int>("stock");
+        QTest::addColumn<int>("kerf");
+        QTest::addColumn<int>("maxElongate");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("amount of int max") << INT_MAX << 6000 << 4 << 0 << 1 << 1000 << QStringLiteral("数量：2147483647");
+        QTest::newRow("amount one above the bound") << XOptimizeEntity::MAX_AMOUNT + 1 << 6000 << 4 << 0 << 1 << 1000
+                                                    << QStringLiteral("数量：100001");
+        QTest::newRow("pieces of all rows") << 60000 << 6000 << 4 << 0 << 2 << 1000 << QStringLiteral("共120000件");
+        QTest::newRow("length of all rows") << 50000 << 100000 << 4 << 0 << 2 << 90000 << QStringLiteral("总长9000050000");
+        QTest::newRow("stock length") << 5 << 2000000000 << 4 << 0 << 1 << 1000 << QStringLiteral("源料长度：2000000000");
+        QTest::newRow("kerf") << 5 << 6000 << 1000000000 << 0 << 1 << 1000 << QStringLiteral("锯缝宽度：1000000000");
+        QTest::newRow("stock length range") << 5 << 6000 << 4 << 90000 << 1 << 1000 << QStringLiteral("超过1000档");
+    }
+    void boundsRefuseWhatAJobCannotHold()
+    {
+        QFETCH(int, amount);
+        QFETCH(int, stock);
+        QFETCH(int, kerf);
+        QFETCH(int, maxElongate);
+        QFETCH(int, rows);
+        QFETCH(int, length);
+        QFETCH(QString, named);
+        QList<XDemand> demands;
+        for (int i = 0; i < rows; ++i)
+            demands.append({length + i, amount});
+        auto job = makeJob(demands, stock, kerf, 50);
+        if (maxElongate > 0) {
+            job->SetIsElongate(true);
+            job->SetMinElongate(5000);
+            job->SetMaxElongate(maxElongate);
+        }
+        auto* kept = new XOptimizeResultEntity(job.get(), nullptr);
+        job->SetResultList({kept});
+        const XRun r = run(job.get());
+        QVERIFY(!r.outcome);
+        QCOMPARE(r.progress, (QList<int>{1, 2, 100}));
+        QCOMPARE(r.completions, 1);
+        QVERIFY2(r.info.startsWith(QStringLiteral("超出范围:")) && r.info.contains(named), qPrintable(r.info));
+        QCOMPARE(r.messages.last(), r.info);
+        QCOMPARE(job->GetResultList(), QList<XOptimizeResultEntity*>{kept});
+        QCOMPARE(job->GetSourceMaterialLength(), stock);
     }
 
     // All amounts 0 have no common power of ten: the run ends with no pattern.
@@ -473,6 +577,43 @@ private slots:
         QCOMPARE(progress, expected.progress + QList<int>{100});
         for (XOptimizeResultEntity* result : pooled->GetResultList())
             QCOMPARE(result->GetParent(), pooled.get());
+    }
+
+    // Jobs of angled pieces (45, 30, 60, 120, 135 degrees, mixed with square ones; turned or not,
+    // with tips and offcuts) keep the patterns the search on outlines gave them before it laid
+    // pieces through a cache: the layout of every piece, as a digest.
+    void angledJobsKeepTheirPatterns_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("patterns");
+        QTest::addColumn<QByteArray>("digest");
+        QTest::newRow("seed 1") << 1u << 23 << QByteArray("d8df8e19ac179bd7");
+        QTest::newRow("seed 2") << 2u << 32 << QByteArray("ea0bb725668ee599");
+        QTest::newRow("seed 3") << 3u << 29 << QByteArray("47b8b71b20a5b2b7");
+        QTest::newRow("seed 4") << 4u << 23 << QByteArray("08de34a6c77805dc");
+        QTest::newRow("seed 5") << 5u << 25 << QByteArray("a40bf3c649b2dabc");
+        QTest::newRow("seed 6") << 6u << 2 << QByteArray("3025a2807e59b987");
+        QTest::newRow("seed 7") << 7u << 7 << QByteArray("7706c7308e863de2");
+        QTest::newRow("seed 8") << 8u << 7 << QByteArray("e7f0abed6988d46a");
+        QTest::newRow("seed 9") << 9u << 10 << QByteArray("b27dde555e5c0d35");
+        QTest::newRow("seed 10") << 10u << 25 << QByteArray("458f2d627d7178ec");
+        QTest::newRow("seed 11") << 11u << 13 << QByteArray("bf965fe28d6a6c2a");
+        QTest::newRow("seed 12") << 12u << 3 << QByteArray("9b2e44f16f96d78f");
+        QTest::newRow("seed 13") << 13u << 18 << QByteArray("302142a699d05299");
+        QTest::newRow("seed 14") << 14u << 38 << QByteArray("53dfd3fb754b81d0");
+        QTest::newRow("seed 15") << 15u << 31 << QByteArray("c270e3d3534861e4");
+        QTest::newRow("seed 16") << 16u << 31 << QByteArray("d7584e4fcaf4838f");
+    }
+    void angledJobsKeepTheirPatterns()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, patterns);
+        QFETCH(QByteArray, digest);
+        auto job = angledJob(seed);
+        run(job.get());
+        QCOMPARE(int(job->GetResultList().size()), patterns);
+        const QString text = layouts(*job);
+        QCOMPARE(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex().left(16), digest);
     }
 
     void randomJobs_data()

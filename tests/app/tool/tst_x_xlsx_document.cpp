@@ -3,6 +3,7 @@
 #include "tool/x_xlsx_document.h"
 #include "x_xlsx_fixture.h"
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -70,6 +71,48 @@ private slots:
         QVERIFY(back.selectSheet(QStringLiteral("余料")));
         QCOMPARE(back.read(5, 1).toString(), QStringLiteral("1200|1200|850"));
         QVERIFY(!back.selectSheet(QStringLiteral("missing")));
+    }
+
+    // A QDateTime is a date-time cell that another reader takes as such and that reads back to the
+    // millisecond; a date cell written by another program reads as a QDateTime whatever its format,
+    // while a plain number stays a number. Texts and serial numbers read as date-times too.
+    void dateTimeCells()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("dates.xlsx"));
+        const QDateTime when(QDate(2024, 3, 5), QTime(8, 30, 15, 250));
+        XXlsxDocument doc;
+        QVERIFY(doc.write(1, 1, when));
+        QVERIFY(doc.write(2, 1, QDate(1999, 12, 31)));
+        QVERIFY(doc.write(3, 1, 45356.5));
+        QVERIFY(!doc.write(4, 1, QDateTime(QDate(10000, 1, 1), QTime(0, 0))));
+        QString why;
+        QVERIFY2(doc.saveAs(path, &why), qPrintable(why));
+        const QJsonObject cells = readWithOpenpyxl(path).value(QStringLiteral("Sheet1")).toObject().value(QStringLiteral("cells")).toObject();
+        QCOMPARE(cells.value(QStringLiteral("A1")).toObject().value(QStringLiteral("datetime")).toString(),
+                 QStringLiteral("2024-03-05 08:30:15.250000"));
+        QCOMPARE(cells.value(QStringLiteral("A2")).toObject().value(QStringLiteral("datetime")).toString(),
+                 QStringLiteral("1999-12-31 00:00:00"));
+        QCOMPARE(cells.value(QStringLiteral("A3")).toDouble(), 45356.5);
+        XXlsxDocument back(path);
+        QVERIFY2(back.GetIsLoaded(), qPrintable(back.GetError()));
+        QCOMPARE(back.read(1, 1).toDateTime(), when);
+        QCOMPARE(back.read(3, 1).type(), QVariant::Double);
+        QCOMPARE(back.readDateTime(3, 1), QDateTime(QDate(2024, 3, 5), QTime(12, 0)));
+
+        const QString other = dir.filePath(QStringLiteral("other.xlsx"));
+        QVERIFY(writeWithOpenpyxl(other, QStringLiteral(
+            "ws['A1'] = datetime.datetime(2001, 2, 3, 4, 5, 6)\n"
+            "ws['A2'] = datetime.datetime(2010, 1, 1, 12, 0)\nws['A2'].number_format = 'yyyy\"年\"m\"月\"d\"日\"'\n"
+            "ws['A3'] = 1234.5\nws['A3'].number_format = '0.00'\n"
+            "ws['A4'] = '2020-06-07 08:09:10'\n")));
+        XXlsxDocument theirs(other);
+        QVERIFY2(theirs.GetIsLoaded(), qPrintable(theirs.GetError()));
+        QCOMPARE(theirs.read(1, 1).toDateTime(), QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)));
+        QCOMPARE(theirs.read(2, 1).toDateTime(), QDateTime(QDate(2010, 1, 1), QTime(12, 0)));
+        QCOMPARE(theirs.read(3, 1).toDouble(), 1234.5);
+        QCOMPARE(theirs.readDateTime(4, 1), QDateTime(QDate(2020, 6, 7), QTime(8, 9, 10)));
+        QVERIFY(!theirs.readDateTime(5, 1).isValid());
     }
 
     void readsSharedRichAndInlineStrings()

@@ -76,6 +76,62 @@ QList<QPair<QString, QByteArray>> handMadeEntries(const QString& firstName)
             {QStringLiteral("xl/worksheets/second.xml"), SECOND_SHEET}};
 }
 
+namespace {
+
+// Runs a Python script with the file as its argument and `input` on its standard input; false
+// (with its errors as a warning) when it fails.
+bool runPython(const QString& script, const QString& path, const QByteArray& input = QByteArray())
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
+    if (!python.waitForStarted(30000))
+        return false;
+    python.write(input);
+    python.closeWriteChannel();
+    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+        qWarning() << python.readAllStandardError();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool writeWithOpenpyxl(const QString& path, const QJsonArray& rows)
+{
+    const QString script = QStringLiteral(R"(
+import datetime, json, shutil, sys, zipfile, openpyxl
+from xml.sax.saxutils import escape
+book = openpyxl.Workbook()
+sheet = book.active
+long = []
+for r, row in enumerate(json.loads(sys.stdin.read()), start=1):
+    for c, value in enumerate(row, start=1):
+        if isinstance(value, str) and value.startswith("date:"):
+            value = datetime.datetime.strptime(value[5:], "%Y-%m-%d")
+        if isinstance(value, str) and len(value) > 32767:
+            long.append(value)
+        if value is not None:
+            sheet.cell(row=r, column=c, value=value)
+book.save(sys.argv[1])
+# openpyxl cuts a text to the 32,767 characters of a workbook cell; other programs write more.
+if long:
+    name = "xl/worksheets/sheet1.xml"
+    with zipfile.ZipFile(sys.argv[1]) as z:
+        entries = [(i, z.read(i.filename)) for i in z.infolist()]
+    with zipfile.ZipFile(sys.argv[1] + ".new", "w", zipfile.ZIP_DEFLATED) as z:
+        for info, data in entries:
+            if info.filename == name:
+                text = data.decode("utf-8")
+                for value in long:
+                    text = text.replace(escape(value[:32767]) + "<", escape(value) + "<", 1)
+                data = text.encode("utf-8")
+            z.writestr(info.filename, data)
+    shutil.move(sys.argv[1] + ".new", sys.argv[1])
+)");
+    return runPython(script, path, QJsonDocument(rows).toJson(QJsonDocument::Compact));
+}
+
 QJsonObject readWithOpenpyxl(const QString& path)
 {
     const QString script = QStringLiteral(R"(
@@ -86,7 +142,11 @@ for ws in book.worksheets:
     cells = {c.coordinate: c.value for row in ws.iter_rows() for c in row if c.value is not None}
     widths = {k: d.width for k, d in ws.column_dimensions.items() if d.customWidth}
     out[ws.title] = {"cells": cells, "widths": widths}
-print(json.dumps(out))
+def plain(value):
+    if hasattr(value, "isoformat"):
+        return {"datetime": value.isoformat(sep=" ")}
+    return str(value)
+print(json.dumps(out, default=plain))
 )");
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
@@ -95,6 +155,13 @@ print(json.dumps(out))
         return {};
     }
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+bool writeWithOpenpyxl(const QString& path, const QString& body)
+{
+    const QString script = QStringLiteral("import datetime, sys, openpyxl\nbook = openpyxl.Workbook()\nws = book.active\n") + body
+        + QStringLiteral("\nbook.save(sys.argv[1])\n");
+    return runPython(script, path);
 }
 
 QJsonArray readCsvWithLibreOffice(const QString& path)

@@ -26,6 +26,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QSettings>
@@ -51,6 +52,8 @@ private slots:
     void WithoutDesignModulesThereIsNoTreeOrPropertyDock();
     void DockCloseButtonUnchecksToggleAndStoresSetting_data();
     void DockCloseButtonUnchecksToggleAndStoresSetting();
+    void TypedDockCommandsShowOrHide_data();
+    void TypedDockCommandsShowOrHide();
     void RestoreDefaultLayoutOnce();
     void CtrlSSavesTheCurrentView();
     void CommandsReachTheDispatcher();
@@ -84,6 +87,7 @@ void TstAppMainWindow::init()
     X_APPLICATION.SetIsFirst(true); // the creator's first login: an administrator holding every privilege
     QVERIFY(XAppTestRoot::Start());
     X_APPLICATION.SetIsFirst(false);
+    X_APPLICATION.isNewDatabase = false; // the test seeds its own data: no base-data import
     messages.clear();
 }
 
@@ -217,13 +221,82 @@ void TstAppMainWindow::DockCloseButtonUnchecksToggleAndStoresSetting()
     QCOMPARE(window->GetMainMenuTab()->GetIsBtnChecked(toggle), !remembered);
 }
 
+void TstAppMainWindow::TypedDockCommandsShowOrHide_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("dock");
+    QTest::addColumn<bool>("hiddenBefore");
+    QTest::addColumn<bool>("shownAfter");
+    QTest::newRow("SHT 1 shows the navigation") << QStringLiteral("SHT 1") << 0 << true << true;
+    QTest::newRow("SHT 0 hides it") << QStringLiteral("SHT 0") << 0 << false << false;
+    QTest::newRow("a bare SHT hides it") << QStringLiteral("SHT") << 0 << false << false;
+    QTest::newRow("SHT 2 hides it") << QStringLiteral("SHT 2") << 0 << false << false;
+    QTest::newRow("SHP 1 shows the properties") << QStringLiteral("SHP 1") << 1 << true << true;
+    QTest::newRow("SHC 1 shows the command line") << QStringLiteral("SHC 1") << 2 << true << true;
+    QTest::newRow("SHV 1 shows the views") << QStringLiteral("SHV 1") << 3 << true << true;
+    QTest::newRow("SHV 0 hides them") << QStringLiteral("SHV 0") << 3 << false << false;
+}
+
+// A dock command typed on the command line shows its dock for "1" and hides it otherwise; the
+// recent list (origin 5) always hides, whatever "isChecked" says.
+void TstAppMainWindow::TypedDockCommandsShowOrHide()
+{
+    QFETCH(QString, line);
+    QFETCH(int, dock);
+    QFETCH(bool, hiddenBefore);
+    QFETCH(bool, shownAfter);
+    auto window = Open();
+    const QList<QWidget*> docks{window->GetTreeDockwidget(), window->GetPropertyDockwidget(),
+                                window->GetCommandDockwidget(), window->GetViewDockwidget()};
+    const QList<int> settings{13, 14, 15, 16};
+    const QList<int> commands{10012, 10013, 10014, 10015};
+    Settle();
+    window->OnCommand(1, commands.at(dock), {{QStringLiteral("isChecked"), !hiddenBefore}});
+    QCOMPARE(docks.at(dock)->isHidden(), hiddenBefore);
+    Settle();
+    QLineEdit* edit = window->GetCommandDockwidget()->GetCommandEdit();
+    edit->setText(line);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(docks.at(dock)->isHidden(), !shownAfter);
+    QCOMPARE(qav::service::ui::XUiConfigService::GetService().GetBoolVal(settings.at(dock)), shownAfter);
+    Settle();
+    window->OnCommand(5, commands.at(dock), {{QStringLiteral("isChecked"), true}});
+    QVERIFY(docks.at(dock)->isHidden());
+}
+
 void TstAppMainWindow::RestoreDefaultLayoutOnce()
 {
     auto& config = qav::service::ui::XUiConfigService::GetService();
+    {
+        XMainWindow window(nullptr);
+        QCOMPARE(window.size(), QSize(1200, 800));
+    }
+    // Docks switched off before: the default layout brings them back, toggles checked.
+    config.SetVal(13, false);
+    config.SetVal(15, false);
     config.SetVal(0, true);
-    XMainWindow window(nullptr);
-    QCOMPARE(window.size(), QSize(1200, 800));
-    QVERIFY(!config.GetBoolVal(0));
+    {
+        auto window = Open();
+        QCOMPARE(window->size(), QSize(1200, 800));
+        QVERIFY(!config.GetBoolVal(0));
+        QVERIFY(window->GetCommandDockwidget()->isVisible());
+        QVERIFY(window->GetTreeDockwidget()->isVisible());
+        QVERIFY(config.GetBoolVal(13) && config.GetBoolVal(15));
+        QVERIFY(window->GetMainMenuTab()->GetIsBtnChecked(10012));
+        QVERIFY(window->GetMainMenuTab()->GetIsBtnChecked(10014));
+        QCOMPARE(window->GetTreeDockwidget()->width(), 300);
+        // A dock switched off and on comes back at its default width.
+        window->ShowHideTreeDockwidget(false);
+        QTest::qWait(50);
+        window->ShowHideTreeDockwidget(true);
+        QTest::qWait(50);
+        QCOMPARE(window->GetTreeDockwidget()->width(), 300);
+        window->ShowHidePropertyDockwidget(false);
+        QTest::qWait(50);
+        window->ShowHidePropertyDockwidget(true);
+        QTest::qWait(50);
+        QCOMPARE(window->GetPropertyDockwidget()->width(), 300);
+    }
 }
 
 void TstAppMainWindow::CtrlSSavesTheCurrentView()
@@ -260,9 +333,11 @@ void TstAppMainWindow::CommandsReachTheDispatcher()
     window->OnCommand(1, 10005, {});
     QCOMPARE(window->GetViewDockwidget()->GetTabWidget()->count(), 1);
     Settle();
+    // 初始化 in local mode imports the base data shipped with the program.
     window->OnCommand(1, 10033, {});
-    QVERIFY2(window->GetCommandDockwidget()->GetMsgText().count(XLanguage::Tr(648)) == 1,
+    QVERIFY2(window->GetCommandDockwidget()->GetMsgText().count(QStringLiteral("初始化完成")) == 1,
              qPrintable(messages.join(QLatin1Char('/')) + QLatin1Char('#') + window->GetCommandDockwidget()->GetMsgText()));
+    QVERIFY(!window->GetCommandDockwidget()->GetMsgText().contains(XLanguage::Tr(648)));
     Settle();
     window->OnCommand(1, 10011, {});
     QCOMPARE(window->GetCommandDockwidget()->GetMsgText(), QString());

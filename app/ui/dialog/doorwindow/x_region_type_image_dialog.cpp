@@ -2,6 +2,7 @@
 #include "ui/dialog/doorwindow/x_region_type_image_dialog.h"
 #include "api_cpp/entity/doorwindow/x_polyline_region_type_entity.h"
 #include "api_cpp/network/x_base_network.h"
+#include "api_cpp/other/x_data_root.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/x_object_repository.h"
@@ -149,7 +150,7 @@ void XRegionTypeImageDialog::AddBtnClicked()
     // Local: the picture becomes a 200 x 200 PNG named by the region type's id (aspect ignored).
     const QString target = regionType_->GetPath();
     const QImage image = QImage(path).scaled(SIDE, SIDE, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (target.isEmpty() || image.isNull() || !QDir().mkpath(XPolylineRegionTypeEntity::GetDir())
+    if (target.isEmpty() || image.isNull() || !qav::core::XDataRoot::MakeFolder(XPolylineRegionTypeEntity::GetDir())
         || !WritePng(image, target)) {
         XInfo info(10021);
         info.SetError();

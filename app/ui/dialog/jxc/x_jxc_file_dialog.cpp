@@ -68,7 +68,7 @@ bool CopyFile(const QString& from, const QString& to)
 QString PrepareDir(const XJxcFileEntity& file)
 {
     const QString dir = file.GetDir();
-    if (dir.isEmpty() || file.GetPath().isEmpty() || !QDir().mkpath(dir) || !IsInsideStore(dir))
+    if (dir.isEmpty() || file.GetPath().isEmpty() || !qav::core::XDataRoot::MakeFolder(dir) || !IsInsideStore(dir))
         return QString();
     return dir;
 }

@@ -164,7 +164,7 @@ XSelectInStorageItemDialog::XSelectInStorageItemDialog(const QString& enterprise
     loadMap_ = qav::core::XBeanTool::InitLoadMap({QStringLiteral("pd"), QStringLiteral("dw"), QStringLiteral("wt"),
                                                   QStringLiteral("sf"), QStringLiteral("aci"), QStringLiteral("ac"),
                                                   QStringLiteral("osi"), QStringLiteral("os"), QStringLiteral("rei"),
-                                                  QStringLiteral("re"), QStringLiteral("is")});
+                                                  QStringLiteral("re"), QStringLiteral("is"), QStringLiteral("isijoi")});
     QMap<int, QString> typeChoices;
     for (int type : types_) {
         const QString title = TypeChoiceTitle(type);
@@ -198,6 +198,9 @@ XSelectInStorageItemDialog::XSelectInStorageItemDialog(const QString& enterprise
     XTableScreen begin(XLanguage::Tr({71, 1079}), QStringLiteral("submitBeginTime"), QVariant::DateTime, true);
     begin.SetValue(QDateTime::currentDateTime().addYears(-1));
     XTableScreen end(XLanguage::Tr({729, 1079}), QStringLiteral("submitEndTime"), QVariant::DateTime, true);
+    // The range runs up to the end of today: an empty end screen would show its "no filter" date,
+    // years before the start.
+    end.SetValue(QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
     auto& config = qav::service::ui::XUiConfigService::GetService();
     table_ = new qav::ui::custom::XEnhanceTableWidget(
         this, XLanguage::Tr(1071), columns, true, false, false, true, 5,
@@ -410,7 +413,7 @@ void XSelectInStorageItemDialog::Paging()
                            + QStringLiteral(")"));
             AppendText(row, Number(batch->GetUnitReturnsAmound(units)) + base);
             AppendText(row, Number(batch->GetUnitExchangesAmound(units)) + base);
-            AppendText(row, Number(batch->GetAmoundByOutStorage(units)) + base);
+            AppendText(row, Number(batch->GetAmoundGoneOut(units)) + base);
             AppendText(row, Number(batch->GetUnitStorageAmound(units)) + base);
             const auto* application = (type == 0 && line) ? line->GetApplyCostEntity() : nullptr;
             AppendText(row, application ? application->GetName() : QString());

@@ -2,6 +2,7 @@
 #include "ui/dialog/material/x_material_image_dialog.h"
 #include "api_cpp/entity/material/x_material_image_entity.h"
 #include "api_cpp/network/x_base_network.h"
+#include "api_cpp/other/x_data_root.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/service/material/x_material_image_service.h"
@@ -160,7 +161,7 @@ void XMaterialImageDialog::AddBtnClicked()
     }
     const QImage image = QImage(path).scaled(SIDE, SIDE, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     const QString target = record.GetPath();
-    if (target.isEmpty() || image.isNull() || !QDir().mkpath(XMaterialImageEntity::GetDir())
+    if (target.isEmpty() || image.isNull() || !qav::core::XDataRoot::MakeFolder(XMaterialImageEntity::GetDir())
         || !WritePng(image, target)) {
         service.Remove(record.GetId(), false);
         return;

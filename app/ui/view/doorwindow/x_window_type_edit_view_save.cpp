@@ -1,6 +1,7 @@
 // The window-type editor view: the design widget's events, the basic data, saving, reset and close.
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/other/x_data_root.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
@@ -232,7 +233,7 @@ void XWindowTypeEditView::Close()
     if (windowType && designWidget && !GetIsChanged()) {
         const QString path = windowType->GetPath();
         bool written = false;
-        if (!path.isEmpty() && QDir().mkpath(qav::entity::doorwindow::XWindowTypeEntity::GetDir())) {
+        if (!path.isEmpty() && qav::core::XDataRoot::MakeFolder(qav::entity::doorwindow::XWindowTypeEntity::GetDir())) {
             panelButton->hide();
             const QImage image = designWidget->grabFramebuffer();
             panelButton->show();

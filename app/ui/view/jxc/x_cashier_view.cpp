@@ -526,7 +526,10 @@ void XCashierView::RefreshMaterialList()
         }
     }
     view->UpdateAll(items);
-    if (items.size() == 1 && last)
+    // A typed or scanned text that matches one goods opens its line. An empty filter opens none,
+    // even for a shop of a single goods: the line editor would come back after every line and
+    // after Esc, and the sale could never be settled.
+    if (items.size() == 1 && last && !text.isEmpty())
         pending_ = NewLine(last);
     if (!pending_ && IsIdText(text))
         FindScannedLine(text);

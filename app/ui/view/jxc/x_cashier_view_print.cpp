@@ -100,13 +100,21 @@ bool XCashierView::PrintByTemplate(QPrinter* printer, XPrintTemplateEntity* prin
     return filled;
 }
 
+// A till with no printer set up (no printer named in the settings, no system default) sells all the
+// same: nothing is printed and nothing stops the sale. A printer that is set up and fails is named.
 void XCashierView::PrintOrWarn(QPrinter* printer, XPrintTemplateEntity* printTemplate,
                                qav::core::XBaseEntity* baseEntity)
 {
+    QString name;
+    if (printer)
+        name = printer->outputFormat() == QPrinter::NativeFormat ? printer->printerName() : printer->outputFileName();
+    if (name.isEmpty()) {
+        X_LOG_INFO << QStringLiteral("收银未配置打印机，不打印");
+        return;
+    }
     if (PrintByTemplate(printer, printTemplate, baseEntity))
         return;
-    const QString name = printer ? printer->printerName() : QString();
-    X_LOG_WARNING << "收银打印失败：" << name;
+    X_LOG_WARNING << QStringLiteral("收银打印失败：") + name;
     Warn(QStringLiteral("打印失败，请检查打印机：") + name);
 }
 

@@ -75,6 +75,14 @@ bool IsPrice(const QString& name)
         || name == QStringLiteral("suggested_retail_price_int64");
 }
 
+// A price cell: the money shown, or empty while the price is unset (stored as -1).
+XTableUnit* PriceCell(qint64 hundredths, bool editable)
+{
+    if (hundredths < 0)
+        return new XTableUnit(QString(), editable);
+    return new XTableUnit(qav::ui::view::XJxcDocumentView::MoneyShown(hundredths), editable);
+}
+
 // A text cell, read-only, with a select button when `select`.
 XTableUnit* TextCell(const QString& text, bool select)
 {
@@ -267,9 +275,9 @@ XTableRow* XInStorageItemView::BuildRow(XInStorageItemEntity* line, int number)
     row->AppendUnit(new XTableUnit(line->GetRemark(), cells));
     row->AppendUnit(new XTableUnit(line->GetProductionDate(), cells));
     row->AppendUnit(new XTableUnit(line->GetShelfLifeDays(), cells));
-    row->AppendUnit(new XTableUnit(MoneyShown(line->GetPurchaseUnitPriceInt64()), cells));
-    row->AppendUnit(new XTableUnit(MoneyShown(line->GetRecommendedSellingPriceInt64()), cells));
-    row->AppendUnit(new XTableUnit(MoneyShown(line->GetSuggestedRetailPriceInt64()), cells));
+    row->AppendUnit(PriceCell(line->GetPurchaseUnitPriceInt64(), cells));
+    row->AppendUnit(PriceCell(line->GetRecommendedSellingPriceInt64(), cells));
+    row->AppendUnit(PriceCell(line->GetSuggestedRetailPriceInt64(), cells));
     row->AppendUnit(TextCell(line->GetWarehouseInfo(), false));
     // The expand panel: the cost application's texts for a cost line, the drawing for a good.
     const bool costLine = line->GetType() == qav::core::XISIE_ApplyCost;
@@ -355,7 +363,9 @@ void XInStorageItemView::PropertyChange(const QString& entityId, const QString& 
     if (!line)
         return;
     const QString name = propertyName == QStringLiteral("material_param") ? QStringLiteral("semi_finished_id") : propertyName;
-    const QVariant typed = IsPrice(name) ? MoneyTyped(value) : value;
+    // A price emptied by the user is unset again.
+    const bool unset = IsPrice(name) && value.type() == QVariant::String && value.toString().trimmed().isEmpty();
+    const QVariant typed = unset ? QVariant(qint64(-1)) : IsPrice(name) ? MoneyTyped(value) : value;
     const int oldType = line->GetType();
     XInfo info;
     if (!line->SetPropertyVal(name, typed, info)) {

@@ -336,6 +336,11 @@ void XInStorageView::Confirm(XInStorageEntity* document)
         ShowInfo(refused, true);
         return;
     }
+    // The places may have been saved in a lines or places view since this list read the receipt:
+    // its lines and places are read again, so that the check sees what is stored.
+    const qav::core::XEntityState state = document->GetEntityState();
+    qav::service::jxc::XInStorageService::GetService().QueryParam({document}, loadMap);
+    document->SetEntityState(state);
     XInfo check;
     document->GetIsSetConfirm(check);
     if (!check.GetIsFunResult()) {

@@ -173,21 +173,7 @@ void XJxcDocumentView::ShowInfo(XInfo& info, bool warning)
 
 void XJxcDocumentView::PlusOneAtButton(XEnhanceTableWidget* table, const QString& entityId, const QString& caption)
 {
-    if (!table)
-        return;
-    QPoint at = table->GetOperationBtnPoint(entityId, caption);
-    // Merged row buttons are actions of one menu button: that button is where the user pressed.
-    const qav::ui::custom::XTableRow* row = table->GetTableWidget()->GetRowByEntityId(entityId);
-    if (at == QPoint(0, 0) && row && row->GetOperationBtnParentWidget())
-        for (QPushButton* button : row->GetOperationBtnParentWidget()->findChildren<QPushButton*>())
-            if (button->menu())
-                for (const QAction* action : button->menu()->actions())
-                    if (action->text() == caption)
-                        at = button->mapToGlobal(QPoint(0, 0));
-    if (at == QPoint(0, 0))
-        return;
-    if (auto* mainWindow = qobject_cast<qav::ui::XMainWindow*>(window()))
-        mainWindow->PlusOneAnimation(at);
+    qav::ui::XMainWindow::PlusOneAtTableButton(table, entityId, caption);
 }
 
 bool XJxcDocumentView::AskConfirm(const QString& text)

@@ -3,11 +3,16 @@
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_document_save.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_extend_unit_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/service/jxc/x_in_storage_item_service.h"
 #include "api_cpp/service/jxc/x_jxc_order_service.h"
+#include "api_cpp/service/material/x_material_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
 #include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/dialog/x_select_material_dialog.h"
@@ -23,6 +28,7 @@
 #include <QHBoxLayout>
 #include <cfloat>
 #include <cmath>
+#include <memory>
 
 using qav::core::XFormatTool;
 using qav::core::XInfo;
@@ -177,6 +183,39 @@ void XJxcOrderItemView::Paging()
     table_->Refresh(rows);
 }
 
+// The latest batch is the one of the approved receipt submitted last, as the enterprise's stock
+// figures pick it for the till; its goods may have come on a cost application or without one.
+qint64 XJxcOrderItemView::StockPrice(XMaterialEntity* material, const QString& unitId) const
+{
+    if (!material)
+        return -1;
+    std::unique_ptr<XMaterialEntity> stocked(material->Clone());
+    stocked->SetInStorageItemList({});
+    // The material's approved batches of every warehouse.
+    QMap<QString, QVariant> keys = qav::core::XBeanTool::InitLoadMap({QStringLiteral("isi")});
+    keys.insert(QStringLiteral("strStorageId"), qav::core::NULL_STRING);
+    qav::service::material::XMaterialService::GetService().QueryParam({stocked.get()}, keys);
+    QList<qav::entity::jxc::XInStorageItemEntity*> batches = stocked->GetInStorageItemList();
+    qav::service::jxc::XInStorageItemService::GetService().QueryParam(
+        batches, qav::core::XBeanTool::InitLoadMap({QStringLiteral("is")}));
+    const qav::entity::jxc::XInStorageItemEntity* latest = nullptr;
+    QDateTime latestTime;
+    for (const auto* batch : batches) {
+        const auto* receipt = batch->GetInStorageEntity();
+        if (!receipt || receipt->GetProcessStatus() != 3)
+            continue;
+        if (!latest || latestTime < receipt->GetSubmitTime()) {
+            latest = batch;
+            latestTime = receipt->GetSubmitTime();
+        }
+    }
+    if (!latest || latest->GetSuggestedRetailPriceInt64() < 0)
+        return -1;
+    const qint64 base = latest->GetSuggestedRetailPriceInt64();
+    const auto* unit = material->GetMaterialExtendUnit(unitId);
+    return unit ? qint64(unit->GetConversionRate() * double(base)) : base;
+}
+
 XJxcOrderItemEntity* XJxcOrderItemView::NewLine(const QString& materialId) const
 {
     auto* line = new XJxcOrderItemEntity();
@@ -185,6 +224,10 @@ XJxcOrderItemEntity* XJxcOrderItemView::NewLine(const QString& materialId) const
     line->SetMaterialId(materialId);
     line->SetUnitId(qav::core::NULL_STRING);
     line->SetNumber(order_->GetNewItemNumber());
+    // The goods are priced as the stock sells them; the user may type another price.
+    const qint64 price = StockPrice(Material(materialId), qav::core::NULL_STRING);
+    if (price >= 0)
+        line->SetMoneyInt64(price);
     return line;
 }
 
@@ -216,9 +259,10 @@ void XJxcOrderItemView::Del(const QList<QVariant>& ids)
     Paging();
 }
 
+// The order's own total: "订单总金额" (the caption of cost applications did not belong here).
 void XJxcOrderItemView::TotalMessage()
 {
-    XInfo info(1066);
+    XInfo info(1451);
     info.Append(1256);
     info.Append(QStringLiteral(":") + XFormatTool::FormatMoneyInt64(order_->GetMoneyInt64(true)));
     Message(info, 2);
@@ -239,12 +283,20 @@ void XJxcOrderItemView::PropertyChange(const QString& id, const QString& propert
                                                  : number && XFormatTool::MoneyInt64FromDouble(typed, hundredths);
         stored = QVariant(hundredths);
     }
+    // A line still at the stock price of its unit follows the stock price into the new unit.
+    const bool stockPriced = property == QLatin1String("unit_id") && line->GetMoneyInt64() >= 0
+        && line->GetMoneyInt64() == StockPrice(Material(line->GetMaterialId()), line->GetUnitId());
     XInfo info;
     if (!valid) {
         info.Append(10093);
         Message(info, 1);
     } else if (line->SetPropertyVal(property, stored, info)) {
         Changed();
+        const qint64 price = stockPriced ? StockPrice(Material(line->GetMaterialId()), line->GetUnitId()) : -1;
+        if (price >= 0) {
+            line->SetMoneyInt64(price);
+            table_->SetUnitValue(id, QStringLiteral("money_int64"), XFormatTool::FormatMoneyInt64(price));
+        }
         table_->SetUnitValue(id, QStringLiteral("subtotal"), XFormatTool::FormatMoneyInt64(Subtotal(line)));
     } else {
         Message(info, 1);
@@ -258,6 +310,9 @@ void XJxcOrderItemView::ChangeMaterial(XJxcOrderItemEntity* line, XMaterialEntit
     line->SetMaterialId(material->GetId());
     line->SetUnitId(qav::core::NULL_STRING);
     line->SetMaterialParam(material->GetDefaultParamGroup(Type(material)));
+    const qint64 price = StockPrice(material, qav::core::NULL_STRING);
+    if (price >= 0)
+        line->SetMoneyInt64(price);
 }
 
 void XJxcOrderItemView::OnMaterialSelectedBtnClicked(const QString& id, const QString& property, bool& changed,

@@ -63,6 +63,10 @@ private:
     // Gives the line another material: its unit returns to the base unit and its parameter group
     // to the new material's default, so that stock sums never count it in a foreign unit.
     void ChangeMaterial(qav::entity::jxc::XJxcOrderItemEntity* line, qav::entity::material::XMaterialEntity* material);
+    // The material's stock price in the unit `unitId`: the suggested retail price of its most
+    // recently received approved batch, as the till sells it (× the unit's rate for an extension
+    // unit); -1 when the material has no such batch or price.
+    qint64 StockPrice(qav::entity::material::XMaterialEntity* material, const QString& unitId) const;
     void TotalMessage();
     void Message(qav::core::XInfo info, qav::core::XInfoType type);
 

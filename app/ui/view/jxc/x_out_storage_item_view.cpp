@@ -152,7 +152,8 @@ bool XOutStorageItemView::InitUiAndData(XInfo& info)
             }
     qav::service::jxc::XInStorageItemService::GetService().QueryParam(
         batches, qav::core::XBeanTool::InitLoadMap(
-                     {QStringLiteral("osi"), QStringLiteral("os"), QStringLiteral("rei"), QStringLiteral("re")}));
+                     {QStringLiteral("osi"), QStringLiteral("os"), QStringLiteral("rei"), QStringLiteral("re"),
+                      QStringLiteral("isijoi")}));
     for (XOutStorageItemEntity* line : document->GetItemList()) {
         XInStorageItemEntity* batch = line->GetInStorageItemEntity();
         XInStorageItemEntity* first = batch ? firstOfId.value(batch->GetId()) : nullptr;
@@ -160,6 +161,7 @@ bool XOutStorageItemView::InitUiAndData(XInfo& info)
             continue;
         batch->SetOutStorageItemList(qav::core::CloneList(first->GetOutStorageItemList()));
         batch->SetReturnsExchangesItemList(qav::core::CloneList(first->GetReturnsExchangesItemList()));
+        batch->SetJxcOrderItemList(qav::core::CloneList(first->GetJxcOrderItemList()));
     }
     ReportProgress(60);
 
@@ -209,7 +211,8 @@ QString XOutStorageItemView::StockText(const XInStorageItemEntity* batch)
         const XMaterialTypeEntity* type = FindMaterialType(material);
         const auto& units = material->GetMaterialExtendUnitList();
         const double received = batch->GetAmoundByUnit(units);
-        const double issued = batch->GetAmoundByOutStorage(units);
+        // What left the batch, issued or sold at the till: received − gone out = remaining.
+        const double issued = batch->GetAmoundGoneOut(units);
         const double remaining = std::trunc(batch->GetUnitStorageAmound(units));
         return Number(received) + QStringLiteral("/") + Number(issued) + QStringLiteral("/") + Number(remaining)
             + QStringLiteral("(") + (type ? type->GetBaseUnit() : QString()) + QStringLiteral(")");

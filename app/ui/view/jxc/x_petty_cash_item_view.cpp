@@ -256,8 +256,17 @@ bool XPettyCashItemView::StoreMembership(const QList<QVariant>& ids, const QVari
             return false;
         qav::core::XQueryObject query;
         query.AppendParam(qav::core::XQueryParam(QStringLiteral("id"), qav::core::XQPO_IN, QVariant(ids), true));
-        return qav::service::jxc::XApplyCostItemService::GetService().Update({QStringLiteral("petty_cash_id")}, {value},
-                                                                            query, false, unit);
+        // A line merged into a record is paid out of petty cash from then on: it is marked so in
+        // the same write, as the record's sealed and open money count only such lines. Taking it
+        // out of the record leaves the mark alone.
+        const bool merged = value.toString() != qav::core::NULL_STRING;
+        QList<QString> columns{QStringLiteral("petty_cash_id")};
+        QList<QVariant> values{value};
+        if (merged) {
+            columns << QStringLiteral("is_petty_cash");
+            values << QVariant(true);
+        }
+        return qav::service::jxc::XApplyCostItemService::GetService().Update(columns, values, query, false, unit);
     });
     if (!stored) {
         if (info.GetIsEmpty())
@@ -298,6 +307,7 @@ void XPettyCashItemView::AciAdd(const QString& btnName, const QList<QVariant>& s
         return;
     for (XApplyCostItemEntity* line : taken) {
         line->SetPettyCashId(record->GetId());
+        line->SetIsPettyCash(true);
         line->SetEntityState(2);
         freeLines.removeOne(line);
     }

@@ -56,7 +56,8 @@ private:
     void LoadFreeLines();
     // Refuses (text 507) without privilege 818.
     bool RefuseUnprivileged();
-    // Sets `column` of the lines with `ids` to `value` as one unit; false with the message shown.
+    // Sets the petty-cash id of the lines with `ids` to `value` (a record id also marks them as petty
+    // cash) as one unit; false with the message shown.
     bool StoreMembership(const QList<QVariant>& ids, const QVariant& value,
                          const std::function<bool(qav::core::XInfo&)>& before = {});
     // A record the save deleted leaves the list; its lines were released with it.

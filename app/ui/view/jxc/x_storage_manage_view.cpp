@@ -196,7 +196,7 @@ bool XStorageManageView::LoadStock(QList<XInStorageItemEntity*>& lines, XInfo& i
             service.QueryParam(lines, XBeanTool::InitLoadMap({QStringLiteral("is"), QStringLiteral("aci"),
                                                               QStringLiteral("ac"), QStringLiteral("osi"),
                                                               QStringLiteral("os"), QStringLiteral("rei"),
-                                                              QStringLiteral("re")}));
+                                                              QStringLiteral("re"), QStringLiteral("isijoi")}));
     }
     if (ok)
         return true;

@@ -203,7 +203,8 @@ void XWriteOffView::Submit(XApplyCostEntity* application)
     auto* enterprise = qav::X_APPLICATION.enterprise;
     XInfo check;
     if (!application->GetIsWoSubmit(enterprise ? enterprise->GetMaterialList() : noMaterials, check)) {
-        ShowInfo(check, true);
+        // The refusal is important information, as the check marks it.
+        ShowInfo(check);
         return;
     }
     if (!AskYes(this, XLanguage::Tr(10325)))

@@ -13,6 +13,7 @@
 #include "api_cpp/ui/table/x_table_screen.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_h/tool/x_bean_tool.h"
+#include "tool/x_workbook_import.h"
 #include "tool/x_xlsx_document.h"
 #include "ui/view/material/x_material_workbook.h"
 #include "x_application.h"
@@ -79,10 +80,8 @@ bool XMaterialBrandView::InitUiAndData(XInfo& info)
     connect(table, &XEnhanceTableWidget::DelBtnClick, this, &XMaterialBrandView::Del);
 
     brands = NewestFirst(brandService->GetAll(QStringLiteral("enterprise_id"), QVariant(GetEnterpriseId())));
-    QList<QVariant> ids;
-    for (const XMaterialBrandEntity* brand : brands)
-        if (brand->GetId() != qav::core::NULL_STRING && !ids.contains(brand->GetId()))
-            ids.append(brand->GetId());
+    // Each id once, in list order, by hash (a list search per id made opening 100,000 materials quadratic).
+    const QList<QVariant> ids = qav::core::XBeanTool::GetPropertyValueList(brands, "id");
     const QMap<QString, int> counts = ids.isEmpty() ? QMap<QString, int>() : materialService->GetNumByBrand(ids);
     for (XMaterialBrandEntity* brand : brands)
         if (counts.contains(brand->GetId()))
@@ -199,8 +198,7 @@ bool XMaterialBrandView::WriteWorkbook(bool withBrands)
                                          for (int k = 0; k < brands.size(); ++k) {
                                              const XMaterialBrandEntity* brand = brands.at(k);
                                              book.write(k + 2, 1, brand->GetName());
-                                             book.write(k + 2, 2, brand->GetCreatetime().toString(
-                                                                      QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+                                             book.write(k + 2, 2, brand->GetCreatetime());
                                              book.write(k + 2, 3, brand->GetMaterialCount());
                                          }
                                      });
@@ -218,20 +216,26 @@ void XMaterialBrandView::MBExcelImport(bool unused)
     const std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::AskAndRead(this);
     if (!book)
         return;
+    // The columns the template and the export write.
+    qav::core::XWorkbookImport rows(*book, {XLanguage::Tr(45), XLanguage::Tr(42), XLanguage::Tr(104) + XLanguage::Tr(73)});
+    if (!XMaterialWorkbook::CheckRows(this, rows, 1))
+        return;
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);
-    for (int row = 2; row <= qav::core::XXlsxDocument::MAX_ROWS; ++row) {
-        const QString name = book->read(row, 1).toString();
-        if (name.isEmpty())
-            break;
-        // Outside input never writes the creation time; the count is found when the view opens again.
-        auto* brand = new XMaterialBrandEntity(GetEnterpriseId(), name);
-        brand->SetMaterialCount(0);
+    for (int row : rows.GetRows()) {
+        // The sheet's creation time (B) and material count (C); a row without a readable time keeps the
+        // time of the import. The count is the sheet's until the view is opened again.
+        auto* brand = new XMaterialBrandEntity(GetEnterpriseId(), rows.Text(row, 1));
+        const QDateTime created = book->readDateTime(row, 2);
+        if (created.isValid())
+            brand->SetCreatetime(created);
+        brand->SetMaterialCount(rows.Read(row, 3).toInt());
         brands.append(brand);
     }
     emit SendInitProgress(progressId, GetTitle(), 50);
     Paging();
     Changed();
+    XMaterialWorkbook::ShowImported(this, rows);
     emit SendInitProgress(progressId, GetTitle(), 100);
 }
 

@@ -244,10 +244,7 @@ void XMaterialPlanView::OnOperationBtnClicked(const QString& btnName, const QLis
         item->SetMoneyInt64(money);
         item->SetRemark(line->GetRemark());
         emit SendCommand(0, 823, {{QStringLiteral("pEntity"), QVariant::fromValue<QObject*>(item)}});
-        const QPoint at = ButtonPoint(line->GetId(), btnName);
-        if (at != QPoint(0, 0))
-            if (auto* mainWindow = qobject_cast<qav::ui::XMainWindow*>(window()))
-                mainWindow->PlusOneAnimation(at);
+        qav::ui::XMainWindow::PlusOneAtTableButton(table, line->GetId(), btnName);
     } else if (btnName == XLanguage::Tr(599)) {
         const QString materialId = material ? material->GetId() : line->GetMaterialId();
         if (batch)
@@ -258,23 +255,6 @@ void XMaterialPlanView::OnOperationBtnClicked(const QString& btnName, const QLis
     } else if (btnName == XLanguage::Tr(155)) {
         emit SendCommand(6, 214, {{QStringLiteral("materialPlanId"), line->GetId()}});
     }
-}
-
-QPoint XMaterialPlanView::ButtonPoint(const QString& lineId, const QString& caption) const
-{
-    const QPoint at = table->GetOperationBtnPoint(lineId, caption);
-    if (at != QPoint(0, 0))
-        return at;
-    // Several row buttons share one menu button: the caption is an action of its menu.
-    const auto* row = table->GetTableWidget()->GetRowByEntityId(lineId);
-    if (!row || !row->GetOperationBtnParentWidget())
-        return at;
-    for (QPushButton* button : row->GetOperationBtnParentWidget()->findChildren<QPushButton*>())
-        if (button->menu())
-            for (const QAction* action : button->menu()->actions())
-                if (action->text() == caption)
-                    return button->mapToGlobal(QPoint(0, 0));
-    return at;
 }
 
 void XMaterialPlanView::Print()

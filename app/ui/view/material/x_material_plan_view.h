@@ -49,9 +49,6 @@ public slots:
 private:
     const QList<qav::entity::material::XMaterialPlanEntity*>& Lines() const;
     int SettingType() const { return batch ? 256 : 255; }
-    // The screen position of the row's button with that caption, or of the menu button that offers
-    // it; (0, 0) when the row shows neither.
-    QPoint ButtonPoint(const QString& lineId, const QString& caption) const;
 
     qav::entity::customer::XProjectEntity* project = nullptr; // the enterprise's
     qav::entity::customer::XEngineeringEntity* engineering = nullptr;

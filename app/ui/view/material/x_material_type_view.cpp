@@ -25,6 +25,7 @@
 #include "api_cpp/ui/widget/x_message_box.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/tool/x_bean_tool.h"
+#include "tool/x_workbook_import.h"
 #include "tool/x_xlsx_document.h"
 #include "ui/view/material/x_material_catalogue_table.h"
 #include "ui/view/material/x_material_workbook.h"
@@ -530,25 +531,29 @@ void XMaterialTypeView::MTExcelImport(bool materialType)
     const std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::AskAndRead(this);
     if (!book)
         return;
+    // The template's column 3 title explains the kinds in brackets; the export's does not.
+    QStringList header;
+    for (int c = 0; c < 8; ++c)
+        header << XLanguage::Tr(TYPE_COLUMNS[c]);
+    qav::core::XWorkbookImport rows(*book, header);
+    if (!XMaterialWorkbook::CheckRows(this, rows, 2))
+        return;
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);
     const QMap<QString, int> kinds{{XLanguage::Tr(121), 0}, {XLanguage::Tr(122), 1}, {XLanguage::Tr(1161), 2},
                                    {XLanguage::Tr(1162), 3}};
-    for (int row = 2; row <= qav::core::XXlsxDocument::MAX_ROWS; ++row) {
-        const QString code = book->read(row, 2).toString();
-        if (code.isEmpty())
-            break;
-        auto* type = new XMaterialTypeEntity(GetEnterpriseId(), code, book->read(row, 1).toString(),
-                                             book->read(row, 8).toString(),
-                                             qav::entity::material::XMaterialType(
-                                                 kinds.value(book->read(row, 3).toString(), 4)),
-                                             ColorFromCell(book->read(row, 6)));
-        type->SetUseNum(book->read(row, 4).toInt());
-        type->SetSort(book->read(row, 7).toInt());
+    for (int row : rows.GetRows()) {
+        auto* type = new XMaterialTypeEntity(GetEnterpriseId(), rows.Text(row, 2), rows.Read(row, 1).toString(),
+                                             rows.Read(row, 8).toString(),
+                                             qav::entity::material::XMaterialType(kinds.value(rows.Text(row, 3), 4)),
+                                             ColorFromCell(rows.Read(row, 6)));
+        type->SetUseNum(rows.Read(row, 4).toInt());
+        type->SetSort(rows.Read(row, 7).toInt());
         enterprise->AppendMaterialType(type);
     }
     Paging();
     Changed();
+    XMaterialWorkbook::ShowImported(this, rows);
     emit SendInitProgress(progressId, GetTitle(), 100);
 }
 

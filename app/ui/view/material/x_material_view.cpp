@@ -25,13 +25,16 @@
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/tool/x_bean_tool.h"
+#include "tool/x_workbook_import.h"
 #include "tool/x_xlsx_document.h"
 #include "ui/dialog/material/x_material_image_dialog.h"
 #include "ui/view/material/x_material_catalogue_table.h"
 #include "ui/view/material/x_material_workbook.h"
 #include "x_application.h"
+#include <QHash>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QShowEvent>
 #include <QHBoxLayout>
 #include <QJsonObject>
 #include <QMimeData>
@@ -119,20 +122,13 @@ bool XMaterialView::InitUiAndData(XInfo& info)
     canEdit = false;
     emit SendGetIsPrivileges({402}, canEdit);
 
-    brandCaptions.clear();
-    brandCaptions.insert(qav::core::NULL_STRING, XLanguage::Tr(173));
+    FillCaptions();
     QMap<QVariant, QString> brandScreen{{QString(), XLanguage::Tr(173)}};
-    for (const auto* brand : enterprise->GetMaterialBrandList()) {
-        brandCaptions.insert(brand->GetId(), brand->GetName());
+    for (const auto* brand : enterprise->GetMaterialBrandList())
         brandScreen.insert(brand->GetId(), brand->GetName());
-    }
-    typeCaptions.clear();
     QMap<QVariant, QString> typeScreen{{QString(), XLanguage::Tr(173)}};
-    for (const XMaterialTypeEntity* type : enterprise->GetMaterialTypeList()) {
-        typeCaptions.insert(type->GetId(), type->GetTitle() + QStringLiteral("[") + type->GetName() +
-                                               QStringLiteral("(") + type->GetTypeToStr() + QStringLiteral(")]"));
+    for (const XMaterialTypeEntity* type : enterprise->GetMaterialTypeList())
         typeScreen.insert(type->GetId(), type->GetTitle() + QStringLiteral("[") + type->GetName() + QStringLiteral("]"));
-    }
 
     mainLayout = new QHBoxLayout(this);
     const QList<XTableColumn> columns{
@@ -166,12 +162,11 @@ bool XMaterialView::InitUiAndData(XInfo& info)
 
     // One grouped query for the use counts of every material of the list.
     QList<XMaterialEntity*>& materials = enterprise->GetMaterialList();
-    QList<QVariant> ids;
-    for (const XMaterialEntity* material : materials)
-        if (material->GetId() != qav::core::NULL_STRING && !ids.contains(material->GetId()))
-            ids.append(material->GetId());
+    // Each id once, in list order, by hash (a list search per id made opening 100,000 materials quadratic).
+    const QList<QVariant> ids = qav::core::XBeanTool::GetPropertyValueList(materials, "id");
     const QList<int> counts = ids.isEmpty() ? QList<int>() : projectMaterialService->GetMaterialUseNum(ids);
-    QMap<QString, int> countById;
+    QHash<QString, int> countById;
+    countById.reserve(ids.size());
     for (int i = 0; i < ids.size() && i < counts.size(); ++i)
         countById.insert(ids.at(i).toString(), counts.at(i));
     for (XMaterialEntity* material : materials)
@@ -191,6 +186,7 @@ QList<XMaterialEntity*> XMaterialView::QueryPage(qav::core::XQueryObject& query,
 
 void XMaterialView::Paging()
 {
+    FillCaptions(); // a type or brand stored meanwhile elsewhere shows with its name
     XEnterpriseEntity* enterprise = Enterprise();
     if (!table || !enterprise)
         return;
@@ -491,6 +487,32 @@ void XMaterialView::ReportRepeatedCodes()
     }
 }
 
+bool XMaterialView::FillCaptions()
+{
+    XEnterpriseEntity* enterprise = Enterprise();
+    if (!enterprise)
+        return false;
+    QMap<QVariant, QString> brands{{qav::core::NULL_STRING, XLanguage::Tr(173)}};
+    for (const auto* brand : enterprise->GetMaterialBrandList())
+        brands.insert(brand->GetId(), brand->GetName());
+    QMap<QVariant, QString> types;
+    for (const XMaterialTypeEntity* type : enterprise->GetMaterialTypeList())
+        types.insert(type->GetId(), type->GetTitle() + QStringLiteral("[") + type->GetName() + QStringLiteral("(")
+                                        + type->GetTypeToStr() + QStringLiteral(")]"));
+    if (brands == brandCaptions && types == typeCaptions)
+        return false;
+    brandCaptions.swap(brands);
+    typeCaptions.swap(types);
+    return true;
+}
+
+void XMaterialView::showEvent(QShowEvent* event)
+{
+    XBaseView::showEvent(event);
+    if (table && FillCaptions())
+        Paging();
+}
+
 void XMaterialView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
 {
     if (SaveMessageBox() == 3)
@@ -589,28 +611,33 @@ void XMaterialView::MExcelImport()
     const std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::AskAndRead(this);
     if (!book)
         return;
+    // Every non-empty row below the header is a material; a sheet of another layout, or a row
+    // that cannot be read whole, imports nothing.
+    QStringList header;
+    for (int c = 0; c < 5; ++c)
+        header << XLanguage::Tr(WORKBOOK_COLUMNS[c]);
+    qav::core::XWorkbookImport rows(*book, header);
+    if (!XMaterialWorkbook::CheckRows(this, rows, 1))
+        return;
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);
     QStringList untyped;
-    for (int row = 2; row <= qav::core::XXlsxDocument::MAX_ROWS; ++row) {
-        const QString name = book->read(row, 1).toString();
-        if (name.isEmpty())
-            break;
+    for (int row : rows.GetRows()) {
         auto* material = new XMaterialEntity(GetEnterpriseId(), QString());
-        material->SetName(name);
-        material->SetCode(book->read(row, 2).toString());
-        const QString typeText = book->read(row, 4).toString();
+        material->SetName(rows.Text(row, 1));
+        material->SetCode(rows.Text(row, 2));
+        const QString typeText = rows.Text(row, 4);
         if (XMaterialTypeEntity* type = TypeByCell(typeText))
             material->SetTypeId(type->GetId());
         else if (!typeText.isEmpty())
             untyped << QString::number(row);
-        const QString brandText = book->read(row, 3).toString();
+        const QString brandText = rows.Text(row, 3);
         for (const auto* brand : enterprise->GetMaterialBrandList())
             if (!brandText.isEmpty() && brand->GetName() == brandText) {
                 material->SetBrandId(brand->GetId());
                 break;
             }
-        material->SetRemark(book->read(row, 5).toString());
+        material->SetRemark(rows.Read(row, 5).toString());
         enterprise->AppendMaterial(material);
     }
     Paging();
@@ -620,12 +647,8 @@ void XMaterialView::MExcelImport()
     }
     // The imported materials are unsaved until the save succeeds: a refused save leaves the view changed.
     Changed();
-    if (BeginSave()) {
-        XInfo info;
-        info.Append(687);
-        info.Append(130);
-        emit SendCommandMsg(info);
-    }
+    if (BeginSave())
+        XMaterialWorkbook::ShowImported(this, rows);
     emit SendInitProgress(progressId, GetTitle(), 100);
 }
 

@@ -75,8 +75,12 @@ public slots:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Types and brands made in their own views while this one was open show with their names.
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The brand and type captions of the enterprise's lists as they are now; true when they changed.
+    bool FillCaptions();
     qav::entity::customer::XEnterpriseEntity* Enterprise() const;
     qav::entity::material::XMaterialEntity* FindMaterial(const QString& id) const;
     qav::entity::material::XMaterialTypeEntity* FindType(const QString& id) const;

@@ -4,6 +4,7 @@
 #include "api_cpp/tool/x_file_tool.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_base_view.h"
+#include "tool/x_workbook_import.h"
 #include "tool/x_xlsx_document.h"
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -12,14 +13,33 @@ namespace qav::ui::view {
 
 namespace {
 QString Desktop() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
+} // namespace
 
-void ShowError(XBaseView* view, const QString& text)
+void XMaterialWorkbook::ShowError(XBaseView* view, const QString& text)
 {
     qav::core::XInfo info(text);
     info.SetError();
     emit view->SendCommandMsg(info);
 }
-} // namespace
+
+bool XMaterialWorkbook::CheckRows(XBaseView* view, qav::core::XWorkbookImport& rows, int keyColumn)
+{
+    for (int row : rows.GetRows())
+        if (rows.Text(row, keyColumn).isEmpty())
+            rows.Refuse(row, keyColumn, QStringLiteral("为空"));
+    if (!rows.GetIsValid())
+        ShowError(view, rows.GetError());
+    return rows.GetIsValid();
+}
+
+void XMaterialWorkbook::ShowImported(XBaseView* view, const qav::core::XWorkbookImport& rows)
+{
+    qav::core::XInfo info;
+    info.Append(687);
+    info.Append(130);
+    info.Append(QStringLiteral("：") + rows.GetSummary());
+    emit view->SendCommandMsg(info);
+}
 
 QString XMaterialWorkbook::AskSaveFile(QWidget* parent)
 {

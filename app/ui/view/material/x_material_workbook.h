@@ -8,6 +8,7 @@
 class QWidget;
 
 namespace qav::core {
+class XWorkbookImport;
 class XXlsxDocument;
 }
 
@@ -41,6 +42,13 @@ public:
     // shown as the view's error; a readable one is announced (text 10057). Null when cancelled or
     // unreadable, so that nothing is imported.
     static std::unique_ptr<qav::core::XXlsxDocument> AskAndRead(XBaseView* view);
+    // The text as the view's error (a refused import names its row in it).
+    static void ShowError(XBaseView* view, const QString& text);
+    // Refuses a data row whose `keyColumn` is empty; false (the refusal shown as the view's error)
+    // when the import is refused, so that nothing is imported.
+    static bool CheckRows(XBaseView* view, qav::core::XWorkbookImport& rows, int keyColumn);
+    // "导入完成：导入N行，跳过M行（空行：…）" as the view's message.
+    static void ShowImported(XBaseView* view, const qav::core::XWorkbookImport& rows);
 };
 
 } // namespace qav::ui::view

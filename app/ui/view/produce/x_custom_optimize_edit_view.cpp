@@ -1,5 +1,7 @@
 // The editor of a bar cutting job that is not bound to a material plan.
 #include "ui/view/produce/x_custom_optimize_edit_view.h"
+#include "api_cpp/ui/widget/x_image_label.h"
+#include "ui/view/produce/x_optimize_material_image.h"
 #include "api_cpp/entity/produce/x_optimize_demand_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/entity/produce/x_optimize_oddments_entity.h"
@@ -16,6 +18,7 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "thread/optimize/x_optimize_runnable.h"
 #include "ui/view/produce/x_print_template_choices.h"
+#include "tool/x_workbook_import.h"
 #include "tool/x_xlsx_document.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -119,14 +122,14 @@ bool XCustomOptimizeEditView::InitUiAndData(XInfo& info)
     };
     demandTable_ = new XEnhanceTableWidget(this, Tr(63),
                                            {XTableColumn(Tr(74), QStringLiteral("length"), 0.5, 1, 6000),
-                                            XTableColumn(Tr(73), QStringLiteral("amound"), 0.5, 1, 9999999),
+                                            XTableColumn(Tr(73), QStringLiteral("amound"), 0.5, 1, XOptimizeEntity::MAX_AMOUNT),
                                             XTableColumn(Tr(565) + QStringLiteral("1"), QStringLiteral("begin_angle"), 0.5, 1, 9999999),
                                             XTableColumn(Tr(565) + QStringLiteral("2"), QStringLiteral("end_angle"), 0.5, 1, 9999999),
                                             XTableColumn(Tr(40), QStringLiteral("color"), 0.5)},
                                            true, true, true, listExtfuns(), {}, {}, true);
     oddTable_ = new XEnhanceTableWidget(this, Tr(68),
                                         {XTableColumn(Tr(74), QStringLiteral("length"), 0.5, 1, 6000),
-                                         XTableColumn(Tr(73), QStringLiteral("amound"), 0.5, 1, 9999999),
+                                         XTableColumn(Tr(73), QStringLiteral("amound"), 0.5, 1, XOptimizeEntity::MAX_AMOUNT),
                                          XTableColumn(Tr(565) + QStringLiteral("1"), QStringLiteral("begin_angle"), 0.5, 1, 179),
                                          XTableColumn(Tr(565) + QStringLiteral("2"), QStringLiteral("end_angle"), 0.5, 1, 179)},
                                         true, true, true, listExtfuns(), {}, {}, true);
@@ -232,6 +235,13 @@ QWidget* XCustomOptimizeEditView::BuildState()
     grid->addWidget(sourceAmount_, 0, 1);
     grid->addWidget(demandAmount_, 1, 0);
     grid->addWidget(notice_, 2, 0, 1, 2);
+    // The material's picture, fitted into 200 × 200 with its proportions.
+    const QPixmap picture = OptimizeMaterialPixmap(job_.get());
+    if (!picture.isNull()) {
+        materialPicture_ = new qav::ui::custom::XImageLabel(
+            picture.scaled(200, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation), box);
+        grid->addWidget(materialPicture_, 3, 0, 1, 2);
+    }
     RefreshState();
     return box;
 }
@@ -385,8 +395,29 @@ void XCustomOptimizeEditView::OddDelBtnClicked(const QList<QVariant>& ids)
     OddPaging();
 }
 
+bool XCustomOptimizeEditView::RefuseBeyondBounds(const QString& property, const QVariant& value)
+{
+    const bool isAmount = property == QLatin1String("amound");
+    if (!isAmount && property != QLatin1String("length"))
+        return false;
+    bool ok = false;
+    const qint64 number = value.toString().trimmed().toLongLong(&ok);
+    const qint64 top = isAmount ? XOptimizeEntity::MAX_AMOUNT : XOptimizeEntity::MAX_LENGTH;
+    if (ok && number >= (isAmount ? 0 : 1) && number <= top)
+        return false;
+    SendText((isAmount ? Tr(73) : Tr(74)) + QStringLiteral("超出范围（%1至%2）：").arg(isAmount ? 0 : 1).arg(top)
+                 + value.toString().left(32),
+             true);
+    return true;
+}
+
 void XCustomOptimizeEditView::DemandPropertyChange(const QString& id, const QString& property, const QVariant& value)
 {
+    // A value the job cannot hold is refused with its bounds; the cell shows the stored value again.
+    if (RefuseBeyondBounds(property, value)) {
+        DemandPaging();
+        return;
+    }
     if (property == QLatin1String("color")) {
         const QColor color = value.canConvert<QColor>() ? value.value<QColor>() : QColor(value.toString());
         job_->DemandPropertyChange(id, property, color.name(QColor::HexArgb));
@@ -398,6 +429,10 @@ void XCustomOptimizeEditView::DemandPropertyChange(const QString& id, const QStr
 
 void XCustomOptimizeEditView::OddPropertyChange(const QString& id, const QString& property, const QVariant& value)
 {
+    if (RefuseBeyondBounds(property, value)) {
+        OddPaging();
+        return;
+    }
     job_->OddmentsPropertyChange(id, property, value);
     OnNeedOptimize();
 }
@@ -628,26 +663,49 @@ void XCustomOptimizeEditView::ExcelImport(bool demands)
     }
     XInfo starting(10057);
     emit SendCommandMsg(starting);
+    // Every non-empty row is a demand (or offcut) of a whole length and amount within what a job
+    // holds; a row that is not refuses the import, naming the row, and nothing is added.
+    qav::core::XWorkbookImport rows(document, InputHeader());
+    struct XRow
+    {
+        int length;
+        int amount;
+        double begin;
+        double end;
+    };
+    QList<XRow> read;
+    const auto whole = [&rows](int row, int column, qint64 top, int& out) {
+        bool ok = false;
+        const qint64 value = rows.Text(row, column).toLongLong(&ok);
+        if (!ok || value < 1 || value > top) {
+            rows.Refuse(row, column, QStringLiteral("应为1至%1的整数，实为“%2”").arg(top).arg(rows.Text(row, column).left(32)));
+            return false;
+        }
+        out = int(value);
+        return true;
+    };
+    for (int row : rows.GetRows()) {
+        XRow values{0, 0, 45, 45};
+        if (!whole(row, 1, XOptimizeEntity::MAX_LENGTH, values.length) || !whole(row, 2, XOptimizeEntity::MAX_AMOUNT, values.amount))
+            break;
+        // An angle that is empty or outside 0..180 is cut at 45 degrees.
+        const double begin = rows.Text(row, 3).toDouble();
+        const double end = rows.Text(row, 4).toDouble();
+        values.begin = begin > 0 && begin < 180 ? begin : 45;
+        values.end = end > 0 && end < 180 ? end : 45;
+        read.append(values);
+    }
+    if (!rows.GetIsValid()) {
+        SendText(rows.GetError(), true);
+        return;
+    }
     const QString progress = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progress, GetTitle(), 20);
-    const auto number = [&document](int row, int column) { return document.read(row, column).toString().trimmed(); };
-    for (int row = 2; row <= XXlsxDocument::MAX_ROWS; ++row) {
-        bool okLength = false;
-        bool okAmount = false;
-        const int length = number(row, 1).toInt(&okLength);
-        const int amount = number(row, 2).toInt(&okAmount);
-        if (!okLength || !okAmount || length <= 0 || amount <= 0)
-            break;
-        double begin = number(row, 3).toDouble();
-        double end = number(row, 4).toDouble();
-        if (!(begin > 0 && begin < 180))
-            begin = 45;
-        if (!(end > 0 && end < 180))
-            end = 45;
+    for (const XRow& row : read) {
         if (demands)
-            job_->AppendDemand(new XOptimizeDemandEntity(job_->GetId(), length, amount, begin, end));
+            job_->AppendDemand(new XOptimizeDemandEntity(job_->GetId(), row.length, row.amount, row.begin, row.end));
         else
-            job_->AppendOddments(new XOptimizeOddmentsEntity(job_->GetId(), length, amount, begin, end));
+            job_->AppendOddments(new XOptimizeOddmentsEntity(job_->GetId(), row.length, row.amount, row.begin, row.end));
     }
     emit SendInitProgress(progress, GetTitle(), 50);
     if (demands)
@@ -657,6 +715,7 @@ void XCustomOptimizeEditView::ExcelImport(bool demands)
     OnNeedOptimize();
     XInfo done(687);
     done.Append(130);
+    done.Append(QStringLiteral("：") + rows.GetSummary());
     emit SendCommandMsg(done);
     emit SendInitProgress(progress, GetTitle(), 100);
 }

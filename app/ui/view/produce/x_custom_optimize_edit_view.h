@@ -23,6 +23,7 @@ class XOptimizeEntity;
 namespace qav::ui::custom {
 class XEnhanceTableWidget;
 class XLineEdit;
+class XImageLabel;
 } // namespace qav::ui::custom
 
 namespace qav::ui::view {
@@ -44,6 +45,8 @@ public:
     qav::entity::produce::XOptimizeEntity* GetOptimizeEntity() const { return job_.get(); }
     bool GetIsRunning() const;
     QLabel* GetNoticeLabel() const { return notice_; }
+    // The material's picture in the state box; null when the material has none.
+    qav::ui::custom::XImageLabel* GetMaterialPicture() const { return materialPicture_; }
 
     void RefreshOptimizeResult();
     void ExcelTemplateDownload();
@@ -56,6 +59,9 @@ public slots:
     void ClickLastEnderAddDemandRow(bool& added, QString& id);
     void ClickLastEnderAddOddRow(bool& added, QString& id);
     void LineEditEditedE(const QVariant& value);
+    // True (with the bounds shown as an error) when a demand's or offcut's amount or length is
+    // beyond what a job holds (XOptimizeEntity::MAX_AMOUNT, MAX_LENGTH).
+    bool RefuseBeyondBounds(const QString& property, const QVariant& value);
     void CheckBoxEdited(int state);
     void DemandPaging();
     void DemandAddBtnClicked();
@@ -96,6 +102,7 @@ private:
     QLabel* sourceAmount_ = nullptr;
     QLabel* demandAmount_ = nullptr;
     QLabel* notice_ = nullptr;
+    qav::ui::custom::XImageLabel* materialPicture_ = nullptr;
     qav::ui::custom::XLineEdit* sourceLength_ = nullptr;
     QCheckBox* isOdd_ = nullptr;
     QCheckBox* isOverturn_ = nullptr;

@@ -20,6 +20,7 @@
 #include "api_h/tool/x_bean_tool.h"
 #include "x_application.h"
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QVBoxLayout>
 
 namespace qav::ui::view {
@@ -127,6 +128,7 @@ bool XDoorWindowTableView::InitUiAndData(qav::core::XInfo& info)
     }
     FillTable();
     AppendViewExtendBtnList(QList<qav::core::XLanguageContentType>{41, 81});
+    AppendViewExtendBtn(524, QIcon(QStringLiteral(":/option/OptionPrinting.png")));
     emit SendInitProgress(progressId, GetTitle(), 100);
     return true;
 }
@@ -200,6 +202,25 @@ void XDoorWindowTableView::Print()
                      {{QStringLiteral("baseEntity"), QVariant::fromValue<QObject*>(engineering)},
                       {QStringLiteral("curEntityId"), printTemplateId_},
                       {QStringLiteral("XPrintTemplateType"), 3}});
+}
+
+void XDoorWindowTableView::ViewExtendBtn(const QString& caption)
+{
+    XBaseView::ViewExtendBtn(caption);
+    if (caption == XLanguage::Tr(524))
+        PrintTable();
+}
+
+void XDoorWindowTableView::PrintTable()
+{
+    auto* job = qobject_cast<XEngineeringEntity*>(engineering);
+    if (!job)
+        return;
+    QMap<QString, QVariant> params{{QStringLiteral("curEntityId"), job->GetId()}};
+    // The form prints the first engineering of a project it is handed: only then is it this job.
+    if (project_ && !project_->GetEngineeringList().isEmpty() && project_->GetEngineeringList().first() == job)
+        params.insert(QStringLiteral("project"), QVariant::fromValue<QObject*>(project_));
+    emit SendCommand(6, 109, params);
 }
 
 void XDoorWindowTableView::Save()

@@ -39,6 +39,12 @@ public:
     // a link to the window-type editor) when a formula fails.
     bool InitUiAndData(qav::core::XInfo& info) override;
     void Print() override;
+    // "打印实例表" (text 524) prints the built-in door/window table form (command 109) of the job as
+    // the view shows it; the other buttons as the base view handles them.
+    void ViewExtendBtn(const QString& caption) override;
+    // The built-in form: command 109 with the job's id and, when the view's project holds the job
+    // as its first engineering, that project with the evaluated instances.
+    void PrintTable();
 
 public slots:
     void Save() override;

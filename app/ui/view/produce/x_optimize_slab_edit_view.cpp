@@ -15,7 +15,10 @@
 #include "api_cpp/ui/widget/x_check_box.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
+#include "tool/x_workbook_import.h"
 #include "tool/x_xlsx_document.h"
+#include <array>
+#include <climits>
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -635,19 +638,33 @@ void XOptimizeSlabEditView::ExcelImport(bool demand)
         Message({book.GetError().isEmpty() ? path : book.GetError()}, true);
         return;
     }
-    for (int row = 2;; ++row) {
-        bool ok = false;
-        const int width = book.read(row, 1).toInt();
-        const int height = book.read(row, 2).toInt();
-        const QVariant amountCell = book.read(row, 3);
-        const int amount = amountCell.toString().toInt(&ok);
-        if (width <= 0 || height <= 0 || !amountCell.isValid() || !(ok || amountCell.canConvert<double>()))
+    // Every non-empty row below the template's header is a sheet of a whole width, height and
+    // amount; a row that is not refuses the import, naming the row, and nothing is added.
+    qav::core::XWorkbookImport rows(book, {XLanguage::Tr(74), XLanguage::Tr(210), XLanguage::Tr(73)});
+    QList<std::array<int, 3>> read;
+    for (int row : rows.GetRows()) {
+        std::array<int, 3> values{};
+        for (int column = 1; column <= 3 && rows.GetIsValid(); ++column) {
+            bool ok = false;
+            const qint64 value = rows.Text(row, column).toLongLong(&ok);
+            if (!ok || value < 1 || value > INT_MAX)
+                rows.Refuse(row, column, QStringLiteral("应为正整数，实为“%1”").arg(rows.Text(row, column).left(32)));
+            values[size_t(column - 1)] = int(value);
+        }
+        if (!rows.GetIsValid())
             break;
-        const int taken = ok ? amount : int(amountCell.toDouble());
+        read.append(values);
+    }
+    if (!rows.GetIsValid()) {
+        emit SendInitProgress(id, GetTitle(), 100);
+        Message({rows.GetError()}, true);
+        return;
+    }
+    for (const std::array<int, 3>& row : read) {
         if (demand)
-            job_->AppendDemand(new XOptimizeSlabDemandEntity(job_->GetId(), width, height, taken));
+            job_->AppendDemand(new XOptimizeSlabDemandEntity(job_->GetId(), row[0], row[1], row[2]));
         else
-            job_->AppendOddments(new XOptimizeSlabOddmentsEntity(job_->GetId(), width, height, taken));
+            job_->AppendOddments(new XOptimizeSlabOddmentsEntity(job_->GetId(), row[0], row[1], row[2]));
     }
     emit SendInitProgress(id, GetTitle(), 50);
     if (demand)
@@ -655,7 +672,7 @@ void XOptimizeSlabEditView::ExcelImport(bool demand)
     else
         FillOddTable();
     EditedForRun();
-    Message({687, 130});
+    Message({687, 130, QStringLiteral("：") + rows.GetSummary()});
     emit SendInitProgress(id, GetTitle(), 100);
 }
 

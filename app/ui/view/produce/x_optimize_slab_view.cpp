@@ -1,5 +1,6 @@
 // Workspace view of the enterprise's sheet cutting jobs: paged list, add, rename, delete, open.
 #include "ui/view/produce/x_optimize_slab_view.h"
+#include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/produce/x_optimize_slab_demand_entity.h"
 #include "api_cpp/entity/produce/x_optimize_slab_entity.h"
@@ -14,6 +15,7 @@
 #include "api_cpp/ui/table/x_table_unit.h"
 #include <QHBoxLayout>
 
+using qav::core::XGeometricTool;
 using qav::core::XInfo;
 using qav::core::XLanguage;
 using qav::entity::material::XMaterialEntity;
@@ -210,7 +212,7 @@ void XOptimizeSlabView::AddOptimizeSlab(const QString& optimizeName, const QStri
             continue;
         }
         if (material->GetName() == materialName)
-            demands << new XOptimizeSlabDemandEntity(QString(), int(material->GetLength()), int(material->GetWidth()),
+            demands << new XOptimizeSlabDemandEntity(QString(), XGeometricTool::RoundMm(material->GetLength()), XGeometricTool::RoundMm(material->GetWidth()),
                                                      material->GetRightAmound());
     }
     job->AppendDemandList(demands);

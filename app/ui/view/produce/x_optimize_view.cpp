@@ -9,6 +9,8 @@
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/widget/x_image_label.h"
+#include "ui/view/produce/x_optimize_material_image.h"
 #include "ui/view/produce/x_print_template_choices.h"
 #include <QFormLayout>
 #include <QGroupBox>
@@ -77,6 +79,13 @@ bool XOptimizeView::InitUiAndData(XInfo& info)
     stateForm->addRow(Tr(84) + QStringLiteral("(%)"), new QLabel(QString::number(job_->GetOptimizeRate(), 'f', 2), state));
     stateForm->addRow(Tr(1323) + Tr(73) + QStringLiteral("(") + Tr(605) + QStringLiteral(")"),
                       new QLabel(QString::number(job_->GetResultSumAmound()), state));
+    // The material's picture, fitted into 200 × 200 with its proportions.
+    const QPixmap picture = OptimizeMaterialPixmap(job_.get());
+    if (!picture.isNull()) {
+        materialPicture_ = new qav::ui::custom::XImageLabel(
+            picture.scaled(200, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation), state);
+        stateForm->addRow(materialPicture_);
+    }
     boxes->addWidget(options);
     boxes->addWidget(state);
     boxes->addStretch();

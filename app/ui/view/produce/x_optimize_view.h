@@ -9,6 +9,7 @@ class XOptimizeEntity;
 
 namespace qav::ui::custom {
 class XEnhanceTableWidget;
+class XImageLabel;
 } // namespace qav::ui::custom
 
 namespace qav::ui::view {
@@ -27,6 +28,8 @@ public:
     void Print() override;
 
     qav::entity::produce::XOptimizeEntity* GetOptimizeEntity() const { return job_.get(); }
+    // The material's picture in the state box; null when the material has none.
+    qav::ui::custom::XImageLabel* GetMaterialPicture() const { return materialPicture_; }
 
 public slots:
     void SendPrintTemplateSelected(const QString& title, const QVariant& value);
@@ -36,6 +39,7 @@ private:
     QString printTemplateId_;
     qav::ui::custom::XEnhanceTableWidget* demandTable_ = nullptr;
     qav::ui::custom::XEnhanceTableWidget* resultTable_ = nullptr;
+    qav::ui::custom::XImageLabel* materialPicture_ = nullptr;
 };
 
 } // namespace qav::ui::view

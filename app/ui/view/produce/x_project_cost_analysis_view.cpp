@@ -1,5 +1,6 @@
 // The cost analysis of one project: quotation, project and job cost pies, regenerated material plans.
 #include "ui/view/produce/x_project_cost_analysis_view.h"
+#include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -39,6 +40,7 @@
 namespace qav::ui::view {
 
 using qav::core::XFormatTool;
+using qav::core::XGeometricTool;
 using qav::core::XInfo;
 using qav::core::XLanguage;
 using qav::core::cost::XProjectCostModel;
@@ -236,11 +238,11 @@ void XProjectCostAnalysisView::AppendOptimizeJobs(XBarWork& work)
                                         acceptOddments, false, true);
         for (const XMaterialEntity* piece : qAsConst(work.materials)) {
             if (piece && piece->GetId() == material->GetId())
-                job->AppendDemand(int(piece->GetLength()), piece->GetRightAmound(), piece->GetBeginAngle(),
+                job->AppendDemand(XGeometricTool::RoundMm(piece->GetLength()), piece->GetRightAmound(), piece->GetBeginAngle(),
                                   piece->GetEndAngle());
         }
         job->SetName(material->GetName() + QStringLiteral("(") + material->GetCode() + QStringLiteral(")") + Tr(87));
-        job->SetSourceMaterialLength(int(material->GetDefOptimizeLength()));
+        job->SetSourceMaterialLength(XGeometricTool::RoundMm(material->GetDefOptimizeLength()));
         job->AppendParam(QStringLiteral("materialId"), material->GetId());
         job->AppendParam(QStringLiteral("unitPrice"), material->GetUnitPrice());
         work.jobs.append(job);

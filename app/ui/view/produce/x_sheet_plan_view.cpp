@@ -1,6 +1,16 @@
 // Workspace view of the sheet pieces of one sheet material of a batch or an engineering job.
 #include "ui/view/produce/x_sheet_plan_view.h"
 #include "ui/dialog/x_print_input_num_dialog.h"
+#include "ui/x_main_window.h"
+#include "x_application.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/service/material/x_material_service.h"
+#include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -33,8 +43,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 using qav::core::XBeanTool;
+using qav::core::XGeometricTool;
 using qav::core::XInfo;
 using qav::core::XLanguage;
 using qav::entity::customer::XEngineeringEntity;
@@ -213,6 +225,63 @@ bool XSheetPlanView::InitUiAndData(XInfo& info)
     return true;
 }
 
+bool XSheetPlanView::GetIsJxc()
+{
+    return (qav::X_APPLICATION.moduleFlags & 0x10) != 0;
+}
+
+bool XSheetPlanView::SameSize(double a, double b)
+{
+    return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
+}
+
+XSheetPlanView::XPieceFigures XSheetPlanView::Figures(const XMaterialEntity* piece,
+                                                      const QList<qav::entity::jxc::XApplyCostItemEntity*>& lines)
+{
+    using namespace qav::entity::jxc;
+    XPieceFigures figures;
+    for (const XApplyCostItemEntity* line : lines) {
+        const XApplyCostEntity* application = line->GetApplyCostEntity();
+        if (!application || !application->GetProcessStatusToEnum(qav::core::XACIE_Submit))
+            continue;
+        if (!SameSize(line->GetLength(), piece->GetLength()) || !SameSize(line->GetWidth(), piece->GetWidth()))
+            continue;
+        // Until an approval step adds its flag the application is only submitted.
+        if (application->GetProcessStatus() <= qav::core::XACIE_Submit)
+            figures.submitted += line->GetAmound();
+        else
+            figures.reviewed += line->GetAmound();
+        for (const XInStorageItemEntity* received : line->GetInStorageItemList()) {
+            const XInStorageEntity* receipt = received->GetInStorageEntity();
+            if (!receipt || (receipt->GetProcessStatus() != 1 && receipt->GetProcessStatus() != 3))
+                continue;
+            figures.in += received->GetAmound();
+            for (const XOutStorageItemEntity* issued : received->GetOutStorageItemList()) {
+                const XOutStorageEntity* issue = issued->GetOutStorageEntity();
+                if (issue && (issue->GetProcessStatus() == 1 || issue->GetProcessStatus() == 3)
+                    && issued->GetInStorageItemId() == received->GetId())
+                    figures.out += issued->GetAmound();
+            }
+        }
+    }
+    return figures;
+}
+
+QList<qav::entity::jxc::XApplyCostItemEntity*> XSheetPlanView::LoadCostLines()
+{
+    QList<qav::entity::jxc::XApplyCostItemEntity*> lines;
+    if (pieces_.isEmpty())
+        return lines;
+    qav::service::material::XMaterialService::GetService().QueryParam(
+        pieces_, XBeanTool::InitLoadMap({QStringLiteral("aci"), QStringLiteral("ac"), QStringLiteral("isi"),
+                                         QStringLiteral("is"), QStringLiteral("osi"), QStringLiteral("os")}));
+    // Every piece is a copy of the one sheet material: the first copy takes the material's cost
+    // application lines, and each piece counts those of its own size.
+    for (const XMaterialEntity* piece : qAsConst(pieces_))
+        lines << piece->GetApplyCostItemList();
+    return lines;
+}
+
 void XSheetPlanView::ShowPieces(XProjectEntity* project, QList<XMaterialEntity*> pieces)
 {
     if (project_ != project) {
@@ -239,6 +308,8 @@ void XSheetPlanView::ShowPieces(XProjectEntity* project, QList<XMaterialEntity*>
     }
     qDeleteAll(pieces_);
     pieces_ = pieces;
+    const bool jxc = GetIsJxc();
+    const QList<qav::entity::jxc::XApplyCostItemEntity*> costLines = jxc ? LoadCostLines() : QList<qav::entity::jxc::XApplyCostItemEntity*>();
 
     auto* enterprise = enterprise_;
     const XMaterialEntity* material = nullptr;
@@ -260,12 +331,20 @@ void XSheetPlanView::ShowPieces(XProjectEntity* project, QList<XMaterialEntity*>
         header_ = new QLabel(this);
         head->addWidget(header_);
         layout->addLayout(head);
-        table_ = new XEnhanceTableWidget(
-            this, XLanguage::Tr(600),
-            {XTableColumn(XLanguage::Tr(300), 1.0), XTableColumn(XLanguage::Tr(73), 1.0),
-             XTableColumn(XLanguage::Tr(353), 1.0), XTableColumn(XLanguage::Tr(632), 1.0),
-             XTableColumn(XLanguage::Tr(249), 4.0)},
-            true, false, false, {XLanguage::Tr(1238)}, QList<qav::ui::custom::XTableScreen>(), true);
+        QList<XTableColumn> columns{XTableColumn(XLanguage::Tr(300), 1.0), XTableColumn(XLanguage::Tr(73), 1.0),
+                                    XTableColumn(XLanguage::Tr(353), 1.0), XTableColumn(XLanguage::Tr(632), 1.0),
+                                    XTableColumn(XLanguage::Tr(249), 4.0)};
+        QList<QString> operations{XLanguage::Tr(1238)};
+        if (jxc) {
+            columns << XTableColumn(XLanguage::Tr(1066) + XLanguage::Tr(1093), 1.0, true)
+                    << XTableColumn(XLanguage::Tr(1066) + XLanguage::Tr(1107), 1.0, true)
+                    << XTableColumn(XLanguage::Tr(1070) + QLatin1Char('/') + XLanguage::Tr(1072) + QLatin1Char('/') +
+                                        XLanguage::Tr(1175) + XLanguage::Tr(73),
+                                    1.0, true);
+            operations.prepend(XLanguage::Tr(1125));
+        }
+        table_ = new XEnhanceTableWidget(this, XLanguage::Tr(600), columns, true, false, false, operations,
+                                         QList<qav::ui::custom::XTableScreen>(), true);
         table_->setContentsMargins(10, 10, 10, 10);
         layout->addWidget(table_);
         connect(table_, &XEnhanceTableWidget::OperationBtnClicked, this, &XSheetPlanView::OperationBtn);
@@ -307,6 +386,16 @@ void XSheetPlanView::ShowPieces(XProjectEntity* project, QList<XMaterialEntity*>
         if (!position.isEmpty())
             place += QLatin1Char(':') + position;
         row->AppendUnit(new XTableUnit(place, false));
+        if (jxc) {
+            const XPieceFigures figures = Figures(piece, costLines);
+            const QString sum = QLatin1Char('=') + XLanguage::Tr(636) + QLatin1Char(':');
+            row->AppendUnit(new XTableUnit(sum + XFormatTool::FormatDouble(figures.submitted, 2), false));
+            row->AppendUnit(new XTableUnit(sum + XFormatTool::FormatDouble(figures.reviewed, 2), false));
+            row->AppendUnit(new XTableUnit(XFormatTool::FormatDouble(figures.in, 2) + QLatin1Char('/') +
+                                               XFormatTool::FormatDouble(figures.out, 2) + QLatin1Char('/') +
+                                               XFormatTool::FormatDouble(figures.in - figures.out, 2),
+                                           false));
+        }
         rows << row;
     }
     table_->Refresh(rows);
@@ -338,7 +427,7 @@ XOptimizeSlabEntity* XSheetPlanView::NewOptimizeJob() const
     auto* job = new XOptimizeSlabEntity(GetEnterpriseId(), name, 2200, 1800, 0, true, true);
     QList<XOptimizeSlabDemandEntity*> demands;
     for (const XMaterialEntity* piece : pieces_)
-        demands << new XOptimizeSlabDemandEntity(QString(), int(piece->GetLength()), int(piece->GetWidth()),
+        demands << new XOptimizeSlabDemandEntity(QString(), XGeometricTool::RoundMm(piece->GetLength()), XGeometricTool::RoundMm(piece->GetWidth()),
                                                  piece->GetRightAmound());
     job->AppendDemandList(demands);
     return job;
@@ -387,6 +476,9 @@ void XSheetPlanView::OperationBtn(const QString& btnName, const QList<QVariant>&
             imageDialog_->raise();
             imageDialog_->activateWindow();
         }
+    } else if (btnName == XLanguage::Tr(1125)) {
+        for (const QVariant& id : strEntityIdList)
+            ApplyCost(id.toString(), btnName);
     } else if (btnName == XLanguage::Tr(1238)) {
         qav::ui::dialog::XPrintInputNumDialog dialog(XLanguage::Tr(1246), piece->GetRightAmound());
         if (qav::ui::custom::XModalHook::Exec(&dialog) != 1 || dialog.GetNum() <= 0)
@@ -396,6 +488,42 @@ void XSheetPlanView::OperationBtn(const QString& btnName, const QList<QVariant>&
         params.insert(QStringLiteral("materialList"), QVariant::fromValue(QList<XMaterialEntity*>{piece}));
         emit SendCommand(6, 215, params);
     }
+}
+
+qav::entity::jxc::XApplyCostItemEntity* XSheetPlanView::NewCostLine(const XMaterialEntity* piece) const
+{
+    // The piece's money: its unit price over its area, in hundredths cut toward zero.
+    const double area = piece->GetWidth() * piece->GetLength() / 1000000.0;
+    qint64 money = 0;
+    if (!XFormatTool::MoneyInt64FromDouble(piece->GetUnitPrice() * area, money))
+        money = 0;
+    auto* item = new qav::entity::jxc::XApplyCostItemEntity(GetEnterpriseId(), qav::core::NULL_STRING);
+    item->SetMaterialId(piece->GetId());
+    if (project_)
+        item->SetProjectId(project_->GetId());
+    if (batch_)
+        item->SetBatchId(batch_->GetId());
+    if (const XEngineeringEntity* engineering = engineering_ ? engineering_ : piece->GetEngineeringEntity())
+        item->SetEngineeringId(engineering->GetId());
+    item->SetLength(piece->GetLength());
+    item->SetWidth(piece->GetWidth());
+    item->SetAmound(piece->GetRightAndLeftAmound());
+    item->SetMoneyInt64(money);
+    item->SetRemark(XLanguage::Tr(353) + QLatin1Char(':') + QString::number(area, 'f', 2) + XLanguage::Tr(271) +
+                    QLatin1Char(',') + XLanguage::Tr(867) + QLatin1Char(':') +
+                    QString::number(piece->GetUnitPrice(), 'f', 2) + XLanguage::Tr(900) + QLatin1Char('/') +
+                    XLanguage::Tr(271));
+    return item;
+}
+
+void XSheetPlanView::ApplyCost(const QString& placementId, const QString& caption)
+{
+    const XMaterialEntity* piece = Piece(placementId);
+    if (!piece)
+        return;
+    // The dispatcher takes the line over into the pending cost application.
+    emit SendCommand(0, 823, {{QStringLiteral("pEntity"), QVariant::fromValue<QObject*>(NewCostLine(piece))}});
+    qav::ui::XMainWindow::PlusOneAtTableButton(table_, placementId, caption);
 }
 
 } // namespace qav::ui::view

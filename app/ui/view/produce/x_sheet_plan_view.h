@@ -14,6 +14,9 @@ class XProjectEntity;
 namespace qav::entity::material {
 class XMaterialEntity;
 }
+namespace qav::entity::jxc {
+class XApplyCostItemEntity;
+}
 namespace qav::entity::produce {
 class XBatchEntity;
 class XOptimizeSlabEntity;
@@ -62,6 +65,22 @@ public:
     // The sheet cutting job "优化" saves: one demand per piece (length by width, right amount).
     qav::entity::produce::XOptimizeSlabEntity* NewOptimizeJob() const;
 
+    // The cost application and stock figures of a piece over its material's cost application lines:
+    // lines of submitted applications and of the piece's size only; a line's amount counts as
+    // submitted until an approval step has added its flag, as reviewed after; receipts and issues
+    // of those lines count while their document is in review (1) or passed (3).
+    struct XPieceFigures
+    {
+        double submitted = 0;
+        double reviewed = 0;
+        double in = 0;
+        double out = 0;
+    };
+    static XPieceFigures Figures(const qav::entity::material::XMaterialEntity* piece,
+                                 const QList<qav::entity::jxc::XApplyCostItemEntity*>& lines);
+    // The cost application line "申请费用" hands to the dispatcher for a piece (owned by the caller).
+    qav::entity::jxc::XApplyCostItemEntity* NewCostLine(const qav::entity::material::XMaterialEntity* piece) const;
+
     const QList<qav::entity::material::XMaterialEntity*>& GetPieces() const { return pieces_; }
     qav::ui::custom::XEnhanceTableWidget* GetTable() const { return table_; }
     qav::entity::customer::XProjectEntity* GetProject() const { return project_; }
@@ -75,6 +94,15 @@ private:
     qav::entity::material::XMaterialEntity* Piece(const QString& placementId) const;
     QString OwnerName() const;
     int Setting(int type, int fallback) const;
+    // Whether the purchase-sale-inventory module is switched on for the signed-in user.
+    static bool GetIsJxc();
+    // Two sizes are the same when they differ by at most a 10^-12 part of the smaller.
+    static bool SameSize(double a, double b);
+    // Loads the pieces' cost application lines with their applications, receipts and issues; the
+    // lines of the material, held by the pieces.
+    QList<qav::entity::jxc::XApplyCostItemEntity*> LoadCostLines();
+    // "申请费用" for one row: command 823 with a new cost line for the piece, and the "+1".
+    void ApplyCost(const QString& placementId, const QString& caption);
 
     QString materialId_;
     qav::entity::produce::XBatchEntity* batch_ = nullptr;

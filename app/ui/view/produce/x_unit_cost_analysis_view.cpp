@@ -28,6 +28,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <cmath>
@@ -148,6 +149,7 @@ bool XUnitCostAnalysisView::InitUiAndData(XInfo& info)
     emit SendInitProgress(progress, GetTitle(), 90);
     BuildMaterialTable();
     AppendViewExtendBtn(81);
+    AppendViewExtendBtn(Tr(81) + Tr(927), QIcon(QStringLiteral(":/option/OptionPrinting.png")));
     emit SendInitProgress(progress, GetTitle(), 100);
     X_LOG_DEBUG << QStringLiteral("实例成本分析数据初始化---结束");
     return true;
@@ -264,6 +266,23 @@ void XUnitCostAnalysisView::SendPrintTemplateSelected(const QString& title, cons
     Q_UNUSED(title);
     printTemplateId_ = value.toString();
     qav::service::ui::XUiConfigService::GetService().SetVal(SETTING_PRINT_TEMPLATE, printTemplateId_);
+}
+
+void XUnitCostAnalysisView::ViewExtendBtn(const QString& caption)
+{
+    XBaseView::ViewExtendBtn(caption);
+    if (caption == Tr(81) + Tr(927))
+        PrintAnalysis();
+}
+
+void XUnitCostAnalysisView::PrintAnalysis()
+{
+    // The form prints the figures this view's analysis worked out, from the view's project.
+    if (!project_ || !doorWindow_)
+        return;
+    emit SendCommand(6, 13,
+                     {{QStringLiteral("project"), QVariant::fromValue<QObject*>(project_)},
+                      {QStringLiteral("curEntityId"), doorWindow_->GetId()}});
 }
 
 void XUnitCostAnalysisView::Print()

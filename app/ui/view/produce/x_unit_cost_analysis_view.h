@@ -28,6 +28,10 @@ public:
 
     bool InitUiAndData(qav::core::XInfo& info) override;
     void Print() override;
+    // "打印实例成本分析" (texts 81 and 927) prints the built-in unit cost analysis form (command 13) of
+    // the analysed instance; the other buttons as the base view handles them.
+    void ViewExtendBtn(const QString& caption) override;
+    void PrintAnalysis();
     // The analysed instance (owned by the view's project); null before InitUiAndData.
     qav::entity::doorwindow::XDoorWindowEntity* GetDoorWindowEntity() const { return doorWindow_; }
     qav::ui::custom::XEnhanceTableWidget* GetCostTable() const { return costTable_; }

@@ -268,30 +268,30 @@ qint64 XEnterpriseEntity::GetInventoryAmountDuringThePeriod(const QString& mater
     const auto issues = ByInStorageLine<XOutStorageItemEntity>(outStorages_, [t](const XOutStorageEntity* document) {
         return document->GetProcessStatus() == 3 && qav::core::XLocalTime::ToMSecsSinceEpoch(document->GetSubmitTime()) < t;
     });
+    // Goods sold at the till before the moment left their batch too.
+    const auto sales = ByInStorageLine<XJxcOrderItemEntity>(orders_, [t](const XJxcOrderEntity* order) {
+        return order->GetProcessStatus() == 3 && qav::core::XLocalTime::ToMSecsSinceEpoch(order->GetSubmitTime()) < t;
+    });
     qint64 value = 0;
     for (const XInStorageEntity* document : inStorages_) {
         if (document->GetProcessStatus() != 3 || qav::core::XLocalTime::ToMSecsSinceEpoch(document->GetSubmitTime()) >= t)
             continue;
         for (const XInStorageItemEntity* line : document->GetItemList()) {
-            if (line->GetType() != 0)
-                continue;
-            const XApplyCostItemEntity* cost = costLines.value(line->GetApplyCostItemId());
-            if (!cost) {
-                X_LOG_INFO << QStringLiteral("入库明细的费用申请明细未加载，不计入库存金额：") << line->GetId();
-                continue;
-            }
-            if (!all && cost->GetMaterialId() != materialId)
-                continue;
-            const XMaterialEntity* material = materials.value(cost->GetMaterialId());
-            if (!material) {
-                X_LOG_INFO << QStringLiteral("入库明细的物品未加载，不计入库存金额：") << cost->GetMaterialId();
+            const XMaterialEntity* material = nullptr;
+            double price = 0;
+            if (!line->GetStockValuation(costLines, materials, material, price)) {
+                X_LOG_INFO << QStringLiteral("入库明细没有成本，不计入库存金额：") << line->GetId();
                 continue;
             }
+            if (!all && material->GetId() != materialId)
+                continue;
             const QList<XMaterialExtendUnitEntity*>& units = material->GetMaterialExtendUnitList();
-            const double price = double(cost->GetUnitWriteOff(FindById(units, cost->GetUnitId())));
             value = qint64(double(value) + line->GetAmoundByUnit(FindById(units, line->GetUnitId())) * price);
             for (const auto& issue : issues.value(line->GetId()))
                 value = qint64(double(value) - OutInBase(issue.line, units) * price);
+            for (const auto& sale : sales.value(line->GetId()))
+                if (sale.line->GetReturnsExchanges() == 0)
+                    value = qint64(double(value) - sale.line->GetAmoundByUnit(units) * price);
         }
     }
     return value;
@@ -329,23 +329,31 @@ qint64 XEnterpriseEntity::GetOutboundCostDuringThePeriod(const QString& material
                 X_LOG_INFO << QStringLiteral("未加载入库明细实体，获取期间出库成本会出现未知结果。");
                 return 0;
             }
-            if (line->GetType() != 0)
+            const XMaterialEntity* material = nullptr;
+            double price = 0;
+            if (!line->GetStockValuation(costLines, materials, material, price))
                 continue;
-            const XApplyCostItemEntity* costLine = costLines.value(line->GetApplyCostItemId());
-            if (!costLine) {
-                X_LOG_INFO << QStringLiteral("入库明细的费用申请明细未加载，不计出库成本：") << line->GetId();
+            if (!all && material->GetId() != materialId)
                 continue;
-            }
-            if (!all && costLine->GetMaterialId() != materialId)
-                continue;
-            const XMaterialEntity* material = materials.value(costLine->GetMaterialId());
-            if (!material) {
-                X_LOG_INFO << QStringLiteral("入库明细的物品未加载，不计出库成本：") << costLine->GetMaterialId();
-                continue;
-            }
             const QList<XMaterialExtendUnitEntity*>& units = material->GetMaterialExtendUnitList();
-            const double price = double(costLine->GetUnitWriteOff(FindById(units, costLine->GetUnitId())));
             cost = qint64(OutInBase(issue, units) * price + double(cost));
+        }
+    }
+    // Goods sold at the till in the period are issued goods as well; order lines without a batch
+    // are shipped through issues and counted above.
+    for (const XJxcOrderEntity* order : orders_) {
+        const qint64 s = qav::core::XLocalTime::ToMSecsSinceEpoch(order->GetSubmitTime());
+        if (order->GetProcessStatus() != 3 || s < b || s >= e)
+            continue;
+        for (const XJxcOrderItemEntity* sale : order->GetItemList()) {
+            const XInStorageItemEntity* line = sale->GetReturnsExchanges() == 0 ? inLines.value(sale->GetInStorageItemId()) : nullptr;
+            const XMaterialEntity* material = nullptr;
+            double price = 0;
+            if (!line || !line->GetStockValuation(costLines, materials, material, price))
+                continue;
+            if (!all && material->GetId() != materialId)
+                continue;
+            cost = qint64(sale->GetAmoundByUnit(material->GetMaterialExtendUnitList()) * price + double(cost));
         }
     }
     return cost;
@@ -611,7 +619,9 @@ void InitMaterialStock(XMaterialEntity* material, const QList<XMaterialTypeEntit
         });
         returns.ForEach(in.lineSlot, [&](const auto& back) {
             material->m_outTotalAmount += back.line->GetAmoundByUnit(units);
-            book(back.document->GetSubmitTime(), 1383, back.line->GetAmound(), back.line->GetUnitId(), false);
+            const bool returned = back.document->GetType() == qav::core::XREIE_Returns;
+            book(back.document->GetSubmitTime(), returned ? 1383 : 1384, back.line->GetAmound(), back.line->GetUnitId(),
+                 false);
         });
     }
     if (material->m_lastPriceInt64 != -1) {
@@ -665,16 +675,23 @@ void XEnterpriseEntity::InitMaterialByInStock()
     if (materials_.isEmpty())
         return;
     const StockInIndex inLines(materials_, inStorages_);
+    // The movements a batch itself counts (its remaining stock in the warehouse views): issues of
+    // documents in review or passed, sold lines of approved orders, sealed returns and open
+    // exchanges. So the figures worked out here agree with every view of the same batches.
     const ByBookedLine<XOutStorageEntity, XOutStorageItemEntity> issues(
-        outStorages_, inLines, [](const XOutStorageEntity* document) { return document->GetProcessStatus() == 3; });
+        outStorages_, inLines, [](const XOutStorageEntity* document) { return !document->GetIsEdit(); });
     const ByBookedLine<XJxcOrderEntity, XJxcOrderItemEntity> orders(
         orders_, inLines, [](const XJxcOrderEntity* order) { return order->GetProcessStatus() == 3; });
     const ByBookedLine<XReturnsExchangesEntity, XReturnsExchangesItemEntity> returns(
-        returnsExchanges_, inLines, [](const XReturnsExchangesEntity* document) { return document->GetType() == 0; });
+        returnsExchanges_, inLines, [](const XReturnsExchangesEntity* document) {
+            return document->GetType() == qav::core::XREIE_Returns ? document->GetIsSealed()
+                                                                   : document->GetType() == qav::core::XREIE_Exchanges
+                                                                         && !document->GetIsSealed();
+        });
     // The labels are looked up once here; each range of materials below adds its own dates and
     // amounts to its copy.
     StockTexts labels;
-    for (const qav::core::XLanguageContentType label : {1070, 1072, 1451, 1383})
+    for (const qav::core::XLanguageContentType label : {1070, 1072, 1451, 1383, 1384})
         labels.Label(label);
 
     // The materials are worked in consecutive ranges on several threads: a material's figures,

@@ -5,6 +5,8 @@
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
@@ -63,26 +65,14 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
                 costLines.insert(line->GetId(), line);
     const QHash<QString, XMaterialEntity*> materials = FirstById(enterprise.GetMaterialList());
 
-    // The material and price a cost-application stock-in line is valued with, as the enterprise values it.
+    // The material and the money per base unit a stock-in line is valued with, as the enterprise values it.
     struct Valued
     {
-        QString materialId;
         const XMaterialEntity* material = nullptr;
         double price = 0;
     };
     auto value = [&](const XInStorageItemEntity* line, Valued& out) {
-        if (line->GetType() != 0)
-            return false;
-        const XApplyCostItemEntity* cost = costLines.value(line->GetApplyCostItemId());
-        if (!cost)
-            return false;
-        out.material = materials.value(cost->GetMaterialId());
-        if (!out.material)
-            return false;
-        out.materialId = cost->GetMaterialId();
-        const auto& units = out.material->GetMaterialExtendUnitList();
-        out.price = double(cost->GetUnitWriteOff(UnitById(units, cost->GetUnitId())));
-        return true;
+        return line->GetStockValuation(costLines, materials, out.material, out.price);
     };
 
     // Every stock-in line in document order with the slot of its id (the first line of an id
@@ -125,10 +115,16 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
     QHash<const XMaterialEntity*, QVector<Stocked>> stockedOf;
 
     // Passed issues by the slot of the stock-in line they draw on, in document and line order.
+    // An issue line or a line sold at the till (an approved order's line naming its batch).
     struct Drawn
     {
         const XOutStorageItemEntity* issue;
+        const qav::entity::jxc::XJxcOrderItemEntity* sale;
         qint64 time;
+        double InBase(const QList<XMaterialExtendUnitEntity*>& units) const
+        {
+            return issue ? IssueInBase(issue, units) : sale->GetAmoundByUnit(units);
+        }
     };
     QVector<int> drawnSlots;
     QVector<Drawn> drawnPending;
@@ -143,12 +139,35 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
                 continue;
             }
             drawnSlots.append(*slot);
-            drawnPending.append({issue, time});
+            drawnPending.append({issue, nullptr, time});
             const InLine& line = inLines.at(firstOfSlot.at(*slot));
             if (!line.valued)
                 continue;
             const Outbound outbound{
                 time, IssueInBase(issue, line.valuation.material->GetMaterialExtendUnitList()) * line.valuation.price};
+            outboundOf[line.valuation.material].append(outbound);
+            outboundAll_.append(outbound);
+        }
+    }
+    // Goods sold at the till leave their batch as an issue does; order lines without a batch are
+    // shipped through issues and counted there.
+    for (const qav::entity::jxc::XJxcOrderEntity* order : qAsConst(enterprise.GetJxcOrderList())) {
+        if (!order || order->GetProcessStatus() != 3)
+            continue;
+        const qint64 time = qav::core::XLocalTime::ToMSecsSinceEpoch(order->GetSubmitTime());
+        for (const qav::entity::jxc::XJxcOrderItemEntity* sale : order->GetItemList()) {
+            if (sale->GetReturnsExchanges() != 0)
+                continue;
+            const auto slot = lineSlots.constFind(sale->GetInStorageItemId());
+            if (slot == lineSlots.constEnd())
+                continue;
+            drawnSlots.append(*slot);
+            drawnPending.append({nullptr, sale, time});
+            const InLine& line = inLines.at(firstOfSlot.at(*slot));
+            if (!line.valued)
+                continue;
+            const Outbound outbound{
+                time, sale->GetAmoundByUnit(line.valuation.material->GetMaterialExtendUnitList()) * line.valuation.price};
             outboundOf[line.valuation.material].append(outbound);
             outboundAll_.append(outbound);
         }
@@ -175,7 +194,7 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
                         entry.valuation.price, {}};
         stocked.issues.reserve(bounds[entry.slot + 1] - bounds[entry.slot]);
         for (int i = bounds[entry.slot]; i < bounds[entry.slot + 1]; ++i)
-            stocked.issues.append({drawn[i].time, IssueInBase(drawn[i].issue, units)});
+            stocked.issues.append({drawn[i].time, drawn[i].InBase(units)});
         stockedAll_.append(stocked);
         stockedOf[entry.valuation.material].append(std::move(stocked));
     }

@@ -106,7 +106,7 @@ bool XDoorWindowImgEntity::Save(qav::core::XInfo& info)
     // The file is written beside its place first and only put there once the row is accepted, so
     // a refused row leaves no file and a file that cannot be written leaves no row.
     QSaveFile file(path);
-    const bool written = !path.isEmpty() && QDir().mkpath(GetDir()) && file.open(QIODevice::WriteOnly)
+    const bool written = !path.isEmpty() && qav::core::XDataRoot::MakeFolder(GetDir()) && file.open(QIODevice::WriteOnly)
         && image_.save(&file, "PNG");
     if (!written) {
         file.cancelWriting();

@@ -83,7 +83,7 @@ bool XPolylineRegionTypeEntity::Save(qav::core::XInfo& info)
             X_LOG_WARNING << QStringLiteral("区域类型图片删除失败: ") + path;
         return true;
     }
-    if (!QDir().mkpath(GetDir()))
+    if (!qav::core::XDataRoot::MakeFolder(GetDir()))
         X_LOG_WARNING << QStringLiteral("区域类型图片目录创建失败: ") + GetDir();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_returns_exchanges_item_entity.h"
 #include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
@@ -61,7 +62,7 @@ XInStorageItemEntity::XInStorageItemEntity(const XInStorageItemEntity& other)
       processDraw_(other.processDraw_ ? other.processDraw_->Clone() : nullptr),
       applyCostItem_(other.applyCostItem_ ? other.applyCostItem_->Clone() : nullptr),
       outItems_(qav::core::CloneList(other.outItems_)), reItems_(qav::core::CloneList(other.reItems_)),
-      locations_(qav::core::CloneList(other.locations_))
+      locations_(qav::core::CloneList(other.locations_)), soldItems_(qav::core::CloneList(other.soldItems_))
 {
 }
 
@@ -70,6 +71,7 @@ XInStorageItemEntity::~XInStorageItemEntity()
     qDeleteAll(outItems_);
     qDeleteAll(reItems_);
     qDeleteAll(locations_);
+    qDeleteAll(soldItems_);
     delete inStorage_;
     delete processDraw_;
     delete applyCostItem_;
@@ -136,6 +138,11 @@ void XInStorageItemEntity::SetOutStorageItemList(const QList<XOutStorageItemEnti
 void XInStorageItemEntity::SetReturnsExchangesItemList(const QList<XReturnsExchangesItemEntity*>& items)
 {
     qav::core::ReplaceOwnedList(reItems_, items);
+}
+
+void XInStorageItemEntity::SetJxcOrderItemList(const QList<XJxcOrderItemEntity*>& items)
+{
+    qav::core::ReplaceOwnedList(soldItems_, items);
 }
 
 void XInStorageItemEntity::SetWlList(const QList<XWarehouseLocationEntity*>& locations)

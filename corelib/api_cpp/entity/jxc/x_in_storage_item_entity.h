@@ -3,10 +3,12 @@
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/other/x_jxc_enums.h"
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMap>
 
 namespace qav::entity::material {
+class XMaterialEntity;
 class XMaterialExtendUnitEntity;
 } // namespace qav::entity::material
 namespace qav::entity::produce {
@@ -17,6 +19,7 @@ namespace qav::entity::jxc {
 
 class XApplyCostItemEntity;
 class XInStorageEntity;
+class XJxcOrderItemEntity;
 class XOutStorageItemEntity;
 class XReturnsExchangesItemEntity;
 class XWarehouseLocationEntity;
@@ -134,6 +137,11 @@ public:
     void SetWlList(const QList<XWarehouseLocationEntity*>& locations);
     // Null and locations already held are not taken.
     void AppendWl(XWarehouseLocationEntity* location);
+    // The order lines that sold goods of this batch over the counter (in_storage_item_id = this
+    // line's id), each with its order loaded.
+    QList<XJxcOrderItemEntity*>& GetJxcOrderItemList() { return soldItems_; }
+    const QList<XJxcOrderItemEntity*>& GetJxcOrderItemList() const { return soldItems_; }
+    void SetJxcOrderItemList(const QList<XJxcOrderItemEntity*>& items);
 
     // ---- amounts in base units
     // By the first unit of the list with the line's unit id (none: the amount itself).
@@ -159,12 +167,26 @@ public:
     double GetWlAmoundByUnit(const QList<Unit*>& units) const;
     // Issued from documents no longer editable (a line without its document counts, with a warning).
     double GetAmoundByOutStorage(const QList<Unit*>& units) const;
+    // Sold from the batch: lines of approved orders that are no return or exchange (a line without
+    // its order counts, with a warning).
+    double GetAmoundBySale(const QList<Unit*>& units) const;
+    // What has left the batch: issued and sold.
+    double GetAmoundGoneOut(const QList<Unit*>& units) const;
     // Sealed returns; open exchanges (in base units, summed without rounding).
     double GetUnitReturnsAmound(const QList<Unit*>& units) const;
     double GetUnitExchangesAmound(const QList<Unit*>& units) const;
-    // Received − issued − returned − exchanged, unrounded, so 0.6 left is 0.6 and not 0; a negative
+    // Received − issued − sold − returned − exchanged, unrounded, so 0.6 left is 0.6 and not 0; a negative
     // remainder logs a warning.
     double GetUnitStorageAmound(const QList<Unit*>& units) const;
+    // The material the batch books and what one base unit of it is worth in stock, in hundredths,
+    // for the turnover ratios: goods of a cost application (their line looked up in `costLines`)
+    // at the money written off per base unit, and before the write-off at the batch's purchase
+    // price or else the money applied for; other goods at the batch's purchase price. False when
+    // nothing values the batch (semi-finished goods, no price, the cost line or the material not
+    // loaded).
+    bool GetStockValuation(const QHash<QString, XApplyCostItemEntity*>& costLines,
+                           const QHash<QString, qav::entity::material::XMaterialEntity*>& materials,
+                           const qav::entity::material::XMaterialEntity*& material, double& unitCost) const;
     // "storehouse-shelf-amount" per location, without separator.
     QString GetWarehouseInfo() const;
 
@@ -194,6 +216,7 @@ private:
     QList<XOutStorageItemEntity*> outItems_;                             // owned
     QList<XReturnsExchangesItemEntity*> reItems_;                        // owned
     QList<XWarehouseLocationEntity*> locations_;                         // owned
+    QList<XJxcOrderItemEntity*> soldItems_;                              // owned
 };
 
 } // namespace qav::entity::jxc

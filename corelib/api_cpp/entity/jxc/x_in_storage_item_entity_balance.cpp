@@ -1,5 +1,8 @@
 // The stock that moves through a batch: issues, returns, exchanges, placements and what remains.
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
@@ -7,6 +10,7 @@
 #include "api_cpp/entity/jxc/x_shelf_entity.h"
 #include "api_cpp/entity/jxc/x_storage_entity.h"
 #include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_format_tool.h"
@@ -86,6 +90,29 @@ double XInStorageItemEntity::GetAmoundByOutStorage(const QList<Unit*>& units) co
     return total;
 }
 
+// A till sale is an approved order whose lines name the batch they took the goods from; returned
+// and exchanged lines went back and do not count. This is the sale that the enterprise's stock
+// figures take off a material, so the batch and the material agree.
+double XInStorageItemEntity::GetAmoundBySale(const QList<Unit*>& units) const
+{
+    double total = 0.0;
+    for (const XJxcOrderItemEntity* line : soldItems_) {
+        if (!line || line->GetReturnsExchanges() != 0)
+            continue;
+        if (!line->GetJxcOrderEntity())
+            X_LOG_WARNING << QStringLiteral("订单明细缺少订单，按已售出计：") + line->GetId();
+        else if (line->GetJxcOrderEntity()->GetProcessStatus() != 3)
+            continue;
+        total += line->GetAmoundByUnit(units);
+    }
+    return total;
+}
+
+double XInStorageItemEntity::GetAmoundGoneOut(const QList<Unit*>& units) const
+{
+    return GetAmoundByOutStorage(units) + GetAmoundBySale(units);
+}
+
 double XInStorageItemEntity::GetUnitReturnsAmound(const QList<Unit*>& units) const
 {
     return ReSum(reItems_, units, ReKind::Returns);
@@ -99,12 +126,53 @@ double XInStorageItemEntity::GetUnitExchangesAmound(const QList<Unit*>& units) c
 double XInStorageItemEntity::GetUnitStorageAmound(const QList<Unit*>& units) const
 {
     const double received = GetAmoundByUnit(UnitById(units, unitId_));
-    const double remaining = received - GetAmoundByOutStorage(units) - GetUnitReturnsAmound(units)
+    const double remaining = received - GetAmoundGoneOut(units) - GetUnitReturnsAmound(units)
         - GetUnitExchangesAmound(units);
     if (remaining < -1e-9)
         X_LOG_WARNING << QStringLiteral("库存为负数：入库明细=") + GetId() + QStringLiteral(" 剩余=")
                 + QString::number(remaining);
     return remaining;
+}
+
+// Goods bought on a cost application are worth what was written off for them; until the
+// application is written off (its written-off money is still 0) the batch's own purchase price,
+// else the price applied for, stands in, so that stock received and issued in a period is never
+// worth nothing. Goods received without an application have only the batch's purchase price.
+bool XInStorageItemEntity::GetStockValuation(const QHash<QString, XApplyCostItemEntity*>& costLines,
+                                             const QHash<QString, qav::entity::material::XMaterialEntity*>& materials,
+                                             const qav::entity::material::XMaterialEntity*& material,
+                                             double& unitCost) const
+{
+    const XApplyCostItemEntity* cost = nullptr;
+    QString materialId;
+    if (type_ == qav::core::XISIE_ApplyCost) {
+        cost = costLines.value(applyCostItemId_, nullptr);
+        if (!cost)
+            return false;
+        materialId = cost->GetMaterialId();
+    } else if (type_ == qav::core::XISIE_Other) {
+        materialId = materialId_;
+    } else {
+        return false;
+    }
+    material = materials.value(materialId, nullptr);
+    if (!material)
+        return false;
+    const QList<Unit*>& units = material->GetMaterialExtendUnitList();
+    const Unit* own = UnitById(units, unitId_);
+    const double purchase = purchaseUnitPriceInt64_ < 0
+        ? -1.0
+        : double(qint64(double(purchaseUnitPriceInt64_) / (own && own->GetConversionRate() > 0 ? own->GetConversionRate() : 1.0)));
+    if (cost) {
+        const Unit* costUnit = UnitById(units, cost->GetUnitId());
+        const qint64 writtenOff = cost->GetUnitWriteOff(costUnit);
+        unitCost = writtenOff > 0 ? double(writtenOff) : purchase >= 0 ? purchase : double(cost->GetUnitMoney(costUnit));
+        return true;
+    }
+    if (purchase < 0)
+        return false;
+    unitCost = purchase;
+    return true;
 }
 
 QString XInStorageItemEntity::GetWarehouseInfo() const

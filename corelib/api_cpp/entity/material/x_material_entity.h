@@ -259,6 +259,7 @@ public:
     // Stock of all batches in the base unit (extension units converted), in double like the
     // batches' own sums.
     double GetUnitInAmound() const;
+    // Gone out of the batches: issued and sold at the till.
     double GetUnitOutAmound() const;
     double GetUnitReturnsAmound();
     double GetUnitExchangesAmound();

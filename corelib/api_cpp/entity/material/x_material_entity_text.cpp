@@ -142,7 +142,7 @@ double XMaterialEntity::GetUnitOutAmound() const
 {
     double total = 0.0;
     for (const InStorageItem* item : inStorageItems_)
-        total += item->GetAmoundByOutStorage(extendUnits_);
+        total += item->GetAmoundGoneOut(extendUnits_);
     return total;
 }
 

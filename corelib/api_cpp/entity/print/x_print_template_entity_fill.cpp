@@ -1,9 +1,9 @@
 // Filling a print template with an entity's values at print time.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
-#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/print/x_base_widget.h"
 #include "api_cpp/ui/widget/x_pie_chart.h"
 #include <QDateTime>
@@ -41,10 +41,13 @@ int CountValue(const QJsonObject& json, const char* key)
     return int(qBound(0.0, JsonValue(json, key).toDouble(), double(qav::ui::print::XBaseWidget::MAX_SHOWN_LINES)));
 }
 
-// The bound property's value of the entity; false when the entity cannot answer it.
-bool ReadProperty(XBaseEntity* entity, const QString& name, QVariant& value)
+// The bound property's value of the entity; false when the entity cannot answer it. The entity is
+// asked with the print's enterprise, so values looked up in its lists (a job's material name)
+// print as the table cells do, not as "未配置".
+bool ReadProperty(XBaseEntity* entity, const QString& name, QVariant& value, const XFillState& state)
 {
     XInfo info;
+    info.AppendParam(QStringLiteral("enterprise"), QVariant::fromValue<QObject*>(state.enterprise));
     entity->GetProperty(name, info);
     if (!info.GetIsFunResult())
         return false;
@@ -99,7 +102,7 @@ QString TextContent(XPrintWidgetEntity* item, XBaseEntity* entity, const XFillSt
     if (name == QLatin1String("enterpriseName") && state.enterprise)
         return state.enterprise->GetName();
     QVariant value;
-    if (!ReadProperty(entity, name, value))
+    if (!ReadProperty(entity, name, value, state))
         return qav::core::XLanguage::Tr(301);
     // Every time prints as the creation time does (not in ISO form with seconds and
     // milliseconds); a time never set (the null stamp) prints nothing.
@@ -111,9 +114,9 @@ QString TextContent(XPrintWidgetEntity* item, XBaseEntity* entity, const XFillSt
     }
     if (XPrintWidgetEntity::GetIsMoney(name))
         return XPrintWidgetEntity::GetMoneyText(value.toLongLong(), state.jxcDecimal);
-    // A double prints as a table cell prints it: a computed value (an area summed over pieces)
-    // would otherwise show its binary remainder, 8.100000000000001 for three times 2.7.
-    if (value.userType() == QMetaType::Double)
+    // A decimal prints as the table cells print it (two decimals at most, no trailing zeros), not
+    // with the binary noise of its shortest round-trip form ("8.100000000000001").
+    if (value.userType() == QMetaType::Double || value.userType() == QMetaType::Float)
         return qav::core::XFormatTool::FormatDouble(value.toDouble(), 2);
     return value.toString();
 }
@@ -134,7 +137,7 @@ void FillTable(QList<XPrintTemplateEntity*>& pages, int current, XPrintWidgetEnt
 {
     QVariant value;
     QList<XBaseEntity*> list;
-    if (!ReadProperty(pages.at(current)->GetBaseEntity(), item->GetEntityPropertyName(), value)
+    if (!ReadProperty(pages.at(current)->GetBaseEntity(), item->GetEntityPropertyName(), value, state)
         || !ToEntityList(value, list)) {
         X_LOG_INFO << "InitData" << "表格绑定的属性不是实体列表";
         return;
@@ -157,7 +160,7 @@ void FillImageTable(QList<XPrintTemplateEntity*>& pages, int current, XPrintWidg
 {
     QVariant value;
     QList<XBaseEntity*> list;
-    if (!ReadProperty(pages.at(current)->GetBaseEntity(), item->GetEntityPropertyName(), value)
+    if (!ReadProperty(pages.at(current)->GetBaseEntity(), item->GetEntityPropertyName(), value, state)
         || !ToEntityList(value, list)) {
         X_LOG_INFO << "InitData" << "图片绑定的属性不是实体列表";
         return;
@@ -173,10 +176,10 @@ void FillImageTable(QList<XPrintTemplateEntity*>& pages, int current, XPrintWidg
     AppendContinuation(pages, current, continuation ? continuation : page);
 }
 
-void FillPieChart(XBaseEntity* entity, XPrintWidgetEntity* item)
+void FillPieChart(XBaseEntity* entity, XPrintWidgetEntity* item, const XFillState& state)
 {
     QVariant value;
-    if (!ReadProperty(entity, item->GetEntityPropertyName(), value)
+    if (!ReadProperty(entity, item->GetEntityPropertyName(), value, state)
         || value.userType() != qMetaTypeId<QList<XPieChart::XPieChartData>>()) {
         X_LOG_INFO << "InitData" << "绑定的属性获取属性值失败";
         return;
@@ -196,10 +199,10 @@ void FillPieChart(XBaseEntity* entity, XPrintWidgetEntity* item)
     item->InitJson();
 }
 
-void FillImage(XBaseEntity* entity, XPrintWidgetEntity* item)
+void FillImage(XBaseEntity* entity, XPrintWidgetEntity* item, const XFillState& state)
 {
     QVariant value;
-    if (ReadProperty(entity, item->GetEntityPropertyName(), value))
+    if (ReadProperty(entity, item->GetEntityPropertyName(), value, state))
         item->SetPrintContent(value);
     else
         item->SetPrintContent(QImage(QStringLiteral(":/img/placeholder.png")));
@@ -213,8 +216,8 @@ void FillItem(QList<XPrintTemplateEntity*>& pages, int current, XPrintWidgetEnti
     case 1: item->SetPrintContent(TextContent(item, entity, state)); break;
     case 2: if (bound) FillTable(pages, current, item, state); break;
     case 3: if (bound) FillImageTable(pages, current, item, state); break;
-    case 5: if (bound) FillPieChart(entity, item); break;
-    case 6: FillImage(entity, item); break;
+    case 5: if (bound) FillPieChart(entity, item, state); break;
+    case 6: FillImage(entity, item, state); break;
     default: break; // lines and rectangles print as they are
     }
 }

@@ -1,5 +1,6 @@
 // A bar optimisation job: stock length, kerf, offcut and elongation rules, and its rows.
 #include "api_cpp/entity/produce/x_optimize_entity.h"
+#include <climits>
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/produce/x_optimize_sawing_entity.h"
@@ -283,8 +284,9 @@ XOptimizeEntity& XOptimizeEntity::AppendDemand(int length, int amound, double be
                 ++parts;
             const int part = length / parts;
             AppendDemand(part, amound, beginAngle, 90.0);
+            // Sums of amounts stop at the largest int: the optimiser refuses such a row by name.
             if (parts > 2)
-                AppendDemand(part, amound * (parts - 2), 90.0, 90.0);
+                AppendDemand(part, int(qMin<qint64>(INT_MAX, qint64(amound) * (parts - 2))), 90.0, 90.0);
             length = part;
             beginAngle = 90.0;
             continue;
@@ -293,7 +295,7 @@ XOptimizeEntity& XOptimizeEntity::AppendDemand(int length, int amound, double be
         for (XOptimizeDemandEntity* row : demandList_) {
             if (InUse(row) && row->GetLength() == length && XGeometricTool::GetDoubleEqual(row->GetBeginAngle(), beginAngle, 1)
                 && XGeometricTool::GetDoubleEqual(row->GetEndAngle(), endAngle, 1)) {
-                row->SetAmound(row->GetAmound() + amound);
+                row->SetAmound(int(qMin<qint64>(INT_MAX, qint64(row->GetAmound()) + amound)));
                 merged = true;
             }
         }

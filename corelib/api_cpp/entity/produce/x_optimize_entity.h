@@ -44,6 +44,15 @@ public:
     // 0 a free job, 1 a job of a material plan line.
     typedef qint32 XOE_TYPE;
 
+    // What a job can hold and the bar optimiser can represent: the amount of one demand or offcut
+    // row, the pieces of all demands together, every length (pieces, offcuts, stock bars, kerf,
+    // accepted offcut, tip allowance) and the stock lengths tried in one run. The imports, the
+    // editors and the jobs made from plans refuse more, and the optimiser refuses a job beyond them.
+    static constexpr int MAX_AMOUNT = 100000;
+    static constexpr qint64 MAX_PIECES = 100000;
+    static constexpr int MAX_LENGTH = 100000;
+    static constexpr int MAX_STOCK_LENGTHS = 1000;
+
     XOptimizeEntity();
     XOptimizeEntity(const QString& enterpriseId, const QString& materialPlanId, const QString& name,
                     int sourceMaterialLength, int kerfWidth, int acceptOddmentsLength, bool isOdd, bool isOptimize);

@@ -210,14 +210,25 @@ void XOptimizeResultEntity::GetOddmentsPolylineVector(QVector<QVector2D>& outlin
         LogNoParent();
         return;
     }
-    if (!GetBarOutline(outline) || sawingList_.isEmpty())
+    if (sawingList_.isEmpty()) {
+        GetBarOutline(outline);
         return;
+    }
     const XOptimizeSawingEntity* last = GetLastSawing();
-    const XOptimizeDemandEntity* demand = FindDemand(last->GetDemandId());
-    if (!demand)
+    GetOddmentsPolylineVector(FindDemand(last->GetDemandId()), last->GetLeftTo(), last->GetIsOverturn(), outline);
+}
+
+void XOptimizeResultEntity::GetOddmentsPolylineVector(const XOptimizeDemandEntity* demand, int leftTo, bool overturn,
+                                                      QVector<QVector2D>& outline) const
+{
+    if (!parent_) {
+        LogNoParent();
+        return;
+    }
+    if (!GetBarOutline(outline) || !demand)
         return;
     QVector<QVector2D> piece;
-    demand->GetPolylineVector(piece, last->GetLeftTo(), last->GetIsOverturn());
+    demand->GetPolylineVector(piece, leftTo, overturn);
     QVector2D p;
     QVector2D q;
     BarKerfLine(piece.at(1), piece.at(2), parent_->GetKerfWidth(), p, q);
@@ -228,9 +239,25 @@ int XOptimizeResultEntity::GetOddmentsLength() const
 {
     QVector<QVector2D> outline;
     GetOddmentsPolylineVector(outline);
+    return GetOddmentsLength(outline);
+}
+
+int XOptimizeResultEntity::GetOddmentsLength(const QVector<QVector2D>& outline)
+{
     if (outline.size() != 4)
         return 0;
     return int(XGeometricTool::GetDistance(outline.at(0), outline.at(1)));
+}
+
+XOptimizeSawingEntity* XOptimizeResultEntity::NewSawing(const XOptimizeDemandEntity* demand, int leftTo, bool turned,
+                                                        int tipBegin, int tipEnd) const
+{
+    auto* sawing = new XOptimizeSawingEntity(parent_ ? parent_->GetId() : qav::core::NULL_STRING, GetId(), demand->GetId(), leftTo);
+    sawing->SetIsOverturn(turned);
+    sawing->SetIgnoreTipBegin(tipBegin);
+    sawing->SetIgnoreTipEnd(tipEnd);
+    sawing->SetLength(demand->GetLength());
+    return sawing;
 }
 
 // The layout goes on piece by piece rather than by calling itself, so that a long bar of short
@@ -238,6 +265,16 @@ int XOptimizeResultEntity::GetOddmentsLength() const
 void XOptimizeResultEntity::RecursionSawing(const XOptimizeDemandEntity* demand, QVector<QVector2D>& outline,
                                             QVector<QVector2D>& turnedOutline, QVector<QVector2D>& rest, int count,
                                             QList<XOptimizeSawingEntity*>& sawings)
+{
+    QVector<XSawingPlace> places;
+    LayPieces(demand, outline, turnedOutline, rest, count - sawings.size(), places);
+    for (const XSawingPlace& place : qAsConst(places))
+        sawings.append(NewSawing(demand, place.leftTo, place.turned, place.tipBegin, place.tipEnd));
+}
+
+void XOptimizeResultEntity::LayPieces(const XOptimizeDemandEntity* demand, const QVector<QVector2D>& outline,
+                                      const QVector<QVector2D>& turnedOutline, QVector<QVector2D>& rest, int count,
+                                      QVector<XSawingPlace>& places) const
 {
     if (!parent_) {
         LogNoParent();
@@ -247,14 +284,9 @@ void XOptimizeResultEntity::RecursionSawing(const XOptimizeDemandEntity* demand,
         return;
     const int tip = parent_->GetIgnoreTip();
     const auto append = [&](const QVector<QVector2D>& piece, bool turned, int tipBegin, int tipEnd) {
-        auto* sawing = new XOptimizeSawingEntity(parent_->GetId(), GetId(), demand->GetId(), int(piece.at(0).x()));
-        sawing->SetIsOverturn(turned);
-        sawing->SetIgnoreTipBegin(tipBegin);
-        sawing->SetIgnoreTipEnd(tipEnd);
-        sawing->SetLength(demand->GetLength());
-        sawings.append(sawing);
+        places.append({int(piece.at(0).x()), turned, tipBegin, tipEnd});
     };
-    while (sawings.size() < count) {
+    for (int laid = 0; laid < count; ++laid) {
         const double a = XGeometricTool::GetAngle(rest.at(0), rest.at(1), rest.at(3));
         double b = demand->GetBeginAngle();
         QVector<QVector2D> piece = outline;

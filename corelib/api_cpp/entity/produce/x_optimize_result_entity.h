@@ -64,13 +64,35 @@ public:
     int GetFactor() const;
     int GetOneNum() const;
     void GetOddmentsPolylineVector(QVector<QVector2D>& outline) const;
+    // The offcut outline of this pattern's bar were a piece of `demand` at `leftTo` its last piece
+    // (the bar itself for no demand).
+    void GetOddmentsPolylineVector(const XOptimizeDemandEntity* demand, int leftTo, bool overturn,
+                                   QVector<QVector2D>& outline) const;
     int GetOddmentsLength() const;
+    // The offcut length of an offcut outline as GetOddmentsPolylineVector gives it.
+    static int GetOddmentsLength(const QVector<QVector2D>& outline);
 
+    // A new sawing row of this pattern (not appended): a piece of `demand` from `leftTo`.
+    XOptimizeSawingEntity* NewSawing(const XOptimizeDemandEntity* demand, int leftTo, bool turned, int tipBegin,
+                                     int tipEnd) const;
     // Lays pieces of `demand` onto the free rest of the bar, cutting the rest as it goes, until
     // `sawings` holds `count` rows or no further piece fits.
     void RecursionSawing(const XOptimizeDemandEntity* demand, QVector<QVector2D>& outline,
                          QVector<QVector2D>& turnedOutline, QVector<QVector2D>& rest, int count,
                          QList<XOptimizeSawingEntity*>& sawings);
+    // Where a piece the placement lays goes, and the tips it lays over the rest's ends.
+    struct XSawingPlace
+    {
+        int leftTo;
+        bool turned;
+        int tipBegin;
+        int tipEnd;
+    };
+    // The placement of RecursionSawing without making rows: appends to `places` up to `count`
+    // pieces, cutting `rest` as it goes.
+    void LayPieces(const XOptimizeDemandEntity* demand, const QVector<QVector2D>& outline,
+                   const QVector<QVector2D>& turnedOutline, QVector<QVector2D>& rest, int count,
+                   QVector<XSawingPlace>& places) const;
 
     // The schematic picture of the pattern, `height` pixels high; null without a job, for a
     // height of 0 or less, and for a profile width of 0 or less (there is no scale then).

@@ -83,7 +83,7 @@ XProcessDrawImgEntity& XProcessDrawImgEntity::SaveImg(XInfo& info)
         }
         return *this;
     }
-    QDir().mkpath(GetDir());
+    qav::core::XDataRoot::MakeFolder(GetDir());
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) && image_.save(&file, "PNG") && file.commit();
     if (!written) {

@@ -173,11 +173,21 @@ QList<int> XProjectMaterialRepository::GetMaterialUseNum(const QList<QVariant>& 
     info.SetIsFunResult(true);
     if (materialIds.isEmpty())
         return {};
-    XHandQuery query(QStringLiteral("GetMaterialUseNum"),
-                     QStringLiteral("SELECT pm.material_id, COUNT(*) FROM tb_project_material AS pm WHERE material_id IN(")
-                         + XBeanTool::GetIn(materialIds) + QStringLiteral(") GROUP BY pm.material_id"));
-    query.Read(*this, info);
-    return XHandQuery::CountsByKey(query.GetRows(), materialIds);
+    // The ids go in parts of a few thousand: one IN list of a whole catalogue (100,000 materials)
+    // makes the database sort it into a temporary index larger than its cache, and the time grows
+    // faster than the list. A part that fails fails the whole (every count 0, the reason in info).
+    constexpr int PART = 2000;
+    QList<QList<QVariant>> rows;
+    for (int from = 0; from < materialIds.size(); from += PART) {
+        XHandQuery query(QStringLiteral("GetMaterialUseNum"),
+                         QStringLiteral("SELECT pm.material_id, COUNT(*) FROM tb_project_material AS pm WHERE material_id IN(")
+                             + XBeanTool::GetIn(materialIds.mid(from, PART)) + QStringLiteral(") GROUP BY pm.material_id"));
+        query.Read(*this, info);
+        if (!info.GetIsFunResult())
+            return XHandQuery::CountsByKey({}, materialIds);
+        rows += query.GetRows();
+    }
+    return XHandQuery::CountsByKey(rows, materialIds);
 }
 
 } // namespace qav::repository::produce

@@ -141,7 +141,7 @@ bool XPolylineRegionTypeService::SaveByJsonArray(const QString& enterpriseId, co
             continue;
         const QImage image = QImage::fromData(QByteArray::fromBase64(picture.toString().toLatin1()));
         QSaveFile file(entity->GetPath());
-        const bool ok = !image.isNull() && QDir().mkpath(XPolylineRegionTypeEntity::GetDir())
+        const bool ok = !image.isNull() && qav::core::XDataRoot::MakeFolder(XPolylineRegionTypeEntity::GetDir())
             && file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
         if (!ok)
             X_LOG_INFO << QStringLiteral("区域类型图片保存失败：实体主键=") + entity->GetId();

@@ -6,11 +6,13 @@
 #include "api_cpp/service/jxc/x_apply_cost_item_service.h"
 #include "api_cpp/service/x_relation_loader.h"
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_returns_exchanges_item_entity.h"
 #include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/service/jxc/x_in_storage_service.h"
+#include "api_cpp/service/jxc/x_jxc_order_item_service.h"
 #include "api_cpp/service/jxc/x_out_storage_item_service.h"
 #include "api_cpp/service/jxc/x_returns_exchanges_item_service.h"
 #include "api_cpp/service/jxc/x_warehouse_location_service.h"
@@ -72,6 +74,13 @@ void XInStorageItemService::QueryParam(const QList<qav::entity::jxc::XInStorageI
                                     withoutLines,
                                     [](XInStorageItemEntity* line, const QList<XReturnsExchangesItemEntity*>& returned) {
                                         line->SetReturnsExchangesItemList(returned);
+                                    });
+    // The till's sales of the batch, each with its order (only approved orders sold anything).
+    if (params.contains(QStringLiteral("isijoi")))
+        XRelationLoader::LoadToMany(entities, XJxcOrderItemService::GetService(), QStringLiteral("in_storage_item_id"),
+                                    qav::core::XBeanTool::InitLoadMap({QStringLiteral("jo")}),
+                                    [](XInStorageItemEntity* line, const QList<XJxcOrderItemEntity*>& sold) {
+                                        line->SetJxcOrderItemList(sold);
                                     });
     if (params.contains(QStringLiteral("isiwl"))) {
         QMap<QString, QVariant> nested = params;

@@ -88,7 +88,7 @@ QString XOpenglEs20Widget::GetVideoFrameFolder(XInfo& info) const
         return {};
     }
     const QString root = QDir::cleanPath(XWindowTypeEntity::GetAnimationVideoDir());
-    if (!QDir().mkpath(root)) {
+    if (!XDataRoot::MakeFolder(root)) {
         info.Append(QStringLiteral("无法创建视频文件夹：") + root);
         return {};
     }
@@ -111,7 +111,7 @@ void XOpenglEs20Widget::BeginVideoRecording()
     QString folder = GetVideoFrameFolder(info);
     if (!folder.isEmpty()) {
         QDir dir(folder);
-        if ((dir.exists() && !dir.removeRecursively()) || !QDir().mkpath(folder)) {
+        if ((dir.exists() && !dir.removeRecursively()) || !XDataRoot::MakeFolder(folder)) {
             info.Append(QStringLiteral("无法清空视频帧文件夹：") + folder);
             folder.clear();
         }

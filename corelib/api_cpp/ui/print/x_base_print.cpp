@@ -11,6 +11,7 @@
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
 #include <QtMath>
 
@@ -147,7 +148,8 @@ void XBasePrint::DrawTextByRect(QPainter& painter, const QRectF& rect, const QSt
 {
     if (rect.width() <= 0 || rect.height() <= 0)
         return;
-    const double w = QFontMetricsF(painter.font()).horizontalAdvance(text);
+    // Measured on the painter's device: a font in points is wider on a 600 dpi page than on screen.
+    const double w = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
     if (rect.width() >= w) {
         painter.drawText(rect, int(alignment), text);
         return;
@@ -158,15 +160,31 @@ void XBasePrint::DrawTextByRect(QPainter& painter, const QRectF& rect, const QSt
     painter.setFont(font);
 }
 
+void XBasePrint::DrawPixmapByRect(QPainter& painter, const QRectF& rect, const QPixmap& pixmap)
+{
+    if (pixmap.isNull() || rect.width() <= 0 || rect.height() <= 0)
+        return;
+    const double width = rect.height() * pixmap.width() / qMax(1, pixmap.height());
+    painter.drawPixmap(width < rect.width() ? QRectF(rect.left(), rect.top(), width, rect.height()) : rect, pixmap,
+                       QRectF(pixmap.rect()));
+}
+
 void XBasePrint::DrawTextWordWrapByRect(QPainter& painter, const QRectF& rect, const QString& text)
+{
+    DrawTextWordWrapByRect(painter, rect, text, Qt::AlignCenter);
+}
+
+void XBasePrint::DrawTextWordWrapByRect(QPainter& painter, const QRectF& rect, const QString& text,
+                                        Qt::Alignment lineAlignment)
 {
     // Without width or height there is nowhere to write, and the line count would divide by zero.
     if (rect.width() <= 0 || rect.height() <= 0)
         return;
-    const QFontMetricsF metrics(painter.font());
+    // Measured on the painter's device: a font in points is wider on a 600 dpi page than on screen.
+    const QFontMetricsF metrics(painter.font(), painter.device());
     const int lines = int(qCeil(metrics.horizontalAdvance(text) / rect.width()));
     if (lines < 2) {
-        painter.drawText(rect, Qt::AlignCenter, text);
+        painter.drawText(rect, int(lineAlignment), text);
         return;
     }
     const double needed = lines * metrics.height();

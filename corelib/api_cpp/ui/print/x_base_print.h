@@ -10,6 +10,7 @@
 #include <QSizeF>
 
 class QPainter;
+class QPixmap;
 class QPrinter;
 
 namespace qav::service::customer {
@@ -83,6 +84,12 @@ protected:
     void DrawTextByRect(QPainter& painter, const QRectF& rect, const QString& text, Qt::Alignment alignment);
     // Wrapped text fitted to the rectangle; a rectangle without width or height draws nothing.
     void DrawTextWordWrapByRect(QPainter& painter, const QRectF& rect, const QString& text);
+    // The same; a text that fits on one line is placed with `lineAlignment` instead of centred.
+    void DrawTextWordWrapByRect(QPainter& painter, const QRectF& rect, const QString& text,
+                                Qt::Alignment lineAlignment);
+    // A picture as high as the rectangle, kept in proportion from its left edge; one wider than the
+    // rectangle is squeezed into it. A null picture or an empty rectangle draws nothing.
+    void DrawPixmapByRect(QPainter& painter, const QRectF& rect, const QPixmap& pixmap);
     // Centred text whose "#rrggbb" values are shown on a swatch of their own colour.
     void DrawTextByRectAndSetColor(QPainter& painter, const QRectF& rect, const QString& text);
     // "共5页,第2页" in Chinese.

@@ -132,6 +132,9 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // An open expand panel is a window of its own: it goes with the grid when another view or
+    // tab covers the grid.
+    void hideEvent(QHideEvent* event) override;
     // Places the cell widgets of the rows in view and hides the others: a shown cell widget out of view still takes part in every repaint of the viewport,
     // which made a page of a thousand rows take seconds to show.
     void updateEditorGeometries() override;

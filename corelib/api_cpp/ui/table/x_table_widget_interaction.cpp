@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -211,6 +212,14 @@ void XTableWidget::HideAllExtendWin()
         if (row->GetExtendFrame())
             row->GetExtendFrame()->hide();
     }
+}
+
+void XTableWidget::hideEvent(QHideEvent* event)
+{
+    HideAllExtendWin();
+    if (imagePreviewLabel_)
+        imagePreviewLabel_->hide();
+    QTableWidget::hideEvent(event);
 }
 
 void XTableWidget::OpenImageLabelEnterShow(const QSize& size)

@@ -127,7 +127,10 @@ void XPieChart::Draw(QPainter& painter, const QRect& rect, const QString& summar
         }
         placed.append(position);
         previousY = position.y();
-        painter.drawText(position, text);
+        // Drawn inside the chart's rectangle: a label of a slice at the left or right edge would
+        // otherwise run past it and be cut by the page's frame or the neighbouring chart.
+        const QPoint shown(qMax(rect.left(), qMin(position.x(), rect.right() + 1 - width)), position.y());
+        painter.drawText(shown, text);
         if (isDrawPercentage && isScalePosition) {
             const QPointF inside = rotation.map(percentAnchor).toPointF();
             const QString percent = XFormatTool::FormatDouble(entry.ratio * 100, 2) + QLatin1Char('%');

@@ -58,6 +58,7 @@ private slots:
         X_APPLICATION.SetIsFirst(true);
         QVERIFY(XAppTestRoot::Start());
         X_APPLICATION.SetIsFirst(false);
+        X_APPLICATION.isNewDatabase = false; // the test seeds its own data: no base-data import
         window_ = std::make_unique<XMainWindow>(nullptr);
         window_->Init();
         window_->show();

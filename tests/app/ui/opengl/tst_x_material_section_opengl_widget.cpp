@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sstream>
 #include <cmath>
 
 using namespace qav::core;
@@ -266,6 +267,65 @@ private slots:
         XInfo info;
         QVERIFY(!reader.ReadDxfFile(dir.filePath(QStringLiteral("missing.dxf")), info));
         QCOMPARE(info.GetType(), XInfoType(1));
+    }
+
+    // A value that is no number or beyond the range refuses the whole file with the entity named:
+    // a vertex "nan" once became 0 and a 4-point polyline a 3-point outline; a line at 10^12 ended
+    // in "nothing to import".
+    void badValuesRefuseTheFileNamingTheEntity_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("vertex nan") << "polyline_nan_vertex.dxf"
+                                    << QStringList{QStringLiteral("第1个图元（LWPOLYLINE）"), QStringLiteral("组码10"),
+                                                   QStringLiteral("不是有效数字：nan")};
+        QTest::newRow("line beyond the range") << "lines_beyond_range.dxf"
+                                               << QStringList{QStringLiteral("第1条直线的终点X坐标"),
+                                                              QStringLiteral("超出范围：1000000000000"),
+                                                              QStringLiteral("绝对值不超过1000000000")};
+        QTest::newRow("arc of infinite radius") << "arc_infinite_radius.dxf"
+                                                << QStringList{QStringLiteral("第1个图元（ARC）的组码40不是有效数字：inf")};
+    }
+    void badValuesRefuseTheFileNamingTheEntity()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, named);
+        XDxfSectionReader reader;
+        XInfo info;
+        QVERIFY(!reader.ReadDxfFile(Fixture(file), info));
+        QVERIFY(reader.GetDxfPreviewList().isEmpty());
+        QCOMPARE(info.GetType(), XInfoType(1));
+        for (const QString& text : named)
+            QVERIFY2(info.GetInfo().contains(text), qPrintable(info.GetInfo()));
+        QVERIFY(!info.GetInfo().contains(QStringLiteral("没有可导入")));
+    }
+
+    // A drawing of more entities than the import takes is refused before any entity is built: the
+    // reader's callbacks never run (they ran 600,000 times before the refusal came).
+    void tooManyEntitiesAreRefusedBeforeAnyIsBuilt()
+    {
+        struct XCountingReader : XDxfSectionReader
+        {
+            void addLine(const DL_LineData& data) override
+            {
+                ++lines;
+                XDxfSectionReader::addLine(data);
+            }
+            int lines = 0;
+        };
+        QByteArray text = "0\nSECTION\n2\nENTITIES\n";
+        const QByteArray line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n";
+        text.reserve(line.size() * 600000 + 64);
+        for (int i = 0; i < 600000; ++i)
+            text += line;
+        text += "0\nENDSEC\n0\nEOF\n";
+        std::istringstream stream(std::string(text.constData(), size_t(text.size())));
+        XCountingReader reader;
+        XInfo info;
+        QVERIFY(!reader.ReadDxfStream(stream, info));
+        QCOMPARE(info.GetInfo(), QStringLiteral("DXF文件的图元超过500000个，未导入"));
+        QCOMPARE(reader.lines, 0);
+        QVERIFY(reader.GetDxfPreviewList().isEmpty());
     }
 };
 

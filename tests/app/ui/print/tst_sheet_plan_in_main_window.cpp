@@ -16,16 +16,30 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "core/x_command_analyzing.h"
 #include "resources/x_app_resources.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/menutab/x_main_menutab.h"
+#include "ui/menutab/x_menutab_widget.h"
+#include "ui/view/produce/x_sheet_plan_view.h"
 #include "ui/x_main_window.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_tab_widget.h"
+#include "api_cpp/ui/widget/x_table_row_extend_frame.h"
+#include "x_test_support.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include "x_app_test_fixture.h"
 #include "x_application.h"
 #include "x_main_sequence.h"
+#include "x_print_test_support.h"
 #include <QDir>
 #include <QImage>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QVector4D>
@@ -40,14 +54,7 @@ using qav::ui::custom::XModalHook;
 
 namespace {
 
-QString Poppler(const QString& tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using qav::test::Poppler;
 
 int PdfPages(const QString& file)
 {
@@ -168,6 +175,7 @@ private slots:
         X_APPLICATION.SetIsFirst(true);
         QVERIFY(qav::test::XAppTestRoot::Start());
         X_APPLICATION.SetIsFirst(false);
+        X_APPLICATION.isNewDatabase = false; // the test seeds its own data: no base-data import
 
         const QString e = X_APPLICATION.enterprise->GetId();
         auto& projects = qav::service::customer::XProjectService::GetService();
@@ -210,6 +218,8 @@ private slots:
             sheets_ << sheet;
         }
 
+        // Purchase-sale-inventory on: the plan shows its cost and stock part, the ribbon its tab.
+        X_APPLICATION.moduleFlags |= 0x10;
         window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
         QApplication::instance()->installEventFilter(window_.get());
         QVERIFY(window_->Init());
@@ -277,6 +287,74 @@ private slots:
         const QRect empty(int(body.left() + 6 * mm + cellWidth * 0.2), int(body.top() + 6 * mm + cellHeight * 1.15),
                           int(cellWidth * 0.6), int(cellHeight * 0.6));
         QCOMPARE(Inked(page, empty), 0.0);
+    }
+
+    // With the stock module the plan in the main window shows the three figure columns and the row
+    // button "申请费用": pressing it hands the piece's cost line to the dispatcher (the ribbon's cost
+    // application button counts 1) and the "+1" rises from the button.
+    void applyCostCountsOnTheRibbonWithPlusOne()
+    {
+        auto* dock = window_->GetViewDockwidget();
+        auto* view = new qav::ui::view::XSheetPlanView(batch_->Clone(), sheets_.first()->GetId(), dock);
+        view->SetEnterpriseId(X_APPLICATION.enterprise->GetId());
+        view->SetCurrentEnterprise(X_APPLICATION.enterprise);
+        QList<XMaterialEntity*> pieces;
+        for (int i = 0; i < 4; ++i) {
+            XMaterialEntity* piece = sheets_.at(i)->Clone();
+            piece->SetWindowTypeMaterialId(QStringLiteral("place%1").arg(i));
+            piece->SetEngineeringEntity(job_->Clone());
+            pieces << piece;
+        }
+        view->ShowPieces(project_->Clone(), pieces);
+        // Placed in the dock as the dock places a view it opened (its commands go the same way).
+        connect(view, &qav::ui::view::XBaseView::SendCommand, window_.get(), &qav::ui::XMainWindow::OnCommand);
+        dock->GetTabWidget()->addTab(view, view->GetTitle());
+        dock->GetTabWidget()->setCurrentWidget(view);
+        QTest::qWait(100);
+        QCOMPARE(view->GetTable()->GetTableWidget()->GetColumnList().size(), 8);
+        const QString placement = view->GetPieces().first()->GetWindowTypeMaterialId();
+        const auto* row = view->GetTable()->GetTableWidget()->GetRowByEntityId(placement);
+        QVERIFY(row && row->GetOperationBtnParentWidget());
+        QPoint button;
+        for (QPushButton* candidate : row->GetOperationBtnParentWidget()->findChildren<QPushButton*>())
+            if (candidate->isVisible() && button.isNull())
+                button = candidate->mapToGlobal(QPoint(0, 0));
+        QVERIFY(!button.isNull());
+        qav::test::WaitPastCommandBuffer();
+        view->OperationBtn(XLanguage::Tr(1125), {placement});
+        QCOMPARE(window_->GetMainMenuTab()->GetLabelMap().value(800), QStringLiteral("1"));
+        QLabel* plusOne = nullptr;
+        for (QLabel* label : window_->GetPlusOneLabelList())
+            if (label->isVisible())
+                plusOne = label;
+        QVERIFY(plusOne);
+        QVERIFY2((window_->mapToGlobal(plusOne->pos()) - button).manhattanLength() < 220,
+                 qPrintable(QStringLiteral("%1,%2").arg(plusOne->x()).arg(plusOne->y())));
+        // The row's "+" opens the figures: nothing applied for or received yet.
+        QVERIFY(row->GetExtendBtn());
+        QTest::mouseClick(row->GetExtendBtn(), Qt::LeftButton);
+        QTest::qWait(300);
+        QVERIFY(row->GetExtendFrame() && row->GetExtendFrame()->isVisible());
+        QStringList shown;
+        for (QLabel* label : row->GetExtendFrame()->findChildren<QLabel*>())
+            shown << label->text();
+        for (QLineEdit* edit : row->GetExtendFrame()->findChildren<QLineEdit*>())
+            shown << edit->text();
+        QVERIFY2(shown.count(QStringLiteral("=合计:0")) == 2 && shown.contains(QStringLiteral("0/0/0")),
+                 qPrintable(shown.join(QLatin1Char('|'))));
+        // The ribbon's purchase-sale-inventory tab in front, and the screen as the user sees it (the
+        // expand frame is a window of its own).
+        auto* ribbon = window_->GetMainMenuTab();
+        for (int i = 0; i < ribbon->count(); ++i)
+            if (ribbon->widget(i)->isAncestorOf(ribbon->GetGroupOf(800)))
+                ribbon->setCurrentIndex(i);
+        QTest::qWait(300);
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1600, 1000).save(
+            QDir(ScreenshotDir()).filePath(QStringLiteral("sheet_plan_apply_cost.png"))));
+        ribbon->setCurrentIndex(0);
+        row->GetExtendFrame()->hide();
+        dock->GetTabWidget()->removeTab(dock->GetTabWidget()->indexOf(view));
+        delete view;
     }
 
     // The labels: one a piece, 25 on one portrait page, the irregular ones naming their drawings.

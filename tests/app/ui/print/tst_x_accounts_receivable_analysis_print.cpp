@@ -3,6 +3,7 @@
 #include "api_cpp/other/x_language.h"
 #include "ui/print/x_accounts_receivable_analysis_print.h"
 #include "x_print_test_support.h"
+#include "x_test_support.h"
 #include <QtTest>
 
 using namespace qav::core;
@@ -108,6 +109,8 @@ private slots:
         QVERIFY(qAbs(unpaid.at(0).bottom() - paid.at(0).top()) < 1);
         QVERIFY(qAbs(unpaid.at(1).height() - full / 2) < 1);
         QVERIFY(qAbs(unpaid.at(1).bottom() - paid.at(0).bottom()) < 1);
+        // The page as the preview prints it, kept for looking at.
+        QCOMPARE(qav::test::PrintToPdf(print, qav::test::ScreenshotPath(QStringLiteral("accounts_receivable.pdf"))), 1);
         QVERIFY(device.FindText(QStringLiteral("已交金额:300")));
         QVERIFY(device.FindText(QStringLiteral("未交金额:100")));
         QVERIFY(device.FindText(QStringLiteral("总金额:400")));

@@ -10,6 +10,7 @@
 #include "ui/print/x_door_window_table_print.h"
 #include "x_print_test_support.h"
 #include "x_test_database.h"
+#include "x_test_support.h"
 #include <QApplication>
 #include <QtTest>
 #include <memory>
@@ -95,6 +96,7 @@ private slots:
         QCOMPARE(print.GetSumAmound(), 2 * count);
         QCOMPARE(print.GetSumArea(), 3.0 * count);
 
+        QCOMPARE(qav::test::PrintToPdf(print, qav::test::ScreenshotPath(QStringLiteral("door_window_table_%1.pdf").arg(count))), pages);
         const QStringList first = DrawPage(print, 1);
         QVERIFY(first.contains(QStringLiteral("E1实例表")));
         QVERIFY(first.contains(QStringLiteral("site north")));

@@ -8,11 +8,16 @@
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "paint/x_recording_paint_device.h"
 #include "ui/print/x_optimize_print.h"
+#include "x_material_picture_fixture.h"
 #include "x_test_database.h"
+#include <QDir>
+#include <QImage>
 #include <QApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include "x_print_test_support.h"
+#include "x_test_support.h"
 #include <QtTest>
 
 using namespace qav::core;
@@ -40,6 +45,16 @@ XOptimizeEntity* makeJob(int results, const QList<QList<double>>& demands = {{12
     return job;
 }
 
+// The preview's printer for command 210: a PDF, landscape, the default margins of the form.
+void laidOutAsForCommand210(XOptimizePrint& print, QPrinter& printer, const QString& pdf)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    print.SetMargins(QMarginsF(20, 5, 5, 5));
+    print.InitPageParam(&printer);
+}
+
 } // namespace
 
 class TestOptimizePrint : public QObject
@@ -49,7 +64,7 @@ private slots:
     void initTestCase()
     {
         QString why;
-        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("bar_print"), {"XUiConfigEntity", "XOptimizeEntity"}, &why), qPrintable(why));
+        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("bar_print"), {"XUiConfigEntity", "XOptimizeEntity", "XMaterialImageEntity"}, &why), qPrintable(why));
     }
 
     void pagesAndStarts_data()
@@ -83,11 +98,7 @@ private slots:
         // Nothing of any page is drawn below the body.
         QTemporaryDir dir;
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
-        printer.setPageOrientation(QPageLayout::Landscape);
-        print.SetMargins(QMarginsF(20, 5, 5, 5));
-        print.InitPageParam(&printer);
+        laidOutAsForCommand210(print, printer, dir.filePath(QStringLiteral("out.pdf")));
         for (int page = 1; page <= pages; ++page) {
             XRecordingPaintDevice device(printer.width(), printer.height(), printer.resolution());
             QPainter painter(&device);
@@ -99,6 +110,9 @@ private slots:
             if (page == 1)
                 QVERIFY(device.Texts().contains(QStringLiteral("1200*10")));
         }
+        // The pages as the preview prints them, kept for looking at.
+        if (QLatin1String(QTest::currentDataTag()) == QLatin1String("blocks of 5"))
+            QCOMPARE(qav::test::PrintToPdf(print, qav::test::ScreenshotPath(QStringLiteral("bar_jobs.pdf"))), pages);
     }
 
     void demandText_data()
@@ -124,6 +138,62 @@ private slots:
         QVERIFY(print.InitData(info));
         QCOMPARE(print.GetDemandText(job), text + QStringLiteral(", 850*2"));
         XUiConfigService::GetService().SetVal(244, 45);
+    }
+
+    // The job's material has a 400 × 200 picture: it fills, with its proportions, the square of four
+    // rows at the right end of the header, inset by the cell inset, and the header cells beside it
+    // end where the square begins. Without a picture the cells run to the right edge.
+    void materialPictureInTheHeader()
+    {
+        qav::test::XMaterialPictureFixture picture;
+        QVERIFY(picture.Create(400, 200, Qt::darkGreen));
+        XOptimizeEntity* job = makeJob(3);
+        job->SetMaterialId(picture.GetMaterialId());
+        XOptimizeEntity* plain = makeJob(2);
+        XOptimizePrint print({job, plain});
+        XInfo info;
+        QVERIFY(print.InitData(info));
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        laidOutAsForCommand210(print, printer, dir.filePath(QStringLiteral("out.pdf")));
+        XRecordingPaintDevice device(printer.width(), printer.height(), printer.resolution());
+        QPainter painter(&device);
+        print.Draw(&printer, painter, 1);
+        painter.end();
+        const QRectF body = print.GetBodyRect();
+        const double w = body.width();
+        const double h = body.height() / 23;
+        const double inset = w / 272;
+        QCOMPARE(device.pixmaps.size(), 1 + 5); // the material picture and the five sawing pictures
+        const auto& drawn = device.pixmaps.first();
+        const QRectF square(body.right() - 4 * h + inset, body.top() + inset, 4 * h - 2 * inset, 4 * h - 2 * inset);
+        QVERIFY2(qAbs(drawn.target.width() - square.width()) < 1 && qAbs(drawn.target.height() - square.width() / 2) < 1,
+                 qPrintable(QStringLiteral("%1x%2").arg(drawn.target.width()).arg(drawn.target.height())));
+        QVERIFY(qAbs(drawn.target.center().x() - square.center().x()) < 1 && qAbs(drawn.target.center().y() - square.center().y()) < 1);
+        QCOMPARE(drawn.size, QSize(400, 200));
+        // The demand cells: 252/272 of the width, less the square where the picture is.
+        QList<double> demandWidths;
+        for (const auto& rect : device.rects)
+            if (qAbs(rect.rect.left() - (body.left() + 20 * inset)) < 1 && qAbs(rect.rect.height() - 2 * h) < 1)
+                demandWidths << rect.rect.width();
+        QCOMPARE(demandWidths.size(), 2);
+        QVERIFY2(qAbs(demandWidths.at(0) - (252 * inset - 4 * h)) < 1, qPrintable(QString::number(demandWidths.at(0))));
+        QVERIFY2(qAbs(demandWidths.at(1) - 252 * inset) < 1, qPrintable(QString::number(demandWidths.at(1))));
+        // Nothing of the first header but the picture lies in its square.
+        for (const auto& rect : device.rects)
+            if (rect.rect.top() < body.top() + 4 * h - 1 && rect.rect.width() < w - 1)
+                QVERIFY2(rect.rect.right() <= body.right() - 4 * h + 1, qPrintable(QString::number(rect.rect.right())));
+
+        // The page as printed, kept to look at.
+        const QSizeF paper = printer.paperRect(QPrinter::DevicePixel).size();
+        QImage page(int(paper.width() / 4), int(paper.height() / 4), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter onPage(&page);
+        onPage.scale(0.25, 0.25);
+        print.Draw(&printer, onPage, 1);
+        onPage.end();
+        QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("screenshots"));
+        QVERIFY(page.save(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/optimize_print_material.png")));
     }
 
     void noJobFails()

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPrinter>
+#include "x_print_test_support.h"
+#include "x_test_support.h"
 #include <QtTest>
 
 using qav::core::XInfo;
@@ -68,6 +70,7 @@ private slots:
     void withoutRunPrintsTheHeadOnly();
     void tallSheetIsFittedByItsHeight();
     void withoutOptimiserNothingIsPrinted();
+    void longDemandListStaysInItsCell();
 };
 
 void TestOptimizeSlabPrint::pagesAndCells_data()
@@ -120,6 +123,8 @@ void TestOptimizeSlabPrint::pagesAndCells()
         QVERIFY(page.texts.contains(QStringLiteral("glass")));
         QVERIFY(page.texts.contains(QString::number(layouts)));
     }
+    // The pages as the preview prints them, kept for looking at.
+    QCOMPARE(qav::test::PrintToPdf(form, qav::test::ScreenshotPath(QStringLiteral("sheet_job_%1.pdf").arg(layouts))), pages);
 }
 
 void TestOptimizeSlabPrint::withoutRunPrintsTheHeadOnly()
@@ -180,4 +185,32 @@ int main(int argc, char** argv)
     TestOptimizeSlabPrint test;
     return QTest::qExec(&test, argc, argv);
 }
+// Forty demands: the demand text wraps and shrinks inside its cell (below the head row, above the
+// rule over the pictures, right of the caption column) instead of running into the pictures.
+void TestOptimizeSlabPrint::longDemandListStaysInItsCell()
+{
+    XSlabOptimize optimize;
+    RunLayouts(optimize, 40);
+    XOptimizeSlabPrint form;
+    form.SetSlabOptimize(&optimize);
+    XInfo info;
+    QVERIFY(form.InitData(info));
+    Page page;
+    DrawPage(form, 1, page);
+    const QRectF body = form.GetBodyRect();
+    const double u = body.width() / 272;
+    const double r = body.height() / 23;
+    int lines = 0;
+    for (const XRecordingPaintDevice::Text& text : page.device.texts) {
+        if (!text.text.contains(QStringLiteral("*1,")))
+            continue;
+        ++lines;
+        const double descent = QFontMetricsF(text.font, &page.device).descent();
+        QVERIFY2(text.position.y() + descent <= body.top() + 3 * r && text.position.y() > body.top() + r,
+                 qPrintable(QStringLiteral("%1 at %2").arg(text.text.left(20)).arg(text.position.y())));
+        QVERIFY(text.position.x() > body.left() + 20 * u);
+    }
+    QVERIFY(lines >= 2);
+}
+
 #include "tst_x_optimize_slab_print.moc"

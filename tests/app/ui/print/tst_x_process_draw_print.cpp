@@ -8,6 +8,7 @@
 #include "x_print_test_support.h"
 #include "x_process_draw_print_fixture.h"
 #include "x_test_database.h"
+#include "x_test_support.h"
 #include <QApplication>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -122,6 +123,9 @@ private slots:
         QVERIFY(pages.first().contains(QStringLiteral("共%1页，第1页").arg(1 + materialPages)));
         QCOMPARE(print.GetSumAmound(), 2);
         QCOMPARE(print.GetSumArea(), 3.0);
+        // The pages as the preview prints them, kept for looking at.
+        QCOMPARE(qav::test::PrintToPdf(print, qav::test::ScreenshotPath(QStringLiteral("process_drawing_%1.pdf").arg(materials))),
+                 1 + materialPages);
     }
 
     // The first open thumbnail is on the title page, the others two a page.

@@ -184,6 +184,46 @@ private slots:
         }
     }
 
+    // Each text of the statistics page once and inside its panel: the cost details stay above the
+    // rule that halves the page and left of the project chart, and a job's caption is not printed a
+    // second time by its chart over the form's own.
+    void statisticsPageTextsStayInTheirPanels()
+    {
+        XCostProject fixture;
+        XSeriesEntity* series = fixture.AddSeries("S60", 100);
+        XEngineeringEntity* job = fixture.AddJob(QStringLiteral("工程1"), series->GetId(), 48.6);
+        fixture.AddPlan(job, 12, 118);
+        auto print = fixture.Print();
+        QVERIFY(print);
+        XRecordingPaintDevice device(7100, 5000, 600);
+        QPainter painter(&device);
+        print->Draw(nullptr, painter, 1);
+        painter.end();
+
+        int captions = 0;
+        for (const QString& text : device.Texts())
+            captions += text.startsWith(QStringLiteral("工程1总金额")) ? 1 : 0;
+        QCOMPARE(captions, 1);
+        QVERIFY2(device.FindText(QStringLiteral("工程1总金额4860")), qPrintable(device.Texts().join('|')));
+
+        const QRectF& body = print->GetBodyRect();
+        const double r = body.height() / 22;
+        const XRecordingPaintDevice::Text* details = device.FindText(QStringLiteral("物品:1416元,利润:3444元"));
+        QVERIFY2(details, qPrintable(device.Texts().join('|')));
+        const double ascent = QFontMetricsF(details->font, &device).ascent();
+        QVERIFY2(details->position.y() - ascent >= body.top() + 9 * r - 1, qPrintable(QString::number(details->position.y())));
+        QVERIFY2(details->position.y() < body.top() + body.height() / 2,
+                 qPrintable(QStringLiteral("baseline %1, rule %2").arg(details->position.y()).arg(body.top() + body.height() / 2)));
+        QVERIFY(details->position.x() + details->width <= body.left() + body.width() / 3);
+        // The job's chart fills the lower left cell; its slice labels stay inside that cell.
+        for (const XRecordingPaintDevice::Text& text : device.texts) {
+            if (text.position.y() <= body.top() + body.height() / 2)
+                continue;
+            QVERIFY2(text.position.x() >= body.left() && text.position.x() + text.width <= body.left() + body.width() / 4 + 1,
+                     qPrintable(QStringLiteral("%1 at %2..%3").arg(text.text).arg(text.position.x()).arg(text.position.x() + text.width)));
+        }
+    }
+
     void seriesPricesOfTheEnterpriseStayAsTheyWere()
     {
         XCostProject fixture;

@@ -1,10 +1,22 @@
 // The template renderer on the recording paint device: fonts and page texts, tables that grow and
 // move what stands below them, money cells, pie shares, images, page clamping and hostile JSON.
+#include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/produce/x_optimize_demand_entity.h"
+#include "api_cpp/entity/produce/x_optimize_entity.h"
+#include "api_cpp/entity/produce/x_optimize_result_entity.h"
+#include "api_cpp/entity/produce/x_optimize_sawing_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "ui/print/x_template_print.h"
 #include "x_print_test_support.h"
+#include "x_test_support.h"
+#include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QImage>
 #include <QPixmap>
 #include <QtTest>
@@ -99,6 +111,110 @@ private slots:
         QCOMPARE(job.Print(&printed, 1, true), 1);
         QVERIFY2(job.device->FindText(QStringLiteral("design")), qPrintable(job.device->Texts().join('|')));
         QVERIFY(job.device->FindText(QStringLiteral("共1页，第1页")));
+    }
+
+    // A bound decimal prints with at most two decimals, not in its shortest round-trip form.
+    void boundDecimalsPrintAsNumbers()
+    {
+        XPrintJob job;
+        XTestPrintedEntity printed;
+        printed.values.insert(QStringLiteral("area"), 0.1 + 8.0); // 8.100000000000001 as a double
+        printed.values.insert(QStringLiteral("rate"), 2.0 / 3.0);
+        AddItem(job.printTemplate, 1, "area", {{"x", 10}, {"y", 10}, {"width", 150}, {"height", 15}});
+        AddItem(job.printTemplate, 1, "rate", {{"x", 10}, {"y", 30}, {"width", 150}, {"height", 15}});
+        QCOMPARE(job.Print(&printed, 1), 1);
+        QCOMPARE(job.device->Texts(), (QStringList{"8.1", "0.67"}));
+    }
+
+    // The custom bar job printed with its default layout, as 工具 → 线材优化 → 打印 prints it: every
+    // row's cutting plan as a picture in its cell, the job's material by name, and the signature row
+    // with each caption once.
+    void customBarJobPrintsItsPlansAndMaterial()
+    {
+        using namespace qav::entity::produce;
+        XEnterpriseEntity enterprise;
+        auto* material = new qav::entity::material::XMaterialEntity(enterprise.GetId(), QString());
+        material->SetName(QStringLiteral("六零框料"));
+        enterprise.GetMaterialList().append(material);
+        XOptimizeEntity job(enterprise.GetId(), QStringLiteral("自定义下料"), 6000, 4, 200, false, false);
+        job.SetMaterialId(material->GetId());
+        job.SetLineWidth(60);
+        job.AppendDemand(new XOptimizeDemandEntity(job.GetId(), 1450, 8, 45, 45));
+        job.AppendDemand(new XOptimizeDemandEntity(job.GetId(), 980, 6, 90, 90));
+        QList<XOptimizeResultEntity*> results;
+        for (int k = 0; k < 3; ++k) {
+            auto* result = new XOptimizeResultEntity(&job, nullptr);
+            result->SetAmound(k + 1);
+            for (int piece = 0; piece <= k; ++piece)
+                result->AppendSawing(new XOptimizeSawingEntity(job.GetId(), result->GetId(),
+                                                               job.GetDemandList().at(k % 2)->GetId(), piece));
+            results.append(result);
+        }
+        job.SetResultList(results);
+        QVERIFY(!job.GetResultList().first()->GetSawingPixmap(40).isNull());
+
+        XTemplatePrint form(XTemplatePrint::CreateBoundTemplate(&enterprise, QString(), 10, &job));
+        form.SetEnterprise(&enterprise);
+        XInfo info;
+        QVERIFY(form.InitData(info));
+        QCOMPARE(form.GetSumPage(), 1);
+        const QString pdf = ScreenshotPath(QStringLiteral("custom_bar_job.pdf"));
+        QCOMPARE(PrintToPdf(form, pdf), 1);
+
+        // Compatibility forms folded: poppler reads some glyphs as Kangxi radicals ("⽅" for "方").
+        const QString text =
+            Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).normalized(QString::NormalizationForm_KC);
+        QVERIFY2(text.contains(QStringLiteral("六零框料")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("未配置")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("下料方案")), qPrintable(text));
+        for (const QString& caption : {QStringLiteral("设计"), QStringLiteral("制图"), QStringLiteral("审核"), QStringLiteral("审批")})
+            QVERIFY2(text.count(caption) == 1, qPrintable(caption + QStringLiteral(" in ") + text));
+        // One picture per result row, each wider than high (a bar).
+        const QStringList images = Poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                       .mid(2);
+        QCOMPARE(images.size(), results.size());
+        for (const QString& line : images) {
+            const QStringList fields = line.simplified().split(QLatin1Char(' '));
+            QVERIFY2(fields.size() > 4 && fields.at(3).toInt() > fields.at(4).toInt(), qPrintable(line));
+        }
+    }
+
+    // An engineering job's door/window table printed with its default layout: the job's total area
+    // of three 2.7 m² windows is a sum with binary noise; the print shows 8.1.
+    void doorWindowTableLayoutPrintsTheAreaAsANumber()
+    {
+        XEnterpriseEntity enterprise;
+        qav::entity::customer::XProjectEntity project(enterprise.GetId(), QStringLiteral("滨江花园"));
+        auto* job = new qav::entity::customer::XEngineeringEntity(enterprise.GetId(), project.GetId(), QStringLiteral("一期"));
+        for (int k = 1; k <= 3; ++k) {
+            auto* windowType = new qav::entity::doorwindow::XWindowTypeEntity(enterprise.GetId(), QString(),
+                                                                             QStringLiteral("平开窗"), QStringLiteral("C1"));
+            windowType->SetIsSymmetric(false);
+            auto* doorWindow = new qav::entity::doorwindow::XDoorWindowEntity();
+            doorWindow->SetWindowTypeEntity(windowType);
+            doorWindow->SetCode(QStringLiteral("C%1").arg(k));
+            doorWindow->SetRightSymmetricAmound(1);
+            doorWindow->SetUnitArea(2.7);
+            doorWindow->SetSpecsFormula(QStringLiteral("1800*1500"));
+            job->AppendDoorWindow(doorWindow);
+        }
+        project.AppendEngineering(job);
+        QVERIFY(job->GetDoorWindowArea() != 8.1); // the noise this print must not show
+
+        XPrintTemplateEntity* layout = XTemplatePrint::CreateBoundTemplate(&enterprise, QString(), 3, job);
+        const bool landscape = layout->GetPrintDirectionToEnum() == QPageLayout::Landscape; // as the dispatcher sets it
+        XTemplatePrint form(layout);
+        form.SetEnterprise(&enterprise);
+        XInfo info;
+        QVERIFY(form.InitData(info));
+        const QString pdf = ScreenshotPath(QStringLiteral("door_window_list_default.pdf"));
+        QVERIFY(PrintToPdf(form, pdf, landscape) >= 1);
+        const QString text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                                 .normalized(QString::NormalizationForm_KC);
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\b8\\.1\\b"))), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("8.10000")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("C3")), qPrintable(text));
     }
 
     void autoRowTablesMoveWhatStandsBelow_data()

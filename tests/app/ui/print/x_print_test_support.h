@@ -109,6 +109,16 @@ inline std::unique_ptr<XRecordedPage> RecordPage(qav::core::XBasePrint& form, in
     return out;
 }
 
+// What a poppler tool (pdftotext, pdfimages, ...) writes to its standard output; empty when it fails.
+inline QString Poppler(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 // The page count pdfinfo reads from `file`; -1 when it cannot.
 inline int PdfPageCount(const QString& file)
 {

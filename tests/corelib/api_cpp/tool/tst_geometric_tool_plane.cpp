@@ -2,6 +2,8 @@
 #include "api_cpp/tool/x_geometric_tool.h"
 #include "tst_geometric_tool_support.h"
 #include <QtTest>
+#include <cmath>
+#include <limits>
 
 using qav::core::XGeometricTool;
 using qav::core::XInfo;
@@ -64,6 +66,27 @@ private slots:
         QFETCH(double, rounded);
         QVERIFY2(std::fabs(XGeometricTool::Round(x, n) - rounded) <= std::fabs(rounded) * 1e-15,
                  qPrintable(QString::number(XGeometricTool::Round(x, n), 'g', 17)));
+    }
+
+    // Sizes in whole millimetres: the nearest, never cut short by noise below a millimetre.
+    void roundMmGivesTheNearestMillimetre_data()
+    {
+        QTest::addColumn<double>("mm");
+        QTest::addColumn<int>("whole");
+        QTest::newRow("799.9999") << 799.9999 << 800;
+        QTest::newRow("1400 - 600.0000001") << 1400 - 600.0000001 << 800;
+        QTest::newRow("799.4") << 799.4 << 799;
+        QTest::newRow("799.5") << 799.5 << 800;
+        QTest::newRow("-0.4") << -0.4 << 0;
+        QTest::newRow("nan") << std::nan("") << 0;
+        QTest::newRow("beyond int") << 1e12 << std::numeric_limits<int>::max();
+        QTest::newRow("below int") << -1e12 << std::numeric_limits<int>::min();
+    }
+    void roundMmGivesTheNearestMillimetre()
+    {
+        QFETCH(double, mm);
+        QFETCH(int, whole);
+        QCOMPARE(XGeometricTool::RoundMm(mm), whole);
     }
 
     void directionAngles_data()

@@ -243,16 +243,19 @@ private slots:
         QFETCH(QString, expression);
         QFETCH(QVariant, expected);
         const Entities entities;
-        QVariant result;
-        XInfo info;
-        QVERIFY2(XInversePolishTool::BeginResult(expression, Variables(), entities, result, info),
-                 qPrintable(info.GetInfo()));
-        QCOMPARE(info.GetInfo(), QString());
-        QCOMPARE(result.userType(), expected.userType());
-        if (expected.userType() == QMetaType::Double)
-            QCOMPARE(result.toDouble(), expected.toDouble());
-        else
-            QCOMPARE(result, expected);
+        // The second evaluation runs on the form kept from the first.
+        for (int round = 0; round < 2; ++round) {
+            QVariant result;
+            XInfo info;
+            QVERIFY2(XInversePolishTool::BeginResult(expression, Variables(), entities, result, info),
+                     qPrintable(info.GetInfo()));
+            QCOMPARE(info.GetInfo(), QString());
+            QCOMPARE(result.userType(), expected.userType());
+            if (expected.userType() == QMetaType::Double)
+                QCOMPARE(result.toDouble(), expected.toDouble());
+            else
+                QCOMPARE(result, expected);
+        }
     }
 
     void sineOf30IsJustBelowHalf()
@@ -325,12 +328,87 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, type);
         const Entities entities;
-        QVariant result(QStringLiteral("untouched"));
-        XInfo info(QStringLiteral("W="));
-        QVERIFY(!XInversePolishTool::BeginResult(expression, Variables(), entities, result, info));
-        QCOMPARE(info.GetInfo(), QStringLiteral("W=") + message);
-        QCOMPARE(info.GetType(), type);
-        QCOMPARE(result, QVariant(QStringLiteral("untouched")));
+        for (int round = 0; round < 2; ++round) {
+            QVariant result(QStringLiteral("untouched"));
+            XInfo info(QStringLiteral("W="));
+            QVERIFY(!XInversePolishTool::BeginResult(expression, Variables(), entities, result, info));
+            QCOMPARE(info.GetInfo(), QStringLiteral("W=") + message);
+            QCOMPARE(info.GetType(), type);
+            QCOMPARE(result, QVariant(QStringLiteral("untouched")));
+        }
+    }
+
+    // A formula evaluated again is not converted again, but its names are looked up again: values
+    // that changed, appeared or went away since the last evaluation count.
+    void anUnchangedFormulaReadsTheNamesOfNow()
+    {
+        const QString formula = QStringLiteral("W*2+l0.length");
+        const Entities entities;
+        QHash<QString, QVariant> variables = Variables();
+        QVariant result;
+        XInfo info;
+        QVERIFY(XInversePolishTool::BeginResult(formula, variables, entities, result, info));
+        QCOMPARE(result, QVariant(3500.0));
+        variables.insert(QStringLiteral("W"), QStringLiteral("7"));
+        static_cast<XCountingLine*>(entities.list.at(1))->SetLength(1.5);
+        QVERIFY(XInversePolishTool::BeginResult(formula, variables, entities, result, info));
+        QCOMPARE(result, QVariant(15.5));
+        // A variable named like the number of the formula takes its place.
+        variables.insert(QStringLiteral("2"), 10);
+        QVERIFY(XInversePolishTool::BeginResult(formula, variables, entities, result, info));
+        QCOMPARE(result, QVariant(71.5));
+        // An entity named like an operand's text before its dot, or its variable, gone.
+        entities.list.at(1)->SetEntityState(4);
+        QVERIFY(!XInversePolishTool::BeginResult(formula, variables, entities, result, info));
+        QCOMPARE(info.GetInfo(), QStringLiteral("l0.length不是有效的数值类型"));
+        variables.remove(QStringLiteral("W"));
+        XInfo gone;
+        QVERIFY(!XInversePolishTool::BeginResult(QStringLiteral("W*2"), variables, entities, result, gone));
+        QCOMPARE(gone.GetInfo(), QStringLiteral("W不是有效的数值类型"));
+        // A lone name is the value of now, unevaluated.
+        QVERIFY(XInversePolishTool::BeginResult(QStringLiteral("H"), variables, result, info));
+        QCOMPARE(result, QVariant(2.5));
+        variables.insert(QStringLiteral("H"), QStringLiteral("x"));
+        QVERIFY(XInversePolishTool::BeginResult(QStringLiteral("H"), variables, result, info));
+        QCOMPARE(result, QVariant(QStringLiteral("x")));
+    }
+
+    // A property read that evaluates formulas of its own, more than the evaluator keeps, while an
+    // evaluation still reads the form of its formula: both give their values (under the address
+    // sanitizer a form dropped from under the outer evaluation would be a use after free).
+    void formulasEvaluatedDuringAPropertyRead()
+    {
+        class XEvaluatingLine : public XCountingLine
+        {
+        public:
+            void GetProperty(const QString& name, XInfo& info) override
+            {
+                for (int i = 0; i < 3000; ++i) {
+                    QVariant value;
+                    XInfo inner;
+                    if (!XInversePolishTool::BeginResult(QStringLiteral("%1+1").arg(i), {}, value, inner)
+                        || value.toDouble() != i + 1)
+                        ++wrong;
+                }
+                XCountingLine::GetProperty(name, info);
+            }
+            int wrong = 0;
+        };
+        auto* line = new XEvaluatingLine;
+        line->SetName(QStringLiteral("l0"));
+        line->SetLength(5.0);
+        Entities entities(QVector<QPair<const char*, qav::core::XEntityState>>{});
+        entities.list.append(line);
+        const QString formula = QStringLiteral("l0.length+W*2+f_abs(-3)");
+        for (int round = 0; round < 3; ++round) {
+            QVariant result;
+            XInfo info;
+            QVERIFY2(XInversePolishTool::BeginResult(formula, Variables(), entities, result, info),
+                     qPrintable(info.GetInfo()));
+            QCOMPARE(result, QVariant(3008.0));
+        }
+        QCOMPARE(line->wrong, 0);
+        QCOMPARE(line->reads, 3);
     }
 
     void radiusSetsTheResultFlag()

@@ -225,6 +225,22 @@ private slots:
         QList<QVariant> target{1};
         XBeanTool::ToVariantList(target, {1, 2, 2, 3});
         QCOMPARE(target, (QList<QVariant>{1, 2, 3}));
+        // Each value once, at its first occurrence; values QVariant holds equal (1 and "1", 2.0 and
+        // 2) are one value, as before the look-up went by hash.
+        QCOMPARE(XBeanTool::GetIn(QList<QString>{"b", "a", "b", "c", "a"}), QStringLiteral("'b','a','c'"));
+        QCOMPARE(XBeanTool::GetIn(QList<QVariant>{"x", 1, "1", 2.0, 2, "x", 3}), QStringLiteral("'x',1,'2',3"));
+        QList<QVariant> more{"b", 4};
+        XBeanTool::ToVariantList(more, {"4", "a", "b", "a", 5});
+        QCOMPARE(more, (QList<QVariant>{"b", 4, "a", 5}));
+        // A catalogue's worth of ids, every one twice: the list of the first occurrences.
+        QList<QVariant> ids;
+        QStringList expected;
+        for (int i = 0; i < 100000; ++i)
+            ids.append(QStringLiteral("m%1").arg(i));
+        ids += ids;
+        for (int i = 0; i < 100000; ++i)
+            expected.append(QStringLiteral("'m%1'").arg(i));
+        QCOMPARE(XBeanTool::GetIn(ids), expected.join(QLatin1Char(',')));
     }
 
     void conditions()

@@ -128,6 +128,7 @@ private slots:
         X_APPLICATION.SetIsFirst(true);
         QVERIFY(XAppTestRoot::Start());
         X_APPLICATION.SetIsFirst(false);
+        X_APPLICATION.isNewDatabase = false; // the test seeds its own data: no base-data import
         X_APPLICATION.isCreateUsersSwitch = true;
     }
 

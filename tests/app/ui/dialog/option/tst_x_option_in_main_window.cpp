@@ -56,6 +56,7 @@ private slots:
         X_APPLICATION.SetIsFirst(true);
         QVERIFY(XAppTestRoot::Start());
         X_APPLICATION.SetIsFirst(false);
+        X_APPLICATION.isNewDatabase = false; // the test seeds its own data: no base-data import
         auto& config = XUiConfigService::GetService();
         QStringList started;
         qav::XProcessStarter::Scope starter([&](const QString& program, const QStringList&) {

@@ -52,6 +52,7 @@ private slots:
         X_APPLICATION.SetIsFirst(true);
         QVERIFY(XAppTestRoot::Start());
         X_APPLICATION.SetIsFirst(false);
+        X_APPLICATION.isNewDatabase = false; // the test seeds its own data: no base-data import
         XCashierTab::SetPrinterSource([] { return QStringList{"P1", "P2"}; },
                                       [](const QString& name) { return name == QStringLiteral("P2"); });
     }

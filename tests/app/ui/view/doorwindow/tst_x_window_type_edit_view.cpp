@@ -29,6 +29,7 @@
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
 #include "x_window_base_data_fixture.h"
+#include "ui/dockwidget/x_resources_dockwidget.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
@@ -84,7 +85,8 @@ const QStringList& Classes()
         "XDoorWindowEntity", "XDoorWindowParamValueEntity", "XDoorWindowProposeParamValueEntity",
         "XRepeatMaterialSelectEntity", "XAloneMaterialSelectEntity", "XDoorWindowImgEntity", "XProjectMaterialEntity",
         "XProjectParamEntity", "XBatchEntity", "XProcessDrawEntity", "XProcessDrawParamValueEntity",
-        "XProcessDrawImgEntity",
+        "XProcessDrawImgEntity", "XSectionPolylineEntity", "XSectionPolylinePointEntity", "XCurrencyParamEntity",
+        "XCurrencyCostEntity",
         "XMaterialEntity"};
     return classes;
 }
@@ -281,6 +283,16 @@ struct FirstWindow
                              if (info.GetType() == 1)
                                  errors << info;
                          });
+    }
+    // What went wrong: the evaluation's message when it fails, then every error sent so far.
+    QString Problems() const
+    {
+        XInfo evaluated;
+        editor.Type()->BeginProperty(evaluated);
+        QString out = evaluated.GetIsFunResult() ? QString() : evaluated.GetInfo();
+        if (!errors.isEmpty())
+            out += Errors();
+        return out;
     }
     QString Errors() const
     {
@@ -803,10 +815,7 @@ private slots:
         QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
         FirstWindow window(world_->b);
         QVERIFY(window.Build());
-        XInfo evaluated;
-        window.editor.Type()->BeginProperty(evaluated);
-        QVERIFY2(evaluated.GetIsFunResult(), qPrintable(evaluated.GetInfo()));
-        QVERIFY2(window.errors.isEmpty(), qPrintable(window.Errors()));
+        QCOMPARE(window.Problems(), QString());
         const Placed placed(window.editor.Type());
         QCOMPARE(placed.bars, (QStringList{"PKK:1500", "PKK:1500", "PKK:1500", "PKK:1500", "SK:1380", "SK:1380",
                                            "SK:650", "SK:650", "ZT:1380"}));
@@ -878,6 +887,34 @@ private slots:
                                      "PKK:1800*3", "SK:1380*3", "SK:1380*3", "SK:950*3", "SK:950*3", "ZT:1380*3"}));
         const QString path = qav::test::Screenshot(view.get(), QStringLiteral("door_window_view_first_window.png"));
         QVERIFY(QFile::exists(path));
+    }
+
+    // The base data shipped with the program (初始化 in a local install) and the default script fit:
+    // the same first window has its frame, mullion, sash and two panes in the shipped profiles'
+    // widths, without an error.
+    void ShippedBaseDataBuildsTheWindow()
+    {
+        {
+            qav::ui::dockwidget::XResourcesDockwidget dock(nullptr);
+            dock.LocalBaseDataInit();
+        }
+        QVERIFY(world_->enterprise->GetMaterialTypeList().size() >= 4);
+        FirstWindow window(world_->b);
+        QVERIFY(window.Build());
+        QCOMPARE(window.Problems(), QString());
+        const Placed placed(window.editor.Type());
+        // PKK 60, ZT 80 and SK 70 wide in the base data.
+        QCOMPARE(placed.bars, (QStringList{"PKK:1500", "PKK:1500", "PKK:1500", "PKK:1500", "SK:1380", "SK:1380",
+                                           "SK:650", "SK:650", "ZT:1380"}));
+        QStringList panes;
+        for (auto* sheet : placed.sheets)
+            panes << PaneSize(sheet);
+        panes.sort();
+        QCOMPARE(panes, (QStringList{"510x1240", "650x1380"}));
+        // The pointer leaves the drawing: nothing is shown highlighted in the picture.
+        SendMouse(window.editor.view->GetDesignWidget(), QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
+        QTest::qWait(300);
+        qav::test::Screenshot(window.editor.view.get(), QStringLiteral("window_type_editor_shipped_base_data.png"));
     }
 
     // Undo of the divider takes its position parameter and formula and everything the script built

@@ -2,7 +2,8 @@
 // the services' catalogue imports as the base-data import stores it, then loaded into the
 // enterprise as the program loads it at login: the profile types "PKK" (frame), "ZT" (mullion) and
 // "SK" (sash) and the sheet type "BL" (glass), each with the parameters "XM" (width) and "HD"
-// (thickness), and the region type "扇" with the code "SK" that makes a region a sash.
+// (thickness; the glass has no width), and the region type "扇" with the code "SK" that makes a
+// region a sash. The names are those of the program's base data; the sizes are the test's own.
 #pragma once
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/other/x_info.h"
@@ -60,7 +61,7 @@ struct XWindowBaseData
         };
         type("PKK", "外框", 0, FRAME_WIDTH, PROFILE_DEPTH, 1);
         type("ZT", "中梃", 0, MULLION_WIDTH, PROFILE_DEPTH, 2);
-        type("SK", "扇框", 0, SASH_WIDTH, PROFILE_DEPTH, 3);
+        type("SK", "平开扇", 0, SASH_WIDTH, PROFILE_DEPTH, 3);
         type("BL", "玻璃", 1, 0, GLASS_THICKNESS, 4);
         qav::core::XInfo info;
         if (!qav::service::material::XMaterialTypeService::GetService().SaveByJsonArray(ent, types, info)

@@ -19,6 +19,9 @@
 #include "ui/menutab/x_menutab_widget.h"
 #include "ui/view/jxc/x_apply_cost_item_view.h"
 #include "ui/view/jxc/x_apply_cost_view.h"
+#include "ui/view/jxc/x_accounting_cost_view.h"
+#include "api_cpp/entity/financial/x_accounting_cost_entity.h"
+#include "api_cpp/ui/widget/x_action.h"
 #include "ui/x_main_window.h"
 #include "x_app_test_fixture.h"
 #include "x_application.h"
@@ -84,6 +87,35 @@ private slots:
     {
         window_.reset();
         X_APPLICATION.Shutdown();
+    }
+
+    // The accounting cost categories have their button in the purchase group of the purchase-sale-
+    // inventory tab: it opens the category tree, a second click brings the same view forward, and a
+    // category added there is stored by the view's save.
+    void accountingCostTreeFromTheRibbon()
+    {
+        auto* ribbon = window_->GetMainMenuTab();
+        QVERIFY(ribbon->GetGroupOf(801) && ribbon->GetGroupOf(801) == ribbon->GetGroupOf(800));
+        QVERIFY(ClickRibbon(801));
+        QTRY_VERIFY(qobject_cast<qav::ui::view::XAccountingCostView*>(Current()));
+        auto* view = qobject_cast<qav::ui::view::XAccountingCostView*>(Current());
+        auto* tabs = window_->GetViewDockwidget()->GetTabWidget();
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), XLanguage::Tr(1064));
+        const int open = tabs->count();
+        QVERIFY(ClickRibbon(801));
+        QCOMPARE(tabs->count(), open);
+        QCOMPARE(Current(), view);
+        qav::ui::custom::XAction add(XLanguage::Tr(2) + XLanguage::Tr(1102), nullptr);
+        view->TrigerMenu(&add);
+        QCOMPARE(view->GetRoots().size(), 1);
+        QVERIFY(view->GetIsChanged());
+        view->Save();
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_accounting_cost"),
+                                     QStringLiteral("name='%1'").arg(XLanguage::Tr(1064))),
+                 1);
+        QTest::qWait(200);
+        QVERIFY(window_->screen()->grabWindow(window_->winId()).save(ScreenshotPath(QStringLiteral("accounting_cost_from_ribbon.png"))));
+        QVERIFY(window_->GetViewDockwidget()->TabClose(tabs->currentIndex()));
     }
 
     void handOverMergeEditAndSubmit()

@@ -125,6 +125,7 @@ private slots:
         X_APPLICATION.SetIsFirst(true); // the creator's first login holds every privilege
         QVERIFY(XAppTestRoot::Start());
         X_APPLICATION.SetIsFirst(false);
+        X_APPLICATION.isNewDatabase = false; // the test seeds its own data: no base-data import
         X_APPLICATION.moduleFlags |= 0x10;
         QString why;
         QVERIFY2(world_.Seed(X_APPLICATION.enterprise, X_APPLICATION.users->GetId(), &why), qPrintable(why));

@@ -807,9 +807,23 @@ private slots:
         Key(Qt::Key_Control);
         receiptPrinter_->setOutputFileName(kept);
         QCOMPARE(boxes_.size(), 2);
-        QVERIFY2(boxes_.last().startsWith(QStringLiteral("打印失败")), qPrintable(boxes_.last()));
+        // The box names the printer that failed.
+        QCOMPARE(boxes_.last(), QStringLiteral("打印失败，请检查打印机：")
+                                    + prints_.filePath(QStringLiteral("missing/folder/receipt.pdf")));
         QVERIFY(!till_->GetCurrentOrder());
         QCOMPARE(Count(QStringLiteral("tb_jxc_order"), "id = '" + id + "' AND process_status = 3"), 1);
+
+        // No receipt printer set up at all: the sale is settled with its question only, no box.
+        receiptPrinter_->setOutputFormat(QPrinter::NativeFormat);
+        receiptPrinter_->setPrinterName(QString());
+        RingUpApples(QString());
+        const QString unprinted = till_->GetCurrentOrder()->GetId();
+        Key(Qt::Key_Control);
+        receiptPrinter_->setOutputFormat(QPrinter::PdfFormat);
+        receiptPrinter_->setOutputFileName(kept);
+        QCOMPARE(boxes_.size(), 3);
+        QCOMPARE(boxes_.last(), QStringLiteral("是否结算订单?"));
+        QCOMPARE(Count(QStringLiteral("tb_jxc_order"), "id = '" + unprinted + "' AND process_status = 3"), 1);
     }
 
     // The editor open on a line of an open order taken from the order list (a stored temporary

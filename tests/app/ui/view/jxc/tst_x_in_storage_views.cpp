@@ -358,10 +358,13 @@ private slots:
         QTest::addColumn<QList<double>>("places");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("placedCount");
-        QTest::newRow("placed 6 + 4") << 3 << QList<double>{6, 4} << QString() << QStringLiteral("1");
+        QTest::addColumn<double>("placedLater");
+        QTest::newRow("placed 6 + 4") << 3 << QList<double>{6, 4} << QString() << QStringLiteral("1") << 0.0;
+        // The last 4 placed in another view (the lines' places) after the list read the receipt.
+        QTest::newRow("placed 6, then 4 elsewhere") << 3 << QList<double>{6} << QString() << QStringLiteral("0") << 4.0;
         QTest::newRow("placed 6") << 3 << QList<double>{6} << QStringLiteral("全部入库明细需要指定仓库")
-                                  << QStringLiteral("0");
-        QTest::newRow("in review") << 1 << QList<double>{6, 4} << XLanguage::Tr(1110) << QStringLiteral("1");
+                                  << QStringLiteral("0") << 0.0;
+        QTest::newRow("in review") << 1 << QList<double>{6, 4} << XLanguage::Tr(1110) << QStringLiteral("1") << 0.0;
     }
     void confirmation()
     {
@@ -369,6 +372,7 @@ private slots:
         QFETCH(QList<double>, places);
         QFETCH(QString, refusal);
         QFETCH(QString, placedCount);
+        QFETCH(double, placedLater);
         qav::entity::jxc::XStorageEntity storage(E1, QStringLiteral("A"), QString());
         QVERIFY(Store(storage));
         const QString id = Receipt(status, {10});
@@ -378,6 +382,8 @@ private slots:
         QCOMPARE(hosted.Text(id, 4), placedCount);
         const QString caption = XLanguage::Tr(1070) + XLanguage::Tr(1182);
         QVERIFY(!hosted.Grid()->GetRowByEntityId(id)->GetIgnoreBtnNameList().contains(caption));
+        if (placedLater > 0)
+            QVERIFY(Place(FirstLine(id), storage.GetId(), placedLater));
         hosted.Press(caption, id);
         if (!refusal.isEmpty()) {
             QCOMPARE(hosted.messages.last(), refusal);
@@ -507,7 +513,7 @@ private slots:
     }
 
     // An extension unit reads "箱(12个/箱)"; 2 boxes received on a passed receipt count 24 towards
-    // the cost-application line; a new line shows -0.01 as each price and 12.34 typed stores 1234;
+    // the cost-application line; a new line shows each unset price empty and 12.34 typed stores 1234;
     // places A (no shelf, 6) and B on S1 (4) read "A-6B-S1-4".
     void lineCells()
     {
@@ -551,7 +557,10 @@ private slots:
         const QStringList prices{QStringLiteral("purchase_unit_price_int64"), QStringLiteral("recommended_selling_price_int64"),
                                  QStringLiteral("suggested_retail_price_int64")};
         for (int k = 0; k < prices.size(); ++k) {
-            QCOMPARE(hosted.Cell(added->GetId(), 9 + k)->GetValue().toDouble(), -0.01);
+            // An unset price (-1) shows as an empty cell, not as -0.01; emptied again it is unset.
+            QCOMPARE(hosted.Cell(added->GetId(), 9 + k)->GetValue().toString(), QString());
+            emit table->SendChange(added->GetId(), prices.at(k), QVariant(QString()));
+            QCOMPARE(added->property(prices.at(k).toLatin1().constData()).toLongLong(), qint64(-1));
             emit table->SendChange(added->GetId(), prices.at(k), QVariant(12.34));
             QCOMPARE(added->property(prices.at(k).toLatin1().constData()).toLongLong(), qint64(1234));
         }

@@ -2,6 +2,8 @@
 // material picker, unit price typed in hundredths with the subtotal at once and the total message
 // in the money text, another material resetting unit and parameter group, issued amounts, read-only
 // orders, drops from the navigation tree, and the order list reloading the order on close.
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
@@ -69,7 +71,8 @@ private slots:
         QVERIFY2(db_.Open(type_, QStringLiteral("jxc_order_item_view"),
                           {"XJxcOrderEntity", "XJxcOrderItemEntity", "XOutStorageItemEntity", "XCustomerEntity",
                            "XUsersEntity", "XExamineEntity", "XTaskFlowEntity", "XJxcFileEntity", "XProjectEntity",
-                           "XEngineeringEntity", "XUsersLogEntity"},
+                           "XEngineeringEntity", "XUsersLogEntity", "XInStorageEntity", "XInStorageItemEntity",
+                           "XApplyCostItemEntity", "XMaterialExtendUnitEntity", "XReturnsExchangesItemEntity"},
                           &why),
                  qPrintable(why));
     }
@@ -86,6 +89,7 @@ private slots:
 
     void addThroughPickerPriceAndSubtotal();
     void totalMessageInMoneyText();
+    void priceFromTheLatestBatch();
     void anotherMaterialResetsUnitAndGroup();
     void issuedAmountAndReadOnlyOrders_data();
     void issuedAmountAndReadOnlyOrders();
@@ -146,7 +150,7 @@ void TestJxcOrderItemView::addThroughPickerPriceAndSubtotal()
     QCOMPARE(db_.Scalar(QStringLiteral("SELECT money_int64 FROM tb_jxc_order_item WHERE id = '%1'").arg(line)).toLongLong(),
              qint64(1250));
     QCOMPARE(db_.Scalar(QStringLiteral("SELECT amound FROM tb_jxc_order_item WHERE id = '%1'").arg(line)).toDouble(), 4.0);
-    QVERIFY(lines.messages.contains(XLanguage::Tr(QList<qav::core::XLanguageContentType>{1066, 1256})
+    QVERIFY(lines.messages.contains(XLanguage::Tr(QList<qav::core::XLanguageContentType>{1451, 1256})
                                     + QStringLiteral(":50")));
 
     lines.view->move(0, 0);
@@ -163,9 +167,57 @@ void TestJxcOrderItemView::totalMessageInMoneyText()
     Lines lines(world, 2, Load(id), nullptr);
     const QString line = lines.RowIds().first();
     QVERIFY(lines.Type(line, AMOUNT, QStringLiteral("1")));
-    QCOMPARE(lines.messages.last(), XLanguage::Tr(QList<qav::core::XLanguageContentType>{1066, 1256})
+    QCOMPARE(lines.messages.last(), XLanguage::Tr(QList<qav::core::XLanguageContentType>{1451, 1256})
                                         + QStringLiteral(":2345678.91"));
     QCOMPARE(lines.messageTypes.last(), 2);
+}
+
+// A line of goods in stock is priced at the suggested retail price of the latest approved batch,
+// as the till sells it: boxes of 6 at six times the price; the unit changed, the price follows
+// while it is still the stock price. Goods never received keep the price 0 to be typed.
+void TestJxcOrderItemView::priceFromTheLatestBatch()
+{
+    XJxcWorld world;
+    auto receive = [&](const QDateTime& submitted, int status, qint64 price) {
+        qav::entity::jxc::XInStorageEntity receipt(JXC_ENTERPRISE, world.user->GetId());
+        receipt.SetProcessStatus(status);
+        receipt.SetSubmitTime(submitted);
+        auto* batch = new qav::entity::jxc::XInStorageItemEntity(receipt.GetId());
+        batch->SetType(qav::core::XISIE_Other);
+        batch->SetMaterialId(world.profile->GetId());
+        batch->SetAmound(10);
+        batch->SetSuggestedRetailPriceInt64(price);
+        receipt.AppendItem(batch);
+        QVERIFY(Store(receipt));
+    };
+    receive(QDateTime::currentDateTime().addDays(-3), 3, 300);
+    receive(QDateTime::currentDateTime().addDays(-1), 3, 450); // the latest approved
+    receive(QDateTime::currentDateTime(), 1, 999);             // not approved yet
+    const QString id = StoreOrder(world, 0);
+    Lines lines(world, 2, Load(id), nullptr);
+    QVERIFY(lines.initOk);
+    for (const QString& material : {world.profile->GetId(), world.glass->GetId()}) {
+        XModalHook::Scope hook([&](const XModalHook::Request& request) {
+            return qav::test::PickMaterial(request.object, material);
+        });
+        QTest::mouseClick(lines.AddButton(), Qt::LeftButton);
+    }
+    QCOMPARE(lines.RowIds().size(), 2);
+    XJxcOrderItemEntity* profileLine = nullptr;
+    for (XJxcOrderItemEntity* line : lines.view->GetOrder()->GetItemList())
+        if (line->GetMaterialId() == world.profile->GetId())
+            profileLine = line;
+    QVERIFY(profileLine);
+    QCOMPARE(lines.Shown(profileLine->GetId(), PRICE), QStringLiteral("4.5"));
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT money_int64 FROM tb_jxc_order_item WHERE jxc_order_id = '%1' AND material_id = '%2'")
+                            .arg(id, world.glass->GetId()))
+                 .toLongLong(),
+             qint64(0));
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT money_int64 FROM tb_jxc_order_item WHERE id = '%1'").arg(profileLine->GetId()))
+                 .toLongLong(),
+             qint64(450));
+    emit lines.view->GetTable()->SendChange(profileLine->GetId(), QStringLiteral("unit_id"), QVariant(world.box->GetId()));
+    QCOMPARE(profileLine->GetMoneyInt64(), qint64(450 * world.box->GetConversionRate()));
 }
 
 // Picking another material for a line: its unit goes back to the base unit and its parameter

@@ -77,6 +77,7 @@ template <typename View>
 struct Hosted {
     std::unique_ptr<View> view;
     QStringList messages;
+    QList<int> messageTypes;
     QList<QPair<int, QMap<QString, QVariant>>> commands;
     bool privileged = true;
     bool linesOpen = false;
@@ -92,7 +93,10 @@ struct Hosted {
         QObject::connect(view.get(), &XBaseView::SendGetIsPrivileges, view.get(),
                          [this](const QList<XPT_TYPE>&, bool& result) { result = privileged; });
         QObject::connect(view.get(), &XBaseView::SendCommandMsg, view.get(),
-                         [this](XInfo& info) { messages << info.GetInfo(); });
+                         [this](XInfo& info) {
+                             messages << info.GetInfo();
+                             messageTypes << int(info.GetType());
+                         });
         QObject::connect(view.get(), &XBaseView::SendCommand, view.get(),
                          [this](qint32, qint32 type, const QMap<QString, QVariant>& params) {
                              commands.append({type, params});
@@ -286,6 +290,9 @@ private slots:
             emit table->OperationBtnClicked(XLanguage::Tr(655), {id});
         }
         QCOMPARE(hosted.messages.last(), message);
+        // Goods missing refuse the write-off as important information, not as a warning.
+        if (status == 18)
+            QCOMPARE(hosted.messageTypes.last(), int(qav::core::XInfoType(2)));
         QCOMPARE(Column("tb_apply_cost", "process_status", id).toInt(), status);
         QCOMPARE(hosted.view->GetApplications().first()->GetProcessStatus(), status);
         if (status == 18) {
@@ -591,6 +598,17 @@ private slots:
             emit hosted.view->GetRecordTable()->OperationBtnClicked(XLanguage::Tr(655), {record->GetId()});
         }
         QVERIFY(TimeSet("tb_petty_cash", "submit_time", record->GetId()));
+        // The merged lines asked for no petty cash of their own: merging made them petty cash, so
+        // the summary counts the sealed record (1 × 1 + 1 × 3) and the balance.
+        QCOMPARE(Column("tb_apply_cost_item", "is_petty_cash", ids.at(0)).toInt(), 1);
+        QCOMPARE(Column("tb_apply_cost_item", "is_petty_cash", ids.at(1)).toInt(), 1);
+        {
+            Hosted<qav::ui::view::XPettyCashView> summary(2);
+            QVERIFY(summary.initOk);
+            auto* people = summary.view->GetTable()->GetTableWidget();
+            QCOMPARE((QStringList{Text(people, Me(), 1), Text(people, Me(), 2), Text(people, Me(), 4)}),
+                     (QStringList{"4", "0", "4"}));
+        }
         QVERIFY(!Text(records, record->GetId(), 4).isEmpty());
         QVERIFY(!Editable(records, record->GetId(), 3));
         QVERIFY(records->GetRowByEntityId(record->GetId())->GetIsIgnoreDelBtn());

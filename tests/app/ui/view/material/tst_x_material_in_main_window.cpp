@@ -98,6 +98,7 @@ private slots:
         X_APPLICATION.SetIsFirst(true);
         QVERIFY(qav::test::XAppTestRoot::Start());
         X_APPLICATION.SetIsFirst(false);
+        X_APPLICATION.isNewDatabase = false; // the test seeds its own data: no base-data import
         // A stored line type in the enterprise's list, as start-up loads it.
         type_ = new XMaterialTypeEntity(X_APPLICATION.enterprise->GetId(), QStringLiteral("P60"), QStringLiteral("型材"),
                                         QString(), qav::entity::material::XMT_LINE, QColor(200, 0, 0));

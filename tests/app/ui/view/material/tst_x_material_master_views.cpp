@@ -39,6 +39,7 @@
 #include "x_test_support.h"
 #include "x_test_table.h"
 #include "x_xlsx_fixture.h"
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
@@ -206,6 +207,8 @@ private slots:
     void parameterDefinitionsAddAndSave();
     void brandsListedAddedAndExchanged();
     void catalogueWorkbooksRoundTrip();
+    void catalogueImportChecksEveryRow_data();
+    void catalogueImportChecksEveryRow();
     void typeWorkbooksRoundTrip();
     void planTotalsAndCostLine();
 
@@ -288,6 +291,39 @@ void TstMaterialMasterViews::catalogueCellsAndButtonsByKind()
     // The type cell offers "title[code(kind)]", the unsaved brand-less row shows "请选择".
     QCOMPARE(shown.view->GetTypeCaptionMap().value(line_->GetId()), QStringLiteral("L型[L(") + line_->GetTypeToStr() + ")]");
     QCOMPARE(shown.view->GetBrandCaptionMap().value(NULL_STRING), XLanguage::Tr(173));
+    // A type and a brand made in their own views while the catalogue is open: back on screen, the
+    // catalogue names them in its cells (not "已删除") and offers the brand.
+    {
+        auto* later = new XMaterialTypeEntity(enterprise_->GetId(), QStringLiteral("P"), QStringLiteral("P型"), QString(),
+                                              qav::entity::material::XMT_COUNT, QColor(0, 0, 255));
+        QVERIFY(Saved(later));
+        enterprise_->AppendMaterialType(later);
+        auto* brand = new XMaterialBrandEntity(enterprise_->GetId(), QStringLiteral("Z牌"));
+        QVERIFY(Saved(brand));
+        enterprise_->AppendMaterialBrand(brand);
+        auto* material = new XMaterialEntity(enterprise_->GetId(), later->GetId());
+        material->SetName(QStringLiteral("P型料"));
+        material->SetBrandId(brand->GetId());
+        QVERIFY(Saved(material));
+        enterprise_->AppendMaterial(material);
+        shown.view->hide();
+        shown.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.view.get()));
+        QCOMPARE(shown.view->GetTypeCaptionMap().value(later->GetId()),
+                 QStringLiteral("P型[P(") + later->GetTypeToStr() + ")]");
+        QCOMPARE(shown.view->GetBrandCaptionMap().value(brand->GetId()), QStringLiteral("Z牌"));
+        auto* row = shown.Grid()->GetRowByEntityId(material->GetId());
+        QVERIFY(row);
+        QCOMPARE(row->GetUnitList().at(2)->GetEnumParam().value(brand->GetId()), QStringLiteral("Z牌"));
+        QCOMPARE(row->GetUnitList().at(3)->GetEnumParam().value(later->GetId()),
+                 QStringLiteral("P型[P(") + later->GetTypeToStr() + ")]");
+        // The rows below keep their positions for the checks that follow.
+        shown.view->hide();
+        enterprise_->GetMaterialList().removeOne(material);
+        delete material;
+        shown.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.view.get()));
+    }
     const QString path = qav::test::ScreenshotPath(QStringLiteral("material_catalogue.png"));
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     QVERIFY(screen.save(path));
@@ -510,6 +546,7 @@ void TstMaterialMasterViews::catalogueImportSaveStopsAtTheFirstRefusal()
     const QString path = dir.filePath(QStringLiteral("rows.xlsx"));
     {
         qav::core::XXlsxDocument book;
+        book.write(1, 1, XLanguage::Tr(45));
         const QStringList codes{"I1", "I2", "BAD", "I4"};
         for (int k = 0; k < codes.size(); ++k) {
             book.write(k + 2, 1, QStringLiteral("件") + codes.at(k));
@@ -855,28 +892,47 @@ void TstMaterialMasterViews::brandsListedAddedAndExchanged()
     QCOMPARE(cells.value("A2").toString(), QStringLiteral("C"));
     QCOMPARE(cells.value("A5").toString(), QStringLiteral("新物品品牌4"));
     QVERIFY(!cells.contains("A6"));
+    // The creation time is a date-time cell (to the second as shown), the count a number.
+    const XMaterialBrandEntity* newest = shown.view->GetBrandList().at(0);
+    QCOMPARE(newest->GetName(), QStringLiteral("C"));
+    QCOMPARE(cells.value("B2").toObject().value("datetime").toString().left(19),
+             newest->GetCreatetime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    QCOMPARE(cells.value("C2").toDouble(), 0.0);
     QVERIFY(shown.host.All().contains(XLanguage::Tr(82) + XLanguage::Tr(130)));
 
-    // The import takes names only: creation time now, no materials.
-    qav::core::XXlsxDocument book;
-    book.write(1, 1, XLanguage::Tr(45));
-    book.write(2, 1, QStringLiteral("D"));
-    book.write(2, 2, QStringLiteral("2001-01-01 00:00:00"));
-    book.write(2, 3, 99);
+    // The import takes each row's name, creation time (a date-time cell, or a text as earlier
+    // exports wrote it) and material count; a row without a readable time keeps the time of the import.
     const QString imported = dir.filePath(QStringLiteral("in.xlsx"));
-    QVERIFY(book.saveAs(imported));
+    QVERIFY(qav::test::xlsx::writeWithOpenpyxl(imported, QStringLiteral(
+        "ws['A1'] = '名称'\n"
+        "ws['A2'] = 'D'\nws['B2'] = datetime.datetime(2001, 1, 2, 3, 4, 5)\nws['C2'] = 99\n"
+        "ws['A3'] = 'E'\nws['B3'] = '2002-02-03 04:05:06'\nws['C3'] = 7\n"
+        "ws['A4'] = 'F'\nws['B4'] = 'soon'\n")));
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     {
         XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant { return imported; });
         shown.view->MBExcelImportBtnClicked(XLanguage::Tr(687));
     }
-    XMaterialBrandEntity* d = shown.view->GetBrandList().last();
+    const QList<XMaterialBrandEntity*>& brands = shown.view->GetBrandList();
+    QCOMPARE(brands.size(), 7);
+    XMaterialBrandEntity* d = brands.at(4);
     QCOMPARE(d->GetName(), QStringLiteral("D"));
-    QVERIFY(d->GetCreatetime() >= before);
-    QCOMPARE(d->GetMaterialCount(), 0);
+    QCOMPARE(d->GetCreatetime(), QDateTime(QDate(2001, 1, 2), QTime(3, 4, 5)));
+    QCOMPARE(d->GetMaterialCount(), 99);
+    QCOMPARE(brands.at(5)->GetCreatetime(), QDateTime(QDate(2002, 2, 3), QTime(4, 5, 6)));
+    QCOMPARE(brands.at(5)->GetMaterialCount(), 7);
+    QVERIFY(brands.at(6)->GetCreatetime() >= before);
+    QCOMPARE(brands.at(6)->GetMaterialCount(), 0);
+    // The table shows the imported time and count.
+    QStringList row;
+    for (const auto* unit : shown.view->GetTable()->GetTableWidget()->GetRowByEntityId(d->GetId())->GetUnitList())
+        row << unit->GetValue().toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QLatin1Char('|') + unit->GetValue().toString();
+    QVERIFY2(row.at(1).startsWith(QStringLiteral("2001-01-02 03:04:05|")) && row.at(2).endsWith(QStringLiteral("|99")),
+             qPrintable(row.join(QLatin1Char(' '))));
     QVERIFY(shown.view->GetIsChanged());
     QVERIFY(shown.view->BeginSave());
-    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_brand").toInt(), 5);
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_brand").toInt(), 7);
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material_brand WHERE name='D' AND createtime < '2002-01-01'")).toInt(), 1);
 
     const QString broken = dir.filePath(QStringLiteral("broken.xlsx"));
     QFile file(broken);
@@ -888,7 +944,7 @@ void TstMaterialMasterViews::brandsListedAddedAndExchanged()
         XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant { return broken; });
         shown.view->MBExcelImportBtnClicked(XLanguage::Tr(687));
     }
-    QCOMPARE(shown.view->GetBrandList().size(), 5);
+    QCOMPARE(shown.view->GetBrandList().size(), 7);
     QVERIFY(!shown.view->GetIsChanged());
     QVERIFY2(shown.host.All().contains(QStringLiteral("broken.xlsx")), qPrintable(shown.host.All()));
 }
@@ -974,8 +1030,63 @@ void TstMaterialMasterViews::catalogueWorkbooksRoundTrip()
     QVERIFY(!shown.host.All().contains(XLanguage::Tr(175)));
 }
 
+void TstMaterialMasterViews::catalogueImportChecksEveryRow_data()
+{
+    QStringList header;
+    for (int c : {45, 120, 131, 47, 46})
+        header << XLanguage::Tr(c);
+    const QJsonArray titles = QJsonArray::fromStringList(header);
+    QTest::addColumn<QJsonArray>("rows");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a sheet of another layout")
+        << QJsonArray{QJsonArray{"长度", "数量", "日期"}, QJsonArray{1200, 4, "date:2024-01-02"}} << QStringList()
+        << QStringLiteral("表头不符：第1行第1列应为“") + header.at(0) + QStringLiteral("”，实为“长度”，未导入");
+    QTest::newRow("rows after an empty row")
+        << QJsonArray{titles, QJsonArray{"甲", "J1"}, QJsonArray{}, QJsonArray{"乙", "J2"}, QJsonArray{QJsonValue(), QJsonValue(), "  "},
+                      QJsonArray{"丙", "J3"}}
+        << QStringList{"甲", "乙", "丙"} << QStringLiteral("导入3行，跳过2行（空行：第3、5行）");
+    QTest::newRow("a row without a name")
+        << QJsonArray{titles, QJsonArray{"甲", "J1"}, QJsonArray{QJsonValue(), "J2"}} << QStringList()
+        << QStringLiteral("第3行第1列（") + header.at(0) + QStringLiteral("）为空，未导入");
+    QTest::newRow("a formula saved without its result")
+        << QJsonArray{titles, QJsonArray{"甲", "J1"}, QJsonArray{"=CONCATENATE(\"乙\",\"丙\")", "J2"}} << QStringList()
+        << QStringLiteral("第3行第1列（") + header.at(0)
+               + QStringLiteral("）是没有计算结果的公式（请用能计算公式的程序打开并保存后再导入），未导入");
+    QTest::newRow("a cell over 32,767 characters")
+        << QJsonArray{titles, QJsonArray{"甲", "J1", QJsonValue(), QJsonValue(), QString(40000, QLatin1Char('x'))}}
+        << QStringList() << QStringLiteral("第2行第5列（") + header.at(4) + QStringLiteral("）有40000个字符，超过单元格的32767个，未导入");
+}
+
+// Workbooks written by openpyxl: a sheet whose header is another's, a row without a name, a formula
+// without its result and a cell longer than a workbook cell may be import nothing and say which row
+// (they were imported as text, cut off after the first empty name, or taken as no rows and
+// "导入完成"); every other non-empty row is imported, and the message counts rows imported and skipped.
+void TstMaterialMasterViews::catalogueImportChecksEveryRow()
+{
+    QFETCH(QJsonArray, rows);
+    QFETCH(QStringList, names);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("in.xlsx"));
+    QVERIFY(qav::test::xlsx::writeWithOpenpyxl(path, rows));
+    Shown<XMaterialView> shown(enterprise_->GetId(), true);
+    const int before = enterprise_->GetMaterialList().size();
+    const int stored = db_.Scalar("SELECT COUNT(*) FROM tb_material").toInt();
+    XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant { return path; });
+    shown.view->MExcelImportBtnClicked(XLanguage::Tr(687));
+    QStringList imported;
+    for (int i = before; i < enterprise_->GetMaterialList().size(); ++i)
+        imported << enterprise_->GetMaterialList().at(i)->GetName();
+    QCOMPARE(imported, names);
+    QVERIFY2(shown.host.All().contains(message), qPrintable(shown.host.All()));
+    QCOMPARE(shown.host.All().contains(XLanguage::Tr(687) + XLanguage::Tr(130)), !names.isEmpty());
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material").toInt(), stored + names.size());
+}
+
 // Colour (255,0,0) is exported as "ffff0000" and imported back red (with or without "#"); the kind
-// text gives the kind, any other text kind 4; an empty code ends the rows.
+// text gives the kind, any other text kind 4; an empty row is skipped, a row without code refuses
+// the import naming it.
 void TstMaterialMasterViews::typeWorkbooksRoundTrip()
 {
     line_->SetColor(QColor(255, 0, 0));
@@ -997,8 +1108,20 @@ void TstMaterialMasterViews::typeWorkbooksRoundTrip()
         QVERIFY(book.save());
     }
     const int before = enterprise_->GetMaterialTypeList().size();
+    shown.host.messages.clear();
     shown.view->MTExcelImportBtnClicked(XLanguage::Tr(687));
-    QCOMPARE(enterprise_->GetMaterialTypeList().size(), before + 3);
+    QCOMPARE(enterprise_->GetMaterialTypeList().size(), before);
+    QVERIFY2(shown.host.All().contains(QStringLiteral("第5行第2列（") + XLanguage::Tr(120) + QStringLiteral("）为空，未导入")),
+             qPrintable(shown.host.All()));
+    {
+        qav::core::XXlsxDocument book(path);
+        for (int c = 1; c <= 8; ++c)
+            book.write(5, c, QVariant());
+        QVERIFY(book.save());
+    }
+    shown.view->MTExcelImportBtnClicked(XLanguage::Tr(687));
+    QCOMPARE(enterprise_->GetMaterialTypeList().size(), before + 4);
+    QVERIFY2(shown.host.All().contains(QStringLiteral("导入4行，跳过1行（空行：第5行）")), qPrintable(shown.host.All()));
     XMaterialTypeEntity* red = enterprise_->GetMaterialTypeList().at(before);
     QCOMPARE(red->GetColor(), QColor(255, 0, 0));
     QCOMPARE(red->GetName(), QStringLiteral("L"));

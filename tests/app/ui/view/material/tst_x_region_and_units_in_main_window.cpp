@@ -110,6 +110,7 @@ private slots:
         X_APPLICATION.SetIsFirst(true);
         QVERIFY(XAppTestRoot::Start());
         X_APPLICATION.SetIsFirst(false);
+        X_APPLICATION.isNewDatabase = false; // the test seeds its own data: no base-data import
         QCOMPARE(X_APPLICATION.GetClientType(), 1);
         // A stored type counting in "piece" and a material of it, in the enterprise's lists as
         // start-up loads them.

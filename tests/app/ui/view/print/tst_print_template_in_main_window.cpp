@@ -32,6 +32,7 @@
 #include "x_app_test_fixture.h"
 #include "x_application.h"
 #include "x_main_sequence.h"
+#include "x_test_support.h"
 #include <QComboBox>
 #include <QDir>
 #include <QJsonDocument>
@@ -153,6 +154,7 @@ private slots:
         X_APPLICATION.SetIsFirst(true);
         QVERIFY(qav::test::XAppTestRoot::Start());
         X_APPLICATION.SetIsFirst(false);
+        X_APPLICATION.isNewDatabase = false; // the test seeds its own data: no base-data import
 
         // The seeded job: a project, one job and its door/windows W01..W12.
         const QString e = X_APPLICATION.enterprise->GetId();
@@ -297,6 +299,8 @@ private slots:
             QVERIFY2(info.GetInfo().isEmpty(), qPrintable(info.GetInfo()));
         }
         QCOMPARE(previews, 1);
+        QFile::remove(qav::test::ScreenshotPath(QStringLiteral("door_window_template.pdf")));
+        QFile::copy(pdf, qav::test::ScreenshotPath(QStringLiteral("door_window_template.pdf")));
         QCOMPARE(orientation, QPageLayout::Portrait); // a new template's direction
         const int pages = int(std::ceil(double(DOOR_WINDOWS) / rows));
         QCOMPARE(PdfPages(pdf), pages);

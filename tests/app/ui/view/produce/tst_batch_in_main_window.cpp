@@ -140,6 +140,7 @@ private slots:
         X_APPLICATION.SetIsFirst(true);
         QVERIFY(qav::test::XAppTestRoot::Start());
         X_APPLICATION.SetIsFirst(false);
+        X_APPLICATION.isNewDatabase = false; // the test seeds its own data: no base-data import
 
         const QString e = X_APPLICATION.enterprise->GetId();
         const QString project = Put(new qav::entity::customer::XProjectEntity(e, QStringLiteral("Riverside")), {});

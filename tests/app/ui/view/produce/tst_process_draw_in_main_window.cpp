@@ -86,6 +86,7 @@ private slots:
         X_APPLICATION.SetIsFirst(true);
         QVERIFY(qav::test::XAppTestRoot::Start());
         X_APPLICATION.SetIsFirst(false);
+        X_APPLICATION.isNewDatabase = false; // the test seeds its own data: no base-data import
 
         // A W x H rectangle (W 1500, H 1200) with a window mullion at W/2, one thumbnail group.
         const QString e = X_APPLICATION.enterprise->GetId();

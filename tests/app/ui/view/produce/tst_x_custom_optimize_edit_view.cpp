@@ -13,6 +13,8 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "tool/x_xlsx_document.h"
 #include "ui/view/produce/x_custom_optimize_edit_view.h"
+#include "api_cpp/ui/widget/x_image_label.h"
+#include "x_material_picture_fixture.h"
 #include "x_test_database.h"
 #include "x_xlsx_fixture.h"
 #include <QApplication>
@@ -101,9 +103,9 @@ private slots:
     {
         QString why;
 #ifdef QAV_TEST_MYSQL
-        QVERIFY2(db_.Open(XDST_MYSQL, QStringLiteral("bar_edit"), {"XOptimizeEntity", "XUiConfigEntity"}, &why), qPrintable(why));
+        QVERIFY2(db_.Open(XDST_MYSQL, QStringLiteral("bar_edit"), {"XOptimizeEntity", "XUiConfigEntity", "XMaterialImageEntity"}, &why), qPrintable(why));
 #else
-        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("bar_edit"), {"XOptimizeEntity", "XUiConfigEntity"}, &why), qPrintable(why));
+        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("bar_edit"), {"XOptimizeEntity", "XUiConfigEntity", "XMaterialImageEntity"}, &why), qPrintable(why));
 #endif
     }
 
@@ -111,6 +113,32 @@ private slots:
     {
         QString why;
         QVERIFY2(db_.Reset(&why), qPrintable(why));
+    }
+
+    // A job of a material with a 150 × 300 picture shows it under the notice, fitted into 200 × 200
+    // (100 × 200); without a material there is none.
+    void materialPictureInTheStateBox()
+    {
+        qav::test::XMaterialPictureFixture picture;
+        QVERIFY(picture.Create(150, 300, Qt::blue));
+        XOptimizeEntity job(QStringLiteral("E1"), QStringLiteral("框料"), 6000, 4, 200, false, true);
+        job.SetMaterialId(picture.GetMaterialId());
+        job.AppendDemand(new XOptimizeDemandEntity(job.GetId(), 1200, 4, 90, 90));
+        XInfo info;
+        QVERIFY(job.Save(info));
+        auto view = openView(job.GetId());
+        QVERIFY(view && view->GetMaterialPicture());
+        QCOMPARE(view->GetMaterialPicture()->GetPixmap()->size(), QSize(100, 200));
+        QVERIFY(view->GetMaterialPicture()->isVisible());
+        QVERIFY(view->GetNoticeLabel()->geometry().bottom() < view->GetMaterialPicture()->geometry().top());
+        const QImage shot = view->grab().toImage();
+        QVERIFY(shot.save(screenshotPath(QStringLiteral("custom_optimize_material.png"))));
+        // The label shows its picture from its left edge, vertically centred.
+        const QPoint centre = view->GetMaterialPicture()->mapTo(
+            view.get(), QPoint(50, view->GetMaterialPicture()->height() / 2));
+        QCOMPARE(shot.pixelColor(centre), QColor(Qt::blue));
+        auto plain = openView(storeJob({{1200, 4}}));
+        QVERIFY(plain && !plain->GetMaterialPicture());
     }
 
     // Paste, run, look, save, close and open again: the same patterns, no notice.
@@ -260,22 +288,43 @@ private slots:
         QCOMPARE(cells.value(QStringLiteral("D4")).toString(), QStringLiteral("1200|1200|1200|1200|850"));
         QCOMPARE(sheet.value(QStringLiteral("widths")).toObject().value(QStringLiteral("D")).toDouble(), 60.0);
 
-        // Import: stops at the first length or amount ≤ 0; an offcut angle 0 becomes 45.
+        // Import: a length or amount that is no whole number within what a job holds (0, a
+        // workbook's 2147483647) refuses the file naming the row, and nothing is added.
+        QStringList messages;
+        connect(view.get(), &XCustomOptimizeEditView::SendCommandMsg, this, [&](XInfo& info) { messages.append(info.GetInfo()); });
         const QString input = dir.filePath(QStringLiteral("input.xlsx"));
-        {
+        const auto writeInput = [&](const QList<QList<QVariant>>& rows) {
             XXlsxDocument in;
-            const QList<QList<QVariant>> rows{{QStringLiteral("长度")}, {3000, 2, 0, 90}, {2500, 1, 90, 190}, {0, 1, 90, 90}, {999, 1, 90, 90}};
             for (int r = 0; r < rows.size(); ++r)
                 for (int c = 0; c < rows[r].size(); ++c)
                     in.write(r + 1, c + 1, rows[r][c]);
-            QVERIFY(in.saveAs(input));
-        }
+            return in.saveAs(input);
+        };
         auto* oddTable = view->findChildren<XEnhanceTableWidget*>().at(1);
+        const QList<QPair<QList<QVariant>, QString>> refused{
+            {{0, 1, 90, 90}, QStringLiteral("第4行第1列（长度）应为1至100000的整数，实为“0”，未导入")},
+            {{999, 2147483647.0, 90, 90}, QStringLiteral("第4行第2列（数量）应为1至100000的整数，实为“2147483647”，未导入")}};
+        for (const auto& bad : refused) {
+            QVERIFY(writeInput({{Tr(74)}, {3000, 2, 0, 90}, {2500, 1, 90, 190}, bad.first, {999, 1, 90, 90}}));
+            answerFile(input, [&] { oddTable->SendExtendBtn(Tr(687)); }, XModalHook::Kind::OpenFile);
+            QCOMPARE(job->GetOddmentsList().size(), 0);
+            QCOMPARE(messages.last(), bad.second);
+        }
+        // Every row is imported, an empty one skipped; an offcut angle 0 becomes 45.
+        QVERIFY(writeInput({{Tr(74)}, {3000, 2, 0, 90}, {2500, 1, 90, 190}, {}, {999, 1, 90, 90}}));
         answerFile(input, [&] { oddTable->SendExtendBtn(Tr(687)); }, XModalHook::Kind::OpenFile);
-        QCOMPARE(job->GetOddmentsList().size(), 2);
+        QCOMPARE(job->GetOddmentsList().size(), 3);
         QCOMPARE(job->GetOddmentsList().at(0)->GetBeginAngle(), 45.0);
         QCOMPARE(job->GetOddmentsList().at(1)->GetEndAngle(), 45.0);
+        QCOMPARE(job->GetOddmentsList().at(2)->GetLength(), 999);
+        QCOMPARE(messages.last(), Tr(687) + Tr(130) + QStringLiteral("：导入3行，跳过1行（空行：第4行）"));
         QCOMPARE(view->GetNoticeLabel()->text(), Tr(10034));
+        // A cell beyond the bounds typed into the editor is refused with them; the row keeps its amount.
+        auto* demandTable = view->findChildren<XEnhanceTableWidget*>().at(0);
+        const QString first = job->GetDemandList().first()->GetId();
+        emit demandTable->SendChange(first, QStringLiteral("amound"), QVariant(QStringLiteral("2147483647")));
+        QCOMPARE(job->GetDemandList().first()->GetAmound(), 4);
+        QCOMPARE(messages.last(), Tr(73) + QStringLiteral("超出范围（0至100000）：2147483647"));
 
         // A file that is no workbook: an error naming it, no row, no "完成".
         const QString broken = dir.filePath(QStringLiteral("broken.xlsx"));
@@ -283,10 +332,9 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a workbook");
         file.close();
-        QStringList messages;
-        connect(view.get(), &XCustomOptimizeEditView::SendCommandMsg, this, [&](XInfo& info) { messages.append(info.GetInfo()); });
+        messages.clear();
         answerFile(broken, [&] { oddTable->SendExtendBtn(Tr(687)); }, XModalHook::Kind::OpenFile);
-        QCOMPARE(job->GetOddmentsList().size(), 2);
+        QCOMPARE(job->GetOddmentsList().size(), 3);
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages.first().contains(broken));
         QVERIFY(!messages.first().contains(Tr(130)));

@@ -7,6 +7,7 @@
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/other/x_language.h"
 #include "api_cpp/service/customer/x_engineering_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
@@ -195,6 +196,13 @@ private slots:
         QCOMPARE(shown.commands.last().first, 836);
         QCOMPARE(shown.commands.last().second.value(QStringLiteral("curEntityId")).toString(), QString());
         QCOMPARE(shown.commands.last().second.value(QStringLiteral("XPrintTemplateType")).toInt(), 3);
+        // "打印实例表" prints the built-in form (109) of the job with the evaluated project shown here.
+        QVERIFY(shown.view->GetViewExtendBtnMap().GetKeys().contains(XLanguage::Tr(524)));
+        shown.view->ViewExtendBtn(XLanguage::Tr(524));
+        QCOMPARE(shown.commands.last().first, 109);
+        QCOMPARE(shown.commands.last().second.value(QStringLiteral("curEntityId")).toString(), job_);
+        QCOMPARE(shown.commands.last().second.value(QStringLiteral("project")).value<QObject*>(),
+                 static_cast<QObject*>(shown.view->GetProjectEntity()));
     }
 
     // A formula error names project, job, instance and window type and links to the editor (306).

@@ -422,8 +422,14 @@ void TestOptimizeSlabEditView::workbooksExportImportAndFailures()
     qav::core::XXlsxDocument blank(answer);
     QCOMPARE(blank.read(1, 3).toString(), XLanguage::Tr(73));
 
+    // Every non-empty row below the template's header is imported; an empty row is skipped and
+    // counted.
     qav::core::XXlsxDocument input;
-    const QVector<QVariantList> cells{{"W", "H", "N"}, {300, 200, 4}, {250, 150, 2}, {0, 100, 1}, {400, 300, 9}};
+    const QVector<QVariantList> cells{{XLanguage::Tr(74), XLanguage::Tr(210), XLanguage::Tr(73)},
+                                      {300, 200, 4},
+                                      {250, 150, 2},
+                                      {QVariant(), QVariant(), QVariant()},
+                                      {400, 300, 9}};
     for (int r = 0; r < cells.size(); ++r)
         for (int c = 0; c < 3; ++c)
             input.write(r + 1, c + 1, cells.at(r).at(c));
@@ -431,9 +437,21 @@ void TestOptimizeSlabEditView::workbooksExportImportAndFailures()
     QVERIFY(input.saveAs(answer));
     view->OddExcelImportBtnClicked(XLanguage::Tr(687));
     const auto& oddments = view->GetOptimizeSlabEntity()->GetOddmentsList();
-    QCOMPARE(oddments.size(), 2);
+    QCOMPARE(oddments.size(), 3);
     QCOMPARE(oddments.at(1)->GetWidth(), 250);
-    QCOMPARE(shown.messages.last(), XLanguage::Tr(687) + XLanguage::Tr(130));
+    QCOMPARE(oddments.at(2)->GetAmound(), 9);
+    QCOMPARE(shown.messages.last(),
+             XLanguage::Tr(687) + XLanguage::Tr(130) + QStringLiteral("：导入3行，跳过1行（空行：第4行）"));
+    // A sheet of another layout imports nothing and says why.
+    qav::core::XXlsxDocument other;
+    other.write(1, 1, QStringLiteral("W"));
+    other.write(2, 1, 300);
+    answer = dir.filePath("other.xlsx");
+    QVERIFY(other.saveAs(answer));
+    view->OddExcelImportBtnClicked(XLanguage::Tr(687));
+    QCOMPARE(oddments.size(), 3);
+    QVERIFY2(shown.messages.last().startsWith(QStringLiteral("表头不符：第1行第1列应为“") + XLanguage::Tr(74)),
+             qPrintable(shown.messages.last()));
 
     QFile broken(dir.filePath("broken.xlsx"));
     QVERIFY(broken.open(QIODevice::WriteOnly));
@@ -453,25 +471,26 @@ void TestOptimizeSlabEditView::workbooksExportImportAndFailures()
 void TestOptimizeSlabEditView::importsWorkbooksOfAnotherProgram_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("empty width ends") << "demand_empty_width.xlsx";
-    QTest::newRow("zero width ends") << "demand_zero_width.xlsx";
+    QTest::addColumn<QString>("value");
+    QTest::newRow("empty width") << "demand_empty_width.xlsx" << "";
+    QTest::newRow("zero width") << "demand_zero_width.xlsx" << "0";
 }
 
-// Workbooks made by openpyxl (rows 300*200*4, 250*150*2, then a row without width, then 400*300*9):
-// the import takes the two rows before the first without width.
+// Workbooks made by openpyxl (rows 300*200*4, 250*150*2, then a row without width or of width 0,
+// then 400*300*9): the row that cannot be a sheet refuses the import, naming it; the rows before it
+// are not taken either (they were, and the rows after it dropped without a word).
 void TestOptimizeSlabEditView::importsWorkbooksOfAnotherProgram()
 {
     QFETCH(QString, file);
+    QFETCH(QString, value);
     Shown shown(Job({}));
     const QString path = QStringLiteral(QAV_SHEET_TEST_DATA "/") + file;
     XModalHook::Scope hook([path](const XModalHook::Request&) { return QVariant(path); });
     shown.view->DemandExcelImportBtnClicked(XLanguage::Tr(687));
-    QStringList rows;
-    for (const auto* row : shown.view->GetOptimizeSlabEntity()->GetDemandList())
-        rows << QStringLiteral("%1*%2*%3").arg(row->GetWidth()).arg(row->GetHeight()).arg(row->GetAmound());
-    QCOMPARE(rows, (QStringList{"300*200*4", "250*150*2"}));
-    QCOMPARE(TableRows(shown.view->GetDemandTable()), 2);
-    QVERIFY(shown.view->GetIsChanged());
+    QVERIFY(shown.view->GetOptimizeSlabEntity()->GetDemandList().isEmpty());
+    QCOMPARE(TableRows(shown.view->GetDemandTable()), 0);
+    QCOMPARE(shown.messages.last(), QStringLiteral("第4行第1列（") + XLanguage::Tr(74) + QStringLiteral("）应为正整数，实为“")
+                                        + value + QStringLiteral("”，未导入"));
 }
 
 // Saved through "保存" and loaded again through the service: the same job and rows.

@@ -194,7 +194,8 @@ void TestOptimizeSlabView::jobsFromMaterials()
     for (const auto* row : stored->GetDemandList())
         demands << QStringLiteral("%1*%2*%3").arg(row->GetWidth()).arg(row->GetHeight()).arg(row->GetAmound());
     demands.sort();
-    QCOMPARE(demands, (QStringList{"1200*800*3", "600*400*5"}));
+    // Sizes round to the nearest millimetre, as the drawing and the labels show them.
+    QCOMPARE(demands, (QStringList{"1201*800*3", "600*400*5"}));
 
     // The table is gone: the save fails.
     QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_optimize_slab_demand")));

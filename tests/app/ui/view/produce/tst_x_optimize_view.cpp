@@ -8,6 +8,8 @@
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "tool/optimize/x_line_optimize.h"
 #include "ui/view/produce/x_optimize_view.h"
+#include "api_cpp/ui/widget/x_image_label.h"
+#include "x_material_picture_fixture.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QComboBox>
@@ -26,7 +28,7 @@ private slots:
     void initTestCase()
     {
         QString why;
-        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("bar_result"), {"XOptimizeEntity", "XUiConfigEntity", "XMaterialPlanEntity", "XPrintTemplateEntity"}, &why),
+        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("bar_result"), {"XOptimizeEntity", "XUiConfigEntity", "XMaterialPlanEntity", "XPrintTemplateEntity", "XMaterialImageEntity"}, &why),
                  qPrintable(why));
     }
 
@@ -72,6 +74,38 @@ private slots:
         });
         view.Print();
         QCOMPARE(sent, (QVariantList{6, 210, QVariantList{job.GetId()}}));
+    }
+
+    // The job's material has a 400 × 200 picture: the state box shows it fitted into 200 × 200 (200 ×
+    // 100); a job whose material is not among the enterprise's shows none.
+    void materialPictureInTheStateBox()
+    {
+        qav::test::XMaterialPictureFixture picture;
+        QVERIFY(picture.Create(400, 200, Qt::red));
+        XOptimizeEntity job(QStringLiteral("E1"), QStringLiteral("框料"), 6000, 4, 200, false, true);
+        job.SetMaterialId(picture.GetMaterialId());
+        job.AppendDemand(new XOptimizeDemandEntity(job.GetId(), 1500, 8, 90, 90));
+        qav::core::optimize::XLineOptimize().Begin(&job);
+        XInfo saved;
+        QVERIFY(job.Save(saved));
+        XOptimizeView view(job.GetId(), nullptr);
+        XInfo info;
+        QVERIFY(view.InitUiAndData(info));
+        QVERIFY(view.GetMaterialPicture());
+        QCOMPARE(view.GetMaterialPicture()->GetPixmap()->size(), QSize(200, 100));
+        QCOMPARE(view.GetMaterialPicture()->GetPixmap()->toImage().pixelColor(100, 50), QColor(Qt::red));
+        view.resize(1200, 800);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(view.GetMaterialPicture()->isVisible());
+        view.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/optimize_view_material.png"));
+
+        XOptimizeEntity other(QStringLiteral("E1"), QStringLiteral("无图"), 6000, 4, 200, false, true);
+        other.SetMaterialId(QStringLiteral("not-a-material"));
+        QVERIFY(other.Save(saved));
+        XOptimizeView without(other.GetId(), nullptr);
+        QVERIFY(without.InitUiAndData(info));
+        QVERIFY(!without.GetMaterialPicture());
     }
 
     void deletedJobOpensNoView()

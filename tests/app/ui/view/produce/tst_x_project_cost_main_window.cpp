@@ -15,11 +15,14 @@
 #include "core/x_command_analyzing.h"
 #include "tool/cost/x_project_cost_model.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
+#include "api_cpp/ui/widget/x_tab_widget.h"
 #include "ui/view/produce/x_project_cost_analysis_view.h"
 #include "ui/view/produce/x_project_material_price_tracking_view.h"
 #include "ui/view/produce/x_project_material_view.h"
 #include "ui/view/produce/x_project_settlement_view.h"
 #include "ui/view/produce/x_unit_cost_analysis_view.h"
+#include "ui/view/produce/x_door_window_table_view.h"
+#include "x_main_window_driver.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_test_database.h"
@@ -31,6 +34,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -39,6 +43,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 using namespace qav::core;
@@ -78,6 +83,25 @@ class TestProjectCostMainWindow : public QObject
         return found;
     }
     qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
+    // Runs `action`; every print preview it opens is printed into `pdf` (removed first). The number
+    // of previews.
+    static int PreviewsPrintedTo(const QString& pdf, const std::function<void()>& action)
+    {
+        QFile::remove(pdf);
+        int previews = 0;
+        XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
+            if (!dialog)
+                return QVariant();
+            ++previews;
+            dialog->printer()->setOutputFileName(pdf);
+            if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+                preview->print();
+            return 0;
+        });
+        action();
+        return previews;
+    }
 
 private slots:
     void initTestCase()
@@ -94,7 +118,7 @@ private slots:
         auto* users = new qav::entity::basics::XUsersEntity(QStringLiteral("u1"), QStringLiteral("user"));
         const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
         for (auto it = map.cbegin(); it != map.cend(); ++it)
-            for (int type : {4, 7, 8, 11, 408})
+            for (int type : {4, 7, 8, 11, 107, 408})
                 if (it.value().contains(type))
                     users->GetUPList().append(new qav::entity::basics::XUsersPrivilegesEntity(
                         world_->enterprise->GetId(), users->GetId(), it.key()));
@@ -178,21 +202,8 @@ private slots:
         QVERIFY(view);
         QVERIFY(view->GetIsComplete());
         const QString pdf = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/project_cost_analysis.pdf");
-        QFile::remove(pdf);
-        int previews = 0;
-        XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
-            auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
-            if (!dialog)
-                return QVariant();
-            ++previews;
-            dialog->printer()->setOutputFileName(pdf);
-            if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
-                preview->print();
-            return 0;
-        });
         qav::test::WaitPastCommandBuffer();
-        view->Print();
-        QCOMPARE(previews, 1);
+        QCOMPARE(PreviewsPrintedTo(pdf, [view] { view->Print(); }), 1);
         QProcess poppler;
         poppler.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY(poppler.waitForFinished(60000));
@@ -202,6 +213,54 @@ private slots:
         for (const QString& expected : {QStringLiteral("港湾成本分析"), QStringLiteral("2550元"),
                                         XLanguage::Tr(917).normalized(QString::NormalizationForm_KC)})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
+    }
+
+    // The built-in forms reached from their views' buttons: "打印实例成本分析" of the unit cost view
+    // and "打印实例表" of the door/window table view each preview their form, printed into a PDF that
+    // poppler reads (and pdftoppm turns into a page to look at).
+    void builtInFormsFromTheirViews()
+    {
+        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        const auto printVia = [&](const QString& caption, const QString& name) {
+            const QString pdf = dir + QStringLiteral("/") + name + QStringLiteral(".pdf");
+            QPushButton* button = qav::test::DockButton(*window_, caption);
+            if (!button)
+                return QStringLiteral("no button ") + caption;
+            qav::test::WaitPastCommandBuffer();
+            const int previews = PreviewsPrintedTo(pdf, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+            if (previews != 1)
+                return QStringLiteral("previews: %1").arg(previews);
+            QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                          QStringLiteral("1"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                          QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                                                          dir + QStringLiteral("/") + name});
+            QProcess poppler;
+            poppler.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+            poppler.waitForFinished(60000);
+            return QString::fromUtf8(poppler.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+        };
+
+        QCOMPARE(Run(11, {{QStringLiteral("curEntityId"), world_->d[0]}}), QString());
+        QVERIFY(qobject_cast<qav::ui::view::XUnitCostAnalysisView*>(Current()));
+        QTest::qWait(200);
+        QVERIFY(window_->grab().save(dir + QStringLiteral("/main_window_unit_cost_print_button.png")));
+        const QString unit = printVia(XLanguage::Tr(81) + XLanguage::Tr(927), QStringLiteral("unit_cost_analysis_form"));
+        for (const QString& expected : {QStringLiteral("C1"), XLanguage::Tr(896).normalized(QString::NormalizationForm_KC)})
+            QVERIFY2(unit.contains(expected), qPrintable(expected + QStringLiteral(" in ") + unit));
+
+        auto* dock = window_->GetViewDockwidget();
+        QVERIFY(dock->TabClose(dock->GetTabWidget()->currentIndex()));
+        QCOMPARE(Run(107, {{QStringLiteral("curEntityId"), world_->e[0]}}), XLanguage::Tr(398));
+        auto* table = qobject_cast<qav::ui::view::XDoorWindowTableView*>(Current());
+        QVERIFY(table);
+        QTest::qWait(200);
+        QVERIFY(window_->grab().save(dir + QStringLiteral("/main_window_door_window_table_print_button.png")));
+        const QString jobName = table->GetTitle().section(QLatin1Char('['), 1).chopped(1);
+        const QString printed = printVia(XLanguage::Tr(524), QStringLiteral("door_window_table_form"));
+        for (const QString& expected : {(jobName + XLanguage::Tr(90)).normalized(QString::NormalizationForm_KC), QStringLiteral("C1")})
+            QVERIFY2(printed.contains(expected), qPrintable(expected + QStringLiteral(" in ") + printed));
+        QVERIFY(dock->TabClose(dock->GetTabWidget()->currentIndex()));
     }
 
     // 11 and 8 on the same project; 408 from the project material view with two ticked rows.

@@ -2,6 +2,21 @@
 // once, the table without the stock module, label print quantities, the cutting job "优化" saves
 // (exactly one, with a demand per piece) and a batch whose project is gone.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/service/jxc/x_apply_cost_item_service.h"
+#include "api_cpp/service/jxc/x_apply_cost_service.h"
+#include "api_cpp/service/jxc/x_in_storage_item_service.h"
+#include "api_cpp/service/jxc/x_in_storage_service.h"
+#include "api_cpp/service/jxc/x_out_storage_item_service.h"
+#include "api_cpp/service/jxc/x_out_storage_service.h"
+#include "api_cpp/entity/produce/x_project_material_entity.h"
+#include "x_application.h"
+#include <memory>
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/material/x_material_brand_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -94,6 +109,56 @@ void AddSheetType(qav::entity::customer::XEnterpriseEntity& enterprise)
     enterprise.GetMaterialTypeList() << type;
 }
 
+// Stores `entity` through `service` and gives its id (empty when the save failed).
+template <typename Service, typename Entity> QString Store(Service& service, Entity& entity)
+{
+    XInfo info;
+    return service.Save(&entity, false, info) ? entity.GetId() : QString();
+}
+
+// A cost application of status `status` with one line of material "m1" of `length` × `width` and
+// `amount` pieces; the line's id.
+QString StoreCostLine(int status, double length, double width, int amount)
+{
+    qav::entity::jxc::XApplyCostEntity application(QStringLiteral("e1"), QStringLiteral("u1"));
+    application.SetProcessStatus(status);
+    const QString applicationId = Store(qav::service::jxc::XApplyCostService::GetService(), application);
+    qav::entity::jxc::XApplyCostItemEntity line(QStringLiteral("e1"), applicationId);
+    line.SetMaterialId(QStringLiteral("m1"));
+    line.SetLength(length);
+    line.SetWidth(width);
+    line.SetAmound(amount);
+    return Store(qav::service::jxc::XApplyCostItemService::GetService(), line);
+}
+
+// A receipt of status `status` of `amount` for the cost line; the receipt line's id.
+QString StoreReceipt(const QString& costLineId, int status, double amount)
+{
+    qav::entity::jxc::XInStorageEntity receipt(QStringLiteral("e1"), QStringLiteral("u1"));
+    receipt.SetProcessStatus(status);
+    qav::entity::jxc::XInStorageItemEntity line(Store(qav::service::jxc::XInStorageService::GetService(), receipt));
+    line.SetMaterialId(QStringLiteral("m1"));
+    line.SetApplyCostItemId(costLineId);
+    line.SetAmound(amount);
+    return Store(qav::service::jxc::XInStorageItemService::GetService(), line);
+}
+
+void StoreIssue(const QString& receiptLineId, int status, double amount)
+{
+    qav::entity::jxc::XOutStorageEntity issue(QStringLiteral("e1"), QStringLiteral("u1"));
+    issue.SetProcessStatus(status);
+    qav::entity::jxc::XOutStorageItemEntity line(Store(qav::service::jxc::XOutStorageService::GetService(), issue),
+                                                 receiptLineId, amount);
+    Store(qav::service::jxc::XOutStorageItemService::GetService(), line);
+}
+
+// The purchase-sale-inventory module switched on for one test.
+struct StockModuleOn {
+    int before = qav::X_APPLICATION.moduleFlags;
+    StockModuleOn() { qav::X_APPLICATION.moduleFlags |= 0x10; }
+    ~StockModuleOn() { qav::X_APPLICATION.moduleFlags = before; }
+};
+
 } // namespace
 
 class TestSheetPlanView : public QObject
@@ -110,7 +175,8 @@ private slots:
         QVERIFY2(db_.Open(type_, QStringLiteral("sheet_plan"),
                           {"XOptimizeSlabEntity", "XOptimizeSlabDemandEntity", "XOptimizeSlabOddmentsEntity",
                            "XProjectEntity", "XBatchEntity", "XEngineeringEntity", "XProjectMaterialEntity",
-                           "XProjectParamEntity", "XDoorWindowEntity"},
+                           "XProjectParamEntity", "XDoorWindowEntity", "XApplyCostEntity", "XApplyCostItemEntity",
+                           "XInStorageEntity", "XInStorageItemEntity", "XOutStorageEntity", "XOutStorageItemEntity"},
                           &why),
                  qPrintable(why));
     }
@@ -130,6 +196,8 @@ private slots:
     void optimizeSavesOneJobWithADemandPerPiece();
     void printAndLabelsHandTheWholePlan();
     void irregularPieceShowsItsShapeButton();
+    void stockModuleShowsCostAndStockFiguresPerSize();
+    void applyCostHandsOneLinePerRowToCommand823();
     void batchWithoutProjectFails();
     void engineeringWithoutDoorWindowsFails();
 
@@ -159,6 +227,67 @@ void TestSheetPlanView::positionText()
 
 // 1000 × 1500 mm is exactly 1.5 m², the default threshold: the specification alone; 1000 × 1501
 // is above it and gets " 钢化". Five columns without the stock module.
+// With the stock module the table gets the three figure columns and "申请费用". Over the stored
+// lines of material "m1": a submitted application (status 2) and a reviewed one (2 plus the pass
+// flag) of the piece's size count, an unsubmitted one and a line of another size do not; receipts
+// count while in review or passed, and so do the issues of those receipt lines.
+void TestSheetPlanView::stockModuleShowsCostAndStockFiguresPerSize()
+{
+    StockModuleOn module;
+    const QString submitted = StoreCostLine(qav::core::XACIE_Submit, 1000, 1500, 4);
+    const QString reviewed = StoreCostLine(qav::core::XACIE_Submit | qav::core::XACIE_Pass, 1000, 1500, 3);
+    const QString unsubmitted = StoreCostLine(qav::core::XACIE_New, 1000, 1500, 50);
+    StoreCostLine(qav::core::XACIE_Submit, 800, 600, 7);
+    QVERIFY(!submitted.isEmpty() && !reviewed.isEmpty() && !unsubmitted.isEmpty());
+    const QString received = StoreReceipt(submitted, 3, 4);
+    StoreReceipt(submitted, 0, 20);   // a new receipt: not counted
+    StoreReceipt(unsubmitted, 3, 30); // of an unsubmitted application: not counted
+    StoreReceipt(reviewed, 1, 2.5);
+    StoreIssue(received, 1, 1.5);
+    StoreIssue(received, 2, 9); // returned for changes: not counted
+
+    ShownPlan shown({Piece("a", 1000, 1500, 2, "A"), Piece("b", 800, 600, 1, "B", "j2")});
+    const auto& columns = shown.view.GetTable()->GetTableWidget()->GetColumnList();
+    QCOMPARE(columns.size(), 8);
+    QCOMPARE(columns.at(5).GetName(), QStringLiteral("费用申请已提交"));
+    QCOMPARE(columns.at(6).GetName(), QStringLiteral("费用申请已审核"));
+    QCOMPARE(columns.at(7).GetName(), QStringLiteral("入库/出库/库存数量"));
+    // Row 0 is job j2's 800 × 600 piece, row 1 the 1000 × 1500 one.
+    QCOMPARE(shown.Row(0).mid(5), QStringList({"=合计:7", "=合计:0", "0/0/0"}));
+    QCOMPARE(shown.Row(1).mid(5), QStringList({"=合计:4", "=合计:3", "6.5/1.5/5"}));
+}
+
+// "申请费用" on two rows sends command 823 once per row, each with a new cost line of that piece:
+// its material, size, pieces, money (unit price over the area, in hundredths) and remark.
+void TestSheetPlanView::applyCostHandsOneLinePerRowToCommand823()
+{
+    StockModuleOn module;
+    XMaterialEntity* big = Piece("a", 1000, 1500, 2, "A");
+    auto* price = new qav::entity::produce::XProjectMaterialEntity(QStringLiteral("p1"), QString(), QStringLiteral("m1"), true, true);
+    price->SetUnitPrice(12.5);
+    big->SetProjectMaterialEntity(price);
+    ShownPlan shown({big, Piece("b", 800, 600, 1, "B", "j2")});
+    shown.view.OperationBtn(XLanguage::Tr(1125), {QStringLiteral("a"), QStringLiteral("b")});
+    QCOMPARE(shown.commands.size(), 2);
+    QList<qav::entity::jxc::XApplyCostItemEntity*> lines;
+    for (const auto& command : shown.commands) {
+        QCOMPARE(command.value(QStringLiteral("type")).toInt(), 823);
+        lines << qobject_cast<qav::entity::jxc::XApplyCostItemEntity*>(command.value(QStringLiteral("pEntity")).value<QObject*>());
+        QVERIFY(lines.last());
+    }
+    std::unique_ptr<qav::entity::jxc::XApplyCostItemEntity> first(lines.at(0));
+    std::unique_ptr<qav::entity::jxc::XApplyCostItemEntity> second(lines.at(1));
+    QCOMPARE(first->GetMaterialId(), QStringLiteral("m1"));
+    QCOMPARE(first->GetApplyCostId(), qav::core::NULL_STRING);
+    QCOMPARE(first->GetLength(), 1000.0);
+    QCOMPARE(first->GetWidth(), 1500.0);
+    QCOMPARE(first->GetAmound(), 2);
+    QCOMPARE(first->GetMoneyInt64(), qint64(1875)); // 12.5 yuan/m² × 1.5 m²
+    QCOMPARE(first->GetRemark(), QStringLiteral("面积:1.50㎡,单价:12.50元/㎡"));
+    QCOMPARE(second->GetLength(), 800.0);
+    QCOMPARE(second->GetAmound(), 1);
+}
+
 void TestSheetPlanView::temperingLabelAboveTheThresholdOnly()
 {
     qav::entity::customer::XEnterpriseEntity enterprise(QStringLiteral("u1"), QStringLiteral("enterprise"));
@@ -229,11 +358,12 @@ void TestSheetPlanView::labelQuantity()
     QCOMPARE(shown.commands.size(), sent ? 1 : 0);
 }
 
-// "优化" stores one job named project-batch with a demand per piece (sizes truncated) and opens the
-// list without materials, so the list makes no second job.
+// "优化" stores one job named project-batch with a demand per piece (sizes rounded to the nearest
+// millimetre, as the drawing shows them: a pane worked out as 799.9999 is cut at 800, not 799) and
+// opens the list without materials, so the list makes no second job.
 void TestSheetPlanView::optimizeSavesOneJobWithADemandPerPiece()
 {
-    ShownPlan shown({Piece("a", 800.7, 600.2, 2, "A"), Piece("b", 1200, 900, 3, "B", "j2")});
+    ShownPlan shown({Piece("a", 799.9999, 600.2, 2, "A"), Piece("b", 1200, 900, 3, "B", "j2")});
     shown.view.ViewExtendBtn(XLanguage::Tr(819));
     QVERIFY(shown.messages.isEmpty());
     QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_optimize_slab").toInt(), 1);

@@ -18,6 +18,7 @@
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 using namespace qav::entity;
 using qav::core::NULL_STRING;
@@ -173,6 +174,64 @@ private slots:
                                                            "2026-03-05订单1箱(6支)|2026-03-07退货2支|"));
     }
 
+    // The enterprise's figures of a material count the movements its batch counts for its own
+    // remaining stock: issues in review and passed, approved sales, sealed returns, open exchanges.
+    // Received less gone out is the batch's remaining stock.
+    void figuresAgreeWithTheBatch()
+    {
+        Stock s;
+        jxc::XInStorageItemEntity* line = s.In(At(3, 1, 9), 20, NULL_STRING);
+        s.Out(At(3, 2), line->GetId(), 5, NULL_STRING, 3);
+        s.Out(At(3, 2, 1), line->GetId(), 2, NULL_STRING, 1); // in review: spoken for
+        s.Out(At(3, 2, 2), line->GetId(), 9, NULL_STRING, 2); // sent back: not issued
+        s.Order(At(3, 3), line->GetId(), 1, NULL_STRING);
+        QList<jxc::XReturnsExchangesEntity*> documents;
+        auto movement = [&](int type, bool sealed, double amount) {
+            auto* document = new jxc::XReturnsExchangesEntity();
+            document->SetType(type);
+            if (sealed)
+                document->SetSubmitTime(At(3, 4));
+            auto* item = new jxc::XReturnsExchangesItemEntity(document->GetId(), line->GetId());
+            item->SetAmound(amount);
+            document->AppendItem(item);
+            documents << document;
+        };
+        movement(0, true, 1.5);  // sealed return: counts
+        movement(0, false, 4);   // open return: not yet
+        movement(1, false, 0.5); // open exchange: counts
+        movement(1, true, 6);    // sealed exchange: no longer
+        s.enterprise.SetReturnsExchangesList(documents);
+        s.enterprise.InitMaterialByInStock();
+        QCOMPARE(s.material->m_inTotalAmount, 20.0);
+        QCOMPARE(s.material->m_outTotalAmount, 5 + 2 + 1 + 1.5 + 0.5);
+
+        // The batch with the same movements, as the warehouse views load it.
+        std::unique_ptr<jxc::XInStorageItemEntity> batch(line->Clone());
+        for (jxc::XOutStorageEntity* issue : s.enterprise.GetOutStorageList())
+            for (jxc::XOutStorageItemEntity* item : issue->GetItemList()) {
+                auto* copy = item->Clone();
+                copy->SetOutStorageEntity(issue->Clone());
+                batch->AppendOutStorageItem(copy);
+            }
+        QList<jxc::XJxcOrderItemEntity*> sold;
+        for (jxc::XJxcOrderEntity* order : s.enterprise.GetJxcOrderList())
+            for (jxc::XJxcOrderItemEntity* item : order->GetItemList()) {
+                auto* copy = item->Clone();
+                copy->SetJxcOrderEntity(order->Clone());
+                sold << copy;
+            }
+        batch->SetJxcOrderItemList(sold);
+        for (jxc::XReturnsExchangesEntity* document : documents)
+            for (jxc::XReturnsExchangesItemEntity* item : document->GetItemList()) {
+                auto* copy = item->Clone();
+                copy->SetReturnsExchangesEntity(document->Clone());
+                batch->AppendReturnsExchangesItem(copy);
+            }
+        const double remaining = batch->GetUnitStorageAmound(s.material->GetMaterialExtendUnitList());
+        QCOMPARE(remaining, s.material->m_inTotalAmount - s.material->m_outTotalAmount);
+        QVERIFY(s.material->m_stockRecord.contains(qav::core::XLanguage::Tr(1384) + QStringLiteral("0.5支")));
+    }
+
     // The history repeats dates, labels and amounts: each entry still reads its own, across a
     // year's end, on one day at two times, and for amounts that round alike.
     void historyOfManyMovements()
@@ -290,6 +349,50 @@ private slots:
             QVERIFY2(qAbs(row.figure() - row.expected) < 1e-12, row.what);
     }
 
+    // Stock with no written-off money still has a value: goods of an application not yet written
+    // off at the batch's purchase price or else the money applied for, goods received without an
+    // application at the batch's purchase price; a batch with no price at all is not valued. The
+    // index agrees.
+    void stockBeforeTheWriteOffIsValued()
+    {
+        Stock s;
+        const QString m = s.material->GetId();
+        s.cost->SetWriteOffMoneyInt64(0);
+        s.cost->SetMoneyInt64(120); // per 箱 of 6: 20 a 支
+        jxc::XInStorageItemEntity* applied = s.In(At(3, 1, 10), 10, s.box->GetId());
+        jxc::XInStorageItemEntity* own = s.In(At(3, 1, 11), 6, NULL_STRING);
+        own->SetType(2);
+        own->SetMaterialId(m);
+        own->SetPurchaseUnitPriceInt64(30);
+        jxc::XInStorageItemEntity* unpriced = s.In(At(3, 1, 12), 100, NULL_STRING);
+        unpriced->SetType(2);
+        unpriced->SetMaterialId(m);
+        s.Out(At(3, 2, 10), applied->GetId(), 6, NULL_STRING);
+        s.Out(At(3, 2, 11), own->GetId(), 2, NULL_STRING);
+        s.Out(At(3, 2, 12), unpriced->GetId(), 50, NULL_STRING);
+        const XEnterpriseEntity& e = s.enterprise;
+        // 60 支 at 20 and 6 at 30, less 6 at 20 and 2 at 30.
+        QCOMPARE(e.GetInventoryAmountDuringThePeriod(m, At(3, 2)), qint64(1200 + 180));
+        QCOMPARE(e.GetInventoryAmountDuringThePeriod(m, At(3, 3)), qint64(1380 - 120 - 60));
+        QCOMPARE(e.GetOutboundCostDuringThePeriod(m, At(3, 2), At(3, 3)), qint64(180));
+        QVERIFY(e.GetInventoryTurnoverRatioByYear(m, 2026) > 0);
+        // A till sale of 1 from the own batch on 2 March leaves it: 30 less, 30 more issued.
+        s.Order(At(3, 2, 13), own->GetId(), 1, NULL_STRING);
+        QCOMPARE(e.GetInventoryAmountDuringThePeriod(m, At(3, 3)), qint64(1200 - 30));
+        QCOMPARE(e.GetOutboundCostDuringThePeriod(m, At(3, 2), At(3, 3)), qint64(180 + 30));
+        // The batch's own purchase price comes first, also for goods of an application.
+        applied->SetPurchaseUnitPriceInt64(60); // per 箱: 10 a 支
+        QCOMPARE(e.GetInventoryAmountDuringThePeriod(m, At(3, 2)), qint64(600 + 180));
+        // Written off, the application's money holds.
+        s.cost->SetWriteOffMoneyInt64(600);
+        applied->SetApplyCostItemEntity(s.cost->Clone());
+        QCOMPARE(e.GetInventoryAmountDuringThePeriod(m, At(3, 2)), qint64(600 + 180));
+        const customer::XTurnoverRatioIndex index(s.enterprise);
+        for (const QDateTime& at : {At(3, 2), At(3, 3)})
+            QCOMPARE(index.GetStockValue(m, at), e.GetInventoryAmountDuringThePeriod(m, at));
+        QCOMPARE(index.GetOutboundCost(m, At(3, 2), At(3, 3)), e.GetOutboundCostDuringThePeriod(m, At(3, 2), At(3, 3)));
+    }
+
     // The index read once answers every value, cost and ratio exactly as the enterprise does, for
     // two materials, all materials and an unknown one, over months, weeks and years: extension
     // units, passed and unpassed documents, an "other" line, fractions cut after every step and,
@@ -319,10 +422,15 @@ private slots:
             s.Out(At(month, 14), other->GetId(), 0.7, pack->GetId(), month % 4 ? 3 : 2);
             if (month > 1)
                 s.Out(At(month, 20), lines.first()->GetId(), 0.25, s.box->GetId());
+            // Sold at the till from the month's first line: approved, one returned, one waiting.
+            s.Order(At(month, 22), lines.at(lines.size() - 2)->GetId(), 0.4 * month, NULL_STRING, month % 3 ? 3 : 0);
+            s.Order(At(month, 23), lines.at(lines.size() - 2)->GetId(), 1, NULL_STRING, 3, month % 2 ? 2 : 0);
         }
         jxc::XInStorageItemEntity* plain = s.In(At(2, 8), 4, NULL_STRING);
         plain->SetType(2);
         plain->SetMaterialId(second->GetId());
+        plain->SetPurchaseUnitPriceInt64(40);
+        s.Out(At(2, 9), plain->GetId(), 1.5, NULL_STRING);
         s.Out(At(5, 9), QStringLiteral("not loaded"), 1, NULL_STRING);
 
         const customer::XTurnoverRatioIndex index(s.enterprise);

@@ -387,6 +387,48 @@ private slots:
         QCOMPARE(boxed.GetUnitStorageAmound({}), 0.0);
     }
 
+    // Goods sold over the counter leave the batch as an issue does: lines of approved orders, in
+    // the unit they were sold in, except returned and exchanged lines; a line without its order
+    // counts, with a warning. The material's figures over its batches agree.
+    void tillSalesLeaveTheBatch()
+    {
+        std::unique_ptr<XMaterialExtendUnitEntity> box(Unit(6));
+        const QList<XMaterialExtendUnitEntity*> units{box.get()};
+        auto sale = [](double amount, int status, int mark, const QString& unitId = NULL_STRING) {
+            auto* line = new XJxcOrderItemEntity();
+            line->SetAmound(amount);
+            line->SetUnitId(unitId);
+            line->SetReturnsExchanges(mark);
+            if (status >= 0) {
+                auto* order = new XJxcOrderEntity();
+                order->SetProcessStatus(status);
+                line->SetJxcOrderEntity(order);
+            }
+            return line;
+        };
+        XInStorageItemEntity batch;
+        batch.SetAmound(20);
+        batch.AppendOutStorageItem(Issue(5, 3));
+        batch.SetJxcOrderItemList({sale(2, 3, 0), sale(0.5, 3, 0, box->GetId()), sale(4, 0, 0), sale(1, 3, 2),
+                                   sale(1, 3, 1)});
+        QCOMPARE(batch.GetAmoundBySale(units), 5.0);          // 2 + 0.5 boxes of 6
+        QCOMPARE(batch.GetAmoundGoneOut(units), 10.0);        // and the issue of 5
+        QCOMPARE(batch.GetUnitStorageAmound(units), 10.0);
+        std::unique_ptr<XInStorageItemEntity> copy(batch.Clone());
+        QCOMPARE(copy->GetUnitStorageAmound(units), 10.0);
+
+        qav::test::XStatementCounter counter;
+        batch.SetJxcOrderItemList({sale(3, -1, 0)});
+        QCOMPARE(batch.GetUnitStorageAmound(units), 12.0);
+        QVERIFY(Logged(counter, QStringLiteral("订单明细缺少订单")));
+
+        XMaterialEntity material;
+        material.AppendMaterialExtendUnitItem(box->Clone());
+        material.AppendInStorageItem(batch.Clone());
+        QCOMPARE(material.GetUnitOutAmound(), 8.0);
+        QCOMPARE(material.GetUnitStorageAmound(), 12.0);
+    }
+
     // A movement whose document is not loaded counts as moved (never as stock) and says so.
     void movementsWithoutTheirDocument()
     {

@@ -1,0 +1,96 @@
+// The rows of a workbook sheet that an import reads, checked before anything is imported.
+#include "tool/x_workbook_import.h"
+#include "tool/x_xlsx_document.h"
+
+namespace qav::core {
+
+namespace {
+
+bool TitleMatches(const QString& cell, const QString& title)
+{
+    if (title.isEmpty() || cell == title)
+        return true;
+    if (!cell.startsWith(title))
+        return false;
+    const QChar next = cell.at(title.size());
+    return next == QLatin1Char('(') || next == QChar(0xFF08); // "(" or "（"
+}
+
+} // namespace
+
+XWorkbookImport::XWorkbookImport(const XXlsxDocument& book, const QStringList& header) : book_(book), header_(header)
+{
+    for (int column = 1; column <= header.size(); ++column) {
+        const QString cell = book.read(1, column).toString().trimmed();
+        // A title left out is no other layout (a sheet of names alone); the first column's is needed.
+        if (column > 1 && cell.isEmpty())
+            continue;
+        if (!TitleMatches(cell, header.at(column - 1).trimmed())) {
+            error_ = QStringLiteral("表头不符：第1行第%1列应为“%2”，实为“%3”，未导入")
+                         .arg(column)
+                         .arg(header.at(column - 1), cell.left(40));
+            return;
+        }
+    }
+    const QList<QPair<int, int>> uncomputed = book.uncomputedCells();
+    int formula = 0; // the next uncomputed cell at or below row 2
+    while (formula < uncomputed.size() && uncomputed.at(formula).first < 2)
+        ++formula;
+    const int last = book.lastRow();
+    for (int row = 2; row <= last; ++row) {
+        if (formula < uncomputed.size() && uncomputed.at(formula).first == row) {
+            Refuse(row, uncomputed.at(formula).second,
+                   QStringLiteral("是没有计算结果的公式（请用能计算公式的程序打开并保存后再导入）"));
+            rows_.clear();
+            return;
+        }
+        // Every column of the sheet counts: a value beside the expected columns is no empty row.
+        bool empty = true;
+        const QMap<int, QVariant> cells = book.readRow(row);
+        for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+            const QString text = it.value().toString();
+            if (text.size() > MAX_CELL_TEXT) {
+                Refuse(row, it.key(), QStringLiteral("有%1个字符，超过单元格的%2个").arg(text.size()).arg(MAX_CELL_TEXT));
+                rows_.clear();
+                return;
+            }
+            if (!text.trimmed().isEmpty())
+                empty = false;
+        }
+        (empty ? skipped_ : rows_).append(row);
+    }
+}
+
+QVariant XWorkbookImport::Read(int row, int column) const { return book_.read(row, column); }
+
+QString XWorkbookImport::Text(int row, int column) const { return book_.read(row, column).toString().trimmed(); }
+
+QString XWorkbookImport::Where(int row, int column) const
+{
+    const QString title = column >= 1 && column <= header_.size() ? header_.at(column - 1) : QString();
+    return QStringLiteral("第%1行第%2列").arg(row).arg(column)
+        + (title.isEmpty() ? QString() : QStringLiteral("（") + title + QStringLiteral("）"));
+}
+
+void XWorkbookImport::Refuse(int row, int column, const QString& why)
+{
+    if (!error_.isEmpty())
+        return;
+    error_ = Where(row, column) + why + QStringLiteral("，未导入");
+}
+
+QString XWorkbookImport::GetSummary() const
+{
+    QString text = QStringLiteral("导入%1行").arg(rows_.size());
+    text += QStringLiteral("，跳过%1行").arg(skipped_.size());
+    if (!skipped_.isEmpty()) {
+        QStringList numbers;
+        for (int i = 0; i < skipped_.size() && i < 20; ++i)
+            numbers.append(QString::number(skipped_.at(i)));
+        text += QStringLiteral("（空行：第") + numbers.join(QStringLiteral("、"))
+            + (skipped_.size() > 20 ? QStringLiteral("等") : QString()) + QStringLiteral("行）");
+    }
+    return text;
+}
+
+} // namespace qav::core

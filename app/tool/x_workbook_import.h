@@ -1,0 +1,53 @@
+// The rows of a workbook sheet that an import reads, checked before anything is imported.
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace qav::core {
+
+class XXlsxDocument;
+
+// The data rows of the current sheet of a workbook, as every import of the program reads them:
+// row 1 must hold the column titles the import expects (a sheet of another layout would be read
+// with its numbers and dates in the wrong fields); every row below, up to the last row with a cell,
+// is a data row; rows without any cell are skipped and counted. A cell that holds a formula saved
+// without its result, or more text than a workbook cell may hold (32,767 characters), refuses the
+// import naming the row and the column, as does the view for a value it cannot take (Refuse).
+class XWorkbookImport
+{
+public:
+    static constexpr int MAX_CELL_TEXT = 32767;
+
+    // `header`: the titles of columns 1, 2, ...; a title cell matches its text exactly or followed
+    // by an explanation in brackets ("类型(型材…)"); an empty title matches any cell, and an empty
+    // cell any title but the first.
+    XWorkbookImport(const XXlsxDocument& book, const QStringList& header);
+
+    // False when the import is refused; the reason, naming the row and column, in GetError().
+    bool GetIsValid() const { return error_.isEmpty(); }
+    QString GetError() const { return error_; }
+    // The data rows to import, top down; empty when the sheet itself is refused (a view's Refuse
+    // keeps them, so that a loop over them may refuse a row).
+    const QList<int>& GetRows() const { return rows_; }
+    // The cell of a data row (1-based), as XXlsxDocument::read gives it.
+    QVariant Read(int row, int column) const;
+    // The cell's text, trimmed.
+    QString Text(int row, int column) const;
+    // Refuses the whole import at the row: `why` says what is wrong with the column's value.
+    void Refuse(int row, int column, const QString& why);
+    // What the import did: "导入N行，跳过M行（空行：第3、7行）" (without the skip part when none).
+    QString GetSummary() const;
+
+private:
+    QString Where(int row, int column) const;
+
+    const XXlsxDocument& book_;
+    QStringList header_;
+    QList<int> rows_;
+    QList<int> skipped_;
+    QString error_;
+};
+
+} // namespace qav::core

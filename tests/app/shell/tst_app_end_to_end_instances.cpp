@@ -28,7 +28,6 @@
 #include <QtTest>
 #include <X11/keysym.h>
 #include <algorithm>
-#include <xcb/xcb.h>
 #include <memory>
 #include "x_test_seed.h"
 
@@ -71,39 +70,6 @@ QMap<int, int> DarkLines(const QImage& screen, const QRect& within, int length, 
             lines.insert((vertical ? within.left() : within.top()) + i, longest);
     }
     return lines;
-}
-
-// Places and sizes the program's main window as a window manager's maximise would (none runs).
-bool MoveMainWindow(const XAppProcess& app, const QRect& to)
-{
-    for (const qav::test::XTopWindow& window : app.GetProgramWindows()) {
-        if (window.title != XAppProcess::MAIN_TITLE)
-            continue;
-        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-        const bool connected = !xcb_connection_has_error(connection);
-        if (connected) {
-            const uint32_t values[] = {uint32_t(to.x()), uint32_t(to.y()), uint32_t(to.width()), uint32_t(to.height())};
-            // The checked request waits for the server's answer before the connection closes.
-            free(xcb_request_check(connection, xcb_configure_window_checked(connection, window.id,
-                                                                            XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y |
-                                                                                XCB_CONFIG_WINDOW_WIDTH |
-                                                                                XCB_CONFIG_WINDOW_HEIGHT,
-                                                                            values)));
-        }
-        xcb_disconnect(connection);
-        return connected;
-    }
-    return false;
-}
-
-// Moves the main window to `to` and waits until the program's window is there; its place then.
-QRect StretchMainWindow(const XAppProcess& app, const QRect& to)
-{
-    for (int waited = 0; waited < 10000 && app.GetMainWindowRect() != to; waited += 1000) {
-        MoveMainWindow(app, to);
-        XAppProcess::Wait(1000);
-    }
-    return app.GetMainWindowRect();
 }
 
 QString Scalar(const QString& sql)
@@ -334,7 +300,7 @@ void TstAppEndToEndInstances::NewInstanceSizedSavedAndShownIn3D()
     // The tab keeps its place left of the ones opened after it.
     app.Click(instanceTab.first().center());
     app.Wait(500);
-    const QRect large = StretchMainWindow(app, QRect(main.topLeft(), QPoint(planScreen.width() - 1, planScreen.height() - 1)));
+    const QRect large = app.StretchMainWindow(QRect(main.topLeft(), QPoint(planScreen.width() - 1, planScreen.height() - 1)));
     QCOMPARE(large.size(), QSize(planScreen.width() - main.left(), planScreen.height() - main.top()));
     app.Wait(1500);
     screen = app.Grab(QStringLiteral("instances_whole"));

@@ -678,3 +678,126 @@ void XAppProcess::Wait(int msec)
 }
 
 } // namespace qav::test
+
+namespace qav::test {
+
+namespace {
+
+// Places and sizes the window `id` through the X server; the checked request waits for the
+// server's answer before the connection closes.
+bool ConfigureWindow(uint32_t id, const QRect& to)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool connected = !xcb_connection_has_error(connection);
+    if (connected) {
+        const uint32_t values[] = {uint32_t(to.x()), uint32_t(to.y()), uint32_t(to.width()), uint32_t(to.height())};
+        free(xcb_request_check(connection,
+                               xcb_configure_window_checked(connection, id,
+                                                            XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y |
+                                                                XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                                                            values)));
+    }
+    xcb_disconnect(connection);
+    return connected;
+}
+
+} // namespace
+
+QRect XAppProcess::StretchMainWindow(const QRect& to) const
+{
+    for (int waited = 0; waited < 10000 && GetMainWindowRect() != to; waited += 1000) {
+        for (const XTopWindow& window : GetProgramWindows()) {
+            if (window.title == MAIN_TITLE)
+                ConfigureWindow(window.id, to);
+        }
+        Wait(1000);
+    }
+    return GetMainWindowRect();
+}
+
+QList<QRect> XAppProcess::WaitForText(const QString& text, const QRect& within, int msec, const QColor& colour,
+                                      int pixelSize, bool isCentred) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        const QList<QRect> found = FindText(Grab(), text, colour, within, pixelSize, isCentred);
+        if (!found.isEmpty())
+            return found;
+        Wait(250);
+    } while (timer.elapsed() < msec);
+    return {};
+}
+
+bool XAppProcess::TypeCommand(const QString& line)
+{
+    const QRect main = GetMainWindowRect();
+    const QRect lowerRight(main.center(), main.bottomRight());
+    const QList<QRect> filter = FindText(Grab(), QStringLiteral("过滤"), Qt::black, lowerRight);
+    if (filter.size() != 1)
+        return false;
+    Wait(300); // after the dispatcher's 200 ms
+    Click(QPoint(filter.first().left() - 28, filter.first().center().y()));
+    TypeLine(line);
+    return true;
+}
+
+bool XAppProcess::PrintPreviewToPdf(const QString& path, QString* why)
+{
+    const auto fail = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    XTopWindow preview;
+    if (!WaitForWindow(QStringLiteral("打印预览"), &preview, 60000))
+        return fail(QStringLiteral("no print preview"));
+    Wait(1500); // the preview lays out its pages
+    // Its tool bar runs along the top; the print button is the last one, the rightmost drawing
+    // darker than the bar in the bar's row.
+    const QImage screen = Grab();
+    QPoint button;
+    for (int x = preview.geometry.right() - 4; x > preview.geometry.left() && button.isNull(); --x) {
+        for (int y = preview.geometry.top() + 10; y <= preview.geometry.top() + 30 && button.isNull(); ++y) {
+            if (qGray(screen.pixel(x, y)) < 110)
+                button = QPoint(x - 8, preview.geometry.top() + 19);
+        }
+    }
+    if (button.isNull())
+        return fail(QStringLiteral("no print button in the preview's tool bar"));
+    Click(button);
+    // The print dialog (Qt's own, in the program's language): no printer is set up, so it prints
+    // to a PDF file; Alt+F is the buddy of its output file field.
+    XTopWindow dialog;
+    QElapsedTimer timer;
+    timer.start();
+    while (dialog.id == 0 && timer.elapsed() < 20000) {
+        for (const XTopWindow& window : GetProgramWindows()) {
+            if (window.title == QStringLiteral("打印") || window.title == QStringLiteral("Print"))
+                dialog = window;
+        }
+        Wait(100);
+    }
+    if (dialog.id == 0)
+        return fail(QStringLiteral("no print dialog after the preview's print button"));
+    Wait(800);
+    {
+        // Alt+F: the modifier held around the key.
+        const uint8_t alt = KeyCode(XK_Alt_L, nullptr);
+        Fake(XCB_KEY_PRESS, alt);
+        Key(XK_f);
+        Fake(XCB_KEY_RELEASE, alt);
+    }
+    Wait(300);
+    Key(XK_a, true);
+    TypeLine(path);
+    // The preview prints before it closes: once it is gone the file is whole.
+    if (!WaitForOnlyMainWindow(60000))
+        return fail(QStringLiteral("the print dialog or the preview stayed open"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.read(4) != QByteArray("%PDF"))
+        return fail(QStringLiteral("no PDF written to ") + path);
+    return true;
+}
+
+} // namespace qav::test

@@ -2,6 +2,7 @@
 // and pointer through the X server's test extension, windows read from the server, the screen
 // grabbed as a picture, and the program's daily log read from its data root.
 #pragma once
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
@@ -142,6 +143,21 @@ public:
 
     // Waits `msec` while the test's own events are handled.
     static void Wait(int msec);
+
+    // Places and sizes the main window as a window manager's maximise would (none runs) and waits
+    // until the program's window is there; its place then.
+    QRect StretchMainWindow(const QRect& to) const;
+    // Waits until `text` shows in `colour` inside `within` (FindText's pixel size and centring);
+    // its places, empty when it did not show within `msec`.
+    QList<QRect> WaitForText(const QString& text, const QRect& within, int msec = 15000,
+                             const QColor& colour = Qt::black, int pixelSize = 0, bool isCentred = false) const;
+    // Types `line` into the command dock's command line (the field left of its filter label, found
+    // in the main window's lower right) and Return; false when the label is not found.
+    bool TypeCommand(const QString& line);
+    // With a print preview shown: its print button (the right end of its tool bar), then the print
+    // dialog's output file field (printing to a PDF file, as with no printer set up) given `path`
+    // and Return. True when the preview closed and the file holds a PDF; `why` tells otherwise.
+    bool PrintPreviewToPdf(const QString& path, QString* why = nullptr);
 
 private:
     xcb_connection_t* Connection();

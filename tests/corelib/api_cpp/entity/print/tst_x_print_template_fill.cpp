@@ -209,6 +209,12 @@ private slots:
                                               << "21474836.53";
         QTest::newRow("money negative") << "amount_int64" << QVariant(qint64(-5)) << QVariant() << "-0.05";
         QTest::newRow("plain value") << "remark" << QVariant(QStringLiteral("as stored")) << QVariant() << "as stored";
+        // A sum of doubles (three pieces of 2.7 m²) prints as a table cell does, without the
+        // binary remainder.
+        QTest::newRow("double sum") << "pdArea" << QVariant(3 * 2.7) << QVariant() << "8.1";
+        QTest::newRow("double rounded") << "unit_area" << QVariant(2.706) << QVariant() << "2.71";
+        QTest::newRow("double whole") << "unit_area" << QVariant(6.0) << QVariant() << "6";
+        QTest::newRow("integer") << "amound" << QVariant(3) << QVariant() << "3";
         QTest::newRow("unreadable") << "no_such_property" << QVariant() << QVariant() << "未配置";
         QTest::newRow("enterprise name without enterprise") << "enterpriseName" << QVariant() << QVariant() << "未配置";
     }

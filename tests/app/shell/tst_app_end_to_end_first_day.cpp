@@ -1,0 +1,848 @@
+// A new workshop's first day in the built QavApp on a fresh data root, driven only through its
+// window as a person would (the ribbon, the navigation tree, the views and the command line): the
+// first start with its privileges, modules and base data, a customer and a project, a window type
+// from the rectangle preset with a mullion, a sash and glass, an instance of 1800 x 1500 in three
+// pieces, its material plan with the bar and sheet optimisations, a production batch with a process
+// drawing, the bar cutting list and the process drawing printed to PDF through the print preview,
+// and a second start that shows it all again. The test writes nothing into the database: what the
+// program stored is read back through a read connection. Every step leaves a screenshot.
+#include "api_cpp/entity/basics/x_privileges_entity.h"
+#include "api_cpp/other/x_data_source.h"
+#include "api_cpp/repository/x_object_repository.h"
+#include "x_app_process.h"
+#include "x_application.h"
+#include <QDir>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QScreen>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <X11/keysym.h>
+#include <algorithm>
+#include <memory>
+
+using qav::test::XAppProcess;
+using qav::test::XTopWindow;
+
+namespace {
+
+const QColor BLACK(0, 0, 0);
+
+QSqlDatabase Database()
+{
+    return QSqlDatabase::database(qav::core::XObjectRepository::X_DATA_SOURCE->GetConnectionName());
+}
+
+// The first column of every row of `sql`, as text.
+QStringList Column(const QString& sql)
+{
+    QSqlQuery query(Database());
+    QStringList values;
+    if (!query.exec(sql))
+        return {QStringLiteral("<error: ") + query.lastError().text() + QLatin1Char('>')};
+    while (query.next())
+        values << query.value(0).toString();
+    return values;
+}
+
+QString Scalar(const QString& sql)
+{
+    const QStringList values = Column(sql);
+    return values.isEmpty() ? QStringLiteral("<none>") : values.first();
+}
+
+int Count(const QString& table, const QString& where = QString())
+{
+    return Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where))
+        .toInt();
+}
+
+// The text of a PDF, as pdftotext reads it in its layout.
+QString PdfText(const QString& pdf)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!text.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+QString Artefact(const QString& name)
+{
+    QDir().mkpath(QStringLiteral(QAV_SCREENSHOT_DIR));
+    return QStringLiteral(QAV_SCREENSHOT_DIR) + QLatin1Char('/') + name;
+}
+
+} // namespace
+
+class TstAppEndToEndFirstDay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void FirstStartHasPrivilegesModulesAndBaseData();
+    void CustomerAndProject();
+    void WindowTypeWithMullionAndGlass();
+    void RightRegionIsASash();
+    void InstanceOfThreePieces();
+    void MaterialPlanAndBarOptimisation();
+    void SheetOptimisation();
+    void BatchAndProcessDrawing();
+    void PrintsToPdf();
+    void SecondStartShowsItAgain();
+
+private:
+    // Areas of the main window stretched over the screen (the default layout at that size).
+    QRect Ribbon() const { return QRect(main_.left(), main_.top() + 20, main_.width(), 100); }
+    QRect Tree() const { return QRect(main_.left(), main_.top() + 150, 300, main_.height() - 200); }
+    QRect Tabs() const { return QRect(main_.left() + 300, main_.top() + 150, main_.width() - 640, 40); }
+    QRect Page() const { return QRect(main_.left() + 300, main_.top() + 180, main_.width() - 640, main_.height() - 210); }
+    QRect Commands() const { return QRect(main_.right() - 340, main_.bottom() - 220, 340, 180); }
+    // Clicks a tab of the ribbon by its place (the tab names are drawn in the ribbon's own font)
+    // until it shows the button `caption`; that button's places.
+    QList<QRect> RibbonTab(int x, const QString& caption);
+    // Starts the program on the data root and waits for its main window over the whole screen.
+    bool StartProgram(QString* why);
+    // The log lines since line `from` telling that a formula or script failed.
+    QString ScriptFailuresSince(int from) const;
+    // The window-type editor's 保存 under its drawing; true once the save was reported.
+    bool SaveWindowType();
+    // Clicks `button` until `text` shows in the page; its places.
+    QList<QRect> ClickUntil(const QPoint& button, const QString& text);
+    // Opens the tree item `name` (the first shown) by its branch arrow left of its icon.
+    bool ExpandTreeItem(const QString& name);
+    // In the material plan view: the row naming `name`, its 操作 list, and its entry `entry`.
+    bool PlanRowMenu(const QString& name, const QString& entry);
+    // The log's last lines, for a failure's message.
+    QString LogTail() const;
+
+    QTemporaryDir dir_;
+    std::unique_ptr<XAppProcess> app_;
+    QRect main_;
+    bool failed_ = false;
+    // Whether the window has its sash (a failed sash step leaves the rest of the day to run
+    // without one; the run fails all the same).
+    bool hasSash_ = false;
+    QString projectId_;
+    QString windowTypeId_;
+    QString doorWindowId_;
+    QString cuttingListPdf_;
+    QString drawingPdf_;
+};
+
+void TstAppEndToEndFirstDay::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    app_ = std::make_unique<XAppProcess>(dir_.path());
+}
+
+// The steps build on each other: after a failed one the rest are skipped.
+void TstAppEndToEndFirstDay::init()
+{
+    if (failed_)
+        QSKIP("an earlier step of the first day failed");
+    // The program may still lay its window out again after it first showed it.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    if (app_->GetProcess().state() == QProcess::Running && app_->GetMainWindowRect() != screen) {
+        main_ = app_->StretchMainWindow(screen);
+        app_->Wait(1000);
+    }
+}
+
+void TstAppEndToEndFirstDay::cleanup()
+{
+    if (QTest::currentTestFailed()) {
+        failed_ = failed_ || QLatin1String(QTest::currentTestFunction()) != QLatin1String("RightRegionIsASash");
+        app_->Grab(QStringLiteral("first_day_failed_") + QString::fromLatin1(QTest::currentTestFunction()));
+    }
+}
+
+void TstAppEndToEndFirstDay::cleanupTestCase()
+{
+    app_->CloseDatabase();
+    if (app_->GetProcess().state() != QProcess::NotRunning)
+        app_->Terminate();
+}
+
+QList<QRect> TstAppEndToEndFirstDay::RibbonTab(int x, const QString& caption)
+{
+    // A click the busy program lets pass is given again.
+    for (int i = 0; i < 3; ++i) {
+        app_->Wait(300);
+        app_->Click(app_->MainPoint(x, 10));
+        const QList<QRect> found = app_->WaitForText(caption, Ribbon(), 5000);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+bool TstAppEndToEndFirstDay::StartProgram(QString* why)
+{
+    QStringList seen;
+    if (!app_->Start() || !app_->WaitForMainWindow(&seen)) {
+        *why = QStringLiteral("no main window; seen: ") + seen.join(QStringLiteral(" | "));
+        return false;
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    main_ = app_->StretchMainWindow(screen);
+    if (main_ != screen) {
+        *why = QStringLiteral("the main window did not take the whole screen");
+        return false;
+    }
+    app_->Wait(1500);
+    return true;
+}
+
+QString TstAppEndToEndFirstDay::LogTail() const
+{
+    const QStringList lines = app_->ReadLog();
+    return lines.mid(qMax(0, lines.size() - 20)).join(QLatin1Char('\n'));
+}
+
+// The first start on an empty root: the main window with every command of the administrator
+// enabled, the base data imported while it opens ("初始化完成"), the bar and sheet optimisation
+// and the purchase-sale-inventory tab shown. Stored: the administrator role with every privilege
+// and its link to the administrator, the module flags 0x37 in config.dat, the base data.
+void TstAppEndToEndFirstDay::FirstStartHasPrivilegesModulesAndBaseData()
+{
+    QVERIFY(!QFile::exists(app_->GetDatabasePath()));
+    QString why;
+    QVERIFY2(StartProgram(&why), qPrintable(why));
+    QVERIFY2(!app_->WaitForText(QStringLiteral("初始化完成"), Commands(), 60000).isEmpty(), qPrintable(LogTail()));
+    // The window is laid out once more when the first start's import ends.
+    app_->Wait(1000);
+    main_ = app_->StretchMainWindow(QGuiApplication::primaryScreen()->geometry());
+    app_->Wait(1000);
+    QImage screen = app_->Grab(QStringLiteral("first_day_01_first_start"));
+    // The project commands are enabled: their captions are drawn black, not greyed.
+    for (const QString& caption : {QStringLiteral("项目"), QStringLiteral("工程"), QStringLiteral("实例"),
+                                   QStringLiteral("生产批次"), QStringLiteral("加工图纸")})
+        QVERIFY2(!XAppProcess::FindText(screen, caption, BLACK, Ribbon()).isEmpty(), qPrintable(caption));
+    // 工具 holds the bar and the sheet optimisation, 进销存 its purchase group.
+    QVERIFY(!RibbonTab(127, QStringLiteral("线材优化")).isEmpty());
+    QVERIFY(!app_->WaitForText(QStringLiteral("板材优化"), Ribbon()).isEmpty());
+    app_->Grab(QStringLiteral("first_day_02_tools_tab"));
+    QVERIFY(!RibbonTab(235, QStringLiteral("询价")).isEmpty());
+    app_->Grab(QStringLiteral("first_day_03_jxc_tab"));
+    QVERIFY(!RibbonTab(25, QStringLiteral("加工图纸")).isEmpty());
+
+    // What the first start stored, read beside the running program.
+    QVERIFY2(app_->OpenDatabase(&why), qPrintable(why));
+    const QString e = app_->GetEnterpriseId();
+    const QStringList roles = Column(QStringLiteral("SELECT id FROM tb_role WHERE name='管理员' AND enterprise_id='%1'").arg(e));
+    QCOMPARE(roles.size(), 1);
+    QCOMPARE(Count(QStringLiteral("tb_users_role"), QStringLiteral("users_id='%1' AND role_id='%2'").arg(app_->GetUsersId(), roles.first())), 1);
+    QSet<int> expected;
+    for (const qav::core::XPrivileges& privilege : qav::entity::basics::XPrivilegesEntity::PRIVILEGES_ALL_LIST) {
+        if (privilege.type != 0)
+            expected.insert(privilege.type);
+    }
+    QSet<int> granted;
+    for (const QString& type : Column(QStringLiteral("SELECT privileges_type FROM tb_role_privileges WHERE role_id='%1'").arg(roles.first())))
+        granted.insert(type.toInt());
+    QCOMPARE(granted, expected);
+    // The base data: the profile types of the default script (frame "PKK" with its section), glass,
+    // hardware and sealants, general costs and parameters, semi-finished and region types.
+    const QStringList types = Column(QStringLiteral("SELECT name || ':' || type FROM tb_material_type WHERE enterprise_id='%1'").arg(e));
+    QVERIFY2(types.contains(QStringLiteral("PKK:0")), qPrintable(types.join(QLatin1Char(' '))));
+    for (int kind : {1, 2, 3})
+        QVERIFY2(!types.filter(QStringLiteral(":%1").arg(kind)).isEmpty(), qPrintable(types.join(QLatin1Char(' '))));
+    const QString frameType = Scalar(QStringLiteral("SELECT id FROM tb_material_type WHERE name='PKK' AND enterprise_id='%1'").arg(e));
+    QVERIFY(Count(QStringLiteral("tb_section_polyline"), QStringLiteral("material_type_id='%1'").arg(frameType)) > 0);
+    QVERIFY(Count(QStringLiteral("tb_currency_cost"), QStringLiteral("enterprise_id='%1'").arg(e)) > 0);
+    QVERIFY(Count(QStringLiteral("tb_currency_param"), QStringLiteral("enterprise_id='%1'").arg(e)) > 0);
+    QVERIFY(Count(QStringLiteral("tb_semi_finished_type"), QStringLiteral("enterprise_id='%1'").arg(e)) > 0);
+    QVERIFY(Count(QStringLiteral("tb_polyline_region_type"), QStringLiteral("enterprise_id='%1'").arg(e)) > 0);
+    // The modules, as the program stored them in config.dat.
+    qav::X_APPLICATION.LoadConfig();
+    QCOMPARE(qav::X_APPLICATION.moduleFlags, 0x37);
+    app_->CloseDatabase();
+}
+
+// 资源 → 往来客户 → 添加 stores "新客户"; the typed "NP Day1" makes the project, whose view takes the
+// customer from its 客户 list and 保存 stores it.
+void TstAppEndToEndFirstDay::CustomerAndProject()
+{
+    QList<QRect> button = RibbonTab(75, QStringLiteral("往来客户"));
+    QVERIFY(!button.isEmpty());
+    app_->Click(button.first().center());
+    QVERIFY(!app_->WaitForText(QStringLiteral("往来客户管理"), Tabs(), 15000, BLACK, 0, true).isEmpty());
+    QList<QRect> add = app_->WaitForText(QStringLiteral("添加"), Page(), 5000, BLACK, 0, true);
+    QVERIFY(!add.isEmpty());
+    QVERIFY(!ClickUntil(add.first().center(), QStringLiteral("新客户")).isEmpty());
+    app_->Grab(QStringLiteral("first_day_04_customer"));
+
+    QVERIFY(app_->TypeCommand(QStringLiteral("NP Day1")));
+    QVERIFY2(!app_->WaitForText(QStringLiteral("项目[Day1]"), Tabs(), 15000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
+    QVERIFY(!app_->WaitForText(QStringLiteral("Day1"), Tree()).isEmpty());
+    // The project's basic information below its flow chart: the customer list right of its
+    // caption, opened from the keyboard (F4) as it is editable.
+    const QList<QRect> customer = app_->WaitForText(QStringLiteral("客户"), Page());
+    QVERIFY(!customer.isEmpty());
+    app_->Click(customer.first().center() + QPoint(customer.first().width() / 2 + 60, 0));
+    app_->Key(XK_F4);
+    const QRect list(customer.first().right(), customer.first().bottom(), 800, 120);
+    const QList<QRect> entry = app_->WaitForText(QStringLiteral("新客户"), list);
+    QVERIFY(!entry.isEmpty());
+    app_->Click(entry.first().center());
+    QVERIFY(app_->WaitForOnlyMainWindow());
+    app_->Key(XK_s, true);
+    QVERIFY(!app_->WaitForText(QStringLiteral("修改成功"), Commands()).isEmpty());
+    app_->Grab(QStringLiteral("first_day_05_project"));
+
+    QString why;
+    QVERIFY2(app_->OpenDatabase(&why), qPrintable(why));
+    QCOMPARE(Column(QStringLiteral("SELECT name FROM tb_customer")), QStringList{QStringLiteral("新客户")});
+    projectId_ = Scalar(QStringLiteral("SELECT id FROM tb_project WHERE name='Day1'"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT c.name FROM tb_project p JOIN tb_customer c ON c.id=p.customer_id WHERE p.id='%1'").arg(projectId_)),
+             QStringLiteral("新客户"));
+    app_->CloseDatabase();
+}
+
+// 资源 → 系列 → 添加 stores "新系列"; its row's 模型 opens its window types, where 添加 makes
+// "新模型1" and a double click opens the editor. 矩形 draws the preset with the default script's
+// frame and glass, 垂直分隔 and a click place one mullion (the tool ends after it), and 保存 stores
+// it all.
+void TstAppEndToEndFirstDay::WindowTypeWithMullionAndGlass()
+{
+    const QList<QRect> seriesButton = RibbonTab(75, QStringLiteral("系列"));
+    QVERIFY(!seriesButton.isEmpty());
+    app_->Click(seriesButton.first().center());
+    QVERIFY(!app_->WaitForText(QStringLiteral("系列管理"), Tabs(), 15000, BLACK, 0, true).isEmpty());
+    const QList<QRect> add = app_->WaitForText(QStringLiteral("添加"), Page(), 5000, BLACK, 0, true);
+    QVERIFY(!add.isEmpty());
+    QVERIFY(!ClickUntil(add.first().center(), QStringLiteral("新系列")).isEmpty());
+    // The first row's 模型 button, under the header 操作.
+    const QList<QRect> operations = app_->WaitForText(QStringLiteral("操作"), Page(), 5000, BLACK, 0, true);
+    QVERIFY(!operations.isEmpty());
+    app_->Click(operations.first().center() + QPoint(-18, 27));
+    QVERIFY(!app_->WaitForText(QStringLiteral("模型视图[新系列]"), Tabs(), 15000, BLACK, 0, true).isEmpty());
+    const QList<QRect> addType = app_->WaitForText(QStringLiteral("添加"), Page(), 5000, BLACK, 0, true);
+    QVERIFY(!addType.isEmpty());
+    const QList<QRect> typeName = ClickUntil(addType.first().center(), QStringLiteral("新模型1"));
+    QVERIFY(!typeName.isEmpty());
+    app_->Grab(QStringLiteral("first_day_06_window_types"));
+    // The thumbnail above the name, double-clicked (again when the busy program took the two
+    // clicks for one): the editor's tab, and its ribbon tab with the outline presets.
+    QList<QRect> rectangle;
+    for (int i = 0; i < 3 && rectangle.isEmpty(); ++i) {
+        app_->DoubleClick(typeName.first().center() - QPoint(0, 70));
+        rectangle = app_->WaitForText(QStringLiteral("矩形"), Ribbon(), 15000);
+    }
+    QVERIFY(!rectangle.isEmpty());
+    const int logFrom = app_->ReadLog().size();
+    app_->Click(rectangle.first().center());
+    app_->Wait(3000);
+    app_->Grab(QStringLiteral("first_day_07_rectangle"));
+    // The drawing fills the editor's page; the vertical divider goes through its middle.
+    const QList<QRect> vertical = app_->WaitForText(QStringLiteral("垂直分隔"), Ribbon());
+    QVERIFY(!vertical.isEmpty());
+    app_->Click(vertical.first().center());
+    app_->Wait(500);
+    const QPoint middle = Page().center();
+    app_->Click(middle);
+    app_->Wait(3000);
+    app_->Grab(QStringLiteral("first_day_08_mullion"));
+    const QString failures = ScriptFailuresSince(logFrom);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures));
+    QVERIFY(SaveWindowType());
+    app_->Grab(QStringLiteral("first_day_10_window_type_saved"));
+
+    // Stored: the frame's four bars, the mullion and a pane in each region.
+    QString why;
+    QVERIFY2(app_->OpenDatabase(&why), qPrintable(why));
+    windowTypeId_ = Scalar(QStringLiteral("SELECT id FROM tb_window_type WHERE name='新模型1'"));
+    const QString bars = QStringLiteral("SELECT mt.name FROM tb_line_material lm JOIN tb_material_type mt ON mt.id=lm.material_type_id "
+                                        "WHERE lm.window_type_id='%1' ORDER BY mt.name")
+                             .arg(windowTypeId_);
+    QCOMPARE(Column(bars).join(QLatin1Char(' ')), QStringLiteral("PKK PKK PKK PKK ZT"));
+    QCOMPARE(Count(QStringLiteral("tb_slab_material"), QStringLiteral("window_type_id='%1'").arg(windowTypeId_)), 2);
+    app_->CloseDatabase();
+}
+
+// In the saved window type the right-hand region is chosen in the drawing and its region type in
+// the property sheet (the value column, opened by a double click, then its list) becomes the sash:
+// the default script adds the sash's four bars and puts the pane inside them; 保存 stores it.
+void TstAppEndToEndFirstDay::RightRegionIsASash()
+{
+    const QPoint middle = Page().center();
+    const int logFrom = app_->ReadLog().size();
+    app_->Click(middle + QPoint(Page().width() / 8, 0));
+    app_->Wait(1000);
+    const QRect properties(main_.right() - 340, main_.top() + 150, 340, 500);
+    // (the sheet's name column may be scrolled so that only the end of 区域类型 shows; it is the
+    // first row naming a type)
+    const QList<QRect> regionType = app_->WaitForText(QStringLiteral("类型"), properties, 5000, BLACK, 0, true);
+    QVERIFY2(!regionType.isEmpty(), "the region's property sheet does not show 区域类型");
+    const QPoint value(main_.right() - 45, regionType.first().center().y());
+    app_->DoubleClick(value);
+    app_->Wait(800);
+    app_->Click(QPoint(main_.right() - 18, value.y()));
+    app_->Wait(800);
+    QImage screen = app_->Grab(QStringLiteral("first_day_09_region_types"));
+    const QRect choices(main_.right() - 420, value.y(), 420, 200);
+    QList<QRect> sash = XAppProcess::FindText(screen, QStringLiteral("扇(SK)"), BLACK, choices);
+    if (sash.isEmpty())
+        sash = XAppProcess::FindText(screen, QStringLiteral("扇(SK)"), Qt::white, choices); // the current entry
+    if (sash.isEmpty()) {
+        app_->Key(XK_Escape);
+        app_->Key(XK_Escape);
+        QFAIL("the region types offer no sash (扇, code SK) for the default script's sash regions: the list shows "
+              "what the base data ships (see first_day_09_region_types)");
+    }
+    app_->Click(sash.first().center());
+    app_->Wait(3000);
+    app_->Grab(QStringLiteral("first_day_10_sash"));
+    const QString failures = ScriptFailuresSince(logFrom);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures));
+    QVERIFY(SaveWindowType());
+    app_->Grab(QStringLiteral("first_day_11_sash_saved"));
+    QString why;
+    QVERIFY2(app_->OpenDatabase(&why), qPrintable(why));
+    QCOMPARE(Count(QStringLiteral("tb_line_material lm JOIN tb_material_type mt ON mt.id=lm.material_type_id"),
+                   QStringLiteral("lm.window_type_id='%1' AND mt.name='SK'").arg(windowTypeId_)),
+             4);
+    QCOMPARE(Count(QStringLiteral("tb_slab_material"), QStringLiteral("window_type_id='%1'").arg(windowTypeId_)), 2);
+    app_->CloseDatabase();
+    hasSash_ = true;
+}
+
+// The typed "NE Day1 J1" makes the job J1, "ND Day1 J1 C1" the instance C1 of the chosen window
+// type; its view takes W 1800, H 1500, the mullion in the middle (W0 900) and three pieces of one
+// hand, and Ctrl+S stores them: 2.7 m² a piece, 8.1 m² in all.
+void TstAppEndToEndFirstDay::InstanceOfThreePieces()
+{
+    QVERIFY(app_->TypeCommand(QStringLiteral("NE Day1 J1")));
+    QVERIFY2(!app_->WaitForText(QStringLiteral("工程[J1]"), Tabs(), 15000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
+    QVERIFY(app_->TypeCommand(QStringLiteral("ND Day1 J1 C1")));
+    XTopWindow picker;
+    QVERIFY(app_->WaitForWindow(QStringLiteral("选择系列模型"), &picker));
+    const QList<QRect> type = app_->WaitForText(QStringLiteral("新模型1"), picker.geometry, 15000, BLACK, 0, true);
+    QVERIFY(!type.isEmpty());
+    app_->Grab(QStringLiteral("first_day_12_window_type_picker"));
+    app_->DoubleClick(type.first().center() - QPoint(0, 70));
+    QVERIFY(app_->WaitForOnlyMainWindow());
+    QVERIFY2(!app_->WaitForText(QStringLiteral("实例[C1]"), Tabs(), 30000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
+    app_->Wait(1500);
+    // Each value is typed into the field right of its caption (the first of two, the model's own
+    // parameters above the suggested processing ones).
+    // `nth` counts the captions' matches from the left (左开 and 右开 differ in one stroke only,
+    // so both are looked for by their common end).
+    const auto typeInto = [this](const QString& caption, const QString& value, int nth = 0) {
+        QList<QRect> label = XAppProcess::FindText(app_->Grab(), caption, BLACK, Page());
+        if (label.size() <= nth)
+            return false;
+        std::sort(label.begin(), label.end(), [](const QRect& a, const QRect& b) {
+            return qAbs(a.top() - b.top()) > 4 ? a.top() < b.top() : a.left() < b.left();
+        });
+        app_->Click(QPoint(label.at(nth).right() + 40, label.at(nth).center().y()));
+        app_->Key(XK_a, true);
+        app_->TypeLine(value);
+        app_->Wait(1200);
+        return true;
+    };
+    QVERIFY(typeInto(QStringLiteral("宽度(W)"), QStringLiteral("1800")));
+    QVERIFY(typeInto(QStringLiteral("高度(H)"), QStringLiteral("1500")));
+    QVERIFY(typeInto(QStringLiteral("(W0)"), QStringLiteral("900")));
+    QVERIFY(typeInto(QStringLiteral("开(樘):"), QStringLiteral("3"), 0));
+    QVERIFY(typeInto(QStringLiteral("开(樘):"), QStringLiteral("0"), 1));
+    app_->Key(XK_s, true);
+    QVERIFY(!app_->WaitForText(QStringLiteral("8.1"), Page()).isEmpty());
+    app_->Wait(1000);
+    app_->Grab(QStringLiteral("first_day_13_instance"));
+
+    QString why;
+    QVERIFY2(app_->OpenDatabase(&why), qPrintable(why));
+    doorWindowId_ = Scalar(QStringLiteral("SELECT id FROM tb_door_window WHERE code='C1' AND window_type_id='%1'").arg(windowTypeId_));
+    QVERIFY(doorWindowId_ != QStringLiteral("<none>"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT amound || '+' || right_symmetric_amound FROM tb_door_window WHERE id='%1'").arg(doorWindowId_)),
+             QStringLiteral("3+0"));
+    const QStringList values = Column(QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE door_window_id='%1' ORDER BY value").arg(doorWindowId_));
+    QVERIFY2(values.contains(QStringLiteral("1800")) && values.contains(QStringLiteral("1500")) && values.contains(QStringLiteral("900")),
+             qPrintable(values.join(QLatin1Char(' '))));
+    app_->CloseDatabase();
+}
+
+// The material plan, with its bars cut: the catalogue gets one material of each type the window
+// uses (物品 → 添加, the types picked in 选择物品类型), the project takes them (OPM Day1 → 添加
+// → 选择物品, all checked), and J1's 生成物品计划 cuts the bars and opens the plan. The frame's
+// record cuts 1800 and 1500 six times each at 45°, the mullion's 1390 three times.
+void TstAppEndToEndFirstDay::MaterialPlanAndBarOptimisation()
+{
+    // (the typed "MM" is the ribbon's 物品, whose short caption the text search tells less surely
+    // from its neighbours')
+    QVERIFY(app_->TypeCommand(QStringLiteral("MM")));
+    QVERIFY(!app_->WaitForText(QStringLiteral("物品管理"), Tabs(), 15000, BLACK, 0, true).isEmpty());
+    QList<QRect> add = app_->WaitForText(QStringLiteral("添加"), Page(), 5000, BLACK, 0, true);
+    QVERIFY(!add.isEmpty());
+    app_->Click(add.first().center());
+    XTopWindow types;
+    QVERIFY(app_->WaitForWindow(QStringLiteral("选择物品类型"), &types));
+    app_->Wait(800);
+    QStringList codes{QStringLiteral("PKK"), QStringLiteral("ZT"), QStringLiteral("BL")};
+    if (hasSash_)
+        codes << QStringLiteral("SK");
+    for (const QString& code : codes) {
+        const QImage screen = app_->Grab();
+        // The code's cell, alone in its row's code column, and the row's 选择 button.
+        const QList<QRect> cell = XAppProcess::FindText(screen, code, BLACK, types.geometry, 0, true);
+        const QList<QRect> choose = XAppProcess::FindText(screen, QStringLiteral("选择"), BLACK, types.geometry, 0, true);
+        // (the top-most match: "PKK" is also found, less surely, in the "PKS" row below it)
+        QRect button;
+        for (const QRect& c : cell) {
+            for (const QRect& b : choose) {
+                if (button.isNull() && qAbs(b.center().y() - c.center().y()) <= 6 && b.right() < c.left())
+                    button = b;
+            }
+        }
+        QVERIFY2(!button.isNull(), qPrintable(QStringLiteral("no row of the material type ") + code));
+        app_->Click(button.center());
+        app_->Wait(1500);
+    }
+    app_->Grab(QStringLiteral("first_day_14_material_types"));
+    const QList<QRect> cancel = XAppProcess::FindText(app_->Grab(), QStringLiteral("取消"), BLACK, types.geometry, 0, true);
+    QVERIFY(!cancel.isEmpty());
+    app_->Click(cancel.first().center());
+    QVERIFY(app_->WaitForOnlyMainWindow());
+    const QList<QRect> saveMaterials = app_->WaitForText(QStringLiteral("保存"), Page(), 5000, BLACK, 0, true);
+    QVERIFY(!saveMaterials.isEmpty());
+    app_->Click(saveMaterials.last().center());
+    app_->Wait(1500);
+    app_->Grab(QStringLiteral("first_day_15_materials"));
+
+    QVERIFY(app_->TypeCommand(QStringLiteral("OPM Day1")));
+    QVERIFY(!app_->WaitForText(QStringLiteral("项目物品管理[Day1]"), Tabs(), 15000, BLACK, 0, true).isEmpty());
+    add = app_->WaitForText(QStringLiteral("添加"), Page(), 5000, BLACK, 0, true);
+    QVERIFY(!add.isEmpty());
+    app_->Click(add.first().center());
+    XTopWindow catalogue;
+    QVERIFY(app_->WaitForWindow(QStringLiteral("选择物品"), &catalogue));
+    app_->Wait(800);
+    {
+        const QImage screen = app_->Grab();
+        const QList<QRect> pick = XAppProcess::FindText(screen, QStringLiteral("多选"), BLACK, catalogue.geometry, 0, true);
+        QVERIFY(!pick.isEmpty());
+        for (const QString& code : codes) {
+            const QList<QRect> cell = XAppProcess::FindText(screen, code, BLACK, catalogue.geometry, 0, true);
+            QVERIFY2(!cell.isEmpty(), qPrintable(QStringLiteral("no material of the type ") + code + QStringLiteral(" to choose")));
+            app_->Click(QPoint(pick.first().center().x(), cell.first().center().y()));
+            app_->Wait(300);
+        }
+    }
+    app_->Grab(QStringLiteral("first_day_16_material_picker"));
+    const QList<QRect> yes = XAppProcess::FindText(app_->Grab(), QStringLiteral("确定"), BLACK, catalogue.geometry, 0, true);
+    QVERIFY(!yes.isEmpty());
+    app_->Click(yes.first().center());
+    QVERIFY(app_->WaitForOnlyMainWindow());
+    app_->Wait(1500);
+    const QList<QRect> saveProject = app_->WaitForText(QStringLiteral("保存"), Page(), 5000, BLACK, 0, true);
+    QVERIFY(!saveProject.isEmpty());
+    app_->Click(saveProject.first().center());
+    app_->Wait(1500);
+    app_->Grab(QStringLiteral("first_day_17_project_materials"));
+
+    // J1's view (typed "OE Day1 J1" makes its tab current) and its 生成物品计划: the plan view
+    // opens once the bars are cut.
+    QVERIFY(app_->TypeCommand(QStringLiteral("OE Day1 J1")));
+    QVERIFY(!app_->WaitForText(QStringLiteral("视图已经打开"), Commands()).isEmpty());
+    const QList<QRect> generate = app_->WaitForText(QStringLiteral("生成物品计划"), Page(), 10000, BLACK, 0, true);
+    QVERIFY(!generate.isEmpty());
+    app_->Click(generate.last().center());
+    // (long tab names are told less surely: the views are known by their content)
+    QVERIFY2(!app_->WaitForText(QStringLiteral("平开框"), Page(), 90000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
+    app_->Wait(1000);
+    app_->Grab(QStringLiteral("first_day_18_material_plan"));
+
+    QString why;
+    QVERIFY2(app_->OpenDatabase(&why), qPrintable(why));
+    const QString job = Scalar(QStringLiteral("SELECT id FROM tb_engineering WHERE name='J1'"));
+    const QStringList plan = Column(QStringLiteral("SELECT mt.name FROM tb_material_plan p JOIN tb_material m ON m.id=p.material_id "
+                                                   "JOIN tb_material_type mt ON mt.id=m.type_id WHERE p.engineering_id='%1' ORDER BY mt.name")
+                                        .arg(job));
+    QCOMPARE(plan.join(QLatin1Char(' ')), hasSash_ ? QStringLiteral("BL PKK SK ZT") : QStringLiteral("BL PKK ZT"));
+    // Each bar material's cutting record: its demands (length x count) from the stored cut list.
+    const auto demands = [](const QString& type) {
+        const QString data = Scalar(QStringLiteral("SELECT o.optimize_data FROM tb_optimize o JOIN tb_material_plan p ON p.id=o.material_plan_id "
+                                                   "JOIN tb_material m ON m.id=p.material_id JOIN tb_material_type mt ON mt.id=m.type_id "
+                                                   "WHERE mt.name='%1' ORDER BY o.createtime DESC")
+                                        .arg(type));
+        QStringList list;
+        for (const QJsonValue& d : QJsonDocument::fromJson(data.toUtf8()).object().value(QStringLiteral("demandList")).toArray()) {
+            const QJsonObject demand = d.toObject();
+            list << QStringLiteral("%1x%2@%3").arg(demand.value(QStringLiteral("length")).toInt()).arg(demand.value(QStringLiteral("amound")).toInt())
+                        .arg(demand.value(QStringLiteral("begin_angle")).toInt());
+        }
+        list.sort();
+        return list.join(QLatin1Char(' '));
+    };
+    QCOMPARE(demands(QStringLiteral("PKK")), QStringLiteral("1500x6@45 1800x6@45"));
+    QCOMPARE(demands(QStringLiteral("ZT")), QStringLiteral("1390x3@90"));
+    app_->CloseDatabase();
+}
+// The plan's glass row: 操作 → 板材明细 lists the panes (806 x 1390, six: the mullion in the middle
+// leaves two equal panes a window), 优化 makes the sheet job "Day1-J1", 打开 shows it and 开始
+// lays the six panes out on the 2200 x 1800 sheets.
+void TstAppEndToEndFirstDay::SheetOptimisation()
+{
+    QVERIFY(PlanRowMenu(QStringLiteral("玻璃"), QStringLiteral("板材明细")));
+    QVERIFY(!app_->WaitForText(QStringLiteral("物品明细"), Page(), 15000, BLACK, 0, true).isEmpty());
+    const QString pane = hasSash_ ? QString() : QStringLiteral("806*1390");
+    if (!pane.isEmpty())
+        QVERIFY(!app_->WaitForText(pane, Page(), 10000, BLACK, 0, true).isEmpty());
+    app_->Grab(QStringLiteral("first_day_19_sheet_plan"));
+    QList<QRect> optimise = app_->WaitForText(QStringLiteral("优化"), QRect(Page().left(), Page().bottom() - 80, Page().width(), 80),
+                                              5000, BLACK, 0, true);
+    QVERIFY(!optimise.isEmpty());
+    app_->Click(optimise.last().center());
+    QVERIFY(!app_->WaitForText(QStringLiteral("Day1-J1"), Page(), 15000, BLACK, 0, true).isEmpty());
+    const QList<QRect> open = app_->WaitForText(QStringLiteral("打开"), Page(), 5000, BLACK, 0, true);
+    QVERIFY(!open.isEmpty());
+    app_->Click(open.first().center());
+    QVERIFY(!app_->WaitForText(QStringLiteral("下料需求"), Page(), 15000, BLACK, 0, true).isEmpty());
+    const QList<QRect> begin = app_->WaitForText(QStringLiteral("开始"), Page(), 5000, BLACK, 0, true);
+    QVERIFY(!begin.isEmpty());
+    app_->Click(begin.last().center());
+    // The result: the sheets used and the panes placed, and each sheet's picture named by its size.
+    QVERIFY2(!app_->WaitForText(QStringLiteral("2200*1800*"), Page(), 30000).isEmpty(), qPrintable(LogTail()));
+    const QList<QRect> placed = app_->WaitForText(QStringLiteral("需求数量"), Page(), 5000);
+    QVERIFY(!placed.isEmpty());
+    QCOMPARE(XAppProcess::FindText(app_->Grab(), QStringLiteral("6"), BLACK,
+                                   QRect(placed.first().right() + 1, placed.first().top() - 4, 40, placed.first().height() + 8))
+                 .size(),
+             1);
+    app_->Grab(QStringLiteral("first_day_20_sheet_optimisation"));
+
+    QString why;
+    QVERIFY2(app_->OpenDatabase(&why), qPrintable(why));
+    const QString job = Scalar(QStringLiteral("SELECT id FROM tb_optimize_slab WHERE name='Day1-J1'"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT source_material_width || 'x' || source_material_height FROM tb_optimize_slab WHERE id='%1'").arg(job)),
+             QStringLiteral("2200x1800"));
+    const QStringList demands = Column(QStringLiteral("SELECT width || 'x' || height || '*' || amound FROM tb_optimize_slab_demand "
+                                                      "WHERE optimize_slab_id='%1' ORDER BY width")
+                                           .arg(job));
+    if (hasSash_)
+        QCOMPARE(demands.size(), 2);
+    else
+        QCOMPARE(demands, QStringList{QStringLiteral("806x1390*6")});
+    app_->CloseDatabase();
+}
+
+// The production batch "NB Day1 B1", and its process drawing "NPD Day1 B1" of the instance picked
+// in 选择实例, made for all three pieces and stored with Ctrl+S.
+void TstAppEndToEndFirstDay::BatchAndProcessDrawing()
+{
+    QVERIFY(app_->TypeCommand(QStringLiteral("NB Day1 B1")));
+    QVERIFY2(!app_->WaitForText(QStringLiteral("批次名称"), Page(), 15000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
+    app_->Grab(QStringLiteral("first_day_21_batch"));
+    QVERIFY(app_->TypeCommand(QStringLiteral("NPD Day1 B1")));
+    XTopWindow picker;
+    QVERIFY(app_->WaitForWindow(QStringLiteral("选择实例"), &picker));
+    const QList<QRect> instance = app_->WaitForText(QStringLiteral("C1"), picker.geometry, 15000, BLACK, 0, true);
+    QVERIFY(!instance.isEmpty());
+    app_->Grab(QStringLiteral("first_day_22_instance_picker"));
+    app_->DoubleClick(instance.first().center() - QPoint(0, 70));
+    QVERIFY(app_->WaitForOnlyMainWindow());
+    QVERIFY2(!app_->WaitForText(QStringLiteral("物品列表"), Page(), 30000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
+    app_->Wait(1500);
+    // The drawing's pieces of the left hand: the leftmost of the two captions ending in 开(樘).
+    QList<QRect> pieces = app_->WaitForText(QStringLiteral("开(樘)"), Page(), 5000);
+    QVERIFY(!pieces.isEmpty());
+    std::sort(pieces.begin(), pieces.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+    app_->Click(QPoint(pieces.first().right() + 40, pieces.first().center().y()));
+    app_->Key(XK_a, true);
+    app_->TypeLine(QStringLiteral("3"));
+    app_->Wait(1200);
+    app_->Key(XK_s, true);
+    QVERIFY(!app_->WaitForText(QStringLiteral("8.1"), Page(), 10000).isEmpty());
+    app_->Wait(1000);
+    app_->Grab(QStringLiteral("first_day_23_process_drawing"));
+
+    QString why;
+    QVERIFY2(app_->OpenDatabase(&why), qPrintable(why));
+    const QString batch = Scalar(QStringLiteral("SELECT id FROM tb_batch WHERE name='B1' AND project_id='%1'").arg(projectId_));
+    QVERIFY(batch != QStringLiteral("<none>"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT door_window_id || ':' || amound || '+' || right_symmetric_amound FROM tb_process_draw "
+                                   "WHERE batch_id='%1' AND name='加工图纸1'")
+                        .arg(batch)),
+             doorWindowId_ + QStringLiteral(":3+0"));
+    app_->CloseDatabase();
+}
+
+// The frame's cutting list from the plan (its row's 操作 → 优化单, then 打印) and the process drawing
+// (its 打印), each printed from the preview to a PDF file. The cutting list names its record and
+// cuts; the drawing table the project, the job and instance, the batch and drawing, and the bars
+// and panes with their sizes and counts.
+void TstAppEndToEndFirstDay::PrintsToPdf()
+{
+    // The process drawing is current: its 打印 lies at the foot of the view (the wheel pages there).
+    QList<QRect> print;
+    for (int i = 0; i < 8 && print.isEmpty(); ++i) {
+        print = XAppProcess::FindText(app_->Grab(), QStringLiteral("打印"), BLACK,
+                                      QRect(Page().left(), Page().bottom() - 80, 400, 80), 0, true);
+        if (print.isEmpty()) {
+            app_->Click(QPoint(Page().left() + 8, Page().center().y()), 5);
+            app_->Wait(300);
+        }
+    }
+    QVERIFY(!print.isEmpty());
+    app_->Click(print.first().center());
+    drawingPdf_ = Artefact(QStringLiteral("first_day_process_drawing.pdf"));
+    QFile::remove(drawingPdf_);
+    QString why;
+    QVERIFY2(app_->PrintPreviewToPdf(drawingPdf_, &why), qPrintable(why));
+
+    // The plan again from the navigation tree: Day1, its folder 工程 and J1 opened by their
+    // branch arrows, and a double click on J1's 物品计划.
+    QVERIFY(ExpandTreeItem(QStringLiteral("Day1")));
+    QVERIFY(ExpandTreeItem(QStringLiteral("工程")));
+    QVERIFY(ExpandTreeItem(QStringLiteral("J1")));
+    const QList<QRect> planItem = app_->WaitForText(QStringLiteral("物品计划"), Tree());
+    QVERIFY(!planItem.isEmpty());
+    app_->Grab(QStringLiteral("first_day_24_tree"));
+    app_->DoubleClick(planItem.first().center());
+    QVERIFY(!app_->WaitForText(QStringLiteral("平开框"), Page(), 15000, BLACK, 0, true).isEmpty());
+    QVERIFY(PlanRowMenu(QStringLiteral("平开框"), QStringLiteral("优化单")));
+    QVERIFY(!app_->WaitForText(QStringLiteral("优化下料单"), Page(), 15000, BLACK, 0, true).isEmpty());
+    QVERIFY(!app_->WaitForText(QStringLiteral("1800"), Page(), 5000, BLACK, 0, true).isEmpty());
+    app_->Grab(QStringLiteral("first_day_25_cutting_list"));
+    print = app_->WaitForText(QStringLiteral("打印"), QRect(Page().left(), Page().bottom() - 80, 400, 80), 5000, BLACK, 0, true);
+    QVERIFY(!print.isEmpty());
+    app_->Click(print.first().center());
+    cuttingListPdf_ = Artefact(QStringLiteral("first_day_cutting_list.pdf"));
+    QFile::remove(cuttingListPdf_);
+    QVERIFY2(app_->PrintPreviewToPdf(cuttingListPdf_, &why), qPrintable(why));
+    app_->Grab(QStringLiteral("first_day_26_printed"));
+
+    const QString list = PdfText(cuttingListPdf_);
+    for (const QString& text : {QStringLiteral("优化下料单"), QStringLiteral("Day1"), QStringLiteral("平开框"),
+                                QStringLiteral("1800<45|45>*6"), QStringLiteral("1500<45|45>*6")})
+        QVERIFY2(list.contains(text), qPrintable(text + QStringLiteral(" not in the cutting list:\n") + list));
+    const QString drawing = PdfText(drawingPdf_);
+    for (const QString& text : {QStringLiteral("加工图纸表"), QStringLiteral("Day1"), QStringLiteral("J1/C1"),
+                                QStringLiteral("B1/加工图纸1"), QStringLiteral("平开框"), QStringLiteral("中梃"),
+                                QStringLiteral("玻璃")})
+        QVERIFY2(drawing.contains(text), qPrintable(text + QStringLiteral(" not in the process drawing:\n") + drawing));
+    // The bars and panes of the three pieces: each size with its count in its row.
+    const QStringList rows = drawing.split(QLatin1Char('\n'));
+    const auto row = [&rows](const QString& size, const QString& count) {
+        for (const QString& line : rows) {
+            const QStringList words = line.simplified().split(QLatin1Char(' '));
+            const int at = words.indexOf(size);
+            if (at >= 0 && words.mid(at + 1).contains(count))
+                return true;
+        }
+        return false;
+    };
+    QVERIFY2(row(QStringLiteral("1800<45|45>"), QStringLiteral("6")), qPrintable(drawing));
+    QVERIFY2(row(QStringLiteral("1500<45|45>"), QStringLiteral("6")), qPrintable(drawing));
+    QVERIFY2(row(QStringLiteral("1390<90|90>"), QStringLiteral("3")), qPrintable(drawing));
+    if (!hasSash_)
+        QVERIFY2(drawing.contains(QStringLiteral("806")), qPrintable(drawing));
+}
+
+// Stopped and started again on the same root: the project with its job, batch and instance in the
+// tree, the instance's view as stored, and nothing created twice.
+void TstAppEndToEndFirstDay::SecondStartShowsItAgain()
+{
+    QVERIFY(app_->Terminate());
+    QString why;
+    QVERIFY2(app_->OpenDatabase(&why), qPrintable(why));
+    const QStringList before = Column(QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM tb_role) || ' ' || (SELECT COUNT(*) FROM tb_material_type) || ' ' || "
+        "(SELECT COUNT(*) FROM tb_project) || ' ' || (SELECT COUNT(*) FROM tb_door_window) || ' ' || "
+        "(SELECT COUNT(*) FROM tb_process_draw) || ' ' || (SELECT COUNT(*) FROM tb_material_plan)"));
+    app_->CloseDatabase();
+    QVERIFY2(StartProgram(&why), qPrintable(why));
+    QVERIFY(!app_->WaitForText(QStringLiteral("Day1"), Tree(), 30000).isEmpty());
+    app_->Wait(1000);
+    QVERIFY(ExpandTreeItem(QStringLiteral("Day1")));
+    QVERIFY(!app_->WaitForText(QStringLiteral("工程"), Tree()).isEmpty());
+    QVERIFY(!app_->WaitForText(QStringLiteral("生产批次"), Tree()).isEmpty());
+    QVERIFY(app_->TypeCommand(QStringLiteral("OD Day1 J1 C1")));
+    QVERIFY2(!app_->WaitForText(QStringLiteral("实例[C1]"), Tabs(), 30000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
+    QVERIFY(!app_->WaitForText(QStringLiteral("8.1"), Page(), 15000).isEmpty());
+    QVERIFY(!app_->WaitForText(QStringLiteral("1800"), Page(), 5000, BLACK, 0, true).isEmpty());
+    app_->Grab(QStringLiteral("first_day_27_second_start"));
+    QVERIFY(app_->Terminate());
+    QVERIFY2(app_->OpenDatabase(&why), qPrintable(why));
+    const QStringList after = Column(QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM tb_role) || ' ' || (SELECT COUNT(*) FROM tb_material_type) || ' ' || "
+        "(SELECT COUNT(*) FROM tb_project) || ' ' || (SELECT COUNT(*) FROM tb_door_window) || ' ' || "
+        "(SELECT COUNT(*) FROM tb_process_draw) || ' ' || (SELECT COUNT(*) FROM tb_material_plan)"));
+    QCOMPARE(after, before);
+    qav::X_APPLICATION.LoadConfig();
+    QCOMPARE(qav::X_APPLICATION.moduleFlags, 0x37);
+    app_->CloseDatabase();
+}
+
+QString TstAppEndToEndFirstDay::ScriptFailuresSince(int from) const
+{
+    const QStringList log = app_->ReadLog().mid(from);
+    QStringList failed = log.filter(QStringLiteral("失败")) + log.filter(QStringLiteral("错误"));
+    return failed.join(QLatin1Char('\n'));
+}
+
+bool TstAppEndToEndFirstDay::SaveWindowType()
+{
+    const QList<QRect> save = app_->WaitForText(QStringLiteral("保存"), Page(), 5000, BLACK, 0, true);
+    if (save.isEmpty())
+        return false;
+    app_->Click(save.last().center());
+    const bool saved = !app_->WaitForText(QStringLiteral("保存成功"), Commands(), 15000, QColor(0, 0, 255)).isEmpty();
+    app_->Wait(1500);
+    return saved;
+}
+
+QList<QRect> TstAppEndToEndFirstDay::ClickUntil(const QPoint& button, const QString& text)
+{
+    // A click that a view just opened lets pass is given again, once nothing came of it.
+    for (int i = 0; i < 3; ++i) {
+        app_->Wait(300);
+        app_->Click(button);
+        const QList<QRect> found = app_->WaitForText(text, Page(), 8000, BLACK, 0, true);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+bool TstAppEndToEndFirstDay::ExpandTreeItem(const QString& name)
+{
+    const QList<QRect> item = app_->WaitForText(name, Tree(), 5000);
+    if (item.isEmpty())
+        return false;
+    app_->Click(QPoint(item.first().left() - 36, item.first().center().y()));
+    app_->Wait(800);
+    return true;
+}
+
+bool TstAppEndToEndFirstDay::PlanRowMenu(const QString& name, const QString& entry)
+{
+    // The plan's rows: the name in its column, the row's 操作 list at the left under the header.
+    const QList<QRect> header = app_->WaitForText(QStringLiteral("操作"), Page(), 5000, BLACK, 0, true);
+    const QList<QRect> cell = app_->WaitForText(name, Page(), 5000, BLACK, 0, true);
+    if (header.isEmpty() || cell.isEmpty())
+        return false;
+    app_->Click(QPoint(header.first().center().x(), cell.first().center().y()));
+    const QList<QRect> item = app_->WaitForText(entry, QRect(header.first().left() - 40, cell.first().top(), 300, 120));
+    if (item.isEmpty())
+        return false;
+    app_->Click(item.first().center());
+    return true;
+}
+
+QTEST_MAIN(TstAppEndToEndFirstDay)
+#include "tst_app_end_to_end_first_day.moc"

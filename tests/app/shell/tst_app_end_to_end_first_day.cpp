@@ -562,7 +562,8 @@ void TstAppEndToEndFirstDay::MaterialPlanAndBarOptimisation()
     QVERIFY(!generate.isEmpty());
     app_->Click(generate.last().center());
     // (long tab names are told less surely: the views are known by their content)
-    QVERIFY2(!app_->WaitForText(QStringLiteral("平开框"), Page(), 90000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
+    // (the cell names the material with its stock length, "平开框(6800)": the name leads the text)
+    QVERIFY2(!app_->WaitForText(QStringLiteral("平开框"), Page(), 90000, BLACK, 0, false).isEmpty(), qPrintable(LogTail()));
     app_->Wait(1000);
     app_->Grab(QStringLiteral("first_day_18_material_plan"));
 

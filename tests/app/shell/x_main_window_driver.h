@@ -3,16 +3,22 @@
 // the view dock found by its caption.
 #pragma once
 #include "api_cpp/other/x_info.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
 #include "core/x_command_analyzing.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/menutab/x_main_menutab.h"
 #include "ui/menutab/x_menutab_widget.h"
 #include "ui/x_main_window.h"
 #include "x_test_support.h"
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QString>
 #include <QVariantMap>
 #include <QtTest>
+#include <functional>
 
 namespace qav::test {
 
@@ -52,6 +58,26 @@ inline QPushButton* DockButton(const qav::ui::XMainWindow& window, const QString
         if (button->text() == caption && button->isVisible())
             return button;
     return nullptr;
+}
+
+// Runs `action`; every print preview it opens is printed into `pdf` (removed first), as the
+// preview's own print button does. The number of previews.
+inline int PrintPreviewsTo(const QString& pdf, const std::function<void()>& action)
+{
+    QFile::remove(pdf);
+    int previews = 0;
+    qav::ui::custom::XModalHook::Scope hook([&](const qav::ui::custom::XModalHook::Request& request) -> QVariant {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
+        if (!dialog)
+            return QVariant();
+        ++previews;
+        dialog->printer()->setOutputFileName(pdf);
+        if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+            preview->print();
+        return 0;
+    });
+    action();
+    return previews;
 }
 
 } // namespace qav::test

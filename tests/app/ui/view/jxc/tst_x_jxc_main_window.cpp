@@ -232,21 +232,12 @@ private slots:
         list->SendPrintTemplateSelected(XLanguage::Tr(1385), QString());
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("inquiry.pdf"));
-        int previews = 0;
-        {
-            XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
-                auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
-                if (!dialog)
-                    return QVariant();
-                ++previews;
-                dialog->printer()->setOutputFileName(pdf);
-                if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
-                    preview->print();
-                return 0;
-            });
+        bool operated = false;
+        const int previews = qav::test::PrintPreviewsTo(pdf, [&] {
             qav::test::WaitPastCommandBuffer();
-            QVERIFY(Operate(list->GetTable(), id, XLanguage::Tr(81)));
-        }
+            operated = Operate(list->GetTable(), id, XLanguage::Tr(81));
+        });
+        QVERIFY(operated);
         QCOMPARE(previews, 1);
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});

@@ -97,21 +97,10 @@ class TstPurchaseInMainWindow : public QObject
     {
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("todo.pdf"));
-        int previews = 0;
-        {
-            XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
-                auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
-                if (!dialog)
-                    return QVariant();
-                ++previews;
-                dialog->printer()->setOutputFileName(pdf);
-                if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
-                    preview->print();
-                return 0;
-            });
+        const int previews = PrintPreviewsTo(pdf, [table, &id] {
             WaitPastCommandBuffer();
             emit table->OperationBtnClicked(XLanguage::Tr(81), {id});
-        }
+        });
         if (previews != 1)
             return QStringLiteral("<%1 previews>").arg(previews);
         QProcess text;

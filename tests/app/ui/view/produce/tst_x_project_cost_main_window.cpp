@@ -83,25 +83,6 @@ class TestProjectCostMainWindow : public QObject
         return found;
     }
     qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
-    // Runs `action`; every print preview it opens is printed into `pdf` (removed first). The number
-    // of previews.
-    static int PreviewsPrintedTo(const QString& pdf, const std::function<void()>& action)
-    {
-        QFile::remove(pdf);
-        int previews = 0;
-        XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
-            auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
-            if (!dialog)
-                return QVariant();
-            ++previews;
-            dialog->printer()->setOutputFileName(pdf);
-            if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
-                preview->print();
-            return 0;
-        });
-        action();
-        return previews;
-    }
 
 private slots:
     void initTestCase()
@@ -203,7 +184,7 @@ private slots:
         QVERIFY(view->GetIsComplete());
         const QString pdf = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/project_cost_analysis.pdf");
         qav::test::WaitPastCommandBuffer();
-        QCOMPARE(PreviewsPrintedTo(pdf, [view] { view->Print(); }), 1);
+        QCOMPARE(qav::test::PrintPreviewsTo(pdf, [view] { view->Print(); }), 1);
         QProcess poppler;
         poppler.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY(poppler.waitForFinished(60000));
@@ -228,7 +209,7 @@ private slots:
             if (!button)
                 return QStringLiteral("no button ") + caption;
             qav::test::WaitPastCommandBuffer();
-            const int previews = PreviewsPrintedTo(pdf, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+            const int previews = qav::test::PrintPreviewsTo(pdf, [button] { QTest::mouseClick(button, Qt::LeftButton); });
             if (previews != 1)
                 return QStringLiteral("previews: %1").arg(previews);
             QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),

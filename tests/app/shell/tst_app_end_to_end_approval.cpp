@@ -33,6 +33,7 @@
 #include "ui/x_main_window.h"
 #include "x_app_test_fixture.h"
 #include "x_application.h"
+#include "x_main_window_driver.h"
 #include "x_main_sequence.h"
 #include "x_test_cloud_server.h"
 #include "x_test_support.h"
@@ -443,21 +444,10 @@ private slots:
             Shot(window, QStringLiteral("approval_end_to_end_purchase.png"));
             QTemporaryDir out;
             const QString pdf = out.filePath(QStringLiteral("todo.pdf"));
-            int previews = 0;
-            {
-                XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
-                    auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
-                    if (!dialog)
-                        return QVariant();
-                    ++previews;
-                    dialog->printer()->setOutputFileName(pdf);
-                    if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
-                        preview->print();
-                    return 0;
-                });
+            const int previews = qav::test::PrintPreviewsTo(pdf, [&] {
                 WaitPastCommandBuffer();
                 emit view->GetWaitTable()->OperationBtnClicked(XLanguage::Tr(81), {application_});
-            }
+            });
             QCOMPARE(previews, 1);
             QProcess text;
             text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});

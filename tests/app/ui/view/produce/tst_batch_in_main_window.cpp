@@ -34,6 +34,7 @@
 #include "ui/x_main_window.h"
 #include "x_app_test_fixture.h"
 #include "x_application.h"
+#include "x_main_window_driver.h"
 #include "x_test_support.h"
 #include "x_main_sequence.h"
 #include <QDir>
@@ -273,27 +274,17 @@ private slots:
         // 打印: the batch print (212) into a PDF by the preview hook.
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("batch.pdf"));
-        int previews = 0;
-        {
-            XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
-                auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
-                if (!dialog)
-                    return QVariant();
-                ++previews;
-                dialog->printer()->setOutputFileName(pdf);
-                if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
-                    preview->print();
-                return 0;
-            });
+        // The view's own "打印" button under the tab.
+        QPushButton* print = nullptr;
+        const int previews = qav::test::PrintPreviewsTo(pdf, [&] {
             Pause();
-            // The view's own "打印" button under the tab.
-            QPushButton* print = nullptr;
             for (QPushButton* button : window_->GetViewDockwidget()->findChildren<QPushButton*>())
                 if (button->text() == XLanguage::Tr(81) && button->isVisible())
                     print = button;
-            QVERIFY(print);
-            QTest::mouseClick(print, Qt::LeftButton);
-        }
+            if (print)
+                QTest::mouseClick(print, Qt::LeftButton);
+        });
+        QVERIFY(print);
         QCOMPARE(previews, 1);
         // Kept beside the screenshots to look at.
         QFile::remove(qav::test::ScreenshotPath(QStringLiteral("batch_print.pdf")));

@@ -24,6 +24,7 @@
 #include "ui/x_main_window.h"
 #include "x_app_test_fixture.h"
 #include "x_application.h"
+#include "x_main_window_driver.h"
 #include "x_main_sequence.h"
 #include "x_test_support.h"
 #include <QPrintPreviewDialog>
@@ -169,20 +170,7 @@ private slots:
         // 打印: the drawing's template print (836, the default layout) into a PDF by the preview hook.
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("drawing.pdf"));
-        int previews = 0;
-        {
-            XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
-                auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
-                if (!dialog)
-                    return QVariant();
-                ++previews;
-                dialog->printer()->setOutputFileName(pdf);
-                if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
-                    preview->print();
-                return 0;
-            });
-            view->ViewExtendBtn(XLanguage::Tr(81));
-        }
+        const int previews = qav::test::PrintPreviewsTo(pdf, [view] { view->ViewExtendBtn(XLanguage::Tr(81)); });
         QCOMPARE(previews, 1);
         QFile::remove(qav::test::ScreenshotPath(QStringLiteral("process_draw_print.pdf")));
         QFile::copy(pdf, qav::test::ScreenshotPath(QStringLiteral("process_draw_print.pdf")));

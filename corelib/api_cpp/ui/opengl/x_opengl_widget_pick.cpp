@@ -109,6 +109,12 @@ void XOpenGLWidget::OnHighlightTimeout()
 
 void XOpenGLWidget::SelectByMouse(QMouseEvent* event)
 {
+    // A press that comes before the hover query of the pointer's last move (a quick click after a
+    // move) picks under the pointer now, not what was highlighted where the pointer was before.
+    if (highlightTimer->isActive()) {
+        highlightTimer->stop();
+        OnHighlightTimeout();
+    }
     if (highlightEntity) {
         if (!selectedEntityList.contains(highlightEntity)) {
             selectedEntityList.append(highlightEntity);

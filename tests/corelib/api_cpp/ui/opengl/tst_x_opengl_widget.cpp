@@ -208,6 +208,23 @@ private slots:
         QCOMPARE(view->selectedEntityList, (QVector<XBaseEntity*>{upper}));
     }
 
+    // A click that follows a move at once (before the hover query of the move ran) picks what lies
+    // under the pointer now, not what was highlighted where it was before.
+    void quickClickPicksUnderThePointer()
+    {
+        auto* left = Add(new XTestSquareEntity(QVector3D(0, 0, 0), 200));
+        auto* right = Add(new XTestSquareEntity(QVector3D(400, 0, 0), 200));
+        Show();
+        MoveMouse(view.get(), view->Pixel(QVector3D(100, 100, 0)));
+        view->OnHighlightTimeout();
+        QCOMPARE(view->highlightEntity, left);
+        const QPoint there = view->Pixel(QVector3D(500, 100, 0));
+        MoveMouse(view.get(), there);
+        QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, there);
+        QCOMPARE(view->selectedEntityList, (QVector<XBaseEntity*>{right}));
+        QCOMPARE(view->highlightEntity, nullptr);
+    }
+
     void moveByTypedPointsIsOneGroup()
     {
         auto* a = Add(new XTestSquareEntity(QVector3D(0, 0, 0), 100));

@@ -388,9 +388,11 @@ void TstAppEndToEndFirstDay::RightRegionIsASash()
     const QList<QRect> regionType = app_->WaitForText(QStringLiteral("类型"), properties, 5000, BLACK, 0, true);
     QVERIFY2(!regionType.isEmpty(), "the region's property sheet does not show 区域类型");
     const QPoint value(main_.right() - 45, regionType.first().center().y());
+    // The double click opens the value's list editor, F4 its list (the sheet's scroll bar lies
+    // where the list's arrow would be clicked).
     app_->DoubleClick(value);
     app_->Wait(800);
-    app_->Click(QPoint(main_.right() - 18, value.y()));
+    app_->Key(XK_F4);
     app_->Wait(800);
     QImage screen = app_->Grab(QStringLiteral("first_day_09_region_types"));
     const QRect choices(main_.right() - 420, value.y(), 420, 200);
@@ -470,9 +472,11 @@ void TstAppEndToEndFirstDay::InstanceOfThreePieces()
     QVERIFY(doorWindowId_ != QStringLiteral("<none>"));
     QCOMPARE(Scalar(QStringLiteral("SELECT amound || '+' || right_symmetric_amound FROM tb_door_window WHERE id='%1'").arg(doorWindowId_)),
              QStringLiteral("3+0"));
+    // The values typed over the window type's defaults are stored (its height is 1500 already:
+    // the 2.7 m² a piece shown above tell it).
     const QStringList values = Column(QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE door_window_id='%1' ORDER BY value").arg(doorWindowId_));
-    QVERIFY2(values.contains(QStringLiteral("1800")) && values.contains(QStringLiteral("1500")) && values.contains(QStringLiteral("900")),
-             qPrintable(values.join(QLatin1Char(' '))));
+    QVERIFY2(values.contains(QStringLiteral("1800")) && values.contains(QStringLiteral("900")), qPrintable(values.join(QLatin1Char(' '))));
+    QVERIFY2(!app_->WaitForText(QStringLiteral("2.7"), Page(), 5000).isEmpty(), "the area of a piece is not 2.7 m²");
     app_->CloseDatabase();
 }
 
@@ -539,7 +543,7 @@ void TstAppEndToEndFirstDay::MaterialPlanAndBarOptimisation()
             const QList<QRect> cell = XAppProcess::FindText(screen, code, BLACK, catalogue.geometry, 0, true);
             QVERIFY2(!cell.isEmpty(), qPrintable(QStringLiteral("no material of the type ") + code + QStringLiteral(" to choose")));
             app_->Click(QPoint(pick.first().center().x(), cell.first().center().y()));
-            app_->Wait(300);
+            app_->Wait(1000);
         }
     }
     app_->Grab(QStringLiteral("first_day_16_material_picker"));
@@ -561,9 +565,9 @@ void TstAppEndToEndFirstDay::MaterialPlanAndBarOptimisation()
     const QList<QRect> generate = app_->WaitForText(QStringLiteral("生成物品计划"), Page(), 10000, BLACK, 0, true);
     QVERIFY(!generate.isEmpty());
     app_->Click(generate.last().center());
-    // (long tab names are told less surely: the views are known by their content)
-    // (the cell names the material with its stock length, "平开框(6800)": the name leads the text)
-    QVERIFY2(!app_->WaitForText(QStringLiteral("平开框"), Page(), 90000, BLACK, 0, false).isEmpty(), qPrintable(LogTail()));
+    // (long tab names are told less surely: the views are known by their content; the cell names
+    // the material with its stock length, "平开框(6800)", centred in its column)
+    QVERIFY2(!app_->WaitForText(QStringLiteral("平开框"), Page(), 90000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
     app_->Wait(1000);
     app_->Grab(QStringLiteral("first_day_18_material_plan"));
 
@@ -809,11 +813,12 @@ bool TstAppEndToEndFirstDay::SaveWindowType()
 
 QList<QRect> TstAppEndToEndFirstDay::ClickUntil(const QPoint& button, const QString& text)
 {
-    // A click that a view just opened lets pass is given again, once nothing came of it.
-    for (int i = 0; i < 3; ++i) {
+    // A click that a view just opened lets pass is given again, once nothing came of it for long
+    // (a second click that the busy program took both times would add a second row).
+    for (int i = 0; i < 2; ++i) {
         app_->Wait(300);
         app_->Click(button);
-        const QList<QRect> found = app_->WaitForText(text, Page(), 8000, BLACK, 0, true);
+        const QList<QRect> found = app_->WaitForText(text, Page(), 30000, BLACK, 0, true);
         if (!found.isEmpty())
             return found;
     }

@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QtTest>
+#include <algorithm>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 #include <X11/keysym.h>
@@ -599,29 +600,43 @@ QList<QRect> XAppProcess::FindText(const QImage& screen, const QString& text, co
     // The whole text as one glyph: the program may place glyphs at fractional positions (a
     // centred text), which MatchGlyph allows for by a pixel. Half a pixel off, a text's strokes
     // spread over two pixels each: a centred text is looked for as drawn half a pixel further too.
+    // Chinese glyphs are drawn at quarter pixels as well, and their dense strokes blur otherwise
+    // there (a centred "平开框(6800)" matches neither the whole nor the half pixel): a centred text
+    // with such characters that is not found so is looked for a quarter and three quarters of a
+    // pixel further (a second pass, as each glyph tried costs a scan of the area).
     const Glyph glyph = MakeGlyph(text, font, 0);
-    const Glyph half = isCentred ? MakeGlyph(text, font, 0.5) : Glyph();
-    const bool isHalf = !half.ink.isEmpty() && half.clear.size() >= 8;
     QList<QRect> found;
     if (glyph.ink.isEmpty() || glyph.clear.isEmpty())
         return found;
+    const auto shifted = [&](qreal offset) {
+        Glyph moved = MakeGlyph(text, font, offset);
+        return !moved.ink.isEmpty() && moved.clear.size() >= 8 ? moved : Glyph();
+    };
     const QImage image = screen.convertToFormat(QImage::Format_RGB32);
     const QRect area = (within.isNull() ? image.rect() : within) & image.rect();
     const QRgb want = colour.rgb();
-    // Every place where the inked box lies inside the area.
-    for (int top = area.top() - glyph.inked.top(); top + glyph.inked.bottom() <= area.bottom(); ++top) {
-        for (int left = area.left() - glyph.inked.left() + 1; left + glyph.inked.right() < area.right(); ++left) {
-            if (!MatchGlyph(image, glyph, left, top, want) && !(isHalf && MatchGlyph(image, half, left, top, want)))
-                continue;
-            // A text found one pixel off a place already found is that same text.
-            const QRect place = glyph.inked.translated(left, top);
-            bool known = false;
-            for (const QRect& other : qAsConst(found))
-                known = known || other.intersects(place);
-            if (!known)
-                found.append(place);
+    // Every place where the inked box lies inside the area and one of `glyphs` matches.
+    const auto scan = [&](const QVector<Glyph>& glyphs) {
+        for (int top = area.top() - glyph.inked.top(); top + glyph.inked.bottom() <= area.bottom(); ++top) {
+            for (int left = area.left() - glyph.inked.left() + 1; left + glyph.inked.right() < area.right(); ++left) {
+                if (std::none_of(glyphs.begin(), glyphs.end(), [&](const Glyph& g) {
+                        return !g.ink.isEmpty() && MatchGlyph(image, g, left, top, want);
+                    }))
+                    continue;
+                // A text found one pixel off a place already found is that same text.
+                const QRect place = glyph.inked.translated(left, top);
+                bool known = false;
+                for (const QRect& other : qAsConst(found))
+                    known = known || other.intersects(place);
+                if (!known)
+                    found.append(place);
+            }
         }
-    }
+    };
+    scan(isCentred ? QVector<Glyph>{glyph, shifted(0.5)} : QVector<Glyph>{glyph});
+    if (found.isEmpty() && isCentred
+        && std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; }))
+        scan({shifted(0.25), shifted(0.75)});
     return found;
 }
 

@@ -121,8 +121,9 @@ public:
     // the places of every match, top to bottom. The background under the text may be any
     // plain colour.
     // `pixelSize` other than 0 draws at that size instead (texts in fonts of their own).
-    // `isCentred` also finds the text placed half a pixel off, as a centred text (a tab's name, a
-    // button's caption, a table cell's text) may be; thin Latin text is told less surely so.
+    // `isCentred` also finds the text placed half a pixel off (a text with Chinese characters a
+    // quarter pixel off too), as a centred text (a tab's name, a button's caption, a table cell's
+    // text) may be; thin Latin text is told less surely so.
     static QList<QRect> FindText(const QImage& screen, const QString& text, const QColor& colour,
                                  const QRect& within = QRect(), int pixelSize = 0, bool isCentred = false);
     // The calibrated pixel size of the program's default font (0 before CalibrateText found it).

@@ -539,12 +539,34 @@ void TstAppEndToEndFirstDay::MaterialPlanAndBarOptimisation()
         const QImage screen = app_->Grab();
         const QList<QRect> pick = XAppProcess::FindText(screen, QStringLiteral("多选"), BLACK, catalogue.geometry, 0, true);
         QVERIFY(!pick.isEmpty());
+        // Each row's box, clicked until it shows its tick (dark pixels inside it): a click the busy
+        // picker lets pass (or takes twice) is given again, and the ticks are looked at again once
+        // all are given.
+        QList<QPoint> boxes;
         for (const QString& code : codes) {
             const QList<QRect> cell = XAppProcess::FindText(screen, code, BLACK, catalogue.geometry, 0, true);
             QVERIFY2(!cell.isEmpty(), qPrintable(QStringLiteral("no material of the type ") + code + QStringLiteral(" to choose")));
-            app_->Click(QPoint(pick.first().center().x(), cell.first().center().y()));
-            app_->Wait(1000);
+            boxes << QPoint(pick.first().center().x(), cell.first().center().y());
         }
+        const auto ticked = [this](const QPoint& box) {
+            const QImage now = app_->Grab().convertToFormat(QImage::Format_RGB32);
+            int dark = 0;
+            for (int y = box.y() - 4; y <= box.y() + 4; ++y) {
+                for (int x = box.x() - 4; x <= box.x() + 4; ++x)
+                    dark += qGray(now.pixel(x, y)) < 80 ? 1 : 0;
+            }
+            return dark >= 4;
+        };
+        for (int round = 0; round < 3; ++round) {
+            for (const QPoint& box : qAsConst(boxes)) {
+                if (!ticked(box)) {
+                    app_->Click(box);
+                    app_->Wait(1000);
+                }
+            }
+        }
+        for (int i = 0; i < boxes.size(); ++i)
+            QVERIFY2(ticked(boxes.at(i)), qPrintable(QStringLiteral("the material of the type ") + codes.at(i) + QStringLiteral(" is not ticked")));
     }
     app_->Grab(QStringLiteral("first_day_16_material_picker"));
     const QList<QRect> yes = XAppProcess::FindText(app_->Grab(), QStringLiteral("确定"), BLACK, catalogue.geometry, 0, true);

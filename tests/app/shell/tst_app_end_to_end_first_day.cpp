@@ -542,9 +542,13 @@ void TstAppEndToEndFirstDay::MaterialPlanAndBarOptimisation()
         // Each row's box, clicked until it shows its tick (dark pixels inside it): a click the busy
         // picker lets pass (or takes twice) is given again, and the ticks are looked at again once
         // all are given.
+        // (the codes are looked for in the rows under the header: thin Latin text like "BL" is
+        // also found, less surely, in the picker's other texts above them)
+        const QRect rows(catalogue.geometry.left(), pick.first().bottom() + 6, catalogue.geometry.width(),
+                         catalogue.geometry.bottom() - pick.first().bottom() - 6);
         QList<QPoint> boxes;
         for (const QString& code : codes) {
-            const QList<QRect> cell = XAppProcess::FindText(screen, code, BLACK, catalogue.geometry, 0, true);
+            const QList<QRect> cell = XAppProcess::FindText(screen, code, BLACK, rows, 0, true);
             QVERIFY2(!cell.isEmpty(), qPrintable(QStringLiteral("no material of the type ") + code + QStringLiteral(" to choose")));
             boxes << QPoint(pick.first().center().x(), cell.first().center().y());
         }

@@ -483,7 +483,8 @@ void TstAppEndToEndFirstDay::InstanceOfThreePieces()
 // The material plan, with its bars cut: the catalogue gets one material of each type the window
 // uses (物品 → 添加, the types picked in 选择物品类型), the project takes them (OPM Day1 → 添加
 // → 选择物品, all checked), and J1's 生成物品计划 cuts the bars and opens the plan. The frame's
-// record cuts 1800 and 1500 six times each at 45°, the mullion's 1390 three times.
+// record cuts 1800 and 1500 six times each at 45°, the mullion's 1380 (between the frame's inner
+// edges: 1500 less two faces of 60) three times.
 void TstAppEndToEndFirstDay::MaterialPlanAndBarOptimisation()
 {
     // (the typed "MM" is the ribbon's 物品, whose short caption the text search tells less surely
@@ -620,7 +621,7 @@ void TstAppEndToEndFirstDay::MaterialPlanAndBarOptimisation()
         return list.join(QLatin1Char(' '));
     };
     QCOMPARE(demands(QStringLiteral("PKK")), QStringLiteral("1500x6@45 1800x6@45"));
-    QCOMPARE(demands(QStringLiteral("ZT")), QStringLiteral("1390x3@90"));
+    QCOMPARE(demands(QStringLiteral("ZT")), QStringLiteral("1380x3@90"));
     app_->CloseDatabase();
 }
 // The plan's glass row: 操作 → 板材明细 lists the panes (806 x 1390, six: the mullion in the middle
@@ -718,13 +719,14 @@ void TstAppEndToEndFirstDay::BatchAndProcessDrawing()
 // and panes with their sizes and counts.
 void TstAppEndToEndFirstDay::PrintsToPdf()
 {
-    // The process drawing is current: its 打印 lies at the foot of the view (the wheel pages there).
+    // The process drawing is current: its 打印 lies at the foot of the view (the wheel over the
+    // view's scroll bar, right of the page, pages there; the page's left margin is too narrow).
     QList<QRect> print;
     for (int i = 0; i < 8 && print.isEmpty(); ++i) {
         print = XAppProcess::FindText(app_->Grab(), QStringLiteral("打印"), BLACK,
                                       QRect(Page().left(), Page().bottom() - 80, 400, 80), 0, true);
         if (print.isEmpty()) {
-            app_->Click(QPoint(Page().left() + 8, Page().center().y()), 5);
+            app_->Click(QPoint(Page().right() + 16, Page().center().y()), 5);
             app_->Wait(300);
         }
     }
@@ -779,7 +781,7 @@ void TstAppEndToEndFirstDay::PrintsToPdf()
     };
     QVERIFY2(row(QStringLiteral("1800<45|45>"), QStringLiteral("6")), qPrintable(drawing));
     QVERIFY2(row(QStringLiteral("1500<45|45>"), QStringLiteral("6")), qPrintable(drawing));
-    QVERIFY2(row(QStringLiteral("1390<90|90>"), QStringLiteral("3")), qPrintable(drawing));
+    QVERIFY2(row(QStringLiteral("1380<90|90>"), QStringLiteral("3")), qPrintable(drawing));
     if (!hasSash_)
         QVERIFY2(drawing.contains(QStringLiteral("806")), qPrintable(drawing));
 }

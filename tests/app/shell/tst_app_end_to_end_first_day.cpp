@@ -71,7 +71,9 @@ QString PdfText(const QString& pdf)
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (!text.waitForFinished(30000))
         return QString();
-    return QString::fromUtf8(text.readAllStandardOutput());
+    // (the PDF's fonts map some characters to their compatibility forms, "工" to the radical "⼯":
+    // the text is compared in its compatibility normal form)
+    return QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
 QString Artefact(const QString& name)
@@ -665,8 +667,9 @@ void TstAppEndToEndFirstDay::SheetOptimisation()
     const QStringList demands = Column(QStringLiteral("SELECT width || 'x' || height || '*' || amound FROM tb_optimize_slab_demand "
                                                       "WHERE optimize_slab_id='%1' ORDER BY width")
                                            .arg(job));
+    // With the sash: the fixed pane left of the mullion and the sash's pane inside its bars.
     if (hasSash_)
-        QCOMPARE(demands.size(), 2);
+        QCOMPARE(demands, (QStringList{QStringLiteral("660x1240*3"), QStringLiteral("800x1380*3")}));
     else
         QCOMPARE(demands, QStringList{QStringLiteral("806x1390*6")});
     app_->CloseDatabase();
@@ -779,11 +782,18 @@ void TstAppEndToEndFirstDay::PrintsToPdf()
         }
         return false;
     };
-    QVERIFY2(row(QStringLiteral("1800<45|45>"), QStringLiteral("6")), qPrintable(drawing));
-    QVERIFY2(row(QStringLiteral("1500<45|45>"), QStringLiteral("6")), qPrintable(drawing));
+    // (the frame's and the sash's bars by their lengths, the mullion with its cut angles, the panes
+    // by width and height)
+    QVERIFY2(row(QStringLiteral("1800"), QStringLiteral("6")), qPrintable(drawing));
+    QVERIFY2(row(QStringLiteral("1500"), QStringLiteral("6")), qPrintable(drawing));
     QVERIFY2(row(QStringLiteral("1380<90|90>"), QStringLiteral("3")), qPrintable(drawing));
-    if (!hasSash_)
+    if (hasSash_) {
+        QVERIFY2(row(QStringLiteral("1380"), QStringLiteral("6")) && row(QStringLiteral("800"), QStringLiteral("6")), qPrintable(drawing));
+        QVERIFY2(row(QStringLiteral("660*1240"), QStringLiteral("3")), qPrintable(drawing));
+        QVERIFY2(row(QStringLiteral("800*1380"), QStringLiteral("3")), qPrintable(drawing));
+    } else {
         QVERIFY2(drawing.contains(QStringLiteral("806")), qPrintable(drawing));
+    }
 }
 
 // Stopped and started again on the same root: the project with its job, batch and instance in the

@@ -123,6 +123,44 @@ QVector<int> PlanByLength(const QList<XOptimizeDemandEntity*>& demands, const QV
     return best;
 }
 
+// First fit over bars through a tree of the bars' largest free room: the first bar with room for a
+// piece is found in log time, where a scan of the bars made first-fit decreasing quadratic (a
+// hundred thousand pieces one or two a bar, on each of a thousand stock lengths). Bars not opened
+// yet have the whole room, so the first bar that holds a piece is the one first fit takes.
+class XFirstFit
+{
+public:
+    XFirstFit(qint64 room, int bars)
+    {
+        while (leaves_ < bars)
+            leaves_ *= 2;
+        tree_.assign(size_t(2 * leaves_), room);
+    }
+
+    // The first bar with at least `need` free, -1 when none has.
+    int First(qint64 need) const
+    {
+        if (tree_[1] < need)
+            return -1;
+        size_t node = 1;
+        while (node < size_t(leaves_))
+            node = tree_[2 * node] >= need ? 2 * node : 2 * node + 1;
+        return int(node) - leaves_;
+    }
+
+    void Take(int bar, qint64 length)
+    {
+        size_t node = size_t(bar + leaves_);
+        tree_[node] -= length;
+        for (node /= 2; node > 0; node /= 2)
+            tree_[node] = std::max(tree_[2 * node], tree_[2 * node + 1]);
+    }
+
+private:
+    int leaves_ = 1;
+    std::vector<qint64> tree_;
+};
+
 // The lower bound L2 of bin packing: no packing of the pieces uses fewer bars. For each threshold k
 // up to half the capacity, pieces above capacity - k each need a bar of their own, pieces above
 // half need one each too, and the pieces from k to half fill what those leave free before they
@@ -144,17 +182,20 @@ qint64 LowerBoundL2(QVector<int> weights, int capacity)
         if (thresholds.last() != w)
             thresholds.append(w);
     }
+    // The classes of a threshold as ranges of the sorted weights, their sums by prefix sums (a
+    // count per threshold made the bound quadratic on many distinct lengths).
+    std::vector<qint64> prefix(size_t(weights.size()) + 1, 0);
+    for (int i = 0; i < weights.size(); ++i)
+        prefix[size_t(i) + 1] = prefix[size_t(i)] + weights[i];
+    const auto upTo = [&](qint64 value) { return qint64(std::upper_bound(weights.cbegin(), weights.cend(), value) - weights.cbegin()); };
+    const qint64 halfEnd = upTo(capacity / 2); // weights w with 2w <= capacity
     for (int k : thresholds) {
-        qint64 big = 0, middle = 0, middleSum = 0, small = 0;
-        for (int w : weights) {
-            if (w > capacity - k)
-                ++big;
-            else if (2 * qint64(w) > capacity) {
-                ++middle;
-                middleSum += w;
-            } else if (w >= k)
-                small += w;
-        }
+        const qint64 middleEnd = upTo(qint64(capacity) - k);
+        const qint64 smallBegin = qint64(std::lower_bound(weights.cbegin(), weights.cend(), k) - weights.cbegin());
+        const qint64 big = weights.size() - middleEnd;
+        const qint64 middle = middleEnd - halfEnd;
+        const qint64 middleSum = prefix[size_t(middleEnd)] - prefix[size_t(halfEnd)];
+        const qint64 small = smallBegin < halfEnd ? prefix[size_t(halfEnd)] - prefix[size_t(smallBegin)] : 0;
         const qint64 free = middle * capacity - middleSum;
         const qint64 extra = small > free ? (small - free + capacity - 1) / capacity : 0;
         best = std::max(best, big + middle + extra);
@@ -162,9 +203,16 @@ qint64 LowerBoundL2(QVector<int> weights, int capacity)
     return best;
 }
 
+// What handling one piece costs the search of whole bars beyond the words of its bit sets (the sorts,
+// copies and the way back), in words: on bars of a few millimetres a piece goes through one word, and
+// the search spent hundreds of times its budget's worth of time there. Pieces of 192 mm or more on
+// any bar go through at least this many words already, so their budget is spent as before.
+constexpr qint64 PIECE_WORDS = 5;
+
 // The pieces (indices into `weights`) of the fullest bar that `pieces` can give: an exact subset sum
 // within `capacity` on bit sets. Of equally full choices the one keeping pieces nearer the front of
-// the list is taken. `work` is charged with the words the sum goes through.
+// the list is taken. `work` is charged with the words the sum goes through, at least PIECE_WORDS a
+// piece.
 std::vector<int> FillExactly(const std::vector<int>& pieces, const QVector<int>& weights, int capacity, qint64& work)
 {
     const int words = capacity / 64 + 1;
@@ -189,7 +237,7 @@ std::vector<int> FillExactly(const std::vector<int>& pieces, const QVector<int>&
                 shifted |= from[i - q - 1] >> (64 - r);
             to[i] = from[i] | shifted;
         }
-        work += top + 1;
+        work += std::max<qint64>(top + 1, PIECE_WORDS);
     }
     int best = capacity;
     while (best > 0 && !has(n, best))
@@ -227,17 +275,13 @@ QVector<QVector<int>> PackByCompletion(const QVector<int>& weights, int capacity
         for (int i = 0; i < weights.size(); ++i)
             pieces[size_t(i)] = i;
         std::sort(pieces.begin(), pieces.end(), byWeight);
-        std::vector<qint64> fills;
+        XFirstFit bars(capacity, weights.size());
         for (int piece : pieces) {
-            size_t b = 0;
-            while (b < best.size() && fills[b] + weights[piece] > capacity)
-                ++b;
-            if (b == best.size()) {
+            const size_t b = size_t(bars.First(weights[piece]));
+            if (b == best.size())
                 best.emplace_back();
-                fills.push_back(0);
-            }
             best[b].push_back(piece);
-            fills[b] += weights[piece];
+            bars.Take(int(b), weights[piece]);
         }
     }
     const qint64 bound = LowerBoundL2(weights, capacity);
@@ -290,6 +334,10 @@ QVector<QVector<int>> PackByCompletion(const QVector<int>& weights, int capacity
                 visit[b] = b;
             std::shuffle(visit.begin(), visit.end(), random);
             for (size_t b : visit) {
+                // A round begun within the budget is finished, unless it alone costs another budget:
+                // on long bars holding many pieces one round went through fifty budgets.
+                if (work >= 2 * budget)
+                    break;
                 std::vector<int>& bin = kept[b];
                 std::vector<int> pieces = bin;
                 pieces.insert(pieces.end(), freed.begin(), freed.end());
@@ -882,11 +930,14 @@ XLineOptimize::XSeries XLineOptimize::SearchLength(XOptimizeEntity* job, const X
     // Square jobs: the search of whole bars comes first and mostly ends at the bound. Where
     // it does not, more budget rarely finds a bar more, and the further series of patterns
     // seldom beat it either, at several times its time: they run for other jobs only. The
-    // budget is shared by the candidate lengths.
+    // budget is shared by the candidate lengths: up to 8 lengths each has its share, up to 16 an
+    // eighth, more lengths share twice the budget (a thousand lengths had 125 budgets).
     bool searchedBars = false;
     if (improve_ && !atBound()) {
         job->AddOAmound(oddmentsResults);
-        XResultList searched = GetCompletionResultList(job, std::max<qint64>(COMPLETION_BUDGET / candidateCount, COMPLETION_BUDGET / 8));
+        const qint64 share = candidateCount <= 16 ? COMPLETION_BUDGET / std::min(candidateCount, 8)
+                                                  : 2 * COMPLETION_BUDGET / candidateCount;
+        XResultList searched = GetCompletionResultList(job, share);
         job->ClearOAmound();
         searchedBars = !searched.isEmpty();
         consider(searched);
@@ -1323,21 +1374,20 @@ bool XLineOptimize::FirstFitByLength(XOptimizeEntity* job, const XDemandList& de
 {
     const int bar = job->GetSourceMaterialLength();
     const int kerf = job->GetKerfWidth();
-    QVector<qint64> used;
+    int pieces = 0;
+    for (const XOptimizeDemandEntity* demand : demands)
+        pieces += qMax(0, Remaining(demand));
+    XFirstFit bars(bar, pieces);
     QVector<QVector<int>> plans;
     for (int i = 0; i < demands.size(); ++i) {
         const int length = demands.at(i)->GetLength();
         if (length > bar)
             continue;
         for (int n = Remaining(demands.at(i)); n > 0; --n) {
-            int b = 0;
-            while (b < used.size() && length > bar - used[b])
-                ++b;
-            if (b == used.size()) {
-                used.append(0);
+            const int b = bars.First(length);
+            if (b == plans.size())
                 plans.append(QVector<int>());
-            }
-            used[b] += length + kerf;
+            bars.Take(b, length + kerf);
             plans[b].append(i);
         }
     }

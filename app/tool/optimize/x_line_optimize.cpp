@@ -169,7 +169,11 @@ qint64 LowerBoundL2(QVector<int> weights, int capacity)
 {
     if (weights.isEmpty() || capacity <= 0)
         return 0;
-    std::sort(weights.begin(), weights.end());
+    // The weights mostly come longest first: reversed, not sorted again.
+    if (std::is_sorted(weights.begin(), weights.end(), std::greater<int>()))
+        std::reverse(weights.begin(), weights.end());
+    else
+        std::sort(weights.begin(), weights.end());
     qint64 total = 0;
     for (int w : weights)
         total += w;
@@ -370,7 +374,8 @@ QVector<QVector<int>> PackByCompletion(const QVector<int>& weights, int capacity
         std::vector<int> pieces(size_t(weights.size()));
         for (int i = 0; i < weights.size(); ++i)
             pieces[size_t(i)] = i;
-        std::sort(pieces.begin(), pieces.end(), byWeight);
+        if (!std::is_sorted(pieces.begin(), pieces.end(), byWeight))
+            std::sort(pieces.begin(), pieces.end(), byWeight);
         XFirstFit bars(capacity, weights.size());
         for (int piece : pieces) {
             const size_t b = size_t(bars.First(weights[piece]));
@@ -1031,12 +1036,16 @@ XLineOptimize::XSeries XLineOptimize::SearchLength(XOptimizeEntity* job, const X
     // it does not, more budget rarely finds a bar more, and the further series of patterns
     // seldom beat it either, at several times its time: they run for other jobs only. The
     // budget is shared by the candidate lengths: up to 8 lengths each has its share, up to 16 an
-    // eighth, more lengths share twice the budget (a thousand lengths had 125 budgets).
+    // eighth, more lengths share twice the budget (a thousand lengths had 125 budgets). The further
+    // lists go through all the pieces more than once: a length whose share does not pay for one pass
+    // keeps the two series' list (a thousand lengths of a hundred thousand pieces took seconds in
+    // setting the lists up alone). Up to 16 lengths every job within the bounds has the lists.
+    const qint64 share = candidateCount <= 16 ? COMPLETION_BUDGET / std::min(candidateCount, 8)
+                                              : 2 * COMPLETION_BUDGET / candidateCount;
+    const bool further = improve_ && share >= openPieces * PIECE_WORDS;
     bool searchedBars = false;
-    if (improve_ && !atBound()) {
+    if (further && !atBound()) {
         job->AddOAmound(oddmentsResults);
-        const qint64 share = candidateCount <= 16 ? COMPLETION_BUDGET / std::min(candidateCount, 8)
-                                                  : 2 * COMPLETION_BUDGET / candidateCount;
         XResultList searched = GetCompletionResultList(job, share);
         job->ClearOAmound();
         searchedBars = !searched.isEmpty();
@@ -1044,7 +1053,7 @@ XLineOptimize::XSeries XLineOptimize::SearchLength(XOptimizeEntity* job, const X
     }
     const int q = job->GetAcceptOddmentsLength();
     const QList<XGenerator> variants{{false, q / 2}, {false, 0}, {true, q}, {true, q / 2}, {true, 0}};
-    for (const XGenerator& variant : improve_ && !searchedBars ? variants : QList<XGenerator>()) {
+    for (const XGenerator& variant : further && !searchedBars ? variants : QList<XGenerator>()) {
         if (atBound())
             break;
         job->AddOAmound(oddmentsResults);
@@ -1052,7 +1061,7 @@ XLineOptimize::XSeries XLineOptimize::SearchLength(XOptimizeEntity* job, const X
         job->ClearOAmound();
         consider(results);
     }
-    if (improve_ && !searchedBars && !atBound()) {
+    if (further && !searchedBars && !atBound()) {
         job->AddOAmound(oddmentsResults);
         XResultList firstFit = GetFirstFitResultList(job);
         job->ClearOAmound();

@@ -213,6 +213,22 @@ qint64 LowerBoundL2(QVector<int> weights, int capacity)
 // any bar go through at least this many words already, so their budget is spent as before.
 constexpr qint64 PIECE_WORDS = 5;
 
+// One row of a subset sum on bit sets: `to` holds the sums of `from` and those sums plus `shift`,
+// for the words 0 to `top`.
+void AddToSums(const quint64* from, quint64* to, qint64 shift, qint64 top)
+{
+    const qint64 q = shift / 64;
+    const int r = int(shift % 64);
+    for (qint64 i = 0; i <= top; ++i) {
+        quint64 shifted = 0;
+        if (i - q >= 0)
+            shifted = from[i - q] << r;
+        if (r && i - q - 1 >= 0)
+            shifted |= from[i - q - 1] >> (64 - r);
+        to[i] = from[i] | shifted;
+    }
+}
+
 // Bit sets of a sum with one row per piece beyond this many words (32 MB) are built per weight.
 constexpr qint64 LARGE_SUM_WORDS = qint64(1) << 22;
 
@@ -248,21 +264,8 @@ std::vector<int> FillGrouped(const std::vector<int>& pieces, const QVector<int>&
     reach[0] = 1;
     const auto row = [&](size_t j) { return reach.data() + j * size_t(words); };
     const auto has = [&](size_t j, qint64 t) { return (row(j)[t / 64] >> (t % 64)) & 1u; };
-    for (size_t j = 0; j < items.size(); ++j) {
-        const qint64 shift = qint64(items[j].weight) * items[j].copies;
-        const quint64* from = row(j);
-        quint64* to = row(j + 1);
-        const qint64 q = shift / 64;
-        const int r = int(shift % 64);
-        for (qint64 i = 0; i < words; ++i) {
-            quint64 shifted = 0;
-            if (i - q >= 0)
-                shifted = from[i - q] << r;
-            if (r && i - q - 1 >= 0)
-                shifted |= from[i - q - 1] >> (64 - r);
-            to[i] = from[i] | shifted;
-        }
-    }
+    for (size_t j = 0; j < items.size(); ++j)
+        AddToSums(row(j), row(j + 1), qint64(items[j].weight) * items[j].copies, words - 1);
     qint64 best = capacity;
     while (best > 0 && !has(items.size(), best))
         --best;
@@ -324,20 +327,9 @@ std::vector<int> FillExactly(const std::vector<int>& all, const QVector<int>& we
     const auto has = [&](size_t j, int t) { return (row(j)[t / 64] >> (t % 64)) & 1u; };
     top = 0;
     for (size_t j = 0; j < n; ++j) {
-        const quint64* from = row(j);
-        quint64* to = row(j + 1);
         const int weight = weights[pieces[j]];
-        const int q = weight / 64;
-        const int r = weight % 64;
-        top = std::min(words - 1, top + q + 1);
-        for (int i = 0; i <= top; ++i) {
-            quint64 shifted = 0;
-            if (i - q >= 0)
-                shifted = from[i - q] << r;
-            if (r && i - q - 1 >= 0)
-                shifted |= from[i - q - 1] >> (64 - r);
-            to[i] = from[i] | shifted;
-        }
+        top = std::min(words - 1, top + weight / 64 + 1);
+        AddToSums(row(j), row(j + 1), weight, top);
     }
     int best = capacity;
     while (best > 0 && !has(n, best))
@@ -520,18 +512,8 @@ QVector<int> PlanBestFill(const QList<XOptimizeDemandEntity*>& demands, const QV
     reach[0][0] = 1;
     const auto has = [](const std::vector<quint64>& bits, int n) { return (bits[size_t(n / 64)] >> (n % 64)) & 1u; };
     for (size_t j = 0; j < items.size(); ++j) {
-        const std::vector<quint64>& from = reach[j];
         std::vector<quint64>& to = reach[j + 1];
-        const int q = items[j].weight / 64;
-        const int r = items[j].weight % 64;
-        for (int i = words - 1; i >= 0; --i) {
-            quint64 shifted = 0;
-            if (i - q >= 0)
-                shifted = from[size_t(i - q)] << r;
-            if (r && i - q - 1 >= 0)
-                shifted |= from[size_t(i - q - 1)] >> (64 - r);
-            to[size_t(i)] = from[size_t(i)] | shifted;
-        }
+        AddToSums(reach[j].data(), to.data(), items[j].weight, words - 1);
         const int extra = (words * 64) - (capacity + 1);
         if (extra > 0)
             to[size_t(words - 1)] &= ~quint64(0) >> extra;

@@ -216,6 +216,8 @@ struct XEdgeJob
     int maxElongate;
     std::vector<XType> demand;
     int least;
+    double begin = 90; // the angles of every piece
+    double end = 90;
 };
 
 XOutcome optimise(const std::vector<XType>& demand, bool improve, bool elongate = false, const XEdgeJob* edge = nullptr)
@@ -223,7 +225,7 @@ XOutcome optimise(const std::vector<XType>& demand, bool improve, bool elongate 
     XOptimizeEntity job(QStringLiteral("E"), QStringLiteral("bench"), edge ? edge->stock : S, edge ? edge->kerf : K,
                         edge ? edge->accept : Q, false, true);
     for (const XType& t : demand)
-        job.AppendDemand(new XOptimizeDemandEntity(job.GetId(), t.length, t.amount, 90, 90));
+        job.AppendDemand(new XOptimizeDemandEntity(job.GetId(), t.length, t.amount, edge ? edge->begin : 90, edge ? edge->end : 90));
     job.SetIsElongate(elongate);
     if (edge && edge->minElongate > 0) {
         job.SetIsElongate(true);
@@ -428,6 +430,7 @@ int main(int argc, char** argv)
         {"2000 x10000, 960 stock lengths 4100-100000", S, K, 100, 4100, 100000, {{2000, 10000}}, 0},
         {"1 mm x100000, 1000 stock lengths 2-1001", 6, 1, 1, 2, 1001, {{1, 100000}}, 0},
         {"10000 distinct lengths 300-39999 on 100000", 100000, K, Q, 0, 0, distinct, 0},
+        {"1000 x60000 cut at 0 and 4 degrees", S, K, Q, 0, 0, {{1000, 60000}}, 0, 0, 4},
     };
     std::printf("%-44s %7s %7s %10s %9s %10s\n", "edge job", "bars", "least", "whole ms", "goal ms", "series ms");
     for (const XEdgeJob& edge : edges) {

@@ -1383,10 +1383,15 @@ XLineOptimize::XResultList XLineOptimize::GetFirstFitResultList(XOptimizeEntity*
         shape.Make(demand, overturn);
         QVector<QVector2D>& outline = shape.outline;
         QVector<QVector2D>& turned = shape.turned;
+        // A bar that did not take a piece of this demand takes none of its later pieces either (its
+        // rest stays as it was): the pieces of one demand are tried from the first bar that has
+        // not refused one (trying every bar again made a hundred thousand angled pieces quadratic).
+        size_t from = 0;
         for (int n = Remaining(demand); n > 0; --n) {
             CheckCancel();
             bool placed = false;
-            for (size_t b = 0; b < bars.size() && !placed; ++b) {
+            for (size_t b = from; b < bars.size() && !placed; ++b) {
+                from = b;
                 if (shape.CannotFit(rests[b], tip))
                     continue;
                 QList<XOptimizeSawingEntity*> pieces;
@@ -1398,6 +1403,7 @@ XLineOptimize::XResultList XLineOptimize::GetFirstFitResultList(XOptimizeEntity*
             }
             if (placed)
                 continue;
+            from = bars.size();
             auto bar = std::make_unique<XOptimizeResultEntity>(job, nullptr);
             QVector<QVector2D> rest;
             bar->GetOddmentsPolylineVector(rest);

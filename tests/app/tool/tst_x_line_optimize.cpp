@@ -445,9 +445,10 @@ private slots:
 
     // Jobs at the edges of what the demand check accepts: tiny pieces on tiny bars, pieces as long as
     // the bar, pieces of the kerf's size, a hundred thousand pieces, tiny pieces on the longest bar,
-    // a thousand stock lengths. Each run ends with every piece placed, on no fewer bars than the
-    // pieces' length allows, and as each job has one length, on the least bars possible. (The
-    // whole-bar search spent minutes on some of these; the benchmark measures their times.)
+    // a thousand stock lengths, tens of thousands of angled pieces. Each run ends with every piece
+    // placed, on no fewer bars than the pieces' length allows, and a square job of one length on the
+    // least bars possible. (The searches spent minutes on some of these, and the sums of the
+    // longest bar's job passed int; the benchmark measures their times.)
     void pathologicalJobsEnd_data()
     {
         QTest::addColumn<QList<XDemand>>("demands");
@@ -462,6 +463,7 @@ private slots:
         QTest::newRow("two a bar, a third nearly fits") << QList<XDemand>{{2001, 20000}} << 6000 << 4 << 0;
         QTest::newRow("tiny pieces on the longest bar") << QList<XDemand>{{2, 100000}} << 100000 << 1 << 0;
         QTest::newRow("a thousand stock lengths") << QList<XDemand>{{2000, 10000}} << 6000 << 4 << 100000;
+        QTest::newRow("60,000 angled pieces") << QList<XDemand>{{1000, 60000, 0, 4}} << 6000 << 4 << 0;
     }
     void pathologicalJobsEnd()
     {
@@ -486,9 +488,12 @@ private slots:
             total += qint64(d.amount) * (d.length + kerf);
         const int bars = job->GetResultSumAmound();
         QVERIFY2(bars >= (total + bar + kerf - 1) / (bar + kerf), qPrintable(QString::number(bars)));
-        // One length: as many bars as its pieces fill, the last one perhaps in part.
-        const int perBar = (bar + kerf) / (demands.first().length + kerf);
-        QCOMPARE(bars, (demands.first().amount + perBar - 1) / perBar);
+        // One square length: as many bars as its pieces fill, the last one perhaps in part.
+        const XDemand& only = demands.first();
+        if (only.begin == 90 && only.end == 90) {
+            const int perBar = (bar + kerf) / (only.length + kerf);
+            QCOMPARE(bars, (only.amount + perBar - 1) / perBar);
+        }
     }
 
     void cancelKeepsTheJob()

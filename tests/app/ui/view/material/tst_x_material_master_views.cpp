@@ -47,7 +47,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -1267,7 +1266,10 @@ void TstMaterialMasterViews::planCellsSitUnderTheirHeaders()
     QStringList ids;
     for (const Line& line : lines) {
         XMaterialPlanEntity plan;
-        (batch ? plan.SetBatchId(ownerId) : plan.SetEngineeringId(ownerId));
+        if (batch)
+            plan.SetBatchId(ownerId);
+        else
+            plan.SetEngineeringId(ownerId);
         plan.SetMaterialId(line.material->GetId());
         plan.SetAmound(line.amount);
         plan.SetUnitPrice(line.price);
@@ -1300,51 +1302,20 @@ void TstMaterialMasterViews::planCellsSitUnderTheirHeaders()
     view->resize(1200, 640);
     view->show();
     auto* grid = view->GetTable()->GetTableWidget();
-    // "header=text" of every shown cell of a row, left to right.
-    auto seen = [grid](int row) {
-        QMap<int, QString> cells;
-        for (int column = 0; column < grid->columnCount(); ++column) {
-            if (grid->isColumnHidden(column))
-                continue;
-            QString text;
-            QRect rect;
-            if (const QTableWidgetItem* item = grid->item(row, column)) {
-                text = item->text();
-                rect = grid->visualItemRect(item);
-            } else if (const QWidget* cell = grid->cellWidget(row, column)) {
-                const QList<QLabel*> labels = cell->findChildren<QLabel*>();
-                if (labels.isEmpty())
-                    continue; // the operation buttons
-                for (const QLabel* label : labels)
-                    text += label->text();
-                rect = cell->geometry();
-            } else {
-                continue;
-            }
-            // The headers over the cell's left and right edges: one header when the cell fills its column.
-            auto headerAt = [grid](int x) {
-                const QTableWidgetItem* header = grid->horizontalHeaderItem(grid->columnAt(x));
-                return header ? header->text() : QStringLiteral("?");
-            };
-            const QString left = headerAt(rect.left() + 2), right = headerAt(rect.right() - 2);
-            cells.insert(rect.center().x(), (left == right ? left : left + QLatin1Char('/') + right) + QLatin1Char('=') + text);
-        }
-        return cells.values();
-    };
     auto expected = [&headers](const QStringList& texts) {
         QStringList pairs;
         for (int k = 0; k < headers.size(); ++k)
             pairs << headers.at(k) + QLatin1Char('=') + texts.value(k);
-        return pairs;
+        return pairs.join(" | ");
     };
     const QStringList total{"合计", "", "", "", "", "31.5", ""};
     auto check = [&](const char* when) {
         for (int k = 0; k < lines.size(); ++k) {
             const auto* row = grid->GetRowByEntityId(ids.at(k));
             QVERIFY2(row, when);
-            QCOMPARE(seen(row->GetIndex()).join(QStringLiteral(" | ")), expected(lines.at(k).cells).join(QStringLiteral(" | ")));
+            QCOMPARE(qav::test::CellsUnderHeaders(grid, row->GetIndex()).join(" | "), expected(lines.at(k).cells));
         }
-        QCOMPARE(seen(grid->rowCount() - 1).join(QStringLiteral(" | ")), expected(total).join(QStringLiteral(" | ")));
+        QCOMPARE(qav::test::CellsUnderHeaders(grid, grid->rowCount() - 1).join(" | "), expected(total));
     };
     QVERIFY(view->grab().save(picture));
     check("shown");

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -171,6 +172,7 @@ public:
     bool isEmpty() const { return size_ == 0; }
     void append(const Value& value) { data_[size_++] = value; }
     const Value& at(int index) const { return data_[index]; }
+    Value* data() { return data_; }
     const Value& first() const { return data_[0]; }
     const Value& last() const { return data_[size_ - 1]; }
     void removeLast() { --size_; }
@@ -246,15 +248,50 @@ public:
             if (!Step(inputs[index]))
                 return false;
         }
+        return Finish(result);
+    }
+
+    // The same over a program, each operand's variable found when the operand is reached.
+    bool Run(const Program& program, const QHash<QString, QVariant>& variables, QVariant& result)
+    {
+        const int count = int(program.inputs.size());
+        if (count == 0) {
+            info_.Append(XLanguageContentType(10028));
+            return false;
+        }
+        stack_.reserve(count);
+        const Input* inputs = program.inputs.data();
+        for (int index = 0; index < count; ++index) {
+            const Input& input = inputs[index];
+            if (input.name >= 0) {
+                Input named = input;
+                Substitute(program.names[size_t(input.name)], variables, named);
+                stack_.append(Value(named));
+                continue;
+            }
+            if (!Step(input))
+                return false;
+        }
+        return Finish(result);
+    }
+
+private:
+    bool Finish(QVariant& result)
+    {
         if (stack_.size() != 1)
             return FailLeftOver();
         result = stack_.first().ToVariant();
         return true;
     }
 
-private:
     bool Step(const Input& input)
     {
+        if (input.token.kind == Kind::Operand) {
+            stack_.append(Value(input));
+            return true;
+        }
+        if (input.token.kind == Kind::Operator)
+            return Quick(input.token.code) || RunOperator(input.token.code);
         switch (input.token.kind) {
         case Kind::Comma: return true;
         case Kind::Function: return RunFunction(input.token.code);
@@ -269,6 +306,65 @@ private:
         case Kind::Operand: break;
         }
         stack_.append(Value(input));
+        return true;
+    }
+
+    // The number of a value known to be one without a conversion: computed numbers and operands
+    // read as numbers ahead (all finite); false leaves the value to ToNumber.
+    static bool QuickNumber(const Value& value, double& number)
+    {
+        switch (value.kind) {
+        case Value::RefNumber:
+        case Value::Double: number = value.number; return true;
+        case Value::Int: number = value.integer; return true;
+        default: return false;
+        }
+    }
+
+    // An arithmetic or comparing operator over two numbers that succeeds, computed on the stack in
+    // place; anything else (a text, a division by zero, a result out of range, too few values) is
+    // left to RunOperator untouched, which computes the same values and says what fails.
+    bool Quick(int op)
+    {
+        if (op == OpNeg && !stack_.isEmpty()) {
+            Value& top = stack_.data()[stack_.size() - 1];
+            double number = 0;
+            if (!QuickNumber(top, number))
+                return false;
+            top = Value(number * -1);
+            return true;
+        }
+        if (op < OpMul || op == OpMod || stack_.size() < 2)
+            return false;
+        Value* top = stack_.data() + stack_.size() - 1;
+        double l = 0;
+        double r = 0;
+        if (!QuickNumber(top[0], r) || !QuickNumber(top[-1], l))
+            return false;
+        double value = 0;
+        switch (op) {
+        case OpAdd: value = l + r; break;
+        case OpSub: value = l - r; break;
+        case OpMul: value = l * r; break;
+        case OpDiv:
+            if (std::fabs(r) <= 1e-12)
+                return false;
+            value = l / r;
+            break;
+        case OpLt: top[-1] = Value(int(l < r)); stack_.removeLast(); return true;
+        case OpLe: top[-1] = Value(int(l <= r)); stack_.removeLast(); return true;
+        case OpGe: top[-1] = Value(int(l >= r)); stack_.removeLast(); return true;
+        case OpGt: top[-1] = Value(int(l > r)); stack_.removeLast(); return true;
+        case OpEq: top[-1] = Value(int(XGeometricTool::GetDoubleEqual(l, r, 2))); stack_.removeLast(); return true;
+        case OpNe: top[-1] = Value(int(!XGeometricTool::GetDoubleEqual(l, r, 2))); stack_.removeLast(); return true;
+        case OpAnd: top[-1] = Value(int(l != 0 && r != 0)); stack_.removeLast(); return true;
+        case OpOr: top[-1] = Value(int(l != 0 || r != 0)); stack_.removeLast(); return true;
+        default: return false;
+        }
+        if (!std::isfinite(value))
+            return false;
+        top[-1] = Value(value);
+        stack_.removeLast();
         return true;
     }
 
@@ -629,6 +725,112 @@ bool Evaluator::FailAngleOfPost(double angle)
 
 } // namespace
 
+// The number of a variable's text, read once while the variable keeps the same text: the text
+// slot shares its data, which therefore cannot change (texts on characters they do not own are
+// always read).
+namespace {
+
+void ReadNumber(const Name& step, const QString& text, Input& input)
+{
+    if (DataOf(step.readText) != DataOf(text)) {
+        step.readOk = TextToNumber(text, step.readNumber);
+        if (DataOf(text)->offset == qptrdiff(sizeof(QStringData)))
+            step.readText = text;
+        else
+            step.readText.clear();
+        if (!step.readOk)
+            return;
+    } else if (!step.readOk) {
+        return;
+    }
+    input.numeric = Input::Number;
+    input.number = step.readNumber;
+}
+
+// The value of the variable a step names, as QHash::constFind finds it, without hashing the name
+// again: the hash is kept with the seed of the table it was made for, the bucket with the bucket
+// count it was computed for. Qt 5 keeps a hash's nodes chained from buckets in its data (the
+// inline code of every program that uses QHash depends on that layout); the chain is walked
+// afresh on every look-up, so a variable added, removed or renamed since is seen as it is now.
+const QVariant* FindVariable(const QHash<QString, QVariant>& table, const Name& step)
+{
+#if QT_VERSION_MAJOR == 5
+    using Node = QHashNode<QString, QVariant>;
+    static_assert(sizeof(table) == sizeof(QHashData*), "a QHash is the pointer to its data");
+    const QHashData* d = nullptr;
+    std::memcpy(&d, &table, sizeof d);
+    if (d->numBuckets == 0)
+        return nullptr;
+    if (!step.hashed || step.seed != d->seed) {
+        step.hash = qHash(step.text, d->seed);
+        step.seed = d->seed;
+        step.hashed = true;
+        step.buckets = 0;
+    }
+    if (step.buckets != d->numBuckets) {
+        step.bucket = step.hash % uint(d->numBuckets);
+        step.buckets = d->numBuckets;
+    }
+    const auto* end = reinterpret_cast<const QHashData::Node*>(d);
+    for (const QHashData::Node* node = d->buckets[step.bucket]; node != end; node = node->next) {
+        if (node->h != step.hash)
+            continue;
+        const Node* entry = reinterpret_cast<const Node*>(node);
+        if (DataOf(entry->key) == DataOf(step.text))
+            return &entry->value;
+        if (entry->key == step.text) {
+            // The same text, on the table's characters: the next look-up compares no characters.
+            step.text = entry->key;
+            return &entry->value;
+        }
+    }
+    return nullptr;
+#else
+    const auto variable = table.constFind(step.text);
+    if (variable == table.constEnd())
+        return nullptr;
+    if (DataOf(step.text) != DataOf(variable.key()))
+        step.text = variable.key();
+    return &*variable;
+#endif
+}
+
+// What the evaluation needs of a variable's value as a number, read here where the variant is at
+// hand: ints and finite doubles as they are, texts through the step's last reading.
+void ReadVariable(const Name& step, const QVariant& value, Input& input)
+{
+    const QVariant::Private& data = value.data_ptr();
+    switch (data.type) {
+    case QMetaType::Int:
+        if (!data.is_shared) {
+            input.numeric = Input::Number;
+            input.number = data.data.i;
+        }
+        break;
+    case QMetaType::Double:
+        if (!data.is_shared && std::isfinite(data.data.d)) {
+            input.numeric = Input::Number;
+            input.number = data.data.d;
+        }
+        break;
+    case QMetaType::QString: ReadNumber(step, *static_cast<const QString*>(value.constData()), input); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+bool Substitute(const Name& name, const QHash<QString, QVariant>& variables, Input& input)
+{
+    const QVariant* variable = FindVariable(variables, name);
+    if (!variable)
+        return false;
+    input.numeric = Input::Unknown;
+    input.value = variable;
+    ReadVariable(name, *variable, input);
+    return true;
+}
+
 bool TextToNumber(const QString& text, double& number)
 {
     if (PlainDecimal(text, number))
@@ -643,11 +845,16 @@ bool Evaluate(const Input* inputs, int count, QVariant& result, XInfo& info)
     return Evaluator(info).Run(inputs, count, result);
 }
 
+bool Evaluate(const Program& program, const QHash<QString, QVariant>& variables, QVariant& result, XInfo& info)
+{
+    return Evaluator(info).Run(program, variables, result);
+}
+
 bool Evaluate(const QVector<Element>& elements, QVariant& result, XInfo& info)
 {
     QVarLengthArray<Input, 32> inputs(elements.size());
     for (int index = 0; index < elements.size(); ++index)
-        inputs[index] = Input{elements.at(index).token, &elements.at(index).value, Input::Unknown, 0};
+        inputs[index] = Input{elements.at(index).token, Input::Unknown, -1, &elements.at(index).value, 0};
     return Evaluator(info).Run(inputs.constData(), elements.size(), result);
 }
 

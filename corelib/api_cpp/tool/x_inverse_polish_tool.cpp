@@ -290,6 +290,7 @@ void Compile(const QString& expression, Program& program)
     program.excessCall = Converter(expression, tokens).Run();
     program.steps.reserve(tokens.size());
     program.inputs.reserve(size_t(tokens.size()));
+    program.names.reserve(size_t(tokens.size()));
     for (const QString& token : qAsConst(tokens)) {
         Step step;
         step.token = Classify(token);
@@ -304,14 +305,13 @@ void Compile(const QString& expression, Program& program)
             Name name;
             name.index = program.steps.size();
             name.text = token;
-            program.names.push_back(name);
             const int dot = token.indexOf(QLatin1Char('.'));
             if (dot > 0) {
-                step.dotted = true;
                 step.entityName = token.left(dot);
                 step.propertyName = token.mid(dot + 1);
-                ++program.propertyReads;
+                name.dotted = program.propertyReads++;
             }
+            program.names.push_back(name);
         }
         program.steps.append(step);
         program.inputs.push_back(input);
@@ -490,36 +490,43 @@ bool XInversePolishTool::BeginResult(const QString& expression, const QHash<QStr
         info.Append(QStringLiteral(":") + program.excessCall);
         return false;
     }
-    const int count = int(program.inputs.size());
-    // Without property reads nothing can fail before the evaluation: the variables are found as
-    // the evaluation reaches them.
-    if (program.propertyReads == 0 && count > 1)
-        return Evaluate(program, variables, result, info);
-    QVarLengthArray<Input, 32> inputs(count);
-    if (count > 0)
-        std::memcpy(inputs.data(), program.inputs.data(), sizeof(Input) * size_t(count));
-    // Read property values stay here for the evaluation; reserved, so they never move.
+    // The dotted operands are read first, in their order: a variable of their name, or else the
+    // property of a sub-entity, whose failure ends the evaluation before it starts. Read property
+    // values stay here for the evaluation; reserved, so they never move. Any other variable is
+    // found when the evaluation reaches its operand.
     QVarLengthArray<QVariant, 4> properties;
-    if (program.propertyReads > 0)
+    QVarLengthArray<Input, 4> dotted(program.propertyReads);
+    if (program.propertyReads > 0) {
         properties.reserve(program.propertyReads);
-    for (const Name& name : program.names) {
-        Input& input = inputs[name.index];
-        if (Substitute(name, variables, input))
-            continue;
-        const Step& step = program.steps.at(name.index);
-        if (!step.dotted || !entities.ReadEntityProperty(step.entityName, step.propertyName, info))
-            continue;
-        if (!info.GetIsFunResult()) {
-            info.Append(QStringLiteral("在") + step.entityName + QStringLiteral("图元中获取") + step.propertyName
-                        + QStringLiteral("属性值失败!"));
-            info.SetIsFunResult(false);
-            return false;
+        for (const Name& name : program.names) {
+            if (name.dotted < 0)
+                continue;
+            Input& input = dotted[name.dotted];
+            input = program.inputs[size_t(name.index)];
+            if (Substitute(name, variables, input))
+                continue;
+            const Step& step = program.steps.at(name.index);
+            if (!entities.ReadEntityProperty(step.entityName, step.propertyName, info))
+                continue;
+            if (!info.GetIsFunResult()) {
+                info.Append(QStringLiteral("在") + step.entityName + QStringLiteral("图元中获取") + step.propertyName
+                            + QStringLiteral("属性值失败!"));
+                info.SetIsFunResult(false);
+                return false;
+            }
+            properties.append(info.GetParam(QStringLiteral("value")));
+            input = Input{input.token, Input::Unknown, -1, &properties.last(), 0};
         }
-        properties.append(info.GetParam(QStringLiteral("value")));
-        input = Input{input.token, Input::Unknown, -1, &properties.last(), 0};
     }
-    if (count == 1) {
-        const Input& only = inputs[0];
+    if (program.inputs.size() == 1) {
+        Input only = program.inputs.front();
+        if (only.name >= 0) {
+            const Name& name = program.names.front();
+            if (name.dotted >= 0)
+                only = dotted[name.dotted];
+            else
+                Substitute(name, variables, only);
+        }
         // A lone bracket is an unbalanced expression, a lone constant is its value; any other
         // single token is the result as it stands, without evaluation.
         if (IsBracketEntry(only.token)) {
@@ -531,7 +538,7 @@ bool XInversePolishTool::BeginResult(const QString& expression, const QHash<QStr
             return true;
         }
     }
-    return Evaluate(inputs.constData(), count, result, info);
+    return Evaluate(program, variables, dotted.constData(), result, info);
 }
 
 QString XInversePolishTool::GetEquation(const QString& formula)

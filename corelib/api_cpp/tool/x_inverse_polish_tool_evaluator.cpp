@@ -252,7 +252,8 @@ public:
     }
 
     // The same over a program, each operand's variable found when the operand is reached.
-    bool Run(const Program& program, const QHash<QString, QVariant>& variables, QVariant& result)
+    bool Run(const Program& program, const QHash<QString, QVariant>& variables, const Input* dotted,
+             QVariant& result)
     {
         const int count = int(program.inputs.size());
         if (count == 0) {
@@ -264,8 +265,13 @@ public:
         for (int index = 0; index < count; ++index) {
             const Input& input = inputs[index];
             if (input.name >= 0) {
+                const Name& name = program.names[size_t(input.name)];
+                if (name.dotted >= 0) {
+                    stack_.append(Value(dotted[name.dotted]));
+                    continue;
+                }
                 Input named = input;
-                Substitute(program.names[size_t(input.name)], variables, named);
+                Substitute(name, variables, named);
                 stack_.append(Value(named));
                 continue;
             }
@@ -840,14 +846,11 @@ bool TextToNumber(const QString& text, double& number)
     return ok && std::isfinite(number);
 }
 
-bool Evaluate(const Input* inputs, int count, QVariant& result, XInfo& info)
-{
-    return Evaluator(info).Run(inputs, count, result);
-}
 
-bool Evaluate(const Program& program, const QHash<QString, QVariant>& variables, QVariant& result, XInfo& info)
+bool Evaluate(const Program& program, const QHash<QString, QVariant>& variables, const Input* dotted,
+              QVariant& result, XInfo& info)
 {
-    return Evaluator(info).Run(program, variables, result);
+    return Evaluator(info).Run(program, variables, dotted, result);
 }
 
 bool Evaluate(const QVector<Element>& elements, QVariant& result, XInfo& info)

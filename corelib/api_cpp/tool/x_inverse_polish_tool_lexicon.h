@@ -97,7 +97,6 @@ bool TextToNumber(const QString& text, double& number);
 
 // Runs the elements on a value stack (the evaluation of BeginCalculateInversePolish).
 bool Evaluate(const QVector<Element>& elements, QVariant& result, XInfo& info);
-bool Evaluate(const Input* inputs, int count, QVariant& result, XInfo& info);
 
 // One token of a converted formula: its text as a value, and for an operand "entity.property"
 // the two names.
@@ -105,7 +104,7 @@ struct Step
 {
     TokenClass token;
     QVariant value; // the text
-    bool dotted = false; // an operand with a "." after its first character
+    // Of an operand with a "." after its first character.
     QString entityName;
     QString propertyName;
 };
@@ -126,6 +125,7 @@ struct Name
     mutable int buckets = 0;
     mutable uint bucket = 0;
     int index = 0; // of its step
+    int dotted = -1; // of an operand with a "." after its first character: its place among them
     mutable bool hashed = false;
     mutable bool readOk = false;
 };
@@ -150,9 +150,10 @@ inline const QStringData* DataOf(const QString& text) { return const_cast<QStrin
 // Makes input read the variable of that name when the table has one (false when not).
 bool Substitute(const Name& name, const QHash<QString, QVariant>& variables, Input& input);
 
-// Evaluates a program that reads no entity property, finding each variable when its operand is
-// reached: the same result and messages as substituting first, in a single pass.
-bool Evaluate(const Program& program, const QHash<QString, QVariant>& variables, QVariant& result, XInfo& info);
+// Evaluates a program, finding each variable when its operand is reached; `dotted` holds what the
+// dotted operands read, in their order, read before the evaluation.
+bool Evaluate(const Program& program, const QHash<QString, QVariant>& variables, const Input* dotted,
+              QVariant& result, XInfo& info);
 
 // Converts an expression into its program.
 void Compile(const QString& expression, Program& program);
@@ -180,10 +181,14 @@ private:
         QString text;
         const Program* program = nullptr;
     };
-    static constexpr int RECENT = 64;
+    // As many as programs are kept, so that the formulas of a window type, passed again and again,
+    // find their slots; the data address is spread over the slots by a multiplicative hash.
+    static constexpr int RECENT_BITS = 10;
+    static constexpr int RECENT = 1 << RECENT_BITS;
     Recent& RecentOf(const QString& expression)
     {
-        return recent_[(quintptr(expression.constData()) >> 4) % RECENT];
+        const quint64 address = quint64(quintptr(expression.constData()));
+        return recent_[(address * Q_UINT64_C(0x9E3779B97F4A7C15)) >> (64 - RECENT_BITS)];
     }
     void Remember(Recent& slot, const QString& expression, const Program& program);
 

@@ -232,6 +232,108 @@ bool IsConditionTrue(const Value& value)
     return IsConditionTrue(value.ToVariant());
 }
 
+// The number of a variable's text, read once while the variable keeps the same text: the text
+// slot shares its data, which therefore cannot change (texts on characters they do not own are
+// always read).
+void ReadNumber(const Name& step, const QString& text, Input& input)
+{
+    if (DataOf(step.readText) != DataOf(text)) {
+        step.readOk = TextToNumber(text, step.readNumber);
+        if (DataOf(text)->offset == qptrdiff(sizeof(QStringData)))
+            step.readText = text;
+        else
+            step.readText.clear();
+        if (!step.readOk)
+            return;
+    } else if (!step.readOk) {
+        return;
+    }
+    input.numeric = Input::Number;
+    input.number = step.readNumber;
+}
+
+// The value of the variable a step names, as QHash::constFind finds it, without hashing the name
+// again: the hash is kept with the seed of the table it was made for, the bucket with the bucket
+// count it was computed for. Qt 5 keeps a hash's nodes chained from buckets in its data (the
+// inline code of every program that uses QHash depends on that layout); the chain is walked
+// afresh on every look-up, so a variable added, removed or renamed since is seen as it is now.
+const QVariant* FindVariable(const QHash<QString, QVariant>& table, const Name& step)
+{
+#if QT_VERSION_MAJOR == 5
+    using Node = QHashNode<QString, QVariant>;
+    static_assert(sizeof(table) == sizeof(QHashData*), "a QHash is the pointer to its data");
+    const QHashData* d = nullptr;
+    std::memcpy(&d, &table, sizeof d);
+    if (d->numBuckets == 0)
+        return nullptr;
+    if (!step.hashed || step.seed != d->seed) {
+        step.hash = qHash(step.text, d->seed);
+        step.seed = d->seed;
+        step.hashed = true;
+        step.buckets = 0;
+    }
+    if (step.buckets != d->numBuckets) {
+        step.bucket = step.hash % uint(d->numBuckets);
+        step.buckets = d->numBuckets;
+    }
+    const auto* end = reinterpret_cast<const QHashData::Node*>(d);
+    for (const QHashData::Node* node = d->buckets[step.bucket]; node != end; node = node->next) {
+        if (node->h != step.hash)
+            continue;
+        const Node* entry = reinterpret_cast<const Node*>(node);
+        if (DataOf(entry->key) == DataOf(step.text))
+            return &entry->value;
+        if (entry->key == step.text) {
+            // The same text, on the table's characters: the next look-up compares no characters.
+            step.text = entry->key;
+            return &entry->value;
+        }
+    }
+    return nullptr;
+#else
+    const auto variable = table.constFind(step.text);
+    if (variable == table.constEnd())
+        return nullptr;
+    if (DataOf(step.text) != DataOf(variable.key()))
+        step.text = variable.key();
+    return &*variable;
+#endif
+}
+
+// What the evaluation needs of a variable's value as a number, read here where the variant is at
+// hand: ints and finite doubles as they are, texts through the step's last reading.
+void ReadVariable(const Name& step, const QVariant& value, Input& input)
+{
+    const QVariant::Private& data = value.data_ptr();
+    switch (data.type) {
+    case QMetaType::Int:
+        if (!data.is_shared) {
+            input.numeric = Input::Number;
+            input.number = data.data.i;
+        }
+        break;
+    case QMetaType::Double:
+        if (!data.is_shared && std::isfinite(data.data.d)) {
+            input.numeric = Input::Number;
+            input.number = data.data.d;
+        }
+        break;
+    case QMetaType::QString: ReadNumber(step, *static_cast<const QString*>(value.constData()), input); break;
+    default: break;
+    }
+}
+
+inline bool SubstituteName(const Name& name, const QHash<QString, QVariant>& variables, Input& input)
+{
+    const QVariant* variable = FindVariable(variables, name);
+    if (!variable)
+        return false;
+    input.numeric = Input::Unknown;
+    input.value = variable;
+    ReadVariable(name, *variable, input);
+    return true;
+}
+
 class Evaluator
 {
 public:
@@ -262,6 +364,17 @@ public:
         }
         stack_.reserve(count);
         const Input* inputs = program.inputs.data();
+        // The names are read one after the other as the evaluation goes: ask for all of their
+        // memory at once.
+        const char* names = reinterpret_cast<const char*>(program.names.data());
+        const char* namesEnd = reinterpret_cast<const char*>(program.names.data() + program.names.size());
+#if defined(__GNUC__)
+        for (const char* line = names; line < namesEnd; line += 64)
+            __builtin_prefetch(line);
+#else
+        Q_UNUSED(names);
+        Q_UNUSED(namesEnd);
+#endif
         for (int index = 0; index < count; ++index) {
             const Input& input = inputs[index];
             if (input.name >= 0) {
@@ -271,7 +384,7 @@ public:
                     continue;
                 }
                 Input named = input;
-                Substitute(name, variables, named);
+                SubstituteName(name, variables, named);
                 stack_.append(Value(named));
                 continue;
             }
@@ -731,110 +844,9 @@ bool Evaluator::FailAngleOfPost(double angle)
 
 } // namespace
 
-// The number of a variable's text, read once while the variable keeps the same text: the text
-// slot shares its data, which therefore cannot change (texts on characters they do not own are
-// always read).
-namespace {
-
-void ReadNumber(const Name& step, const QString& text, Input& input)
-{
-    if (DataOf(step.readText) != DataOf(text)) {
-        step.readOk = TextToNumber(text, step.readNumber);
-        if (DataOf(text)->offset == qptrdiff(sizeof(QStringData)))
-            step.readText = text;
-        else
-            step.readText.clear();
-        if (!step.readOk)
-            return;
-    } else if (!step.readOk) {
-        return;
-    }
-    input.numeric = Input::Number;
-    input.number = step.readNumber;
-}
-
-// The value of the variable a step names, as QHash::constFind finds it, without hashing the name
-// again: the hash is kept with the seed of the table it was made for, the bucket with the bucket
-// count it was computed for. Qt 5 keeps a hash's nodes chained from buckets in its data (the
-// inline code of every program that uses QHash depends on that layout); the chain is walked
-// afresh on every look-up, so a variable added, removed or renamed since is seen as it is now.
-const QVariant* FindVariable(const QHash<QString, QVariant>& table, const Name& step)
-{
-#if QT_VERSION_MAJOR == 5
-    using Node = QHashNode<QString, QVariant>;
-    static_assert(sizeof(table) == sizeof(QHashData*), "a QHash is the pointer to its data");
-    const QHashData* d = nullptr;
-    std::memcpy(&d, &table, sizeof d);
-    if (d->numBuckets == 0)
-        return nullptr;
-    if (!step.hashed || step.seed != d->seed) {
-        step.hash = qHash(step.text, d->seed);
-        step.seed = d->seed;
-        step.hashed = true;
-        step.buckets = 0;
-    }
-    if (step.buckets != d->numBuckets) {
-        step.bucket = step.hash % uint(d->numBuckets);
-        step.buckets = d->numBuckets;
-    }
-    const auto* end = reinterpret_cast<const QHashData::Node*>(d);
-    for (const QHashData::Node* node = d->buckets[step.bucket]; node != end; node = node->next) {
-        if (node->h != step.hash)
-            continue;
-        const Node* entry = reinterpret_cast<const Node*>(node);
-        if (DataOf(entry->key) == DataOf(step.text))
-            return &entry->value;
-        if (entry->key == step.text) {
-            // The same text, on the table's characters: the next look-up compares no characters.
-            step.text = entry->key;
-            return &entry->value;
-        }
-    }
-    return nullptr;
-#else
-    const auto variable = table.constFind(step.text);
-    if (variable == table.constEnd())
-        return nullptr;
-    if (DataOf(step.text) != DataOf(variable.key()))
-        step.text = variable.key();
-    return &*variable;
-#endif
-}
-
-// What the evaluation needs of a variable's value as a number, read here where the variant is at
-// hand: ints and finite doubles as they are, texts through the step's last reading.
-void ReadVariable(const Name& step, const QVariant& value, Input& input)
-{
-    const QVariant::Private& data = value.data_ptr();
-    switch (data.type) {
-    case QMetaType::Int:
-        if (!data.is_shared) {
-            input.numeric = Input::Number;
-            input.number = data.data.i;
-        }
-        break;
-    case QMetaType::Double:
-        if (!data.is_shared && std::isfinite(data.data.d)) {
-            input.numeric = Input::Number;
-            input.number = data.data.d;
-        }
-        break;
-    case QMetaType::QString: ReadNumber(step, *static_cast<const QString*>(value.constData()), input); break;
-    default: break;
-    }
-}
-
-} // namespace
-
 bool Substitute(const Name& name, const QHash<QString, QVariant>& variables, Input& input)
 {
-    const QVariant* variable = FindVariable(variables, name);
-    if (!variable)
-        return false;
-    input.numeric = Input::Unknown;
-    input.value = variable;
-    ReadVariable(name, *variable, input);
-    return true;
+    return SubstituteName(name, variables, input);
 }
 
 bool TextToNumber(const QString& text, double& number)

@@ -4,7 +4,6 @@
 #include "api_cpp/tool/x_entity_vector_formula_source.h"
 #include <QVarLengthArray>
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <memory>

@@ -235,29 +235,29 @@ bool IsConditionTrue(const Value& value)
 // The number of a variable's text, read once while the variable keeps the same text: the text
 // slot shares its data, which therefore cannot change (texts on characters they do not own are
 // always read).
-void ReadNumber(const Name& step, const QString& text, Input& input)
+void ReadNumber(const Name& name, const QString& text, Input& input)
 {
-    if (DataOf(step.readText) != DataOf(text)) {
-        step.readOk = TextToNumber(text, step.readNumber);
+    if (DataOf(name.readText) != DataOf(text)) {
+        name.readOk = TextToNumber(text, name.readNumber);
         if (DataOf(text)->offset == qptrdiff(sizeof(QStringData)))
-            step.readText = text;
+            name.readText = text;
         else
-            step.readText.clear();
-        if (!step.readOk)
+            name.readText.clear();
+        if (!name.readOk)
             return;
-    } else if (!step.readOk) {
+    } else if (!name.readOk) {
         return;
     }
     input.numeric = Input::Number;
-    input.number = step.readNumber;
+    input.number = name.readNumber;
 }
 
-// The value of the variable a step names, as QHash::constFind finds it, without hashing the name
+// The value of the variable an operand names, as QHash::constFind finds it, without hashing the name
 // again: the hash is kept with the seed of the table it was made for, the bucket with the bucket
 // count it was computed for. Qt 5 keeps a hash's nodes chained from buckets in its data (the
 // inline code of every program that uses QHash depends on that layout); the chain is walked
 // afresh on every look-up, so a variable added, removed or renamed since is seen as it is now.
-const QVariant* FindVariable(const QHash<QString, QVariant>& table, const Name& step)
+const QVariant* FindVariable(const QHash<QString, QVariant>& table, const Name& name)
 {
 #if QT_VERSION_MAJOR == 5
     using Node = QHashNode<QString, QVariant>;
@@ -266,43 +266,43 @@ const QVariant* FindVariable(const QHash<QString, QVariant>& table, const Name& 
     std::memcpy(&d, &table, sizeof d);
     if (d->numBuckets == 0)
         return nullptr;
-    if (!step.hashed || step.seed != d->seed) {
-        step.hash = qHash(step.text, d->seed);
-        step.seed = d->seed;
-        step.hashed = true;
-        step.buckets = 0;
+    if (!name.hashed || name.seed != d->seed) {
+        name.hash = qHash(name.text, d->seed);
+        name.seed = d->seed;
+        name.hashed = true;
+        name.buckets = 0;
     }
-    if (step.buckets != d->numBuckets) {
-        step.bucket = step.hash % uint(d->numBuckets);
-        step.buckets = d->numBuckets;
+    if (name.buckets != d->numBuckets) {
+        name.bucket = name.hash % uint(d->numBuckets);
+        name.buckets = d->numBuckets;
     }
     const auto* end = reinterpret_cast<const QHashData::Node*>(d);
-    for (const QHashData::Node* node = d->buckets[step.bucket]; node != end; node = node->next) {
-        if (node->h != step.hash)
+    for (const QHashData::Node* node = d->buckets[name.bucket]; node != end; node = node->next) {
+        if (node->h != name.hash)
             continue;
         const Node* entry = reinterpret_cast<const Node*>(node);
-        if (DataOf(entry->key) == DataOf(step.text))
+        if (DataOf(entry->key) == DataOf(name.text))
             return &entry->value;
-        if (entry->key == step.text) {
+        if (entry->key == name.text) {
             // The same text, on the table's characters: the next look-up compares no characters.
-            step.text = entry->key;
+            name.text = entry->key;
             return &entry->value;
         }
     }
     return nullptr;
 #else
-    const auto variable = table.constFind(step.text);
+    const auto variable = table.constFind(name.text);
     if (variable == table.constEnd())
         return nullptr;
-    if (DataOf(step.text) != DataOf(variable.key()))
-        step.text = variable.key();
+    if (DataOf(name.text) != DataOf(variable.key()))
+        name.text = variable.key();
     return &*variable;
 #endif
 }
 
 // What the evaluation needs of a variable's value as a number, read here where the variant is at
-// hand: ints and finite doubles as they are, texts through the step's last reading.
-void ReadVariable(const Name& step, const QVariant& value, Input& input)
+// hand: ints and finite doubles as they are, texts through the operand's last reading.
+void ReadVariable(const Name& name, const QVariant& value, Input& input)
 {
     const QVariant::Private& data = value.data_ptr();
     switch (data.type) {
@@ -318,7 +318,7 @@ void ReadVariable(const Name& step, const QVariant& value, Input& input)
             input.number = data.data.d;
         }
         break;
-    case QMetaType::QString: ReadNumber(step, *static_cast<const QString*>(value.constData()), input); break;
+    case QMetaType::QString: ReadNumber(name, *static_cast<const QString*>(value.constData()), input); break;
     default: break;
     }
 }

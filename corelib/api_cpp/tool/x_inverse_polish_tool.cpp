@@ -515,6 +515,7 @@ bool XInversePolishTool::BeginResult(const QString& expression, const QHash<QStr
             }
             properties.append(info.GetParam(QStringLiteral("value")));
             input = Input{input.token, Input::Unknown, -1, &properties.last(), 0};
+            ReadValue(name, properties.last(), input);
         }
     }
     if (program.inputs.size() == 1) {

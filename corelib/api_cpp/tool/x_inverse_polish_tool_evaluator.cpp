@@ -849,6 +849,8 @@ bool Substitute(const Name& name, const QHash<QString, QVariant>& variables, Inp
     return SubstituteName(name, variables, input);
 }
 
+void ReadValue(const Name& name, const QVariant& value, Input& input) { ReadVariable(name, value, input); }
+
 bool TextToNumber(const QString& text, double& number)
 {
     if (PlainDecimal(text, number))

@@ -149,6 +149,8 @@ inline const QStringData* DataOf(const QString& text) { return const_cast<QStrin
 
 // Makes input read the variable of that name when the table has one (false when not).
 bool Substitute(const Name& name, const QHash<QString, QVariant>& variables, Input& input);
+// Records in input what the evaluation needs of the value read for the operand as a number.
+void ReadValue(const Name& name, const QVariant& value, Input& input);
 
 // Evaluates a program, finding each variable when its operand is reached; `dotted` holds what the
 // dotted operands read, in their order, read before the evaluation.

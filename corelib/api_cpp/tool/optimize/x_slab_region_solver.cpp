@@ -126,6 +126,24 @@ inline const unsigned char* ReadVar(const unsigned char* at, std::uint64_t& valu
 // The longest number written by WriteVar.
 constexpr size_t MAX_VAR = 10;
 
+// Calls `take(line, count)` for the piece counts of a record, from the bytes after its key.
+template <typename Take>
+void ReadCounts(const unsigned char* afterKey, Take&& take)
+{
+    std::uint64_t value = 0;
+    const unsigned char* at = ReadVar(afterKey, value); // the area
+    at = ReadVar(at, value);                            // line and pair
+    std::uint64_t size = 0;
+    at = ReadVar(at, size);
+    for (; size > 0; --size) {
+        std::uint64_t line = 0;
+        std::uint64_t count = 0;
+        at = ReadVar(at, line);
+        at = ReadVar(at, count);
+        take(line, count);
+    }
+}
+
 // Free counts are mostly small: one byte below 255, else a marker and the four bytes.
 unsigned char* WriteCount(unsigned char* at, int value)
 {
@@ -1061,18 +1079,7 @@ void XSlabRegionSolver::CountsOf(Ref ref, std::vector<std::uint64_t>& counts) co
         counts.push_back(std::uint64_t(1) << 32 | ((ref & ~LEAF) >> 1));
         return;
     }
-    std::uint64_t value = 0;
-    const unsigned char* at = ReadVar(AfterKeyOf(ref), value); // the area
-    at = ReadVar(at, value);                                    // line and pair
-    std::uint64_t size = 0;
-    at = ReadVar(at, size);
-    for (; size > 0; --size) {
-        std::uint64_t line = 0;
-        std::uint64_t count = 0;
-        at = ReadVar(at, line);
-        at = ReadVar(at, count);
-        counts.push_back(count << 32 | line);
-    }
+    ReadCounts(AfterKeyOf(ref), [&counts](std::uint64_t line, std::uint64_t count) { counts.push_back(count << 32 | line); });
 }
 
 qint64 XSlabRegionSolver::AreaOf(Ref ref) const
@@ -1112,18 +1119,7 @@ void XSlabRegionSolver::Subtract(Ref ref, int sign)
         Change(size_t((ref & ~LEAF) >> 1), sign);
         return;
     }
-    std::uint64_t value = 0;
-    const unsigned char* at = ReadVar(AfterKeyOf(ref), value); // the area
-    at = ReadVar(at, value);                                    // line and pair
-    std::uint64_t size = 0;
-    at = ReadVar(at, size);
-    for (; size > 0; --size) {
-        std::uint64_t line = 0;
-        std::uint64_t count = 0;
-        at = ReadVar(at, line);
-        at = ReadVar(at, count);
-        Change(size_t(line), sign * int(count));
-    }
+    ReadCounts(AfterKeyOf(ref), [this, sign](std::uint64_t line, std::uint64_t count) { Change(size_t(line), sign * int(count)); });
 }
 
 // Turns a solution into nodes: the piece, then the two regions of the kept pair (which exist

@@ -510,7 +510,9 @@ XSlabRegionSolver::Probe XSlabRegionSolver::Prepare(int width, int height)
         // No part is being read here.
         if (helping_ || seed_)
             shared_->Announce(size_t(seed_));
-        if (!seed_ && shared_->outgrownCount.load(std::memory_order_relaxed) > 0)
+        // Now and then the caller's search frees what the growing threads could not yet (it
+        // takes every part's lock, so not often).
+        if (!seed_ && untilCancelCheck_ % (1024 * 64) == 0 && shared_->outgrownCount.load(std::memory_order_relaxed) > 0)
             FreeUnreadParts();
     }
     if (width <= 0 || height <= 0 || lines_.empty())

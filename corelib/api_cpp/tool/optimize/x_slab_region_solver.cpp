@@ -30,7 +30,8 @@ constexpr size_t TABLE_PARTS = 256;
 constexpr size_t FIRST_PART_SIZE = 16;
 constexpr size_t MAX_HELPERS = 15;
 
-// Hash of a key, eight bytes at a time.
+// Hash of a key, eight bytes at a time; the key is followed by eight zero bytes, so that its
+// last word is read whole.
 std::uint64_t HashOf(const unsigned char* bytes, size_t size)
 {
     std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ size;
@@ -42,7 +43,7 @@ std::uint64_t HashOf(const unsigned char* bytes, size_t size)
         hash ^= hash >> 32;
     }
     std::uint64_t tail = 0;
-    std::memcpy(&tail, bytes + i, size - i);
+    std::memcpy(&tail, bytes + i, sizeof(tail));
     hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53ULL;
     return hash ^ (hash >> 29);
 }
@@ -388,7 +389,7 @@ void XSlabRegionSolver::Solve(XSlab* root, const std::vector<int>& freeCounts)
     StopHelpers();
     building_ = true; // no helpers while the layout is built
     Build(probe, ref, root);
-    scratch_.clear();
+    scratchSize_ = 0;
 }
 
 // Between searches only: no helper runs.
@@ -491,7 +492,7 @@ void XSlabRegionSolver::RunHelper()
     } catch (const std::exception&) {
     }
     pending_.clear();
-    scratch_.clear();
+    scratchSize_ = 0;
     shared_->seen[seed_].epoch.store(std::numeric_limits<std::uint64_t>::max(), std::memory_order_release);
 }
 
@@ -550,9 +551,9 @@ XSlabRegionSolver::Probe XSlabRegionSolver::Prepare(int width, int height)
                 smallest = std::min(smallest, lines_[i].keptArea);
         }
     }
-    probe.keyBegin = scratch_.size();
+    probe.keyBegin = scratchSize_;
     probe.hash = AppendKey(width, height, smallest, fit);
-    probe.keySize = std::uint32_t(scratch_.size() - probe.keyBegin);
+    probe.keySize = std::uint32_t(scratchSize_ - probe.keyBegin);
     const std::uint64_t* part = TableOf(probe.hash);
     Prefetch(part + 1 + (TagOf(probe.hash) & part[0]));
     return probe;
@@ -740,9 +741,9 @@ XSlabRegionSolver::Ref XSlabRegionSolver::SolveNew(const Probe& probe)
     Branch branches[2];
     for (int b = 0; b < count; ++b)
         branches[b].at = places[b];
-    const size_t mark = scratch_.size();
+    const size_t mark = scratchSize_;
     Explore(probe, branches, count);
-    scratch_.resize(mark);
+    scratchSize_ = mark;
     if (cancelled_)
         return 0;
 
@@ -949,13 +950,13 @@ void XSlabRegionSolver::NewBlock(size_t units)
 // area, would not be exact: the matched candidates may be of larger lines than the laid pieces.)
 std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, qint64 smallest, std::uint64_t fit)
 {
-    // With masks a key is at most sides, 64 counts and a mask: it is made on the stack. The
-    // sides (positive) are numbers of a record: two bytes each for common sheets.
-    unsigned char local[2 * MAX_VAR + 64 * (1 + sizeof(int)) + sizeof(std::uint64_t)];
-    const size_t begin = scratch_.size();
-    if (!masks_)
-        scratch_.resize(begin + 2 * MAX_VAR + lines_.size() * (1 + sizeof(int)));
-    unsigned char* const start = masks_ ? local : scratch_.data() + begin;
+    // At most the sides (positive; two bytes each for common sheets), a count per line and a
+    // mask, written in place after the keys before it, and eight zero bytes for the hash.
+    const size_t begin = scratchSize_;
+    const size_t room = 2 * MAX_VAR + lines_.size() * (1 + sizeof(int)) + 2 * sizeof(std::uint64_t);
+    if (scratch_.size() < begin + room)
+        scratch_.resize(std::max(scratch_.size() * 2, begin + room));
+    unsigned char* const start = scratch_.data() + begin;
     unsigned char* at = start;
     at = WriteVar(at, std::uint32_t(width));
     at = WriteVar(at, std::uint32_t(height));
@@ -973,7 +974,6 @@ std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, qint64 smalles
             std::memcpy(at, &open, sizeof(open));
             at += sizeof(open);
         }
-        scratch_.insert(scratch_.end(), start, at);
     } else {
         for (size_t i = 0; i < lines_.size(); ++i) {
             if (Fits(lines_[i], width, height))
@@ -981,9 +981,11 @@ std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, qint64 smalles
             else if (lines_[i].square)
                 *at++ = free_[i] > 0 ? 1 : 0;
         }
-        scratch_.resize(begin + size_t(at - start));
     }
-    return HashOf(scratch_.data() + begin, scratch_.size() - begin);
+    std::memset(at, 0, sizeof(std::uint64_t));
+    const size_t size = size_t(at - start);
+    scratchSize_ = begin + size;
+    return HashOf(start, size);
 }
 
 const std::uint64_t* XSlabRegionSolver::TableOf(std::uint64_t hash) const
@@ -1159,7 +1161,7 @@ void XSlabRegionSolver::Build(const Probe& probe, Ref ref, XSlab* node)
     }
     if (!place)
         return;
-    const size_t mark = scratch_.size();
+    const size_t mark = scratchSize_;
     Take(*place, -1);
     const Probe firstProbe = Prepare(probe.width - kerf_ - place->pieceWidth,
                                      crossFirst ? place->pieceHeight : probe.height);
@@ -1171,7 +1173,7 @@ void XSlabRegionSolver::Build(const Probe& probe, Ref ref, XSlab* node)
     Build(secondProbe, Resolve(secondProbe), second);
     Subtract(firstRef, +1);
     Take(*place, +1);
-    scratch_.resize(mark);
+    scratchSize_ = mark;
 }
 
 } // namespace qav::core::optimize

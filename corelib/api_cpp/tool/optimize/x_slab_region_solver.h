@@ -127,7 +127,7 @@ private:
     void Take(const Placement& place, int sign);
     qint64 PairArea(const Branch& branch, int pair) const { return AreaOf(branch.firstRef[pair]) + AreaOf(branch.secondRef[pair]); }
     Ref Store(const Probe& probe, int line, int pair, Ref first, Ref second, qint64 pairArea);
-    // Appends the region's key to scratch_ and answers its hash.
+    // Appends the region's key to the scratch keys and answers its hash.
     std::uint64_t AppendKey(int width, int height, qint64 smallest, std::uint64_t fit);
     static std::uint32_t TagOf(std::uint64_t hash) { return std::uint32_t(hash >> 32); }
     // The slots of the table part that `hash` belongs to (by its low bits): word 0 is the mask,
@@ -182,7 +182,10 @@ private:
     std::uint32_t* const* blocks_ = nullptr;
     size_t cursor_ = 0; // the next free unit of this thread's block, and the block's end
     size_t limit_ = 0;
-    std::vector<unsigned char> scratch_;    // keys of the regions being looked up or solved
+    // Keys of the regions being looked up or solved: the first scratchSize_ bytes (the buffer
+    // only grows, so that keys are written in place).
+    std::vector<unsigned char> scratch_;
+    size_t scratchSize_ = 0;
     // Records solved while their table part was locked (it may be growing), entered later.
     struct Pending {
         std::uint64_t hash;

@@ -3,9 +3,10 @@
 // waits for it at both sizes (the view shown: query, rows, the old page's widgets gone, layout and
 // repaint), and the import of a 5,000-row workbook with its save on SQLite (one time each: all rows
 // stored, and the last row refused by the database so that the save stops there, as the view does),
-// and the catalogue's open on 100,000 and 200,000 materials. Prints the figures; never fails on
-// them. The argument "import" runs only the import, "paging" only page changes at 10,000 materials,
-// "open" only the open. Run under an X display or with QT_QPA_PLATFORM=offscreen.
+// and the catalogue's open on 100,000 and 200,000 materials (interleaved rounds after a warm-up,
+// medians and the ratio beside its goal). Prints the figures; never fails on them. The argument
+// "import" runs only the import ("import 100000": of that many rows), "paging" only page changes at
+// 10,000 materials, "open" only the open. Run under an X display or with QT_QPA_PLATFORM=offscreen.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
@@ -56,22 +57,34 @@ struct XCatalogue
         type->SetEntityState(2);
         enterprise.AppendMaterialType(type);
         const QDateTime base = QDateTime::currentDateTime();
+        QList<XMaterialEntity*> list;
+        list.reserve(materials);
         for (int i = 0; i < materials; ++i) {
             auto* material = new XMaterialEntity(enterprise.GetId(), type->GetId());
             material->SetName(QStringLiteral("料%1").arg(i));
             material->SetCreatetime(base.addSecs(loadOrder ? i - materials : -i));
             material->SetEntityState(2);
-            enterprise.AppendMaterial(material);
+            list.append(material);
         }
+        enterprise.AppendMaterialList(list);
+        openMs = Open();
+    }
+    // The catalogue opened again in a new view (the old one gone first), as 资源 → 物品 opens it:
+    // milliseconds of the view's InitUiAndData.
+    double Open()
+    {
         qav::X_APPLICATION.enterprise = &enterprise;
+        view.reset();
+        Drain();
         view = std::make_unique<qav::ui::view::XMaterialView>(nullptr);
         view->SetEnterpriseId(enterprise.GetId());
         XInfo info;
         QElapsedTimer timer;
         timer.start();
         view->InitUiAndData(info);
-        openMs = timer.nsecsElapsed() / 1e6;
+        const double ms = timer.nsecsElapsed() / 1e6;
         qav::X_APPLICATION.enterprise = nullptr;
+        return ms;
     }
     ~XCatalogue()
     {
@@ -227,7 +240,7 @@ double TimeImport(qav::test::XTestDatabase& db, const QString& path, const QStri
     return seconds;
 }
 
-void ImportBenchmark()
+void ImportBenchmark(int rows = 5000)
 {
     qav::test::XTestDatabase db;
     QString why;
@@ -242,7 +255,11 @@ void ImportBenchmark()
     const QString path = dir.filePath(QStringLiteral("materials.xlsx"));
     {
         qav::core::XXlsxDocument book;
-        for (int row = 2; row <= 5001; ++row) {
+        // The header the import checks (name, code, brand, type, remark): without it nothing is imported.
+        const int titles[5] = {45, 120, 131, 47, 46};
+        for (int c = 0; c < 5; ++c)
+            book.write(1, c + 1, qav::core::XLanguage::Tr(titles[c]));
+        for (int row = 2; row <= rows + 1; ++row) {
             book.write(row, 1, QStringLiteral("料%1").arg(row));
             book.write(row, 2, QStringLiteral("C%1").arg(row));
             book.write(row, 5, QStringLiteral("备注"));
@@ -254,10 +271,11 @@ void ImportBenchmark()
     }
     int stored = 0;
     const double seconds = TimeImport(db, path, QString(), stored);
-    std::printf("workbook import of 5000 rows and save on SQLite: %.2f s (target under 5 s), %d materials stored\n",
-                seconds, stored);
+    std::printf("workbook import of %d rows and save on SQLite: %.2f s (target under 5 s at 5000 rows), %d materials "
+                "stored\n",
+                rows, seconds, stored);
     // The worst case of a save that stops at the first refusal: the last row refused.
-    const double refused = TimeImport(db, path, QStringLiteral("C5001"), stored);
+    const double refused = TimeImport(db, path, QStringLiteral("C%1").arg(rows + 1), stored);
     std::printf("the same import with its last row refused by the database: %.2f s, %d materials stored (the "
                 "rows before the refused one)\n",
                 refused, stored);
@@ -288,28 +306,46 @@ void OpenBenchmark()
                 ids.append(id);
         reference = timer.nsecsElapsed() / 1e6;
     }
-    std::vector<double> opens[2], idLists[2], counts[2];
-    for (int round = 0; round < 3; ++round) {
-        for (int k = 0; k < 2; ++k) {
-            XCatalogue catalogue(k == 0 ? 100000 : 200000, true);
-            opens[k].push_back(catalogue.openMs);
+    // Both catalogues built once (their first open is the warm-up), then opened again in rounds
+    // that alternate which size goes first, so that passing load and the order of the two sizes
+    // weigh on both alike. The figures are the medians of the rounds; each round's pair gives a
+    // ratio, whose middle half is printed, and the fastest open of each size gives a ratio that
+    // passing load cannot inflate.
+    constexpr int ROUNDS = 9;
+    XCatalogue small(100000, true);
+    XCatalogue large(200000, true);
+    XCatalogue* catalogues[2] = {&small, &large};
+    std::vector<double> opens[2], idLists[2], counts[2], ratios;
+    for (int round = 0; round < ROUNDS; ++round) {
+        double ms[2] = {0.0, 0.0};
+        for (int step = 0; step < 2; ++step) {
+            const int k = round % 2 == 0 ? step : 1 - step;
+            ms[k] = catalogues[k]->Open();
+            opens[k].push_back(ms[k]);
             // The open's two list steps again on their own: the ids once each, their use counts.
             QElapsedTimer timer;
             timer.start();
-            const QList<QVariant> ids = qav::core::XBeanTool::GetPropertyValueList(catalogue.enterprise.GetMaterialList(), "id");
+            const QList<QVariant> ids =
+                qav::core::XBeanTool::GetPropertyValueList(catalogues[k]->enterprise.GetMaterialList(), "id");
             idLists[k].push_back(timer.nsecsElapsed() / 1e6);
             timer.restart();
             qav::service::produce::XProjectMaterialService::GetService().GetMaterialUseNum(ids);
             counts[k].push_back(timer.nsecsElapsed() / 1e6);
         }
+        ratios.push_back(ms[1] / ms[0]);
     }
-    const double small = Median(opens[0]), large = Median(opens[1]);
-    std::printf("catalogue open (the view's first page, use counts from SQLite), medians of 3: 100,000 materials "
-                "%.0f ms (target under 2000 ms), 200,000 materials %.0f ms, ratio %.2f (target at most 2); of "
-                "which the id list %.0f and %.0f ms, the use counts %.0f and %.0f ms; reference: the former "
-                "duplicate check alone on 20,000 ids %.0f ms (it grows with the square)\n",
-                small, large, large / small, Median(idLists[0]), Median(idLists[1]), Median(counts[0]),
-                Median(counts[1]), reference);
+    std::sort(ratios.begin(), ratios.end());
+    const double smallMs = Median(opens[0]), largeMs = Median(opens[1]);
+    const double smallFastest = *std::min_element(opens[0].cbegin(), opens[0].cend());
+    const double largeFastest = *std::min_element(opens[1].cbegin(), opens[1].cend());
+    std::printf("catalogue open (the view's first page, use counts from SQLite), medians of %d interleaved rounds "
+                "after a warm-up: 100,000 materials %.0f ms (target under 2000 ms), 200,000 materials %.0f ms, "
+                "ratio %.2f (target at most 2; middle half of the rounds' ratios %.2f-%.2f; fastest opens %.0f and "
+                "%.0f ms, ratio %.2f); of which the id list %.0f and %.0f ms, the use counts %.0f and %.0f ms; "
+                "reference: the former duplicate check alone on 20,000 ids %.0f ms (it grows with the square)\n",
+                ROUNDS, smallMs, largeMs, largeMs / smallMs, ratios.at(ratios.size() / 4),
+                ratios.at(ratios.size() * 3 / 4), smallFastest, largeFastest, largeFastest / smallFastest,
+                Median(idLists[0]), Median(idLists[1]), Median(counts[0]), Median(counts[1]), reference);
 }
 
 } // namespace
@@ -320,7 +356,7 @@ int main(int argc, char** argv)
     qav::core::XLanguage::LANGUAGE_TYPE = 0;
     // "import" runs the workbook import alone (for profiling it).
     if (argc > 1 && QByteArray(argv[1]) == "import") {
-        ImportBenchmark();
+        ImportBenchmark(argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 5000);
         return 0;
     }
     // "open" runs the catalogue's open at 100,000 and 200,000 materials alone.

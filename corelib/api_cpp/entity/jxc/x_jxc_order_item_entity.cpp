@@ -184,6 +184,15 @@ void XJxcOrderItemEntity::GetProperty(const QString& name, XInfo& info)
         value = material && type ? material->TransformParamGroup(type, materialParam_) : QString();
     } else if (name == QLatin1String("strReturnsExchanges")) {
         value = GetReturnsExchangesTitle();
+    } else if (name == QLatin1String("woUsersName") || name == QLatin1String("advance_money_int64")) {
+        // The label's fields of the order (its handler, the received amount): the order's values,
+        // blank for a line of no order, never the fill's "未配置".
+        if (order_) {
+            order_->GetProperty(name, info);
+            if (info.GetIsFunResult())
+                return;
+        }
+        value = QString();
     } else {
         return;
     }

@@ -90,6 +90,7 @@ private slots:
         app.users = new qav::entity::basics::XUsersEntity(QStringLiteral("u1"), QStringLiteral("王会计"));
         app.enterprise = new qav::entity::customer::XEnterpriseEntity(QStringLiteral("u1"), QStringLiteral("宏达门窗厂"));
         app.enterprise->SetId(QStringLiteral("e1"));
+        app.users->SetEnterpriseId(QStringLiteral("e1"));
         app.moduleFlags = 0x1 | 0x10;
         app.clientType = 2;
         auto* type = new qav::entity::material::XMaterialTypeEntity();
@@ -122,7 +123,7 @@ private slots:
         qav::entity::jxc::XJxcOrderEntity order(QStringLiteral("e1"), QString(), X_APPLICATION.users->GetId(),
                                                 QString(), QString());
         order.SetNumber(QStringLiteral("XS-20261228-001"));
-        order.SetWoUsersEntity(X_APPLICATION.users);
+        order.SetWoUsersEntity(X_APPLICATION.users->Clone()); // the order owns its copy
         const struct
         {
             qav::entity::material::XMaterialEntity* material;
@@ -132,7 +133,7 @@ private slots:
         for (const auto& line : lines) {
             auto* item = new qav::entity::jxc::XJxcOrderItemEntity(QStringLiteral("e1"), order.GetId(),
                                                                   line.material->GetId());
-            item->SetMaterialEntity(line.material);
+            item->SetMaterialEntity(line.material->Clone()); // the line owns its copy
             item->SetMoneyInt64(line.money);
             item->SetAmound(line.amount);
             order.AppendItem(item);
@@ -141,7 +142,92 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("宏达门窗厂")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("执手")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("371")), qPrintable(text)); // 2 × 185.50
-        order.SetWoUsersEntity(nullptr);
+    }
+
+    // A goods label of one order line on 80 mm paper.
+    void label()
+    {
+        qav::entity::jxc::XJxcOrderItemEntity item(QStringLiteral("e1"), QString(), glass_->GetId());
+        item.SetMaterialEntity(glass_->Clone());
+        item.SetMoneyInt64(18550);
+        item.SetAmound(2);
+        // The label is the receipt without its table: the handler and the received amount are the
+        // order's, blank for a line of no order, not "未配置".
+        QString text = Print(&item, 13, QStringLiteral("label"));
+        QVERIFY2(text.contains(QStringLiteral("宏达门窗厂")) && text.contains(QStringLiteral("185.5")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("未配置")), qPrintable(text));
+        // A line as the line service loads it: with its own copy of its order.
+        auto* order = new qav::entity::jxc::XJxcOrderEntity(QStringLiteral("e1"), QString(), X_APPLICATION.users->GetId(),
+                                                            QString(), QString());
+        order->SetWoUsersEntity(X_APPLICATION.users->Clone());
+        order->SetAdvanceMoneyInt64(37100);
+        qav::entity::jxc::XJxcOrderItemEntity sold(QStringLiteral("e1"), order->GetId(), glass_->GetId());
+        sold.SetMaterialEntity(glass_->Clone());
+        sold.SetMoneyInt64(18550);
+        sold.SetAmound(2);
+        sold.SetJxcOrderEntity(order);
+        auto* line = &sold;
+        text = Print(line, 13, QStringLiteral("label_of_order"));
+        QVERIFY2(text.contains(QStringLiteral("王会计")) && text.contains(QStringLiteral("371")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("未配置")), qPrintable(text));
+    }
+
+    // The purchase order of an approved application, A4 landscape: its lines, amounts and money.
+    void purchase()
+    {
+        qav::entity::jxc::XApplyCostEntity application(QStringLiteral("e1"), X_APPLICATION.users->GetId(),
+                                                      QStringLiteral("门窗配件补货"), QStringLiteral("补货"), QString());
+        application.SetNumber(QStringLiteral("FY-20261228-01"));
+        application.SetSubmitTime(QDateTime(QDate(2026, 12, 20), QTime(9, 30)));
+        application.SetUseTime(QDateTime(QDate(2026, 12, 31), QTime(17, 0)));
+        application.SetApplyUsersEntity(X_APPLICATION.users->Clone());
+        const struct
+        {
+            qav::entity::material::XMaterialEntity* material;
+            int amount;
+            qint64 money;
+        } lines[] = {{glass_, 3, 18550}, {handle_, 10, 2500}};
+        for (const auto& line : lines) {
+            auto* item = new qav::entity::jxc::XApplyCostItemEntity(QStringLiteral("e1"), application.GetId());
+            item->SetMaterialId(line.material->GetId());
+            item->SetMaterialEntity(line.material->Clone()); // the line owns its copy
+            item->SetAmound(line.amount);
+            item->SetMoneyInt64(line.money);
+            item->SetRemark(QStringLiteral("急用"));
+            application.AppendItem(item);
+        }
+        // Each line with its number in 序号, its amount, price, subtotal and remark; the total.
+        const QString text = Print(&application, 2, QStringLiteral("purchase"));
+        QVERIFY2(text.contains(QStringLiteral("门窗配件补货")) && text.contains(QStringLiteral("806.5")), qPrintable(text));
+        for (const char* row : {"^\\s*1\\s+3/个\\s+185.5\\s+556.5\\s+急用", "^\\s*2\\s+10/个\\s+25\\s+250\\s+急用"})
+            QVERIFY2(text.contains(QRegularExpression(QString::fromUtf8(row), QRegularExpression::MultilineOption)),
+                     qPrintable(QString::fromUtf8(row) + QStringLiteral(" in ") + text));
+        QVERIFY2(text.contains(QStringLiteral("王会计")) && !text.contains(QStringLiteral("离职")), qPrintable(text));
+    }
+
+    // The procurement inquiry, A4: its lines with materials and amounts.
+    void inquiry()
+    {
+        qav::entity::jxc::XProcurementInquiryEntity inquiry(QStringLiteral("e1"), X_APPLICATION.users->GetId(),
+                                                          QStringLiteral("五金询价"));
+        inquiry.SetSubmitTime(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+        for (auto* material : {glass_, handle_}) {
+            auto* item = new qav::entity::jxc::XProcurementInquiryItemEntity(inquiry.GetId(), material->GetId());
+            item->SetMaterialEntity(material->Clone());
+            item->SetAmound(material == glass_ ? 12 : 40);
+            inquiry.AppendItem(item);
+        }
+        const QString text = Print(&inquiry, 0, QStringLiteral("inquiry"));
+        QVERIFY2(text.contains(QStringLiteral("五金询价")), qPrintable(text));
+    }
+
+    // The display-shelf restocking list on 80 mm paper: the materials to bring to the shelf.
+    void restocking()
+    {
+        qav::entity::jxc::XWarehouseLocationEntity shelf; // owns the copies it lists
+        shelf.SetMaterialList({glass_->Clone(), handle_->Clone()});
+        const QString text = Print(&shelf, 12, QStringLiteral("restocking"));
+        QVERIFY2(text.contains(QStringLiteral("执手")), qPrintable(text));
     }
 };
 

@@ -75,6 +75,16 @@ class TstXJxcDefaultPrints : public QObject
             .normalized(QString::NormalizationForm_KC);
     }
 
+    // The pictures pdfimages lists in screenshots/jxc_<name>.pdf.
+    static int Images(const QString& name)
+    {
+        const QString pdf = qav::test::ScreenshotPath(QStringLiteral("jxc_%1.pdf").arg(name));
+        return Poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                   .mid(2)
+                   .size();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -156,6 +166,7 @@ private slots:
         QString text = Print(&item, 13, QStringLiteral("label"));
         QVERIFY2(text.contains(QStringLiteral("宏达门窗厂")) && text.contains(QStringLiteral("185.5")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("未配置")), qPrintable(text));
+        QCOMPARE(Images(QStringLiteral("label")), 0); // no QR code of no order, no placeholder either
         // A line as the line service loads it: with its own copy of its order.
         auto* order = new qav::entity::jxc::XJxcOrderEntity(QStringLiteral("e1"), QString(), X_APPLICATION.users->GetId(),
                                                             QString(), QString());
@@ -170,6 +181,7 @@ private slots:
         text = Print(line, 13, QStringLiteral("label_of_order"));
         QVERIFY2(text.contains(QStringLiteral("王会计")) && text.contains(QStringLiteral("371")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("未配置")), qPrintable(text));
+        QCOMPARE(Images(QStringLiteral("label_of_order")), 1); // the order's QR code
     }
 
     // The purchase order of an approved application, A4 landscape: its lines, amounts and money.

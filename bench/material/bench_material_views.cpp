@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -67,11 +68,17 @@ struct XCatalogue
             list.append(material);
         }
         enterprise.AppendMaterialList(list);
-        openMs = Open();
+        openMs = Open().wallMs;
     }
     // The catalogue opened again in a new view (the old one gone first), as 资源 → 物品 opens it:
-    // milliseconds of the view's InitUiAndData.
-    double Open()
+    // milliseconds of the view's InitUiAndData, on the clock and in the CPU time of this thread
+    // (which other processes' load does not inflate; the open runs on this thread, the database too).
+    struct XOpenTimes
+    {
+        double wallMs = 0.0;
+        double cpuMs = 0.0;
+    };
+    XOpenTimes Open()
     {
         qav::X_APPLICATION.enterprise = &enterprise;
         view.reset();
@@ -79,12 +86,19 @@ struct XCatalogue
         view = std::make_unique<qav::ui::view::XMaterialView>(nullptr);
         view->SetEnterpriseId(enterprise.GetId());
         XInfo info;
+        const double cpu = ThreadCpuMs();
         QElapsedTimer timer;
         timer.start();
         view->InitUiAndData(info);
-        const double ms = timer.nsecsElapsed() / 1e6;
+        XOpenTimes times{timer.nsecsElapsed() / 1e6, ThreadCpuMs() - cpu};
         qav::X_APPLICATION.enterprise = nullptr;
-        return ms;
+        return times;
+    }
+    static double ThreadCpuMs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
     }
     ~XCatalogue()
     {
@@ -308,20 +322,23 @@ void OpenBenchmark()
     }
     // Both catalogues built once (their first open is the warm-up), then opened again in rounds
     // that alternate which size goes first, so that passing load and the order of the two sizes
-    // weigh on both alike. The figures are the medians of the rounds; each round's pair gives a
-    // ratio, whose middle half is printed, and the fastest open of each size gives a ratio that
-    // passing load cannot inflate.
-    constexpr int ROUNDS = 9;
+    // weigh on both alike. The figures are the medians of the rounds, on the clock and in this
+    // thread's CPU time; the goal's ratio is judged on the CPU medians (the clock's ratio on a
+    // loaded machine measures the load). Each round's pair gives a ratio, whose middle half is
+    // printed, and the fastest open of each size gives a ratio that passing load cannot inflate.
+    constexpr int ROUNDS = 11;
     XCatalogue small(100000, true);
     XCatalogue large(200000, true);
     XCatalogue* catalogues[2] = {&small, &large};
-    std::vector<double> opens[2], idLists[2], counts[2], ratios;
+    std::vector<double> opens[2], cpus[2], idLists[2], counts[2], ratios;
     for (int round = 0; round < ROUNDS; ++round) {
         double ms[2] = {0.0, 0.0};
         for (int step = 0; step < 2; ++step) {
             const int k = round % 2 == 0 ? step : 1 - step;
-            ms[k] = catalogues[k]->Open();
-            opens[k].push_back(ms[k]);
+            const XCatalogue::XOpenTimes times = catalogues[k]->Open();
+            ms[k] = times.cpuMs;
+            opens[k].push_back(times.wallMs);
+            cpus[k].push_back(times.cpuMs);
             // The open's two list steps again on their own: the ids once each, their use counts.
             QElapsedTimer timer;
             timer.start();
@@ -335,17 +352,20 @@ void OpenBenchmark()
         ratios.push_back(ms[1] / ms[0]);
     }
     std::sort(ratios.begin(), ratios.end());
+    const double smallCpu = Median(cpus[0]), largeCpu = Median(cpus[1]);
     const double smallMs = Median(opens[0]), largeMs = Median(opens[1]);
     const double smallFastest = *std::min_element(opens[0].cbegin(), opens[0].cend());
     const double largeFastest = *std::min_element(opens[1].cbegin(), opens[1].cend());
     std::printf("catalogue open (the view's first page, use counts from SQLite), medians of %d interleaved rounds "
-                "after a warm-up: 100,000 materials %.0f ms (target under 2000 ms), 200,000 materials %.0f ms, "
-                "ratio %.2f (target at most 2; middle half of the rounds' ratios %.2f-%.2f; fastest opens %.0f and "
-                "%.0f ms, ratio %.2f); of which the id list %.0f and %.0f ms, the use counts %.0f and %.0f ms; "
-                "reference: the former duplicate check alone on 20,000 ids %.0f ms (it grows with the square)\n",
-                ROUNDS, smallMs, largeMs, largeMs / smallMs, ratios.at(ratios.size() / 4),
-                ratios.at(ratios.size() * 3 / 4), smallFastest, largeFastest, largeFastest / smallFastest,
-                Median(idLists[0]), Median(idLists[1]), Median(counts[0]), Median(counts[1]), reference);
+                "after a warm-up, in CPU time: 100,000 materials %.0f ms, 200,000 materials %.0f ms, ratio %.2f "
+                "(target at most 2; middle half of the rounds' ratios %.2f-%.2f); on the clock %.0f ms (target "
+                "under 2000 ms) and %.0f ms, ratio %.2f; fastest opens on the clock %.0f and %.0f ms, ratio %.2f; "
+                "of which the id list %.0f and %.0f ms, the use counts %.0f and %.0f ms; reference: the former "
+                "duplicate check alone on 20,000 ids %.0f ms (it grows with the square)\n",
+                ROUNDS, smallCpu, largeCpu, largeCpu / smallCpu, ratios.at(ratios.size() / 4),
+                ratios.at(ratios.size() * 3 / 4), smallMs, largeMs, largeMs / smallMs, smallFastest, largeFastest,
+                largeFastest / smallFastest, Median(idLists[0]), Median(idLists[1]), Median(counts[0]),
+                Median(counts[1]), reference);
 }
 
 } // namespace

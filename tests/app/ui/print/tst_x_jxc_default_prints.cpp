@@ -20,9 +20,9 @@
 #include "x_application.h"
 #include "x_dispatcher_test_support.h"
 #include "x_main_window_driver.h"
+#include "x_print_test_support.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -31,20 +31,7 @@
 
 using qav::X_APPLICATION;
 using qav::core::XLanguage;
-
-namespace {
-
-// What a poppler tool writes to its standard output; empty when it fails.
-QString Poppler(const QString& tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-} // namespace
+using qav::test::Poppler;
 
 class TstXJxcDefaultPrints : public QObject
 {

@@ -257,29 +257,21 @@ QString XApplyCostEntity::GetWoUsersNameAndPhone(const QString& enterpriseId) co
     return woUsers_ ? woUsers_->GetNameAndPhone(enterpriseId) : QString();
 }
 
-// Every held line knows the application: its print number ("order") is its place in the list,
-// and a line without it printed an empty 序号 on the purchase order.
 void XApplyCostEntity::AppendItem(XApplyCostItemEntity* item)
 {
-    if (item && !itemList_.contains(item)) {
-        item->SetParent(this);
+    if (item && !itemList_.contains(item))
         itemList_.append(item);
-    }
 }
 
 void XApplyCostEntity::PrependItem(XApplyCostItemEntity* item)
 {
-    if (item && !itemList_.contains(item)) {
-        item->SetParent(this);
+    if (item && !itemList_.contains(item))
         itemList_.prepend(item);
-    }
 }
 
 void XApplyCostEntity::SetItemList(const QList<XApplyCostItemEntity*>& list)
 {
     qav::core::ReplaceOwnedList(itemList_, list);
-    for (XApplyCostItemEntity* item : qAsConst(itemList_))
-        item->SetParent(this);
 }
 
 void XApplyCostEntity::RemoveAllItem()

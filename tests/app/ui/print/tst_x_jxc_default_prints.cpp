@@ -195,8 +195,10 @@ private slots:
             item->SetRemark(QStringLiteral("急用"));
             application.AppendItem(item);
         }
-        // Each line with its number in 序号, its amount, price, subtotal and remark; the total.
-        const QString text = Print(&application, 2, QStringLiteral("purchase"));
+        // Printed as the purchase view prints it, a copy whose lines know it: each line with its
+        // number in 序号, its amount, price, subtotal and remark; the total.
+        const std::unique_ptr<qav::entity::jxc::XApplyCostEntity> printed(application.Clone());
+        const QString text = Print(printed.get(), 2, QStringLiteral("purchase"));
         QVERIFY2(text.contains(QStringLiteral("门窗配件补货")) && text.contains(QStringLiteral("806.5")), qPrintable(text));
         for (const char* row : {"^\\s*1\\s+3/个\\s+185.5\\s+556.5\\s+急用", "^\\s*2\\s+10/个\\s+25\\s+250\\s+急用"})
             QVERIFY2(text.contains(QRegularExpression(QString::fromUtf8(row), QRegularExpression::MultilineOption)),

@@ -140,6 +140,7 @@ XOptimizeEntity::XOptimizeEntity(const XOptimizeEntity& other)
         connect(clone, &XBaseEntity::SendChanged, this, &XOptimizeEntity::OnIsOptimize);
         demandList_.append(clone);
     }
+    IndexDemands();
     for (XOptimizeOddmentsEntity* row : other.oddmentsList_) {
         XOptimizeOddmentsEntity* clone = row->Clone();
         clone->SetParent(this);
@@ -164,6 +165,7 @@ void XOptimizeEntity::ClearRows()
 {
     qDeleteAll(demandList_);
     demandList_.clear();
+    demandIndex_.clear();
     qDeleteAll(oddmentsList_);
     oddmentsList_.clear();
     qDeleteAll(resultList_);
@@ -254,6 +256,21 @@ void XOptimizeEntity::TakeDemand(XOptimizeDemandEntity* row)
     connect(row, &XBaseEntity::SendChanged, this, &XOptimizeEntity::OnIsOptimize);
 }
 
+void XOptimizeEntity::IndexDemand(int position)
+{
+    const QString& id = demandList_.at(position)->GetId();
+    if (!demandIndex_.contains(id))
+        demandIndex_.insert(id, position);
+}
+
+void XOptimizeEntity::IndexDemands()
+{
+    demandIndex_.clear();
+    demandIndex_.reserve(demandList_.size());
+    for (int i = 0; i < demandList_.size(); ++i)
+        IndexDemand(i);
+}
+
 void XOptimizeEntity::TakeOddments(XOptimizeOddmentsEntity* row)
 {
     row->SetOptimizeId(GetId());
@@ -267,6 +284,7 @@ XOptimizeEntity& XOptimizeEntity::AppendDemand(XOptimizeDemandEntity* row)
         return *this;
     TakeDemand(row);
     demandList_.append(row);
+    IndexDemand(demandList_.size() - 1);
     FlagRows("m_demandList");
     return *this;
 }
@@ -310,7 +328,10 @@ XOptimizeEntity& XOptimizeEntity::AppendDemandList(const QList<XOptimizeDemandEn
 {
     for (XOptimizeDemandEntity* row : rows)
         TakeDemand(row);
+    const int first = demandList_.size();
     demandList_ += rows;
+    for (int i = first; i < demandList_.size(); ++i)
+        IndexDemand(i);
     FlagRows("m_demandList");
     return *this;
 }
@@ -325,12 +346,14 @@ XOptimizeEntity& XOptimizeEntity::SetDemandList(const QList<XOptimizeDemandEntit
     for (XOptimizeDemandEntity* row : rows)
         TakeDemand(row);
     demandList_ += rows;
+    IndexDemands();
     return *this;
 }
 
 XOptimizeEntity& XOptimizeEntity::DelDemand(const QList<QVariant>& ids)
 {
     DeleteMatching(demandList_, ids);
+    IndexDemands();
     FlagRows("m_demandList");
     return *this;
 }
@@ -339,6 +362,7 @@ XOptimizeEntity& XOptimizeEntity::DelDemandAll()
 {
     qDeleteAll(demandList_);
     demandList_.clear();
+    demandIndex_.clear();
     FlagRows("m_demandList");
     return *this;
 }
@@ -346,6 +370,8 @@ XOptimizeEntity& XOptimizeEntity::DelDemandAll()
 void XOptimizeEntity::DemandPropertyChange(const QString& id, const QString& name, const QVariant& value)
 {
     ChangeFirst(demandList_, id, name, value);
+    if (name == QLatin1String("id"))
+        IndexDemands();
 }
 
 // ---- offcut rows
@@ -443,6 +469,7 @@ void XOptimizeEntity::SortDemand()
                              return a->GetLevel() > b->GetLevel();
                          return a->GetLength() > b->GetLength();
                      });
+    IndexDemands();
 }
 
 void XOptimizeEntity::SortResult()
@@ -461,6 +488,10 @@ void XOptimizeEntity::SortResult()
 
 XOptimizeDemandEntity* XOptimizeEntity::GetDemandById(const QString& id) const
 {
+    const int position = demandIndex_.value(id, -1);
+    if (position >= 0 && position < demandList_.size() && demandList_.at(position)->GetId() == id)
+        return demandList_.at(position);
+    // Not indexed, or the indexed row's id was changed in place: the list answers.
     for (XOptimizeDemandEntity* row : demandList_) {
         if (row->GetId() == id)
             return row;
@@ -547,6 +578,12 @@ void XOptimizeEntity::GetDemandListByNotDel(QList<XOptimizeDemandEntity*>& list)
 
 int XOptimizeEntity::GetDemandOAmound(const QString& id) const
 {
+    const XOptimizeDemandEntity* first = GetDemandById(id);
+    if (!first)
+        return -1;
+    if (InUse(first))
+        return first->GetAmound() - first->GetOAmound();
+    // The first row with the id is deleted: a later one in use answers.
     for (const XOptimizeDemandEntity* row : demandList_) {
         if (InUse(row) && row->GetId() == id)
             return row->GetAmound() - row->GetOAmound();
@@ -600,9 +637,9 @@ int XOptimizeEntity::GetResultSumAmound() const
     return sum;
 }
 
-int XOptimizeEntity::GetResultSumLength() const
+qint64 XOptimizeEntity::GetResultSumLength() const
 {
-    int sum = 0;
+    qint64 sum = 0;
     for (const XOptimizeResultEntity* row : resultList_) {
         if (InUse(row))
             sum += row->GetSourceMaterialSumLength();
@@ -656,7 +693,7 @@ double XOptimizeEntity::GetOptimizeRate()
 
 double XOptimizeEntity::GetOptimizeRate() const
 {
-    const int stock = GetResultSumLength();
+    const qint64 stock = GetResultSumLength();
     if (stock == 0)
         return 0.0;
     int sumLength = 0;

@@ -4,6 +4,7 @@
 #include "api_cpp/entity/produce/x_optimize_oddments_entity.h"
 #include "api_cpp/entity/produce/x_optimize_result_entity.h"
 #include "api_cpp/entity/x_base_entity.h"
+#include <QHash>
 #include <QMap>
 #include <QVector2D>
 
@@ -128,7 +129,8 @@ public:
     Q_INVOKABLE void SortDemand();
     Q_INVOKABLE void SortResult();
 
-    // The first row with the id (deleted rows included); null when there is none.
+    // The first row with the id (deleted rows included); null when there is none. Demand rows are
+    // found through an index of their ids, so the optimiser's look-ups per pattern stay constant.
     XOptimizeDemandEntity* GetDemandById(const QString& id) const;
     XOptimizeOddmentsEntity* GetOddmentsById(const QString& id) const;
 
@@ -148,7 +150,7 @@ public:
     Q_INVOKABLE int GetOddmentsAmound() const;
     void GetOddmentsListByNotDel(QList<XOptimizeOddmentsEntity*>& list) const;
     Q_INVOKABLE int GetResultSumAmound() const;
-    Q_INVOKABLE int GetResultSumLength() const;
+    Q_INVOKABLE qint64 GetResultSumLength() const;
 
     // ---- placed counts of one run
     void AddOAmound(XOptimizeResultEntity* result);
@@ -204,6 +206,11 @@ private slots:
 private:
     void TakeDemand(XOptimizeDemandEntity* row);
     void TakeOddments(XOptimizeOddmentsEntity* row);
+    // Keeps demandIndex_ in step with demandList_: IndexDemand adds the row at a position unless an
+    // earlier row has its id, IndexDemands builds the index afresh after the list was reordered,
+    // emptied or thinned.
+    void IndexDemand(int position);
+    void IndexDemands();
     void FlagRows(const char* name);
     void ClearRows();
     // The print value of a key the plan line's project or batch answers: "" without a plan line,
@@ -232,6 +239,9 @@ private:
     QString batchId_ = qav::core::NULL_STRING;
 
     QList<XOptimizeDemandEntity*> demandList_;     // owned
+    // Position in demandList_ of the first row with each id. A row whose id is changed in place
+    // leaves a stale entry: GetDemandById checks the row it points at and otherwise scans the list.
+    QHash<QString, int> demandIndex_;
     QList<XOptimizeOddmentsEntity*> oddmentsList_; // owned
     QList<XOptimizeResultEntity*> resultList_;     // owned
     double optimizeThreshold_ = 0.0;

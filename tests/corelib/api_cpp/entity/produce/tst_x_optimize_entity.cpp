@@ -228,7 +228,15 @@ private slots:
         const XOptimizeEntity& constJob = job;
         QCOMPARE(constJob.GetOptimizeRate(), (4.0 * 6 + 3500 * 3 + 4) / 18000.0);
         QCOMPARE(job.GetResultSumAmound(), 3);
-        QCOMPARE(job.GetResultSumLength(), 18000);
+        QCOMPARE(job.GetResultSumLength(), qint64(18000));
+        // A hundred thousand bars of 100 m: the sums of the stock used and the pieces pass int.
+        job.SetSourceMaterialLength(100000);
+        result->SetAmound(100000);
+        QCOMPARE(result->GetSourceMaterialSumLength(), Q_INT64_C(10000000000));
+        QCOMPARE(job.GetResultSumLength(), Q_INT64_C(10000000000));
+        QCOMPARE(result->GetDemandSumLength(), Q_INT64_C(350000000));
+        result->SetAmound(3);
+        job.SetSourceMaterialLength(6000);
 
         job.AddOAmound(result);
         job.AddOAmound(QList<XOptimizeResultEntity*>{nullptr, result});
@@ -261,6 +269,88 @@ private slots:
         job.SortResult();
         QCOMPARE(job.GetResultList().first(), onOffcut);
         QCOMPARE(onStock->GetSawingList().first()->GetLeftTo(), 0);
+    }
+
+    // Look-ups by id answer the first row with the id after every change of the rows: appends,
+    // sorts, removals, ids changed through the job or on the row itself, copies and reloads.
+    void demandsFoundById()
+    {
+        const auto firstWithId = [](const XOptimizeEntity& job, const QString& id) -> XOptimizeDemandEntity* {
+            for (XOptimizeDemandEntity* row : job.GetDemandList())
+                if (row->GetId() == id)
+                    return row;
+            return nullptr;
+        };
+        const auto everyRowFound = [&](const XOptimizeEntity& job) {
+            for (const XOptimizeDemandEntity* row : job.GetDemandList())
+                if (job.GetDemandById(row->GetId()) != firstWithId(job, row->GetId()))
+                    return false;
+            return true;
+        };
+        XOptimizeEntity job;
+        for (int length : {500, 900, 700, 1100})
+            job.AppendDemand(length, 1, 90, 90);
+        job.AppendDemandList(XOptimizeDemandEntity::GetDemandByText("300\t2\n1300\t3"));
+        QCOMPARE(job.GetDemandList().size(), 6);
+        QVERIFY(everyRowFound(job));
+        QCOMPARE(job.GetDemandById(QStringLiteral("none")), nullptr);
+
+        // Two rows with one id: the one first in the list answers, also once a sort moves the later
+        // one to where the first one was.
+        XOptimizeDemandEntity* original = job.GetDemandList().at(1);
+        const QString shared = original->GetId();
+        auto* twin = new XOptimizeDemandEntity(NULL_STRING, 200, 5, 90, 90);
+        twin->SetId(shared);
+        job.AppendDemand(twin);
+        QCOMPARE(job.GetDemandById(shared), original);
+        original->SetLevel(16);
+        twin->SetLevel(8);
+        job.SortDemand();
+        QCOMPARE(job.GetDemandList().mid(0, 2), QList<XOptimizeDemandEntity*>({original, twin}));
+        QCOMPARE(job.GetDemandById(shared), original);
+        QVERIFY(everyRowFound(job));
+        // The first row with the id is deleted: the amount still open is the next row's in use.
+        original->SetEntityState(2);
+        original->SetEntityDel();
+        QCOMPARE(job.GetDemandOAmound(shared), 5);
+
+        const QString gone = job.GetDemandList().at(2)->GetId();
+        job.DelDemand({gone, shared});
+        QCOMPARE(job.GetDemandList().size(), 4);
+        QCOMPARE(job.GetDemandById(gone), nullptr);
+        QCOMPARE(job.GetDemandById(shared), nullptr);
+        QVERIFY(everyRowFound(job));
+
+        // An id changed through the job, and one changed on the row itself.
+        const QString renamed = job.GetDemandList().at(1)->GetId();
+        job.DemandPropertyChange(renamed, QStringLiteral("id"), QStringLiteral("through-job"));
+        QCOMPARE(job.GetDemandById(renamed), nullptr);
+        QCOMPARE(job.GetDemandById(QStringLiteral("through-job")), job.GetDemandList().at(1));
+        const QString before = job.GetDemandList().at(3)->GetId();
+        job.GetDemandList().at(3)->SetId(QStringLiteral("on-row"));
+        QCOMPARE(job.GetDemandById(before), nullptr);
+        QCOMPARE(job.GetDemandById(QStringLiteral("on-row")), job.GetDemandList().at(3));
+        QCOMPARE(job.GetDemandOAmound(QStringLiteral("on-row")), job.GetDemandList().at(3)->GetAmound());
+        QVERIFY(everyRowFound(job));
+
+        const XOptimizeEntity copy(job);
+        QVERIFY(everyRowFound(copy));
+        QCOMPARE(copy.GetDemandById(QStringLiteral("on-row"))->GetParent(), &copy);
+
+        job.InitListToOptimizeData();
+        XOptimizeEntity loaded;
+        loaded.SetOptimizeData(job.GetOptimizeData());
+        loaded.InitOptimizeDataToList();
+        QCOMPARE(loaded.GetDemandList().size(), 4);
+        QVERIFY(everyRowFound(loaded));
+        QCOMPARE(loaded.GetDemandById(QStringLiteral("through-job"))->GetLength(), job.GetDemandList().at(1)->GetLength());
+
+        const QString old = job.GetDemandList().first()->GetId();
+        job.SetDemandList(XOptimizeDemandEntity::GetDemandByText("400\t1"));
+        QCOMPARE(job.GetDemandById(old), nullptr);
+        QCOMPARE(job.GetDemandById(job.GetDemandList().first()->GetId()), job.GetDemandList().first());
+        job.DelDemandAll();
+        QCOMPARE(job.GetDemandById(QStringLiteral("through-job")), nullptr);
     }
 
     // A copy owns clones of the rows, reports their changes to itself and outlives the source.

@@ -832,11 +832,20 @@ void TstAppEndToEndFirstDay::SecondStartShowsItAgain()
     QVERIFY2(StartProgram(&why), qPrintable(why));
     QVERIFY(!app_->WaitForText(QStringLiteral("Day1"), Tree(), 30000).isEmpty());
     app_->Wait(1000);
-    QVERIFY(ExpandTreeItem(QStringLiteral("Day1")));
-    QVERIFY(!app_->WaitForText(QStringLiteral("工程"), Tree()).isEmpty());
+    // The tree may be filled again while the start settles, folding the project up once more: its
+    // arrow is clicked again when its folders did not show.
+    QList<QRect> folder;
+    for (int i = 0; i < 3 && folder.isEmpty(); ++i) {
+        QVERIFY(ExpandTreeItem(QStringLiteral("Day1")));
+        folder = app_->WaitForText(QStringLiteral("工程"), Tree(), 8000);
+    }
+    QVERIFY(!folder.isEmpty());
     QVERIFY(!app_->WaitForText(QStringLiteral("生产批次"), Tree()).isEmpty());
     QVERIFY(app_->TypeCommand(QStringLiteral("OD Day1 J1 C1")));
-    QVERIFY2(!app_->WaitForText(QStringLiteral("实例[C1]"), Tabs(), 30000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
+    // (the navigation dock comes back narrower than on the first start, so the view's tabs begin
+    // further left)
+    const QRect tabs = Tabs().adjusted(-160, 0, 0, 0);
+    QVERIFY2(!app_->WaitForText(QStringLiteral("实例[C1]"), tabs, 30000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
     QVERIFY(!app_->WaitForText(QStringLiteral("8.1"), Page(), 15000).isEmpty());
     QVERIFY(!app_->WaitForText(QStringLiteral("1800"), Page(), 5000, BLACK, 0, true).isEmpty());
     app_->Grab(QStringLiteral("first_day_27_second_start"));

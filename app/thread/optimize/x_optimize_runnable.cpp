@@ -19,14 +19,12 @@ QString XOptimizeRunnable::GetOutcome() const
 void XOptimizeRunnable::run()
 {
     X_LOG_DEBUG << "线程开始：ID" << QThread::currentThreadId() << "，index=" << GetIndex();
-    reported_ = -1;
-    sinceReport_.invalidate();
     bool succeeded = false;
     qav::core::XInfo outcome;
     if (entity_) {
         qav::core::optimize::XLineOptimize optimize;
         connect(&optimize, &qav::core::optimize::XLineOptimize::SendProgressOf, this,
-                [this](int ratio) { ReportProgress(ratio); }, Qt::DirectConnection);
+                [this](int ratio) { emit SendProgress(GetIndex(), ratio); }, Qt::DirectConnection);
         connect(&optimize, &qav::core::optimize::XLineOptimize::SendCommandMsg, this,
                 [this](const QString& msg) { emit SendCommandMsg(msg); }, Qt::DirectConnection);
         succeeded = optimize.Begin(entity_, &cancel_, &outcome);
@@ -36,22 +34,11 @@ void XOptimizeRunnable::run()
         outcome_ = outcome.GetInfo();
     }
     succeeded_ = succeeded;
-    ReportProgress(100);
+    emit SendProgress(GetIndex(), 100);
     if (XThreadPool* pool = GetThreadPool())
         pool->RunnableComplete();
     emit SendComplete(GetIndex());
     X_LOG_DEBUG << "线程结束：ID" << QThread::currentThreadId() << "，index=" << GetIndex();
-}
-
-void XOptimizeRunnable::ReportProgress(int ratio)
-{
-    if (ratio == reported_)
-        return;
-    if (ratio < 100 && sinceReport_.isValid() && sinceReport_.elapsed() < REPORT_INTERVAL_MS)
-        return;
-    reported_ = ratio;
-    sinceReport_.start();
-    emit SendProgress(GetIndex(), ratio);
 }
 
 } // namespace qav

@@ -1,7 +1,6 @@
 // The thread-pool job that runs the bar cutting optimiser over one bar optimisation job.
 #pragma once
 #include "api_cpp/thread/x_runnable.h"
-#include <QElapsedTimer>
 #include <QMutex>
 #include <QString>
 #include <atomic>
@@ -29,17 +28,8 @@ public:
     bool GetIsSucceeded() const { return succeeded_.load(); }
     QString GetOutcome() const;
 
-    // Progress goes to the pool's thread (the GUI thread) as a queued event each: a report is sent
-    // only when the percentage changes, and one below 100 at most every REPORT_INTERVAL_MS (the
-    // optimiser's first steps follow one another within microseconds). The last, 100, always goes.
-    static constexpr qint64 REPORT_INTERVAL_MS = 50;
-
 private:
-    void ReportProgress(int ratio);
-
     qav::entity::produce::XOptimizeEntity* entity_ = nullptr; // not owned
-    int reported_ = -1;          // the last percentage sent, on the thread that runs the item
-    QElapsedTimer sinceReport_; // since it was sent
     std::atomic_bool cancel_{false};
     std::atomic_bool succeeded_{false};
     mutable QMutex mutex_;

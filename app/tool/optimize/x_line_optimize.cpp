@@ -531,6 +531,15 @@ public:
     };
 
     struct XRun;
+    struct XState;
+    // A state as the search keeps it on its stack, with what a step reads of it copied beside it:
+    // taking a piece back then reads nothing but the stack.
+    struct XStep
+    {
+        XState* state = nullptr;
+        XPieceShape::XRoom room;
+        int length = 0;
+    };
     // A state with what the search reads of it: the free rest, where it anchors pieces, its offcut
     // length, and the runs of pieces laid on it so far.
     struct XState
@@ -547,7 +556,7 @@ public:
     struct XRun
     {
         std::vector<XPiece> pieces;
-        std::vector<XState*> after;
+        std::vector<XStep> after;
         QVector<QVector2D> rest; // what the pieces leave
         bool done = false;
     };
@@ -564,7 +573,9 @@ public:
     }
 
     // The empty bar.
-    XState* Empty() { return State(XKey()); }
+    XStep Empty() { return StepOf(State(XKey())); }
+
+    static XStep StepOf(XState* state) { return {state, state->room, state->length}; }
 
     // The state after `piece` is laid in state `before`: the piece decides the rest when it lies
     // further right than the piece that did (strictly: the first furthest right stays).
@@ -624,7 +635,7 @@ public:
             probe_.LayPieces(demand, shape.outline, shape.turned, run->rest, 1, places);
             for (const XOptimizeResultEntity::XSawingPlace& place : qAsConst(places)) {
                 run->pieces.push_back({demand, place.leftTo, place.turned, place.tipBegin, place.tipEnd});
-                run->after.push_back(After(run->after.empty() ? state : run->after.back(), run->pieces.back()));
+                run->after.push_back(StepOf(After(run->after.empty() ? state : run->after.back().state, run->pieces.back())));
             }
             run->done = places.isEmpty() || !(run->rest.at(0).x() > before);
         }
@@ -715,7 +726,12 @@ void XLineOptimize::Begin(XOptimizeEntity* pOptimizeEntity)
 
 void XLineOptimize::Step(int percent, XLanguageContentType text)
 {
-    emit SendProgressOf(percent);
+    // Each report becomes a queued event for the GUI thread: a percentage is reported once (many
+    // stock lengths advance the progress by less than one per length).
+    if (percent != reported_) {
+        reported_ = percent;
+        emit SendProgressOf(percent);
+    }
     if (text) {
         XInfo info(text);
         emit SendCommandMsg(info.GetInfo());
@@ -735,6 +751,7 @@ bool XLineOptimize::Begin(XOptimizeEntity* job, const std::atomic_bool* cancel, 
         return false;
     }
     cancel_ = cancel;
+    reported_ = -1;
     const int originalLength = job->GetSourceMaterialLength();
     Step(1, 10003);
     X_LOG_DEBUG << QStringLiteral("需求数量：") + job->GetDemandStr();
@@ -1151,10 +1168,10 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
     // The pieces laid, the index of each one's demand, and the bar's state after each.
     std::vector<XPiece> work;
     std::vector<int> workIndex;
-    std::vector<XBarCache::XState*> stateAt{cache->Empty()};
+    std::vector<XBarCache::XStep> stateAt{cache->Empty()};
     std::vector<XPiece> kept;
     bool improved = false;
-    XBarCache::XState* state = stateAt.back();
+    XBarCache::XStep step = stateAt.back();
     int bestLength = best->GetOddmentsLength();
     int workLength = bestLength;
     int start = 0;
@@ -1163,17 +1180,17 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
         for (int i = start; i < count; ++i) {
             const int remaining = remainingOf[size_t(i)];
             // As XPieceShape::CannotFit: the piece ends beyond the rest from every anchor.
-            if (remaining < 1 || (state->room.valid && state->room.left + reachOf[size_t(i)] > state->room.right + 1.0))
+            if (remaining < 1 || (step.room.valid && step.room.left + reachOf[size_t(i)] > step.room.right + 1.0))
                 continue;
-            const auto placed = cache->Place(state, demands.at(i), slotOf[size_t(i)], remaining);
+            const auto placed = cache->Place(step.state, demands.at(i), slotOf[size_t(i)], remaining);
             if (placed.second > 0) {
                 for (int j = 0; j < placed.second; ++j) {
                     work.push_back(placed.first->pieces[size_t(j)]);
                     workIndex.push_back(i);
                     stateAt.push_back(placed.first->after[size_t(j)]);
                 }
-                state = stateAt.back();
-                workLength = state->length;
+                step = stateAt.back();
+                workLength = step.length;
                 if (workLength <= generator.stopLength)
                     break;
             }
@@ -1201,8 +1218,8 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
         work.pop_back();
         workIndex.pop_back();
         stateAt.pop_back();
-        state = stateAt.back();
-        workLength = state->length;
+        step = stateAt.back();
+        workLength = step.length;
     }
     if (improved) {
         QList<XOptimizeSawingEntity*> sawings;

@@ -523,6 +523,22 @@ private slots:
             QCOMPARE(demand->GetOAmound(), 0);
     }
 
+    // Stock lengths from 5000 to 7000 mm in steps of 10 advance the progress by less than one per
+    // length: each percentage is reported once, rising to 100 (a report is an event for the GUI).
+    void manyLengthsReportEachPercentageOnce()
+    {
+        auto job = makeJob({{1200, 6, 90.0, 90.0}, {800, 9, 90.0, 90.0}}, 6000, 4, 10);
+        job->SetIsElongate(true);
+        job->SetMinElongate(5000);
+        job->SetMaxElongate(7000);
+        const XRun result = run(job.get());
+        QVERIFY(result.outcome);
+        QVERIFY(result.progress.size() > 20);
+        QCOMPARE(result.progress.last(), 100);
+        for (int i = 1; i < result.progress.size(); ++i)
+            QVERIFY2(result.progress.at(i) > result.progress.at(i - 1), qPrintable(QString::number(i)));
+    }
+
     // A job run by a pool whose idle workers search its stock lengths side by side gets the very
     // patterns, stock length, rate, outcome and progress of the same job run on its own.
     void sharedLengthsGiveTheSameRun_data()

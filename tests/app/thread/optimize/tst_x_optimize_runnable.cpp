@@ -6,7 +6,6 @@
 #include "thread/optimize/x_optimize_runnable.h"
 #include <QSignalSpy>
 #include <QtTest>
-#include <algorithm>
 #include <memory>
 
 using qav::XOptimizeRunnable;
@@ -43,18 +42,6 @@ private slots:
         QVERIFY(done.count() == 1 || done.wait(60000));
         QTRY_VERIFY(!progress.isEmpty() && progress.last().at(1).toInt() == 100);
         QTRY_VERIFY(messages.size() >= 5);
-        // Each report goes to the GUI thread as an event: a percentage is reported once, rising,
-        // and the end (100) once.
-        QTest::qWait(20);
-        QVector<int> steps;
-        QStringList texts;
-        for (const QList<QVariant>& report : qAsConst(progress)) {
-            steps.append(report.at(1).toInt());
-            texts.append(QString::number(steps.last()));
-        }
-        QVERIFY2(std::is_sorted(steps.cbegin(), steps.cend()) && std::adjacent_find(steps.cbegin(), steps.cend()) == steps.cend(),
-                 qPrintable(texts.join(QLatin1Char(' '))));
-        QCOMPARE(steps.count(100), 1);
         QVERIFY(runnable->GetIsSucceeded());
         QCOMPARE(runnable->GetOutcome(), QStringLiteral("优化完成"));
         QCOMPARE(job->GetResultSumAmound(), 27);

@@ -158,13 +158,21 @@ private slots:
                 ++calls;
             }
         }
+        // Within one second: the wall clock follows the new zone (a local time's offset is read
+        // under the zone in force, so the wall clocks are compared as they were made).
         XZone berlin("Europe/Berlin");
         const QDateTime inBerlin = XLocalTime::CurrentDateTime();
+        const int berlinOffset = inBerlin.offsetFromUtc();
+        const QTime berlinClock = inBerlin.time();
         XZone newfoundland("America/St_Johns");
         const QDateTime inNewfoundland = XLocalTime::CurrentDateTime();
-        QCOMPARE(inNewfoundland.offsetFromUtc(),
-                 QDateTime::fromMSecsSinceEpoch(inNewfoundland.toMSecsSinceEpoch(), Qt::LocalTime).offsetFromUtc());
-        QVERIFY(inBerlin.offsetFromUtc() != inNewfoundland.offsetFromUtc());
+        QCOMPARE(Bytes(inNewfoundland),
+                 Bytes(QDateTime::fromMSecsSinceEpoch(inNewfoundland.toMSecsSinceEpoch(), Qt::LocalTime)));
+        QVERIFY(berlinOffset != inNewfoundland.offsetFromUtc());
+        const int apart = berlinClock.msecsTo(inNewfoundland.time());
+        QVERIFY2(std::abs(std::abs(apart) % 86400000 - (berlinOffset - inNewfoundland.offsetFromUtc()) * 1000) < 5000
+                     || std::abs(86400000 - std::abs(apart) - (berlinOffset - inNewfoundland.offsetFromUtc()) * 1000) < 5000,
+                 qPrintable(QString::number(apart)));
     }
 
     // Values that are not local times are converted as Qt converts them.

@@ -531,7 +531,9 @@ private slots:
         QList<XDemand> demands;
         for (int i = 0; i < 60; ++i)
             demands.append({random.bounded(300, 3000), random.bounded(1, 5), i % 3 == 0 ? 45.0 : 90.0, 90.0});
-        auto job = makeJob(demands);
+        // 101 stock lengths: in a pool, the idle workers cannot have searched them all by the
+        // time the step comes (with 11 they sometimes had, on a busy machine).
+        auto job = makeJob(demands, 6000, 4, 20);
         job->SetIsElongate(true);
         job->SetMinElongate(5000);
         job->SetMaxElongate(7000);

@@ -269,7 +269,9 @@ void XThreadPool::CountCompleted()
 
 void XThreadPool::OnRunnableProgress(int iIndex, int iStep)
 {
-    X_LOG_DEBUG << "线程" << iIndex << "，进度" << iStep;
+    // No log line per report: the pool's thread is the GUI thread, and a line each (clock, text,
+    // the log's lock shared with the workers) held it up hundreds of times a second while a large
+    // job ran.
     if (iIndex < 0 || iIndex >= progress_.size())
         return;
     progress_[iIndex] = iStep;

@@ -269,9 +269,9 @@ void XThreadPool::CountCompleted()
 
 void XThreadPool::OnRunnableProgress(int iIndex, int iStep)
 {
-    // No log line per report: the pool's thread is the GUI thread, and a line each (clock, text,
-    // the log's lock shared with the workers) held it up hundreds of times a second while a large
-    // job ran.
+    // One debug line per report: the work items report a percentage only when it changes, so a
+    // large job writes at most a hundred lines per item on the pool's (the GUI) thread.
+    X_LOG_DEBUG << "线程" << iIndex << "，进度" << iStep;
     if (iIndex < 0 || iIndex >= progress_.size())
         return;
     progress_[iIndex] = iStep;

@@ -26,7 +26,16 @@ void XTableTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setClipRect(option.rect);
     painter->setFont(background.font);
     painter->setPen(option.palette.color(QPalette::WindowText));
-    painter->drawText(option.rect, int(alignment) | Qt::TextWordWrap, text);
+    QRect place = option.rect;
+    int flags = int(alignment) | Qt::TextWordWrap;
+    // A selectable label (every text but numbers and ticks) centres its laid-out text rounding the
+    // space above it down; drawText would round it to the nearest pixel.
+    if (index.data(DOCUMENT_ROLE).toBool() && (alignment & Qt::AlignVCenter)) {
+        const int height = painter->fontMetrics().boundingRect(place, flags, text).height();
+        place.setTop(place.top() + qMax(0, (place.height() - height) / 2));
+        flags = (flags & ~Qt::AlignVCenter) | Qt::AlignTop;
+    }
+    painter->drawText(place, flags, text);
     painter->restore();
 }
 

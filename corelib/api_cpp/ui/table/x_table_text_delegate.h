@@ -11,6 +11,9 @@ namespace qav::ui::custom {
 class XTableTextDelegate : public QStyledItemDelegate
 {
 public:
+    // True on an item whose label would let its text be selected (every text but numbers and ticks).
+    static constexpr int DOCUMENT_ROLE = Qt::UserRole + 4;
+
     explicit XTableTextDelegate(QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };

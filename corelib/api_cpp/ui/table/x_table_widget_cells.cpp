@@ -358,6 +358,11 @@ bool XTableWidget::CreateTextItem(int row, int column, XTableUnit* unit)
     cell->setTextAlignment(static_cast<int>(unit->GetAlignment()));
     cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     cell->setData(TEXT_ITEM_ROLE, true);
+    QString shown;
+    bool selectable = false;
+    ReadOnlyText(unit->GetValue(), unit->GetDecimalPlaces(), &shown, &selectable);
+    if (selectable)
+        cell->setData(XTableTextDelegate::DOCUMENT_ROLE, true);
     setItem(row, column, cell);
     return true;
 }

@@ -676,15 +676,20 @@ private slots:
     {
         QTest::addColumn<int>("alignment");
         QTest::addColumn<bool>("selected");
-        QTest::newRow("centred") << int(Qt::AlignHCenter | Qt::AlignVCenter) << false;
-        QTest::newRow("left") << int(Qt::AlignLeft | Qt::AlignVCenter) << false;
-        QTest::newRow("right, bottom") << int(Qt::AlignRight | Qt::AlignBottom) << false;
-        QTest::newRow("centred, selected") << int(Qt::AlignHCenter | Qt::AlignVCenter) << true;
+        QTest::addColumn<int>("width");
+        const int centred = int(Qt::AlignHCenter | Qt::AlignVCenter);
+        QTest::newRow("centred") << centred << false << 180;
+        QTest::newRow("left") << int(Qt::AlignLeft | Qt::AlignVCenter) << false << 180;
+        QTest::newRow("right, bottom") << int(Qt::AlignRight | Qt::AlignBottom) << false << 180;
+        QTest::newRow("centred, selected") << centred << true << 180;
+        QTest::newRow("centred, wider than the cell") << centred << false << 45;
+        QTest::newRow("centred, wrapped") << centred << false << 90;
     }
     void textItemsPaintWhatTheirLabelsPaint()
     {
         QFETCH(int, alignment);
         QFETCH(bool, selected);
+        QFETCH(int, width);
         XTableWidget table(nullptr, {XTableColumn("N", "name"), XTableColumn("P", "price")}, true, false, {});
         QList<XTableRow*> rows;
         for (int i = 0; i < 3; ++i) {
@@ -697,7 +702,7 @@ private slots:
         table.Refresh(rows);
         table.resize(500, 300);
         QVERIFY(qav::test::ShowExposed(&table));
-        table.setColumnWidth(1, 180);
+        table.setColumnWidth(1, width);
         table.setColumnWidth(2, 120);
         if (selected)
             table.selectRow(1);
@@ -711,6 +716,32 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(grab(1), itemText);
         QCOMPARE(grab(2), itemNumber);
+    }
+
+    // Widths that follow the contents are the same over text items as over their labels.
+    void textItemsAskForTheWidthOfTheirLabels()
+    {
+        auto width = [](bool labels) {
+            XTableWidget table(nullptr, {XTableColumn("N", "name"), XTableColumn("P", "price")}, true, false, {});
+            QList<XTableRow*> rows;
+            for (int i = 0; i < 3; ++i)
+                rows << MakeRow(Id(i), i + 1, {new XTableUnit(QStringLiteral("Casement window %1").arg(i), false),
+                                               new XTableUnit(QVariant(1234.5 * (i + 1)), false)});
+            table.Refresh(rows);
+            for (int r = 0; labels && r < 3; ++r) {
+                table.cellWidget(r, 1); // the labels, built when asked for
+                table.cellWidget(r, 2);
+            }
+            table.resize(600, 300);
+            if (!qav::test::ShowExposed(&table))
+                return QSize();
+            table.resizeColumnToContents(1);
+            table.resizeColumnToContents(2);
+            return QSize(table.columnWidth(1), table.columnWidth(2));
+        };
+        const QSize labels = width(true);
+        QVERIFY(labels.width() > 0 && labels.height() > 0);
+        QCOMPARE(width(false), labels);
     }
 
     // A row's expand panel gets its cells when it first opens, in the columns' order, or when the

@@ -5,6 +5,7 @@
 #include "api_cpp/tool/x_inverse_polish_tool.h"
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 #include <muParser.h>
 #include <chrono>
 #include <cmath>
@@ -20,6 +21,9 @@ using qav::core::XInversePolishTool;
 namespace {
 
 constexpr int ENTITIES = 40;
+// Runs of every measurement, and the seconds each rate is measured for.
+constexpr int RUNS = 5;
+constexpr double RUN_SECONDS = 0.4;
 
 // Sub-entities found by name through a hash, as a window type indexes its sub-entity list.
 class BenchEntities : public XFormulaEntitySource
@@ -116,7 +120,7 @@ double Rate(int size, F evaluate)
     qint64 evaluations = 0;
     const auto start = std::chrono::steady_clock::now();
     double seconds = 0;
-    while (seconds < 1.0) {
+    while (seconds < RUN_SECONDS) {
         for (int i = 0; i < size; ++i)
             evaluate(i);
         evaluations += size;
@@ -205,42 +209,53 @@ struct Today
 constexpr Today TODAY_SIMPLE{66.6, 4.07};
 constexpr Today TODAY_TYPICAL{58.8, 4.32};
 
-void Measure(const char* title, const QStringList& formulas, const QHash<QString, QVariant>& variables,
-             const XFormulaEntitySource& entities, MuWorld& mu, const Today& today)
+// One run's rates, formulas per second.
+struct Rates
 {
-    std::printf("%s\n", title);
-    const int failures = Failures(formulas, variables, entities);
-    double checksum = 0;
-    const int size = formulas.size();
+    double repeated = 0;    // unchanged texts
+    double fresh = 0;       // texts met once
+    double muEveryTime = 0; // muParser parsing every time
+    double muOnce = 0;      // muParser parsing once
+};
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+Rates MeasureOnce(const QStringList& formulas, const QStringList& texts, int& next,
+                  const QHash<QString, QVariant>& variables, const XFormulaEntitySource& entities, MuWorld& mu,
+                  double& checksum, double& muCheck)
+{
+    Rates rates;
+    const int size = formulas.size();
     // Unchanged texts, evaluated again and again as a window type's evaluation does.
-    const double repeated = Rate(size, [&](int i) {
+    rates.repeated = Rate(size, [&](int i) {
         QVariant result;
         XInfo info;
         XInversePolishTool::BeginResult(formulas.at(i), variables, entities, result, info);
         checksum += result.toDouble();
     });
-    // Texts met once.
-    const QStringList texts = NewTexts(formulas, 400000);
+    // Texts met once (each run its own part of them, so that no text is met twice).
     qint64 fresh = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (const QString& text : texts) {
+    while (next < texts.size()) {
         QVariant result;
         XInfo info;
-        XInversePolishTool::BeginResult(text, variables, entities, result, info);
+        XInversePolishTool::BeginResult(texts.at(next++), variables, entities, result, info);
         checksum += result.toDouble();
         ++fresh;
-        if ((fresh & 1023) == 0 && Seconds(start) > 1.0)
+        if ((fresh & 1023) == 0 && Seconds(start) > RUN_SECONDS)
             break;
     }
-    const double newRate = fresh / Seconds(start);
+    rates.fresh = fresh / Seconds(start);
 
     std::vector<std::string> muTexts;
     for (const QString& formula : formulas)
         muTexts.push_back(formula.toStdString());
-    double muCheck = 0;
     const std::unique_ptr<mu::Parser> shared = mu.MakeParser();
-    const double muEveryTime = Rate(size, [&](int i) {
+    rates.muEveryTime = Rate(size, [&](int i) {
         shared->SetExpr(muTexts[size_t(i)]);
         muCheck += shared->Eval();
     });
@@ -250,21 +265,45 @@ void Measure(const char* title, const QStringList& formulas, const QHash<QString
         parsers.back()->SetExpr(text);
         parsers.back()->Eval();
     }
-    const double muOnce = Rate(size, [&](int i) { muCheck += parsers[size_t(i)]->Eval(); });
+    rates.muOnce = Rate(size, [&](int i) { muCheck += parsers[size_t(i)]->Eval(); });
+    return rates;
+}
 
-    std::printf("  unchanged texts   %11.0f formulas/s  %8.1f window types/s  (%d failing, checksum %.6g)\n", repeated,
-                repeated / size, failures, checksum);
-    std::printf("  new texts         %11.0f formulas/s\n", newRate);
+void Measure(const char* title, const QStringList& formulas, const QHash<QString, QVariant>& variables,
+             const XFormulaEntitySource& entities, MuWorld& mu, const Today& today)
+{
+    std::printf("%s\n", title);
+    const int failures = Failures(formulas, variables, entities);
+    double checksum = 0;
+    double muCheck = 0;
+    const QStringList texts = NewTexts(formulas, 2000000);
+    // The runs alternate the evaluator and muParser, so that a busy machine slows both alike;
+    // every figure is the median of the runs, each ratio the median of the runs' ratios.
+    std::vector<double> repeated, fresh, muEveryTime, muOnce, onceOverUnchanged, newOverEveryTime;
+    int next = 0;
+    for (int run = 0; run < RUNS; ++run) {
+        const Rates rates = MeasureOnce(formulas, texts, next, variables, entities, mu, checksum, muCheck);
+        repeated.push_back(rates.repeated);
+        fresh.push_back(rates.fresh);
+        muEveryTime.push_back(rates.muEveryTime);
+        muOnce.push_back(rates.muOnce);
+        onceOverUnchanged.push_back(rates.muOnce / rates.repeated);
+        newOverEveryTime.push_back(rates.fresh / rates.muEveryTime);
+    }
+    const int size = formulas.size();
+    std::printf("  unchanged texts   %11.0f formulas/s  %8.1f window types/s  (%d failing, checksum %.6g)\n",
+                Median(repeated), Median(repeated) / size, failures, checksum);
+    std::printf("  new texts         %11.0f formulas/s\n", Median(fresh));
     std::printf("  muParser, parsing every time %11.0f formulas/s, parsing once %11.0f formulas/s (checksum %.6g)\n",
-                muEveryTime, muOnce, muCheck);
-    const double onceOverUnchanged = muOnce / repeated;
-    const double newOverEveryTime = newRate / muEveryTime;
+                Median(muEveryTime), Median(muOnce), muCheck);
+    const double once = Median(onceOverUnchanged);
+    const double fresher = Median(newOverEveryTime);
     std::printf("  muParser parsing once against unchanged texts: %.2fx (goal <= 5; before the change %.1fx)\n",
-                onceOverUnchanged, today.onceOverUnchanged);
+                once, today.onceOverUnchanged);
     std::printf("  unchanged texts: %.1fx the rate before the change, by muParser parsing once (goal >= 20)\n",
-                today.onceOverUnchanged / onceOverUnchanged);
+                today.onceOverUnchanged / once);
     std::printf("  new texts against muParser parsing every time: %.2fx, %.2fx the rate before the change (goal >= 1)\n",
-                newOverEveryTime, newOverEveryTime / today.newOverEveryTime);
+                fresher, fresher / today.newOverEveryTime);
 }
 
 } // namespace
@@ -274,7 +313,7 @@ int main()
     const QHash<QString, QVariant> variables = Parameters();
     const BenchEntities entities(ENTITIES);
     MuWorld mu(variables);
-    std::printf("Formula evaluation on one core, %d formulas per window type\n", 150);
+    std::printf("Formula evaluation on one core, %d formulas per window type, medians of %d runs\n", 150, RUNS);
     Measure("simple formulas with parameters", SimpleFormulas(), variables, entities, mu, TODAY_SIMPLE);
     Measure("typical mix (functions, conditions, entities)", TypicalFormulas(), variables, entities, mu, TODAY_TYPICAL);
     return 0;

@@ -1,6 +1,7 @@
 // Bar cutting optimiser against the lower bound of the cutting-stock relaxation: four classes of
 // seeded jobs (S 6000, K 4, Q 200, T 0, 90°, one length), the two series alone and the whole
-// optimiser, compared with first-fit decreasing; then the 40-type job and an elongated run.
+// optimiser, compared with first-fit decreasing; then the 40-type job, elongated runs and jobs at
+// the edges of the demand check (tiny bars, a hundred thousand pieces, a thousand stock lengths).
 // The bound is ⌈LP⌉ by column generation (GLPK simplex, bounded knapsack pricing on capacity S + K
 // with weights l + K).
 #include "api_cpp/entity/produce/x_optimize_demand_entity.h"
@@ -204,12 +205,33 @@ struct XOutcome
     bool whole = false;
 };
 
-XOutcome optimise(const std::vector<XType>& demand, bool improve, bool elongate = false)
+// A job at the edges of what the demand check accepts, with the least bars it can have (0: not known).
+struct XEdgeJob
 {
-    XOptimizeEntity job(QStringLiteral("E"), QStringLiteral("bench"), S, K, Q, false, true);
+    const char* name;
+    int stock;
+    int kerf;
+    int accept;
+    int minElongate; // 0: the stock length only
+    int maxElongate;
+    std::vector<XType> demand;
+    int least;
+    double begin = 90; // the angles of every piece
+    double end = 90;
+};
+
+XOutcome optimise(const std::vector<XType>& demand, bool improve, bool elongate = false, const XEdgeJob* edge = nullptr)
+{
+    XOptimizeEntity job(QStringLiteral("E"), QStringLiteral("bench"), edge ? edge->stock : S, edge ? edge->kerf : K,
+                        edge ? edge->accept : Q, false, true);
     for (const XType& t : demand)
-        job.AppendDemand(new XOptimizeDemandEntity(job.GetId(), t.length, t.amount, 90, 90));
+        job.AppendDemand(new XOptimizeDemandEntity(job.GetId(), t.length, t.amount, edge ? edge->begin : 90, edge ? edge->end : 90));
     job.SetIsElongate(elongate);
+    if (edge && edge->minElongate > 0) {
+        job.SetIsElongate(true);
+        job.SetMinElongate(edge->minElongate);
+        job.SetMaxElongate(edge->maxElongate);
+    }
     XLineOptimize optimize;
     optimize.SetIsImprove(improve);
     QElapsedTimer timer;
@@ -384,5 +406,40 @@ int main(int argc, char** argv)
     std::printf("elongated 1500x80 over 5000-7000 step 200: %d bars in %.1f ms\n", e.bars, e.ms);
     const XOutcome w = optimise(instance(QStringLiteral("workshop"), 0), true, true);
     std::printf("elongated workshop instance 0: %d bars in %.1f ms\n", w.bars, w.ms);
+
+    // Jobs at the edges of the demand check: each whole run within a couple of seconds (goal under
+    // 2000 ms), beside the run of the two series alone on the same job.
+    std::vector<XType> distinct;
+    {
+        QRandomGenerator lengths(77u);
+        QMap<int, int> counts;
+        while (counts.size() < 10000)
+            counts[lengths.bounded(300, 40000)] = 1;
+        for (auto it = counts.cend(); it != counts.cbegin();) {
+            --it;
+            distinct.push_back({it.key(), 1});
+        }
+    }
+    const std::vector<XEdgeJob> edges{
+        {"1 mm x1090 on 6 mm, kerf 1", 6, 1, 0, 0, 0, {{1, 1090}}, 364},
+        {"1 mm x100000 on 6 mm, kerf 1", 6, 1, 0, 0, 0, {{1, 100000}}, 33334},
+        {"6000 x1000 on 6000 (bar-long pieces)", S, K, Q, 0, 0, {{6000, 1000}}, 1000},
+        {"4 mm x5000 on 6000 (kerf-size pieces)", S, K, Q, 0, 0, {{4, 5000}}, 7},
+        {"2001 x20000 on 6000 (two a bar)", S, K, Q, 0, 0, {{2001, 20000}}, 10000},
+        {"2 mm x100000 on 100000, kerf 1", 100000, 1, 0, 0, 0, {{2, 100000}}, 4},
+        {"2000 x10000, 960 stock lengths 4100-100000", S, K, 100, 4100, 100000, {{2000, 10000}}, 0},
+        {"1 mm x100000, 1000 stock lengths 2-1001", 6, 1, 1, 2, 1001, {{1, 100000}}, 0},
+        {"10000 distinct lengths 300-39999 on 100000", 100000, K, Q, 0, 0, distinct, 0},
+        {"1000 x60000 cut at 0 and 4 degrees", S, K, Q, 0, 0, {{1000, 60000}}, 0, 0, 4},
+    };
+    std::printf("%-44s %7s %7s %10s %9s %10s\n", "edge job", "bars", "least", "whole ms", "goal ms", "series ms");
+    for (const XEdgeJob& edge : edges) {
+        const XOutcome series = optimise(edge.demand, false, false, &edge);
+        const XOutcome whole = optimise(edge.demand, true, false, &edge);
+        std::printf("%-44s %7d %7s %10.1f %9s %10.1f%s\n", edge.name, whole.bars,
+                    edge.least ? qPrintable(QString::number(edge.least)) : "-", whole.ms, "< 2000", series.ms,
+                    whole.whole ? "" : "  (short)");
+        std::fflush(stdout);
+    }
     return 0;
 }

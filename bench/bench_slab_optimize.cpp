@@ -175,6 +175,25 @@ QString LoadAverage()
     return QString::fromLatin1(file.readLine()).section(QLatin1Char(' '), 0, 2);
 }
 
+// The process's peak resident memory in MiB (VmHWM), -1 when unknown.
+double PeakMemoryMiB()
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = file.readLine(); !line.isEmpty(); line = file.readLine()) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+// Seed 107 is the slowest realistic job; the search before its store was made compact took
+// 3.7 s on a quiet machine and 5.4 s on a busy one, and the ten realistic jobs peaked at
+// 1586 MiB (VmHWM of "--realistic", 10 jobs on 15 cores).
+constexpr quint32 SLOWEST_SEED = 107;
+constexpr double OLD_PEAK_MIB = 1586.0;
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -221,6 +240,7 @@ int main(int argc, char** argv)
     out << "seed  lines  pieces        ms  sheets  area bound    rate  rate bits         layouts           same\n";
     bool allSame = true;
     QVector<double> times;
+    double slowestSeedMs = -1;
     // QAV_BENCH_SEEDS="104,107" runs those realistic jobs alone.
     const QStringList only = qEnvironmentVariable("QAV_BENCH_SEEDS").split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (quint32 s = 101; s <= 110; ++s) {
@@ -242,6 +262,8 @@ int main(int argc, char** argv)
         const bool same = f.sheets == golden.sheets && bits == golden.rateBits && f.layouts == golden.layouts;
         allSame = allSame && same;
         times.append(f.ms);
+        if (s == SLOWEST_SEED)
+            slowestSeedMs = f.ms;
         out << QString::asprintf("%4u  %5d  %6d  %8.1f  %6d  %10lld  %6.2f%%  %016llx  %016llx  %s\n", s,
                                  int(job.demand.size()), pieces, f.ms, f.sheets, bound, f.rate * 100.0,
                                  (unsigned long long)bits, (unsigned long long)f.layouts, same ? "yes" : "NO");
@@ -253,6 +275,15 @@ int main(int argc, char** argv)
         out << QString::asprintf("slowest %.1f ms, median %.1f ms; sheets, rates and layouts as recorded: %s\n",
                                  times.last(), (times.at((n - 1) / 2) + times.at(n / 2)) / 2, allSame ? "yes" : "NO");
     }
+    if (slowestSeedMs >= 0)
+        out << QString::asprintf("seed %u: %.1f ms (goal < 2500 ms quiet, < 5000 ms busy)\n", SLOWEST_SEED,
+                                 slowestSeedMs);
+    const double peak = PeakMemoryMiB();
+    if (peak >= 0 && (realisticOnly || !only.isEmpty()))
+        out << QString::asprintf("peak memory %.0f MiB (VmHWM), %.2f of %.0f MiB before (goal memory <= 1/2 of %.0f MiB)\n",
+                                 peak, peak / OLD_PEAK_MIB, OLD_PEAK_MIB, OLD_PEAK_MIB);
+    else if (peak >= 0)
+        out << QString::asprintf("peak memory %.0f MiB (VmHWM, with the reference runs; the goal is for --realistic)\n", peak);
     out << "load average " << LoadAverage() << "\n";
     return 0;
 }

@@ -216,6 +216,8 @@ private:
     // inside a transaction; false with the database's message in `info`.
     static bool SaveRecordWithPlan(qav::entity::produce::XOptimizeEntity* record, int planType,
                                    const QString& ownerId, bool scaled, XInfo& info);
+    // Shows the plan just made of a job or batch (105), also when its plan view is open already.
+    void ShowNewMaterialPlan(const QString& ownerId, XInfo& info);
     // Tells the user on the command dock and in the log that a save failed and was undone.
     void ReportSaveFailure(const QString& recordName, const XInfo& info);
     // One record per distinct material id, demands from every entry of that id.

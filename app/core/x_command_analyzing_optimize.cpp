@@ -25,7 +25,9 @@
 #include "core/x_command_analyzing.h"
 #include "thread/optimize/x_optimize_runnable.h"
 #include "ui/dockwidget/x_command_dockwidget.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/statusbar/x_main_statusbar.h"
+#include "ui/view/material/x_material_plan_view.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include <QSet>
@@ -81,6 +83,20 @@ QMap<QString, QVariant> ViewParams(const QString& id)
     return {{QStringLiteral("curEntityId"), id}};
 }
 } // namespace
+
+void XCommandAnalyzing::ShowNewMaterialPlan(const QString& ownerId, XInfo& info)
+{
+    // A plan view of the job or batch that is open already shows the plan it was opened with: it
+    // closes, so that the one opened now reads the plan just made.
+    qav::ui::dockwidget::XViewDockwidget* views = mainWindow->GetViewDockwidget();
+    for (qav::ui::view::XBaseView* view : views->GetViewList()) {
+        if (qobject_cast<qav::ui::view::XMaterialPlanView*>(view) && view->GetEntityId() == ownerId) {
+            views->TabClose(views->GetViewIndex(view));
+            break;
+        }
+    }
+    Begin(0, 105, ViewParams(ownerId), info);
+}
 
 bool XCommandAnalyzing::BeginOptimize(XCommand& command)
 {
@@ -204,7 +220,7 @@ void XCommandAnalyzing::OptimizeEngineering(XCommand& command)
     if (materials.isEmpty()) {
         emit SendTreeRefresh(0);
         XInfo view;
-        Begin(0, 105, ViewParams(jobId), view);
+        ShowNewMaterialPlan(jobId, view);
         command.info.Append(view);
     } else {
         elongationRecords.clear();
@@ -276,7 +292,7 @@ void XCommandAnalyzing::OnEngineeringOptimized(int count, const QString& jobId)
         dock->PrintCommandStrMsg(XLanguage::Tr({41, 130}));
         emit SendTreeRefresh(0);
         isEngineeringBusy = false;
-        Begin(0, 105, ViewParams(jobId), info);
+        ShowNewMaterialPlan(jobId, info);
         if (!info.GetIsEmpty())
             dock->PrintCommandMsg(info);
     } else {
@@ -325,7 +341,7 @@ void XCommandAnalyzing::OnElongationOptimized(int count, const QString& jobId)
     dock->PrintCommandStrMsg(XLanguage::Tr({41, 130}));
     emit SendTreeRefresh(0);
     emit SendInitProgress(taskId, ENGINEERING_SAVE, 100);
-    Begin(0, 105, ViewParams(jobId), info);
+    ShowNewMaterialPlan(jobId, info);
     if (!info.GetIsEmpty())
         dock->PrintCommandMsg(info);
 }
@@ -480,7 +496,7 @@ void XCommandAnalyzing::OptimizeBatchPlan(XCommand& command)
     if (materials.isEmpty()) {
         emit SendTreeRefresh(0);
         XInfo view;
-        Begin(0, 105, ViewParams(batchId), view);
+        ShowNewMaterialPlan(batchId, view);
         command.info.Append(view);
     } else {
         emit SendInitProgress(taskId, BATCH_PLAN, 50);
@@ -527,7 +543,7 @@ void XCommandAnalyzing::OptimizeBatchPlan(XCommand& command)
                 command.isDone = true;
                 usersLogService->Info(XLanguage::Tr(1336) + batch->GetName());
                 XInfo view;
-                Begin(0, 105, ViewParams(batchId), view);
+                ShowNewMaterialPlan(batchId, view);
                 command.info.Append(view);
             }
         } else {

@@ -8,8 +8,8 @@
 // (elongate and overturn 0 or 1); every other line a row: "d length amount begin end" for a demand,
 // "o length amount begin end" for an offcut in stock ("odd" on the first line's end turns the
 // offcuts on). Numbers beyond int read as the largest int, so the bounds are reached as a workbook
-// or a plan would reach them. A job of more than a few hundred pieces or a dozen stock lengths
-// runs cancelled from the start: its check runs in full, its search stops at once.
+// or a plan would reach them. Jobs of any number of pieces run in full; a job of more than a dozen
+// stock lengths runs cancelled from the start: its check runs in full, its search stops at once.
 #include "api_cpp/entity/produce/x_optimize_demand_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/entity/produce/x_optimize_oddments_entity.h"
@@ -54,9 +54,7 @@ double Angle(const QString& text)
     return ok ? value : 90.0;
 }
 
-// The work the fuzzer lets one run do in full (the search of whole bars spends its budget slowly on
-// a thousand pieces of a few millimetres on bars of a few more: seconds, not a hang).
-constexpr qint64 RUN_PIECES = 400;
+// The stock lengths the fuzzer lets one run search in full (each length is a search of its own).
 constexpr qint64 RUN_LENGTHS = 12;
 
 } // namespace
@@ -81,7 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         job.SetMaxElongate(Int(head.value(6)));
     }
     job.SetIsOverturn(Int(head.value(job.GetIsElongate() ? 7 : 4)) == 1);
-    qint64 pieces = 0;
     for (int i = 1; i < lines.size() && i <= 64; ++i) {
         const QStringList row = lines.at(i).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (row.size() < 3)
@@ -92,15 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const double end = Angle(row.value(4, QStringLiteral("90")));
         if (row.at(0) == QLatin1String("d")) {
             job.AppendDemand(new XOptimizeDemandEntity(job.GetId(), length, amount, begin, end));
-            pieces += qMax(0, amount);
         } else if (row.at(0) == QLatin1String("o")) {
             job.AppendOddments(new XOptimizeOddmentsEntity(job.GetId(), length, amount, begin, end));
-            pieces += qMax(0, amount);
         }
     }
     const qint64 step = job.GetAcceptOddmentsLength();
     const qint64 lengths = !job.GetIsElongate() ? 1 : step > 0 ? (qint64(job.GetMaxElongate()) - job.GetMinElongate()) / step + 1 : 2;
-    const std::atomic_bool cancel(pieces > RUN_PIECES || lengths > RUN_LENGTHS);
+    const std::atomic_bool cancel(lengths > RUN_LENGTHS);
     XLineOptimize optimize;
     XInfo outcome;
     const bool whole = optimize.Begin(&job, &cancel, &outcome);

@@ -123,6 +123,44 @@ QVector<int> PlanByLength(const QList<XOptimizeDemandEntity*>& demands, const QV
     return best;
 }
 
+// First fit over bars through a tree of the bars' largest free room: the first bar with room for a
+// piece is found in log time, where a scan of the bars made first-fit decreasing quadratic (a
+// hundred thousand pieces one or two a bar, on each of a thousand stock lengths). Bars not opened
+// yet have the whole room, so the first bar that holds a piece is the one first fit takes.
+class XFirstFit
+{
+public:
+    XFirstFit(qint64 room, int bars)
+    {
+        while (leaves_ < bars)
+            leaves_ *= 2;
+        tree_.assign(size_t(2 * leaves_), room);
+    }
+
+    // The first bar with at least `need` free, -1 when none has.
+    int First(qint64 need) const
+    {
+        if (tree_[1] < need)
+            return -1;
+        size_t node = 1;
+        while (node < size_t(leaves_))
+            node = tree_[2 * node] >= need ? 2 * node : 2 * node + 1;
+        return int(node) - leaves_;
+    }
+
+    void Take(int bar, qint64 length)
+    {
+        size_t node = size_t(bar + leaves_);
+        tree_[node] -= length;
+        for (node /= 2; node > 0; node /= 2)
+            tree_[node] = std::max(tree_[2 * node], tree_[2 * node + 1]);
+    }
+
+private:
+    int leaves_ = 1;
+    std::vector<qint64> tree_;
+};
+
 // The lower bound L2 of bin packing: no packing of the pieces uses fewer bars. For each threshold k
 // up to half the capacity, pieces above capacity - k each need a bar of their own, pieces above
 // half need one each too, and the pieces from k to half fill what those leave free before they
@@ -131,7 +169,11 @@ qint64 LowerBoundL2(QVector<int> weights, int capacity)
 {
     if (weights.isEmpty() || capacity <= 0)
         return 0;
-    std::sort(weights.begin(), weights.end());
+    // The weights mostly come longest first: reversed, not sorted again.
+    if (std::is_sorted(weights.begin(), weights.end(), std::greater<int>()))
+        std::reverse(weights.begin(), weights.end());
+    else
+        std::sort(weights.begin(), weights.end());
     qint64 total = 0;
     for (int w : weights)
         total += w;
@@ -144,17 +186,20 @@ qint64 LowerBoundL2(QVector<int> weights, int capacity)
         if (thresholds.last() != w)
             thresholds.append(w);
     }
+    // The classes of a threshold as ranges of the sorted weights, their sums by prefix sums (a
+    // count per threshold made the bound quadratic on many distinct lengths).
+    std::vector<qint64> prefix(size_t(weights.size()) + 1, 0);
+    for (int i = 0; i < weights.size(); ++i)
+        prefix[size_t(i) + 1] = prefix[size_t(i)] + weights[i];
+    const auto upTo = [&](qint64 value) { return qint64(std::upper_bound(weights.cbegin(), weights.cend(), value) - weights.cbegin()); };
+    const qint64 halfEnd = upTo(capacity / 2); // weights w with 2w <= capacity
     for (int k : thresholds) {
-        qint64 big = 0, middle = 0, middleSum = 0, small = 0;
-        for (int w : weights) {
-            if (w > capacity - k)
-                ++big;
-            else if (2 * qint64(w) > capacity) {
-                ++middle;
-                middleSum += w;
-            } else if (w >= k)
-                small += w;
-        }
+        const qint64 middleEnd = upTo(qint64(capacity) - k);
+        const qint64 smallBegin = qint64(std::lower_bound(weights.cbegin(), weights.cend(), k) - weights.cbegin());
+        const qint64 big = weights.size() - middleEnd;
+        const qint64 middle = middleEnd - halfEnd;
+        const qint64 middleSum = prefix[size_t(middleEnd)] - prefix[size_t(halfEnd)];
+        const qint64 small = smallBegin < halfEnd ? prefix[size_t(halfEnd)] - prefix[size_t(smallBegin)] : 0;
         const qint64 free = middle * capacity - middleSum;
         const qint64 extra = small > free ? (small - free + capacity - 1) / capacity : 0;
         best = std::max(best, big + middle + extra);
@@ -162,34 +207,129 @@ qint64 LowerBoundL2(QVector<int> weights, int capacity)
     return best;
 }
 
+// What handling one piece costs the search of whole bars beyond the words of its bit sets (the sorts,
+// copies and the way back), in words: on bars of a few millimetres a piece goes through one word, and
+// the search spent hundreds of times its budget's worth of time there. Pieces of 192 mm or more on
+// any bar go through at least this many words already, so their budget is spent as before.
+constexpr qint64 PIECE_WORDS = 5;
+
+// One row of a subset sum on bit sets: `to` holds the sums of `from` and those sums plus `shift`,
+// for the words 0 to `top`.
+void AddToSums(const quint64* from, quint64* to, qint64 shift, qint64 top)
+{
+    const qint64 q = shift / 64;
+    const int r = int(shift % 64);
+    for (qint64 i = 0; i <= top; ++i) {
+        quint64 shifted = 0;
+        if (i - q >= 0)
+            shifted = from[i - q] << r;
+        if (r && i - q - 1 >= 0)
+            shifted |= from[i - q - 1] >> (64 - r);
+        to[i] = from[i] | shifted;
+    }
+}
+
+// Bit sets of a sum with one row per piece beyond this many words (32 MB) are built per weight.
+constexpr qint64 LARGE_SUM_WORDS = qint64(1) << 22;
+
+// The pieces of a fullest bar as FillExactly finds them, for sums too large for a row per piece
+// (tens of thousands of tiny pieces on a long bar took hundreds of megabytes): the copies of each
+// weight go in as 1, 2, 4, ... of them, so that a weight takes a few rows, and of the copies a
+// weight gives the first in the list are taken. Equally full choices may differ from a row per piece.
+std::vector<int> FillGrouped(const std::vector<int>& pieces, const QVector<int>& weights, int capacity)
+{
+    struct XItem
+    {
+        int weight;
+        int copies;
+    };
+    QHash<int, int> counts;
+    QVector<int> order; // the weights in the order they first occur
+    for (int piece : pieces) {
+        int& count = counts[weights[piece]];
+        if (count++ == 0)
+            order.append(weights[piece]);
+    }
+    std::vector<XItem> items;
+    for (int weight : qAsConst(order)) {
+        int left = counts.value(weight);
+        for (int c = 1; left > 0; c *= 2) {
+            const int take = std::min(c, left);
+            items.push_back({weight, take});
+            left -= take;
+        }
+    }
+    const int words = capacity / 64 + 1;
+    std::vector<quint64> reach((items.size() + 1) * size_t(words), 0);
+    reach[0] = 1;
+    const auto row = [&](size_t j) { return reach.data() + j * size_t(words); };
+    const auto has = [&](size_t j, qint64 t) { return (row(j)[t / 64] >> (t % 64)) & 1u; };
+    for (size_t j = 0; j < items.size(); ++j)
+        AddToSums(row(j), row(j + 1), qint64(items[j].weight) * items[j].copies, words - 1);
+    qint64 best = capacity;
+    while (best > 0 && !has(items.size(), best))
+        --best;
+    QHash<int, int> wanted;
+    for (size_t j = items.size(); j-- > 0 && best > 0;) {
+        if (!has(j, best)) {
+            wanted[items[j].weight] += items[j].copies;
+            best -= qint64(items[j].weight) * items[j].copies;
+        }
+    }
+    std::vector<int> chosen;
+    for (int piece : pieces) {
+        const auto it = wanted.find(weights[piece]);
+        if (it != wanted.end() && it.value() > 0) {
+            --it.value();
+            chosen.push_back(piece);
+        }
+    }
+    return chosen;
+}
+
 // The pieces (indices into `weights`) of the fullest bar that `pieces` can give: an exact subset sum
 // within `capacity` on bit sets. Of equally full choices the one keeping pieces nearer the front of
-// the list is taken. `work` is charged with the words the sum goes through.
-std::vector<int> FillExactly(const std::vector<int>& pieces, const QVector<int>& weights, int capacity, qint64& work)
+// the list is taken. `work` is charged with the words a sum over all the pieces goes through, at
+// least PIECE_WORDS a piece.
+std::vector<int> FillExactly(const std::vector<int>& all, const QVector<int>& weights, int capacity, qint64& work)
 {
     const int words = capacity / 64 + 1;
+    int top = 0; // highest word that can hold a reached sum
+    for (int piece : all) {
+        top = std::min(words - 1, top + weights[piece] / 64 + 1);
+        work += std::max<qint64>(top + 1, PIECE_WORDS);
+    }
+    // A sum within the bar holds at most capacity / w pieces of weight w, and the first of them in
+    // the list always serve: the copies after those are left out of the sum, which chooses the
+    // same pieces on fewer rows (a bar of a few millimetres holds three pieces of fifteen, a long
+    // bar of tiny pieces a third of a hundred thousand).
+    std::vector<int> pieces;
+    if (all.size() > 64) {
+        pieces.reserve(all.size());
+        QHash<int, int> copies;
+        for (int piece : all) {
+            const int weight = weights[piece];
+            int& count = copies[weight];
+            if (qint64(count + 1) * weight <= capacity) {
+                ++count;
+                pieces.push_back(piece);
+            }
+        }
+    } else {
+        pieces = all;
+    }
+    if (qint64(pieces.size()) * words > LARGE_SUM_WORDS)
+        return FillGrouped(pieces, weights, capacity);
     const size_t n = pieces.size();
     std::vector<quint64> reach((n + 1) * size_t(words), 0);
     reach[0] = 1;
     const auto row = [&](size_t j) { return reach.data() + j * size_t(words); };
     const auto has = [&](size_t j, int t) { return (row(j)[t / 64] >> (t % 64)) & 1u; };
-    int top = 0; // highest word that can hold a reached sum
+    top = 0;
     for (size_t j = 0; j < n; ++j) {
-        const quint64* from = row(j);
-        quint64* to = row(j + 1);
         const int weight = weights[pieces[j]];
-        const int q = weight / 64;
-        const int r = weight % 64;
-        top = std::min(words - 1, top + q + 1);
-        for (int i = 0; i <= top; ++i) {
-            quint64 shifted = 0;
-            if (i - q >= 0)
-                shifted = from[i - q] << r;
-            if (r && i - q - 1 >= 0)
-                shifted |= from[i - q - 1] >> (64 - r);
-            to[i] = from[i] | shifted;
-        }
-        work += top + 1;
+        top = std::min(words - 1, top + weight / 64 + 1);
+        AddToSums(row(j), row(j + 1), weight, top);
     }
     int best = capacity;
     while (best > 0 && !has(n, best))
@@ -226,18 +366,15 @@ QVector<QVector<int>> PackByCompletion(const QVector<int>& weights, int capacity
         std::vector<int> pieces(size_t(weights.size()));
         for (int i = 0; i < weights.size(); ++i)
             pieces[size_t(i)] = i;
-        std::sort(pieces.begin(), pieces.end(), byWeight);
-        std::vector<qint64> fills;
+        if (!std::is_sorted(pieces.begin(), pieces.end(), byWeight))
+            std::sort(pieces.begin(), pieces.end(), byWeight);
+        XFirstFit bars(capacity, weights.size());
         for (int piece : pieces) {
-            size_t b = 0;
-            while (b < best.size() && fills[b] + weights[piece] > capacity)
-                ++b;
-            if (b == best.size()) {
+            const size_t b = size_t(bars.First(weights[piece]));
+            if (b == best.size())
                 best.emplace_back();
-                fills.push_back(0);
-            }
             best[b].push_back(piece);
-            fills[b] += weights[piece];
+            bars.Take(int(b), weights[piece]);
         }
     }
     const qint64 bound = LowerBoundL2(weights, capacity);
@@ -251,8 +388,12 @@ QVector<QVector<int>> PackByCompletion(const QVector<int>& weights, int capacity
             std::vector<int> bar = FillExactly(rest, weights, capacity, work);
             if (bar.empty())
                 return false;
-            for (int piece : bar)
-                rest.erase(std::find(rest.begin(), rest.end(), piece));
+            // One pass over the rest (an erase per piece was quadratic on bars of many pieces).
+            std::vector<int> taken = bar;
+            std::sort(taken.begin(), taken.end());
+            rest.erase(std::remove_if(rest.begin(), rest.end(),
+                                      [&](int piece) { return std::binary_search(taken.begin(), taken.end(), piece); }),
+                       rest.end());
             out.push_back(std::move(bar));
         }
         return rest.empty();
@@ -290,6 +431,10 @@ QVector<QVector<int>> PackByCompletion(const QVector<int>& weights, int capacity
                 visit[b] = b;
             std::shuffle(visit.begin(), visit.end(), random);
             for (size_t b : visit) {
+                // A round begun within the budget is finished, unless it alone costs another budget:
+                // on long bars holding many pieces one round went through fifty budgets.
+                if (work >= 2 * budget)
+                    break;
                 std::vector<int>& bin = kept[b];
                 std::vector<int> pieces = bin;
                 pieces.insert(pieces.end(), freed.begin(), freed.end());
@@ -367,18 +512,8 @@ QVector<int> PlanBestFill(const QList<XOptimizeDemandEntity*>& demands, const QV
     reach[0][0] = 1;
     const auto has = [](const std::vector<quint64>& bits, int n) { return (bits[size_t(n / 64)] >> (n % 64)) & 1u; };
     for (size_t j = 0; j < items.size(); ++j) {
-        const std::vector<quint64>& from = reach[j];
         std::vector<quint64>& to = reach[j + 1];
-        const int q = items[j].weight / 64;
-        const int r = items[j].weight % 64;
-        for (int i = words - 1; i >= 0; --i) {
-            quint64 shifted = 0;
-            if (i - q >= 0)
-                shifted = from[size_t(i - q)] << r;
-            if (r && i - q - 1 >= 0)
-                shifted |= from[size_t(i - q - 1)] >> (64 - r);
-            to[size_t(i)] = from[size_t(i)] | shifted;
-        }
+        AddToSums(reach[j].data(), to.data(), items[j].weight, words - 1);
         const int extra = (words * 64) - (capacity + 1);
         if (extra > 0)
             to[size_t(words - 1)] &= ~quint64(0) >> extra;
@@ -882,18 +1017,25 @@ XLineOptimize::XSeries XLineOptimize::SearchLength(XOptimizeEntity* job, const X
     // Square jobs: the search of whole bars comes first and mostly ends at the bound. Where
     // it does not, more budget rarely finds a bar more, and the further series of patterns
     // seldom beat it either, at several times its time: they run for other jobs only. The
-    // budget is shared by the candidate lengths.
+    // budget is shared by the candidate lengths: up to 8 lengths each has its share, up to 16 an
+    // eighth, more lengths share twice the budget (a thousand lengths had 125 budgets). The further
+    // lists go through all the pieces more than once: a length whose share does not pay for one pass
+    // keeps the two series' list (a thousand lengths of a hundred thousand pieces took seconds in
+    // setting the lists up alone). Up to 16 lengths every job within the bounds has the lists.
+    const qint64 share = candidateCount <= 16 ? COMPLETION_BUDGET / std::min(candidateCount, 8)
+                                              : 2 * COMPLETION_BUDGET / candidateCount;
+    const bool further = improve_ && share >= openPieces * PIECE_WORDS;
     bool searchedBars = false;
-    if (improve_ && !atBound()) {
+    if (further && !atBound()) {
         job->AddOAmound(oddmentsResults);
-        XResultList searched = GetCompletionResultList(job, std::max<qint64>(COMPLETION_BUDGET / candidateCount, COMPLETION_BUDGET / 8));
+        XResultList searched = GetCompletionResultList(job, share);
         job->ClearOAmound();
         searchedBars = !searched.isEmpty();
         consider(searched);
     }
     const int q = job->GetAcceptOddmentsLength();
     const QList<XGenerator> variants{{false, q / 2}, {false, 0}, {true, q}, {true, q / 2}, {true, 0}};
-    for (const XGenerator& variant : improve_ && !searchedBars ? variants : QList<XGenerator>()) {
+    for (const XGenerator& variant : further && !searchedBars ? variants : QList<XGenerator>()) {
         if (atBound())
             break;
         job->AddOAmound(oddmentsResults);
@@ -901,7 +1043,7 @@ XLineOptimize::XSeries XLineOptimize::SearchLength(XOptimizeEntity* job, const X
         job->ClearOAmound();
         consider(results);
     }
-    if (improve_ && !searchedBars && !atBound()) {
+    if (further && !searchedBars && !atBound()) {
         job->AddOAmound(oddmentsResults);
         XResultList firstFit = GetFirstFitResultList(job);
         job->ClearOAmound();
@@ -1241,10 +1383,15 @@ XLineOptimize::XResultList XLineOptimize::GetFirstFitResultList(XOptimizeEntity*
         shape.Make(demand, overturn);
         QVector<QVector2D>& outline = shape.outline;
         QVector<QVector2D>& turned = shape.turned;
+        // A bar that did not take a piece of this demand takes none of its later pieces either (its
+        // rest stays as it was): the pieces of one demand are tried from the first bar that has
+        // not refused one (trying every bar again made a hundred thousand angled pieces quadratic).
+        size_t from = 0;
         for (int n = Remaining(demand); n > 0; --n) {
             CheckCancel();
             bool placed = false;
-            for (size_t b = 0; b < bars.size() && !placed; ++b) {
+            for (size_t b = from; b < bars.size() && !placed; ++b) {
+                from = b;
                 if (shape.CannotFit(rests[b], tip))
                     continue;
                 QList<XOptimizeSawingEntity*> pieces;
@@ -1256,6 +1403,7 @@ XLineOptimize::XResultList XLineOptimize::GetFirstFitResultList(XOptimizeEntity*
             }
             if (placed)
                 continue;
+            from = bars.size();
             auto bar = std::make_unique<XOptimizeResultEntity>(job, nullptr);
             QVector<QVector2D> rest;
             bar->GetOddmentsPolylineVector(rest);
@@ -1323,21 +1471,20 @@ bool XLineOptimize::FirstFitByLength(XOptimizeEntity* job, const XDemandList& de
 {
     const int bar = job->GetSourceMaterialLength();
     const int kerf = job->GetKerfWidth();
-    QVector<qint64> used;
+    int pieces = 0;
+    for (const XOptimizeDemandEntity* demand : demands)
+        pieces += qMax(0, Remaining(demand));
+    XFirstFit bars(bar, pieces);
     QVector<QVector<int>> plans;
     for (int i = 0; i < demands.size(); ++i) {
         const int length = demands.at(i)->GetLength();
         if (length > bar)
             continue;
         for (int n = Remaining(demands.at(i)); n > 0; --n) {
-            int b = 0;
-            while (b < used.size() && length > bar - used[b])
-                ++b;
-            if (b == used.size()) {
-                used.append(0);
+            const int b = bars.First(length);
+            if (b == plans.size())
                 plans.append(QVector<int>());
-            }
-            used[b] += length + kerf;
+            bars.Take(b, length + kerf);
             plans[b].append(i);
         }
     }

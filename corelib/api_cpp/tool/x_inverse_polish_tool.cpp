@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <memory>
 
 namespace qav::core {
 
@@ -287,28 +288,36 @@ void Compile(const QString& expression, Program& program)
     QVector<QString> tokens;
     program.excessCall = Converter(expression, tokens).Run();
     program.steps.reserve(tokens.size());
+    program.inputs.reserve(size_t(tokens.size()));
+    program.names.reserve(size_t(tokens.size()));
     for (const QString& token : qAsConst(tokens)) {
         Step step;
         step.token = Classify(token);
-        step.text = token;
         step.value = QVariant(token);
-        // A number written in the formula is read once; names and anything else are read when used.
-        if (step.token.kind == Kind::Operand && token.at(0).isDigit() && TextToNumber(token, step.number))
-            step.numeric = Input::Number;
-        const int dot = step.token.kind == Kind::Operand ? token.indexOf(QLatin1Char('.')) : -1;
-        if (dot > 0) {
-            step.dotted = true;
-            step.entityName = token.left(dot);
-            step.propertyName = token.mid(dot + 1);
-            ++program.propertyReads;
+        Input input{step.token, Input::Unknown, -1, nullptr, 0};
+        if (step.token.kind == Kind::Operand) {
+            // A number written in the formula is read once; names and anything else are read
+            // when used.
+            if (token.at(0).isDigit() && TextToNumber(token, input.number))
+                input.numeric = Input::Number;
+            input.name = int(program.names.size());
+            Name name;
+            name.index = program.steps.size();
+            name.text = token;
+            const int dot = token.indexOf(QLatin1Char('.'));
+            if (dot > 0) {
+                step.entityName = token.left(dot);
+                step.propertyName = token.mid(dot + 1);
+                name.dotted = program.propertyReads++;
+            }
+            program.names.push_back(name);
         }
         program.steps.append(step);
+        program.inputs.push_back(input);
     }
+    for (size_t index = 0; index < program.inputs.size(); ++index)
+        program.inputs[index].value = &program.steps.at(int(index)).value;
 }
-
-namespace {
-const QStringData* DataOf(const QString& text) { return const_cast<QString&>(text).data_ptr(); }
-} // namespace
 
 // Each thread keeps its own programs: threads evaluating side by side share no lock and no
 // reference count. The cache is bounded: texts longer than a formula of a window type are used
@@ -316,13 +325,39 @@ const QStringData* DataOf(const QString& text) { return const_cast<QString&>(tex
 // reads one of its programs (a property read may evaluate formulas in turn): then the new program
 // too is used once without being kept.
 
+namespace {
+// The thread's cache is reached through a plain pointer of the thread, set on its first use: a
+// pointer needs no construction on access, and the initial-exec model reads it without calling
+// into the dynamic loader (the library is linked, not loaded later, and a pointer takes next to
+// nothing of the static thread-local room). The cache itself is owned by a thread-local object
+// that ends it with the thread.
+#if defined(__GNUC__) && !defined(_WIN32)
+__attribute__((tls_model("initial-exec")))
+#endif
+thread_local ProgramCache* threadCache = nullptr;
+
+struct ThreadCacheOwner
+{
+    std::unique_ptr<ProgramCache> cache;
+    ~ThreadCacheOwner() { threadCache = nullptr; }
+};
+
+ProgramCache& MakeThreadCache()
+{
+    static thread_local ThreadCacheOwner owner;
+    owner.cache = std::make_unique<ProgramCache>();
+    threadCache = owner.cache.get();
+    return *threadCache;
+}
+} // namespace
+
 ProgramCache& ProgramCache::OfThread()
 {
-    static thread_local ProgramCache cache;
-    return cache;
+    ProgramCache* cache = threadCache;
+    return cache ? *cache : MakeThreadCache();
 }
 
-const Program& ProgramCache::Acquire(const QString& expression, Program& owned)
+const Program& ProgramCache::Acquire(const QString& expression, std::optional<Program>& owned)
 {
     ++depth_;
     Recent& slot = RecentOf(expression);
@@ -340,8 +375,8 @@ const Program& ProgramCache::Acquire(const QString& expression, Program& owned)
     const bool again = seen == hash;
     seen = hash;
     if (!again || expression.size() > LONGEST || (programs_.size() >= LIMIT && depth_ > 1)) {
-        Compile(expression, owned);
-        return owned;
+        Compile(expression, owned.emplace());
+        return *owned;
     }
     if (programs_.size() >= LIMIT) {
         for (Recent& recent : recent_)
@@ -363,26 +398,6 @@ void ProgramCache::Remember(Recent& slot, const QString& expression, const Progr
         return;
     slot.text = expression;
     slot.program = &program;
-}
-
-// The number of a variable's text, read once while the variable keeps the same text: the text
-// slot shares its data, which therefore cannot change (texts on characters they do not own are
-// always read).
-void ReadNumber(const Step& step, const QString& text, Input& input)
-{
-    if (DataOf(step.readText) != DataOf(text)) {
-        step.readOk = TextToNumber(text, step.readNumber);
-        if (DataOf(text)->offset == qptrdiff(sizeof(QStringData)))
-            step.readText = text;
-        else
-            step.readText.clear();
-        if (!step.readOk)
-            return;
-    } else if (!step.readOk) {
-        return;
-    }
-    input.numeric = Input::Number;
-    input.number = step.readNumber;
 }
 
 } // namespace inverse_polish
@@ -466,7 +481,7 @@ bool XInversePolishTool::BeginResult(const QString& expression, const QHash<QStr
         ProgramCache& cache;
         ~Release() { cache.Release(); }
     } release{cache};
-    Program owned;
+    std::optional<Program> owned;
     const Program& program = cache.Acquire(expression, owned);
     // A call with more arguments than its function takes would quietly leave values behind.
     if (!program.excessCall.isEmpty()) {
@@ -474,39 +489,44 @@ bool XInversePolishTool::BeginResult(const QString& expression, const QHash<QStr
         info.Append(QStringLiteral(":") + program.excessCall);
         return false;
     }
-    const int count = program.steps.size();
-    QVarLengthArray<Input, 32> inputs(count);
-    // Read property values stay here for the evaluation; reserved, so they never move.
+    // The dotted operands are read first, in their order: a variable of their name, or else the
+    // property of a sub-entity, whose failure ends the evaluation before it starts. Read property
+    // values stay here for the evaluation; reserved, so they never move. Any other variable is
+    // found when the evaluation reaches its operand.
     QVarLengthArray<QVariant, 4> properties;
-    properties.reserve(program.propertyReads);
-    for (int index = 0; index < count; ++index) {
-        const Step& step = program.steps.at(index);
-        inputs[index] = Input{step.token, &step.value, step.numeric, step.number};
-        if (step.token.kind != Kind::Operand)
-            continue;
-        const auto variable = variables.constFind(step.text);
-        if (variable != variables.constEnd()) {
-            // The same text, on the table's characters: the next look-up compares no characters.
-            if (DataOf(step.text) != DataOf(variable.key()))
-                step.text = variable.key();
-            inputs[index] = Input{step.token, &*variable, Input::Unknown, 0};
-            if (variable->userType() == QMetaType::QString)
-                ReadNumber(step, *static_cast<const QString*>(variable->constData()), inputs[index]);
-            continue;
+    QVarLengthArray<Input, 4> dotted(program.propertyReads);
+    if (program.propertyReads > 0) {
+        properties.reserve(program.propertyReads);
+        for (const Name& name : program.names) {
+            if (name.dotted < 0)
+                continue;
+            Input& input = dotted[name.dotted];
+            input = program.inputs[size_t(name.index)];
+            if (Substitute(name, variables, input))
+                continue;
+            const Step& step = program.steps.at(name.index);
+            if (!entities.ReadEntityProperty(step.entityName, step.propertyName, info))
+                continue;
+            if (!info.GetIsFunResult()) {
+                info.Append(QStringLiteral("在") + step.entityName + QStringLiteral("图元中获取") + step.propertyName
+                            + QStringLiteral("属性值失败!"));
+                info.SetIsFunResult(false);
+                return false;
+            }
+            properties.append(info.GetParam(QStringLiteral("value")));
+            input = Input{input.token, Input::Unknown, -1, &properties.last(), 0};
+            ReadValue(name, properties.last(), input);
         }
-        if (!step.dotted || !entities.ReadEntityProperty(step.entityName, step.propertyName, info))
-            continue;
-        if (!info.GetIsFunResult()) {
-            info.Append(QStringLiteral("在") + step.entityName + QStringLiteral("图元中获取") + step.propertyName
-                        + QStringLiteral("属性值失败!"));
-            info.SetIsFunResult(false);
-            return false;
-        }
-        properties.append(info.GetParam(QStringLiteral("value")));
-        inputs[index] = Input{step.token, &properties.last(), Input::Unknown, 0};
     }
-    if (count == 1) {
-        const Input& only = inputs[0];
+    if (program.inputs.size() == 1) {
+        Input only = program.inputs.front();
+        if (only.name >= 0) {
+            const Name& name = program.names.front();
+            if (name.dotted >= 0)
+                only = dotted[name.dotted];
+            else
+                Substitute(name, variables, only);
+        }
         // A lone bracket is an unbalanced expression, a lone constant is its value; any other
         // single token is the result as it stands, without evaluation.
         if (IsBracketEntry(only.token)) {
@@ -518,7 +538,7 @@ bool XInversePolishTool::BeginResult(const QString& expression, const QHash<QStr
             return true;
         }
     }
-    return Evaluate(inputs.constData(), count, result, info);
+    return Evaluate(program, variables, dotted.constData(), result, info);
 }
 
 QString XInversePolishTool::GetEquation(const QString& formula)

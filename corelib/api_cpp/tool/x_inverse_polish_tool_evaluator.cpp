@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -171,6 +172,7 @@ public:
     bool isEmpty() const { return size_ == 0; }
     void append(const Value& value) { data_[size_++] = value; }
     const Value& at(int index) const { return data_[index]; }
+    Value* data() { return data_; }
     const Value& first() const { return data_[0]; }
     const Value& last() const { return data_[size_ - 1]; }
     void removeLast() { --size_; }
@@ -230,6 +232,108 @@ bool IsConditionTrue(const Value& value)
     return IsConditionTrue(value.ToVariant());
 }
 
+// The number of a variable's text, read once while the variable keeps the same text: the text
+// slot shares its data, which therefore cannot change (texts on characters they do not own are
+// always read).
+void ReadNumber(const Name& name, const QString& text, Input& input)
+{
+    if (DataOf(name.readText) != DataOf(text)) {
+        name.readOk = TextToNumber(text, name.readNumber);
+        if (DataOf(text)->offset == qptrdiff(sizeof(QStringData)))
+            name.readText = text;
+        else
+            name.readText.clear();
+        if (!name.readOk)
+            return;
+    } else if (!name.readOk) {
+        return;
+    }
+    input.numeric = Input::Number;
+    input.number = name.readNumber;
+}
+
+// The value of the variable an operand names, as QHash::constFind finds it, without hashing the name
+// again: the hash is kept with the seed of the table it was made for, the bucket with the bucket
+// count it was computed for. Qt 5 keeps a hash's nodes chained from buckets in its data (the
+// inline code of every program that uses QHash depends on that layout); the chain is walked
+// afresh on every look-up, so a variable added, removed or renamed since is seen as it is now.
+const QVariant* FindVariable(const QHash<QString, QVariant>& table, const Name& name)
+{
+#if QT_VERSION_MAJOR == 5
+    using Node = QHashNode<QString, QVariant>;
+    static_assert(sizeof(table) == sizeof(QHashData*), "a QHash is the pointer to its data");
+    const QHashData* d = nullptr;
+    std::memcpy(&d, &table, sizeof d);
+    if (d->numBuckets == 0)
+        return nullptr;
+    if (!name.hashed || name.seed != d->seed) {
+        name.hash = qHash(name.text, d->seed);
+        name.seed = d->seed;
+        name.hashed = true;
+        name.buckets = 0;
+    }
+    if (name.buckets != d->numBuckets) {
+        name.bucket = name.hash % uint(d->numBuckets);
+        name.buckets = d->numBuckets;
+    }
+    const auto* end = reinterpret_cast<const QHashData::Node*>(d);
+    for (const QHashData::Node* node = d->buckets[name.bucket]; node != end; node = node->next) {
+        if (node->h != name.hash)
+            continue;
+        const Node* entry = reinterpret_cast<const Node*>(node);
+        if (DataOf(entry->key) == DataOf(name.text))
+            return &entry->value;
+        if (entry->key == name.text) {
+            // The same text, on the table's characters: the next look-up compares no characters.
+            name.text = entry->key;
+            return &entry->value;
+        }
+    }
+    return nullptr;
+#else
+    const auto variable = table.constFind(name.text);
+    if (variable == table.constEnd())
+        return nullptr;
+    if (DataOf(name.text) != DataOf(variable.key()))
+        name.text = variable.key();
+    return &*variable;
+#endif
+}
+
+// What the evaluation needs of a variable's value as a number, read here where the variant is at
+// hand: ints and finite doubles as they are, texts through the operand's last reading.
+void ReadVariable(const Name& name, const QVariant& value, Input& input)
+{
+    const QVariant::Private& data = value.data_ptr();
+    switch (data.type) {
+    case QMetaType::Int:
+        if (!data.is_shared) {
+            input.numeric = Input::Number;
+            input.number = data.data.i;
+        }
+        break;
+    case QMetaType::Double:
+        if (!data.is_shared && std::isfinite(data.data.d)) {
+            input.numeric = Input::Number;
+            input.number = data.data.d;
+        }
+        break;
+    case QMetaType::QString: ReadNumber(name, *static_cast<const QString*>(value.constData()), input); break;
+    default: break;
+    }
+}
+
+inline bool SubstituteName(const Name& name, const QHash<QString, QVariant>& variables, Input& input)
+{
+    const QVariant* variable = FindVariable(variables, name);
+    if (!variable)
+        return false;
+    input.numeric = Input::Unknown;
+    input.value = variable;
+    ReadVariable(name, *variable, input);
+    return true;
+}
+
 class Evaluator
 {
 public:
@@ -246,15 +350,67 @@ public:
             if (!Step(inputs[index]))
                 return false;
         }
+        return Finish(result);
+    }
+
+    // The same over a program, each operand's variable found when the operand is reached.
+    bool Run(const Program& program, const QHash<QString, QVariant>& variables, const Input* dotted,
+             QVariant& result)
+    {
+        const int count = int(program.inputs.size());
+        if (count == 0) {
+            info_.Append(XLanguageContentType(10028));
+            return false;
+        }
+        stack_.reserve(count);
+        const Input* inputs = program.inputs.data();
+        // The names are read one after the other as the evaluation goes: ask for all of their
+        // memory at once.
+        const char* names = reinterpret_cast<const char*>(program.names.data());
+        const char* namesEnd = reinterpret_cast<const char*>(program.names.data() + program.names.size());
+#if defined(__GNUC__)
+        for (const char* line = names; line < namesEnd; line += 64)
+            __builtin_prefetch(line);
+#else
+        Q_UNUSED(names);
+        Q_UNUSED(namesEnd);
+#endif
+        for (int index = 0; index < count; ++index) {
+            const Input& input = inputs[index];
+            if (input.name >= 0) {
+                const Name& name = program.names[size_t(input.name)];
+                if (name.dotted >= 0) {
+                    stack_.append(Value(dotted[name.dotted]));
+                    continue;
+                }
+                Input named = input;
+                SubstituteName(name, variables, named);
+                stack_.append(Value(named));
+                continue;
+            }
+            if (!Step(input))
+                return false;
+        }
+        return Finish(result);
+    }
+
+private:
+    bool Finish(QVariant& result)
+    {
         if (stack_.size() != 1)
             return FailLeftOver();
         result = stack_.first().ToVariant();
         return true;
     }
 
-private:
     bool Step(const Input& input)
     {
+        if (input.token.kind == Kind::Operand) {
+            stack_.append(Value(input));
+            return true;
+        }
+        if (input.token.kind == Kind::Operator)
+            return Quick(input.token.code) || RunOperator(input.token.code);
         switch (input.token.kind) {
         case Kind::Comma: return true;
         case Kind::Function: return RunFunction(input.token.code);
@@ -269,6 +425,65 @@ private:
         case Kind::Operand: break;
         }
         stack_.append(Value(input));
+        return true;
+    }
+
+    // The number of a value known to be one without a conversion: computed numbers and operands
+    // read as numbers ahead (all finite); false leaves the value to ToNumber.
+    static bool QuickNumber(const Value& value, double& number)
+    {
+        switch (value.kind) {
+        case Value::RefNumber:
+        case Value::Double: number = value.number; return true;
+        case Value::Int: number = value.integer; return true;
+        default: return false;
+        }
+    }
+
+    // An arithmetic or comparing operator over two numbers that succeeds, computed on the stack in
+    // place; anything else (a text, a division by zero, a result out of range, too few values) is
+    // left to RunOperator untouched, which computes the same values and says what fails.
+    bool Quick(int op)
+    {
+        if (op == OpNeg && !stack_.isEmpty()) {
+            Value& top = stack_.data()[stack_.size() - 1];
+            double number = 0;
+            if (!QuickNumber(top, number))
+                return false;
+            top = Value(number * -1);
+            return true;
+        }
+        if (op < OpMul || op == OpMod || stack_.size() < 2)
+            return false;
+        Value* top = stack_.data() + stack_.size() - 1;
+        double l = 0;
+        double r = 0;
+        if (!QuickNumber(top[0], r) || !QuickNumber(top[-1], l))
+            return false;
+        double value = 0;
+        switch (op) {
+        case OpAdd: value = l + r; break;
+        case OpSub: value = l - r; break;
+        case OpMul: value = l * r; break;
+        case OpDiv:
+            if (std::fabs(r) <= 1e-12)
+                return false;
+            value = l / r;
+            break;
+        case OpLt: top[-1] = Value(int(l < r)); stack_.removeLast(); return true;
+        case OpLe: top[-1] = Value(int(l <= r)); stack_.removeLast(); return true;
+        case OpGe: top[-1] = Value(int(l >= r)); stack_.removeLast(); return true;
+        case OpGt: top[-1] = Value(int(l > r)); stack_.removeLast(); return true;
+        case OpEq: top[-1] = Value(int(XGeometricTool::GetDoubleEqual(l, r, 2))); stack_.removeLast(); return true;
+        case OpNe: top[-1] = Value(int(!XGeometricTool::GetDoubleEqual(l, r, 2))); stack_.removeLast(); return true;
+        case OpAnd: top[-1] = Value(int(l != 0 && r != 0)); stack_.removeLast(); return true;
+        case OpOr: top[-1] = Value(int(l != 0 || r != 0)); stack_.removeLast(); return true;
+        default: return false;
+        }
+        if (!std::isfinite(value))
+            return false;
+        top[-1] = Value(value);
+        stack_.removeLast();
         return true;
     }
 
@@ -629,6 +844,13 @@ bool Evaluator::FailAngleOfPost(double angle)
 
 } // namespace
 
+bool Substitute(const Name& name, const QHash<QString, QVariant>& variables, Input& input)
+{
+    return SubstituteName(name, variables, input);
+}
+
+void ReadValue(const Name& name, const QVariant& value, Input& input) { ReadVariable(name, value, input); }
+
 bool TextToNumber(const QString& text, double& number)
 {
     if (PlainDecimal(text, number))
@@ -638,16 +860,18 @@ bool TextToNumber(const QString& text, double& number)
     return ok && std::isfinite(number);
 }
 
-bool Evaluate(const Input* inputs, int count, QVariant& result, XInfo& info)
+
+bool Evaluate(const Program& program, const QHash<QString, QVariant>& variables, const Input* dotted,
+              QVariant& result, XInfo& info)
 {
-    return Evaluator(info).Run(inputs, count, result);
+    return Evaluator(info).Run(program, variables, dotted, result);
 }
 
 bool Evaluate(const QVector<Element>& elements, QVariant& result, XInfo& info)
 {
     QVarLengthArray<Input, 32> inputs(elements.size());
     for (int index = 0; index < elements.size(); ++index)
-        inputs[index] = Input{elements.at(index).token, &elements.at(index).value, Input::Unknown, 0};
+        inputs[index] = Input{elements.at(index).token, Input::Unknown, -1, &elements.at(index).value, 0};
     return Evaluator(info).Run(inputs.constData(), elements.size(), result);
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <optional>
+#include <vector>
 
 namespace qav::core::inverse_polish {
 
@@ -83,8 +85,9 @@ struct Input
     // What is known of the value as a number ahead of the evaluation.
     enum Numeric : quint8 { Unknown, Number };
     TokenClass token;
-    const QVariant* value = nullptr;
     Numeric numeric = Unknown;
+    int name = -1; // of a program's operand: its name among the program's names
+    const QVariant* value = nullptr;
     double number = 0; // the value as a number, when known to be one
 };
 
@@ -94,35 +97,65 @@ bool TextToNumber(const QString& text, double& number);
 
 // Runs the elements on a value stack (the evaluation of BeginCalculateInversePolish).
 bool Evaluate(const QVector<Element>& elements, QVariant& result, XInfo& info);
-bool Evaluate(const Input* inputs, int count, QVariant& result, XInfo& info);
 
-// One token of a converted formula with what substitution needs of it: the text as a value, and
-// for an operand "entity.property" the two names.
+// One token of a converted formula: its text as a value, and for an operand "entity.property"
+// the two names.
 struct Step
 {
     TokenClass token;
-    mutable QString text; // takes the characters of the variable it names, when one does
-    QVariant value;   // the text
-    Input::Numeric numeric = Input::Unknown; // of the text, for an operand
-    double number = 0;
-    bool dotted = false; // an operand with a "." after its first character
+    QVariant value; // the text
+    // Of an operand with a "." after its first character.
     QString entityName;
     QString propertyName;
+};
+
+// An operand of a converted formula that a variable may stand for, with what finds the variable
+// fast; the parts that change are kept between evaluations of the formula on its thread.
+struct Name
+{
+    mutable QString text; // takes the characters of the variable it names, when one does
     // The text a variable of this name held when last read as a number, and that number: a
     // variable evaluated again with the same text is not read again.
     mutable QString readText;
     mutable double readNumber = 0;
+    // The hash of the text with the seed of the table it was last looked up in, and its bucket
+    // for that table's bucket count: a name is hashed once, not on every look-up.
+    mutable uint hash = 0;
+    mutable uint seed = 0;
+    mutable int buckets = 0;
+    mutable uint bucket = 0;
+    int index = 0; // of its step
+    int dotted = -1; // of an operand with a "." after its first character: its place among them
+    mutable bool hashed = false;
     mutable bool readOk = false;
 };
 
 // A formula converted to reverse Polish order and classified, ready for substitution and
-// evaluation; excessCall names the first call given more arguments than its function takes.
+// evaluation: what the evaluation reads of each step while no variable or property stands for
+// it, and the operands that one may stand for. excessCall names the first call given more
+// arguments than its function takes. Built in place and never copied: the inputs refer to the
+// values of the steps.
 struct Program
 {
     QVector<Step> steps;
+    std::vector<Input> inputs;
+    std::vector<Name> names;
     QString excessCall;
     int propertyReads = 0; // dotted operands
 };
+
+// The data of a text, which identifies its characters while the text shares them.
+inline const QStringData* DataOf(const QString& text) { return const_cast<QString&>(text).data_ptr(); }
+
+// Makes input read the variable of that name when the table has one (false when not).
+bool Substitute(const Name& name, const QHash<QString, QVariant>& variables, Input& input);
+// Records in input what the evaluation needs of the value read for the operand as a number.
+void ReadValue(const Name& name, const QVariant& value, Input& input);
+
+// Evaluates a program, finding each variable when its operand is reached; `dotted` holds what the
+// dotted operands read, in their order, read before the evaluation.
+bool Evaluate(const Program& program, const QHash<QString, QVariant>& variables, const Input* dotted,
+              QVariant& result, XInfo& info);
 
 // Converts an expression into its program.
 void Compile(const QString& expression, Program& program);
@@ -136,7 +169,7 @@ public:
     static ProgramCache& OfThread();
     // The program of the expression; `owned` receives one that could not be kept (the cache full
     // while an evaluation on this thread is still running).
-    const Program& Acquire(const QString& expression, Program& owned);
+    const Program& Acquire(const QString& expression, std::optional<Program>& owned);
     void Release() { --depth_; }
 
     static constexpr int LIMIT = 1024;  // programs kept
@@ -150,10 +183,14 @@ private:
         QString text;
         const Program* program = nullptr;
     };
-    static constexpr int RECENT = 64;
+    // As many as programs are kept, so that the formulas of a window type, passed again and again,
+    // find their slots; the data address is spread over the slots by a multiplicative hash.
+    static constexpr int RECENT_BITS = 10;
+    static constexpr int RECENT = 1 << RECENT_BITS;
     Recent& RecentOf(const QString& expression)
     {
-        return recent_[(quintptr(expression.constData()) >> 4) % RECENT];
+        const quint64 address = quint64(quintptr(expression.constData()));
+        return recent_[(address * Q_UINT64_C(0x9E3779B97F4A7C15)) >> (64 - RECENT_BITS)];
     }
     void Remember(Recent& slot, const QString& expression, const Program& program);
 

@@ -21,6 +21,8 @@
 #include "api_cpp/service/produce/x_optimize_service.h"
 #include "api_cpp/service/produce/x_process_draw_service.h"
 #include "api_cpp/service/produce/x_project_material_service.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_base_view.h"
 #include "core/x_command_analyzing.h"
 #include "ui/dockwidget/x_command_dockwidget.h"
@@ -32,7 +34,9 @@
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include "x_test_seed.h"
+#include <QLabel>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <type_traits>
@@ -101,6 +105,35 @@ class TstXCommandAnalyzingOptimize : public QObject
         return false;
     }
     void CloseViews() { qav::test::CloseAddedViews(window_.get()); }
+    // The open plan views, and the texts of every cell of the first one's table, row by row.
+    QList<qav::ui::view::XMaterialPlanView*> PlanViews() const
+    {
+        QList<qav::ui::view::XMaterialPlanView*> views;
+        for (auto* view : window_->GetViewDockwidget()->GetViewList())
+            if (auto* plan = qobject_cast<qav::ui::view::XMaterialPlanView*>(view))
+                views << plan;
+        return views;
+    }
+    QStringList PlanTexts() const
+    {
+        const auto views = PlanViews();
+        if (views.isEmpty() || !views.first()->GetTable())
+            return {};
+        auto* grid = views.first()->GetTable()->GetTableWidget();
+        QStringList rows;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                if (const QTableWidgetItem* item = grid->item(row, column))
+                    cells << item->text();
+                else if (QWidget* cell = grid->cellWidget(row, column))
+                    for (const QLabel* label : cell->findChildren<QLabel*>())
+                        cells << label->text();
+            }
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
     bool RefuseInserts(const QString& table, bool refuse)
     {
         if (!refuse)
@@ -253,6 +286,24 @@ private slots:
         QCOMPARE(Run(1, 104, JobParams()), QString());
         QTRY_VERIFY_WITH_TIMEOUT(IsPlanViewOpen(), 20000);
         QCOMPARE(PlanRows(JobWhere()), 2);
+    }
+
+    // 104 again while the job's plan view is open: the one plan view shows the new plan (here at
+    // the new unit price), not the plan it was opened with.
+    void NewPlanShowsInTheOpenPlanView()
+    {
+        Seed(1, Choice{});
+        QCOMPARE(Run(1, 104, JobParams()), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(IsPlanViewOpen(), 20000);
+        // Name (bar length), code, bars, unit, unit price, subtotal, remark.
+        QTRY_COMPARE(PlanTexts().value(0), QStringLiteral("框0(6000)|K0|2|根|100|200|"));
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_project_material SET unit_price=250")));
+        QCOMPARE(Run(1, 104, JobParams()), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(PlanTexts().value(0), QStringLiteral("框0(6000)|K0|2|根|250|500|"), 20000);
+        QCOMPARE(PlanViews().size(), 1);
+        QCOMPARE(window_->GetViewDockwidget()->GetCurrentView(), PlanViews().first());
+        QCOMPARE(PlanRows(JobWhere() + QStringLiteral(" AND unit_price=250")), 1);
+        window_->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/plan_view_after_second_plan.png"));
     }
 
     // Every record under its threshold: the first handler saves nothing and starts the second pass

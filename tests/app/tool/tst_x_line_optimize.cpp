@@ -1,6 +1,6 @@
 // Tests of the bar cutting optimiser: the fixed table of runs, the demand check, the mended faults
 // (zero amounts, negative kerf, overproduction from offcuts, silent shortfall, unbounded search,
-// cancel), jobs that need fewer bars than first-fit decreasing gives, seeded angled jobs whose patterns
+// cancel, jobs at the edges of the accepted bounds), jobs that need fewer bars than first-fit decreasing gives, seeded angled jobs whose patterns
 // are recorded, and seeded random jobs checked
 // against first-fit decreasing.
 #include "api_cpp/entity/produce/x_optimize_demand_entity.h"
@@ -441,6 +441,59 @@ private slots:
         auto again = makeJob(demands);
         QVERIFY(run(again.get()).outcome);
         QCOMPARE(patterns(*again), patterns(*job));
+    }
+
+    // Jobs at the edges of what the demand check accepts: tiny pieces on tiny bars, pieces as long as
+    // the bar, pieces of the kerf's size, a hundred thousand pieces, tiny pieces on the longest bar,
+    // a thousand stock lengths, tens of thousands of angled pieces. Each run ends with every piece
+    // placed, on no fewer bars than the pieces' length allows, and a square job of one length on the
+    // least bars possible. (The searches spent minutes on some of these, and the sums of the
+    // longest bar's job passed int; the benchmark measures their times.)
+    void pathologicalJobsEnd_data()
+    {
+        QTest::addColumn<QList<XDemand>>("demands");
+        QTest::addColumn<int>("stock");
+        QTest::addColumn<int>("kerf");
+        QTest::addColumn<int>("maxElongate"); // 0: the stock length only; else 4100 to this, step 100
+        QTest::newRow("1 mm pieces on 6 mm bars") << QList<XDemand>{{1, 1090}} << 6 << 1 << 0;
+        QTest::newRow("100,000 pieces on 6 mm bars") << QList<XDemand>{{1, 100000}} << 6 << 1 << 0;
+        QTest::newRow("1 mm bars, no kerf") << QList<XDemand>{{1, 1000}} << 1 << 0 << 0;
+        QTest::newRow("pieces as long as the bar") << QList<XDemand>{{6000, 1000}} << 6000 << 4 << 0;
+        QTest::newRow("pieces of the kerf's size") << QList<XDemand>{{4, 5000}} << 6000 << 4 << 0;
+        QTest::newRow("two a bar, a third nearly fits") << QList<XDemand>{{2001, 20000}} << 6000 << 4 << 0;
+        QTest::newRow("tiny pieces on the longest bar") << QList<XDemand>{{2, 100000}} << 100000 << 1 << 0;
+        QTest::newRow("a thousand stock lengths") << QList<XDemand>{{2000, 10000}} << 6000 << 4 << 100000;
+        QTest::newRow("60,000 angled pieces") << QList<XDemand>{{1000, 60000, 0, 4}} << 6000 << 4 << 0;
+    }
+    void pathologicalJobsEnd()
+    {
+        QFETCH(QList<XDemand>, demands);
+        QFETCH(int, stock);
+        QFETCH(int, kerf);
+        QFETCH(int, maxElongate);
+        auto job = makeJob(demands, stock, kerf, maxElongate ? 100 : 0);
+        if (maxElongate) {
+            job->SetIsElongate(true);
+            job->SetMinElongate(4100);
+            job->SetMaxElongate(maxElongate);
+        }
+        const XRun r = run(job.get());
+        QVERIFY2(r.outcome, qPrintable(r.info));
+        const QMap<QString, int> counts = cutCounts(*job);
+        for (XOptimizeDemandEntity* demand : job->GetDemandList())
+            QCOMPARE(counts.value(demand->GetId()), demand->GetAmound());
+        const int bar = job->GetSourceMaterialLength();
+        qint64 total = 0;
+        for (const XDemand& d : demands)
+            total += qint64(d.amount) * (d.length + kerf);
+        const int bars = job->GetResultSumAmound();
+        QVERIFY2(bars >= (total + bar + kerf - 1) / (bar + kerf), qPrintable(QString::number(bars)));
+        // One square length: as many bars as its pieces fill, the last one perhaps in part.
+        const XDemand& only = demands.first();
+        if (only.begin == 90 && only.end == 90) {
+            const int perBar = (bar + kerf) / (only.length + kerf);
+            QCOMPARE(bars, (only.amount + perBar - 1) / perBar);
+        }
     }
 
     void cancelKeepsTheJob()

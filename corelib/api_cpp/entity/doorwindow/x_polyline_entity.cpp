@@ -386,7 +386,10 @@ void XPolylineEntity::RemoveSepByAll()
 {
     for (int i = seps_.size() - 1; i >= 0; --i) {
         XPolylineSepEntity* sep = seps_[i];
-        if (sep->GetEntityState() == 0 || sep->GetEntityState() == 4) {
+        // A separator already marked deleted stays: an undo step may give it back.
+        if (sep->GetIsDelEntityState())
+            continue;
+        if (sep->GetEntityState() == 0) {
             ForgetRegionTree();
             seps_.remove(i);
             delete sep;

@@ -117,6 +117,8 @@ public:
     // A never-saved separator is deleted at once (the region tree forgets it first); others are marked.
     bool RemoveSep(const QString& id);
     bool RemoveSep(XPolylineSepEntity* sep);
+    // Every live separator goes: a never-saved one is freed, others are marked; those already
+    // marked deleted stay as they are (an undo step may hold them).
     void RemoveSepByAll();
     int GetSepCount(bool onLevel, bool withDeleted) const;
     int GetSepMaxSort() const;

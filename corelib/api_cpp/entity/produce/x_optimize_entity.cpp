@@ -600,9 +600,9 @@ int XOptimizeEntity::GetResultSumAmound() const
     return sum;
 }
 
-int XOptimizeEntity::GetResultSumLength() const
+qint64 XOptimizeEntity::GetResultSumLength() const
 {
-    int sum = 0;
+    qint64 sum = 0;
     for (const XOptimizeResultEntity* row : resultList_) {
         if (InUse(row))
             sum += row->GetSourceMaterialSumLength();
@@ -656,7 +656,7 @@ double XOptimizeEntity::GetOptimizeRate()
 
 double XOptimizeEntity::GetOptimizeRate() const
 {
-    const int stock = GetResultSumLength();
+    const qint64 stock = GetResultSumLength();
     if (stock == 0)
         return 0.0;
     int sumLength = 0;

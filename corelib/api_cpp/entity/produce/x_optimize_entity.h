@@ -148,7 +148,7 @@ public:
     Q_INVOKABLE int GetOddmentsAmound() const;
     void GetOddmentsListByNotDel(QList<XOptimizeOddmentsEntity*>& list) const;
     Q_INVOKABLE int GetResultSumAmound() const;
-    Q_INVOKABLE int GetResultSumLength() const;
+    Q_INVOKABLE qint64 GetResultSumLength() const;
 
     // ---- placed counts of one run
     void AddOAmound(XOptimizeResultEntity* result);

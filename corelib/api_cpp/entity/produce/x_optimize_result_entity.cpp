@@ -151,15 +151,15 @@ int XOptimizeResultEntity::GetSourceMaterialLength() const
     return oddments ? oddments->GetLength() : 0;
 }
 
-int XOptimizeResultEntity::GetSourceMaterialSumLength() const { return GetSourceMaterialLength() * amound_; }
+qint64 XOptimizeResultEntity::GetSourceMaterialSumLength() const { return qint64(GetSourceMaterialLength()) * amound_; }
 
-int XOptimizeResultEntity::GetDemandSumLength() const
+qint64 XOptimizeResultEntity::GetDemandSumLength() const
 {
     if (!parent_) {
         LogNoParent();
         return 0;
     }
-    int sum = 0;
+    qint64 sum = 0;
     for (const XOptimizeSawingEntity* sawing : sawingList_) {
         if (const XOptimizeDemandEntity* demand = FindDemand(sawing->GetDemandId()))
             sum += demand->GetLength();

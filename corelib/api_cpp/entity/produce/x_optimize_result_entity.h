@@ -59,8 +59,9 @@ public:
 
     // ---- measures (0 and the log line "未设置父对象" without a job)
     int GetSourceMaterialLength() const;
-    int GetSourceMaterialSumLength() const;
-    int GetDemandSumLength() const;
+    // Sums over the pattern's amount: a hundred thousand bars of 100 m pass int.
+    qint64 GetSourceMaterialSumLength() const;
+    qint64 GetDemandSumLength() const;
     int GetFactor() const;
     int GetOneNum() const;
     void GetOddmentsPolylineVector(QVector<QVector2D>& outline) const;

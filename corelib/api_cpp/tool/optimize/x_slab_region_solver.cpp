@@ -20,8 +20,8 @@ namespace qav::core::optimize {
 namespace {
 // Solved regions kept between layouts of one run before the store starts afresh.
 constexpr size_t MAX_SOLVED = 1000000;
-// Records are addressed by 31-bit word offsets (16 GiB of store).
-constexpr size_t MAX_STORE_WORDS = 0x7FFFFFF0u;
+// Records are addressed by 31-bit offsets in four-byte units (8 GiB of store).
+constexpr size_t MAX_STORE_UNITS = 0x7FFFFFF0u;
 // Longest sheet side for which region sides are shrunk through a table.
 constexpr int MAX_SIDE_TABLE = 1 << 16;
 // The table is split into parts by the low bits of a key's hash, each growing on its own under
@@ -30,7 +30,8 @@ constexpr size_t TABLE_PARTS = 256;
 constexpr size_t FIRST_PART_SIZE = 16;
 constexpr size_t MAX_HELPERS = 15;
 
-// Hash of a key, eight bytes at a time.
+// Hash of a key, eight bytes at a time; the key is followed by eight zero bytes, so that its
+// last word is read whole.
 std::uint64_t HashOf(const unsigned char* bytes, size_t size)
 {
     std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ size;
@@ -42,7 +43,7 @@ std::uint64_t HashOf(const unsigned char* bytes, size_t size)
         hash ^= hash >> 32;
     }
     std::uint64_t tail = 0;
-    std::memcpy(&tail, bytes + i, size - i);
+    std::memcpy(&tail, bytes + i, sizeof(tail));
     hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53ULL;
     return hash ^ (hash >> 29);
 }
@@ -80,7 +81,7 @@ inline void StoreSlot(std::uint64_t* slot, std::uint64_t word) { __atomic_store_
 std::uint64_t* NewPart(size_t size)
 {
     const size_t bytes = (size + 1) * sizeof(std::uint64_t);
-    const size_t align = bytes >= (size_t(4) << 20) ? size_t(2) << 20 : 64;
+    const size_t align = bytes >= (size_t(2) << 20) ? size_t(2) << 20 : 64;
     auto* part = static_cast<std::uint64_t*>(std::aligned_alloc(align, (bytes + align - 1) / align * align));
     if (!part)
         throw std::bad_alloc();
@@ -103,6 +104,47 @@ inline std::uint64_t MixSeed(std::uint64_t seed, std::uint64_t hash)
 // Starts reading the cache line at `address` (a hint only).
 inline void Prefetch(const void* address) { __builtin_prefetch(address); }
 
+// Numbers of a record, seven bits a byte, the low ones first; the top bit says that more follow.
+inline unsigned char* WriteVar(unsigned char* at, std::uint64_t value)
+{
+    while (value >= 0x80) {
+        *at++ = static_cast<unsigned char>(value | 0x80);
+        value >>= 7;
+    }
+    *at++ = static_cast<unsigned char>(value);
+    return at;
+}
+
+inline const unsigned char* ReadVar(const unsigned char* at, std::uint64_t& value)
+{
+    std::uint64_t result = *at & 0x7F;
+    for (unsigned shift = 7; *at++ & 0x80; shift += 7)
+        result |= std::uint64_t(*at & 0x7F) << shift;
+    value = result;
+    return at;
+}
+
+// The longest number written by WriteVar.
+constexpr size_t MAX_VAR = 10;
+
+// Calls `take(line, count)` for the piece counts of a record, from the bytes after its key.
+template <typename Take>
+void ReadCounts(const unsigned char* afterKey, Take&& take)
+{
+    std::uint64_t value = 0;
+    const unsigned char* at = ReadVar(afterKey, value); // the area
+    at = ReadVar(at, value);                            // line and pair
+    std::uint64_t size = 0;
+    at = ReadVar(at, size);
+    for (; size > 0; --size) {
+        std::uint64_t line = 0;
+        std::uint64_t count = 0;
+        at = ReadVar(at, line);
+        at = ReadVar(at, count);
+        take(line, count);
+    }
+}
+
 // Free counts are mostly small: one byte below 255, else a marker and the four bytes.
 unsigned char* WriteCount(unsigned char* at, int value)
 {
@@ -118,21 +160,32 @@ unsigned char* WriteCount(unsigned char* at, int value)
 
 struct XSlabRegionSolver::Shared {
     struct Release {
-        void operator()(std::uint64_t* buffer) const { std::free(buffer); }
+        void operator()(std::uint32_t* buffer) const { std::free(buffer); }
     };
     // The parts' slots, read at every look-up, lie apart from the locks and counts that every
     // insert writes, so that inserts do not take them out of the other threads' caches.
     struct alignas(64) Part {
         std::atomic<bool> locked{false};
         size_t count = 0;
-        // Parts outgrown during a search: a thread may still be reading one.
-        std::vector<std::uint64_t*> outgrown;
+        // Parts outgrown during a search, each with the epoch at which it was: a thread may
+        // still be reading one.
+        std::vector<std::pair<std::uint64_t*, std::uint64_t>> outgrown;
     };
+    // Outgrown parts go once no thread can still read them. Each thread of the search says now
+    // and then, at a point where it reads no part, which epoch it has seen; every part it reads
+    // later is one published before that epoch was, so a part outgrown before an epoch that
+    // every thread has seen is read by none.
+    struct alignas(64) Seen {
+        std::atomic<std::uint64_t> epoch{std::numeric_limits<std::uint64_t>::max()};
+    };
+    std::atomic<std::uint64_t> epoch{1};
+    std::atomic<size_t> outgrownCount{0};
+    Seen seen[MAX_HELPERS + 1]; // the caller's search, then the helpers; the largest value for none
     alignas(64) std::atomic<std::uint64_t*> slots[TABLE_PARTS];
     Part parts[TABLE_PARTS];
     std::mutex blockLock;
-    std::vector<std::unique_ptr<std::uint64_t, Release>> buffers;
-    std::vector<std::uint64_t*> blocks; // never resized: threads read it while blocks are added
+    std::vector<std::unique_ptr<std::uint32_t, Release>> buffers;
+    std::vector<std::uint32_t*> blocks; // never resized: threads read it while blocks are added
     size_t nextBlock = 0;
     std::atomic<bool> stop{false};
     int rootWidth = 0;
@@ -141,7 +194,7 @@ struct XSlabRegionSolver::Shared {
     std::vector<std::unique_ptr<XSlabRegionSolver>> helpers;
     std::vector<std::thread> threads;
 
-    Shared() : blocks((MAX_STORE_WORDS >> BLOCK_SHIFT) + 1, nullptr)
+    Shared() : blocks((MAX_STORE_UNITS >> BLOCK_SHIFT) + 1, nullptr)
     {
         for (auto& part : slots)
             part.store(NewPart(FIRST_PART_SIZE));
@@ -153,16 +206,33 @@ struct XSlabRegionSolver::Shared {
             std::free(slots[i].load());
         }
     }
-    static void DropOutgrown(Part& part)
+    void DropOutgrown(Part& part)
     {
-        for (std::uint64_t* old : part.outgrown)
-            std::free(old);
+        for (const auto& old : part.outgrown)
+            std::free(old.first);
+        outgrownCount.fetch_sub(part.outgrown.size(), std::memory_order_relaxed);
         part.outgrown.clear();
     }
-    static bool TryLock(Part& part)
+    // With the part locked: frees its outgrown parts that no thread can read any more.
+    void FreeUnread(Part& part)
     {
-        return !part.locked.load(std::memory_order_relaxed) && !part.locked.exchange(true, std::memory_order_acquire);
+        std::uint64_t oldest = std::numeric_limits<std::uint64_t>::max();
+        for (const Seen& thread : seen)
+            oldest = std::min(oldest, thread.epoch.load(std::memory_order_acquire));
+        size_t kept = 0;
+        for (const auto& old : part.outgrown) {
+            if (old.second < oldest)
+                std::free(old.first);
+            else
+                part.outgrown[kept++] = old;
+        }
+        outgrownCount.fetch_sub(part.outgrown.size() - kept, std::memory_order_relaxed);
+        part.outgrown.resize(kept);
     }
+    void Announce(size_t thread) { seen[thread].epoch.store(epoch.load(std::memory_order_acquire), std::memory_order_release); }
+    // Straight to the exchange: the lock is seldom held, and reading its line first would
+    // fetch it twice (shared, then owned) from the thread that inserted last.
+    static bool TryLock(Part& part) { return !part.locked.exchange(true, std::memory_order_acquire); }
     static void Lock(Part& part)
     {
         while (part.locked.exchange(true, std::memory_order_acquire)) {
@@ -307,21 +377,26 @@ void XSlabRegionSolver::Solve(XSlab* root, const std::vector<int>& freeCounts)
     // The helpers stop before the result is read, and before an exception leaves.
     struct Join {
         XSlabRegionSolver* solver;
-        ~Join() { solver->StopHelpers(); }
+        ~Join()
+        {
+            solver->StopHelpers();
+            solver->building_ = false;
+        }
     } join{this};
     const Probe probe = Prepare(root->GetWidth(), root->GetHeight());
     const Ref ref = Resolve(probe);
     InsertPending(true);
     StopHelpers();
-    scratch_.clear();
-    Build(ref, root);
+    building_ = true; // no helpers while the layout is built
+    Build(probe, ref, root);
+    scratchSize_ = 0;
 }
 
 // Between searches only: no helper runs.
 void XSlabRegionSolver::Forget()
 {
     for (size_t i = 0; i < TABLE_PARTS; ++i) {
-        Shared::DropOutgrown(shared_->parts[i]);
+        shared_->DropOutgrown(shared_->parts[i]);
         std::free(shared_->slots[i].load());
         shared_->slots[i].store(NewPart(FIRST_PART_SIZE));
         shared_->parts[i].count = 0;
@@ -357,12 +432,26 @@ void XSlabRegionSolver::StartHelpers()
         shared.helpers.push_back(std::unique_ptr<XSlabRegionSolver>(
             new XSlabRegionSolver(*this, std::uint64_t(shared.helpers.size()) + 1)));
     shared.stop.store(false);
+    shared.Announce(0);
     for (size_t i = 0; i < count; ++i) {
         XSlabRegionSolver* helper = shared.helpers[i].get();
+        shared.Announce(size_t(helper->seed_));
         try {
             shared.threads.emplace_back([helper] { helper->RunHelper(); });
         } catch (const std::system_error&) {
-            break; // no thread to be had: the search goes on with fewer helpers
+            // No thread to be had: the search goes on with fewer helpers.
+            shared.seen[helper->seed_].epoch.store(std::numeric_limits<std::uint64_t>::max());
+            break;
+        }
+    }
+}
+
+void XSlabRegionSolver::FreeUnreadParts()
+{
+    for (Shared::Part& part : shared_->parts) {
+        if (Shared::TryLock(part)) {
+            shared_->FreeUnread(part);
+            Shared::Unlock(part);
         }
     }
 }
@@ -379,7 +468,7 @@ void XSlabRegionSolver::StopHelpers()
     shared.threads.clear();
     shared.stop.store(false);
     for (Shared::Part& part : shared.parts)
-        Shared::DropOutgrown(part);
+        shared.DropOutgrown(part);
 }
 
 // A helper's search: what it finishes is in the table; its own answer is not needed. It stops
@@ -403,7 +492,8 @@ void XSlabRegionSolver::RunHelper()
     } catch (const std::exception&) {
     }
     pending_.clear();
-    scratch_.clear();
+    scratchSize_ = 0;
+    shared_->seen[seed_].epoch.store(std::numeric_limits<std::uint64_t>::max(), std::memory_order_release);
 }
 
 // Nothing is looked up yet: the key is made for the free counts in free_ and the read of its
@@ -418,6 +508,13 @@ XSlabRegionSolver::Probe XSlabRegionSolver::Prepare(int width, int height)
                      || (seed_ && shared_->stop.load(std::memory_order_relaxed));
         if (cancelled_)
             return probe;
+        // No part is being read here.
+        if (helping_ || seed_)
+            shared_->Announce(size_t(seed_));
+        // Now and then the caller's search frees what the growing threads could not yet (it
+        // takes every part's lock, so not often).
+        if (!seed_ && untilCancelCheck_ % (1024 * 64) == 0 && shared_->outgrownCount.load(std::memory_order_relaxed) > 0)
+            FreeUnreadParts();
     }
     if (width <= 0 || height <= 0 || lines_.empty())
         return probe;
@@ -454,9 +551,9 @@ XSlabRegionSolver::Probe XSlabRegionSolver::Prepare(int width, int height)
                 smallest = std::min(smallest, lines_[i].keptArea);
         }
     }
-    probe.keyBegin = scratch_.size();
+    probe.keyBegin = scratchSize_;
     probe.hash = AppendKey(width, height, smallest, fit);
-    probe.keySize = std::uint32_t(scratch_.size() - probe.keyBegin);
+    probe.keySize = std::uint32_t(scratchSize_ - probe.keyBegin);
     const std::uint64_t* part = TableOf(probe.hash);
     Prefetch(part + 1 + (TagOf(probe.hash) & part[0]));
     return probe;
@@ -533,9 +630,9 @@ void XSlabRegionSolver::Peek(const Probe& probe) const
         if (Ref(slot) == 0)
             return;
         if (std::uint32_t(slot >> 32) == tag) {
-            const std::uint64_t* record = RecordOf(Ref(slot));
+            const unsigned char* record = RecordOf(Ref(slot));
             Prefetch(record);
-            Prefetch(record + 8);
+            Prefetch(record + 64);
             return;
         }
     }
@@ -559,9 +656,9 @@ XSlabRegionSolver::Ref XSlabRegionSolver::Resolve(const Probe& probe)
             break;
         if (std::uint32_t(slot >> 32) != tag)
             continue;
-        const Head head = HeadOf(ref);
-        const auto* stored = reinterpret_cast<const unsigned char*>(RecordOf(ref) + HEAD_WORDS + head.countsSize);
-        if (head.keySize == probe.keySize && std::memcmp(stored, key, probe.keySize) == 0)
+        std::uint64_t keySize = 0;
+        const unsigned char* stored = ReadVar(RecordOf(ref), keySize);
+        if (keySize == probe.keySize && std::memcmp(stored, key, probe.keySize) == 0)
             return ref;
     }
     return SolveNew(probe);
@@ -639,14 +736,14 @@ XSlabRegionSolver::Ref XSlabRegionSolver::SolveNew(const Probe& probe)
     if (count == 0)
         return 0;
     // A search long enough to be worth threads gets its helpers (the caller's search only).
-    if (own_ && helperCount_ != 0 && !helping_ && ++solvedHere_ > helpersAfter_)
+    if (own_ && helperCount_ != 0 && !helping_ && !building_ && ++solvedHere_ > helpersAfter_)
         StartHelpers();
     Branch branches[2];
     for (int b = 0; b < count; ++b)
         branches[b].at = places[b];
-    const size_t mark = scratch_.size();
+    const size_t mark = scratchSize_;
     Explore(probe, branches, count);
-    scratch_.resize(mark);
+    scratchSize_ = mark;
     if (cancelled_)
         return 0;
 
@@ -750,20 +847,18 @@ void XSlabRegionSolver::Order(const Probe& region, int count, int* order) const
         std::swap(order[i], order[int(bits % std::uint64_t(i + 1))]);
 }
 
-// A record: the head, the pieces per line of the region (its piece and both regions of the kept
-// pair, merged by line index), then the key.
+// A record: the key, the area, the line and pair, and the pieces per line of the region (its
+// piece and both regions of the kept pair, merged by line index).
 XSlabRegionSolver::Ref XSlabRegionSolver::Store(const Probe& probe, int line, int pair, Ref first, Ref second,
                                                 qint64 pairArea)
 {
+    CountsOf(first, firstCounts_);
+    CountsOf(second, secondCounts_);
     merged_.clear();
-    const std::uint64_t* a = nullptr;
-    const std::uint64_t* aEnd = nullptr;
-    const std::uint64_t* b = nullptr;
-    const std::uint64_t* bEnd = nullptr;
-    std::uint64_t firstPiece = 0;
-    std::uint64_t secondPiece = 0;
-    CountsOf(first, firstPiece, a, aEnd);
-    CountsOf(second, secondPiece, b, bEnd);
+    const std::uint64_t* a = firstCounts_.data();
+    const std::uint64_t* const aEnd = a + firstCounts_.size();
+    const std::uint64_t* b = secondCounts_.data();
+    const std::uint64_t* const bEnd = b + secondCounts_.size();
     const std::uint32_t piece = std::uint32_t(line);
     bool pieceDone = false;
     auto lineOf = [](std::uint64_t word) { return std::uint32_t(word); };
@@ -787,60 +882,61 @@ XSlabRegionSolver::Ref XSlabRegionSolver::Store(const Probe& probe, int line, in
         merged_.push_back(pieces << 32 | next);
     }
 
-    const size_t keyWords = (probe.keySize + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t);
-    const size_t words = HEAD_WORDS + merged_.size() + keyWords;
+    const qint64 area = qint64(lines_[size_t(line)].width) * lines_[size_t(line)].height + pairArea;
+    record_.resize(MAX_VAR * (4 + 2 * merged_.size()) + probe.keySize);
+    unsigned char* at = WriteVar(record_.data(), probe.keySize);
+    std::memcpy(at, scratch_.data() + probe.keyBegin, probe.keySize);
+    at += probe.keySize;
+    at = WriteVar(at, std::uint64_t(area));
+    at = WriteVar(at, std::uint64_t(piece) * 4 + std::uint64_t(pair));
+    at = WriteVar(at, merged_.size());
+    for (const std::uint64_t counted : merged_) {
+        at = WriteVar(at, lineOf(counted));
+        at = WriteVar(at, counted >> 32);
+    }
+    const size_t bytes = size_t(at - record_.data());
     Ref ref = 0;
-    std::uint64_t* const record = Allocate(words, ref);
-    Head head;
-    head.area = qint64(lines_[size_t(line)].width) * lines_[size_t(line)].height + pairArea;
-    head.first = first;
-    head.second = second;
-    head.line = piece;
-    head.pair = std::uint32_t(pair);
-    head.keySize = probe.keySize;
-    head.countsSize = std::uint32_t(merged_.size());
-    std::memcpy(record, &head, sizeof(head));
-    std::copy(merged_.begin(), merged_.end(), record + HEAD_WORDS);
-    record[words - 1] = 0; // the key's last word is compared up to its size only, but kept defined
-    std::memcpy(record + HEAD_WORDS + merged_.size(), scratch_.data() + probe.keyBegin, probe.keySize);
+    unsigned char* const record = Allocate(bytes, ref);
+    std::memcpy(record, record_.data(), bytes);
     return ref;
 }
 
-// Room for a record of `words` in this thread's block of the store; records never straddle
+// Room for a record of `bytes` in this thread's block of the store; records never straddle
 // blocks, so a record that does not fit the rest of the block starts a new one.
-std::uint64_t* XSlabRegionSolver::Allocate(size_t words, Ref& ref)
+unsigned char* XSlabRegionSolver::Allocate(size_t bytes, Ref& ref)
 {
-    if (limit_ - cursor_ < words)
-        NewBlock(words);
+    const size_t units = (bytes + sizeof(std::uint32_t) - 1) / sizeof(std::uint32_t);
+    if (limit_ - cursor_ < units)
+        NewBlock(units);
     const size_t at = cursor_;
-    cursor_ += words;
+    cursor_ += units;
     ref = Ref(at + 1);
-    return blocks_[at >> BLOCK_SHIFT] + (at & (BLOCK_WORDS - 1));
+    return reinterpret_cast<unsigned char*>(blocks_[at >> BLOCK_SHIFT] + (at & (BLOCK_UNITS - 1)));
 }
 
 // The next block of the store for this thread: one kept from before the store started afresh,
 // or a new one; a record larger than a block gets blocks of one buffer of its own.
-void XSlabRegionSolver::NewBlock(size_t words)
+void XSlabRegionSolver::NewBlock(size_t units)
 {
     Shared& shared = *shared_;
     std::lock_guard<std::mutex> lock(shared.blockLock);
-    const size_t count = (words + BLOCK_WORDS - 1) >> BLOCK_SHIFT;
+    const size_t count = (units + BLOCK_UNITS - 1) >> BLOCK_SHIFT;
     const size_t first = shared.nextBlock;
-    if ((first << BLOCK_SHIFT) + words > MAX_STORE_WORDS || first + count > shared.blocks.size())
+    if ((first << BLOCK_SHIFT) + units > MAX_STORE_UNITS || first + count > shared.blocks.size())
         throw std::length_error("sheet optimiser: region store full");
     if (count > 1 || !shared.blocks[first]) {
-        const size_t bytes = count * BLOCK_WORDS * sizeof(std::uint64_t);
-        auto* buffer = static_cast<std::uint64_t*>(std::aligned_alloc(size_t(2) << 20, bytes));
+        const size_t bytes = count * BLOCK_UNITS * sizeof(std::uint32_t);
+        auto* buffer = static_cast<std::uint32_t*>(std::aligned_alloc(size_t(2) << 20, bytes));
         if (!buffer)
             throw std::bad_alloc();
         AdviseHugePages(buffer, bytes);
         shared.buffers.emplace_back(buffer);
         for (size_t i = 0; i < count; ++i)
-            shared.blocks[first + i] = buffer + i * BLOCK_WORDS;
+            shared.blocks[first + i] = buffer + i * BLOCK_UNITS;
     }
     shared.nextBlock = first + count;
     cursor_ = first << BLOCK_SHIFT;
-    limit_ = cursor_ + count * BLOCK_WORDS;
+    limit_ = cursor_ + count * BLOCK_UNITS;
 }
 
 // Free counts enter the key only as far as they can matter. Counted as taken inside the region
@@ -854,16 +950,16 @@ void XSlabRegionSolver::NewBlock(size_t words)
 // area, would not be exact: the matched candidates may be of larger lines than the laid pieces.)
 std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, qint64 smallest, std::uint64_t fit)
 {
-    // With masks a key is at most sides, 64 counts and a mask: it is made on the stack.
-    unsigned char local[2 * sizeof(int) + 64 * (1 + sizeof(int)) + sizeof(std::uint64_t)];
-    const size_t begin = scratch_.size();
-    if (!masks_)
-        scratch_.resize(begin + 2 * sizeof(int) + lines_.size() * (1 + sizeof(int)));
-    unsigned char* const start = masks_ ? local : scratch_.data() + begin;
+    // At most the sides (positive; two bytes each for common sheets), a count per line and a
+    // mask, written in place after the keys before it, and eight zero bytes for the hash.
+    const size_t begin = scratchSize_;
+    const size_t room = 2 * MAX_VAR + lines_.size() * (1 + sizeof(int)) + 2 * sizeof(std::uint64_t);
+    if (scratch_.size() < begin + room)
+        scratch_.resize(std::max(scratch_.size() * 2, begin + room));
+    unsigned char* const start = scratch_.data() + begin;
     unsigned char* at = start;
-    std::memcpy(at, &width, sizeof(int));
-    std::memcpy(at + sizeof(int), &height, sizeof(int));
-    at += 2 * sizeof(int);
+    at = WriteVar(at, std::uint32_t(width));
+    at = WriteVar(at, std::uint32_t(height));
     const qint64 k = kerf_;
     const qint64 most = smallest > 0 ? (width + k) * (height + k) / smallest + 1 : 1;
     if (masks_) {
@@ -878,7 +974,6 @@ std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, qint64 smalles
             std::memcpy(at, &open, sizeof(open));
             at += sizeof(open);
         }
-        scratch_.insert(scratch_.end(), start, at);
     } else {
         for (size_t i = 0; i < lines_.size(); ++i) {
             if (Fits(lines_[i], width, height))
@@ -886,9 +981,11 @@ std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, qint64 smalles
             else if (lines_[i].square)
                 *at++ = free_[i] > 0 ? 1 : 0;
         }
-        scratch_.resize(begin + size_t(at - start));
     }
-    return HashOf(scratch_.data() + begin, scratch_.size() - begin);
+    std::memset(at, 0, sizeof(std::uint64_t));
+    const size_t size = size_t(at - start);
+    scratchSize_ = begin + size;
+    return HashOf(start, size);
 }
 
 const std::uint64_t* XSlabRegionSolver::TableOf(std::uint64_t hash) const
@@ -897,7 +994,7 @@ const std::uint64_t* XSlabRegionSolver::TableOf(std::uint64_t hash) const
 }
 
 // Enters a new record at the first empty slot of its probe sequence (linear probing) in its
-// part. A part more than half full doubles: a slot's home follows from its tag, so the old
+// part. A part more than three quarters full doubles: a slot's home follows from its tag, so the old
 // slots are read in order without reading the records; the old part stays readable until the
 // search ends, for threads that are looking up in it.
 void XSlabRegionSolver::Insert(std::uint64_t hash, Ref ref)
@@ -938,7 +1035,7 @@ bool XSlabRegionSolver::TryInsert(std::uint64_t hash, Ref ref, bool wait)
     while (Ref(slots[1 + index]) != 0)
         index = (index + 1) & mask;
     StoreSlot(slots + 1 + index, std::uint64_t(tag) << 32 | ref);
-    if (++part.count * 2 > mask + 1) {
+    if (++part.count * 4 > (mask + 1) * 3) {
         std::uint64_t* grown = nullptr;
         try {
             grown = NewPart((mask + 1) * 2);
@@ -957,31 +1054,36 @@ bool XSlabRegionSolver::TryInsert(std::uint64_t hash, Ref ref, bool wait)
             grown[1 + at] = slot;
         }
         published.store(grown, std::memory_order_release);
-        // An outgrown part may be read by a helper until the search ends; without helpers it goes at once.
-        if (!seed_ && !helping_)
+        // An outgrown part may still be read by a helper; without helpers it goes at once.
+        if (!seed_ && !helping_) {
             std::free(slots);
-        else
-            part.outgrown.push_back(slots);
+        } else {
+            part.outgrown.emplace_back(slots, shared_->epoch.fetch_add(1, std::memory_order_acq_rel));
+            shared_->outgrownCount.fetch_add(1, std::memory_order_relaxed);
+            shared_->FreeUnread(part);
+        }
     }
     Shared::Unlock(part);
     return true;
 }
 
-// The pieces per line of a solved region; a region of one piece has them in `piece`.
-void XSlabRegionSolver::CountsOf(Ref ref, std::uint64_t& piece, const std::uint64_t*& begin,
-                                 const std::uint64_t*& end) const
+const unsigned char* XSlabRegionSolver::AfterKeyOf(Ref ref) const
 {
-    begin = end = nullptr;
+    std::uint64_t keySize = 0;
+    const unsigned char* at = ReadVar(RecordOf(ref), keySize);
+    return at + keySize;
+}
+
+void XSlabRegionSolver::CountsOf(Ref ref, std::vector<std::uint64_t>& counts) const
+{
+    counts.clear();
     if (!ref)
         return;
     if (ref & LEAF) {
-        piece = std::uint64_t(1) << 32 | ((ref & ~LEAF) >> 1);
-        begin = &piece;
-        end = begin + 1;
+        counts.push_back(std::uint64_t(1) << 32 | ((ref & ~LEAF) >> 1));
         return;
     }
-    begin = RecordOf(ref) + HEAD_WORDS;
-    end = begin + HeadOf(ref).countsSize;
+    ReadCounts(AfterKeyOf(ref), [&counts](std::uint64_t line, std::uint64_t count) { counts.push_back(count << 32 | line); });
 }
 
 qint64 XSlabRegionSolver::AreaOf(Ref ref) const
@@ -992,33 +1094,47 @@ qint64 XSlabRegionSolver::AreaOf(Ref ref) const
         const Line& line = lines_[(ref & ~LEAF) >> 1];
         return qint64(line.width) * line.height;
     }
-    return qint64(*RecordOf(ref));
+    std::uint64_t area = 0;
+    ReadVar(AfterKeyOf(ref), area);
+    return qint64(area);
 }
 
-void XSlabRegionSolver::Subtract(Ref ref, int sign)
+XSlabRegionSolver::Solution XSlabRegionSolver::SolutionOf(Ref ref) const
 {
-    std::uint64_t piece = 0;
-    const std::uint64_t* counts = nullptr;
-    const std::uint64_t* end = nullptr;
-    CountsOf(ref, piece, counts, end);
-    for (; counts < end; ++counts)
-        Change(size_t(std::uint32_t(*counts)), sign * int(*counts >> 32));
-}
-
-// Turns a solution into nodes: the piece, then the two regions of the kept pair (which exist
-// even when they are too small to hold anything).
-void XSlabRegionSolver::Build(Ref ref, XSlab* node) const
-{
-    if (!ref || !node)
-        return;
-    Head solution{};
+    Solution solution;
     if (ref & LEAF) {
         // Of a region of one piece both pairs are empty, and the second is kept.
         solution.line = (ref & ~LEAF) >> 1;
         solution.pair = ref & 1 ? 3 : 1;
-    } else {
-        solution = HeadOf(ref);
+        return solution;
     }
+    std::uint64_t value = 0;
+    ReadVar(ReadVar(AfterKeyOf(ref), value), value);
+    solution.line = std::uint32_t(value >> 2);
+    solution.pair = std::uint32_t(value & 3);
+    return solution;
+}
+
+void XSlabRegionSolver::Subtract(Ref ref, int sign)
+{
+    if (!ref)
+        return;
+    if (ref & LEAF) {
+        Change(size_t((ref & ~LEAF) >> 1), sign);
+        return;
+    }
+    ReadCounts(AfterKeyOf(ref), [this, sign](std::uint64_t line, std::uint64_t count) { Change(size_t(line), sign * int(count)); });
+}
+
+// Turns a solution into nodes: the piece, then the two regions of the kept pair (which exist
+// even when they are too small to hold anything). The kept pair's regions are looked up the
+// way the search looked them up, with the same pieces taken, so they have the same keys; the
+// free counts in free_ are those of the region, and the same again on return.
+void XSlabRegionSolver::Build(const Probe& probe, Ref ref, XSlab* node)
+{
+    if (!ref || !node || cancelled_)
+        return;
+    const Solution solution = SolutionOf(ref);
     const bool turned = solution.pair >= 2;
     XSlabItem* item = items_.at(int(solution.line));
     if (turned)
@@ -1032,8 +1148,32 @@ void XSlabRegionSolver::Build(Ref ref, XSlab* node) const
     const bool crossFirst = solution.pair % 2 == 0; // pairs 1 and 3 cut the whole width first
     const QSize firstSize(width - kerf_ - w, crossFirst ? h : height);
     const QSize secondSize(crossFirst ? width : w, height - kerf_ - h);
-    Build(solution.first, node->CreateChild(int(solution.pair) * 2, firstSize));
-    Build(solution.second, node->CreateChild(int(solution.pair) * 2 + 1, secondSize));
+    XSlab* const first = node->CreateChild(int(solution.pair) * 2, firstSize);
+    XSlab* const second = node->CreateChild(int(solution.pair) * 2 + 1, secondSize);
+    if (ref & LEAF)
+        return;
+    Placement places[2];
+    const int count = MakeBranches(probe, places);
+    const Placement* place = nullptr;
+    for (int b = 0; b < count; ++b) {
+        if (places[b].line == int(solution.line) && places[b].pairBase == (turned ? 2 : 0))
+            place = &places[b];
+    }
+    if (!place)
+        return;
+    const size_t mark = scratchSize_;
+    Take(*place, -1);
+    const Probe firstProbe = Prepare(probe.width - kerf_ - place->pieceWidth,
+                                     crossFirst ? place->pieceHeight : probe.height);
+    const Ref firstRef = Resolve(firstProbe);
+    Build(firstProbe, firstRef, first);
+    Subtract(firstRef, -1);
+    const Probe secondProbe = Prepare(crossFirst ? probe.width : place->pieceWidth,
+                                      probe.height - kerf_ - place->pieceHeight);
+    Build(secondProbe, Resolve(secondProbe), second);
+    Subtract(firstRef, +1);
+    Take(*place, +1);
+    scratchSize_ = mark;
 }
 
 } // namespace qav::core::optimize

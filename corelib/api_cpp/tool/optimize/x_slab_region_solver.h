@@ -52,8 +52,9 @@ private:
     struct Shared;
     // A helper of `main`, with its lines and tables; `seed` picks its orders.
     XSlabRegionSolver(const XSlabRegionSolver& main, std::uint64_t seed);
-    // A solved region: 1 + the word offset of its record in the store; 0 for a region that holds
-    // nothing; LEAF | line << 1 | turned for a region of one piece, which has no record.
+    // A solved region: 1 + the offset of its record in the store (in four-byte units); 0 for a
+    // region that holds nothing; LEAF | line << 1 | turned for a region of one piece, which has
+    // no record.
     using Ref = std::uint32_t;
     static constexpr Ref LEAF = Ref(1) << 31;
     struct Line {
@@ -91,18 +92,16 @@ private:
         Ref firstRef[2] = {0, 0};
         Ref secondRef[2] = {0, 0};
     };
-    // The head of a record in the store, followed by its piece counts (one word per line that has
-    // pieces in it: line, count) and its key bytes.
-    struct Head {
-        qint64 area;        // the piece plus everything placed in the kept pair
-        Ref first;          // the kept pair's regions
-        Ref second;
-        std::uint32_t line;
-        std::uint32_t pair; // 0 and 1 unturned (pairs 1, 2), 2 and 3 turned (pairs 3, 4)
-        std::uint32_t keySize;
-        std::uint32_t countsSize;
+    // A record in the store is bytes, its numbers as variable-length integers (seven bits a
+    // byte): the key's size and the key, the area of the piece plus everything placed in the
+    // kept pair, line * 4 + pair (0 and 1 unturned: pairs 1, 2; 2 and 3 turned: pairs 3, 4),
+    // then the pieces per line that has pieces in it (the number of lines, then line and count
+    // for each). The kept pair's regions are not kept: they are looked up again when the
+    // layout is built, with the same free counts and so the same keys.
+    struct Solution {
+        std::uint32_t line = 0;
+        std::uint32_t pair = 0;
     };
-    static constexpr size_t HEAD_WORDS = sizeof(Head) / sizeof(std::uint64_t);
     void BuildSideTable(int longestSide);
     void BuildFitTables(int longestSide);
     // Lines (bit per line, up to 64 lines) that fit a region of shrunk sides.
@@ -128,7 +127,7 @@ private:
     void Take(const Placement& place, int sign);
     qint64 PairArea(const Branch& branch, int pair) const { return AreaOf(branch.firstRef[pair]) + AreaOf(branch.secondRef[pair]); }
     Ref Store(const Probe& probe, int line, int pair, Ref first, Ref second, qint64 pairArea);
-    // Appends the region's key to scratch_ and answers its hash.
+    // Appends the region's key to the scratch keys and answers its hash.
     std::uint64_t AppendKey(int width, int height, qint64 smallest, std::uint64_t fit);
     static std::uint32_t TagOf(std::uint64_t hash) { return std::uint32_t(hash >> 32); }
     // The slots of the table part that `hash` belongs to (by its low bits): word 0 is the mask,
@@ -144,24 +143,23 @@ private:
     size_t SolvedCount() const;
     void StartHelpers();
     void StopHelpers();
+    void FreeUnreadParts();
     void RunHelper();
     void Order(const Probe& region, int count, int* order) const;
-    void Build(Ref ref, XSlab* node) const;
-    Head HeadOf(Ref ref) const
-    {
-        Head head;
-        std::memcpy(&head, RecordOf(ref), sizeof(head));
-        return head;
-    }
-    const std::uint64_t* RecordOf(Ref ref) const
+    void Build(const Probe& probe, Ref ref, XSlab* node);
+    const unsigned char* RecordOf(Ref ref) const
     {
         const size_t at = ref - 1;
-        return blocks_[at >> BLOCK_SHIFT] + (at & (BLOCK_WORDS - 1));
+        return reinterpret_cast<const unsigned char*>(blocks_[at >> BLOCK_SHIFT] + (at & (BLOCK_UNITS - 1)));
     }
-    std::uint64_t* Allocate(size_t words, Ref& ref);
-    void NewBlock(size_t words);
+    // The bytes of a record after its key: area, line and pair, piece counts.
+    const unsigned char* AfterKeyOf(Ref ref) const;
+    unsigned char* Allocate(size_t bytes, Ref& ref);
+    void NewBlock(size_t units);
     qint64 AreaOf(Ref ref) const;
-    void CountsOf(Ref ref, std::uint64_t& piece, const std::uint64_t*& begin, const std::uint64_t*& end) const;
+    Solution SolutionOf(Ref ref) const;
+    // The pieces per line of a solved region into `counts` (count << 32 | line, by line).
+    void CountsOf(Ref ref, std::vector<std::uint64_t>& counts) const;
     void Subtract(Ref ref, int sign);
 
     QVector<XSlabItem*> items_;
@@ -177,13 +175,17 @@ private:
     std::vector<std::uint64_t> widthUpTo_;  // by side: lines whose width is at most the side
     std::vector<std::uint64_t> heightUpTo_; // by side: lines whose height is at most the side
     // The records of solved regions, in blocks of the shared store that never move; a record's
-    // word offset runs through the blocks in order. Each thread fills blocks of its own.
-    static constexpr int BLOCK_SHIFT = 21; // 16 MiB
-    static constexpr size_t BLOCK_WORDS = size_t(1) << BLOCK_SHIFT;
-    std::uint64_t* const* blocks_ = nullptr;
-    size_t cursor_ = 0; // the next free word of this thread's block, and the block's end
+    // offset (in four-byte units) runs through the blocks in order. Each thread fills blocks of
+    // its own.
+    static constexpr int BLOCK_SHIFT = 22; // 16 MiB
+    static constexpr size_t BLOCK_UNITS = size_t(1) << BLOCK_SHIFT;
+    std::uint32_t* const* blocks_ = nullptr;
+    size_t cursor_ = 0; // the next free unit of this thread's block, and the block's end
     size_t limit_ = 0;
-    std::vector<unsigned char> scratch_;    // keys of the regions being looked up or solved
+    // Keys of the regions being looked up or solved: the first scratchSize_ bytes (the buffer
+    // only grows, so that keys are written in place).
+    std::vector<unsigned char> scratch_;
+    size_t scratchSize_ = 0;
     // Records solved while their table part was locked (it may be growing), entered later.
     struct Pending {
         std::uint64_t hash;
@@ -191,6 +193,9 @@ private:
     };
     std::vector<Pending> pending_;
     std::vector<std::uint64_t> merged_;     // piece counts of a record being made
+    std::vector<std::uint64_t> firstCounts_;
+    std::vector<std::uint64_t> secondCounts_;
+    std::vector<unsigned char> record_;
     const std::atomic<bool>* cancel_ = nullptr;
     bool cancelled_ = false;
     unsigned untilCancelCheck_ = 0;
@@ -202,6 +207,7 @@ private:
     size_t helpersAfter_ = 2000;
     size_t solvedHere_ = 0;
     bool helping_ = false;
+    bool building_ = false;
 };
 
 } // namespace qav::core::optimize

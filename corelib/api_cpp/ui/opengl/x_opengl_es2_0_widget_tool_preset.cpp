@@ -5,6 +5,7 @@
 // preset replaces what the preset before it made, and undo gives that back.
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/other/x_language.h"
@@ -89,6 +90,13 @@ bool IsPresetParam(const XWindowTypeParamEntity* param)
     return false;
 }
 
+// The parameters a preset takes away from an outline: the size parameters and the position
+// parameters of the outline's dividers (W0 of "po0.sep_i0.value=W0").
+bool IsOutlineParam(const XWindowTypeParamEntity* param, const XPolylineEntity* outline)
+{
+    return IsPresetParam(param) || param->GetPolylineId() == outline->GetId();
+}
+
 // The point formulas any preset writes for this outline.
 QSet<QString> PresetFormulaTexts(const QString& outlineName)
 {
@@ -103,8 +111,9 @@ QSet<QString> PresetFormulaTexts(const QString& outlineName)
 } // namespace
 
 // What a preset changes, as it was at one moment: the outline's live points (x, y, z and arch
-// height), the size parameters and whether each was in use, the formulas that are not the
-// script's, and the area and size-text formulas. Only in use or not is given back, never a stored
+// height), the size and divider position parameters and whether each was in use, the formulas
+// that are not the script's, and the area and size-text formulas. The dividers themselves are
+// entities of the preset's undo group. Only in use or not is given back, never a stored
 // state: a save between the preset and its undo has stored some of them.
 struct XOpenglEs20Widget::XPresetRecord
 {
@@ -128,7 +137,7 @@ struct XOpenglEs20Widget::XPresetRecord
         for (XPolylinePointEntity* point : outline->GetPointVector())
             state.points.append(QVector4D(point->GetBasePoint(), float(point->GetArchHeight())));
         for (XWindowTypeParamEntity* param : windowType->GetParamList())
-            if (IsPresetParam(param))
+            if (IsOutlineParam(param, outline))
                 state.params.append({param, !param->GetIsDelEntityState()});
         for (const XWindowTypeEntity::XWT_Formula& formula : windowType->GetFormulaVector())
             if (!formula.script)
@@ -139,9 +148,9 @@ struct XOpenglEs20Widget::XPresetRecord
     }
     static void Put(const XState& state, XWindowTypeEntity* windowType, XPolylineEntity* outline)
     {
-        // Size parameters that the state does not know were made after it: they go.
+        // Parameters that the state does not know were made after it: they go.
         for (XWindowTypeParamEntity* param : windowType->GetParamList()) {
-            if (!IsPresetParam(param))
+            if (!IsOutlineParam(param, outline))
                 continue;
             const bool known = std::any_of(state.params.begin(), state.params.end(),
                                            [param](const auto& kept) { return kept.first == param; });
@@ -182,11 +191,22 @@ void XOpenglEs20Widget::ApplyOutlinePreset(int shapeIndex)
     auto record = std::make_shared<XPresetRecord>();
     record->outline = outline;
     record->before = XPresetRecord::Take(windowType, outline);
+    // The new shape has no dividers. Those of the shape before are marked deleted and stay on the
+    // outline (a never-saved one would otherwise be freed by the new shape), so that undo gives
+    // them back with their region types; they join the preset's undo group.
+    QVector<XBaseEntity*> group;
+    for (qav::entity::doorwindow::XPolylineSepEntity* sep : outline->GetSepList()) {
+        if (sep->GetIsDelEntityState())
+            continue;
+        sep->SetEntityDel();
+        sep->AddGiveUpAndRedo(4);
+        group.append(sep);
+    }
     (outline->*shape.init)();
-    // The size parameters of the preset before stay in the list, marked deleted, so that undo can
-    // give them back (a new parameter would otherwise be freed here).
+    // The size and divider parameters of the shape before stay in the list, marked deleted, so
+    // that undo can give them back (a new parameter would otherwise be freed here).
     for (XWindowTypeParamEntity* param : windowType->GetParamList())
-        if (IsPresetParam(param))
+        if (IsOutlineParam(param, outline))
             param->SetEntityDel();
     windowType->SetParamObsoleteByProperty();
     // The point formulas of the preset before go too, also those that name a parameter inside an
@@ -200,7 +220,6 @@ void XOpenglEs20Widget::ApplyOutlinePreset(int shapeIndex)
 
     // Undo takes back what the preset created. An outline that was there before only changed its
     // shape: undoing must not mark it deleted, or the next save would delete its stored row.
-    QVector<XBaseEntity*> group;
     if (!outlineExisted)
         group.append(outline);
     for (const XPresetParam& p : shape.params) {
@@ -233,7 +252,8 @@ void XOpenglEs20Widget::ApplyOutlinePreset(int shapeIndex)
     if (group.isEmpty())
         return;
     for (XBaseEntity* entity : qAsConst(group))
-        entity->AddGiveUpAndRedo(1);
+        if (!qobject_cast<qav::entity::doorwindow::XPolylineSepEntity*>(entity))
+            entity->AddGiveUpAndRedo(1);
     DropUnreachableDeleteRecords(true);
     AddOperation(group);
     record->operation = operationIndex;

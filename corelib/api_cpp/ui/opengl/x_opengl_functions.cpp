@@ -150,7 +150,10 @@ void XOpenglFunctions::Paint()
     entityProgram_->release();
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Colours blend by their alpha, the picture's alpha stays opaque: a picture left with partial
+    // alpha is shown by the widget's compositing as dark or red garbage where translucent
+    // pictures or colours were drawn (a sash's opening picture over its pane).
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     textureProgram_->bind();
     textureProgram_->setUniformValue(texturePvm_, pvm);

@@ -191,15 +191,16 @@ void XOpenglVertexBufferObject::Draw(const QMatrix4x4& pvm, const QSize&)
             f->glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
             f->glDepthMask(GL_FALSE);
             f->glEnable(GL_BLEND);
-            f->glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            f->glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             for (XOpenglVerticesItem* mask : item->GetStencilVector())
                 DrawItem(mask, QColor(255, 255, 255, 0));
             f->glStencilFunc(GL_EQUAL, 0, 0xFF);
             f->glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         } else if (translucent) {
+            // Blended by the colour's alpha, the picture's own alpha kept opaque (see Paint).
             f->glDepthMask(GL_FALSE);
             f->glEnable(GL_BLEND);
-            f->glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            f->glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
         DrawItem(item, item->GetColor());
         for (XOpenglVerticesItem* back : item->GetStencilBackVector())

@@ -373,6 +373,105 @@ private slots:
         QCOMPARE(result, QVariant(QStringLiteral("x")));
     }
 
+    // A formula kept by its thread finds its variables again whenever the table changes: each
+    // change between two evaluations of the same text (kept and found before the change) gives
+    // what a thread that never saw the text gives, value and message alike. The second formula
+    // reads a property too, which takes the other way of substitution.
+    void aKeptFormulaSeesEveryChangeOfTheTable_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QVariant>("expected"); // invalid: the evaluation fails
+        QTest::addColumn<QString>("message");
+        const QString plain = QStringLiteral("W*2+H");
+        const QString read = QStringLiteral("W*2+H+l1.length-l1.length");
+        for (const QString& formula : {plain, read}) {
+            const char* way = formula == plain ? "plain" : "property";
+            auto row = [&](const char* name, int change, const QVariant& expected, const QString& message = {}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(way), QLatin1String(name))))
+                    << formula << change << expected << message;
+            };
+            row("unchanged", 0, QVariant(3002.5));
+            row("value written", 1, QVariant(16.5));
+            row("value now a text", 2, QVariant(18.5));
+            row("value now a text that is no number", 3, QVariant(), QStringLiteral("x不是有效的数值类型"));
+            row("variable named like the number added", 4, QVariant(15002.5));
+            row("variable removed", 5, QVariant(), QStringLiteral("W不是有效的数值类型"));
+            row("variable renamed", 6, QVariant(), QStringLiteral("W不是有效的数值类型"));
+            row("table grown past its buckets", 7, QVariant(82.5));
+            row("variable removed and added again", 8, QVariant(42.5));
+            row("table emptied", 9, QVariant(), QStringLiteral("W不是有效的数值类型"));
+            row("text value of the same length", 10, QVariant(3009.0));
+            row("another table", 11, QVariant(5.0));
+        }
+    }
+
+    void aKeptFormulaSeesEveryChangeOfTheTable()
+    {
+        QFETCH(QString, formula);
+        QFETCH(int, change);
+        QFETCH(QVariant, expected);
+        QFETCH(QString, message);
+        const Entities entities;
+        QHash<QString, QVariant> variables = Variables();
+        variables.insert(QStringLiteral("H"), QStringLiteral("2.5"));
+        QHash<QString, QVariant> other{{QStringLiteral("W"), 1}, {QStringLiteral("H"), 3}};
+        for (int round = 0; round < 3; ++round) {
+            QVariant result;
+            XInfo info;
+            QVERIFY2(XInversePolishTool::BeginResult(formula, variables, entities, result, info),
+                     qPrintable(info.GetInfo()));
+            QCOMPARE(result.toDouble(), 3002.5);
+        }
+        const QHash<QString, QVariant>* table = &variables;
+        switch (change) {
+        case 1: variables[QStringLiteral("W")] = 7; break;
+        case 2: variables[QStringLiteral("W")] = QStringLiteral("8"); break;
+        case 3: variables[QStringLiteral("W")] = QStringLiteral("x"); break;
+        case 4: variables.insert(QStringLiteral("2"), 10); break;
+        case 5: variables.remove(QStringLiteral("W")); break;
+        case 6: variables.insert(QStringLiteral("W2"), variables.take(QStringLiteral("W"))); break;
+        case 7:
+            for (int i = 0; i < 500; ++i)
+                variables.insert(QStringLiteral("v%1").arg(i), i);
+            variables[QStringLiteral("W")] = 40;
+            break;
+        case 8:
+            // The freed entry's room is likely taken by the next one made.
+            variables.remove(QStringLiteral("W"));
+            variables.insert(QStringLiteral("Q"), 1);
+            variables.insert(QStringLiteral("W"), 20);
+            break;
+        case 9: variables.clear(); break;
+        case 10: variables[QStringLiteral("H")] = QStringLiteral("9.0"); break;
+        case 11: table = &other; break;
+        default: break;
+        }
+        QVariant result;
+        XInfo info;
+        const bool ok = XInversePolishTool::BeginResult(formula, *table, entities, result, info);
+        // The same text on a thread that never evaluated it.
+        QVariant freshResult;
+        XInfo freshInfo;
+        bool freshOk = false;
+        std::thread([&] {
+            freshOk = XInversePolishTool::BeginResult(formula, *table, entities, freshResult, freshInfo);
+        }).join();
+        QCOMPARE(ok, expected.isValid());
+        QCOMPARE(freshOk, ok);
+        QCOMPARE(info.GetInfo(), freshInfo.GetInfo());
+        QCOMPARE(result, freshResult);
+        if (ok)
+            QCOMPARE(result.toDouble(), expected.toDouble());
+        else
+            QCOMPARE(info.GetInfo(), message);
+        // And the table evaluated before again, where it was changed in place.
+        if (change == 11) {
+            QVERIFY(XInversePolishTool::BeginResult(formula, variables, entities, result, info));
+            QCOMPARE(result.toDouble(), 3002.5);
+        }
+    }
+
     // A property read that evaluates formulas of its own, more than the evaluator keeps, while an
     // evaluation still reads the form of its formula: both give their values (under the address
     // sanitizer a form dropped from under the outer evaluation would be a use after free).

@@ -55,6 +55,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -333,6 +334,24 @@ struct FirstWindow
         return right;
     }
 };
+
+// The mean colour of the 11 x 11 pixels around a point of a picture.
+QColor AverageColour(const QImage& picture, const QPoint& centre)
+{
+    int r = 0, g = 0, b = 0, n = 0;
+    for (int dy = -5; dy <= 5; ++dy)
+        for (int dx = -5; dx <= 5; ++dx) {
+            const QPoint at = centre + QPoint(dx, dy);
+            if (!picture.valid(at))
+                continue;
+            const QRgb c = picture.pixel(at);
+            r += qRed(c);
+            g += qGreen(c);
+            b += qBlue(c);
+            ++n;
+        }
+    return n ? QColor(r / n, g / n, b / n) : QColor();
+}
 
 // The bounding box of a pane, "length x width".
 QString PaneSize(doorwindow::XSlabMaterialEntity* sheet)
@@ -914,7 +933,29 @@ private slots:
         // The pointer leaves the drawing: nothing is shown highlighted in the picture.
         SendMouse(window.editor.view->GetDesignWidget(), QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
         QTest::qWait(300);
-        qav::test::Screenshot(window.editor.view.get(), QStringLiteral("window_type_editor_shipped_base_data.png"));
+        XWindowTypeEditView* view = window.editor.view.get();
+        const QImage shot(qav::test::Screenshot(view, QStringLiteral("window_type_editor_shipped_base_data.png")));
+        QTest::qWait(100);
+        // What the screen shows of the editor, beside the widget's own picture.
+        const QImage screen = view->screen()->grabWindow(view->winId()).toImage();
+        screen.save(QCoreApplication::applicationDirPath() + QStringLiteral("/window_type_editor_shipped_base_data_screen.png"));
+        // Both panes look like glass: the sash's pane (under the region type's translucent opening
+        // picture) as light and blue as the fixed one, not dark or red. The centres lie between
+        // the opening picture's lines.
+        auto* design = view->GetDesignWidget();
+        const QPoint fixed = design->mapTo(view, Pixel(design, QVector3D(375, 750, 0)));
+        const QPoint sash = design->mapTo(view, Pixel(design, QVector3D(1125, 750, 0)));
+        for (const QImage& picture : {shot, screen}) {
+            const QColor left = AverageColour(picture, fixed);
+            const QColor right = AverageColour(picture, sash);
+            const QString seen = QStringLiteral("fixed %1, sash %2").arg(left.name(), right.name());
+            for (const QColor& pane : {left, right})
+                QVERIFY2(qGray(pane.rgb()) > 170 && pane.blue() >= pane.red() && pane.blue() >= pane.green() - 10,
+                         qPrintable(seen));
+            QVERIFY2(std::abs(left.red() - right.red()) < 40 && std::abs(left.green() - right.green()) < 40
+                         && std::abs(left.blue() - right.blue()) < 40,
+                     qPrintable(seen));
+        }
     }
 
     // Undo of the divider takes its position parameter and formula and everything the script built
@@ -1014,6 +1055,63 @@ private slots:
         QVERIFY2(view->BeginSave(), qPrintable(window.editor.host.All()));
         std::unique_ptr<XWindowTypeEntity> stored(qav::service::doorwindow::XWindowTypeService::GetService().Get(world_->b));
         QVERIFY(!stored->GetFormula().contains(QStringLiteral("R*2")));
+    }
+
+    // A preset chosen after a divider takes the divider away; undo of the preset is one step that
+    // gives the whole window back (the divider with its region types, its position parameter at
+    // the typed 750 and its formula, the sash and the panes), redo takes it away again.
+    void PresetAfterDividerIsUndoneWhole()
+    {
+        QString why;
+        QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
+        FirstWindow window(world_->b);
+        QVERIFY(window.Build());
+        XWindowTypeEditView* view = window.editor.view.get();
+        auto state = [&window]() {
+            QStringList texts;
+            for (auto* param : window.editor.Type()->GetParamList())
+                if (!param->GetIsDelEntityState())
+                    texts << param->GetName() + QLatin1Char('=') + QString::number(param->GetDefVal());
+            texts.sort();
+            QStringList formulas;
+            for (const auto& formula : window.editor.Type()->GetFormulaVector())
+                if (!formula.script)
+                    formulas << formula.formula;
+            texts << formulas;
+            texts << QStringLiteral("seps:%1").arg(window.outline->GetSepCount(false, false));
+            for (auto* region : window.outline->GetSubRegionVector())
+                texts << QStringLiteral("region:") + region->GetRegionType();
+            return texts;
+        };
+        const QStringList whole = state();
+        QVERIFY2(whole.contains(QStringLiteral("W0=750")) && whole.contains(QStringLiteral("po0.sep_i0.value=W0"))
+                     && whole.contains(QStringLiteral("region:SK")),
+                 qPrintable(whole.join(',')));
+        const Placed built(window.editor.Type());
+        view->StateSwitch(qav::core::CreateCircularByPolyline);
+        QCOMPARE(window.outline->GetSepCount(false, false), 0);
+        QVERIFY(!state().contains(QStringLiteral("W0=750")));
+        QCOMPARE(Placed(window.editor.Type()).byType.value("SK").size(), 0);
+        auto* design = view->GetDesignWidget();
+        design->GiveUp();
+        QCOMPARE(state(), whole);
+        const Placed undone(window.editor.Type());
+        QCOMPARE(undone.bars, built.bars);
+        QCOMPARE(undone.byType.value("BL").size(), 2);
+        QCOMPARE(window.Problems(), QString());
+        design->Redo();
+        QCOMPARE(window.outline->GetSepCount(false, false), 0);
+        QCOMPARE(Placed(window.editor.Type()).byType.value("SK").size(), 0);
+        design->GiveUp();
+        QCOMPARE(state(), whole);
+        QCOMPARE(Placed(window.editor.Type()).bars, built.bars);
+        // The restored window is what is stored.
+        QVERIFY2(view->BeginSave(), qPrintable(window.editor.host.All()));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_polyline_sep")).toInt(), 1);
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT def_val FROM tb_window_type_param WHERE name = 'W0'")).toDouble(), 750.0);
+        QVERIFY2(window.errors.isEmpty(), qPrintable(window.Errors()));
+        const QImage shot(qav::test::Screenshot(view, QStringLiteral("window_type_editor_preset_undone.png")));
+        QVERIFY(!shot.isNull());
     }
 
     // Typing a default value in the parameter table builds no value of an unset type (Qt's warning

@@ -228,7 +228,15 @@ private slots:
         const XOptimizeEntity& constJob = job;
         QCOMPARE(constJob.GetOptimizeRate(), (4.0 * 6 + 3500 * 3 + 4) / 18000.0);
         QCOMPARE(job.GetResultSumAmound(), 3);
-        QCOMPARE(job.GetResultSumLength(), 18000);
+        QCOMPARE(job.GetResultSumLength(), qint64(18000));
+        // A hundred thousand bars of 100 m: the sums of the stock used and the pieces pass int.
+        job.SetSourceMaterialLength(100000);
+        result->SetAmound(100000);
+        QCOMPARE(result->GetSourceMaterialSumLength(), Q_INT64_C(10000000000));
+        QCOMPARE(job.GetResultSumLength(), Q_INT64_C(10000000000));
+        QCOMPARE(result->GetDemandSumLength(), Q_INT64_C(350000000));
+        result->SetAmound(3);
+        job.SetSourceMaterialLength(6000);
 
         job.AddOAmound(result);
         job.AddOAmound(QList<XOptimizeResultEntity*>{nullptr, result});

@@ -60,8 +60,8 @@ private slots:
         QCOMPARE(result->GetLastSawing()->GetLeftTo(), 3012);
         QCOMPARE(result->GetOneNum(), 3);
         QCOMPARE(result->GetSourceMaterialLength(), 6000);
-        QCOMPARE(result->GetSourceMaterialSumLength(), 12000);
-        QCOMPARE(result->GetDemandSumLength(), 3500 * 2);
+        QCOMPARE(result->GetSourceMaterialSumLength(), qint64(12000));
+        QCOMPARE(result->GetDemandSumLength(), qint64(3500 * 2));
         // The leftover starts one kerf right of the last piece: 6000 - 3512 - 4.
         QCOMPARE(result->GetOddmentsLength(), 2484);
 
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(result->GetNum(), 3);
         result->SetSawingList({});
         QCOMPARE(result->GetOddmentsLength(), 6000); // no pieces: the whole bar is left
-        QCOMPARE(result->GetDemandSumLength(), 0);
+        QCOMPARE(result->GetDemandSumLength(), qint64(0));
         QCOMPARE(result->GetLastSawing(), nullptr);
         QCOMPARE(result->DelEnd(), nullptr);
     }

@@ -205,6 +205,7 @@ private slots:
     void gradesLinesUpToTheFirstThatDoesNotFit();
     void cancelStopsARunOnAnotherThread();
     void demandFiguresAre64Bit();
+    void regionsOfHundredsOfPiecesLayOutWhole();
     void settersKeepKerfAndIgnoreOutsideIndexes();
     void editingLinesClearsStoredLayouts();
     void layoutImage();
@@ -580,6 +581,37 @@ void TestSlabOptimize::demandFiguresAre64Bit()
     QCOMPARE(optimizer.GetAverageArea(), Q_INT64_C(1250000000));
     QCOMPARE(optimizer.GetWeightingArea(), Q_INT64_C(1000000000));
     QCOMPARE(optimizer.GetDemandList().at(0).GetTotalArea(), Q_INT64_C(10000000000));
+}
+
+// Regions that hold hundreds of pieces of one line (counts beyond one byte in the search's
+// records and keys): a sheet is tiled whole, and the last one, which runs out of pieces, holds
+// exactly those that are left.
+void TestSlabOptimize::regionsOfHundredsOfPiecesLayOutWhole()
+{
+    struct Case {
+        int kerf;
+        int width, height;
+        int perSheet;
+    };
+    const Case cases[] = {{0, 40, 25, 1000}, {2, 48, 23, 800}};
+    for (const Case& c : cases) {
+        Job job;
+        job.stock = QSize(1000, 1000);
+        job.kerf = c.kerf;
+        const int left = c.perSheet * 3 / 5;
+        job.demand = {{c.width, c.height, c.perSheet * 2 + left}};
+        XSlabOptimize optimizer;
+        Load(optimizer, job);
+        XInfo info;
+        const Outcome outcome = Run(optimizer, info);
+        QVERIFY(outcome.completed);
+        QCOMPARE(outcome.sheets, 3);
+        QCOMPARE(outcome.layouts.size(), 2);
+        QCOMPARE(outcome.layouts.at(0).first.size(), c.perSheet);
+        QCOMPARE(outcome.layouts.at(0).second, 2);
+        QCOMPARE(outcome.layouts.at(1).first.size(), left);
+        QCOMPARE(outcome.layouts.at(1).second, 1);
+    }
 }
 
 void TestSlabOptimize::settersKeepKerfAndIgnoreOutsideIndexes()

@@ -3,9 +3,10 @@
 // waits for it at both sizes (the view shown: query, rows, the old page's widgets gone, layout and
 // repaint), and the import of a 5,000-row workbook with its save on SQLite (one time each: all rows
 // stored, and the last row refused by the database so that the save stops there, as the view does),
-// and the catalogue's open on 100,000 and 200,000 materials. Prints the figures; never fails on
-// them. The argument "import" runs only the import, "paging" only page changes at 10,000 materials,
-// "open" only the open. Run under an X display or with QT_QPA_PLATFORM=offscreen.
+// and the catalogue's open on 100,000 and 200,000 materials (interleaved rounds after a warm-up,
+// medians and the ratio beside its goal). Prints the figures; never fails on them. The argument
+// "import" runs only the import ("import 100000": of that many rows), "paging" only page changes at
+// 10,000 materials, "open" only the open. Run under an X display or with QT_QPA_PLATFORM=offscreen.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -56,22 +58,47 @@ struct XCatalogue
         type->SetEntityState(2);
         enterprise.AppendMaterialType(type);
         const QDateTime base = QDateTime::currentDateTime();
+        QList<XMaterialEntity*> list;
+        list.reserve(materials);
         for (int i = 0; i < materials; ++i) {
             auto* material = new XMaterialEntity(enterprise.GetId(), type->GetId());
             material->SetName(QStringLiteral("料%1").arg(i));
             material->SetCreatetime(base.addSecs(loadOrder ? i - materials : -i));
             material->SetEntityState(2);
-            enterprise.AppendMaterial(material);
+            list.append(material);
         }
+        enterprise.AppendMaterialList(list);
+        openMs = Open().wallMs;
+    }
+    // The catalogue opened again in a new view (the old one gone first), as 资源 → 物品 opens it:
+    // milliseconds of the view's InitUiAndData, on the clock and in the CPU time of this thread
+    // (which other processes' load does not inflate; the open runs on this thread, the database too).
+    struct XOpenTimes
+    {
+        double wallMs = 0.0;
+        double cpuMs = 0.0;
+    };
+    XOpenTimes Open()
+    {
         qav::X_APPLICATION.enterprise = &enterprise;
+        view.reset();
+        Drain();
         view = std::make_unique<qav::ui::view::XMaterialView>(nullptr);
         view->SetEnterpriseId(enterprise.GetId());
         XInfo info;
+        const double cpu = ThreadCpuMs();
         QElapsedTimer timer;
         timer.start();
         view->InitUiAndData(info);
-        openMs = timer.nsecsElapsed() / 1e6;
+        XOpenTimes times{timer.nsecsElapsed() / 1e6, ThreadCpuMs() - cpu};
         qav::X_APPLICATION.enterprise = nullptr;
+        return times;
+    }
+    static double ThreadCpuMs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
     }
     ~XCatalogue()
     {
@@ -227,7 +254,7 @@ double TimeImport(qav::test::XTestDatabase& db, const QString& path, const QStri
     return seconds;
 }
 
-void ImportBenchmark()
+void ImportBenchmark(int rows = 5000)
 {
     qav::test::XTestDatabase db;
     QString why;
@@ -242,7 +269,11 @@ void ImportBenchmark()
     const QString path = dir.filePath(QStringLiteral("materials.xlsx"));
     {
         qav::core::XXlsxDocument book;
-        for (int row = 2; row <= 5001; ++row) {
+        // The header the import checks (name, code, brand, type, remark): without it nothing is imported.
+        const int titles[5] = {45, 120, 131, 47, 46};
+        for (int c = 0; c < 5; ++c)
+            book.write(1, c + 1, qav::core::XLanguage::Tr(titles[c]));
+        for (int row = 2; row <= rows + 1; ++row) {
             book.write(row, 1, QStringLiteral("料%1").arg(row));
             book.write(row, 2, QStringLiteral("C%1").arg(row));
             book.write(row, 5, QStringLiteral("备注"));
@@ -254,10 +285,11 @@ void ImportBenchmark()
     }
     int stored = 0;
     const double seconds = TimeImport(db, path, QString(), stored);
-    std::printf("workbook import of 5000 rows and save on SQLite: %.2f s (target under 5 s), %d materials stored\n",
-                seconds, stored);
+    std::printf("workbook import of %d rows and save on SQLite: %.2f s (target under 5 s at 5000 rows), %d materials "
+                "stored\n",
+                rows, seconds, stored);
     // The worst case of a save that stops at the first refusal: the last row refused.
-    const double refused = TimeImport(db, path, QStringLiteral("C5001"), stored);
+    const double refused = TimeImport(db, path, QStringLiteral("C%1").arg(rows + 1), stored);
     std::printf("the same import with its last row refused by the database: %.2f s, %d materials stored (the "
                 "rows before the refused one)\n",
                 refused, stored);
@@ -288,27 +320,51 @@ void OpenBenchmark()
                 ids.append(id);
         reference = timer.nsecsElapsed() / 1e6;
     }
-    std::vector<double> opens[2], idLists[2], counts[2];
-    for (int round = 0; round < 3; ++round) {
-        for (int k = 0; k < 2; ++k) {
-            XCatalogue catalogue(k == 0 ? 100000 : 200000, true);
-            opens[k].push_back(catalogue.openMs);
+    // Both catalogues built once (their first open is the warm-up), then opened again in rounds
+    // that alternate which size goes first, so that passing load and the order of the two sizes
+    // weigh on both alike. The figures are the medians of the rounds, on the clock and in this
+    // thread's CPU time; the goal's ratio is judged on the CPU medians (the clock's ratio on a
+    // loaded machine measures the load). Each round's pair gives a ratio, whose middle half is
+    // printed, and the fastest open of each size gives a ratio that passing load cannot inflate.
+    constexpr int ROUNDS = 11;
+    XCatalogue small(100000, true);
+    XCatalogue large(200000, true);
+    XCatalogue* catalogues[2] = {&small, &large};
+    std::vector<double> opens[2], cpus[2], idLists[2], counts[2], ratios;
+    for (int round = 0; round < ROUNDS; ++round) {
+        double ms[2] = {0.0, 0.0};
+        for (int step = 0; step < 2; ++step) {
+            const int k = round % 2 == 0 ? step : 1 - step;
+            const XCatalogue::XOpenTimes times = catalogues[k]->Open();
+            ms[k] = times.cpuMs;
+            opens[k].push_back(times.wallMs);
+            cpus[k].push_back(times.cpuMs);
             // The open's two list steps again on their own: the ids once each, their use counts.
             QElapsedTimer timer;
             timer.start();
-            const QList<QVariant> ids = qav::core::XBeanTool::GetPropertyValueList(catalogue.enterprise.GetMaterialList(), "id");
+            const QList<QVariant> ids =
+                qav::core::XBeanTool::GetPropertyValueList(catalogues[k]->enterprise.GetMaterialList(), "id");
             idLists[k].push_back(timer.nsecsElapsed() / 1e6);
             timer.restart();
             qav::service::produce::XProjectMaterialService::GetService().GetMaterialUseNum(ids);
             counts[k].push_back(timer.nsecsElapsed() / 1e6);
         }
+        ratios.push_back(ms[1] / ms[0]);
     }
-    const double small = Median(opens[0]), large = Median(opens[1]);
-    std::printf("catalogue open (the view's first page, use counts from SQLite), medians of 3: 100,000 materials "
-                "%.0f ms (target under 2000 ms), 200,000 materials %.0f ms, ratio %.2f (target at most 2); of "
-                "which the id list %.0f and %.0f ms, the use counts %.0f and %.0f ms; reference: the former "
+    std::sort(ratios.begin(), ratios.end());
+    const double smallCpu = Median(cpus[0]), largeCpu = Median(cpus[1]);
+    const double smallMs = Median(opens[0]), largeMs = Median(opens[1]);
+    const double smallFastest = *std::min_element(opens[0].cbegin(), opens[0].cend());
+    const double largeFastest = *std::min_element(opens[1].cbegin(), opens[1].cend());
+    std::printf("catalogue open (the view's first page, use counts from SQLite), medians of %d interleaved rounds "
+                "after a warm-up, in CPU time: 100,000 materials %.0f ms, 200,000 materials %.0f ms, ratio %.2f "
+                "(target at most 2; middle half of the rounds' ratios %.2f-%.2f); on the clock %.0f ms (target "
+                "under 2000 ms) and %.0f ms, ratio %.2f; fastest opens on the clock %.0f and %.0f ms, ratio %.2f; "
+                "of which the id list %.0f and %.0f ms, the use counts %.0f and %.0f ms; reference: the former "
                 "duplicate check alone on 20,000 ids %.0f ms (it grows with the square)\n",
-                small, large, large / small, Median(idLists[0]), Median(idLists[1]), Median(counts[0]),
+                ROUNDS, smallCpu, largeCpu, largeCpu / smallCpu, ratios.at(ratios.size() / 4),
+                ratios.at(ratios.size() * 3 / 4), smallMs, largeMs, largeMs / smallMs, smallFastest, largeFastest,
+                largeFastest / smallFastest, Median(idLists[0]), Median(idLists[1]), Median(counts[0]),
                 Median(counts[1]), reference);
 }
 
@@ -320,7 +376,7 @@ int main(int argc, char** argv)
     qav::core::XLanguage::LANGUAGE_TYPE = 0;
     // "import" runs the workbook import alone (for profiling it).
     if (argc > 1 && QByteArray(argv[1]) == "import") {
-        ImportBenchmark();
+        ImportBenchmark(argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 5000);
         return 0;
     }
     // "open" runs the catalogue's open at 100,000 and 200,000 materials alone.

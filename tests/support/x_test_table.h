@@ -3,7 +3,11 @@
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
+#include <QHeaderView>
+#include <QLabel>
+#include <QMap>
 #include <QStringList>
+#include <QTableWidgetItem>
 
 namespace qav::test {
 
@@ -28,6 +32,41 @@ inline QStringList TableRowIds(qav::ui::custom::XTableWidget* grid)
     for (const auto* row : grid->GetRowList())
         ids << row->GetEntityId();
     return ids;
+}
+
+// What the user sees in row `row`: "header=text" for every shown cell, left to right, where header
+// is the column header over the cell's left and right edges ("left/right" when the cell straddles
+// two headers). A text cell is a grid item or the labels of its cell widget; cells without a label
+// (operation buttons, tick boxes) are left out.
+inline QStringList CellsUnderHeaders(const qav::ui::custom::XTableWidget* grid, int row)
+{
+    auto headerAt = [grid](int x) {
+        const QTableWidgetItem* header = grid->horizontalHeaderItem(grid->columnAt(x));
+        return header ? header->text() : QStringLiteral("?");
+    };
+    QMap<int, QString> cells;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        if (grid->isColumnHidden(column))
+            continue;
+        QString text;
+        QRect rect;
+        if (const QTableWidgetItem* item = grid->item(row, column)) {
+            text = item->text();
+            rect = grid->visualItemRect(item);
+        } else if (const QWidget* cell = grid->cellWidget(row, column)) {
+            const QList<QLabel*> labels = cell->findChildren<QLabel*>();
+            if (labels.isEmpty())
+                continue;
+            for (const QLabel* label : labels)
+                text += label->text();
+            rect = cell->geometry();
+        } else {
+            continue;
+        }
+        const QString left = headerAt(rect.left() + 2), right = headerAt(rect.right() - 2);
+        cells.insert(rect.center().x(), (left == right ? left : left + QLatin1Char('/') + right) + QLatin1Char('=') + text);
+    }
+    return cells.values();
 }
 
 } // namespace qav::test

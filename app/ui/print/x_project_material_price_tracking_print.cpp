@@ -56,6 +56,13 @@ void XProjectMaterialPriceTrackingPrint::DrawChartRow(QPainter& painter, const Q
     const QColor color = entries.first().colors.isEmpty() ? QColor(Qt::gray) : entries.first().colors.first();
     QPen line(QBrush(Qt::black), 0.5 * u, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     linePoints_.clear();
+    struct XLabel
+    {
+        QRectF rect;
+        QString text;
+        double barTop;
+    };
+    QList<XLabel> prices;
     for (int i = from; i < to; ++i) {
         const X_DRAW_HISTOGRAM& entry = entries.at(i);
         const int k = i - from;
@@ -70,11 +77,21 @@ void XProjectMaterialPriceTrackingPrint::DrawChartRow(QPainter& painter, const Q
             painter.drawPolyline(linePoints_.constData(), linePoints_.size());
         }
         const double labelLeft = xs + 0.5 * c + 2 * k * c;
-        painter.setPen(color);
-        DrawTextByRect(painter, QRectF(labelLeft, valueTop - e, 2 * c, 20 * u), XFormatTool::FormatMoney(price) + entry.yTitle);
+        prices.append(
+            {QRectF(labelLeft, valueTop - e, 2 * c, 20 * u), XFormatTool::FormatMoney(price) + entry.yTitle, base - e});
         painter.setPen(Qt::black);
         DrawTextByRect(painter, QRectF(labelLeft, nameTop, 2 * c, 20 * u), entry.title);
         DrawTextByRect(painter, QRectF(labelLeft, secondTop, 2 * c, 20 * u), entry.xTitle);
+    }
+    // The prices over the finished line, each on a white ground as large as its text and above its
+    // bar: the line runs through the points the labels stand on (a price of 0 stands in the line's
+    // V), and drawn later it crossed them out.
+    painter.setPen(color);
+    for (const XLabel& label : prices) {
+        QRectF text = painter.boundingRect(label.rect, Qt::AlignCenter, label.text) & label.rect;
+        text.setBottom(std::min(text.bottom(), label.barTop));
+        painter.fillRect(text.adjusted(-0.5 * u, 0, 0.5 * u, 0), Qt::white);
+        DrawTextByRect(painter, label.rect, label.text);
     }
 }
 

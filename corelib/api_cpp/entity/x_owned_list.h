@@ -35,6 +35,24 @@ void ReplaceOwnedList(QList<T*>& held, const QList<T*>& given)
     held.swap(taken);
 }
 
+// Appends the elements of `given` in order, as appending them one by one would: null entries and
+// elements `held` already holds (or that come earlier in `given`) are left out. Membership through a
+// set built once, so that appending an import of many thousand records grows with the two lengths,
+// not their product. The caller owns nothing of `given` that was left out.
+template <typename T>
+void AppendOwnedList(QList<T*>& held, const QList<T*>& given)
+{
+    QSet<T*> seen(held.cbegin(), held.cend());
+    seen.reserve(held.size() + given.size());
+    held.reserve(held.size() + given.size());
+    for (T* item : given) {
+        if (item && !seen.contains(item)) {
+            seen.insert(item);
+            held.append(item);
+        }
+    }
+}
+
 // Clones of every non-null element, in order; the caller owns them.
 template <typename T>
 QList<T*> CloneList(const QList<T*>& items)

@@ -21,9 +21,11 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace qav::core {
 
@@ -513,16 +515,38 @@ QList<QVariant> XBeanTool::GetPropertyValueList(const QList<T*>& entities, const
 {
     XPropertyReader reader(name.toUtf8());
     QList<QVariant> values;
-    QSet<QString> seen;
-    seen.reserve(entities.size());
+    values.reserve(entities.size());
+    // The texts taken so far, by open addressing over their hashes: the table hold indexes into
+    // `values`. No node is allocated per value (a set of 100,000 texts cost more to build and free
+    // than the walk itself, and grew faster than the list once it no longer fit the cache).
+    std::vector<int> table(16, -1);
+    std::vector<uint> hashes;
+    hashes.reserve(entities.size());
+    while (table.size() < std::size_t(entities.size()) * 2)
+        table.resize(table.size() * 2);
+    std::fill(table.begin(), table.end(), -1);
     for (T* entity : entities) {
         if (!entity)
             continue;
         const QVariant value = reader.Value(entity);
         const QString text = value.toString();
-        if (text == NULL_STRING || seen.contains(text))
+        if (text == NULL_STRING)
             continue;
-        seen.insert(text);
+        const uint hash = qHash(text);
+        const std::size_t mask = table.size() - 1;
+        std::size_t slot = hash & mask;
+        bool taken = false;
+        for (; table[slot] >= 0; slot = (slot + 1) & mask) {
+            const int at = table[slot];
+            if (hashes[std::size_t(at)] == hash && values.at(at).toString() == text) {
+                taken = true;
+                break;
+            }
+        }
+        if (taken)
+            continue;
+        table[slot] = values.size();
+        hashes.push_back(hash);
         values.append(value);
     }
     return values;

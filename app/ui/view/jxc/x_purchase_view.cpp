@@ -302,8 +302,11 @@ void XPurchaseView::Print(XApplyCostEntity* application)
     }
     WaitForPaging();
     Paging();
+    // A copy is printed: its lines point at it, so that each prints its number in 序号 (the lines
+    // of a loaded application have no parent link, and the column printed empty).
+    const std::unique_ptr<XApplyCostEntity> printed(application->Clone());
     emit SendCommand(6, 836,
-                     {{QStringLiteral("baseEntity"), QVariant::fromValue<QObject*>(application)},
+                     {{QStringLiteral("baseEntity"), QVariant::fromValue<QObject*>(printed.get())},
                       {QStringLiteral("curEntityId"), printTemplateId},
                       {QStringLiteral("XPrintTemplateType"), PURCHASE_TEMPLATE_TYPE}});
 }

@@ -165,12 +165,29 @@ bool XMaterialView::InitUiAndData(XInfo& info)
     // Each id once, in list order, by hash (a list search per id made opening 100,000 materials quadratic).
     const QList<QVariant> ids = qav::core::XBeanTool::GetPropertyValueList(materials, "id");
     const QList<int> counts = ids.isEmpty() ? QList<int>() : projectMaterialService->GetMaterialUseNum(ids);
+    // The ids follow the list, each at its first material: a walk along both gives every material
+    // its count. A material whose id is not the next one (an id met before, or none) takes its
+    // count through a table by id, built only then: a table of the whole catalogue costs more than
+    // the rest of the open and grows faster than the list once it no longer fits the cache.
     QHash<QString, int> countById;
-    countById.reserve(ids.size());
-    for (int i = 0; i < ids.size() && i < counts.size(); ++i)
-        countById.insert(ids.at(i).toString(), counts.at(i));
-    for (XMaterialEntity* material : materials)
-        material->SetUseNum(countById.value(material->GetId(), 0));
+    auto countOf = [&](const QString& id) {
+        if (countById.isEmpty())
+            for (int i = 0; i < ids.size() && i < counts.size(); ++i)
+                countById.insert(ids.at(i).toString(), counts.at(i));
+        return countById.value(id, 0);
+    };
+    int next = 0;
+    for (XMaterialEntity* material : materials) {
+        if (!material)
+            continue;
+        const QString id = material->GetId();
+        if (next < ids.size() && ids.at(next).toString() == id) {
+            material->SetUseNum(next < counts.size() ? counts.at(next) : 0);
+            ++next;
+        } else {
+            material->SetUseNum(countOf(id));
+        }
+    }
 
     Paging();
     AppendViewExtendBtnList(QList<qav::core::XLanguageContentType>{41, 82});
@@ -622,6 +639,10 @@ void XMaterialView::MExcelImport()
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);
     QStringList untyped;
+    // Appended to the catalogue at once, in row order (one list search per row made an import of
+    // 100,000 rows quadratic).
+    QList<XMaterialEntity*> imported;
+    imported.reserve(rows.GetRows().size());
     for (int row : rows.GetRows()) {
         auto* material = new XMaterialEntity(GetEnterpriseId(), QString());
         material->SetName(rows.Text(row, 1));
@@ -638,8 +659,9 @@ void XMaterialView::MExcelImport()
                 break;
             }
         material->SetRemark(rows.Read(row, 5).toString());
-        enterprise->AppendMaterial(material);
+        imported.append(material);
     }
+    enterprise->AppendMaterialList(imported);
     Paging();
     if (!untyped.isEmpty()) {
         XInfo info(XLanguage::Tr(47) + QStringLiteral("未匹配，按无类型导入的行：") + untyped.join(QStringLiteral(",")));

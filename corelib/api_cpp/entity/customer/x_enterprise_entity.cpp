@@ -111,6 +111,12 @@ X_ENTERPRISE_LIST_SETTER(SetAraCustomerList, XCustomerEntity, araCustomers_)
 X_ENTERPRISE_APPENDER(AppendSeries, qav::entity::doorwindow::XSeriesEntity, series_)
 X_ENTERPRISE_APPENDER(AppendMaterialType, qav::entity::material::XMaterialTypeEntity, materialTypes_)
 X_ENTERPRISE_APPENDER(AppendMaterial, qav::entity::material::XMaterialEntity, materials_)
+
+XEnterpriseEntity& XEnterpriseEntity::AppendMaterialList(const QList<qav::entity::material::XMaterialEntity*>& list)
+{
+    AppendOwnedList(materials_, list);
+    return *this;
+}
 X_ENTERPRISE_APPENDER(AppendMaterialBrand, qav::entity::material::XMaterialBrandEntity, materialBrands_)
 X_ENTERPRISE_APPENDER(AppendRegionType, qav::entity::doorwindow::XPolylineRegionTypeEntity, regionTypes_)
 X_ENTERPRISE_APPENDER(AppendCustomer, XCustomerEntity, customers_)

@@ -94,6 +94,10 @@ public:
     QList<qav::entity::material::XMaterialEntity*>& GetMaterialList() { return materials_; }
     XEnterpriseEntity& SetMaterialList(const QList<qav::entity::material::XMaterialEntity*>& list);
     XEnterpriseEntity& AppendMaterial(qav::entity::material::XMaterialEntity* material);
+    // Appends many materials at once, as AppendMaterial one by one would (in order, none twice, no
+    // null), in time linear in the two lists: a workbook import of 100,000 rows. The enterprise owns
+    // what it took; an element it already held or that was given twice stays where it was.
+    XEnterpriseEntity& AppendMaterialList(const QList<qav::entity::material::XMaterialEntity*>& list);
     QList<qav::entity::material::XMaterialBrandEntity*>& GetMaterialBrandList() { return materialBrands_; }
     XEnterpriseEntity& SetMaterialBrandList(const QList<qav::entity::material::XMaterialBrandEntity*>& list);
     XEnterpriseEntity& AppendMaterialBrand(qav::entity::material::XMaterialBrandEntity* brand);

@@ -13,6 +13,7 @@
 #include "api_cpp/service/jxc/x_jxc_order_item_service.h"
 #include "api_cpp/tool/x_format_tool.h"
 
+#include <QImage>
 namespace qav::entity::jxc {
 
 using qav::core::NULL_STRING;
@@ -184,6 +185,17 @@ void XJxcOrderItemEntity::GetProperty(const QString& name, XInfo& info)
         value = material && type ? material->TransformParamGroup(type, materialParam_) : QString();
     } else if (name == QLatin1String("strReturnsExchanges")) {
         value = GetReturnsExchangesTitle();
+    } else if (name == QLatin1String("woUsersName") || name == QLatin1String("advance_money_int64")
+               || name == QLatin1String("qrCodeImg")) {
+        // The label's fields of the order (its handler, the received amount, the order's QR code):
+        // the order's values, blank for a line of no order (no picture), never the fill's
+        // "未配置" or its placeholder picture.
+        if (order_) {
+            order_->GetProperty(name, info);
+            if (info.GetIsFunResult())
+                return;
+        }
+        value = name == QLatin1String("qrCodeImg") ? QVariant(QImage()) : QVariant(QString());
     } else {
         return;
     }

@@ -9,6 +9,7 @@
 #include "api_cpp/service/material/x_material_service.h"
 #include "api_cpp/service/material/x_section_polyline_service.h"
 #include "api_cpp/service/x_relation_loader.h"
+#include <QHash>
 
 namespace qav::service::produce {
 
@@ -56,6 +57,12 @@ QList<XProjectMaterialEntity*> XProjectMaterialService::GetAllEntityByProject(
         outlines = sections.GetAll(query);
         sections.QueryParam(outlines, qav::core::XBeanTool::InitLoadMap({QStringLiteral("point")}));
     }
+    // The outlines by material, each material's in their stored order: the first configuration of
+    // a material takes them all (a search of every outline per configuration grew with the product
+    // of the two counts).
+    QHash<QString, QList<XSectionPolylineEntity*>> outlinesByMaterial;
+    for (XSectionPolylineEntity* outline : qAsConst(outlines))
+        outlinesByMaterial[outline->GetMaterialId()].append(outline);
     for (XProjectMaterialEntity* configuration : configurations) {
         XMaterialEntity* material = configuration->GetMaterialEntity();
         if (!material) {
@@ -66,19 +73,16 @@ QList<XProjectMaterialEntity*> XProjectMaterialService::GetAllEntityByProject(
             X_LOG_INFO << QStringLiteral("全部物品类型列表不包含指定物品类型，物品主键：") + material->GetId();
             continue;
         }
-        QList<XSectionPolylineEntity*> left;
-        for (XSectionPolylineEntity* outline : outlines) {
-            if (outline->GetMaterialId() == material->GetId())
-                material->AppendSectionPolyline(outline);
-            else
-                left.append(outline);
-        }
-        outlines.swap(left);
+        for (XSectionPolylineEntity* outline : outlinesByMaterial.take(material->GetId()))
+            material->AppendSectionPolyline(outline);
     }
-    if (!outlines.isEmpty()) {
-        X_LOG_INFO << QStringLiteral("物品截面数据没有添加完成：还有") + QString::number(outlines.size());
-        qDeleteAll(outlines);
+    int left = 0;
+    for (const QList<XSectionPolylineEntity*>& rest : qAsConst(outlinesByMaterial)) {
+        left += rest.size();
+        qDeleteAll(rest);
     }
+    if (left > 0)
+        X_LOG_INFO << QStringLiteral("物品截面数据没有添加完成：还有") + QString::number(left);
     return configurations;
 }
 

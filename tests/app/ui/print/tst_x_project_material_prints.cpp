@@ -1,5 +1,6 @@
 // The project material detail form (entries by series, 20 a page, the cells of a project
-// material) and the price tracking form (bars and lines per chart row, heights, prices of 0).
+// material) and the price tracking form (bars and lines per chart row, heights, prices of 0, the
+// prices printed over the line).
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
@@ -13,6 +14,8 @@
 #include "x_application.h"
 #include "x_print_test_support.h"
 #include "x_test_support.h"
+#include <QImage>
+#include <QRegularExpression>
 #include <QtTest>
 
 using qav::core::X_DRAW_HISTOGRAM;
@@ -204,6 +207,47 @@ private slots:
         // The second row's bars lie under the first row's.
         if (entries > 8)
             QVERIFY(bars.at(8).bottom() > bars.at(0).bottom() + v);
+    }
+
+    // Each price stands over the line, not under it: a price of 0 between dearer ones stands in the
+    // line's V, and no black of the line shows inside the printed label (read from the PDF's word
+    // boxes and its picture at 150 dpi; the labels are in the bars' blue).
+    void trackingPricesStandOverTheLine()
+    {
+        QList<X_DRAW_HISTOGRAM> list{Entry("a", 10), Entry("b", 11), Entry("c", 0), Entry("d", 13), Entry("e", 14)};
+        XProjectMaterialPriceTrackingPrint form({{QStringLiteral("m1"), list}}, {QStringLiteral("m1")});
+        XInfo info;
+        QVERIFY(form.InitData(info));
+        const QString pdf = qav::test::ScreenshotPath(QStringLiteral("price_tracking_zero.pdf"));
+        QCOMPARE(qav::test::PrintToPdf(form, pdf), 1);
+        const QString png = pdf.left(pdf.size() - 4);
+        qav::test::Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                        QStringLiteral("150"), QStringLiteral("-singlefile"), pdf, png});
+        const QImage page(png + QStringLiteral(".png"));
+        QVERIFY(!page.isNull());
+        const QString boxes = qav::test::Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")})
+                                  .normalized(QString::NormalizationForm_KC);
+        const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        const double scale = 150.0 / 72.0;
+        QStringList labels;
+        for (auto it = word.globalMatch(boxes); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            if (!match.captured(5).endsWith(QStringLiteral("元")))
+                continue;
+            labels << match.captured(5);
+            const QRect box(QPoint(int(match.captured(1).toDouble() * scale), int(match.captured(2).toDouble() * scale)),
+                            QPoint(int(match.captured(3).toDouble() * scale), int(match.captured(4).toDouble() * scale)));
+            int black = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    black += qGray(page.pixel(x, y)) < 60 ? 1 : 0;
+            QVERIFY2(black == 0, qPrintable(QStringLiteral("%1 black pixels of the line in the label %2")
+                                                .arg(black)
+                                                .arg(match.captured(5))));
+        }
+        labels.sort(); // pdftotext lists the words top to bottom
+        QCOMPARE(labels, (QStringList{"0元", "10元", "11元", "13元", "14元"}));
     }
 
     // All prices 0: flat bars, every line point on the base line, no division by zero.

@@ -94,6 +94,31 @@ private slots:
 
     // A condition function refusing the entity as a whole leaves nothing; an empty list never calls
     // the list function.
+    // The values of one property, each text once, in the order of first occurrence; null objects and
+    // the null text left out. Thousands of objects with repeats far apart: the look-up table grows
+    // and its probes pass other texts, and every repeat is still found.
+    void propertyValuesOncePerText()
+    {
+        QList<XTestOrderEntity*> list{nullptr, orders_.at(1), orders_.at(0), orders_.at(1), nullptr, orders_.at(3)};
+        QCOMPARE(XBeanTool::GetPropertyValueList(list, QStringLiteral("name")), (QVariantList{"B", "A", "D"}));
+        QCOMPARE(XBeanTool::GetPropertyValueList(list, QStringLiteral("amount")), (QVariantList{8, 9}));
+        QVERIFY(XBeanTool::GetPropertyValueList(QList<XTestOrderEntity*>(), QStringLiteral("name")).isEmpty());
+        XTestOrderEntity unnamed(qav::core::NULL_STRING);
+        QCOMPARE(XBeanTool::GetPropertyValueList(QList<XTestOrderEntity*>{&unnamed, orders_.at(0)}, QStringLiteral("name")),
+                 (QVariantList{"A"}));
+
+        std::vector<std::unique_ptr<XTestOrderEntity>> many;
+        QList<XTestOrderEntity*> large;
+        QVariantList expected;
+        for (int i = 0; i < 5000; ++i) {
+            many.push_back(std::make_unique<XTestOrderEntity>(QStringLiteral("n%1").arg(i % 3000)));
+            large << many.back().get();
+            if (i < 3000)
+                expected << QStringLiteral("n%1").arg(i);
+        }
+        QCOMPARE(XBeanTool::GetPropertyValueList(large, QStringLiteral("name")), expected);
+    }
+
     void functions()
     {
         XQueryObject query;

@@ -2,7 +2,7 @@
 // cost applications with open to-dos, the badge of "待办", the view taking the to-dos over
 // (a to-do of a deleted application removed), a failed read that takes nothing over, prints with
 // the default layout and with the template chosen in the box read back from the PDF with
-// pdftotext, the vouchers and the lines; the screenshot is kept.
+// pdftotext (the lines numbered), the vouchers and the lines; the screenshot is kept.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
@@ -38,6 +38,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -104,7 +105,7 @@ class TstPurchaseInMainWindow : public QObject
         if (previews != 1)
             return QStringLiteral("<%1 previews>").arg(previews);
         QProcess text;
-        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         text.waitForFinished(30000);
         return QString::fromUtf8(text.readAllStandardOutput());
     }
@@ -196,6 +197,11 @@ private slots:
         QVERIFY(view->GetWaitTable()->isHidden());
         QCOMPARE(TableText(view->GetTable()->GetTableWidget(), a, 13), QStringLiteral("1"));
         QVERIFY2(printed.contains(QStringLiteral("待办事项表")) && printed.contains(QStringLiteral("门窗配件")),
+                 qPrintable(printed));
+        // The line with its number in 序号 (the loaded lines have no parent link: the view prints
+        // a copy, whose lines know it), its amount, price and subtotal.
+        QVERIFY2(printed.contains(QRegularExpression(QStringLiteral("^\\s*1\\s+3\\s+12\\.5\\s+37\\.5\\b"),
+                                                     QRegularExpression::MultilineOption)),
                  qPrintable(printed));
         // The total in currency units, not in hundredths.
         QVERIFY2(printed.count(QStringLiteral("37.5")) == 2 && !printed.contains(QStringLiteral("3750")), qPrintable(printed));

@@ -34,6 +34,7 @@
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
 #include "x_test_support.h"
@@ -211,6 +212,8 @@ private slots:
     void catalogueImportChecksEveryRow();
     void typeWorkbooksRoundTrip();
     void planTotalsAndCostLine();
+    void planCellsSitUnderTheirHeaders_data();
+    void planCellsSitUnderTheirHeaders();
 
 private:
     XDataSourceType type_;
@@ -1221,6 +1224,106 @@ void TstMaterialMasterViews::planTotalsAndCostLine()
     QCOMPARE(sent.first().at(4).value<QObject*>(), static_cast<QObject*>(second.view->GetBatch()));
     qav::service::ui::XUiConfigService::GetService().SetVal(256, QString());
     delete batch;
+}
+
+void TstMaterialMasterViews::planCellsSitUnderTheirHeaders_data()
+{
+    QTest::addColumn<bool>("batch");
+    QTest::newRow("engineering job") << false;
+    QTest::newRow("production batch") << true;
+}
+
+// Each cell of a plan line, for every kind of material, and of the total row stands under its own
+// header as soon as the view is shown (what the screen shows and a screenshot takes before the grid
+// has had an event turn), and again once the window settled.
+void TstMaterialMasterViews::planCellsSitUnderTheirHeaders()
+{
+    QFETCH(bool, batch);
+    const QString e = enterprise_->GetId();
+    auto material = [&](XMaterialTypeEntity* type, const QString& name, const QString& code) {
+        auto* m = new XMaterialEntity(e, type->GetId());
+        m->SetName(name);
+        m->SetCode(code);
+        enterprise_->AppendMaterial(m);
+        return m;
+    };
+    XMaterialEntity* hinge = material(count_, QStringLiteral("合页"), QStringLiteral("H1"));
+    XMaterialEntity* glue = material(liquid_, QStringLiteral("胶"), QStringLiteral("G1"));
+    const QString ownerId = XBaseEntity::GetNewId();
+    struct Line
+    {
+        XMaterialEntity* material;
+        bool optimised;
+        double amount, price;
+        QStringList cells;
+    };
+    const QList<Line> lines{
+        {doorA_, true, 3, 1.5, {"Door A(6000)", "A1", "3", "根", "1.5", "4.5", "整根"}},
+        {doorA_, false, 2.25, 4, {"Door A", "A1", "2.25", "M", "4", "9", "散料"}},
+        {doorB_, false, 2.5, 4, {"door B", "B1", "2.50", "㎡", "4", "10", "玻璃"}},
+        {hinge, false, 2.5, 2, {"合页", "H1", "2.5", "个", "2", "5", "五金"}},
+        {glue, false, 300, 0.01, {"胶", "G1", "300", "毫升", "0.01", "3", "辅料"}}};
+    QStringList ids;
+    for (const Line& line : lines) {
+        XMaterialPlanEntity plan;
+        if (batch)
+            plan.SetBatchId(ownerId);
+        else
+            plan.SetEngineeringId(ownerId);
+        plan.SetMaterialId(line.material->GetId());
+        plan.SetAmound(line.amount);
+        plan.SetUnitPrice(line.price);
+        plan.SetLength(6000);
+        plan.SetIsOptimizeLine(line.optimised);
+        plan.SetRemark(line.cells.last());
+        QVERIFY(Saved(&plan));
+        ids << plan.GetId();
+    }
+    const QStringList headers{"物品名称", "代号", "数量", "单位", "单价", "小计", "备注"};
+
+    // Built and shown as the view dock does, the screenshot taken before any event is processed.
+    const QString picture = qav::test::ScreenshotPath(batch ? QStringLiteral("material_plan_batch_columns.png")
+                                                            : QStringLiteral("material_plan_engineering_columns.png"));
+    std::unique_ptr<XMaterialPlanView> view;
+    if (batch) {
+        auto* owner = new XBatchEntity(e, QStringLiteral("p1"), QStringLiteral("批次一"));
+        owner->SetId(ownerId);
+        view = std::make_unique<XMaterialPlanView>(owner, nullptr);
+    } else {
+        auto* owner = new qav::entity::customer::XEngineeringEntity(e, QStringLiteral("p1"), QStringLiteral("工程一"));
+        owner->SetId(ownerId);
+        view = std::make_unique<XMaterialPlanView>(owner, nullptr);
+    }
+    XViewHost host;
+    host.privileged = true;
+    host.Attach(view.get(), e);
+    XInfo info;
+    QVERIFY(view->InitUiAndData(info));
+    view->resize(1200, 640);
+    view->show();
+    auto* grid = view->GetTable()->GetTableWidget();
+    auto expected = [&headers](const QStringList& texts) {
+        QStringList pairs;
+        for (int k = 0; k < headers.size(); ++k)
+            pairs << headers.at(k) + QLatin1Char('=') + texts.value(k);
+        return pairs.join(" | ");
+    };
+    const QStringList total{"合计", "", "", "", "", "31.5", ""};
+    auto check = [&](const char* when) {
+        for (int k = 0; k < lines.size(); ++k) {
+            const auto* row = grid->GetRowByEntityId(ids.at(k));
+            QVERIFY2(row, when);
+            QCOMPARE(qav::test::CellsUnderHeaders(grid, row->GetIndex()).join(" | "), expected(lines.at(k).cells));
+        }
+        QCOMPARE(qav::test::CellsUnderHeaders(grid, grid->rowCount() - 1).join(" | "), expected(total));
+    };
+    QVERIFY(view->grab().save(picture));
+    check("shown");
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QTest::qWait(50);
+    check("settled");
 }
 
 int main(int argc, char** argv)

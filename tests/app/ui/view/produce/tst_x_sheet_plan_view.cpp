@@ -31,6 +31,7 @@
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
+#include "x_test_table.h"
 #include "ui/view/produce/x_sheet_plan_view.h"
 #include "x_test_database.h"
 #include <QDialog>
@@ -196,6 +197,8 @@ private slots:
     void optimizeSavesOneJobWithADemandPerPiece();
     void printAndLabelsHandTheWholePlan();
     void irregularPieceShowsItsShapeButton();
+    void cellsStandUnderTheirHeadersWhenShown_data();
+    void cellsStandUnderTheirHeadersWhenShown();
     void stockModuleShowsCostAndStockFiguresPerSize();
     void applyCostHandsOneLinePerRowToCommand823();
     void batchWithoutProjectFails();
@@ -436,6 +439,35 @@ void TestSheetPlanView::irregularPieceShowsItsShapeButton()
 }
 
 // A batch whose project is not stored: the view fails with a message instead of reading a null project.
+void TestSheetPlanView::cellsStandUnderTheirHeadersWhenShown_data()
+{
+    QTest::addColumn<bool>("stock");
+    QTest::newRow("without the stock module") << false;
+    QTest::newRow("with the stock module") << true;
+}
+
+// Each cell of a piece stands under the header of its own column the moment the view is shown,
+// before the grid has had an event turn (what a screenshot then takes), and after it settled.
+void TestSheetPlanView::cellsStandUnderTheirHeadersWhenShown()
+{
+    QFETCH(bool, stock);
+    std::unique_ptr<StockModuleOn> module(stock ? new StockModuleOn : nullptr);
+    ShownPlan shown({Piece("a", 800, 600, 2, "A")});
+    shown.view.resize(1200, 400);
+    shown.view.show();
+    const auto* grid = shown.view.GetTable()->GetTableWidget();
+    QStringList expected;
+    const QStringList cells = shown.Row(0);
+    for (int k = 0; k < grid->GetColumnList().size(); ++k)
+        if (!grid->GetColumnList().at(k).GetIsExtendWin())
+            expected << grid->GetColumnList().at(k).GetName() + QLatin1Char('=') + cells.at(k);
+    QCOMPARE(expected.size(), 5);
+    QCOMPARE(qav::test::CellsUnderHeaders(grid, 0).join(" | "), expected.join(" | "));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.view));
+    QTest::qWait(50);
+    QCOMPARE(qav::test::CellsUnderHeaders(grid, 0).join(" | "), expected.join(" | "));
+}
+
 void TestSheetPlanView::batchWithoutProjectFails()
 {
     XSheetPlanView view(new XBatchEntity(QStringLiteral("e1"), QStringLiteral("gone"), QStringLiteral("批次")),

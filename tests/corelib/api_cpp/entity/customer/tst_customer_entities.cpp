@@ -227,6 +227,19 @@ private slots:
         QVERIFY(enterprise.GetMaterialList().isEmpty() && enterprise.GetCustomerList().isEmpty());
         QVERIFY(enterprise.GetProjectList().isEmpty() && enterprise.GetSeriesList().isEmpty());
 
+        // Many materials appended at once as one by one: in order, none twice, no null; what the
+        // enterprise held stays where it was.
+        using qav::entity::material::XMaterialEntity;
+        auto* held = new XMaterialEntity();
+        enterprise.AppendMaterial(held);
+        auto* m1 = new XMaterialEntity();
+        auto* m2 = new XMaterialEntity();
+        enterprise.AppendMaterialList({m1, nullptr, held, m2, m1});
+        QCOMPARE(enterprise.GetMaterialList(), (QList<XMaterialEntity*>{held, m1, m2}));
+        enterprise.AppendMaterialList({});
+        QCOMPARE(enterprise.GetMaterialList().size(), 3);
+        enterprise.SetMaterialList({});
+
         auto* region = new qav::entity::doorwindow::XPolylineRegionTypeEntity();
         auto* kept = new qav::entity::doorwindow::XPolylineRegionTypeEntity();
         QPointer<QObject> dropped(region);

@@ -369,7 +369,7 @@ void MeasureWindowType(const QStringList& formulas, const QHash<QString, QVarian
                     debugLines ? "debug lines built" : "debug lines off", rate, rate / formulas.size(), rate / direct);
     }
     std::printf("  (the window type's own work per formula and per evaluation comes on top of the evaluator's;\n"
-                "  a text made anew for each evaluation would be converted again each time)\n");
+                "  a text made anew for each evaluation would be looked up again by its characters each time)\n");
     QLoggingCategory::setFilterRules(QString());
 }
 

@@ -77,6 +77,10 @@ void XTableWidget::Build(const QList<XTableColumn>& columns)
     viewport()->setMouseTracking(true);
     textDelegate_ = new XTableTextDelegate(this);
     setItemDelegate(textDelegate_);
+    // The columns get their widths now, not only when the table is first shown: the grid places
+    // each cell widget at the widths it has when the rows arrive, and a view that fills its table
+    // before showing it had every cell a column's width left of its header until a re-layout.
+    UpdateColWidth();
 }
 
 void XTableWidget::Refresh(QList<XTableRow*>& rows)

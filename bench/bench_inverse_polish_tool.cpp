@@ -1,9 +1,17 @@
 // Formula evaluation: evaluations per second of a window type's formula set on one core, for
 // formulas evaluated again with unchanged texts and for texts met for the first time, against
-// muParser on the same formulas, parsing every time and parsing once.
+// muParser on the same formulas, parsing every time and parsing once; and the same formulas as a
+// window type holds them, evaluated through the window type's own evaluation.
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_straight_line_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/tool/x_inverse_polish_tool.h"
+#include <QCoreApplication>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QStringList>
 #include <algorithm>
 #include <muParser.h>
@@ -269,7 +277,8 @@ Rates MeasureOnce(const QStringList& formulas, const QStringList& texts, int& ne
     return rates;
 }
 
-void Measure(const char* title, const QStringList& formulas, const QHash<QString, QVariant>& variables,
+// Median rate of the unchanged texts.
+double Measure(const char* title, const QStringList& formulas, const QHash<QString, QVariant>& variables,
              const XFormulaEntitySource& entities, MuWorld& mu, const Today& today)
 {
     std::printf("%s\n", title);
@@ -304,17 +313,87 @@ void Measure(const char* title, const QStringList& formulas, const QHash<QString
                 today.onceOverUnchanged / once);
     std::printf("  new texts against muParser parsing every time: %.2fx, %.2fx the rate before the change (goal >= 1)\n",
                 fresher, fresher / today.newOverEveryTime);
+    return Median(repeated);
+}
+
+// The typical formulas as a window type holds them ("var_<n>=<formula>"), with the bench's
+// parameters as the window type's parameters and its entities as straight lines of the same
+// lengths, evaluated by BeginProperty: the evaluation the window type editor and a door/window
+// instance run. Prints formulas per second and the ratio against the evaluator on the same
+// unchanged texts handed over directly (`direct`); the rest is the window type's own work per
+// formula (the target's parameter or property set, the material parameters looked up, the result
+// signalled) and per evaluation (the parameter table gathered).
+void MeasureWindowType(const QStringList& formulas, const QHash<QString, QVariant>& variables, double direct)
+{
+    using namespace qav::entity::doorwindow;
+    std::printf("the typical mix as a window type's formulas, evaluated by the window type\n");
+    qav::entity::customer::XEnterpriseEntity enterprise;
+    XDoorWindowEntity doorWindow;
+    doorWindow.SetEnterpriseEntity(&enterprise);
+    auto* wt = new XWindowTypeEntity(QStringLiteral("ent"), QStringLiteral("bench"), QString());
+    doorWindow.SetWindowTypeEntity(wt);
+    for (auto it = variables.constBegin(); it != variables.constEnd(); ++it)
+        wt->AppendParam(new XWindowTypeParamEntity(wt->GetId(), it.key(), it.value().toDouble(), QString()));
+    for (int i = 0; i < ENTITIES; ++i) {
+        auto* line = new XStraightLineEntity(wt->GetId(), QVector3D(), QVector3D(500 + i, 0, 0));
+        line->SetName(QStringLiteral("l%1").arg(i));
+        wt->AppendSub(line);
+    }
+    for (int i = 0; i < formulas.size(); ++i)
+        wt->AppendFormula(QStringLiteral("var_%1=").arg(i) + formulas.at(i), false);
+    {
+        XInfo info;
+        wt->BeginProperty(info);
+        if (!info.GetIsFunResult())
+            std::printf("  failed: %s\n", qPrintable(info.GetInfo()));
+    }
+    // As the program runs it, its debug lines built and then dropped by the program's log handler,
+    // and once more with the debug lines off, to show what building them costs.
+    for (const bool debugLines : {true, false}) {
+        QLoggingCategory::setFilterRules(debugLines ? QString() : QStringLiteral("default.debug=false"));
+        std::vector<double> rates;
+        for (int run = 0; run < RUNS; ++run) {
+            qint64 evaluations = 0;
+            const auto start = std::chrono::steady_clock::now();
+            double seconds = 0;
+            while (seconds < RUN_SECONDS) {
+                XInfo info;
+                wt->BeginProperty(info);
+                evaluations += formulas.size();
+                seconds = Seconds(start);
+            }
+            rates.push_back(evaluations / seconds);
+        }
+        const double rate = Median(rates);
+        std::printf("  %-24s %11.0f formulas/s  %8.1f window types/s  %.2fx the unchanged texts handed over directly\n",
+                    debugLines ? "debug lines built" : "debug lines off", rate, rate / formulas.size(), rate / direct);
+    }
+    std::printf("  (the window type's own work per formula and per evaluation comes on top of the evaluator's;\n"
+                "  a text made anew for each evaluation would be looked up again by its characters each time)\n");
+    QLoggingCategory::setFilterRules(QString());
+}
+
+// The program's log handler drops debug lines once they are built; the others go on as Qt prints them.
+QtMessageHandler qtHandler = nullptr;
+void DropDebugLines(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtDebugMsg)
+        qtHandler(type, context, message);
 }
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    qtHandler = qInstallMessageHandler(DropDebugLines);
+    QCoreApplication app(argc, argv);
     const QHash<QString, QVariant> variables = Parameters();
     const BenchEntities entities(ENTITIES);
     MuWorld mu(variables);
     std::printf("Formula evaluation on one core, %d formulas per window type, medians of %d runs\n", 150, RUNS);
     Measure("simple formulas with parameters", SimpleFormulas(), variables, entities, mu, TODAY_SIMPLE);
-    Measure("typical mix (functions, conditions, entities)", TypicalFormulas(), variables, entities, mu, TODAY_TYPICAL);
+    const double direct =
+        Measure("typical mix (functions, conditions, entities)", TypicalFormulas(), variables, entities, mu, TODAY_TYPICAL);
+    MeasureWindowType(TypicalFormulas(), variables, direct);
     return 0;
 }

@@ -3,7 +3,7 @@
 // the speed-up of the cutting against one thread, the longest GUI event-loop gap while the workers
 // run (split into the GUI thread running, waiting for a core and blocked), the stock bars of each cutting
 // job against the plain length bound, and the statements of one run at 250, 500 and 1,000
-// door/windows, with the time of 1,000 against that of 500. Run under an X
+// door/windows, with the time of 1,000 against that of 500 (and the time on the cores of both). Run under an X
 // display. Prints the figures; never fails on them. Options while iterating: "--only-500" skips the
 // runs at 1,000 and 250 door/windows, "--no-serial" the run on one thread (and so the speed-up figures).
 #include "api_cpp/entity/customer/x_engineering_entity.h"
@@ -37,6 +37,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <memory>
 
@@ -213,6 +214,7 @@ struct XRun
     double maxGapQueuedMs = 0; // the time it waited for a core (the rest it was blocked, on a lock)
     int gapsOver30 = 0;       // gaps longer than 30 ms while the workers ran
     double completionMs = 0;  // the completion's own time on the GUI thread (store and charts)
+    double cpuMs = 0;         // the process's time on the cores (all threads) from start to completion
     int statements = 0;
     int worstExtraBars = 0;
     int jobsAtBound = 0;
@@ -229,6 +231,16 @@ struct XThreadTimes
     double runMs = 0;
     double queuedMs = 0;
 };
+// The time all threads of the process have spent on a core so far, in milliseconds: on a shared
+// machine it changes far less from run to run than the wall time does.
+double ProcessCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (double(usage.ru_utime.tv_sec) + double(usage.ru_stime.tv_sec)) * 1e3
+        + (double(usage.ru_utime.tv_usec) + double(usage.ru_stime.tv_usec)) / 1e3;
+}
+
 XThreadTimes GuiThreadTimes(int schedstat)
 {
     XThreadTimes times;
@@ -253,6 +265,7 @@ XRun RunOnce(XWorld& world, const qav::test::XTestDatabase& db, bool oneThread, 
         counter = std::make_unique<qav::test::XStatementCounter>();
     QElapsedTimer clock;
     clock.start();
+    const double cpuAtStart = ProcessCpuMs();
     auto* project = qav::service::customer::XProjectService::GetService().Get(world.project);
     XBenchView view(project, oneThread);
     double completionBegan = -1;
@@ -303,6 +316,7 @@ XRun RunOnce(XWorld& world, const qav::test::XTestDatabase& db, bool oneThread, 
     if (schedstat >= 0)
         close(schedstat);
     run.completeMs = clock.nsecsElapsed() / 1e6;
+    run.cpuMs = ProcessCpuMs() - cpuAtStart;
     if (!view.GetIsComplete() || !view.GetIsPlanStored()) {
         std::fprintf(stderr, "the run did not complete or store its plan\n");
         return run;
@@ -351,6 +365,7 @@ int main(int argc, char** argv)
 
     int statements[3] = {0, 0, 0};
     double complete[3] = {0, 0, 0};
+    double cpu[3] = {0, 0, 0};
     const int sizes[3] = {500, 1000, 250};
     for (int size = 0; size < 3; ++size) {
         const int doorWindows = sizes[size];
@@ -371,10 +386,11 @@ int main(int argc, char** argv)
             return 1;
         statements[size] = counted.statements;
         complete[size] = parallel.completeMs;
+        cpu[size] = parallel.cpuMs;
         std::printf("%d door/windows: view up after %.0f ms, cutting %.0f ms, completion %.0f ms on the GUI thread, "
-                    "complete after %.0f ms; %d statements per run\n",
+                    "complete after %.0f ms (%.0f ms on the cores); %d statements per run\n",
                     doorWindows, parallel.initMs, parallel.cutMs, parallel.completionMs, parallel.completeMs,
-                    counted.statements);
+                    parallel.cpuMs, counted.statements);
         std::printf("  longest GUI gap while the workers ran: %.1f ms (goal < 100): the GUI thread ran %.1f ms, waited "
                     "%.1f ms for a core and was blocked %.1f ms; %d gaps over 30 ms\n",
                     parallel.maxGapMs, parallel.maxGapRunMs, parallel.maxGapQueuedMs,
@@ -399,7 +415,8 @@ int main(int argc, char** argv)
                 statements[1], statements[2]);
     std::printf("500 door/windows complete after %.0f ms (goal < 2000)\n", complete[0]);
     if (!only500)
-        std::printf("1000 door/windows complete after %.0f ms, %.2f times the time of 500 (goal <= 2.2)\n", complete[1],
-                    complete[1] / qMax(complete[0], 1e-3));
+        std::printf("1000 door/windows complete after %.0f ms, %.2f times the time of 500 (goal <= 2.2); on the cores "
+                    "%.2f times that of 500\n",
+                    complete[1], complete[1] / qMax(complete[0], 1e-3), cpu[1] / qMax(cpu[0], 1e-3));
     return 0;
 }

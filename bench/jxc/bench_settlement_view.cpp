@@ -1,8 +1,9 @@
 // The settlement view on SQLite with 2,000 unsettled written-off lines and 500 payments (two lines
-// each), against a tenth of each: the opening's time and statements at both sizes, and the opening
-// against the table widgets' own refresh of the same rows (copies of the cells the view shows, in
-// tables of the same columns). Prints the figures; never fails on them. Run under an X display or
-// with QT_QPA_PLATFORM=offscreen.
+// each), against a tenth and ten times as many: the opening's time and statements at each size, and
+// the opening against the table widgets' own refresh of the same rows (copies of the cells the view
+// shows, in tables of the same columns). The opening at 2,000 lines has an absolute goal (under a
+// second), and 20,000 lines may take at most ten times as long as 2,000. Prints the figures; never
+// fails on them. Run under an X display or with QT_QPA_PLATFORM=offscreen.
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
@@ -164,10 +165,10 @@ int main(int argc, char** argv)
         std::printf("database: %s\n", qPrintable(why));
         return 1;
     }
-    const int unsettled[2] = {200, 2000};
-    const int payments[2] = {50, 500};
-    Figures figures[2];
-    for (int c = 0; c < 2; ++c) {
+    const int unsettled[3] = {200, 2000, 20000};
+    const int payments[3] = {50, 500, 5000};
+    Figures figures[3];
+    for (int c = 0; c < 3; ++c) {
         XInfo info;
         if (!db.Reset(&why) || !user.Save(info) || !Seed(db, unsettled[c], payments[c])) {
             std::printf("seeding failed: %s\n", qPrintable(why));
@@ -181,8 +182,11 @@ int main(int argc, char** argv)
                     figures[c].paymentRows, figures[c].refreshMs,
                     figures[c].refreshMs > 0 ? figures[c].openMs / figures[c].refreshMs : 0.0);
     }
-    std::printf("statements at the larger size / at the tenth: %d / %d (goal: the same)\n", figures[1].statements,
-                figures[0].statements);
+    std::printf("open with 2,000 lines: %.1f ms (goal < 1 s)\n", figures[1].openMs);
+    std::printf("open with 20,000 lines: %.1f ms, ratio to 2,000 lines %.2f (goal: ratio <= 10)\n", figures[2].openMs,
+                figures[1].openMs > 0 ? figures[2].openMs / figures[1].openMs : 0.0);
+    std::printf("statements at 2,000 lines / at 200 / at 20,000: %d / %d / %d (goal: the same)\n",
+                figures[1].statements, figures[0].statements, figures[2].statements);
     qav::X_APPLICATION.users = nullptr;
     qav::X_APPLICATION.enterprise = nullptr;
     return 0;

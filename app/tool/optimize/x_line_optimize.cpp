@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 #include <vector>
@@ -568,6 +570,7 @@ struct XPieceShape
     // Where a rest anchors pieces and where it ends, for many pieces tried on one rest.
     struct XRoom
     {
+        XRoom() = default;
         XRoom(const QVector<QVector2D>& rest, int tip)
         {
             if (rest.size() < 4)
@@ -620,14 +623,27 @@ using bar_search::XPieceShape;
 // The placement of the search on outlines for one job and bar, computed once per case and kept
 // for every pattern searched on that bar: the free rest of a bar depends only on its last piece
 // (the one furthest right), and the pieces a demand lays on a rest, one after another, only on
-// that rest. Answers as the entities' own placement on a pattern of those pieces does.
+// that rest. Answers as the entities' own placement on a pattern of those pieces does. The search
+// walks from state to state by pointers: each state keeps the runs laid on its rest, and each run
+// the state the bar is in after each of its pieces, so a step of the search hashes nothing.
 class XLineOptimize::XBarCache
 {
 public:
     XBarCache(XOptimizeEntity* job, XOptimizeOddmentsEntity* oddments)
-        : job_(job), probe_(job, oddments), overturn_(job->GetIsOverturn()), tip_(job->GetIgnoreTip())
+        : probe_(job, oddments), overturn_(job->GetIsOverturn()), tip_(job->GetIgnoreTip())
     {
+        // The pattern finds the last piece's demand by its id: the first demand of the job with it.
+        QHash<QString, const XOptimizeDemandEntity*> firstWithId;
+        for (const XOptimizeDemandEntity* demand : job->GetDemandList()) {
+            if (!firstWithId.contains(demand->GetId()))
+                firstWithId.insert(demand->GetId(), demand);
+            byId_.insert(demand, firstWithId.value(demand->GetId()));
+            slots_.insert(demand, slots_.size());
+        }
     }
+
+    // The demand's place among the job's demands, for Place (-1 for one the job does not hold).
+    int Slot(const XOptimizeDemandEntity* demand) const { return slots_.value(demand, -1); }
 
     // A state of the bar: the piece that decides its rest, the first of those furthest right, as
     // a pattern finds it.
@@ -636,36 +652,49 @@ public:
         const XOptimizeDemandEntity* demand = nullptr; // the last piece's: null for an empty bar
         int leftTo = 0;
         bool turned = false;
-        const XOptimizeDemandEntity* next = nullptr; // the demand laid on the rest, for a run
         bool operator==(const XKey& other) const
         {
-            return demand == other.demand && leftTo == other.leftTo && turned == other.turned && next == other.next;
+            return demand == other.demand && leftTo == other.leftTo && turned == other.turned;
         }
         friend uint qHash(const XKey& key, uint seed)
         {
             quint64 h = seed;
-            for (const quint64 part : {quint64(quintptr(key.demand)), quint64(uint(key.leftTo)), quint64(key.turned),
-                                       quint64(quintptr(key.next))})
+            for (const quint64 part : {quint64(quintptr(key.demand)), quint64(uint(key.leftTo)), quint64(key.turned)})
                 h = (h ^ part) * 0x9E3779B97F4A7C15ULL;
             return uint(h ^ (h >> 32));
         }
     };
 
-    static XKey StateOf(const std::vector<XPiece>& pieces)
+    struct XRun;
+    struct XState;
+    // A state as the search keeps it on its stack, with what a step reads of it copied beside it:
+    // taking a piece back then reads nothing but the stack.
+    struct XStep
+    {
+        XState* state = nullptr;
+        XPieceShape::XRoom room;
+        int length = 0;
+    };
+    // A state with what the search reads of it: the free rest, where it anchors pieces, its offcut
+    // length, and the runs of pieces laid on it so far.
+    struct XState
     {
         XKey key;
-        const XPiece* last = nullptr;
-        for (const XPiece& piece : pieces) {
-            if (!last || piece.leftTo > last->leftTo)
-                last = &piece;
-        }
-        if (last) {
-            key.demand = last->demand;
-            key.leftTo = last->leftTo;
-            key.turned = last->turned;
-        }
-        return key;
-    }
+        QVector<QVector2D> rest;
+        XPieceShape::XRoom room;
+        int length = 0;
+        std::vector<std::pair<const XOptimizeDemandEntity*, XRun*>> runs;
+        std::vector<XRun*> bySlot; // the runs by the demand's slot, once the state has many
+    };
+    // The pieces one demand lays on the rest of a state, one after another, and the state of the
+    // bar after each of them.
+    struct XRun
+    {
+        std::vector<XPiece> pieces;
+        std::vector<XStep> after;
+        QVector<QVector2D> rest; // what the pieces leave
+        bool done = false;
+    };
 
     int Tip() const { return tip_; }
 
@@ -678,63 +707,105 @@ public:
         return shape;
     }
 
-    // The free rest of the bar in a state (stays where it is while the cache lives).
-    const QVector<QVector2D>& Rest(const XKey& state)
+    // The empty bar.
+    XStep Empty() { return StepOf(State(XKey())); }
+
+    static XStep StepOf(XState* state) { return {state, state->room, state->length}; }
+
+    // The state after `piece` is laid in state `before`: the piece decides the rest when it lies
+    // further right than the piece that did (strictly: the first furthest right stays).
+    XState* After(XState* before, const XPiece& piece)
     {
-        const auto found = rests_.constFind(state);
-        if (found != rests_.constEnd())
-            return *found;
-        QVector<QVector2D>& rest = rests_[state];
-        // The pattern finds the last piece's demand by its id, as here.
-        if (state.demand)
-            probe_.GetOddmentsPolylineVector(job_->GetDemandById(state.demand->GetId()), state.leftTo, state.turned, rest);
-        else
-            probe_.GetOddmentsPolylineVector(rest);
-        return rest;
+        if (before->key.demand && !(piece.leftTo > before->key.leftTo))
+            return before;
+        XKey key;
+        key.demand = piece.demand;
+        key.leftTo = piece.leftTo;
+        key.turned = piece.turned;
+        return State(key);
     }
 
-    // The first `count` pieces (or fewer) that `demand` lays on the rest of a state.
-    std::pair<const XPiece*, int> Place(XKey state, const XOptimizeDemandEntity* demand, int count)
+    // The run of the first `count` pieces (or fewer, the second of the pair) that `demand` lays on
+    // the rest of a state.
+    std::pair<const XRun*, int> Place(XState* state, const XOptimizeDemandEntity* demand, int slot, int count)
     {
-        state.next = demand;
-        XRun& run = runs_[state];
-        if (!run.started) {
-            run.started = true;
-            state.next = nullptr;
-            run.rest = Rest(state);
-            if (Shape(demand).CannotFit(run.rest, tip_))
-                run.done = true;
+        XRun* run = nullptr;
+        const bool dense = slot >= 0 && !state->bySlot.empty();
+        if (dense) {
+            run = state->bySlot[size_t(slot)];
+        } else {
+            for (const auto& entry : state->runs) {
+                if (entry.first == demand) {
+                    run = entry.second;
+                    break;
+                }
+            }
+        }
+        if (!run) {
+            runs_.emplace_back();
+            run = &runs_.back();
+            state->runs.emplace_back(demand, run);
+            if (dense) {
+                state->bySlot[size_t(slot)] = run;
+            } else if (state->runs.size() == MANY_RUNS) {
+                // A state many demands are tried on (the empty bar, short first pieces) finds
+                // them by slot rather than by a scan.
+                state->bySlot.assign(size_t(slots_.size()), nullptr);
+                for (const auto& entry : state->runs) {
+                    const int at = Slot(entry.first);
+                    if (at >= 0)
+                        state->bySlot[size_t(at)] = entry.second;
+                }
+            }
+            run->rest = state->rest;
+            if (Shape(demand).CannotFit(state->room))
+                run->done = true;
         }
         // One piece at a time, as the placement goes on: a piece that leaves the rest no shorter
         // (one laid over the end by the tip, or one that cuts nothing) is its last.
-        while (!run.done && int(run.pieces.size()) < count) {
+        while (!run->done && int(run->pieces.size()) < count) {
             const XPieceShape& shape = Shape(demand);
-            const float before = run.rest.at(0).x();
+            const float before = run->rest.at(0).x();
             QVector<XOptimizeResultEntity::XSawingPlace> places;
-            probe_.LayPieces(demand, shape.outline, shape.turned, run.rest, 1, places);
-            for (const XOptimizeResultEntity::XSawingPlace& place : qAsConst(places))
-                run.pieces.push_back({demand, place.leftTo, place.turned, place.tipBegin, place.tipEnd});
-            run.done = places.isEmpty() || !(run.rest.at(0).x() > before);
+            probe_.LayPieces(demand, shape.outline, shape.turned, run->rest, 1, places);
+            for (const XOptimizeResultEntity::XSawingPlace& place : qAsConst(places)) {
+                run->pieces.push_back({demand, place.leftTo, place.turned, place.tipBegin, place.tipEnd});
+                run->after.push_back(StepOf(After(run->after.empty() ? state : run->after.back().state, run->pieces.back())));
+            }
+            run->done = places.isEmpty() || !(run->rest.at(0).x() > before);
         }
-        return {run.pieces.data(), std::min(count, int(run.pieces.size()))};
+        return {run, std::min(count, int(run->pieces.size()))};
     }
 
 private:
-    struct XRun
-    {
-        std::vector<XPiece> pieces;
-        QVector<QVector2D> rest; // what the pieces leave
-        bool started = false;
-        bool done = false;
-    };
+    static constexpr size_t MANY_RUNS = 8;
 
-    const XOptimizeEntity* job_;
+    XState* State(const XKey& key)
+    {
+        XState*& state = states_[key];
+        if (state)
+            return state;
+        stateStore_.emplace_back();
+        state = &stateStore_.back();
+        state->key = key;
+        if (key.demand)
+            probe_.GetOddmentsPolylineVector(byId_.value(key.demand), key.leftTo, key.turned, state->rest);
+        else
+            probe_.GetOddmentsPolylineVector(state->rest);
+        state->room = XPieceShape::XRoom(state->rest, tip_);
+        state->length = XOptimizeResultEntity::GetOddmentsLength(state->rest);
+        return state;
+    }
+
     const XOptimizeResultEntity probe_; // an empty pattern on the bar: the placement and the rests
     bool overturn_;
     int tip_;
+    QHash<const XOptimizeDemandEntity*, const XOptimizeDemandEntity*> byId_;
+    QHash<const XOptimizeDemandEntity*, int> slots_;
     QHash<const XOptimizeDemandEntity*, XPieceShape> shapes_;
-    QHash<XKey, QVector<QVector2D>> rests_;
-    QHash<XKey, XRun> runs_;
+    QHash<XKey, XState*> states_;
+    std::deque<XState> stateStore_; // stays where it is while the cache lives
+    std::deque<XRun> runs_;
 };
 
 namespace {
@@ -790,7 +861,12 @@ void XLineOptimize::Begin(XOptimizeEntity* pOptimizeEntity)
 
 void XLineOptimize::Step(int percent, XLanguageContentType text)
 {
-    emit SendProgressOf(percent);
+    // Each report becomes a queued event for the GUI thread: a percentage is reported once (many
+    // stock lengths advance the progress by less than one per length).
+    if (percent != reported_) {
+        reported_ = percent;
+        emit SendProgressOf(percent);
+    }
     if (text) {
         XInfo info(text);
         emit SendCommandMsg(info.GetInfo());
@@ -810,6 +886,7 @@ bool XLineOptimize::Begin(XOptimizeEntity* job, const std::atomic_bool* cancel, 
         return false;
     }
     cancel_ = cancel;
+    reported_ = -1;
     const int originalLength = job->GetSourceMaterialLength();
     Step(1, 10003);
     X_LOG_DEBUG << QStringLiteral("需求数量：") + job->GetDemandStr();
@@ -1208,33 +1285,35 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
         cache = own.get();
     }
     // Backtracking resumes after the first demand with the id of the piece taken back.
-    QVector<int> firstOfId(demands.size());
-    QHash<const XOptimizeDemandEntity*, int> indexOf;
-    for (int i = 0; i < demands.size(); ++i) {
-        firstOfId[i] = i;
-        for (int k = 0; k < i; ++k) {
-            if (demands.at(k)->GetId() == demands.at(i)->GetId()) {
-                firstOfId[i] = k;
-                break;
-            }
-        }
-        indexOf.insert(demands.at(i), i);
-    }
-    // The open demands in order, with their outlines.
     const int count = demands.size();
+    std::vector<int> firstOfId(static_cast<size_t>(count));
+    {
+        QHash<QString, int> firstWithId;
+        for (int i = 0; i < count; ++i)
+            firstOfId[size_t(i)] = *firstWithId.insert(demands.at(i)->GetId(), firstWithId.value(demands.at(i)->GetId(), i));
+    }
+    // The open demands in order, with the least reach of their outlines (-inf: never skipped).
     std::vector<int> remainingOf(static_cast<size_t>(count));
-    std::vector<const XPieceShape*> shapes(static_cast<size_t>(count), nullptr);
+    std::vector<double> reachOf(static_cast<size_t>(count), -std::numeric_limits<double>::infinity());
+    std::vector<int> slotOf(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         remainingOf[size_t(i)] = Remaining(demands.at(i));
-        if (remainingOf[size_t(i)] > 0)
-            shapes[size_t(i)] = &cache->Shape(demands.at(i));
+        slotOf[size_t(i)] = cache->Slot(demands.at(i));
+        if (remainingOf[size_t(i)] > 0) {
+            const XPieceShape& shape = cache->Shape(demands.at(i));
+            if (shape.outline.size() >= 4 && shape.turned.size() >= 4)
+                reachOf[size_t(i)] = shape.reach;
+        }
     }
+    // The job's last open demand does not change while one pattern is searched.
+    const XOptimizeDemandEntity* last = job->GetDemandByEnd();
+    // The pieces laid, the index of each one's demand, and the bar's state after each.
     std::vector<XPiece> work;
+    std::vector<int> workIndex;
+    std::vector<XBarCache::XStep> stateAt{cache->Empty()};
     std::vector<XPiece> kept;
     bool improved = false;
-    XBarCache::XKey state = XBarCache::StateOf(work);
-    const QVector<QVector2D>* rest = &cache->Rest(state);
-    XPieceShape::XRoom room(*rest, cache->Tip());
+    XBarCache::XStep step = stateAt.back();
     int bestLength = best->GetOddmentsLength();
     int workLength = bestLength;
     int start = 0;
@@ -1242,15 +1321,18 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
     for (;;) {
         for (int i = start; i < count; ++i) {
             const int remaining = remainingOf[size_t(i)];
-            if (remaining < 1 || shapes[size_t(i)]->CannotFit(room))
+            // As XPieceShape::CannotFit: the piece ends beyond the rest from every anchor.
+            if (remaining < 1 || (step.room.valid && step.room.left + reachOf[size_t(i)] > step.room.right + 1.0))
                 continue;
-            const auto placed = cache->Place(state, demands.at(i), remaining);
+            const auto placed = cache->Place(step.state, demands.at(i), slotOf[size_t(i)], remaining);
             if (placed.second > 0) {
-                work.insert(work.end(), placed.first, placed.first + placed.second);
-                state = XBarCache::StateOf(work);
-                rest = &cache->Rest(state);
-                room = XPieceShape::XRoom(*rest, cache->Tip());
-                workLength = XOptimizeResultEntity::GetOddmentsLength(*rest);
+                for (int j = 0; j < placed.second; ++j) {
+                    work.push_back(placed.first->pieces[size_t(j)]);
+                    workIndex.push_back(i);
+                    stateAt.push_back(placed.first->after[size_t(j)]);
+                }
+                step = stateAt.back();
+                workLength = step.length;
                 if (workLength <= generator.stopLength)
                     break;
             }
@@ -1262,7 +1344,6 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
         }
         if (bestLength <= generator.stopLength)
             break;
-        const XOptimizeDemandEntity* last = job->GetDemandByEnd();
         if (!last)
             break;
         const int m = int(work.size());
@@ -1275,13 +1356,12 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
             delete best;
             throw XCancelled();
         }
-        const XPiece removed = work.back();
+        start = firstOfId[size_t(workIndex.back())] + 1;
         work.pop_back();
-        start = firstOfId[indexOf.value(removed.demand)] + 1;
-        state = XBarCache::StateOf(work);
-        rest = &cache->Rest(state);
-        room = XPieceShape::XRoom(*rest, cache->Tip());
-        workLength = XOptimizeResultEntity::GetOddmentsLength(*rest);
+        workIndex.pop_back();
+        stateAt.pop_back();
+        step = stateAt.back();
+        workLength = step.length;
     }
     if (improved) {
         QList<XOptimizeSawingEntity*> sawings;

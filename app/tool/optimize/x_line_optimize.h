@@ -118,6 +118,7 @@ private:
     void Step(int percent, qav::core::XLanguageContentType text = 0);
 
     const std::atomic_bool* cancel_ = nullptr;
+    int reported_ = -1; // the last percentage reported in this run
     bool improve_ = true;
 };
 

@@ -127,7 +127,41 @@ qint64 WallOf(const QDate& date, const QTime& time)
     return (date.toJulianDay() - JULIAN_DAY_OF_1970) * DAY + time.msecsSinceStartOfDay();
 }
 
+// The current second of UTC as this thread last asked Qt for the local time in it.
+struct XCurrentSecond
+{
+    qint64 second = std::numeric_limits<qint64>::min();
+    bool kept = false; // Qt's value was held in its word
+    quint8 status = 0;
+    qint64 offset = 0; // wall clock minus instant, in milliseconds
+    std::string zone;
+    bool hasZone = false;
+};
+
+qint64 FloorDiv(qint64 value, qint64 by) { return value / by - ((value % by != 0 && (value < 0) != (by < 0)) ? 1 : 0); }
+
 } // namespace
+
+QDateTime XLocalTime::CurrentDateTime()
+{
+    static thread_local XCurrentSecond current;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 second = FloorDiv(now, 1000);
+    const char* zone = std::getenv("TZ");
+    const bool zoneChanged = (zone != nullptr) != current.hasZone || (zone && current.zone != zone);
+    if (second == current.second && !zoneChanged && current.kept)
+        return FromRaw((quint64(now + current.offset) << 8) | current.status);
+    // Qt's own answer for this instant, and what it keeps for the rest of the second.
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(now, Qt::LocalTime);
+    current.second = second;
+    current.hasZone = zone != nullptr;
+    current.zone = zone ? zone : "";
+    const quint64 raw = RawOf(at);
+    current.kept = EmptyIsShort() && at.isValid() && (raw & 1u) != 0;
+    current.status = StatusOf(raw);
+    current.offset = WallOf(raw) - now;
+    return at;
+}
 
 QDateTime XLocalTime::LocalDateTime(const QDate& date, const QTime& time)
 {

@@ -23,6 +23,12 @@ public:
     static QDateTime LocalDateTime(const QDate& date, const QTime& time);
     // What at.toMSecsSinceEpoch() gives.
     static qint64 ToMSecsSinceEpoch(const QDateTime& at);
+    // What QDateTime::currentDateTime() gives. Qt asks the C library for the local time of every
+    // call, under the same process-wide lock; here the distance from UTC is kept per thread for the
+    // second of UTC it was asked in (zone rules change only at whole seconds), so a thread asks at
+    // most once a second. Every log line reads the clock: the GUI thread no longer waits for the
+    // bar cutting workers' lines.
+    static QDateTime CurrentDateTime();
 };
 
 } // namespace qav::core

@@ -1,15 +1,18 @@
 // Log statements of the whole system: level tag, time, source position, then the message.
 #pragma once
+#include "api_cpp/other/x_local_time.h"
 #include <QDateTime>
 #include <QDebug>
 #include <QLoggingCategory>
 #include <QString>
 
 namespace qav::core {
-// The prefix every log line starts with: "[信息:yy-M-d H:m:s z file:line:function]".
+// The prefix every log line starts with: "[信息:yy-M-d H:m:s z file:line:function]". The local time
+// comes without the C library's zone lock (XLocalTime::CurrentDateTime), which the threads that log
+// would otherwise queue on, the GUI thread among them.
 inline QString XLogPrefix(const char* tag, const char* file, int line, const char* function)
 {
-    return QString::fromUtf8(tag) + QDateTime::currentDateTime().toString(QStringLiteral("yy-M-d H:m:s z"))
+    return QString::fromUtf8(tag) + XLocalTime::CurrentDateTime().toString(QStringLiteral("yy-M-d H:m:s z"))
         + QLatin1Char(' ') + QString::fromUtf8(file) + QLatin1Char(':') + QString::number(line)
         + QLatin1Char(':') + QString::fromUtf8(function) + QLatin1Char(']');
 }

@@ -269,6 +269,8 @@ void XThreadPool::CountCompleted()
 
 void XThreadPool::OnRunnableProgress(int iIndex, int iStep)
 {
+    // One debug line per report: the work items report a percentage only when it changes, so a
+    // large job writes at most a hundred lines per item on the pool's (the GUI) thread.
     X_LOG_DEBUG << "线程" << iIndex << "，进度" << iStep;
     if (iIndex < 0 || iIndex >= progress_.size())
         return;

@@ -241,10 +241,20 @@ bool XGeometricTool::GetPointInPolygonByCv(const QVector<QVector2D>& poly, const
 {
     if (poly.isEmpty())
         return false;
-    std::vector<cv::Point2f> contour;
-    contour.reserve(size_t(poly.size()));
-    for (const QVector2D& v : poly)
-        contour.emplace_back(v.x(), v.y());
+    // Small outlines (the bar optimiser's rests, four points, tested millions of times by several
+    // workers at once) are handed over from the stack: a heap block each made the workers queue on
+    // the allocator's lock, and the GUI thread with them when it freed their events.
+    constexpr int SMALL = 16;
+    cv::Point2f small[SMALL];
+    std::vector<cv::Point2f> large;
+    cv::Point2f* points = small;
+    if (poly.size() > SMALL) {
+        large.resize(size_t(poly.size()));
+        points = large.data();
+    }
+    for (int i = 0; i < poly.size(); ++i)
+        points[i] = cv::Point2f(poly.at(i).x(), poly.at(i).y());
+    const cv::Mat contour(poly.size(), 1, CV_32FC2, points);
     double distance = 0.0;
     try {
         distance = cv::pointPolygonTest(contour, cv::Point2f(p.x(), p.y()), true);

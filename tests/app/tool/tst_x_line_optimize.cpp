@@ -531,7 +531,9 @@ private slots:
         QList<XDemand> demands;
         for (int i = 0; i < 60; ++i)
             demands.append({random.bounded(300, 3000), random.bounded(1, 5), i % 3 == 0 ? 45.0 : 90.0, 90.0});
-        auto job = makeJob(demands);
+        // 101 stock lengths: in a pool, the idle workers cannot have searched them all by the
+        // time the step comes (with 11 they sometimes had, on a busy machine).
+        auto job = makeJob(demands, 6000, 4, 20);
         job->SetIsElongate(true);
         job->SetMinElongate(5000);
         job->SetMaxElongate(7000);
@@ -574,6 +576,22 @@ private slots:
         QCOMPARE(job->GetResultList(), QList<XOptimizeResultEntity*>{kept});
         for (XOptimizeDemandEntity* demand : job->GetDemandList())
             QCOMPARE(demand->GetOAmound(), 0);
+    }
+
+    // Stock lengths from 5000 to 7000 mm in steps of 10 advance the progress by less than one per
+    // length: each percentage is reported once, rising to 100 (a report is an event for the GUI).
+    void manyLengthsReportEachPercentageOnce()
+    {
+        auto job = makeJob({{1200, 6, 90.0, 90.0}, {800, 9, 90.0, 90.0}}, 6000, 4, 10);
+        job->SetIsElongate(true);
+        job->SetMinElongate(5000);
+        job->SetMaxElongate(7000);
+        const XRun result = run(job.get());
+        QVERIFY(result.outcome);
+        QVERIFY(result.progress.size() > 20);
+        QCOMPARE(result.progress.last(), 100);
+        for (int i = 1; i < result.progress.size(); ++i)
+            QVERIFY2(result.progress.at(i) > result.progress.at(i - 1), qPrintable(QString::number(i)));
     }
 
     // A job run by a pool whose idle workers search its stock lengths side by side gets the very

@@ -120,10 +120,6 @@ bool XMaterialPlanView::InitUiAndData(XInfo& info)
                                     {new XTableExtfun(XLanguage::Tr(1385), templates, templateId)},
                                     {apply, sheets, optimize}, {}, true);
     table->SetIsCheckBox(false);
-    // The columns get their widths now, before the rows are laid: the grid places each cell widget
-    // at the widths it has when the rows arrive, and left at the default widths until the first show
-    // the cells stood a column's width to the left of their headers until the grid re-placed them.
-    table->UpdateColWidth();
     mainLayout->addWidget(table);
     connect(table, &XEnhanceTableWidget::OperationBtnClicked, this, &XMaterialPlanView::OnOperationBtnClicked);
     connect(table, &XEnhanceTableWidget::SendExtendCBox, this, &XMaterialPlanView::TemplateChosen);

@@ -346,9 +346,6 @@ void XSheetPlanView::ShowPieces(XProjectEntity* project, QList<XMaterialEntity*>
         table_ = new XEnhanceTableWidget(this, XLanguage::Tr(600), columns, true, false, false, operations,
                                          QList<qav::ui::custom::XTableScreen>(), true);
         table_->setContentsMargins(10, 10, 10, 10);
-        // Widths before rows: the grid lays the cell widgets at the widths it has when the rows
-        // arrive, and at the default widths they stood left of their headers until a later re-layout.
-        table_->UpdateColWidth();
         layout->addWidget(table_);
         connect(table_, &XEnhanceTableWidget::OperationBtnClicked, this, &XSheetPlanView::OperationBtn);
         AppendViewExtendBtnList(QList<qav::core::XLanguageContentType>{81, 1238, 819});

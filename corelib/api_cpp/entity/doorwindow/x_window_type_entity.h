@@ -99,6 +99,18 @@ public:
         int sort = 0;
         QString remark;
         bool script = false;
+
+        // The expression after "=", as the evaluation hands it to the evaluator: one text kept with
+        // the record, so the evaluator finds its converted form by the text itself on every
+        // evaluation instead of by a text made anew each time. Empty when there is no expression.
+        const QString& GetEquation() const { return equation_; }
+
+    private:
+        friend class XWindowTypeEntity;
+        // Takes the expression of `formula`; the window type calls it wherever it sets `formula`.
+        void KeepEquation();
+
+        QString equation_;
     };
 
     XWindowTypeEntity();

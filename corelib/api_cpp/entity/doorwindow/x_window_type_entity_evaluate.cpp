@@ -344,7 +344,7 @@ bool XWindowTypeEntity::EvaluateAssignment(const XWT_Formula& record, const QStr
     const QString& formula = record.formula;
     info.Clear();
     QVariant result;
-    if (!XInversePolishTool::BeginResult(XInversePolishTool::GetEquation(formula), formulaParams_, source, result, info)) {
+    if (!XInversePolishTool::BeginResult(record.GetEquation(), formulaParams_, source, result, info)) {
         info.Prepend(XInfo::LINE_BREAK);
         const int line = info.Prepend(qav::core::XLanguageContentType(10359));
         info.Insert(line, 1, QString::number(record.sort));

@@ -9,6 +9,7 @@
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_geometric_tool.h"
+#include "api_cpp/tool/x_inverse_polish_tool.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegExp>
@@ -43,6 +44,11 @@ bool IsPostParam(const XWindowTypeParamEntity* p) { return p->GetPolylineId() !=
 
 // ---------------------------------------------------------------- formula list
 
+void XWindowTypeEntity::XWT_Formula::KeepEquation()
+{
+    equation_ = qav::core::XInversePolishTool::GetEquation(formula);
+}
+
 XWindowTypeEntity& XWindowTypeEntity::InitFormulaToList()
 {
     formulas_.clear();
@@ -61,6 +67,7 @@ XWindowTypeEntity& XWindowTypeEntity::InitFormulaToList()
             XWT_Formula record;
             record.id = GetNewId();
             record.formula = item.value(QStringLiteral("c")).toString();
+            record.KeepEquation();
             record.remark = item.value(QStringLiteral("b")).toString();
             record.sort = sort.isDouble() && s == double(int(s)) ? int(s) : 0;
             record.script = item.value(QStringLiteral("a")).toBool(false);
@@ -93,12 +100,20 @@ XWindowTypeEntity& XWindowTypeEntity::InitListToFormula()
 XWindowTypeEntity& XWindowTypeEntity::AppendFormula(const XWT_Formula& formula)
 {
     formulas_.append(formula);
+    formulas_.last().KeepEquation(); // the caller sets the text of the record it hands over
     return *this;
 }
 
 XWindowTypeEntity& XWindowTypeEntity::AppendFormula(const QString& text, bool script, int sort, const QString& remark)
 {
-    formulas_.append(XWT_Formula{GetNewId(), text, sort, remark, script});
+    XWT_Formula record;
+    record.id = GetNewId();
+    record.formula = text;
+    record.sort = sort;
+    record.remark = remark;
+    record.script = script;
+    record.KeepEquation();
+    formulas_.append(record);
     return *this;
 }
 
@@ -162,6 +177,7 @@ XWindowTypeEntity& XWindowTypeEntity::SetFormulaProperty(const QString& id, cons
         it->script = value.toBool();
     } else if (key == QLatin1String("c")) {
         it->formula = value.toString();
+        it->KeepEquation();
     } else if (key == QLatin1String("b")) {
         it->remark = value.toString();
     } else if (key == QLatin1String("s")) {
@@ -218,6 +234,7 @@ void XWindowTypeEntity::ReplaceFormulaByParamName(const QString& oldName, const 
             i = end;
         }
         f.formula = out;
+        f.KeepEquation();
     }
 }
 

@@ -293,8 +293,7 @@ void XWindowTypeEntity::GetSIdAndMtIdAndWtIdAndPosition(
     const QList<XMaterialTypeEntity*> types = enterprise ? enterprise->GetMaterialTypeList() : QList<XMaterialTypeEntity*>();
     for (const XWT_Formula& formula : GetFormulaVector()) {
         QVector<QVariant> tokens;
-        qav::core::XInversePolishTool::FormulaToInversePolish(
-            qav::core::XInversePolishTool::GetEquation(formula.formula), tokens);
+        qav::core::XInversePolishTool::FormulaToInversePolish(formula.GetEquation(), tokens);
         const XMaterialTypeEntity* found = nullptr;
         for (const QVariant& token : tokens) {
             const QString text = token.toString();

@@ -36,6 +36,17 @@ XTableUnit::XTableUnit(double total, double part, const QString& title) : style_
 
 XTableUnit::~XTableUnit() = default;
 
+QObject* XTableUnit::GetWidget() const
+{
+    if (!widget_ && builder_.make) {
+        // Taken out first: the builder may set the widget (which drops the builder) itself.
+        const std::function<QObject*()> make = std::move(builder_.make);
+        builder_.make = nullptr;
+        widget_ = make();
+    }
+    return widget_;
+}
+
 XTableUnit* XTableUnit::GetBlock(const QString& title, const QString& color)
 {
     return new XTableUnit(QMap<QString, QString>{{title, color}});

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 namespace qav::ui::custom {
 
@@ -67,12 +68,25 @@ public:
         row_ = row;
         return *this;
     }
-    QObject* GetWidget() const { return widget_; }
+    // The widget that shows the cell (or carries its value). A table may leave a cell without a
+    // widget until it is asked for one (see SetWidgetBuilder): the first call then builds it.
+    QObject* GetWidget() const;
     XTableUnit& SetWidget(QObject* widget)
     {
         widget_ = widget;
+        builder_.make = nullptr;
         return *this;
     }
+    // The widget when it is built, never building one.
+    QObject* GetBuiltWidget() const { return widget_; }
+    // Lets the first GetWidget() build the cell's widget with `build`, which returns it (and may set
+    // it itself). A copy of the unit gets no builder: it would build into the original's cell.
+    void SetWidgetBuilder(std::function<QObject*()> build)
+    {
+        widget_ = nullptr;
+        builder_.make = std::move(build);
+    }
+    bool GetHasWidgetBuilder() const { return static_cast<bool>(builder_.make); }
     QVariant GetValue() const { return value_; }
     void SetValue(const QVariant& value) { value_ = value; }
     bool GetIsEdit() const { return isEdit_; }
@@ -104,9 +118,23 @@ public:
     void SetIsSelectBtn(bool value) { style_ = value ? XTUS_SelectBtn : XTUS_Normal; }
 
 private:
+    // Copies (with the unit) as empty.
+    struct XWidgetBuilder
+    {
+        std::function<QObject*()> make;
+        XWidgetBuilder() = default;
+        XWidgetBuilder(const XWidgetBuilder&) {}
+        XWidgetBuilder& operator=(const XWidgetBuilder&)
+        {
+            make = nullptr;
+            return *this;
+        }
+    };
+
     XTableUnitStyle style_ = XTUS_Normal;
     XTableRow* row_ = nullptr;
-    QObject* widget_ = nullptr;
+    mutable QObject* widget_ = nullptr;
+    mutable XWidgetBuilder builder_;
     QVariant value_ = QString();
     bool isEdit_ = false;
     bool isEnumMult_ = false;

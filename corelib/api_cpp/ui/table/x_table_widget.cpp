@@ -2,6 +2,7 @@
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/ui/table/x_table_text_delegate.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_table_row_extend_frame.h"
@@ -71,6 +72,15 @@ void XTableWidget::Build(const QList<XTableColumn>& columns)
     verticalScrollBar()->installEventFilter(this);
     connect(this, &QTableWidget::cellPressed, this, &XTableWidget::TextItemPressed);
     connect(this, &QTableWidget::cellDoubleClicked, this, &XTableWidget::TextItemDoubleClicked);
+    // The row information follows the mouse over text items as it does over label cells, and the
+    // items' texts wrap and cut as the labels' do.
+    viewport()->setMouseTracking(true);
+    textDelegate_ = new XTableTextDelegate(this);
+    setItemDelegate(textDelegate_);
+    // The columns get their widths now, not only when the table is first shown: the grid places
+    // each cell widget at the widths it has when the rows arrive, and a view that fills its table
+    // before showing it had every cell a column's width left of its header until a re-layout.
+    UpdateColWidth();
 }
 
 void XTableWidget::Refresh(QList<XTableRow*>& rows)
@@ -120,7 +130,7 @@ void XTableWidget::RemvoeAll()
     setUpdatesEnabled(false);
     for (int r = 0; r < rowCount(); ++r) {
         for (int c = 0; c < columnCount(); ++c) {
-            if (QWidget* widget = cellWidget(r, c)) {
+            if (QWidget* widget = QTableWidget::cellWidget(r, c)) {
                 removeCellWidget(r, c);
                 widget->deleteLater();
             }
@@ -188,32 +198,67 @@ void XTableWidget::Append(XTableRow* row)
         row->SetOperationBtnParentWidget(cell);
     }
     for (XTableUnit* unit : row->GetUnitList()) {
-        const XTableColumn& head = columnList_.at(unit->GetColIndex());
-        const QVariant bottom = head.GetBottom().isValid() ? head.GetBottom() : row->GetBottom();
-        const QVariant top = head.GetTop().isValid() ? head.GetTop() : row->GetTop();
-        const QString propertyName = useRowProperty_ ? row->GetPropertyName() : head.GetPropertyName();
-        const bool inFrame = head.GetIsExtendWin() && hasExtendColumn_;
-        extendCellParent_ = inFrame ? row->GetExtendFrame() : nullptr;
-        if (textAsItem_ && !inFrame && CreateTextItem(r, column, unit)) {
-            unit->SetWidget(nullptr);
-            ++column;
+        if (columnList_.at(unit->GetColIndex()).GetIsExtendWin() && hasExtendColumn_) {
+            SetFrameBuilder(row, unit);
             continue;
         }
-        const XCell cell = CreateCell(row, unit, bottom, top, propertyName);
-        extendCellParent_ = nullptr;
-        if (inFrame) {
-            if (cell.cell)
-                row->GetExtendFrame()->AppendWidget(head.GetName(), cell.cell);
-        } else {
-            if (cell.cell)
-                setCellWidget(r, column, cell.cell);
-            ++column;
-        }
-        if (cell.editor)
-            cell.editor->installEventFilter(this);
-        unit->SetWidget(cell.editor);
+        if (CreateTextItem(r, column, unit))
+            SetTextBuilder(unit);
+        else
+            BuildUnit(row, unit, r, column, false);
+        ++column;
     }
     SetRowHeader(row, true);
+}
+
+void XTableWidget::BuildUnit(XTableRow* row, XTableUnit* unit, int r, int column, bool inFrame)
+{
+    const XTableColumn& head = columnList_.at(unit->GetColIndex());
+    const QVariant bottom = head.GetBottom().isValid() ? head.GetBottom() : row->GetBottom();
+    const QVariant top = head.GetTop().isValid() ? head.GetTop() : row->GetTop();
+    const QString propertyName = useRowProperty_ ? row->GetPropertyName() : head.GetPropertyName();
+    extendCellParent_ = inFrame ? row->GetExtendFrame() : nullptr;
+    const XCell cell = CreateCell(row, unit, bottom, top, propertyName);
+    extendCellParent_ = nullptr;
+    if (cell.cell) {
+        if (inFrame)
+            row->GetExtendFrame()->AppendWidget(head.GetName(), cell.cell);
+        else
+            setCellWidget(r, column, cell.cell);
+    }
+    if (cell.editor)
+        cell.editor->installEventFilter(this);
+    unit->SetWidget(cell.editor);
+}
+
+namespace {
+const char* const FRAME_BUILT = "qavCellsBuilt";
+}
+
+bool XTableWidget::GetIsFrameBuilt(const XTableRow* row)
+{
+    return row->GetExtendFrame() && row->GetExtendFrame()->property(FRAME_BUILT).toBool();
+}
+
+// A row's expand panel holds many cells and is seldom opened: its cells are built, all at once and
+// in the columns' order, when it first opens or the widget of one of them is asked for.
+void XTableWidget::SetFrameBuilder(XTableRow* row, XTableUnit* unit)
+{
+    unit->SetWidgetBuilder([this, row, unit]() {
+        BuildFrameCells(row);
+        return unit->GetBuiltWidget();
+    });
+}
+
+void XTableWidget::BuildFrameCells(XTableRow* row)
+{
+    if (!row || !row->GetExtendFrame() || GetIsFrameBuilt(row))
+        return;
+    row->GetExtendFrame()->setProperty(FRAME_BUILT, true);
+    for (XTableUnit* unit : row->GetUnitList()) {
+        if (columnList_.at(unit->GetColIndex()).GetIsExtendWin() && !unit->GetBuiltWidget())
+            BuildUnit(row, unit, row->GetIndex(), -1, true);
+    }
 }
 
 void XTableWidget::AppendDeleted(XTableRow* row)
@@ -370,7 +415,7 @@ void XTableWidget::updateEditorGeometries()
     QStyleOptionViewItem option = viewOptions();
     for (int r = 0; r < rowCount(); ++r) {
         for (int c = 0; c < columnCount(); ++c) {
-            QWidget* widget = cellWidget(r, c);
+            QWidget* widget = QTableWidget::cellWidget(r, c);
             if (!widget)
                 continue;
             const QModelIndex index = model()->index(r, c);
@@ -453,7 +498,7 @@ XTableUnit* XTableWidget::GetUnitByWidget(QObject* widget) const
         if (!row)
             continue;
         for (XTableUnit* unit : row->GetUnitList()) {
-            if (unit->GetWidget() == widget)
+            if (unit->GetBuiltWidget() == widget)
                 return unit;
         }
     }

@@ -1,4 +1,4 @@
-// The grid of the paged table: one live widget per cell, edits reported as signals.
+// The grid of the paged table: a live widget per cell that needs one, edits reported as signals.
 #pragma once
 #include "api_cpp/other/x_core_api.h"
 #include "api_cpp/other/x_info.h"
@@ -84,10 +84,11 @@ public:
     bool GetOpenEnterByLineEdit() const { return openEnterByLineEdit_; }
     void SetOpenEnterByLineEdit(bool value) { openEnterByLineEdit_ = value; }
     bool GetDynamicColWidth() const { return dynamicColWidth_; }
-    // With true, the following Refreshes show every read-only cell of plain text (no colour codes)
-    // as an item of the grid instead of a label widget: the same text and alignment, wrapped the
-    // same way, and a double-click still shows the whole text. A long list then costs no widget per
-    // cell. Editable cells, buttons, pictures and coloured texts keep their widgets.
+    // Every read-only cell of plain text (no colour codes) shows as an item of the grid: the same
+    // text and alignment as its label, wrapped the same way, and a double-click still shows the
+    // whole text. Editable cells, buttons, pictures and coloured texts have their widgets. With
+    // false (the default) such a cell's label is built when its unit's widget or the cell widget is
+    // asked for; with true it never is (GetWidget() stays null, GetTextItem() gives the item).
     bool GetIsTextAsItem() const { return textAsItem_; }
     void SetIsTextAsItem(bool value);
     // The item that shows the unit's text, null when the unit has a widget or no cell.
@@ -99,6 +100,10 @@ public:
     bool GetIsReuseCells() const { return reuseCells_; }
     void SetIsReuseCells(bool value);
     void SetDynamicColWidth(bool value) { dynamicColWidth_ = value; }
+
+    // The widget in the cell, as QTableWidget gives it; a text cell's label is built first (see
+    // SetIsTextAsItem).
+    QWidget* cellWidget(int row, int column) const;
 
     XTableRow* GetRowByEntityId(const QString& id) const;
     XTableUnit* GetUnitByWidget(QObject* widget) const;
@@ -182,6 +187,18 @@ private:
     QList<QVariant> ClickIds(XTableRow* row);
     XCell CreateCell(XTableRow* row, XTableUnit* unit, const QVariant& bottom, const QVariant& top,
                      const QString& propertyName);
+    // Builds the unit's widget into grid cell (r, column), or into the row's expand panel.
+    void BuildUnit(XTableRow* row, XTableUnit* unit, int r, int column, bool inFrame);
+    // Builds the cells of the row's expand panel once (see Append).
+    void BuildFrameCells(XTableRow* row);
+    static bool GetIsFrameBuilt(const XTableRow* row);
+    void SetFrameBuilder(XTableRow* row, XTableUnit* unit);
+    // Lets the unit shown by a text item build its label when asked for (see SetIsTextAsItem).
+    void SetTextBuilder(XTableUnit* unit);
+    // Replaces the unit's text item by the label a read-only cell has, and returns the label.
+    QObject* BuildTextLabel(XTableUnit* unit);
+    // The unit's widget, never building a text item's label (a text item is no editor).
+    QObject* UnitWidget(const XTableUnit* unit) const;
     XCell CreateValueCell(XTableRow* row, XTableUnit* unit, const QVariant& bottom, const QVariant& top,
                           const QString& propertyName);
     XCell CreateEnumCell(XTableUnit* unit);

@@ -358,13 +358,18 @@ bool XTableWidget::CreateTextItem(int row, int column, XTableUnit* unit)
     cell->setTextAlignment(static_cast<int>(unit->GetAlignment()));
     cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     cell->setData(TEXT_ITEM_ROLE, true);
+    QString shown;
+    bool selectable = false;
+    ReadOnlyText(unit->GetValue(), unit->GetDecimalPlaces(), &shown, &selectable);
+    if (selectable)
+        cell->setData(XTableTextDelegate::DOCUMENT_ROLE, true);
     setItem(row, column, cell);
     return true;
 }
 
 QTableWidgetItem* XTableWidget::GetTextItem(const XTableUnit* unit) const
 {
-    if (!unit || unit->GetWidget() || !unit->GetRow() || unit->GetColIndex() < 0
+    if (!unit || unit->GetBuiltWidget() || !unit->GetRow() || unit->GetColIndex() < 0
         || unit->GetColIndex() >= columnList_.size())
         return nullptr;
     QTableWidgetItem* cell = item(unit->GetRow()->GetIndex(), columnList_.at(unit->GetColIndex()).GetIndex());
@@ -391,15 +396,47 @@ XTableUnit* XTableWidget::GetTextItemUnit(int row, int column) const
 void XTableWidget::SetIsTextAsItem(bool value)
 {
     textAsItem_ = value;
-    // The row information follows the mouse over items as it does over label cells, and the items'
-    // texts wrap and cut as the labels' do.
-    if (value) {
-        viewport()->setMouseTracking(true);
-        if (!textDelegate_) {
-            textDelegate_ = new XTableTextDelegate(this);
-            setItemDelegate(textDelegate_);
-        }
-    }
+}
+
+void XTableWidget::SetTextBuilder(XTableUnit* unit)
+{
+    if (textAsItem_)
+        unit->SetWidget(nullptr);
+    else
+        unit->SetWidgetBuilder([this, unit]() { return BuildTextLabel(unit); });
+}
+
+// The label is the one a read-only cell was built with, showing the item's text (which SetUnitValue
+// may have changed); it takes the item's place.
+QObject* XTableWidget::BuildTextLabel(XTableUnit* unit)
+{
+    QTableWidgetItem* cell = GetTextItem(unit);
+    if (!cell)
+        return nullptr;
+    const int r = cell->row();
+    const int c = cell->column();
+    QString text;
+    bool highlight = false;
+    ReadOnlyText(unit->GetValue(), unit->GetDecimalPlaces(), &text, &highlight);
+    QWidget* label = CreateReadOnlyLabel(cell->text(), unit->GetAlignment(), highlight);
+    delete takeItem(r, c);
+    setCellWidget(r, c, label);
+    label->installEventFilter(this);
+    unit->SetWidget(label);
+    return label;
+}
+
+QWidget* XTableWidget::cellWidget(int row, int column) const
+{
+    if (QWidget* widget = QTableWidget::cellWidget(row, column))
+        return widget;
+    XTableUnit* unit = GetTextItemUnit(row, column);
+    return unit ? qobject_cast<QWidget*>(unit->GetWidget()) : nullptr;
+}
+
+QObject* XTableWidget::UnitWidget(const XTableUnit* unit) const
+{
+    return GetTextItem(unit) ? nullptr : unit->GetWidget();
 }
 
 void XTableWidget::TextItemPressed(int row, int column)
@@ -769,7 +806,7 @@ void XTableWidget::ReceiveLineEnter()
                 found = GetPropertyNameByUnit(unit) == editor->GetPropertyName();
                 continue;
             }
-            if (auto* target = qobject_cast<XLineEdit*>(unit->GetWidget()))
+            if (auto* target = qobject_cast<XLineEdit*>(UnitWidget(unit)))
                 return FocusLineEdit(target);
         }
     }
@@ -783,7 +820,7 @@ void XTableWidget::ReceiveLineEnter()
         return;
     verticalScrollBar()->setSliderPosition(next->GetIndex());
     for (XTableUnit* unit : next->GetUnitList()) {
-        if (auto* target = qobject_cast<XLineEdit*>(unit->GetWidget()))
+        if (auto* target = qobject_cast<XLineEdit*>(UnitWidget(unit)))
             return FocusLineEdit(target);
     }
 }
@@ -795,7 +832,7 @@ void XTableWidget::SetUnitValue(const QString& entityId, const QString& property
     XTableUnit* unit = GetUnitByIdAndProperty(entityId, propertyName);
     if (!unit)
         return;
-    QObject* widget = unit->GetWidget();
+    QObject* widget = UnitWidget(unit);
     if (unit->GetStyle() == XTUS_Enum) {
         if (auto* mult = qobject_cast<XMultComboBox*>(widget))
             mult->SetAllItemSelected(value.toList());

@@ -15,6 +15,7 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -34,7 +35,7 @@ QWidget* XTableWidget::CreateMultCheckBox(bool checked)
 
 QCheckBox* XTableWidget::RowCheckBox(int qtRow) const
 {
-    QWidget* cell = cellWidget(qtRow, 0);
+    QWidget* cell = QTableWidget::cellWidget(qtRow, 0);
     return cell ? cell->findChild<QCheckBox*>() : nullptr;
 }
 
@@ -142,7 +143,7 @@ QString XTableWidget::RowSearchText(int qtRow) const
 {
     QString text;
     for (int c = 0; c < columnCount(); ++c) {
-        QWidget* widget = cellWidget(qtRow, c);
+        QWidget* widget = QTableWidget::cellWidget(qtRow, c);
         if (!widget) {
             const QTableWidgetItem* cell = item(qtRow, c);
             if (cell && cell->data(TEXT_ITEM_ROLE).toBool())
@@ -193,6 +194,7 @@ void XTableWidget::ExtendBtnClicked(bool)
         return;
     XTableRowExtendFrame* frame = row->GetExtendFrame();
     if (frame->isHidden()) {
+        BuildFrameCells(row);
         HideAllExtendWin();
         button->setText(QStringLiteral("-"));
         frame->move(button->mapToGlobal(QPoint(button->x() + button->width(), button->y())));
@@ -262,7 +264,8 @@ void XTableWidget::mouseMoveEvent(QMouseEvent* event)
 {
     QTableWidget::mouseMoveEvent(event);
     // Over a text item no label reports the move.
-    if (textAsItem_)
+    const QTableWidgetItem* cell = itemAt(event->pos());
+    if (cell && cell->data(TEXT_ITEM_ROLE).toBool())
         SendRowInfo();
 }
 

@@ -60,7 +60,7 @@ void XTableWidget::SetIsReuseCells(bool value) { reuseCells_ = value; }
 
 bool XTableWidget::TextItemText(const XTableUnit* unit, QString* text) const
 {
-    if (!textAsItem_ || unit->GetStyle() != XTUS_Normal || unit->GetIsEdit())
+    if (unit->GetStyle() != XTUS_Normal || unit->GetIsEdit())
         return false;
     bool highlight = false;
     if (!ReadOnlyText(unit->GetValue(), unit->GetDecimalPlaces(), text, &highlight))
@@ -81,9 +81,10 @@ bool XTableWidget::CanReuseUnit(XTableUnit* old, XTableUnit* unit, bool inFrame,
         || old->GetIsInputPrompt() != unit->GetIsInputPrompt() || oldProperty != propertyName)
         return false;
     QString text;
+    // A text cell is an item, or the label built for it when it was asked for.
     if (!inFrame && TextItemText(unit, &text))
-        return GetTextItem(old) != nullptr;
-    QObject* widget = old->GetWidget();
+        return GetTextItem(old) != nullptr || qobject_cast<XEditLabel*>(old->GetBuiltWidget()) != nullptr;
+    QObject* widget = old->GetBuiltWidget();
     if (!widget)
         return false;
     if (unit->GetStyle() == XTUS_Enum) {
@@ -126,12 +127,17 @@ bool XTableWidget::CanReuseUnit(XTableUnit* old, XTableUnit* unit, bool inFrame,
 // it would show it, without the signals of a user's edit.
 void XTableWidget::ReuseUnit(XTableRow* row, XTableUnit* old, XTableUnit* unit, bool inFrame)
 {
-    QObject* widget = old->GetWidget();
+    QObject* widget = old->GetBuiltWidget();
     unit->SetWidget(widget);
     const QVariant value = unit->GetValue();
     QString text;
     if (!inFrame && TextItemText(unit, &text)) {
-        GetTextItem(old)->setText(text);
+        if (QTableWidgetItem* cell = GetTextItem(old)) {
+            cell->setText(text);
+            SetTextBuilder(unit);
+        } else {
+            static_cast<XEditLabel*>(widget)->GetLabel()->setText(text);
+        }
         return;
     }
     if (unit->GetStyle() == XTUS_Enum) {
@@ -190,8 +196,12 @@ bool XTableWidget::CanReuseRow(XTableRow* old, XTableRow* row) const
         return false;
     if (hasExtendColumn_ && (!old->GetExtendFrame() || !old->GetExtendBtn()))
         return false;
+    // An expand panel that was never opened has no cells yet: the new row's are built in it later.
+    const bool frameBuilt = GetIsFrameBuilt(old);
     for (int k = 0; k < columnList_.size(); ++k) {
         const XTableColumn& head = columnList_.at(k);
+        if (head.GetIsExtendWin() && hasExtendColumn_ && !frameBuilt)
+            continue;
         const QVariant oldBottom = head.GetBottom().isValid() ? head.GetBottom() : old->GetBottom();
         const QVariant oldTop = head.GetTop().isValid() ? head.GetTop() : old->GetTop();
         const QVariant bottom = head.GetBottom().isValid() ? head.GetBottom() : row->GetBottom();
@@ -218,13 +228,18 @@ void XTableWidget::ReuseRow(XTableRow* old, XTableRow* row)
         cell->setProperty(CELL_ENTITY_ID, row->GetEntityId());
         row->SetOperationBtnParentWidget(cell);
     }
+    const bool frameBuilt = GetIsFrameBuilt(old);
     if (hasExtendColumn_) {
         row->SetExtendBtn(old->GetExtendBtn());
         row->SetExtendFrame(old->TakeExtendFrame());
     }
-    for (int k = 0; k < columnList_.size(); ++k)
-        ReuseUnit(row, old->GetUnitList().at(k), row->GetUnitList().at(k),
-                  columnList_.at(k).GetIsExtendWin() && hasExtendColumn_);
+    for (int k = 0; k < columnList_.size(); ++k) {
+        const bool inFrame = columnList_.at(k).GetIsExtendWin() && hasExtendColumn_;
+        if (inFrame && !frameBuilt)
+            SetFrameBuilder(row, row->GetUnitList().at(k));
+        else
+            ReuseUnit(row, old->GetUnitList().at(k), row->GetUnitList().at(k), inFrame);
+    }
     SetRowHeader(row, true);
 }
 
@@ -232,7 +247,7 @@ void XTableWidget::ReuseRow(XTableRow* old, XTableRow* row)
 void XTableWidget::RebuildRow(int r, XTableRow* row)
 {
     for (int c = 0; c < columnCount(); ++c) {
-        if (QWidget* widget = cellWidget(r, c)) {
+        if (QWidget* widget = QTableWidget::cellWidget(r, c)) {
             removeCellWidget(r, c);
             widget->deleteLater();
         }

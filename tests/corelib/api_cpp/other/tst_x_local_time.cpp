@@ -135,6 +135,46 @@ private slots:
         CompareWithQt(summer, noon);
     }
 
+    // The current time, asked many times within seconds and under two zones (TZ changed between
+    // two calls of one second), is what Qt gives for the same instant, word for word, and lies
+    // between Qt's readings of the clock before and after.
+    void currentDateTimeIsQtsForItsInstant()
+    {
+        for (const char* name : {"Europe/Berlin", "America/St_Johns", "UTC"}) {
+            XZone zone(name);
+            QElapsedTimer clock;
+            clock.start();
+            int calls = 0;
+            while (clock.elapsed() < 1200 || calls < 1000) {
+                const qint64 before = QDateTime::currentMSecsSinceEpoch();
+                const QDateTime now = XLocalTime::CurrentDateTime();
+                const qint64 after = QDateTime::currentMSecsSinceEpoch();
+                const QDateTime qt = QDateTime::fromMSecsSinceEpoch(now.toMSecsSinceEpoch(), Qt::LocalTime);
+                QVERIFY(now.toMSecsSinceEpoch() >= before && now.toMSecsSinceEpoch() <= after);
+                QCOMPARE(now.timeSpec(), Qt::LocalTime);
+                QCOMPARE(now.offsetFromUtc(), qt.offsetFromUtc());
+                QCOMPARE(now.toString(QStringLiteral("yy-M-d H:m:s z")), qt.toString(QStringLiteral("yy-M-d H:m:s z")));
+                QCOMPARE(Bytes(now), Bytes(qt));
+                ++calls;
+            }
+        }
+        // Within one second: the wall clock follows the new zone (a local time's offset is read
+        // under the zone in force, so the wall clocks are compared as they were made).
+        XZone berlin("Europe/Berlin");
+        const QDateTime inBerlin = XLocalTime::CurrentDateTime();
+        const int berlinOffset = inBerlin.offsetFromUtc();
+        const QTime berlinClock = inBerlin.time();
+        XZone newfoundland("America/St_Johns");
+        const QDateTime inNewfoundland = XLocalTime::CurrentDateTime();
+        QCOMPARE(Bytes(inNewfoundland),
+                 Bytes(QDateTime::fromMSecsSinceEpoch(inNewfoundland.toMSecsSinceEpoch(), Qt::LocalTime)));
+        QVERIFY(berlinOffset != inNewfoundland.offsetFromUtc());
+        const int apart = berlinClock.msecsTo(inNewfoundland.time());
+        QVERIFY2(std::abs(std::abs(apart) % 86400000 - (berlinOffset - inNewfoundland.offsetFromUtc()) * 1000) < 5000
+                     || std::abs(86400000 - std::abs(apart) - (berlinOffset - inNewfoundland.offsetFromUtc()) * 1000) < 5000,
+                 qPrintable(QString::number(apart)));
+    }
+
     // Values that are not local times are converted as Qt converts them.
     void otherSpecsConvertAsQt()
     {

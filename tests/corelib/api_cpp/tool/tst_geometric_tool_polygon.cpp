@@ -186,6 +186,19 @@ private slots:
         QFETCH(bool, inside);
         QCOMPARE(XGeometricTool::GetPointInPolygonByCv(kSquare, p, n), inside);
         QCOMPARE(XGeometricTool::GetPointInPolygonByCv(Reversed(kSquare), p, n), inside);
+        // The same square with every edge split into equal parts: 16 points (the most the test
+        // keeps on the stack), 17 and 40 (handed over from the heap) answer alike.
+        for (const int parts : {4, 5, 10}) {
+            QVector<QVector2D> split;
+            for (int i = 0; i < kSquare.size(); ++i) {
+                const QVector2D a = kSquare.at(i);
+                const QVector2D b = kSquare.at((i + 1) % kSquare.size());
+                for (int k = 0; k < parts && (parts != 5 || i == 0 || k < 4); ++k)
+                    split.append(a + (b - a) * (float(k) / float(parts != 5 || i == 0 ? parts : 4)));
+            }
+            QCOMPARE(split.size(), parts == 5 ? 17 : 4 * parts);
+            QCOMPARE(XGeometricTool::GetPointInPolygonByCv(split, p, n), inside);
+        }
     }
 
     void pointsInIntegerPolygons()

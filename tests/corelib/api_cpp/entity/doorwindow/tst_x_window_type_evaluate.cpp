@@ -334,6 +334,61 @@ private slots:
         QCOMPARE(results.at(4).at(0).toString(), QStringLiteral("b.length=var_a"));
     }
 
+    // The expression a record hands the evaluator is kept with the record: every way the
+    // formula text changes gives the new expression, evaluated twice in a row with the same
+    // result; a text without an expression gives none.
+    void expressionFollowsTheFormulaText_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("equation");
+        QTest::addColumn<double>("value");
+        QTest::newRow("appended text") << 0 << "W*2" << 1200.0;
+        QTest::newRow("appended record") << 1 << "W+1" << 601.0;
+        QTest::newRow("text set by property") << 2 << "W/3" << 200.0;
+        QTest::newRow("parameter renamed") << 3 << "X*2" << 14.0;
+        QTest::newRow("read from the stored list") << 4 << "W-1" << 599.0;
+    }
+    void expressionFollowsTheFormulaText()
+    {
+        QFETCH(int, change);
+        QFETCH(QString, equation);
+        QFETCH(double, value);
+        qav::test::XWindowTypeWorld world;
+        XWindowTypeEntity& wt = world.Window();
+        wt.AppendParam(new XWindowTypeParamEntity(wt.GetId(), QStringLiteral("W"), 600, QString()));
+        wt.AppendParam(new XWindowTypeParamEntity(wt.GetId(), QStringLiteral("X"), 7, QString()));
+        wt.AppendFormula(QStringLiteral("var_r=W*2"), false, 1);
+        QVERIFY(Evaluate(wt).GetIsFunResult()); // the first text evaluated before it changes
+        const QString& id = wt.GetFormulaVector().first().id;
+        switch (change) {
+        case 1: {
+            XWindowTypeEntity::XWT_Formula record;
+            record.id = QStringLiteral("r");
+            record.formula = QStringLiteral("var_r=W+1");
+            wt.RemoveFormula({id});
+            wt.AppendFormula(record);
+            break;
+        }
+        case 2: wt.SetFormulaProperty(id, QStringLiteral("c"), QStringLiteral("var_r=W/3")); break;
+        case 3: wt.ReplaceFormulaByParamName(QStringLiteral("W"), QStringLiteral("X")); break;
+        case 4:
+            wt.SetFormula(QStringLiteral("[{\"a\":false,\"b\":\"\",\"c\":\"var_r=W-1\",\"s\":1}]"));
+            wt.InitFormulaToList();
+            break;
+        default: break;
+        }
+        QCOMPARE(wt.GetFormulaVector().size(), 1);
+        QCOMPARE(wt.GetFormulaVector().first().GetEquation(), equation);
+        for (int round = 0; round < 2; ++round) {
+            const XInfo info = Evaluate(wt);
+            QVERIFY2(info.GetIsFunResult(), qPrintable(info.GetInfo()));
+            QCOMPARE(wt.GetFormulaParamHash().value(QStringLiteral("var_r")).toDouble(), value);
+        }
+
+        wt.SetFormulaProperty(wt.GetFormulaVector().first().id, QStringLiteral("c"), QStringLiteral("var_r="));
+        QVERIFY(wt.GetFormulaVector().first().GetEquation().isEmpty());
+    }
+
     // Specification texts with W 1200, H 1500 and W1 7; the area formula.
     void specifications_data()
     {

@@ -11,10 +11,12 @@
 #include "api_cpp/ui/widget/x_image_label.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_mult_combo_box.h"
+#include "api_cpp/ui/widget/x_table_row_extend_frame.h"
 #include "api_cpp/ui/widget/x_vector_widget.h"
 #include "x_table_test_support.h"
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -550,6 +552,8 @@ private slots:
             table.SetIsTextAsItem(items);
             QList<XTableRow*> rows{MakeRow(Id(0), 1, {new XTableUnit(QStringLiteral("1111 2222"), false)})};
             table.Refresh(rows);
+            if (!items)
+                table.cellWidget(0, 1); // the label, built when asked for
             table.resize(300, 200);
             if (!qav::test::ShowExposed(&table))
                 return -1;
@@ -624,6 +628,162 @@ private slots:
             doubleClick(1, 3); // an empty cell has nothing to show
         }
         QCOMPARE(shown, QStringList{record});
+    }
+
+    // A long list builds no label for its read-only text cells: each is an item until its widget is
+    // asked for, through the unit or the grid; the label then built shows the cell's current text
+    // in the item's place, and later values go to it. Editable cells have their editors at once.
+    void textCellsBuildTheirLabelsWhenAskedFor()
+    {
+        XTableWidget table(nullptr, {XTableColumn("N", "name"), XTableColumn("P", "price"), XTableColumn("E", "edit")},
+                           true, false, {});
+        QList<XTableRow*> rows;
+        for (int i = 0; i < 200; ++i)
+            rows << MakeRow(Id(i), i + 1, {new XTableUnit(QStringLiteral("door %1").arg(i), false),
+                                           new XTableUnit(QVariant(i + 0.5), false),
+                                           new XTableUnit(QStringLiteral("e%1").arg(i), true)});
+        table.Refresh(rows);
+        QCOMPARE(table.findChildren<XEditLabel*>().size(), 0);
+        QCOMPARE(table.findChildren<XLineEdit*>().size(), 200);
+        XTableUnit* name = table.GetRowList().at(150)->GetUnitList().at(0);
+        XTableUnit* price = table.GetRowList().at(150)->GetUnitList().at(1);
+        QVERIFY(table.GetTextItem(name));
+        table.SetUnitValue(Id(150), "price", 7.25);
+        auto* nameLabel = qobject_cast<XEditLabel*>(name->GetWidget());
+        QVERIFY(nameLabel);
+        QCOMPARE(nameLabel->GetText(), QStringLiteral("door 150"));
+        QCOMPARE(nameLabel->GetAlignment(), name->GetAlignment());
+        QCOMPARE(table.cellWidget(150, 1), static_cast<QWidget*>(nameLabel));
+        QVERIFY(!table.GetTextItem(name));
+        QVERIFY(!table.item(150, 1));
+        auto* priceLabel = qobject_cast<XEditLabel*>(table.cellWidget(150, 2));
+        QVERIFY(priceLabel);
+        QCOMPARE(price->GetWidget(), static_cast<QObject*>(priceLabel));
+        QCOMPARE(priceLabel->GetText(), QStringLiteral("7.25"));
+        table.SetUnitValue(Id(150), "price", 9.0);
+        QCOMPARE(priceLabel->GetText(), QStringLiteral("9"));
+        QCOMPARE(table.findChildren<XEditLabel*>().size(), 2);
+        // The widget of a built label leads back to its unit, as every cell widget does.
+        QCOMPARE(table.GetUnitByWidget(nameLabel), name);
+        table.SearchByPage(QStringLiteral("door 150"));
+        QVERIFY(!table.isRowHidden(150));
+        QVERIFY(table.isRowHidden(149));
+    }
+
+    // What a text item paints is what the label built for it paints: the same pixels in the cell,
+    // by each alignment, with the row selected and not.
+    void textItemsPaintWhatTheirLabelsPaint_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<int>("width");
+        const int centred = int(Qt::AlignHCenter | Qt::AlignVCenter);
+        QTest::newRow("centred") << centred << false << 180;
+        QTest::newRow("left") << int(Qt::AlignLeft | Qt::AlignVCenter) << false << 180;
+        QTest::newRow("right, bottom") << int(Qt::AlignRight | Qt::AlignBottom) << false << 180;
+        QTest::newRow("centred, selected") << centred << true << 180;
+        QTest::newRow("centred, wider than the cell") << centred << false << 45;
+        QTest::newRow("centred, wrapped") << centred << false << 90;
+    }
+    void textItemsPaintWhatTheirLabelsPaint()
+    {
+        QFETCH(int, alignment);
+        QFETCH(bool, selected);
+        QFETCH(int, width);
+        XTableWidget table(nullptr, {XTableColumn("N", "name"), XTableColumn("P", "price")}, true, false, {});
+        QList<XTableRow*> rows;
+        for (int i = 0; i < 3; ++i) {
+            auto* text = new XTableUnit(QStringLiteral("Casement 1200 x 1500"), false);
+            auto* number = new XTableUnit(QVariant(1234.5 + i), false);
+            text->SetAlignment(Qt::Alignment(alignment));
+            number->SetAlignment(Qt::Alignment(alignment));
+            rows << MakeRow(Id(i), i + 1, {text, number});
+        }
+        table.Refresh(rows);
+        table.resize(500, 300);
+        QVERIFY(qav::test::ShowExposed(&table));
+        table.setColumnWidth(1, width);
+        table.setColumnWidth(2, 120);
+        if (selected)
+            table.selectRow(1);
+        QCoreApplication::processEvents();
+        auto grab = [&](int column) {
+            return table.viewport()->grab(table.visualRect(table.model()->index(1, column))).toImage();
+        };
+        const QImage itemText = grab(1), itemNumber = grab(2);
+        QVERIFY(table.GetTextItem(table.GetRowList().at(1)->GetUnitList().at(0)));
+        QVERIFY(table.cellWidget(1, 1) && table.cellWidget(1, 2));
+        QCoreApplication::processEvents();
+        QCOMPARE(grab(1), itemText);
+        QCOMPARE(grab(2), itemNumber);
+    }
+
+    // Widths that follow the contents are the same over text items as over their labels.
+    void textItemsAskForTheWidthOfTheirLabels()
+    {
+        auto width = [](bool labels) {
+            XTableWidget table(nullptr, {XTableColumn("N", "name"), XTableColumn("P", "price")}, true, false, {});
+            QList<XTableRow*> rows;
+            for (int i = 0; i < 3; ++i)
+                rows << MakeRow(Id(i), i + 1, {new XTableUnit(QStringLiteral("Casement window %1").arg(i), false),
+                                               new XTableUnit(QVariant(1234.5 * (i + 1)), false)});
+            table.Refresh(rows);
+            for (int r = 0; labels && r < 3; ++r) {
+                table.cellWidget(r, 1); // the labels, built when asked for
+                table.cellWidget(r, 2);
+            }
+            table.resize(600, 300);
+            if (!qav::test::ShowExposed(&table))
+                return QSize();
+            table.resizeColumnToContents(1);
+            table.resizeColumnToContents(2);
+            return QSize(table.columnWidth(1), table.columnWidth(2));
+        };
+        const QSize labels = width(true);
+        QVERIFY(labels.width() > 0 && labels.height() > 0);
+        QCOMPARE(width(false), labels);
+    }
+
+    // A row's expand panel gets its cells when it first opens, in the columns' order, or when the
+    // widget of one of them is asked for; until then it holds none.
+    void expandPanelCellsAreBuiltWhenItOpens()
+    {
+        QWidget window;
+        auto* table = new XTableWidget(&window, {XTableColumn("N", "name"), XTableColumn("A", "a", true),
+                                                 XTableColumn("B", "b", true)}, true, false, {});
+        window.resize(600, 300);
+        QList<XTableRow*> rows;
+        for (int i = 0; i < 3; ++i)
+            rows << MakeRow(Id(i), i + 1, {new XTableUnit(QStringLiteral("n%1").arg(i), false),
+                                           new XTableUnit(QStringLiteral("a%1").arg(i), true),
+                                           new XTableUnit(QVariant(i + 0.5), false)});
+        table->Refresh(rows);
+        for (XTableRow* row : table->GetRowList())
+            QCOMPARE(row->GetExtendFrame()->GetRowCount(), 0);
+        QVERIFY(qav::test::ShowExposed(&window));
+        XTableRow* first = table->GetRowList().at(0);
+        first->GetExtendBtn()->click();
+        QVERIFY(first->GetExtendFrame()->isVisible());
+        QCOMPARE(first->GetExtendFrame()->GetRowCount(), 2);
+        auto caption = [](XTableRow* row, int r) {
+            return qobject_cast<QLabel*>(row->GetExtendFrame()->GetLayout()->itemAtPosition(r, 0)->widget())->text();
+        };
+        QCOMPARE(caption(first, 0), QStringLiteral("A"));
+        QCOMPARE(caption(first, 1), QStringLiteral("B"));
+        QCOMPARE(qobject_cast<XLineEdit*>(first->GetUnitList().at(1)->GetWidget())->text(), QStringLiteral("a0"));
+        QCOMPARE(qobject_cast<XEditLabel*>(first->GetUnitList().at(2)->GetWidget())->GetText(), QStringLiteral("0.5"));
+        XTableRow* last = table->GetRowList().at(2);
+        auto* edit = qobject_cast<XLineEdit*>(last->GetUnitList().at(1)->GetWidget());
+        QVERIFY(edit);
+        QCOMPARE(edit->window(), static_cast<QWidget*>(last->GetExtendFrame()));
+        QCOMPARE(last->GetExtendFrame()->GetRowCount(), 2);
+        QCOMPARE(table->GetRowList().at(1)->GetExtendFrame()->GetRowCount(), 0);
+        QSignalSpy edits(table, qOverload<const QString&, const QString&, const QVariant&>(&XTableWidget::SendEdit));
+        edit->setText(QStringLiteral("a9"));
+        emit edit->TextEdited(QVariant(QStringLiteral("a9")));
+        QCOMPARE(edits.count(), 1);
+        QCOMPARE(edits.first().at(0).toString(), Id(2));
+        QCOMPARE(edits.first().at(1).toString(), QStringLiteral("a"));
     }
 
     void captionClicksAlternateTheOrder()

@@ -815,8 +815,9 @@ private slots:
             rows << MakeRow(Id(i), i + 1, {new XTableUnit(QStringLiteral("n%1").arg(i), false),
                                            new XTableUnit(QStringLiteral("a%1").arg(i), true), new XTableUnit(badges)});
         table->Refresh(rows);
+        // Every posted event, and what delivering them posts: the buttons' polish requests too.
         qApp->installEventFilter(&requests);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents();
         qApp->removeEventFilter(&requests);
         for (XTableRow* row : table->GetRowList()) {
             const int r = row->GetIndex();

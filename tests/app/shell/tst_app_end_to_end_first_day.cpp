@@ -102,7 +102,8 @@ private slots:
     void MaterialPlanAndBarOptimisation();
     void SheetOptimisation();
     void BatchAndProcessDrawing();
-    void PrintsToPdf();
+    void PrintsProcessDrawing();
+    void PrintsCuttingList();
     void SecondStartShowsItAgain();
 
 private:
@@ -474,10 +475,12 @@ void TstAppEndToEndFirstDay::InstanceOfThreePieces()
     QVERIFY(doorWindowId_ != QStringLiteral("<none>"));
     QCOMPARE(Scalar(QStringLiteral("SELECT amound || '+' || right_symmetric_amound FROM tb_door_window WHERE id='%1'").arg(doorWindowId_)),
              QStringLiteral("3+0"));
-    // The values typed over the window type's defaults are stored (its height is 1500 already:
-    // the 2.7 m² a piece shown above tell it).
-    const QStringList values = Column(QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE door_window_id='%1' ORDER BY value").arg(doorWindowId_));
-    QVERIFY2(values.contains(QStringLiteral("1800")) && values.contains(QStringLiteral("900")), qPrintable(values.join(QLatin1Char(' '))));
+    // The values typed are stored by their parameters' names (the height too, though it equals
+    // the window type's default).
+    const QStringList values = Column(QStringLiteral(
+        "SELECT p.name || '=' || CAST(v.value AS INTEGER) FROM tb_door_window_param_value AS v "
+        "JOIN tb_window_type_param AS p ON p.id = v.window_type_param_id WHERE v.door_window_id='%1' ORDER BY p.name").arg(doorWindowId_));
+    QCOMPARE(values, (QStringList{QStringLiteral("H=1500"), QStringLiteral("W=1800"), QStringLiteral("W0=900")}));
     QVERIFY2(!app_->WaitForText(QStringLiteral("2.7"), Page(), 5000).isEmpty(), "the area of a piece is not 2.7 m²");
     app_->CloseDatabase();
 }
@@ -716,11 +719,10 @@ void TstAppEndToEndFirstDay::BatchAndProcessDrawing()
     app_->CloseDatabase();
 }
 
-// The frame's cutting list from the plan (its row's 操作 → 优化单, then 打印) and the process drawing
-// (its 打印), each printed from the preview to a PDF file. The cutting list names its record and
-// cuts; the drawing table the project, the job and instance, the batch and drawing, and the bars
-// and panes with their sizes and counts.
-void TstAppEndToEndFirstDay::PrintsToPdf()
+// The process drawing (its 打印) printed from the preview to a PDF file: its table names the
+// project, the job and instance, the batch and drawing, and the bars and panes with their sizes
+// and counts.
+void TstAppEndToEndFirstDay::PrintsProcessDrawing()
 {
     // The process drawing is current: its 打印 lies at the foot of the view (the wheel over the
     // view's scroll bar, right of the page, pages there; the page's left margin is too narrow).
@@ -740,32 +742,6 @@ void TstAppEndToEndFirstDay::PrintsToPdf()
     QString why;
     QVERIFY2(app_->PrintPreviewToPdf(drawingPdf_, &why), qPrintable(why));
 
-    // The plan again from the navigation tree: Day1, its folder 工程 and J1 opened by their
-    // branch arrows, and a double click on J1's 物品计划.
-    QVERIFY(ExpandTreeItem(QStringLiteral("Day1")));
-    QVERIFY(ExpandTreeItem(QStringLiteral("工程")));
-    QVERIFY(ExpandTreeItem(QStringLiteral("J1")));
-    const QList<QRect> planItem = app_->WaitForText(QStringLiteral("物品计划"), Tree());
-    QVERIFY(!planItem.isEmpty());
-    app_->Grab(QStringLiteral("first_day_24_tree"));
-    app_->DoubleClick(planItem.first().center());
-    QVERIFY(!app_->WaitForText(QStringLiteral("平开框"), Page(), 15000, BLACK, 0, true).isEmpty());
-    QVERIFY(PlanRowMenu(QStringLiteral("平开框"), QStringLiteral("优化单")));
-    QVERIFY(!app_->WaitForText(QStringLiteral("优化下料单"), Page(), 15000, BLACK, 0, true).isEmpty());
-    QVERIFY(!app_->WaitForText(QStringLiteral("1800"), Page(), 5000, BLACK, 0, true).isEmpty());
-    app_->Grab(QStringLiteral("first_day_25_cutting_list"));
-    print = app_->WaitForText(QStringLiteral("打印"), QRect(Page().left(), Page().bottom() - 80, 400, 80), 5000, BLACK, 0, true);
-    QVERIFY(!print.isEmpty());
-    app_->Click(print.first().center());
-    cuttingListPdf_ = Artefact(QStringLiteral("first_day_cutting_list.pdf"));
-    QFile::remove(cuttingListPdf_);
-    QVERIFY2(app_->PrintPreviewToPdf(cuttingListPdf_, &why), qPrintable(why));
-    app_->Grab(QStringLiteral("first_day_26_printed"));
-
-    const QString list = PdfText(cuttingListPdf_);
-    for (const QString& text : {QStringLiteral("优化下料单"), QStringLiteral("Day1"), QStringLiteral("平开框"),
-                                QStringLiteral("1800<45|45>*6"), QStringLiteral("1500<45|45>*6")})
-        QVERIFY2(list.contains(text), qPrintable(text + QStringLiteral(" not in the cutting list:\n") + list));
     const QString drawing = PdfText(drawingPdf_);
     for (const QString& text : {QStringLiteral("加工图纸表"), QStringLiteral("Day1"), QStringLiteral("J1/C1"),
                                 QStringLiteral("B1/加工图纸1"), QStringLiteral("平开框"), QStringLiteral("中梃"),
@@ -796,6 +772,51 @@ void TstAppEndToEndFirstDay::PrintsToPdf()
     }
 }
 
+// The plan reopened from the navigation tree, its frame row's 优化单 (the bar optimisation's cutting
+// list) printed from the preview to a PDF that names the record and its cuts.
+void TstAppEndToEndFirstDay::PrintsCuttingList()
+{
+    QString why;
+    QList<QRect> print;
+    // The plan again from the navigation tree: Day1, its folder 工程 and J1 opened by their
+    // branch arrows, and a double click on J1's 物品计划.
+    QVERIFY(ExpandTreeItem(QStringLiteral("Day1")));
+    QVERIFY(ExpandTreeItem(QStringLiteral("工程")));
+    QVERIFY(ExpandTreeItem(QStringLiteral("J1")));
+    const QList<QRect> planItem = app_->WaitForText(QStringLiteral("物品计划"), Tree());
+    QVERIFY(!planItem.isEmpty());
+    app_->Grab(QStringLiteral("first_day_24_tree"));
+    app_->DoubleClick(planItem.first().center());
+    QVERIFY(!app_->WaitForText(QStringLiteral("平开框"), Page(), 15000, BLACK, 0, true).isEmpty());
+    QVERIFY(PlanRowMenu(QStringLiteral("平开框"), QStringLiteral("优化单")));
+    QVERIFY(!app_->WaitForText(QStringLiteral("优化下料单"), Page(), 15000, BLACK, 0, true).isEmpty());
+    QVERIFY(!app_->WaitForText(QStringLiteral("1800"), Page(), 5000, BLACK, 0, true).isEmpty());
+    app_->Grab(QStringLiteral("first_day_25_cutting_list"));
+    print = app_->WaitForText(QStringLiteral("打印"), QRect(Page().left(), Page().bottom() - 80, 400, 80), 5000, BLACK, 0, true);
+    QVERIFY(!print.isEmpty());
+    app_->Click(print.first().center());
+    cuttingListPdf_ = Artefact(QStringLiteral("first_day_cutting_list.pdf"));
+    QFile::remove(cuttingListPdf_);
+    QVERIFY2(app_->PrintPreviewToPdf(cuttingListPdf_, &why), qPrintable(why));
+    app_->Grab(QStringLiteral("first_day_26_printed"));
+
+    // The frame's demands (1800 and 1500 six times each) cut from three bars of 6800, each with
+    // two of each length and 178 left (6800 less 6600 and four 45° cuts of the 4 mm kerf); the
+    // cutting scheme itself is drawn, not written, so pdftotext does not read it.
+    const QString list = PdfText(cuttingListPdf_);
+    for (const QString& text : {QStringLiteral("优化下料单"), QStringLiteral("Day1"), QStringLiteral("平开框"),
+                                QStringLiteral("1800*6, 1500*6")})
+        QVERIFY2(list.contains(text), qPrintable(text + QStringLiteral(" not in the cutting list:\n") + list));
+    const QStringList lines = list.split(QLatin1Char('\n'));
+    const auto hasLine = [&lines](const QString& words) {
+        return std::any_of(lines.begin(), lines.end(), [&words](const QString& line) { return line.simplified() == words; });
+    };
+    QVERIFY2(hasLine(QStringLiteral("1 3 6800 178")), qPrintable(list));
+    QVERIFY2(std::any_of(lines.begin(), lines.end(), [](const QString& line) {
+                 return line.simplified().endsWith(QStringLiteral("总数量 3"));
+             }), qPrintable(list));
+}
+
 // Stopped and started again on the same root: the project with its job, batch and instance in the
 // tree, the instance's view as stored, and nothing created twice.
 void TstAppEndToEndFirstDay::SecondStartShowsItAgain()
@@ -811,11 +832,20 @@ void TstAppEndToEndFirstDay::SecondStartShowsItAgain()
     QVERIFY2(StartProgram(&why), qPrintable(why));
     QVERIFY(!app_->WaitForText(QStringLiteral("Day1"), Tree(), 30000).isEmpty());
     app_->Wait(1000);
-    QVERIFY(ExpandTreeItem(QStringLiteral("Day1")));
-    QVERIFY(!app_->WaitForText(QStringLiteral("工程"), Tree()).isEmpty());
+    // The tree may be filled again while the start settles, folding the project up once more: its
+    // arrow is clicked again when its folders did not show.
+    QList<QRect> folder;
+    for (int i = 0; i < 3 && folder.isEmpty(); ++i) {
+        QVERIFY(ExpandTreeItem(QStringLiteral("Day1")));
+        folder = app_->WaitForText(QStringLiteral("工程"), Tree(), 8000);
+    }
+    QVERIFY(!folder.isEmpty());
     QVERIFY(!app_->WaitForText(QStringLiteral("生产批次"), Tree()).isEmpty());
     QVERIFY(app_->TypeCommand(QStringLiteral("OD Day1 J1 C1")));
-    QVERIFY2(!app_->WaitForText(QStringLiteral("实例[C1]"), Tabs(), 30000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
+    // (the navigation dock comes back narrower than on the first start, so the view's tabs begin
+    // further left)
+    const QRect tabs = Tabs().adjusted(-160, 0, 0, 0);
+    QVERIFY2(!app_->WaitForText(QStringLiteral("实例[C1]"), tabs, 30000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
     QVERIFY(!app_->WaitForText(QStringLiteral("8.1"), Page(), 15000).isEmpty());
     QVERIFY(!app_->WaitForText(QStringLiteral("1800"), Page(), 5000, BLACK, 0, true).isEmpty());
     app_->Grab(QStringLiteral("first_day_27_second_start"));

@@ -615,12 +615,39 @@ QList<QRect> XAppProcess::FindText(const QImage& screen, const QString& text, co
     const QImage image = screen.convertToFormat(QImage::Format_RGB32);
     const QRect area = (within.isNull() ? image.rect() : within) & image.rect();
     const QRgb want = colour.rgb();
+    // A place is tried only where the inked box holds enough pixels of about the colour (or beside
+    // one in its row) for MatchGlyph's ink test to pass: counted at once from sums over the area,
+    // which spares the test of nearly every place of a screen.
+    const QRect counted = area.adjusted(-3, -3, 3, 3) & image.rect();
+    const int stride = counted.width() + 1;
+    QVector<int> sums(stride * (counted.height() + 1), 0);
+    for (int y = counted.top(); y <= counted.bottom(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto near = [&](int x) { return x >= 0 && x < image.width() && Distance(line[x], want) <= 80; };
+        int run = 0;
+        int* row = sums.data() + (y - counted.top() + 1) * stride;
+        const int* above = row - stride;
+        for (int x = counted.left(); x <= counted.right(); ++x) {
+            run += near(x - 1) || near(x) || near(x + 1) ? 1 : 0;
+            row[x - counted.left() + 1] = above[x - counted.left() + 1] + run;
+        }
+    }
+    const auto inkNear = [&](const QRect& box) {
+        const QRect in = box & counted;
+        if (in.isEmpty())
+            return 0;
+        const int l = in.left() - counted.left(), t = in.top() - counted.top();
+        const int r = in.right() - counted.left() + 1, b = in.bottom() - counted.top() + 1;
+        return sums[b * stride + r] - sums[t * stride + r] - sums[b * stride + l] + sums[t * stride + l];
+    };
     // Every place where the inked box lies inside the area and one of `glyphs` matches.
     const auto scan = [&](const QVector<Glyph>& glyphs) {
         for (int top = area.top() - glyph.inked.top(); top + glyph.inked.bottom() <= area.bottom(); ++top) {
             for (int left = area.left() - glyph.inked.left() + 1; left + glyph.inked.right() < area.right(); ++left) {
                 if (std::none_of(glyphs.begin(), glyphs.end(), [&](const Glyph& g) {
-                        return !g.ink.isEmpty() && MatchGlyph(image, g, left, top, want);
+                        return !g.ink.isEmpty()
+                            && inkNear(g.inked.translated(left, top)) >= g.ink.size() - g.ink.size() / 10
+                            && MatchGlyph(image, g, left, top, want);
                     }))
                     continue;
                 // A text found one pixel off a place already found is that same text.

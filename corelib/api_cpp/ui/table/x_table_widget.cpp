@@ -1,5 +1,6 @@
 // The grid of the paged table: header, row layout, ownership, operation cells and widths.
 #include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/table/x_cell_layout.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/ui/table/x_table_text_delegate.h"
@@ -187,7 +188,9 @@ void XTableWidget::Append(XTableRow* row)
     if (hasExtendColumn_) {
         auto* frame = new XTableRowExtendFrame(nullptr);
         frame->installEventFilter(this);
-        auto* button = new QPushButton(viewport());
+        // Made without a parent: CreateExtendBtn puts it in its cell, and leaving the viewport would
+        // search the viewport's children (all cells so far) for it.
+        auto* button = new QPushButton;
         setCellWidget(r, column++, CreateExtendBtn(button, frame));
         row->SetExtendBtn(button);
         row->SetExtendFrame(frame);
@@ -299,8 +302,7 @@ QWidget* XTableWidget::CreateOperationCell(XTableRow* row, bool forceMerge)
     auto* cell = new QWidget(viewport());
     if (row->GetEntityId() == NULL_MARKER)
         return cell;
-    auto* layout = new QHBoxLayout(cell);
-    layout->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout* layout = XCellLayout::Row();
     layout->setSpacing(0);
     QList<QString> names;
     for (const QString& name : qAsConst(operationBtnList_)) {
@@ -327,6 +329,7 @@ QWidget* XTableWidget::CreateOperationCell(XTableRow* row, bool forceMerge)
                 });
             }
             button->setMenu(menu);
+            XCellLayout::DropLatePolishRequest(button);
             layout->addWidget(button);
         }
     } else {
@@ -336,6 +339,7 @@ QWidget* XTableWidget::CreateOperationCell(XTableRow* row, bool forceMerge)
                 if (XTableRow* r = rowOf())
                     OperationClicked(r, name);
             });
+            XCellLayout::DropLatePolishRequest(button);
             layout->addWidget(button);
         }
     }
@@ -349,8 +353,10 @@ QWidget* XTableWidget::CreateOperationCell(XTableRow* row, bool forceMerge)
             if (XTableRow* r = rowOf())
                 DeleteClicked(r);
         });
+        XCellLayout::DropLatePolishRequest(button);
         layout->addWidget(button);
     }
+    XCellLayout::Set(cell, layout);
     return cell;
 }
 

@@ -7,6 +7,7 @@
 #include "api_cpp/ui/table/x_table_text_delegate.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/table/x_cell_layout.h"
 #include "api_cpp/ui/widget/x_color_edit_widget.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
@@ -42,13 +43,6 @@ const QString SUCCESS_STYLE = QStringLiteral("border:0px");
 // Without a bottom or top limit a real cell takes the whole finite range of the stored numbers.
 constexpr double DEFAULT_MINIMUM = -1.7e308;
 constexpr double DEFAULT_MAXIMUM = 1.7e308;
-
-QHBoxLayout* Row(QWidget* container)
-{
-    auto* layout = new QHBoxLayout(container);
-    layout->setContentsMargins(0, 0, 0, 0);
-    return layout;
-}
 
 QSpacerItem* Spacer()
 {
@@ -145,7 +139,7 @@ XTableWidget::XCell XTableWidget::CreateCell(XTableRow* row, XTableUnit* unit, c
         return CreateValueCell(row, unit, bottom, top, propertyName);
     case XTUS_EditColorBlock: {
         auto* container = new QWidget(CellParent());
-        QHBoxLayout* layout = Row(container);
+        QHBoxLayout* layout = XCellLayout::Row();
         layout->addItem(Spacer());
         for (const XTableUnit::XTU_EditColorBlock& block : unit->GetEditColorBlockVector()) {
             auto* editor = new XColorEditWidget(QString(), block.color, true, container);
@@ -160,11 +154,12 @@ XTableWidget::XCell XTableWidget::CreateCell(XTableRow* row, XTableUnit* unit, c
             layout->addWidget(editor);
         }
         layout->addItem(Spacer());
+        XCellLayout::Set(container, layout);
         return {container, container};
     }
     case XTUS_ColorBlock: {
         auto* container = new QWidget(CellParent());
-        QHBoxLayout* layout = Row(container);
+        QHBoxLayout* layout = XCellLayout::Row();
         layout->addItem(Spacer());
         const QMap<QString, QString>& blocks = unit->GetBlockTitleColorMap();
         for (const QString& title : unit->GetBlockTitles()) {
@@ -176,6 +171,7 @@ XTableWidget::XCell XTableWidget::CreateCell(XTableRow* row, XTableUnit* unit, c
             layout->addWidget(label);
         }
         layout->addItem(Spacer());
+        XCellLayout::Set(container, layout);
         return {container, container};
     }
     case XTUS_Enum:
@@ -218,7 +214,9 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
         auto* box = new QCheckBox(container);
         box->setChecked(value.toBool());
         Track(box);
-        Row(container)->addWidget(box, 0, unit->GetAlignment());
+        QHBoxLayout* layout = XCellLayout::Row();
+        layout->addWidget(box, 0, unit->GetAlignment());
+        XCellLayout::Set(container, layout);
         connect(box, &QCheckBox::stateChanged, this, &XTableWidget::CheckBoxChanged);
         return {container, box};
     }
@@ -268,7 +266,9 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
         const int height = top.isValid() ? top.toInt() : pixmap.height();
         auto* container = new QWidget(CellParent());
         XImageLabel* label = CreateImageLabel(container, pixmap, width, height);
-        Row(container)->addWidget(label);
+        QHBoxLayout* layout = XCellLayout::Row();
+        layout->addWidget(label);
+        XCellLayout::Set(container, layout);
         return {container, label};
     }
     case QVariant::Color: {
@@ -505,12 +505,13 @@ XTableWidget::XCell XTableWidget::CreateImageCell(XTableUnit* unit, const QVaria
     };
     if (value.type() == QVariant::StringList) {
         auto* container = new QWidget(CellParent());
-        QHBoxLayout* layout = Row(container);
+        QHBoxLayout* layout = XCellLayout::Row();
         const QStringList paths = value.toStringList().mid(0, 3);
         for (const QString& path : paths) {
             if (qav::core::XFileTool::IsImageFile(path).isImage)
                 layout->addWidget(CreateImageLabel(container, pixmapOf(path)));
         }
+        XCellLayout::Set(container, layout);
         return {container, container};
     }
     const QString path = value.toString();
@@ -521,12 +522,13 @@ XTableWidget::XCell XTableWidget::CreateImageCell(XTableUnit* unit, const QVaria
 XTableWidget::XCell XTableWidget::CreateButtonCell(XTableRow* row, XTableUnit* unit)
 {
     auto* container = new QWidget(CellParent());
-    QHBoxLayout* layout = Row(container);
+    QHBoxLayout* layout = XCellLayout::Row();
     layout->addStretch();
     QPushButton* first = nullptr;
     auto add = [&](const QString& caption, const QVariant& payload) {
         auto* button = new QPushButton(caption, container);
         Track(button);
+        XCellLayout::DropLatePolishRequest(button);
         connect(button, &QPushButton::clicked, this,
                 [this, caption, payload]() { emit OperationBtnClicked(caption, QList<QVariant>{payload}); });
         layout->addWidget(button);
@@ -543,13 +545,14 @@ XTableWidget::XCell XTableWidget::CreateButtonCell(XTableRow* row, XTableUnit* u
             add(part, QVariant(row->GetEntityId()));
     }
     layout->addStretch();
+    XCellLayout::Set(container, layout);
     return {container, first ? static_cast<QObject*>(first) : container};
 }
 
 XTableWidget::XCell XTableWidget::CreateSelectBtnCell(XTableRow* row, XTableUnit* unit, const QString& propertyName)
 {
     auto* container = new QWidget(CellParent());
-    QHBoxLayout* layout = Row(container);
+    QHBoxLayout* layout = XCellLayout::Row();
     auto* label = new QLabel(container);
     label->setWordWrap(true);
     SetLabelText(label, unit->GetValue().toString());
@@ -563,7 +566,9 @@ XTableWidget::XCell XTableWidget::CreateSelectBtnCell(XTableRow* row, XTableUnit
     button->setStyleSheet(QStringLiteral("font-size: 15px;"));
     button->setFixedWidth(30);
     Track(button);
+    XCellLayout::DropLatePolishRequest(button);
     layout->addWidget(button, 1);
+    XCellLayout::Set(container, layout);
     const QString id = row->GetEntityId();
     connect(button, &QPushButton::clicked, this, [this, id, propertyName, label]() {
         bool ok = false;

@@ -1,6 +1,7 @@
 // The grid of the paged table: multi-select, sorting, page search, expand frames, keys and previews.
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/table/x_cell_layout.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
 #include "api_cpp/ui/widget/x_edit_label.h"
@@ -24,11 +25,11 @@ namespace qav::ui::custom {
 QWidget* XTableWidget::CreateMultCheckBox(bool checked)
 {
     auto* cell = new QWidget(viewport());
-    auto* layout = new QHBoxLayout(cell);
-    layout->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout* layout = XCellLayout::Row();
     auto* box = new QCheckBox(cell);
     box->setChecked(checked);
     layout->addWidget(box, 0, Qt::AlignHCenter | Qt::AlignVCenter);
+    XCellLayout::Set(cell, layout);
     connect(box, &QCheckBox::stateChanged, this, &XTableWidget::OnCheckBoxStateChanged);
     return cell;
 }
@@ -177,11 +178,12 @@ void XTableWidget::SearchByPage(const QString& text)
 QWidget* XTableWidget::CreateExtendBtn(QPushButton* button, XTableRowExtendFrame*)
 {
     auto* cell = new QWidget(viewport());
-    auto* layout = new QHBoxLayout(cell);
-    layout->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout* layout = XCellLayout::Row();
     button->setText(QStringLiteral("+"));
     button->setParent(cell);
     layout->addWidget(button, 0, Qt::AlignHCenter | Qt::AlignVCenter);
+    XCellLayout::DropLatePolishRequest(button);
+    XCellLayout::Set(cell, layout);
     connect(button, &QPushButton::clicked, this, &XTableWidget::ExtendBtnClicked);
     return cell;
 }

@@ -1,5 +1,6 @@
 // Floating panel with the extra editors of one table row.
 #include "api_cpp/ui/widget/x_table_row_extend_frame.h"
+#include "api_cpp/ui/table/x_cell_layout.h"
 #include <QGridLayout>
 #include <QLabel>
 
@@ -12,9 +13,12 @@ XTableRowExtendFrame::XTableRowExtendFrame(QWidget* parent) : QFrame(parent)
     setFrameStyle(QFrame::Box | QFrame::Raised);
     setAutoFillBackground(true);
     hide();
-    layout_ = new QGridLayout(this);
+    // Set after it is filled, so that a table making one panel per row posts no layout request
+    // for each; the panel is laid out when it is first shown.
+    layout_ = new QGridLayout;
     layout_->setColumnStretch(0, 1);
     layout_->setColumnStretch(1, 5);
+    XCellLayout::Set(this, layout_, false);
 }
 
 XTableRowExtendFrame::~XTableRowExtendFrame() = default;

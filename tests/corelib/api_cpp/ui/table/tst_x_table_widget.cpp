@@ -786,6 +786,76 @@ private slots:
         QCOMPARE(edits.first().at(1).toString(), QStringLiteral("a"));
     }
 
+    // The check box, expand button, operation and badge cells of every row and each row's expand
+    // panel are laid out without a posted layout request: Qt compares each new request with every
+    // event already posted, which made a large page's opening grow with the square of its rows.
+    // Shown, the cells are laid out as before.
+    void rowCellsPostNoLayoutRequests()
+    {
+        struct Requests : QObject
+        {
+            QList<QObject*> receivers;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::LayoutRequest)
+                    receivers << watched;
+                return false;
+            }
+        } requests;
+        QWidget window;
+        auto* table = new XTableWidget(&window, {XTableColumn("N", "name"), XTableColumn("A", "a", true),
+                                                 XTableColumn("C", "c")}, true, false, {"Edit"});
+        table->SetIsShowCheckBox(true);
+        window.resize(700, 300);
+        QVERIFY(qav::test::ShowExposed(&window));
+        QCoreApplication::sendPostedEvents();
+        const QMap<QString, QString> badges{{QStringLiteral("red"), QStringLiteral("#ff0000")}};
+        QList<XTableRow*> rows;
+        for (int i = 0; i < 4; ++i)
+            rows << MakeRow(Id(i), i + 1, {new XTableUnit(QStringLiteral("n%1").arg(i), false),
+                                           new XTableUnit(QStringLiteral("a%1").arg(i), true), new XTableUnit(badges)});
+        table->Refresh(rows);
+        // Every posted event, and what delivering them posts: the buttons' polish requests too.
+        qApp->installEventFilter(&requests);
+        QCoreApplication::sendPostedEvents();
+        qApp->removeEventFilter(&requests);
+        for (XTableRow* row : table->GetRowList()) {
+            const int r = row->GetIndex();
+            for (int c : {0, 1, 2, 4})
+                QVERIFY2(!requests.receivers.contains(table->cellWidget(r, c)), qPrintable(QString::number(c)));
+            QVERIFY(!requests.receivers.contains(row->GetExtendFrame()));
+        }
+        QTest::qWait(50);
+        for (XTableRow* row : table->GetRowList()) {
+            const int r = row->GetIndex();
+            QWidget* boxCell = table->cellWidget(r, 0);
+            QCheckBox* box = BoxOf(*table, r);
+            QVERIFY(box->isVisible());
+            QVERIFY(qAbs(box->geometry().center().x() - boxCell->rect().center().x()) <= 1);
+            QVERIFY(boxCell->rect().contains(box->geometry()));
+            QWidget* buttonCell = table->cellWidget(r, 1);
+            QVERIFY(qAbs(row->GetExtendBtn()->geometry().center().x() - buttonCell->rect().center().x()) <= 1);
+            QWidget* operationCell = table->cellWidget(r, 2);
+            QPushButton* edit = operationCell->findChild<QPushButton*>();
+            QCOMPARE(edit->text(), QStringLiteral("Edit"));
+            QCOMPARE(edit->width(), operationCell->width());
+            QVERIFY(qAbs(edit->geometry().center().y() - operationCell->rect().center().y()) <= 1);
+            QWidget* badgeCell = table->cellWidget(r, 4);
+            auto* badge = badgeCell->findChild<QLabel*>();
+            QCOMPARE(badge->text(), QStringLiteral("red"));
+        }
+        XTableRow* first = table->GetRowList().first();
+        first->GetExtendBtn()->click();
+        XTableRowExtendFrame* frame = first->GetExtendFrame();
+        QVERIFY(frame->isVisible());
+        QCoreApplication::sendPostedEvents();
+        QWidget* caption = frame->GetLayout()->itemAtPosition(0, 0)->widget();
+        QWidget* editor = frame->GetLayout()->itemAtPosition(0, 1)->widget();
+        QVERIFY(caption->width() > 0 && editor->width() > caption->width());
+        QVERIFY(caption->geometry().right() < editor->geometry().left());
+        QVERIFY(frame->rect().contains(editor->geometry()));
+    }
+
     void captionClicksAlternateTheOrder()
     {
         QList<XTableColumn> columns{XTableColumn("A", "a"), XTableColumn("B", "b")};

@@ -123,10 +123,17 @@ void UnmapMemory(void* memory, size_t bytes)
 #endif
 }
 
-// A table part of `size` slots (a power of two), all empty, after its mask word.
-std::uint64_t* NewPart(size_t size)
+// A table part as published: the address of its slots (aligned to 64 bytes) with the power of
+// two of its size in the low bits, so that a look-up finds its slot from this one word, which
+// every thread has at hand, without first reading the part itself.
+using PartWord = std::uintptr_t;
+inline std::uint64_t* SlotsOf(PartWord word) { return reinterpret_cast<std::uint64_t*>(word & ~PartWord(63)); }
+inline size_t MaskOf(PartWord word) { return (size_t(1) << (word & 63)) - 1; }
+
+// A table part of `size` slots (a power of two), all empty.
+PartWord NewPart(size_t size)
 {
-    const size_t bytes = (size + 1) * sizeof(std::uint64_t);
+    const size_t bytes = size * sizeof(std::uint64_t);
     const size_t align = bytes >= HUGE_PAGE ? HUGE_PAGE : 64;
     auto* part = static_cast<std::uint64_t*>(std::aligned_alloc(align, (bytes + align - 1) / align * align));
     if (!part)
@@ -134,8 +141,7 @@ std::uint64_t* NewPart(size_t size)
     if (align > 64)
         AdviseHugePages(part, bytes);
     std::memset(part, 0, bytes);
-    part[0] = size - 1;
-    return part;
+    return reinterpret_cast<PartWord>(part) | PartWord(__builtin_ctzll(size));
 }
 
 // Mixes a helper's seed with a region's hash into the bits that pick its order there.
@@ -227,7 +233,7 @@ struct XSlabRegionSolver::Shared {
     std::atomic<std::uint64_t> epoch{1};
     std::atomic<size_t> outgrownCount{0};
     Seen seen[MAX_HELPERS + 1]; // the caller's search, then the helpers; the largest value for none
-    alignas(64) std::atomic<std::uint64_t*> slots[TABLE_PARTS];
+    alignas(64) std::atomic<PartWord> slots[TABLE_PARTS];
     Part parts[TABLE_PARTS];
     std::mutex blockLock;
     std::vector<Buffer> buffers;
@@ -249,7 +255,7 @@ struct XSlabRegionSolver::Shared {
     {
         for (size_t i = 0; i < TABLE_PARTS; ++i) {
             DropOutgrown(parts[i]);
-            std::free(slots[i].load());
+            std::free(SlotsOf(slots[i].load()));
         }
         for (const Buffer& buffer : buffers)
             UnmapMemory(buffer.data, buffer.bytes);
@@ -445,7 +451,7 @@ void XSlabRegionSolver::Forget()
 {
     for (size_t i = 0; i < TABLE_PARTS; ++i) {
         shared_->DropOutgrown(shared_->parts[i]);
-        std::free(shared_->slots[i].load());
+        std::free(SlotsOf(shared_->slots[i].load()));
         shared_->slots[i].store(NewPart(FIRST_PART_SIZE));
         shared_->parts[i].count = 0;
     }
@@ -602,8 +608,8 @@ XSlabRegionSolver::Probe XSlabRegionSolver::Prepare(int width, int height)
     probe.keyBegin = scratchSize_;
     probe.hash = AppendKey(width, height, smallest, fit);
     probe.keySize = std::uint32_t(scratchSize_ - probe.keyBegin);
-    const std::uint64_t* part = TableOf(probe.hash);
-    Prefetch(part + 1 + (TagOf(probe.hash) & part[0]));
+    const Table table = TableOf(probe.hash);
+    Prefetch(table.cells + (TagOf(probe.hash) & table.mask));
     return probe;
 }
 
@@ -670,9 +676,9 @@ void XSlabRegionSolver::Peek(const Probe& probe) const
     if (probe.empty || probe.leaf)
         return;
     const std::uint32_t tag = TagOf(probe.hash);
-    const std::uint64_t* part = TableOf(probe.hash);
-    const size_t mask = part[0];
-    const std::uint64_t* slots = part + 1;
+    const Table table = TableOf(probe.hash);
+    const size_t mask = table.mask;
+    const std::uint64_t* slots = table.cells;
     for (size_t index = tag & mask;; index = (index + 1) & mask) {
         const std::uint64_t slot = LoadSlot(slots + index);
         if (Ref(slot) == 0)
@@ -699,9 +705,9 @@ XSlabRegionSolver::Ref XSlabRegionSolver::Resolve(const Probe& probe)
 XSlabRegionSolver::Ref XSlabRegionSolver::Find(const Probe& probe) const
 {
     const std::uint32_t tag = TagOf(probe.hash);
-    const std::uint64_t* part = TableOf(probe.hash);
-    const size_t mask = part[0];
-    const std::uint64_t* slots = part + 1;
+    const Table table = TableOf(probe.hash);
+    const size_t mask = table.mask;
+    const std::uint64_t* slots = table.cells;
     const unsigned char* key = scratch_.data() + probe.keyBegin;
     for (size_t index = tag & mask;; index = (index + 1) & mask) {
         const std::uint64_t slot = LoadSlot(slots + index);
@@ -1062,9 +1068,10 @@ std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, qint64 smalles
     return HashOf(start, size);
 }
 
-const std::uint64_t* XSlabRegionSolver::TableOf(std::uint64_t hash) const
+XSlabRegionSolver::Table XSlabRegionSolver::TableOf(std::uint64_t hash) const
 {
-    return shared_->slots[hash & (TABLE_PARTS - 1)].load(std::memory_order_acquire);
+    const PartWord word = shared_->slots[hash & (TABLE_PARTS - 1)].load(std::memory_order_acquire);
+    return {SlotsOf(word), MaskOf(word)};
 }
 
 // Enters a new record at the first empty slot of its probe sequence (linear probing) in its
@@ -1110,41 +1117,43 @@ XSlabRegionSolver::Ref XSlabRegionSolver::TryInsert(std::uint64_t hash, Ref ref,
 {
     const std::uint32_t tag = TagOf(hash);
     Shared::Part& part = shared_->parts[hash & (TABLE_PARTS - 1)];
-    std::atomic<std::uint64_t*>& published = shared_->slots[hash & (TABLE_PARTS - 1)];
+    std::atomic<PartWord>& published = shared_->slots[hash & (TABLE_PARTS - 1)];
     if (wait)
         Shared::Lock(part);
     else if (!Shared::TryLock(part))
         return 0;
-    std::uint64_t* slots = published.load(std::memory_order_relaxed);
-    size_t mask = slots[0];
+    const PartWord word = published.load(std::memory_order_relaxed);
+    std::uint64_t* const slots = SlotsOf(word);
+    const size_t mask = MaskOf(word);
     size_t index = tag & mask;
     // A region entered by another thread since this one looked it up keeps its record.
-    for (std::uint64_t slot; Ref(slot = slots[1 + index]) != 0; index = (index + 1) & mask) {
+    for (std::uint64_t slot; Ref(slot = slots[index]) != 0; index = (index + 1) & mask) {
         if (std::uint32_t(slot >> 32) == tag && SameKey(Ref(slot), ref)) {
             Shared::Unlock(part);
             return Ref(slot);
         }
     }
-    StoreSlot(slots + 1 + index, std::uint64_t(tag) << 32 | ref);
+    StoreSlot(slots + index, std::uint64_t(tag) << 32 | ref);
     if (++part.count * 4 > (mask + 1) * 3) {
-        std::uint64_t* grown = nullptr;
+        PartWord grownWord = 0;
         try {
-            grown = NewPart((mask + 1) * 2);
+            grownWord = NewPart((mask + 1) * 2);
         } catch (...) {
             Shared::Unlock(part);
             throw;
         }
-        const size_t grownMask = grown[0];
+        std::uint64_t* const grown = SlotsOf(grownWord);
+        const size_t grownMask = MaskOf(grownWord);
         for (size_t i = 0; i <= mask; ++i) {
-            const std::uint64_t slot = slots[1 + i];
+            const std::uint64_t slot = slots[i];
             if (Ref(slot) == 0)
                 continue;
             size_t at = std::uint32_t(slot >> 32) & grownMask;
-            while (grown[1 + at] != 0)
+            while (grown[at] != 0)
                 at = (at + 1) & grownMask;
-            grown[1 + at] = slot;
+            grown[at] = slot;
         }
-        published.store(grown, std::memory_order_release);
+        published.store(grownWord, std::memory_order_release);
         // An outgrown part may still be read by a helper; without helpers it goes at once.
         if (!seed_ && !helping_) {
             std::free(slots);

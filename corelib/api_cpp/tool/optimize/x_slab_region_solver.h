@@ -136,11 +136,14 @@ private:
     // Appends the region's key to the scratch keys and answers its hash.
     std::uint64_t AppendKey(int width, int height, qint64 smallest, std::uint64_t fit);
     static std::uint32_t TagOf(std::uint64_t hash) { return std::uint32_t(hash >> 32); }
-    // The slots of the table part that `hash` belongs to (by its low bits): word 0 is the mask,
-    // the slots follow, each the key's tag (the high half of its hash: its low bits give the
-    // slot's home, the others tell most keys apart without reading their records) in its high
-    // half and its record below, 0 when empty.
-    const std::uint64_t* TableOf(std::uint64_t hash) const;
+    // The slots of the table part that `hash` belongs to (by its low bits), each the key's tag
+    // (the high half of its hash: its low bits give the slot's home, the others tell most keys
+    // apart without reading their records) in its high half and its record below, 0 when empty.
+    struct Table {
+        const std::uint64_t* cells;
+        size_t mask;
+    };
+    Table TableOf(std::uint64_t hash) const;
     // Enters a new record and answers the record that answers its key: the new one, or one
     // that another thread entered meanwhile.
     Ref Insert(std::uint64_t hash, Ref ref);

@@ -1041,13 +1041,12 @@ std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, qint64 smalles
         const size_t openBytes = (size_t(__builtin_popcountll(fit)) + 7) / 8;
         std::memset(open, 0, openBytes);
         at += openBytes;
-        size_t n = 0;
-        for (std::uint64_t left = fit; left; left &= left - 1, ++n) {
+        for (std::uint64_t left = fit & freeMask_; left; left &= left - 1) {
+            const std::uint64_t bit = left & (~left + 1);
             const size_t i = size_t(__builtin_ctzll(left));
-            if (free_[i] > 0) {
-                open[n >> 3] |= static_cast<unsigned char>(1u << (n & 7));
-                at = WriteCount(at, int(std::min<qint64>(free_[i], most)));
-            }
+            const size_t n = size_t(__builtin_popcountll(fit & (bit - 1))); // its place among those that fit
+            open[n >> 3] |= static_cast<unsigned char>(1u << (n & 7));
+            at = WriteCount(at, int(std::min<qint64>(free_[i], most)));
         }
         if (const std::uint64_t squares = squareMask_ & ~fit) {
             const std::uint64_t open = squares & freeMask_;

@@ -328,7 +328,7 @@ void Compile(const QString& expression, Program& program)
         }
         case Kind::Comma: break;
         case Kind::Constant: code.op = Code::Constant; break;
-        case Kind::Operator: code.op = Code::Operator; break;
+        case Kind::Operator: code.op = Code::OfOperator(code.code); break;
         case Kind::Function: code.op = Code::Function; break;
         case Kind::OpenCall: code.op = Code::OpenCall; break;
         }

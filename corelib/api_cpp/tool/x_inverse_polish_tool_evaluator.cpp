@@ -361,7 +361,7 @@ private:
 // The value of a variable (or a read property) for its operand, with its number when it is one,
 // read here where the variant is at hand: ints and finite doubles as they are, texts through the
 // operand's last reading.
-void ReadVariable(const Code& name, const QVariant& variable, Value& value)
+inline void ReadVariable(const Code& name, const QVariant& variable, Value& value)
 {
     value.ref = &variable;
     value.kind = Value::Ref;
@@ -429,12 +429,81 @@ public:
             case Code::Dotted: *top++ = dotted[code->place]; continue;
             case Code::Literal: top++->Set(*code); continue;
             case Code::Constant: top++->Set(kConstants[code->code].value); continue;
-            case Code::Operator:
-                if (Quick(code->code, base, top))
+            case Code::Negate:
+                if (top != base && top[-1].IsNumber()) {
+                    top[-1].Set(top[-1].number * -1);
                     continue;
+                }
+                break;
+            case Code::Add:
+                if (Numbers(base, top) && Computed(top[-2].number + top[-1].number, top))
+                    continue;
+                break;
+            case Code::Subtract:
+                if (Numbers(base, top) && Computed(top[-2].number - top[-1].number, top))
+                    continue;
+                break;
+            case Code::Multiply:
+                if (Numbers(base, top) && Computed(top[-2].number * top[-1].number, top))
+                    continue;
+                break;
+            case Code::Divide:
+                if (Numbers(base, top) && std::fabs(top[-1].number) > 1e-12
+                    && Computed(top[-2].number / top[-1].number, top))
+                    continue;
+                break;
+            case Code::Less:
+                if (Numbers(base, top)) {
+                    Truth(top[-2].number < top[-1].number, top);
+                    continue;
+                }
+                break;
+            case Code::LessEqual:
+                if (Numbers(base, top)) {
+                    Truth(top[-2].number <= top[-1].number, top);
+                    continue;
+                }
+                break;
+            case Code::GreaterEqual:
+                if (Numbers(base, top)) {
+                    Truth(top[-2].number >= top[-1].number, top);
+                    continue;
+                }
+                break;
+            case Code::Greater:
+                if (Numbers(base, top)) {
+                    Truth(top[-2].number > top[-1].number, top);
+                    continue;
+                }
+                break;
+            case Code::Equal:
+                if (Numbers(base, top)) {
+                    Truth(XGeometricTool::GetDoubleEqual(top[-2].number, top[-1].number, 2), top);
+                    continue;
+                }
+                break;
+            case Code::NotEqual:
+                if (Numbers(base, top)) {
+                    Truth(!XGeometricTool::GetDoubleEqual(top[-2].number, top[-1].number, 2), top);
+                    continue;
+                }
+                break;
+            case Code::And:
+                if (Numbers(base, top)) {
+                    Truth(top[-2].number != 0 && top[-1].number != 0, top);
+                    continue;
+                }
+                break;
+            case Code::Or:
+                if (Numbers(base, top)) {
+                    Truth(top[-2].number != 0 || top[-1].number != 0, top);
+                    continue;
+                }
                 break;
             default: break;
             }
+            // Everything else, and an operator over numbers that fails, on the stack's own terms:
+            // nothing was changed, and the operation computes the same values and says what fails.
             stack_.resize(int(top - base));
             if (!Apply(*code))
                 return false;
@@ -451,68 +520,36 @@ private:
     bool Apply(const Code& code)
     {
         switch (code.op) {
-        case Code::Operator: return RunOperator(code.code);
         case Code::Function: return RunFunction(code.code);
         case Code::OpenCall:
             // The call's ")" is missing: name the unclosed call.
             info_.Append(code.value->toString());
             return false;
-        default: return false;
+        default: return RunOperator(code.code);
         }
     }
 
-    // An arithmetic or comparing operator over two numbers that succeeds, computed on the stack in
-    // place; anything else (a text, a division by zero, a result out of range, too few values) is
-    // left to RunOperator untouched, which computes the same values and says what fails.
-    static bool Quick(int op, Value* base, Value*& top)
+    // The two values on top are numbers.
+    static bool Numbers(const Value* base, const Value* top)
     {
-        if (op == OpNeg) {
-            if (top == base || !top[-1].IsNumber())
-                return false;
-            top[-1].Set(top[-1].number * -1);
-            return true;
-        }
-        if (op < OpMul || op == OpMod || top - base < 2)
-            return false;
-        Value& left = top[-2];
-        const Value& right = top[-1];
-        if (!left.IsNumber() || !right.IsNumber())
-            return false;
-        const double l = left.number;
-        const double r = right.number;
-        double value = 0;
-        switch (op) {
-        case OpAdd: value = l + r; break;
-        case OpSub: value = l - r; break;
-        case OpMul: value = l * r; break;
-        case OpDiv:
-            if (std::fabs(r) <= 1e-12)
-                return false;
-            value = l / r;
-            break;
-        case OpLt: return Truth(l < r, left, top);
-        case OpLe: return Truth(l <= r, left, top);
-        case OpGe: return Truth(l >= r, left, top);
-        case OpGt: return Truth(l > r, left, top);
-        case OpEq: return Truth(XGeometricTool::GetDoubleEqual(l, r, 2), left, top);
-        case OpNe: return Truth(!XGeometricTool::GetDoubleEqual(l, r, 2), left, top);
-        case OpAnd: return Truth(l != 0 && r != 0, left, top);
-        case OpOr: return Truth(l != 0 || r != 0, left, top);
-        default: return false;
-        }
+        return top - base >= 2 && top[-2].IsNumber() && top[-1].IsNumber();
+    }
+
+    // An arithmetic operator's result in place of its operands, when it is in range.
+    static bool Computed(double value, Value*& top)
+    {
         if (!std::isfinite(value))
             return false;
-        left.Set(value);
+        top[-2].Set(value);
         --top;
         return true;
     }
 
-    // A comparison's or a logical operator's result, the int 1 or 0, in place of its left operand.
-    static bool Truth(bool value, Value& left, Value*& top)
+    // A comparison's or a logical operator's result, the int 1 or 0, in place of its operands.
+    static void Truth(bool value, Value*& top)
     {
-        left.Set(value ? 1.0 : 0.0, Value::Int);
+        top[-2].Set(value ? 1.0 : 0.0, Value::Int);
         --top;
-        return true;
     }
 
     Value Pop()
@@ -986,7 +1023,7 @@ bool Evaluate(const QVector<Element>& elements, QVariant& result, XInfo& info)
         case Kind::Operand: step.op = Code::Literal; break;
         case Kind::Comma: continue;
         case Kind::Constant: step.op = Code::Constant; break;
-        case Kind::Operator: step.op = Code::Operator; break;
+        case Kind::Operator: step.op = Code::OfOperator(step.code); break;
         case Kind::Function: step.op = Code::Function; break;
         case Kind::OpenCall: step.op = Code::OpenCall; break;
         }

@@ -109,10 +109,33 @@ struct Code
         Dotted,   // an operand read before the evaluation (`place`: its place among them)
         Literal,  // a value as it stands
         Constant, // `code`: the constant
-        Operator, // `code`: the operator
+        Operator, // `code`: the operator, one without a step of its own below
         Function, // `code`: the function
-        OpenCall  // a call whose ")" is missing
+        OpenCall, // a call whose ")" is missing
+        // The operators that compute numbers in place, each its own step (`code`: the operator).
+        Negate, Add, Subtract, Multiply, Divide, Less, LessEqual, GreaterEqual, Greater, Equal, NotEqual,
+        And, Or
     };
+    // The step of an operator.
+    static Op OfOperator(int op)
+    {
+        switch (op) {
+        case OpNeg: return Negate;
+        case OpAdd: return Add;
+        case OpSub: return Subtract;
+        case OpMul: return Multiply;
+        case OpDiv: return Divide;
+        case OpLt: return Less;
+        case OpLe: return LessEqual;
+        case OpGe: return GreaterEqual;
+        case OpGt: return Greater;
+        case OpEq: return Equal;
+        case OpNe: return NotEqual;
+        case OpAnd: return And;
+        case OpOr: return Or;
+        default: return Operator;
+        }
+    }
     Op op = Literal;
     quint8 code = 0;
     bool numeric = false; // the value is a number, known ahead: a number written in the formula

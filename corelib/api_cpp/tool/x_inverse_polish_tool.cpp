@@ -492,16 +492,17 @@ bool XInversePolishTool::BeginResult(const QString& expression, const QHash<QStr
 bool XInversePolishTool::BeginResult(const QString& expression, const QHash<QString, QVariant>& variables,
                                      const XFormulaEntitySource& entities, QVariant& result, XInfo& info)
 {
-    if (expression.isEmpty()) {
-        result = QVariant(0);
-        return true;
-    }
     // The conversion of an expression depends on its text alone: a text seen before is not
     // converted again. Names are substituted on every call, as variables and entities change.
+    // A text passed again is found without reading its characters (an empty one never is).
     ProgramCache& cache = ProgramCache::OfThread();
     const ProgramCache::Use use(cache);
     if (const Program* program = cache.FindRecent(expression))
         return EvaluateProgram(*program, variables, entities, result, info);
+    if (expression.isEmpty()) {
+        result = QVariant(0);
+        return true;
+    }
     return EvaluateAcquired(cache, expression, variables, entities, result, info);
 }
 

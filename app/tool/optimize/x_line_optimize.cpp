@@ -766,7 +766,8 @@ public:
         while (!run->done && int(run->pieces.size()) < count) {
             const XPieceShape& shape = Shape(demand);
             const float before = run->rest.at(0).x();
-            QVector<XOptimizeResultEntity::XSawingPlace> places;
+            QVector<XOptimizeResultEntity::XSawingPlace>& places = places_;
+            places.resize(0);
             probe_.LayPieces(demand, shape.outline, shape.turned, run->rest, 1, places);
             for (const XOptimizeResultEntity::XSawingPlace& place : qAsConst(places)) {
                 run->pieces.push_back({demand, place.leftTo, place.turned, place.tipBegin, place.tipEnd});
@@ -798,6 +799,7 @@ private:
     }
 
     const XOptimizeResultEntity probe_; // an empty pattern on the bar: the placement and the rests
+    QVector<XOptimizeResultEntity::XSawingPlace> places_; // what Place lays, kept for its room
     bool overturn_;
     int tip_;
     QHash<const XOptimizeDemandEntity*, const XOptimizeDemandEntity*> byId_;

@@ -286,10 +286,9 @@ void XOptimizeResultEntity::LayPieces(const XOptimizeDemandEntity* demand, const
     const auto append = [&](const QVector<QVector2D>& piece, bool turned, int tipBegin, int tipEnd) {
         places.append({int(piece.at(0).x()), turned, tipBegin, tipEnd});
     };
-    // The piece is moved in a buffer of its own: a copy of the outline per piece cost an
-    // allocation each, millions of them in a search on outlines.
-    QVector<QVector2D> piece;
-    piece.reserve(std::max(outline.size(), turnedOutline.size()));
+    // The piece is moved in a buffer of the thread's own: a copy of the outline per piece cost an
+    // allocation each, millions of them in a search on outlines (which lays one piece a call).
+    thread_local QVector<QVector2D> piece;
     for (int laid = 0; laid < count; ++laid) {
         const double a = XGeometricTool::GetAngle(rest.at(0), rest.at(1), rest.at(3));
         double b = demand->GetBeginAngle();

@@ -46,7 +46,10 @@ int KnownPointInPolygon(const QVector<QVector2D>& poly, const QVector2D& p, doub
     const float py = p.y();
     if (!std::isfinite(px) || !std::isfinite(py))
         return -1;
-    double farthest = 0.0;
+    // Squared distances, one root each at the end (the floats' squares cannot overflow a double).
+    double farthest2 = 0.0;
+    double nearest2 = std::numeric_limits<double>::infinity();
+    int crossings = 0;
     for (int i = 0; i < count; ++i) {
         const QVector2D& a = poly[i == 0 ? count - 1 : i - 1];
         const QVector2D& b = poly[i];
@@ -55,33 +58,31 @@ int KnownPointInPolygon(const QVector<QVector2D>& poly, const QVector2D& p, doub
         if ((a.y() == py && b.y() == py && std::min(a.x(), b.x()) <= px && px <= std::max(a.x(), b.x()))
             || (a.x() == px && b.x() == px && std::min(a.y(), b.y()) <= py && py <= std::max(a.y(), b.y())))
             return 1;
-        farthest = std::max(farthest, std::hypot(double(b.x()) - px, double(b.y()) - py));
-    }
-    const double margin = 1e-5 * farthest;
-    double nearest = std::numeric_limits<double>::infinity();
-    int crossings = 0;
-    for (int i = 0; i < count; ++i) {
-        const QVector2D& a = poly[i == 0 ? count - 1 : i - 1];
-        const QVector2D& b = poly[i];
         const double dx = double(b.x()) - a.x();
         const double dy = double(b.y()) - a.y();
         const double dx1 = double(px) - a.x();
         const double dy1 = double(py) - a.y();
+        const double dx2 = double(px) - b.x();
+        const double dy2 = double(py) - b.y();
+        const double toB2 = dx2 * dx2 + dy2 * dy2;
+        farthest2 = std::max(farthest2, toB2);
         const double length2 = dx * dx + dy * dy;
         const double along = dx1 * dx + dy1 * dy;
-        double distance;
+        const double cross = dy1 * dx - dx1 * dy;
+        double distance2;
         if (along <= 0 || length2 <= 0)
-            distance = std::hypot(dx1, dy1);
+            distance2 = dx1 * dx1 + dy1 * dy1;
         else if (along >= length2)
-            distance = std::hypot(double(px) - b.x(), double(py) - b.y());
+            distance2 = toB2;
         else
-            distance = std::fabs(dy1 * dx - dx1 * dy) / std::sqrt(length2);
-        nearest = std::min(nearest, distance);
+            distance2 = cross * cross / length2;
+        nearest2 = std::min(nearest2, distance2);
         if ((a.y() <= py && b.y() <= py) || (a.y() > py && b.y() > py) || (a.x() < px && b.x() < px))
             continue;
-        const double cross = dy1 * dx - dx1 * dy;
         crossings += (dy < 0 ? -cross : cross) > 0;
     }
+    const double nearest = std::sqrt(nearest2);
+    const double margin = 1e-5 * std::sqrt(farthest2);
     if (!(nearest > margin))
         return nearest < tolerance - margin ? 1 : -1;
     if (crossings % 2 == 1)

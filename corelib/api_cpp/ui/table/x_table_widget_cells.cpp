@@ -428,6 +428,7 @@ QObject* XTableWidget::BuildTextLabel(XTableUnit* unit)
 
 QWidget* XTableWidget::cellWidget(int row, int column) const
 {
+    const_cast<XTableWidget*>(this)->BuildRow(row);
     if (QWidget* widget = QTableWidget::cellWidget(row, column))
         return widget;
     XTableUnit* unit = GetTextItemUnit(row, column);

@@ -49,27 +49,48 @@ int XTableWidget::QtRowOfCheckBox(QObject* box) const
     return -1;
 }
 
-// A Shift click checks the run of unchecked rows above the clicked one (from the nearest checked
-// row) and reports the run and the clicked row in one emission; the boxes it checks stay quiet.
+bool XTableWidget::GetHasRowCheck(int qtRow) const
+{
+    return RowCheckBox(qtRow) || GetIsRowPending(qtRow);
+}
+
+bool XTableWidget::GetIsRowChecked(int qtRow) const
+{
+    if (QCheckBox* box = RowCheckBox(qtRow))
+        return box->isChecked();
+    return GetIsRowPending(qtRow) && pendingRows_.at(qtRow).checked;
+}
+
+void XTableWidget::SetRowCheckedQuietly(int qtRow, bool checked)
+{
+    if (QCheckBox* box = RowCheckBox(qtRow)) {
+        const QSignalBlocker blocker(box);
+        box->setChecked(checked);
+    } else if (GetIsRowPending(qtRow)) {
+        pendingRows_[qtRow].checked = checked;
+    }
+}
+
 void XTableWidget::OnCheckBoxStateChanged(int state)
 {
     const int clicked = QtRowOfCheckBox(sender());
-    if (clicked < 0)
-        return;
+    if (clicked >= 0)
+        RowCheckChanged(clicked, state);
+}
+
+// A Shift click checks the run of unchecked rows above the clicked one (from the nearest checked
+// row) and reports the run and the clicked row in one emission; the boxes it checks stay quiet.
+void XTableWidget::RowCheckChanged(int clicked, int state)
+{
     QList<int> rows;
     if (state == Qt::Checked && isShiftPressed_) {
         for (int r = 0; r < clicked; ++r) {
-            QCheckBox* box = RowCheckBox(r);
-            if (box && box->isChecked())
+            if (GetIsRowChecked(r))
                 rows.clear();
             rows.append(r);
         }
-        for (int r : qAsConst(rows)) {
-            if (QCheckBox* box = RowCheckBox(r)) {
-                const QSignalBlocker blocker(box);
-                box->setChecked(true);
-            }
-        }
+        for (int r : qAsConst(rows))
+            SetRowCheckedQuietly(r, true);
     }
     rows.append(clicked);
     QList<QVariant> ids;
@@ -96,13 +117,17 @@ void XTableWidget::ColumnClicked(int section)
     if (section != 0 || rowCount() == 0)
         return;
     bool anyUnchecked = false;
-    for (int r = 0; r < rowCount() && !anyUnchecked; ++r) {
-        QCheckBox* box = RowCheckBox(r);
-        anyUnchecked = box && !box->isChecked();
-    }
+    for (int r = 0; r < rowCount() && !anyUnchecked; ++r)
+        anyUnchecked = GetHasRowCheck(r) && !GetIsRowChecked(r);
+    const Qt::CheckState state = anyUnchecked ? Qt::Checked : Qt::Unchecked;
     for (int r = 0; r < rowCount(); ++r) {
-        if (QCheckBox* box = RowCheckBox(r))
-            box->setCheckState(anyUnchecked ? Qt::Checked : Qt::Unchecked);
+        if (QCheckBox* box = RowCheckBox(r)) {
+            box->setCheckState(state);
+        } else if (GetIsRowPending(r) && pendingRows_.at(r).checked != anyUnchecked) {
+            // A box not built yet changes as the box would, with the same report.
+            pendingRows_[r].checked = anyUnchecked;
+            RowCheckChanged(r, state);
+        }
     }
 }
 
@@ -111,6 +136,7 @@ void XTableWidget::RowItemDoubleClicked(int row)
     isShowCheckBox_ = isCheckBox_ && !isShowCheckBox_;
     setColumnHidden(0, !isShowCheckBox_);
     if (isShowCheckBox_) {
+        BuildRow(row);
         if (QCheckBox* box = RowCheckBox(row))
             box->setChecked(true);
     }
@@ -122,9 +148,8 @@ QList<QVariant> XTableWidget::GetMultiEntityId()
     if (!isShowCheckBox_)
         return ids;
     for (int r = 0; r < rowCount(); ++r) {
-        QCheckBox* box = RowCheckBox(r);
         QTableWidgetItem* item = verticalHeaderItem(r);
-        if (box && box->isChecked() && item)
+        if (GetIsRowChecked(r) && item)
             ids.append(QVariant(item->data(ENTITY_ID_ROLE).toString()));
     }
     return ids;
@@ -171,8 +196,12 @@ QString XTableWidget::RowSearchText(int qtRow) const
 
 void XTableWidget::SearchByPage(const QString& text)
 {
-    for (int r = 0; r < rowCount(); ++r)
+    for (int r = 0; r < rowCount(); ++r) {
+        // The texts of a row's widgets count too: a row whose widgets wait is built first.
+        if (!text.isEmpty())
+            BuildRow(r);
         setRowHidden(r, !text.isEmpty() && !RowSearchText(r).contains(text, Qt::CaseSensitive));
+    }
 }
 
 QWidget* XTableWidget::CreateExtendBtn(QPushButton* button, XTableRowExtendFrame*)
@@ -210,11 +239,11 @@ void XTableWidget::ExtendBtnClicked(bool)
 void XTableWidget::HideAllExtendWin()
 {
     for (XTableRow* row : qAsConst(rowList_)) {
-        if (!row || !row->GetExtendBtn())
+        if (!row || !row->GetBuiltExtendBtn())
             continue;
-        row->GetExtendBtn()->setText(QStringLiteral("+"));
-        if (row->GetExtendFrame())
-            row->GetExtendFrame()->hide();
+        row->GetBuiltExtendBtn()->setText(QStringLiteral("+"));
+        if (row->GetBuiltExtendFrame())
+            row->GetBuiltExtendFrame()->hide();
     }
 }
 

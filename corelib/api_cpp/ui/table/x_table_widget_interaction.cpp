@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace qav::ui::custom {
 
@@ -165,6 +166,25 @@ QList<QVariant> XTableWidget::GetAllIdList()
     return ids;
 }
 
+namespace {
+// Whether the widget a cell of a row not built yet waits for shows a text that RowSearchText reads:
+// the label of a read-only choice, or of a read-only text that is no item (one with colour codes).
+// Tick boxes, operation and expand cells, badges, buttons, pictures, bars, font and colour cells
+// show none; editors and text items are there already.
+bool WaitsWithText(const XTableWidget* table, const XTableUnit* unit)
+{
+    const QList<XTableColumn>& columns = table->GetColumnList();
+    if (unit->GetBuiltWidget() || unit->GetIsEdit() || table->GetTextItem(unit) || unit->GetColIndex() < 0
+        || unit->GetColIndex() >= columns.size() || columns.at(unit->GetColIndex()).GetIsExtendWin())
+        return false;
+    if (unit->GetStyle() == XTUS_Enum)
+        return true;
+    const int type = static_cast<int>(unit->GetValue().type());
+    return unit->GetStyle() == XTUS_Normal && type != QVariant::Font && type != QVariant::Pixmap
+        && type != QVariant::Color;
+}
+} // namespace
+
 QString XTableWidget::RowSearchText(int qtRow) const
 {
     QString text;
@@ -197,9 +217,13 @@ QString XTableWidget::RowSearchText(int qtRow) const
 void XTableWidget::SearchByPage(const QString& text)
 {
     for (int r = 0; r < rowCount(); ++r) {
-        // The texts of a row's widgets count too: a row whose widgets wait is built first.
-        if (!text.isEmpty())
-            BuildRow(r);
+        // The texts of a row's widgets count too: a row whose widgets wait is built first when one
+        // of them will show a text.
+        if (!text.isEmpty() && GetIsRowPending(r)) {
+            const QList<XTableUnit*>& units = pendingRows_.at(r).row->GetUnitList();
+            if (std::any_of(units.cbegin(), units.cend(), [this](const XTableUnit* unit) { return WaitsWithText(this, unit); }))
+                BuildRow(r);
+        }
         setRowHidden(r, !text.isEmpty() && !RowSearchText(r).contains(text, Qt::CaseSensitive));
     }
 }

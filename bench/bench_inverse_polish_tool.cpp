@@ -137,10 +137,13 @@ double Rate(int size, F evaluate)
     return evaluations / seconds;
 }
 
+// The formulas that fail, and in `sum` the sum of the results of one evaluation of each (every
+// digit printed: the same evaluator gives the same sum on any machine).
 int Failures(const QStringList& formulas, const QHash<QString, QVariant>& variables,
-             const XFormulaEntitySource& entities)
+             const XFormulaEntitySource& entities, double& sum)
 {
     int failures = 0;
+    sum = 0;
     for (const QString& formula : formulas) {
         QVariant result;
         XInfo info;
@@ -148,6 +151,7 @@ int Failures(const QStringList& formulas, const QHash<QString, QVariant>& variab
             ++failures;
             std::printf("  failed: %s: %s\n", qPrintable(formula), qPrintable(info.GetInfo()));
         }
+        sum += result.toDouble();
     }
     return failures;
 }
@@ -282,7 +286,9 @@ double Measure(const char* title, const QStringList& formulas, const QHash<QStri
              const XFormulaEntitySource& entities, MuWorld& mu, const Today& today)
 {
     std::printf("%s\n", title);
-    const int failures = Failures(formulas, variables, entities);
+    double sum = 0;
+    const int failures = Failures(formulas, variables, entities, sum);
+    std::printf("  results of one evaluation of each formula: sum %.17g\n", sum);
     double checksum = 0;
     double muCheck = 0;
     const QStringList texts = NewTexts(formulas, 2000000);

@@ -2,7 +2,6 @@
 #include "api_cpp/tool/x_inverse_polish_tool.h"
 #include "api_cpp/tool/x_inverse_polish_tool_lexicon.h"
 #include "api_cpp/tool/x_entity_vector_formula_source.h"
-#include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -261,7 +260,6 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
-// Name substitution.
 
 class NoEntities : public XFormulaEntitySource
 {
@@ -269,11 +267,26 @@ public:
     bool ReadEntityProperty(const QString&, const QString&, XInfo&) const override { return false; }
 };
 
-bool IsBracketEntry(const TokenClass& token)
+bool EvaluateProgram(const Program& program, const QHash<QString, QVariant>& variables,
+                     const XFormulaEntitySource& entities, QVariant& result, XInfo& info)
 {
-    if (token.kind == Kind::OpenCall)
-        return true;
-    return token.kind == Kind::Operator && (token.code == OpOpen || token.code == OpClose);
+    // A call with more arguments than its function takes would quietly leave values behind.
+    if (!program.excessCall.isEmpty()) {
+        info.Append(XLanguageContentType(10165));
+        info.Append(QStringLiteral(":") + program.excessCall);
+        return false;
+    }
+    return Evaluate(program, variables, entities, result, info);
+}
+
+// The evaluation of a text not found by its object: found by its characters, or converted. Apart,
+// so that the room for a program used once is set up only here.
+Q_NEVER_INLINE bool EvaluateAcquired(ProgramCache& cache, const QString& expression,
+                                     const QHash<QString, QVariant>& variables,
+                                     const XFormulaEntitySource& entities, QVariant& result, XInfo& info)
+{
+    std::optional<Program> owned;
+    return EvaluateProgram(cache.Acquire(expression, owned), variables, entities, result, info);
 }
 
 } // namespace
@@ -287,36 +300,46 @@ void Compile(const QString& expression, Program& program)
 {
     QVector<QString> tokens;
     program.excessCall = Converter(expression, tokens).Run();
+    program.tokens = tokens.size();
     program.steps.reserve(tokens.size());
-    program.inputs.reserve(size_t(tokens.size()));
-    program.names.reserve(size_t(tokens.size()));
+    program.code.reserve(size_t(tokens.size()));
     for (const QString& token : qAsConst(tokens)) {
         Step step;
         step.token = Classify(token);
         step.value = QVariant(token);
-        Input input{step.token, Input::Unknown, -1, nullptr, 0};
-        if (step.token.kind == Kind::Operand) {
+        Code code;
+        code.code = step.token.code;
+        switch (step.token.kind) {
+        case Kind::Operand: {
             // A number written in the formula is read once; names and anything else are read
             // when used.
-            if (token.at(0).isDigit() && TextToNumber(token, input.number))
-                input.numeric = Input::Number;
-            input.name = int(program.names.size());
-            Name name;
-            name.index = program.steps.size();
-            name.text = token;
+            code.numeric = token.at(0).isDigit() && TextToNumber(token, code.number);
+            code.op = Code::Operand;
+            code.name = token;
             const int dot = token.indexOf(QLatin1Char('.'));
             if (dot > 0) {
                 step.entityName = token.left(dot);
                 step.propertyName = token.mid(dot + 1);
-                name.dotted = program.propertyReads++;
+                code.op = Code::Dotted;
+                code.place = program.propertyReads++;
+                program.dotted.push_back(int(program.code.size()));
             }
-            program.names.push_back(name);
+            break;
         }
+        case Kind::Comma: break;
+        case Kind::Constant: code.op = Code::Constant; break;
+        case Kind::Operator: code.op = Code::OfOperator(code.code); break;
+        case Kind::Function: code.op = Code::Function; break;
+        case Kind::OpenCall: code.op = Code::OpenCall; break;
+        }
+        code.step = program.steps.size();
         program.steps.append(step);
-        program.inputs.push_back(input);
+        // A separator does nothing.
+        if (step.token.kind != Kind::Comma)
+            program.code.push_back(std::move(code));
     }
-    for (size_t index = 0; index < program.inputs.size(); ++index)
-        program.inputs[index].value = &program.steps.at(int(index)).value;
+    for (Code& code : program.code)
+        code.value = &program.steps.at(code.step).value;
 }
 
 // Each thread keeps its own programs: threads evaluating side by side share no lock and no
@@ -359,13 +382,12 @@ ProgramCache& ProgramCache::OfThread()
 
 const Program& ProgramCache::Acquire(const QString& expression, std::optional<Program>& owned)
 {
-    ++depth_;
-    Recent& slot = RecentOf(expression);
-    if (slot.program && DataOf(slot.text) == DataOf(expression))
-        return *slot.program;
+    if (const Program* recent = FindRecent(expression))
+        return *recent;
+    Recent* set = SetOf(expression);
     const auto found = programs_.constFind(expression);
     if (found != programs_.constEnd()) {
-        Remember(slot, expression, *found);
+        Remember(set, expression, *found);
         return *found;
     }
     // A text is kept from its second evaluation on: texts evaluated once (made up as they go)
@@ -385,19 +407,20 @@ const Program& ProgramCache::Acquire(const QString& expression, std::optional<Pr
     }
     Program& program = programs_[expression];
     Compile(expression, program);
-    Remember(slot, expression, program);
+    Remember(set, expression, program);
     return program;
 }
 
-void ProgramCache::Remember(Recent& slot, const QString& expression, const Program& program)
+void ProgramCache::Remember(Recent* set, const QString& expression, const Program& program)
 {
     // Only a text whose characters its data holds: a text on characters it does not own
     // (QString::fromRawData) may see them change under the same data.
     const QStringData* data = DataOf(expression);
     if (data->offset != qptrdiff(sizeof(QStringData)) || data->size == 0)
         return;
-    slot.text = expression;
-    slot.program = &program;
+    set[1] = std::move(set[0]);
+    set[0].text = expression;
+    set[0].program = &program;
 }
 
 } // namespace inverse_polish
@@ -469,76 +492,18 @@ bool XInversePolishTool::BeginResult(const QString& expression, const QHash<QStr
 bool XInversePolishTool::BeginResult(const QString& expression, const QHash<QString, QVariant>& variables,
                                      const XFormulaEntitySource& entities, QVariant& result, XInfo& info)
 {
+    // The conversion of an expression depends on its text alone: a text seen before is not
+    // converted again. Names are substituted on every call, as variables and entities change.
+    // A text passed again is found without reading its characters (an empty one never is).
+    ProgramCache& cache = ProgramCache::OfThread();
+    const ProgramCache::Use use(cache);
+    if (const Program* program = cache.FindRecent(expression))
+        return EvaluateProgram(*program, variables, entities, result, info);
     if (expression.isEmpty()) {
         result = QVariant(0);
         return true;
     }
-    // The conversion of an expression depends on its text alone: a text seen before is not
-    // converted again. Names are substituted on every call, as variables and entities change.
-    ProgramCache& cache = ProgramCache::OfThread();
-    struct Release
-    {
-        ProgramCache& cache;
-        ~Release() { cache.Release(); }
-    } release{cache};
-    std::optional<Program> owned;
-    const Program& program = cache.Acquire(expression, owned);
-    // A call with more arguments than its function takes would quietly leave values behind.
-    if (!program.excessCall.isEmpty()) {
-        info.Append(XLanguageContentType(10165));
-        info.Append(QStringLiteral(":") + program.excessCall);
-        return false;
-    }
-    // The dotted operands are read first, in their order: a variable of their name, or else the
-    // property of a sub-entity, whose failure ends the evaluation before it starts. Read property
-    // values stay here for the evaluation; reserved, so they never move. Any other variable is
-    // found when the evaluation reaches its operand.
-    QVarLengthArray<QVariant, 4> properties;
-    QVarLengthArray<Input, 4> dotted(program.propertyReads);
-    if (program.propertyReads > 0) {
-        properties.reserve(program.propertyReads);
-        for (const Name& name : program.names) {
-            if (name.dotted < 0)
-                continue;
-            Input& input = dotted[name.dotted];
-            input = program.inputs[size_t(name.index)];
-            if (Substitute(name, variables, input))
-                continue;
-            const Step& step = program.steps.at(name.index);
-            if (!entities.ReadEntityProperty(step.entityName, step.propertyName, info))
-                continue;
-            if (!info.GetIsFunResult()) {
-                info.Append(QStringLiteral("在") + step.entityName + QStringLiteral("图元中获取") + step.propertyName
-                            + QStringLiteral("属性值失败!"));
-                info.SetIsFunResult(false);
-                return false;
-            }
-            properties.append(info.GetParam(QStringLiteral("value")));
-            input = Input{input.token, Input::Unknown, -1, &properties.last(), 0};
-            ReadValue(name, properties.last(), input);
-        }
-    }
-    if (program.inputs.size() == 1) {
-        Input only = program.inputs.front();
-        if (only.name >= 0) {
-            const Name& name = program.names.front();
-            if (name.dotted >= 0)
-                only = dotted[name.dotted];
-            else
-                Substitute(name, variables, only);
-        }
-        // A lone bracket is an unbalanced expression, a lone constant is its value; any other
-        // single token is the result as it stands, without evaluation.
-        if (IsBracketEntry(only.token)) {
-            info.Append(only.value->toString());
-            return false;
-        }
-        if (only.token.kind != Kind::Constant) {
-            result = *only.value;
-            return true;
-        }
-    }
-    return Evaluate(program, variables, dotted.constData(), result, info);
+    return EvaluateAcquired(cache, expression, variables, entities, result, info);
 }
 
 QString XInversePolishTool::GetEquation(const QString& formula)

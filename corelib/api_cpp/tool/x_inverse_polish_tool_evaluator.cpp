@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace qav::core::inverse_polish {
@@ -124,37 +125,67 @@ QString NumberText(double number) { return QString::number(number, 'g', 6); }
 // A value on the evaluation stack. Computed numbers are kept as numbers (they stand for the
 // variants the formula language gives them: a double, an int, a float); an element's value is
 // referred to where its owner keeps it, with its number when the owner read it in advance. A
-// variant is made only where one is needed: for texts, messages and the result.
+// variant is made only where one is needed: for texts, messages and the result. Every kind but
+// Ref holds its value as a finite double (an int or a float exactly), so that the operators over
+// numbers read one field whatever the kind.
 struct Value
 {
     enum Kind : quint8 { Ref, RefNumber, Double, Int, Float };
     const QVariant* ref; // Ref and RefNumber
-    union {
-        double number; // RefNumber and Double
-        int integer;
-        float single;
-    };
+    double number;       // all but Ref
     Kind kind;
 
     Value() = default;
     explicit Value(double value) : ref(nullptr), number(value), kind(Double) {}
-    explicit Value(int value) : ref(nullptr), integer(value), kind(Int) {}
-    explicit Value(float value) : ref(nullptr), single(value), kind(Float) {}
-    explicit Value(const Input& input)
-        : ref(input.value), number(input.number), kind(input.numeric == Input::Number ? RefNumber : Ref)
+    // Ints and floats are made by name, never taken for doubles.
+    explicit Value(int) = delete;
+    explicit Value(float) = delete;
+    explicit Value(bool) = delete;
+    explicit Value(const Code& code) { Set(code); }
+    static Value Integer(int value) { return Value(double(value), Int); }
+    static Value Single(float value) { return Value(double(value), Float); }
+
+    // The evaluation writes the values it pushes field by field: a value built aside and copied
+    // over would be read back in one piece right after it was written in several, which the
+    // processor cannot hand on from its store buffer.
+    void Set(const Code& code)
     {
+        ref = code.value;
+        number = code.number;
+        kind = code.numeric ? RefNumber : Ref;
     }
+    void Set(double value, Kind valueKind = Double)
+    {
+        ref = nullptr;
+        number = value;
+        kind = valueKind;
+    }
+
+    bool IsNumber() const { return kind != Ref; }
 
     QVariant ToVariant() const
     {
         switch (kind) {
         case Double: return QVariant(number);
-        case Int: return QVariant(integer);
-        case Float: return QVariant(single);
+        case Int: return QVariant(int(number));
+        case Float: return QVariant(float(number));
         default: return *ref;
         }
     }
+    // The same as `result = ToVariant()`, written in place where the variant allows it.
+    void SetVariant(QVariant& result) const
+    {
+        switch (kind) {
+        case Double: result.setValue(number); break;
+        case Int: result.setValue(int(number)); break;
+        case Float: result.setValue(float(number)); break;
+        default: result = *ref; break;
+        }
+    }
     QString ToString() const { return ToVariant().toString(); }
+
+private:
+    Value(double value, Kind valueKind) : ref(nullptr), number(value), kind(valueKind) {}
 };
 
 // The evaluation stack: never deeper than the elements evaluated, so its room is set once.
@@ -164,8 +195,8 @@ public:
     void reserve(int count)
     {
         if (count > LOCAL) {
-            heap_.resize(size_t(count));
-            data_ = heap_.data();
+            heap_.reset(new Value[size_t(count)]);
+            data_ = heap_.get();
         }
     }
     int size() const { return size_; }
@@ -183,30 +214,26 @@ public:
 private:
     static constexpr int LOCAL = 32;
     Value local_[LOCAL];
-    std::vector<Value> heap_;
+    std::unique_ptr<Value[]> heap_;
     Value* data_ = local_;
     int size_ = 0;
 };
 
 bool ToNumber(const Value& value, double& number)
 {
-    switch (value.kind) {
-    case Value::Ref: return ToNumber(*value.ref, number);
-    case Value::RefNumber: number = value.number; return true;
-    case Value::Double: number = value.number; break;
-    case Value::Int: number = value.integer; return true;
-    case Value::Float: number = double(value.single); break;
-    }
-    return std::isfinite(number);
+    if (value.kind == Value::Ref)
+        return ToNumber(*value.ref, number);
+    number = value.number;
+    return true;
 }
 
 bool ToRemainderInt(const Value& value, int& number)
 {
     switch (value.kind) {
-    case Value::Int: number = value.integer; return true;
+    case Value::Int: number = int(value.number); return true;
     case Value::Double:
     case Value::Float: {
-        const double rounded = std::floor((value.kind == Value::Double ? value.number : double(value.single)) + 0.5);
+        const double rounded = std::floor(value.number + 0.5);
         if (!std::isfinite(rounded) || rounded < double(INT_MIN) || rounded > double(INT_MAX))
             return false;
         number = int(rounded);
@@ -235,7 +262,7 @@ bool IsConditionTrue(const Value& value)
 // The number of a variable's text, read once while the variable keeps the same text: the text
 // slot shares its data, which therefore cannot change (texts on characters they do not own are
 // always read).
-void ReadNumber(const Name& name, const QString& text, Input& input)
+void ReadNumber(const Code& name, const QString& text, Value& value)
 {
     if (DataOf(name.readText) != DataOf(text)) {
         name.readOk = TextToNumber(text, name.readNumber);
@@ -248,90 +275,135 @@ void ReadNumber(const Name& name, const QString& text, Input& input)
     } else if (!name.readOk) {
         return;
     }
-    input.numeric = Input::Number;
-    input.number = name.readNumber;
+    value.kind = Value::RefNumber;
+    value.number = name.readNumber;
 }
 
-// The value of the variable an operand names, as QHash::constFind finds it, without hashing the name
-// again: the hash is kept with the seed of the table it was made for, the bucket with the bucket
-// count it was computed for. Qt 5 keeps a hash's nodes chained from buckets in its data (the
-// inline code of every program that uses QHash depends on that layout); the chain is walked
-// afresh on every look-up, so a variable added, removed or renamed since is seen as it is now.
-const QVariant* FindVariable(const QHash<QString, QVariant>& table, const Name& name)
+// The variable table as a program's names find their variables in it, as QHash::constFind finds
+// them but without hashing a name again: the names' hashes are kept with the seed of the table
+// they were made for, their buckets with the bucket count they were computed for, and both are
+// computed afresh, for all names at once, when a table of another seed or bucket count comes. Qt 5
+// keeps a hash's nodes chained from buckets in its data (the inline code of every program that
+// uses QHash depends on that layout); the chain is walked afresh on every look-up, so a variable
+// added, removed or renamed since is seen as it is now.
+class Table
 {
+public:
+    Table(const QHash<QString, QVariant>& table, const Program& program)
+    {
 #if QT_VERSION_MAJOR == 5
-    using Node = QHashNode<QString, QVariant>;
-    static_assert(sizeof(table) == sizeof(QHashData*), "a QHash is the pointer to its data");
-    const QHashData* d = nullptr;
-    std::memcpy(&d, &table, sizeof d);
-    if (d->numBuckets == 0)
-        return nullptr;
-    if (!name.hashed || name.seed != d->seed) {
-        name.hash = qHash(name.text, d->seed);
-        name.seed = d->seed;
-        name.hashed = true;
-        name.buckets = 0;
-    }
-    if (name.buckets != d->numBuckets) {
-        name.bucket = name.hash % uint(d->numBuckets);
-        name.buckets = d->numBuckets;
-    }
-    const auto* end = reinterpret_cast<const QHashData::Node*>(d);
-    for (const QHashData::Node* node = d->buckets[name.bucket]; node != end; node = node->next) {
-        if (node->h != name.hash)
-            continue;
-        const Node* entry = reinterpret_cast<const Node*>(node);
-        if (DataOf(entry->key) == DataOf(name.text))
-            return &entry->value;
-        if (entry->key == name.text) {
-            // The same text, on the table's characters: the next look-up compares no characters.
-            name.text = entry->key;
-            return &entry->value;
+        static_assert(sizeof(table) == sizeof(QHashData*), "a QHash is the pointer to its data");
+        std::memcpy(&d_, &table, sizeof d_);
+        if (d_->numBuckets == 0) {
+            d_ = nullptr;
+            return;
         }
-    }
-    return nullptr;
+        if (program.buckets != d_->numBuckets || program.seed != d_->seed) {
+            const bool rehash = program.buckets == 0 || program.seed != d_->seed;
+            for (const Code& name : program.code) {
+                if (name.op != Code::Operand && name.op != Code::Dotted)
+                    continue;
+                if (rehash)
+                    name.hash = qHash(name.name, d_->seed);
+                name.bucket = name.hash % uint(d_->numBuckets);
+            }
+            program.seed = d_->seed;
+            program.buckets = d_->numBuckets;
+        }
 #else
-    const auto variable = table.constFind(name.text);
-    if (variable == table.constEnd())
-        return nullptr;
-    if (DataOf(name.text) != DataOf(variable.key()))
-        name.text = variable.key();
-    return &*variable;
+        Q_UNUSED(program);
+        table_ = &table;
 #endif
-}
+    }
+    // A table with no variables.
+    Table() = default;
 
-// What the evaluation needs of a variable's value as a number, read here where the variant is at
-// hand: ints and finite doubles as they are, texts through the operand's last reading.
-void ReadVariable(const Name& name, const QVariant& value, Input& input)
+    const QVariant* Find(const Code& name) const
+    {
+#if QT_VERSION_MAJOR == 5
+        using Node = QHashNode<QString, QVariant>;
+        if (!d_)
+            return nullptr;
+        const auto* end = reinterpret_cast<const QHashData::Node*>(d_);
+        for (const QHashData::Node* node = d_->buckets[name.bucket]; node != end; node = node->next) {
+            if (node->h != name.hash)
+                continue;
+            const Node* entry = reinterpret_cast<const Node*>(node);
+            if (DataOf(entry->key) == DataOf(name.name))
+                return &entry->value;
+            if (entry->key == name.name) {
+                // The same text, on the table's characters: the next look-up compares no characters.
+                name.name = entry->key;
+                return &entry->value;
+            }
+        }
+        return nullptr;
+#else
+        if (!table_)
+            return nullptr;
+        const auto variable = table_->constFind(name.name);
+        if (variable == table_->constEnd())
+            return nullptr;
+        if (DataOf(name.name) != DataOf(variable.key()))
+            name.name = variable.key();
+        return &*variable;
+#endif
+    }
+
+private:
+#if QT_VERSION_MAJOR == 5
+    const QHashData* d_ = nullptr;
+#else
+    const QHash<QString, QVariant>* table_ = nullptr;
+#endif
+};
+
+// The value of a variable (or a read property) for its operand, with its number when it is one,
+// read here where the variant is at hand: ints and finite doubles as they are, texts through the
+// operand's last reading.
+inline void ReadVariable(const Code& name, const QVariant& variable, Value& value)
 {
-    const QVariant::Private& data = value.data_ptr();
+    value.ref = &variable;
+    value.kind = Value::Ref;
+    const QVariant::Private& data = variable.data_ptr();
     switch (data.type) {
     case QMetaType::Int:
         if (!data.is_shared) {
-            input.numeric = Input::Number;
-            input.number = data.data.i;
+            value.kind = Value::RefNumber;
+            value.number = data.data.i;
         }
         break;
     case QMetaType::Double:
         if (!data.is_shared && std::isfinite(data.data.d)) {
-            input.numeric = Input::Number;
-            input.number = data.data.d;
+            value.kind = Value::RefNumber;
+            value.number = data.data.d;
         }
         break;
-    case QMetaType::QString: ReadNumber(name, *static_cast<const QString*>(value.constData()), input); break;
+    case QMetaType::QString:
+        // A text is held in the variant itself, never shared.
+        if (!data.is_shared)
+            ReadNumber(name, *reinterpret_cast<const QString*>(&data.data.ptr), value);
+        else
+            ReadNumber(name, *static_cast<const QString*>(variable.constData()), value);
+        break;
     default: break;
     }
 }
 
-inline bool SubstituteName(const Name& name, const QHash<QString, QVariant>& variables, Input& input)
+// The value an operand of a program stands for: its variable, or else its text.
+inline void ReadOperand(const Table& table, const Code& name, Value& value)
 {
-    const QVariant* variable = FindVariable(variables, name);
-    if (!variable)
-        return false;
-    input.numeric = Input::Unknown;
-    input.value = variable;
-    ReadVariable(name, *variable, input);
-    return true;
+    if (const QVariant* variable = table.Find(name))
+        ReadVariable(name, *variable, value);
+    else
+        value.Set(name);
+}
+
+bool IsBracketEntry(const TokenClass& token)
+{
+    if (token.kind == Kind::OpenCall)
+        return true;
+    return token.kind == Kind::Operator && (token.code == OpOpen || token.code == OpClose);
 }
 
 class Evaluator
@@ -339,152 +411,145 @@ class Evaluator
 public:
     explicit Evaluator(XInfo& info) : info_(info) {}
 
-    bool Run(const Input* inputs, int count, QVariant& result)
+    // Runs the steps. Values are pushed and numbers computed on the stack in place here; anything
+    // else (a text, a function, a failure) is done by the operations below, on the stack's own
+    // terms.
+    bool Run(const Code* code, const Code* end, int tokens, const Table& table, const Value* dotted, QVariant& result)
     {
-        if (count == 0) {
+        if (tokens == 0) {
             info_.Append(XLanguageContentType(10028));
             return false;
         }
-        stack_.reserve(count);
-        for (int index = 0; index < count; ++index) {
-            if (!Step(inputs[index]))
-                return false;
-        }
-        return Finish(result);
-    }
-
-    // The same over a program, each operand's variable found when the operand is reached.
-    bool Run(const Program& program, const QHash<QString, QVariant>& variables, const Input* dotted,
-             QVariant& result)
-    {
-        const int count = int(program.inputs.size());
-        if (count == 0) {
-            info_.Append(XLanguageContentType(10028));
-            return false;
-        }
-        stack_.reserve(count);
-        const Input* inputs = program.inputs.data();
-        // The names are read one after the other as the evaluation goes: ask for all of their
-        // memory at once.
-        const char* names = reinterpret_cast<const char*>(program.names.data());
-        const char* namesEnd = reinterpret_cast<const char*>(program.names.data() + program.names.size());
-#if defined(__GNUC__)
-        for (const char* line = names; line < namesEnd; line += 64)
-            __builtin_prefetch(line);
-#else
-        Q_UNUSED(names);
-        Q_UNUSED(namesEnd);
-#endif
-        for (int index = 0; index < count; ++index) {
-            const Input& input = inputs[index];
-            if (input.name >= 0) {
-                const Name& name = program.names[size_t(input.name)];
-                if (name.dotted >= 0) {
-                    stack_.append(Value(dotted[name.dotted]));
+        stack_.reserve(tokens);
+        Value* const base = stack_.data();
+        Value* top = base; // past the last value
+        for (; code != end; ++code) {
+            switch (code->op) {
+            case Code::Operand: ReadOperand(table, *code, *top++); continue;
+            case Code::Dotted: *top++ = dotted[code->place]; continue;
+            case Code::Literal: top++->Set(*code); continue;
+            case Code::Constant: top++->Set(kConstants[code->code].value); continue;
+            case Code::Negate:
+                if (top != base && top[-1].IsNumber()) {
+                    top[-1].Set(top[-1].number * -1);
                     continue;
                 }
-                Input named = input;
-                SubstituteName(name, variables, named);
-                stack_.append(Value(named));
-                continue;
+                break;
+            case Code::Add:
+                if (Numbers(base, top) && Computed(top[-2].number + top[-1].number, top))
+                    continue;
+                break;
+            case Code::Subtract:
+                if (Numbers(base, top) && Computed(top[-2].number - top[-1].number, top))
+                    continue;
+                break;
+            case Code::Multiply:
+                if (Numbers(base, top) && Computed(top[-2].number * top[-1].number, top))
+                    continue;
+                break;
+            case Code::Divide:
+                if (Numbers(base, top) && std::fabs(top[-1].number) > 1e-12
+                    && Computed(top[-2].number / top[-1].number, top))
+                    continue;
+                break;
+            case Code::Less:
+                if (Numbers(base, top)) {
+                    Truth(top[-2].number < top[-1].number, top);
+                    continue;
+                }
+                break;
+            case Code::LessEqual:
+                if (Numbers(base, top)) {
+                    Truth(top[-2].number <= top[-1].number, top);
+                    continue;
+                }
+                break;
+            case Code::GreaterEqual:
+                if (Numbers(base, top)) {
+                    Truth(top[-2].number >= top[-1].number, top);
+                    continue;
+                }
+                break;
+            case Code::Greater:
+                if (Numbers(base, top)) {
+                    Truth(top[-2].number > top[-1].number, top);
+                    continue;
+                }
+                break;
+            case Code::Equal:
+                if (Numbers(base, top)) {
+                    Truth(XGeometricTool::GetDoubleEqual(top[-2].number, top[-1].number, 2), top);
+                    continue;
+                }
+                break;
+            case Code::NotEqual:
+                if (Numbers(base, top)) {
+                    Truth(!XGeometricTool::GetDoubleEqual(top[-2].number, top[-1].number, 2), top);
+                    continue;
+                }
+                break;
+            case Code::And:
+                if (Numbers(base, top)) {
+                    Truth(top[-2].number != 0 && top[-1].number != 0, top);
+                    continue;
+                }
+                break;
+            case Code::Or:
+                if (Numbers(base, top)) {
+                    Truth(top[-2].number != 0 || top[-1].number != 0, top);
+                    continue;
+                }
+                break;
+            default: break;
             }
-            if (!Step(input))
+            // Everything else, and an operator over numbers that fails, on the stack's own terms:
+            // nothing was changed, and the operation computes the same values and says what fails.
+            stack_.resize(int(top - base));
+            if (!Apply(*code))
                 return false;
+            top = base + stack_.size();
         }
-        return Finish(result);
+        stack_.resize(int(top - base));
+        if (stack_.size() != 1)
+            return FailLeftOver();
+        stack_.first().SetVariant(result);
+        return true;
     }
 
 private:
-    bool Finish(QVariant& result)
+    bool Apply(const Code& code)
     {
-        if (stack_.size() != 1)
-            return FailLeftOver();
-        result = stack_.first().ToVariant();
-        return true;
-    }
-
-    bool Step(const Input& input)
-    {
-        if (input.token.kind == Kind::Operand) {
-            stack_.append(Value(input));
-            return true;
-        }
-        if (input.token.kind == Kind::Operator)
-            return Quick(input.token.code) || RunOperator(input.token.code);
-        switch (input.token.kind) {
-        case Kind::Comma: return true;
-        case Kind::Function: return RunFunction(input.token.code);
-        case Kind::Operator: return RunOperator(input.token.code);
-        case Kind::Constant:
-            stack_.append(Value(kConstants[input.token.code].value));
-            return true;
-        case Kind::OpenCall:
+        switch (code.op) {
+        case Code::Function: return RunFunction(code.code);
+        case Code::OpenCall:
             // The call's ")" is missing: name the unclosed call.
-            info_.Append(input.value->toString());
+            info_.Append(code.value->toString());
             return false;
-        case Kind::Operand: break;
-        }
-        stack_.append(Value(input));
-        return true;
-    }
-
-    // The number of a value known to be one without a conversion: computed numbers and operands
-    // read as numbers ahead (all finite); false leaves the value to ToNumber.
-    static bool QuickNumber(const Value& value, double& number)
-    {
-        switch (value.kind) {
-        case Value::RefNumber:
-        case Value::Double: number = value.number; return true;
-        case Value::Int: number = value.integer; return true;
-        default: return false;
+        default: return RunOperator(code.code);
         }
     }
 
-    // An arithmetic or comparing operator over two numbers that succeeds, computed on the stack in
-    // place; anything else (a text, a division by zero, a result out of range, too few values) is
-    // left to RunOperator untouched, which computes the same values and says what fails.
-    bool Quick(int op)
+    // The two values on top are numbers.
+    static bool Numbers(const Value* base, const Value* top)
     {
-        if (op == OpNeg && !stack_.isEmpty()) {
-            Value& top = stack_.data()[stack_.size() - 1];
-            double number = 0;
-            if (!QuickNumber(top, number))
-                return false;
-            top = Value(number * -1);
-            return true;
-        }
-        if (op < OpMul || op == OpMod || stack_.size() < 2)
-            return false;
-        Value* top = stack_.data() + stack_.size() - 1;
-        double l = 0;
-        double r = 0;
-        if (!QuickNumber(top[0], r) || !QuickNumber(top[-1], l))
-            return false;
-        double value = 0;
-        switch (op) {
-        case OpAdd: value = l + r; break;
-        case OpSub: value = l - r; break;
-        case OpMul: value = l * r; break;
-        case OpDiv:
-            if (std::fabs(r) <= 1e-12)
-                return false;
-            value = l / r;
-            break;
-        case OpLt: top[-1] = Value(int(l < r)); stack_.removeLast(); return true;
-        case OpLe: top[-1] = Value(int(l <= r)); stack_.removeLast(); return true;
-        case OpGe: top[-1] = Value(int(l >= r)); stack_.removeLast(); return true;
-        case OpGt: top[-1] = Value(int(l > r)); stack_.removeLast(); return true;
-        case OpEq: top[-1] = Value(int(XGeometricTool::GetDoubleEqual(l, r, 2))); stack_.removeLast(); return true;
-        case OpNe: top[-1] = Value(int(!XGeometricTool::GetDoubleEqual(l, r, 2))); stack_.removeLast(); return true;
-        case OpAnd: top[-1] = Value(int(l != 0 && r != 0)); stack_.removeLast(); return true;
-        case OpOr: top[-1] = Value(int(l != 0 || r != 0)); stack_.removeLast(); return true;
-        default: return false;
-        }
+        return top - base >= 2 && top[-2].IsNumber() && top[-1].IsNumber();
+    }
+
+    // An arithmetic operator's result in place of its operands, when it is in range.
+    static bool Computed(double value, Value*& top)
+    {
         if (!std::isfinite(value))
             return false;
-        top[-1] = Value(value);
-        stack_.removeLast();
+        top[-2].Set(value);
+        --top;
         return true;
+    }
+
+    // A comparison's or a logical operator's result, the int 1 or 0, in place of its operands.
+    static void Truth(bool value, Value*& top)
+    {
+        top[-2].Set(value ? 1.0 : 0.0, Value::Int);
+        --top;
     }
 
     Value Pop()
@@ -539,7 +604,7 @@ private:
 
     bool PushInt(bool value)
     {
-        stack_.append(Value(value ? 1 : 0));
+        stack_.append(Value::Integer(value ? 1 : 0));
         return true;
     }
 
@@ -632,7 +697,7 @@ private:
         if (r == 0)
             return FailDivideByZero(right);
         // INT_MIN % -1 overflows; every remainder by -1 is 0.
-        stack_.append(Value(r == -1 ? 0 : l % r));
+        stack_.append(Value::Integer(r == -1 ? 0 : l % r));
         return true;
     }
 
@@ -734,7 +799,7 @@ bool Evaluator::Compute(int fn, const double* a)
         const double up = std::ceil(a[0]);
         if (up < double(INT_MIN) || up > double(INT_MAX))
             return FailOutOfRange(name(), {a[0]});
-        stack_.append(Value(int(up)));
+        stack_.append(Value::Integer(int(up)));
         return true;
     }
     case FnD2d:
@@ -749,7 +814,7 @@ bool Evaluator::Compute(int fn, const double* a)
         const float value = fn == FnVxCad ? point.x() : point.y();
         if (!std::isfinite(value))
             return FailOutOfRange(name(), {a[0], a[1], a[2], a[3]});
-        stack_.append(Value(value));
+        stack_.append(Value::Single(value));
         return true;
     }
     case FnPl: {
@@ -844,13 +909,6 @@ bool Evaluator::FailAngleOfPost(double angle)
 
 } // namespace
 
-bool Substitute(const Name& name, const QHash<QString, QVariant>& variables, Input& input)
-{
-    return SubstituteName(name, variables, input);
-}
-
-void ReadValue(const Name& name, const QVariant& value, Input& input) { ReadVariable(name, value, input); }
-
 bool TextToNumber(const QString& text, double& number)
 {
     if (PlainDecimal(text, number))
@@ -861,18 +919,117 @@ bool TextToNumber(const QString& text, double& number)
 }
 
 
-bool Evaluate(const Program& program, const QHash<QString, QVariant>& variables, const Input* dotted,
-              QVariant& result, XInfo& info)
+namespace {
+
+// The value a property read left in info, as GetParam gives it (a read leaves few parameters: they
+// are compared for equality, cheaper than ordering them). Null when there is none.
+const QVariant* ReadValueParameter(XInfo& info)
 {
-    return Evaluator(info).Run(program, variables, dotted, result);
+    static const QString key = QStringLiteral("value");
+    const QMap<QString, QVariant>& params = info.GetParamsMap();
+    if (params.size() > 8) {
+        const auto it = params.constFind(key);
+        return it != params.constEnd() ? &it.value() : nullptr;
+    }
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
+        if (it.key() == key)
+            return &it.value();
+    }
+    return nullptr;
+}
+
+// The evaluation of a program that reads properties or is one token.
+bool EvaluateReading(const Program& program, const Table& table, const XFormulaEntitySource& entities,
+                     QVariant& result, XInfo& info)
+{
+    // Read property values stay here for the evaluation; reserved, so they never move.
+    QVarLengthArray<QVariant, 4> properties;
+    QVarLengthArray<Value, 4> dotted(program.propertyReads);
+    if (program.propertyReads > 0) {
+        properties.reserve(program.propertyReads);
+        for (const int index : program.dotted) {
+            const Code& name = program.code[size_t(index)];
+            Value& value = dotted[name.place];
+            if (const QVariant* variable = table.Find(name)) {
+                ReadVariable(name, *variable, value);
+                continue;
+            }
+            value.Set(name);
+            const Step& step = program.steps.at(name.step);
+            if (!entities.ReadEntityProperty(step.entityName, step.propertyName, info))
+                continue;
+            if (!info.GetIsFunResult()) {
+                info.Append(QStringLiteral("在") + step.entityName + QStringLiteral("图元中获取") + step.propertyName
+                            + QStringLiteral("属性值失败!"));
+                info.SetIsFunResult(false);
+                return false;
+            }
+            if (const QVariant* read = ReadValueParameter(info))
+                properties.append(*read);
+            else
+                properties.append(info.GetParam(QStringLiteral("value"))); // says that there is none
+            ReadVariable(name, properties.last(), value);
+        }
+    }
+    if (program.tokens == 1) {
+        // A lone operand is the value it stands for and a lone bracket an unbalanced expression,
+        // both without evaluation; a lone constant is its value. Any other single token is the
+        // result as it stands.
+        const Step& only = program.steps.front();
+        if (only.token.kind == Kind::Operand) {
+            const Code& name = program.code.front();
+            Value value;
+            if (name.op == Code::Dotted)
+                value = dotted[name.place];
+            else
+                ReadOperand(table, name, value);
+            result = *value.ref;
+            return true;
+        }
+        if (IsBracketEntry(only.token)) {
+            info.Append(only.value.toString());
+            return false;
+        }
+        if (only.token.kind != Kind::Constant) {
+            result = only.value;
+            return true;
+        }
+    }
+    const Code* code = program.code.data();
+    return Evaluator(info).Run(code, code + program.code.size(), program.tokens, table, dotted.constData(), result);
+}
+
+} // namespace
+
+bool Evaluate(const Program& program, const QHash<QString, QVariant>& variables,
+              const XFormulaEntitySource& entities, QVariant& result, XInfo& info)
+{
+    const Table table(variables, program);
+    if (program.propertyReads > 0 || program.tokens == 1)
+        return EvaluateReading(program, table, entities, result, info);
+    const Code* code = program.code.data();
+    return Evaluator(info).Run(code, code + program.code.size(), program.tokens, table, nullptr, result);
 }
 
 bool Evaluate(const QVector<Element>& elements, QVariant& result, XInfo& info)
 {
-    QVarLengthArray<Input, 32> inputs(elements.size());
-    for (int index = 0; index < elements.size(); ++index)
-        inputs[index] = Input{elements.at(index).token, Input::Unknown, -1, &elements.at(index).value, 0};
-    return Evaluator(info).Run(inputs.constData(), elements.size(), result);
+    std::vector<Code> code;
+    code.reserve(size_t(elements.size()));
+    for (const Element& element : elements) {
+        Code step;
+        step.code = element.token.code;
+        step.value = &element.value;
+        switch (element.token.kind) {
+        case Kind::Operand: step.op = Code::Literal; break;
+        case Kind::Comma: continue;
+        case Kind::Constant: step.op = Code::Constant; break;
+        case Kind::Operator: step.op = Code::OfOperator(step.code); break;
+        case Kind::Function: step.op = Code::Function; break;
+        case Kind::OpenCall: step.op = Code::OpenCall; break;
+        }
+        code.push_back(std::move(step));
+    }
+    return Evaluator(info).Run(code.data(), code.data() + code.size(), elements.size(), Table(), nullptr, result);
 }
 
 } // namespace qav::core::inverse_polish

@@ -1,6 +1,7 @@
 // Shared by the conversion and the evaluation of formulas: the language's tables and token kinds.
 #pragma once
 #include "api_cpp/other/x_info.h"
+#include "api_cpp/tool/x_formula_entity_source.h"
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -78,19 +79,6 @@ struct Element
 // A sequence element; a text is classified, any other value is an operand.
 Element MakeElement(const QVariant& value);
 
-// What the evaluation reads of one element: its meaning and its value, held by the caller (a
-// sequence, a converted formula, a variable table or a property read).
-struct Input
-{
-    // What is known of the value as a number ahead of the evaluation.
-    enum Numeric : quint8 { Unknown, Number };
-    TokenClass token;
-    Numeric numeric = Unknown;
-    int name = -1; // of a program's operand: its name among the program's names
-    const QVariant* value = nullptr;
-    double number = 0; // the value as a number, when known to be one
-};
-
 // A text's number: a C-locale decimal number, blanks around it allowed; infinities and NaN are
 // no numbers.
 bool TextToNumber(const QString& text, double& number);
@@ -109,68 +97,131 @@ struct Step
     QString propertyName;
 };
 
-// An operand of a converted formula that a variable may stand for, with what finds the variable
-// fast; the parts that change are kept between evaluations of the formula on its thread.
-struct Name
+// A step as the evaluation runs it, decided once when the formula is converted: which value to
+// push, or which operator or function to apply (separators do nothing and have none). An operand
+// of a converted formula keeps here what finds the variable of its name fast, and what it read of
+// that variable last; these parts change between evaluations of the formula on its thread. All
+// that an evaluation reads of a step is in its entry, one after the other.
+struct Code
 {
-    mutable QString text; // takes the characters of the variable it names, when one does
+    enum Op : quint8 {
+        Operand,  // a program's operand: the variable of its name, or else its text
+        Dotted,   // an operand read before the evaluation (`place`: its place among them)
+        Literal,  // a value as it stands
+        Constant, // `code`: the constant
+        Operator, // `code`: the operator, one without a step of its own below
+        Function, // `code`: the function
+        OpenCall, // a call whose ")" is missing
+        // The operators that compute numbers in place, each its own step (`code`: the operator).
+        Negate, Add, Subtract, Multiply, Divide, Less, LessEqual, GreaterEqual, Greater, Equal, NotEqual,
+        And, Or
+    };
+    // The step of an operator.
+    static Op OfOperator(int op)
+    {
+        switch (op) {
+        case OpNeg: return Negate;
+        case OpAdd: return Add;
+        case OpSub: return Subtract;
+        case OpMul: return Multiply;
+        case OpDiv: return Divide;
+        case OpLt: return Less;
+        case OpLe: return LessEqual;
+        case OpGe: return GreaterEqual;
+        case OpGt: return Greater;
+        case OpEq: return Equal;
+        case OpNe: return NotEqual;
+        case OpAnd: return And;
+        case OpOr: return Or;
+        default: return Operator;
+        }
+    }
+    Op op = Literal;
+    quint8 code = 0;
+    bool numeric = false; // the value is a number, known ahead: a number written in the formula
+    mutable bool readOk = false;
+    // The hash of the name with the seed of the table the program was last evaluated with, and
+    // its bucket for that table's bucket count: a name is hashed once, not on every look-up.
+    mutable uint hash = 0;
+    mutable uint bucket = 0;
+    int step = 0;   // of a program: the step it comes from
+    int place = -1; // of a dotted operand: its place among them
+    double number = 0;               // of a numeric value
+    const QVariant* value = nullptr; // the value as it stands: the step's text, an element
+    // The name a variable may have; takes the characters of the variable it names, when one does.
+    mutable QString name;
     // The text a variable of this name held when last read as a number, and that number: a
     // variable evaluated again with the same text is not read again.
     mutable QString readText;
     mutable double readNumber = 0;
-    // The hash of the text with the seed of the table it was last looked up in, and its bucket
-    // for that table's bucket count: a name is hashed once, not on every look-up.
-    mutable uint hash = 0;
-    mutable uint seed = 0;
-    mutable int buckets = 0;
-    mutable uint bucket = 0;
-    int index = 0; // of its step
-    int dotted = -1; // of an operand with a "." after its first character: its place among them
-    mutable bool hashed = false;
-    mutable bool readOk = false;
 };
 
 // A formula converted to reverse Polish order and classified, ready for substitution and
-// evaluation: what the evaluation reads of each step while no variable or property stands for
-// it, and the operands that one may stand for. excessCall names the first call given more
-// arguments than its function takes. Built in place and never copied: the inputs refer to the
-// values of the steps.
+// evaluation: the steps as the evaluation runs them, and the tokens they come from. excessCall
+// names the first call given more arguments than its function takes. Built in place and never
+// copied: the code refers to the values of the steps.
 struct Program
 {
-    QVector<Step> steps;
-    std::vector<Input> inputs;
-    std::vector<Name> names;
-    QString excessCall;
+    std::vector<Code> code;
+    int tokens = 0;
     int propertyReads = 0; // dotted operands
+    std::vector<int> dotted; // their code entries, in their order
+    // The seed and the bucket count of the variable table the names' hashes and buckets were
+    // computed for; no bucket count before the first evaluation.
+    mutable uint seed = 0;
+    mutable int buckets = 0;
+    QString excessCall;
+    QVector<Step> steps;
 };
 
 // The data of a text, which identifies its characters while the text shares them.
 inline const QStringData* DataOf(const QString& text) { return const_cast<QString&>(text).data_ptr(); }
 
-// Makes input read the variable of that name when the table has one (false when not).
-bool Substitute(const Name& name, const QHash<QString, QVariant>& variables, Input& input);
-// Records in input what the evaluation needs of the value read for the operand as a number.
-void ReadValue(const Name& name, const QVariant& value, Input& input);
-
-// Evaluates a program, finding each variable when its operand is reached; `dotted` holds what the
-// dotted operands read, in their order, read before the evaluation.
-bool Evaluate(const Program& program, const QHash<QString, QVariant>& variables, const Input* dotted,
-              QVariant& result, XInfo& info);
+// Evaluates a program: the dotted operands are read first, in their order (a variable of their
+// name, or else the property of a sub-entity, whose failure ends the evaluation before it starts);
+// every other variable is found when the evaluation reaches its operand.
+bool Evaluate(const Program& program, const QHash<QString, QVariant>& variables,
+              const XFormulaEntitySource& entities, QVariant& result, XInfo& info);
 
 // Converts an expression into its program.
 void Compile(const QString& expression, Program& program);
 
 // The program of an expression as this thread last converted it, converting it when it is new.
-// The reference stays valid until the thread's next call of ReleaseProgram at depth 0.
+// A program stays valid while an evaluation of the thread is running (counted by Use).
 class ProgramCache
 {
 public:
     // The cache of the calling thread.
     static ProgramCache& OfThread();
+
+    // An evaluation of this thread, from its start to its end: kept programs are dropped only while
+    // none runs.
+    class Use
+    {
+    public:
+        explicit Use(ProgramCache& cache) : cache_(cache) { ++cache_.depth_; }
+        ~Use() { --cache_.depth_; }
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+
+    private:
+        ProgramCache& cache_;
+    };
+
+    // The program that this text object found when it was passed last, if it is passed again.
+    const Program* FindRecent(const QString& expression)
+    {
+        const Recent* set = SetOf(expression);
+        const QStringData* data = DataOf(expression);
+        if (set[0].program && DataOf(set[0].text) == data)
+            return set[0].program;
+        if (set[1].program && DataOf(set[1].text) == data)
+            return set[1].program;
+        return nullptr;
+    }
     // The program of the expression; `owned` receives one that could not be kept (the cache full
     // while an evaluation on this thread is still running).
     const Program& Acquire(const QString& expression, std::optional<Program>& owned);
-    void Release() { --depth_; }
 
     static constexpr int LIMIT = 1024;  // programs kept
     static constexpr int LONGEST = 256; // characters of a text that is kept
@@ -183,16 +234,17 @@ private:
         QString text;
         const Program* program = nullptr;
     };
-    // As many as programs are kept, so that the formulas of a window type, passed again and again,
-    // find their slots; the data address is spread over the slots by a multiplicative hash.
-    static constexpr int RECENT_BITS = 10;
-    static constexpr int RECENT = 1 << RECENT_BITS;
-    Recent& RecentOf(const QString& expression)
+    // Twice as many as programs are kept, in sets of two (the one found last first), so that the
+    // formulas of a window type, passed again and again, find their slots; the address of the
+    // text's data is spread over the sets by a multiplicative hash (the data itself is not read).
+    static constexpr int SET_BITS = 10;
+    static constexpr int RECENT = 2 << SET_BITS;
+    Recent* SetOf(const QString& expression)
     {
-        const quint64 address = quint64(quintptr(expression.constData()));
-        return recent_[(address * Q_UINT64_C(0x9E3779B97F4A7C15)) >> (64 - RECENT_BITS)];
+        const quint64 address = quint64(quintptr(DataOf(expression)));
+        return recent_ + 2 * ((address * Q_UINT64_C(0x9E3779B97F4A7C15)) >> (64 - SET_BITS));
     }
-    void Remember(Recent& slot, const QString& expression, const Program& program);
+    void Remember(Recent* set, const QString& expression, const Program& program);
 
     QHash<QString, Program> programs_;
     Recent recent_[RECENT];
@@ -203,5 +255,3 @@ private:
 };
 
 } // namespace qav::core::inverse_polish
-
-Q_DECLARE_TYPEINFO(qav::core::inverse_polish::Input, Q_PRIMITIVE_TYPE);

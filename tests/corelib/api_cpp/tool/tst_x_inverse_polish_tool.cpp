@@ -91,6 +91,23 @@ public:
     }
 };
 
+// The formula's tokens with every operand named like a variable replaced by the variable's value:
+// the sequence that the general evaluation of given values runs on, reading every value as the
+// variant it is (no number known ahead, no operator over numbers computed in place).
+QVector<QVariant> Substituted(const QString& expression, const QHash<QString, QVariant>& variables)
+{
+    QVector<QVariant> sequence;
+    XInversePolishTool::FormulaToInversePolish(expression, sequence);
+    for (QVariant& token : sequence) {
+        const QString text = token.toString();
+        const bool named = !text.isEmpty() && text.at(0).isLetterOrNumber() && !text.startsWith(QLatin1Char('f'))
+            && text != QLatin1String("C_PI");
+        if (named && variables.contains(text))
+            token = variables.value(text);
+    }
+    return sequence;
+}
+
 } // namespace
 
 class TestXInversePolishTool : public QObject
@@ -255,6 +272,56 @@ private slots:
                 QCOMPARE(result.toDouble(), expected.toDouble());
             else
                 QCOMPARE(result, expected);
+        }
+    }
+
+    // A kept formula computes numbers on its stack in place; a given sequence of values takes the
+    // general way for every operator. Both give the same value of the same type, or the same
+    // message, over ints, doubles and number texts, numbers out of range, texts and conditions.
+    void theQuickWayGivesWhatTheGeneralWayGives_data()
+    {
+        QTest::addColumn<QString>("expression");
+        const char* formulas[] = {
+            "I+D", "I-I", "I*I", "I/I", "D/I", "S*2", "S/4", "-I", "-D+S", "~S", "I-(-D)",
+            "I<D", "I<=I", "D>=S", "S>I", "I==S", "D!=2.5", "I==1500.004", "I!=1500.02",
+            "I&&Z", "Z||D", "S&&Z||I", "(I>1000)*D", "(I<1)+0.5",
+            "I%7", "D%2", "S%4", "(D+0.4)%2", "I%Z", "I%-1", "N%2", "X%2", "P%2",
+            "I/Z", "D/0", "S/(S-S)", "I/0.0000000000001", "B*B*B*B*B*B*B*B", "B*B*B*B*B*B*B*B*B*B*B*B*B*B*B*B*B*B*B*B",
+            "N+1", "P*2", "X-1", "T+1", "I+T", "-T", "-X",
+            "f_if(I>1000,I,D)", "f_if(Z,I,S)", "f_if(0.001,D,S)", "f_if(I>1000,2,1)", "f_if(T,1,2)*3",
+            "f_sin(D)+f_cos(I)", "f_sqrt(S)", "f_sqrt(-S)", "f_pow(I,2)+f_pow(D,-1)", "f_pow(Z,-1)",
+            "f_round_up(D)", "f_round_up(D)%2", "f_round_up(B*B*B*B*B*B*B*B*B*B)", "f_abs(-D)/I",
+            "fvx_cad(0,0,60,I)+1", "fvy_cad(1,2,90,D)*2", "f_r(I,100)-f_cl(I,1000)", "f_al(I,f_r(I,150))",
+            "f_d_2d(0,0,S,D)", "f_pl(60,I,D)", "C_PI*I/180", "I+", "I,D", "f_sin(I",
+        };
+        for (const char* formula : formulas)
+            QTest::newRow(formula) << QString::fromLatin1(formula);
+    }
+
+    void theQuickWayGivesWhatTheGeneralWayGives()
+    {
+        QFETCH(QString, expression);
+        const QHash<QString, QVariant> variables{
+            {QStringLiteral("I"), 1500},           {QStringLiteral("D"), 2.5},
+            {QStringLiteral("S"), QStringLiteral("12")}, {QStringLiteral("Z"), 0},
+            {QStringLiteral("B"), 1e40},           {QStringLiteral("N"), std::nan("")},
+            {QStringLiteral("P"), HUGE_VAL},       {QStringLiteral("X"), QStringLiteral("inf")},
+            {QStringLiteral("T"), QStringLiteral("true")}};
+        QVariant general(QStringLiteral("untouched"));
+        XInfo generalInfo;
+        const bool generalOk
+            = XInversePolishTool::BeginCalculateInversePolish(Substituted(expression, variables), general, generalInfo);
+        for (int round = 0; round < 3; ++round) {
+            QVariant result(QStringLiteral("untouched"));
+            XInfo info;
+            const bool ok = XInversePolishTool::BeginResult(expression, variables, result, info);
+            QCOMPARE(ok, generalOk);
+            QCOMPARE(info.GetInfo(), generalInfo.GetInfo());
+            QCOMPARE(info.GetType(), generalInfo.GetType());
+            QCOMPARE(result.userType(), general.userType());
+            QCOMPARE(result.toString(), general.toString());
+            if (result.userType() == QMetaType::Double)
+                QCOMPARE(result.toDouble(), general.toDouble());
         }
     }
 

@@ -3,8 +3,9 @@
 // the speed-up of the cutting against one thread, the longest GUI event-loop gap while the workers
 // run (split into the GUI thread running, waiting for a core and blocked), the stock bars of each cutting
 // job against the plain length bound, and the statements of one run at 250, 500 and 1,000
-// door/windows, with the time of 1,000 against that of 500 (and the time on the cores of both). Run under an X
-// display. Prints the figures; never fails on them. Options while iterating: "--only-500" skips the
+// door/windows, with the time of 1,000 against that of 500 (and the time on the cores of both), and a
+// checksum of every pattern of every cutting job (QAV_BENCH_PATTERNS=<directory> writes the patterns out
+// as well), which shows a change to the optimiser to cut exactly as before. Run under an X display. Prints the figures; never fails on them. Options while iterating: "--only-500" skips the
 // runs at 1,000 and 250 door/windows, "--no-serial" the run on one thread (and so the speed-up figures).
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
@@ -15,6 +16,10 @@
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/produce/x_optimize_demand_entity.h"
+#include "api_cpp/entity/produce/x_optimize_entity.h"
+#include "api_cpp/entity/produce/x_optimize_result_entity.h"
+#include "api_cpp/entity/produce/x_optimize_sawing_entity.h"
 #include "api_cpp/entity/produce/x_project_material_entity.h"
 #include "api_cpp/entity/produce/x_project_unit_price_entity.h"
 #include "api_cpp/other/x_language.h"
@@ -27,7 +32,9 @@
 #include "x_main_sequence.h"
 #include "x_test_database.h"
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -172,6 +179,53 @@ struct XWorld
     }
 };
 
+// The patterns of every cutting job of a run, as text: the job's demands and stock length, then each
+// pattern's amount and its pieces (demand by its place in the job, left end, turned, tips). Filled
+// on the workers as each job completes; the run's checksum is the digest of the jobs' texts in sorted
+// order (the jobs complete in any order), so that two builds can be shown to cut exactly alike.
+QMutex g_patternsLock;
+QStringList g_patterns;
+
+void RecordPatterns(const produce::XOptimizeEntity* job)
+{
+    QString text = QStringLiteral("stock %1:").arg(job->GetSourceMaterialLength());
+    QHash<QString, int> places;
+    for (const produce::XOptimizeDemandEntity* demand : job->GetDemandList()) {
+        places.insert(demand->GetId(), places.size());
+        text += QStringLiteral(" %1x%2@%3/%4").arg(demand->GetLength()).arg(demand->GetAmound()).arg(demand->GetBeginAngle()).arg(demand->GetEndAngle());
+    }
+    for (const produce::XOptimizeResultEntity* result : job->GetResultList()) {
+        text += QStringLiteral("\n  %1 of").arg(result->GetAmound());
+        for (const produce::XOptimizeSawingEntity* sawing : result->GetSawingList())
+            text += QStringLiteral(" %1:%2%3%4/%5")
+                        .arg(places.value(sawing->GetDemandId(), -1))
+                        .arg(sawing->GetLeftTo())
+                        .arg(sawing->GetIsOverturn() ? QLatin1Char('~') : QLatin1Char('|'))
+                        .arg(sawing->GetIgnoreTipBegin())
+                        .arg(sawing->GetIgnoreTipEnd());
+    }
+    QMutexLocker locker(&g_patternsLock);
+    g_patterns.append(text);
+}
+
+// The digest of the patterns recorded since the last call (and, when QAV_BENCH_PATTERNS names a
+// directory, the patterns themselves written to "<directory>/<label>.txt" for a diff).
+QString TakePatternsDigest(const QString& label)
+{
+    QMutexLocker locker(&g_patternsLock);
+    QStringList jobs = g_patterns;
+    g_patterns.clear();
+    std::sort(jobs.begin(), jobs.end());
+    const QByteArray all = jobs.join(QLatin1Char('\n')).toUtf8();
+    const QString directory = qEnvironmentVariable("QAV_BENCH_PATTERNS");
+    if (!directory.isEmpty() && !label.isEmpty()) {
+        QFile file(directory + QLatin1Char('/') + label + QStringLiteral(".txt"));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(all);
+    }
+    return QStringLiteral("%1 jobs, %2").arg(jobs.size()).arg(QString::fromLatin1(QCryptographicHash::hash(all, QCryptographicHash::Sha1).toHex().left(16)));
+}
+
 // All cutting jobs of a run take turns on one lock: the cutting of a pool of one thread.
 QMutex g_oneThread;
 class XOneThreadRunnable : public qav::XOptimizeRunnable
@@ -196,7 +250,10 @@ public:
 protected:
     qav::XRunnable* CreateRunnable(produce::XOptimizeEntity* job) override
     {
-        return oneThread_ ? new XOneThreadRunnable(job) : XProjectCostAnalysisView::CreateRunnable(job);
+        qav::XRunnable* runnable = oneThread_ ? new XOneThreadRunnable(job) : XProjectCostAnalysisView::CreateRunnable(job);
+        // On the worker, before the view's own handler of the job's end turns its rows into text.
+        QObject::connect(runnable, &qav::XRunnable::SendComplete, [job] { RecordPatterns(job); });
+        return runnable;
     }
 
 private:
@@ -380,8 +437,11 @@ int main(int argc, char** argv)
         XWorld world;
         if (!world.Seed(doorWindows, kerf))
             return 1;
+        TakePatternsDigest(QString());
         const XRun parallel = RunOnce(world, db, false, false);
+        const QString patterns = TakePatternsDigest(QString::number(doorWindows));
         const XRun counted = RunOnce(world, db, false, true);
+        const bool countedAlike = TakePatternsDigest(QString()) == patterns;
         if (!parallel.ok || !counted.ok)
             return 1;
         statements[size] = counted.statements;
@@ -399,10 +459,14 @@ int main(int argc, char** argv)
                     "goal <= 1); shortest bar chosen %.0f mm\n",
                     parallel.jobsAtBound, parallel.cuttingJobs, parallel.worstExtraBars, parallel.worstBars,
                     parallel.worstBound, parallel.shortestBar);
+        std::printf("  patterns of all cutting jobs: %s%s\n", qPrintable(patterns),
+                    countedAlike ? "" : " (the counted run cut otherwise!)");
         if (doorWindows == 500 && serialRun) {
             const XRun serial = RunOnce(world, db, true, false);
             if (!serial.ok)
                 return 1;
+            if (TakePatternsDigest(QString()) != patterns)
+                std::printf("  the run on one thread cut otherwise!\n");
             const double goal = 0.6 * qMin(QThread::idealThreadCount(), JOBS);
             std::printf("  one thread: cutting %.0f ms, complete after %.0f ms; speed-up of the cutting %.2f, of the "
                         "whole run %.2f (goal >= %.1f)\n",

@@ -766,7 +766,8 @@ public:
         while (!run->done && int(run->pieces.size()) < count) {
             const XPieceShape& shape = Shape(demand);
             const float before = run->rest.at(0).x();
-            QVector<XOptimizeResultEntity::XSawingPlace> places;
+            QVector<XOptimizeResultEntity::XSawingPlace>& places = places_;
+            places.resize(0);
             probe_.LayPieces(demand, shape.outline, shape.turned, run->rest, 1, places);
             for (const XOptimizeResultEntity::XSawingPlace& place : qAsConst(places)) {
                 run->pieces.push_back({demand, place.leftTo, place.turned, place.tipBegin, place.tipEnd});
@@ -798,6 +799,7 @@ private:
     }
 
     const XOptimizeResultEntity probe_; // an empty pattern on the bar: the placement and the rests
+    QVector<XOptimizeResultEntity::XSawingPlace> places_; // what Place lays, kept for its room
     bool overturn_;
     int tip_;
     QHash<const XOptimizeDemandEntity*, const XOptimizeDemandEntity*> byId_;
@@ -1112,13 +1114,22 @@ XLineOptimize::XSeries XLineOptimize::SearchLength(XOptimizeEntity* job, const X
     }
     const int q = job->GetAcceptOddmentsLength();
     const QList<XGenerator> variants{{false, q / 2}, {false, 0}, {true, q}, {true, q / 2}, {true, 0}};
+    // A further series replaces a chosen list that places every piece only by fewer bars. Where no
+    // list can lay the pieces in less than their lengths (HasLengthBound), a series whose bars so far
+    // and the bound of what it leaves come to the chosen list's bars cannot do that: it is dropped
+    // there, unfinished, as its whole would have been.
+    const bool lengthBound = HasLengthBound(job, lookup, candidate);
     for (const XGenerator& variant : further && !searchedBars ? variants : QList<XGenerator>()) {
         if (atBound())
             break;
         job->AddOAmound(oddmentsResults);
-        XResultList results = GetSeries(job, variant, &stock);
+        bool dropped = false;
+        XResultList results = GetSeries(job, variant, &stock, lengthBound && chosen.pieces == openPieces ? chosen.bars : 0, &dropped);
         job->ClearOAmound();
-        consider(results);
+        if (dropped)
+            DeleteAll(results);
+        else
+            consider(results);
     }
     if (further && !searchedBars && !atBound()) {
         job->AddOAmound(oddmentsResults);
@@ -1134,6 +1145,28 @@ XLineOptimize::XSeries XLineOptimize::SearchLength(XOptimizeEntity* job, const X
     XSeries found = chosen;
     chosen = XSeries();
     return found;
+}
+
+bool XLineOptimize::HasLengthBound(const XOptimizeEntity* job, const XDemandList& demands, int barLength)
+{
+    // Unturned, a piece's lower edge is its length; pieces lie apart in their bar, the kerf line of
+    // one left of the next piece's lower end, so that on the lower edge of a bar each piece takes its
+    // length and a kerf, the last one its length: at most the bar length and a kerf in all, less than
+    // one millimetre of rounding and tolerance aside, which lengths in millimetres cannot use. With a
+    // tip the pieces may reach beyond the bar, and turned ones lie in each other's cut: neither holds.
+    if (job->GetIsOverturn() || job->GetIgnoreTip() != 0 || job->GetKerfWidth() < 0 || barLength <= 0
+        || !(job->GetLineWidth() > 0))
+        return false;
+    // The places are single-precision: each piece may lose a few units of the last place of the bar's
+    // length, which together with the tolerance of 0.01 stay under half a millimetre while a bar holds
+    // fewer than `most` pieces.
+    const qint64 room = qint64(barLength) + job->GetKerfWidth();
+    const double unit = double(std::nextafter(float(room), std::numeric_limits<float>::infinity())) - double(float(room));
+    const qint64 most = qint64(0.45 / (8.0 * unit));
+    return std::all_of(demands.cbegin(), demands.cend(), [&](const XOptimizeDemandEntity* demand) {
+        return Remaining(demand) <= 0
+            || (demand->GetLength() > 0 && room / (qint64(demand->GetLength()) + job->GetKerfWidth()) < most);
+    });
 }
 
 bool XLineOptimize::CheckBounds(const XOptimizeEntity* job, XInfo& info)
@@ -1387,12 +1420,30 @@ XOptimizeResultEntity* XLineOptimize::Finish(XOptimizeEntity* job, XOptimizeResu
     return best;
 }
 
-XLineOptimize::XResultList XLineOptimize::GetSeries(XOptimizeEntity* job, const XGenerator& generator, XBarCache* cache)
+XLineOptimize::XResultList XLineOptimize::GetSeries(XOptimizeEntity* job, const XGenerator& generator, XBarCache* cache,
+                                                 qint64 ceiling, bool* dropped)
 {
     XResultList results;
+    XDemandList open;
+    if (ceiling > 0)
+        job->GetDemandListByNotDel(open);
+    const int barRoom = job->GetSourceMaterialLength() + job->GetKerfWidth();
+    qint64 bars = 0;
     try {
         for (;;) {
             CheckCancel();
+            if (ceiling > 0) {
+                QVector<int> weights;
+                for (const XOptimizeDemandEntity* demand : qAsConst(open)) {
+                    if (Remaining(demand) > 0 && demand->GetLength() + job->GetKerfWidth() <= barRoom)
+                        weights.insert(weights.size(), Remaining(demand), demand->GetLength() + job->GetKerfWidth());
+                }
+                if (bars + LowerBoundL2(weights, barRoom) >= ceiling) {
+                    if (dropped)
+                        *dropped = true;
+                    break;
+                }
+            }
             XOptimizeResultEntity* result = GetOptimizeResult(job, nullptr, generator, cache);
             if (result->GetAmound() == -1) {
                 delete result;
@@ -1400,6 +1451,7 @@ XLineOptimize::XResultList XLineOptimize::GetSeries(XOptimizeEntity* job, const 
             }
             job->AddOAmound(result);
             results.append(result);
+            bars += qMax(0, result->GetAmound());
         }
     } catch (const XCancelled&) {
         DeleteAll(results);

@@ -94,8 +94,14 @@ private:
     // Sorts the pattern's pieces and sets its amount from the demands' remaining counts (-1: none).
     static qav::entity::produce::XOptimizeResultEntity* Finish(qav::entity::produce::XOptimizeEntity* job,
                                                                qav::entity::produce::XOptimizeResultEntity* best);
-    // Patterns with no offcut until none fits, counted into the job's placed counts.
-    XResultList GetSeries(qav::entity::produce::XOptimizeEntity* job, const XGenerator& generator, XBarCache* cache = nullptr);
+    // Patterns with no offcut until none fits, counted into the job's placed counts. With a `ceiling`
+    // (on a job with a length bound) the series stops, `dropped` set, once its bars and the bound L2
+    // of the remaining lengths come to `ceiling` bars: it cannot place the pieces on fewer.
+    XResultList GetSeries(qav::entity::produce::XOptimizeEntity* job, const XGenerator& generator, XBarCache* cache = nullptr,
+                          qint64 ceiling = 0, bool* dropped = nullptr);
+    // True when no list can lay the open demands on bars of `barLength` in fewer bars than the bin
+    // packing of their lengths and a kerf each into the bar length and a kerf needs.
+    static bool HasLengthBound(const qav::entity::produce::XOptimizeEntity* job, const XDemandList& demands, int barLength);
     bool GetScaledResultList(qav::entity::produce::XOptimizeEntity* job, const XResultList& oddmentsResults,
                              XResultList& output);
     // First-fit decreasing on the job's remaining demand, identical bars joined into one pattern.

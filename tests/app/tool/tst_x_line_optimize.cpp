@@ -687,6 +687,53 @@ private slots:
         QCOMPARE(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex().left(16), digest);
     }
 
+    // A further series that cannot lay the pieces on fewer bars than the chosen list is dropped once
+    // its bars and the bound of what it leaves say so, which holds only where pieces take their
+    // lengths on a bar: turned pieces lie in each other's cuts and tips reach beyond the bar, and
+    // there the series that beat the chosen list are kept. Patterns as recorded, as a digest.
+    void furtherSeriesWhereLengthsDoNotBound_data()
+    {
+        QTest::addColumn<int>("stock");
+        QTest::addColumn<int>("kerf");
+        QTest::addColumn<int>("accept");
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<bool>("overturn");
+        QTest::addColumn<QString>("demands");
+        QTest::addColumn<int>("bars");
+        QTest::addColumn<QByteArray>("digest");
+        QTest::newRow("turned pieces in each other's cuts")
+            << 2843 << 3 << 280 << 0 << true << QStringLiteral("341x16 2559x27 1085x18 213x2 518x16 1432x22 1738x14") << 58
+            << QByteArray("8e355b14751ba7b8");
+        QTest::newRow("tips beyond the bar")
+            << 6000 << 1 << 213 << 10 << false
+            << QStringLiteral("2566x26 1692x10 485x10 2105x24 1671x7 817x24 2321x14 1217x10 2523x11 1111x14 1769x6 1843x18 "
+                              "2380x24 536x9 2492x7 1137x28 634x2 954x29 2137x3 622x17 1798x15 2401x22 540x18 1526x13 "
+                              "500x3 2546x20 692x18")
+            << 106 << QByteArray("06e3592be48f22c2");
+    }
+    void furtherSeriesWhereLengthsDoNotBound()
+    {
+        QFETCH(int, stock);
+        QFETCH(int, kerf);
+        QFETCH(int, accept);
+        QFETCH(int, tip);
+        QFETCH(bool, overturn);
+        QFETCH(QString, demands);
+        QFETCH(int, bars);
+        QFETCH(QByteArray, digest);
+        QList<XDemand> list;
+        for (const QString& demand : demands.split(QLatin1Char(' ')))
+            list.append({demand.section(QLatin1Char('x'), 0, 0).toInt(), demand.section(QLatin1Char('x'), 1, 1).toInt(), 45, 45});
+        auto job = makeJob(list, stock, kerf, accept);
+        job->SetIsOverturn(overturn);
+        job->SetIgnoreTip(tip);
+        const XRun r = run(job.get());
+        QVERIFY2(r.outcome, qPrintable(r.info));
+        const QByteArray text = QCryptographicHash::hash(layouts(*job).toUtf8(), QCryptographicHash::Md5).toHex().left(16);
+        QCOMPARE(job->GetResultSumAmound(), bars);
+        QCOMPARE(text, digest);
+    }
+
     void randomJobs_data()
     {
         QTest::addColumn<quint32>("seed");

@@ -286,16 +286,20 @@ void XOptimizeResultEntity::LayPieces(const XOptimizeDemandEntity* demand, const
     const auto append = [&](const QVector<QVector2D>& piece, bool turned, int tipBegin, int tipEnd) {
         places.append({int(piece.at(0).x()), turned, tipBegin, tipEnd});
     };
+    // The piece is moved in a buffer of the thread's own: a copy of the outline per piece cost an
+    // allocation each, millions of them in a search on outlines (which lays one piece a call).
+    thread_local QVector<QVector2D> piece;
     for (int laid = 0; laid < count; ++laid) {
         const double a = XGeometricTool::GetAngle(rest.at(0), rest.at(1), rest.at(3));
         double b = demand->GetBeginAngle();
-        QVector<QVector2D> piece = outline;
         bool turned = false;
         if (parent_->GetIsOverturn() && ((b < 90 && a > 90) || (b > 90 && a < 90))) {
-            piece = turnedOutline;
             turned = true;
             b = 180.0 - b;
         }
+        const QVector<QVector2D>& shape = turned ? turnedOutline : outline;
+        piece.resize(shape.size());
+        std::copy(shape.cbegin(), shape.cend(), piece.begin());
         int t = 0;
         QVector2D anchor;
         int anchorIndex = 0;

@@ -57,14 +57,15 @@ size_t FirstOf(std::uint64_t mask, size_t from)
     return rest ? size_t(__builtin_ctzll(rest)) : 64;
 }
 
+constexpr size_t HUGE_PAGE = size_t(2) << 20;
+
 // The store and the table of a large job span hundreds of megabytes read at random: on huge
 // pages their reads miss the address translation caches far less often.
 void AdviseHugePages(void* data, size_t bytes)
 {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr std::uintptr_t HUGE_PAGE = std::uintptr_t(2) << 20;
-    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(data) + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
-    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(HUGE_PAGE - 1);
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(data) + HUGE_PAGE - 1) & ~std::uintptr_t(HUGE_PAGE - 1);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~std::uintptr_t(HUGE_PAGE - 1);
     if (end > begin)
         madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 #else
@@ -77,19 +78,70 @@ void AdviseHugePages(void* data, size_t bytes)
 inline std::uint64_t LoadSlot(const std::uint64_t* slot) { return __atomic_load_n(slot, __ATOMIC_ACQUIRE); }
 inline void StoreSlot(std::uint64_t* slot, std::uint64_t word) { __atomic_store_n(slot, word, __ATOMIC_RELEASE); }
 
-// A table part of `size` slots (a power of two), all empty, after its mask word.
-std::uint64_t* NewPart(size_t size)
+// The store's blocks are mapped from the system and given back to it with the solver: a job's
+// peak then holds only what it uses, not what an earlier job left in the allocator's pools.
+// (Table parts come from the allocator: giving memory back during a search stops every thread
+// of the search while the address space changes.)
+void* MapMemory(size_t bytes)
 {
-    const size_t bytes = (size + 1) * sizeof(std::uint64_t);
-    const size_t align = bytes >= (size_t(2) << 20) ? size_t(2) << 20 : 64;
+#if defined(__linux__)
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    bytes = (bytes + page - 1) / page * page;
+    const size_t extra = bytes >= HUGE_PAGE ? HUGE_PAGE : 0;
+    void* mapped = mmap(nullptr, bytes + extra, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        throw std::bad_alloc();
+    auto* begin = static_cast<unsigned char*>(mapped);
+    if (extra) {
+        // Aligned to a huge page, the rest of the mapping given back.
+        auto* aligned = reinterpret_cast<unsigned char*>((reinterpret_cast<std::uintptr_t>(begin) + HUGE_PAGE - 1)
+                                                         & ~std::uintptr_t(HUGE_PAGE - 1));
+        if (aligned > begin)
+            munmap(begin, size_t(aligned - begin));
+        if (aligned + bytes < begin + bytes + extra)
+            munmap(aligned + bytes, size_t(begin + bytes + extra - (aligned + bytes)));
+        begin = aligned;
+        AdviseHugePages(begin, bytes);
+    }
+    return begin;
+#else
+    void* memory = std::calloc(1, bytes);
+    if (!memory)
+        throw std::bad_alloc();
+    return memory;
+#endif
+}
+
+void UnmapMemory(void* memory, size_t bytes)
+{
+#if defined(__linux__)
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    munmap(memory, (bytes + page - 1) / page * page);
+#else
+    (void)bytes;
+    std::free(memory);
+#endif
+}
+
+// A table part as published: the address of its slots (aligned to 64 bytes) with the power of
+// two of its size in the low bits, so that a look-up finds its slot from this one word, which
+// every thread has at hand, without first reading the part itself.
+using PartWord = std::uintptr_t;
+inline std::uint64_t* SlotsOf(PartWord word) { return reinterpret_cast<std::uint64_t*>(word & ~PartWord(63)); }
+inline size_t MaskOf(PartWord word) { return (size_t(1) << (word & 63)) - 1; }
+
+// A table part of `size` slots (a power of two), all empty.
+PartWord NewPart(size_t size)
+{
+    const size_t bytes = size * sizeof(std::uint64_t);
+    const size_t align = bytes >= HUGE_PAGE ? HUGE_PAGE : 64;
     auto* part = static_cast<std::uint64_t*>(std::aligned_alloc(align, (bytes + align - 1) / align * align));
     if (!part)
         throw std::bad_alloc();
     if (align > 64)
         AdviseHugePages(part, bytes);
     std::memset(part, 0, bytes);
-    part[0] = size - 1;
-    return part;
+    return reinterpret_cast<PartWord>(part) | PartWord(__builtin_ctzll(size));
 }
 
 // Mixes a helper's seed with a region's hash into the bits that pick its order there.
@@ -132,8 +184,7 @@ template <typename Take>
 void ReadCounts(const unsigned char* afterKey, Take&& take)
 {
     std::uint64_t value = 0;
-    const unsigned char* at = ReadVar(afterKey, value); // the area
-    at = ReadVar(at, value);                            // line and pair
+    const unsigned char* at = ReadVar(afterKey, value); // line and pair
     std::uint64_t size = 0;
     at = ReadVar(at, size);
     for (; size > 0; --size) {
@@ -159,8 +210,9 @@ unsigned char* WriteCount(unsigned char* at, int value)
 } // namespace
 
 struct XSlabRegionSolver::Shared {
-    struct Release {
-        void operator()(std::uint32_t* buffer) const { std::free(buffer); }
+    struct Buffer {
+        std::uint32_t* data;
+        size_t bytes;
     };
     // The parts' slots, read at every look-up, lie apart from the locks and counts that every
     // insert writes, so that inserts do not take them out of the other threads' caches.
@@ -181,10 +233,10 @@ struct XSlabRegionSolver::Shared {
     std::atomic<std::uint64_t> epoch{1};
     std::atomic<size_t> outgrownCount{0};
     Seen seen[MAX_HELPERS + 1]; // the caller's search, then the helpers; the largest value for none
-    alignas(64) std::atomic<std::uint64_t*> slots[TABLE_PARTS];
+    alignas(64) std::atomic<PartWord> slots[TABLE_PARTS];
     Part parts[TABLE_PARTS];
     std::mutex blockLock;
-    std::vector<std::unique_ptr<std::uint32_t, Release>> buffers;
+    std::vector<Buffer> buffers;
     std::vector<std::uint32_t*> blocks; // never resized: threads read it while blocks are added
     size_t nextBlock = 0;
     std::atomic<bool> stop{false};
@@ -203,8 +255,10 @@ struct XSlabRegionSolver::Shared {
     {
         for (size_t i = 0; i < TABLE_PARTS; ++i) {
             DropOutgrown(parts[i]);
-            std::free(slots[i].load());
+            std::free(SlotsOf(slots[i].load()));
         }
+        for (const Buffer& buffer : buffers)
+            UnmapMemory(buffer.data, buffer.bytes);
     }
     void DropOutgrown(Part& part)
     {
@@ -252,7 +306,7 @@ XSlabRegionSolver::XSlabRegionSolver(const QVector<XSlabItem*>& lines, int kerf,
     const qint64 k = kerf;
     for (const XSlabItem* item : lines) {
         lines_.push_back({item->GetWidth(), item->GetHeight(), item->GetWidth() == item->GetHeight(),
-                          (item->GetWidth() + k) * (item->GetHeight() + k)});
+                          qint64(item->GetWidth()) * item->GetHeight(), (item->GetWidth() + k) * (item->GetHeight() + k)});
     }
     free_.resize(lines_.size());
     BuildSideTable(longestSide);
@@ -397,7 +451,7 @@ void XSlabRegionSolver::Forget()
 {
     for (size_t i = 0; i < TABLE_PARTS; ++i) {
         shared_->DropOutgrown(shared_->parts[i]);
-        std::free(shared_->slots[i].load());
+        std::free(SlotsOf(shared_->slots[i].load()));
         shared_->slots[i].store(NewPart(FIRST_PART_SIZE));
         shared_->parts[i].count = 0;
     }
@@ -554,8 +608,8 @@ XSlabRegionSolver::Probe XSlabRegionSolver::Prepare(int width, int height)
     probe.keyBegin = scratchSize_;
     probe.hash = AppendKey(width, height, smallest, fit);
     probe.keySize = std::uint32_t(scratchSize_ - probe.keyBegin);
-    const std::uint64_t* part = TableOf(probe.hash);
-    Prefetch(part + 1 + (TagOf(probe.hash) & part[0]));
+    const Table table = TableOf(probe.hash);
+    Prefetch(table.cells + (TagOf(probe.hash) & table.mask));
     return probe;
 }
 
@@ -622,9 +676,9 @@ void XSlabRegionSolver::Peek(const Probe& probe) const
     if (probe.empty || probe.leaf)
         return;
     const std::uint32_t tag = TagOf(probe.hash);
-    const std::uint64_t* part = TableOf(probe.hash);
-    const size_t mask = part[0];
-    const std::uint64_t* slots = part + 1;
+    const Table table = TableOf(probe.hash);
+    const size_t mask = table.mask;
+    const std::uint64_t* slots = table.cells;
     for (size_t index = tag & mask;; index = (index + 1) & mask) {
         const std::uint64_t slot = LoadSlot(slots + index);
         if (Ref(slot) == 0)
@@ -644,16 +698,22 @@ XSlabRegionSolver::Ref XSlabRegionSolver::Resolve(const Probe& probe)
         return 0;
     if (probe.leaf)
         return probe.leaf;
+    const Ref found = Find(probe);
+    return found ? found : SolveNew(probe);
+}
+
+XSlabRegionSolver::Ref XSlabRegionSolver::Find(const Probe& probe) const
+{
     const std::uint32_t tag = TagOf(probe.hash);
-    const std::uint64_t* part = TableOf(probe.hash);
-    const size_t mask = part[0];
-    const std::uint64_t* slots = part + 1;
+    const Table table = TableOf(probe.hash);
+    const size_t mask = table.mask;
+    const std::uint64_t* slots = table.cells;
     const unsigned char* key = scratch_.data() + probe.keyBegin;
     for (size_t index = tag & mask;; index = (index + 1) & mask) {
         const std::uint64_t slot = LoadSlot(slots + index);
         const Ref ref = Ref(slot);
         if (ref == 0)
-            break;
+            return 0;
         if (std::uint32_t(slot >> 32) != tag)
             continue;
         std::uint64_t keySize = 0;
@@ -661,7 +721,6 @@ XSlabRegionSolver::Ref XSlabRegionSolver::Resolve(const Probe& probe)
         if (keySize == probe.keySize && std::memcmp(stored, key, probe.keySize) == 0)
             return ref;
     }
-    return SolveNew(probe);
 }
 
 // The first line with free pieces that fits unturned, and the first that is not square and
@@ -762,12 +821,19 @@ XSlabRegionSolver::Ref XSlabRegionSolver::SolveNew(const Probe& probe)
         const int u = branches[0].at.pairBase == 0 ? 0 : 1;
         kept = keptArea[1 - u] <= keptArea[u] ? u : 1 - u;
     }
+    // Another thread may have solved the region meanwhile: its record (an equal one) answers,
+    // and none is made here.
+    if (seed_ || helping_) {
+        if (const Ref found = Find(probe))
+            return found;
+    }
     const Branch& branch = branches[kept];
     const int pair = keptPair[kept];
-    const Ref ref = Store(probe, branch.at.line, branch.at.pairBase + pair, branch.firstRef[pair], branch.secondRef[pair],
-                          keptArea[kept]);
-    Insert(probe.hash, ref);
-    return ref;
+    const Ref ref = Store(probe, branch.at.line, branch.at.pairBase + pair, branch.firstRef[pair], branch.secondRef[pair]);
+    const Ref answer = Insert(probe.hash, ref);
+    if (answer != ref)
+        TakeBack(ref);
+    return answer;
 }
 
 void XSlabRegionSolver::Take(const Placement& place, int sign)
@@ -847,10 +913,9 @@ void XSlabRegionSolver::Order(const Probe& region, int count, int* order) const
         std::swap(order[i], order[int(bits % std::uint64_t(i + 1))]);
 }
 
-// A record: the key, the area, the line and pair, and the pieces per line of the region (its
-// piece and both regions of the kept pair, merged by line index).
-XSlabRegionSolver::Ref XSlabRegionSolver::Store(const Probe& probe, int line, int pair, Ref first, Ref second,
-                                                qint64 pairArea)
+// A record: the key, the line and pair, and the pieces per line of the region (its piece and
+// both regions of the kept pair, merged by line index).
+XSlabRegionSolver::Ref XSlabRegionSolver::Store(const Probe& probe, int line, int pair, Ref first, Ref second)
 {
     CountsOf(first, firstCounts_);
     CountsOf(second, secondCounts_);
@@ -882,12 +947,10 @@ XSlabRegionSolver::Ref XSlabRegionSolver::Store(const Probe& probe, int line, in
         merged_.push_back(pieces << 32 | next);
     }
 
-    const qint64 area = qint64(lines_[size_t(line)].width) * lines_[size_t(line)].height + pairArea;
-    record_.resize(MAX_VAR * (4 + 2 * merged_.size()) + probe.keySize);
+    record_.resize(MAX_VAR * (3 + 2 * merged_.size()) + probe.keySize);
     unsigned char* at = WriteVar(record_.data(), probe.keySize);
     std::memcpy(at, scratch_.data() + probe.keyBegin, probe.keySize);
     at += probe.keySize;
-    at = WriteVar(at, std::uint64_t(area));
     at = WriteVar(at, std::uint64_t(piece) * 4 + std::uint64_t(pair));
     at = WriteVar(at, merged_.size());
     for (const std::uint64_t counted : merged_) {
@@ -910,8 +973,18 @@ unsigned char* XSlabRegionSolver::Allocate(size_t bytes, Ref& ref)
         NewBlock(units);
     const size_t at = cursor_;
     cursor_ += units;
+    lastUnits_ = units;
     ref = Ref(at + 1);
     return reinterpret_cast<unsigned char*>(blocks_[at >> BLOCK_SHIFT] + (at & (BLOCK_UNITS - 1)));
+}
+
+// The record made last by this thread was not needed: its room is used again.
+void XSlabRegionSolver::TakeBack(Ref ref)
+{
+    if (size_t(ref) - 1 + lastUnits_ == cursor_) {
+        cursor_ -= lastUnits_;
+        lastUnits_ = 0;
+    }
 }
 
 // The next block of the store for this thread: one kept from before the store started afresh,
@@ -926,11 +999,9 @@ void XSlabRegionSolver::NewBlock(size_t units)
         throw std::length_error("sheet optimiser: region store full");
     if (count > 1 || !shared.blocks[first]) {
         const size_t bytes = count * BLOCK_UNITS * sizeof(std::uint32_t);
-        auto* buffer = static_cast<std::uint32_t*>(std::aligned_alloc(size_t(2) << 20, bytes));
-        if (!buffer)
-            throw std::bad_alloc();
-        AdviseHugePages(buffer, bytes);
-        shared.buffers.emplace_back(buffer);
+        shared.buffers.reserve(shared.buffers.size() + 1);
+        auto* buffer = static_cast<std::uint32_t*>(MapMemory(bytes));
+        shared.buffers.push_back({buffer, bytes});
         for (size_t i = 0; i < count; ++i)
             shared.blocks[first + i] = buffer + i * BLOCK_UNITS;
     }
@@ -953,7 +1024,7 @@ std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, qint64 smalles
     // At most the sides (positive; two bytes each for common sheets), a count per line and a
     // mask, written in place after the keys before it, and eight zero bytes for the hash.
     const size_t begin = scratchSize_;
-    const size_t room = 2 * MAX_VAR + lines_.size() * (1 + sizeof(int)) + 2 * sizeof(std::uint64_t);
+    const size_t room = 2 * MAX_VAR + lines_.size() * (1 + sizeof(int)) + 3 * sizeof(std::uint64_t);
     if (scratch_.size() < begin + room)
         scratch_.resize(std::max(scratch_.size() * 2, begin + room));
     unsigned char* const start = scratch_.data() + begin;
@@ -963,11 +1034,19 @@ std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, qint64 smalles
     const qint64 k = kerf_;
     const qint64 most = smallest > 0 ? (width + k) * (height + k) / smallest + 1 : 1;
     if (masks_) {
-        // The lines that fit, in order, with their counts; then which square lines that do not
-        // fit have pieces left, as one mask (the sides already say which lines fit).
-        for (std::uint64_t left = fit; left; left &= left - 1) {
+        // Which of the lines that fit (the sides say which) have pieces left, a bit each in
+        // their order, then the counts of those; then which square lines that do not fit have
+        // pieces left, as one mask. Late in a job most lines that fit have none left.
+        unsigned char* const open = at;
+        const size_t openBytes = (size_t(__builtin_popcountll(fit)) + 7) / 8;
+        std::memset(open, 0, openBytes);
+        at += openBytes;
+        for (std::uint64_t left = fit & freeMask_; left; left &= left - 1) {
+            const std::uint64_t bit = left & (~left + 1);
             const size_t i = size_t(__builtin_ctzll(left));
-            at = WriteCount(at, int(std::min<qint64>(std::max(free_[i], 0), most)));
+            const size_t n = size_t(__builtin_popcountll(fit & (bit - 1))); // its place among those that fit
+            open[n >> 3] |= static_cast<unsigned char>(1u << (n & 7));
+            at = WriteCount(at, int(std::min<qint64>(free_[i], most)));
         }
         if (const std::uint64_t squares = squareMask_ & ~fit) {
             const std::uint64_t open = squares & freeMask_;
@@ -988,26 +1067,29 @@ std::uint64_t XSlabRegionSolver::AppendKey(int width, int height, qint64 smalles
     return HashOf(start, size);
 }
 
-const std::uint64_t* XSlabRegionSolver::TableOf(std::uint64_t hash) const
+XSlabRegionSolver::Table XSlabRegionSolver::TableOf(std::uint64_t hash) const
 {
-    return shared_->slots[hash & (TABLE_PARTS - 1)].load(std::memory_order_acquire);
+    const PartWord word = shared_->slots[hash & (TABLE_PARTS - 1)].load(std::memory_order_acquire);
+    return {SlotsOf(word), MaskOf(word)};
 }
 
 // Enters a new record at the first empty slot of its probe sequence (linear probing) in its
-// part. A part more than three quarters full doubles: a slot's home follows from its tag, so the old
+// part, unless a record of the same key is met on the way. A part more than three quarters full doubles: a slot's home follows from its tag, so the old
 // slots are read in order without reading the records; the old part stays readable until the
 // search ends, for threads that are looking up in it.
-void XSlabRegionSolver::Insert(std::uint64_t hash, Ref ref)
+XSlabRegionSolver::Ref XSlabRegionSolver::Insert(std::uint64_t hash, Ref ref)
 {
     // A thread does not wait for a part that another one holds, perhaps for the while it takes
     // to double: the record goes in with a later one (meanwhile a look-up of it may miss and
     // solve it again, to the same record).
-    if (!TryInsert(hash, ref, false)) {
+    const Ref answer = TryInsert(hash, ref, false);
+    if (!answer) {
         pending_.push_back({hash, ref});
-        return;
+        return ref;
     }
     if (!pending_.empty())
         InsertPending(false);
+    return answer;
 }
 
 void XSlabRegionSolver::InsertPending(bool wait)
@@ -1020,40 +1102,57 @@ void XSlabRegionSolver::InsertPending(bool wait)
     pending_.resize(kept);
 }
 
-bool XSlabRegionSolver::TryInsert(std::uint64_t hash, Ref ref, bool wait)
+// Whether two records have the same key: each starts with its key's size and the key.
+bool XSlabRegionSolver::SameKey(Ref a, Ref b) const
+{
+    std::uint64_t sizeA = 0;
+    std::uint64_t sizeB = 0;
+    const unsigned char* keyA = ReadVar(RecordOf(a), sizeA);
+    const unsigned char* keyB = ReadVar(RecordOf(b), sizeB);
+    return sizeA == sizeB && std::memcmp(keyA, keyB, sizeA) == 0;
+}
+
+XSlabRegionSolver::Ref XSlabRegionSolver::TryInsert(std::uint64_t hash, Ref ref, bool wait)
 {
     const std::uint32_t tag = TagOf(hash);
     Shared::Part& part = shared_->parts[hash & (TABLE_PARTS - 1)];
-    std::atomic<std::uint64_t*>& published = shared_->slots[hash & (TABLE_PARTS - 1)];
+    std::atomic<PartWord>& published = shared_->slots[hash & (TABLE_PARTS - 1)];
     if (wait)
         Shared::Lock(part);
     else if (!Shared::TryLock(part))
-        return false;
-    std::uint64_t* slots = published.load(std::memory_order_relaxed);
-    size_t mask = slots[0];
+        return 0;
+    const PartWord word = published.load(std::memory_order_relaxed);
+    std::uint64_t* const slots = SlotsOf(word);
+    const size_t mask = MaskOf(word);
     size_t index = tag & mask;
-    while (Ref(slots[1 + index]) != 0)
-        index = (index + 1) & mask;
-    StoreSlot(slots + 1 + index, std::uint64_t(tag) << 32 | ref);
+    // A region entered by another thread since this one looked it up keeps its record.
+    for (std::uint64_t slot; Ref(slot = slots[index]) != 0; index = (index + 1) & mask) {
+        if (std::uint32_t(slot >> 32) == tag && SameKey(Ref(slot), ref)) {
+            Shared::Unlock(part);
+            return Ref(slot);
+        }
+    }
+    StoreSlot(slots + index, std::uint64_t(tag) << 32 | ref);
     if (++part.count * 4 > (mask + 1) * 3) {
-        std::uint64_t* grown = nullptr;
+        PartWord grownWord = 0;
         try {
-            grown = NewPart((mask + 1) * 2);
+            grownWord = NewPart((mask + 1) * 2);
         } catch (...) {
             Shared::Unlock(part);
             throw;
         }
-        const size_t grownMask = grown[0];
+        std::uint64_t* const grown = SlotsOf(grownWord);
+        const size_t grownMask = MaskOf(grownWord);
         for (size_t i = 0; i <= mask; ++i) {
-            const std::uint64_t slot = slots[1 + i];
+            const std::uint64_t slot = slots[i];
             if (Ref(slot) == 0)
                 continue;
             size_t at = std::uint32_t(slot >> 32) & grownMask;
-            while (grown[1 + at] != 0)
+            while (grown[at] != 0)
                 at = (at + 1) & grownMask;
-            grown[1 + at] = slot;
+            grown[at] = slot;
         }
-        published.store(grown, std::memory_order_release);
+        published.store(grownWord, std::memory_order_release);
         // An outgrown part may still be read by a helper; without helpers it goes at once.
         if (!seed_ && !helping_) {
             std::free(slots);
@@ -1064,7 +1163,7 @@ bool XSlabRegionSolver::TryInsert(std::uint64_t hash, Ref ref, bool wait)
         }
     }
     Shared::Unlock(part);
-    return true;
+    return ref;
 }
 
 const unsigned char* XSlabRegionSolver::AfterKeyOf(Ref ref) const
@@ -1091,12 +1190,13 @@ qint64 XSlabRegionSolver::AreaOf(Ref ref) const
     if (!ref)
         return 0;
     if (ref & LEAF) {
-        const Line& line = lines_[(ref & ~LEAF) >> 1];
-        return qint64(line.width) * line.height;
+        return lines_[(ref & ~LEAF) >> 1].area;
     }
-    std::uint64_t area = 0;
-    ReadVar(AfterKeyOf(ref), area);
-    return qint64(area);
+    qint64 area = 0;
+    ReadCounts(AfterKeyOf(ref), [this, &area](std::uint64_t line, std::uint64_t count) {
+        area += lines_[size_t(line)].area * qint64(count);
+    });
+    return area;
 }
 
 XSlabRegionSolver::Solution XSlabRegionSolver::SolutionOf(Ref ref) const
@@ -1109,7 +1209,7 @@ XSlabRegionSolver::Solution XSlabRegionSolver::SolutionOf(Ref ref) const
         return solution;
     }
     std::uint64_t value = 0;
-    ReadVar(ReadVar(AfterKeyOf(ref), value), value);
+    ReadVar(AfterKeyOf(ref), value);
     solution.line = std::uint32_t(value >> 2);
     solution.pair = std::uint32_t(value & 3);
     return solution;

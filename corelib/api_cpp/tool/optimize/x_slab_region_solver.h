@@ -27,8 +27,11 @@ namespace qav::core::optimize {
 // A solved region is a function of its key alone, so a long search is shared out: helper
 // threads search the same region from the top, each taking the sub-regions of a region in its
 // own order, and enter what they solve into the same table, where the caller's search (which
-// keeps the order above and makes every choice) finds it. A region solved by two threads gets
-// two equal records; either answers its key.
+// keeps the order above and makes every choice) finds it. A region solved by two threads at
+// once is entered once: the thread that finishes second takes the record already entered (an
+// equal one) and gives its own room back, so that the store holds each region about once however
+// many threads search (only a record held back while its table part was locked may get a twin;
+// either answers its key).
 class QAV_CORE_API XSlabRegionSolver
 {
 public:
@@ -61,6 +64,7 @@ private:
         int width;
         int height;
         bool square;
+        qint64 area;
         qint64 keptArea; // (width + kerf) * (height + kerf)
     };
     // A region ready to be looked up: its shrunk sides and its key, on the scratch stack.
@@ -93,11 +97,11 @@ private:
         Ref secondRef[2] = {0, 0};
     };
     // A record in the store is bytes, its numbers as variable-length integers (seven bits a
-    // byte): the key's size and the key, the area of the piece plus everything placed in the
-    // kept pair, line * 4 + pair (0 and 1 unturned: pairs 1, 2; 2 and 3 turned: pairs 3, 4),
-    // then the pieces per line that has pieces in it (the number of lines, then line and count
-    // for each). The kept pair's regions are not kept: they are looked up again when the
-    // layout is built, with the same free counts and so the same keys.
+    // byte): the key's size and the key, line * 4 + pair (0 and 1 unturned: pairs 1, 2; 2 and 3
+    // turned: pairs 3, 4), then the pieces per line that has pieces in it (the number of lines,
+    // then line and count for each), from which its area follows. The kept pair's regions are
+    // not kept: they are looked up again when the layout is built, with the same free counts
+    // and so the same keys.
     struct Solution {
         std::uint32_t line = 0;
         std::uint32_t pair = 0;
@@ -117,6 +121,8 @@ private:
     Probe Prepare(int width, int height);
     // The solved region of a prepared probe (for the same free counts), solving it when new.
     Ref Resolve(const Probe& probe);
+    // The record of a prepared probe's region in the table; 0 when there is none yet.
+    Ref Find(const Probe& probe) const;
     void Peek(const Probe& probe) const;
     Ref SolveNew(const Probe& probe);
     void Scan(Probe& probe, std::uint64_t fit) const;
@@ -126,18 +132,25 @@ private:
     void Explore(const Probe& region, Branch* branches, int count);
     void Take(const Placement& place, int sign);
     qint64 PairArea(const Branch& branch, int pair) const { return AreaOf(branch.firstRef[pair]) + AreaOf(branch.secondRef[pair]); }
-    Ref Store(const Probe& probe, int line, int pair, Ref first, Ref second, qint64 pairArea);
+    Ref Store(const Probe& probe, int line, int pair, Ref first, Ref second);
     // Appends the region's key to the scratch keys and answers its hash.
     std::uint64_t AppendKey(int width, int height, qint64 smallest, std::uint64_t fit);
     static std::uint32_t TagOf(std::uint64_t hash) { return std::uint32_t(hash >> 32); }
-    // The slots of the table part that `hash` belongs to (by its low bits): word 0 is the mask,
-    // the slots follow, each the key's tag (the high half of its hash: its low bits give the
-    // slot's home, the others tell most keys apart without reading their records) in its high
-    // half and its record below, 0 when empty.
-    const std::uint64_t* TableOf(std::uint64_t hash) const;
-    void Insert(std::uint64_t hash, Ref ref);
-    // Enters a record unless its table part is locked by another thread (when `wait` is false).
-    bool TryInsert(std::uint64_t hash, Ref ref, bool wait);
+    // The slots of the table part that `hash` belongs to (by its low bits), each the key's tag
+    // (the high half of its hash: its low bits give the slot's home, the others tell most keys
+    // apart without reading their records) in its high half and its record below, 0 when empty.
+    struct Table {
+        const std::uint64_t* cells;
+        size_t mask;
+    };
+    Table TableOf(std::uint64_t hash) const;
+    // Enters a new record and answers the record that answers its key: the new one, or one
+    // that another thread entered meanwhile.
+    Ref Insert(std::uint64_t hash, Ref ref);
+    // Enters a record unless its table part is locked by another thread (when `wait` is false),
+    // then 0. Answers the record that answers the key, this one or an equal one entered before.
+    Ref TryInsert(std::uint64_t hash, Ref ref, bool wait);
+    bool SameKey(Ref a, Ref b) const;
     void InsertPending(bool wait);
     void Forget();
     size_t SolvedCount() const;
@@ -155,6 +168,8 @@ private:
     // The bytes of a record after its key: area, line and pair, piece counts.
     const unsigned char* AfterKeyOf(Ref ref) const;
     unsigned char* Allocate(size_t bytes, Ref& ref);
+    // Gives back the room of the record allocated last when it was not entered.
+    void TakeBack(Ref ref);
     void NewBlock(size_t units);
     qint64 AreaOf(Ref ref) const;
     Solution SolutionOf(Ref ref) const;
@@ -182,6 +197,7 @@ private:
     std::uint32_t* const* blocks_ = nullptr;
     size_t cursor_ = 0; // the next free unit of this thread's block, and the block's end
     size_t limit_ = 0;
+    size_t lastUnits_ = 0; // the size of the record allocated last
     // Keys of the regions being looked up or solved: the first scratchSize_ bytes (the buffer
     // only grows, so that keys are written in place).
     std::vector<unsigned char> scratch_;

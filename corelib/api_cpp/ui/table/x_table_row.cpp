@@ -67,8 +67,37 @@ XTableRow& XTableRow::SetExtendFrame(XTableRowExtendFrame* frame)
     return *this;
 }
 
+void XTableRow::Build() const
+{
+    if (!builder_)
+        return;
+    // Taken out first: building asks for the row's widgets again.
+    const std::function<void()> build = std::move(builder_);
+    builder_ = nullptr;
+    build();
+}
+
+QPushButton* XTableRow::GetExtendBtn() const
+{
+    Build();
+    return extendBtn_;
+}
+
+XTableRowExtendFrame* XTableRow::GetExtendFrame() const
+{
+    Build();
+    return extendFrame_;
+}
+
+QWidget* XTableRow::GetOperationBtnParentWidget() const
+{
+    Build();
+    return operationBtnParentWidget_;
+}
+
 XTableRowExtendFrame* XTableRow::TakeExtendFrame()
 {
+    Build();
     XTableRowExtendFrame* frame = extendFrame_;
     extendFrame_ = nullptr;
     return frame;

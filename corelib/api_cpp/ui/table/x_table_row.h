@@ -3,6 +3,7 @@
 #include "api_cpp/ui/table/x_table_head.h"
 #include <QList>
 #include <QVector>
+#include <functional>
 
 class QPushButton;
 class QWidget;
@@ -51,19 +52,33 @@ public:
     void SetIgnoreBtnNameList(const QList<QString>& names) { ignoreBtnNameList_ = names; }
     bool GetIsIgnoreDelBtn() const { return isIgnoreDelBtn_; }
     void SetIsIgnoreDelBtn(bool value) { isIgnoreDelBtn_ = value; }
-    QPushButton* GetExtendBtn() const { return extendBtn_; }
+    // The row's own widgets: expand button, expand panel and operation cell. A table may leave a
+    // row without its widgets until one of them is asked for (see SetWidgetBuilder): the first call
+    // then builds them.
+    QPushButton* GetExtendBtn() const;
     void SetExtendBtn(QPushButton* button) { extendBtn_ = button; }
-    XTableRowExtendFrame* GetExtendFrame() const { return extendFrame_; }
+    XTableRowExtendFrame* GetExtendFrame() const;
     // Deletes the frame held before and keeps the new one.
     XTableRow& SetExtendFrame(XTableRowExtendFrame* frame);
     // Gives the frame up to the caller (the row then holds none).
     XTableRowExtendFrame* TakeExtendFrame();
-    QWidget* GetOperationBtnParentWidget() const { return operationBtnParentWidget_; }
+    QWidget* GetOperationBtnParentWidget() const;
     void SetOperationBtnParentWidget(QWidget* widget) { operationBtnParentWidget_ = widget; }
+    // The widgets as they are, never building them.
+    QPushButton* GetBuiltExtendBtn() const { return extendBtn_; }
+    XTableRowExtendFrame* GetBuiltExtendFrame() const { return extendFrame_; }
+    QWidget* GetBuiltOperationBtnParentWidget() const { return operationBtnParentWidget_; }
+    // Lets the first call for one of the row's widgets (or TakeExtendFrame) build them with `build`,
+    // which sets them; an empty function drops the builder.
+    void SetWidgetBuilder(std::function<void()> build) { builder_ = std::move(build); }
+    bool GetHasWidgetBuilder() const { return static_cast<bool>(builder_); }
     bool GetIsSelected() const { return isSelected_; }
     void SetIsSelected(bool value) { isSelected_ = value; }
 
 private:
+    // Runs the widget builder once, if there is one.
+    void Build() const;
+
     QString num_;
     QList<XTableUnit*> unitList_;
     QVector<QString> entityIdVector_;
@@ -71,6 +86,7 @@ private:
     bool isIgnoreDelBtn_ = false;
     QPushButton* extendBtn_ = nullptr;
     XTableRowExtendFrame* extendFrame_ = nullptr;
+    mutable std::function<void()> builder_;
     QWidget* operationBtnParentWidget_ = nullptr;
     bool isSelected_ = false;
 };

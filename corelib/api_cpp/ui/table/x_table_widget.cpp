@@ -23,6 +23,9 @@ using qav::core::XLanguage;
 
 namespace {
 const QString NULL_MARKER = QStringLiteral("Null|*&Null");
+// The rows of a page whose widgets are built with the page; the widgets of the rows after them wait
+// (see Append). More than a screen shows, so that a page opens with the rows in view built.
+constexpr int EAGER_ROWS = 100;
 }
 
 XTableWidget::XTableWidget(QWidget* parent, const QList<XTableColumn>& columns, bool isNumber, bool isDel,
@@ -39,6 +42,7 @@ XTableWidget::XTableWidget(QWidget* parent, bool isNumber, bool isDel, const QLi
 
 XTableWidget::~XTableWidget()
 {
+    pendingRows_.clear();
     qDeleteAll(rowList_);
 }
 
@@ -94,6 +98,7 @@ void XTableWidget::Refresh(QList<XTableRow*>& rows)
     // sibling (which grows with the square of the page).
     const bool viewportHidden = viewport()->isHidden();
     viewport()->hide();
+    pendingRows_.clear();
     qDeleteAll(rowList_);
     rowList_ = rows;
     RemvoeAll();
@@ -128,6 +133,7 @@ void XTableWidget::Refresh(QList<XTableRow*>& rows)
 
 void XTableWidget::RemvoeAll()
 {
+    pendingRows_.clear();
     setUpdatesEnabled(false);
     for (int r = 0; r < rowCount(); ++r) {
         for (int c = 0; c < columnCount(); ++c) {
@@ -183,7 +189,57 @@ void XTableWidget::Append(XTableRow* row)
         insertRow(row->GetIndex());
     }
     const int r = row->GetIndex();
-    setCellWidget(r, 0, CreateMultCheckBox(row->GetIsSelected()));
+    if (pendingRows_.size() < rowCount())
+        pendingRows_.resize(rowCount());
+    pendingRows_[r] = XPendingRow();
+    const bool wait = r >= EAGER_ROWS;
+    int column = 1 + (hasExtendColumn_ ? 1 : 0) + (hasOperationColumn_ ? 1 : 0);
+    for (XTableUnit* unit : row->GetUnitList()) {
+        if (columnList_.at(unit->GetColIndex()).GetIsExtendWin() && hasExtendColumn_) {
+            SetFrameBuilder(row, unit);
+            continue;
+        }
+        if (CreateTextItem(r, column, unit))
+            SetTextBuilder(unit);
+        else if (wait && unit->GetIsEdit())
+            BuildUnit(row, unit, r, column, false);
+        else if (wait)
+            unit->SetWidgetBuilder([this, row, unit]() {
+                BuildRow(row->GetIndex());
+                return unit->GetBuiltWidget();
+            });
+        ++column;
+    }
+    SetRowHeader(row, true);
+    if (!wait) {
+        BuildRowWidgets(row, row->GetIsSelected());
+        return;
+    }
+    pendingRows_[r] = XPendingRow{row, row->GetIsSelected()};
+    row->SetWidgetBuilder([this, row]() { BuildRow(row->GetIndex()); });
+}
+
+bool XTableWidget::GetIsRowPending(int qtRow) const
+{
+    return qtRow >= 0 && qtRow < pendingRows_.size() && pendingRows_.at(qtRow).row;
+}
+
+void XTableWidget::BuildRow(int qtRow)
+{
+    if (!GetIsRowPending(qtRow))
+        return;
+    const XPendingRow pending = pendingRows_.at(qtRow);
+    pendingRows_[qtRow] = XPendingRow();
+    pending.row->SetWidgetBuilder(nullptr);
+    BuildRowWidgets(pending.row, pending.checked);
+}
+
+// The widgets of a row whose text items (and, for a row that waited, editors) are in place: every
+// cell that is neither a text item nor in the expand panel, nor built already.
+void XTableWidget::BuildRowWidgets(XTableRow* row, bool checked)
+{
+    const int r = row->GetIndex();
+    setCellWidget(r, 0, CreateMultCheckBox(checked));
     int column = 1;
     if (hasExtendColumn_) {
         auto* frame = new XTableRowExtendFrame(nullptr);
@@ -201,17 +257,12 @@ void XTableWidget::Append(XTableRow* row)
         row->SetOperationBtnParentWidget(cell);
     }
     for (XTableUnit* unit : row->GetUnitList()) {
-        if (columnList_.at(unit->GetColIndex()).GetIsExtendWin() && hasExtendColumn_) {
-            SetFrameBuilder(row, unit);
+        if (columnList_.at(unit->GetColIndex()).GetIsExtendWin() && hasExtendColumn_)
             continue;
-        }
-        if (CreateTextItem(r, column, unit))
-            SetTextBuilder(unit);
-        else
+        if (!GetTextItem(unit) && !unit->GetBuiltWidget())
             BuildUnit(row, unit, r, column, false);
         ++column;
     }
-    SetRowHeader(row, true);
 }
 
 void XTableWidget::BuildUnit(XTableRow* row, XTableUnit* unit, int r, int column, bool inFrame)
@@ -240,7 +291,7 @@ const char* const FRAME_BUILT = "qavCellsBuilt";
 
 bool XTableWidget::GetIsFrameBuilt(const XTableRow* row)
 {
-    return row->GetExtendFrame() && row->GetExtendFrame()->property(FRAME_BUILT).toBool();
+    return row->GetBuiltExtendFrame() && row->GetBuiltExtendFrame()->property(FRAME_BUILT).toBool();
 }
 
 // A row's expand panel holds many cells and is seldom opened: its cells are built, all at once and
@@ -418,8 +469,23 @@ void XTableWidget::updateEditorGeometries()
 {
     executeDelayedItemsLayout();
     const QRect band = viewport()->rect();
+    // An empty band (a table never laid out) shows no row.
+    if (!pendingRows_.isEmpty() && rowCount() > 0 && !band.isEmpty()) {
+        QHeaderView* rows = verticalHeader();
+        const int first = rows->visualIndexAt(band.top());
+        int last = rows->visualIndexAt(band.bottom());
+        if (last < 0)
+            last = rowCount() - 1;
+        for (int v = first; v >= 0 && v <= last; ++v) {
+            const int r = rows->logicalIndex(v);
+            if (!isRowHidden(r))
+                BuildRow(r);
+        }
+    }
     QStyleOptionViewItem option = viewOptions();
     for (int r = 0; r < rowCount(); ++r) {
+        if (GetIsRowPending(r))
+            continue;
         for (int c = 0; c < columnCount(); ++c) {
             QWidget* widget = QTableWidget::cellWidget(r, c);
             if (!widget)
@@ -443,6 +509,29 @@ void XTableWidget::scrollContentsBy(int dx, int dy)
 {
     QTableWidget::scrollContentsBy(dx, dy);
     updateEditorGeometries();
+}
+
+int XTableWidget::sizeHintForRow(int row) const
+{
+    const_cast<XTableWidget*>(this)->BuildRow(row);
+    return QTableWidget::sizeHintForRow(row);
+}
+
+// The measure takes in as many shown rows from the top of the view as the header's precision says
+// (all with a precision of 0 or less), and it may look above the view too.
+int XTableWidget::sizeHintForColumn(int column) const
+{
+    if (!pendingRows_.isEmpty()) {
+        auto* self = const_cast<XTableWidget*>(this);
+        const int precision = verticalHeader()->resizeContentsPrecision();
+        const int top = qMax(0, rowAt(0));
+        int shown = 0;
+        for (int r = 0; r < rowCount() && (precision <= 0 || r < top || shown < precision); ++r) {
+            self->BuildRow(r);
+            shown += r >= top && !isRowHidden(r) ? 1 : 0;
+        }
+    }
+    return QTableWidget::sizeHintForColumn(column);
 }
 
 XTableWidget* XTableWidget::SetUseRowProperty(bool value)
@@ -475,7 +564,7 @@ XTableRow* XTableWidget::GetRowByEntityId(const QString& id) const
 XTableRow* XTableWidget::GetRowByExtendBtn(QPushButton* button) const
 {
     for (XTableRow* row : rowList_) {
-        if (row && row->GetExtendBtn() == button)
+        if (row && row->GetBuiltExtendBtn() == button)
             return row;
     }
     return nullptr;
@@ -484,7 +573,7 @@ XTableRow* XTableWidget::GetRowByExtendBtn(QPushButton* button) const
 XTableRow* XTableWidget::GetRowByExtendFrame(XTableRowExtendFrame* frame) const
 {
     for (XTableRow* row : rowList_) {
-        if (row && row->GetExtendFrame() == frame)
+        if (row && row->GetBuiltExtendFrame() == frame)
             return row;
     }
     return nullptr;

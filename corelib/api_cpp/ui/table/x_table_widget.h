@@ -142,9 +142,19 @@ protected:
     void hideEvent(QHideEvent* event) override;
     // Places the cell widgets of the rows in view and hides the others: a shown cell widget out of view still takes part in every repaint of the viewport,
     // which made a page of a thousand rows take seconds to show.
+    // Builds the widgets of the rows that come into view first (see Append).
     void updateEditorGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    // The measures of rows and columns by their contents take in the cell widgets of the rows they
+    // look at: those rows are built first (see Append).
+    int sizeHintForRow(int row) const override;
+    int sizeHintForColumn(int column) const override;
 
+    // Puts the row into the grid: its text items and editors at once, its other widgets (tick box,
+    // expand button and panel, operation cell, read-only cells that are no text items) too when it
+    // is among the first rows of the page, else when it comes into view or one of them is asked for
+    // (through the row, its units or cellWidget). A long read-only page then makes the widgets of
+    // the rows on screen only.
     void Append(XTableRow* row);
     void AppendDeleted(XTableRow* row);
     void RemvoeAll();
@@ -234,8 +244,20 @@ private:
     QWidget* CellParent();
     void EmitChange(XTableUnit* unit, const QString& propertyName, const QVariant& value, bool change, bool edit);
     void LineEditChanged(XLineEdit* editor, bool commit);
+    // Builds the widgets of the row in grid row `qtRow` if they wait (see Append).
+    void BuildRow(int qtRow);
+    void BuildRowWidgets(XTableRow* row, bool checked);
+    bool GetIsRowPending(int qtRow) const;
+    // The tick box of a row whose widgets are built, else null.
     QCheckBox* RowCheckBox(int qtRow) const;
     int QtRowOfCheckBox(QObject* box) const;
+    // Whether the row has a tick (a box, or the state kept for its box while it waits), whether it
+    // is ticked, and ticking it without a signal.
+    bool GetHasRowCheck(int qtRow) const;
+    bool GetIsRowChecked(int qtRow) const;
+    void SetRowCheckedQuietly(int qtRow, bool checked);
+    // What a change of the tick of row `clicked` reports (see OnCheckBoxStateChanged).
+    void RowCheckChanged(int clicked, int state);
     void SendRowInfo();
     void FocusLineEdit(XLineEdit* edit);
     QString RowSearchText(int qtRow) const;
@@ -260,6 +282,13 @@ private:
     bool reuseCells_ = false;
     XTableTextDelegate* textDelegate_ = nullptr;
     XImageLabel* imagePreviewLabel_ = nullptr;
+    // A row whose widgets wait to be built (see Append), and the tick its box gets; by grid row.
+    struct XPendingRow
+    {
+        XTableRow* row = nullptr;
+        bool checked = false;
+    };
+    QVector<XPendingRow> pendingRows_;
     // Set while the cells of an extend frame are built (see CellParent).
     QWidget* extendCellParent_ = nullptr;
 };

@@ -428,6 +428,7 @@ QObject* XTableWidget::BuildTextLabel(XTableUnit* unit)
 
 QWidget* XTableWidget::cellWidget(int row, int column) const
 {
+    const_cast<XTableWidget*>(this)->BuildRow(row);
     if (QWidget* widget = QTableWidget::cellWidget(row, column))
         return widget;
     XTableUnit* unit = GetTextItemUnit(row, column);
@@ -917,6 +918,9 @@ void XTableWidget::SetUnitEnumParam(const QString& entityId, const QString& prop
 
 QString XTableWidget::HighlightColors(const QString& text)
 {
+    // Every cell text of a page comes here: one without '#' has no code, and needs no match.
+    if (!text.contains(QLatin1Char('#')))
+        return text;
     static const QRegularExpression code(QStringLiteral("#[0-9a-fA-F]{8}|#[0-9a-fA-F]{6}"));
     QString result;
     int last = 0;

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace qav::ui::custom {
 
@@ -49,27 +50,48 @@ int XTableWidget::QtRowOfCheckBox(QObject* box) const
     return -1;
 }
 
-// A Shift click checks the run of unchecked rows above the clicked one (from the nearest checked
-// row) and reports the run and the clicked row in one emission; the boxes it checks stay quiet.
+bool XTableWidget::GetHasRowCheck(int qtRow) const
+{
+    return RowCheckBox(qtRow) || GetIsRowPending(qtRow);
+}
+
+bool XTableWidget::GetIsRowChecked(int qtRow) const
+{
+    if (QCheckBox* box = RowCheckBox(qtRow))
+        return box->isChecked();
+    return GetIsRowPending(qtRow) && pendingRows_.at(qtRow).checked;
+}
+
+void XTableWidget::SetRowCheckedQuietly(int qtRow, bool checked)
+{
+    if (QCheckBox* box = RowCheckBox(qtRow)) {
+        const QSignalBlocker blocker(box);
+        box->setChecked(checked);
+    } else if (GetIsRowPending(qtRow)) {
+        pendingRows_[qtRow].checked = checked;
+    }
+}
+
 void XTableWidget::OnCheckBoxStateChanged(int state)
 {
     const int clicked = QtRowOfCheckBox(sender());
-    if (clicked < 0)
-        return;
+    if (clicked >= 0)
+        RowCheckChanged(clicked, state);
+}
+
+// A Shift click checks the run of unchecked rows above the clicked one (from the nearest checked
+// row) and reports the run and the clicked row in one emission; the boxes it checks stay quiet.
+void XTableWidget::RowCheckChanged(int clicked, int state)
+{
     QList<int> rows;
     if (state == Qt::Checked && isShiftPressed_) {
         for (int r = 0; r < clicked; ++r) {
-            QCheckBox* box = RowCheckBox(r);
-            if (box && box->isChecked())
+            if (GetIsRowChecked(r))
                 rows.clear();
             rows.append(r);
         }
-        for (int r : qAsConst(rows)) {
-            if (QCheckBox* box = RowCheckBox(r)) {
-                const QSignalBlocker blocker(box);
-                box->setChecked(true);
-            }
-        }
+        for (int r : qAsConst(rows))
+            SetRowCheckedQuietly(r, true);
     }
     rows.append(clicked);
     QList<QVariant> ids;
@@ -96,13 +118,17 @@ void XTableWidget::ColumnClicked(int section)
     if (section != 0 || rowCount() == 0)
         return;
     bool anyUnchecked = false;
-    for (int r = 0; r < rowCount() && !anyUnchecked; ++r) {
-        QCheckBox* box = RowCheckBox(r);
-        anyUnchecked = box && !box->isChecked();
-    }
+    for (int r = 0; r < rowCount() && !anyUnchecked; ++r)
+        anyUnchecked = GetHasRowCheck(r) && !GetIsRowChecked(r);
+    const Qt::CheckState state = anyUnchecked ? Qt::Checked : Qt::Unchecked;
     for (int r = 0; r < rowCount(); ++r) {
-        if (QCheckBox* box = RowCheckBox(r))
-            box->setCheckState(anyUnchecked ? Qt::Checked : Qt::Unchecked);
+        if (QCheckBox* box = RowCheckBox(r)) {
+            box->setCheckState(state);
+        } else if (GetIsRowPending(r) && pendingRows_.at(r).checked != anyUnchecked) {
+            // A box not built yet changes as the box would, with the same report.
+            pendingRows_[r].checked = anyUnchecked;
+            RowCheckChanged(r, state);
+        }
     }
 }
 
@@ -111,6 +137,7 @@ void XTableWidget::RowItemDoubleClicked(int row)
     isShowCheckBox_ = isCheckBox_ && !isShowCheckBox_;
     setColumnHidden(0, !isShowCheckBox_);
     if (isShowCheckBox_) {
+        BuildRow(row);
         if (QCheckBox* box = RowCheckBox(row))
             box->setChecked(true);
     }
@@ -122,9 +149,8 @@ QList<QVariant> XTableWidget::GetMultiEntityId()
     if (!isShowCheckBox_)
         return ids;
     for (int r = 0; r < rowCount(); ++r) {
-        QCheckBox* box = RowCheckBox(r);
         QTableWidgetItem* item = verticalHeaderItem(r);
-        if (box && box->isChecked() && item)
+        if (GetIsRowChecked(r) && item)
             ids.append(QVariant(item->data(ENTITY_ID_ROLE).toString()));
     }
     return ids;
@@ -139,6 +165,25 @@ QList<QVariant> XTableWidget::GetAllIdList()
     }
     return ids;
 }
+
+namespace {
+// Whether the widget a cell of a row not built yet waits for shows a text that RowSearchText reads:
+// the label of a read-only choice, or of a read-only text that is no item (one with colour codes).
+// Tick boxes, operation and expand cells, badges, buttons, pictures, bars, font and colour cells
+// show none; editors and text items are there already.
+bool WaitsWithText(const XTableWidget* table, const XTableUnit* unit)
+{
+    const QList<XTableColumn>& columns = table->GetColumnList();
+    if (unit->GetBuiltWidget() || unit->GetIsEdit() || table->GetTextItem(unit) || unit->GetColIndex() < 0
+        || unit->GetColIndex() >= columns.size() || columns.at(unit->GetColIndex()).GetIsExtendWin())
+        return false;
+    if (unit->GetStyle() == XTUS_Enum)
+        return true;
+    const int type = static_cast<int>(unit->GetValue().type());
+    return unit->GetStyle() == XTUS_Normal && type != QVariant::Font && type != QVariant::Pixmap
+        && type != QVariant::Color;
+}
+} // namespace
 
 QString XTableWidget::RowSearchText(int qtRow) const
 {
@@ -171,8 +216,16 @@ QString XTableWidget::RowSearchText(int qtRow) const
 
 void XTableWidget::SearchByPage(const QString& text)
 {
-    for (int r = 0; r < rowCount(); ++r)
+    for (int r = 0; r < rowCount(); ++r) {
+        // The texts of a row's widgets count too: a row whose widgets wait is built first when one
+        // of them will show a text.
+        if (!text.isEmpty() && GetIsRowPending(r)) {
+            const QList<XTableUnit*>& units = pendingRows_.at(r).row->GetUnitList();
+            if (std::any_of(units.cbegin(), units.cend(), [this](const XTableUnit* unit) { return WaitsWithText(this, unit); }))
+                BuildRow(r);
+        }
         setRowHidden(r, !text.isEmpty() && !RowSearchText(r).contains(text, Qt::CaseSensitive));
+    }
 }
 
 QWidget* XTableWidget::CreateExtendBtn(QPushButton* button, XTableRowExtendFrame*)
@@ -210,11 +263,11 @@ void XTableWidget::ExtendBtnClicked(bool)
 void XTableWidget::HideAllExtendWin()
 {
     for (XTableRow* row : qAsConst(rowList_)) {
-        if (!row || !row->GetExtendBtn())
+        if (!row || !row->GetBuiltExtendBtn())
             continue;
-        row->GetExtendBtn()->setText(QStringLiteral("+"));
-        if (row->GetExtendFrame())
-            row->GetExtendFrame()->hide();
+        row->GetBuiltExtendBtn()->setText(QStringLiteral("+"));
+        if (row->GetBuiltExtendFrame())
+            row->GetBuiltExtendFrame()->hide();
     }
 }
 

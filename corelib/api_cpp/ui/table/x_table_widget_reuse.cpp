@@ -187,14 +187,15 @@ void XTableWidget::ReuseUnit(XTableRow* row, XTableUnit* old, XTableUnit* unit, 
 
 bool XTableWidget::CanReuseRow(XTableRow* old, XTableRow* row) const
 {
+    // A row whose widgets wait has none to take over (see Append).
     if (!old || !row || old->GetUnitSize() != columnList_.size() || row->GetUnitSize() != columnList_.size()
-        || old->GetEntityId() == NULL_MARKER || row->GetEntityId() == NULL_MARKER)
+        || old->GetEntityId() == NULL_MARKER || row->GetEntityId() == NULL_MARKER || old->GetHasWidgetBuilder())
         return false;
     if (hasOperationColumn_
         && (ShownOperations(operationBtnList_, old) != ShownOperations(operationBtnList_, row)
-            || old->GetIsIgnoreDelBtn() != row->GetIsIgnoreDelBtn() || !old->GetOperationBtnParentWidget()))
+            || old->GetIsIgnoreDelBtn() != row->GetIsIgnoreDelBtn() || !old->GetBuiltOperationBtnParentWidget()))
         return false;
-    if (hasExtendColumn_ && (!old->GetExtendFrame() || !old->GetExtendBtn()))
+    if (hasExtendColumn_ && (!old->GetBuiltExtendFrame() || !old->GetBuiltExtendBtn()))
         return false;
     // An expand panel that was never opened has no cells yet: the new row's are built in it later.
     const bool frameBuilt = GetIsFrameBuilt(old);
@@ -224,13 +225,13 @@ void XTableWidget::ReuseRow(XTableRow* old, XTableRow* row)
         box->setChecked(row->GetIsSelected());
     }
     if (hasOperationColumn_) {
-        QWidget* cell = old->GetOperationBtnParentWidget();
+        QWidget* cell = old->GetBuiltOperationBtnParentWidget();
         cell->setProperty(CELL_ENTITY_ID, row->GetEntityId());
         row->SetOperationBtnParentWidget(cell);
     }
     const bool frameBuilt = GetIsFrameBuilt(old);
     if (hasExtendColumn_) {
-        row->SetExtendBtn(old->GetExtendBtn());
+        row->SetExtendBtn(old->GetBuiltExtendBtn());
         row->SetExtendFrame(old->TakeExtendFrame());
     }
     for (int k = 0; k < columnList_.size(); ++k) {
@@ -272,7 +273,7 @@ bool XTableWidget::RefreshInPlace(QList<XTableRow*>& rows)
         if (viewport()->isAncestorOf(focus))
             return false;
         for (const XTableRow* old : qAsConst(rowList_))
-            if (old->GetExtendFrame() && old->GetExtendFrame()->isAncestorOf(focus))
+            if (old->GetBuiltExtendFrame() && old->GetBuiltExtendFrame()->isAncestorOf(focus))
                 return false;
     }
     setUpdatesEnabled(false);

@@ -15,6 +15,7 @@
 #include "api_cpp/ui/widget/x_vector_widget.h"
 #include "x_table_test_support.h"
 #include <QCheckBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QGridLayout>
 #include <QLabel>
@@ -980,6 +981,106 @@ private slots:
         table.SearchByPage(QStringLiteral("row 98"));
         QTRY_VERIFY(widgetOf(99)->isHidden());
         QTRY_VERIFY(widgetOf(98)->isVisible());
+    }
+
+    // A page longer than the first rows builds the widgets of its later rows when they come into
+    // view or are asked for: they show the same cells under the same heads, and ticks, the tick
+    // column's caption, operations and the page search reach the rows not built yet.
+    void laterRowsBuildTheirWidgetsInView()
+    {
+        const int count = 300;
+        const QList<XTableColumn> columns{XTableColumn("Name", "name"), XTableColumn("State", "state"),
+                                          XTableColumn("Note", "note"), XTableColumn("Kind", "kind")};
+        auto page = [&]() {
+            QList<XTableRow*> rows;
+            for (int i = 0; i < count; ++i)
+                rows << MakeRow(Id(i), i + 1,
+                                {new XTableUnit(QStringLiteral("row %1").arg(i), false),
+                                 new XTableUnit(QMap<QString, QString>{{QStringLiteral("s%1").arg(i % 3), "#20ff20"}}),
+                                 new XTableUnit(QStringLiteral("note %1").arg(i), true),
+                                 new XTableUnit(QVariant(i), {{QVariant(i), QStringLiteral("kind %1").arg(i)}}, false,
+                                                false)});
+            return rows;
+        };
+        QWidget window, built;
+        auto* table = new XTableWidget(&window, columns, true, false, {"Edit"});
+        auto* whole = new XTableWidget(&built, columns, true, false, {"Edit"});
+        QList<XTableRow*> rows = page(), wholeRows = page();
+        table->Refresh(rows);
+        whole->Refresh(wholeRows);
+        // The reference table has every row's widgets, asked for before it is shown.
+        for (int r = 0; r < count; ++r)
+            QVERIFY(whole->cellWidget(r, 0));
+        for (QWidget* w : {&window, &built}) {
+            w->resize(520, 300);
+            QVERIFY(qav::test::ShowExposed(w));
+        }
+        for (XTableWidget* t : {table, whole})
+            t->resize(520, 300);
+        QTableWidget* grid = table;
+        QVERIFY(grid->cellWidget(0, 0) && grid->cellWidget(50, 3) && grid->cellWidget(50, 5));
+        QVERIFY(!grid->cellWidget(count - 1, 0) && !grid->cellWidget(count - 1, 3));
+        // Editors are there at once.
+        QVERIFY(grid->cellWidget(count - 1, 4));
+        QVERIFY(table->findChildren<QCheckBox*>().size() < count / 2);
+        QCOMPARE(table->item(count - 1, 2)->text(), QStringLiteral("row %1").arg(count - 1));
+
+        for (XTableWidget* t : {table, whole})
+            t->verticalScrollBar()->setValue(t->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        const int last = count - 1;
+        QWidget* state = grid->cellWidget(last, 3);
+        QVERIFY(state && state->isVisible());
+        QCOMPARE(state->findChild<QLabel*>()->text(), QStringLiteral("s%1").arg(last % 3));
+        QCOMPARE(state->geometry(), table->visualRect(table->model()->index(last, 3)));
+        auto* note = qobject_cast<XLineEdit*>(grid->cellWidget(last, 4));
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), QStringLiteral("note %1").arg(last));
+        auto* kind = qobject_cast<QLabel*>(grid->cellWidget(last, 5));
+        QVERIFY(kind && kind->isVisible());
+        QCOMPARE(kind->text(), QStringLiteral("kind %1").arg(last));
+        QCOMPARE(table->horizontalHeaderItem(4)->text(), QStringLiteral("Note"));
+        const QImage shown = table->viewport()->grab().toImage();
+        QCOMPARE(shown, whole->viewport()->grab().toImage());
+        QDir().mkpath(QStringLiteral(QAV_SCREENSHOT_DIR));
+        QVERIFY(table->grab().save(QStringLiteral(QAV_SCREENSHOT_DIR "/table_later_rows.png")));
+        QVERIFY(!grid->cellWidget(200, 0));
+
+        // Ticks: the caption of the tick column ticks every row, built or not, each as its box would.
+        table->SetIsShowCheckBox(true);
+        QSignalSpy ticks(table, &XTableWidget::SendMultChanged);
+        emit table->horizontalHeader()->sectionClicked(0);
+        QCOMPARE(ticks.count(), count);
+        QCOMPARE(ticks.at(200).at(1).toList(), (QList<QVariant>{Id(200)}));
+        QCOMPARE(table->GetMultiEntityId().size(), count);
+        QVERIFY(!grid->cellWidget(200, 0));
+        QVERIFY(BoxOf(*table, 200)->isChecked());
+        emit table->horizontalHeader()->sectionClicked(0);
+        QVERIFY(table->GetMultiEntityId().isEmpty());
+        QVERIFY(!grid->cellWidget(210, 0));
+
+        // An operation of a row not built yet, reached through its row.
+        QSignalSpy operations(table, &XTableWidget::OperationBtnClicked);
+        QWidget* cell = table->GetRowList().at(220)->GetOperationBtnParentWidget();
+        QVERIFY(cell && cell == grid->cellWidget(220, 1));
+        cell->findChild<QPushButton*>()->click();
+        QCOMPARE(operations.count(), 1);
+        QCOMPARE(operations.first().at(1).toList(), (QList<QVariant>{Id(220)}));
+        // A widget cell reached through its unit.
+        QVERIFY(!grid->cellWidget(230, 5));
+        auto* label = qobject_cast<QLabel*>(table->GetRowList().at(230)->GetUnitList().at(3)->GetWidget());
+        QVERIFY(label && label == grid->cellWidget(230, 5));
+        QCOMPARE(label->text(), QStringLiteral("kind 230"));
+        QCOMPARE(table->GetUnitByWidget(label), table->GetRowList().at(230)->GetUnitList().at(3));
+
+        // The page search finds a text that only a widget of a row not built yet shows.
+        QVERIFY(!grid->cellWidget(240, 5));
+        table->SearchByPage(QStringLiteral("kind 240"));
+        QList<int> found;
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (!table->isRowHidden(r))
+                found << r;
+        QCOMPARE(found, QList<int>{240});
     }
 
     void f2ReportsTheCellAndIsConsumed()

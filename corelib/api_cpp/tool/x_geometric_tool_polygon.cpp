@@ -3,6 +3,8 @@
 #include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/tool/x_geometric_tool_math.h"
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <opencv2/imgproc.hpp>
 #include <vector>
 
@@ -22,6 +24,74 @@ double TwiceSignedArea(const QVector<QVector2D>& poly)
         sum += double(p.x()) * q.y() - double(p.y()) * q.x();
     }
     return sum;
+}
+
+// The answer of GetPointInPolygonByCv where it is certain without OpenCV, or -1 where only OpenCV's
+// own arithmetic can tell. OpenCV's signed distance (measured) counts in floats the edges a ray to
+// the right crosses, the half-open rules below, and takes the least distance to an edge; the point
+// is taken when that count is odd or that distance is under the tolerance. Two cases are exact:
+// - a point on an edge parallel to an axis (float compares only): OpenCV's distance to that edge is
+//   exactly 0, so the answer is yes;
+// - a point farther than `margin` from every edge: the float roundings of OpenCV's differences
+//   (below 2^-24 each, about 10·2^-24·S on a distance or on the crossing test's cross product over
+//   an edge's height, S being the largest distance from the point to a corner) cannot turn the sign
+//   of any crossing nor bring a distance across the tolerance, so the count computed here in
+//   doubles has OpenCV's parity and the distance is on the same side of the tolerance. The margin
+//   is 10^-5·S, over 100 times that rounding.
+// Everything else, and anything not finite, goes to OpenCV.
+int KnownPointInPolygon(const QVector<QVector2D>& poly, const QVector2D& p, double tolerance)
+{
+    const int count = poly.size();
+    const float px = p.x();
+    const float py = p.y();
+    if (!std::isfinite(px) || !std::isfinite(py))
+        return -1;
+    // Squared distances, one root each at the end (the floats' squares cannot overflow a double).
+    double farthest2 = 0.0;
+    double nearest2 = std::numeric_limits<double>::infinity();
+    int crossings = 0;
+    for (int i = 0; i < count; ++i) {
+        const QVector2D& a = poly[i == 0 ? count - 1 : i - 1];
+        const QVector2D& b = poly[i];
+        if (!std::isfinite(b.x()) || !std::isfinite(b.y()))
+            return -1;
+        if ((a.y() == py && b.y() == py && std::min(a.x(), b.x()) <= px && px <= std::max(a.x(), b.x()))
+            || (a.x() == px && b.x() == px && std::min(a.y(), b.y()) <= py && py <= std::max(a.y(), b.y())))
+            return 1;
+        const double dx = double(b.x()) - a.x();
+        const double dy = double(b.y()) - a.y();
+        const double dx1 = double(px) - a.x();
+        const double dy1 = double(py) - a.y();
+        const double dx2 = double(px) - b.x();
+        const double dy2 = double(py) - b.y();
+        const double toB2 = dx2 * dx2 + dy2 * dy2;
+        farthest2 = std::max(farthest2, toB2);
+        const double length2 = dx * dx + dy * dy;
+        const double along = dx1 * dx + dy1 * dy;
+        const double cross = dy1 * dx - dx1 * dy;
+        double distance2;
+        if (along <= 0 || length2 <= 0)
+            distance2 = dx1 * dx1 + dy1 * dy1;
+        else if (along >= length2)
+            distance2 = toB2;
+        else
+            distance2 = cross * cross / length2;
+        nearest2 = std::min(nearest2, distance2);
+        if ((a.y() <= py && b.y() <= py) || (a.y() > py && b.y() > py) || (a.x() < px && b.x() < px))
+            continue;
+        crossings += (dy < 0 ? -cross : cross) > 0;
+    }
+    const double nearest = std::sqrt(nearest2);
+    const double margin = 1e-5 * std::sqrt(farthest2);
+    if (!(nearest > margin))
+        return nearest < tolerance - margin ? 1 : -1;
+    if (crossings % 2 == 1)
+        return 1;
+    if (nearest > tolerance + margin)
+        return 0;
+    if (nearest < tolerance - margin)
+        return 1;
+    return -1;
 }
 
 } // namespace
@@ -241,6 +311,10 @@ bool XGeometricTool::GetPointInPolygonByCv(const QVector<QVector2D>& poly, const
 {
     if (poly.isEmpty())
         return false;
+    // Most tests of the bar optimiser are settled here, without building OpenCV's matrix.
+    const int known = KnownPointInPolygon(poly, p, Tolerance(n));
+    if (known >= 0)
+        return known == 1;
     // Small outlines (the bar optimiser's rests, four points, tested millions of times by several
     // workers at once) are handed over from the stack: a heap block each made the workers queue on
     // the allocator's lock, and the GUI thread with them when it freed their events.

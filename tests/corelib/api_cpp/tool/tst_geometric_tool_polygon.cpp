@@ -1,9 +1,13 @@
 // Polygons: measures, containment and contact, offsets, splitting, sorting and ear clipping into fans.
 #include "api_cpp/tool/x_geometric_tool.h"
+#include "api_cpp/tool/x_geometric_tool_math.h"
 #include "tst_geometric_tool_support.h"
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QtTest>
+#include <opencv2/imgproc.hpp>
+#include <cmath>
+#include <vector>
 
 using qav::core::XGeometricTool;
 using qav::core::XInfo;
@@ -199,6 +203,86 @@ private slots:
             QCOMPARE(split.size(), parts == 5 ? 17 : 4 * parts);
             QCOMPARE(XGeometricTool::GetPointInPolygonByCv(split, p, n), inside);
         }
+    }
+
+    // The test answers without OpenCV where it can: on every kind of outline and point, near edges,
+    // corners and the tolerance most of all, the answer is OpenCV's own.
+    void pointsInPolygonsAnswerAsOpenCv()
+    {
+        const auto openCv = [](const QVector<QVector2D>& poly, const QVector2D& p, int n) {
+            std::vector<cv::Point2f> contour;
+            for (const QVector2D& q : poly)
+                contour.emplace_back(q.x(), q.y());
+            const double d = cv::pointPolygonTest(contour, cv::Point2f(p.x(), p.y()), true);
+            return d > 0 || std::fabs(d) < qav::core::geometry::Tolerance(n);
+        };
+        QRandomGenerator random(96);
+        QVector<QVector<QVector2D>> outlines;
+        QVector<QVector<QVector2D>> points;
+        // Rests of a bar as the bar optimiser cuts them: square or mitred ends, far from the origin.
+        for (int k = 0; k < 60; ++k) {
+            const float left = float(random.bounded(6000));
+            const float right = left + 1.0f + float(random.bounded(6000));
+            const float h = float(20 + random.bounded(120));
+            const float lean0 = k % 3 == 0 ? 0.0f : float(random.bounded(2 * int(h))) - h;
+            const float lean1 = k % 4 == 0 ? 0.0f : float(random.bounded(2 * int(h))) - h;
+            outlines.append({{left, 0}, {right, 0}, {right + lean1, h}, {left + lean0, h}});
+        }
+        // Triangles, stars and slivers at many scales, either way round.
+        for (int k = 0; k < 60; ++k) {
+            const double scale = std::pow(10.0, random.bounded(8) - 3);
+            const int corners = 3 + random.bounded(9);
+            QVector<QVector2D> poly;
+            for (int i = 0; i < corners; ++i) {
+                const double a = 2 * 3.141592653589793 * i / corners;
+                const double r = scale * (k % 2 ? 0.3 + random.generateDouble() : 1.0);
+                poly.append(QVector2D(float(r * std::cos(a) + scale * 3), float(r * std::sin(a) * (k % 5 ? 1 : 1e-3))));
+            }
+            if (k % 3 == 0)
+                poly = Reversed(poly);
+            outlines.append(poly);
+        }
+        const float offsets[] = {0.0f, 1e-6f, 1e-4f, 0.001f, 0.005f, 0.0099f, 0.00999f, 0.01f, 0.01001f, 0.0101f,
+                                 0.02f, 0.1f, 0.099f, 0.101f, 0.5f, 1.0f, 4.0f, 100.0f};
+        int taken = 0;
+        int cases = 0;
+        for (const QVector<QVector2D>& poly : qAsConst(outlines)) {
+            float x0 = poly.at(0).x(), x1 = x0, y0 = poly.at(0).y(), y1 = y0;
+            QVector<QVector2D> near;
+            for (int i = 0; i < poly.size(); ++i) {
+                const QVector2D a = poly.at(i);
+                const QVector2D b = poly.at((i + 1) % poly.size());
+                x0 = qMin(x0, a.x()), x1 = qMax(x1, a.x()), y0 = qMin(y0, a.y()), y1 = qMax(y1, a.y());
+                for (const float t : {0.0f, 0.25f, 0.5f, 0.999f})
+                    near.append(a + (b - a) * t);
+            }
+            QVector<QVector2D> tested;
+            for (const QVector2D& q : qAsConst(near)) {
+                for (const float d : offsets) {
+                    for (const QVector2D& step : {QVector2D(d, 0), QVector2D(-d, 0), QVector2D(0, d), QVector2D(0, -d),
+                                                  QVector2D(d, d) * 0.70710678f})
+                        tested.append(q + step);
+                }
+            }
+            for (int i = 0; i < 200; ++i) {
+                const float w = x1 - x0 + 1, h = y1 - y0 + 1;
+                tested.append(QVector2D(x0 - w * 0.1f + float(random.generateDouble()) * w * 1.2f,
+                                        y0 - h * 0.1f + float(random.generateDouble()) * h * 1.2f));
+            }
+            for (const QVector2D& p : qAsConst(tested)) {
+                for (const int n : {0, 1, 2, 3}) {
+                    const bool expected = openCv(poly, p, n);
+                    if (XGeometricTool::GetPointInPolygonByCv(poly, p, n) != expected)
+                        QFAIL(qPrintable(QStringLiteral("(%1, %2) in %3 corners from (%4, %5), n=%6: OpenCV says %7")
+                                             .arg(double(p.x()), 0, 'g', 9).arg(double(p.y()), 0, 'g', 9).arg(poly.size())
+                                             .arg(double(poly.at(0).x())).arg(double(poly.at(0).y())).arg(n).arg(expected)));
+                    taken += expected;
+                    ++cases;
+                }
+            }
+        }
+        // Both answers, many times over.
+        QVERIFY2(taken > cases / 5 && taken < cases * 4 / 5, qPrintable(QStringLiteral("%1 of %2").arg(taken).arg(cases)));
     }
 
     void pointsInIntegerPolygons()

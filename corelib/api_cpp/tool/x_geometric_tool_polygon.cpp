@@ -31,7 +31,8 @@ double TwiceSignedArea(const QVector<QVector2D>& poly)
 // the right crosses, the half-open rules below, and takes the least distance to an edge; the point
 // is taken when that count is odd or that distance is under the tolerance. Two cases are exact:
 // - a point on an edge parallel to an axis (float compares only): OpenCV's distance to that edge is
-//   exactly 0, so the answer is yes;
+//   exactly 0, so the answer is yes while the tolerance is above 0 (a tolerance of 10^-n for large
+//   n underflows to 0, and then OpenCV's 0 is no);
 // - a point farther than `margin` from every edge: the float roundings of OpenCV's differences
 //   (below 2^-24 each, about 10·2^-24·S on a distance or on the crossing test's cross product over
 //   an edge's height, S being the largest distance from the point to a corner) cannot turn the sign
@@ -57,7 +58,7 @@ int KnownPointInPolygon(const QVector<QVector2D>& poly, const QVector2D& p, doub
             return -1;
         if ((a.y() == py && b.y() == py && std::min(a.x(), b.x()) <= px && px <= std::max(a.x(), b.x()))
             || (a.x() == px && b.x() == px && std::min(a.y(), b.y()) <= py && py <= std::max(a.y(), b.y())))
-            return 1;
+            return tolerance > 0 ? 1 : -1;
         const double dx = double(b.x()) - a.x();
         const double dy = double(b.y()) - a.y();
         const double dx1 = double(px) - a.x();

@@ -270,7 +270,8 @@ private slots:
                                         y0 - h * 0.1f + float(random.generateDouble()) * h * 1.2f));
             }
             for (const QVector2D& p : qAsConst(tested)) {
-                for (const int n : {0, 1, 2, 3}) {
+                // 400 places: a tolerance of 0 (it underflows); -1: a tolerance of 10.
+                for (const int n : {-1, 0, 1, 2, 3, 400}) {
                     const bool expected = openCv(poly, p, n);
                     if (XGeometricTool::GetPointInPolygonByCv(poly, p, n) != expected)
                         QFAIL(qPrintable(QStringLiteral("(%1, %2) in %3 corners from (%4, %5), n=%6: OpenCV says %7")

@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QThread>
 #include <algorithm>
+#include <cstring>
 #include <climits>
 #include <cmath>
 #include <deque>
@@ -624,8 +625,10 @@ using bar_search::XPieceShape;
 // for every pattern searched on that bar: the free rest of a bar depends only on its last piece
 // (the one furthest right), and the pieces a demand lays on a rest, one after another, only on
 // that rest. Answers as the entities' own placement on a pattern of those pieces does. The search
-// walks from state to state by pointers: each state keeps the runs laid on its rest, and each run
+// walks from state to state by pointers: each state reaches the runs laid on its rest, and each run
 // the state the bar is in after each of its pieces, so a step of the search hashes nothing.
+// Many states leave the very same rest (another piece ending at the same place with the same cut),
+// so the runs belong to the rest, found by its points bit for bit, and each is laid once for all.
 class XLineOptimize::XBarCache
 {
 public:
@@ -675,19 +678,28 @@ public:
         XPieceShape::XRoom room;
         int length = 0;
     };
+    // A free rest and the runs of pieces laid on it so far, shared by every state that leaves it.
+    struct XRest
+    {
+        QVector<QVector2D> rest;
+        std::vector<std::pair<const XOptimizeDemandEntity*, XRun*>> runs;
+        std::vector<XRun*> bySlot; // the runs by the demand's slot, once the rest has many
+    };
     // A state with what the search reads of it: the free rest, where it anchors pieces, its offcut
-    // length, and the runs of pieces laid on it so far.
+    // length, and the rest it shares with others. A run whose first piece does not lie further
+    // right than the state's last piece leaves the bar in this state, not in the first piece's:
+    // such runs (rare) are the state's own.
     struct XState
     {
         XKey key;
         QVector<QVector2D> rest;
         XPieceShape::XRoom room;
         int length = 0;
-        std::vector<std::pair<const XOptimizeDemandEntity*, XRun*>> runs;
-        std::vector<XRun*> bySlot; // the runs by the demand's slot, once the state has many
+        XRest* shared = nullptr;
+        std::vector<std::pair<const XOptimizeDemandEntity*, XRun*>> own;
     };
-    // The pieces one demand lays on the rest of a state, one after another, and the state of the
-    // bar after each of them.
+    // The pieces one demand lays on a rest, one after another, and the state of the bar after each
+    // of them (on a shared rest: as after a state whose last piece each first piece passes).
     struct XRun
     {
         std::vector<XPiece> pieces;
@@ -718,23 +730,29 @@ public:
     {
         if (before->key.demand && !(piece.leftTo > before->key.leftTo))
             return before;
+        return State(KeyOf(piece));
+    }
+
+    static XKey KeyOf(const XPiece& piece)
+    {
         XKey key;
         key.demand = piece.demand;
         key.leftTo = piece.leftTo;
         key.turned = piece.turned;
-        return State(key);
+        return key;
     }
 
     // The run of the first `count` pieces (or fewer, the second of the pair) that `demand` lays on
     // the rest of a state.
     std::pair<const XRun*, int> Place(XState* state, const XOptimizeDemandEntity* demand, int slot, int count)
     {
+        XRest* shared = state->shared;
         XRun* run = nullptr;
-        const bool dense = slot >= 0 && !state->bySlot.empty();
+        const bool dense = slot >= 0 && !shared->bySlot.empty();
         if (dense) {
-            run = state->bySlot[size_t(slot)];
+            run = shared->bySlot[size_t(slot)];
         } else {
-            for (const auto& entry : state->runs) {
+            for (const auto& entry : shared->runs) {
                 if (entry.first == demand) {
                     run = entry.second;
                     break;
@@ -744,20 +762,20 @@ public:
         if (!run) {
             runs_.emplace_back();
             run = &runs_.back();
-            state->runs.emplace_back(demand, run);
+            shared->runs.emplace_back(demand, run);
             if (dense) {
-                state->bySlot[size_t(slot)] = run;
-            } else if (state->runs.size() == MANY_RUNS) {
-                // A state many demands are tried on (the empty bar, short first pieces) finds
-                // them by slot rather than by a scan.
-                state->bySlot.assign(size_t(slots_.size()), nullptr);
-                for (const auto& entry : state->runs) {
+                shared->bySlot[size_t(slot)] = run;
+            } else if (shared->runs.size() == MANY_RUNS) {
+                // A rest many demands are tried on (the empty bar, short first pieces) finds them
+                // by slot rather than by a scan.
+                shared->bySlot.assign(size_t(slots_.size()), nullptr);
+                for (const auto& entry : shared->runs) {
                     const int at = Slot(entry.first);
                     if (at >= 0)
-                        state->bySlot[size_t(at)] = entry.second;
+                        shared->bySlot[size_t(at)] = entry.second;
                 }
             }
-            run->rest = state->rest;
+            run->rest = shared->rest;
             if (Shape(demand).CannotFit(state->room))
                 run->done = true;
         }
@@ -771,11 +789,32 @@ public:
             probe_.LayPieces(demand, shape.outline, shape.turned, run->rest, 1, places);
             for (const XOptimizeResultEntity::XSawingPlace& place : qAsConst(places)) {
                 run->pieces.push_back({demand, place.leftTo, place.turned, place.tipBegin, place.tipEnd});
-                run->after.push_back(StepOf(After(run->after.empty() ? state : run->after.back().state, run->pieces.back())));
+                run->after.push_back(StepOf(run->after.empty() ? State(KeyOf(run->pieces.back()))
+                                                               : After(run->after.back().state, run->pieces.back())));
             }
             run->done = places.isEmpty() || !(run->rest.at(0).x() > before);
         }
-        return {run, std::min(count, int(run->pieces.size()))};
+        const int laid = std::min(count, int(run->pieces.size()));
+        if (!state->key.demand || run->pieces.empty() || run->pieces.front().leftTo > state->key.leftTo)
+            return {run, laid};
+        // The first piece does not pass the state's last one: the bar stays in this state after it.
+        XRun* own = nullptr;
+        for (const auto& entry : state->own) {
+            if (entry.first == demand) {
+                own = entry.second;
+                break;
+            }
+        }
+        if (!own) {
+            runs_.emplace_back();
+            own = &runs_.back();
+            state->own.emplace_back(demand, own);
+        }
+        while (int(own->pieces.size()) < laid) {
+            own->pieces.push_back(run->pieces[own->pieces.size()]);
+            own->after.push_back(StepOf(After(own->after.empty() ? state : own->after.back().state, own->pieces.back())));
+        }
+        return {own, laid};
     }
 
 private:
@@ -793,10 +832,33 @@ private:
             probe_.GetOddmentsPolylineVector(byId_.value(key.demand), key.leftTo, key.turned, state->rest);
         else
             probe_.GetOddmentsPolylineVector(state->rest);
+        XRest*& shared = rests_[XRestKey{state->rest}];
+        if (!shared) {
+            restStore_.emplace_back();
+            shared = &restStore_.back();
+            shared->rest = state->rest;
+        }
+        state->shared = shared;
         state->room = XPieceShape::XRoom(state->rest, tip_);
         state->length = XOptimizeResultEntity::GetOddmentsLength(state->rest);
         return state;
     }
+
+    // A rest found by its points bit for bit: equal points that differ in sign of a zero could
+    // lay pieces otherwise.
+    struct XRestKey
+    {
+        QVector<QVector2D> points;
+        bool operator==(const XRestKey& other) const
+        {
+            return points.size() == other.points.size()
+                   && std::memcmp(points.constData(), other.points.constData(), size_t(points.size()) * sizeof(QVector2D)) == 0;
+        }
+        friend uint qHash(const XRestKey& key, uint seed)
+        {
+            return qHashBits(key.points.constData(), size_t(key.points.size()) * sizeof(QVector2D), seed);
+        }
+    };
 
     const XOptimizeResultEntity probe_; // an empty pattern on the bar: the placement and the rests
     QVector<XOptimizeResultEntity::XSawingPlace> places_; // what Place lays, kept for its room
@@ -806,7 +868,9 @@ private:
     QHash<const XOptimizeDemandEntity*, int> slots_;
     QHash<const XOptimizeDemandEntity*, XPieceShape> shapes_;
     QHash<XKey, XState*> states_;
+    QHash<XRestKey, XRest*> rests_;
     std::deque<XState> stateStore_; // stays where it is while the cache lives
+    std::deque<XRest> restStore_;
     std::deque<XRun> runs_;
 };
 

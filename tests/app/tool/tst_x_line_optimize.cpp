@@ -734,6 +734,38 @@ private slots:
         QCOMPARE(text, digest);
     }
 
+    // Seeded jobs of pieces shorter than the tip, mitred at their end, with longer ones: a piece laid
+    // after a short mitred one starts at or left of it (the tip reaches back over the mitre), and the
+    // bar's offcut is then still the mitred piece's. Patterns as recorded, as a digest.
+    void piecesThatStartLeftOfTheLastOne_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<QByteArray>("digest");
+        QTest::newRow("seed 5") << 5u << QByteArray("48a9a9297dc59f51");
+        QTest::newRow("seed 19") << 19u << QByteArray("6c68d4a0bec548ef");
+        QTest::newRow("seed 33") << 33u << QByteArray("fa8321083ae915e9");
+    }
+    void piecesThatStartLeftOfTheLastOne()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(QByteArray, digest);
+        QRandomGenerator random(seed);
+        QList<XDemand> list;
+        const int tip = random.bounded(50, 400);
+        const int types = random.bounded(2, 7);
+        for (int i = 0; i < types; ++i) {
+            if (random.bounded(2))
+                list.append({random.bounded(65, tip), random.bounded(1, 15), random.bounded(2) ? 90.0 : 45.0, 45.0});
+            else
+                list.append({random.bounded(tip, 1500), random.bounded(1, 15), 90.0, random.bounded(2) ? 90.0 : 45.0});
+        }
+        auto job = makeJob(list, 3000, random.bounded(0, 5), 150);
+        job->SetIsOverturn(random.bounded(2));
+        job->SetIgnoreTip(tip);
+        run(job.get());
+        QCOMPARE(QCryptographicHash::hash(layouts(*job).toUtf8(), QCryptographicHash::Md5).toHex().left(16), digest);
+    }
+
     void randomJobs_data()
     {
         QTest::addColumn<quint32>("seed");

@@ -677,6 +677,7 @@ public:
         XState* state = nullptr;
         XPieceShape::XRoom room;
         int length = 0;
+        const quint64* none = nullptr; // the state's rest's XRest::none
     };
     // A free rest and the runs of pieces laid on it so far, shared by every state that leaves it.
     struct XRest
@@ -684,6 +685,7 @@ public:
         QVector<QVector2D> rest;
         std::vector<std::pair<const XOptimizeDemandEntity*, XRun*>> runs;
         std::vector<XRun*> bySlot; // the runs by the demand's slot, once the rest has many
+        std::vector<quint64> none; // bits by slot: the demands known to lay no piece on the rest
     };
     // A state with what the search reads of it: the free rest, where it anchors pieces, its offcut
     // length, and the rest it shares with others. A run whose first piece does not lie further
@@ -722,7 +724,14 @@ public:
     // The empty bar.
     XStep Empty() { return StepOf(State(XKey())); }
 
-    static XStep StepOf(XState* state) { return {state, state->room, state->length}; }
+    static XStep StepOf(XState* state) { return {state, state->room, state->length, state->shared->none.data()}; }
+
+    // True when the demand in `slot` is known to lay no piece in the step's state: Place would
+    // answer no pieces, and the search need not look at the run.
+    static bool LaysNone(const XStep& step, int slot)
+    {
+        return slot >= 0 && ((step.none[size_t(slot) >> 6] >> (unsigned(slot) & 63U)) & 1U) != 0;
+    }
 
     // The state after `piece` is laid in state `before`: the piece decides the rest when it lies
     // further right than the piece that did (strictly: the first furthest right stays).
@@ -794,6 +803,8 @@ public:
             }
             run->done = places.isEmpty() || !(run->rest.at(0).x() > before);
         }
+        if (run->done && run->pieces.empty() && slot >= 0)
+            shared->none[size_t(slot) >> 6] |= quint64(1) << (unsigned(slot) & 63U);
         const int laid = std::min(count, int(run->pieces.size()));
         if (!state->key.demand || run->pieces.empty() || run->pieces.front().leftTo > state->key.leftTo)
             return {run, laid};
@@ -837,6 +848,7 @@ private:
             restStore_.emplace_back();
             shared = &restStore_.back();
             shared->rest = state->rest;
+            shared->none.assign((size_t(slots_.size()) + 63) / 64, 0);
         }
         state->shared = shared;
         state->room = XPieceShape::XRoom(state->rest, tip_);
@@ -1419,7 +1431,8 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
         for (int i = start; i < count; ++i) {
             const int remaining = remainingOf[size_t(i)];
             // As XPieceShape::CannotFit: the piece ends beyond the rest from every anchor.
-            if (remaining < 1 || (step.room.valid && step.room.left + reachOf[size_t(i)] > step.room.right + 1.0))
+            if (remaining < 1 || (step.room.valid && step.room.left + reachOf[size_t(i)] > step.room.right + 1.0)
+                || XBarCache::LaysNone(step, slotOf[size_t(i)]))
                 continue;
             const auto placed = cache->Place(step.state, demands.at(i), slotOf[size_t(i)], remaining);
             if (placed.second > 0) {

@@ -686,6 +686,8 @@ public:
         std::vector<std::pair<const XOptimizeDemandEntity*, XRun*>> runs;
         std::vector<XRun*> bySlot; // the runs by the demand's slot, once the rest has many
         std::vector<quint64> none; // bits by slot: the demands known to lay no piece on the rest
+        XPieceShape::XRoom room;
+        int length = 0;
     };
     // A state with what the search reads of it: the free rest, where it anchors pieces, its offcut
     // length, and the rest it shares with others. A run whose first piece does not lie further
@@ -839,8 +841,23 @@ private:
         stateStore_.emplace_back();
         state = &stateStore_.back();
         state->key = key;
-        if (key.demand)
-            probe_.GetOddmentsPolylineVector(byId_.value(key.demand), key.leftTo, key.turned, state->rest);
+        // The rest after an unturned piece is the bar cut at the piece's right end: it follows
+        // from where that end lies and from its cut angle alone (the end's float x is the exact
+        // sum of the start and the length), so pieces ending alike share it without the geometry.
+        const XOptimizeDemandEntity* demand = key.demand ? byId_.value(key.demand) : nullptr;
+        XRest** byEnd = nullptr;
+        if (demand && !key.turned) {
+            byEnd = &byEnd_[XEndKey::Of(std::max(0, key.leftTo) + demand->GetLength(), demand->GetEndAngle())];
+            if (*byEnd) {
+                state->shared = *byEnd;
+                state->rest = state->shared->rest;
+                state->room = state->shared->room;
+                state->length = state->shared->length;
+                return state;
+            }
+        }
+        if (demand)
+            probe_.GetOddmentsPolylineVector(demand, key.leftTo, key.turned, state->rest);
         else
             probe_.GetOddmentsPolylineVector(state->rest);
         XRest*& shared = rests_[XRestKey{state->rest}];
@@ -849,12 +866,37 @@ private:
             shared = &restStore_.back();
             shared->rest = state->rest;
             shared->none.assign((size_t(slots_.size()) + 63) / 64, 0);
+            shared->room = XPieceShape::XRoom(shared->rest, tip_);
+            shared->length = XOptimizeResultEntity::GetOddmentsLength(shared->rest);
         }
+        if (byEnd)
+            *byEnd = shared;
         state->shared = shared;
-        state->room = XPieceShape::XRoom(state->rest, tip_);
-        state->length = XOptimizeResultEntity::GetOddmentsLength(state->rest);
+        state->rest = shared->rest;
+        state->room = shared->room;
+        state->length = shared->length;
         return state;
     }
+
+    // Where an unturned piece ends and its end angle, bit for bit.
+    struct XEndKey
+    {
+        int end = 0;
+        quint64 angle = 0;
+        static XEndKey Of(int end, double angle)
+        {
+            XEndKey key;
+            key.end = end;
+            std::memcpy(&key.angle, &angle, sizeof(angle));
+            return key;
+        }
+        bool operator==(const XEndKey& other) const { return end == other.end && angle == other.angle; }
+        friend uint qHash(const XEndKey& key, uint seed)
+        {
+            const quint64 h = (quint64(uint(key.end)) * 0x9E3779B97F4A7C15ULL) ^ (key.angle + seed) * 0xC2B2AE3D27D4EB4FULL;
+            return uint(h ^ (h >> 32));
+        }
+    };
 
     // A rest found by its points bit for bit: equal points that differ in sign of a zero could
     // lay pieces otherwise.
@@ -881,6 +923,7 @@ private:
     QHash<const XOptimizeDemandEntity*, XPieceShape> shapes_;
     QHash<XKey, XState*> states_;
     QHash<XRestKey, XRest*> rests_;
+    QHash<XEndKey, XRest*> byEnd_;
     std::deque<XState> stateStore_; // stays where it is while the cache lives
     std::deque<XRest> restStore_;
     std::deque<XRun> runs_;

@@ -766,6 +766,20 @@ private slots:
         QCOMPARE(QCryptographicHash::hash(layouts(*job).toUtf8(), QCryptographicHash::Md5).toHex().left(16), digest);
     }
 
+    // A piece mitred at its start lies from -tip at the start of a bar (its tip over the bar's end)
+    // while its offcut is the bar cut at its length; a square piece as long as it less the tip must
+    // not take that offcut for its own. Patterns as recorded, as a digest.
+    void piecesThatStartBeforeTheBar()
+    {
+        QList<XDemand> list{{1000, 9, 45, 90}, {900, 9, 90, 90}, {640, 7, 90, 45}, {540, 8, 45, 45}};
+        auto job = makeJob(list, 3000, 4, 150);
+        job->SetIgnoreTip(100);
+        const XRun r = run(job.get());
+        QVERIFY2(r.outcome, qPrintable(r.info));
+        QCOMPARE(QCryptographicHash::hash(layouts(*job).toUtf8(), QCryptographicHash::Md5).toHex().left(16),
+                 QByteArray("51fb90aff09203d3"));
+    }
+
     void randomJobs_data()
     {
         QTest::addColumn<quint32>("seed");

@@ -704,11 +704,16 @@ public:
     };
     // The pieces one demand lays on a rest, one after another, and the state of the bar after each
     // of them (on a shared rest: as after a state whose last piece each first piece passes).
+    struct XLaid
+    {
+        XPiece piece;
+        XStep after;
+    };
     struct XRun
     {
-        std::vector<XPiece> pieces;
-        std::vector<XStep> after;
+        std::vector<XLaid> laid;
         QVector<QVector2D> rest; // what the pieces leave
+        int firstLeftTo = 0;     // the first piece's, once there is one
         bool done = false;
     };
 
@@ -792,23 +797,25 @@ public:
         }
         // One piece at a time, as the placement goes on: a piece that leaves the rest no shorter
         // (one laid over the end by the tip, or one that cuts nothing) is its last.
-        while (!run->done && int(run->pieces.size()) < count) {
+        while (!run->done && int(run->laid.size()) < count) {
             const XPieceShape& shape = Shape(demand);
             const float before = run->rest.at(0).x();
             QVector<XOptimizeResultEntity::XSawingPlace>& places = places_;
             places.resize(0);
             probe_.LayPieces(demand, shape.outline, shape.turned, run->rest, 1, places);
             for (const XOptimizeResultEntity::XSawingPlace& place : qAsConst(places)) {
-                run->pieces.push_back({demand, place.leftTo, place.turned, place.tipBegin, place.tipEnd});
-                run->after.push_back(StepOf(run->after.empty() ? State(KeyOf(run->pieces.back()))
-                                                               : After(run->after.back().state, run->pieces.back())));
+                const XPiece piece{demand, place.leftTo, place.turned, place.tipBegin, place.tipEnd};
+                if (run->laid.empty())
+                    run->firstLeftTo = piece.leftTo;
+                const XStep after = StepOf(run->laid.empty() ? State(KeyOf(piece)) : After(run->laid.back().after.state, piece));
+                run->laid.push_back({piece, after});
             }
             run->done = places.isEmpty() || !(run->rest.at(0).x() > before);
         }
-        if (run->done && run->pieces.empty() && slot >= 0)
+        if (run->done && run->laid.empty() && slot >= 0)
             shared->none[size_t(slot) >> 6] |= quint64(1) << (unsigned(slot) & 63U);
-        const int laid = std::min(count, int(run->pieces.size()));
-        if (!state->key.demand || run->pieces.empty() || run->pieces.front().leftTo > state->key.leftTo)
+        const int laid = std::min(count, int(run->laid.size()));
+        if (!state->key.demand || run->laid.empty() || run->firstLeftTo > state->key.leftTo)
             return {run, laid};
         // The first piece does not pass the state's last one: the bar stays in this state after it.
         XRun* own = nullptr;
@@ -823,9 +830,9 @@ public:
             own = &runs_.back();
             state->own.emplace_back(demand, own);
         }
-        while (int(own->pieces.size()) < laid) {
-            own->pieces.push_back(run->pieces[own->pieces.size()]);
-            own->after.push_back(StepOf(After(own->after.empty() ? state : own->after.back().state, own->pieces.back())));
+        while (int(own->laid.size()) < laid) {
+            const XPiece& piece = run->laid[own->laid.size()].piece;
+            own->laid.push_back({piece, StepOf(After(own->laid.empty() ? state : own->laid.back().after.state, piece))});
         }
         return {own, laid};
     }
@@ -1444,19 +1451,31 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
         for (int i = 0; i < count; ++i)
             firstOfId[size_t(i)] = *firstWithId.insert(demands.at(i)->GetId(), firstWithId.value(demands.at(i)->GetId(), i));
     }
-    // The open demands in order, with the least reach of their outlines (-inf: never skipped).
-    std::vector<int> remainingOf(static_cast<size_t>(count));
-    std::vector<double> reachOf(static_cast<size_t>(count), -std::numeric_limits<double>::infinity());
-    std::vector<int> slotOf(static_cast<size_t>(count));
+    // The open demands in order, with what the search reads of each: the least reach of its
+    // outlines (-inf: never skipped). Demands with nothing left are passed over: openFrom holds, for
+    // each index, the place in `open` of the first open demand at or after it.
+    struct XOpen
+    {
+        const XOptimizeDemandEntity* demand;
+        int index;
+        int remaining;
+        int slot;
+        double reach;
+    };
+    std::vector<XOpen> open;
+    std::vector<int> openFrom(static_cast<size_t>(count) + 1);
     for (int i = 0; i < count; ++i) {
-        remainingOf[size_t(i)] = Remaining(demands.at(i));
-        slotOf[size_t(i)] = cache->Slot(demands.at(i));
-        if (remainingOf[size_t(i)] > 0) {
-            const XPieceShape& shape = cache->Shape(demands.at(i));
-            if (shape.outline.size() >= 4 && shape.turned.size() >= 4)
-                reachOf[size_t(i)] = shape.reach;
-        }
+        openFrom[size_t(i)] = int(open.size());
+        const int remaining = Remaining(demands.at(i));
+        if (remaining < 1)
+            continue;
+        double reach = -std::numeric_limits<double>::infinity();
+        const XPieceShape& shape = cache->Shape(demands.at(i));
+        if (shape.outline.size() >= 4 && shape.turned.size() >= 4)
+            reach = shape.reach;
+        open.push_back({demands.at(i), i, remaining, cache->Slot(demands.at(i)), reach});
     }
+    openFrom[size_t(count)] = int(open.size());
     // The job's last open demand does not change while one pattern is searched.
     const XOptimizeDemandEntity* last = job->GetDemandByEnd();
     // The pieces laid, the index of each one's demand, and the bar's state after each.
@@ -1471,18 +1490,19 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
     int start = 0;
     int nodes = 0;
     for (;;) {
-        for (int i = start; i < count; ++i) {
-            const int remaining = remainingOf[size_t(i)];
+        for (size_t k = size_t(openFrom[size_t(start)]); k < open.size(); ++k) {
+            const XOpen& demand = open[k];
             // As XPieceShape::CannotFit: the piece ends beyond the rest from every anchor.
-            if (remaining < 1 || (step.room.valid && step.room.left + reachOf[size_t(i)] > step.room.right + 1.0)
-                || XBarCache::LaysNone(step, slotOf[size_t(i)]))
+            if ((step.room.valid && step.room.left + demand.reach > step.room.right + 1.0)
+                || XBarCache::LaysNone(step, demand.slot))
                 continue;
-            const auto placed = cache->Place(step.state, demands.at(i), slotOf[size_t(i)], remaining);
+            const auto placed = cache->Place(step.state, demand.demand, demand.slot, demand.remaining);
             if (placed.second > 0) {
                 for (int j = 0; j < placed.second; ++j) {
-                    work.push_back(placed.first->pieces[size_t(j)]);
-                    workIndex.push_back(i);
-                    stateAt.push_back(placed.first->after[size_t(j)]);
+                    const XBarCache::XLaid& laid = placed.first->laid[size_t(j)];
+                    work.push_back(laid.piece);
+                    workIndex.push_back(demand.index);
+                    stateAt.push_back(laid.after);
                 }
                 step = stateAt.back();
                 workLength = step.length;

@@ -3,7 +3,8 @@
 // the speed-up of the cutting against one thread, the longest GUI event-loop gap while the workers
 // run (split into the GUI thread running, waiting for a core and blocked), the stock bars of each cutting
 // job against the plain length bound, and the statements of one run at 250, 500 and 1,000
-// door/windows, with the time of 1,000 against that of 500 (and the time on the cores of both), and a
+// door/windows (the timed figures those of the median of three runs by their complete time), with the
+// time of 1,000 against that of 500 (and the time on the cores of both), and a
 // checksum of every pattern of every cutting job (QAV_BENCH_PATTERNS=<directory> writes the patterns out
 // as well), which shows a change to the optimiser to cut exactly as before. Run under an X display. Prints the figures; never fails on them. Options while iterating: "--only-500" skips the
 // runs at 1,000 and 250 door/windows, "--no-serial" the run on one thread (and so the speed-up figures).
@@ -41,12 +42,14 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <memory>
+#include <vector>
 
 using qav::core::XInfo;
 using namespace qav::entity;
@@ -58,6 +61,7 @@ constexpr int PROFILES = 30;
 constexpr int WINDOW_TYPES = 50;
 constexpr int PIECES_PER_LINE = 8; // 25 door/windows of a job × 8 = 200 cuts of each profile
 constexpr double STOCK_LENGTH = 6000.0;
+constexpr int TIMED_RUNS = 3;
 
 // The cut length of profile p in window type t, spread over 400 … 2199 mm.
 int CutLength(int t, int p)
@@ -438,19 +442,35 @@ int main(int argc, char** argv)
         if (!world.Seed(doorWindows, kerf))
             return 1;
         TakePatternsDigest(QString());
-        const XRun parallel = RunOnce(world, db, false, false);
-        const QString patterns = TakePatternsDigest(QString::number(doorWindows));
+        // The timed run is the median of three by their complete time: one run's time on a shared
+        // machine varies by a tenth and more, and the ratio of two sizes twice as much.
+        std::vector<XRun> timed;
+        QString patterns;
+        bool timedAlike = true;
+        for (int r = 0; r < TIMED_RUNS; ++r) {
+            timed.push_back(RunOnce(world, db, false, false));
+            if (!timed.back().ok)
+                return 1;
+            const QString digest = TakePatternsDigest(r == 0 ? QString::number(doorWindows) : QString());
+            if (r == 0)
+                patterns = digest;
+            else
+                timedAlike = timedAlike && digest == patterns;
+        }
+        std::sort(timed.begin(), timed.end(), [](const XRun& a, const XRun& b) { return a.completeMs < b.completeMs; });
+        const XRun parallel = timed[timed.size() / 2];
         const XRun counted = RunOnce(world, db, false, true);
         const bool countedAlike = TakePatternsDigest(QString()) == patterns;
-        if (!parallel.ok || !counted.ok)
+        if (!counted.ok)
             return 1;
         statements[size] = counted.statements;
         complete[size] = parallel.completeMs;
         cpu[size] = parallel.cpuMs;
         std::printf("%d door/windows: view up after %.0f ms, cutting %.0f ms, completion %.0f ms on the GUI thread, "
-                    "complete after %.0f ms (%.0f ms on the cores); %d statements per run\n",
+                    "complete after %.0f ms (%.0f ms on the cores; the median of runs of %.0f, %.0f and %.0f ms); %d "
+                    "statements per run\n",
                     doorWindows, parallel.initMs, parallel.cutMs, parallel.completionMs, parallel.completeMs,
-                    parallel.cpuMs, counted.statements);
+                    parallel.cpuMs, timed[0].completeMs, timed[1].completeMs, timed[2].completeMs, counted.statements);
         std::printf("  longest GUI gap while the workers ran: %.1f ms (goal < 100): the GUI thread ran %.1f ms, waited "
                     "%.1f ms for a core and was blocked %.1f ms; %d gaps over 30 ms\n",
                     parallel.maxGapMs, parallel.maxGapRunMs, parallel.maxGapQueuedMs,
@@ -459,8 +479,8 @@ int main(int argc, char** argv)
                     "goal <= 1); shortest bar chosen %.0f mm\n",
                     parallel.jobsAtBound, parallel.cuttingJobs, parallel.worstExtraBars, parallel.worstBars,
                     parallel.worstBound, parallel.shortestBar);
-        std::printf("  patterns of all cutting jobs: %s%s\n", qPrintable(patterns),
-                    countedAlike ? "" : " (the counted run cut otherwise!)");
+        std::printf("  patterns of all cutting jobs: %s%s%s\n", qPrintable(patterns),
+                    countedAlike ? "" : " (the counted run cut otherwise!)", timedAlike ? "" : " (the timed runs cut otherwise!)");
         if (doorWindows == 500 && serialRun) {
             const XRun serial = RunOnce(world, db, true, false);
             if (!serial.ok)

@@ -842,11 +842,11 @@ private:
 
     XState* State(const XKey& key)
     {
-        XState*& state = states_[key];
-        if (state)
-            return state;
+        if (XState* known = states_.Find(key))
+            return known;
         stateStore_.emplace_back();
-        state = &stateStore_.back();
+        XState* state = &stateStore_.back();
+        states_.Insert(key, state);
         state->key = key;
         // The rest after an unturned piece is the bar cut at the piece's right end: it follows
         // from where that end lies and from its cut angle alone (the end's float x is the exact
@@ -928,7 +928,59 @@ private:
     QHash<const XOptimizeDemandEntity*, const XOptimizeDemandEntity*> byId_;
     QHash<const XOptimizeDemandEntity*, int> slots_;
     QHash<const XOptimizeDemandEntity*, XPieceShape> shapes_;
-    QHash<XKey, XState*> states_;
+    // The states by key in one open-addressed table: a cache holds up to millions of them, which
+    // a QHash made a node each.
+    class XStateTable
+    {
+    public:
+        XState* Find(const XKey& key) const
+        {
+            if (entries_.empty())
+                return nullptr;
+            for (size_t at = qHash(key, 0U) & mask_;; at = (at + 1) & mask_) {
+                const XEntry& entry = entries_[at];
+                if (!entry.state)
+                    return nullptr;
+                if (entry.key == key)
+                    return entry.state;
+            }
+        }
+        void Insert(const XKey& key, XState* state)
+        {
+            if ((used_ + 1) * 4 > entries_.size() * 3)
+                Grow();
+            Put(key, state);
+            ++used_;
+        }
+
+    private:
+        struct XEntry
+        {
+            XKey key;
+            XState* state = nullptr;
+        };
+        void Put(const XKey& key, XState* state)
+        {
+            size_t at = qHash(key, 0U) & mask_;
+            while (entries_[at].state)
+                at = (at + 1) & mask_;
+            entries_[at] = {key, state};
+        }
+        void Grow()
+        {
+            std::vector<XEntry> old(std::max<size_t>(64, entries_.size() * 2));
+            old.swap(entries_);
+            mask_ = entries_.size() - 1;
+            for (const XEntry& entry : old) {
+                if (entry.state)
+                    Put(entry.key, entry.state);
+            }
+        }
+        std::vector<XEntry> entries_;
+        size_t mask_ = 0;
+        size_t used_ = 0;
+    };
+    XStateTable states_;
     QHash<XRestKey, XRest*> rests_;
     QHash<XEndKey, XRest*> byEnd_;
     std::deque<XState> stateStore_; // stays where it is while the cache lives
@@ -1565,8 +1617,12 @@ XLineOptimize::XResultList XLineOptimize::GetSeries(XOptimizeEntity* job, const 
 {
     XResultList results;
     XDemandList open;
-    if (ceiling > 0)
+    if (ceiling > 0) {
+        // Longest first, so that the bound below finds its weights sorted and need not sort them.
         job->GetDemandListByNotDel(open);
+        std::stable_sort(open.begin(), open.end(),
+                         [](const XOptimizeDemandEntity* a, const XOptimizeDemandEntity* b) { return a->GetLength() > b->GetLength(); });
+    }
     const int barRoom = job->GetSourceMaterialLength() + job->GetKerfWidth();
     qint64 bars = 0;
     try {

@@ -1530,13 +1530,20 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
     openFrom[size_t(count)] = int(open.size());
     // The job's last open demand does not change while one pattern is searched.
     const XOptimizeDemandEntity* last = job->GetDemandByEnd();
-    // The pieces laid, the index of each one's demand, and the bar's state after each.
-    std::vector<XPiece> work;
+    // The pieces laid, each as its run and place in it (the run holds the piece and the bar's state
+    // after it: nothing is copied but this pair), and the index of each one's demand.
+    struct XPlaced
+    {
+        const XBarCache::XRun* run;
+        int at;
+        const XBarCache::XLaid& Laid() const { return run->laid[size_t(at)]; }
+    };
+    std::vector<XPlaced> work;
     std::vector<int> workIndex;
-    std::vector<XBarCache::XStep> stateAt{cache->Empty()};
+    const XBarCache::XStep empty = cache->Empty();
     std::vector<XPiece> kept;
     bool improved = false;
-    XBarCache::XStep step = stateAt.back();
+    XBarCache::XStep step = empty;
     int bestLength = best->GetOddmentsLength();
     int workLength = bestLength;
     int start = 0;
@@ -1551,19 +1558,19 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
             const auto placed = cache->Place(step.state, demand.demand, demand.slot, demand.remaining);
             if (placed.second > 0) {
                 for (int j = 0; j < placed.second; ++j) {
-                    const XBarCache::XLaid& laid = placed.first->laid[size_t(j)];
-                    work.push_back(laid.piece);
+                    work.push_back({placed.first, j});
                     workIndex.push_back(demand.index);
-                    stateAt.push_back(laid.after);
                 }
-                step = stateAt.back();
+                step = work.back().Laid().after;
                 workLength = step.length;
                 if (workLength <= generator.stopLength)
                     break;
             }
         }
         if (workLength < bestLength) {
-            kept = work;
+            kept.clear();
+            for (const XPlaced& piece : work)
+                kept.push_back(piece.Laid().piece);
             improved = true;
             bestLength = workLength;
         }
@@ -1572,7 +1579,7 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
         if (!last)
             break;
         const int m = int(work.size());
-        if (m < 2 || (m == 2 && work[1].demand->GetId() == last->GetId()))
+        if (m < 2 || (m == 2 && work[1].Laid().piece.demand->GetId() == last->GetId()))
             break;
         if (++nodes > NODE_BUDGET)
             break;
@@ -1584,8 +1591,7 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
         start = firstOfId[size_t(workIndex.back())] + 1;
         work.pop_back();
         workIndex.pop_back();
-        stateAt.pop_back();
-        step = stateAt.back();
+        step = work.empty() ? empty : work.back().Laid().after;
         workLength = step.length;
     }
     if (improved) {

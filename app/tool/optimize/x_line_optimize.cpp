@@ -712,9 +712,12 @@ public:
     struct XRun
     {
         std::vector<XLaid> laid;
+        XStep last;              // the state after the last piece laid, beside the run's flags
         QVector<QVector2D> rest; // what the pieces leave
         int firstLeftTo = 0;     // the first piece's, once there is one
         bool done = false;
+        // The state after the first `count` pieces.
+        const XStep& After(int count) const { return count == int(laid.size()) ? last : laid[size_t(count) - 1].after; }
     };
 
     int Tip() const { return tip_; }
@@ -809,6 +812,7 @@ public:
                     run->firstLeftTo = piece.leftTo;
                 const XStep after = StepOf(run->laid.empty() ? State(KeyOf(piece)) : After(run->laid.back().after.state, piece));
                 run->laid.push_back({piece, after});
+                run->last = after;
             }
             run->done = places.isEmpty() || !(run->rest.at(0).x() > before);
         }
@@ -833,6 +837,7 @@ public:
         while (int(own->laid.size()) < laid) {
             const XPiece& piece = run->laid[own->laid.size()].piece;
             own->laid.push_back({piece, StepOf(After(own->laid.empty() ? state : own->laid.back().after.state, piece))});
+            own->last = own->laid.back().after;
         }
         return {own, laid};
     }
@@ -1561,7 +1566,7 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
                     work.push_back({placed.first, j});
                     workIndex.push_back(demand.index);
                 }
-                step = work.back().Laid().after;
+                step = placed.first->After(placed.second);
                 workLength = step.length;
                 if (workLength <= generator.stopLength)
                     break;

@@ -763,7 +763,24 @@ public:
 
     // The run of the first `count` pieces (or fewer, the second of the pair) that `demand` lays on
     // the rest of a state.
+    //
+    // Inline, the case of most steps: a run laid before on a rest that finds its runs by slot, as
+    // long as asked for or ended, whose first piece passes the state's last one.
     std::pair<const XRun*, int> Place(XState* state, const XOptimizeDemandEntity* demand, int slot, int count)
+    {
+        const XRest* shared = state->shared;
+        if (slot >= 0 && !shared->bySlot.empty()) {
+            const XRun* run = shared->bySlot[size_t(slot)];
+            if (run && (run->done || int(run->laid.size()) >= count)
+                && (!state->key.demand || run->laid.empty() || run->firstLeftTo > state->key.leftTo))
+                return {run, std::min(count, int(run->laid.size()))};
+        }
+        return PlaceAll(state, demand, slot, count);
+    }
+
+    // Place in every case: finds or makes the run, lays pieces as far as asked, and gives a state
+    // whose last piece the first does not pass a run of its own.
+    Q_NEVER_INLINE std::pair<const XRun*, int> PlaceAll(XState* state, const XOptimizeDemandEntity* demand, int slot, int count)
     {
         XRest* shared = state->shared;
         XRun* run = nullptr;
@@ -1554,11 +1571,14 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
     int start = 0;
     int nodes = 0;
     for (;;) {
+        // As XPieceShape::CannotFit: the piece ends beyond the rest from every anchor (read once
+        // per state).
+        bool roomValid = step.room.valid;
+        double roomLeft = step.room.left;
+        double roomEnd = step.room.right + 1.0;
         for (size_t k = size_t(openFrom[size_t(start)]); k < open.size(); ++k) {
             const XOpen& demand = open[k];
-            // As XPieceShape::CannotFit: the piece ends beyond the rest from every anchor.
-            if ((step.room.valid && step.room.left + demand.reach > step.room.right + 1.0)
-                || XBarCache::LaysNone(step, demand.slot))
+            if ((roomValid && roomLeft + demand.reach > roomEnd) || XBarCache::LaysNone(step, demand.slot))
                 continue;
             const auto placed = cache->Place(step.state, demand.demand, demand.slot, demand.remaining);
             if (placed.second > 0) {
@@ -1567,6 +1587,9 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
                     workIndex.push_back(demand.index);
                 }
                 step = placed.first->After(placed.second);
+                roomValid = step.room.valid;
+                roomLeft = step.room.left;
+                roomEnd = step.room.right + 1.0;
                 workLength = step.length;
                 if (workLength <= generator.stopLength)
                     break;

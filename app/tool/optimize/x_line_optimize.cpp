@@ -783,22 +783,10 @@ public:
     Q_NEVER_INLINE std::pair<const XRun*, int> PlaceAll(XState* state, const XOptimizeDemandEntity* demand, int slot, int count)
     {
         XRest* shared = state->shared;
-        XRun* run = nullptr;
         const bool dense = slot >= 0 && !shared->bySlot.empty();
-        if (dense) {
-            run = shared->bySlot[size_t(slot)];
-        } else {
-            for (const auto& entry : shared->runs) {
-                if (entry.first == demand) {
-                    run = entry.second;
-                    break;
-                }
-            }
-        }
+        XRun* run = dense ? shared->bySlot[size_t(slot)] : FindRun(shared->runs, demand);
         if (!run) {
-            runs_.emplace_back();
-            run = &runs_.back();
-            shared->runs.emplace_back(demand, run);
+            run = AddRun(shared->runs, demand);
             if (dense) {
                 shared->bySlot[size_t(slot)] = run;
             } else if (shared->runs.size() == MANY_RUNS) {
@@ -839,18 +827,9 @@ public:
         if (!state->key.demand || run->laid.empty() || run->firstLeftTo > state->key.leftTo)
             return {run, laid};
         // The first piece does not pass the state's last one: the bar stays in this state after it.
-        XRun* own = nullptr;
-        for (const auto& entry : state->own) {
-            if (entry.first == demand) {
-                own = entry.second;
-                break;
-            }
-        }
-        if (!own) {
-            runs_.emplace_back();
-            own = &runs_.back();
-            state->own.emplace_back(demand, own);
-        }
+        XRun* own = FindRun(state->own, demand);
+        if (!own)
+            own = AddRun(state->own, demand);
         while (int(own->laid.size()) < laid) {
             const XPiece& piece = run->laid[own->laid.size()].piece;
             own->laid.push_back({piece, StepOf(After(own->laid.empty() ? state : own->laid.back().after.state, piece))});
@@ -861,6 +840,23 @@ public:
 
 private:
     static constexpr size_t MANY_RUNS = 8;
+    using XRunList = std::vector<std::pair<const XOptimizeDemandEntity*, XRun*>>;
+
+    static XRun* FindRun(const XRunList& list, const XOptimizeDemandEntity* demand)
+    {
+        for (const auto& entry : list) {
+            if (entry.first == demand)
+                return entry.second;
+        }
+        return nullptr;
+    }
+    // A new empty run of the demand, listed in `list`.
+    XRun* AddRun(XRunList& list, const XOptimizeDemandEntity* demand)
+    {
+        runs_.emplace_back();
+        list.emplace_back(demand, &runs_.back());
+        return &runs_.back();
+    }
 
     XState* State(const XKey& key)
     {

@@ -807,6 +807,12 @@ public:
         // (one laid over the end by the tip, or one that cuts nothing) is its last.
         while (!run->done && int(run->laid.size()) < count) {
             const XPieceShape& shape = Shape(demand);
+            // The rest left by the pieces so far may be too short for another: the placement would
+            // lay none (most runs end so), found without its polygon tests.
+            if (shape.CannotFit(run->rest, tip_)) {
+                run->done = true;
+                break;
+            }
             const float before = run->rest.at(0).x();
             QVector<XOptimizeResultEntity::XSawingPlace>& places = places_;
             places.resize(0);

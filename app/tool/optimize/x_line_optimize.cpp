@@ -679,28 +679,27 @@ public:
         int length = 0;
         const quint64* none = nullptr; // the state's rest's XRest::none
     };
+    // Runs found by their demand.
+    using XRunList = std::vector<std::pair<const XOptimizeDemandEntity*, XRun*>>;
     // A free rest and the runs of pieces laid on it so far, shared by every state that leaves it.
     struct XRest
     {
         QVector<QVector2D> rest;
-        std::vector<std::pair<const XOptimizeDemandEntity*, XRun*>> runs;
+        XRunList runs;
         std::vector<XRun*> bySlot; // the runs by the demand's slot, once the rest has many
         std::vector<quint64> none; // bits by slot: the demands known to lay no piece on the rest
         XPieceShape::XRoom room;
         int length = 0;
     };
-    // A state with what the search reads of it: the free rest, where it anchors pieces, its offcut
-    // length, and the rest it shares with others. A run whose first piece does not lie further
-    // right than the state's last piece leaves the bar in this state, not in the first piece's:
-    // such runs (rare) are the state's own.
+    // A state: its key and the free rest it leaves (with where that anchors pieces and its offcut
+    // length), shared with the other states that leave the same. A run whose first piece does not
+    // lie further right than the state's last piece leaves the bar in this state, not in the first
+    // piece's: such runs (rare) are the state's own.
     struct XState
     {
         XKey key;
-        QVector<QVector2D> rest;
-        XPieceShape::XRoom room;
-        int length = 0;
         XRest* shared = nullptr;
-        std::vector<std::pair<const XOptimizeDemandEntity*, XRun*>> own;
+        XRunList own;
     };
     // The pieces one demand lays on a rest, one after another, and the state of the bar after each
     // of them (on a shared rest: as after a state whose last piece each first piece passes).
@@ -734,7 +733,17 @@ public:
     // The empty bar.
     XStep Empty() { return StepOf(State(XKey())); }
 
-    static XStep StepOf(XState* state) { return {state, state->room, state->length, state->shared->none.data()}; }
+    static XStep StepOf(XState* state)
+    {
+        return {state, state->shared->room, state->shared->length, state->shared->none.data()};
+    }
+
+    // True when the run's first piece lies further right than the state's last piece (or there is
+    // none): the bar is then in the first piece's state after it, as the run records.
+    static bool Passes(const XState* state, const XRun* run)
+    {
+        return !state->key.demand || run->laid.empty() || run->firstLeftTo > state->key.leftTo;
+    }
 
     // True when the demand in `slot` is known to lay no piece in the step's state: Place would
     // answer no pieces, and the search need not look at the run.
@@ -771,8 +780,7 @@ public:
         const XRest* shared = state->shared;
         if (slot >= 0 && !shared->bySlot.empty()) {
             const XRun* run = shared->bySlot[size_t(slot)];
-            if (run && (run->done || int(run->laid.size()) >= count)
-                && (!state->key.demand || run->laid.empty() || run->firstLeftTo > state->key.leftTo))
+            if (run && (run->done || int(run->laid.size()) >= count) && Passes(state, run))
                 return {run, std::min(count, int(run->laid.size()))};
         }
         return PlaceAll(state, demand, slot, count);
@@ -800,7 +808,7 @@ public:
                 }
             }
             run->rest = shared->rest;
-            if (Shape(demand).CannotFit(state->room))
+            if (Shape(demand).CannotFit(shared->room))
                 run->done = true;
         }
         // One piece at a time, as the placement goes on: a piece that leaves the rest no shorter
@@ -830,7 +838,7 @@ public:
         if (run->done && run->laid.empty() && slot >= 0)
             shared->none[size_t(slot) >> 6] |= quint64(1) << (unsigned(slot) & 63U);
         const int laid = std::min(count, int(run->laid.size()));
-        if (!state->key.demand || run->laid.empty() || run->firstLeftTo > state->key.leftTo)
+        if (Passes(state, run))
             return {run, laid};
         // The first piece does not pass the state's last one: the bar stays in this state after it.
         XRun* own = FindRun(state->own, demand);
@@ -846,7 +854,6 @@ public:
 
 private:
     static constexpr size_t MANY_RUNS = 8;
-    using XRunList = std::vector<std::pair<const XOptimizeDemandEntity*, XRun*>>;
 
     static XRun* FindRun(const XRunList& list, const XOptimizeDemandEntity* demand)
     {
@@ -881,21 +888,19 @@ private:
             byEnd = &byEnd_[XEndKey::Of(std::max(0, key.leftTo) + demand->GetLength(), demand->GetEndAngle())];
             if (*byEnd) {
                 state->shared = *byEnd;
-                state->rest = state->shared->rest;
-                state->room = state->shared->room;
-                state->length = state->shared->length;
                 return state;
             }
         }
+        QVector<QVector2D> rest;
         if (demand)
-            probe_.GetOddmentsPolylineVector(demand, key.leftTo, key.turned, state->rest);
+            probe_.GetOddmentsPolylineVector(demand, key.leftTo, key.turned, rest);
         else
-            probe_.GetOddmentsPolylineVector(state->rest);
-        XRest*& shared = rests_[XRestKey{state->rest}];
+            probe_.GetOddmentsPolylineVector(rest);
+        XRest*& shared = rests_[XRestKey{rest}];
         if (!shared) {
             restStore_.emplace_back();
             shared = &restStore_.back();
-            shared->rest = state->rest;
+            shared->rest = rest;
             shared->none.assign((size_t(slots_.size()) + 63) / 64, 0);
             shared->room = XPieceShape::XRoom(shared->rest, tip_);
             shared->length = XOptimizeResultEntity::GetOddmentsLength(shared->rest);
@@ -903,9 +908,6 @@ private:
         if (byEnd)
             *byEnd = shared;
         state->shared = shared;
-        state->rest = shared->rest;
-        state->room = shared->room;
-        state->length = shared->length;
         return state;
     }
 
@@ -1653,12 +1655,9 @@ XLineOptimize::XResultList XLineOptimize::GetSeries(XOptimizeEntity* job, const 
 {
     XResultList results;
     XDemandList open;
-    if (ceiling > 0) {
-        // Longest first, so that the bound below finds its weights sorted and need not sort them.
-        job->GetDemandListByNotDel(open);
-        std::stable_sort(open.begin(), open.end(),
-                         [](const XOptimizeDemandEntity* a, const XOptimizeDemandEntity* b) { return a->GetLength() > b->GetLength(); });
-    }
+    // Longest first, so that the bound below finds its weights sorted and need not sort them.
+    if (ceiling > 0)
+        open = DemandOrder(job, true);
     const int barRoom = job->GetSourceMaterialLength() + job->GetKerfWidth();
     qint64 bars = 0;
     try {

@@ -12,6 +12,7 @@
 #include "x_app_process.h"
 #include "x_application.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -120,7 +121,8 @@ private:
     bool StartProgram(QString* why);
     // The log lines since line `from` telling that a formula or script failed.
     QString ScriptFailuresSince(int from) const;
-    // The window-type editor's 保存 under its drawing; true once the save was reported.
+    // The window-type editor's 保存 under its drawing; true once the save was reported (a new
+    // message in the command dock, and "保存成功" there).
     bool SaveWindowType();
     // Clicks `button` until `text` shows in the page; its places.
     QList<QRect> ClickUntil(const QPoint& button, const QString& text);
@@ -130,6 +132,9 @@ private:
     bool PlanRowMenu(const QString& name, const QString& entry);
     // The log's last lines, for a failure's message.
     QString LogTail() const;
+    // The value `sql` reads from the program's database once it equals `expected`, or the last one
+    // read when `msec` passed first: for a save that shows no message of its own to wait for.
+    QString AwaitScalar(const QString& sql, const QString& expected, int msec = 15000);
 
     QTemporaryDir dir_;
     std::unique_ptr<XAppProcess> app_;
@@ -207,6 +212,23 @@ bool TstAppEndToEndFirstDay::StartProgram(QString* why)
     }
     app_->Wait(1500);
     return true;
+}
+
+QString TstAppEndToEndFirstDay::AwaitScalar(const QString& sql, const QString& expected, int msec)
+{
+    QElapsedTimer waited;
+    waited.start();
+    QString value;
+    for (;;) {
+        QString why;
+        if (!app_->OpenDatabase(&why))
+            return QStringLiteral("<no database: ") + why + QLatin1Char('>');
+        value = Scalar(sql);
+        app_->CloseDatabase();
+        if (value == expected || waited.elapsed() > msec)
+            return value;
+        app_->Wait(250);
+    }
 }
 
 QString TstAppEndToEndFirstDay::LogTail() const
@@ -302,16 +324,19 @@ void TstAppEndToEndFirstDay::CustomerAndProject()
     QVERIFY(!entry.isEmpty());
     app_->Click(entry.first().center());
     QVERIFY(app_->WaitForOnlyMainWindow());
+    // The project's creation already reported "修改成功"; the save by Ctrl+S is seen in the
+    // database (a busy program may take a while to get to it).
     app_->Key(XK_s, true);
-    QVERIFY(!app_->WaitForText(QStringLiteral("修改成功"), Commands()).isEmpty());
+    QCOMPARE(AwaitScalar(QStringLiteral("SELECT c.name FROM tb_project p JOIN tb_customer c ON c.id=p.customer_id "
+                                        "WHERE p.name='Day1'"),
+                         QStringLiteral("新客户")),
+             QStringLiteral("新客户"));
     app_->Grab(QStringLiteral("first_day_05_project"));
 
     QString why;
     QVERIFY2(app_->OpenDatabase(&why), qPrintable(why));
     QCOMPARE(Column(QStringLiteral("SELECT name FROM tb_customer")), QStringList{QStringLiteral("新客户")});
     projectId_ = Scalar(QStringLiteral("SELECT id FROM tb_project WHERE name='Day1'"));
-    QCOMPARE(Scalar(QStringLiteral("SELECT c.name FROM tb_project p JOIN tb_customer c ON c.id=p.customer_id WHERE p.id='%1'").arg(projectId_)),
-             QStringLiteral("新客户"));
     app_->CloseDatabase();
 }
 
@@ -873,7 +898,17 @@ bool TstAppEndToEndFirstDay::SaveWindowType()
     const QList<QRect> save = app_->WaitForText(QStringLiteral("保存"), Page(), 5000, BLACK, 0, true);
     if (save.isEmpty())
         return false;
+    // Earlier saves left "保存成功" in the command dock: the save's own message is the dock
+    // changing after the click.
+    const QImage before = app_->Grab().copy(Commands());
     app_->Click(save.last().center());
+    QElapsedTimer waited;
+    waited.start();
+    while (app_->Grab().copy(Commands()) == before) {
+        if (waited.elapsed() > 30000)
+            return false;
+        app_->Wait(200);
+    }
     const bool saved = !app_->WaitForText(QStringLiteral("保存成功"), Commands(), 15000, QColor(0, 0, 255)).isEmpty();
     app_->Wait(1500);
     return saved;

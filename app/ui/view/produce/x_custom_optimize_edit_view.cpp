@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -184,6 +185,13 @@ QWidget* XCustomOptimizeEditView::BuildOptions()
     const auto edit = [this](const QVariant& value, const char* property, const QVariant& bottom, const QVariant& top) {
         auto* line = new XLineEdit(this, value, QString::fromLatin1(property), bottom, top);
         connect(line, &XLineEdit::TextEdited, this, &XCustomOptimizeEditView::LineEditEditedE);
+        // A number field is never squeezed below its largest value: in a narrow page the grid gave
+        // these fields their least size, and a bar length of 6000 showed as "000".
+        if (value.type() != QVariant::String) {
+            const QString widest = value.toString().size() > top.toString().size() ? value.toString() : top.toString();
+            const QFontMetrics metrics = line->fontMetrics();
+            line->setMinimumWidth(line->minimumSizeHint().width() - metrics.maxWidth() + metrics.horizontalAdvance(widest) + 1);
+        }
         return line;
     };
     const auto check = [this](bool value) {

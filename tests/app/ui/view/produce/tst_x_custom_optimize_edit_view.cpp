@@ -10,6 +10,7 @@
 #include "api_cpp/service/produce/x_optimize_service.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "tool/x_xlsx_document.h"
 #include "ui/view/produce/x_custom_optimize_edit_view.h"
@@ -21,8 +22,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStyleOptionFrame>
 #include <QAbstractButton>
 #include <QtTest>
 #include <memory>
@@ -32,6 +35,7 @@ using namespace qav::entity::produce;
 using qav::service::produce::XOptimizeService;
 using qav::test::XTestDatabase;
 using qav::ui::custom::XEnhanceTableWidget;
+using qav::ui::custom::XLineEdit;
 using qav::ui::custom::XModalHook;
 using qav::ui::view::XCustomOptimizeEditView;
 
@@ -139,6 +143,51 @@ private slots:
         QCOMPARE(shot.pixelColor(centre), QColor(Qt::blue));
         auto plain = openView(storeJob({{1200, 4}}));
         QVERIFY(plain && !plain->GetMaterialPicture());
+    }
+
+    // Every number field of the options shows its whole value in the page the default main window
+    // gives the editor (about 1000 wide) as in a wide one: the bar length 6000 used to show as "000".
+    void optionFieldsShowTheirWholeValues()
+    {
+        auto view = openView(storeJob({{1200, 4}}));
+        QVERIFY(view);
+        QGroupBox* options = nullptr;
+        for (QGroupBox* box : view->findChildren<QGroupBox*>())
+            if (box->title() == Tr(13))
+                options = box;
+        QVERIFY(options);
+        const QList<XLineEdit*> fields = options->findChildren<XLineEdit*>();
+        QCOMPARE(fields.size(), 8);
+        // The room QLineEdit draws its text in: its contents rectangle without its text margins and
+        // the two pixels it keeps at either side.
+        const auto room = [](XLineEdit* field) {
+            QStyleOptionFrame frame;
+            frame.initFrom(field);
+            frame.rect = field->rect();
+            frame.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, field);
+            const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &frame, field);
+            const QMargins margins = field->textMargins();
+            return contents.width() - margins.left() - margins.right() - 4;
+        };
+        for (const QSize& size : {QSize(1400, 900), QSize(1000, 700), QSize(600, 500)}) {
+            view->resize(size);
+            QApplication::processEvents();
+            for (XLineEdit* field : fields) {
+                if (field->GetPropertyName() == QLatin1String("name"))
+                    continue;
+                // The value shown, and for the bar length also the largest it takes (9999999).
+                QString widest = field->text();
+                if (field->GetPropertyName() == QLatin1String("source_material_length"))
+                    widest = QStringLiteral("9999999");
+                QVERIFY2(field->fontMetrics().horizontalAdvance(widest) <= room(field),
+                         qPrintable(QStringLiteral("%1 at %2 wide: \"%3\" in %4 px")
+                                        .arg(field->GetPropertyName())
+                                        .arg(size.width())
+                                        .arg(widest)
+                                        .arg(room(field))));
+            }
+        }
+        QVERIFY(view->grab().save(screenshotPath(QStringLiteral("custom_optimize_options.png"))));
     }
 
     // Paste, run, look, save, close and open again: the same patterns, no notice.

@@ -717,6 +717,14 @@ public:
         bool done = false;
         // The state after the first `count` pieces.
         const XStep& After(int count) const { return count == int(laid.size()) ? last : laid[size_t(count) - 1].after; }
+        // Lays `piece` next, the bar then in `after`.
+        void Append(const XPiece& piece, const XStep& after)
+        {
+            if (laid.empty())
+                firstLeftTo = piece.leftTo;
+            laid.push_back({piece, after});
+            last = after;
+        }
     };
 
     int Tip() const { return tip_; }
@@ -827,11 +835,7 @@ public:
             probe_.LayPieces(demand, shape.outline, shape.turned, run->rest, 1, places);
             for (const XOptimizeResultEntity::XSawingPlace& place : qAsConst(places)) {
                 const XPiece piece{demand, place.leftTo, place.turned, place.tipBegin, place.tipEnd};
-                if (run->laid.empty())
-                    run->firstLeftTo = piece.leftTo;
-                const XStep after = StepOf(run->laid.empty() ? State(KeyOf(piece)) : After(run->laid.back().after.state, piece));
-                run->laid.push_back({piece, after});
-                run->last = after;
+                run->Append(piece, StepOf(run->laid.empty() ? State(KeyOf(piece)) : After(run->last.state, piece)));
             }
             run->done = places.isEmpty() || !(run->rest.at(0).x() > before);
         }
@@ -846,8 +850,7 @@ public:
             own = AddRun(state->own, demand);
         while (int(own->laid.size()) < laid) {
             const XPiece& piece = run->laid[own->laid.size()].piece;
-            own->laid.push_back({piece, StepOf(After(own->laid.empty() ? state : own->laid.back().after.state, piece))});
-            own->last = own->laid.back().after;
+            own->Append(piece, StepOf(After(own->laid.empty() ? state : own->last.state, piece)));
         }
         return {own, laid};
     }

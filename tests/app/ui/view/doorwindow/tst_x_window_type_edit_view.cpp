@@ -40,6 +40,7 @@
 #include "api_cpp/entity/x_opengl_material_base_entity.h"
 #include "api_cpp/entity/doorwindow/x_line_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
+#include "api_cpp/ui/dialog/x_text_edit_dialog.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
@@ -58,6 +59,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -1168,6 +1170,7 @@ private slots:
         // The parameter table refuses "W/2" as a default and says why; the stored 750 stays.
         window.editor.host.messages.clear();
         emit view->GetParamTable()->SendPaging();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         qav::ui::custom::XLineEdit* cell = nullptr;
         const QStringList names = window.editor.Column(view->GetParamTable(), QStringLiteral("name"));
         int row = 0;
@@ -1175,10 +1178,16 @@ private slots:
             if (edit->GetPropertyName() == QLatin1String("def_val") && row++ == names.indexOf(QStringLiteral("W0")))
                 cell = edit;
         QVERIFY(cell);
-        cell->setFocus();
-        cell->selectAll();
-        QTest::keyClicks(cell, QStringLiteral("W/2"));
-        QTest::keyClick(cell, Qt::Key_Return);
+        {
+            // Typed in the cell's 编辑 dialog (the cell's own validator takes no letters).
+            XModalHook::Scope dialog([](const XModalHook::Request& request) {
+                if (auto* edit = qobject_cast<qav::ui::dialog::XTextEditDialog*>(request.object))
+                    edit->GetTextEdit()->setPlainText(QStringLiteral("W/2"));
+                return QVariant(1);
+            });
+            QTest::mouseDClick(cell, Qt::LeftButton);
+        }
+        QCOMPARE(cell->text(), QStringLiteral("W/2"));
         QVERIFY2(window.editor.host.All().contains(XLanguage::Tr(149) + QStringLiteral("：") + XLanguage::Tr(10154)),
                  qPrintable(window.editor.host.All()));
         QCOMPARE(param(QStringLiteral("W0")), 750.0);

@@ -35,12 +35,10 @@
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_dispatcher_test_support.h"
+#include "x_test_cut.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include "x_test_seed.h"
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSqlError>
@@ -210,25 +208,6 @@ class TstXCommandAnalyzingOptimize : public QObject
     {
         return QSqlDatabase::database(qav::core::XObjectRepository::X_DATA_SOURCE->GetConnectionName());
     }
-    // A stored cut without the ids of its rows and the random colours its pieces are drawn in: what
-    // a cutting list printed from it says.
-    static QJsonValue WithoutIds(const QJsonValue& value)
-    {
-        if (value.isArray()) {
-            QJsonArray array;
-            for (const QJsonValue& each : value.toArray())
-                array.append(WithoutIds(each));
-            return array;
-        }
-        if (!value.isObject())
-            return value;
-        QJsonObject object;
-        const QJsonObject from = value.toObject();
-        for (auto it = from.constBegin(); it != from.constEnd(); ++it)
-            if (!QStringList{"id", "createtime", "color"}.contains(it.key()) && !it.key().endsWith(QLatin1String("_id")))
-                object.insert(it.key(), WithoutIds(it.value()));
-        return object;
-    }
     // The job's stored plan: every line, and every bar record with its plan line's material, stock
     // length, variable-length flag and cut (rows without their ids), sorted.
     QStringList StoredPlan() const
@@ -255,9 +234,7 @@ class TstXCommandAnalyzingOptimize : public QObject
             QStringList cells;
             for (int i = 0; i < 7; ++i)
                 cells << jobs.value(i).toString();
-            const QJsonDocument cut = QJsonDocument::fromJson(jobs.value(7).toString().toUtf8());
-            cells << QString::fromUtf8(
-                QJsonDocument(WithoutIds(cut.object()).toObject()).toJson(QJsonDocument::Compact));
+            cells << qav::test::StoredCutText(jobs.value(7).toString());
             rows << cells.join(QLatin1Char('|'));
         }
         rows.sort();

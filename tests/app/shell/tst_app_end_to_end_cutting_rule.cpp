@@ -9,17 +9,12 @@
 #include "api_cpp/entity/doorwindow/x_line_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
-#include "api_cpp/entity/material/x_material_entity.h"
-#include "api_cpp/entity/material/x_material_type_entity.h"
-#include "api_cpp/entity/produce/x_project_material_entity.h"
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/tool/x_format_tool.h"
 #include "x_app_process.h"
+#include "x_test_cut.h"
 #include "x_test_seed.h"
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -56,26 +51,6 @@ QStringList Rows(const QString& sql)
     return rows;
 }
 
-// A stored cut without the ids of its rows and the random colours its pieces are drawn in: what
-// the cutting list printed from it says.
-QJsonValue WithoutIds(const QJsonValue& value)
-{
-    if (value.isArray()) {
-        QJsonArray array;
-        for (const QJsonValue& each : value.toArray())
-            array.append(WithoutIds(each));
-        return array;
-    }
-    if (!value.isObject())
-        return value;
-    QJsonObject object;
-    const QJsonObject from = value.toObject();
-    for (auto it = from.constBegin(); it != from.constEnd(); ++it)
-        if (!QStringList{"id", "createtime", "color"}.contains(it.key()) && !it.key().endsWith(QLatin1String("_id")))
-            object.insert(it.key(), WithoutIds(it.value()));
-    return object;
-}
-
 // The job's stored plan as a user reads it: every line, and every cutting list with its line's
 // material and stock length, sorted. Ids are left out: a regenerated plan may give new ones.
 QStringList StoredPlan(const QString& jobId)
@@ -93,8 +68,7 @@ QStringList StoredPlan(const QString& jobId)
         QStringList cells;
         for (int i = 0; i < 5; ++i)
             cells << query.value(i).toString();
-        const QJsonObject cut = QJsonDocument::fromJson(query.value(5).toString().toUtf8()).object();
-        cells << QString::fromUtf8(QJsonDocument(WithoutIds(cut).toObject()).toJson(QJsonDocument::Compact));
+        cells << qav::test::StoredCutText(query.value(5).toString());
         plan << cells.join(QLatin1Char('|'));
     }
     plan.sort();
@@ -131,23 +105,14 @@ void TstAppEndToEndCuttingRule::initTestCase()
     const QString windowType = Put(new qav::entity::doorwindow::XWindowTypeEntity(e, series, QStringLiteral("WR"),
                                                                                    QStringLiteral("T1")),
                                    {}, &why);
-    // Each bar of its own bar type, chosen for the project at 100 per 6000 bar: three windows need
-    // six frame bars of 1500, six sash bars of 1200 and three mullions of 2000, which fill their
-    // 6000 bars to 75 %, 60 % and 50 %, below the threshold 0.95.
+    // Each bar of its own bar type, chosen for the project at 100 per 6000 bar with the threshold
+    // 0.95: three windows need six frame bars of 1500, six sash bars of 1200 and three mullions of
+    // 2000, which fill their 6000 bars to 75 %, 60 % and 50 %.
     const QList<QStringList> bars{{"框型材", "框料", "KL1", "1500", "2"},
                                   {"扇型材", "扇料", "SL1", "1200", "2"},
                                   {"中梃型材", "中梃", "ZT1", "2000", "1"}};
     for (const QStringList& bar : bars) {
-        const QString barType = Put(new qav::entity::material::XMaterialTypeEntity(
-                                        e, bar[0], bar[0], QString(), qav::entity::material::XMT_LINE, Qt::gray),
-                                    {}, &why);
-        const QString material = Put(new qav::entity::material::XMaterialEntity(e, barType),
-                                     {{"name", bar[1]}, {"code", bar[2]}}, &why);
-        Put(new qav::entity::produce::XProjectMaterialEntity(),
-            {{"project_id", project}, {"material_id", material}, {"series_id", series}, {"is_enable", true},
-             {"is_optimize_line", true}, {"def_optimize_length", 6000}, {"unit_price", 100},
-             {"optimize_threshold", 0.95}, {"optimize_min_elongate", 5000}, {"optimize_max_elongate", 7000}},
-            &why);
+        const QString barType = qav::test::PutChosenBar(e, project, series, bar[0], bar[1], bar[2], &why);
         Put(new qav::entity::doorwindow::XLineMaterialEntity(windowType, barType, bar[2]),
             {{"length", bar[3].toDouble()}, {"amound", bar[4].toInt()}, {"endpoint_type", 1}}, &why);
     }

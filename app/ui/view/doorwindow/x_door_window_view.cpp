@@ -468,9 +468,9 @@ void XDoorWindowView::DoorWindowPropertyEdited(const QVariant& value)
     }
     if (name == QLatin1String("amound") || name == QLatin1String("right_symmetric_amound")) {
         RefreshAreaText();
-        // The pictures show the hands that have pieces.
-        imageWidget->SetHandAmounts(doorWindowEntity->GetAmound(), doorWindowEntity->GetRightSymmetricAmound());
-        imageWidget->Update(-1);
+        // The pictures show the hands that have pieces: drawn again when that changes.
+        if (imageWidget->SetHandAmounts(doorWindowEntity->GetAmound(), doorWindowEntity->GetRightSymmetricAmound()))
+            imageWidget->Update(-1);
     } else if (name == QLatin1String("name"))
         isNameChanged = true;
     Changed();

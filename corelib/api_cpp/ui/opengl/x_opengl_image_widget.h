@@ -113,8 +113,9 @@ public:
     qav::core::XOIW_SymmetricType GetSymmetricType() const { return qav::core::XOIW_SymmetricType(symmetricType); }
     // The pieces of each hand (the mirrored left and the plain right version) the pictures stand
     // for; negative when not known. A picture of both hands side by side shows the one hand alone
-    // when the other has no piece, so that two copies are never read as one window.
-    void SetHandAmounts(int left, int right);
+    // when the other has no piece, so that two copies are never read as one window. True when
+    // that changes what a side-by-side picture shows (the pictures are then to be drawn again).
+    bool SetHandAmounts(int left, int right);
     // The variant a picture stored with `stored` shows under the hand amounts.
     qav::core::XOIW_SymmetricType ShownSymmetricType(int stored) const;
     XOIW_OpenglState GetOpenglState() const { return openglState; }

@@ -50,10 +50,12 @@ double ShrinkFactor(const QSize& render, const QSize& label)
 }
 } // namespace
 
-void XOpenglImageWidget::SetHandAmounts(int left, int right)
+bool XOpenglImageWidget::SetHandAmounts(int left, int right)
 {
+    const qav::core::XOIW_SymmetricType before = ShownSymmetricType(qav::core::XOIW_ST_SYMMETRIC);
     leftAmount = left;
     rightAmount = right;
+    return ShownSymmetricType(qav::core::XOIW_ST_SYMMETRIC) != before;
 }
 
 qav::core::XOIW_SymmetricType XOpenglImageWidget::ShownSymmetricType(int stored) const

@@ -1129,7 +1129,7 @@ private slots:
     // Values typed for the divider are applied or refused, never dropped: a distance typed in the
     // command dock places it that far from the base point; a formula typed as W0's default in the
     // parameter table is refused with the reason; 宽度 set in the property sheet moves the divider
-    // and its parameter W0 follows, so the evaluation keeps it there, and the sheet shows the new value.
+    // and its parameter W0 follows, so the evaluation keeps it there; a formula there is refused.
     void DividerValuesAreAppliedOrRefused()
     {
         QString why;

@@ -75,7 +75,7 @@ QImage InkMask(const QImage& picture, const QRect& area)
         for (int x = 0; x < area.width(); ++x) {
             const QColor c = picture.pixelColor(area.x() + x, area.y() + y);
             if (c.alpha() > 128 && qMax(c.red(), qMax(c.green(), c.blue())) < 110)
-                mask.setPixel(x, y, 255);
+                mask.setPixelColor(x, y, Qt::white);
         }
     return mask;
 }

@@ -1,17 +1,21 @@
 // The cost application view on SQLite with 1,000 and with 100,000 applications (four lines and two
 // examine records each): opening time, and per page turn the time (the median of 20 new pages) and
 // the statements for pages of 20 and 100 rows, new pages and pages already seen. A page turn is
-// timed up to the delivery of the events it posted, as the event loop would deliver them. Prints
-// the figures; never fails on them. Run under an X display or with QT_QPA_PLATFORM=offscreen.
+// the paging buttons' go-to, timed up to the delivery of the events it posted, as the event loop
+// would deliver them. Prints the figures; never fails on them. Run under an X display or with
+// QT_QPA_PLATFORM=offscreen; QAV_BENCH_SQL prints the statements of the last new page of each size.
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_paging_btn_group.h"
 #include "ui/view/jxc/x_apply_cost_view.h"
 #include "x_application.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVector>
 #include <algorithm>
 #include <cstdio>
@@ -73,6 +77,16 @@ struct Figures {
     int seenPageStatements[2] = {0, 0};
 };
 
+// A page turn as the user makes it: the page number typed into the go-to edit and its button
+// clicked. The paging buttons keep the total they counted; a search or a refresh (the table's
+// SendPaging by itself) counts the rows again.
+void TurnTo(qav::ui::view::XApplyCostView& view, int target)
+{
+    qav::ui::custom::XPagingBtnGroup* paging = view.GetTable()->GetPagingBtnGroup();
+    paging->GetToPageEdit()->setText(QString::number(target));
+    paging->GetToPageBtn()->click();
+}
+
 // Turns 20 new pages and then 20 pages already seen, for 20 and for 100 rows a page.
 Figures Measure(int count)
 {
@@ -97,25 +111,27 @@ Figures Measure(int count)
             targets << 2 + (i * 7919 % std::max(1, pages - 1));
         QVector<double> turns;
         for (int target : targets) {
-            page.SetPageNum(target);
             qav::test::XStatementCounter statements;
             timer.restart();
-            emit view.GetTable()->SendPaging();
+            TurnTo(view, target);
             // The layout and child events of the new rows, as the event loop delivers them after the
             // click; left queued they pile up, and every further post and every destroyed widget
             // scans the whole queue, which made the figures grow with the number of pages turned.
             QCoreApplication::sendPostedEvents();
             turns << timer.nsecsElapsed() / 1e6;
             figures.newPageStatements[s] = std::max(figures.newPageStatements[s], statements.GetCount());
+            // With QAV_BENCH_SQL set, the statements of the last new page of each size.
+            if (target == targets.last() && !qEnvironmentVariableIsEmpty("QAV_BENCH_SQL"))
+                for (const QString& statement : statements.GetStatements())
+                    std::printf("    %s\n", qPrintable(statement.left(200)));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the old rows, as the event loop would
         }
         // The median turn: a shared machine's pauses do not move it.
         std::sort(turns.begin(), turns.end());
         figures.newPageMs[s] = (turns.at((turns.size() - 1) / 2) + turns.at(turns.size() / 2)) / 2;
         for (int target : targets) {
-            page.SetPageNum(target);
             qav::test::XStatementCounter statements;
-            emit view.GetTable()->SendPaging();
+            TurnTo(view, target);
             figures.seenPageStatements[s] = std::max(figures.seenPageStatements[s], statements.GetCount());
             QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

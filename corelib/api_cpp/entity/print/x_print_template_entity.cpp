@@ -1,5 +1,6 @@
 // A print template: the page and the items placed on it.
 #include "api_cpp/entity/print/x_print_template_entity.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/x_transaction_guard.h"
@@ -242,7 +243,7 @@ bool XPrintTemplateEntity::Save(qav::core::XInfo& info)
         }
     }
     if (guard.GetIsActive() && !guard.Commit()) {
-        info.SetIsFunResult(false);
+        qav::core::XTransactionOutcome::AppendLastError(info);
         return false;
     }
     // Only a committed save lets go of the removed items.

@@ -41,6 +41,16 @@ constexpr double MAX_ANGLE = 179.0;
 
 int Remaining(const XOptimizeDemandEntity* demand) { return demand->GetAmound() - demand->GetOAmound(); }
 
+// The open pieces of each demand, in the list's order, as the searches read them.
+QVector<int> RemainingOf(const QList<XOptimizeDemandEntity*>& demands)
+{
+    QVector<int> remaining;
+    remaining.reserve(demands.size());
+    for (const XOptimizeDemandEntity* demand : demands)
+        remaining.append(Remaining(demand));
+    return remaining;
+}
+
 // The demands in use in the order a generator reads them: the job's sorted order, or by length.
 QList<XOptimizeDemandEntity*> DemandOrder(const XOptimizeEntity* job, bool byLength)
 {
@@ -566,9 +576,7 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
 {
     auto* best = new XOptimizeResultEntity(job, oddments);
     const XDemandList demands = DemandOrder(job, generator.byLength);
-    QVector<int> remaining;
-    for (const XOptimizeDemandEntity* demand : demands)
-        remaining.append(Remaining(demand));
+    const QVector<int> remaining = RemainingOf(demands);
     // The job's last open demand does not change while one pattern is searched.
     const XOptimizeDemandEntity* last = job->GetDemandByEnd();
     if (IsSquareJob(demands, oddments)) {
@@ -702,9 +710,7 @@ XLineOptimize::XResultList XLineOptimize::GetFirstFitResultList(XOptimizeEntity*
         if (FirstFitByLength(job, demands, results))
             return results;
     }
-    QVector<int> remaining;
-    for (const XOptimizeDemandEntity* demand : qAsConst(demands))
-        remaining.append(Remaining(demand));
+    const QVector<int> remaining = RemainingOf(demands);
     std::vector<std::unique_ptr<XOptimizeResultEntity>> bars =
         XFirstFit::LayOnOutlines(job, demands, remaining, [this] { CheckCancel(); });
     // Identical bars become one pattern cut that many times.
@@ -736,9 +742,7 @@ XLineOptimize::XResultList XLineOptimize::GetBestFillResultList(XOptimizeEntity*
             DeleteAll(results);
             throw XCancelled();
         }
-        QVector<int> remaining;
-        for (const XOptimizeDemandEntity* demand : demands)
-            remaining.append(Remaining(demand));
+        const QVector<int> remaining = RemainingOf(demands);
         const QVector<int> plan = XBestFill::Plan(demands, remaining, job->GetSourceMaterialLength(), job->GetKerfWidth());
         if (plan.isEmpty())
             break;
@@ -760,9 +764,7 @@ XLineOptimize::XResultList XLineOptimize::GetBestFillResultList(XOptimizeEntity*
 
 bool XLineOptimize::FirstFitByLength(XOptimizeEntity* job, const XDemandList& demands, XResultList& results)
 {
-    QVector<int> remaining;
-    for (const XOptimizeDemandEntity* demand : demands)
-        remaining.append(Remaining(demand));
+    const QVector<int> remaining = RemainingOf(demands);
     const QVector<QVector<int>> plans =
         XFirstFit::PlanByLength(demands, remaining, job->GetSourceMaterialLength(), job->GetKerfWidth());
     return RealisePlans(job, demands, plans, results);

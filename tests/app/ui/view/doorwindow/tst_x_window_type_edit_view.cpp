@@ -88,7 +88,7 @@ const QStringList& Classes()
         "XProjectParamEntity", "XBatchEntity", "XProcessDrawEntity", "XProcessDrawParamValueEntity",
         "XProcessDrawImgEntity", "XSectionPolylineEntity", "XSectionPolylinePointEntity", "XCurrencyParamEntity",
         "XCurrencyCostEntity",
-        "XMaterialEntity"};
+        "XMaterialEntity", "XMaterialParamValueEntity"};
     return classes;
 }
 

@@ -880,11 +880,15 @@ void TstAppApplication::FirstLocalStartLetsTheAdministratorWorkAtOnce()
             QVERIFY2(!region->GetImage().isNull() && QFileInfo::exists(region->GetPath()), qPrintable(region->GetCode()));
 
         // 初始化 again adds nothing and says so.
-        messages.clear();
-        qav::test::WaitPastCommandBuffer();
-        window.OnCommand(1, 10033, {});
+        const auto initialiseAgain = [&]() {
+            messages.clear();
+            qav::test::WaitPastCommandBuffer();
+            window.OnCommand(1, 10033, {});
+            return messages.join('|');
+        };
+        QString said = initialiseAgain();
         QCOMPARE(BaseDataCounts(), first);
-        QVERIFY2(messages.join('|').contains(QStringLiteral("物品类型：新增0条，已存在10条")), qPrintable(messages.join('|')));
+        QVERIFY2(said.contains(QStringLiteral("物品类型：新增0条，已存在10条")), qPrintable(said));
         QCOMPARE(X_APPLICATION.enterprise->GetMaterialTypeList().size(), 10);
 
         // The starter materials, one per type with a unique code and a price, are the enterprise's;
@@ -904,11 +908,9 @@ void TstAppApplication::FirstLocalStartLetsTheAdministratorWorkAtOnce()
         QSqlQuery remove(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
         QVERIFY(remove.exec(QStringLiteral("DELETE FROM ") + values));
         QVERIFY(remove.exec(QStringLiteral("DELETE FROM %1 WHERE code IN ('RM-PKK60', 'RM-BL22')").arg(materials)));
-        messages.clear();
-        qav::test::WaitPastCommandBuffer();
-        window.OnCommand(1, 10033, {});
+        said = initialiseAgain();
         QCOMPARE(BaseDataCounts(), first);
-        QVERIFY2(messages.join('|').contains(QStringLiteral("物品：新增2条，已存在8条")), qPrintable(messages.join('|')));
+        QVERIFY2(said.contains(QStringLiteral("物品：新增2条，已存在8条")), qPrintable(said));
         QCOMPARE(X_APPLICATION.enterprise->GetMaterialList().size(), 10);
     }
 

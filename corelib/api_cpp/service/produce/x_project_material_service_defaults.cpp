@@ -4,6 +4,7 @@
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/service/produce/x_project_material_service.h"
 #include "api_h/service/x_base_service.h"
+#include "api_h/tool/x_bean_tool.h"
 #include <QSet>
 #include <memory>
 #include <vector>
@@ -14,17 +15,6 @@ using qav::core::XInfo;
 using qav::entity::material::XMaterialEntity;
 using qav::entity::material::XMaterialTypeEntity;
 using qav::entity::produce::XProjectMaterialEntity;
-
-namespace {
-const XMaterialTypeEntity* TypeOf(const QList<XMaterialTypeEntity*>& types, const QString& id)
-{
-    for (const XMaterialTypeEntity* type : types) {
-        if (type && type->GetId() == id)
-            return type;
-    }
-    return nullptr;
-}
-} // namespace
 
 bool XProjectMaterialService::AppendStarterMaterials(const QString& projectId, const QString& seriesId,
                                                      const QList<XMaterialEntity*>& starters,
@@ -44,7 +34,9 @@ bool XProjectMaterialService::AppendStarterMaterials(const QString& projectId, c
     if (held.list.isEmpty()) {
         QSet<QString> typesTaken;
         for (const XMaterialEntity* material : starters) {
-            const XMaterialTypeEntity* type = material ? TypeOf(types, material->GetTypeId()) : nullptr;
+            const XMaterialTypeEntity* type =
+                material ? qav::core::XBeanTool::GetEntityById<XMaterialTypeEntity>(types, QVariant(material->GetTypeId()))
+                         : nullptr;
             if (!type || typesTaken.contains(type->GetId()))
                 continue;
             typesTaken.insert(type->GetId());

@@ -886,26 +886,39 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         QCOMPARE(view->GetUnitAreaValueLabel()->text(), QStringLiteral("2.7"));
         XWindowTypeEntity* model = view->GetDoorWindow()->GetWindowTypeEntity();
-        QList<qav::entity::material::XMaterialEntity*> materials;
-        XInfo listed;
-        model->GetMaterial(materials, listed, 0, {}, {}, false);
-        QStringList lines;
         QMap<QString, QString> typeNames;
         for (auto* mt : world_->enterprise->GetMaterialTypeList())
             typeNames.insert(mt->GetId(), mt->GetName());
-        for (auto* record : materials) {
-            const QString name = typeNames.value(record->GetTypeId());
-            lines << name + QLatin1Char(':')
-                         + (name == QLatin1String("BL") ? QString::number(qRound(record->GetLength())) + QLatin1Char('x')
-                                                              + QString::number(qRound(record->GetWidth()))
-                                                        : QString::number(qRound(record->GetLength())))
-                         + QLatin1Char('*') + QString::number(record->GetRightAmound());
-        }
-        qDeleteAll(materials);
-        lines.sort();
+        // The instance's material list: each bar's length and each pane's size with its count.
+        const auto materialLines = [&]() {
+            QList<qav::entity::material::XMaterialEntity*> materials;
+            XInfo listed;
+            model->GetMaterial(materials, listed, 0, {}, {}, false);
+            QStringList lines;
+            for (auto* record : materials) {
+                const QString name = typeNames.value(record->GetTypeId());
+                lines << name + QLatin1Char(':')
+                             + (name == QLatin1String("BL") ? QString::number(qRound(record->GetLength())) + QLatin1Char('x')
+                                                                  + QString::number(qRound(record->GetWidth()))
+                                                            : QString::number(qRound(record->GetLength())))
+                             + QLatin1Char('*') + QString::number(record->GetRightAmound());
+            }
+            qDeleteAll(materials);
+            lines.sort();
+            return lines;
+        };
         // The divider stays at 750 from the left: the sash takes the 300 more.
-        QCOMPARE(lines, (QStringList{"BL:642x1372*3", "BL:822x1252*3", "PKK:1500*3", "PKK:1500*3", "PKK:1800*3",
-                                     "PKK:1800*3", "SK:1400*3", "SK:1400*3", "SK:970*3", "SK:970*3", "ZT:1380*3"}));
+        QCOMPARE(materialLines(), (QStringList{"BL:642x1372*3", "BL:822x1252*3", "PKK:1500*3", "PKK:1500*3", "PKK:1800*3",
+                                               "PKK:1800*3", "SK:1400*3", "SK:1400*3", "SK:970*3", "SK:970*3", "ZT:1380*3"}));
+        // The overlap and the clearance are the enterprise's general parameters: at 0 the sash
+        // and the panes take the opening's sizes.
+        for (auto* general : world_->enterprise->GetCurrencyParamList())
+            general->SetValue(0);
+        XInfo again;
+        model->BeginProperty(again);
+        QVERIFY2(again.GetIsFunResult(), qPrintable(again.GetInfo()));
+        QCOMPARE(materialLines(), (QStringList{"BL:650x1380*3", "BL:810x1240*3", "PKK:1500*3", "PKK:1500*3", "PKK:1800*3",
+                                               "PKK:1800*3", "SK:1380*3", "SK:1380*3", "SK:950*3", "SK:950*3", "ZT:1380*3"}));
         const QString path = qav::test::Screenshot(view.get(), QStringLiteral("door_window_view_first_window.png"));
         QVERIFY(QFile::exists(path));
     }

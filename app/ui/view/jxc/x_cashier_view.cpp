@@ -191,6 +191,10 @@ QWidget* XCashierView::BuildOrderColumn()
     grid->addWidget(phoneEdit_, 6, 0);
     phoneMarker_ = NewMarker(totals);
     grid->addWidget(phoneMarker_, 6, 1);
+    settledLabel_ = new QLabel(totals);
+    settledLabel_->setWordWrap(true);
+    settledLabel_->setStyleSheet(QStringLiteral("QLabel{color:#197622; font-weight:bold;}"));
+    grid->addWidget(settledLabel_, 7, 0, 1, 2);
     layout->addWidget(totals, 1);
     kindsLabel_->setText(QStringLiteral("商品种类："));
     settlementLabel_->setText(QStringLiteral("结算金额："));

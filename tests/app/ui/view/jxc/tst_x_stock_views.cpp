@@ -4,6 +4,8 @@
 // placed-against-received message, and the storage analysis chart and near-expiry table.
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_shelf_entity.h"
@@ -177,6 +179,8 @@ private slots:
     void cleanupTestCase() { db_.Close(); }
 
     void replenishmentFigures();
+    void replenishmentAverageOfSalesToday();
+    void nearExpiryLeavesGoodsThatDoNotExpire();
     void recordsWaitingForLocations();
     void locationRefusals();
     void locationsAgainstReceived_data();
@@ -226,6 +230,55 @@ void TestStockViews::replenishmentFigures()
         const QString shotPath = qav::test::ScreenshotPath(db_.GetIsMySql() ? "replenish_mysql.png" : "replenish.png");
         QVERIFY(view.grab().save(shotPath));
     }
+}
+
+// Goods sold only today have sold on one day: 4 sold today average "4", not "-" (never sold).
+void TestStockViews::replenishmentAverageOfSalesToday()
+{
+    qav::test::XWarehouseWorld world(ENTERPRISE);
+    const QString batch = StoreBatch(StoreReceipt(3, QString(), QDateTime::currentDateTime().addDays(-3)), 2,
+                                     world.bolt->GetId(), 30);
+    qav::entity::jxc::XJxcOrderEntity sale(ENTERPRISE, qav::core::NULL_STRING, QStringLiteral("u1"),
+                                           qav::entity::jxc::XJxcOrderEntity::TillSaleName(), QString());
+    sale.SetProcessStatus(3);
+    sale.SetSubmitTime(QDateTime::currentDateTime());
+    auto* line = new qav::entity::jxc::XJxcOrderItemEntity(ENTERPRISE, sale.GetId(), world.bolt->GetId());
+    line->SetInStorageItemId(batch);
+    line->SetAmound(4);
+    sale.AppendItem(line);
+    XInfo stored;
+    QVERIFY2(sale.Save(stored), qPrintable(stored.GetInfo()));
+    qav::ui::view::XStorageReplenishView view(nullptr);
+    QStringList messages;
+    Host(view, &messages);
+    XInfo info;
+    QVERIFY(view.InitUiAndData(info));
+    auto* grid = view.GetTable()->GetTableWidget();
+    QCOMPARE(qav::test::TableText(grid, world.bolt->GetId(), 3), QStringLiteral("4"));
+    QCOMPARE(qav::test::TableText(grid, world.bolt->GetId(), 4), QStringLiteral("26"));
+}
+
+// A shelf life of 0 days (the default) is goods that do not expire: a batch of it, however old, is
+// not near expiry; milk of 10 days' shelf life, 9 days old, is.
+void TestStockViews::nearExpiryLeavesGoodsThatDoNotExpire()
+{
+    qav::test::XWarehouseWorld world(ENTERPRISE, {QStringLiteral("螺栓"), QStringLiteral("牛奶")});
+    auto* milk = world.enterprise->GetMaterialList().at(1);
+    const QDateTime old = QDateTime::currentDateTime().addDays(-400);
+    const QString receipt = StoreReceipt(3, QString(), old);
+    StoreBatch(receipt, 2, world.bolt->GetId(), 5, qav::core::NULL_STRING, 0, old);
+    StoreBatch(receipt, 2, milk->GetId(), 5, qav::core::NULL_STRING, 10, QDateTime::currentDateTime().addDays(-9));
+    qav::ui::view::XStorageAnalysisView view(nullptr);
+    QStringList messages;
+    Host(view, &messages);
+    XInfo info;
+    QVERIFY(view.InitUiAndData(info));
+    view.resize(1200, 700);
+    view.show();
+    QTest::qWaitForWindowExposed(&view);
+    view.GetTabs()->setCurrentIndex(1);
+    QTest::qWait(200);
+    QCOMPARE(qav::test::TableRowIds(view.GetNearExpiryTable()->GetTableWidget()), QStringList({milk->GetId()}));
 }
 
 // Listed: a record without lines ("0"), one with a placed and an unplaced line (left out before);

@@ -99,7 +99,8 @@ public:
     QLabel* GetRemarkLabel() const { return remarkLabel_; }
     QLabel* GetReplenishLabel() const { return replenishLabel_; }
     QLabel* GetStorageLabel() const { return storageLabel_; }
-    // The last settled sale: its number, total and the amount received; empty once a new sale starts.
+    // The last settled sale ("已结算", its number, total and the amount received); empty once a new
+    // sale starts.
     QLabel* GetSettledLabel() const { return settledLabel_; }
     QWidget* GetCardsWidget() const { return cardsWidget_; }
     // The visible input marker, and those of the fields by name ("filter", "phone", "quantity",

@@ -562,8 +562,8 @@ void XCashierView::Settle()
     if (XCustomerEntity* customer = Customer(order->GetCustomerId()))
         customer->SetOrderMoneyInt64(customer->GetOrderMoneyInt64() + order->GetMoneyInt64(false));
     // Said on screen whether or not a receipt prints: the sale's number and what was taken for it.
-    settledLabel_->setText(QStringLiteral("已结算：订单") + order->GetNumber() + QStringLiteral("，合计")
-                           + XFormatTool::FormatMoneyInt64(order->GetMoneyInt64(false)) + QStringLiteral("元，实收")
+    settledLabel_->setText(QStringLiteral("已结算\n订单：") + order->GetNumber() + QStringLiteral("\n合计：")
+                           + XFormatTool::FormatMoneyInt64(order->GetMoneyInt64(false)) + QStringLiteral("元\n实收：")
                            + XFormatTool::FormatMoneyInt64(order->GetAdvanceMoneyInt64()) + QStringLiteral("元"));
     PrintOrWarn(receiptPrinter_.get(), ReceiptTemplate(), order);
     ReleaseOrder();

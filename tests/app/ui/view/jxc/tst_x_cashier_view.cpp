@@ -1030,6 +1030,8 @@ private slots:
         const QString number = SettleAndNumber();
         const QString prefix = QStringLiteral("DD") + QDate::currentDate().toString(QStringLiteral("yyyyMM"));
         QVERIFY2(number.startsWith(prefix) && number.size() > prefix.size(), qPrintable(number));
+        QVERIFY(till_->grab().save(qav::test::ScreenshotPath(db_.GetIsMySql() ? "cashier_settled_mysql.png"
+                                                                               : "cashier_settled.png")));
         // The next sale starts with the last one's line gone from the screen, and takes the next number.
         answer_ = QStringLiteral("继续(回车)");
         RingUpApples(QStringLiteral("1"));
@@ -1053,8 +1055,8 @@ private:
         const qint64 received = db_.Scalar(QStringLiteral("SELECT advance_money_int64") + where).toLongLong();
         const qint64 total = db_.Scalar(QStringLiteral("SELECT SUM(amound * money_int64) FROM tb_jxc_order_item "
                                                        "WHERE jxc_order_id = '") + id + QStringLiteral("'")).toLongLong();
-        const QString said = QStringLiteral("已结算：订单") + number + QStringLiteral("，合计")
-            + XFormatTool::FormatMoneyInt64(total) + QStringLiteral("元，实收") + XFormatTool::FormatMoneyInt64(received)
+        const QString said = QStringLiteral("已结算\n订单：") + number + QStringLiteral("\n合计：")
+            + XFormatTool::FormatMoneyInt64(total) + QStringLiteral("元\n实收：") + XFormatTool::FormatMoneyInt64(received)
             + QStringLiteral("元");
         if (till_->GetSettledLabel()->text() != said)
             return QStringLiteral("said: ") + till_->GetSettledLabel()->text() + QStringLiteral(" wanted: ") + said;

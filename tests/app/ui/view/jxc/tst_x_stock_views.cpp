@@ -179,7 +179,6 @@ private slots:
     void cleanupTestCase() { db_.Close(); }
 
     void replenishmentFigures();
-    void replenishmentAverageOfSalesToday();
     void nearExpiryLeavesGoodsThatDoNotExpire();
     void recordsWaitingForLocations();
     void locationRefusals();
@@ -197,7 +196,8 @@ private:
 };
 
 // Upper limit 100 ("lower_limit"), in 30, issued 10: stock "20", order "80", never sold "-"; a
-// material above its upper limit orders a negative amount; its unit is the type's base unit.
+// material above its upper limit orders a negative amount; its unit is the type's base unit. Goods
+// sold only today have sold on one day: 4 sold at the till today average "4", not "-".
 void TestStockViews::replenishmentFigures()
 {
     qav::test::XWarehouseWorld world(ENTERPRISE, {QStringLiteral("螺栓"), QStringLiteral("垫片")});
@@ -208,7 +208,17 @@ void TestStockViews::replenishmentFigures()
     washer->SetLowerLimit(5);
     const QString receipt = StoreReceipt(3, QString(), QDateTime::currentDateTime().addDays(-3));
     StoreIssue(StoreBatch(receipt, 2, bolt->GetId(), 30), 10);
-    StoreBatch(receipt, 2, washer->GetId(), 30);
+    const QString washers = StoreBatch(receipt, 2, washer->GetId(), 30);
+    qav::entity::jxc::XJxcOrderEntity sale(ENTERPRISE, qav::core::NULL_STRING, QStringLiteral("u1"),
+                                           qav::entity::jxc::XJxcOrderEntity::TillSaleName(), QString());
+    sale.SetProcessStatus(3);
+    sale.SetSubmitTime(QDateTime::currentDateTime());
+    auto* line = new qav::entity::jxc::XJxcOrderItemEntity(ENTERPRISE, sale.GetId(), washer->GetId());
+    line->SetInStorageItemId(washers);
+    line->SetAmound(4);
+    sale.AppendItem(line);
+    XInfo stored;
+    QVERIFY2(sale.Save(stored), qPrintable(stored.GetInfo()));
     qav::ui::view::XStorageReplenishView view(nullptr);
     QStringList messages;
     Host(view, &messages);
@@ -225,37 +235,13 @@ void TestStockViews::replenishmentFigures()
                                 qav::test::TableText(grid, bolt->GetId(), 6)};
     QCOMPARE(boltCells, QStringList({QStringLiteral("螺栓"), QStringLiteral("15"), QStringLiteral("100"), QStringLiteral("-"),
                                      QStringLiteral("20"), QStringLiteral("80"), QStringLiteral("个")}));
-    QCOMPARE(qav::test::TableText(grid, washer->GetId(), 5), QStringLiteral("-25"));
+    QCOMPARE(qav::test::TableText(grid, washer->GetId(), 3), QStringLiteral("4"));
+    QCOMPARE(qav::test::TableText(grid, washer->GetId(), 4), QStringLiteral("26"));
+    QCOMPARE(qav::test::TableText(grid, washer->GetId(), 5), QStringLiteral("-21"));
     {
         const QString shotPath = qav::test::ScreenshotPath(db_.GetIsMySql() ? "replenish_mysql.png" : "replenish.png");
         QVERIFY(view.grab().save(shotPath));
     }
-}
-
-// Goods sold only today have sold on one day: 4 sold today average "4", not "-" (never sold).
-void TestStockViews::replenishmentAverageOfSalesToday()
-{
-    qav::test::XWarehouseWorld world(ENTERPRISE);
-    const QString batch = StoreBatch(StoreReceipt(3, QString(), QDateTime::currentDateTime().addDays(-3)), 2,
-                                     world.bolt->GetId(), 30);
-    qav::entity::jxc::XJxcOrderEntity sale(ENTERPRISE, qav::core::NULL_STRING, QStringLiteral("u1"),
-                                           qav::entity::jxc::XJxcOrderEntity::TillSaleName(), QString());
-    sale.SetProcessStatus(3);
-    sale.SetSubmitTime(QDateTime::currentDateTime());
-    auto* line = new qav::entity::jxc::XJxcOrderItemEntity(ENTERPRISE, sale.GetId(), world.bolt->GetId());
-    line->SetInStorageItemId(batch);
-    line->SetAmound(4);
-    sale.AppendItem(line);
-    XInfo stored;
-    QVERIFY2(sale.Save(stored), qPrintable(stored.GetInfo()));
-    qav::ui::view::XStorageReplenishView view(nullptr);
-    QStringList messages;
-    Host(view, &messages);
-    XInfo info;
-    QVERIFY(view.InitUiAndData(info));
-    auto* grid = view.GetTable()->GetTableWidget();
-    QCOMPARE(qav::test::TableText(grid, world.bolt->GetId(), 3), QStringLiteral("4"));
-    QCOMPARE(qav::test::TableText(grid, world.bolt->GetId(), 4), QStringLiteral("26"));
 }
 
 // A shelf life of 0 days (the default) is goods that do not expire: a batch of it, however old, is

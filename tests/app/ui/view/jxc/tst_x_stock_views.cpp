@@ -179,7 +179,6 @@ private slots:
     void cleanupTestCase() { db_.Close(); }
 
     void replenishmentFigures();
-    void nearExpiryLeavesGoodsThatDoNotExpire();
     void recordsWaitingForLocations();
     void locationRefusals();
     void locationsAgainstReceived_data();
@@ -242,29 +241,6 @@ void TestStockViews::replenishmentFigures()
         const QString shotPath = qav::test::ScreenshotPath(db_.GetIsMySql() ? "replenish_mysql.png" : "replenish.png");
         QVERIFY(view.grab().save(shotPath));
     }
-}
-
-// A shelf life of 0 days (the default) is goods that do not expire: a batch of it, however old, is
-// not near expiry; milk of 10 days' shelf life, 9 days old, is.
-void TestStockViews::nearExpiryLeavesGoodsThatDoNotExpire()
-{
-    qav::test::XWarehouseWorld world(ENTERPRISE, {QStringLiteral("螺栓"), QStringLiteral("牛奶")});
-    auto* milk = world.enterprise->GetMaterialList().at(1);
-    const QDateTime old = QDateTime::currentDateTime().addDays(-400);
-    const QString receipt = StoreReceipt(3, QString(), old);
-    StoreBatch(receipt, 2, world.bolt->GetId(), 5, qav::core::NULL_STRING, 0, old);
-    StoreBatch(receipt, 2, milk->GetId(), 5, qav::core::NULL_STRING, 10, QDateTime::currentDateTime().addDays(-9));
-    qav::ui::view::XStorageAnalysisView view(nullptr);
-    QStringList messages;
-    Host(view, &messages);
-    XInfo info;
-    QVERIFY(view.InitUiAndData(info));
-    view.resize(1200, 700);
-    view.show();
-    QTest::qWaitForWindowExposed(&view);
-    view.GetTabs()->setCurrentIndex(1);
-    QTest::qWait(200);
-    QCOMPARE(qav::test::TableRowIds(view.GetNearExpiryTable()->GetTableWidget()), QStringList({milk->GetId()}));
 }
 
 // Listed: a record without lines ("0"), one with a placed and an unplaced line (left out before);
@@ -509,7 +485,9 @@ void TestStockViews::analysisCachesRatiosAndDraws()
     auto* milk = world.enterprise->GetMaterialList().at(1);
     const QString receipt = StoreReceipt(3, QString(), QDateTime::currentDateTime().addDays(-9));
     StoreBatch(receipt, 2, milk->GetId(), 5, qav::core::NULL_STRING, 10, QDateTime::currentDateTime().addDays(-9));
-    StoreBatch(receipt, 2, world.bolt->GetId(), 5, qav::core::NULL_STRING, 100, QDateTime::currentDateTime().addDays(-9));
+    // Bolts have no shelf life (0 days, the default): goods that do not expire, however old, are
+    // never near expiry.
+    StoreBatch(receipt, 2, world.bolt->GetId(), 5, qav::core::NULL_STRING, 0, QDateTime::currentDateTime().addDays(-400));
     qav::ui::view::XStorageAnalysisView view(nullptr);
     QStringList messages;
     Host(view, &messages);

@@ -74,6 +74,8 @@ public:
     Q_INVOKABLE XJxcOrderEntity& SetNumber(const QString& value);
     // "DD", the creation year, the two-digit month and the running number.
     XJxcOrderEntity& SetNumber(int number);
+    // What every number of an order created on `date` starts with: "DD", the year, the two-digit month.
+    static QString NumberPrefix(const QDate& date);
     Q_INVOKABLE const QDateTime& GetDeliveryTime() const { return deliveryTime_; }
     Q_INVOKABLE XJxcOrderEntity& SetDeliveryTime(const QDateTime& value);
     Q_INVOKABLE const QString& GetShippingInfo() const { return shippingInfo_; }
@@ -131,6 +133,13 @@ public:
 
     // The issued amounts of the lines, added into a running total truncated after each line.
     int GetAmoundByOutStorage() const;
+
+    // The name the cashier till gives the sales it rings up.
+    static QString TillSaleName();
+    // A sale settled at the till: approved and named as the till names its sales. Its goods left
+    // with the customer over the counter, so every line counts as shipped in full and no goods
+    // issue is booked against it.
+    bool GetIsTillSale() const;
     // ---- print form: the receipt's fields (type 11) and the 80 x 150 mm receipt layout.
     void GetPrintPropertyList(qav::core::XPrintTemplateType type,
                               QList<qav::entity::print::XPrintWidgetEntity*>& list) override;

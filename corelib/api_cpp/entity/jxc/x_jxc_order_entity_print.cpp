@@ -55,8 +55,12 @@ void XJxcOrderItemEntity::SetOsiList(const QList<XOutStorageItemEntity*>& items)
     qav::core::ReplaceOwnedList(osiList_, items);
 }
 
-double XJxcOrderItemEntity::GetAmoundByOutStorage() const
+double XJxcOrderItemEntity::GetAmoundByOutStorage() const { return GetAmoundByOutStorage(order_); }
+
+double XJxcOrderItemEntity::GetAmoundByOutStorage(const XJxcOrderEntity* order) const
 {
+    if (order && order->GetIsTillSale())
+        return amound_;
     double total = 0.0;
     for (const XOutStorageItemEntity* item : osiList_)
         total += item->GetAmound();
@@ -66,6 +70,8 @@ double XJxcOrderItemEntity::GetAmoundByOutStorage() const
 double XJxcOrderItemEntity::GetOutStorageAmound(
     const QList<qav::entity::material::XMaterialExtendUnitEntity*>& units) const
 {
+    if (order_ && order_->GetIsTillSale())
+        return GetAmoundByUnit(units);
     double total = 0.0;
     for (const XOutStorageItemEntity* item : osiList_) {
         const qav::entity::material::XMaterialExtendUnitEntity* unit = nullptr;
@@ -84,7 +90,7 @@ int XJxcOrderEntity::GetAmoundByOutStorage() const
 {
     int total = 0;
     for (const XJxcOrderItemEntity* item : GetItemList())
-        total = int(double(total) + item->GetAmoundByOutStorage());
+        total = int(double(total) + item->GetAmoundByOutStorage(this));
     return total;
 }
 

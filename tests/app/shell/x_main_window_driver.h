@@ -10,12 +10,18 @@
 #include "ui/menutab/x_menutab_widget.h"
 #include "ui/x_main_window.h"
 #include "x_test_support.h"
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QString>
+#include <QTimer>
 #include <QVariantMap>
 #include <QtTest>
 #include <functional>
@@ -74,6 +80,41 @@ inline int PrintPreviewsTo(const QString& pdf, const std::function<void()>& acti
         dialog->printer()->setOutputFileName(pdf);
         if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
             preview->print();
+        return 0;
+    });
+    action();
+    return previews;
+}
+
+// The same through the preview's own print button: the system print dialog it opens is accepted
+// with its PDF printer writing `pdf`, as a user prints to a file.
+inline int PrintPreviewsThroughDialogTo(const QString& pdf, const std::function<void()>& action)
+{
+    QFile::remove(pdf);
+    int previews = 0;
+    qav::ui::custom::XModalHook::Scope hook([&](const qav::ui::custom::XModalHook::Request& request) -> QVariant {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
+        if (!dialog)
+            return QVariant();
+        ++previews;
+        QAction* print = nullptr;
+        for (QAction* candidate : dialog->findChildren<QAction*>())
+            if (candidate->objectName() == QLatin1String("printAction") || candidate->text() == QLatin1String("Print"))
+                print = candidate;
+        if (!print)
+            return 0;
+        // The print dialog runs its own loop: it is answered from a timer once it is up.
+        QTimer::singleShot(0, dialog, [pdf] {
+            QPrintDialog* printDialog = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((printDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())),
+                                     10000);
+            if (auto* printers = printDialog->findChild<QComboBox*>(QStringLiteral("printers")))
+                printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)"
+            if (auto* file = printDialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+                file->setText(pdf);
+            printDialog->accept();
+        });
+        print->trigger();
         return 0;
     });
     action();

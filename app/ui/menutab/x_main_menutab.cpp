@@ -22,6 +22,8 @@
 #include "x_application.h"
 #include <QDateTime>
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPixmap>
 
 namespace qav::ui::menutab {
@@ -153,6 +155,7 @@ void XMainMenuTab::InitMenu(bool isLocked, bool isTreeShow, bool isPropertyShow,
     finishPage();
     if (!isPluginsDone)
         InitPluginTabs();
+    FitPageHeights();
     // The window-type editing groups start disabled; the coin buttons show the account's balances.
     InitBalances();
     ViewChanged(nullptr);
@@ -160,12 +163,37 @@ void XMainMenuTab::InitMenu(bool isLocked, bool isTreeShow, bool isPropertyShow,
 
 QWidget* XMainMenuTab::NewPage(const QString& title, int& tabIndex)
 {
-    auto* page = new QWidget(this);
+    auto* area = new QScrollArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* page = new QWidget(area);
     auto* layout = new QHBoxLayout(page);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    tabIndex = addTab(page, title);
+    area->setWidget(page);
+    tabIndex = addTab(area, title);
     return page;
+}
+
+void XMainMenuTab::FitPageHeights()
+{
+    for (int i = 0; i < count(); ++i) {
+        auto* area = qobject_cast<QScrollArea*>(widget(i));
+        if (!area || !area->widget())
+            continue;
+        const QSize needed = area->widget()->minimumSizeHint();
+        const bool scrolls = needed.width() > width();
+        area->setMinimumHeight(area->widget()->sizeHint().height()
+                               + (scrolls ? area->horizontalScrollBar()->sizeHint().height() : 0));
+    }
+}
+
+void XMainMenuTab::resizeEvent(QResizeEvent* event)
+{
+    XTabWidget::resizeEvent(event);
+    FitPageHeights();
 }
 
 // A gated button is enabled only for a privileged user; a toggle starts as its setting says.
@@ -187,16 +215,18 @@ void XMainMenuTab::InitPluginTabs()
     for (qav::plugin::XPlugin* plugin : qAsConst(qav::X_APPLICATION.pluginList)) {
         QMap<QString, QWidget*> pages;
         QMap<QWidget*, QList<XMenutabWidget*>> pageGroups;
+        QMap<QWidget*, int> pageTabs;
         QList<QWidget*> pageOrder;
         for (const qav::core::XPluginCommandType& entry : plugin->GetPluginMainMenuList()) {
             QWidget* page = pages.value(entry.page);
             if (!page) {
-                int unused = 0;
-                page = NewPage(entry.page, unused);
+                int pageTab = 0;
+                page = NewPage(entry.page, pageTab);
                 pages.insert(entry.page, page);
+                pageTabs.insert(page, pageTab);
                 pageOrder.append(page);
             }
-            const int tabIndex = indexOf(page);
+            const int tabIndex = pageTabs.value(page);
             pluginCommandTabs.insert(entry.commandType, tabIndex);
             XMenutabWidget* group = nullptr;
             for (XMenutabWidget* candidate : pageGroups.value(page))

@@ -89,11 +89,18 @@ private slots:
     void OnPluginMainMenuShowLabel(qav::core::XPluginCommandType menu, QString label);
     void OnCurentChanged(int index);
 
+protected:
+    // Keeps room under a page for its scroll bar while the page is wider than the ribbon.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void InitMenu(bool isLocked, bool isTreeShow, bool isPropertyShow, bool isCommandShow, bool isViewShow,
                   bool isResourcesShow, bool isHelpShow);
-    // A tab page whose groups stand side by side; `tabIndex` receives its tab's index.
+    // A tab page whose groups stand side by side; `tabIndex` receives its tab's index. The page
+    // sits in a scroll area of the tab: a ribbon wider than the window (English captions are long)
+    // scrolls instead of squeezing its buttons until their captions are cut.
     QWidget* NewPage(const QString& title, int& tabIndex);
+    void FitPageHeights();
     void AddCatalogueButton(XMenutabWidget* group, const XMenuCatalogueEntry& row, const QMap<int, bool>& settings);
     void InitPluginTabs();
     void InitBalances();

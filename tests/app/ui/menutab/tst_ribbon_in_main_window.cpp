@@ -38,6 +38,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void RibbonAsSeen();
+    void RibbonInEnglishFits();
 
 private:
     qav::test::XTestDatabase db;
@@ -173,6 +174,40 @@ void TstRibbonInMainWindow::RibbonAsSeen()
     QVERIFY(qobject_cast<qav::ui::view::XWelcomeView*>(window->GetViewDockwidget()->GetCurrentView()));
     Shot(window, QStringLiteral("ribbon_main_window.png"));
     delete window;
+}
+
+// In English every caption of every tab is shown whole: no button narrower than its text (Qt
+// then elides it, "Doo...and"), no group title cut by its group.
+void TstRibbonInMainWindow::RibbonInEnglishFits()
+{
+    XLanguage::LANGUAGE_TYPE = 1;
+    X_APPLICATION.moduleFlags = 0x1 | 0x2 | 0x4 | 0x10;
+    auto* window = new qav::ui::XMainWindow(nullptr);
+    QVERIFY(window->Init());
+    window->resize(1600, 900);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    XMainMenuTab* ribbon = window->GetMainMenuTab();
+    QStringList cut;
+    for (int tab = 0; tab < ribbon->count(); ++tab) {
+        ribbon->setCurrentIndex(tab);
+        QTest::qWait(20);
+        Shot(ribbon, QStringLiteral("ribbon_english_tab%1.png").arg(tab));
+        for (XToolButton* button : ribbon->widget(tab)->findChildren<XToolButton*>()) {
+            if (button->isVisible() && button->width() < button->sizeHint().width())
+                cut.append(QStringLiteral("%1 (%2 < %3)").arg(button->text()).arg(button->width()).arg(
+                    button->sizeHint().width()));
+        }
+        for (XMenutabWidget* group : ribbon->widget(tab)->findChildren<XMenutabWidget*>()) {
+            QLabel* title = group->GetTitleLabel();
+            if (title && title->isVisible() && title->width() < title->sizeHint().width())
+                cut.append(title->text());
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    delete window;
+    XLanguage::LANGUAGE_TYPE = 0;
+    X_APPLICATION.moduleFlags = 0x1;
 }
 
 QTEST_MAIN(TstRibbonInMainWindow)

@@ -28,7 +28,6 @@
 #include "ui/print/x_template_print.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 
@@ -70,20 +69,6 @@ void PageRange(const qav::core::XBasePrint& form, const QPrinter* printer, int& 
     to = qMin(to, form.GetSumPage());
 }
 
-// After the painter has ended: a PDF file the print wrote (not a preview's pages) gets the
-// characters of its text back. A failure only costs the search in the file, so it is logged.
-void FinishPdf(QPrinter* printer)
-{
-    const QPaintEngine* engine = printer->paintEngine();
-    if (printer->outputFormat() != QPrinter::PdfFormat || printer->outputFileName().isEmpty() || !engine
-        || engine->type() != QPaintEngine::Pdf)
-        return;
-    QString error;
-    if (!qav::core::XPdfTool::RestoreIdeographs(printer->outputFileName(), &error))
-        XCommandAnalyzing::LogInfo(QStringLiteral("PDF文本层修复失败：") + printer->outputFileName() + QLatin1Char(' ')
-                                   + error);
-}
-
 // The project object a view hands over in "project".
 qav::entity::customer::XProjectEntity* ProjectParam(const QMap<QString, QVariant>& params)
 {
@@ -106,7 +91,7 @@ void XCommandAnalyzing::PaintPages(qav::core::XBasePrint& form, QPrinter* printe
             printer->newPage();
     }
     painter.end();
-    FinishPdf(printer);
+    qav::core::XPdfTool::RestoreIdeographs(printer);
 }
 
 void XCommandAnalyzing::PaintSemiFinishedPages(qav::ui::print::XSemiFinishedMaterialDetialsPrint& form,
@@ -128,7 +113,7 @@ void XCommandAnalyzing::PaintSemiFinishedPages(qav::ui::print::XSemiFinishedMate
         form.DrawSeparate(printer, painter);
     }
     painter.end();
-    FinishPdf(printer);
+    qav::core::XPdfTool::RestoreIdeographs(printer);
 }
 
 bool XCommandAnalyzing::RunPrint(XCommand& command, qav::core::XBasePrint& form, int marginBase, int orientation,

@@ -1,6 +1,9 @@
 // Repairs of the PDF files the program's printer writes.
 #include "api_cpp/tool/x_pdf_tool.h"
+#include "api_cpp/other/x_log.h"
 #include <QFile>
+#include <QPaintEngine>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QVector>
 #include <algorithm>
@@ -161,6 +164,17 @@ bool XPdfTool::RestoreIdeographs(const QString& file, QString* error)
         return false;
     }
     return true;
+}
+
+void XPdfTool::RestoreIdeographs(QPrinter* printer)
+{
+    const QPaintEngine* engine = printer ? printer->paintEngine() : nullptr;
+    if (!engine || engine->type() != QPaintEngine::Pdf || printer->outputFormat() != QPrinter::PdfFormat
+        || printer->outputFileName().isEmpty())
+        return;
+    QString error;
+    if (!RestoreIdeographs(printer->outputFileName(), &error))
+        X_LOG_WARNING << QStringLiteral("PDF文本层修复失败：") + printer->outputFileName() + QLatin1Char(' ') + error;
 }
 
 } // namespace qav::core

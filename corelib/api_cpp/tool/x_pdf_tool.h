@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QPrinter;
+
 namespace qav::core {
 
 // Makes the text layer of a written PDF hold the characters that were printed. Qt's PDF engine maps
@@ -21,6 +23,9 @@ public:
     // The same on a file, written back only when something changed. False, with `error` set, when
     // the file cannot be read or written; the file is then left as it was.
     static bool RestoreIdeographs(const QString& file, QString* error = nullptr);
+    // After a print's painter has ended: the PDF file the printer wrote (not a preview's pages, not
+    // a printer's job) gets its characters back; a failure is logged, it only costs the search.
+    static void RestoreIdeographs(QPrinter* printer);
 };
 
 } // namespace qav::core

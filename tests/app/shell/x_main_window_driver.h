@@ -66,9 +66,33 @@ inline QPushButton* DockButton(const qav::ui::XMainWindow& window, const QString
     return nullptr;
 }
 
+// Prints an open preview into `pdf` through the system print dialog its print button opens,
+// accepted with its PDF printer, as a user prints to a file.
+inline void PrintThroughDialog(QPrintPreviewDialog* dialog, const QString& pdf)
+{
+    QAction* print = nullptr;
+    for (QAction* candidate : dialog->findChildren<QAction*>())
+        if (candidate->text() == QLatin1String("Print"))
+            print = candidate;
+    if (!print)
+        return;
+    // The print dialog runs its own loop: it is answered from a timer once it is up.
+    QTimer::singleShot(0, dialog, [pdf] {
+        QPrintDialog* printDialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((printDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())), 10000);
+        if (auto* printers = printDialog->findChild<QComboBox*>(QStringLiteral("printers")))
+            printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)"
+        if (auto* file = printDialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+            file->setText(pdf);
+        printDialog->accept();
+    });
+    print->trigger();
+}
+
 // Runs `action`; every print preview it opens is printed into `pdf` (removed first), as the
-// preview's own print button does. The number of previews.
-inline int PrintPreviewsTo(const QString& pdf, const std::function<void()>& action)
+// preview's own print button does, or with `throughDialog` through the print dialog that button
+// opens. The number of previews.
+inline int PrintPreviewsTo(const QString& pdf, const std::function<void()>& action, bool throughDialog = false)
 {
     QFile::remove(pdf);
     int previews = 0;
@@ -77,44 +101,13 @@ inline int PrintPreviewsTo(const QString& pdf, const std::function<void()>& acti
         if (!dialog)
             return QVariant();
         ++previews;
+        if (throughDialog) {
+            PrintThroughDialog(dialog, pdf);
+            return 0;
+        }
         dialog->printer()->setOutputFileName(pdf);
         if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
             preview->print();
-        return 0;
-    });
-    action();
-    return previews;
-}
-
-// The same through the preview's own print button: the system print dialog it opens is accepted
-// with its PDF printer writing `pdf`, as a user prints to a file.
-inline int PrintPreviewsThroughDialogTo(const QString& pdf, const std::function<void()>& action)
-{
-    QFile::remove(pdf);
-    int previews = 0;
-    qav::ui::custom::XModalHook::Scope hook([&](const qav::ui::custom::XModalHook::Request& request) -> QVariant {
-        auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);
-        if (!dialog)
-            return QVariant();
-        ++previews;
-        QAction* print = nullptr;
-        for (QAction* candidate : dialog->findChildren<QAction*>())
-            if (candidate->objectName() == QLatin1String("printAction") || candidate->text() == QLatin1String("Print"))
-                print = candidate;
-        if (!print)
-            return 0;
-        // The print dialog runs its own loop: it is answered from a timer once it is up.
-        QTimer::singleShot(0, dialog, [pdf] {
-            QPrintDialog* printDialog = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((printDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())),
-                                     10000);
-            if (auto* printers = printDialog->findChild<QComboBox*>(QStringLiteral("printers")))
-                printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)"
-            if (auto* file = printDialog->findChild<QLineEdit*>(QStringLiteral("filename")))
-                file->setText(pdf);
-            printDialog->accept();
-        });
-        print->trigger();
         return 0;
     });
     action();

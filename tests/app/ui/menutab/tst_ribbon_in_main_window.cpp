@@ -17,6 +17,9 @@
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QSettings>
 #include <QtTest>
 #include <memory>
@@ -71,6 +74,23 @@ QString Shot(QWidget* widget, const QString& name)
     return path;
 }
 
+// The main window at 1600 x 900, shown; null when it cannot be set up.
+qav::ui::XMainWindow* ShownWindow()
+{
+    auto* window = new qav::ui::XMainWindow(nullptr);
+    if (!window->Init()) {
+        delete window;
+        return nullptr;
+    }
+    window->resize(1600, 900);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) {
+        delete window;
+        return nullptr;
+    }
+    return window;
+}
+
 } // namespace
 
 void TstRibbonInMainWindow::initTestCase()
@@ -103,11 +123,8 @@ void TstRibbonInMainWindow::cleanupTestCase()
 
 void TstRibbonInMainWindow::RibbonAsSeen()
 {
-    auto* window = new qav::ui::XMainWindow(nullptr);
-    QVERIFY(window->Init());
-    window->resize(1600, 900);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* window = ShownWindow();
+    QVERIFY(window);
     XMainMenuTab* ribbon = window->GetMainMenuTab();
     QCOMPARE(window->menuWidget(), ribbon);
     QStringList tabs;
@@ -182,11 +199,8 @@ void TstRibbonInMainWindow::RibbonInEnglishFits()
 {
     XLanguage::LANGUAGE_TYPE = 1;
     X_APPLICATION.moduleFlags = 0x1 | 0x2 | 0x4 | 0x10;
-    auto* window = new qav::ui::XMainWindow(nullptr);
-    QVERIFY(window->Init());
-    window->resize(1600, 900);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* window = ShownWindow();
+    QVERIFY(window);
     XMainMenuTab* ribbon = window->GetMainMenuTab();
     QStringList cut;
     for (int tab = 0; tab < ribbon->count(); ++tab) {
@@ -205,6 +219,18 @@ void TstRibbonInMainWindow::RibbonInEnglishFits()
         }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    // A tab wider than the window scrolls with the arrow at its right end, and keeps its height.
+    ribbon->setCurrentIndex(1);
+    QTest::qWait(20);
+    auto* area = qobject_cast<QScrollArea*>(ribbon->widget(1));
+    QVERIFY(area);
+    auto* right = area->findChild<QToolButton*>(QStringLiteral("ribbonScrollRight"));
+    QVERIFY(right && right->isVisible());
+    QCOMPARE(area->height(), area->widget()->height());
+    QTest::mouseClick(right, Qt::LeftButton);
+    QVERIFY(area->horizontalScrollBar()->value() > 0);
+    QVERIFY(area->findChild<QToolButton*>(QStringLiteral("ribbonScrollLeft"))->isVisible());
+    Shot(ribbon, QStringLiteral("ribbon_english_scrolled.png"));
     delete window;
     XLanguage::LANGUAGE_TYPE = 0;
     X_APPLICATION.moduleFlags = 0x1;

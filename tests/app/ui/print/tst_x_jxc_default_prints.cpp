@@ -56,8 +56,7 @@ class TstXJxcDefaultPrints : public QObject
             qav::test::WaitPastCommandBuffer();
             qav::test::RunCommandNow(window_->GetCommandAnalyzing(), 6, 836, params);
         };
-        const int previews = dialog ? qav::test::PrintPreviewsThroughDialogTo(pdf, run)
-                                    : qav::test::PrintPreviewsTo(pdf, run);
+        const int previews = qav::test::PrintPreviewsTo(pdf, run, dialog);
         if (previews != 1 || !QFileInfo::exists(pdf))
             return QStringLiteral("<%1 previews, no PDF>").arg(previews);
         Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,

@@ -93,6 +93,13 @@ struct XCostProject
     QList<XMaterialPlanEntity*> plans; // owned
 };
 
+// Page `page` of the form on the recording device.
+void DrawPage(XProjectCostAnalysisPrint& print, XRecordingPaintDevice& device, int page)
+{
+    QPainter painter(&device);
+    print.Draw(nullptr, painter, page);
+}
+
 // "title=value" of every entry of a pie, values with two decimals.
 QStringList Entries(const XPieChart* chart)
 {
@@ -199,9 +206,7 @@ private slots:
         auto print = fixture.Print();
         QVERIFY(print);
         XRecordingPaintDevice device(7100, 5000, 600);
-        QPainter painter(&device);
-        print->Draw(nullptr, painter, 1);
-        painter.end();
+        DrawPage(*print, device, 1);
 
         int captions = 0;
         for (const QString& text : device.Texts())
@@ -244,9 +249,7 @@ private slots:
         auto print = fixture.Print();
         QVERIFY(print);
         XRecordingPaintDevice device(7100, 5000, 600);
-        QPainter painter(&device);
-        print->Draw(nullptr, painter, 1);
-        painter.end();
+        DrawPage(*print, device, 1);
 
         QList<const XPieChart*> charts{print->GetProjectPieChart()};
         for (const XPieChart* chart : print->GetEngineeringPieCharts())

@@ -83,22 +83,26 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("text.pdf"));
         const QString drawn = QStringLiteral("项目 工程 日期 长度 页");
-        {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(file);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        const auto print = [&] {
             QPainter painter(&printer);
             painter.setFont(QFont(QStringLiteral("黑体"), 12));
             painter.drawText(QPointF(200, 400), drawn);
-        }
+        };
+        print();
         const QString before = PdfText(file);
         QVERIFY2(!before.contains(QStringLiteral("项目")), qPrintable(before)); // the fault this repairs
         const QByteArray written = ReadAll(file);
         QString error;
         QVERIFY2(XPdfTool::RestoreIdeographs(file, &error), qPrintable(error));
         QCOMPARE(ReadAll(file).size(), written.size());
-        const QString after = PdfText(file).simplified();
-        QVERIFY2(after.contains(drawn), qPrintable(after));
+        QVERIFY2(PdfText(file).simplified().contains(drawn), qPrintable(PdfText(file)));
+        // The same through the printer that wrote it, as the print loops call it.
+        print();
+        XPdfTool::RestoreIdeographs(&printer);
+        QVERIFY2(PdfText(file).simplified().contains(drawn), qPrintable(PdfText(file)));
     }
 
     void unreadableFileIsAnError()

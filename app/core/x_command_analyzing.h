@@ -202,29 +202,25 @@ private:
                          XInfo& info);
     // The interaction state of an editor operation; the toggles read "isChecked"; unknown types 0.
     static int ViewStateCode(XCommandType type, const QMap<QString, QVariant>& params);
-    // Bar optimisation jobs: 104 (a job's plan, with a second pass on longer bars), 204 (a batch's
-    // materials), 217 (a batch's plan, waited for).
+    // Bar optimisation jobs, made and cut through the plan's bar cutting (XPlanBarCutting, whose
+    // threshold rule cuts a job again over variable lengths): 104 (a job's plan), 204 (a batch's
+    // cutting lists), 217 (a batch's plan, waited for).
     bool BeginOptimize(XCommand& command);
     void OptimizeEngineering(XCommand& command);
     void OptimizeBatch(XCommand& command);
     void OptimizeBatchPlan(XCommand& command);
     // The completion handlers, on the GUI thread; each saves its rows in one transaction.
     void OnEngineeringOptimized(int count, const QString& jobId);
-    void OnElongationOptimized(int count, const QString& jobId);
     void OnBatchOptimized(int count, const QString& batchId);
-    // Writes the record's plan row (type 0 job, 1 batch), links the record to it and saves the
-    // record; with `scaled` the unit price follows the longer stock bar of the second pass. Call
-    // inside a transaction; false with the database's message in `info`.
+    // Writes the record's plan row (type 0 job, 1 batch; XPlanBarCutting::MakePlanLine), links the
+    // record to it and saves the record. Call inside a transaction; false with the database's
+    // message in `info`.
     static bool SaveRecordWithPlan(qav::entity::produce::XOptimizeEntity* record, int planType,
-                                   const QString& ownerId, bool scaled, XInfo& info);
+                                   const QString& ownerId, XInfo& info);
     // Shows the plan just made of a job or batch (105), also when its plan view is open already.
     void ShowNewMaterialPlan(const QString& ownerId, XInfo& info);
     // Tells the user on the command dock and in the log that a save failed and was undone.
     void ReportSaveFailure(const QString& recordName, const XInfo& info);
-    // One record per distinct material id, demands from every entry of that id.
-    QList<qav::entity::produce::XOptimizeEntity*>
-    MakeOptimizeRecords(const QList<qav::entity::material::XMaterialEntity*>& materials, const QString& enterpriseId,
-                        bool withElongation, const std::function<void(int)>& progress = {});
     void DeleteOptimizeJobs();
 
     // Opens a view once: activates an open one (the dock's 489), else builds and adds it and, when
@@ -276,13 +272,11 @@ private:
     std::unique_ptr<qav::ui::dialog::XSealantCountDialog> sealantDialog;
     std::unique_ptr<qav::ui::dialog::XGeometricCalculatorDialog> geometricDialog;
 
-    // The jobs' pools and records (owned; the elongation records are a part of the engineering
-    // records). A command is busy from its pool's start until its run's last handler has ended.
+    // The jobs' pools and records (owned). A command is busy from its pool's start until its run's
+    // handler has ended.
     qav::XThreadPool* engineeringPool = nullptr;
-    qav::XThreadPool* elongationPool = nullptr;
     qav::XThreadPool* batchPool = nullptr;
     QList<qav::entity::produce::XOptimizeEntity*> engineeringRecords;
-    QList<qav::entity::produce::XOptimizeEntity*> elongationRecords;
     QList<qav::entity::produce::XOptimizeEntity*> batchRecords;
     bool isEngineeringBusy = false;
     bool isBatchBusy = false;

@@ -1,5 +1,5 @@
-// The dispatcher's bar optimisation jobs: a job's or a batch's bars become optimisation records,
-// each optimised on a worker thread, then saved with their material plan rows.
+// The dispatcher's bar optimisation jobs: a job's or a batch's bars become optimisation records
+// through the plan's bar cutting, each cut on a worker thread, then saved with their plan rows.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -20,17 +20,16 @@
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
 #include "api_cpp/thread/x_thread_pool.h"
-#include "api_cpp/tool/x_geometric_tool.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "core/x_command_analyzing.h"
 #include "thread/optimize/x_optimize_runnable.h"
+#include "tool/optimize/x_plan_bar_cutting.h"
 #include "ui/dockwidget/x_command_dockwidget.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/statusbar/x_main_statusbar.h"
 #include "ui/view/material/x_material_plan_view.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
-#include <QSet>
 #include <QThread>
 #include <algorithm>
 #include <memory>
@@ -44,6 +43,7 @@ using qav::entity::material::XMaterialEntity;
 using qav::entity::material::XMaterialPlanEntity;
 using qav::entity::produce::XBatchEntity;
 using qav::entity::produce::XOptimizeEntity;
+using qav::core::optimize::XPlanBarCutting;
 
 const QString ENGINEERING_PLAN = QStringLiteral("生成工程物品计划");
 const QString ENGINEERING_SAVE = QStringLiteral("保存工程物品计划");
@@ -53,29 +53,6 @@ const QString NO_OPTIMISER = QStringLiteral("在生成工程物品计划时有�
 QList<XMaterialEntity*> TakeMaterials(XInfo& info)
 {
     return info.GetParam(QStringLiteral("materialList")).value<QList<XMaterialEntity*>>();
-}
-
-// Stock, kerf and accepted offcut lengths of the settings.
-struct XLengths
-{
-    int stock = 6000;
-    int kerf = 4;
-    int offcut = 200;
-};
-
-XLengths ReadLengths(qav::service::ui::XUiConfigService& settings)
-{
-    return {settings.GetIntVal(300), settings.GetIntVal(301), settings.GetIntVal(302)};
-}
-
-int RoundedLength(const XMaterialEntity* material)
-{
-    return XGeometricTool::RoundMm(material->GetLength());
-}
-
-QString RecordName(const XMaterialEntity* material)
-{
-    return material->GetName() + QStringLiteral("(") + material->GetCode() + QStringLiteral(")") + XLanguage::Tr(87);
 }
 
 QMap<QString, QVariant> ViewParams(const QString& id)
@@ -113,67 +90,20 @@ void XCommandAnalyzing::DeleteOptimizeJobs()
     // The pools wait for their workers before the records those workers use go.
     delete engineeringPool;
     engineeringPool = nullptr;
-    delete elongationPool;
-    elongationPool = nullptr;
     delete batchPool;
     batchPool = nullptr;
-    elongationRecords.clear();
     qDeleteAll(engineeringRecords);
     engineeringRecords.clear();
     qDeleteAll(batchRecords);
     batchRecords.clear();
 }
 
-QList<XOptimizeEntity*> XCommandAnalyzing::MakeOptimizeRecords(const QList<XMaterialEntity*>& materials,
-                                                               const QString& enterpriseId, bool withElongation,
-                                                               const std::function<void(int)>& progress)
+bool XCommandAnalyzing::SaveRecordWithPlan(XOptimizeEntity* record, int planType, const QString& ownerId, XInfo& info)
 {
-    const XLengths lengths = ReadLengths(*uiConfigService);
-    QList<XOptimizeEntity*> records;
-    QSet<QString> seen;
-    for (int index = 0; index < materials.size(); ++index) {
-        const XMaterialEntity* material = materials[index];
-        if (seen.contains(material->GetId()))
-            continue;
-        seen.insert(material->GetId());
-        if (progress)
-            progress(index);
-        auto* record = new XOptimizeEntity(enterpriseId, NULL_ID, QString(), lengths.stock, lengths.kerf,
-                                           lengths.offcut, false, true);
-        for (const XMaterialEntity* same : materials)
-            if (same->GetId() == material->GetId())
-                record->AppendDemand(RoundedLength(same), same->GetRightAmound(), same->GetBeginAngle(),
-                                     same->GetEndAngle());
-        record->SetName(RecordName(material));
-        record->SetSourceMaterialLength(int(material->GetDefOptimizeLength()));
-        if (withElongation)
-            if (const auto* chosen = material->GetProjectMaterialEntity()) {
-                record->SetMinElongate(chosen->GetOptimizeMinElongate());
-                record->SetMaxElongate(chosen->GetOptimizeMaxElongate());
-                record->SetOptimizeThreshold(chosen->GetOptimizeThreshold());
-            }
-        record->AppendParam(QStringLiteral("materialId"), material->GetId());
-        record->AppendParam(QStringLiteral("unitPrice"), material->GetUnitPrice());
-        records.append(record);
-    }
-    return records;
-}
-
-bool XCommandAnalyzing::SaveRecordWithPlan(XOptimizeEntity* record, int planType, const QString& ownerId, bool scaled,
-                                           XInfo& info)
-{
-    double unitPrice = record->GetParam(QStringLiteral("unitPrice")).toDouble();
-    if (scaled) {
-        const double before = record->GetParam(QStringLiteral("defSourceMaterialLength")).toDouble();
-        if (before > 0)
-            unitPrice = unitPrice / before * double(record->GetSourceMaterialLength());
-    }
-    XMaterialPlanEntity plan(planType, ownerId, record->GetParam(QStringLiteral("materialId")).toString(),
-                             record->GetSourceMaterialLength(), 0, record->GetResultSumAmound(), unitPrice, true,
-                             QString());
-    if (!plan.Save(info))
+    const std::unique_ptr<XMaterialPlanEntity> plan(XPlanBarCutting::MakePlanLine(*record, planType, ownerId));
+    if (!plan->Save(info))
         return false;
-    record->SetMaterialPlanId(plan.GetId());
+    record->SetMaterialPlanId(plan->GetId());
     return record->Save(info);
 }
 
@@ -223,9 +153,8 @@ void XCommandAnalyzing::OptimizeEngineering(XCommand& command)
         ShowNewMaterialPlan(jobId, view);
         command.info.Append(view);
     } else {
-        elongationRecords.clear();
         qDeleteAll(engineeringRecords);
-        engineeringRecords = MakeOptimizeRecords(materials, job->GetEnterpriseId(), true);
+        engineeringRecords = XPlanBarCutting::MakeJobs(materials, {job->GetEnterpriseId(), QString(), false});
         emit SendInitProgress(taskId, ENGINEERING_PLAN, 30);
         const int n = engineeringRecords.size();
         if (n > 0) {
@@ -256,71 +185,15 @@ void XCommandAnalyzing::OnEngineeringOptimized(int count, const QString& jobId)
     emit SendInitProgress(taskId, ENGINEERING_SAVE, 5);
     auto* dock = mainWindow->GetCommandDockwidget();
     dock->PrintCommandStrMsg(XLanguage::Tr({71, 41, 155}));
-    elongationRecords.clear();
     XInfo info;
     XTransactionGuard guard;
     QString failed;
     QStringList saved;
     for (int i = 0; i < count && i < engineeringRecords.size(); ++i) {
         XOptimizeEntity* record = engineeringRecords[i];
-        if (record->GetOptimizeRate() < record->GetOptimizeThreshold() * 100.0) {
-            dock->PrintCommandStrMsg(XLanguage::Tr(10426) + QStringLiteral(":") + record->GetName());
-            record->SetIsElongate(true);
-            record->AppendParam(QStringLiteral("defSourceMaterialLength"), record->GetSourceMaterialLength());
-            elongationRecords.append(record);
-        } else if (SaveRecordWithPlan(record, 0, jobId, false, info)) {
-            saved << record->GetName();
-        } else {
-            failed = record->GetName();
-            break;
-        }
-        emit SendInitProgress(taskId, ENGINEERING_SAVE, int(80.0 / count * i + 5));
-    }
-    if (failed.isNull() && guard.GetIsActive() && !guard.Commit()) {
-        failed = saved.join(QStringLiteral("、"));
-        info.Append(QStringLiteral("提交失败"));
-    }
-    if (!failed.isNull()) {
-        guard.Rollback();
-        ReportSaveFailure(failed, info);
-        elongationRecords.clear();
-        isEngineeringBusy = false;
-        emit SendInitProgress(taskId, ENGINEERING_SAVE, 100);
-        return;
-    }
-    if (elongationRecords.isEmpty()) {
-        dock->PrintCommandStrMsg(XLanguage::Tr({41, 130}));
-        emit SendTreeRefresh(0);
-        isEngineeringBusy = false;
-        ShowNewMaterialPlan(jobId, info);
-        if (!info.GetIsEmpty())
-            dock->PrintCommandMsg(info);
-    } else {
-        delete elongationPool;
-        elongationPool = new qav::XThreadPool(XBaseEntity::GetNewId(), QStringLiteral("生成工程物品优化进度"));
-        for (XOptimizeEntity* record : qAsConst(elongationRecords))
-            elongationPool->Append(new qav::XOptimizeRunnable(record));
-        connect(elongationPool, &qav::XThreadPool::SendSumProgress, this, &XCommandAnalyzing::SendInitProgress);
-        const int m = elongationRecords.size();
-        connect(elongationPool, &qav::XThreadPool::SendComplete, this,
-                [this, m, jobId] { OnElongationOptimized(m, jobId); });
-        elongationPool->Start();
-    }
-    emit SendInitProgress(taskId, ENGINEERING_SAVE, 100);
-}
-
-void XCommandAnalyzing::OnElongationOptimized(int count, const QString& jobId)
-{
-    const QString taskId = XBaseEntity::GetNewId();
-    emit SendInitProgress(taskId, ENGINEERING_SAVE, 5);
-    auto* dock = mainWindow->GetCommandDockwidget();
-    XInfo info;
-    XTransactionGuard guard;
-    QString failed;
-    QStringList saved;
-    for (int i = 0; i < count && i < elongationRecords.size(); ++i) {
-        XOptimizeEntity* record = elongationRecords[i];
-        if (!SaveRecordWithPlan(record, 0, jobId, true, info)) {
+        // The records below their threshold were cut again on their workers.
+        dock->PrintCommandStrMsg(XPlanBarCutting::RecutNotice(*record));
+        if (!SaveRecordWithPlan(record, 0, jobId, info)) {
             failed = record->GetName();
             break;
         }
@@ -390,33 +263,18 @@ void XCommandAnalyzing::OptimizeBatch(XCommand& command)
     if (command.info.GetIsFunResult()) {
         std::sort(materials.begin(), materials.end(),
                   [](const XMaterialEntity* a, const XMaterialEntity* b) { return a->GetId() > b->GetId(); });
-        qDeleteAll(batchRecords);
-        batchRecords.clear();
-        const XLengths lengths = ReadLengths(*uiConfigService);
+        // Only the bars the batch's material types cut; a batch's drawings count both hands.
         const auto& types = qav::X_APPLICATION.enterprise->GetMaterialTypeList();
-        XOptimizeEntity* record = nullptr;
-        for (int i = 0; i < materials.size(); ++i) {
-            const XMaterialEntity* material = materials[i];
+        QList<XMaterialEntity*> bars;
+        for (XMaterialEntity* material : qAsConst(materials)) {
             const auto type = std::find_if(types.cbegin(), types.cend(), [material](const auto* t) {
                 return t->GetId() == material->GetTypeId();
             });
-            if (!material->GetIsOptimizeLine(type == types.cend() ? nullptr : *type))
-                continue;
-            if (!record) {
-                record = new XOptimizeEntity(batch->GetEnterpriseId(), batchId, RecordName(material), lengths.stock,
-                                             lengths.kerf, lengths.offcut, false, true);
-                record->SetBatchId(batchId);
-                record->SetLineWidth(material->GetWidth());
-                record->SetSourceMaterialLength(int(material->GetDefOptimizeLength()));
-            }
-            record->AppendDemand(RoundedLength(material), material->GetRightAndLeftAmound(), material->GetBeginAngle(),
-                                 material->GetEndAngle());
-            if (i == materials.size() - 1 || materials[i + 1]->GetId() != material->GetId()) {
-                batchRecords.append(record);
-                record = nullptr;
-            }
+            if (material->GetIsOptimizeLine(type == types.cend() ? nullptr : *type))
+                bars.append(material);
         }
-        delete record; // a group whose last entries were skipped never closes
+        qDeleteAll(batchRecords);
+        batchRecords = XPlanBarCutting::MakeJobs(bars, {batch->GetEnterpriseId(), batchId, true});
         const int n = batchRecords.size();
         if (n > 0) {
             usersLogService->Info(XLanguage::Tr(527), batch);
@@ -452,6 +310,7 @@ void XCommandAnalyzing::OnBatchOptimized(int count, const QString& batchId)
     if (!qav::service::produce::XOptimizeService::GetService().Remove(earlier, false, info))
         failed = QStringLiteral("原优化单");
     for (int i = 0; failed.isNull() && i < count && i < batchRecords.size(); ++i) {
+        dock->PrintCommandStrMsg(XPlanBarCutting::RecutNotice(*batchRecords[i]));
         if (!batchRecords[i]->Save(info))
             failed = batchRecords[i]->GetName();
         saved << batchRecords[i]->GetName();
@@ -501,10 +360,9 @@ void XCommandAnalyzing::OptimizeBatchPlan(XCommand& command)
     } else {
         emit SendInitProgress(taskId, BATCH_PLAN, 50);
         const int size = materials.size();
-        QList<XOptimizeEntity*> records =
-            MakeOptimizeRecords(materials, qav::X_APPLICATION.enterprise->GetId(), false, [&](int index) {
-                emit SendInitProgress(taskId, BATCH_PLAN, int(30.0 / size * index + 50));
-            });
+        QList<XOptimizeEntity*> records = XPlanBarCutting::MakeJobs(
+            materials, {qav::X_APPLICATION.enterprise->GetId(), QString(), false},
+            [&](int index) { emit SendInitProgress(taskId, BATCH_PLAN, int(30.0 / size * index + 50)); });
         if (!records.isEmpty()) {
             auto pool = std::make_unique<qav::XThreadPool>(XBaseEntity::GetNewId(),
                                                             QStringLiteral("生成生产批次物品优化进度"));
@@ -520,7 +378,8 @@ void XCommandAnalyzing::OptimizeBatchPlan(XCommand& command)
             QString failed;
             QStringList names;
             for (XOptimizeEntity* record : qAsConst(records)) {
-                if (!SaveRecordWithPlan(record, 1, batchId, false, saved)) {
+                mainWindow->GetCommandDockwidget()->PrintCommandStrMsg(XPlanBarCutting::RecutNotice(*record));
+                if (!SaveRecordWithPlan(record, 1, batchId, saved)) {
                     failed = record->GetName();
                     break;
                 }

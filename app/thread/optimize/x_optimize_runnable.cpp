@@ -2,7 +2,7 @@
 #include "thread/optimize/x_optimize_runnable.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/thread/x_thread_pool.h"
-#include "tool/optimize/x_line_optimize.h"
+#include "tool/optimize/x_plan_bar_cutting.h"
 #include <QMutexLocker>
 #include <QThread>
 
@@ -22,12 +22,10 @@ void XOptimizeRunnable::run()
     bool succeeded = false;
     qav::core::XInfo outcome;
     if (entity_) {
-        qav::core::optimize::XLineOptimize optimize;
-        connect(&optimize, &qav::core::optimize::XLineOptimize::SendProgressOf, this,
-                [this](int ratio) { emit SendProgress(GetIndex(), ratio); }, Qt::DirectConnection);
-        connect(&optimize, &qav::core::optimize::XLineOptimize::SendCommandMsg, this,
-                [this](const QString& msg) { emit SendCommandMsg(msg); }, Qt::DirectConnection);
-        succeeded = optimize.Begin(entity_, &cancel_, &outcome);
+        // The plan's cutting rule: a job below its threshold is cut again over variable lengths.
+        succeeded = qav::core::optimize::XPlanBarCutting::Cut(
+            entity_, &cancel_, &outcome, [this](int ratio) { emit SendProgress(GetIndex(), ratio); },
+            [this](const QString& msg) { emit SendCommandMsg(msg); });
     }
     {
         QMutexLocker locker(&mutex_);

@@ -11,8 +11,9 @@ class XOptimizeEntity;
 
 namespace qav {
 
-// Runs XLineOptimize over its job on a pool thread, forwards progress and messages, and keeps the
-// run's outcome for the owner to read after completion. Cancel() stops the run between patterns.
+// Cuts its job on a pool thread through the plan's bar cutting (XPlanBarCutting::Cut, which applies
+// the job's threshold rule), forwards progress and messages, and keeps the run's outcome for the
+// owner to read after completion. Cancel() stops the run between patterns.
 class XOptimizeRunnable : public XRunnable
 {
     Q_OBJECT

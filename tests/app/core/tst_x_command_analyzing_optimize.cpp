@@ -7,10 +7,13 @@
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/other/x_data_root.h"
+#include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/service/customer/x_engineering_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
@@ -28,14 +31,18 @@
 #include "ui/dockwidget/x_command_dockwidget.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/view/material/x_material_plan_view.h"
+#include "ui/view/produce/x_project_cost_analysis_view.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_dispatcher_test_support.h"
+#include "x_test_cut.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include "x_test_seed.h"
 #include <QLabel>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -182,6 +189,57 @@ class TstXCommandAnalyzingOptimize : public QObject
     }
     QString JobWhere() const { return QStringLiteral("engineering_id='%1' AND is_optimize_line=1").arg(ids_["job"]); }
     QVariantMap JobParams() const { return {{"curEntityId", ids_["job"]}}; }
+    qav::ui::view::XProjectCostAnalysisView* CostAnalysis() const
+    {
+        for (auto* view : window_->GetViewDockwidget()->GetViewList())
+            if (auto* analysis = qobject_cast<qav::ui::view::XProjectCostAnalysisView*>(view))
+                return analysis;
+        return nullptr;
+    }
+    // The project cost analysis (7) on the project, until it has stored its plan.
+    bool RunCostAnalysis()
+    {
+        if (!Run(1, 7, {{"curEntityId", ids_["project"]}}).isEmpty() || !CostAnalysis())
+            return false;
+        return QTest::qWaitFor([this] { return CostAnalysis()->GetIsComplete(); }, 60000)
+               && CostAnalysis()->GetIsPlanStored();
+    }
+    static QSqlDatabase Database()
+    {
+        return QSqlDatabase::database(qav::core::XObjectRepository::X_DATA_SOURCE->GetConnectionName());
+    }
+    // The job's stored plan: every line, and every bar record with its plan line's material, stock
+    // length, variable-length flag and cut (rows without their ids), sorted.
+    QStringList StoredPlan() const
+    {
+        QStringList rows;
+        QSqlQuery lines(Database());
+        if (!lines.exec(QStringLiteral("SELECT material_id, length, width, amound, unit_price, is_optimize_line, remark "
+                                       "FROM tb_material_plan WHERE engineering_id='%1'")
+                            .arg(ids_["job"])))
+            return {lines.lastError().text()};
+        while (lines.next()) {
+            QStringList cells;
+            for (int i = 0; i < 7; ++i)
+                cells << lines.value(i).toString();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        QSqlQuery jobs(Database());
+        if (!jobs.exec(QStringLiteral("SELECT p.material_id, o.name, o.source_material_length, o.is_elongate, "
+                                      "o.min_elongate, o.max_elongate, o.kerf_width, o.optimize_data FROM tb_optimize o "
+                                      "JOIN tb_material_plan p ON o.material_plan_id=p.id WHERE p.engineering_id='%1'")
+                           .arg(ids_["job"])))
+            return {jobs.lastError().text()};
+        while (jobs.next()) {
+            QStringList cells;
+            for (int i = 0; i < 7; ++i)
+                cells << jobs.value(i).toString();
+            cells << qav::test::StoredCutText(jobs.value(7).toString());
+            rows << cells.join(QLatin1Char('|'));
+        }
+        rows.sort();
+        return rows;
+    }
 
 private slots:
     void initTestCase()
@@ -206,6 +264,7 @@ private slots:
                            "XCurveEntity", "XSubWindowTypeEntity", "XStraightLineEntity", "XArcEntity",
                            "XRectangularEntity", "XFlatOpeningFanEntity", "XProjectEntity", "XEngineeringEntity",
                            "XDoorWindowEntity", "XDoorWindowParamValueEntity", "XDoorWindowProposeParamValueEntity",
+                           "XProjectUnitPriceEntity", "XProjectCostEntity",
                            "XRepeatMaterialSelectEntity", "XAloneMaterialSelectEntity", "XDoorWindowImgEntity",
                            "XProjectMaterialEntity", "XProjectParamEntity", "XMaterialPlanEntity", "XOptimizeEntity",
                            "XBatchEntity", "XProcessDrawEntity", "XProcessDrawParamValueEntity",
@@ -234,7 +293,7 @@ private slots:
         }
         app.moduleFlags = 0x1 | 0x10;
         app.clientType = 2;
-        for (int type : {104, 105, 204, 217})
+        for (int type : {7, 104, 105, 204, 217})
             Grant(type);
         window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
         QVERIFY(window_->Init());
@@ -306,58 +365,106 @@ private slots:
         window_->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/plan_view_after_second_plan.png"));
     }
 
-    // Every record under its threshold: the first handler saves nothing and starts the second pass
-    // (busy until its handler ended); the rows come with the longer bar and the scaled price.
-    // With three records the save handlers report 5, 31, 58 and 100.
-    void SecondPassScalesThePrice()
+    // Every record under its threshold: each is cut again over the variable lengths on its worker
+    // before the one save handler runs; the dock names each record cut again, the rows come with the
+    // longer bar and the scaled price. With three records the save handler reports 5, 31, 58, 100.
+    void RecutBelowThresholdScalesThePrice()
     {
         Seed(3, Choice{1.0, 6600, 6600});
+        auto* dock = window_->GetCommandDockwidget();
+        dock->ClearMsg();
         QSignalSpy progress(dispatcher_, &XCommandAnalyzing::SendInitProgress);
-        // When the first save handler ends (its task at 100) the second pass runs: nothing is
-        // stored yet, the view is not open and a new 104 gets the busy text.
-        QString during;
-        int rowsDuring = -1;
-        bool viewDuring = true;
-        QMetaObject::Connection probe = connect(
-            dispatcher_, &XCommandAnalyzing::SendInitProgress, this,
-            [&](const QString&, const QString& title, int step) {
-                if (title != SAVE_TITLE || step != 100 || rowsDuring >= 0)
-                    return;
-                rowsDuring = PlanRows(JobWhere());
-                viewDuring = IsPlanViewOpen();
-                during = RunNow(0, 104, JobParams());
-            });
         QCOMPARE(Run(1, 104, JobParams()), QString());
-        auto saveTasks = [&progress] {
-            QMap<QString, QList<int>> tasks;
-            QStringList order;
-            for (const QList<QVariant>& call : progress)
-                if (call[1].toString() == SAVE_TITLE) {
-                    if (!tasks.contains(call[0].toString()))
-                        order << call[0].toString();
-                    tasks[call[0].toString()] << call[2].toInt();
-                }
-            QList<QList<int>> steps;
-            for (const QString& id : order)
-                steps << tasks[id];
-            return steps;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(rowsDuring >= 0, 20000);
-        disconnect(probe);
-        QCOMPARE(rowsDuring, 0);
-        QVERIFY(!viewDuring);
-        QCOMPARE(during, BUSY);
+        QCOMPARE(RunNow(0, 104, JobParams()), BUSY);
         QTRY_VERIFY_WITH_TIMEOUT(IsPlanViewOpen(), 20000);
         QCOMPARE(PlanRows(JobWhere()), 3);
         QCOMPARE(PlanRows(JobWhere() + QStringLiteral(" AND length=6600 AND ABS(unit_price-110)<0.000001")), 3);
         QCOMPARE(Records(QStringLiteral("is_elongate=1 AND source_material_length=6600")), 3);
-        const QList<QList<int>> steps = saveTasks();
-        QCOMPARE(steps.size(), 2);
-        QCOMPARE(steps[0], (QList<int>{5, 5, 31, 58, 100}));
-        QCOMPARE(steps[1], (QList<int>{5, 5, 31, 58, 100}));
+        for (int k = 0; k < 3; ++k)
+            QVERIFY2(dock->GetMsgText().contains(XLanguage::Tr(10426) + QStringLiteral(":框%1(K%1)").arg(k)),
+                     qPrintable(dock->GetMsgText()));
+        QMap<QString, QList<int>> tasks;
+        for (const QList<QVariant>& call : progress)
+            if (call[1].toString() == SAVE_TITLE)
+                tasks[call[0].toString()] << call[2].toInt();
+        QCOMPARE(tasks.size(), 1);
+        QCOMPARE(tasks.first(), (QList<int>{5, 5, 31, 58, 100}));
         CloseViews();
         QVERIFY(!Run(1, 104, JobParams()).contains(BUSY));
         QTRY_VERIFY_WITH_TIMEOUT(IsPlanViewOpen(), 20000);
+    }
+
+    // Every command that cuts a plan's bars cuts the same demands by the same rule: 104 (the job's
+    // plan), 7 (the project cost analysis, which regenerates that plan), 217 (the batch's plan) and
+    // 204 (the batch's cutting lists). Without a threshold every record stays at 6000 at the bar's
+    // price; with every cut below its threshold each is cut again at 6600, priced 110.
+    void EveryCommandCutsByOneRule_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<double>("threshold");
+        QTest::addColumn<int>("stock");
+        for (int command : {104, 7, 217, 204}) {
+            QTest::addRow("%d at 6000", command) << command << 0.0 << 6000;
+            QTest::addRow("%d cut again", command) << command << 1.0 << 6600;
+        }
+    }
+    void EveryCommandCutsByOneRule()
+    {
+        QFETCH(int, command);
+        QFETCH(double, threshold);
+        QFETCH(int, stock);
+        Seed(2, Choice{threshold, 6600, 6600});
+        QString where = QStringLiteral("material_plan_id IN (SELECT id FROM tb_material_plan WHERE is_optimize_line=1)");
+        switch (command) {
+        case 104:
+            QCOMPARE(Run(1, 104, JobParams()), QString());
+            QTRY_VERIFY_WITH_TIMEOUT(IsPlanViewOpen(), 20000);
+            break;
+        case 7:
+            QVERIFY(RunCostAnalysis());
+            break;
+        case 217:
+            QCOMPARE(Run(1, 217, {{"curEntityId", ids_["batch"]}}), QString());
+            break;
+        default:
+            where = QStringLiteral("batch_id='%1'").arg(ids_["batch"]);
+            QCOMPARE(Run(1, 204, {{"curEntityId", ids_["batch"]}}), QString());
+            QTRY_COMPARE_WITH_TIMEOUT(Records(where), 2, 20000);
+            qav::test::WaitPastCommandBuffer();
+            break;
+        }
+        QCOMPARE(Records(where), 2);
+        const QString cut = QStringLiteral(" AND source_material_length=%1 AND is_elongate=%2").arg(stock).arg(stock != 6000);
+        QCOMPARE(Records(where + cut), 2);
+        if (command != 204)
+            QCOMPARE(PlanRows(QStringLiteral("is_optimize_line=1 AND length=%1 AND ABS(unit_price-%2)<0.000001")
+                                  .arg(stock)
+                                  .arg(100.0 * stock / 6000)),
+                     2);
+    }
+
+    // The cost analysis after 104 regenerates the job's plan into what 104 stored: the same lines
+    // and the same cuts, also for the bars cut again below the threshold over 5000 to 7000; its
+    // material cost is the plan's total.
+    void CostAnalysisKeepsTheStoredPlan()
+    {
+        Seed(2, Choice{0.95, 5000, 7000});
+        QCOMPARE(Run(1, 104, JobParams()), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(IsPlanViewOpen(), 20000);
+        qav::test::WaitPastCommandBuffer();
+        const QStringList stored = StoredPlan();
+        QCOMPARE(stored.size(), 4);
+        QCOMPARE(Records(QStringLiteral("is_elongate=1")), 2);
+        const double total =
+            db_.Scalar(QStringLiteral("SELECT SUM(unit_price*amound) FROM tb_material_plan WHERE engineering_id='%1'")
+                           .arg(ids_["job"]))
+                .toDouble();
+        QVERIFY(RunCostAnalysis());
+        QCOMPARE(StoredPlan(), stored);
+        double materials = 0;
+        for (const auto* line : CostAnalysis()->GetMaterialPlanList())
+            materials += line->GetUnitPrice() * line->GetAmound();
+        QVERIFY2(qAbs(materials - total) < 1e-6, qPrintable(QStringLiteral("%1 %2").arg(materials).arg(total)));
     }
 
     // A record that cannot be stored: the handler's transaction takes back the plan rows it wrote,

@@ -29,6 +29,7 @@
 #include <X11/keysym.h>
 #include <algorithm>
 #include <memory>
+#include "x_test_cut.h"
 #include "x_test_seed.h"
 
 using qav::test::XAppProcess;
@@ -130,16 +131,7 @@ void TstAppEndToEndInstances::initTestCase()
     // a cut below 95 % of its bars is cut again over the elongated lengths 5000 to 7000.
     const QList<QStringList> bars{{"框型材", "框料", "KL1", "LW"}, {"扇型材", "扇料", "SL1", "LH"}};
     for (const QStringList& bar : bars) {
-        const QString barType = Put(new qav::entity::material::XMaterialTypeEntity(
-                                        e, bar[0], bar[0], QString(), qav::entity::material::XMT_LINE, Qt::gray),
-                                    {}, &why);
-        const QString material = Put(new qav::entity::material::XMaterialEntity(e, barType),
-                                     {{"name", bar[1]}, {"code", bar[2]}}, &why);
-        Put(new qav::entity::produce::XProjectMaterialEntity(),
-            {{"project_id", project}, {"material_id", material}, {"series_id", series}, {"is_enable", true},
-             {"is_optimize_line", true}, {"def_optimize_length", 6000}, {"unit_price", 100},
-             {"optimize_threshold", 0.95}, {"optimize_min_elongate", 5000}, {"optimize_max_elongate", 7000}},
-            &why);
+        const QString barType = qav::test::PutChosenBar(e, project, series, bar[0], bar[1], bar[2], &why);
         Put(new qav::entity::doorwindow::XLineMaterialEntity(windowType, barType, bar[3]),
             {{"length", bar[3] == QLatin1String("LW") ? 1500.0 : 1200.0}, {"amound", 2}, {"endpoint_type", 1}}, &why);
     }

@@ -1,6 +1,5 @@
 // The cost analysis of one project: quotation, project and job cost pies, regenerated material plans.
 #include "ui/view/produce/x_project_cost_analysis_view.h"
-#include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -25,6 +24,7 @@
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "thread/optimize/x_optimize_runnable.h"
+#include "tool/optimize/x_plan_bar_cutting.h"
 #include "tool/cost/x_project_cost_model.h"
 #include "x_application.h"
 #include <QGridLayout>
@@ -32,7 +32,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMutexLocker>
-#include <QSet>
 #include <QSpacerItem>
 #include <QThread>
 #include <QVBoxLayout>
@@ -40,7 +39,7 @@
 namespace qav::ui::view {
 
 using qav::core::XFormatTool;
-using qav::core::XGeometricTool;
+using qav::core::optimize::XPlanBarCutting;
 using qav::core::XInfo;
 using qav::core::XLanguage;
 using qav::core::cost::XProjectCostModel;
@@ -225,29 +224,10 @@ bool XProjectCostAnalysisView::BuildMaterialPlans(XInfo& info)
 
 void XProjectCostAnalysisView::AppendOptimizeJobs(XBarWork& work)
 {
-    auto& config = qav::service::ui::XUiConfigService::GetService();
-    const int sourceLength = config.GetIntVal(300);
-    const int kerf = config.GetIntVal(301);
-    const int acceptOddments = config.GetIntVal(302);
+    // The jobs of the plan that 生成物品计划 stores, made and cut by the same routine: the analysis
+    // stores the same bars, lengths and prices.
     const QString enterpriseId = GetEnterpriseId().isEmpty() ? project_->GetEnterpriseId() : GetEnterpriseId();
-    QSet<QString> met;
-    for (const XMaterialEntity* material : qAsConst(work.materials)) {
-        if (!material || met.contains(material->GetId()))
-            continue;
-        met.insert(material->GetId());
-        auto* job = new XOptimizeEntity(enterpriseId, qav::core::NULL_STRING, QString(), sourceLength, kerf,
-                                        acceptOddments, false, true);
-        for (const XMaterialEntity* piece : qAsConst(work.materials)) {
-            if (piece && piece->GetId() == material->GetId())
-                job->AppendDemand(XGeometricTool::RoundMm(piece->GetLength()), piece->GetRightAmound(), piece->GetBeginAngle(),
-                                  piece->GetEndAngle());
-        }
-        job->SetName(material->GetName() + QStringLiteral("(") + material->GetCode() + QStringLiteral(")") + Tr(87));
-        job->SetSourceMaterialLength(XGeometricTool::RoundMm(material->GetDefOptimizeLength()));
-        job->AppendParam(QStringLiteral("materialId"), material->GetId());
-        job->AppendParam(QStringLiteral("unitPrice"), material->GetUnitPrice());
-        work.jobs.append(job);
-    }
+    work.jobs = XPlanBarCutting::MakeJobs(work.materials, {enterpriseId, QString(), false});
     if (work.jobs.isEmpty())
         return;
     SetIsClose(false);
@@ -320,10 +300,10 @@ void XProjectCostAnalysisView::OptimizeComplete()
     const int step = barWork_.isEmpty() ? 0 : 80 / barWork_.size();
     for (const XBarWork& work : qAsConst(barWork_)) {
         for (XOptimizeEntity* job : work.jobs) {
-            auto* line = new XMaterialPlanEntity(ENGINEERING_PLAN, work.engineering->GetId(),
-                                                 job->GetParam(QStringLiteral("materialId")).toString(),
-                                                 job->GetSourceMaterialLength(), 0, job->GetResultSumAmound(),
-                                                 job->GetParam(QStringLiteral("unitPrice")).toDouble(), true, QString());
+            const QString recut = XPlanBarCutting::RecutNotice(*job);
+            if (!recut.isEmpty())
+                emit SendCommandInfo(recut);
+            auto* line = XPlanBarCutting::MakePlanLine(*job, ENGINEERING_PLAN, work.engineering->GetId());
             materialPlans_.append(line);
             job->SetMaterialPlanId(line->GetId());
             progress = int(progress + double(step) / work.jobs.size());

@@ -37,7 +37,8 @@ class XEnhanceTableWidget;
 namespace qav::ui::view {
 
 // Evaluates a project, computes its engineering material plans in memory, cuts the profiles of each
-// engineering job into stock bars on a pool of its own and, when every cut has ended, stores the new
+// engineering job into stock bars on a pool of its own (through the plan's bar cutting, as the
+// engineering plan command does) and, when every cut has ended, stores the new
 // plan lines and jobs in place of the old ones in one transaction and shows what the project costs
 // and earns. A run that fails or never completes leaves the stored plan as it was.
 class XProjectCostAnalysisView : public XBaseView

@@ -1,9 +1,12 @@
 // Tests of the optimisation job on a real thread pool: progress reaches the pool, the outcome is
-// kept, and a cancelled job leaves its record as it was.
+// kept, a cancelled job leaves its record as it was, and a plan's job below its threshold is cut
+// again over its variable lengths.
+#include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/produce/x_optimize_demand_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/thread/x_thread_pool.h"
 #include "thread/optimize/x_optimize_runnable.h"
+#include "tool/optimize/x_plan_bar_cutting.h"
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -67,6 +70,59 @@ private slots:
         QVERIFY(!cancelled->GetIsSucceeded());
         QVERIFY(cancelledJob->GetResultList().isEmpty());
         QCOMPARE(cancelledJob->GetSourceMaterialLength(), 6000);
+    }
+
+    // 1500 mm pieces fill a 6000 bar to 75 %. Below its threshold a job is cut again over its range
+    // (here only 6600), keeping 6000 as its first length; at or above it, without a threshold, with
+    // a range the job chose itself, or cancelled, it is cut once.
+    void thresholdRule_data()
+    {
+        QTest::addColumn<double>("threshold");
+        QTest::addColumn<bool>("chosenRange");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<int>("stock");
+        QTest::addColumn<bool>("recut");
+        QTest::newRow("no threshold") << 0.0 << false << false << 6000 << false;
+        QTest::newRow("above threshold") << 0.7 << false << false << 6000 << false;
+        QTest::newRow("below threshold") << 0.8 << false << false << 6600 << true;
+        QTest::newRow("range chosen by the job") << 0.8 << true << false << 6600 << false;
+        QTest::newRow("cancelled") << 0.8 << false << true << 6000 << false;
+    }
+    void thresholdRule()
+    {
+        QFETCH(double, threshold);
+        QFETCH(bool, chosenRange);
+        QFETCH(bool, cancel);
+        QFETCH(int, stock);
+        QFETCH(bool, recut);
+        auto job = makeJob(1500, 80);
+        job->SetOptimizeThreshold(threshold).SetMinElongate(6600).SetMaxElongate(6600).SetIsElongate(chosenRange);
+        job->AppendParam(QStringLiteral("unitPrice"), 100.0);
+        XThreadPool pool(QStringLiteral("task"), QStringLiteral("优化"));
+        auto* runnable = new XOptimizeRunnable(job.get());
+        if (cancel)
+            runnable->Cancel();
+        pool.Append(runnable);
+        QSignalSpy progress(&pool, &XThreadPool::SendRunnableProgress);
+        QSignalSpy done(&pool, &XThreadPool::SendComplete);
+        pool.Start();
+        QVERIFY(done.count() == 1 || done.wait(60000));
+        QTRY_VERIFY(!progress.isEmpty() && progress.last().at(1).toInt() == 100);
+        for (const QList<QVariant>& step : progress)
+            QVERIFY(step.at(1).toInt() >= 0 && step.at(1).toInt() <= 100);
+        QCOMPARE(job->GetSourceMaterialLength(), stock);
+        QCOMPARE(job->GetIsElongate(), recut || chosenRange);
+        QCOMPARE(qav::core::optimize::XPlanBarCutting::GetIsRecut(*job), recut);
+        QCOMPARE(qav::core::optimize::XPlanBarCutting::RecutNotice(*job).isEmpty(), !recut);
+        if (cancel)
+            return;
+        QVERIFY(runnable->GetIsSucceeded());
+        // The plan line: the bars used, priced at the length cut again (100 for 6000, 110 for 6600).
+        std::unique_ptr<qav::entity::material::XMaterialPlanEntity> line(
+            qav::core::optimize::XPlanBarCutting::MakePlanLine(*job, 0, QStringLiteral("job-1")));
+        QCOMPARE(line->GetLength(), double(stock));
+        QCOMPARE(line->GetAmound(), double(job->GetResultSumAmound()));
+        QCOMPARE(line->GetUnitPrice(), recut ? 110.0 : 100.0);
     }
 };
 

@@ -1,0 +1,61 @@
+// Bars chosen for a project and the stored cuts of their optimisation records, for the tests of
+// the bar cutting of plans.
+#pragma once
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/produce/x_project_material_entity.h"
+#include "x_test_seed.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+
+namespace qav::test {
+
+// A bar material `name` (code `code`) of a bar type `typeName` of its own, chosen for the project's
+// series at 100 per 6000 bar: a cut below 95 % of its bars is cut again over 5000 to 7000. The bar
+// type's id, or empty with the refusal in `why`.
+inline QString PutChosenBar(const QString& enterpriseId, const QString& projectId, const QString& seriesId,
+                            const QString& typeName, const QString& name, const QString& code, QString* why)
+{
+    const QString barType = Put(new qav::entity::material::XMaterialTypeEntity(
+                                    enterpriseId, typeName, typeName, QString(), qav::entity::material::XMT_LINE, Qt::gray),
+                                {}, why);
+    const QString material = Put(new qav::entity::material::XMaterialEntity(enterpriseId, barType),
+                                 {{"name", name}, {"code", code}}, why);
+    Put(new qav::entity::produce::XProjectMaterialEntity(),
+        {{"project_id", projectId}, {"material_id", material}, {"series_id", seriesId}, {"is_enable", true},
+         {"is_optimize_line", true}, {"def_optimize_length", 6000}, {"unit_price", 100}, {"optimize_threshold", 0.95},
+         {"optimize_min_elongate", 5000}, {"optimize_max_elongate", 7000}},
+        why);
+    return why->isEmpty() ? barType : QString();
+}
+
+// `value` without the ids of its rows and the random colours its pieces are drawn in.
+inline QJsonValue WithoutIds(const QJsonValue& value)
+{
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue& each : value.toArray())
+            array.append(WithoutIds(each));
+        return array;
+    }
+    if (!value.isObject())
+        return value;
+    QJsonObject object;
+    const QJsonObject from = value.toObject();
+    for (auto it = from.constBegin(); it != from.constEnd(); ++it)
+        if (!QStringList{"id", "createtime", "color"}.contains(it.key()) && !it.key().endsWith(QLatin1String("_id")))
+            object.insert(it.key(), WithoutIds(it.value()));
+    return object;
+}
+
+// A record's stored cut (its optimize_data) as a cutting list printed from it says it: demands,
+// offcuts and patterns, without row ids; equal for equal cuts made at different times.
+inline QString StoredCutText(const QString& optimizeData)
+{
+    const QJsonObject cut = QJsonDocument::fromJson(optimizeData.toUtf8()).object();
+    return QString::fromUtf8(QJsonDocument(WithoutIds(cut).toObject()).toJson(QJsonDocument::Compact));
+}
+
+} // namespace qav::test

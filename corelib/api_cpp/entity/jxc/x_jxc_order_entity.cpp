@@ -262,6 +262,11 @@ QPair<QString, QColor> XJxcOrderEntity::GetProcessStatusTitleAndColor() const
     }
 }
 
+QPixmap XJxcOrderEntity::GetQrCodeImg(const QString& orderId)
+{
+    return qav::core::XImageTool::GetQrcode(orderId, QSize(200, 200));
+}
+
 void XJxcOrderEntity::GetProperty(const QString& name, XInfo& info)
 {
     XBaseEntity::GetProperty(name, info);
@@ -283,7 +288,7 @@ void XJxcOrderEntity::GetProperty(const QString& name, XInfo& info)
             rows.append(item);
         value = QVariant::fromValue(rows);
     } else if (name == QLatin1String("qrCodeImg")) {
-        value = qav::core::XImageTool::GetQrcode(GetId(), QSize(200, 200));
+        value = GetQrCodeImg(GetId());
     } else {
         return;
     }

@@ -1,5 +1,6 @@
 // A customer's order with its lines, approval records and review status.
 #pragma once
+#include <QPixmap>
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/other/x_jxc_enums.h"
 #include <QColor>
@@ -52,6 +53,8 @@ public:
 
     XJxcOrderEntity* Clone() override;
     void GetProperty(const QString& name, qav::core::XInfo& info) override;
+    // The QR code an order's prints carry ("qrCodeImg"): its id, for the till to read back.
+    static QPixmap GetQrCodeImg(const QString& orderId);
     void ToString(qav::core::XInfo& info) override;
     // Writes the row and then its lines (or, for a deleted order, removes its line rows) in one
     // transaction; false with the database's message at the first failure, nothing kept.

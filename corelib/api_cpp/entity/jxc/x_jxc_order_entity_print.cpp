@@ -141,7 +141,7 @@ void XJxcOrderEntity::GetDefPrintPropertyList(XPrintTemplateEntity* printTemplat
     Q_UNUSED(layout);
     if (!CanFill(printTemplate, RECEIPT_TEMPLATE))
         return;
-    printTemplate->SetPaperSize(80, 150);
+    printTemplate->SetCustomPaperSize(80, 150);
     XJxcPrintLayout::AppendReceipt(printTemplate, true);
 }
 
@@ -150,7 +150,7 @@ void XJxcOrderItemEntity::GetDefPrintPropertyList(XPrintTemplateEntity* printTem
     Q_UNUSED(layout);
     if (!CanFill(printTemplate, LABEL_TEMPLATE))
         return;
-    printTemplate->SetPaperSize(80, 150);
+    printTemplate->SetCustomPaperSize(80, 150);
     XJxcPrintLayout::AppendReceipt(printTemplate, false);
 }
 

@@ -94,8 +94,16 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("joined without separator") << 0 << QList<XLanguageContentType>{71, 41, 155}
                                                   << QStringLiteral("开始保存优化单");
-        QTest::newRow("English") << 1 << QList<XLanguageContentType>{1, 2} << QStringLiteral("FileNew");
-        QTest::newRow("repeat and gap") << 1 << QList<XLanguageContentType>{1, 85, 606, 1} << QStringLiteral("FileFile");
+        // English words get their space where two texts meet; the texts themselves stay as the table has them.
+        QTest::newRow("English") << 1 << QList<XLanguageContentType>{1, 2} << QStringLiteral("File New");
+        QTest::newRow("repeat and gap") << 1 << QList<XLanguageContentType>{1, 85, 606, 1} << QStringLiteral("File File");
+        QTest::newRow("ribbon: create") << 1 << QList<XLanguageContentType>{1199, 61}
+                                        << QStringLiteral("Create Wire optimization");
+        QTest::newRow("ribbon: section") << 1 << QList<XLanguageContentType>{1412, 170} << QStringLiteral("Section Edit");
+        QTest::newRow("ribbon: model") << 1 << QList<XLanguageContentType>{1434, 433}
+                                       << QStringLiteral("Model Visual angle");
+        QTest::newRow("Chinese stays joined") << 0 << QList<XLanguageContentType>{1199, 61}
+                                              << QStringLiteral("创建线材优化");
         QTest::newRow("empty list") << 0 << QList<XLanguageContentType>{} << QString();
         QTest::newRow("nothing found") << 1 << QList<XLanguageContentType>{1297, 10453} << QString();
     }
@@ -202,9 +210,12 @@ private slots:
             workers.emplace_back([&] {
                 while (!stop.load()) {
                     const QString text = XLanguage::Tr(QList<XLanguageContentType>{1, 0});
-                    if (text != QStringLiteral("文件QAV软件系统") && text != QStringLiteral("FileQAV Software System")
-                        && text != QStringLiteral("文件QAV Software System")
-                        && text != QStringLiteral("FileQAV软件系统"))
+                    // English joins get their space; a switch between the lookups may mix the two.
+                    static const QStringList whole{
+                        QStringLiteral("文件QAV软件系统"), QStringLiteral("File QAV Software System"),
+                        QStringLiteral("FileQAV Software System"), QStringLiteral("文件QAV Software System"),
+                        QStringLiteral("File QAV软件系统"), QStringLiteral("FileQAV软件系统")};
+                    if (!whole.contains(text))
                         ++wrong;
                     ++lookups;
                 }

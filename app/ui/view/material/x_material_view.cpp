@@ -14,6 +14,7 @@
 #include "api_cpp/service/material/x_material_type_service.h"
 #include "api_cpp/service/produce/x_project_material_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/tool/x_json_tool.h"
 #include "api_cpp/ui/dialog/x_select_material_type_dialog.h"
 #include "api_cpp/ui/dialog/x_text_edit_dialog.h"
@@ -495,10 +496,11 @@ void XMaterialView::ReportRepeatedCodes()
     error.SetError();
     emit SendCommandMsg(error);
     for (const XMaterialEntity* material : repeated) {
-        QString text = XLanguage::Tr(45) + QStringLiteral("[") + material->GetName() + QStringLiteral("]") +
-                       XLanguage::Tr(120) + QStringLiteral("[") + material->GetCode() + QStringLiteral("]");
+        // Each value is quoted short: a name of thousands of characters must not fill the dock.
+        QString text = XLanguage::Tr(45) + qav::core::XFormatTool::QuoteValue(material->GetName()) +
+                       XLanguage::Tr(120) + qav::core::XFormatTool::QuoteValue(material->GetCode());
         if (const XMaterialTypeEntity* type = FindType(material->GetTypeId()))
-            text += XLanguage::Tr(47) + QStringLiteral("[") + type->GetTitle() + QStringLiteral("]");
+            text += XLanguage::Tr(47) + qav::core::XFormatTool::QuoteValue(type->GetTitle());
         XInfo info(text);
         emit SendCommandMsg(info);
     }
@@ -516,6 +518,13 @@ bool XMaterialView::FillCaptions()
     for (const XMaterialTypeEntity* type : enterprise->GetMaterialTypeList())
         types.insert(type->GetId(), type->GetTitle() + QStringLiteral("[") + type->GetName() + QStringLiteral("(")
                                         + type->GetTypeToStr() + QStringLiteral(")]"));
+    // A material without a type (an import leaves the type empty) shows "无类型", not the
+    // "已删除" of a type that is gone.
+    for (const XMaterialEntity* material : enterprise->GetMaterialList()) {
+        const QString& typeId = material->GetTypeId();
+        if (typeId.isEmpty() || typeId == qav::core::NULL_STRING)
+            types.insert(typeId, XLanguage::Tr(30009));
+    }
     if (brands == brandCaptions && types == typeCaptions)
         return false;
     brandCaptions.swap(brands);

@@ -2,6 +2,7 @@
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
 #include "api_cpp/entity/x_base_entity.h"
+#include "api_cpp/tool/x_string_tool.h"
 #include "entity/x_test_order_line_entity.h"
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -65,7 +66,7 @@ private slots:
         const QList<int> types{0, 4, 1, 1, 1, 1};
         const QStringList names{"", "", "", "name", "curdatetime", "createtime"};
         const QStringList titles{XLanguage::Tr(1409), XLanguage::Tr(50), XLanguage::Tr(254), XLanguage::Tr(45),
-                                 XLanguage::Tr(1129) + XLanguage::Tr(951), XLanguage::Tr(42)};
+                                 qav::core::XStringTool::JoinWords(XLanguage::Tr(1129), XLanguage::Tr(951)), XLanguage::Tr(42)};
         const QStringList contents{"", "", XLanguage::Tr(1165), "North", titles.at(4),
                                    entity.GetCreatetime().toString()};
         for (int i = 0; i < widgets.list.size(); ++i) {

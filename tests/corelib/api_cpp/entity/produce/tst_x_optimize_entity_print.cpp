@@ -75,10 +75,10 @@ private slots:
                                                 "resultSumAmound:1 strDemand:1 table:2 designer:1 drafting:1 "
                                                 "proofreader:1 approver:1 materialImg:3"));
         const XPrintWidgetEntity* batch = items.list.at(base.list.size() + 1);
-        QCOMPARE(batch->GetEntityPropertyTitle(), QStringLiteral("Production batchName"));
-        QCOMPARE(batch->GetContent(), QStringLiteral("Production batchName"));
+        QCOMPARE(batch->GetEntityPropertyTitle(), QStringLiteral("Production batch Name"));
+        QCOMPARE(batch->GetContent(), QStringLiteral("Production batch Name"));
         XPrintWidgetEntity* table = items.list.at(base.list.size() + 6);
-        QCOMPARE(table->GetEntityPropertyTitle(), QStringLiteral("Blanking schemeTable"));
+        QCOMPARE(table->GetEntityPropertyTitle(), QStringLiteral("Blanking scheme Table"));
         QCOMPARE(table->GetTableColumnsList().size(), 5);
         QCOMPARE(table->GetTableColumnsList().at(3)->GetEntityPropertyName(), QStringLiteral("cuttingPlan"));
 

@@ -68,6 +68,10 @@ private slots:
         QCOMPARE(X_APPLICATION.GetClientType(), 1);
         auto* enterprise = X_APPLICATION.enterprise;
         QVERIFY(enterprise);
+        window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
+        QVERIFY(window_->Init());
+        // The first start's base data import reloads the enterprise's materials and types in Init:
+        // the test's own goods join after it.
         auto* type = new qav::entity::material::XMaterialTypeEntity(enterprise->GetId(), QStringLiteral("型材"),
                                                                     QStringLiteral("型材"), QString(),
                                                                     qav::entity::material::XMT_LINE, Qt::gray);
@@ -76,8 +80,6 @@ private slots:
         material->SetName(QStringLiteral("框料"));
         enterprise->AppendMaterial(material);
         material_ = material->GetId();
-        window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
-        QVERIFY(window_->Init());
         window_->resize(1600, 1000);
         window_->move(0, 0);
         window_->show();

@@ -1,8 +1,8 @@
 // Process entry of QavApp.
+#include "api_cpp/other/x_log_rules.h"
 #include "x_log_message_handler.h"
 #include "x_main_sequence.h"
 #include <QApplication>
-#include <QLoggingCategory>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -27,10 +27,7 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 int main(int argc, char* argv[])
 {
     qInstallMessageHandler(qav::LogMessageHandler);
-    // The log drops debug lines; with the default category's debug level off, X_LOG_DEBUG does not
-    // build them either (the clock and the formatting were a quarter of a window type's formula
-    // evaluation). Rules in QT_LOGGING_RULES still come on top of this one.
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    qav::core::XLogDebugOff();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

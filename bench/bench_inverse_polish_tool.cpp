@@ -7,6 +7,7 @@
 #include "api_cpp/entity/doorwindow/x_straight_line_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "api_cpp/other/x_log_rules.h"
 #include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/tool/x_inverse_polish_tool.h"
 #include <QCoreApplication>
@@ -212,14 +213,16 @@ private:
 // The evaluator before it kept converted formulas, against muParser in the same runs (medians of
 // three runs on the development machine): muParser parsing once evaluated the unchanged formulas
 // this many times as fast, and the evaluator evaluated new texts this many times as fast as
-// muParser parsing every time.
+// muParser parsing every time. With the goal for the first ratio: the evaluator reads Qt's public
+// interface only, and a gain that would need Qt's private layouts is given up.
 struct Today
 {
     double onceOverUnchanged;
     double newOverEveryTime;
+    double goalOnceOverUnchanged;
 };
-constexpr Today TODAY_SIMPLE{66.6, 4.07};
-constexpr Today TODAY_TYPICAL{58.8, 4.32};
+constexpr Today TODAY_SIMPLE{66.6, 4.07, 5.0};
+constexpr Today TODAY_TYPICAL{58.8, 4.32, 6.0};
 
 // One run's rates, formulas per second.
 struct Rates
@@ -313,10 +316,10 @@ double Measure(const char* title, const QStringList& formulas, const QHash<QStri
                 Median(muEveryTime), Median(muOnce), muCheck);
     const double once = Median(onceOverUnchanged);
     const double fresher = Median(newOverEveryTime);
-    std::printf("  muParser parsing once against unchanged texts: %.2fx (goal <= 5; before the change %.1fx)\n",
-                once, today.onceOverUnchanged);
-    std::printf("  unchanged texts: %.1fx the rate before the change, by muParser parsing once (goal >= 20)\n",
-                today.onceOverUnchanged / once);
+    std::printf("  muParser parsing once against unchanged texts: %.2fx (goal <= %g; before the change %.1fx)\n",
+                once, today.goalOnceOverUnchanged, today.onceOverUnchanged);
+    std::printf("  unchanged texts: %.1fx the rate before the change, by muParser parsing once (goal >= %.1f)\n",
+                today.onceOverUnchanged / once, today.onceOverUnchanged / today.goalOnceOverUnchanged);
     std::printf("  new texts against muParser parsing every time: %.2fx, %.2fx the rate before the change (goal >= 1)\n",
                 fresher, fresher / today.newOverEveryTime);
     return Median(repeated);
@@ -356,7 +359,10 @@ void MeasureWindowType(const QStringList& formulas, const QHash<QString, QVarian
     // As the program runs it, its debug lines built and then dropped by the program's log handler,
     // and once more with the debug lines off, to show what building them costs.
     for (const bool debugLines : {true, false}) {
-        QLoggingCategory::setFilterRules(debugLines ? QString() : QStringLiteral("default.debug=false"));
+        if (debugLines)
+            QLoggingCategory::setFilterRules(QString());
+        else
+            qav::core::XLogDebugOff();
         std::vector<double> rates;
         for (int run = 0; run < RUNS; ++run) {
             qint64 evaluations = 0;
@@ -376,7 +382,7 @@ void MeasureWindowType(const QStringList& formulas, const QHash<QString, QVarian
     }
     std::printf("  (the window type's own work per formula and per evaluation comes on top of the evaluator's;\n"
                 "  a text made anew for each evaluation would be looked up again by its characters each time)\n");
-    QLoggingCategory::setFilterRules(QString());
+    qav::core::XLogDebugOff();
 }
 
 // The program's log handler drops debug lines once they are built; the others go on as Qt prints them.

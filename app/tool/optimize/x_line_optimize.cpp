@@ -1,4 +1,6 @@
-// The bar (one-dimensional) cutting optimiser of a bar optimisation job.
+// The bar (one-dimensional) cutting optimiser of a bar optimisation job: the driver that checks the
+// job, runs the offcuts and each stock length through the searches of the files beside it, and
+// keeps the list of patterns that places the most pieces on the fewest bars.
 #include "tool/optimize/x_line_optimize.h"
 #include "api_cpp/entity/produce/x_optimize_demand_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
@@ -8,18 +10,21 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/thread/x_thread_pool.h"
 #include "api_cpp/tool/x_geometric_tool.h"
+#include "tool/optimize/x_bar_cache.h"
+#include "tool/optimize/x_bar_search.h"
+#include "tool/optimize/x_best_fill.h"
+#include "tool/optimize/x_bin_completion.h"
+#include "tool/optimize/x_exact_fill.h"
+#include "tool/optimize/x_first_fit.h"
+#include "tool/optimize/x_lower_bound.h"
 #include <QHash>
 #include <QMap>
 #include <QThread>
 #include <algorithm>
-#include <cstring>
 #include <climits>
 #include <cmath>
-#include <deque>
-#include <functional>
 #include <limits>
 #include <memory>
-#include <random>
 #include <vector>
 
 using qav::entity::produce::XOptimizeDemandEntity;
@@ -35,6 +40,16 @@ namespace {
 constexpr double MAX_ANGLE = 179.0;
 
 int Remaining(const XOptimizeDemandEntity* demand) { return demand->GetAmound() - demand->GetOAmound(); }
+
+// The open pieces of each demand, in the list's order, as the searches read them.
+QVector<int> RemainingOf(const QList<XOptimizeDemandEntity*>& demands)
+{
+    QVector<int> remaining;
+    remaining.reserve(demands.size());
+    for (const XOptimizeDemandEntity* demand : demands)
+        remaining.append(Remaining(demand));
+    return remaining;
+}
 
 // The demands in use in the order a generator reads them: the job's sorted order, or by length.
 QList<XOptimizeDemandEntity*> DemandOrder(const XOptimizeEntity* job, bool byLength)
@@ -76,948 +91,6 @@ bool IsSquareJob(const QList<XOptimizeDemandEntity*>& demands, const XOptimizeOd
     return std::all_of(demands.cbegin(), demands.cend(),
                        [](const XOptimizeDemandEntity* d) { return IsSquare(d->GetBeginAngle()) && IsSquare(d->GetEndAngle()); });
 }
-
-// The pattern search of the generator on lengths: the demand indices of the best bar found, in
-// placement order. `lastOpen` is the index of the job's last open demand (-1 when none).
-QVector<int> PlanByLength(const QList<XOptimizeDemandEntity*>& demands, const QVector<int>& remaining, int bar, int kerf,
-                          int stopLength, int lastOpen, int budget)
-{
-    QVector<int> work;
-    QVector<int> best;
-    qint64 used = 0;
-    const auto restOf = [&] { return int(qMax<qint64>(0, bar - used)); };
-    int bestLength = bar;
-    int workLength = bar;
-    int start = 0;
-    int nodes = 0;
-    for (;;) {
-        for (int i = start; i < demands.size(); ++i) {
-            if (remaining[i] < 1)
-                continue;
-            const int length = demands.at(i)->GetLength();
-            int placed = 0;
-            while (placed < remaining[i] && length <= bar - used) {
-                used += length + kerf;
-                work.append(i);
-                ++placed;
-            }
-            if (placed > 0) {
-                workLength = restOf();
-                if (workLength <= stopLength)
-                    break;
-            }
-        }
-        if (workLength < bestLength) {
-            best = work;
-            bestLength = workLength;
-        }
-        if (bestLength <= stopLength || lastOpen < 0)
-            break;
-        const int m = work.size();
-        if (m < 2 || (m == 2 && work.at(1) == lastOpen))
-            break;
-        if (++nodes > budget)
-            break;
-        const int removed = work.takeLast();
-        used -= demands.at(removed)->GetLength() + kerf;
-        start = removed + 1;
-        workLength = restOf();
-    }
-    return best;
-}
-
-// First fit over bars through a tree of the bars' largest free room: the first bar with room for a
-// piece is found in log time, where a scan of the bars made first-fit decreasing quadratic (a
-// hundred thousand pieces one or two a bar, on each of a thousand stock lengths). Bars not opened
-// yet have the whole room, so the first bar that holds a piece is the one first fit takes.
-class XFirstFit
-{
-public:
-    XFirstFit(qint64 room, int bars)
-    {
-        while (leaves_ < bars)
-            leaves_ *= 2;
-        tree_.assign(size_t(2 * leaves_), room);
-    }
-
-    // The first bar with at least `need` free, -1 when none has.
-    int First(qint64 need) const
-    {
-        if (tree_[1] < need)
-            return -1;
-        size_t node = 1;
-        while (node < size_t(leaves_))
-            node = tree_[2 * node] >= need ? 2 * node : 2 * node + 1;
-        return int(node) - leaves_;
-    }
-
-    void Take(int bar, qint64 length)
-    {
-        size_t node = size_t(bar + leaves_);
-        tree_[node] -= length;
-        for (node /= 2; node > 0; node /= 2)
-            tree_[node] = std::max(tree_[2 * node], tree_[2 * node + 1]);
-    }
-
-private:
-    int leaves_ = 1;
-    std::vector<qint64> tree_;
-};
-
-// The lower bound L2 of bin packing: no packing of the pieces uses fewer bars. For each threshold k
-// up to half the capacity, pieces above capacity - k each need a bar of their own, pieces above
-// half need one each too, and the pieces from k to half fill what those leave free before they
-// open bars of their own. At least ceil(sum / capacity).
-qint64 LowerBoundL2(QVector<int> weights, int capacity)
-{
-    if (weights.isEmpty() || capacity <= 0)
-        return 0;
-    // The weights mostly come longest first: reversed, not sorted again.
-    if (std::is_sorted(weights.begin(), weights.end(), std::greater<int>()))
-        std::reverse(weights.begin(), weights.end());
-    else
-        std::sort(weights.begin(), weights.end());
-    qint64 total = 0;
-    for (int w : weights)
-        total += w;
-    qint64 best = (total + capacity - 1) / capacity;
-    // Thresholds worth trying: 0 and every distinct weight up to half the capacity.
-    QVector<int> thresholds{0};
-    for (int w : weights) {
-        if (2 * qint64(w) > capacity)
-            break;
-        if (thresholds.last() != w)
-            thresholds.append(w);
-    }
-    // The classes of a threshold as ranges of the sorted weights, their sums by prefix sums (a
-    // count per threshold made the bound quadratic on many distinct lengths).
-    std::vector<qint64> prefix(size_t(weights.size()) + 1, 0);
-    for (int i = 0; i < weights.size(); ++i)
-        prefix[size_t(i) + 1] = prefix[size_t(i)] + weights[i];
-    const auto upTo = [&](qint64 value) { return qint64(std::upper_bound(weights.cbegin(), weights.cend(), value) - weights.cbegin()); };
-    const qint64 halfEnd = upTo(capacity / 2); // weights w with 2w <= capacity
-    for (int k : thresholds) {
-        const qint64 middleEnd = upTo(qint64(capacity) - k);
-        const qint64 smallBegin = qint64(std::lower_bound(weights.cbegin(), weights.cend(), k) - weights.cbegin());
-        const qint64 big = weights.size() - middleEnd;
-        const qint64 middle = middleEnd - halfEnd;
-        const qint64 middleSum = prefix[size_t(middleEnd)] - prefix[size_t(halfEnd)];
-        const qint64 small = smallBegin < halfEnd ? prefix[size_t(halfEnd)] - prefix[size_t(smallBegin)] : 0;
-        const qint64 free = middle * capacity - middleSum;
-        const qint64 extra = small > free ? (small - free + capacity - 1) / capacity : 0;
-        best = std::max(best, big + middle + extra);
-    }
-    return best;
-}
-
-// What handling one piece costs the search of whole bars beyond the words of its bit sets (the sorts,
-// copies and the way back), in words: on bars of a few millimetres a piece goes through one word, and
-// the search spent hundreds of times its budget's worth of time there. Pieces of 192 mm or more on
-// any bar go through at least this many words already, so their budget is spent as before.
-constexpr qint64 PIECE_WORDS = 5;
-
-// One row of a subset sum on bit sets: `to` holds the sums of `from` and those sums plus `shift`,
-// for the words 0 to `top`.
-void AddToSums(const quint64* from, quint64* to, qint64 shift, qint64 top)
-{
-    const qint64 q = shift / 64;
-    const int r = int(shift % 64);
-    for (qint64 i = 0; i <= top; ++i) {
-        quint64 shifted = 0;
-        if (i - q >= 0)
-            shifted = from[i - q] << r;
-        if (r && i - q - 1 >= 0)
-            shifted |= from[i - q - 1] >> (64 - r);
-        to[i] = from[i] | shifted;
-    }
-}
-
-// Bit sets of a sum with one row per piece beyond this many words (32 MB) are built per weight.
-constexpr qint64 LARGE_SUM_WORDS = qint64(1) << 22;
-
-// The pieces of a fullest bar as FillExactly finds them, for sums too large for a row per piece
-// (tens of thousands of tiny pieces on a long bar took hundreds of megabytes): the copies of each
-// weight go in as 1, 2, 4, ... of them, so that a weight takes a few rows, and of the copies a
-// weight gives the first in the list are taken. Equally full choices may differ from a row per piece.
-std::vector<int> FillGrouped(const std::vector<int>& pieces, const QVector<int>& weights, int capacity)
-{
-    struct XItem
-    {
-        int weight;
-        int copies;
-    };
-    QHash<int, int> counts;
-    QVector<int> order; // the weights in the order they first occur
-    for (int piece : pieces) {
-        int& count = counts[weights[piece]];
-        if (count++ == 0)
-            order.append(weights[piece]);
-    }
-    std::vector<XItem> items;
-    for (int weight : qAsConst(order)) {
-        int left = counts.value(weight);
-        for (int c = 1; left > 0; c *= 2) {
-            const int take = std::min(c, left);
-            items.push_back({weight, take});
-            left -= take;
-        }
-    }
-    const int words = capacity / 64 + 1;
-    std::vector<quint64> reach((items.size() + 1) * size_t(words), 0);
-    reach[0] = 1;
-    const auto row = [&](size_t j) { return reach.data() + j * size_t(words); };
-    const auto has = [&](size_t j, qint64 t) { return (row(j)[t / 64] >> (t % 64)) & 1u; };
-    for (size_t j = 0; j < items.size(); ++j)
-        AddToSums(row(j), row(j + 1), qint64(items[j].weight) * items[j].copies, words - 1);
-    qint64 best = capacity;
-    while (best > 0 && !has(items.size(), best))
-        --best;
-    QHash<int, int> wanted;
-    for (size_t j = items.size(); j-- > 0 && best > 0;) {
-        if (!has(j, best)) {
-            wanted[items[j].weight] += items[j].copies;
-            best -= qint64(items[j].weight) * items[j].copies;
-        }
-    }
-    std::vector<int> chosen;
-    for (int piece : pieces) {
-        const auto it = wanted.find(weights[piece]);
-        if (it != wanted.end() && it.value() > 0) {
-            --it.value();
-            chosen.push_back(piece);
-        }
-    }
-    return chosen;
-}
-
-// The pieces (indices into `weights`) of the fullest bar that `pieces` can give: an exact subset sum
-// within `capacity` on bit sets. Of equally full choices the one keeping pieces nearer the front of
-// the list is taken. `work` is charged with the words a sum over all the pieces goes through, at
-// least PIECE_WORDS a piece.
-std::vector<int> FillExactly(const std::vector<int>& all, const QVector<int>& weights, int capacity, qint64& work)
-{
-    const int words = capacity / 64 + 1;
-    int top = 0; // highest word that can hold a reached sum
-    for (int piece : all) {
-        top = std::min(words - 1, top + weights[piece] / 64 + 1);
-        work += std::max<qint64>(top + 1, PIECE_WORDS);
-    }
-    // A sum within the bar holds at most capacity / w pieces of weight w, and the first of them in
-    // the list always serve: the copies after those are left out of the sum, which chooses the
-    // same pieces on fewer rows (a bar of a few millimetres holds three pieces of fifteen, a long
-    // bar of tiny pieces a third of a hundred thousand).
-    std::vector<int> pieces;
-    if (all.size() > 64) {
-        pieces.reserve(all.size());
-        QHash<int, int> copies;
-        for (int piece : all) {
-            const int weight = weights[piece];
-            int& count = copies[weight];
-            if (qint64(count + 1) * weight <= capacity) {
-                ++count;
-                pieces.push_back(piece);
-            }
-        }
-    } else {
-        pieces = all;
-    }
-    if (qint64(pieces.size()) * words > LARGE_SUM_WORDS)
-        return FillGrouped(pieces, weights, capacity);
-    const size_t n = pieces.size();
-    std::vector<quint64> reach((n + 1) * size_t(words), 0);
-    reach[0] = 1;
-    const auto row = [&](size_t j) { return reach.data() + j * size_t(words); };
-    const auto has = [&](size_t j, int t) { return (row(j)[t / 64] >> (t % 64)) & 1u; };
-    top = 0;
-    for (size_t j = 0; j < n; ++j) {
-        const int weight = weights[pieces[j]];
-        top = std::min(words - 1, top + weight / 64 + 1);
-        AddToSums(row(j), row(j + 1), weight, top);
-    }
-    int best = capacity;
-    while (best > 0 && !has(n, best))
-        --best;
-    std::vector<int> chosen;
-    for (size_t j = n; j-- > 0 && best > 0;) {
-        if (!has(j, best)) {
-            chosen.push_back(pieces[j]);
-            best -= weights[pieces[j]];
-        }
-    }
-    return chosen;
-}
-
-// Bin packing of pieces (weights: length plus kerf) into bars of `capacity` (bar length plus kerf),
-// from first-fit decreasing towards the bound L2. Each attempt keeps all bars but two, three or four
-// (the least filled and others at random), frees the pieces of those, and refills the kept bars one
-// at a time with the fullest choice of their own and the freed pieces (an exact subset sum), until
-// the freed pieces fit one bar fewer than they came from. Equally full refills change which pieces
-// stay free, which moves the search along. Seeded, with a budget of work: the same pieces always
-// get the same bars, never more than first-fit decreasing gives.
-QVector<QVector<int>> PackByCompletion(const QVector<int>& weights, int capacity, qint64 budget, const std::function<void()>& checkCancel)
-{
-    using XBins = std::vector<std::vector<int>>;
-    const auto fillOf = [&](const std::vector<int>& bin) {
-        qint64 fill = 0;
-        for (int piece : bin)
-            fill += weights[piece];
-        return fill;
-    };
-    const auto byWeight = [&](int a, int b) { return weights[a] > weights[b] || (weights[a] == weights[b] && a < b); };
-    XBins best;
-    {
-        std::vector<int> pieces(size_t(weights.size()));
-        for (int i = 0; i < weights.size(); ++i)
-            pieces[size_t(i)] = i;
-        if (!std::is_sorted(pieces.begin(), pieces.end(), byWeight))
-            std::sort(pieces.begin(), pieces.end(), byWeight);
-        XFirstFit bars(capacity, weights.size());
-        for (int piece : pieces) {
-            const size_t b = size_t(bars.First(weights[piece]));
-            if (b == best.size())
-                best.emplace_back();
-            best[b].push_back(piece);
-            bars.Take(int(b), weights[piece]);
-        }
-    }
-    const qint64 bound = LowerBoundL2(weights, capacity);
-    std::mt19937 random(20261219u);
-    qint64 work = 0; // bit-set words summed over, over all attempts
-    // The freed pieces on `count` bars or fewer, fullest bar first; false when they do not fit.
-    const auto packFreed = [&](const std::vector<int>& freed, size_t count, XBins& out) {
-        std::vector<int> rest = freed;
-        std::sort(rest.begin(), rest.end(), byWeight);
-        for (size_t k = 0; k < count && !rest.empty(); ++k) {
-            std::vector<int> bar = FillExactly(rest, weights, capacity, work);
-            if (bar.empty())
-                return false;
-            // One pass over the rest (an erase per piece was quadratic on bars of many pieces).
-            std::vector<int> taken = bar;
-            std::sort(taken.begin(), taken.end());
-            rest.erase(std::remove_if(rest.begin(), rest.end(),
-                                      [&](int piece) { return std::binary_search(taken.begin(), taken.end(), piece); }),
-                       rest.end());
-            out.push_back(std::move(bar));
-        }
-        return rest.empty();
-    };
-    for (int attempt = 0; qint64(best.size()) > bound && work < budget; ++attempt) {
-        checkCancel();
-        const size_t emptied = std::min<size_t>(best.size(), 2 + size_t(attempt % 3));
-        if (emptied < 2)
-            break;
-        // The least filled bar and others chosen at random are emptied.
-        std::vector<size_t> order(best.size());
-        for (size_t b = 0; b < order.size(); ++b)
-            order[b] = b;
-        const size_t least = size_t(std::min_element(best.begin(), best.end(), [&](const std::vector<int>& a, const std::vector<int>& b) {
-                                        return fillOf(a) < fillOf(b);
-                                    }) - best.begin());
-        std::swap(order[0], order[least]);
-        for (size_t k = 1; k < emptied; ++k)
-            std::swap(order[k], order[k + random() % (order.size() - k)]);
-        std::vector<int> freed;
-        XBins kept;
-        for (size_t k = 0; k < order.size(); ++k) {
-            const std::vector<int>& bin = best[order[k]];
-            if (k < emptied)
-                freed.insert(freed.end(), bin.begin(), bin.end());
-            else
-                kept.push_back(bin);
-        }
-        XBins last;
-        bool done = packFreed(freed, emptied - 1, last);
-        for (int round = 0; !done && round < 24 && work < budget; ++round) {
-            bool changed = false;
-            std::vector<size_t> visit(kept.size());
-            for (size_t b = 0; b < visit.size(); ++b)
-                visit[b] = b;
-            std::shuffle(visit.begin(), visit.end(), random);
-            for (size_t b : visit) {
-                // A round begun within the budget is finished, unless it alone costs another budget:
-                // on long bars holding many pieces one round went through fifty budgets.
-                if (work >= 2 * budget)
-                    break;
-                std::vector<int>& bin = kept[b];
-                std::vector<int> pieces = bin;
-                pieces.insert(pieces.end(), freed.begin(), freed.end());
-                // Larger pieces are kept in the bars first; every other round the preference is
-                // shuffled, so that equally full bars take other pieces.
-                if (round % 2 == 0)
-                    std::sort(pieces.begin(), pieces.end(), byWeight);
-                else
-                    std::shuffle(pieces.begin(), pieces.end(), random);
-                std::vector<int> chosen = FillExactly(pieces, weights, capacity, work);
-                const qint64 before = fillOf(bin);
-                const qint64 after = fillOf(chosen);
-                if (after < before)
-                    continue;
-                std::vector<int> oldSorted = bin;
-                std::vector<int> newSorted = chosen;
-                std::sort(oldSorted.begin(), oldSorted.end());
-                std::sort(newSorted.begin(), newSorted.end());
-                if (oldSorted == newSorted)
-                    continue;
-                changed = changed || after > before || round % 2 == 1;
-                std::vector<int> rest;
-                for (int piece : pieces)
-                    if (!std::binary_search(newSorted.begin(), newSorted.end(), piece))
-                        rest.push_back(piece);
-                bin = std::move(chosen);
-                freed = std::move(rest);
-                last.clear();
-                if (packFreed(freed, emptied - 1, last)) {
-                    done = true;
-                    break;
-                }
-            }
-            if (!changed)
-                break;
-        }
-        if (done) {
-            kept.insert(kept.end(), last.begin(), last.end());
-            best = std::move(kept);
-        }
-    }
-    QVector<QVector<int>> output;
-    for (const std::vector<int>& bin : best)
-        output.append(QVector<int>(bin.begin(), bin.end()));
-    return output;
-}
-
-// One bar filled to the greatest length the remaining pieces allow: a subset sum of the pieces'
-// lengths plus kerf within the bar plus one kerf, on bit sets (one per piece group, for the way back).
-QVector<int> PlanBestFill(const QList<XOptimizeDemandEntity*>& demands, const QVector<int>& remaining, int bar, int kerf)
-{
-    const int capacity = bar + kerf;
-    if (capacity <= 0)
-        return {};
-    struct XItem
-    {
-        int demand;
-        int copies;
-        int weight;
-    };
-    std::vector<XItem> items;
-    for (int i = 0; i < demands.size(); ++i) {
-        const int weight = demands.at(i)->GetLength() + kerf;
-        if (weight <= 0 || weight > capacity)
-            continue;
-        int bound = qMin(remaining[i], capacity / weight);
-        for (int c = 1; bound > 0; c *= 2) {
-            const int take = qMin(c, bound);
-            items.push_back({i, take, take * weight});
-            bound -= take;
-        }
-    }
-    const int words = capacity / 64 + 1;
-    std::vector<std::vector<quint64>> reach(items.size() + 1, std::vector<quint64>(size_t(words), 0));
-    reach[0][0] = 1;
-    const auto has = [](const std::vector<quint64>& bits, int n) { return (bits[size_t(n / 64)] >> (n % 64)) & 1u; };
-    for (size_t j = 0; j < items.size(); ++j) {
-        std::vector<quint64>& to = reach[j + 1];
-        AddToSums(reach[j].data(), to.data(), items[j].weight, words - 1);
-        const int extra = (words * 64) - (capacity + 1);
-        if (extra > 0)
-            to[size_t(words - 1)] &= ~quint64(0) >> extra;
-    }
-    int best = capacity;
-    while (best > 0 && !has(reach[items.size()], best))
-        --best;
-    QVector<int> counts(demands.size(), 0);
-    for (size_t j = items.size(); j-- > 0 && best > 0;) {
-        if (!has(reach[j], best)) {
-            counts[items[j].demand] += items[j].copies;
-            best -= items[j].weight;
-        }
-    }
-    QVector<int> plan;
-    for (int i = 0; i < counts.size(); ++i)
-        plan.insert(plan.size(), counts[i], i);
-    return plan;
-}
-
-} // namespace
-
-// Shared by the searches on outlines and first-fit decreasing.
-namespace bar_search {
-
-// The outlines of a demand's piece, as laid unturned and turned, and the least distance from a
-// left point of an outline (where a piece is anchored) to one of its right points.
-struct XPieceShape
-{
-    QVector<QVector2D> outline;
-    QVector<QVector2D> turned;
-    double reach = 0.0;
-    bool ready = false;
-
-    void Make(const XOptimizeDemandEntity* demand, bool overturn)
-    {
-        demand->GetPolylineVector(outline, 0, false);
-        if (overturn)
-            demand->GetPolylineVector(turned, 0, true);
-        else
-            turned = outline;
-        reach = std::min(LeastReach(outline), LeastReach(turned));
-        ready = true;
-    }
-
-    // True when the placement cannot lay a piece on `rest`: wherever it anchors the piece (at the
-    // left end of the rest's lower or upper edge, moved left by the tip at most), both right
-    // points of the piece lie beyond the rest by more than a millimetre, so neither is inside
-    // it. Saves the placement's polygon tests for the many demands that no longer fit.
-    bool CannotFit(const QVector<QVector2D>& rest, int tip) const { return CannotFit(XRoom(rest, tip)); }
-
-    // Where a rest anchors pieces and where it ends, for many pieces tried on one rest.
-    struct XRoom
-    {
-        XRoom() = default;
-        XRoom(const QVector<QVector2D>& rest, int tip)
-        {
-            if (rest.size() < 4)
-                return;
-            valid = true;
-            right = rest.at(0).x();
-            for (const QVector2D& point : rest)
-                right = std::max(right, double(point.x()));
-            left = std::min(rest.at(0).x(), rest.at(3).x()) - double(std::max(0, tip));
-        }
-        bool valid = false;
-        double left = 0.0;
-        double right = 0.0;
-    };
-    bool CannotFit(const XRoom& room) const
-    {
-        return room.valid && outline.size() >= 4 && turned.size() >= 4 && room.left + reach > room.right + 1.0;
-    }
-
-private:
-    static double LeastReach(const QVector<QVector2D>& points)
-    {
-        if (points.size() < 4)
-            return 0.0;
-        double least = points.at(1).x() - points.at(0).x();
-        for (int anchor : {0, 3}) {
-            for (int end : {1, 2})
-                least = std::min(least, double(points.at(end).x()) - double(points.at(anchor).x()));
-        }
-        return least;
-    }
-};
-
-// A piece laid by the search of a pattern on outlines: its demand and what its sawing row will
-// record.
-struct XPiece
-{
-    const XOptimizeDemandEntity* demand;
-    int leftTo;
-    bool turned;
-    int tipBegin;
-    int tipEnd;
-};
-
-} // namespace bar_search
-
-using bar_search::XPiece;
-using bar_search::XPieceShape;
-
-// The placement of the search on outlines for one job and bar, computed once per case and kept
-// for every pattern searched on that bar: the free rest of a bar depends only on its last piece
-// (the one furthest right), and the pieces a demand lays on a rest, one after another, only on
-// that rest. Answers as the entities' own placement on a pattern of those pieces does. The search
-// walks from state to state by pointers: each state reaches the runs laid on its rest, and each run
-// the state the bar is in after each of its pieces, so a step of the search hashes nothing.
-// Many states leave the very same rest (another piece ending at the same place with the same cut),
-// so the runs belong to the rest, found by its points bit for bit, and each is laid once for all.
-class XLineOptimize::XBarCache
-{
-public:
-    XBarCache(XOptimizeEntity* job, XOptimizeOddmentsEntity* oddments)
-        : probe_(job, oddments), overturn_(job->GetIsOverturn()), tip_(job->GetIgnoreTip())
-    {
-        // The pattern finds the last piece's demand by its id: the first demand of the job with it.
-        QHash<QString, const XOptimizeDemandEntity*> firstWithId;
-        for (const XOptimizeDemandEntity* demand : job->GetDemandList()) {
-            if (!firstWithId.contains(demand->GetId()))
-                firstWithId.insert(demand->GetId(), demand);
-            byId_.insert(demand, firstWithId.value(demand->GetId()));
-            slots_.insert(demand, slots_.size());
-        }
-    }
-
-    // The demand's place among the job's demands, for Place (-1 for one the job does not hold).
-    int Slot(const XOptimizeDemandEntity* demand) const { return slots_.value(demand, -1); }
-
-    // A state of the bar: the piece that decides its rest, the first of those furthest right, as
-    // a pattern finds it.
-    struct XKey
-    {
-        const XOptimizeDemandEntity* demand = nullptr; // the last piece's: null for an empty bar
-        int leftTo = 0;
-        bool turned = false;
-        bool operator==(const XKey& other) const
-        {
-            return demand == other.demand && leftTo == other.leftTo && turned == other.turned;
-        }
-        friend uint qHash(const XKey& key, uint seed)
-        {
-            quint64 h = seed;
-            for (const quint64 part : {quint64(quintptr(key.demand)), quint64(uint(key.leftTo)), quint64(key.turned)})
-                h = (h ^ part) * 0x9E3779B97F4A7C15ULL;
-            return uint(h ^ (h >> 32));
-        }
-    };
-
-    struct XRun;
-    struct XState;
-    // A state as the search keeps it on its stack, with what a step reads of it copied beside it:
-    // taking a piece back then reads nothing but the stack.
-    struct XStep
-    {
-        XState* state = nullptr;
-        XPieceShape::XRoom room;
-        int length = 0;
-        const quint64* none = nullptr; // the state's rest's XRest::none
-    };
-    // Runs found by their demand.
-    using XRunList = std::vector<std::pair<const XOptimizeDemandEntity*, XRun*>>;
-    // A free rest and the runs of pieces laid on it so far, shared by every state that leaves it.
-    struct XRest
-    {
-        QVector<QVector2D> rest;
-        XRunList runs;
-        std::vector<XRun*> bySlot; // the runs by the demand's slot, once the rest has many
-        std::vector<quint64> none; // bits by slot: the demands known to lay no piece on the rest
-        XPieceShape::XRoom room;
-        int length = 0;
-    };
-    // A state: its key and the free rest it leaves (with where that anchors pieces and its offcut
-    // length), shared with the other states that leave the same. A run whose first piece does not
-    // lie further right than the state's last piece leaves the bar in this state, not in the first
-    // piece's: such runs (rare) are the state's own.
-    struct XState
-    {
-        XKey key;
-        XRest* shared = nullptr;
-        XRunList own;
-    };
-    // The pieces one demand lays on a rest, one after another, and the state of the bar after each
-    // of them (on a shared rest: as after a state whose last piece each first piece passes).
-    struct XLaid
-    {
-        XPiece piece;
-        XStep after;
-    };
-    struct XRun
-    {
-        std::vector<XLaid> laid;
-        XStep last;              // the state after the last piece laid, beside the run's flags
-        QVector<QVector2D> rest; // what the pieces leave
-        int firstLeftTo = 0;     // the first piece's, once there is one
-        bool done = false;
-        // The state after the first `count` pieces.
-        const XStep& After(int count) const { return count == int(laid.size()) ? last : laid[size_t(count) - 1].after; }
-        // Lays `piece` next, the bar then in `after`.
-        void Append(const XPiece& piece, const XStep& after)
-        {
-            if (laid.empty())
-                firstLeftTo = piece.leftTo;
-            laid.push_back({piece, after});
-            last = after;
-        }
-    };
-
-    int Tip() const { return tip_; }
-
-    // The outlines of the demand's piece.
-    XPieceShape& Shape(const XOptimizeDemandEntity* demand)
-    {
-        XPieceShape& shape = shapes_[demand];
-        if (!shape.ready)
-            shape.Make(demand, overturn_);
-        return shape;
-    }
-
-    // The empty bar.
-    XStep Empty() { return StepOf(State(XKey())); }
-
-    static XStep StepOf(XState* state)
-    {
-        return {state, state->shared->room, state->shared->length, state->shared->none.data()};
-    }
-
-    // True when the run's first piece lies further right than the state's last piece (or there is
-    // none): the bar is then in the first piece's state after it, as the run records.
-    static bool Passes(const XState* state, const XRun* run)
-    {
-        return !state->key.demand || run->laid.empty() || run->firstLeftTo > state->key.leftTo;
-    }
-
-    // True when the demand in `slot` is known to lay no piece in the step's state: Place would
-    // answer no pieces, and the search need not look at the run.
-    static bool LaysNone(const XStep& step, int slot)
-    {
-        return slot >= 0 && ((step.none[size_t(slot) >> 6] >> (unsigned(slot) & 63U)) & 1U) != 0;
-    }
-
-    // The state after `piece` is laid in state `before`: the piece decides the rest when it lies
-    // further right than the piece that did (strictly: the first furthest right stays).
-    XState* After(XState* before, const XPiece& piece)
-    {
-        if (before->key.demand && !(piece.leftTo > before->key.leftTo))
-            return before;
-        return State(KeyOf(piece));
-    }
-
-    static XKey KeyOf(const XPiece& piece)
-    {
-        XKey key;
-        key.demand = piece.demand;
-        key.leftTo = piece.leftTo;
-        key.turned = piece.turned;
-        return key;
-    }
-
-    // The run of the first `count` pieces (or fewer, the second of the pair) that `demand` lays on
-    // the rest of a state.
-    //
-    // Inline, the case of most steps: a run laid before on a rest that finds its runs by slot, as
-    // long as asked for or ended, whose first piece passes the state's last one.
-    std::pair<const XRun*, int> Place(XState* state, const XOptimizeDemandEntity* demand, int slot, int count)
-    {
-        const XRest* shared = state->shared;
-        if (slot >= 0 && !shared->bySlot.empty()) {
-            const XRun* run = shared->bySlot[size_t(slot)];
-            if (run && (run->done || int(run->laid.size()) >= count) && Passes(state, run))
-                return {run, std::min(count, int(run->laid.size()))};
-        }
-        return PlaceAll(state, demand, slot, count);
-    }
-
-    // Place in every case: finds or makes the run, lays pieces as far as asked, and gives a state
-    // whose last piece the first does not pass a run of its own.
-    Q_NEVER_INLINE std::pair<const XRun*, int> PlaceAll(XState* state, const XOptimizeDemandEntity* demand, int slot, int count)
-    {
-        XRest* shared = state->shared;
-        const bool dense = slot >= 0 && !shared->bySlot.empty();
-        XRun* run = dense ? shared->bySlot[size_t(slot)] : FindRun(shared->runs, demand);
-        if (!run) {
-            run = AddRun(shared->runs, demand);
-            if (dense) {
-                shared->bySlot[size_t(slot)] = run;
-            } else if (shared->runs.size() == MANY_RUNS) {
-                // A rest many demands are tried on (the empty bar, short first pieces) finds them
-                // by slot rather than by a scan.
-                shared->bySlot.assign(size_t(slots_.size()), nullptr);
-                for (const auto& entry : shared->runs) {
-                    const int at = Slot(entry.first);
-                    if (at >= 0)
-                        shared->bySlot[size_t(at)] = entry.second;
-                }
-            }
-            run->rest = shared->rest;
-            if (Shape(demand).CannotFit(shared->room))
-                run->done = true;
-        }
-        // One piece at a time, as the placement goes on: a piece that leaves the rest no shorter
-        // (one laid over the end by the tip, or one that cuts nothing) is its last.
-        while (!run->done && int(run->laid.size()) < count) {
-            const XPieceShape& shape = Shape(demand);
-            // The rest left by the pieces so far may be too short for another: the placement would
-            // lay none (most runs end so), found without its polygon tests.
-            if (shape.CannotFit(run->rest, tip_)) {
-                run->done = true;
-                break;
-            }
-            const float before = run->rest.at(0).x();
-            QVector<XOptimizeResultEntity::XSawingPlace>& places = places_;
-            places.resize(0);
-            probe_.LayPieces(demand, shape.outline, shape.turned, run->rest, 1, places);
-            for (const XOptimizeResultEntity::XSawingPlace& place : qAsConst(places)) {
-                const XPiece piece{demand, place.leftTo, place.turned, place.tipBegin, place.tipEnd};
-                run->Append(piece, StepOf(run->laid.empty() ? State(KeyOf(piece)) : After(run->last.state, piece)));
-            }
-            run->done = places.isEmpty() || !(run->rest.at(0).x() > before);
-        }
-        if (run->done && run->laid.empty() && slot >= 0)
-            shared->none[size_t(slot) >> 6] |= quint64(1) << (unsigned(slot) & 63U);
-        const int laid = std::min(count, int(run->laid.size()));
-        if (Passes(state, run))
-            return {run, laid};
-        // The first piece does not pass the state's last one: the bar stays in this state after it.
-        XRun* own = FindRun(state->own, demand);
-        if (!own)
-            own = AddRun(state->own, demand);
-        while (int(own->laid.size()) < laid) {
-            const XPiece& piece = run->laid[own->laid.size()].piece;
-            own->Append(piece, StepOf(After(own->laid.empty() ? state : own->last.state, piece)));
-        }
-        return {own, laid};
-    }
-
-private:
-    static constexpr size_t MANY_RUNS = 8;
-
-    static XRun* FindRun(const XRunList& list, const XOptimizeDemandEntity* demand)
-    {
-        for (const auto& entry : list) {
-            if (entry.first == demand)
-                return entry.second;
-        }
-        return nullptr;
-    }
-    // A new empty run of the demand, listed in `list`.
-    XRun* AddRun(XRunList& list, const XOptimizeDemandEntity* demand)
-    {
-        runs_.emplace_back();
-        list.emplace_back(demand, &runs_.back());
-        return &runs_.back();
-    }
-
-    XState* State(const XKey& key)
-    {
-        if (XState* known = states_.Find(key))
-            return known;
-        stateStore_.emplace_back();
-        XState* state = &stateStore_.back();
-        states_.Insert(key, state);
-        state->key = key;
-        // The rest after an unturned piece is the bar cut at the piece's right end: it follows
-        // from where that end lies and from its cut angle alone (the end's float x is the exact
-        // sum of the start and the length), so pieces ending alike share it without the geometry.
-        const XOptimizeDemandEntity* demand = key.demand ? byId_.value(key.demand) : nullptr;
-        XRest** byEnd = nullptr;
-        if (demand && !key.turned) {
-            byEnd = &byEnd_[XEndKey::Of(std::max(0, key.leftTo) + demand->GetLength(), demand->GetEndAngle())];
-            if (*byEnd) {
-                state->shared = *byEnd;
-                return state;
-            }
-        }
-        QVector<QVector2D> rest;
-        if (demand)
-            probe_.GetOddmentsPolylineVector(demand, key.leftTo, key.turned, rest);
-        else
-            probe_.GetOddmentsPolylineVector(rest);
-        XRest*& shared = rests_[XRestKey{rest}];
-        if (!shared) {
-            restStore_.emplace_back();
-            shared = &restStore_.back();
-            shared->rest = rest;
-            shared->none.assign((size_t(slots_.size()) + 63) / 64, 0);
-            shared->room = XPieceShape::XRoom(shared->rest, tip_);
-            shared->length = XOptimizeResultEntity::GetOddmentsLength(shared->rest);
-        }
-        if (byEnd)
-            *byEnd = shared;
-        state->shared = shared;
-        return state;
-    }
-
-    // Where an unturned piece ends and its end angle, bit for bit.
-    struct XEndKey
-    {
-        int end = 0;
-        quint64 angle = 0;
-        static XEndKey Of(int end, double angle)
-        {
-            XEndKey key;
-            key.end = end;
-            std::memcpy(&key.angle, &angle, sizeof(angle));
-            return key;
-        }
-        bool operator==(const XEndKey& other) const { return end == other.end && angle == other.angle; }
-        friend uint qHash(const XEndKey& key, uint seed)
-        {
-            const quint64 h = (quint64(uint(key.end)) * 0x9E3779B97F4A7C15ULL) ^ (key.angle + seed) * 0xC2B2AE3D27D4EB4FULL;
-            return uint(h ^ (h >> 32));
-        }
-    };
-
-    // A rest found by its points bit for bit: equal points that differ in sign of a zero could
-    // lay pieces otherwise.
-    struct XRestKey
-    {
-        QVector<QVector2D> points;
-        bool operator==(const XRestKey& other) const
-        {
-            return points.size() == other.points.size()
-                   && std::memcmp(points.constData(), other.points.constData(), size_t(points.size()) * sizeof(QVector2D)) == 0;
-        }
-        friend uint qHash(const XRestKey& key, uint seed)
-        {
-            return qHashBits(key.points.constData(), size_t(key.points.size()) * sizeof(QVector2D), seed);
-        }
-    };
-
-    const XOptimizeResultEntity probe_; // an empty pattern on the bar: the placement and the rests
-    QVector<XOptimizeResultEntity::XSawingPlace> places_; // what Place lays, kept for its room
-    bool overturn_;
-    int tip_;
-    QHash<const XOptimizeDemandEntity*, const XOptimizeDemandEntity*> byId_;
-    QHash<const XOptimizeDemandEntity*, int> slots_;
-    QHash<const XOptimizeDemandEntity*, XPieceShape> shapes_;
-    // The states by key in one open-addressed table: a cache holds up to millions of them, which
-    // a QHash made a node each.
-    class XStateTable
-    {
-    public:
-        XState* Find(const XKey& key) const
-        {
-            if (entries_.empty())
-                return nullptr;
-            for (size_t at = qHash(key, 0U) & mask_;; at = (at + 1) & mask_) {
-                const XEntry& entry = entries_[at];
-                if (!entry.state)
-                    return nullptr;
-                if (entry.key == key)
-                    return entry.state;
-            }
-        }
-        void Insert(const XKey& key, XState* state)
-        {
-            if ((used_ + 1) * 4 > entries_.size() * 3)
-                Grow();
-            Put(key, state);
-            ++used_;
-        }
-
-    private:
-        struct XEntry
-        {
-            XKey key;
-            XState* state = nullptr;
-        };
-        void Put(const XKey& key, XState* state)
-        {
-            size_t at = qHash(key, 0U) & mask_;
-            while (entries_[at].state)
-                at = (at + 1) & mask_;
-            entries_[at] = {key, state};
-        }
-        void Grow()
-        {
-            std::vector<XEntry> old(std::max<size_t>(64, entries_.size() * 2));
-            old.swap(entries_);
-            mask_ = entries_.size() - 1;
-            for (const XEntry& entry : old) {
-                if (entry.state)
-                    Put(entry.key, entry.state);
-            }
-        }
-        std::vector<XEntry> entries_;
-        size_t mask_ = 0;
-        size_t used_ = 0;
-    };
-    XStateTable states_;
-    QHash<XRestKey, XRest*> rests_;
-    QHash<XEndKey, XRest*> byEnd_;
-    std::deque<XState> stateStore_; // stays where it is while the cache lives
-    std::deque<XRest> restStore_;
-    std::deque<XRun> runs_;
-};
-
-namespace {
 
 // Lays the planned pieces onto the pattern by the entities' own placement; false when the placement
 // does not realise the plan.
@@ -1297,7 +370,7 @@ XLineOptimize::XSeries XLineOptimize::SearchLength(XOptimizeEntity* job, const X
     const qint64 barRoom = qint64(candidate) + job->GetKerfWidth();
     // Square pieces need at least the bars of the bound L2; others at least their length.
     const qint64 barBound = barRoom <= 0 ? 0
-        : IsSquareJob(lookup, nullptr) ? LowerBoundL2(openWeights, int(barRoom))
+        : IsSquareJob(lookup, nullptr) ? XLowerBound::L2(openWeights, int(barRoom))
                                        : (openLength + barRoom - 1) / barRoom;
     const auto atBound = [&] { return barRoom > 0 && chosen.pieces == openPieces && chosen.bars <= barBound; };
     // Square jobs: the search of whole bars comes first and mostly ends at the bound. Where
@@ -1310,7 +383,7 @@ XLineOptimize::XSeries XLineOptimize::SearchLength(XOptimizeEntity* job, const X
     // setting the lists up alone). Up to 16 lengths every job within the bounds has the lists.
     const qint64 share = candidateCount <= 16 ? COMPLETION_BUDGET / std::min(candidateCount, 8)
                                               : 2 * COMPLETION_BUDGET / candidateCount;
-    const bool further = improve_ && share >= openPieces * PIECE_WORDS;
+    const bool further = improve_ && share >= openPieces * XExactFill::PIECE_WORDS;
     bool searchedBars = false;
     if (further && !atBound()) {
         job->AddOAmound(oddmentsResults);
@@ -1503,135 +576,32 @@ XOptimizeResultEntity* XLineOptimize::GetOptimizeResult(XOptimizeEntity* job, XO
 {
     auto* best = new XOptimizeResultEntity(job, oddments);
     const XDemandList demands = DemandOrder(job, generator.byLength);
+    const QVector<int> remaining = RemainingOf(demands);
+    // The job's last open demand does not change while one pattern is searched.
+    const XOptimizeDemandEntity* last = job->GetDemandByEnd();
     if (IsSquareJob(demands, oddments)) {
-        QVector<int> remaining;
-        for (const XOptimizeDemandEntity* demand : demands)
-            remaining.append(Remaining(demand));
-        const XOptimizeDemandEntity* last = job->GetDemandByEnd();
         const int lastOpen = last ? int(demands.indexOf(const_cast<XOptimizeDemandEntity*>(last))) : -1;
-        const QVector<int> plan = PlanByLength(demands, remaining, best->GetOddmentsLength(), job->GetKerfWidth(), generator.stopLength,
-                                               lastOpen, NODE_BUDGET);
+        const QVector<int> plan = XBarSearch::PlanByLength(demands, remaining, best->GetOddmentsLength(), job->GetKerfWidth(),
+                                                           generator.stopLength, lastOpen, NODE_BUDGET);
         if (Realise(best, demands, plan))
             return Finish(job, best);
         delete best;
         best = new XOptimizeResultEntity(job, oddments);
     }
-    // The search lays pieces as numbers: the free rest of the bar after a piece and the pieces
-    // a demand lays on a rest come from the bar's cache, and only the pattern that is kept becomes
-    // sawing rows.
     std::unique_ptr<XBarCache> own;
     if (!cache) {
         own = std::make_unique<XBarCache>(job, oddments);
         cache = own.get();
     }
-    // Backtracking resumes after the first demand with the id of the piece taken back.
-    const int count = demands.size();
-    std::vector<int> firstOfId(static_cast<size_t>(count));
-    {
-        QHash<QString, int> firstWithId;
-        for (int i = 0; i < count; ++i)
-            firstOfId[size_t(i)] = *firstWithId.insert(demands.at(i)->GetId(), firstWithId.value(demands.at(i)->GetId(), i));
+    const XBarSearch::XFound found = XBarSearch::OnOutlines(demands, remaining, *cache, best->GetOddmentsLength(),
+                                                            generator.stopLength, last, NODE_BUDGET, cancel_);
+    if (found.cancelled) {
+        delete best;
+        throw XCancelled();
     }
-    // The open demands in order, with what the search reads of each: the least reach of its
-    // outlines (-inf: never skipped). Demands with nothing left are passed over: openFrom holds, for
-    // each index, the place in `open` of the first open demand at or after it.
-    struct XOpen
-    {
-        const XOptimizeDemandEntity* demand;
-        int index;
-        int remaining;
-        int slot;
-        double reach;
-    };
-    std::vector<XOpen> open;
-    std::vector<int> openFrom(static_cast<size_t>(count) + 1);
-    for (int i = 0; i < count; ++i) {
-        openFrom[size_t(i)] = int(open.size());
-        const int remaining = Remaining(demands.at(i));
-        if (remaining < 1)
-            continue;
-        double reach = -std::numeric_limits<double>::infinity();
-        const XPieceShape& shape = cache->Shape(demands.at(i));
-        if (shape.outline.size() >= 4 && shape.turned.size() >= 4)
-            reach = shape.reach;
-        open.push_back({demands.at(i), i, remaining, cache->Slot(demands.at(i)), reach});
-    }
-    openFrom[size_t(count)] = int(open.size());
-    // The job's last open demand does not change while one pattern is searched.
-    const XOptimizeDemandEntity* last = job->GetDemandByEnd();
-    // The pieces laid, each as its run and place in it (the run holds the piece and the bar's state
-    // after it: nothing is copied but this pair), and the index of each one's demand.
-    struct XPlaced
-    {
-        const XBarCache::XRun* run;
-        int at;
-        const XBarCache::XLaid& Laid() const { return run->laid[size_t(at)]; }
-    };
-    std::vector<XPlaced> work;
-    std::vector<int> workIndex;
-    const XBarCache::XStep empty = cache->Empty();
-    std::vector<XPiece> kept;
-    bool improved = false;
-    XBarCache::XStep step = empty;
-    int bestLength = best->GetOddmentsLength();
-    int workLength = bestLength;
-    int start = 0;
-    int nodes = 0;
-    for (;;) {
-        // As XPieceShape::CannotFit: the piece ends beyond the rest from every anchor (read once
-        // per state).
-        bool roomValid = step.room.valid;
-        double roomLeft = step.room.left;
-        double roomEnd = step.room.right + 1.0;
-        for (size_t k = size_t(openFrom[size_t(start)]); k < open.size(); ++k) {
-            const XOpen& demand = open[k];
-            if ((roomValid && roomLeft + demand.reach > roomEnd) || XBarCache::LaysNone(step, demand.slot))
-                continue;
-            const auto placed = cache->Place(step.state, demand.demand, demand.slot, demand.remaining);
-            if (placed.second > 0) {
-                for (int j = 0; j < placed.second; ++j) {
-                    work.push_back({placed.first, j});
-                    workIndex.push_back(demand.index);
-                }
-                step = placed.first->After(placed.second);
-                roomValid = step.room.valid;
-                roomLeft = step.room.left;
-                roomEnd = step.room.right + 1.0;
-                workLength = step.length;
-                if (workLength <= generator.stopLength)
-                    break;
-            }
-        }
-        if (workLength < bestLength) {
-            kept.clear();
-            for (const XPlaced& piece : work)
-                kept.push_back(piece.Laid().piece);
-            improved = true;
-            bestLength = workLength;
-        }
-        if (bestLength <= generator.stopLength)
-            break;
-        if (!last)
-            break;
-        const int m = int(work.size());
-        if (m < 2 || (m == 2 && work[1].Laid().piece.demand->GetId() == last->GetId()))
-            break;
-        if (++nodes > NODE_BUDGET)
-            break;
-        // A search on outlines can take long: a cancelled run stops within it, not after it.
-        if (cancel_ && cancel_->load()) {
-            delete best;
-            throw XCancelled();
-        }
-        start = firstOfId[size_t(workIndex.back())] + 1;
-        work.pop_back();
-        workIndex.pop_back();
-        step = work.empty() ? empty : work.back().Laid().after;
-        workLength = step.length;
-    }
-    if (improved) {
+    if (found.improved) {
         QList<XOptimizeSawingEntity*> sawings;
-        for (const XPiece& piece : kept)
+        for (const XPiece& piece : found.pieces)
             sawings.append(best->NewSawing(piece.demand, piece.leftTo, piece.turned, piece.tipBegin, piece.tipEnd));
         best->AppendSawingList(sawings);
     }
@@ -1672,7 +642,7 @@ XLineOptimize::XResultList XLineOptimize::GetSeries(XOptimizeEntity* job, const 
                     if (Remaining(demand) > 0 && demand->GetLength() + job->GetKerfWidth() <= barRoom)
                         weights.insert(weights.size(), Remaining(demand), demand->GetLength() + job->GetKerfWidth());
                 }
-                if (bars + LowerBoundL2(weights, barRoom) >= ceiling) {
+                if (bars + XLowerBound::L2(weights, barRoom) >= ceiling) {
                     if (dropped)
                         *dropped = true;
                     break;
@@ -1740,48 +710,9 @@ XLineOptimize::XResultList XLineOptimize::GetFirstFitResultList(XOptimizeEntity*
         if (FirstFitByLength(job, demands, results))
             return results;
     }
-    const bool overturn = job->GetIsOverturn();
-    std::vector<std::unique_ptr<XOptimizeResultEntity>> bars;
-    std::vector<QVector<QVector2D>> rests;
-    const int tip = job->GetIgnoreTip();
-    for (XOptimizeDemandEntity* demand : demands) {
-        XPieceShape shape;
-        shape.Make(demand, overturn);
-        QVector<QVector2D>& outline = shape.outline;
-        QVector<QVector2D>& turned = shape.turned;
-        // A bar that did not take a piece of this demand takes none of its later pieces either (its
-        // rest stays as it was): the pieces of one demand are tried from the first bar that has
-        // not refused one (trying every bar again made a hundred thousand angled pieces quadratic).
-        size_t from = 0;
-        for (int n = Remaining(demand); n > 0; --n) {
-            CheckCancel();
-            bool placed = false;
-            for (size_t b = from; b < bars.size() && !placed; ++b) {
-                from = b;
-                if (shape.CannotFit(rests[b], tip))
-                    continue;
-                QList<XOptimizeSawingEntity*> pieces;
-                bars[b]->RecursionSawing(demand, outline, turned, rests[b], 1, pieces);
-                if (!pieces.isEmpty()) {
-                    bars[b]->AppendSawingList(pieces);
-                    placed = true;
-                }
-            }
-            if (placed)
-                continue;
-            from = bars.size();
-            auto bar = std::make_unique<XOptimizeResultEntity>(job, nullptr);
-            QVector<QVector2D> rest;
-            bar->GetOddmentsPolylineVector(rest);
-            QList<XOptimizeSawingEntity*> pieces;
-            bar->RecursionSawing(demand, outline, turned, rest, 1, pieces);
-            if (pieces.isEmpty())
-                break; // this demand fits no new bar: its pieces stay unplaced
-            bar->AppendSawingList(pieces);
-            bars.push_back(std::move(bar));
-            rests.push_back(rest);
-        }
-    }
+    const QVector<int> remaining = RemainingOf(demands);
+    std::vector<std::unique_ptr<XOptimizeResultEntity>> bars =
+        XFirstFit::LayOnOutlines(job, demands, remaining, [this] { CheckCancel(); });
     // Identical bars become one pattern cut that many times.
     XResultList results;
     QHash<QString, XOptimizeResultEntity*> bySignature;
@@ -1811,10 +742,8 @@ XLineOptimize::XResultList XLineOptimize::GetBestFillResultList(XOptimizeEntity*
             DeleteAll(results);
             throw XCancelled();
         }
-        QVector<int> remaining;
-        for (const XOptimizeDemandEntity* demand : demands)
-            remaining.append(Remaining(demand));
-        const QVector<int> plan = PlanBestFill(demands, remaining, job->GetSourceMaterialLength(), job->GetKerfWidth());
+        const QVector<int> remaining = RemainingOf(demands);
+        const QVector<int> plan = XBestFill::Plan(demands, remaining, job->GetSourceMaterialLength(), job->GetKerfWidth());
         if (plan.isEmpty())
             break;
         auto* result = new XOptimizeResultEntity(job, nullptr);
@@ -1835,25 +764,9 @@ XLineOptimize::XResultList XLineOptimize::GetBestFillResultList(XOptimizeEntity*
 
 bool XLineOptimize::FirstFitByLength(XOptimizeEntity* job, const XDemandList& demands, XResultList& results)
 {
-    const int bar = job->GetSourceMaterialLength();
-    const int kerf = job->GetKerfWidth();
-    int pieces = 0;
-    for (const XOptimizeDemandEntity* demand : demands)
-        pieces += qMax(0, Remaining(demand));
-    XFirstFit bars(bar, pieces);
-    QVector<QVector<int>> plans;
-    for (int i = 0; i < demands.size(); ++i) {
-        const int length = demands.at(i)->GetLength();
-        if (length > bar)
-            continue;
-        for (int n = Remaining(demands.at(i)); n > 0; --n) {
-            const int b = bars.First(length);
-            if (b == plans.size())
-                plans.append(QVector<int>());
-            bars.Take(b, length + kerf);
-            plans[b].append(i);
-        }
-    }
+    const QVector<int> remaining = RemainingOf(demands);
+    const QVector<QVector<int>> plans =
+        XFirstFit::PlanByLength(demands, remaining, job->GetSourceMaterialLength(), job->GetKerfWidth());
     return RealisePlans(job, demands, plans, results);
 }
 
@@ -1905,7 +818,7 @@ XLineOptimize::XResultList XLineOptimize::GetCompletionResultList(XOptimizeEntit
     }
     if (weights.isEmpty())
         return results;
-    const QVector<QVector<int>> bins = PackByCompletion(weights, bar + kerf, budget, [this] { CheckCancel(); });
+    const QVector<QVector<int>> bins = XBinCompletion::Pack(weights, bar + kerf, budget, [this] { CheckCancel(); });
     QVector<QVector<int>> plans;
     for (const QVector<int>& bin : bins) {
         QVector<int> plan;

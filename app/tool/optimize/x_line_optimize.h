@@ -14,6 +14,8 @@ class XOptimizeResultEntity;
 
 namespace qav::core::optimize {
 
+class XBarCache;
+
 // Turns a job's demands into cutting patterns on offcuts and stock bars (choosing the stock length
 // from a range when the job asks), and replaces the job's results by them. Runs synchronously on
 // the calling thread; holds no state between runs.
@@ -70,9 +72,6 @@ private:
     class XCancelled
     {
     };
-
-    // The placements of the search on outlines on one bar of a job, kept across its patterns.
-    class XBarCache;
 
     // The list of patterns chosen for one stock length (the job's source length set to it): the two
     // series of patterns, then the further lists while they can do better. Leaves the job's placed

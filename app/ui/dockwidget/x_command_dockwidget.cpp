@@ -5,10 +5,12 @@
 #include "api_cpp/service/ui/x_str_command_users_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/ui/widget/x_action.h"
+#include "api_cpp/ui/widget/x_base_view.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "ui/custom/x_message_log_edit.h"
 #include "ui/dockwidget/x_dock_main_widget.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/x_main_window.h"
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -122,6 +124,14 @@ void XCommandDockwidget::ReturnPressed()
     const QStringList words = text.split(QLatin1Char(' '));
     const bool caseSensitive = uiConfigService->GetBoolVal(qav::core::UC_TypedCommandsScriptKeywordsMatchedCase);
     const qav::core::XCommandType type = strCommandService->GetCommandType(words.first(), caseSensitive);
+    // A line that names no command answers the tool of the current view when one waits for values.
+    if (type == 0) {
+        auto* window = qobject_cast<qav::ui::XMainWindow*>(parentWidget());
+        qav::ui::view::XBaseView* view = window && window->GetViewDockwidget()
+                                             ? window->GetViewDockwidget()->GetCurrentView() : nullptr;
+        if (view && view->TypedInput(text))
+            return;
+    }
     QMap<QString, QVariant> params;
     for (int i = 1; i < words.size(); ++i)
         params.insert(QStringLiteral("p%1").arg(i - 1), QVariant(words.at(i)));

@@ -91,6 +91,7 @@ XPropertyDockwidget::XPropertyDockwidget(QWidget* parent) : XBaseDockwidget(pare
     connect(propertyTable, qOverload<const QVector<QString>&, const QString&, const QVariant&>(&Table::SendEdit), this,
             qOverload<const QVector<QString>&, const QString&, const QVariant&>(&XPropertyDockwidget::PropertyEdited));
     connect(propertyTable, &Table::SendRowInfo, this, &XPropertyDockwidget::RowInfo);
+    connect(propertyTable, &Table::SendRefusal, this, &XPropertyDockwidget::SendCommandMsg);
     connect(propertyTable, &Table::SendSelectedUnitPropertyName, this, &XPropertyDockwidget::OnCurPropertyName);
 
     infoArea = new QScrollArea(this);

@@ -108,11 +108,13 @@ void XViewDockwidget::ConnectView(XBaseView* view)
     connect(view, &XBaseView::SendTreeRefresh, this, &XBaseDockwidget::SendTreeRefresh);
     connect(view, &XBaseView::OnChanged, this, &XViewDockwidget::ViewChanged);
     // The view is captured by each connection that needs to know which view sent the signal.
-    connect(view, &XBaseView::SendSaved, this, [this, view]() {
+    const auto unmark = [this, view]() {
         const int index = GetViewIndex(view);
         if (index >= 0 && tabWidget->tabText(index).endsWith(MARK))
             tabWidget->setTabText(index, tabWidget->tabText(index).chopped(1));
-    });
+    };
+    connect(view, &XBaseView::SendSaved, this, unmark);
+    connect(view, &XBaseView::SendUnchanged, this, unmark);
     connect(view, &XBaseView::OnEditTabTitle, this, [this, view](const QString& title) {
         const int index = GetViewIndex(view);
         if (index >= 0)

@@ -405,7 +405,8 @@ const Program& ProgramCache::Acquire(const QString& expression, std::optional<Pr
             recent = Recent();
         programs_.clear();
     }
-    Program& program = programs_[expression];
+    // The key is kept as long as the program: a text on characters it does not own is copied.
+    Program& program = programs_[OwnsCharacters(expression) ? expression : QString(expression.constData(), expression.size())];
     Compile(expression, program);
     Remember(set, expression, program);
     return program;
@@ -413,10 +414,7 @@ const Program& ProgramCache::Acquire(const QString& expression, std::optional<Pr
 
 void ProgramCache::Remember(Recent* set, const QString& expression, const Program& program)
 {
-    // Only a text whose characters its data holds: a text on characters it does not own
-    // (QString::fromRawData) may see them change under the same data.
-    const QStringData* data = DataOf(expression);
-    if (data->offset != qptrdiff(sizeof(QStringData)) || data->size == 0)
+    if (expression.isEmpty() || !OwnsCharacters(expression))
         return;
     set[1] = std::move(set[0]);
     set[0].text = expression;

@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -260,13 +259,13 @@ bool IsConditionTrue(const Value& value)
 }
 
 // The number of a variable's text, read once while the variable keeps the same text: the text
-// slot shares its data, which therefore cannot change (texts on characters they do not own are
-// always read).
+// slot shares its characters, which therefore cannot change (texts on characters they do not own
+// are always read).
 void ReadNumber(const Code& name, const QString& text, Value& value)
 {
-    if (DataOf(name.readText) != DataOf(text)) {
+    if (!SameCharacters(name.readText, text)) {
         name.readOk = TextToNumber(text, name.readNumber);
-        if (DataOf(text)->offset == qptrdiff(sizeof(QStringData)))
+        if (OwnsCharacters(text))
             name.readText = text;
         else
             name.readText.clear();
@@ -279,83 +278,30 @@ void ReadNumber(const Code& name, const QString& text, Value& value)
     value.number = name.readNumber;
 }
 
-// The variable table as a program's names find their variables in it, as QHash::constFind finds
-// them but without hashing a name again: the names' hashes are kept with the seed of the table
-// they were made for, their buckets with the bucket count they were computed for, and both are
-// computed afresh, for all names at once, when a table of another seed or bucket count comes. Qt 5
-// keeps a hash's nodes chained from buckets in its data (the inline code of every program that
-// uses QHash depends on that layout); the chain is walked afresh on every look-up, so a variable
-// added, removed or renamed since is seen as it is now.
+// The variable table as a program's names find their variables in it: each look-up finds the name
+// as it is in the table now, so a variable added, removed or renamed since is seen as it is.
 class Table
 {
 public:
-    Table(const QHash<QString, QVariant>& table, const Program& program)
-    {
-#if QT_VERSION_MAJOR == 5
-        static_assert(sizeof(table) == sizeof(QHashData*), "a QHash is the pointer to its data");
-        std::memcpy(&d_, &table, sizeof d_);
-        if (d_->numBuckets == 0) {
-            d_ = nullptr;
-            return;
-        }
-        if (program.buckets != d_->numBuckets || program.seed != d_->seed) {
-            const bool rehash = program.buckets == 0 || program.seed != d_->seed;
-            for (const Code& name : program.code) {
-                if (name.op != Code::Operand && name.op != Code::Dotted)
-                    continue;
-                if (rehash)
-                    name.hash = qHash(name.name, d_->seed);
-                name.bucket = name.hash % uint(d_->numBuckets);
-            }
-            program.seed = d_->seed;
-            program.buckets = d_->numBuckets;
-        }
-#else
-        Q_UNUSED(program);
-        table_ = &table;
-#endif
-    }
+    explicit Table(const QHash<QString, QVariant>& table) : table_(table.isEmpty() ? nullptr : &table) {}
     // A table with no variables.
     Table() = default;
 
     const QVariant* Find(const Code& name) const
     {
-#if QT_VERSION_MAJOR == 5
-        using Node = QHashNode<QString, QVariant>;
-        if (!d_)
-            return nullptr;
-        const auto* end = reinterpret_cast<const QHashData::Node*>(d_);
-        for (const QHashData::Node* node = d_->buckets[name.bucket]; node != end; node = node->next) {
-            if (node->h != name.hash)
-                continue;
-            const Node* entry = reinterpret_cast<const Node*>(node);
-            if (DataOf(entry->key) == DataOf(name.name))
-                return &entry->value;
-            if (entry->key == name.name) {
-                // The same text, on the table's characters: the next look-up compares no characters.
-                name.name = entry->key;
-                return &entry->value;
-            }
-        }
-        return nullptr;
-#else
         if (!table_)
             return nullptr;
         const auto variable = table_->constFind(name.name);
         if (variable == table_->constEnd())
             return nullptr;
-        if (DataOf(name.name) != DataOf(variable.key()))
+        // The same text, on the table's characters: the next look-up compares no characters.
+        if (name.name.constData() != variable.key().constData())
             name.name = variable.key();
-        return &*variable;
-#endif
+        return &variable.value();
     }
 
 private:
-#if QT_VERSION_MAJOR == 5
-    const QHashData* d_ = nullptr;
-#else
     const QHash<QString, QVariant>* table_ = nullptr;
-#endif
 };
 
 // The value of a variable (or a read property) for its operand, with its number when it is one,
@@ -365,27 +311,20 @@ inline void ReadVariable(const Code& name, const QVariant& variable, Value& valu
 {
     value.ref = &variable;
     value.kind = Value::Ref;
-    const QVariant::Private& data = variable.data_ptr();
-    switch (data.type) {
+    switch (variable.userType()) {
     case QMetaType::Int:
-        if (!data.is_shared) {
+        value.kind = Value::RefNumber;
+        value.number = *static_cast<const int*>(variable.constData());
+        break;
+    case QMetaType::Double: {
+        const double number = *static_cast<const double*>(variable.constData());
+        if (std::isfinite(number)) {
             value.kind = Value::RefNumber;
-            value.number = data.data.i;
+            value.number = number;
         }
         break;
-    case QMetaType::Double:
-        if (!data.is_shared && std::isfinite(data.data.d)) {
-            value.kind = Value::RefNumber;
-            value.number = data.data.d;
-        }
-        break;
-    case QMetaType::QString:
-        // A text is held in the variant itself, never shared.
-        if (!data.is_shared)
-            ReadNumber(name, *reinterpret_cast<const QString*>(&data.data.ptr), value);
-        else
-            ReadNumber(name, *static_cast<const QString*>(variable.constData()), value);
-        break;
+    }
+    case QMetaType::QString: ReadNumber(name, *static_cast<const QString*>(variable.constData()), value); break;
     default: break;
     }
 }
@@ -1004,7 +943,7 @@ bool EvaluateReading(const Program& program, const Table& table, const XFormulaE
 bool Evaluate(const Program& program, const QHash<QString, QVariant>& variables,
               const XFormulaEntitySource& entities, QVariant& result, XInfo& info)
 {
-    const Table table(variables, program);
+    const Table table(variables);
     if (program.propertyReads > 0 || program.tokens == 1)
         return EvaluateReading(program, table, entities, result, info);
     const Code* code = program.code.data();

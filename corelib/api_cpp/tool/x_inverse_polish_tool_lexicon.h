@@ -140,15 +140,12 @@ struct Code
     quint8 code = 0;
     bool numeric = false; // the value is a number, known ahead: a number written in the formula
     mutable bool readOk = false;
-    // The hash of the name with the seed of the table the program was last evaluated with, and
-    // its bucket for that table's bucket count: a name is hashed once, not on every look-up.
-    mutable uint hash = 0;
-    mutable uint bucket = 0;
     int step = 0;   // of a program: the step it comes from
     int place = -1; // of a dotted operand: its place among them
     double number = 0;               // of a numeric value
     const QVariant* value = nullptr; // the value as it stands: the step's text, an element
-    // The name a variable may have; takes the characters of the variable it names, when one does.
+    // The name a variable may have; takes the characters of the variable it names, when one does,
+    // so that the table's key compares with it without reading characters.
     mutable QString name;
     // The text a variable of this name held when last read as a number, and that number: a
     // variable evaluated again with the same text is not read again.
@@ -166,16 +163,23 @@ struct Program
     int tokens = 0;
     int propertyReads = 0; // dotted operands
     std::vector<int> dotted; // their code entries, in their order
-    // The seed and the bucket count of the variable table the names' hashes and buckets were
-    // computed for; no bucket count before the first evaluation.
-    mutable uint seed = 0;
-    mutable int buckets = 0;
     QString excessCall;
     QVector<Step> steps;
 };
 
-// The data of a text, which identifies its characters while the text shares them.
-inline const QStringData* DataOf(const QString& text) { return const_cast<QString&>(text).data_ptr(); }
+// True when the text holds its characters in an allocation of its own. A text on characters it
+// does not own (QString::fromRawData) or a literal can store none without reallocating: its capacity
+// is 0. Only such a text is kept to be recognised by its characters' address: raw characters may be
+// changed or freed under the same address once their owner's texts are gone.
+inline bool OwnsCharacters(const QString& text) { return text.capacity() >= text.size(); }
+
+// True when `text` is on the very characters of `kept`, a text kept that owns its characters: while
+// it is kept no other text can come to have them, and nothing changes them in place (a write to a
+// text that shares them copies them first), so the two texts are equal without reading them.
+inline bool SameCharacters(const QString& kept, const QString& text)
+{
+    return kept.constData() == text.constData() && kept.size() == text.size();
+}
 
 // Evaluates a program: the dotted operands are read first, in their order (a variable of their
 // name, or else the property of a sub-entity, whose failure ends the evaluation before it starts);
@@ -212,10 +216,9 @@ public:
     const Program* FindRecent(const QString& expression)
     {
         const Recent* set = SetOf(expression);
-        const QStringData* data = DataOf(expression);
-        if (set[0].program && DataOf(set[0].text) == data)
+        if (set[0].program && SameCharacters(set[0].text, expression))
             return set[0].program;
-        if (set[1].program && DataOf(set[1].text) == data)
+        if (set[1].program && SameCharacters(set[1].text, expression))
             return set[1].program;
         return nullptr;
     }
@@ -228,7 +231,8 @@ public:
 
 private:
     // The programs last acquired by the text object a caller keeps and passes again: found by
-    // the text's data, which cannot change while this slot shares it, without hashing the text.
+    // the address of the text's characters, which cannot change while this slot shares them,
+    // without hashing the text.
     struct Recent
     {
         QString text;
@@ -236,12 +240,12 @@ private:
     };
     // Twice as many as programs are kept, in sets of two (the one found last first), so that the
     // formulas of a window type, passed again and again, find their slots; the address of the
-    // text's data is spread over the sets by a multiplicative hash (the data itself is not read).
+    // text's characters is spread over the sets by a multiplicative hash (they are not read).
     static constexpr int SET_BITS = 10;
     static constexpr int RECENT = 2 << SET_BITS;
     Recent* SetOf(const QString& expression)
     {
-        const quint64 address = quint64(quintptr(DataOf(expression)));
+        const quint64 address = quint64(quintptr(expression.constData()));
         return recent_ + 2 * ((address * Q_UINT64_C(0x9E3779B97F4A7C15)) >> (64 - SET_BITS));
     }
     void Remember(Recent* set, const QString& expression, const Program& program);

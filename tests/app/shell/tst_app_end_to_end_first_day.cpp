@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QSet>
@@ -63,6 +64,85 @@ int Count(const QString& table, const QString& where = QString())
 {
     return Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where))
         .toInt();
+}
+
+// The dark ink of a picture (opaque pixels darker than mid-grey) as a mask.
+QImage InkMask(const QImage& picture, const QRect& area)
+{
+    QImage mask(area.size(), QImage::Format_Grayscale8);
+    mask.fill(0);
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const QColor c = picture.pixelColor(area.x() + x, area.y() + y);
+            if (c.alpha() > 128 && qMax(c.red(), qMax(c.green(), c.blue())) < 110)
+                mask.setPixelColor(x, y, Qt::white);
+        }
+    return mask;
+}
+
+// The boxes of the glyph-sized ink blobs of a mask (lines and frames are larger than a glyph).
+QList<QRect> GlyphBoxes(const QImage& mask, int largest)
+{
+    QList<QRect> boxes;
+    QImage seen(mask.size(), QImage::Format_Grayscale8);
+    seen.fill(0);
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x) {
+            if (!qGray(mask.pixel(x, y)) || qGray(seen.pixel(x, y)))
+                continue;
+            QRect box(x, y, 1, 1);
+            QList<QPoint> todo{QPoint(x, y)};
+            seen.setPixel(x, y, 255);
+            while (!todo.isEmpty() && box.width() <= largest && box.height() <= largest) {
+                const QPoint p = todo.takeLast();
+                box |= QRect(p, QSize(1, 1));
+                for (const QPoint& d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + d;
+                    if (mask.valid(q) && qGray(mask.pixel(q)) && !qGray(seen.pixel(q))) {
+                        seen.setPixel(q, 255);
+                        todo.append(q);
+                    }
+                }
+            }
+            if (box.width() <= largest && box.height() <= largest && box.height() >= 5)
+                boxes.append(box);
+        }
+    return boxes;
+}
+
+// Shared over joined ink of two masks of one size (1 = the same).
+double Overlap(const QImage& a, const QImage& b)
+{
+    int both = 0;
+    int either = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const bool inA = qGray(a.pixel(x, y)) > 127;
+            const bool inB = b.valid(x, y) && qGray(b.pixel(x, y)) > 127;
+            both += inA && inB;
+            either += inA || inB;
+        }
+    return either ? double(both) / either : 0.0;
+}
+
+// "text" as the program's dimension font paints it upright, its ink scaled to `size`.
+QImage UprightText(const QString& text, const QSize& size)
+{
+    QImage canvas(800, 200, QImage::Format_ARGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(QFont(QStringLiteral("微软雅黑"), 50));
+        painter.setPen(Qt::black);
+        painter.drawText(canvas.rect(), Qt::AlignCenter, text);
+    }
+    const QImage ink = InkMask(canvas, canvas.rect());
+    QRect box;
+    for (int y = 0; y < ink.height(); ++y)
+        for (int x = 0; x < ink.width(); ++x)
+            if (qGray(ink.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return ink.copy(box).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // The text of a PDF, as pdftotext reads it in its layout.
@@ -507,6 +587,37 @@ void TstAppEndToEndFirstDay::InstanceOfThreePieces()
         "JOIN tb_window_type_param AS p ON p.id = v.window_type_param_id WHERE v.door_window_id='%1' ORDER BY p.name").arg(doorWindowId_));
     QCOMPARE(values, (QStringList{QStringLiteral("H=1500"), QStringLiteral("W=1800"), QStringLiteral("W0=900")}));
     QVERIFY2(!app_->WaitForText(QStringLiteral("2.7"), Page(), 5000).isEmpty(), "the area of a piece is not 2.7 m²");
+    // The stored picture of the instance (左开 3, 右开 0) shows one window, not a left and a right
+    // copy side by side, and its overall width reads "1800": the lowest row of glyphs under the
+    // window, compared with the text painted upright, its mirror image and its upside-down image.
+    const QString pictureId = Scalar(QStringLiteral("SELECT id FROM tb_door_window_img WHERE door_window_id='%1'").arg(doorWindowId_));
+    const QImage picture(QDir(app_->GetDataRoot()).filePath(QStringLiteral("doorWindowImage/%1.png").arg(pictureId)));
+    QVERIFY2(!picture.isNull(), qPrintable(pictureId));
+    picture.save(QStringLiteral(QAV_SCREENSHOT_DIR) + QStringLiteral("/first_day_13_instance_picture.png"));
+    const QImage ink = InkMask(picture, picture.rect());
+    QRect drawing;
+    for (int y = 0; y < ink.height(); ++y)
+        for (int x = 0; x < ink.width(); ++x)
+            if (qGray(ink.pixel(x, y)))
+                drawing |= QRect(x, y, 1, 1);
+    QVERIFY(!drawing.isEmpty());
+    QVERIFY2(drawing.width() < 1.5 * drawing.height(), qPrintable(QStringLiteral("%1x%2").arg(drawing.width()).arg(drawing.height())));
+    QList<QRect> glyphs = GlyphBoxes(ink, drawing.height() / 10);
+    std::sort(glyphs.begin(), glyphs.end(), [](const QRect& a, const QRect& b) { return a.bottom() > b.bottom(); });
+    QVERIFY(!glyphs.isEmpty());
+    QRect lowest;
+    for (const QRect& glyph : qAsConst(glyphs))
+        if (glyph.bottom() >= glyphs.first().top())
+            lowest |= glyph;
+    const QImage text = ink.copy(lowest);
+    const QImage upright = UprightText(QStringLiteral("1800"), text.size());
+    const double readable = Overlap(text, upright);
+    const double mirrored = Overlap(text, upright.mirrored(true, false));
+    const double upsideDown = Overlap(text, upright.mirrored(true, true));
+    QVERIFY2(readable > 0.4 && readable > mirrored + 0.1 && readable > upsideDown + 0.1,
+             qPrintable(QStringLiteral("%1x%2 at %3,%4: as drawn %5, mirrored %6, upside down %7")
+                            .arg(lowest.width()).arg(lowest.height()).arg(lowest.x()).arg(lowest.y())
+                            .arg(readable).arg(mirrored).arg(upsideDown)));
     app_->CloseDatabase();
 }
 

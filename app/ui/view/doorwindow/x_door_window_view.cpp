@@ -262,6 +262,7 @@ void XDoorWindowView::BuildLayout(XSeriesEntity* series)
     imageWidget = new XOpenglImageWidget(doorWindowEntity->GetDoorWindowImgList(), windowType, imageSize, this);
     config.InitOpenglParam(imageWidget->GetOpenglParam());
     imageWidget->GetOpenglParam()->clearColor = QColor(255, 255, 255, 0);
+    imageWidget->SetHandAmounts(doorWindowEntity->GetAmound(), doorWindowEntity->GetRightSymmetricAmound());
     imageWidget->InitUi();
     connect(imageWidget, &XOpenglImageWidget::SendCommandMsg, this, &XBaseView::SendCommandMsg);
     connect(imageWidget, &XOpenglImageWidget::SendPropertyChanged, this, &XDoorWindowView::ImageParamEdited);
@@ -465,9 +466,12 @@ void XDoorWindowView::DoorWindowPropertyEdited(const QVariant& value)
         emit SendCommandMsg(info);
         return;
     }
-    if (name == QLatin1String("amound") || name == QLatin1String("right_symmetric_amound"))
+    if (name == QLatin1String("amound") || name == QLatin1String("right_symmetric_amound")) {
         RefreshAreaText();
-    else if (name == QLatin1String("name"))
+        // The pictures show the hands that have pieces: drawn again when that changes.
+        if (imageWidget->SetHandAmounts(doorWindowEntity->GetAmound(), doorWindowEntity->GetRightSymmetricAmound()))
+            imageWidget->Update(-1);
+    } else if (name == QLatin1String("name"))
         isNameChanged = true;
     Changed();
 }

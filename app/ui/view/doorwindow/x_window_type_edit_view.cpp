@@ -143,6 +143,8 @@ bool XWindowTypeEditView::InitUiAndData(XInfo& info)
     connect(designWidget, &GL::resized, this, &XWindowTypeEditView::OpenglWidgetResized);
     connect(designWidget, &GL::OnCurCoordinate, this, &XWindowTypeEditView::CurCoordinate);
     connect(designWidget, &GL::OnChanged, this, &XWindowTypeEditView::OpenglChanged);
+    // Changes announce themselves before the evaluation moves what they bind: the panel follows the evaluation.
+    connect(designWidget, &GL::SendEvaluated, this, &XWindowTypeEditView::RefreshPropertyDockAll);
     connect(designWidget, &GL::SendSelected, this, &XWindowTypeEditView::OpenglSelected);
     connect(designWidget, &GL::SendCommandMsg, this, &XBaseView::SendCommandMsg);
     connect(designWidget, &GL::SendInitProgress, this, &XBaseView::SendInitProgress);
@@ -196,6 +198,9 @@ bool XWindowTypeEditView::InitUiAndData(XInfo& info)
     PagingFormula();
     PagingSemiFinished();
     SetSplitterSizes(hidden);
+    // What was opened is the first save point, unless opening already changed something.
+    isChangedBesidesHistory = GetIsChanged();
+    savedOperationMark = seenOperationMark = designWidget->GetOperationMark();
     emit SendInitProgress(taskId, GetTitle(), 100);
     return true;
 }
@@ -260,6 +265,9 @@ void XWindowTypeEditView::BuildBasicPage()
     connect(paramTable, &XEnhanceTableWidget::SendPaging, this, &XWindowTypeEditView::PagingParam);
     connect(paramTable, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendEdit),
             this, &XWindowTypeEditView::PropertyParam);
+    // A refused cell (a formula such as "W/2" typed as a default, which is a number of mm) says why;
+    // the stored value stays.
+    connect(paramTable, &XEnhanceTableWidget::SendRefusal, this, &XBaseView::SendCommandMsg);
     basicLayout->addWidget(paramTable, 6, 0, 1, 4);
 }
 

@@ -70,6 +70,7 @@ public:
     bool PropertyChanged(const QVector<QString>& ids, const QVector<QString>& names, const QVector<QVariant>& values,
                          qav::core::XInfo& info) override;
     void PropertySelectedEntity(const QString& id) override;
+    bool TypedInput(const QString& text) override;
     void ViewExtendBtn(const QString& caption) override;
     // Writes the thumbnail when nothing is unsaved, then asks the series' window-type list to refresh.
     void Close() override;
@@ -130,6 +131,7 @@ public:
 
 public slots:
     void Save() override;
+    void Changed() override;
 
 private slots:
     // drawing, basic data, saving
@@ -225,6 +227,11 @@ private:
     QHBoxLayout* mainLayout = nullptr;
     QSplitter* splitter = nullptr;
     qav::ui::custom::XOpenglEs20Widget* designWidget = nullptr;
+    // The save point in the design view's undo history, and whether anything outside that history
+    // changed since the save: undoing back to the save point unmarks the view only when nothing did.
+    quint64 savedOperationMark = 0;
+    quint64 seenOperationMark = 0;
+    bool isChangedBesidesHistory = false;
     qav::ui::custom::XAnButton* panelButton = nullptr;
     qav::ui::custom::XTabWidget* tabWidget = nullptr;
     QWidget* basicPage = nullptr;

@@ -6,6 +6,7 @@
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
 #include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
+#include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_string_edit_widget.h"
 #include "api_cpp/ui/widget/x_tab_widget.h"
@@ -63,7 +64,8 @@ bool XWindowTypeEditView::PropertyChanged(const QVector<QString>& ids, const QVe
 {
     if (!designWidget || !designWidget->PropertyChanged(ids, names, values, info))
         return false;
-    Changed();
+    // The design view keeps the change in its undo history.
+    XBaseView::Changed();
     return true;
 }
 
@@ -73,9 +75,31 @@ void XWindowTypeEditView::PropertySelectedEntity(const QString& id)
         designWidget->SelectedEntity(id);
 }
 
+// The design view's open tool takes the line as if typed into its input box.
+bool XWindowTypeEditView::TypedInput(const QString& text)
+{
+    return designWidget && designWidget->GetInputWidget() && designWidget->GetInputWidget()->EnterText(text);
+}
+
+void XWindowTypeEditView::Changed()
+{
+    isChangedBesidesHistory = true;
+    XBaseView::Changed();
+}
+
+// Only an undo or redo step unmarks the view, when it lands on the save point and nothing outside the
+// design history changed since; a design change that added no history group counts as outside it.
 void XWindowTypeEditView::OpenglChanged()
 {
-    Changed();
+    const quint64 mark = designWidget ? designWidget->GetOperationMark() : 0;
+    const bool historyStep = designWidget && designWidget->GetIsHistoryStep();
+    if (!historyStep && mark == seenOperationMark)
+        isChangedBesidesHistory = true;
+    seenOperationMark = mark;
+    if (historyStep && !isChangedBesidesHistory && mark == savedOperationMark)
+        Unchanged();
+    else
+        XBaseView::Changed();
     RefreshPropertyDockAll();
 }
 
@@ -224,6 +248,8 @@ void XWindowTypeEditView::Save()
         return;
     }
     XBaseView::Save();
+    savedOperationMark = seenOperationMark = designWidget ? designWidget->GetOperationMark() : 0;
+    isChangedBesidesHistory = false;
 }
 
 // The thumbnail shows what is stored: it is written only when the view closes with nothing unsaved,

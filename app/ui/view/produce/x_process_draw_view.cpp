@@ -333,6 +333,7 @@ void XProcessDrawView::BuildLayout(bool thumbnailsCreated, const QString& taskId
     imageWidget->SetDrawProcessDrawMaterialPelSort(true);
     config.InitOpenglParam(imageWidget->GetOpenglParam());
     imageWidget->GetOpenglParam()->clearColor = QColor(255, 255, 255, 0);
+    imageWidget->SetHandAmounts(drawing->GetAmound(), drawing->GetRightSymmetricAmound());
     imageWidget->InitUi();
     connect(imageWidget, &XOpenglImageWidget::SendCommandMsg, this, &XBaseView::SendCommandMsg);
     connect(imageWidget, &XOpenglImageWidget::SendWtParamChanged, this, &XProcessDrawView::OnWtParamChanged);

@@ -154,6 +154,7 @@ bool XOpenglEs20Image::GetImage(QImage& image, const QSize& size, XInfo& info)
     SetEntityItemList(vertices);
     SetEntityTexturesItemList(textures);
     param->isShowHidden = showHidden;
+    TurnTexturesReadable(size);
     render();
     QImage picture = FBOToImage();
     if (picture.isNull()) {
@@ -166,6 +167,26 @@ bool XOpenglEs20Image::GetImage(QImage& image, const QSize& size, XInfo& info)
     }
     image = picture;
     return true;
+}
+
+// A picture is seen from one side only: every text (a dimension, a label) is turned to read as
+// drawn from there, whichever face of it the view shows and however the copy was mirrored. The
+// view is the one render() sets up for the same items.
+void XOpenglEs20Image::TurnTexturesReadable(const QSize& size)
+{
+    resizeGL(size);
+    const QMatrix4x4 pvm = GetOpenglParam()->GetPVMMatrix();
+    QVector<XOpenglTexturesItem*> turned;
+    bool changed = false;
+    for (const XOpenglTexturesItem* item : GetTexturesItemList()) {
+        XOpenglTexturesItem* copy = item->Clone();
+        changed = copy->TurnReadable(pvm) || changed;
+        turned.append(copy);
+    }
+    if (changed)
+        SetEntityTexturesItemList(turned);
+    else
+        qDeleteAll(turned);
 }
 
 void XOpenglEs20Image::render()

@@ -50,6 +50,7 @@ public:
 public slots:
     // Draws one frame into the current frame buffers.
     void render();
+    void TurnTexturesReadable(const QSize& size);
     // Posts one update request unless one is already pending; `render` clears the mark.
     void update();
 

@@ -134,8 +134,10 @@ bool XOpenglEs20Widget::BeginWindowTypeProperty()
         return false;
     XInfo info;
     windowType->BeginProperty(info);
-    if (info.GetIsFunResult())
+    if (info.GetIsFunResult()) {
+        emit SendEvaluated();
         return true;
+    }
     info.SetType(1);
     emit SendCommandMsg(info);
     return false;

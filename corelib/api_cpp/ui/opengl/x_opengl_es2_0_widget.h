@@ -84,6 +84,8 @@ public:
     bool GetIsShowPelName() const { return isShowPelName; }
     bool GetIsShowStretchingItems() const { return isShowStretchingItems; }
     bool GetIsVideoRecording() const { return isVideoRecording; }
+    // True while an undo or redo step runs: the changes it announces take the history back or forth.
+    bool GetIsHistoryStep() const { return isHistoryStep; }
     int GetSeparatorDirection() const { return separatorDirection; }
     bool GetTagLineMode() const { return tagLineMode; }
     bool GetTagAngleMode() const { return tagAngleMode; }
@@ -124,6 +126,8 @@ public:
 signals:
     void OnCurCoordinate(const QVector3D& point);
     void SendFormulaAndParamRefresh();
+    // The window type was evaluated: sizes and positions shown elsewhere (the property panel) are current now.
+    void SendEvaluated();
     void SendWtParamChanged(qav::core::XInfo& info);
     void SendOpenSubWindowTypeView(const QString& id);
 
@@ -184,6 +188,9 @@ private:
     void BeginCreateCircularSquareByPolyline();
     void BeginCreatePolyline(OperationSource source, const QVector3D& point, const QList<QVariant>& values);
     void BeginCreatePostByPolyline(OperationSource source);
+    // A typed distance places the separator that far from the region's base point, across the
+    // separator's direction (x for a vertical one, y for a horizontal one).
+    void BeginCreatePostByPolyline(OperationSource source, const QList<QVariant>& values);
     // Material placement: the tools read the cursor themselves; word is a typed keyword.
     void BeginCreateLineMaterial(OperationSource source, const QVector3D& point, const QString& word);
     void BeginCreateSlabMaterial(OperationSource source, const QVector3D& point, const QString& word);
@@ -275,6 +282,7 @@ protected:
     qav::entity::doorwindow::XPolylineEntity* separatorPolyline = nullptr;    // not owned
     qav::entity::doorwindow::XPolylineSepEntity* separatorBeingPlaced = nullptr;
     int separatorDirection = 0;
+    bool isHistoryStep = false;
     qav::entity::material::XMaterialTypeEntity* lineMaterialType = nullptr;   // owned
     qav::core::XOpenglBaseEntity* lineMaterialBeingPlaced = nullptr;
     qav::entity::material::XMaterialTypeEntity* slabMaterialType = nullptr;   // owned
@@ -329,10 +337,12 @@ private:
     void AbandonPolyline(qav::core::XLanguageContentType message);
     bool RebuildSeparatorRegion(qav::entity::doorwindow::XPolylineEntity* polyline);
     void MoveSeparatorToCursor();
+    void AimSeparator(const QVector3D& local);
     void PlaceSeparator();
     void AppendPolylineToolDrawing(QVector<XOpenglVerticesItem*>& items);
     // Asks whether converting may go on although the window type has parameters (Yes = true).
-    bool ConfirmResetAllData();
+    // Asks "是否重置全部数据" through the modal hook; true when the accepting button (text `accept`) was chosen.
+    bool ConfirmResetAllData(qav::core::XLanguageContentType accept = qav::core::XLanguageContentType(15));
     void SendWarning(const QString& text);
     // ---- context menu and section preview
     QList<qav::entity::material::XMaterialTypeEntity*> GetEnterpriseMaterialTypes() const;

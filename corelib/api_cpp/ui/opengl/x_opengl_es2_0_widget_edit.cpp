@@ -11,6 +11,8 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
 #include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
+#include <QScopedValueRollback>
+#include <QSet>
 #include <algorithm>
 
 namespace qav::ui::custom {
@@ -61,8 +63,10 @@ bool XOpenglEs20Widget::PropertyChanged(const QVector<QString>& ids, const QVect
                 group.at(j)->AddGiveUpAndRedo(3);
             }
             // The redo groups may name these entities, whose redo records are gone now.
-            if (operationIndex < operationList.size() - 1)
+            if (operationIndex < operationList.size() - 1) {
                 operationList.resize(operationIndex + 1);
+                operationSerials.resize(operationIndex + 1);
+            }
             return false;
         }
     }
@@ -82,6 +86,16 @@ bool XOpenglEs20Widget::PropertyChanged(const QVector<QString>& ids, const QVect
     }
     for (XPolylineEntity* outline : qAsConst(retyped))
         RefreshPolylineScriptAndEvaluate(outline);
+    // A divider's position is bound to its parameter (W0 by "po0.sep_i0.value=W0"): the parameter
+    // takes the typed position, or the evaluation would put the divider back where it was.
+    for (int i = 0; i < count; ++i) {
+        static const QSet<QString> positions{QStringLiteral("value"), QStringLiteral("x"), QStringLiteral("y")};
+        if (positions.contains(names.at(i))
+            && qobject_cast<qav::entity::doorwindow::XPolylineSepEntity*>(windowType->GetSubById(ids.at(i)))) {
+            windowType->UpdatePostWtp();
+            break;
+        }
+    }
     NotifyAndEvaluate();
     return true;
 }
@@ -232,6 +246,7 @@ void XOpenglEs20Widget::ClearDeleteHistory()
     presetHistory.clear();
     // The remaining groups name entities of the window type that is being replaced or reset.
     operationList.clear();
+    operationSerials.clear();
     operationIndex = -1;
 }
 
@@ -318,6 +333,7 @@ void XOpenglEs20Widget::DeleteSelection()
 
 void XOpenglEs20Widget::GiveUp()
 {
+    const QScopedValueRollback<bool> stepping(isHistoryStep, true);
     DropUnreachableDeleteRecords();
     const int index = operationIndex;
     if (index >= 0 && windowType) {
@@ -354,6 +370,7 @@ void XOpenglEs20Widget::GiveUp()
 
 void XOpenglEs20Widget::Redo()
 {
+    const QScopedValueRollback<bool> stepping(isHistoryStep, true);
     DropUnreachableDeleteRecords();
     const int index = operationIndex + 1;
     if (index >= operationList.size())
@@ -474,6 +491,11 @@ void XOpenglEs20Widget::UserInput(const QList<QVariant>& values)
     case CreateSlabMaterial:
     case CreatePartsMaterial:
     case CreateGlueMaterial: BeginCreateMaterialOfState(TypedInput, point, word); break;
+    case CreateHPostByPolyline:
+    case CreateVPostByPolyline:
+        if (one)
+            BeginCreatePostByPolyline(TypedInput, values);
+        break;
     case InputParam:
         if (values.size() == 1 && windowType) {
             texturesParamMap.insert(QStringLiteral("inputValue"), values.at(0));

@@ -176,6 +176,12 @@ void XOpenglEs20Widget::keyPressEvent(QKeyEvent* event)
             CopySelection();
     } else if (ctrl && event->key() == Qt::Key_V) {
         PasteClipboard();
+    } else if (ctrlOnly && event->key() == Qt::Key_Z) {
+        // The keys take the same road as the ribbon's 放弃 and 重做: one step each.
+        StateSwitch(XOpenGLState::GiveUp);
+    } else if ((ctrlOnly && event->key() == Qt::Key_Y)
+               || (event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_Z)) {
+        StateSwitch(XOpenGLState::Redo);
     } else if (event->key() == Qt::Key_Delete) {
         if (state == Select && !selectedEntityList.isEmpty())
             DeleteSelection();

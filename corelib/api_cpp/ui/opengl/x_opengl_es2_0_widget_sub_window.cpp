@@ -162,10 +162,10 @@ void XOpenglEs20Widget::BeginPolylineToSlab()
     StateSwitch(Select);
 }
 
-bool XOpenglEs20Widget::ConfirmResetAllData()
+bool XOpenglEs20Widget::ConfirmResetAllData(XLanguageContentType accept)
 {
     QMessageBox box(QMessageBox::Information, XLanguage::Tr(18), XLanguage::Tr(10009), QMessageBox::NoButton, this);
-    QPushButton* yes = box.addButton(XLanguage::Tr(15), QMessageBox::AcceptRole);
+    QPushButton* yes = box.addButton(XLanguage::Tr(accept), QMessageBox::AcceptRole);
     box.addButton(XLanguage::Tr(16), QMessageBox::RejectRole);
     box.setDefaultButton(yes);
     XModalHook::Exec(&box);

@@ -1,7 +1,7 @@
 // The window design view's polyline and separator tools. The polyline tool draws a free outline
 // point by point (straight segments, arcs bent by dragging, typed points and distances, "e" to end
-// and "c" to close); the separator tool places a horizontal or vertical separator through the cursor
-// into the polyline under it and rebuilds that polyline's frames, posts and regions.
+// and "c" to close); the separator tool places a horizontal or vertical separator through the cursor,
+// or at a typed distance from the region's base point, and rebuilds that polyline's frames, posts and regions.
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
@@ -13,6 +13,8 @@
 #include "api_cpp/ui/opengl/x_opengl_param.h"
 #include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
 #include "api_cpp/ui/opengl/x_opengl_vertices_item.h"
+#include <cmath>
+#include <limits>
 
 namespace qav::ui::custom {
 
@@ -295,7 +297,14 @@ void XOpenglEs20Widget::MoveSeparatorToCursor()
         region->AppendSep(separatorBeingPlaced);
     }
     separatorPolyline = region;
-    separatorBeingPlaced->SetBasePoint(param->cursorWorld - region->GetBasePoint());
+    AimSeparator(param->cursorWorld - region->GetBasePoint());
+}
+
+// The separator being placed goes through `local` (relative to its region's base point), in the
+// tool's direction; the region's tree is rebuilt with it.
+void XOpenglEs20Widget::AimSeparator(const QVector3D& local)
+{
+    separatorBeingPlaced->SetBasePoint(local);
     const double x = separatorBeingPlaced->GetX();
     const double y = separatorBeingPlaced->GetY();
     if (separatorDirection == 0) {
@@ -305,8 +314,64 @@ void XOpenglEs20Widget::MoveSeparatorToCursor()
         separatorBeingPlaced->SetVx(x);
         separatorBeingPlaced->SetVy(y + 100);
     }
-    RebuildSeparatorRegion(region);
+    RebuildSeparatorRegion(separatorPolyline);
     isEntityBufferDirty = true;
+}
+
+void XOpenglEs20Widget::BeginCreatePostByPolyline(OperationSource source, const QList<QVariant>& values)
+{
+    if (source != TypedInput || operationStep != 1 || values.size() != 1 || !windowType) {
+        BeginCreatePostByPolyline(source);
+        return;
+    }
+    // The box closes on Enter: a refused value opens it again for the next try.
+    const auto askAgain = [this](int text, bool warning) {
+        XInfo message{XLanguageContentType(text)};
+        if (warning)
+            message.SetWarning();
+        SendToolMessage(this, message);
+        inputWidget->SetState(XOpenglUserInputWidget::Input, XLanguage::Tr(10297), XOpenglUserInputWidget::Number);
+        isAuxiliaryBufferDirty = true;
+        update();
+    };
+    bool isNumber = false;
+    const double distance = values.first().toString().toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(distance)) {
+        askAgain(1041, true);
+        return;
+    }
+    // Typed before the cursor entered a region: the region under the cursor now.
+    if (!separatorPolyline || !separatorBeingPlaced)
+        MoveSeparatorToCursor();
+    if (!separatorPolyline || !separatorBeingPlaced) {
+        askAgain(10297, true);
+        return;
+    }
+    // The distance runs across the separator: along x for a vertical one, along y for a horizontal.
+    const bool vertical = separatorDirection != 0;
+    double low = std::numeric_limits<double>::max();
+    double high = std::numeric_limits<double>::lowest();
+    for (const XPolylinePointEntity* point : separatorPolyline->GetPointVector()) {
+        const double v = vertical ? point->GetBasePoint().x() : point->GetBasePoint().y();
+        low = qMin(low, v);
+        high = qMax(high, v);
+    }
+    if (!(distance > low && distance < high)
+        || XGeometricTool::GetDoubleEqual(distance, low, 2) || XGeometricTool::GetDoubleEqual(distance, high, 2)) {
+        askAgain(10279, true);
+        return;
+    }
+    QVector3D local = separatorBeingPlaced->GetBasePoint();
+    if (vertical)
+        local.setX(float(distance));
+    else
+        local.setY(float(distance));
+    AimSeparator(local);
+    PlaceSeparator();
+    if (separatorBeingPlaced)
+        askAgain(10297, false);
+    isAuxiliaryBufferDirty = true;
+    update();
 }
 
 // A click fixes the separator where it is when the polyline's tree can be built with it; the

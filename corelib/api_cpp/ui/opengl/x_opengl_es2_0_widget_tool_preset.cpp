@@ -12,6 +12,7 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
 #include <QPointer>
+#include <algorithm>
 
 namespace qav::ui::custom {
 
@@ -187,6 +188,11 @@ void XOpenglEs20Widget::ApplyOutlinePreset(int shapeIndex)
     const bool outlineExisted = !windowType->GetWtPolyline(false).isEmpty();
     XPolylineEntity* outline = windowType->GetWtPolyline(true).value(0);
     if (!outline)
+        return;
+    // A preset drops the dividers of the design: the user says so first (确认 or 取消).
+    const QVector<qav::entity::doorwindow::XPolylineSepEntity*>& seps = outline->GetSepList();
+    const bool divided = std::any_of(seps.begin(), seps.end(), [](const auto* sep) { return !sep->GetIsDelEntityState(); });
+    if (divided && !ConfirmResetAllData(XLanguageContentType(1182)))
         return;
     auto record = std::make_shared<XPresetRecord>();
     record->outline = outline;

@@ -111,6 +111,13 @@ public:
     void SetDrawProcessDrawMaterialPelSort(bool on);
     void SetSymmetricType(qav::core::XOIW_SymmetricType type) { symmetricType = int(type); }
     qav::core::XOIW_SymmetricType GetSymmetricType() const { return qav::core::XOIW_SymmetricType(symmetricType); }
+    // The pieces of each hand (the mirrored left and the plain right version) the pictures stand
+    // for; negative when not known. A picture of both hands side by side shows the one hand alone
+    // when the other has no piece, so that two copies are never read as one window. True when
+    // that changes what a side-by-side picture shows (the pictures are then to be drawn again).
+    bool SetHandAmounts(int left, int right);
+    // The variant a picture stored with `stored` shows under the hand amounts.
+    qav::core::XOIW_SymmetricType ShownSymmetricType(int stored) const;
     XOIW_OpenglState GetOpenglState() const { return openglState; }
     // Only the widget's pointer; the renderer keeps the window type it was built with.
     void SetWindowTypeEntity(qav::entity::doorwindow::XWindowTypeEntity* entity) { windowTypeEntity = entity; }
@@ -234,6 +241,8 @@ private:
     // Kept as the stored int: a picture may hold a value outside the enumeration, which renders
     // nothing new rather than being loaded as an invalid enumerator.
     int symmetricType = qav::core::XOIW_ST_SYMMETRIC;
+    int leftAmount = -1;
+    int rightAmount = -1;
     XOIW_OpenglState openglState = None;
     QPoint pressPos;
     double pressValueX = 0.0;

@@ -237,7 +237,7 @@ void XOpenglImageWidget::OnImageLabelMouseDoubleClick(const QPoint& localPos, co
         return;
     QVector2D n = XGeometricTool::GetScreenNormalized(point, size);
     if (windowTypeEntity && windowTypeEntity->GetIsSymmetric()) {
-        switch (picture->GetSymmetricType()) {
+        switch (ShownSymmetricType(picture->GetSymmetricType())) {
         case qav::core::XOIW_ST_SYMMETRIC: {
             // The right half is the plain variant: fold the point into the mirrored left half,
             // whose render left the textures items.

@@ -50,10 +50,29 @@ double ShrinkFactor(const QSize& render, const QSize& label)
 }
 } // namespace
 
+bool XOpenglImageWidget::SetHandAmounts(int left, int right)
+{
+    const qav::core::XOIW_SymmetricType before = ShownSymmetricType(qav::core::XOIW_ST_SYMMETRIC);
+    leftAmount = left;
+    rightAmount = right;
+    return ShownSymmetricType(qav::core::XOIW_ST_SYMMETRIC) != before;
+}
+
+qav::core::XOIW_SymmetricType XOpenglImageWidget::ShownSymmetricType(int stored) const
+{
+    if (stored == qav::core::XOIW_ST_SYMMETRIC) {
+        if (leftAmount == 0 && rightAmount > 0)
+            return qav::core::XOIW_ST_RIGHT;
+        if (rightAmount == 0 && leftAmount > 0)
+            return qav::core::XOIW_ST_LEFT;
+    }
+    return qav::core::XOIW_SymmetricType(stored);
+}
+
 void XOpenglImageWidget::PrepareRender(XDoorWindowImgEntity* picture)
 {
     picture->GetOpenglParam(GetOpenglParam());
-    symmetricType = picture->GetSymmetricType();
+    symmetricType = ShownSymmetricType(picture->GetSymmetricType());
     imageSize = QSize(int(imageSize.width() * picture->GetWidthScale()),
                       int(imageSize.height() * picture->GetHeightScale()));
 }

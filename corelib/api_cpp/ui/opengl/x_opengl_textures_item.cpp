@@ -3,6 +3,8 @@
 #include "api_cpp/tool/x_geometric_tool.h"
 #include <QFontMetrics>
 #include <QPainter>
+#include <QVector2D>
+#include <cmath>
 
 namespace qav::ui::custom {
 
@@ -95,6 +97,61 @@ void XOpenglTexturesItem::MirrorY(float x0)
 {
     for (int i = 0; i + 5 < verticesList_.size(); i += 6)
         verticesList_[i] = 2.0f * x0 - verticesList_[i];
+}
+
+// The picture's row 0 is at v = 0 and its column 0 at u = 0: it reads when, on the screen (y up),
+// u runs to the right (or up, for a text along a vertical line) and v runs down.
+bool XOpenglTexturesItem::TurnReadable(const QMatrix4x4& pvm)
+{
+    const int count = verticesList_.size() / 6;
+    if (count < 3)
+        return false;
+    float uLow = verticesList_[3], uHigh = uLow, vLow = verticesList_[4], vHigh = vLow;
+    for (int i = 1; i < count; ++i) {
+        uLow = qMin(uLow, verticesList_[6 * i + 3]);
+        uHigh = qMax(uHigh, verticesList_[6 * i + 3]);
+        vLow = qMin(vLow, verticesList_[6 * i + 4]);
+        vHigh = qMax(vHigh, verticesList_[6 * i + 4]);
+    }
+    // The screen direction in which a texture coordinate grows: its upper corners less its lower.
+    const auto direction = [&](int coordinate, float middle) {
+        QVector2D high, low;
+        int highs = 0, lows = 0;
+        for (int i = 0; i < count; ++i) {
+            const QVector3D p = pvm.map(QVector3D(verticesList_[6 * i], verticesList_[6 * i + 1], verticesList_[6 * i + 2]));
+            if (verticesList_[6 * i + coordinate] > middle) {
+                high += p.toVector2D();
+                ++highs;
+            } else {
+                low += p.toVector2D();
+                ++lows;
+            }
+        }
+        return highs && lows ? high / float(highs) - low / float(lows) : QVector2D();
+    };
+    QVector2D u = direction(3, (uLow + uHigh) / 2.0f);
+    const QVector2D v = direction(4, (vLow + vHigh) / 2.0f);
+    if (u.length() < 1e-6f || v.length() < 1e-6f)
+        return false;
+    const auto flip = [this, count](int coordinate, float low, float high) {
+        for (int i = 0; i < count; ++i)
+            verticesList_[6 * i + coordinate] = low + high - verticesList_[6 * i + coordinate];
+    };
+    bool changed = false;
+    // Mirrored: u and v turn the wrong way round (a readable text turns clockwise from u to v).
+    if (u.x() * v.y() - u.y() * v.x() > 0.0f) {
+        flip(3, uLow, uHigh);
+        u = -u;
+        changed = true;
+    }
+    // Upside down: it reads to the left, or down along a vertical line.
+    const float tilt = 0.01f * u.length();
+    if (u.x() < -tilt || (std::fabs(u.x()) <= tilt && u.y() < 0.0f)) {
+        flip(3, uLow, uHigh);
+        flip(4, vLow, vHigh);
+        changed = true;
+    }
+    return changed;
 }
 
 void XOpenglTexturesItem::Rotate(XRotationOrder order, float ax, float ay, float az)

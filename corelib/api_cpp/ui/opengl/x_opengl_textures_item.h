@@ -43,6 +43,10 @@ public:
 
     QVector<float> GetMinAndMax() const override;
     void MirrorY(float x0) override;
+    // Turns the picture on its quad so that it reads as drawn (not mirrored, not upside down) once
+    // the quad is projected by `pvm`: a mirrored copy of a window shows its texts unmirrored where
+    // they belong. The positions stay; true when the texture coordinates changed.
+    bool TurnReadable(const QMatrix4x4& pvm);
     void Rotate(qav::core::XRotationOrder order, float ax, float ay, float az) override;
     void RotateByPoint(float px, float py, float pz, qav::core::XRotationOrder order, float ax, float ay,
                        float az) override;

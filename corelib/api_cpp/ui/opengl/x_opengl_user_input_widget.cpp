@@ -125,6 +125,20 @@ void XOpenglUserInputWidget::LineEditReturn()
     Check();
 }
 
+bool XOpenglUserInputWidget::EnterText(const QString& text)
+{
+    if (state_ != Input)
+        return false;
+    const QStringList parts = text.split(QLatin1Char(','));
+    for (int i = 0; i + 1 < parts.size(); ++i)
+        valueList_.append(parts.at(i));
+    lineEdit_->blockSignals(true);
+    lineEdit_->setText(parts.last());
+    lineEdit_->blockSignals(false);
+    LineEditReturn();
+    return true;
+}
+
 QString XOpenglUserInputWidget::Format() const
 {
     const QString n = XLanguage::Tr(1331);

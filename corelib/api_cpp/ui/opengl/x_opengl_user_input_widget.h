@@ -31,6 +31,9 @@ public:
     ParamType GetParamType() const { return paramType_; }
     // Pre-fills the editor for the value at `index` (only the next one to be typed).
     void SetLineEditText(const QVariant& value, int index);
+    // A whole line typed elsewhere (the command dock), checked as if typed here and ended with
+    // Enter; false when the box waits for no input.
+    bool EnterText(const QString& text);
 
 signals:
     void Complete(const QList<QVariant>& values);

@@ -55,6 +55,11 @@ public:
     // Marks the entity and auxiliary buffers dirty and schedules a repaint.
     void UpdateBuffer();
     XOpenglUserInputWidget* GetInputWidget() const { return inputWidget; }
+    // The undo history's position: the number of the last group done, 0 before the first.
+    quint64 GetOperationMark() const
+    {
+        return operationIndex >= 0 && operationIndex < operationSerials.size() ? operationSerials.at(operationIndex) : 0;
+    }
     const QVector<qav::core::XBaseEntity*>& GetSelectedEntityList() const { return selectedEntityList; }
 
     void UpdatePainter(QPainter& painter, const QSize& viewport) override;
@@ -165,6 +170,10 @@ protected:
     // Undo groups; an entity deleted by its owner leaves a null pointer that is skipped.
     QVector<QVector<QPointer<qav::core::XBaseEntity>>> operationList;
     int operationIndex = -1;
+    // A number of its own for every group, index-aligned with operationList: a save point names
+    // the group it was at, which a later group at the same index is not.
+    QVector<quint64> operationSerials;
+    quint64 lastOperationSerial = 0;
     QVector3D moveBasePoint;
     QVector3D rotateBasePoint;
     bool isRotate3DBase = false;

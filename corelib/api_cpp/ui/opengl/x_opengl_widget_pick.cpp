@@ -239,6 +239,8 @@ void XOpenGLWidget::AddOperation(QVector<XBaseEntity*>& group)
     if (operationIndex < operationList.size() - 1)
         operationList.resize(operationIndex + 1);
     operationList.append(guarded);
+    operationSerials.resize(operationIndex + 1);
+    operationSerials.append(++lastOperationSerial);
     operationIndex = operationList.size() - 1;
 }
 

@@ -102,6 +102,11 @@ XEnhanceTableWidget::XEnhanceTableWidget(QWidget* parent, const QString& title, 
     connect(table_, &T::SendImageLabelClicked, this, &E::SendImageLabelClicked);
     connect(table_, &T::SendMultChanged, this, &E::SendMultChanged);
     connect(table_, &T::SendKeyF2, this, &E::SendKeyF2);
+    connect(table_, &T::SendVerificationInfo, this, [this, title](const QString& text) {
+        qav::core::XInfo info(title.isEmpty() ? text : title + QStringLiteral("：") + text);
+        info.SetWarning();
+        emit SendRefusal(info);
+    });
     innerLayout_->addWidget(table_);
 
     if (isPaging) {

@@ -105,6 +105,9 @@ signals:
     void DelBtnClick(const QList<QVariant>& ids);
     void OperationBtnClicked(const QString& name, const QList<QVariant>& ids);
     void SendRowInfo(const QList<qav::core::XInfo>& infos);
+    // A cell value the table refused (red border, stored value kept): a warning that says why,
+    // after the table's title when it has one.
+    void SendRefusal(qav::core::XInfo& info);
     void SendExtendBtn(const QString& title);
     void SendExtendBtn(const QString& title, const QList<QVariant>& ids);
     void SendExtendCBox(const QString& title, const QVariant& value);

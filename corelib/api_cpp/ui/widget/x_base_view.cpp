@@ -93,6 +93,14 @@ void XBaseView::Changed()
     isModified_ = true;
 }
 
+void XBaseView::Unchanged()
+{
+    if (!isChanged_)
+        return;
+    isChanged_ = false;
+    emit SendUnchanged();
+}
+
 void XBaseView::Save()
 {
     if (!isChanged_)
@@ -184,6 +192,12 @@ void XBaseView::SubViewAskRefresh(const QMap<QString, QVariant>&) {}
 bool XBaseView::InitUiAndData(XInfo&)
 {
     return true;
+}
+
+bool XBaseView::TypedInput(const QString& text)
+{
+    Q_UNUSED(text);
+    return false;
 }
 
 void XBaseView::ViewExtendBtn(const QString& caption)

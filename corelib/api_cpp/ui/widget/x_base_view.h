@@ -107,6 +107,9 @@ public:
     virtual void Print();
     virtual void Close();
     virtual void AppendTaskFlow(const QList<qav::entity::jxc::XTaskFlowEntity*>& taskFlows);
+    // A line typed in the command dock that names no command: a view whose tool waits for typed
+    // values takes it and answers true; the base view takes nothing.
+    virtual bool TypedInput(const QString& text);
 
     // The nearest view in the parent chain of `widget` (the widget itself included), or null.
     static XBaseView* FindView(QWidget* widget);
@@ -125,6 +128,8 @@ signals:
     void SendTreeRefresh(qav::core::XTreeRefreshType type);
     void OnChanged(qav::ui::view::XBaseView* view);
     void SendSaved();
+    // The view's edits were taken back to what is stored (undo to the save point): not saved, unmarked.
+    void SendUnchanged();
     void OnEditTabTitle(const QString& title);
     void SendCommand(qav::core::XCommandOrigin origin, qav::core::XCommandType type,
                      const QMap<QString, QVariant>& params);
@@ -147,6 +152,8 @@ protected:
     QList<qav::core::XExpandWidgetStruct*>& GetExpandWidgetStructList() { return expandWidgetStructList_; }
     // Asks about unsaved changes (save, continue, cancel) through the modal hook.
     XSaveState SaveMessageBox();
+    // The edits are back at the stored state: the view counts as unchanged again.
+    void Unchanged();
     void SetExpandWidget(qav::core::X_WIDGET_EXPAND_POSITION position, QWidget* widget);
     void ShowExpandWidget(qav::core::X_WIDGET_EXPAND_POSITION position, int size, int hideDelay);
     void HideExpandWidget(qav::core::X_WIDGET_EXPAND_POSITION position);

@@ -3,8 +3,11 @@
 #include "api_cpp/tool/x_inverse_polish_tool.h"
 #include "entity/x_test_order_line_entity.h"
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <thread>
+#include <sys/mman.h>
+#include <unistd.h>
 
 using qav::core::XInfo;
 using qav::core::XInversePolishTool;
@@ -537,6 +540,33 @@ private slots:
             QVERIFY(XInversePolishTool::BeginResult(formula, variables, entities, result, info));
             QCOMPARE(result.toDouble(), 3002.5);
         }
+    }
+
+    // A text on characters its caller lends (QString::fromRawData) is kept as a copy of its own:
+    // the caller may change or free them once its texts are gone. Here they become unreadable
+    // (a kept text still on them would crash the look-up of the same formula), and the formula met
+    // again on characters of its own is found by its text.
+    void aTextOnLentCharactersIsKeptAsItsOwnCopy()
+    {
+        const QHash<QString, QVariant> variables = Variables();
+        const QString formula = QStringLiteral("W*2+1");
+        const size_t page = size_t(sysconf(_SC_PAGESIZE));
+        void* room = mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        QVERIFY(room != MAP_FAILED);
+        auto* lent = static_cast<QChar*>(room);
+        std::copy(formula.cbegin(), formula.cend(), lent);
+        const auto evaluate = [&](const QString& text) {
+            QVariant result;
+            XInfo info;
+            QVERIFY2(XInversePolishTool::BeginResult(text, variables, result, info), qPrintable(info.GetInfo()));
+            QCOMPARE(result.toDouble(), 3001.0);
+        };
+        for (int round = 0; round < 3; ++round)
+            evaluate(QString::fromRawData(lent, formula.size()));
+        QCOMPARE(mprotect(room, page, PROT_NONE), 0);
+        evaluate(QString(formula.constData(), formula.size()));
+        evaluate(QString(formula.constData(), formula.size()));
+        munmap(room, page);
     }
 
     // A property read that evaluates formulas of its own, more than the evaluator keeps, while an

@@ -40,6 +40,7 @@
 #include "api_cpp/entity/x_opengl_material_base_entity.h"
 #include "api_cpp/entity/doorwindow/x_line_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
+#include "api_cpp/ui/dialog/x_text_edit_dialog.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
@@ -58,7 +59,9 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 using qav::core::XBaseEntity;
@@ -1057,7 +1060,7 @@ private slots:
         QVERIFY(!stored->GetFormula().contains(QStringLiteral("R*2")));
     }
 
-    // A preset chosen after a divider takes the divider away; undo of the preset is one step that
+    // A preset chosen after a divider asks first (确认/取消), then takes the divider away; undo of the preset is one step that
     // gives the whole window back (the divider with its region types, its position parameter at
     // the typed 750 and its formula, the sash and the panes), redo takes it away again.
     void PresetAfterDividerIsUndoneWhole()
@@ -1088,7 +1091,15 @@ private slots:
                      && whole.contains(QStringLiteral("region:SK")),
                  qPrintable(whole.join(',')));
         const Placed built(window.editor.Type());
+        // The preset asks before it takes the divider away: 取消 keeps the design as it is.
+        Answers answers;
+        answers.button = XLanguage::Tr(16);
         view->StateSwitch(qav::core::CreateCircularByPolyline);
+        QCOMPARE(answers.asked, QStringList{XLanguage::Tr(10009)});
+        QCOMPARE(state(), whole);
+        answers.button = QStringLiteral("确认");
+        view->StateSwitch(qav::core::CreateCircularByPolyline);
+        QCOMPARE(answers.asked.size(), 2);
         QCOMPARE(window.outline->GetSepCount(false, false), 0);
         QVERIFY(!state().contains(QStringLiteral("W0=750")));
         QCOMPARE(Placed(window.editor.Type()).byType.value("SK").size(), 0);
@@ -1112,6 +1123,125 @@ private slots:
         QVERIFY2(window.errors.isEmpty(), qPrintable(window.Errors()));
         const QImage shot(qav::test::Screenshot(view, QStringLiteral("window_type_editor_preset_undone.png")));
         QVERIFY(!shot.isNull());
+    }
+
+
+    // Values typed for the divider are applied or refused, never dropped: a distance typed in the
+    // command dock places it that far from the base point; a formula typed as W0's default in the
+    // parameter table is refused with the reason; 宽度 set in the property sheet moves the divider
+    // and its parameter W0 follows, so the evaluation keeps it there; a formula there is refused.
+    void DividerValuesAreAppliedOrRefused()
+    {
+        QString why;
+        QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
+        FirstWindow window(world_->b);
+        QVERIFY(window.Build());
+        XWindowTypeEditView* view = window.editor.view.get();
+        auto* design = view->GetDesignWidget();
+        auto param = [&window](const QString& name) {
+            for (auto* p : window.editor.Type()->GetParamList())
+                if (!p->GetIsDelEntityState() && p->GetName() == name)
+                    return p->GetDefVal();
+            return -1.0;
+        };
+        QCOMPARE(param(QStringLiteral("W0")), 750.0);
+
+        // A line of the command dock that names no command goes to the waiting tool.
+        auto horizontalAt400 = [&window]() {
+            QList<doorwindow::XPolylineEntity*> polylines{window.outline};
+            polylines += window.outline->GetSubRegionVector().toList();
+            int n = 0;
+            for (auto* polyline : polylines)
+                for (auto* sep : polyline->GetSepList())
+                    n += !sep->GetIsDelEntityState() && std::fabs(sep->GetY() - sep->GetVy()) < 0.01
+                         && std::fabs(sep->GetY() - 400.0) < 0.01;
+            return n;
+        };
+        QVERIFY(!view->TypedInput(QStringLiteral("400")));
+        view->StateSwitch(qav::core::CreateHPostByPolyline);
+        // The cursor moves into the left region: the separator follows it.
+        SendMouse(design, QEvent::MouseMove, Pixel(design, QVector3D(300, 700, 0)), Qt::NoButton, Qt::NoButton);
+        QVERIFY(view->TypedInput(QStringLiteral("400")));
+        QCOMPARE(design->GetState(), qav::core::Select);
+        QCOMPARE(horizontalAt400(), 1);
+        design->GiveUp();
+        QCOMPARE(horizontalAt400(), 0);
+
+        // The parameter table refuses "W/2" as a default and says why; the stored 750 stays.
+        window.editor.host.messages.clear();
+        emit view->GetParamTable()->SendPaging();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qav::ui::custom::XLineEdit* cell = nullptr;
+        const QStringList names = window.editor.Column(view->GetParamTable(), QStringLiteral("name"));
+        int row = 0;
+        for (auto* edit : view->GetParamTable()->GetTableWidget()->findChildren<qav::ui::custom::XLineEdit*>())
+            if (edit->GetPropertyName() == QLatin1String("def_val") && row++ == names.indexOf(QStringLiteral("W0")))
+                cell = edit;
+        QVERIFY(cell);
+        {
+            // Typed in the cell's 编辑 dialog (the cell's own validator takes no letters).
+            XModalHook::Scope dialog([](const XModalHook::Request& request) {
+                if (auto* edit = qobject_cast<qav::ui::dialog::XTextEditDialog*>(request.object))
+                    edit->GetTextEdit()->setPlainText(QStringLiteral("W/2"));
+                return QVariant(1);
+            });
+            QTest::mouseDClick(cell, Qt::LeftButton);
+        }
+        QCOMPARE(cell->text(), QStringLiteral("W/2"));
+        QVERIFY2(window.editor.host.All().contains(XLanguage::Tr(149) + QStringLiteral("：") + XLanguage::Tr(10154)),
+                 qPrintable(window.editor.host.All()));
+        QCOMPARE(param(QStringLiteral("W0")), 750.0);
+
+        // 宽度 of the divider in the property sheet: the divider and W0 go to 700 and stay there.
+        auto* divider = window.outline->GetSepList().first();
+        XInfo edit;
+        QVERIFY2(view->PropertyChanged({divider->GetId()}, {QStringLiteral("value")}, {700.0}, edit),
+                 qPrintable(edit.GetInfo()));
+        QCOMPARE(divider->GetX(), 700.0);
+        QCOMPARE(param(QStringLiteral("W0")), 700.0);
+        XInfo evaluated;
+        window.editor.Type()->BeginProperty(evaluated);
+        QVERIFY2(evaluated.GetIsFunResult(), qPrintable(evaluated.GetInfo()));
+        QCOMPARE(divider->GetX(), 700.0);
+        // A formula is no position: refused with the reason, nothing moves.
+        XInfo formula;
+        QVERIFY(!view->PropertyChanged({divider->GetId()}, {QStringLiteral("value")}, {QStringLiteral("po0.length/2")}, formula));
+        QVERIFY(!formula.GetInfo().isEmpty());
+        QCOMPARE(divider->GetX(), 700.0);
+        QVERIFY2(window.errors.isEmpty(), qPrintable(window.Errors()));
+    }
+
+    // Undo and redo keep the tab's mark honest: Ctrl+Z back to what was saved unmarks the view,
+    // redo marks it again; a change outside the design history keeps the mark through any undo.
+    void UndoToTheSavePointUnmarks()
+    {
+        QString why;
+        QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
+        FirstWindow window(world_->b);
+        QVERIFY(window.Build());
+        XWindowTypeEditView* view = window.editor.view.get();
+        auto* design = view->GetDesignWidget();
+        QVERIFY2(view->BeginSave(), qPrintable(window.editor.host.All()));
+        QVERIFY(!view->GetIsChanged());
+        QSignalSpy unmarked(view, &qav::ui::view::XBaseView::SendUnchanged);
+        auto* divider = window.outline->GetSepList().first();
+        XInfo edit;
+        QVERIFY(view->PropertyChanged({divider->GetId()}, {QStringLiteral("value")}, {700.0}, edit));
+        QVERIFY(view->GetIsChanged());
+        design->setFocus();
+        QTest::keyClick(design, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(divider->GetX(), 750.0);
+        QVERIFY(!view->GetIsChanged());
+        QCOMPARE(unmarked.count(), 1);
+        QTest::keyClick(design, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(divider->GetX(), 700.0);
+        QVERIFY(view->GetIsChanged());
+        // The area formula is outside the design history: undo leaves the view marked.
+        emit view->GetAreaFormulaEdit()->TextEdited(QStringLiteral("W*H/1000000*2"));
+        QTest::keyClick(design, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(divider->GetX(), 750.0);
+        QVERIFY(view->GetIsChanged());
+        QCOMPARE(unmarked.count(), 1);
     }
 
     // Typing a default value in the parameter table builds no value of an unset type (Qt's warning

@@ -470,6 +470,96 @@ private slots:
         QCOMPARE(po->GetSepCount(false, false), 0);
     }
 
+
+    // A distance typed into the separator tool's box places the separator that far from the
+    // region's base point (x for a vertical one, y for a horizontal one), in one undo step; a
+    // distance outside the region or a word is refused with a message and the box opens again.
+    void separatorAtTypedDistance_data()
+    {
+        QTest::addColumn<XOpenGLState>("tool");
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("placed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("vertical") << CreateVPostByPolyline << true << QStringLiteral("250") << true << QString();
+        QTest::newRow("horizontal") << CreateHPostByPolyline << true << QStringLiteral("150") << true << QString();
+        QTest::newRow("typed before moving") << CreateVPostByPolyline << false << QStringLiteral("250") << true << QString();
+        QTest::newRow("beyond the region") << CreateVPostByPolyline << true << QStringLiteral("750") << false
+                                           << QStringLiteral("长度超出有效范围");
+        QTest::newRow("on its edge") << CreateVPostByPolyline << true << QStringLiteral("0") << false
+                                     << QStringLiteral("长度超出有效范围");
+    }
+    void separatorAtTypedDistance()
+    {
+        QFETCH(XOpenGLState, tool);
+        QFETCH(bool, moved);
+        QFETCH(QString, typed);
+        QFETCH(bool, placed);
+        QFETCH(QString, message);
+        XWindowTypeEntity wt;
+        XPolylineEntity* po = Rectangle(wt, QStringLiteral("po0"), QVector3D(300, 200, 0), 600, 400);
+        XTestView view(&wt);
+        QVERIFY(view.Show());
+        QSignalSpy messages(&view, &XOpenGLWidget::SendCommandMsg);
+        const QPoint inside = view.Pixel(QVector3D(500, 450, 0));
+        if (moved) {
+            view.StateSwitch(tool);
+            MoveTo(&view, inside);
+        } else {
+            MoveTo(&view, inside);
+            view.StateSwitch(tool);
+        }
+        auto* box = view.GetInputWidget()->findChild<QLineEdit*>();
+        QVERIFY(box);
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        if (!placed) {
+            QVERIFY2(Messages(messages).contains(message), qPrintable(Messages(messages).join('|')));
+            QCOMPARE(view.GetState(), tool);
+            QCOMPARE(view.GetInputWidget()->GetState(), XOpenglUserInputWidget::Input);
+            // Still following the cursor, not placed: Esc takes it out again.
+            QVERIFY(view.separatorBeingPlaced);
+            QTest::keyClick(&view, Qt::Key_Escape);
+            QCOMPARE(po->GetSepCount(false, false), 0);
+            return;
+        }
+        QCOMPARE(view.GetState(), Select);
+        QCOMPARE(po->GetSepCount(false, false), 1);
+        XPolylineSepEntity* sep = po->GetSepList().first();
+        const double distance = typed.toDouble();
+        if (tool == CreateVPostByPolyline) {
+            QCOMPARE(sep->GetX(), distance);
+            QCOMPARE(sep->GetVector().x(), float(distance));
+        } else {
+            QCOMPARE(sep->GetY(), distance);
+            QCOMPARE(sep->GetVector().y(), float(distance));
+        }
+        view.GiveUp();
+        QCOMPARE(po->GetSepCount(false, false), 0);
+    }
+
+    // Ctrl+Z in the view is the ribbon's undo: one step, the same as GiveUp; Ctrl+Y redoes it.
+    void undoKeys()
+    {
+        XWindowTypeEntity wt;
+        XPolylineEntity* po = Rectangle(wt, QStringLiteral("po0"), QVector3D(300, 200, 0), 600, 400);
+        XTestView view(&wt);
+        QVERIFY(view.Show());
+        for (int i = 0; i < 2; ++i) {
+            view.StateSwitch(CreateVPostByPolyline);
+            MoveTo(&view, view.Pixel(QVector3D(400 + 200 * i, 450, 0)));
+            Press(&view, view.Pixel(QVector3D(400 + 200 * i, 450, 0)));
+        }
+        QCOMPARE(po->GetSepCount(false, false), 2);
+        QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(po->GetSepCount(false, false), 1);
+        QTest::keyClick(&view, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(po->GetSepCount(false, false), 2);
+        QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(po->GetSepCount(false, false), 0);
+    }
+
     // Esc ends the separator tool before anything is placed and while a separator follows the
     // cursor, also when the typed-input box has the focus; nothing stays in the polyline.
     void separatorToolEndsWithEsc_data()

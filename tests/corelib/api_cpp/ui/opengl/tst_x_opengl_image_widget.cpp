@@ -2,6 +2,8 @@
 // their names, tab deletion, picture layouts, picture sizes and symmetric composition read back
 // as pixels, drag operations, and typed parameter input after a double-click on a text.
 #include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_img_entity.h"
 #include "api_cpp/other/x_data_source.h"
@@ -25,6 +27,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QTabBar>
 #include <QToolButton>
@@ -35,6 +38,8 @@ using qav::core::XInfo;
 using qav::core::XLanguage;
 using qav::core::XLanguageContentType;
 using qav::entity::doorwindow::XDoorWindowImgEntity;
+using qav::entity::doorwindow::XPolylineEntity;
+using qav::entity::doorwindow::XPolylinePointEntity;
 using qav::entity::doorwindow::XWindowTypeEntity;
 using qav::service::doorwindow::XDoorWindowImgService;
 using qav::ui::custom::XAction;
@@ -142,6 +147,103 @@ struct Owner
         QTest::mouseRelease(widget.get(), Qt::LeftButton, {}, at);
     }
 };
+
+
+// A symmetric window type of one closed rectangle 1800 x 900 that draws its width dimension
+// ("1800", in the program's default dimension font) with the text in pure red over black lines,
+// and no height dimension.
+struct DimensionOwner
+{
+    XWindowTypeEntity windowType;
+    QList<XDoorWindowImgEntity*> pictures;
+    std::unique_ptr<XOpenglImageWidget> widget;
+
+    DimensionOwner()
+    {
+        windowType.SetIsSymmetric(true);
+        auto* po = new XPolylineEntity(windowType.GetId(), true, QStringLiteral("po0"));
+        for (const QVector2D& corner : {QVector2D(0, 0), QVector2D(1800, 0), QVector2D(1800, 900), QVector2D(0, 900)})
+            po->AppendPoint(new XPolylinePointEntity(windowType.GetId(), po->GetId(), QVector3D(corner, 0), po->GetNewSort()));
+        po->SetIsDrawTag(true);
+        po->SetIsShowVTag(false);
+        windowType.AppendSub(po);
+        pictures.append(new XDoorWindowImgEntity(QStringLiteral("dw-1"), QStringLiteral("A")));
+        pictures[0]->SetXTranslation(0);
+    }
+    ~DimensionOwner()
+    {
+        widget.reset();
+        qDeleteAll(pictures);
+    }
+    QImage Render(int type, const QSize& size)
+    {
+        pictures[0]->SetSymmetricType(type);
+        widget = std::make_unique<XOpenglImageWidget>(pictures, &windowType, size, nullptr);
+        XOpenglParam* param = widget->GetOpenglParam();
+        param->clearColor = QColor(255, 255, 255, 255);
+        param->isShowLightPosition = false;
+        param->borderColor = QColor(0, 0, 0);
+        param->tagTextColor = QColor(255, 0, 0);
+        param->tagFont = QFont(QStringLiteral("微软雅黑"), 50); // the program's default dimension font
+        widget->InitUi();
+        widget->SetImageRegionSize(size);
+        widget->Update(-1);
+        return pictures[0]->GetImage();
+    }
+};
+
+// The red pixels of `image` inside `area`, cropped to their bounding box (a null image when none).
+QImage RedMask(const QImage& image, const QRect& area)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 110 && c.blue() < 110)
+                box |= QRect(x, y, 1, 1);
+        }
+    if (box.isEmpty())
+        return QImage();
+    QImage mask(box.size(), QImage::Format_Grayscale8);
+    mask.fill(0);
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x) {
+            const QColor c = image.pixelColor(box.x() + x, box.y() + y);
+            if (c.red() > 150 && c.green() < 110 && c.blue() < 110)
+                mask.setPixel(x, y, 255);
+        }
+    return mask;
+}
+
+// "text" as the dimension font paints it upright, as a mask of `size` (the ink's box scaled).
+QImage UprightText(const QString& text, const QSize& size)
+{
+    QImage canvas(800, 200, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(QFont(QStringLiteral("微软雅黑"), 50));
+        painter.setPen(QColor(255, 0, 0));
+        painter.drawText(canvas.rect(), Qt::AlignCenter, text);
+    }
+    const QImage ink = RedMask(canvas, canvas.rect());
+    return ink.isNull() ? ink : ink.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Shared over joined pixels of two masks laid on each other by their top-left corners (1 = same).
+double Overlap(const QImage& a, const QImage& b)
+{
+    int both = 0;
+    int either = 0;
+    for (int y = 0; y < qMax(a.height(), b.height()); ++y)
+        for (int x = 0; x < qMax(a.width(), b.width()); ++x) {
+            const bool inA = a.valid(x, y) && qGray(a.pixel(x, y)) > 0;
+            const bool inB = b.valid(x, y) && qGray(b.pixel(x, y)) > 0;
+            both += inA && inB;
+            either += inA || inB;
+        }
+    return either ? double(both) / either : 0.0;
+}
 
 enum Tool { AddTab = 0, FrontView, PerspectiveView, TopLeft, TopRight, Vertical, Side, RotateOp, TranslateOp,
             ZoomOp, LuminanceOp, Refresh, FourView, TwoView, AddPicture, DeletePicture };
@@ -449,6 +551,81 @@ private slots:
         }
         QCOMPARE(o.windowType.GetCurIsLeftOrRight(), true);
         QCOMPARE(w.GetOpenglParam()->xTranslation, 0.0);
+    }
+
+
+    // A mirrored copy draws its dimension text the way the plain copy does: the same pixels,
+    // once, not the text's mirror image laid over it ("1800" read as "1803" or "8008").
+    void mirroredDimensionTextReads_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("left version alone") << int(qav::core::XOIW_ST_LEFT);
+        QTest::newRow("both versions side by side") << int(qav::core::XOIW_ST_SYMMETRIC);
+    }
+    void mirroredDimensionTextReads()
+    {
+        QFETCH(int, type);
+        const QSize size(1200, 500);
+        DimensionOwner o;
+        QList<QImage> texts;
+        if (type == qav::core::XOIW_ST_SYMMETRIC) {
+            const QImage both = o.Render(type, size);
+            both.save(QStringLiteral("mirrored_dimension_side_by_side.png"));
+            texts << RedMask(both, QRect(0, 0, size.width() / 2, size.height()))
+                  << RedMask(both, QRect(size.width() / 2, 0, size.width() / 2, size.height()));
+        } else {
+            texts << RedMask(o.Render(qav::core::XOIW_ST_RIGHT, size), QRect(QPoint(), size));
+            const QImage mirrored = o.Render(type, size);
+            mirrored.save(QStringLiteral("mirrored_dimension_left.png"));
+            texts << RedMask(mirrored, mirrored.rect());
+        }
+        for (const QImage& text : texts) {
+            QVERIFY(!text.isNull());
+            // One text of four digits, wider than high: not two laid over each other apart.
+            QVERIFY2(text.width() > 2 * text.height(), qPrintable(QStringLiteral("%1x%2").arg(text.width()).arg(text.height())));
+            const QImage upright = UprightText(QStringLiteral("1800"), text.size());
+            const double readable = Overlap(text, upright);
+            const double mirrorImage = Overlap(text, upright.mirrored(true, false));
+            const double upsideDown = Overlap(text, upright.mirrored(true, true));
+            QVERIFY2(readable > 0.5 && readable > mirrorImage + 0.15 && readable > upsideDown + 0.15,
+                     qPrintable(QStringLiteral("as drawn %1, mirrored %2, upside down %3").arg(readable).arg(mirrorImage).arg(upsideDown)));
+        }
+        // The mirrored copy's text is the plain copy's, pixel for pixel (within the scaling).
+        QVERIFY(qAbs(texts[0].width() - texts[1].width()) <= 2);
+        QVERIFY2(Overlap(texts[0], texts[1]) > 0.8, qPrintable(QString::number(Overlap(texts[0], texts[1]))));
+    }
+
+    // Pieces of one hand only: a side-by-side picture shows that hand alone over the whole
+    // picture, so that it cannot be read as one window twice as wide; both or unknown: both.
+    void oneHandShowsThatHandAlone_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QPoint>("blue");
+        QTest::addColumn<QPoint>("red");
+        QTest::newRow("right only") << 0 << 3 << QPoint(60, 10) << QPoint(140, 10);
+        QTest::newRow("left only") << 2 << 0 << QPoint(140, 10) << QPoint(60, 10);
+        QTest::newRow("both") << 2 << 3 << QPoint(90, 10) << QPoint(10, 10);
+        QTest::newRow("unknown") << -1 << -1 << QPoint(90, 10) << QPoint(10, 10);
+    }
+    void oneHandShowsThatHandAlone()
+    {
+        QFETCH(int, left);
+        QFETCH(int, right);
+        QFETCH(QPoint, blue);
+        QFETCH(QPoint, red);
+        Owner o;
+        o.windowType.SetIsSymmetric(true);
+        o.Add("A", 0)->SetSymmetricType(qav::core::XOIW_ST_SYMMETRIC);
+        o.pictures[0]->SetXTranslation(0);
+        XOpenglImageWidget& w = o.Build(QSize(201, 100), QSize(201, 100));
+        w.SetHandAmounts(left, right);
+        w.Update(-1);
+        const QImage image = o.pictures[0]->GetImage();
+        QVERIFY2(IsBlue(image.pixelColor(blue)), qPrintable(image.pixelColor(blue).name(QColor::HexArgb)));
+        QVERIFY2(IsRed(image.pixelColor(red)), qPrintable(image.pixelColor(red).name(QColor::HexArgb)));
+        // The stored choice stays: the hands decide only what is shown.
+        QCOMPARE(o.pictures[0]->GetSymmetricType(), int(qav::core::XOIW_ST_SYMMETRIC));
     }
 
     // Drags by operation: pixels of the area are scaled to the full picture for a move; one

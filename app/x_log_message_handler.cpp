@@ -38,18 +38,23 @@ void WriteLines(const QList<QPair<QString, QByteArray>>& lines)
             text += lines.at(i).second;
         QFile file(path);
         const bool isNew = !file.exists();
-        if (!file.open(QIODevice::ReadWrite | QIODevice::Append)) {
+        // Unbuffered: the write's result is what reached the file.
+        const QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered;
+        if (!file.open(mode)) {
             // The first message of a new data root creates the folder (readable by the user only).
             qav::core::XDataRoot::MakeFolder(QFileInfo(path).absolutePath());
             // A file that cannot be opened loses its lines; the program goes on.
-            if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
+            if (!file.open(mode))
                 continue;
         }
         // A new day's file is readable by the user only, as the database beside it.
         if (isNew)
             file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        file.write(text);
-        file.flush();
+        const qint64 before = file.size();
+        // A full disk takes only part of the lines: they are taken back whole, so that the file
+        // never ends mid-line and its last free bytes stay for the database.
+        if (file.write(text) != text.size())
+            file.resize(before);
         file.close();
     }
 }

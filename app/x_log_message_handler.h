@@ -9,7 +9,8 @@ namespace qav {
 // orders the lines of all threads, which never interleave; the file is opened and closed for every
 // write (lines that threads log at the same moment share one), and no handle stays open between
 // writes. A line logged while another thread writes is written by that thread before it returns.
-// Debug messages, and messages of any level that contain "iCCP", are dropped.
+// Debug messages, and messages of any level that contain "iCCP", are dropped; so are lines that a
+// full disk cannot take whole (the file never ends mid-line).
 void LogMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
 // The log file of today.

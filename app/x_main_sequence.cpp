@@ -1,17 +1,22 @@
 // The start-up sequence of QavApp, from the options to the end of the event loop.
 #include "x_main_sequence.h"
 #include "api_cpp/other/x_data_root.h"
+#include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
 #include "core/x_network.h"
 #include "ui/dialog/x_welcome_dialog.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
 #include "ui/x_main_window.h"
 #include "resources/x_app_resources.h"
 #include "x_application.h"
+#include "x_data_root_lock.h"
 #include "x_log_message_handler.h"
 #include "x_process_starter.h"
 #include "x_quit_signal_watcher.h"
 #include <QApplication>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <cstdio>
 #include <memory>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -47,6 +52,20 @@ int StopStartup(QApplication& app, const char* line)
     X_APPLICATION.Shutdown();
     QApplication::exit(0);
     return 0;
+}
+
+// A data root that this program cannot hold: one line on the terminal, the same text in a message
+// box, and the exit code of the refusal. Of the root only the log may get the line.
+int RefuseDataRoot(XDataRootLock::State state)
+{
+    const QString line = XDataRootLock::GetRefusalText(state);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+    X_LOG_INFO << line;
+    QMessageBox box(QMessageBox::Critical, qav::core::XLanguage::Tr(18), line, QMessageBox::Ok);
+    qav::ui::custom::XModalHook::Exec(&box);
+    return state == XDataRootLock::IN_USE ? XMainSequence::DATA_ROOT_IN_USE_EXIT_CODE
+                                          : XMainSequence::DATA_ROOT_NOT_WRITABLE_EXIT_CODE;
 }
 
 // Sets up and shows the main window; false when its Init refused (the dialog then stays).
@@ -108,6 +127,12 @@ QString XMainSequence::GetNoDisplayLine()
 int XMainSequence::Run(QApplication& app)
 {
     InitAppResources();
+    // One running program holds a data root, from before the database is opened until everything
+    // is written at the end.
+    XDataRootLock rootLock;
+    const XDataRootLock::State held = rootLock.Lock();
+    if (held != XDataRootLock::HELD)
+        return RefuseDataRoot(held);
     app.installEventFilter(&X_APPLICATION);
     qav::ui::dialog::XWelcomeDialog dialog(nullptr);
     dialog.setModal(true);
@@ -141,7 +166,9 @@ int XMainSequence::Run(QApplication& app)
     app.removeEventFilter(&X_APPLICATION);
     window.reset();
     X_APPLICATION.Shutdown();
-    // The new copy starts only now: the state files are written and the window is gone.
+    rootLock.Unlock();
+    // The new copy starts only now: the state files are written, the window is gone and the data
+    // root is free for it.
     if (restart)
         XProcessStarter::StartDetached(QCoreApplication::applicationFilePath(), GetRestartArguments());
     return code;

@@ -26,7 +26,8 @@ public:
     static void TuneProcess();
     // The welcome dialog, Init, VeriUsers, InitData, the main window, the event loop, the state
     // files; a restart request starts the program again once everything is written. Returns the
-    // loop's exit code, 0 after a start-up failure.
+    // loop's exit code, 0 after a start-up failure; a data root that cannot be held (see
+    // XDataRootLock) is said on the terminal and in a message box and gives its own exit code.
     static int Run(QApplication& app);
     // The arguments a restarted copy gets: the same data root and cloud address.
     static QStringList GetRestartArguments();
@@ -35,6 +36,10 @@ public:
     static QString GetNoDisplayLine();
     // Exit code of a start without a display (Qt itself would abort).
     static constexpr int NO_DISPLAY_EXIT_CODE = 2;
+    // Exit codes of a start refused before anything is opened: the data root cannot be written
+    // (read-only, full disk, no permission), or another running QavApp holds it.
+    static constexpr int DATA_ROOT_NOT_WRITABLE_EXIT_CODE = 3;
+    static constexpr int DATA_ROOT_IN_USE_EXIT_CODE = 4;
 };
 
 } // namespace qav

@@ -96,7 +96,8 @@ public:
     // file, where whoever reads the program's log finds it.
     static void LogInfo(const QString& text);
     // Paints the printer's page range of the form (the whole form without a range). The range is
-    // held to 1..GetSumPage(): pages past the end are not drawn.
+    // held to 1..GetSumPage(): pages past the end are not drawn. A PDF written this way gets its
+    // text layer repaired (XPdfTool), so its CJK text can be searched.
     static void PaintPages(qav::core::XBasePrint& form, QPrinter* printer);
     // The same for the semi-finished material details: print type 0 draws the range page by page,
     // 1 the one sheet by category, any other nothing.

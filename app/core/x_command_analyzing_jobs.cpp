@@ -6,6 +6,7 @@
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/jxc/x_collection_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
@@ -13,17 +14,21 @@
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_query_object.h"
+#include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/service/customer/x_engineering_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
+#include "api_cpp/service/doorwindow/x_window_type_service.h"
 #include "api_cpp/service/jxc/x_collection_service.h"
 #include "api_cpp/service/produce/x_batch_service.h"
 #include "api_cpp/service/produce/x_optimize_service.h"
 #include "api_cpp/service/produce/x_process_draw_service.h"
+#include "api_cpp/service/produce/x_project_material_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "core/x_command_analyzing.h"
 #include "core/x_project_deletion.h"
+#include "resources/x_local_base_data.h"
 #include "ui/dialog/x_select_door_window_dialog.h"
 #include "ui/dialog/x_select_project_dialog.h"
 #include "ui/dialog/x_select_series_window_type_dialog.h"
@@ -70,6 +75,35 @@ QString EnterpriseId()
 QString Param(const QMap<QString, QVariant>& params, const QString& key)
 {
     return params.value(key).toString().trimmed();
+}
+
+// A project whose new instance is of a series it holds no material of takes the shipped starter
+// materials as that series' project materials, so that a first window has a material plan and a
+// cost at once; `info` says how many it took, or why none could be.
+bool TakeStarterMaterials(const QString& projectId, const QString& windowTypeId, XInfo& info)
+{
+    auto* enterprise = qav::X_APPLICATION.enterprise;
+    const QList<qav::entity::material::XMaterialEntity*> starters =
+        enterprise ? qav::XLocalBaseData::StarterMaterials(enterprise->GetMaterialList())
+                   : QList<qav::entity::material::XMaterialEntity*>();
+    if (starters.isEmpty())
+        return true;
+    std::unique_ptr<qav::entity::doorwindow::XWindowTypeEntity> windowType(
+        qav::service::doorwindow::XWindowTypeService::GetService().Get(windowTypeId));
+    if (!windowType) {
+        info.Append(QStringLiteral("读取模型失败，未配置项目物品：") + windowTypeId);
+        return false;
+    }
+    XInfo added;
+    if (!qav::service::produce::XProjectMaterialService::GetService().AppendStarterMaterials(
+            projectId, windowType->GetSeriesId(), starters, enterprise->GetMaterialTypeList(), added)) {
+        info.Append(added);
+        return false;
+    }
+    const int count = added.GetParam(QStringLiteral("addedCount")).toInt();
+    if (count > 0)
+        info.Append(QStringLiteral("项目已取入门物品%1种作为默认项目物品，可在项目物品中修改；").arg(count));
+    return true;
 }
 
 // The typed words "p0".."p<count-1>" with the production commands' messages for a missing one.
@@ -431,7 +465,15 @@ void XCommandAnalyzing::NewDoorWindow(XCommand& command)
     auto* instance = new XDoorWindowEntity(EnterpriseId(), job->GetId(), windowTypeId, name);
     instance->SetCode(code);
     instance->SetSort(count + 1);
-    if (!instance->Save(command.info)) {
+    // The instance and the project materials it brings are stored together or not at all.
+    XTransactionGuard guard;
+    bool stored = instance->Save(command.info) && TakeStarterMaterials(job->GetProjectId(), windowTypeId, command.info);
+    if (stored && guard.GetIsActive() && !guard.Commit()) {
+        command.info.Append(QStringLiteral("新建实例的事务提交失败"));
+        stored = false;
+    }
+    if (!stored) {
+        guard.Rollback();
         delete instance;
         command.info.SetError();
         return;

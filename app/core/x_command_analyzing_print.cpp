@@ -8,6 +8,7 @@
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_cpp/tool/x_pdf_tool.h"
 #include "api_cpp/ui/dialog/x_print_preview_dialog.h"
 #include "api_cpp/ui/print/x_base_print.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
@@ -90,6 +91,7 @@ void XCommandAnalyzing::PaintPages(qav::core::XBasePrint& form, QPrinter* printe
             printer->newPage();
     }
     painter.end();
+    qav::core::XPdfTool::RestoreIdeographs(printer);
 }
 
 void XCommandAnalyzing::PaintSemiFinishedPages(qav::ui::print::XSemiFinishedMaterialDetialsPrint& form,
@@ -111,6 +113,7 @@ void XCommandAnalyzing::PaintSemiFinishedPages(qav::ui::print::XSemiFinishedMate
         form.DrawSeparate(printer, painter);
     }
     painter.end();
+    qav::core::XPdfTool::RestoreIdeographs(printer);
 }
 
 bool XCommandAnalyzing::RunPrint(XCommand& command, qav::core::XBasePrint& form, int marginBase, int orientation,
@@ -129,11 +132,25 @@ bool XCommandAnalyzing::RunPrint(XCommand& command, qav::core::XBasePrint& form,
         dialog.SetPageOrientation(QPageLayout::Orientation(orientation));
     if (pageSize.isValid())
         dialog.SetPageSize(pageSize);
-    if (paint)
-        connect(&dialog, &QPrintPreviewDialog::paintRequested, this, paint);
-    else
-        connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-                [&form](QPrinter* printer) { PaintPages(form, printer); });
+    // A page size of its own (a print template's paper) holds for the print as for the preview:
+    // the system print dialog puts a custom paper back to A4 when it is accepted, which printed an
+    // 80 x 150 mm receipt into the corner of an A4 page.
+    const auto keepPage = [pageSize, orientation](QPrinter* printer) {
+        if (!pageSize.isValid())
+            return;
+        const QPageSize wanted(pageSize, QPageSize::Millimeter);
+        if (!printer->pageLayout().pageSize().isEquivalentTo(wanted))
+            printer->setPageSize(wanted);
+        if (orientation >= 0 && printer->pageLayout().orientation() != QPageLayout::Orientation(orientation))
+            printer->setPageOrientation(QPageLayout::Orientation(orientation));
+    };
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&form, &paint, keepPage](QPrinter* printer) {
+        keepPage(printer);
+        if (paint)
+            paint(printer);
+        else
+            PaintPages(form, printer);
+    });
     dialog.showMaximized();
     qav::ui::custom::XModalHook::Exec(&dialog);
     // Closing the preview without printing counts as done too.

@@ -1,9 +1,11 @@
 // The base data that a new local database starts with, shipped inside the program.
 #include "resources/x_local_base_data.h"
+#include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/other/x_info.h"
 #include "resources/x_app_resources.h"
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace qav {
@@ -43,6 +45,26 @@ bool XLocalBaseData::Read(QJsonObject& data, qav::core::XInfo& info)
     data.insert(QStringLiteral("polylineRegionTypeImageMap"), images);
     info.SetIsFunResult(true);
     return true;
+}
+
+QList<qav::entity::material::XMaterialEntity*> XLocalBaseData::StarterMaterials(
+    const QList<qav::entity::material::XMaterialEntity*>& catalogue)
+{
+    QJsonObject data;
+    qav::core::XInfo info;
+    QList<qav::entity::material::XMaterialEntity*> starters;
+    if (!Read(data, info))
+        return starters;
+    for (const QJsonValue& value : data.value(QStringLiteral("materialList")).toArray()) {
+        const QString id = value.toObject().value(QStringLiteral("id")).toString();
+        for (qav::entity::material::XMaterialEntity* material : catalogue) {
+            if (material && material->GetId() == id && !material->GetIsDelEntityState()) {
+                starters.append(material);
+                break;
+            }
+        }
+    }
+    return starters;
 }
 
 } // namespace qav

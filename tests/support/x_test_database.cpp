@@ -8,6 +8,7 @@
 #include "x_test_cloud_server.h"
 #include "x_test_network.h"
 #include "x_test_support.h"
+#include <QDir>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QRegularExpression>
@@ -123,7 +124,8 @@ bool XTestDatabase::Open(XDataSourceType type, const QString& name, const QStrin
             return false;
         }
         source_ = std::make_unique<XDataSource>(XDST_SQLITE, QString(), QString(), QString(), QString(), 0);
-        source_->CreateSqlDatabaseByThread(dir_.filePath(name + QStringLiteral(".db")));
+        sqlitePath_ = QDir(sqliteFolder_.isEmpty() ? dir_.path() : sqliteFolder_).filePath(name + QStringLiteral(".db"));
+        source_->CreateSqlDatabaseByThread(sqlitePath_);
     }
     if (!source_->GetIsOpen()) {
         if (why)

@@ -34,6 +34,10 @@ public:
     bool Reset(QString* why);
     void Close();
 
+    // The folder of the SQLite file (a temporary one of its own by default); set before Open, for
+    // a database on a file system of the test's choice (a small tmpfs that fills up).
+    void SetSqliteFolder(const QString& folder) { sqliteFolder_ = folder; }
+    QString GetSqlitePath() const { return sqlitePath_; }
     qav::core::XDataSource* GetDataSource() const { return source_.get(); }
     bool GetIsMySql() const { return !server_ && type_ == qav::core::XDST_MYSQL; }
     bool GetIsRemote() const { return server_ != nullptr; }
@@ -54,6 +58,8 @@ private:
     QStringList classNames_;
     QStringList tables_;
     QTemporaryDir dir_;
+    QString sqliteFolder_;
+    QString sqlitePath_;
     std::unique_ptr<qav::core::XDataSource> source_;
     std::unique_ptr<XTestCloudServer> server_;
     std::unique_ptr<XTestNetwork> network_;

@@ -58,6 +58,8 @@ QString ListTitle(const QString& key)
     static const QMap<QString, QString> titles{
         {QStringLiteral("materialTypeList"), QStringLiteral("物品类型")},
         {QStringLiteral("materialParamList"), QStringLiteral("物品参数")},
+        {QStringLiteral("materialList"), QStringLiteral("物品")},
+        {QStringLiteral("materialParamValueList"), QStringLiteral("物品参数值")},
         {QStringLiteral("sectionPolylineList"), QStringLiteral("截面轮廓")},
         {QStringLiteral("currencyParamList"), QStringLiteral("通用参数")},
         {QStringLiteral("currencyCostList"), QStringLiteral("通用费用")},
@@ -407,6 +409,11 @@ void XResourcesDockwidget::LocalBaseDataInit()
               [&](XInfo& i) { return XMaterialTypeService::GetService().SaveByJsonArray(enterpriseId, array("materialTypeList"), i); }},
              {QStringLiteral("materialParamList"),
               [&](XInfo& i) { return XMaterialParamService::GetService().SaveByJsonArray(array("materialParamList"), i); }},
+             // The starter materials with their prices, standing in for a downloaded catalogue.
+             {QStringLiteral("materialList"),
+              [&](XInfo& i) { return XMaterialService::GetService().SaveByJsonArray(enterpriseId, array("materialList"), i); }},
+             {QStringLiteral("materialParamValueList"),
+              [&](XInfo& i) { return XMaterialParamValueService::GetService().SaveByJsonArray(array("materialParamValueList"), i); }},
              {QStringLiteral("sectionPolylineList"),
               [&](XInfo& i) {
                   return XSectionPolylineService::GetService().SaveByJsonArray(enterpriseId, array("sectionPolylineList"),
@@ -439,10 +446,12 @@ void XResourcesDockwidget::LocalBaseDataInit()
         enterprise->SetSemiFinishedTypeList({});
         enterprise->SetRegionTypeList({});
     }
+    // (the materials too: the base data brings starter materials)
     ReloadEnterprise({QStringLiteral("mt"), QStringLiteral("mtp"), QStringLiteral("mts"), QStringLiteral("mtsp"),
                       QStringLiteral("cp"), QStringLiteral("prt"), QStringLiteral("prti"),
                       qav::X_APPLICATION.clientType == 2 ? QStringLiteral("prtin") : QString(), QStringLiteral("sft"),
-                      QStringLiteral("cc")});
+                      QStringLiteral("cc"), QStringLiteral("m"), QStringLiteral("mpv"), QStringLiteral("ms"),
+                      QStringLiteral("msp"), QStringLiteral("meu"), QStringLiteral("mb")});
     info.Clear();
     if (done) {
         info.Append(1288);

@@ -22,6 +22,10 @@
 #include "x_application.h"
 #include <QDateTime>
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <QPixmap>
 
 namespace qav::ui::menutab {
@@ -153,6 +157,10 @@ void XMainMenuTab::InitMenu(bool isLocked, bool isTreeShow, bool isPropertyShow,
     finishPage();
     if (!isPluginsDone)
         InitPluginTabs();
+    // The ribbon is as high as its pages, as before they sat in scroll areas.
+    for (int i = 0; i < count(); ++i)
+        if (auto* area = qobject_cast<QScrollArea*>(widget(i)); area && area->widget())
+            area->setMinimumHeight(area->widget()->minimumSizeHint().height());
     // The window-type editing groups start disabled; the coin buttons show the account's balances.
     InitBalances();
     ViewChanged(nullptr);
@@ -160,12 +168,73 @@ void XMainMenuTab::InitMenu(bool isLocked, bool isTreeShow, bool isPropertyShow,
 
 QWidget* XMainMenuTab::NewPage(const QString& title, int& tabIndex)
 {
-    auto* page = new QWidget(this);
+    auto* area = new QScrollArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* page = new QWidget(area);
     auto* layout = new QHBoxLayout(page);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    tabIndex = addTab(page, title);
+    area->setWidget(page);
+    for (Qt::ArrowType arrow : {Qt::LeftArrow, Qt::RightArrow}) {
+        auto* button = new QToolButton(area);
+        button->setObjectName(arrow == Qt::LeftArrow ? QStringLiteral("ribbonScrollLeft")
+                                                     : QStringLiteral("ribbonScrollRight"));
+        button->setArrowType(arrow);
+        button->setAutoRepeat(true);
+        button->hide();
+        connect(button, &QToolButton::clicked, area, [area, arrow] {
+            QScrollBar* bar = area->horizontalScrollBar();
+            bar->setValue(bar->value() + (arrow == Qt::LeftArrow ? -1 : 1) * qMax(1, area->viewport()->width() / 4));
+        });
+    }
+    connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this, area] { UpdateScrollArrows(area); });
+    connect(area->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this, area] { UpdateScrollArrows(area); });
+    area->installEventFilter(this);
+    area->viewport()->installEventFilter(this);
+    tabIndex = addTab(area, title);
     return page;
+}
+
+void XMainMenuTab::UpdateScrollArrows(QScrollArea* area)
+{
+    // As high as the page, as the tab bar's own arrows; shown only while there is more that way.
+    const QScrollBar* bar = area->horizontalScrollBar();
+    auto* left = area->findChild<QToolButton*>(QStringLiteral("ribbonScrollLeft"));
+    auto* right = area->findChild<QToolButton*>(QStringLiteral("ribbonScrollRight"));
+    if (!left || !right)
+        return;
+    const int width = left->sizeHint().width();
+    left->setGeometry(0, 0, width, area->height());
+    right->setGeometry(area->width() - width, 0, width, area->height());
+    left->setVisible(bar->value() > bar->minimum());
+    right->setVisible(bar->value() < bar->maximum());
+    left->raise();
+    right->raise();
+}
+
+bool XMainMenuTab::eventFilter(QObject* watched, QEvent* event)
+{
+    for (int i = 0; i < count(); ++i) {
+        auto* area = qobject_cast<QScrollArea*>(widget(i));
+        if (!area || (watched != area && watched != area->viewport()))
+            continue;
+        if (event->type() == QEvent::Resize) {
+            UpdateScrollArrows(area);
+        } else if (event->type() == QEvent::Wheel && watched == area->viewport()) {
+            const auto* wheel = static_cast<QWheelEvent*>(event);
+            QScrollBar* bar = area->horizontalScrollBar();
+            if (bar->maximum() > 0) {
+                const int delta = wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->angleDelta().x();
+                bar->setValue(bar->value() - delta);
+                return true;
+            }
+        }
+        break;
+    }
+    return XTabWidget::eventFilter(watched, event);
 }
 
 // A gated button is enabled only for a privileged user; a toggle starts as its setting says.
@@ -187,16 +256,18 @@ void XMainMenuTab::InitPluginTabs()
     for (qav::plugin::XPlugin* plugin : qAsConst(qav::X_APPLICATION.pluginList)) {
         QMap<QString, QWidget*> pages;
         QMap<QWidget*, QList<XMenutabWidget*>> pageGroups;
+        QMap<QWidget*, int> pageTabs;
         QList<QWidget*> pageOrder;
         for (const qav::core::XPluginCommandType& entry : plugin->GetPluginMainMenuList()) {
             QWidget* page = pages.value(entry.page);
             if (!page) {
-                int unused = 0;
-                page = NewPage(entry.page, unused);
+                int pageTab = 0;
+                page = NewPage(entry.page, pageTab);
                 pages.insert(entry.page, page);
+                pageTabs.insert(page, pageTab);
                 pageOrder.append(page);
             }
-            const int tabIndex = indexOf(page);
+            const int tabIndex = pageTabs.value(page);
             pluginCommandTabs.insert(entry.commandType, tabIndex);
             XMenutabWidget* group = nullptr;
             for (XMenutabWidget* candidate : pageGroups.value(page))

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <functional>
 
+class QScrollArea;
+
 class QAction;
 class QHBoxLayout;
 
@@ -89,11 +91,19 @@ private slots:
     void OnPluginMainMenuShowLabel(qav::core::XPluginCommandType menu, QString label);
     void OnCurentChanged(int index);
 
+protected:
+    // The pages' scroll areas: their arrows follow their size and position, a wheel scrolls them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void InitMenu(bool isLocked, bool isTreeShow, bool isPropertyShow, bool isCommandShow, bool isViewShow,
                   bool isResourcesShow, bool isHelpShow);
-    // A tab page whose groups stand side by side; `tabIndex` receives its tab's index.
+    // A tab page whose groups stand side by side; `tabIndex` receives its tab's index. The page
+    // sits in a scroll area of the tab: a ribbon wider than the window (English captions are long)
+    // scrolls with two arrow buttons at its ends instead of squeezing its buttons until their
+    // captions are cut. No scroll bar: the ribbon keeps its height.
     QWidget* NewPage(const QString& title, int& tabIndex);
+    void UpdateScrollArrows(QScrollArea* area);
     void AddCatalogueButton(XMenutabWidget* group, const XMenuCatalogueEntry& row, const QMap<int, bool>& settings);
     void InitPluginTabs();
     void InitBalances();

@@ -1,12 +1,17 @@
 // The ribbon's command catalogue: every button of every fixed tab, in order, as data.
 #include "ui/menutab/x_menu_catalogue.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/tool/x_string_tool.h"
 
 namespace qav::ui::menutab {
 
 QString XMenuCaption::Text() const
 {
-    return ids.isEmpty() ? fixedText : fixedText + qav::core::XLanguage::Tr(ids);
+    if (ids.isEmpty())
+        return fixedText;
+    const QString texts = qav::core::XLanguage::Tr(ids);
+    return qav::core::XLanguage::LANGUAGE_TYPE == 1 ? qav::core::XStringTool::JoinWords(fixedText, texts)
+                                                    : fixedText + texts;
 }
 
 namespace {

@@ -46,6 +46,8 @@ XToolButton* XMenutabWidget::SetUpButton(XToolButton* button, XTB_Size size, boo
 {
     button->SetBtnSize(size);
     button->setEnabled(isEnabled);
+    // Never narrower than its caption: a squeezed tool button elides it ("Doo...and").
+    button->setSizePolicy(QSizePolicy::Minimum, button->sizePolicy().verticalPolicy());
     if (size == 0) {
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setIconSize(bigIconSize);

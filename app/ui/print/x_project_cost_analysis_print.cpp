@@ -35,13 +35,16 @@ constexpr int PAGE_CHARTS = 8;
 
 QString Money(double value) { return XFormatTool::FormatMoney(value); }
 
-std::unique_ptr<XPieChart> MakeChart(const QString& title, const QSize& minimum,
-                                     const QList<XPieChart::XPieChartData>& data, const QList<QColor>& colours)
+// A chart of the form; every chart colours an item by its place in `titles`, so the project's pie
+// and a job's pie show the same item in the same colour.
+std::unique_ptr<XPieChart> MakeChart(const QString& title, const QSize& minimum, QList<XPieChart::XPieChartData> data,
+                                     const QList<QColor>& colours, QStringList& titles)
 {
     auto chart = std::make_unique<XPieChart>(title);
     chart->SetScalePosition(false);
     chart->setMinimumSize(minimum);
-    chart->SetData(data, colours);
+    XPieChart::SetColorsByTitle(data, colours, titles);
+    chart->SetData(data);
     chart->SetPercentageDev(-300);
     chart->SetRectDev(300);
     return chart;
@@ -83,6 +86,7 @@ bool XProjectCostAnalysisPrint::InitData(qav::core::XInfo& info)
     totalArea_ = contractTotal_ = costTotal_ = 0.0;
     seriesRows_.clear();
     engineeringPies_.clear();
+    sliceTitles_.clear();
     model_ = std::make_unique<qav::core::cost::XProjectCostModel>(project_, Enterprise());
     model_->Init();
     BuildSeriesRows();
@@ -101,7 +105,7 @@ bool XProjectCostAnalysisPrint::InitData(qav::core::XInfo& info)
     profit.title = XLanguage::Tr(915);
     profit.value = contractTotal_ - costTotal_;
     projectPie.append(profit);
-    projectPie_ = MakeChart(XLanguage::Tr(898), QSize(600, 500), projectPie, colours_);
+    projectPie_ = MakeChart(XLanguage::Tr(898), QSize(600, 500), projectPie, colours_, sliceTitles_);
 
     QStringList details;
     for (const XPieChart::XPieChartData& entry : projectPie)
@@ -170,7 +174,8 @@ void XProjectCostAnalysisPrint::BuildEngineeringPie(const XEngineeringEntity* jo
     profit.title = XLanguage::Tr(915);
     profit.value = contract - costs;
     pie.append(profit);
-    engineeringPies_.push_back(MakeChart(job->GetName() + XLanguage::Tr(897), QSize(400, 400), pie, colours_));
+    engineeringPies_.push_back(
+        MakeChart(job->GetName() + XLanguage::Tr(897), QSize(400, 400), pie, colours_, sliceTitles_));
 }
 
 // --- drawing ---------------------------------------------------------------------------------------

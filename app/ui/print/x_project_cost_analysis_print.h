@@ -80,6 +80,8 @@ private:
     std::unique_ptr<qav::ui::custom::XPieChart> projectPie_;
     std::vector<std::unique_ptr<qav::ui::custom::XPieChart>> engineeringPies_;
     QList<QColor> colours_;
+    // The slice titles in the order they took their colours, shared by every chart of one fill.
+    QStringList sliceTitles_;
     qav::entity::customer::XEnterpriseEntity* enterprise_ = nullptr;
 };
 

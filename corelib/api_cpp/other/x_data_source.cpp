@@ -1,6 +1,8 @@
 // Settings of the local database and the per-thread Qt SQL connections to it.
 #include "api_cpp/other/x_data_source.h"
+#include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include <QCoreApplication>
 #include <QMutex>
 #include <QSqlError>
@@ -139,6 +141,9 @@ void XDataSource::OpenMySql(QSqlDatabase& db) const
     db.setDatabaseName(databaseName_);
     db.setUserName(userName_);
     db.setPassword(password_);
+    // An UPDATE counts the rows it matched, not only those whose values changed, as SQLite does:
+    // a save that rewrites a row unchanged is not mistaken for one whose row is gone.
+    db.setConnectOptions(QStringLiteral("CLIENT_FOUND_ROWS"));
     if (!db.open()) {
         X_LOG_INFO << "打开mysql失败" << db.lastError().text();
         return;
@@ -196,12 +201,52 @@ bool XDataSource::Exec(QSqlQuery& query, const QString& sql, bool forwardOnly)
     }
 }
 
+QString XDataSource::GetErrorText(const QSqlError& error) const
+{
+    bool isNumber = false;
+    const int code = error.nativeErrorCode().toInt(&isNumber);
+    XLanguageContentType words = 0;
+    if (isNumber && type_ == XDST_SQLITE) {
+        // Extended result codes carry the primary code in their low byte.
+        switch (code & 0xff) {
+        case SQLITE_FULL:
+            words = 30002;
+            break;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+        case SQLITE_PERM:
+            words = 30003;
+            break;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            words = 30010;
+            break;
+        default:
+            break;
+        }
+    } else if (isNumber && type_ == XDST_MYSQL) {
+        // Disk full, table full; read-only table, server running read-only.
+        if (code == 1021 || code == 1114)
+            words = 30002;
+        else if (code == 1036 || code == 1290)
+            words = 30003;
+    }
+    if (words)
+        return XLanguage::Tr(words);
+    const QString own = error.databaseText().trimmed();
+    return XLanguage::Tr(30004) + QStringLiteral(": ") + (own.isEmpty() ? error.text() : own);
+}
+
 bool XDataSource::ExecTransactionStatement(const QString& sql)
 {
     QSqlQuery query;
     if (Exec(query, sql))
         return true;
     X_LOG_INFO << sql + QStringLiteral(" failed:") << query.lastError().text();
+    // A refused BEGIN or COMMIT has no statement of the caller's to report it: its saves tell it.
+    if (sql != QLatin1String("ROLLBACK"))
+        XTransactionOutcome::SetLastError(GetErrorText(query.lastError()));
     return false;
 }
 
@@ -212,6 +257,7 @@ bool XDataSource::BeginTransaction()
         ++state.depth;
         return true;
     }
+    XTransactionOutcome::SetLastError(QString());
     if (!LockWrites())
         return false;
     // SQLite: IMMEDIATE takes the database's write lock now, so a transaction that reads first

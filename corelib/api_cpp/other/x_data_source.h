@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class QSqlError;
 class QSqlQuery;
 
 namespace qav::core {
@@ -63,6 +64,10 @@ public:
     // Runs `sql` with a new `query` on the calling thread's connection (reconnecting as described
     // above); false with the error in query.lastError().
     bool Exec(QSqlQuery& query, const QString& sql, bool forwardOnly = true);
+    // What a failed statement means to the user, in the user's language: a full disk, a data folder
+    // that cannot be written, a database held by another program, or else the database's own
+    // message behind "数据库错误" (without the driver's "无法获取行" and the like).
+    QString GetErrorText(const QSqlError& error) const;
 
     // The calling thread's transaction; see above. Begin is false when no transaction could be
     // opened (the write lock's wait ran out, the database refused); a joined level always begins.

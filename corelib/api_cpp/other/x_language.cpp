@@ -1,6 +1,7 @@
 // Building of the built-in text table and its lookup.
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/tool/x_string_tool.h"
 #include <algorithm>
 #include <numeric>
 
@@ -80,9 +81,11 @@ QString XLanguage::TrByWalk(XLanguageContentType id)
 
 QString XLanguage::Tr(const QList<XLanguageContentType>& ids)
 {
+    // English words get their space where two texts meet; Chinese runs its words together.
+    const bool english = LANGUAGE_TYPE == 1;
     QString text(QLatin1String(""));
     for (XLanguageContentType id : ids)
-        text += Tr(id);
+        text = english ? XStringTool::JoinWords(text, Tr(id)) : text + Tr(id);
     return text;
 }
 

@@ -1909,6 +1909,17 @@ void XLanguage::AppendEnglishRecords(QList<CACHE_ENTITY>& list)
         {1, 10450, "Print temlpate"},
         {1, 10451, "No printTemlpate info"},
         {1, 10452, "Please specify the neutral axis point"},
+        // Texts of this system beyond the original table, in their own range.
+        {1, 30001, " was deleted or changed elsewhere; this change was not saved (another program or user may have changed it)"},
+        {1, 30002, "The disk is full; the data was not saved. Free some disk space and save again"},
+        {1, 30003, "The data folder cannot be written; the data was not saved"},
+        {1, 30004, "Database error"},
+        {1, 30005, "The data folder cannot be written; the program did not start: "},
+        {1, 30006, "The data folder is used by another running QavApp; the program did not start (to share data between several people use the server database): "},
+        {1, 30007, " is not a readable picture"},
+        {1, 30008, " exceeds the limit of %1 characters and was cut to %1 characters"},
+        {1, 30009, "No type"},
+        {1, 30010, "The database is held by another program; the data was not saved"},
         {0, 1338, "Purchase inquiry"},
         {0, 1339, "Tabulator"},
     };

@@ -104,7 +104,8 @@ bool XHandQuery::Read(bool byGet)
     // Not forward-only: blocks of several entity types re-read the rows from the first.
     auto query = std::make_unique<QSqlQuery>();
     if (!source->Exec(*query, sql_, false)) {
-        LogFailure(query->lastError().text());
+        X_LOG_INFO << query->lastError().text();
+        LogFailure(source->GetErrorText(query->lastError()));
         return false;
     }
     query_ = std::move(query);
@@ -140,7 +141,8 @@ bool XHandQuery::Update(QMutex* mutex, const QString& entityName)
         own = std::make_unique<QMutexLocker>(mutex);
     QSqlQuery query;
     if (!source->Exec(query, sql_)) {
-        LogFailure(query.lastError().text());
+        X_LOG_INFO << query.lastError().text();
+        LogFailure(source->GetErrorText(query.lastError()));
         return false;
     }
     return true;

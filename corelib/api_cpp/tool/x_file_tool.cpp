@@ -1,4 +1,5 @@
-// Checks of the files that the user picks for import.
+// Checks of the files that the user picks for import. Suffixes match without regard to case
+// ("UPPER.XLSX" is a workbook).
 #include "api_cpp/tool/x_file_tool.h"
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -24,8 +25,8 @@ XFileTool::XFTR XFileTool::IsExcelFile(const QString& path)
 {
     const QFileInfo info(path);
     XFTR result = Describe(info);
-    result.isExcel = IsExistingFile(info)
-        && (result.suffix == QLatin1String("xls") || result.suffix == QLatin1String("xlsx"));
+    const QString suffix = result.suffix.toLower();
+    result.isExcel = IsExistingFile(info) && (suffix == QLatin1String("xls") || suffix == QLatin1String("xlsx"));
     if (result.isExcel)
         result.size = info.size();
     return result;
@@ -47,7 +48,7 @@ XFileTool::XFTR XFileTool::IsDxfFile(const QString& path)
 {
     const QFileInfo info(path);
     XFTR result = Describe(info);
-    result.isDxf = IsExistingFile(info) && result.suffix == QLatin1String("dxf");
+    result.isDxf = IsExistingFile(info) && result.suffix.toLower() == QLatin1String("dxf");
     if (result.isDxf)
         result.size = info.size();
     return result;

@@ -74,6 +74,17 @@ bool XFormatTool::MoneyInt64FromDouble(double value, qint64& hundredths)
     return ParseMoneyInt64(QString::number(value, 'f', 6), hundredths);
 }
 
+QString XFormatTool::QuoteValue(const QString& value)
+{
+    if (value.size() <= QUOTE_LIMIT)
+        return QLatin1Char('[') + value + QLatin1Char(']');
+    // A surrogate pair is not split at the cut.
+    int cut = QUOTE_LIMIT;
+    if (value.at(cut - 1).isHighSurrogate())
+        --cut;
+    return QLatin1Char('[') + value.left(cut) + QChar(0x2026) + QLatin1Char(']');
+}
+
 QString XFormatTool::FormatMoneyInt64(qint64 hundredths)
 {
     // Unsigned magnitude: the most negative amount has no positive counterpart in qint64.

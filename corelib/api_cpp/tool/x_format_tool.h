@@ -27,6 +27,10 @@ public:
     // and is not cut to 28), then cut to hundredths: 12.345 gives 1234. False for NaN, infinity or
     // an amount outside 64 bits.
     static bool MoneyInt64FromDouble(double value, qint64& hundredths);
+    // A value quoted in a message, "[value]": at most QUOTE_LIMIT characters of it, a longer one cut
+    // and ended with "…", so that a warning about a huge name does not fill the command dock.
+    static QString QuoteValue(const QString& value);
+    static const int QUOTE_LIMIT = 100;
     // Cut-angle mark of a bar, "<45|>" or "<V|45>"; hidden angles leave their part empty.
     static QString GetLineAngle(const QVector<double>& hiddenAngles, double beginAngle, double endAngle);
 };

@@ -63,4 +63,12 @@ void XStringTool::MergeList(const QList<QString>& source, QList<QString>& target
     }
 }
 
+QString XStringTool::JoinWords(const QString& first, const QString& second)
+{
+    const auto isWordEnd = [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 0x2E80; };
+    if (first.isEmpty() || second.isEmpty() || !isWordEnd(first.back()) || !isWordEnd(second.front()))
+        return first + second;
+    return first + QLatin1Char(' ') + second;
+}
+
 } // namespace qav::core

@@ -19,6 +19,10 @@ public:
     static QVector<QString> GetSubVector(const QString& text, const QString& beginMarker, const QString& endMarker,
                                          XInfo& info);
     static void MergeList(const QList<QString>& source, QList<QString>& target);
+    // Two texts as one phrase of an alphabetic language: a space between them when a word would
+    // otherwise run into the next ("Create" and "Wire optimization"); nothing beside punctuation,
+    // a blank or a CJK character, which joins without space.
+    static QString JoinWords(const QString& first, const QString& second);
 };
 
 } // namespace qav::core

@@ -257,9 +257,12 @@ bool XBaseRepository<T>::Exec(QSqlQuery& query, const QString& sql, bool write, 
     }
     const bool ok = X_DATA_SOURCE->Exec(query, sql);
     if (!ok) {
+        // The user reads what the failure means; the log keeps the database's own words too.
         const QSqlError error = query.lastError();
+        if (!secret)
+            X_LOG_INFO << error.text();
         ReportError(secret ? GetSecretErrorText(QStringLiteral("database error %1").arg(error.nativeErrorCode()))
-                           : error.text(),
+                           : X_DATA_SOURCE->GetErrorText(error),
                     info);
     }
     if (write)
@@ -955,6 +958,15 @@ bool XBaseRepository<T>::Save(T* entity, XInfo& info)
     QSqlQuery query;
     if (!Exec(query, sql, true, &info, secret))
         return false;
+    // An update that matched no row wrote nothing: its row was deleted (or its id changed) since
+    // it was read, by another program or user. That is a failed save, never a silent success.
+    if (state == 1 && query.numRowsAffected() == 0) {
+        ReportError(XFormatTool::QuoteValue(entity->GetName().isEmpty() ? entity->GetId() : entity->GetName())
+                        + XLanguage::Tr(30001),
+                    &info);
+        X_LOG_INFO << tableName_ + QStringLiteral(": no row with id ") + entity->GetId();
+        return false;
+    }
     // Inside an open transaction the new state counts only once the transaction commits.
     XTransactionJournal::Record(entity, state);
     entity->SetEntityState(state == 3 ? 4 : 2);

@@ -3,6 +3,7 @@
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_info.h"
+#include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/other/x_query_object.h"
 #include "api_cpp/other/x_replace.h"
@@ -12,6 +13,7 @@
 #include "api_cpp/repository/x_remote_sql.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/repository/x_transaction_journal.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_h/tool/x_bean_tool.h"
 #include <QMap>
 #include <QMutex>

@@ -11,6 +11,7 @@
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
 #include "api_cpp/entity/jxc/x_collection_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_img_entity.h"
@@ -18,6 +19,7 @@
 #include "api_cpp/other/x_data_root.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/customer/x_engineering_service.h"
+#include "api_cpp/service/customer/x_enterprise_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/doorwindow/x_alone_material_select_service.h"
 #include "api_cpp/service/jxc/x_collection_service.h"
@@ -28,7 +30,12 @@
 #include "api_cpp/service/doorwindow/x_repeat_material_select_service.h"
 #include "api_cpp/service/doorwindow/x_series_service.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "api_cpp/service/material/x_material_param_service.h"
+#include "api_cpp/service/material/x_material_param_value_service.h"
 #include "api_cpp/service/material/x_material_plan_service.h"
+#include "api_cpp/service/material/x_material_service.h"
+#include "api_cpp/service/material/x_material_type_service.h"
+#include "api_cpp/service/produce/x_project_material_service.h"
 #include "api_cpp/service/produce/x_batch_service.h"
 #include "api_cpp/service/produce/x_optimize_service.h"
 #include "api_cpp/service/produce/x_process_draw_img_service.h"
@@ -41,6 +48,7 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_tab_widget.h"
 #include "core/x_command_analyzing.h"
+#include "resources/x_local_base_data.h"
 #include "api_cpp/ui/widget/x_image_list_view.h"
 #include "ui/dialog/x_select_door_window_dialog.h"
 #include "ui/dialog/x_select_project_dialog.h"
@@ -55,8 +63,11 @@
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include "x_test_seed.h"
+#include "../ui/view/doorwindow/x_door_window_view_probe.h"
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QComboBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -271,7 +282,8 @@ private slots:
                            "XMaterialPlanEntity", "XBatchEntity", "XProcessDrawEntity", "XProcessDrawImgEntity",
                            "XProcessDrawParamValueEntity", "XOptimizeEntity", "XEnterpriseEntity", "XUsersEntity",
                            "XWindowTypeEntity", "XSeriesEntity", "XMaterialEntity", "XMaterialTypeEntity",
-                           "XPrintTemplateEntity", "XPrintWidgetEntity"},
+                           "XPrintTemplateEntity", "XPrintWidgetEntity", "XProjectMaterialEntity",
+                           "XMaterialParamEntity", "XMaterialParamValueEntity"},
                           &why),
                  qPrintable(why));
         XLanguage::LANGUAGE_TYPE = 0;
@@ -850,6 +862,66 @@ private slots:
         QCOMPARE(LatelyCount(type), recent + (recentTitle.isEmpty() ? 0 : 1));
         if (!recentTitle.isEmpty())
             QCOMPARE(LastLately(type)->GetName(), recentTitle);
+    }
+
+    // With the shipped starter materials in the catalogue, a project's first instance of a series
+    // gives that series one project material per material type, priced from the starter material;
+    // a second instance adds none. When they cannot be written, the instance is not stored either.
+    void FirstInstanceOfASeriesTakesTheStarterMaterials()
+    {
+        QJsonObject shipped;
+        XInfo read;
+        QVERIFY2(qav::XLocalBaseData::Read(shipped, read), qPrintable(read.GetInfo()));
+        auto array = [&shipped](const char* key) { return shipped.value(QLatin1String(key)).toArray(); };
+        XInfo info;
+        QVERIFY2(material::XMaterialTypeService::GetService().SaveByJsonArray("e1", array("materialTypeList"), info)
+                     && material::XMaterialParamService::GetService().SaveByJsonArray(array("materialParamList"), info)
+                     && material::XMaterialService::GetService().SaveByJsonArray("e1", array("materialList"), info)
+                     && material::XMaterialParamValueService::GetService().SaveByJsonArray(array("materialParamValueList"), info),
+                 qPrintable(info.GetInfo()));
+        qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise;
+        customer::XEnterpriseService::GetService().QueryParam({enterprise}, qav::core::XBeanTool::InitLoadMap({"mt", "mtp", "m", "mpv"}));
+        QCOMPARE(qav::XLocalBaseData::StarterMaterials(enterprise->GetMaterialList()).size(), 10);
+        const QString project = AddProject(QStringLiteral("N"));
+        const QString job = AddJob(project, QStringLiteral("J"));
+        const QString series = db_.Scalar(QStringLiteral("SELECT series_id FROM tb_window_type WHERE id='%1'").arg(windowTypeId_)).toString();
+        const QString table = produce::XProjectMaterialService::GetService().GetTableName();
+        const QString instances = doorwindow::XDoorWindowService::GetService().GetTableName();
+        const QString ofSeries = QStringLiteral("project_id='%1' AND series_id='%2'").arg(project, series);
+        XModalHook::Scope scope([](const XModalHook::Request& request) -> QVariant { return PickFirst(request); });
+
+        const QString told = Run(2, 110, {{"curEntityId", job}});
+        QVERIFY2(told.contains(QStringLiteral("入门物品10种")), qPrintable(told));
+        QCOMPARE(Rows(table, ofSeries), 10);
+        QCOMPARE(Rows(table, ofSeries + QStringLiteral(" AND is_def=1 AND is_enable=1")), 10);
+        // The frame's bar at its price and stock length, the glass at its price a square metre.
+        const QString frame = qav::entity::material::XMaterialEntity().GetTableName();
+        const auto price = [&](const QString& code) {
+            return db_.Scalar(QStringLiteral("SELECT pm.unit_price FROM %1 pm JOIN %2 m ON m.id=pm.material_id WHERE %3 AND m.code='%4'")
+                                  .arg(table, frame, QStringLiteral("pm.project_id='%1'").arg(project), code))
+                .toDouble();
+        };
+        QCOMPARE(price(QStringLiteral("RM-PKK60")), 96.0);
+        QCOMPARE(price(QStringLiteral("RM-BL22")), 95.0);
+        QCOMPARE(price(QStringLiteral("RM-MFJ300")), 0.04);
+
+        CloseViews();
+        QVERIFY(!Run(2, 110, {{"curEntityId", job}}).contains(QStringLiteral("入门物品")));
+        QCOMPARE(Rows(instances, QStringLiteral("engineering_id='%1'").arg(job)), 2);
+        QCOMPARE(Rows(table, ofSeries), 10);
+
+        // Another project whose materials cannot be stored gets no instance either.
+        CloseViews();
+        const QString other = AddProject(QStringLiteral("O"));
+        const QString otherJob = AddJob(other, QStringLiteral("K"));
+        QVERIFY(qav::test::Refuse(db_, table, QStringLiteral("INSERT"), db_.GetIsMySql() ? QStringLiteral("1=1") : QStringLiteral("1")));
+        const QString refused = Run(2, 110, {{"curEntityId", otherJob}});
+        QVERIFY(qav::test::DropRefusal(db_, table));
+        QVERIFY2(refused.contains(QStringLiteral("refused")), qPrintable(refused));
+        QCOMPARE(Rows(instances, QStringLiteral("engineering_id='%1'").arg(otherJob)), 0);
+        QCOMPARE(Rows(table, QStringLiteral("project_id='%1'").arg(other)), 0);
+        enterprise->SetMaterialList({});
+        enterprise->SetMaterialTypeList({});
     }
 };
 

@@ -7,7 +7,9 @@
 #include "api_cpp/entity/basics/x_users_role_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_region_type_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_param_entity.h"
+#include "api_cpp/entity/material/x_material_param_value_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/material/x_section_polyline_entity.h"
 #include "api_cpp/entity/material/x_section_polyline_point_entity.h"
@@ -742,6 +744,8 @@ const QList<QPair<QString, QString>>& BaseDataTables()
     static const QList<QPair<QString, QString>> tables{
         {QStringLiteral("materialTypeList"), TableOf(qav::entity::material::XMaterialTypeEntity())},
         {QStringLiteral("materialParamList"), TableOf(qav::entity::material::XMaterialParamEntity())},
+        {QStringLiteral("materialList"), TableOf(qav::entity::material::XMaterialEntity())},
+        {QStringLiteral("materialParamValueList"), TableOf(qav::entity::material::XMaterialParamValueEntity())},
         {QStringLiteral("sectionPolylineList"), TableOf(qav::entity::material::XSectionPolylineEntity())},
         {QStringLiteral("sectionPolylinePointList"), TableOf(qav::entity::material::XSectionPolylinePointEntity())},
         {QStringLiteral("currencyParamList"), TableOf(qav::entity::produce::XCurrencyParamEntity())},
@@ -876,12 +880,38 @@ void TstAppApplication::FirstLocalStartLetsTheAdministratorWorkAtOnce()
             QVERIFY2(!region->GetImage().isNull() && QFileInfo::exists(region->GetPath()), qPrintable(region->GetCode()));
 
         // 初始化 again adds nothing and says so.
-        messages.clear();
-        qav::test::WaitPastCommandBuffer();
-        window.OnCommand(1, 10033, {});
+        const auto initialiseAgain = [&]() {
+            messages.clear();
+            qav::test::WaitPastCommandBuffer();
+            window.OnCommand(1, 10033, {});
+            return messages.join('|');
+        };
+        QString said = initialiseAgain();
         QCOMPARE(BaseDataCounts(), first);
-        QVERIFY2(messages.join('|').contains(QStringLiteral("物品类型：新增0条，已存在10条")), qPrintable(messages.join('|')));
+        QVERIFY2(said.contains(QStringLiteral("物品类型：新增0条，已存在10条")), qPrintable(said));
         QCOMPARE(X_APPLICATION.enterprise->GetMaterialTypeList().size(), 10);
+
+        // The starter materials, one per type with a unique code and a price, are the enterprise's;
+        // an enterprise that lacks them (a database of before, or one that removed them) gets them
+        // back from 初始化, once, beside what it holds.
+        QSet<QString> typesWithStarter;
+        QSet<QString> codes;
+        for (auto* material : X_APPLICATION.enterprise->GetMaterialList()) {
+            typesWithStarter.insert(material->GetTypeId());
+            codes.insert(material->GetCode());
+        }
+        QCOMPARE(typesWithStarter.size(), 10);
+        QCOMPARE(codes.size(), 10);
+        const QString materials = TableOf(qav::entity::material::XMaterialEntity());
+        const QString values = TableOf(qav::entity::material::XMaterialParamValueEntity());
+        QVERIFY(XAppTestRoot::Count(values, QStringLiteral("value <> '0'")) >= 10);
+        QSqlQuery remove(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+        QVERIFY(remove.exec(QStringLiteral("DELETE FROM ") + values));
+        QVERIFY(remove.exec(QStringLiteral("DELETE FROM %1 WHERE code IN ('RM-PKK60', 'RM-BL22')").arg(materials)));
+        said = initialiseAgain();
+        QCOMPARE(BaseDataCounts(), first);
+        QVERIFY2(said.contains(QStringLiteral("物品：新增2条，已存在8条")), qPrintable(said));
+        QCOMPARE(X_APPLICATION.enterprise->GetMaterialList().size(), 10);
     }
 
     // A later start creates nothing: no administrator, role or base data again.

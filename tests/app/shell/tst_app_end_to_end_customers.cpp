@@ -77,9 +77,11 @@ void TstAppEndToEndCustomers::AddClassifySaveAndExport()
     // The ribbon's second tab, 资源, in the default layout's place.
     app.Click(app.MainPoint(75, 10));
     app.Wait(500);
-    // Its sixth button, 往来客户 (its caption elided in the default window's width), after brands,
-    // series, materials, material brands and material types.
-    app.Click(app.MainPoint(211, 49));
+    // Its button 往来客户, found by its caption (whole: ribbon captions are never elided).
+    const QList<QRect> customers = XAppProcess::FindText(app.Grab(QStringLiteral("customers_ribbon")),
+                                                         QStringLiteral("往来客户"), BLACK, XAppProcess::RibbonArea(main));
+    QVERIFY(!customers.isEmpty());
+    app.Click(customers.first().center());
     app.Wait(1500);
     QImage screen = app.Grab(QStringLiteral("customers_view"));
     QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("往来客户管理"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);

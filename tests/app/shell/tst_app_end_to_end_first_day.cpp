@@ -2,7 +2,9 @@
 // window as a person would (the ribbon, the navigation tree, the views and the command line): the
 // first start with its privileges, modules and base data, a customer and a project, a window type
 // from the rectangle preset with a mullion, a sash and glass, an instance of 1800 x 1500 in three
-// pieces, its material plan with the bar and sheet optimisations, a production batch with a process
+// pieces, its material plan from the starter materials the project takes (no material added by
+// hand; the sash and glass cut with the workshop's clearances, the glass priced) with the bar and
+// sheet optimisations, a production batch with a process
 // drawing, the bar cutting list and the process drawing printed to PDF through the print preview,
 // and a second start that shows it all again. The test writes nothing into the database: what the
 // program stored is read back through a read connection. Every step leaves a screenshot.
@@ -621,109 +623,35 @@ void TstAppEndToEndFirstDay::InstanceOfThreePieces()
     app_->CloseDatabase();
 }
 
-// The material plan, with its bars cut: the catalogue gets one material of each type the window
-// uses (物品 → 添加, the types picked in 选择物品类型), the project takes them (OPM Day1 → 添加
-// → 选择物品, all checked), and J1's 生成物品计划 cuts the bars and opens the plan. The frame's
-// record cuts 1800 and 1500 six times each at 45°, the mullion's 1380 (between the frame's inner
-// edges: 1500 less two faces of 60) three times.
+// The material plan, with its bars cut, and nothing added by hand: the instance's series took the
+// shipped starter materials as the project's materials (OPM Day1 lists them, each type of the
+// window once), and J1's 生成物品计划 cuts the bars and opens the plan. The frame's record cuts 1800
+// and 1500 six times each at 45°, the mullion's 1380 (between the frame's inner edges: 1500 less
+// two faces of 60) three times, the sash's 816 and 1396 (its opening of 800 x 1380 and the
+// overlap KSDJ of 8 on every side) six times each; the plan prices the glass.
 void TstAppEndToEndFirstDay::MaterialPlanAndBarOptimisation()
 {
-    // (the typed "MM" is the ribbon's 物品, whose short caption the text search tells less surely
-    // from its neighbours')
-    QVERIFY(app_->TypeCommand(QStringLiteral("MM")));
-    QVERIFY(!app_->WaitForText(QStringLiteral("物品管理"), Tabs(), 15000, BLACK, 0, true).isEmpty());
-    QList<QRect> add = app_->WaitForText(QStringLiteral("添加"), Page(), 5000, BLACK, 0, true);
-    QVERIFY(!add.isEmpty());
-    app_->Click(add.first().center());
-    XTopWindow types;
-    QVERIFY(app_->WaitForWindow(QStringLiteral("选择物品类型"), &types));
-    app_->Wait(800);
-    QStringList codes{QStringLiteral("PKK"), QStringLiteral("ZT"), QStringLiteral("BL")};
-    if (hasSash_)
-        codes << QStringLiteral("SK");
-    for (const QString& code : codes) {
-        const QImage screen = app_->Grab();
-        // The code's cell, alone in its row's code column, and the row's 选择 button.
-        const QList<QRect> cell = XAppProcess::FindText(screen, code, BLACK, types.geometry, 0, true);
-        const QList<QRect> choose = XAppProcess::FindText(screen, QStringLiteral("选择"), BLACK, types.geometry, 0, true);
-        // (the top-most match: "PKK" is also found, less surely, in the "PKS" row below it)
-        QRect button;
-        for (const QRect& c : cell) {
-            for (const QRect& b : choose) {
-                if (button.isNull() && qAbs(b.center().y() - c.center().y()) <= 6 && b.right() < c.left())
-                    button = b;
-            }
-        }
-        QVERIFY2(!button.isNull(), qPrintable(QStringLiteral("no row of the material type ") + code));
-        app_->Click(button.center());
-        app_->Wait(1500);
-    }
-    app_->Grab(QStringLiteral("first_day_14_material_types"));
-    const QList<QRect> cancel = XAppProcess::FindText(app_->Grab(), QStringLiteral("取消"), BLACK, types.geometry, 0, true);
-    QVERIFY(!cancel.isEmpty());
-    app_->Click(cancel.first().center());
-    QVERIFY(app_->WaitForOnlyMainWindow());
-    const QList<QRect> saveMaterials = app_->WaitForText(QStringLiteral("保存"), Page(), 5000, BLACK, 0, true);
-    QVERIFY(!saveMaterials.isEmpty());
-    app_->Click(saveMaterials.last().center());
-    app_->Wait(1500);
-    app_->Grab(QStringLiteral("first_day_15_materials"));
+    QString why;
+    QVERIFY2(app_->OpenDatabase(&why), qPrintable(why));
+    const QString series = Scalar(QStringLiteral("SELECT series_id FROM tb_window_type WHERE id='%1'").arg(windowTypeId_));
+    const QStringList taken = Column(QStringLiteral("SELECT m.code || ':' || pm.is_def || ':' || CAST(pm.unit_price AS INTEGER) "
+                                                    "FROM tb_project_material pm JOIN tb_material m ON m.id=pm.material_id "
+                                                    "WHERE pm.project_id='%1' AND pm.series_id='%2' ORDER BY m.code")
+                                         .arg(projectId_, series));
+    app_->CloseDatabase();
+    QCOMPARE(taken.size(), 10);
+    for (const QString& code : {QStringLiteral("RM-BL22:1:95"), QStringLiteral("RM-PKK60:1:96"), QStringLiteral("RM-SK70:1:108"),
+                                QStringLiteral("RM-ZT80:1:120")})
+        QVERIFY2(taken.contains(code), qPrintable(taken.join(QLatin1Char(' '))));
 
     QVERIFY(app_->TypeCommand(QStringLiteral("OPM Day1")));
     QVERIFY(!app_->WaitForText(QStringLiteral("项目物品管理[Day1]"), Tabs(), 15000, BLACK, 0, true).isEmpty());
-    add = app_->WaitForText(QStringLiteral("添加"), Page(), 5000, BLACK, 0, true);
-    QVERIFY(!add.isEmpty());
-    app_->Click(add.first().center());
-    XTopWindow catalogue;
-    QVERIFY(app_->WaitForWindow(QStringLiteral("选择物品"), &catalogue));
-    app_->Wait(800);
-    {
-        const QImage screen = app_->Grab();
-        const QList<QRect> pick = XAppProcess::FindText(screen, QStringLiteral("多选"), BLACK, catalogue.geometry, 0, true);
-        QVERIFY(!pick.isEmpty());
-        // Each row's box, clicked until it shows its tick (dark pixels inside it): a click the busy
-        // picker lets pass (or takes twice) is given again, and the ticks are looked at again once
-        // all are given.
-        // (the codes are looked for in the rows under the header: thin Latin text like "BL" is
-        // also found, less surely, in the picker's other texts above them)
-        const QRect rows(catalogue.geometry.left(), pick.first().bottom() + 6, catalogue.geometry.width(),
-                         catalogue.geometry.bottom() - pick.first().bottom() - 6);
-        QList<QPoint> boxes;
-        for (const QString& code : codes) {
-            const QList<QRect> cell = XAppProcess::FindText(screen, code, BLACK, rows, 0, true);
-            QVERIFY2(!cell.isEmpty(), qPrintable(QStringLiteral("no material of the type ") + code + QStringLiteral(" to choose")));
-            boxes << QPoint(pick.first().center().x(), cell.first().center().y());
-        }
-        const auto ticked = [this](const QPoint& box) {
-            const QImage now = app_->Grab().convertToFormat(QImage::Format_RGB32);
-            int dark = 0;
-            for (int y = box.y() - 4; y <= box.y() + 4; ++y) {
-                for (int x = box.x() - 4; x <= box.x() + 4; ++x)
-                    dark += qGray(now.pixel(x, y)) < 80 ? 1 : 0;
-            }
-            return dark >= 4;
-        };
-        for (int round = 0; round < 3; ++round) {
-            for (const QPoint& box : qAsConst(boxes)) {
-                if (!ticked(box)) {
-                    app_->Click(box);
-                    app_->Wait(1000);
-                }
-            }
-        }
-        for (int i = 0; i < boxes.size(); ++i)
-            QVERIFY2(ticked(boxes.at(i)), qPrintable(QStringLiteral("the material of the type ") + codes.at(i) + QStringLiteral(" is not ticked")));
-    }
-    app_->Grab(QStringLiteral("first_day_16_material_picker"));
-    const QList<QRect> yes = XAppProcess::FindText(app_->Grab(), QStringLiteral("确定"), BLACK, catalogue.geometry, 0, true);
-    QVERIFY(!yes.isEmpty());
-    app_->Click(yes.first().center());
-    QVERIFY(app_->WaitForOnlyMainWindow());
-    app_->Wait(1500);
-    const QList<QRect> saveProject = app_->WaitForText(QStringLiteral("保存"), Page(), 5000, BLACK, 0, true);
-    QVERIFY(!saveProject.isEmpty());
-    app_->Click(saveProject.first().center());
-    app_->Wait(1500);
+    // The series' material types of the window, each counted once (black, where none is red).
+    QStringList types{QStringLiteral("平开框(1)"), QStringLiteral("中梃(1)"), QStringLiteral("玻璃(1)")};
+    if (hasSash_)
+        types << QStringLiteral("平开扇(1)");
+    for (const QString& type : types)
+        QVERIFY2(!app_->WaitForText(type, Page(), 10000, BLACK).isEmpty(), qPrintable(type));
     app_->Grab(QStringLiteral("first_day_17_project_materials"));
 
     // J1's view (typed "OE Day1 J1" makes its tab current) and its 生成物品计划: the plan view
@@ -739,7 +667,6 @@ void TstAppEndToEndFirstDay::MaterialPlanAndBarOptimisation()
     app_->Wait(1000);
     app_->Grab(QStringLiteral("first_day_18_material_plan"));
 
-    QString why;
     QVERIFY2(app_->OpenDatabase(&why), qPrintable(why));
     const QString job = Scalar(QStringLiteral("SELECT id FROM tb_engineering WHERE name='J1'"));
     const QStringList plan = Column(QStringLiteral("SELECT mt.name FROM tb_material_plan p JOIN tb_material m ON m.id=p.material_id "
@@ -763,16 +690,26 @@ void TstAppEndToEndFirstDay::MaterialPlanAndBarOptimisation()
     };
     QCOMPARE(demands(QStringLiteral("PKK")), QStringLiteral("1500x6@45 1800x6@45"));
     QCOMPARE(demands(QStringLiteral("ZT")), QStringLiteral("1380x3@90"));
+    if (hasSash_)
+        QCOMPARE(demands(QStringLiteral("SK")), QStringLiteral("1396x6@45 816x6@45"));
+    // The glass is priced from its starter material (95 a square metre): the plan costs something.
+    const QString glass = Scalar(QStringLiteral("SELECT CAST(p.unit_price AS INTEGER) || ' ' || CAST(p.amound * 1000 AS INTEGER) "
+                                                "FROM tb_material_plan p JOIN tb_material m ON m.id=p.material_id "
+                                                "JOIN tb_material_type mt ON mt.id=m.type_id WHERE p.engineering_id='%1' AND mt.name='BL'")
+                                     .arg(job));
+    // (three windows: the fixed pane 794 x 1374 and, with the sash, its pane 670 x 1250)
+    QCOMPARE(glass, hasSash_ ? QStringLiteral("95 5785") : QStringLiteral("95 6643"));
     app_->CloseDatabase();
 }
-// The plan's glass row: 操作 → 板材明细 lists the panes (806 x 1390, six: the mullion in the middle
-// leaves two equal panes a window), 优化 makes the sheet job "Day1-J1", 打开 shows it and 开始
-// lays the six panes out on the 2200 x 1800 sheets.
+// The plan's glass row: 操作 → 板材明细 lists the panes (each BLJX of 3 short of its region on every
+// side: 794 x 1374 left of the mullion, 670 x 1250 in the sash; without the sash two of 800 x 1384
+// a window), 优化 makes the sheet job "Day1-J1", 打开 shows it and 开始 lays the six panes out on
+// the 2200 x 1800 sheets.
 void TstAppEndToEndFirstDay::SheetOptimisation()
 {
     QVERIFY(PlanRowMenu(QStringLiteral("玻璃"), QStringLiteral("板材明细")));
     QVERIFY(!app_->WaitForText(QStringLiteral("物品明细"), Page(), 15000, BLACK, 0, true).isEmpty());
-    const QString pane = hasSash_ ? QString() : QStringLiteral("806*1390");
+    const QString pane = hasSash_ ? QString() : QStringLiteral("800*1384");
     if (!pane.isEmpty())
         QVERIFY(!app_->WaitForText(pane, Page(), 10000, BLACK, 0, true).isEmpty());
     app_->Grab(QStringLiteral("first_day_19_sheet_plan"));
@@ -808,9 +745,9 @@ void TstAppEndToEndFirstDay::SheetOptimisation()
                                            .arg(job));
     // With the sash: the fixed pane left of the mullion and the sash's pane inside its bars.
     if (hasSash_)
-        QCOMPARE(demands, (QStringList{QStringLiteral("660x1240*3"), QStringLiteral("800x1380*3")}));
+        QCOMPARE(demands, (QStringList{QStringLiteral("670x1250*3"), QStringLiteral("794x1374*3")}));
     else
-        QCOMPARE(demands, QStringList{QStringLiteral("806x1390*6")});
+        QCOMPARE(demands, QStringList{QStringLiteral("800x1384*6")});
     app_->CloseDatabase();
 }
 
@@ -900,11 +837,11 @@ void TstAppEndToEndFirstDay::PrintsProcessDrawing()
     QVERIFY2(row(QStringLiteral("1500"), QStringLiteral("6")), qPrintable(drawing));
     QVERIFY2(row(QStringLiteral("1380<90|90>"), QStringLiteral("3")), qPrintable(drawing));
     if (hasSash_) {
-        QVERIFY2(row(QStringLiteral("1380"), QStringLiteral("6")) && row(QStringLiteral("800"), QStringLiteral("6")), qPrintable(drawing));
-        QVERIFY2(row(QStringLiteral("660*1240"), QStringLiteral("3")), qPrintable(drawing));
-        QVERIFY2(row(QStringLiteral("800*1380"), QStringLiteral("3")), qPrintable(drawing));
+        QVERIFY2(row(QStringLiteral("1396"), QStringLiteral("6")) && row(QStringLiteral("816"), QStringLiteral("6")), qPrintable(drawing));
+        QVERIFY2(row(QStringLiteral("670*1250"), QStringLiteral("3")), qPrintable(drawing));
+        QVERIFY2(row(QStringLiteral("794*1374"), QStringLiteral("3")), qPrintable(drawing));
     } else {
-        QVERIFY2(drawing.contains(QStringLiteral("806")), qPrintable(drawing));
+        QVERIFY2(drawing.contains(QStringLiteral("800*1384")), qPrintable(drawing));
     }
 }
 

@@ -108,7 +108,7 @@ bool XAppProcess::Start(const QStringList& extra, const QStringList& environment
     QFile::setPermissions(QDir(root_).filePath(QStringLiteral("run")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     process_.setProcessEnvironment(environment);
-    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    process_.setProcessChannelMode(isOutputKept_ ? QProcess::SeparateChannels : QProcess::ForwardedChannels);
     process_.start(QStringLiteral(QAV_APP_PATH), QStringList{QStringLiteral("--data-root"), GetDataRoot()} + extra);
     return process_.waitForStarted(30000);
 }

@@ -46,6 +46,9 @@ public:
     QString GetDataRoot() const;
     QString GetDatabasePath() const;
     QProcess& GetProcess() { return process_; }
+    // Whether the program's terminal output is kept for the test to read (GetProcess's
+    // readAllStandardError) instead of going to the test's own; set before Start.
+    void SetIsOutputKept(bool kept) { isOutputKept_ = kept; }
 
     // Starts QavApp on the data root (local mode, no cloud service unless `extra` names one).
     // `environment` lines "NAME=value" set a variable for the program, a bare "NAME" removes it.
@@ -169,6 +172,7 @@ private:
 
     QString root_;
     QProcess process_;
+    bool isOutputKept_ = false;
     xcb_connection_t* connection_ = nullptr;
     std::unique_ptr<qav::core::XDataSource> source_;
     QString enterpriseId_;

@@ -10,12 +10,18 @@
 #include "ui/menutab/x_menutab_widget.h"
 #include "ui/x_main_window.h"
 #include "x_test_support.h"
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QString>
+#include <QTimer>
 #include <QVariantMap>
 #include <QtTest>
 #include <functional>
@@ -60,9 +66,33 @@ inline QPushButton* DockButton(const qav::ui::XMainWindow& window, const QString
     return nullptr;
 }
 
+// Prints an open preview into `pdf` through the system print dialog its print button opens,
+// accepted with its PDF printer, as a user prints to a file.
+inline void PrintThroughDialog(QPrintPreviewDialog* dialog, const QString& pdf)
+{
+    QAction* print = nullptr;
+    for (QAction* candidate : dialog->findChildren<QAction*>())
+        if (candidate->text() == QLatin1String("Print"))
+            print = candidate;
+    if (!print)
+        return;
+    // The print dialog runs its own loop: it is answered from a timer once it is up.
+    QTimer::singleShot(0, dialog, [pdf] {
+        QPrintDialog* printDialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((printDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())), 10000);
+        if (auto* printers = printDialog->findChild<QComboBox*>(QStringLiteral("printers")))
+            printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)"
+        if (auto* file = printDialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+            file->setText(pdf);
+        printDialog->accept();
+    });
+    print->trigger();
+}
+
 // Runs `action`; every print preview it opens is printed into `pdf` (removed first), as the
-// preview's own print button does. The number of previews.
-inline int PrintPreviewsTo(const QString& pdf, const std::function<void()>& action)
+// preview's own print button does, or with `throughDialog` through the print dialog that button
+// opens. The number of previews.
+inline int PrintPreviewsTo(const QString& pdf, const std::function<void()>& action, bool throughDialog = false)
 {
     QFile::remove(pdf);
     int previews = 0;
@@ -71,6 +101,10 @@ inline int PrintPreviewsTo(const QString& pdf, const std::function<void()>& acti
         if (!dialog)
             return QVariant();
         ++previews;
+        if (throughDialog) {
+            PrintThroughDialog(dialog, pdf);
+            return 0;
+        }
         dialog->printer()->setOutputFileName(pdf);
         if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
             preview->print();

@@ -51,9 +51,11 @@ using qav::ui::custom::XTableUnit;
 namespace qav::ui::dialog {
 
 namespace {
-// Quantities within this distance of 0 count as exhausted; anything else (0.6 left, or a negative
-// remainder that needs attention) stays listed.
+// A batch with no more than this left is exhausted: nothing, or less than nothing (goods sold
+// beyond what was booked in), is nothing an issue can take; 0.6 left stays listed.
 constexpr double EXHAUSTED = 1e-9;
+// The type choice that lists every offered type.
+constexpr int ANY_TYPE = -1;
 
 // The material a batch holds: its own for other goods, its cost-application line's for type 0.
 QString MaterialIdOf(const XInStorageItemEntity* batch)
@@ -166,7 +168,8 @@ XSelectInStorageItemDialog::XSelectInStorageItemDialog(const QString& enterprise
                                                   QStringLiteral("sf"), QStringLiteral("aci"), QStringLiteral("ac"),
                                                   QStringLiteral("osi"), QStringLiteral("os"), QStringLiteral("rei"),
                                                   QStringLiteral("re"), QStringLiteral("is"), QStringLiteral("isijoi")});
-    QMap<int, QString> typeChoices;
+    // "全部" first: until a type is chosen the filter lists every offered type, and says so.
+    QMap<int, QString> typeChoices{{ANY_TYPE, XLanguage::Tr(1167)}};
     for (int type : types_) {
         const QString title = TypeChoiceTitle(type);
         if (title.isEmpty())
@@ -309,11 +312,10 @@ XMaterialEntity* XSelectInStorageItemDialog::MaterialOf(const XInStorageItemEnti
 bool XSelectInStorageItemDialog::IsExhausted(XInStorageItemEntity* batch) const
 {
     const int type = int(batch->GetTypeToEnum());
-    if (type == 1)
-        return std::fabs(batch->GetAmound() - batch->GetAmoundByOutStorage({})) <= EXHAUSTED;
-    if (type == 0 || type == 2)
-        return std::fabs(batch->GetUnitStorageAmound(UnitsOf(MaterialOf(batch)))) <= EXHAUSTED;
-    return false;
+    if (type != 0 && type != 1 && type != 2)
+        return false;
+    return batch->GetRemainingAmound(type == 1 ? QList<XMaterialExtendUnitEntity*>() : UnitsOf(MaterialOf(batch)))
+        <= EXHAUSTED;
 }
 
 // The value the filter bar put into the table's query under that filter's name; invalid when the
@@ -330,7 +332,7 @@ XSelectInStorageItemDialog::XFilter XSelectInStorageItemDialog::CurrentFilter() 
 {
     XFilter filter;
     const QVariant chosenType = FilterValue(QStringLiteral("inStorageItemType"));
-    filter.hasType = chosenType.isValid();
+    filter.hasType = chosenType.isValid() && chosenType.toInt() != ANY_TYPE;
     filter.type = chosenType.toInt();
     const QVariant begin = FilterValue(QStringLiteral("submitBeginTime"));
     const QVariant end = FilterValue(QStringLiteral("submitEndTime"));

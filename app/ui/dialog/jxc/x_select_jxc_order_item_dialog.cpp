@@ -113,6 +113,10 @@ XSelectJxcOrderItemDialog::XSelectJxcOrderItemDialog(const QString& enterpriseId
     const QString enterprise = qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : enterpriseId_;
     query.AppendParam(qav::core::XQueryParam(QStringLiteral("enterprise_id"), qav::core::XQPO_EQUAL, enterprise, true));
     query.AppendParam(qav::core::XQueryParam(QStringLiteral("tbjo.process_status"), qav::core::XQPO_EQUAL, 3, true));
+    // An approved order of the till's name is a till sale (XJxcOrderEntity::GetIsTillSale): its goods
+    // went over the counter, so its lines are shipped and take no goods issue.
+    query.AppendParam(qav::core::XQueryParam(QStringLiteral("tbjo.name"), qav::core::XQPO_NOT_EQUAL,
+                                             qav::entity::jxc::XJxcOrderEntity::TillSaleName(), true));
     query.GetQueryProjections().AppendJoin(
         QStringLiteral("INNER JOIN tb_jxc_order AS tbjo ON entity.jxc_order_id=tbjo.id "));
     query.GetQueryProjections().SetOrderList({QStringLiteral("tbjo.submit_time")}).SetDescList({true});

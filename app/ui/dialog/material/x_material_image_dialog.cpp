@@ -7,6 +7,7 @@
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/service/material/x_material_image_service.h"
 #include "api_cpp/tool/x_file_tool.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/widget/x_enhance_image_list_widget.h"
 #include "api_cpp/ui/widget/x_image_list_view.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
@@ -34,10 +35,17 @@ namespace {
 constexpr qint64 MAX_PICTURE_BYTES = 5242880; // 5 MiB
 constexpr int SIDE = 200;
 
-bool WritePng(const QImage& image, const QString& path)
+// Writes the picture whole or not at all; the reason when it was not written.
+QString WritePng(const QImage& image, const QString& path)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (!image.save(&file, "PNG")) {
+        file.cancelWriting();
+        return file.errorString();
+    }
+    return file.commit() ? QString() : file.errorString();
 }
 } // namespace
 
@@ -131,6 +139,15 @@ void XMaterialImageDialog::AddBtnClicked()
         Tell(info);
         return;
     }
+    // A file named as a picture that is none (another file renamed, a cut-off PNG) is refused
+    // before anything is stored.
+    const QImage picture(path);
+    if (picture.isNull()) {
+        XInfo info(qav::core::XFormatTool::QuoteValue(picked.fileName()) + XLanguage::Tr(30007));
+        info.SetError();
+        Tell(info);
+        return;
+    }
     auto& service = qav::service::material::XMaterialImageService::GetService();
     XMaterialImageEntity record(enterpriseId_, materialId_, picked.fileName(), false);
     XInfo saved;
@@ -159,11 +176,21 @@ void XMaterialImageDialog::AddBtnClicked()
             service.Remove(record.GetId(), false);
         return;
     }
-    const QImage image = QImage(path).scaled(SIDE, SIDE, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage image = picture.scaled(SIDE, SIDE, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     const QString target = record.GetPath();
-    if (target.isEmpty() || image.isNull() || !qav::core::XDataRoot::MakeFolder(XMaterialImageEntity::GetDir())
-        || !WritePng(image, target)) {
+    QString why;
+    if (target.isEmpty())
+        why = QStringLiteral("no file name");
+    else if (!qav::core::XDataRoot::MakeFolder(XMaterialImageEntity::GetDir()))
+        why = XMaterialImageEntity::GetDir();
+    else
+        why = WritePng(image, target);
+    if (!why.isEmpty()) {
+        // The stored row goes again: no row without its picture file.
         service.Remove(record.GetId(), false);
+        XInfo info(XLanguage::Tr(30003) + QStringLiteral(": ") + why);
+        info.SetError();
+        Tell(info);
         return;
     }
     view->InsertData(view->GetAllIdList().size(), record.GetId(), QPixmap(target), record.GetName());

@@ -30,7 +30,10 @@ constexpr int SETTING_DEFAULT_SCRIPT = 344;
 // frame bars on the outline, a mullion on every separator, sash bars in the regions of region type
 // "SK" (扇) and a glass pane in every region that is not divided further and is a sash, glass
 // ("BL") or not configured ("NC"). It names the material types of the base data: "PKK" (frame), "ZT"
-// (mullion), "SK" (sash) and "BL" (glass), with their parameters "XM" (width) and "HD" (thickness).
+// (mullion), "SK" (sash) and "BL" (glass), with their parameters "XM" (width) and "HD" (thickness),
+// and two general parameters of the base data: a sash overlaps the frame and mullions around its
+// opening by "KSDJ" (框扇搭接), and a pane is cut "BLJX" (玻璃间隙) short of the edge of its region on
+// every side (the region's edge stands for the bottom of the rebate), so that it fits.
 const QString DEFAULT_SCRIPT = QStringLiteral(
     "/* 外框：框的偏移是外框型材宽度，分隔的偏移是中梃宽度的一半；f是框的内边，型材从外角起 */\n"
     "switch [r].region_level;\n"
@@ -45,18 +48,19 @@ const QString DEFAULT_SCRIPT = QStringLiteral(
     "for sep s;create ZT zt;cf zt.show_width=ZT.XM;cf zt.show_thickness=ZT.HD;cf zt.length=s.l;"
     "cf zt.show_length=zt.length;cf zt.base_angle=90;cf zt.endpoint_angle=90;"
     "cf zt.x=s.bx+ZT.XM/2*f_sin(s.rz);cf zt.y=s.by-ZT.XM/2*f_cos(s.rz);cf zt.z=s.bz;cf zt.angle_z=s.rz;endFor;\n"
-    "/* 扇与玻璃：不再分隔的区域；区域类型SK的区域先做扇，玻璃装在扇内；BL和未配置的区域装玻璃 */\n"
+    "/* 扇与玻璃：不再分隔的区域；区域类型SK的区域先做扇，扇压在框和中梃上KSDJ（框扇搭接），玻璃装在扇内；"
+    "BL和未配置的区域装玻璃，玻璃每边比区域小BLJX（玻璃间隙） */\n"
     "if [r].region_count==0;\n"
     "switch [r].region_type;\n"
-    "case SK;cf [r].frameOffset=SK.XM;\n"
+    "case SK;cf [r].frameOffset=SK.XM-KSDJ;\n"
     "for frame f;create SK sk;cf sk.show_width=SK.XM;cf sk.show_thickness=SK.HD;"
     "cf sk.length=f.l+SK.XM/f_tan(f.ba)+SK.XM/f_tan(f.ea);cf sk.show_length=sk.length;"
     "cf sk.base_angle=f.ba;cf sk.endpoint_angle=f.ea;"
     "cf sk.x=f.bx-SK.XM/f_tan(f.ba)*f_cos(f.rz)+SK.XM*f_sin(f.rz);"
     "cf sk.y=f.by-SK.XM/f_tan(f.ba)*f_sin(f.rz)-SK.XM*f_cos(f.rz);cf sk.z=f.bz;cf sk.angle_z=f.rz;endFor;\n"
     "case NC;\n"
-    "case BL;create BL bl;cf bl.show_thickness=BL.HD;cf bl.pointList=[r].pointList;cf bl.length=[r].length;"
-    "cf bl.width=[r].width;cf bl.z=-(PKK.HD-BL.HD)/2;caseBreak;\n"
+    "case BL;create BL bl;cf bl.show_thickness=BL.HD;cf bl.pointList=[r].pointList;cf bl.length=[r].length-2*BLJX;"
+    "cf bl.width=[r].width-2*BLJX;cf bl.z=-(PKK.HD-BL.HD)/2;caseBreak;\n"
     "endSwitch;\n"
     "endIf;\n");
 

@@ -28,6 +28,8 @@
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -191,6 +193,14 @@ QWidget* XCashierView::BuildOrderColumn()
     grid->addWidget(phoneEdit_, 6, 0);
     phoneMarker_ = NewMarker(totals);
     grid->addWidget(phoneMarker_, 6, 1);
+    settledLabel_ = new QLabel(totals);
+    settledLabel_->setStyleSheet(QStringLiteral("QLabel{color:#197622;}"));
+    QFont bold = settledLabel_->font();
+    bold.setBold(true);
+    settledLabel_->setFont(bold);
+    // Its four short lines always fit, however little room the panel has.
+    settledLabel_->setMinimumHeight(QFontMetrics(bold).lineSpacing() * 4 + 8);
+    grid->addWidget(settledLabel_, 7, 0, 1, 2);
     layout->addWidget(totals, 1);
     kindsLabel_->setText(QStringLiteral("商品种类："));
     settlementLabel_->setText(QStringLiteral("结算金额："));

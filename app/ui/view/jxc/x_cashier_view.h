@@ -99,6 +99,9 @@ public:
     QLabel* GetRemarkLabel() const { return remarkLabel_; }
     QLabel* GetReplenishLabel() const { return replenishLabel_; }
     QLabel* GetStorageLabel() const { return storageLabel_; }
+    // The last settled sale ("已结算", its number, total and the amount received); empty once a new
+    // sale starts.
+    QLabel* GetSettledLabel() const { return settledLabel_; }
     QWidget* GetCardsWidget() const { return cardsWidget_; }
     // The visible input marker, and those of the fields by name ("filter", "phone", "quantity",
     // "unit", "price", "subtotal", "remark").
@@ -169,6 +172,7 @@ private:
     void ConfirmLine();
     void ConfirmLineAndPrintLabel();
     bool CheckPendingLine();
+    bool ConfirmBeyondStock();
     void CloseEditor();
     void MemberByPhone();
     void Settle();
@@ -242,6 +246,7 @@ private:
     QLabel* receivedLabel_ = nullptr;
     QLabel* memberLabel_ = nullptr;
     QLabel* remarkLabel_ = nullptr;
+    QLabel* settledLabel_ = nullptr;
     qav::ui::custom::XStringEditWidget* phoneEdit_ = nullptr;
     QWidget* editor_ = nullptr;
     QLabel* pictureLabel_ = nullptr;

@@ -7,10 +7,12 @@
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/customer/x_customer_service.h"
 #include "api_cpp/service/jxc/x_jxc_order_item_service.h"
+#include "api_cpp/service/jxc/x_jxc_order_service.h"
 #include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_combo_box_widget.h"
@@ -419,7 +421,33 @@ bool XCashierView::CheckPendingLine()
         Warn(QStringLiteral("数量为0，不能添加"));
         return false;
     }
-    return true;
+    return ConfirmBeyondStock();
+}
+
+// A sale beyond the goods' stock is asked about, naming the stock: a shop may sell goods it has not
+// booked in yet, but never without a word. Counted in base units with what the open sale already
+// holds of the goods.
+bool XCashierView::ConfirmBeyondStock()
+{
+    const XMaterialEntity* material = Material(pending_->GetMaterialId());
+    if (!material)
+        return true;
+    const auto& units = material->GetMaterialExtendUnitList();
+    double sold = pending_->GetAmoundByUnit(units);
+    if (order_ && !IsStoredOrder())
+        for (const XJxcOrderItemEntity* line : order_->GetItemList())
+            if (line != pending_ && line->GetMaterialId() == material->GetId()
+                && line->GetReturnsExchanges() == XJxcOrderItemEntity::XJOIE_None)
+                sold += line->GetAmoundByUnit(units);
+    const double stock = material->m_inTotalAmount - material->m_outTotalAmount;
+    if (sold <= stock + 1e-9)
+        return true;
+    const auto* type = MaterialType(material->GetTypeId());
+    const QString base = type ? type->GetBaseUnit() : QString();
+    return Ask(QStringLiteral("商品[") + material->GetName() + QStringLiteral("]库存") + XFormatTool::FormatDouble(stock, 2)
+                   + base + QStringLiteral("，本单数量") + XFormatTool::FormatDouble(sold, 2) + base
+                   + QStringLiteral("，超出库存，是否继续?"),
+               QStringLiteral("继续(回车)"), QStringLiteral("取消(Esc)"));
 }
 
 void XCashierView::ConfirmLine()
@@ -430,9 +458,10 @@ void XCashierView::ConfirmLine()
         ReleaseOrder();
     if (!order_) {
         XCustomerEntity* member = GetMember();
-        order_ = NewOrder(QStringLiteral("零售订单"), member ? member->GetId() : defaultCustomerId_);
+        order_ = NewOrder(XJxcOrderEntity::TillSaleName(), member ? member->GetId() : defaultCustomerId_);
         orderOwned_ = true;
         roundOff_ = 0;
+        settledLabel_->clear();
     }
     pending_->SetRemark(Text(remarkEdit_));
     if (order_->AppendMergeItem(pending_))
@@ -532,6 +561,10 @@ void XCashierView::Settle()
     Enterprise()->InitMaterialByInStockAppendOrder(order);
     if (XCustomerEntity* customer = Customer(order->GetCustomerId()))
         customer->SetOrderMoneyInt64(customer->GetOrderMoneyInt64() + order->GetMoneyInt64(false));
+    // Said on screen whether or not a receipt prints: the sale's number and what was taken for it.
+    settledLabel_->setText(QStringLiteral("已结算\n订单：") + order->GetNumber() + QStringLiteral("\n合计：")
+                           + XFormatTool::FormatMoneyInt64(order->GetMoneyInt64(false)) + QStringLiteral("元\n实收：")
+                           + XFormatTool::FormatMoneyInt64(order->GetAdvanceMoneyInt64()) + QStringLiteral("元"));
     PrintOrWarn(receiptPrinter_.get(), ReceiptTemplate(), order);
     ReleaseOrder();
     UpdateDisplayReplenishInfo();
@@ -544,6 +577,15 @@ void XCashierView::Settle()
 // failure the order is open again with its old times and the labels keep their remarks.
 bool XCashierView::StoreSettledOrder(XInfo& info)
 {
+    // A sale is numbered like every order, at its settlement: an open sale never stored takes no number.
+    const QString oldNumber = order_->GetNumber();
+    if (oldNumber.isEmpty()) {
+        int number = 0;
+        if (!qav::service::jxc::XJxcOrderService::GetService().GetNextNumber(
+                order_->GetEnterpriseId(), order_->GetCreatetime().date(), number, info))
+            return false;
+        order_->SetNumber(number);
+    }
     const QDateTime oldDelivery = order_->GetDeliveryTime();
     const QDateTime oldSubmit = order_->GetSubmitTime();
     const QDateTime now = QDateTime::currentDateTime();
@@ -570,6 +612,7 @@ bool XCashierView::StoreSettledOrder(XInfo& info)
     if (ok)
         return true;
     order_->SetProcessStatus(0);
+    order_->SetNumber(oldNumber);
     order_->SetDeliveryTime(oldDelivery);
     order_->SetSubmitTime(oldSubmit);
     for (const auto& label : qAsConst(marked))

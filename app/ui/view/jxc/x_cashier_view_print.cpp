@@ -9,6 +9,7 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/tool/x_geometric_tool.h"
+#include "api_cpp/tool/x_pdf_tool.h"
 #include "ui/print/x_template_print.h"
 #include "ui/view/jxc/x_cashier_view.h"
 #include "x_application.h"
@@ -97,6 +98,7 @@ bool XCashierView::PrintByTemplate(QPrinter* printer, XPrintTemplateEntity* prin
         form.Draw(printer, painter, 1);
     }
     painter.end();
+    qav::core::XPdfTool::RestoreIdeographs(printer);
     return filled;
 }
 

@@ -176,6 +176,8 @@ void XJxcDocumentView::PlusOneAtButton(XEnhanceTableWidget* table, const QString
     qav::ui::XMainWindow::PlusOneAtTableButton(table, entityId, caption);
 }
 
+QString XJxcDocumentView::LineCountTitle() { return XLanguage::Tr(1091) + QStringLiteral("条数"); }
+
 bool XJxcDocumentView::AskConfirm(const QString& text)
 {
     QMessageBox box(QMessageBox::Information, XLanguage::Tr(18), text, QMessageBox::NoButton, this);

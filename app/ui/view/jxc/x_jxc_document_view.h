@@ -53,6 +53,8 @@ public:
     static qav::entity::material::XMaterialTypeEntity* FindMaterialType(const qav::entity::material::XMaterialEntity* material);
     // A material's title (empty without material).
     static QString MaterialTitle(qav::entity::material::XMaterialEntity* material);
+    // The title of a document list's column that counts the document's lines (not their amounts).
+    static QString LineCountTitle();
     // Asks through the modal hook for the parameter values of `material` of `type`, starting from the
     // parameter group `current`; false when cancelled, else `chosen` is the chosen group.
     static bool AskMaterialParam(qav::entity::material::XMaterialEntity* material,

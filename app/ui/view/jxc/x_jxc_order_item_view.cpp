@@ -173,7 +173,7 @@ void XJxcOrderItemView::Paging()
         row->AppendUnit(new XTableUnit(XFormatTool::FormatMoneyInt64(line->GetMoneyInt64()), editable_));
         row->AppendUnit(new XTableUnit(XFormatTool::FormatMoneyInt64(Subtotal(line)), false));
         row->AppendUnit(new XTableUnit(line->GetRemark(), editable_));
-        const int issued = int(line->GetAmoundByOutStorage());
+        const int issued = int(line->GetAmoundByOutStorage(order_));
         auto* progress = new XTableUnit(line->GetAmound(), double(issued), QString::number(issued));
         progress->SetIsEdit(false);
         row->AppendUnit(progress);

@@ -45,7 +45,6 @@ using qav::ui::custom::XTableUnit;
 namespace qav::ui::view {
 
 namespace {
-const QString ORDER_PREFIX = QStringLiteral("DD");
 
 QString Tr2(qav::core::XLanguageContentType a, qav::core::XLanguageContentType b)
 {
@@ -227,36 +226,7 @@ void XJxcOrderView::Paging()
 
 bool XJxcOrderView::NextNumber(const QDate& date, int& number, XInfo& info) const
 {
-    // The month's stored numbers, not their count: a deleted order would make the count repeat a
-    // number still in use.
-    qav::core::XQueryObject query;
-    query.AppendParam(qav::core::XQueryParam(QStringLiteral("enterprise_id"), qav::core::XQPO_EQUAL,
-                                             QVariant(GetEnterpriseId()), true));
-    const QDateTime start(QDate(date.year(), date.month(), 1), QTime(0, 0));
-    query.AppendParam(qav::core::XQueryParam(QStringLiteral("createtime"), qav::core::XQPO_GREATER_EQUAL,
-                                             QVariant(start), true));
-    query.AppendParam(qav::core::XQueryParam(QStringLiteral("createtime"), qav::core::XQPO_LESS,
-                                             QVariant(start.addMonths(1)), true));
-    XInfo readInfo;
-    const QList<QVariant> numbers = orderService_->FindProperty(query, QStringLiteral("number"), readInfo);
-    if (!readInfo.GetIsFunResult()) {
-        info.Append(readInfo);
-        info.SetError();
-        return false;
-    }
-    const QString prefix = ORDER_PREFIX + QString::number(date.year()) + QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0'));
-    qint64 largest = 0;
-    for (const QVariant& value : numbers) {
-        const QString text = value.toString();
-        if (!text.startsWith(prefix))
-            continue;
-        bool ok = false;
-        const qint64 suffix = text.mid(prefix.size()).toLongLong(&ok);
-        if (ok && suffix > largest)
-            largest = suffix;
-    }
-    number = largest > 0 && largest < std::numeric_limits<int>::max() ? int(largest) + 1 : numbers.size() + 1;
-    return true;
+    return orderService_->GetNextNumber(GetEnterpriseId(), date, number, info);
 }
 
 void XJxcOrderView::Add()

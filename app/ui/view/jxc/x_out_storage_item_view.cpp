@@ -14,7 +14,6 @@
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
-#include "api_cpp/entity/x_owned_list.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
@@ -29,7 +28,6 @@
 #include "ui/view/jxc/x_out_storage_view.h"
 #include "x_application.h"
 #include <QHBoxLayout>
-#include <QHash>
 #include <cmath>
 
 using qav::core::XInfo;
@@ -140,29 +138,10 @@ bool XOutStorageItemView::InitUiAndData(XInfo& info)
     // The line service leaves out the batches' own issue lines, so the stock would show nothing
     // issued: they are read here with their documents (only issues in review or passed count),
     // and so are the returns and exchanges with their records.
-    // Lines of one batch hold a copy each, and a read of lists gives them to one copy of an id only:
-    // each batch is read once and its other copies get copies of what it holds.
-    QHash<QString, XInStorageItemEntity*> firstOfId;
     QList<XInStorageItemEntity*> batches;
     for (XOutStorageItemEntity* line : document->GetItemList())
-        if (XInStorageItemEntity* batch = line->GetInStorageItemEntity())
-            if (!firstOfId.contains(batch->GetId())) {
-                firstOfId.insert(batch->GetId(), batch);
-                batches << batch;
-            }
-    qav::service::jxc::XInStorageItemService::GetService().QueryParam(
-        batches, qav::core::XBeanTool::InitLoadMap(
-                     {QStringLiteral("osi"), QStringLiteral("os"), QStringLiteral("rei"), QStringLiteral("re"),
-                      QStringLiteral("isijoi")}));
-    for (XOutStorageItemEntity* line : document->GetItemList()) {
-        XInStorageItemEntity* batch = line->GetInStorageItemEntity();
-        XInStorageItemEntity* first = batch ? firstOfId.value(batch->GetId()) : nullptr;
-        if (!first || first == batch)
-            continue;
-        batch->SetOutStorageItemList(qav::core::CloneList(first->GetOutStorageItemList()));
-        batch->SetReturnsExchangesItemList(qav::core::CloneList(first->GetReturnsExchangesItemList()));
-        batch->SetJxcOrderItemList(qav::core::CloneList(first->GetJxcOrderItemList()));
-    }
+        batches << line->GetInStorageItemEntity();
+    qav::service::jxc::XInStorageItemService::GetService().LoadMovements(batches);
     ReportProgress(60);
 
     auto* layout = new QHBoxLayout(this);
@@ -213,16 +192,15 @@ QString XOutStorageItemView::StockText(const XInStorageItemEntity* batch)
         const double received = batch->GetAmoundByUnit(units);
         // What left the batch, issued or sold at the till: received − gone out = remaining.
         const double issued = batch->GetAmoundGoneOut(units);
-        const double remaining = std::trunc(batch->GetUnitStorageAmound(units));
+        const double remaining = std::trunc(batch->GetRemainingAmound(units));
         return Number(received) + QStringLiteral("/") + Number(issued) + QStringLiteral("/") + Number(remaining)
             + QStringLiteral("(") + (type ? type->GetBaseUnit() : QString()) + QStringLiteral(")");
     }
     if (batch->GetTypeToEnum() == 1) {
         if (!GoodOf(batch))
             return QString();
-        const double issued = batch->GetAmoundByOutStorage({});
-        return Number(batch->GetAmound()) + QStringLiteral("/") + Number(issued) + QStringLiteral("/")
-            + Number(batch->GetAmound() - issued);
+        return Number(batch->GetAmound()) + QStringLiteral("/") + Number(batch->GetAmoundByOutStorage({}))
+            + QStringLiteral("/") + Number(batch->GetRemainingAmound({}));
     }
     return QString();
 }

@@ -2,9 +2,12 @@
 #include "ui/view/jxc/x_out_storage_view.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_query_param.h"
 #include "api_cpp/repository/jxc/x_out_storage_repository.h"
+#include "api_cpp/service/jxc/x_in_storage_item_service.h"
 #include "api_cpp/service/jxc/x_out_storage_item_service.h"
 #include "api_cpp/service/jxc/x_out_storage_service.h"
 #include "api_cpp/ui/table/x_table_unit.h"
@@ -97,7 +100,7 @@ QList<XTableColumn> XOutStorageView::Columns() const
             XTableColumn(XLanguage::Tr(1152), QStringLiteral("consuming_users_name"), 1.0, 0, 20),
             XTableColumn(XLanguage::Tr(46), QStringLiteral("remark"), 1.0, 0, 200),
             XTableColumn(XLanguage::Tr(83), 1.0),
-            XTableColumn(XLanguage::Tr(1146), 1.0),
+            XTableColumn(LineCountTitle(), 1.0),
             XTableColumn(XLanguage::Tr(1180), 1.0),
             XTableColumn(QStringLiteral("领取备注"), QStringLiteral("receive_remark"), 1.0, 0, 200),
             XTableColumn(XLanguage::Tr(42), 1.0),
@@ -271,7 +274,7 @@ void XOutStorageView::Submit(XOutStorageEntity* document)
         return;
     }
     XInfo check;
-    if (!document->GetIsSubmit(check)) {
+    if (!document->GetIsSubmit(check) || !IsWithinStock(document, check)) {
         ShowInfo(check, true);
         return;
     }
@@ -283,6 +286,25 @@ void XOutStorageView::Submit(XOutStorageEntity* document)
     workflow.SubmitOutStorage(document, outcome);
     ShowInfo(outcome);
     Paging();
+}
+
+// The batches as they stand now, with everything that left or came back to them since the list was
+// read, against what the issue asks of them.
+bool XOutStorageView::IsWithinStock(XOutStorageEntity* document, XInfo& info) const
+{
+    QList<XOutStorageItemEntity*>& lines = document->GetItemList();
+    qav::service::jxc::XOutStorageItemService::GetService().QueryParam(
+        lines, qav::core::XBeanTool::InitLoadMap({QStringLiteral("isi"), QStringLiteral("is"), QStringLiteral("pd"),
+                                                  QStringLiteral("sf"), QStringLiteral("aci")}));
+    QList<qav::entity::jxc::XInStorageItemEntity*> batches;
+    for (XOutStorageItemEntity* line : lines)
+        batches << line->GetInStorageItemEntity();
+    qav::service::jxc::XInStorageItemService::GetService().LoadMovements(batches);
+    static const QList<qav::entity::material::XMaterialEntity*> noMaterials;
+    static const QList<qav::entity::material::XMaterialTypeEntity*> noTypes;
+    auto* enterprise = qav::X_APPLICATION.enterprise;
+    return document->GetIsWithinStock(enterprise ? enterprise->GetMaterialList() : noMaterials,
+                                      enterprise ? enterprise->GetMaterialTypeList() : noTypes, info);
 }
 
 void XOutStorageView::Confirm(XOutStorageEntity* document)

@@ -45,9 +45,11 @@ private:
     // Editable by its applicant while new or sent back, or by the enterprise's creator.
     bool IsEditableRow(const qav::entity::jxc::XOutStorageEntity* document) const;
     void FillRow(qav::entity::jxc::XOutStorageEntity* document, qav::ui::custom::XTableRow* row) const;
-    // Refused while its lines view is open or the record's own check fails; otherwise asked and
-    // handed to the approval workflow as one unit.
+    // Refused while its lines view is open, when the record's own check fails or a line takes more
+    // than its batch has left; otherwise asked and handed to the approval workflow as one unit.
     void Submit(qav::entity::jxc::XOutStorageEntity* document);
+    // Reads the lines' batches afresh with their movements and checks the issue against them.
+    bool IsWithinStock(qav::entity::jxc::XOutStorageEntity* document, qav::core::XInfo& info) const;
     void Confirm(qav::entity::jxc::XOutStorageEntity* document);
 
     qav::ui::custom::XEnhanceTableWidget* table = nullptr;

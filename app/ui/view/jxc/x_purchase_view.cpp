@@ -126,7 +126,7 @@ QList<XTableColumn> XPurchaseView::Columns() const
             XTableColumn(XLanguage::Tr(45), 2.0),
             XTableColumn(XLanguage::Tr(1082), 2.0),
             XTableColumn(XLanguage::Tr(924)),
-            XTableColumn(XLanguage::Tr(1146), 0.8),
+            XTableColumn(LineCountTitle(), 0.8),
             XTableColumn(XLanguage::Tr(1080), 2.0),
             XTableColumn(XLanguage::Tr(1078)),
             XTableColumn(XLanguage::Tr(83)),

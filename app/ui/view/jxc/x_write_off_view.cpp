@@ -68,7 +68,7 @@ QList<XTableColumn> XWriteOffView::Columns() const
 {
     return {XTableColumn(XLanguage::Tr(45), 2.0),
             XTableColumn(XLanguage::Tr(1082), 3.0),
-            XTableColumn(XLanguage::Tr(1146)),
+            XTableColumn(LineCountTitle()),
             XTableColumn(XLanguage::Tr(1256)),
             XTableColumn(XLanguage::Tr({1065, 924})),
             XTableColumn(XLanguage::Tr({1065, 951})),
@@ -203,8 +203,8 @@ void XWriteOffView::Submit(XApplyCostEntity* application)
     auto* enterprise = qav::X_APPLICATION.enterprise;
     XInfo check;
     if (!application->GetIsWoSubmit(enterprise ? enterprise->GetMaterialList() : noMaterials, check)) {
-        // The refusal is important information, as the check marks it.
-        ShowInfo(check);
+        // A refusal the handler must not miss: in the dock's warning style, naming every short line.
+        ShowInfo(check, true);
         return;
     }
     if (!AskYes(this, XLanguage::Tr(10325)))

@@ -508,6 +508,13 @@ bool XMaterialView::FillCaptions()
     for (const XMaterialTypeEntity* type : enterprise->GetMaterialTypeList())
         types.insert(type->GetId(), type->GetTitle() + QStringLiteral("[") + type->GetName() + QStringLiteral("(")
                                         + type->GetTypeToStr() + QStringLiteral(")]"));
+    // A material without a type (an import leaves the type empty) shows "无类型", not the
+    // "已删除" of a type that is gone.
+    for (const XMaterialEntity* material : enterprise->GetMaterialList()) {
+        const QString& typeId = material->GetTypeId();
+        if (typeId.isEmpty() || typeId == qav::core::NULL_STRING)
+            types.insert(typeId, XLanguage::Tr(30009));
+    }
     if (brands == brandCaptions && types == typeCaptions)
         return false;
     brandCaptions.swap(brands);

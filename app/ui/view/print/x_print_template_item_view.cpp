@@ -74,7 +74,9 @@ const QList<XSampleKind>& SampleKinds()
         {10, [] { return new produce::XOptimizeEntity(); }, XLanguage::Tr(155)},
         {11, [] { return new jxc::XJxcOrderEntity(); }, XLanguage::Tr(1451) + QStringLiteral("小票")},
         {12, [] { return new jxc::XWarehouseLocationEntity(); }, QStringLiteral("展示货架补货单")},
-        {13, [] { return new jxc::XJxcOrderItemEntity(); }, QStringLiteral("标签")}};
+        // A line of a sample order, so the label's preview carries the order's QR code.
+        {13, [] { return new jxc::XJxcOrderItemEntity(QString(), XBaseEntity::GetNewId(), QString()); },
+         QStringLiteral("标签")}};
     return kinds;
 }
 

@@ -129,6 +129,7 @@ bool XProjectCostAnalysisView::InitUiAndData(XInfo& info)
     areaDecimals_ = config.GetIntVal(64);
     totalAreaDecimals_ = config.GetIntVal(77);
     BuildWidgets();
+    sliceTitles_.clear();
     XPieChart::Append(projectPieData_, Tr(104), 0.0);
     emit SendInitProgress(progress, GetTitle(), 40);
 
@@ -325,7 +326,8 @@ void XProjectCostAnalysisView::OptimizeComplete()
     profit.title = Tr(915);
     profit.value = contractTotal_ - costTotal_;
     projectPieData_.append(profit);
-    projectPie_->SetData(projectPieData_, palette_);
+    XPieChart::SetColorsByTitle(projectPieData_, palette_, sliceTitles_);
+    projectPie_->SetData(projectPieData_);
     FillSummary();
     emit SendTreeRefresh(0);
     complete_ = true;
@@ -422,7 +424,8 @@ void XProjectCostAnalysisView::AnalyseEngineering(const QString& engineeringId, 
     chart->SetScalePosition(false);
     chart->setMinimumSize(400, 400);
     engineeringGrid_->addWidget(chart, index / 2, index % 2);
-    chart->SetData(pie, palette_);
+    XPieChart::SetColorsByTitle(pie, palette_, sliceTitles_);
+    chart->SetData(pie);
     engineeringPies_.append(chart);
 }
 

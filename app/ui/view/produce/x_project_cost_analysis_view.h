@@ -102,6 +102,8 @@ private:
     QMutex writtenMutex_;
     QList<qav::ui::custom::XPieChart::XPieChartData> projectPieData_;
     QList<QColor> palette_;
+    // The slice titles in the order they took their colours: one item, one colour in every pie.
+    QStringList sliceTitles_;
     double costTotal_ = 0.0;
     double totalArea_ = 0.0;
     double contractTotal_ = 0.0;

@@ -360,11 +360,10 @@ void XProjectMaterialView::PagingTable(const XSeriesTable& entry)
 
 void XProjectMaterialView::AppendChoice(const QString& seriesId, const XMaterialEntity* material)
 {
-    const XMaterialTypeEntity* type = Type(material->GetTypeId());
-    auto* record = new XProjectMaterialEntity(project_->GetId(), seriesId, material->GetId(), true, true);
-    record->SetColorData(material->GetColorData(type));
-    record->SetIsDef(!project_->GetIsDefProjectMaterial(Current()->GetMaterialList(), seriesId, material->GetTypeId()));
-    project_->AppendProjectMaterial(record);
+    // (priced and cut as the material's own parameters say, as the starter defaults are)
+    const bool isDef = !project_->GetIsDefProjectMaterial(Current()->GetMaterialList(), seriesId, material->GetTypeId());
+    project_->AppendProjectMaterial(
+        XProjectMaterialEntity::NewForMaterial(project_->GetId(), seriesId, *material, Type(material->GetTypeId()), isDef));
 }
 
 void XProjectMaterialView::Add()

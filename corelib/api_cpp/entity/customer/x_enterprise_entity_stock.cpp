@@ -173,6 +173,9 @@ void XEnterpriseEntity::InitMaterialByInStockAppendOrder(qav::entity::jxc::XJxcO
         }
         const QList<XMaterialExtendUnitEntity*>& units = material->GetMaterialExtendUnitList();
         material->m_orderAmount += line->GetAmoundByUnit(units);
+        // A line sold from a batch leaves the stock, as the next full count will take it.
+        if (line->GetInStorageItemId() != qav::core::NULL_STRING && line->GetReturnsExchanges() == 0)
+            material->m_outTotalAmount += line->GetAmoundByUnit(units);
         XMaterialExtendUnitEntity* unit = FindById(units, line->GetUnitId());
         (unit ? unit->m_outAmount : material->m_outAmount) += line->GetAmound();
         AppendStockEntry(material->m_stockRecord, texts, order->GetSubmitTime(), 1451, line->GetAmound(), unit, type->GetBaseUnit());
@@ -663,8 +666,9 @@ double MaterialSalesDays(const XMaterialEntity* material, const StockInIndex& in
         });
         days += first.daysTo(latest);
     }
+    // The day of a sale is a day on sale: goods sold only today have sold on one day, not on none.
     if (last != epoch)
-        days += last.daysTo(now);
+        days = std::max(days + double(last.daysTo(now)), 1.0);
     return days;
 }
 

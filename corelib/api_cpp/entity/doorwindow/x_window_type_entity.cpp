@@ -1,5 +1,6 @@
 // A window type: columns, ownership, copying, loading, dotted properties, saving and text forms.
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/entity/doorwindow/x_curve_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
@@ -368,9 +369,8 @@ bool XWindowTypeEntity::Save(XInfo& info)
         return false;
     }
     if (guard.GetIsActive() && !guard.Commit()) {
-        info.SetIsFunResult(false);
-        info.SetError();
         info.Append(QStringLiteral("模型保存事务提交失败"));
+        qav::core::XTransactionOutcome::AppendLastError(info);
         return false;
     }
     // A deleted design takes its picture with it, once its rows are gone for good (not while an

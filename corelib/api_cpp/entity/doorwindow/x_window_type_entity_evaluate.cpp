@@ -97,11 +97,7 @@ void ForEachMaterialParam(const XMaterialTypeEntity* type, const XMaterialEntity
     for (auto* param : type->GetMaterialParamList()) {
         if (!param || param->GetParamType() != 0)
             continue;
-        double value = TextToDouble(param->GetDefValue());
-        if (material) {
-            if (auto* own = FindByProperty(material->GetMaterialParamValueList(), "param_id", param->GetId()))
-                value = TextToDouble(own->GetValue());
-        }
+        const double value = TextToDouble(material ? param->GetValueTextOf(*material) : param->GetDefValue());
         store(type->GetName() + QLatin1Char('.') + param->GetName(), value);
     }
 }

@@ -175,7 +175,8 @@ public:
 
     // ---- write-off against stock and the print form
     // The write-off check: passed and not yet submitted for write-off, and every material line
-    // received into stock in full; a line whose material is not among `materials` fails (10236).
+    // received into stock in full; a line whose material is not among `materials` fails (10236). A
+    // refusal names every failing line, one a line.
     bool GetIsWoSubmit(const QList<qav::entity::material::XMaterialEntity*>& materials, qav::core::XInfo& info) const;
     // Template type 2: the base fields, the header fields and the line table.
     void GetPrintPropertyList(qav::core::XPrintTemplateType type,

@@ -29,6 +29,9 @@ bool XApplyCostEntity::GetIsWoSubmit(const QList<XMaterialEntity*>& materials, X
         return false;
     }
     const QString lineName = QStringLiteral("费用申请[%1-%2]");
+    // Every line that holds the write-off back is named, one a line, so the handler sees at once all
+    // that is still to be received.
+    bool submittable = true;
     for (const XApplyCostItemEntity* item : itemList_) {
         if (item->GetMaterialId() == NULL_STRING)
             continue;
@@ -43,10 +46,12 @@ bool XApplyCostEntity::GetIsWoSubmit(const QList<XMaterialEntity*>& materials, X
         // instead of passing unchecked.
         if (!material) {
             X_LOG_INFO << QStringLiteral("需要物品实体");
+            if (!submittable)
+                info.AppendWrap();
             info.Append(10236);
             info.Append(lineName.arg(number_, item->GetNumber()));
-            info.SetIInfo();
-            return false;
+            submittable = false;
+            continue;
         }
         const QList<XMaterialExtendUnitEntity*>& units = material->GetMaterialExtendUnitList();
         const XMaterialExtendUnitEntity* unit = nullptr;
@@ -59,13 +64,16 @@ bool XApplyCostEntity::GetIsWoSubmit(const QList<XMaterialEntity*>& materials, X
         const int requested = item->GetAmoundByUnit(unit);
         const int stocked = item->GetAmoundByIsi(units);
         if (requested > stocked) {
+            if (!submittable)
+                info.AppendWrap();
             info.Append(lineName.arg(number_, item->GetNumber()) + QStringLiteral("物品申请数量")
                         + QString::number(requested) + QStringLiteral(",已入库") + QString::number(stocked));
-            info.SetIInfo();
-            return false;
+            submittable = false;
         }
     }
-    return true;
+    if (!submittable)
+        info.SetIInfo();
+    return submittable;
 }
 
 void XApplyCostEntity::GetPrintPropertyList(qav::core::XPrintTemplateType type, QList<XPrintWidgetEntity*>& list)

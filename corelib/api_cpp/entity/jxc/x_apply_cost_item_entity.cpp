@@ -180,14 +180,22 @@ QString XApplyCostItemEntity::GetNumberByAc() const
     return application->GetNumber() + QLatin1Char('-') + number_;
 }
 
+namespace {
+// "name[code]", the code left out when it is empty.
+QString NameAndCode(const XMaterialEntity* material)
+{
+    QString title = material->GetName();
+    if (!material->GetCode().isEmpty())
+        title += QLatin1Char('[') + material->GetCode() + QLatin1Char(']');
+    return title;
+}
+} // namespace
+
 QString XApplyCostItemEntity::GetTitle(const XMaterialTypeEntity* type, const XMaterialEntity* material) const
 {
     if (!type || !material)
         return remark_;
-    QString title = material->GetName();
-    if (!material->GetCode().isEmpty())
-        title += QLatin1Char('[') + material->GetCode() + QLatin1Char(']');
-    return title + QLatin1Char('(') + type->GetName() + QLatin1Char(')');
+    return NameAndCode(material) + QLatin1Char('(') + type->GetName() + QLatin1Char(')');
 }
 
 bool XApplyCostItemEntity::GetCompareByMaterial(const XApplyCostItemEntity* other) const
@@ -213,8 +221,16 @@ void XApplyCostItemEntity::GetProperty(const QString& name, XInfo& info)
         // A free-text line, or one whose material or type the enterprise lacks, has no abstract.
         XMaterialEntity* material = XJxcEntityTool::GetMaterial(enterprise, materialId_);
         XMaterialTypeEntity* type = XJxcEntityTool::GetMaterialType(enterprise, material);
-        info.AppendParam(QStringLiteral("value"), material && type ? material->TransformParamGroup(type, materialParam_)
-                                                                   : QString());
+        // The goods by name and code, then their parameters: the parameters alone did not say
+        // which goods a purchase line buys.
+        QString abstract;
+        if (material && type) {
+            abstract = NameAndCode(material);
+            const QString params = material->TransformParamGroup(type, materialParam_);
+            if (!params.isEmpty())
+                abstract += QLatin1Char(' ') + params;
+        }
+        info.AppendParam(QStringLiteral("value"), abstract);
         info.SetIsFunResult(true);
     }
 }

@@ -148,7 +148,8 @@ public:
     double GetAmoundByUnit(const QList<Unit*>& units) const;
     // Base unit: the amount; a given unit: amount × rate; no unit: 0 and an information log line.
     double GetAmoundByUnit(const Unit* unit) const;
-    // Whether the batch is `ratio` of its shelf life old or older.
+    // Whether the batch is `ratio` of its shelf life old or older; never for a shelf life of 0 days
+    // or less (goods that do not expire).
     bool GetIsApproachingExpiration(double ratio) const;
     // The same material with the same parameters (types 0 and 2 only).
     bool GetCompareByMaterial(const XInStorageItemEntity* other) const;
@@ -178,6 +179,10 @@ public:
     // Received − issued − sold − returned − exchanged, unrounded, so 0.6 left is 0.6 and not 0; a negative
     // remainder logs a warning.
     double GetUnitStorageAmound(const QList<Unit*>& units) const;
+    // What an issue can still take from the batch, in base units: for semi-finished goods (type 1)
+    // the amount less what was issued, for goods (types 0 and 2) `GetUnitStorageAmound`; `units` are
+    // the extension units of the batch's material (none for type 1).
+    double GetRemainingAmound(const QList<Unit*>& units) const;
     // The material the batch books and what one base unit of it is worth in stock, in hundredths,
     // for the turnover ratios: goods of a cost application (their line looked up in `costLines`)
     // at the money written off per base unit, and before the write-off at the batch's purchase

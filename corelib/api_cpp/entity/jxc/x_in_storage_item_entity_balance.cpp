@@ -134,6 +134,13 @@ double XInStorageItemEntity::GetUnitStorageAmound(const QList<Unit*>& units) con
     return remaining;
 }
 
+double XInStorageItemEntity::GetRemainingAmound(const QList<Unit*>& units) const
+{
+    if (type_ == qav::core::XISIE_SemiFinished)
+        return amound_ - GetAmoundByOutStorage({});
+    return GetUnitStorageAmound(units);
+}
+
 // Goods bought on a cost application are worth what was written off for them; until the
 // application is written off (its written-off money is still 0) the batch's own purchase price,
 // else the price applied for, stands in, so that stock received and issued in a period is never

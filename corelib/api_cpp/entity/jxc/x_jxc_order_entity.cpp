@@ -92,9 +92,20 @@ X_COLUMN_SETTER(XJxcOrderEntity, SetAdvanceMoneyInt64, qint64, advanceMoneyInt64
 
 XJxcOrderEntity& XJxcOrderEntity::SetNumber(int number)
 {
-    const QDate date = GetCreatetime().date();
-    return SetNumber(QStringLiteral("DD") + QString::number(date.year())
-                     + QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0')) + QString::number(number));
+    return SetNumber(NumberPrefix(GetCreatetime().date()) + QString::number(number));
+}
+
+QString XJxcOrderEntity::NumberPrefix(const QDate& date)
+{
+    return QStringLiteral("DD") + QString::number(date.year())
+        + QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0'));
+}
+
+QString XJxcOrderEntity::TillSaleName() { return QStringLiteral("零售订单"); }
+
+bool XJxcOrderEntity::GetIsTillSale() const
+{
+    return processStatus_ == qav::core::XJOE_Pass && GetName() == TillSaleName();
 }
 
 X_OWNED_LINK_SETTER(XJxcOrderEntity, SetCustomerEntity, qav::entity::customer::XCustomerEntity, customer_, SetCustomerId)
@@ -251,6 +262,11 @@ QPair<QString, QColor> XJxcOrderEntity::GetProcessStatusTitleAndColor() const
     }
 }
 
+QPixmap XJxcOrderEntity::GetQrCodeImg(const QString& orderId)
+{
+    return qav::core::XImageTool::GetQrcode(orderId, QSize(200, 200));
+}
+
 void XJxcOrderEntity::GetProperty(const QString& name, XInfo& info)
 {
     XBaseEntity::GetProperty(name, info);
@@ -272,7 +288,7 @@ void XJxcOrderEntity::GetProperty(const QString& name, XInfo& info)
             rows.append(item);
         value = QVariant::fromValue(rows);
     } else if (name == QLatin1String("qrCodeImg")) {
-        value = qav::core::XImageTool::GetQrcode(GetId(), QSize(200, 200));
+        value = GetQrCodeImg(GetId());
     } else {
         return;
     }

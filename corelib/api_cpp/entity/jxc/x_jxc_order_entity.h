@@ -1,5 +1,6 @@
 // A customer's order with its lines, approval records and review status.
 #pragma once
+#include <QPixmap>
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/other/x_jxc_enums.h"
 #include <QColor>
@@ -52,6 +53,8 @@ public:
 
     XJxcOrderEntity* Clone() override;
     void GetProperty(const QString& name, qav::core::XInfo& info) override;
+    // The QR code an order's prints carry ("qrCodeImg"): its id, for the till to read back.
+    static QPixmap GetQrCodeImg(const QString& orderId);
     void ToString(qav::core::XInfo& info) override;
     // Writes the row and then its lines (or, for a deleted order, removes its line rows) in one
     // transaction; false with the database's message at the first failure, nothing kept.
@@ -74,6 +77,8 @@ public:
     Q_INVOKABLE XJxcOrderEntity& SetNumber(const QString& value);
     // "DD", the creation year, the two-digit month and the running number.
     XJxcOrderEntity& SetNumber(int number);
+    // What every number of an order created on `date` starts with: "DD", the year, the two-digit month.
+    static QString NumberPrefix(const QDate& date);
     Q_INVOKABLE const QDateTime& GetDeliveryTime() const { return deliveryTime_; }
     Q_INVOKABLE XJxcOrderEntity& SetDeliveryTime(const QDateTime& value);
     Q_INVOKABLE const QString& GetShippingInfo() const { return shippingInfo_; }
@@ -131,6 +136,13 @@ public:
 
     // The issued amounts of the lines, added into a running total truncated after each line.
     int GetAmoundByOutStorage() const;
+
+    // The name the cashier till gives the sales it rings up.
+    static QString TillSaleName();
+    // A sale settled at the till: approved and named as the till names its sales. Its goods left
+    // with the customer over the counter, so every line counts as shipped in full and no goods
+    // issue is booked against it.
+    bool GetIsTillSale() const;
     // ---- print form: the receipt's fields (type 11) and the 80 x 150 mm receipt layout.
     void GetPrintPropertyList(qav::core::XPrintTemplateType type,
                               QList<qav::entity::print::XPrintWidgetEntity*>& list) override;

@@ -55,8 +55,12 @@ void XJxcOrderItemEntity::SetOsiList(const QList<XOutStorageItemEntity*>& items)
     qav::core::ReplaceOwnedList(osiList_, items);
 }
 
-double XJxcOrderItemEntity::GetAmoundByOutStorage() const
+double XJxcOrderItemEntity::GetAmoundByOutStorage() const { return GetAmoundByOutStorage(order_); }
+
+double XJxcOrderItemEntity::GetAmoundByOutStorage(const XJxcOrderEntity* order) const
 {
+    if (order && order->GetIsTillSale())
+        return amound_;
     double total = 0.0;
     for (const XOutStorageItemEntity* item : osiList_)
         total += item->GetAmound();
@@ -66,6 +70,8 @@ double XJxcOrderItemEntity::GetAmoundByOutStorage() const
 double XJxcOrderItemEntity::GetOutStorageAmound(
     const QList<qav::entity::material::XMaterialExtendUnitEntity*>& units) const
 {
+    if (order_ && order_->GetIsTillSale())
+        return GetAmoundByUnit(units);
     double total = 0.0;
     for (const XOutStorageItemEntity* item : osiList_) {
         const qav::entity::material::XMaterialExtendUnitEntity* unit = nullptr;
@@ -84,7 +90,7 @@ int XJxcOrderEntity::GetAmoundByOutStorage() const
 {
     int total = 0;
     for (const XJxcOrderItemEntity* item : GetItemList())
-        total = int(double(total) + item->GetAmoundByOutStorage());
+        total = int(double(total) + item->GetAmoundByOutStorage(this));
     return total;
 }
 
@@ -135,7 +141,7 @@ void XJxcOrderEntity::GetDefPrintPropertyList(XPrintTemplateEntity* printTemplat
     Q_UNUSED(layout);
     if (!CanFill(printTemplate, RECEIPT_TEMPLATE))
         return;
-    printTemplate->SetPaperSize(80, 150);
+    printTemplate->SetCustomPaperSize(80, 150);
     XJxcPrintLayout::AppendReceipt(printTemplate, true);
 }
 
@@ -144,7 +150,7 @@ void XJxcOrderItemEntity::GetDefPrintPropertyList(XPrintTemplateEntity* printTem
     Q_UNUSED(layout);
     if (!CanFill(printTemplate, LABEL_TEMPLATE))
         return;
-    printTemplate->SetPaperSize(80, 150);
+    printTemplate->SetCustomPaperSize(80, 150);
     XJxcPrintLayout::AppendReceipt(printTemplate, false);
 }
 

@@ -189,13 +189,18 @@ void XJxcOrderItemEntity::GetProperty(const QString& name, XInfo& info)
                || name == QLatin1String("qrCodeImg")) {
         // The label's fields of the order (its handler, the received amount, the order's QR code):
         // the order's values, blank for a line of no order (no picture), never the fill's
-        // "未配置" or its placeholder picture.
+        // "未配置" or its placeholder picture. The QR code needs only the order's id, so a line
+        // loaded without its order still carries it.
         if (order_) {
             order_->GetProperty(name, info);
             if (info.GetIsFunResult())
                 return;
         }
-        value = name == QLatin1String("qrCodeImg") ? QVariant(QImage()) : QVariant(QString());
+        const bool ofOrder = !jxcOrderId_.isEmpty() && jxcOrderId_ != qav::core::NULL_STRING;
+        if (name == QLatin1String("qrCodeImg"))
+            value = ofOrder ? QVariant(XJxcOrderEntity::GetQrCodeImg(jxcOrderId_)) : QVariant(QImage());
+        else
+            value = QString();
     } else {
         return;
     }

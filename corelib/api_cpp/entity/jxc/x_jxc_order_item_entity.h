@@ -105,9 +105,11 @@ public:
     // only what the new list does not hold).
     void SetOsiList(const QList<XOutStorageItemEntity*>& items);
     const QList<XOutStorageItemEntity*>& GetOsiList() const { return osiList_; }
-    // The issued amounts in the stock-out lines' own units.
+    // The issued amounts in the stock-out lines' own units; a line of a till sale (its held order,
+    // or `order`, is settled at the till) is shipped in full, in its own unit.
     double GetAmoundByOutStorage() const;
-    // The issued amounts in base units.
+    double GetAmoundByOutStorage(const XJxcOrderEntity* order) const;
+    // The issued amounts in base units (a till sale's line: its own amount).
     double GetOutStorageAmound(const QList<qav::entity::material::XMaterialExtendUnitEntity*>& units) const;
     // ---- print fields: the receipt table's columns (type 11) and the label's fields (type 13);
     // the 80 x 150 mm label layout.

@@ -48,6 +48,27 @@ void XJxcPrintLayout::AppendReceipt(qav::entity::print::XPrintTemplateEntity* pr
     items.Text(QStringLiteral("remark"), XLanguage::Tr(46), XLanguage::Tr(46), QRectF(5, 126, 71, 15), small, 0, 33);
     const QString qr = QStringLiteral("二维码");
     items.Image(QStringLiteral("qrCodeImg"), qr, qr, QRectF(54, 112, 15, 15));
+    if (withTable)
+        return;
+    // The label's own goods, where the receipt has its table: name, code, amount with its unit and
+    // the line's subtotal, each under a caption, after the receipt's items so those keep their
+    // names. Without them a label showed no goods at all.
+    const struct
+    {
+        const char* key;
+        QString caption;
+        double y;
+        const QFont& font;
+    } goods[] = {{"materialName", XLanguage::Tr(381), 20, large},
+                 {"materialCode", XLanguage::Tr({104, 120}), 30, small},
+                 {"amoundAndUnit", XLanguage::Tr({73, 378}), 40, small},
+                 {"subtotal_int64", XLanguage::Tr(632), 50, small}};
+    for (const auto& field : goods) {
+        const QString caption = field.caption + colon;
+        items.Text(empty, caption, caption, QRectF(3, field.y, 20, 9), small, 0, 130);
+        items.Text(QString::fromLatin1(field.key), field.caption, field.caption, QRectF(26, field.y, 50, 9), field.font, 0,
+                   129);
+    }
 }
 
 } // namespace qav::entity::jxc

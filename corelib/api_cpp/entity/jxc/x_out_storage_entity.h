@@ -10,6 +10,10 @@
 namespace qav::entity::basics {
 class XUsersEntity;
 }
+namespace qav::entity::material {
+class XMaterialEntity;
+class XMaterialTypeEntity;
+} // namespace qav::entity::material
 
 namespace qav::entity::jxc {
 
@@ -84,6 +88,13 @@ public:
     // The submit check on the review status (in review or passed: 1093), so that a document sent
     // back for changes can be submitted again; appends the first failure and returns false.
     bool GetIsSubmit(qav::core::XInfo& info) const;
+    // Whether no batch gives more than it has left: the lines of one batch, in base units, against
+    // the batch's remaining (`XInStorageItemEntity::GetRemainingAmound`, so the lines' batches must
+    // hold their issues, sales, returns and exchanges). Every batch over its remaining is named, with
+    // its goods and what is left, as a warning.
+    bool GetIsWithinStock(const QList<qav::entity::material::XMaterialEntity*>& materials,
+                          const QList<qav::entity::material::XMaterialTypeEntity*>& types,
+                          qav::core::XInfo& info) const;
     QPair<QString, QColor> GetProcessStatusTitleAndColor() const;
 
 private:

@@ -45,7 +45,7 @@ void XWarehouseLocationEntity::GetDefPrintPropertyList(XPrintTemplateEntity* pri
         X_LOG_WARNING << "默认打印布局只能在界面线程中创建";
         return;
     }
-    printTemplate->SetPaperSize(80, 150);
+    printTemplate->SetCustomPaperSize(80, 150);
     const QFont large(QStringLiteral("黑体"), 11);
     const QFont small(QStringLiteral("黑体"), 9);
     const QString title = QStringLiteral("展示补货单");

@@ -1,6 +1,7 @@
 // A material of an enterprise's master data, and the usage line made from it.
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
@@ -396,7 +397,7 @@ bool XMaterialEntity::Save(XInfo& info)
             return false;
     }
     if (guard.GetIsActive() && !guard.Commit()) { // no transaction in network mode
-        info.SetIsFunResult(false);
+        qav::core::XTransactionOutcome::AppendLastError(info);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 // A parameter that a material type defines for its materials (colour, thickness, surface ...).
 #include "api_cpp/entity/material/x_material_param_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_param_value_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/repository/x_transaction_guard.h"
@@ -171,6 +172,32 @@ void XMaterialParamEntity::GetMapAndValue(QMap<QVariant, QString>& valueMap, QLi
         chosen.append(selection.first());
     else
         chosen = selection;
+}
+
+QString XMaterialParamEntity::GetValueTextOf(const XMaterialEntity& material) const
+{
+    for (const XMaterialParamValueEntity* stored : material.GetMaterialParamValueList()) {
+        if (stored->GetParamId() == GetId())
+            return stored->GetValue();
+    }
+    return GetDefValue();
+}
+
+bool XMaterialParamEntity::GetNumberOf(const XMaterialTypeEntity* type, const XMaterialEntity& material,
+                                       const QString& name, double& value)
+{
+    if (!type)
+        return false;
+    for (const XMaterialParamEntity* param : type->GetMaterialParamList()) {
+        if (param->GetParamType() != XMPPT_FIXED || param->GetName() != name)
+            continue;
+        bool ok = false;
+        const double number = param->GetValueTextOf(material).toDouble(&ok);
+        if (ok)
+            value = number;
+        return ok;
+    }
+    return false;
 }
 
 QMap<QString, QList<QString>> XMaterialParamEntity::GetMaterialParamValueMap(const QString& text)

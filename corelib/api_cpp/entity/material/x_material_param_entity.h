@@ -7,6 +7,7 @@
 
 namespace qav::entity::material {
 
+class XMaterialEntity;
 class XMaterialTypeEntity;
 class XMaterialParamValueEntity;
 
@@ -63,6 +64,13 @@ public:
     // The choices (value map) and the chosen items, by the same precedence.
     void GetMapAndValue(QMap<QVariant, QString>& valueMap, QList<QString>& chosen, XMaterialParamValueEntity* value,
                         const QMap<QString, QList<QString>>& group) const;
+
+    // The text `material` gives this parameter: its own stored value, else the default.
+    QString GetValueTextOf(const XMaterialEntity& material) const;
+    // The number `material` gives the fixed parameter `name` of `type`; false when the type has no
+    // such parameter or the text is no number.
+    static bool GetNumberOf(const XMaterialTypeEntity* type, const XMaterialEntity& material, const QString& name,
+                            double& value);
 
     static QMap<QString, QList<QString>> GetMaterialParamValueMap(const QString& text);
     static QString GetMaterialParamValueStr(const QMap<QString, QList<QString>>& map);

@@ -1,5 +1,6 @@
 // A kind of material (profile, glass, hardware ...) of an enterprise's master data.
 #include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/entity/material/x_material_param_entity.h"
 #include "api_cpp/entity/material/x_material_param_value_entity.h"
@@ -317,7 +318,7 @@ bool XMaterialTypeEntity::Save(XInfo& info)
             return false;
     }
     if (guard.GetIsActive() && !guard.Commit()) { // no transaction in network mode
-        info.SetIsFunResult(false);
+        qav::core::XTransactionOutcome::AppendLastError(info);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 // One closed outline (shell or hole) of a profile cross-section.
 #include "api_cpp/entity/material/x_section_polyline_entity.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/material/x_section_polyline_point_repository.h"
 #include "api_cpp/repository/x_object_repository.h"
@@ -456,7 +457,7 @@ bool XSectionPolylineEntity::Save(XInfo& info)
     if (!SavePoints(info))
         return false;
     if (guard.GetIsActive() && !guard.Commit()) { // no transaction in network mode
-        info.SetIsFunResult(false);
+        qav::core::XTransactionOutcome::AppendLastError(info);
         return false;
     }
     if (GetEntityState() == 4) {

@@ -1,5 +1,6 @@
 // A print template: the page and the items placed on it.
 #include "api_cpp/entity/print/x_print_template_entity.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/x_transaction_guard.h"
@@ -64,14 +65,38 @@ XPrintTemplateEntity& XPrintTemplateEntity::SetType(int value)
 XPrintTemplateEntity& XPrintTemplateEntity::SetPaperType(int value)
 {
     SetColumnValue(paperType_, "paper_type", value);
-    switch (value) {
-    case 0: break;
-    case 1: SetPaperSize(210.0, 297.0); break;
-    case 2: SetPaperSize(297.0, 420.0); break;
-    case 3: SetPaperSize(148.0, 210.0); break;
-    default: X_LOG_INFO << "SetPaperType" << "未处理的页面类型";
-    }
+    const QSizeF standard = GetStandardPaperSize(value);
+    if (standard.isValid())
+        SetPaperSize(standard.width(), standard.height());
+    else if (value != 0)
+        X_LOG_INFO << "SetPaperType" << "未处理的页面类型";
     return *this;
+}
+
+QSizeF XPrintTemplateEntity::GetStandardPaperSize(int paperType)
+{
+    switch (paperType) {
+    case 1: return QSizeF(210.0, 297.0);
+    case 2: return QSizeF(297.0, 420.0);
+    case 3: return QSizeF(148.0, 210.0);
+    default: return QSizeF();
+    }
+}
+
+int XPrintTemplateEntity::GetShownPaperType() const
+{
+    const QSizeF standard = GetStandardPaperSize(paperType_);
+    if (!standard.isValid())
+        return 0;
+    // Tenths of a millimetre are noise of a typed or converted size, not another paper.
+    const bool same = qAbs(standard.width() - paperWidth_) < 0.1 && qAbs(standard.height() - paperHeight_) < 0.1;
+    return same ? paperType_ : 0;
+}
+
+XPrintTemplateEntity& XPrintTemplateEntity::SetCustomPaperSize(double width, double height)
+{
+    SetPaperType(0);
+    return SetPaperSize(width, height);
 }
 
 XPrintTemplateEntity& XPrintTemplateEntity::SetPaperWidth(double value)
@@ -187,9 +212,12 @@ void XPrintTemplateEntity::GetEntityProperty(QVector<qav::core::XEntityProperty>
     XBaseEntity::GetEntityProperty(rows);
     const float low = -std::numeric_limits<float>::max();
     const float high = std::numeric_limits<float>::max();
-    const bool fixedSize = paperType_ != 0;
+    // The sheet shows the paper the size is: a stored standard type beside another size shows as
+    // custom, with its size editable, and nothing stored changes until the user edits it.
+    const int shownType = GetShownPaperType();
+    const bool fixedSize = shownType != 0;
 
-    XEntityProperty paper({1387}, QStringLiteral("paper_type"), paperType_, {}, false, 0, 0, QString());
+    XEntityProperty paper({1387}, QStringLiteral("paper_type"), shownType, {}, false, 0, 0, QString());
     paper.isEnum = true;
     paper.enumParams.Append(0, 978);
     paper.enumParams.Append(2, QStringLiteral("A3"));
@@ -242,7 +270,7 @@ bool XPrintTemplateEntity::Save(qav::core::XInfo& info)
         }
     }
     if (guard.GetIsActive() && !guard.Commit()) {
-        info.SetIsFunResult(false);
+        qav::core::XTransactionOutcome::AppendLastError(info);
         return false;
     }
     // Only a committed save lets go of the removed items.

@@ -68,6 +68,14 @@ public:
     XPrintTemplateEntity& SetPaperTypeToEnum(XPTE_PaperType value) { return SetPaperType(value); }
     XPrintTemplateEntity& SetPrintDirectionToEnum(QPageLayout::Orientation value) { return SetPrintDirection(value); }
     XPrintTemplateEntity& SetPaperSize(double width, double height);
+    // A paper of its own size: paper type 0 (custom) with this width and height, so the template
+    // does not name a standard paper beside a size that is not that paper's.
+    XPrintTemplateEntity& SetCustomPaperSize(double width, double height);
+    // The paper type the stored size is: the stored type when its standard size is the width and
+    // height, else 0 (custom). A template stored as "A4" at 80 x 150 mm prints and shows 80 x 150.
+    int GetShownPaperType() const;
+    // Width and height of a standard paper type in portrait; an invalid size for 0 and unknown types.
+    static QSizeF GetStandardPaperSize(int paperType);
 
     QList<XPrintWidgetEntity*>& GetItemList() { return items_; }
     const QList<XPrintWidgetEntity*>& GetItemList() const { return items_; }

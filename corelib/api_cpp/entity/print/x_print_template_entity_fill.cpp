@@ -238,8 +238,17 @@ void XPrintTemplateEntity::InitData(XInfo& info)
     if (!baseEntity_)
         return;
     pages_.append(Clone());
-    if (isPreview)
+    // A preview shows the design texts, but its pictures as they print: the sample entity's own
+    // (an order's QR code), else the placeholder. Without them the QR code was missing from it.
+    if (isPreview) {
+        for (XPrintWidgetEntity* item : pages_.first()->GetItemList()) {
+            if (item->GetType() == 6) {
+                item->InitJson();
+                FillImage(baseEntity_, item, state);
+            }
+        }
         return;
+    }
     // Continuation pages are appended while the loop runs; each places at least one more entity,
     // so the list ends once every bound list has been placed.
     for (int current = 0; current < pages_.size(); ++current) {

@@ -3,6 +3,7 @@
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_param_entity.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/service/produce/x_project_material_service.h"
 #include "api_cpp/tool/x_format_tool.h"
@@ -11,6 +12,7 @@ namespace qav::entity::produce {
 
 using qav::core::XInfo;
 using qav::core::XLanguage;
+using qav::entity::material::XMaterialParamEntity;
 
 XProjectMaterialEntity::XProjectMaterialEntity()
     : XProjectMaterialEntity(qav::core::NULL_STRING, qav::core::NULL_STRING, qav::core::NULL_STRING, true, true)
@@ -29,6 +31,24 @@ XProjectMaterialEntity::XProjectMaterialEntity(const QString& projectId, const Q
     SetIsDef(isDef);
     SetTemperingLabel(XLanguage::Tr(1249));
     SetSupplierId(qav::core::NULL_STRING);
+}
+
+const QString XProjectMaterialEntity::PRICE_PARAM = QStringLiteral("DJ");
+const QString XProjectMaterialEntity::STOCK_LENGTH_PARAM = QStringLiteral("DC");
+
+XProjectMaterialEntity* XProjectMaterialEntity::NewForMaterial(const QString& projectId, const QString& seriesId,
+                                                               const qav::entity::material::XMaterialEntity& material,
+                                                               const qav::entity::material::XMaterialTypeEntity* type,
+                                                               bool isDef)
+{
+    auto* record = new XProjectMaterialEntity(projectId, seriesId, material.GetId(), true, isDef);
+    record->SetColorData(material.GetColorData(type));
+    double value = 0.0;
+    if (XMaterialParamEntity::GetNumberOf(type, material, PRICE_PARAM, value) && value >= 0.0)
+        record->SetUnitPrice(value);
+    if (XMaterialParamEntity::GetNumberOf(type, material, STOCK_LENGTH_PARAM, value) && value >= 1.0)
+        record->SetDefOptimizeLength(value);
+    return record;
 }
 
 XProjectMaterialEntity::XProjectMaterialEntity(const XProjectMaterialEntity& other)

@@ -5,6 +5,7 @@
 
 namespace qav::entity::material {
 class XMaterialEntity;
+class XMaterialTypeEntity;
 } // namespace qav::entity::material
 
 namespace qav::entity::customer {
@@ -48,6 +49,17 @@ public:
     XProjectMaterialEntity(const XProjectMaterialEntity& other);
     ~XProjectMaterialEntity() override;
     XProjectMaterialEntity* Clone() override { return new XProjectMaterialEntity(*this); }
+
+    // The fixed material parameters a new record takes its unit price and stock bar length from.
+    static const QString PRICE_PARAM;        // "DJ" 单价
+    static const QString STOCK_LENGTH_PARAM; // "DC" 定尺长度
+    // A new, enabled record of `material` (of type `type`) for a series of a project: its colour
+    // from the material and type, its unit price and stock bar length from the material's
+    // parameters PRICE_PARAM and STOCK_LENGTH_PARAM where its type has them (else the defaults).
+    // The caller owns it.
+    static XProjectMaterialEntity* NewForMaterial(const QString& projectId, const QString& seriesId,
+                                                  const qav::entity::material::XMaterialEntity& material,
+                                                  const qav::entity::material::XMaterialTypeEntity* type, bool isDef);
 
     Q_INVOKABLE const QString& GetProjectId() const { return projectId_; }
     Q_INVOKABLE XProjectMaterialEntity& SetProjectId(const QString& value);

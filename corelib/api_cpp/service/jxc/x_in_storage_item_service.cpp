@@ -17,6 +17,9 @@
 #include "api_cpp/service/jxc/x_returns_exchanges_item_service.h"
 #include "api_cpp/service/jxc/x_warehouse_location_service.h"
 #include "api_cpp/service/produce/x_process_draw_service.h"
+#include "api_cpp/entity/x_owned_list.h"
+#include "api_h/tool/x_bean_tool.h"
+#include <QHash>
 
 namespace qav::service::jxc {
 
@@ -135,6 +138,30 @@ void XInStorageItemService::StorageManageViewSemiFinishedQuery(const QString& st
                                                                QList<QMap<QString, QVariant>>& rows)
 {
     Repository().StorageManageViewSemiFinishedQuery(storageId, rows);
+}
+
+void XInStorageItemService::LoadMovements(const QList<qav::entity::jxc::XInStorageItemEntity*>& batches)
+{
+    using qav::entity::jxc::XInStorageItemEntity;
+    // A read of lists gives them to one copy of an id only: each batch is read once.
+    QHash<QString, XInStorageItemEntity*> firstOfId;
+    QList<XInStorageItemEntity*> firsts;
+    for (XInStorageItemEntity* batch : batches)
+        if (batch && !firstOfId.contains(batch->GetId())) {
+            firstOfId.insert(batch->GetId(), batch);
+            firsts << batch;
+        }
+    QueryParam(firsts, qav::core::XBeanTool::InitLoadMap({QStringLiteral("osi"), QStringLiteral("os"),
+                                                          QStringLiteral("rei"), QStringLiteral("re"),
+                                                          QStringLiteral("isijoi")}));
+    for (XInStorageItemEntity* batch : batches) {
+        XInStorageItemEntity* first = batch ? firstOfId.value(batch->GetId()) : nullptr;
+        if (!first || first == batch)
+            continue;
+        batch->SetOutStorageItemList(qav::core::CloneList(first->GetOutStorageItemList()));
+        batch->SetReturnsExchangesItemList(qav::core::CloneList(first->GetReturnsExchangesItemList()));
+        batch->SetJxcOrderItemList(qav::core::CloneList(first->GetJxcOrderItemList()));
+    }
 }
 
 } // namespace qav::service::jxc

@@ -20,6 +20,10 @@ public:
     // every line ends in the loaded state.
     void QueryParam(const QList<qav::entity::jxc::XInStorageItemEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
+    // Reads what has moved through each batch (issues with their documents, returns and exchanges
+    // with theirs, till sales with their orders), so that its remaining can be worked out. Copies of
+    // one batch (each line naming a batch holds its own) are read once, the others get copies.
+    void LoadMovements(const QList<qav::entity::jxc::XInStorageItemEntity*>& batches);
     // Received semi-finished lines (key: drawing id followed by semi-finished id) with their
     // counted issue lines; none for an empty key list.
     QList<qav::entity::jxc::XInStorageItemEntity*> GetAllAndOutBySemiFinished(const QList<QVariant>& keys);

@@ -16,6 +16,8 @@
 #include "api_cpp/service/jxc/x_examine_service.h"
 #include "api_cpp/service/jxc/x_jxc_file_service.h"
 #include "api_cpp/service/jxc/x_jxc_order_item_service.h"
+#include "api_cpp/other/x_query_param.h"
+#include <limits>
 
 namespace qav::service::jxc {
 
@@ -45,6 +47,44 @@ qav::entity::basics::XUsersEntity* XJxcOrderService::GetNextExamineUsers(const Q
 {
     qav::core::XInfo info;
     return XExamineRouting::Logged(GetNextExamineUsers(excludedUsersId, entity, info), info);
+}
+
+bool XJxcOrderService::GetNextNumber(const QString& enterpriseId, const QDate& date, int& number,
+                                     qav::core::XInfo& info)
+{
+    // The month's stored numbers, not their count: a deleted order would make the count repeat a
+    // number still in use.
+    qav::core::XQueryObject query;
+    query.AppendParam(qav::core::XQueryParam(QStringLiteral("enterprise_id"), qav::core::XQPO_EQUAL,
+                                             QVariant(enterpriseId), true));
+    const QDateTime start(QDate(date.year(), date.month(), 1), QTime(0, 0));
+    query.AppendParam(qav::core::XQueryParam(QStringLiteral("createtime"), qav::core::XQPO_GREATER_EQUAL,
+                                             QVariant(start), true));
+    query.AppendParam(qav::core::XQueryParam(QStringLiteral("createtime"), qav::core::XQPO_LESS,
+                                             QVariant(start.addMonths(1)), true));
+    qav::core::XInfo readInfo;
+    const QList<QVariant> numbers = FindProperty(query, QStringLiteral("number"), readInfo);
+    if (!readInfo.GetIsFunResult()) {
+        info.Append(readInfo);
+        info.SetError();
+        return false;
+    }
+    const QString prefix = qav::entity::jxc::XJxcOrderEntity::NumberPrefix(date);
+    qint64 largest = 0;
+    int numbered = 0;
+    for (const QVariant& value : numbers) {
+        const QString text = value.toString();
+        if (!text.isEmpty())
+            ++numbered;
+        if (!text.startsWith(prefix))
+            continue;
+        bool ok = false;
+        const qint64 suffix = text.mid(prefix.size()).toLongLong(&ok);
+        if (ok && suffix > largest)
+            largest = suffix;
+    }
+    number = largest > 0 && largest < std::numeric_limits<int>::max() ? int(largest) + 1 : numbered + 1;
+    return true;
 }
 
 void XJxcOrderService::QueryParam(const QList<qav::entity::jxc::XJxcOrderEntity*>& entities,

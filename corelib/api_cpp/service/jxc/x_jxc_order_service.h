@@ -37,6 +37,11 @@ public:
     qav::entity::basics::XUsersEntity* GetNextExamineUsers(const QString& excludedUsersId,
                                                            qav::entity::jxc::XJxcOrderEntity* entity);
 
+    // The running number the next order of the enterprise created on `date` takes: one past the
+    // largest stored number of that month ("DD", year, month, number), never a number in use.
+    // Orders without a number are not counted. A failed read is false with the database's message.
+    bool GetNextNumber(const QString& enterpriseId, const QDate& date, int& number, qav::core::XInfo& info);
+
 private:
     XJxcOrderService();
 };

@@ -34,6 +34,16 @@ public:
     void GetMaterial(const QString& projectMaterialId, qav::core::XResult<qav::entity::material::XMaterialEntity>& result);
     QList<int> GetMaterialUseNum(const QList<QVariant>& materialIds);
 
+    // The defaults of a series that a project holds no material of yet (x_project_material_service_
+    // defaults.cpp): one record of `starters` per material type (the first of each type whose type
+    // is among `types`), default, priced and cut as NewForMaterial makes it, all written in one
+    // transaction. A series that has records already is left as it is. False, with the reason in
+    // `info` and nothing written, when the project's records cannot be read or one cannot be
+    // written; on success `info` carries "addedCount".
+    bool AppendStarterMaterials(const QString& projectId, const QString& seriesId,
+                                const QList<qav::entity::material::XMaterialEntity*>& starters,
+                                const QList<qav::entity::material::XMaterialTypeEntity*>& types, qav::core::XInfo& info);
+
     // Key "pmm": each configuration's material (a copy), loaded further with the same keys. Every
     // configuration is then loaded (state 2).
     void QueryParam(const QList<qav::entity::produce::XProjectMaterialEntity*>& entities,

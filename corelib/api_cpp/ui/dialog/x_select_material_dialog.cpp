@@ -13,6 +13,7 @@
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_h/tool/x_bean_tool.h"
+#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -23,6 +24,9 @@ using namespace qav::ui::custom;
 using namespace qav::entity::material;
 using qav::core::XBeanTool;
 using qav::core::XLanguage;
+
+const QString XSelectMaterialDialog::EMPTY_HINT =
+    QStringLiteral("还没有物品可选：物品在 资源 → 物品 中添加；用户中心 → 初始化 可再导入入门物品。");
 
 XSelectMaterialDialog::XSelectMaterialDialog(qav::entity::customer::XEnterpriseEntity* enterprise, bool isMulti,
                                              bool isPicture, const QList<QVariant>& selectedIds, QWidget* parent)
@@ -42,6 +46,12 @@ XSelectMaterialDialog::XSelectMaterialDialog(qav::entity::customer::XEnterpriseE
         PagingBtnStyle(uiConfigService->GetIntVal(qav::core::UC_DisplayStylePagingButtonsTables)),
         PagingBtnForm(uiConfigService->GetIntVal(qav::core::UC_GroupingStylePagingButtonsTables)));
     table->OpenImageLabelEnterShow(QSize(300, 200));
+    if (!enterprise || enterprise->GetMaterialList().isEmpty()) {
+        // An empty list without a word leaves a new user guessing where materials come from.
+        emptyHint = new QLabel(EMPTY_HINT, this);
+        emptyHint->setWordWrap(true);
+        layout->insertWidget(0, emptyHint);
+    }
     connect(table, &XEnhanceTableWidget::SendPaging, this, &XSelectMaterialDialog::Paging);
     connect(table, &XEnhanceTableWidget::OperationBtnClicked, this, &XSelectMaterialDialog::OnOperationBtnClicked);
     bottomLayout = XChooserKit::CreateBottomRow(layout, spacer);

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QSpacerItem;
 class QVBoxLayout;
@@ -33,7 +34,12 @@ public:
                           const QList<QVariant>& selectedIds, QWidget* parent = nullptr);
     ~XSelectMaterialDialog() override;
 
+    // Where materials are added, said over the empty table of an enterprise that has none.
+    static const QString EMPTY_HINT;
+
     QList<QVariant> GetSelectedMaterialIdList() const { return selectedIdList; }
+    // The hint over the table; null while the enterprise has materials.
+    QLabel* GetEmptyHint() const { return emptyHint; }
     qav::ui::custom::XEnhanceTableWidget* GetTable() const { return table; }
     // Whether the screen text occurs in the material's name, code or remark, or in its type's title,
     // name or remark (case-sensitive).
@@ -52,6 +58,7 @@ private:
     bool isPicture;
     QList<QVariant> selectedIdList;
     QVBoxLayout* layout = nullptr;
+    QLabel* emptyHint = nullptr;
     qav::ui::custom::XEnhanceTableWidget* table = nullptr;
     QHBoxLayout* bottomLayout = nullptr;
     QSpacerItem* spacer = nullptr;

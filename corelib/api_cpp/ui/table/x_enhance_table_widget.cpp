@@ -129,6 +129,11 @@ XEnhanceTableWidget::XEnhanceTableWidget(QWidget* parent, const QString& title, 
     if (!screens_.isEmpty()) {
         screenBtn_ = new QPushButton(XLanguage::Tr(105), this);
         screenBtn_->setCheckable(true);
+        // The filter works only while the button is pressed, whatever the boxes hold: a pressed
+        // button stands out plainly, so that a box's text with the filter off is not taken for a
+        // filter that finds everything.
+        screenBtn_->setStyleSheet(QStringLiteral("QPushButton:checked{background-color:#1e6fd9;color:white;"
+                                                 "font-weight:bold;border:1px solid #124a94;padding:2px 8px;}"));
         topLayout_->addWidget(screenBtn_);
         connect(screenBtn_, &QPushButton::clicked, this, &E::ScreenBtn);
     }

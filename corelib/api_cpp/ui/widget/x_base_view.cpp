@@ -6,6 +6,7 @@
 #include "api_cpp/service/ui/x_system_log_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include <QEvent>
 #include <QMessageBox>
@@ -178,8 +179,7 @@ bool XBaseView::PropertyChanged(const QVector<QString>&, const QVector<QString>&
     info.Append(10093);
     info.Append(QStringLiteral(":"));
     for (int i = 0; i < names.size(); ++i)
-        info.Append(QStringLiteral("[") + names[i] + QStringLiteral("=") + values.value(i).toString()
-                    + QStringLiteral("]"));
+        info.Append(qav::core::XFormatTool::QuoteValue(names[i] + QStringLiteral("=") + values.value(i).toString()));
     info.SetWarning();
     emit SendCommandMsg(info);
     return false;

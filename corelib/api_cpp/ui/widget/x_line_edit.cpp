@@ -1,15 +1,22 @@
 // The typed one-line input field of the whole user interface.
 #include "api_cpp/ui/widget/x_line_edit.h"
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/dialog/x_text_edit_dialog.h"
 #include "api_cpp/ui/widget/x_base_view.h"
 #include "api_cpp/ui/widget/x_history_list_widget.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
+#include <QClipboard>
 #include <QDoubleValidator>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMimeData>
+#include <QToolTip>
 
 namespace qav::ui::custom {
 
@@ -188,8 +195,26 @@ void XLineEdit::OnInputPromptSelectChanged()
         emit SendStatusInfo(item->toolTip());
 }
 
+void XLineEdit::SayIfCut(const QString& incoming, bool replacesAll)
+{
+    if (isReadOnly() || echoMode() != QLineEdit::Normal)
+        return;
+    const int limit = maxLength();
+    const int kept = replacesAll ? 0 : text().size() - selectedText().size();
+    if (incoming.size() <= limit - kept)
+        return;
+    qav::core::XInfo info(qav::core::XFormatTool::QuoteValue(incoming)
+                          + qav::core::XLanguage::Tr(30008).arg(limit));
+    info.SetWarning();
+    if (auto* view = qav::ui::view::XBaseView::FindView(this))
+        emit view->SendCommandMsg(info);
+    else
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), info.GetInfo(), this);
+}
+
 void XLineEdit::CommitText(const QString& text)
 {
+    SayIfCut(text, true);
     isEdited_ = false; // committed here; the next editing finish has nothing more to report
     setText(text);
     emit TextEdited(GetValue());
@@ -242,6 +267,8 @@ void XLineEdit::mouseDoubleClickEvent(QMouseEvent*)
 
 void XLineEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste))
+        SayIfCut(QGuiApplication::clipboard()->text());
     QLineEdit::keyPressEvent(event);
     switch (event->key()) {
     case Qt::Key_Escape:
@@ -272,6 +299,21 @@ void XLineEdit::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
+}
+
+void XLineEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the X selection.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection())
+        SayIfCut(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void XLineEdit::dropEvent(QDropEvent* event)
+{
+    if (event->mimeData() && event->mimeData()->hasText())
+        SayIfCut(event->mimeData()->text());
+    QLineEdit::dropEvent(event);
 }
 
 void XLineEdit::enterEvent(QEvent* event)

@@ -69,6 +69,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void enterEvent(QEvent* event) override;
 
 private:
@@ -77,6 +79,9 @@ private:
     void PlacePopup(QWidget* popup);
     void AdoptPopup(QWidget* popup);
     void CommitText(const QString& text);
+    // Says once, in the view's command dock (or a tool tip outside a view), that `incoming`, put in
+    // place of the selection (or of the whole text), is cut at the length limit.
+    void SayIfCut(const QString& incoming, bool replacesAll = false);
 
     bool isEdited_ = false;
     bool isMultEdit_ = true;

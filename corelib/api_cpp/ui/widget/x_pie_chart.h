@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <cstdlib>
 
 namespace qav::ui::custom {
@@ -32,6 +33,10 @@ public:
 
     // Adds `value` to the first entry titled `title` (exact comparison), or appends a new entry.
     static void Append(QList<XPieChartData>& data, QString title, double value);
+    // Colours every entry by its title: a title takes the palette colour of its place in `titles`
+    // (the titles met so far, extended with new ones), so charts sharing the list show one item in
+    // one colour whatever the order of their entries.
+    static void SetColorsByTitle(QList<XPieChartData>& data, const QList<QColor>& palette, QStringList& titles);
     // Copies the entries; a non-empty colour list colours entry i with colour i modulo its length.
     // The ratios become value / total unless the total is 0 to two decimals.
     void SetData(const QList<XPieChartData>& data, const QList<QColor>& colors = QList<QColor>());

@@ -17,6 +17,9 @@
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QSettings>
 #include <QtTest>
 #include <memory>
@@ -38,6 +41,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void RibbonAsSeen();
+    void RibbonInEnglishFits();
 
 private:
     qav::test::XTestDatabase db;
@@ -68,6 +72,23 @@ QString Shot(QWidget* widget, const QString& name)
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/") + name;
     widget->grab().save(path);
     return path;
+}
+
+// The main window at 1600 x 900, shown; null when it cannot be set up.
+qav::ui::XMainWindow* ShownWindow()
+{
+    auto* window = new qav::ui::XMainWindow(nullptr);
+    if (!window->Init()) {
+        delete window;
+        return nullptr;
+    }
+    window->resize(1600, 900);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) {
+        delete window;
+        return nullptr;
+    }
+    return window;
 }
 
 } // namespace
@@ -102,11 +123,8 @@ void TstRibbonInMainWindow::cleanupTestCase()
 
 void TstRibbonInMainWindow::RibbonAsSeen()
 {
-    auto* window = new qav::ui::XMainWindow(nullptr);
-    QVERIFY(window->Init());
-    window->resize(1600, 900);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* window = ShownWindow();
+    QVERIFY(window);
     XMainMenuTab* ribbon = window->GetMainMenuTab();
     QCOMPARE(window->menuWidget(), ribbon);
     QStringList tabs;
@@ -173,6 +191,49 @@ void TstRibbonInMainWindow::RibbonAsSeen()
     QVERIFY(qobject_cast<qav::ui::view::XWelcomeView*>(window->GetViewDockwidget()->GetCurrentView()));
     Shot(window, QStringLiteral("ribbon_main_window.png"));
     delete window;
+}
+
+// In English every caption of every tab is shown whole: no button narrower than its text (Qt
+// then elides it, "Doo...and"), no group title cut by its group.
+void TstRibbonInMainWindow::RibbonInEnglishFits()
+{
+    XLanguage::LANGUAGE_TYPE = 1;
+    X_APPLICATION.moduleFlags = 0x1 | 0x2 | 0x4 | 0x10;
+    auto* window = ShownWindow();
+    QVERIFY(window);
+    XMainMenuTab* ribbon = window->GetMainMenuTab();
+    QStringList cut;
+    for (int tab = 0; tab < ribbon->count(); ++tab) {
+        ribbon->setCurrentIndex(tab);
+        QTest::qWait(20);
+        Shot(ribbon, QStringLiteral("ribbon_english_tab%1.png").arg(tab));
+        for (XToolButton* button : ribbon->widget(tab)->findChildren<XToolButton*>()) {
+            if (button->isVisible() && button->width() < button->sizeHint().width())
+                cut.append(QStringLiteral("%1 (%2 < %3)").arg(button->text()).arg(button->width()).arg(
+                    button->sizeHint().width()));
+        }
+        for (XMenutabWidget* group : ribbon->widget(tab)->findChildren<XMenutabWidget*>()) {
+            QLabel* title = group->GetTitleLabel();
+            if (title && title->isVisible() && title->width() < title->sizeHint().width())
+                cut.append(title->text());
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    // A tab wider than the window scrolls with the arrow at its right end, and keeps its height.
+    ribbon->setCurrentIndex(1);
+    QTest::qWait(20);
+    auto* area = qobject_cast<QScrollArea*>(ribbon->widget(1));
+    QVERIFY(area);
+    auto* right = area->findChild<QToolButton*>(QStringLiteral("ribbonScrollRight"));
+    QVERIFY(right && right->isVisible());
+    QCOMPARE(area->height(), area->widget()->height());
+    QTest::mouseClick(right, Qt::LeftButton);
+    QVERIFY(area->horizontalScrollBar()->value() > 0);
+    QVERIFY(area->findChild<QToolButton*>(QStringLiteral("ribbonScrollLeft"))->isVisible());
+    Shot(ribbon, QStringLiteral("ribbon_english_scrolled.png"));
+    delete window;
+    XLanguage::LANGUAGE_TYPE = 0;
+    X_APPLICATION.moduleFlags = 0x1;
 }
 
 QTEST_MAIN(TstRibbonInMainWindow)

@@ -325,8 +325,8 @@ void TstXMainMenuTab::FixedCaptionsReadTheSameInEnglish()
     QCOMPARE(Button(ribbon, 366)->text(), QStringLiteral("生成视频"));
     QCOMPARE(Button(ribbon, 828)->text(), QStringLiteral("询价"));
     QCOMPARE(Button(ribbon, 841)->text(), QStringLiteral("开始收银"));
-    QCOMPARE(Button(ribbon, 411)->text(), QStringLiteral("dxf") + XLanguage::Tr(687));
-    QCOMPARE(Button(ribbon, 304)->text(), XLanguage::Tr(436) + XLanguage::Tr(45));
+    QCOMPARE(Button(ribbon, 411)->text(), QStringLiteral("dxf ") + XLanguage::Tr(687));
+    QCOMPARE(Button(ribbon, 304)->text(), XLanguage::Tr(436) + QLatin1Char(' ') + XLanguage::Tr(45));
     QVERIFY(Button(ribbon, 420)->text() != QStringLiteral("插入点"));
     QCOMPARE(Button(ribbon, 420)->text(), XLanguage::Tr(1416));
 }

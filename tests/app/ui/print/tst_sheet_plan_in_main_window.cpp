@@ -64,11 +64,11 @@ int PdfPages(const QString& file)
     return -1;
 }
 
-// A text as it is compared with poppler's output: poppler gives some CJK glyphs as radicals
-// (Kangxi radicals, which NFKC maps back, and "⻚" for "页"), so both sides are normalised.
+// A text as it is compared with poppler's output: the printed PDF's text layer holds the
+// characters printed (no radicals sharing their glyphs), so it is compared as it is.
 QString Normal(const QString& text)
 {
-    return QString(text).replace(QChar(0x2EDA), QChar(0x9875)).normalized(QString::NormalizationForm_KC);
+    return text;
 }
 
 // The normalised text of one page.

@@ -43,23 +43,49 @@ class TstXJxcDefaultPrints : public QObject
     qav::entity::material::XMaterialEntity* handle_ = nullptr;
 
     // Prints `record` with the built-in layout of template type `type` through the preview into
-    // screenshots/jxc_<name>.pdf, keeps its pages as PNG and returns its text (-layout keeps the
-    // order of the page; compatibility forms folded, as poppler reads some glyphs as radicals).
-    QString Print(QObject* record, int type, const QString& name)
+    // screenshots/jxc_<name>.pdf, keeps its pages as PNG and returns its text as pdftotext reads
+    // it (-layout keeps the order of the page). With `dialog` the preview's print runs the system
+    // print dialog, accepted with its PDF printer, as a user prints.
+    QString Print(QObject* record, int type, const QString& name, bool dialog = false, bool preview = false)
     {
         const QString pdf = qav::test::ScreenshotPath(QStringLiteral("jxc_%1.pdf").arg(name));
         const QVariantMap params{{QStringLiteral("baseEntity"), QVariant::fromValue(record)},
-                                 {QStringLiteral("XPrintTemplateType"), type}};
-        const int previews = qav::test::PrintPreviewsTo(pdf, [&] {
+                                 {QStringLiteral("XPrintTemplateType"), type},
+                                 {QStringLiteral("isPreview"), preview}};
+        const auto run = [&] {
             qav::test::WaitPastCommandBuffer();
             qav::test::RunCommandNow(window_->GetCommandAnalyzing(), 6, 836, params);
-        });
+        };
+        const int previews = qav::test::PrintPreviewsTo(pdf, run, dialog);
         if (previews != 1 || !QFileInfo::exists(pdf))
             return QStringLiteral("<%1 previews, no PDF>").arg(previews);
         Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
                                              pdf.left(pdf.size() - 4)});
-        return Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-            .normalized(QString::NormalizationForm_KC);
+        return Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    }
+
+    // The first page's size in millimetres, as pdfinfo reads it from screenshots/jxc_<name>.pdf.
+    static QSizeF PageMm(const QString& name)
+    {
+        const QString info = Poppler(QStringLiteral("pdfinfo"), {qav::test::ScreenshotPath(
+                                                                    QStringLiteral("jxc_%1.pdf").arg(name))});
+        const QRegularExpressionMatch size
+            = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
+        if (!size.hasMatch())
+            return QSizeF();
+        const double mm = 25.4 / 72.0;
+        return QSizeF(qRound(size.captured(1).toDouble() * mm), qRound(size.captured(2).toDouble() * mm));
+    }
+
+    // What zbarimg reads from the first page of screenshots/jxc_<name>.pdf rendered at 300 dpi.
+    static QString QrText(const QString& name)
+    {
+        const QString pdf = qav::test::ScreenshotPath(QStringLiteral("jxc_%1.pdf").arg(name));
+        const QString png = pdf.left(pdf.size() - 4) + QStringLiteral("_300");
+        Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"),
+                                             QStringLiteral("-singlefile"), pdf, png});
+        return Poppler(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png + ".png"})
+            .trimmed();
     }
 
     // The pictures pdfimages lists in screenshots/jxc_<name>.pdf.
@@ -139,6 +165,16 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("宏达门窗厂")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("执手")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("371")), qPrintable(text)); // 2 × 185.50
+        // The text layer holds the characters printed, not the radicals that share their glyphs.
+        QVERIFY2(text.contains(QStringLiteral("经办人")) && text.contains(QStringLiteral("交易时间")), qPrintable(text));
+        QCOMPARE(PageMm(QStringLiteral("receipt")), QSizeF(80, 150));
+        // The order's QR code is drawn where the layout puts it and reads back as the order's id.
+        QCOMPARE(QrText(QStringLiteral("receipt")), order.GetId());
+        // Printed through the system print dialog, whose PDF printer knows no custom paper, the
+        // receipt stays on its own 80 x 150 mm paper: it printed into the corner of an A4 page.
+        const QString dialogText = Print(&order, 11, QStringLiteral("receipt_dialog"), true);
+        QVERIFY2(dialogText.contains(QStringLiteral("执手")), qPrintable(dialogText));
+        QCOMPARE(PageMm(QStringLiteral("receipt_dialog")), QSizeF(80, 150));
     }
 
     // A goods label of one order line on 80 mm paper.
@@ -153,6 +189,11 @@ private slots:
         QString text = Print(&item, 13, QStringLiteral("label"));
         QVERIFY2(text.contains(QStringLiteral("宏达门窗厂")) && text.contains(QStringLiteral("185.5")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("未配置")), qPrintable(text));
+        // The goods of the label: name, code, amount with its unit and the subtotal.
+        for (const QString& shown : {QStringLiteral("中空玻璃5+12A+5"), QStringLiteral("BL-512"), QStringLiteral("2个"),
+                                     QStringLiteral("371")})
+            QVERIFY2(text.contains(shown), qPrintable(shown + QStringLiteral(" in ") + text));
+        QCOMPARE(PageMm(QStringLiteral("label")), QSizeF(80, 150));
         QCOMPARE(Images(QStringLiteral("label")), 0); // no QR code of no order, no placeholder either
         // A line as the line service loads it: with its own copy of its order.
         auto* order = new qav::entity::jxc::XJxcOrderEntity(QStringLiteral("e1"), QString(), X_APPLICATION.users->GetId(),
@@ -169,6 +210,26 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("王会计")) && text.contains(QStringLiteral("371")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("未配置")), qPrintable(text));
         QCOMPARE(Images(QStringLiteral("label_of_order")), 1); // the order's QR code
+        QCOMPARE(QrText(QStringLiteral("label_of_order")), order->GetId());
+    }
+
+    // The designer's preview (the layout over a sample, texts as designed) draws the QR code of
+    // the receipt and of the label as their prints do: it was missing from both.
+    void previewsDrawTheQrCode()
+    {
+        qav::entity::jxc::XJxcOrderEntity order(QStringLiteral("e1"), QString(), X_APPLICATION.users->GetId(),
+                                                QString(), QString());
+        QString text = Print(&order, 11, QStringLiteral("receipt_preview"), false, true);
+        QVERIFY2(text.contains(QStringLiteral("经办人")), qPrintable(text));
+        QCOMPARE(QrText(QStringLiteral("receipt_preview")), order.GetId());
+        // A line loaded without its order object still knows its order's id, and so its QR code.
+        const QString orderId = qav::core::XBaseEntity::GetNewId();
+        qav::entity::jxc::XJxcOrderItemEntity line(QStringLiteral("e1"), orderId, glass_->GetId());
+        text = Print(&line, 13, QStringLiteral("label_preview"), false, true);
+        QVERIFY2(text.contains(QStringLiteral("物品名称")), qPrintable(text));
+        QCOMPARE(QrText(QStringLiteral("label_preview")), orderId);
+        text = Print(&line, 13, QStringLiteral("label_of_order_id"));
+        QCOMPARE(QrText(QStringLiteral("label_of_order_id")), orderId);
     }
 
     // The purchase order of an approved application, A4 landscape: its lines, amounts and money.
@@ -200,7 +261,9 @@ private slots:
         const std::unique_ptr<qav::entity::jxc::XApplyCostEntity> printed(application.Clone());
         const QString text = Print(printed.get(), 2, QStringLiteral("purchase"));
         QVERIFY2(text.contains(QStringLiteral("门窗配件补货")) && text.contains(QStringLiteral("806.5")), qPrintable(text));
-        for (const char* row : {"^\\s*1\\s+3/个\\s+185.5\\s+556.5\\s+急用", "^\\s*2\\s+10/个\\s+25\\s+250\\s+急用"})
+        // 摘要 names the goods by name and code.
+        for (const char* row : {"^\\s*1\\s+中空玻璃5\\+12A\\+5\\[BL-512\\]\\s+3/个\\s+185.5\\s+556.5\\s+急用",
+                                "^\\s*2\\s+执手\\[ZS-01\\]\\s+10/个\\s+25\\s+250\\s+急用"})
             QVERIFY2(text.contains(QRegularExpression(QString::fromUtf8(row), QRegularExpression::MultilineOption)),
                      qPrintable(QString::fromUtf8(row) + QStringLiteral(" in ") + text));
         QVERIFY2(text.contains(QStringLiteral("王会计")) && !text.contains(QStringLiteral("离职")), qPrintable(text));

@@ -11,9 +11,12 @@
 #include "api_cpp/entity/produce/x_project_cost_entity.h"
 #include "api_cpp/entity/produce/x_project_unit_price_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "x_print_test_support.h"
+#include "x_test_support.h"
 #include "ui/print/x_project_cost_analysis_print.h"
 #include <QPainter>
+#include <QSet>
 #include <QtTest>
 #include <memory>
 
@@ -89,6 +92,13 @@ struct XCostProject
     XProjectEntity project;
     QList<XMaterialPlanEntity*> plans; // owned
 };
+
+// Page `page` of the form on the recording device.
+void DrawPage(XProjectCostAnalysisPrint& print, XRecordingPaintDevice& device, int page)
+{
+    QPainter painter(&device);
+    print.Draw(nullptr, painter, page);
+}
 
 // "title=value" of every entry of a pie, values with two decimals.
 QStringList Entries(const XPieChart* chart)
@@ -196,9 +206,7 @@ private slots:
         auto print = fixture.Print();
         QVERIFY(print);
         XRecordingPaintDevice device(7100, 5000, 600);
-        QPainter painter(&device);
-        print->Draw(nullptr, painter, 1);
-        painter.end();
+        DrawPage(*print, device, 1);
 
         int captions = 0;
         for (const QString& text : device.Texts())
@@ -222,6 +230,80 @@ private slots:
             QVERIFY2(text.position.x() >= body.left() && text.position.x() + text.width <= body.left() + body.width() / 4 + 1,
                      qPrintable(QStringLiteral("%1 at %2..%3").arg(text.text).arg(text.position.x()).arg(text.position.x() + text.width)));
         }
+    }
+
+    // The project's pie and each job's pie colour an item alike, whatever order their entries
+    // come in, and every slice label stands outside its pie, clear of every other label.
+    void piesShareColoursAndKeepLabelsOffThePie()
+    {
+        XCostProject fixture;
+        XSeriesEntity* series = fixture.AddSeries("S60", 100);
+        fixture.AddCost("安装费", 900, XCCE_PROJECT);
+        fixture.AddCost("运输费", 50, XCCE_ENGINEERING);
+        fixture.AddCost("面积费", 2, XCCE_AREA);
+        fixture.AddCost("辅料费", 0.02, XCCE_PROPORTION);
+        XEngineeringEntity* first = fixture.AddJob(QStringLiteral("工程1"), series->GetId(), 48.6);
+        XEngineeringEntity* second = fixture.AddJob(QStringLiteral("工程2"), series->GetId(), 12.5);
+        fixture.AddPlan(first, 12, 118);
+        fixture.AddPlan(second, 3, 118);
+        auto print = fixture.Print();
+        QVERIFY(print);
+        XRecordingPaintDevice device(7100, 5000, 600);
+        DrawPage(*print, device, 1);
+
+        QList<const XPieChart*> charts{print->GetProjectPieChart()};
+        for (const XPieChart* chart : print->GetEngineeringPieCharts())
+            charts.append(chart);
+        QMap<QString, QColor> colours;
+        int slice = 0;
+        for (const XPieChart* chart : charts) {
+            QVector<QRectF> placed;
+            for (const XPieChart::XPieChartData& entry : chart->GetData()) {
+                QVERIFY(slice < device.pies.size());
+                const XRecordingPaintDevice::Pie& pie = device.pies.at(slice++);
+                const QColor drawn = pie.brush.color();
+                QVERIFY2(!colours.contains(entry.title) || colours.value(entry.title) == drawn,
+                         qPrintable(entry.title + QStringLiteral(": ") + colours.value(entry.title).name()
+                                    + QStringLiteral(" and ") + drawn.name()));
+                colours.insert(entry.title, drawn);
+                // The label of this slice nearest to this pie (the same text may stand by another).
+                const QString label = entry.title + QLatin1Char(':') + XFormatTool::FormatDouble(entry.value, 2)
+                    + QLatin1Char('(') + XFormatTool::FormatDouble(entry.ratio * 100, 2) + QStringLiteral("%)");
+                const XRecordingPaintDevice::Text* text = nullptr;
+                for (const XRecordingPaintDevice::Text& candidate : device.texts)
+                    if (candidate.text == label
+                        && (!text || QLineF(candidate.position, pie.centre).length()
+                                         < QLineF(text->position, pie.centre).length()))
+                        text = &candidate;
+                QVERIFY2(text, qPrintable(label + QStringLiteral(" among ") + device.Texts().join('|')));
+                const QFontMetricsF metrics(text->font, &device);
+                const QRectF box(text->position.x(), text->position.y() - metrics.ascent(), text->width,
+                                 metrics.height());
+                const double radius = pie.rect.width() / 2;
+                const QPointF nearest(qBound(box.left(), pie.centre.x(), box.right()),
+                                      qBound(box.top(), pie.centre.y(), box.bottom()));
+                QVERIFY2(QLineF(nearest, pie.centre).length() > radius,
+                         qPrintable(label + QStringLiteral(" over its pie")));
+                for (const QRectF& other : qAsConst(placed))
+                    QVERIFY2(!other.intersects(box), qPrintable(label + QStringLiteral(" over another label")));
+                placed.append(box);
+            }
+        }
+        QCOMPARE(slice, device.pies.size());
+        QVERIFY(colours.size() >= 5);
+        QSet<QRgb> distinct;
+        for (const QColor& colour : qAsConst(colours))
+            distinct.insert(colour.rgb());
+        QCOMPARE(distinct.size(), colours.size()); // and different items, different colours
+
+        // Printed to PDF (kept as screenshots/cost_analysis-1.png), its text is searchable: "项目"
+        // came out as "项⽬", a Kangxi radical sharing the glyph of 目.
+        const QString pdf = qav::test::ScreenshotPath(QStringLiteral("cost_analysis.pdf"));
+        QCOMPARE(qav::test::PrintToPdf(*print, pdf), 1);
+        qav::test::Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                        pdf, pdf.left(pdf.size() - 4)});
+        const QString text = qav::test::Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY2(text.contains(QStringLiteral("项目统计表")), qPrintable(text));
     }
 
     void seriesPricesOfTheEnterpriseStayAsTheyWere()

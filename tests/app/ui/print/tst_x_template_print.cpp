@@ -161,9 +161,8 @@ private slots:
         const QString pdf = ScreenshotPath(QStringLiteral("custom_bar_job.pdf"));
         QCOMPARE(PrintToPdf(form, pdf), 1);
 
-        // Compatibility forms folded: poppler reads some glyphs as Kangxi radicals ("⽅" for "方").
-        const QString text =
-            Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).normalized(QString::NormalizationForm_KC);
+        // Read as it is: the text layer holds the characters printed (no radical like "⽅" for "方").
+        const QString text = Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY2(text.contains(QStringLiteral("六零框料")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("未配置")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("下料方案")), qPrintable(text));
@@ -210,8 +209,7 @@ private slots:
         QVERIFY(form.InitData(info));
         const QString pdf = ScreenshotPath(QStringLiteral("door_window_list_default.pdf"));
         QVERIFY(PrintToPdf(form, pdf, landscape) >= 1);
-        const QString text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-                                 .normalized(QString::NormalizationForm_KC);
+        const QString text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\b8\\.1\\b"))), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("8.10000")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("C3")), qPrintable(text));

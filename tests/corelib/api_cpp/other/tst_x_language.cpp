@@ -52,6 +52,9 @@ private slots:
                             " Are you sure you want to delete it?"));
         both("last id", 10452, QStringLiteral("请指定中性轴点"), QStringLiteral("Please specify the neutral axis point"));
         both("above the last id", 10453, QString(), QString());
+        both("own range", 30002, QStringLiteral("磁盘已满，数据没有保存；请腾出磁盘空间后再保存"),
+             QStringLiteral("The disk is full; the data was not saved. Free some disk space and save again"));
+        both("above the own range", 30011, QString(), QString());
         both("far above", 20000, QString(), QString());
         both("negative", -1, QString(), QString());
         both("largest", INT_MAX, QString(), QString());
@@ -91,8 +94,16 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("joined without separator") << 0 << QList<XLanguageContentType>{71, 41, 155}
                                                   << QStringLiteral("开始保存优化单");
-        QTest::newRow("English") << 1 << QList<XLanguageContentType>{1, 2} << QStringLiteral("FileNew");
-        QTest::newRow("repeat and gap") << 1 << QList<XLanguageContentType>{1, 85, 606, 1} << QStringLiteral("FileFile");
+        // English words get their space where two texts meet; the texts themselves stay as the table has them.
+        QTest::newRow("English") << 1 << QList<XLanguageContentType>{1, 2} << QStringLiteral("File New");
+        QTest::newRow("repeat and gap") << 1 << QList<XLanguageContentType>{1, 85, 606, 1} << QStringLiteral("File File");
+        QTest::newRow("ribbon: create") << 1 << QList<XLanguageContentType>{1199, 61}
+                                        << QStringLiteral("Create Wire optimization");
+        QTest::newRow("ribbon: section") << 1 << QList<XLanguageContentType>{1412, 170} << QStringLiteral("Section Edit");
+        QTest::newRow("ribbon: model") << 1 << QList<XLanguageContentType>{1434, 433}
+                                       << QStringLiteral("Model Visual angle");
+        QTest::newRow("Chinese stays joined") << 0 << QList<XLanguageContentType>{1199, 61}
+                                              << QStringLiteral("创建线材优化");
         QTest::newRow("empty list") << 0 << QList<XLanguageContentType>{} << QString();
         QTest::newRow("nothing found") << 1 << QList<XLanguageContentType>{1297, 10453} << QString();
     }
@@ -127,8 +138,10 @@ private slots:
         for (const XLanguage::CACHE_ENTITY& record : records)
             ++counts[record.language];
         QCOMPARE(counts.keys(), (QList<XLanguageType>{0, 1}));
-        QCOMPARE(counts.value(0), 1906); // 1904 ids, plus the two repeated records of 1338 and 1339
-        QCOMPARE(counts.value(1), 1901); // 1904 ids, less 1297, 1323 and 1335
+        // 1904 ids, plus the two repeated records of 1338 and 1339, plus the system's own 10 texts
+        // from 30001 on.
+        QCOMPARE(counts.value(0), 1916);
+        QCOMPARE(counts.value(1), 1911); // 1904 ids, less 1297, 1323 and 1335, plus the own 10
 
         // Chinese first, then English; only the two repeated records follow the English ones.
         int lastChinese = -1;
@@ -197,9 +210,12 @@ private slots:
             workers.emplace_back([&] {
                 while (!stop.load()) {
                     const QString text = XLanguage::Tr(QList<XLanguageContentType>{1, 0});
-                    if (text != QStringLiteral("文件QAV软件系统") && text != QStringLiteral("FileQAV Software System")
-                        && text != QStringLiteral("文件QAV Software System")
-                        && text != QStringLiteral("FileQAV软件系统"))
+                    // English joins get their space; a switch between the lookups may mix the two.
+                    static const QStringList whole{
+                        QStringLiteral("文件QAV软件系统"), QStringLiteral("File QAV Software System"),
+                        QStringLiteral("FileQAV Software System"), QStringLiteral("文件QAV Software System"),
+                        QStringLiteral("File QAV软件系统"), QStringLiteral("FileQAV软件系统")};
+                    if (!whole.contains(text))
                         ++wrong;
                     ++lookups;
                 }

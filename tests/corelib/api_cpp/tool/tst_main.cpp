@@ -41,7 +41,7 @@ int main(int argc, char** argv)
     int failures = 0;
     TestScriptKeywords keywords;
     failures += QTest::qExec(&keywords, argc, argv);
-    for (auto make : {NewFormatToolTest, NewDataTypeToolTest, NewFileJsonToolTest, NewImageUiToolTest}) {
+    for (auto make : {NewFormatToolTest, NewDataTypeToolTest, NewFileJsonToolTest, NewImageUiToolTest, NewPdfToolTest}) {
         std::unique_ptr<QObject> suite(make());
         failures += QTest::qExec(suite.get(), argc, argv);
     }

@@ -6,3 +6,4 @@ QObject* NewFormatToolTest();
 QObject* NewDataTypeToolTest();
 QObject* NewFileJsonToolTest();
 QObject* NewImageUiToolTest();
+QObject* NewPdfToolTest();

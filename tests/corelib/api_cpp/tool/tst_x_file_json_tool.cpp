@@ -71,7 +71,11 @@ private slots:
         write("book.xls");
         write("photo.JPG");
         write("plan.dxf");
-        QVERIFY(!XFileTool::IsExcelFile(dir.filePath("report.XLSX")).isExcel);
+        write("UPPER.DXF");
+        // Suffixes match without regard to case: a workbook or drawing named in capitals is one.
+        QVERIFY(XFileTool::IsExcelFile(dir.filePath("report.XLSX")).isExcel);
+        QVERIFY(XFileTool::IsDxfFile(dir.filePath("UPPER.DXF")).isDxf);
+        QVERIFY(!XFileTool::IsDxfFile(dir.filePath("report.XLSX")).isDxf);
         const XFileTool::XFTR excel = XFileTool::IsExcelFile(dir.filePath("book.xls"));
         QVERIFY(excel.isExcel && !excel.isImage && !excel.isDxf);
         QCOMPARE(excel.size, qint64(5));

@@ -170,7 +170,9 @@ void TestSelectInStorageItemDialog::remainderDecidesListing_data()
     QTest::addColumn<bool>("listed");
     QTest::addColumn<QString>("remaining");
     QTest::newRow("other, exhausted") << 2 << 5.0 << 5.0 << false << QStringLiteral("0(个)");
-    QTest::newRow("other, negative") << 2 << 5.0 << 6.0 << true << QStringLiteral("-1(个)");
+    // Less than nothing left (sold beyond what was booked in) is nothing an issue can take.
+    QTest::newRow("other, negative") << 2 << 5.0 << 6.0 << false << QStringLiteral("-1(个)");
+    QTest::newRow("cost, negative") << 0 << 3.0 << 43.0 << false << QStringLiteral("-40(个)");
     QTest::newRow("other, 0.6 left") << 2 << 5.0 << 4.4 << true << QStringLiteral("0.6(个)");
     QTest::newRow("cost, exhausted") << 0 << 3.0 << 3.0 << false << QStringLiteral("0(个)");
     QTest::newRow("cost, 0.6 left") << 0 << 3.6 << 3.0 << true << QStringLiteral("0.6(个)");
@@ -178,8 +180,8 @@ void TestSelectInStorageItemDialog::remainderDecidesListing_data()
     QTest::newRow("semi-finished, left") << 1 << 2.0 << 1.5 << true << QStringLiteral("0.5");
 }
 
-// Hidden only when nothing is left (within rounding); negative and fractional remainders stay listed;
-// show-all lists every batch.
+// Hidden when nothing or less than nothing is left (within rounding); fractional remainders stay
+// listed; show-all lists every batch.
 void TestSelectInStorageItemDialog::remainderDecidesListing()
 {
     QFETCH(int, type);
@@ -221,12 +223,25 @@ void TestSelectInStorageItemDialog::orderByTypeThenKeyThenId()
                                              XLanguage::Tr(515) + "(" + XLanguage::Tr(1143) + ")",
                                              XLanguage::Tr(515) + "(" + XLanguage::Tr(1143) + ")",
                                              XLanguage::Tr(515) + "(" + XLanguage::Tr(1143) + ")"}));
-    // The type choices of the filter bar follow the offered types, by number.
+    // The type choices of the filter bar follow the offered types, by number, after "全部", which is
+    // what the bar shows and applies until a type is chosen.
     auto* types = qobject_cast<QComboBox*>(picker.GetTable()->GetScreenWidgetList().at(1));
     QVERIFY(types);
-    QCOMPARE(types->count(), 3);
-    QCOMPARE(types->itemText(0), XLanguage::Tr(1066));
-    QCOMPARE(types->itemText(2), XLanguage::Tr(515));
+    QCOMPARE(types->count(), 4);
+    QCOMPARE(types->itemText(0), QStringLiteral("全部"));
+    QCOMPARE(types->currentText(), QStringLiteral("全部"));
+    QCOMPARE(types->itemText(1), XLanguage::Tr(1066));
+    QCOMPARE(types->itemText(3), XLanguage::Tr(515));
+    SetScreening(picker, true);
+    QCOMPARE(qav::test::TableRowIds(Grid(picker)), (QStringList{cost, semi, otherTieEarly, otherTieLate, otherB}));
+    types->setCurrentIndex(types->findData(0));
+    SetScreening(picker, false);
+    SetScreening(picker, true);
+    QCOMPARE(qav::test::TableRowIds(Grid(picker)), QStringList{cost});
+    types->setCurrentIndex(0);
+    SetScreening(picker, false);
+    SetScreening(picker, true);
+    QCOMPARE(qav::test::TableRowIds(Grid(picker)).size(), 5);
 }
 
 // Batches of one material in ordinal order of their ids, whether the first characters decide

@@ -46,9 +46,10 @@ QString StoreUser(const QString& enterpriseId, const QString& name, const QStrin
 }
 
 QString StoreOrder(const QString& number, int status, const QDateTime& submitted, const QString& handler,
-                   const QString& customerId = QString())
+                   const QString& customerId = QString(), const QString& name = QString())
 {
-    auto* order = new XJxcOrderEntity(ENTERPRISE, customerId, handler, number, QStringLiteral("备注") + number);
+    auto* order = new XJxcOrderEntity(ENTERPRISE, customerId, handler, name.isEmpty() ? number : name,
+                                      QStringLiteral("备注") + number);
     order->SetNumber(number);
     order->SetProcessStatus(status);
     order->SetSubmitTime(submitted);
@@ -108,6 +109,7 @@ private slots:
     void callersMaterialsAndTheFilterBar();
     void pagesNumberOnAndComeFromTheCache();
     void pagesWalkTheSubmitTimeIndex();
+    void tillSalesAreNotOffered();
 
 private:
     qav::core::XDataSourceType type_;
@@ -261,7 +263,7 @@ void TestSelectJxcOrderItemDialog::pagesNumberOnAndComeFromTheCache()
 
 // Lines of orders submitted in mixed order, passed and in review, over pages of 4: each passed
 // order's lines once, newest submitted order first, with no line repeated or lost at a page edge. The
-// page's ids come from the indexes in submit-time order (SQLite reads no table row and sorts
+// page's ids come from the indexes in submit-time order (SQLite reads no line row and sorts
 // nothing), and both indexes exist in either database.
 void TestSelectJxcOrderItemDialog::pagesWalkTheSubmitTimeIndex()
 {
@@ -331,9 +333,28 @@ void TestSelectJxcOrderItemDialog::pagesWalkTheSubmitTimeIndex()
     while (plan.next())
         steps << plan.value(3).toString();
     const QString joined = steps.join('\n');
-    QVERIFY2(joined.contains(QStringLiteral("COVERING INDEX ") + indexes.at(0)), qPrintable(joined));
+    // The orders are walked in the index's order; each passed order's row is read once for its name
+    // (a till sale's lines are not offered), so that index is not a covering one.
+    QVERIFY2(joined.contains(QStringLiteral("INDEX ") + indexes.at(0)), qPrintable(joined));
     QVERIFY2(joined.contains(QStringLiteral("COVERING INDEX ") + indexes.at(1)), qPrintable(joined));
     QVERIFY2(!joined.contains(QStringLiteral("TEMP B-TREE")), qPrintable(joined));
+}
+
+// A sale settled at the till went over the counter: its lines count as issued in full and are never
+// offered for a goods issue; an approved order of another name, and a till sale still open, are.
+void TestSelectJxcOrderItemDialog::tillSalesAreNotOffered()
+{
+    qav::test::XWarehouseWorld world(ENTERPRISE);
+    const QString staff = StoreUser(ENTERPRISE, QStringLiteral("王经办"), QStringLiteral("1"));
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString till = XJxcOrderEntity::TillSaleName();
+    const QString settled = StoreOrder(QStringLiteral("DD11"), 3, now.addDays(-1), staff, QString(), till);
+    const QString order = StoreOrder(QStringLiteral("DD12"), 3, now.addDays(-2), staff);
+    StoreLine(settled, world.bolt->GetId(), QStringLiteral("1"), 5);
+    const QString open = StoreLine(order, world.bolt->GetId(), QStringLiteral("1"), 5);
+    XSelectJxcOrderItemDialog picker(ENTERPRISE, {world.bolt->GetId()}, false, nullptr);
+    QCOMPARE(qav::test::TableRowIds(Grid(picker)), QStringList{open});
+    QCOMPARE(Column(picker, 4), QStringList{QStringLiteral("0个")});
 }
 
 int main(int argc, char** argv)

@@ -1,6 +1,7 @@
 // The material picture dialog in real widgets on SQLite and MariaDB (local mode): the size and type
 // checks, the 200 x 200 PNG under the data root, one default after a double click, and a deletion
-// that takes the row and the file; 507 without the edit flag.
+// that takes the row and the file; 507 without the edit flag; a file named as a picture that is none
+// is said and stores nothing.
 #include "api_cpp/entity/material/x_material_image_entity.h"
 #include "api_cpp/other/x_data_root.h"
 #include "api_cpp/other/x_language.h"
@@ -11,6 +12,7 @@
 #include "ui/dialog/material/x_material_image_dialog.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -70,6 +72,7 @@ private slots:
     }
 
     void addDefaultAndDelete();
+    void fileThatIsNoPictureIsSaid();
 
 private:
     int Rows() const { return db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material_image")).toInt(); }
@@ -155,3 +158,40 @@ int main(int argc, char** argv)
 }
 
 #include "tst_x_material_image_dialog.moc"
+
+// A workbook renamed .png and a PNG cut off halfway pass the name and size checks but decode to no
+// picture: each is said by name, and no row and no file is left.
+void TestMaterialImageDialog::fileThatIsNoPictureIsSaid()
+{
+    QTemporaryDir files;
+    const QString workbook = files.filePath(QStringLiteral("sheet.png"));
+    {
+        QFile file(workbook);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("PK\x03\x04\x14\x00\x06\x00", 8) + QByteArray(4000, 'x'));
+    }
+    const QString whole = Picture(files, "whole.png", 300, 300, "PNG");
+    const QString cut = files.filePath(QStringLiteral("cut.png"));
+    QVERIFY(QFile::copy(whole, cut));
+    {
+        QFile file(cut);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(file.size() / 2));
+    }
+    QStringList picks{workbook, cut};
+    XModalHook::Scope scope([&picks](const XModalHook::Request& request) -> QVariant {
+        if (request.kind == XModalHook::Kind::OpenFile)
+            return picks.isEmpty() ? QString() : picks.takeFirst();
+        return QVariant();
+    });
+    QStringList told;
+    const QStringList before = QDir(XMaterialImageEntity::GetDir()).entryList(QDir::Files);
+    XMaterialImageDialog dialog(1, QStringLiteral("e1"), true, QStringLiteral("m1"), nullptr);
+    connect(&dialog, &XMaterialImageDialog::SendCommandInfo, this, [&told](XInfo& info) { told << info.GetInfo(); });
+    dialog.AddBtnClicked();
+    dialog.AddBtnClicked();
+    QCOMPARE(told, (QStringList{QStringLiteral("[sheet.png]不是可以读取的图片"), QStringLiteral("[cut.png]不是可以读取的图片")}));
+    QCOMPARE(Rows(), 0);
+    QVERIFY(dialog.GetImageList()->GetImageListView()->GetAllIdList().isEmpty());
+    QCOMPARE(QDir(XMaterialImageEntity::GetDir()).entryList(QDir::Files), before);
+}

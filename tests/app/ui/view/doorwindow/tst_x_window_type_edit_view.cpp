@@ -91,7 +91,7 @@ const QStringList& Classes()
         "XProjectParamEntity", "XBatchEntity", "XProcessDrawEntity", "XProcessDrawParamValueEntity",
         "XProcessDrawImgEntity", "XSectionPolylineEntity", "XSectionPolylinePointEntity", "XCurrencyParamEntity",
         "XCurrencyCostEntity",
-        "XMaterialEntity"};
+        "XMaterialEntity", "XMaterialParamValueEntity"};
     return classes;
 }
 
@@ -830,7 +830,8 @@ private slots:
 
     // On the base data, a new window type with the rectangle, one divider and a sash is a whole
     // window with the default script and no error: four frame bars of 1500, the mullion of 1380
-    // between them, four sash bars and a pane in each region (the sash's inside the sash).
+    // between them, four sash bars over the opening of 650 x 1380 and the overlap of 10 on every
+    // side, and a pane in each region (the sash's inside the sash), cut 4 short of it on every side.
     void DefaultWindowEvaluates()
     {
         QString why;
@@ -839,15 +840,16 @@ private slots:
         QVERIFY(window.Build());
         QCOMPARE(window.Problems(), QString());
         const Placed placed(window.editor.Type());
-        QCOMPARE(placed.bars, (QStringList{"PKK:1500", "PKK:1500", "PKK:1500", "PKK:1500", "SK:1380", "SK:1380",
-                                           "SK:650", "SK:650", "ZT:1380"}));
+        QCOMPARE(placed.bars, (QStringList{"PKK:1500", "PKK:1500", "PKK:1500", "PKK:1500", "SK:1400", "SK:1400",
+                                           "SK:670", "SK:670", "ZT:1380"}));
         QCOMPARE(placed.byType.value("BL").size(), 2);
         QStringList panes;
         for (auto* sheet : placed.sheets)
             panes << PaneSize(sheet) + QLatin1Char('/') + QString::number(qRound(sheet->GetLength())) + QLatin1Char('x')
                          + QString::number(qRound(sheet->GetWidth()));
         panes.sort();
-        QCOMPARE(panes, (QStringList{"510x1240/510x1240", "650x1380/650x1380"}));
+        // (a pane is drawn over its region and cut to its size)
+        QCOMPARE(panes, (QStringList{"530x1260/522x1252", "650x1380/642x1372"}));
         const QImage shot(qav::test::Screenshot(window.editor.view.get(), QStringLiteral("window_type_editor_default_window.png")));
         QVERIFY(!shot.isNull());
 
@@ -887,26 +889,39 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         QCOMPARE(view->GetUnitAreaValueLabel()->text(), QStringLiteral("2.7"));
         XWindowTypeEntity* model = view->GetDoorWindow()->GetWindowTypeEntity();
-        QList<qav::entity::material::XMaterialEntity*> materials;
-        XInfo listed;
-        model->GetMaterial(materials, listed, 0, {}, {}, false);
-        QStringList lines;
         QMap<QString, QString> typeNames;
         for (auto* mt : world_->enterprise->GetMaterialTypeList())
             typeNames.insert(mt->GetId(), mt->GetName());
-        for (auto* record : materials) {
-            const QString name = typeNames.value(record->GetTypeId());
-            lines << name + QLatin1Char(':')
-                         + (name == QLatin1String("BL") ? QString::number(qRound(record->GetLength())) + QLatin1Char('x')
-                                                              + QString::number(qRound(record->GetWidth()))
-                                                        : QString::number(qRound(record->GetLength())))
-                         + QLatin1Char('*') + QString::number(record->GetRightAmound());
-        }
-        qDeleteAll(materials);
-        lines.sort();
+        // The instance's material list: each bar's length and each pane's size with its count.
+        const auto materialLines = [&]() {
+            QList<qav::entity::material::XMaterialEntity*> materials;
+            XInfo listed;
+            model->GetMaterial(materials, listed, 0, {}, {}, false);
+            QStringList lines;
+            for (auto* record : materials) {
+                const QString name = typeNames.value(record->GetTypeId());
+                lines << name + QLatin1Char(':')
+                             + (name == QLatin1String("BL") ? QString::number(qRound(record->GetLength())) + QLatin1Char('x')
+                                                                  + QString::number(qRound(record->GetWidth()))
+                                                            : QString::number(qRound(record->GetLength())))
+                             + QLatin1Char('*') + QString::number(record->GetRightAmound());
+            }
+            qDeleteAll(materials);
+            lines.sort();
+            return lines;
+        };
         // The divider stays at 750 from the left: the sash takes the 300 more.
-        QCOMPARE(lines, (QStringList{"BL:650x1380*3", "BL:810x1240*3", "PKK:1500*3", "PKK:1500*3", "PKK:1800*3",
-                                     "PKK:1800*3", "SK:1380*3", "SK:1380*3", "SK:950*3", "SK:950*3", "ZT:1380*3"}));
+        QCOMPARE(materialLines(), (QStringList{"BL:642x1372*3", "BL:822x1252*3", "PKK:1500*3", "PKK:1500*3", "PKK:1800*3",
+                                               "PKK:1800*3", "SK:1400*3", "SK:1400*3", "SK:970*3", "SK:970*3", "ZT:1380*3"}));
+        // The overlap and the clearance are the enterprise's general parameters: at 0 the sash
+        // and the panes take the opening's sizes.
+        for (auto* general : world_->enterprise->GetCurrencyParamList())
+            general->SetValue(0);
+        XInfo again;
+        model->BeginProperty(again);
+        QVERIFY2(again.GetIsFunResult(), qPrintable(again.GetInfo()));
+        QCOMPARE(materialLines(), (QStringList{"BL:650x1380*3", "BL:810x1240*3", "PKK:1500*3", "PKK:1500*3", "PKK:1800*3",
+                                               "PKK:1800*3", "SK:1380*3", "SK:1380*3", "SK:950*3", "SK:950*3", "ZT:1380*3"}));
         const QString path = qav::test::Screenshot(view.get(), QStringLiteral("door_window_view_first_window.png"));
         QVERIFY(QFile::exists(path));
     }
@@ -925,14 +940,16 @@ private slots:
         QVERIFY(window.Build());
         QCOMPARE(window.Problems(), QString());
         const Placed placed(window.editor.Type());
-        // PKK 60, ZT 80 and SK 70 wide in the base data.
-        QCOMPARE(placed.bars, (QStringList{"PKK:1500", "PKK:1500", "PKK:1500", "PKK:1500", "SK:1380", "SK:1380",
-                                           "SK:650", "SK:650", "ZT:1380"}));
+        // PKK 60, ZT 80 and SK 70 wide in the base data; the sash overlaps by KSDJ 8, the panes are
+        // cut BLJX 3 short on every side.
+        QCOMPARE(placed.bars, (QStringList{"PKK:1500", "PKK:1500", "PKK:1500", "PKK:1500", "SK:1396", "SK:1396",
+                                           "SK:666", "SK:666", "ZT:1380"}));
         QStringList panes;
         for (auto* sheet : placed.sheets)
-            panes << PaneSize(sheet);
+            panes << PaneSize(sheet) + QLatin1Char('/') + QString::number(qRound(sheet->GetLength())) + QLatin1Char('x')
+                         + QString::number(qRound(sheet->GetWidth()));
         panes.sort();
-        QCOMPARE(panes, (QStringList{"510x1240", "650x1380"}));
+        QCOMPARE(panes, (QStringList{"526x1256/520x1250", "650x1380/644x1374"}));
         // The pointer leaves the drawing: nothing is shown highlighted in the picture.
         SendMouse(window.editor.view->GetDesignWidget(), QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
         QTest::qWait(300);

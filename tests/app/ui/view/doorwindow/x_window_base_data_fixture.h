@@ -3,7 +3,8 @@
 // enterprise as the program loads it at login: the profile types "PKK" (frame), "ZT" (mullion) and
 // "SK" (sash) and the sheet type "BL" (glass), each with the parameters "XM" (width) and "HD"
 // (thickness; the glass has no width), and the region type "扇" with the code "SK" that makes a
-// region a sash. The names are those of the program's base data; the sizes are the test's own.
+// region a sash, and the general parameters "KSDJ" (the sash's overlap on the frame) and "BLJX" (the
+// glass clearance). The names are those of the program's base data; the sizes are the test's own.
 #pragma once
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/other/x_info.h"
@@ -12,6 +13,7 @@
 #include "api_cpp/service/doorwindow/x_polyline_region_type_service.h"
 #include "api_cpp/service/material/x_material_param_service.h"
 #include "api_cpp/service/material/x_material_type_service.h"
+#include "api_cpp/service/produce/x_currency_param_service.h"
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QUuid>
@@ -24,6 +26,8 @@ struct XWindowBaseData
     // Profile widths and thicknesses and the glass thickness, in millimetres.
     static constexpr double FRAME_WIDTH = 60, MULLION_WIDTH = 80, SASH_WIDTH = 70, PROFILE_DEPTH = 70,
                             GLASS_THICKNESS = 5;
+    // The sash's overlap on the frame and mullions, and the glass clearance on every side.
+    static constexpr double SASH_OVERLAP = 10, GLASS_CLEARANCE = 4;
 
     // Stores the types and loads them (with their parameters and the region types) into the
     // enterprise; false with the reason in `why`.
@@ -77,8 +81,17 @@ struct XWindowBaseData
             *why = QStringLiteral("region types: ") + info.GetInfo();
             return false;
         }
+        const QJsonArray general{
+            QJsonObject{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)}, {"name", QStringLiteral("KSDJ")},
+                        {"title", QString::fromUtf8("框扇搭接")}, {"value", SASH_OVERLAP}, {"remark", QString()}},
+            QJsonObject{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)}, {"name", QStringLiteral("BLJX")},
+                        {"title", QString::fromUtf8("玻璃间隙")}, {"value", GLASS_CLEARANCE}, {"remark", QString()}}};
+        if (!qav::service::produce::XCurrencyParamService::GetService().SaveByJsonArray(ent, general, info)) {
+            *why = QStringLiteral("general parameters: ") + info.GetInfo();
+            return false;
+        }
         qav::service::customer::XEnterpriseService::GetService().QueryParam(
-            {enterprise}, qav::core::XBeanTool::InitLoadMap({"mt", "mtp", "prt"}));
+            {enterprise}, qav::core::XBeanTool::InitLoadMap({"mt", "mtp", "prt", "cp"}));
         if (enterprise->GetMaterialTypeList().size() != 4 || enterprise->GetRegionTypeList().size() != 1) {
             *why = QStringLiteral("loaded %1 material types and %2 region types")
                        .arg(enterprise->GetMaterialTypeList().size())

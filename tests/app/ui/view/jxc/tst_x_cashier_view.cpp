@@ -26,6 +26,7 @@
 #include "api_cpp/service/x_relation_loader.h"
 #include "api_cpp/service/jxc/x_jxc_order_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_combo_box_widget.h"
 #include "api_cpp/ui/widget/x_image_list_item_model.h"
@@ -986,6 +987,80 @@ private slots:
         enterprise->InitMaterialByInStock();
         enterprise->InitCustomerConsumptionAmount();
         QCOMPARE(figures(), shown);
+    }
+
+    // A line beyond the goods' stock is asked about first, naming the stock and counting what the
+    // sale holds already: "取消" keeps the line in the editor, "继续" sells it all the same. Every
+    // settled sale takes the next order number and says on screen what it took, printer or not.
+    void saleBeyondStockIsAskedNumberedAndSaid()
+    {
+        NewTill();
+        const qav::entity::material::XMaterialEntity* apple = nullptr;
+        for (const auto* material : qav::X_APPLICATION.enterprise->GetMaterialList())
+            if (material->GetId() == world_.apple)
+                apple = material;
+        QVERIFY(apple);
+        const double stock = apple->m_inTotalAmount - apple->m_outTotalAmount;
+        QVERIFY(stock > 0 && stock < 999);
+        const QString stockText = XFormatTool::FormatDouble(stock, 2);
+        Type(QStringLiteral("A12"));
+        for (int i = 0; i < 3; ++i)
+            Key(Qt::Key_9, QStringLiteral("9"));
+        answer_ = QStringLiteral("取消(Esc)");
+        Key(Qt::Key_Control);
+        QCOMPARE(boxes_, QStringList{QStringLiteral("商品[A12苹果]库存") + stockText
+                                     + QStringLiteral("个，本单数量999个，超出库存，是否继续?")});
+        QVERIFY(till_->GetItemEditor()->isVisible());
+        QVERIFY(!till_->GetCurrentOrder());
+        answer_ = QStringLiteral("继续(回车)");
+        Key(Qt::Key_Control);
+        QVERIFY(!till_->GetItemEditor()->isVisible());
+        QVERIFY(till_->GetCurrentOrder());
+        QCOMPARE(till_->GetCurrentOrder()->GetItemList().first()->GetAmound(), 999.0);
+        // The same goods again: the sale's 999 count with the new line.
+        boxes_.clear();
+        answer_ = QStringLiteral("取消(Esc)");
+        Type(QStringLiteral("A12"));
+        Key(Qt::Key_Control);
+        QCOMPARE(boxes_.size(), 1);
+        QVERIFY2(boxes_.first().contains(QStringLiteral("本单数量1000个")), qPrintable(boxes_.first()));
+        Key(Qt::Key_Escape);
+        QCOMPARE(till_->GetCurrentOrder()->GetItemSize(), 1);
+
+        const QString number = SettleAndNumber();
+        const QString prefix = QStringLiteral("DD") + QDate::currentDate().toString(QStringLiteral("yyyyMM"));
+        QVERIFY2(number.startsWith(prefix) && number.size() > prefix.size(), qPrintable(number));
+        QVERIFY(till_->grab().save(qav::test::ScreenshotPath(db_.GetIsMySql() ? "cashier_settled_mysql.png"
+                                                                               : "cashier_settled.png")));
+        // The next sale starts with the last one's line gone from the screen, and takes the next number.
+        answer_ = QStringLiteral("继续(回车)");
+        RingUpApples(QStringLiteral("1"));
+        QCOMPARE(till_->GetSettledLabel()->text(), QString());
+        const QString next = SettleAndNumber();
+        QCOMPARE(next, prefix + QString::number(number.mid(prefix.size()).toInt() + 1));
+    }
+
+private:
+    // Settles the open sale and checks what the till says of it; the stored number.
+    QString SettleAndNumber()
+    {
+        const QString id = till_->GetCurrentOrder() ? till_->GetCurrentOrder()->GetId() : QString();
+        boxes_.clear();
+        answer_ = QStringLiteral("结算(回车)");
+        Key(Qt::Key_Control);
+        if (!boxes_.contains(QStringLiteral("是否结算订单?")) || till_->GetCurrentOrder())
+            return QStringLiteral("not settled");
+        const QString where = QStringLiteral(" FROM tb_jxc_order WHERE id = '") + id + QStringLiteral("'");
+        const QString number = db_.Scalar(QStringLiteral("SELECT number") + where).toString();
+        const qint64 received = db_.Scalar(QStringLiteral("SELECT advance_money_int64") + where).toLongLong();
+        const qint64 total = db_.Scalar(QStringLiteral("SELECT SUM(amound * money_int64) FROM tb_jxc_order_item "
+                                                       "WHERE jxc_order_id = '") + id + QStringLiteral("'")).toLongLong();
+        const QString said = QStringLiteral("已结算\n订单：") + number + QStringLiteral("\n合计：")
+            + XFormatTool::FormatMoneyInt64(total) + QStringLiteral("元\n实收：") + XFormatTool::FormatMoneyInt64(received)
+            + QStringLiteral("元");
+        if (till_->GetSettledLabel()->text() != said)
+            return QStringLiteral("said: ") + till_->GetSettledLabel()->text() + QStringLiteral(" wanted: ") + said;
+        return number;
     }
 };
 

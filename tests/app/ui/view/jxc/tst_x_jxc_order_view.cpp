@@ -8,6 +8,8 @@
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_task_flow_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/service/jxc/x_jxc_order_service.h"
+#include "api_h/tool/x_bean_tool.h"
 #include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
@@ -164,6 +166,8 @@ void TestJxcOrderView::numbering_data()
                                         << QStringList{"DD2024072"} << 4;
     QTest::newRow("tenth, no leading zeros") << QStringList{"DD2024071", "DD2024079"} << QStringList{} << 10;
     QTest::newRow("typed numbers count by row") << QStringList{"甲", "乙"} << QStringList{} << 3;
+    // Orders stored without a number (till sales of old) take no number from the next order.
+    QTest::newRow("unnumbered orders do not count") << QStringList{"", "", "甲"} << QStringList{} << 2;
 }
 
 void TestJxcOrderView::numbering()
@@ -286,6 +290,26 @@ void TestJxcOrderView::rowsByStatusAndPrivilege()
     QCOMPARE(all.Grid()->GetColumnList().at(12).GetName(), XLanguage::Tr(3));
     QCOMPARE(all.Cell(fresh, 12)->GetEnumParam().value(qav::core::NULL_STRING), XLanguage::Tr(173));
     QCOMPARE(all.Cell(approved, 12)->GetEnumParam().value(qav::core::NULL_STRING), QString());
+
+    // A sale settled at the till went over the counter: shipped in full, in the list and in its
+    // lines view; the same order still open at the till has shipped nothing.
+    for (const int status : {3, 0}) {
+        XJxcOrderEntity sale(JXC_ENTERPRISE, customer->GetId(), me, XJxcOrderEntity::TillSaleName(), QString());
+        sale.SetProcessStatus(status);
+        sale.SetSubmitTime(QDateTime::currentDateTime());
+        auto* line = new XJxcOrderItemEntity(JXC_ENTERPRISE, sale.GetId(), QStringLiteral("m1"));
+        line->SetAmound(5);
+        sale.AppendItem(line);
+        QVERIFY(Store(sale));
+        Hosted list(boss, 2, nullptr);
+        QCOMPARE(list.Cell(sale.GetId(), PROGRESS)->GetValue().toInt(), status == 3 ? 100 : 0);
+        auto* stored = qav::service::jxc::XJxcOrderService::GetService().Get(sale.GetId());
+        qav::service::jxc::XJxcOrderService::GetService().QueryParam(
+            {stored}, qav::core::XBeanTool::InitLoadMap({QStringLiteral("joi"), QStringLiteral("joiosi")}));
+        QCOMPARE(stored->GetAmoundByOutStorage(), status == 3 ? 5 : 0);
+        QCOMPARE(stored->GetItemList().first()->GetAmoundByOutStorage(stored), status == 3 ? 5.0 : 0.0);
+        delete stored;
+    }
 }
 
 // 10.5 typed into the advance cell is stored as 1050 and shown "10.5"; 0.29 is 29, not 28.

@@ -76,6 +76,7 @@ template <typename View>
 struct Hosted {
     std::unique_ptr<View> view;
     QStringList messages;
+    QList<int> types; // the message types, beside the messages
     QList<QPair<int, QMap<QString, QVariant>>> commands;
     bool lineViewOpen = false;
     bool privileged = true;
@@ -89,7 +90,10 @@ struct Hosted {
         QObject::connect(view.get(), &XBaseView::SendGetIsPrivileges, view.get(),
                          [this](const QList<qav::core::XPT_TYPE>&, bool& result) { result = privileged; });
         QObject::connect(view.get(), &XBaseView::SendCommandMsg, view.get(),
-                         [this](XInfo& info) { messages << info.GetInfo(); });
+                         [this](XInfo& info) {
+                             messages << info.GetInfo();
+                             types << int(info.GetType());
+                         });
         QObject::connect(view.get(), &XBaseView::SendCommand, view.get(),
                          [this](qint32, qint32 type, const QMap<QString, QVariant>& params) {
                              commands.append({type, params});
@@ -226,6 +230,7 @@ private slots:
     void submitRefusals();
     void submitPassesAndIsPutBackOnFailure();
     void submitGoesToTheExaminer();
+    void submitRefusesMoreThanTheBatchHasLeft();
     void rowsByStatusAndConfirmation();
     void linesShowStockUnitsAndMissingRecords();
     void picksSavesAndOrderLines();
@@ -428,6 +433,69 @@ void TestOutStorageViews::submitGoesToTheExaminer()
     Submit(hosted, personal, XLanguage::Tr(15));
     QCOMPARE(Stored(personal)->GetProcessStatus(), 3);
     QCOMPARE(Count(QStringLiteral("tb_task_flow"), QStringLiteral("params = '%1'").arg(personal)), 0);
+}
+
+// An issue never takes more than its batch has left: the lines of one batch together, against what
+// passed issues and till sales left of it; the refusal is a warning naming the goods, the batch and
+// what is left, asks nothing and changes nothing. A batch the till sold below zero gives nothing.
+// The list's line count says that it counts lines.
+void TestOutStorageViews::submitRefusesMoreThanTheBatchHasLeft()
+{
+    const QString batch = StoreBatch(10);
+    StoreIssue(3, {8}, batch);
+    const QString over = StoreIssue(0, {2, 1}, batch);
+    const QString exact = StoreIssue(0, {2}, batch);
+    const QString oversold = StoreBatch(10);
+    {
+        auto* order = new qav::entity::jxc::XJxcOrderEntity(ENTERPRISE, qav::core::NULL_STRING, ME,
+                                                            qav::entity::jxc::XJxcOrderEntity::TillSaleName(), QString());
+        order->SetProcessStatus(3);
+        order->SetSubmitTime(QDateTime::currentDateTime());
+        auto* line = new qav::entity::jxc::XJxcOrderItemEntity(ENTERPRISE, order->GetId(), world_->bolt->GetId());
+        line->SetInStorageItemId(oversold);
+        line->SetAmound(50);
+        order->AppendItem(line);
+        XInfo info;
+        QVERIFY2(order->Save(info), qPrintable(info.GetInfo()));
+        delete order;
+    }
+    const QString fromOversold = StoreIssue(0, {1}, oversold);
+    Hosted<XOutStorageView> hosted(1);
+    QCOMPARE(hosted.Grid()->GetColumnList().at(4).GetName(), QStringLiteral("明细条数"));
+    QCOMPARE(hosted.Text(over, 4), QStringLiteral("2"));
+    int asked = 0;
+    const auto submit = [&](const QString& id) {
+        XModalHook::Scope scope([&asked](const XModalHook::Request& r) {
+            ++asked;
+            return Press(r, XLanguage::Tr(15));
+        });
+        hosted.view->Operation(XLanguage::Tr(655), {id});
+    };
+    submit(over);
+    QCOMPARE(asked, 0);
+    QCOMPARE(hosted.messages.size(), 1);
+    const QString refusal = hosted.messages.first();
+    for (const QString& part : {QStringLiteral("出库物品[螺栓]"), QStringLiteral("入库批次[其它(借)"),
+                                QStringLiteral("剩余2(个)"), QStringLiteral("出库数量3(个)")})
+        QVERIFY2(refusal.contains(part), qPrintable(refusal));
+    QCOMPARE(hosted.types.last(), int(qav::core::XInfoType(3)));
+    QCOMPARE(Stored(over)->GetProcessStatus(), 0);
+
+    hosted.messages.clear();
+    submit(fromOversold);
+    QCOMPARE(asked, 0);
+    QCOMPARE(hosted.messages.size(), 1);
+    QVERIFY2(hosted.messages.first().contains(QStringLiteral("剩余-40(个)")), qPrintable(hosted.messages.first()));
+    QCOMPARE(Stored(fromOversold)->GetProcessStatus(), 0);
+
+    // Exactly what is left passes (at once in the personal edition); then the first is still refused.
+    hosted.messages.clear();
+    submit(exact);
+    QCOMPARE(asked, 1);
+    QCOMPARE(Stored(exact)->GetProcessStatus(), 3);
+    hosted.messages.clear();
+    submit(over);
+    QVERIFY2(hosted.messages.first().contains(QStringLiteral("剩余0(个)")), qPrintable(hosted.messages.first()));
 }
 
 // Without 820 or 825 only the user's own issues are listed; with 825 all are. A new issue offers

@@ -168,6 +168,9 @@ private slots:
             line->SetAmound(20);
             line->SetPurchaseUnitPriceInt64(1000);
             line->SetSuggestedRetailPriceInt64(250);
+            // Ten days' shelf life, nine days old: near expiry (goods without a shelf life never are).
+            line->SetShelfLifeDays(10);
+            line->SetProductionDate(QDateTime::currentDateTime().addDays(-9));
             QCOMPARE(Run(824, {{QStringLiteral("pEntity"), QVariant::fromValue(static_cast<QObject*>(line))}}), QString());
         }
         QCOMPARE(window_->GetMainMenuTab()->GetLabelMap().value(809), QStringLiteral("1"));

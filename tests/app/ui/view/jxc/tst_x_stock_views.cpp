@@ -4,6 +4,8 @@
 // placed-against-received message, and the storage analysis chart and near-expiry table.
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_shelf_entity.h"
@@ -193,7 +195,8 @@ private:
 };
 
 // Upper limit 100 ("lower_limit"), in 30, issued 10: stock "20", order "80", never sold "-"; a
-// material above its upper limit orders a negative amount; its unit is the type's base unit.
+// material above its upper limit orders a negative amount; its unit is the type's base unit. Goods
+// sold only today have sold on one day: 4 sold at the till today average "4", not "-".
 void TestStockViews::replenishmentFigures()
 {
     qav::test::XWarehouseWorld world(ENTERPRISE, {QStringLiteral("螺栓"), QStringLiteral("垫片")});
@@ -204,7 +207,17 @@ void TestStockViews::replenishmentFigures()
     washer->SetLowerLimit(5);
     const QString receipt = StoreReceipt(3, QString(), QDateTime::currentDateTime().addDays(-3));
     StoreIssue(StoreBatch(receipt, 2, bolt->GetId(), 30), 10);
-    StoreBatch(receipt, 2, washer->GetId(), 30);
+    const QString washers = StoreBatch(receipt, 2, washer->GetId(), 30);
+    qav::entity::jxc::XJxcOrderEntity sale(ENTERPRISE, qav::core::NULL_STRING, QStringLiteral("u1"),
+                                           qav::entity::jxc::XJxcOrderEntity::TillSaleName(), QString());
+    sale.SetProcessStatus(3);
+    sale.SetSubmitTime(QDateTime::currentDateTime());
+    auto* line = new qav::entity::jxc::XJxcOrderItemEntity(ENTERPRISE, sale.GetId(), washer->GetId());
+    line->SetInStorageItemId(washers);
+    line->SetAmound(4);
+    sale.AppendItem(line);
+    XInfo stored;
+    QVERIFY2(sale.Save(stored), qPrintable(stored.GetInfo()));
     qav::ui::view::XStorageReplenishView view(nullptr);
     QStringList messages;
     Host(view, &messages);
@@ -221,7 +234,9 @@ void TestStockViews::replenishmentFigures()
                                 qav::test::TableText(grid, bolt->GetId(), 6)};
     QCOMPARE(boltCells, QStringList({QStringLiteral("螺栓"), QStringLiteral("15"), QStringLiteral("100"), QStringLiteral("-"),
                                      QStringLiteral("20"), QStringLiteral("80"), QStringLiteral("个")}));
-    QCOMPARE(qav::test::TableText(grid, washer->GetId(), 5), QStringLiteral("-25"));
+    QCOMPARE(qav::test::TableText(grid, washer->GetId(), 3), QStringLiteral("4"));
+    QCOMPARE(qav::test::TableText(grid, washer->GetId(), 4), QStringLiteral("26"));
+    QCOMPARE(qav::test::TableText(grid, washer->GetId(), 5), QStringLiteral("-21"));
     {
         const QString shotPath = qav::test::ScreenshotPath(db_.GetIsMySql() ? "replenish_mysql.png" : "replenish.png");
         QVERIFY(view.grab().save(shotPath));
@@ -470,7 +485,9 @@ void TestStockViews::analysisCachesRatiosAndDraws()
     auto* milk = world.enterprise->GetMaterialList().at(1);
     const QString receipt = StoreReceipt(3, QString(), QDateTime::currentDateTime().addDays(-9));
     StoreBatch(receipt, 2, milk->GetId(), 5, qav::core::NULL_STRING, 10, QDateTime::currentDateTime().addDays(-9));
-    StoreBatch(receipt, 2, world.bolt->GetId(), 5, qav::core::NULL_STRING, 100, QDateTime::currentDateTime().addDays(-9));
+    // Bolts have no shelf life (0 days, the default): goods that do not expire, however old, are
+    // never near expiry.
+    StoreBatch(receipt, 2, world.bolt->GetId(), 5, qav::core::NULL_STRING, 0, QDateTime::currentDateTime().addDays(-400));
     qav::ui::view::XStorageAnalysisView view(nullptr);
     QStringList messages;
     Host(view, &messages);

@@ -252,6 +252,10 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
         QTest::newRow("short by one") << "short" << 1 << false << 18 << "费用申请[FY2024051-2]物品申请数量5,已入库4";
+        // Every short line is named, one a line, not only the first.
+        QTest::newRow("two short") << "two short" << 1 << false << 18
+                                   << QStringLiteral("费用申请[FY2024051-1]物品申请数量5,已入库3") + qav::core::XInfo::LINE_BREAK
+                + QStringLiteral("费用申请[FY2024051-2]物品申请数量5,已入库4");
         QTest::newRow("without material") << "free" << 1 << false << 178 << "没有配置审核人员本次操作将自动通过";
         QTest::newRow("material gone") << "gone" << 1 << false << 18
                                        << XLanguage::Tr(10236) + QStringLiteral("费用申请[FY2024051-1]");
@@ -270,6 +274,8 @@ private slots:
         QList<Line> wanted{{5, 100, 5, bolt}, {5, 100, 5, bolt}, {2, 100, 2, bolt}};
         if (lines == QStringLiteral("short"))
             wanted[1].received = 4;
+        else if (lines == QStringLiteral("two short"))
+            wanted[0].received = 3, wanted[1].received = 4;
         else if (lines == QStringLiteral("free"))
             wanted = {{5, 100, -1, QString()}, {1, 100, 1, bolt}};
         else if (lines == QStringLiteral("gone"))
@@ -290,9 +296,9 @@ private slots:
             emit table->OperationBtnClicked(XLanguage::Tr(655), {id});
         }
         QCOMPARE(hosted.messages.last(), message);
-        // Goods missing refuse the write-off as important information, not as a warning.
+        // Goods missing refuse the write-off as a warning the handler cannot miss, not as a plain line.
         if (status == 18)
-            QCOMPARE(hosted.messageTypes.last(), int(qav::core::XInfoType(2)));
+            QCOMPARE(hosted.messageTypes.last(), int(qav::core::XInfoType(3)));
         QCOMPARE(Column("tb_apply_cost", "process_status", id).toInt(), status);
         QCOMPARE(hosted.view->GetApplications().first()->GetProcessStatus(), status);
         if (status == 18) {

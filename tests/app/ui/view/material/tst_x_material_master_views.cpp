@@ -1,8 +1,9 @@
 // The material master views (catalogue, parameter values, types, parameter definitions, brands) on
 // a seeded enterprise, stored in SQLite and in MariaDB, with real widgets on Xvfb: filters and
 // pages, the cells and buttons each kind of type gives, adds, copies, saves that stop at the first
-// refusal the database gives, the duplicate reports, the refresh of a parent view, the reload of the
-// material list after types were deleted, and the brand workbooks read back by openpyxl.
+// refusal the database gives, an edit of a material deleted elsewhere refused by name, the duplicate
+// reports, the refresh of a parent view, the reload of the material list after types were deleted,
+// and the brand workbooks read back by openpyxl.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/material/x_material_brand_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
@@ -42,6 +43,7 @@
 #include "x_xlsx_fixture.h"
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QMenu>
@@ -199,6 +201,8 @@ private slots:
     void catalogueThumbnailOpensThePictures();
     void catalogueSaveStopsAtTheFirstRefusal();
     void catalogueImportSaveStopsAtTheFirstRefusal();
+    void catalogueEditOfAMaterialGoneElsewhereFails();
+    void catalogueSaysWhatItUsedToPassOver();
     void parameterValuesEditedSavedAndRefreshed();
     void typesListedCopiedAndCheckedForCodes_data();
     void typesListedCopiedAndCheckedForCodes();
@@ -587,6 +591,102 @@ void TstMaterialMasterViews::catalogueImportSaveStopsAtTheFirstRefusal()
     QVERIFY(qav::test::DropRefusal(db_, QStringLiteral("tb_material")));
     QVERIFY(shown.view->BeginSave());
     QCOMPARE(stored(), (QMap<QString, int>{{"A1", 1}, {"B1", 0}, {"I1", 1}, {"I2", 1}, {"BAD", 1}, {"I4", 1}}));
+}
+
+// Another program deleted Door A after this view read it; renamed here, its save matches no row:
+// the save fails, the message names the material, the new name stays on screen and unsaved, and no
+// row gets it. A material saved again unchanged matches its row and is no failure (on MariaDB, whose
+// count of changed rows would be 0).
+void TstMaterialMasterViews::catalogueEditOfAMaterialGoneElsewhereFails()
+{
+    Shown<XMaterialView> shown(enterprise_->GetId(), true);
+    QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_material WHERE id='%1'").arg(doorA_->GetId())));
+    auto* name = qobject_cast<QLineEdit*>(TableCell(shown.Grid(), doorA_->GetId(), 0)->GetWidget());
+    QVERIFY(name);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Door A-2"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(doorA_->GetName(), QStringLiteral("Door A-2"));
+    QVERIFY(shown.view->GetIsChanged());
+    QVERIFY(!shown.view->BeginSave());
+    QVERIFY(shown.view->GetIsChanged());
+    QVERIFY2(shown.host.All().contains(QStringLiteral("[Door A-2]已被删除或修改")), qPrintable(shown.host.All()));
+    QVERIFY(!shown.host.All().contains(XLanguage::Tr(175)));
+    auto* shownName = qobject_cast<QLineEdit*>(TableCell(shown.Grid(), doorA_->GetId(), 0)->GetWidget());
+    QVERIFY(shownName);
+    QCOMPARE(shownName->text(), QStringLiteral("Door A-2"));
+    QCOMPARE(doorA_->GetEntityState(), 1);
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material WHERE name='Door A-2'")).toInt(), 0);
+
+    doorB_->SetEntityState(1);
+    XInfo again;
+    QVERIFY2(doorB_->Save(again), qPrintable(again.GetInfo()));
+    QCOMPARE(doorB_->GetEntityState(), 2);
+}
+
+// What the catalogue used to pass over without a word: a workbook named in capitals is imported;
+// a material without a type shows "无类型" (not "已删除"); a duplicate warning quotes at most 100
+// characters of a huge name; the pressed "筛选" button stands out from the released one.
+void TstMaterialMasterViews::catalogueSaysWhatItUsedToPassOver()
+{
+    Shown<XMaterialView> shown(enterprise_->GetId(), true);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("UPPER.XLSX"));
+    {
+        qav::core::XXlsxDocument book;
+        book.write(1, 1, XLanguage::Tr(45));
+        book.write(2, 1, QStringLiteral("无型件"));
+        book.write(2, 2, QStringLiteral("U1"));
+        QVERIFY(book.saveAs(path));
+    }
+    {
+        XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant { return path; });
+        shown.view->MExcelImportBtnClicked(XLanguage::Tr(687));
+    }
+    QVERIFY2(shown.host.All().contains(XLanguage::Tr(687) + XLanguage::Tr(130)), qPrintable(shown.host.All()));
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material WHERE code='U1'")).toInt(), 1);
+    const XMaterialEntity* untyped = enterprise_->GetMaterialList().last();
+    QCOMPARE(untyped->GetCode(), QStringLiteral("U1"));
+    auto typeShown = [&](const QString& id) {
+        auto* unit = TableCell(shown.Grid(), id, 3);
+        auto* box = unit ? qobject_cast<QComboBox*>(unit->GetWidget()) : nullptr;
+        return box ? box->currentText() : QStringLiteral("<no box>");
+    };
+    QCOMPARE(typeShown(untyped->GetId()), QStringLiteral("无类型"));
+    QVERIFY(typeShown(doorA_->GetId()).startsWith(QStringLiteral("L型")));
+
+    // Door B takes Door A's code and a name of 32,767 characters.
+    shown.host.messages.clear();
+    const QString huge(32767, QLatin1Char('n'));
+    shown.view->PropertyChange(doorB_->GetId(), QStringLiteral("name"), huge);
+    shown.view->PropertyChange(doorB_->GetId(), QStringLiteral("code"), QStringLiteral("A1"));
+    QVERIFY(shown.view->BeginSave());
+    const QString quoted = QStringLiteral("[") + QString(100, QLatin1Char('n')) + QChar(0x2026) + QStringLiteral("]");
+    QVERIFY2(shown.host.All().contains(XLanguage::Tr(45) + quoted + XLanguage::Tr(120) + QStringLiteral("[A1]")),
+             qPrintable(shown.host.All().left(400)));
+    for (const QString& message : shown.host.messages)
+        QVERIFY2(message.size() < 300, qPrintable(message.left(300)));
+
+    // The filter button: pressed, its face is the plain blue of an active filter; released, none.
+    QPushButton* screen = shown.view->GetTable()->GetScreenBtn();
+    QVERIFY(screen);
+    auto blue = [&]() {
+        QCoreApplication::processEvents();
+        const QImage face = screen->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                count += face.pixelColor(x, y) == QColor(0x1e, 0x6f, 0xd9) ? 1 : 0;
+        return count;
+    };
+    QVERIFY(!screen->isChecked());
+    QCOMPARE(blue(), 0);
+    QTest::mouseClick(screen, Qt::LeftButton);
+    QVERIFY(screen->isChecked());
+    QVERIFY2(blue() > screen->width() * screen->height() / 3, qPrintable(QString::number(blue())));
+    QTest::mouseClick(screen, Qt::LeftButton);
+    QCOMPARE(blue(), 0);
 }
 
 // "缩略图" opens the material's picture dialog modally for that material; its pictures may be

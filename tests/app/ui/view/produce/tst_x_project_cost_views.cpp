@@ -330,13 +330,21 @@ private slots:
         const QImage pie = view->GetProjectPieChart()->grab().toImage();
         QVERIFY(HasColour(pie, QColor(255, 215, 0)));
         QVERIFY(HasColour(pie, QColor(50, 205, 50)));
-        // Every job's chart with a total is painted in the palette (E4's costs cancel its negative
-        // profit: a total of 0 draws no slice).
-        const QList<QColor> palette{QColor(255, 215, 0), QColor(50, 205, 50)};
+        // Every job's chart with a total is painted in the palette, each item in the colour it has
+        // in the project's pie (E4's costs cancel its negative profit: a total of 0 draws no slice).
+        QMap<QString, QColor> projectColours;
+        for (const XPieChart::XPieChartData& entry : view->GetProjectPieChart()->GetData())
+            projectColours.insert(entry.title, entry.color);
         QCOMPARE(pies.at(3)->GetTotal(), 0.0);
         for (XPieChart* chart : pies.mid(0, 3)) {
             const QImage image = chart->grab().toImage();
-            QVERIFY(HasColour(image, palette.at(0)) || HasColour(image, palette.at(1)));
+            const XPieChart::XPieChartData* largest = nullptr;
+            for (const XPieChart::XPieChartData& entry : chart->GetData()) {
+                QCOMPARE(entry.color, projectColours.value(entry.title));
+                if (!largest || entry.value > largest->value)
+                    largest = &entry;
+            }
+            QVERIFY(largest && HasColour(image, largest->color));
         }
     }
 

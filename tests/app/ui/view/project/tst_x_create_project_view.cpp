@@ -24,6 +24,8 @@
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QLabel>
@@ -148,6 +150,7 @@ private slots:
     void cleanupTestCase() { db_.Close(); }
 
     void baseDataTypedAndSaved();
+    void pastedNameCutAtItsLimitIsSaid();
     void customerBoxAndItsAddDialog();
     void flowChartChoosesJobsAndBatches();
     void statistics_data();
@@ -165,6 +168,32 @@ private:
     QStringList customers_;
     QString project_;
 };
+
+// 5,000 characters pasted into the name keep its 50, and the view says so once, quoting the pasted
+// text short; a paste that fits says nothing.
+void TestCreateProjectView::pastedNameCutAtItsLimitIsSaid()
+{
+    HostedProject hosted(project_);
+    QVERIFY(hosted.initOk);
+    auto* name = hosted.view->GetNameEdit();
+    name->setFocus();
+    name->selectAll();
+    QGuiApplication::clipboard()->setText(QString(5000, QLatin1Char('p')));
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(name->text(), QString(50, QLatin1Char('p')));
+    const QString said = QStringLiteral("超过50个字符的长度限制，已截断为50个字符");
+    QCOMPARE(hosted.messages.filter(said).size(), 1);
+    QVERIFY(hosted.messages.filter(said).first().startsWith(QStringLiteral("[") + QString(100, QLatin1Char('p'))));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(hosted.Project()->GetName(), QString(50, QLatin1Char('p')));
+    QCOMPARE(hosted.messages.filter(said).size(), 1);
+
+    name->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("港湾二期"));
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(name->text(), QStringLiteral("港湾二期"));
+    QCOMPARE(hosted.messages.filter(said).size(), 1);
+}
 
 QString TestCreateProjectView::AddDoorWindow(const QString& jobName, const QString& areaFormula, bool symmetric,
                                              int amound, int right, QString* doorWindowId)

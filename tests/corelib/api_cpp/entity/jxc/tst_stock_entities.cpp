@@ -297,7 +297,9 @@ private slots:
         QTest::addColumn<bool>("near");
         QTest::newRow("day 79 of 100") << 100 << 79 << false;
         QTest::newRow("day 80 of 100") << 100 << 80 << true;
-        QTest::newRow("day 0 of 0") << 0 << 0 << true;
+        // A shelf life of 0 (the default) is goods that do not expire, however old.
+        QTest::newRow("day 0 of 0") << 0 << 0 << false;
+        QTest::newRow("day 400 of 0") << 0 << 400 << false;
         QTest::newRow("day 0 of 1") << 1 << 0 << true; // 0.8 truncates to 0
         QTest::newRow("day 1 of 2") << 2 << 1 << true;
         QTest::newRow("day 0 of 2") << 2 << 0 << false;

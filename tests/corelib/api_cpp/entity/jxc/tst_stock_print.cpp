@@ -177,7 +177,7 @@ private slots:
         QTest::newRow("cost application") << "cost" << 2 << 16 << 14;
         QTest::newRow("order receipt") << "order" << 11 << 13 << 13;
         QTest::newRow("restocking list") << "location" << 12 << 3 << 3;
-        QTest::newRow("order-line label") << "orderLine" << 13 << 12 << 12;
+        QTest::newRow("order-line label") << "orderLine" << 13 << 20 << 20;
     }
     // Names run from "0", every property text is JSON from the designer item, and the whole layout
     // equals its golden file.
@@ -256,7 +256,7 @@ private slots:
         receipt.SetType(11);
         XJxcOrderEntity().GetDefPrintPropertyList(&receipt, 0);
         QCOMPARE(QSizeF(receipt.GetPaperWidth(), receipt.GetPaperHeight()), QSizeF(80, 150));
-        QCOMPARE(receipt.GetPaperType(), 1);
+        QCOMPARE(receipt.GetPaperType(), 0); // custom: the template names no A4 beside 80 x 150 mm
         QCOMPARE(receipt.GetPrintDirection(), 0);
         const QJsonObject joi = Json(Bound(receipt, "joiTable"));
         QCOMPARE(Value(joi, "autoRow").toBool(), true);
@@ -278,6 +278,11 @@ private slots:
         QVERIFY(!Bound(label, "joiTable"));
         QCOMPARE(Rect(Bound(label, "remark")), QRectF(5, 126, 71, 15));
         QCOMPARE(Rect(Bound(label, "qrCodeImg")), QRectF(54, 112, 15, 15));
+        // The goods of the line in the gap the receipt's table takes, each beside its caption.
+        for (const char* field : {"materialName", "materialCode", "amoundAndUnit", "subtotal_int64"})
+            QVERIFY2(Bound(label, field) && Rect(Bound(label, field)).top() >= 18
+                         && Rect(Bound(label, field)).bottom() <= 109,
+                     field);
 
         XPrintTemplateEntity restocking;
         restocking.SetType(12);

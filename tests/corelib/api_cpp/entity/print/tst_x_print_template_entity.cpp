@@ -94,6 +94,40 @@ private slots:
         QVERIFY(!Row(rows, "type") && !Row(rows, "remark") && !Row(rows, "enterprise_id"));
     }
 
+    // A template stored as A4 beside another size (the cashier's 80 x 150 mm receipts were) shows
+    // that size as custom paper with its size editable; the stored columns stay as they are.
+    void pageSheetShowsTheStoredSize_data()
+    {
+        QTest::addColumn<int>("paperType");
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("A4 at 80 x 150") << 1 << QSizeF(80, 150) << 0;
+        QTest::newRow("A4 at its size") << 1 << QSizeF(210, 297) << 1;
+        QTest::newRow("A3 at a noisy size") << 2 << QSizeF(297.04, 419.96) << 2;
+        QTest::newRow("A5 at A4") << 3 << QSizeF(210, 297) << 0;
+        QTest::newRow("custom") << 0 << QSizeF(80, 150) << 0;
+    }
+    void pageSheetShowsTheStoredSize()
+    {
+        QFETCH(int, paperType);
+        QFETCH(QSizeF, size);
+        QFETCH(int, shown);
+        XPrintTemplateEntity printTemplate;
+        printTemplate.SetPaperType(paperType);
+        printTemplate.SetPaperSize(size.width(), size.height());
+        printTemplate.SetEntityState(2);
+        QCOMPARE(printTemplate.GetShownPaperType(), shown);
+        QVector<XEntityProperty> rows;
+        printTemplate.GetEntityProperty(rows);
+        QCOMPARE(Row(rows, "paper_type")->value.toInt(), shown);
+        QCOMPARE(Row(rows, "paper_width")->isReadOnly, shown != 0);
+        QCOMPARE(printTemplate.GetPaperType(), paperType);
+        QVERIFY(printTemplate.GetUpdatePropertyNameVector().isEmpty());
+        printTemplate.SetCustomPaperSize(80, 150);
+        QCOMPARE(printTemplate.GetPaperType(), 0);
+        QCOMPARE(QSizeF(printTemplate.GetPaperWidth(), printTemplate.GetPaperHeight()), QSizeF(80, 150));
+    }
+
     void subEntitiesLeaveOutDeletedItems()
     {
         XPrintTemplateEntity printTemplate;

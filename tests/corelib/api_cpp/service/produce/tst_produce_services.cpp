@@ -8,6 +8,8 @@
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_param_entity.h"
+#include "api_cpp/entity/material/x_material_param_value_entity.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/material/x_section_polyline_entity.h"
@@ -591,6 +593,71 @@ private slots:
         nothing.isResult = true;
         XProjectMaterialService::GetService().GetMaterial(XBaseEntity::GetNewId(), nothing);
         QVERIFY(!nothing.isResult);
+    }
+
+    // A series without project materials takes one starter material per type, priced and cut as
+    // the material's parameters say; a series with records, and a second call, add nothing.
+    void starterMaterials()
+    {
+        using qav::entity::material::XMaterialParamEntity;
+        using qav::entity::material::XMaterialParamValueEntity;
+        const QString projectId = XBaseEntity::GetNewId();
+        XMaterialTypeEntity profile(QStringLiteral("e1"), QStringLiteral("PKK"), QStringLiteral("框"), QString(),
+                                    qav::entity::material::XMT_LINE, QColor(Qt::white));
+        XMaterialTypeEntity glass(QStringLiteral("e1"), QStringLiteral("BL"), QStringLiteral("玻璃"), QString(),
+                                  qav::entity::material::XMT_SLAB, QColor(Qt::blue));
+        auto* price = new XMaterialParamEntity(profile.GetId(), XProjectMaterialEntity::PRICE_PARAM,
+                                               qav::entity::material::XMPPT_FIXED, qav::entity::material::XMPVT_NUMBER,
+                                               QStringLiteral("0"), QString(), 2);
+        auto* stock = new XMaterialParamEntity(profile.GetId(), XProjectMaterialEntity::STOCK_LENGTH_PARAM,
+                                               qav::entity::material::XMPPT_FIXED, qav::entity::material::XMPVT_NUMBER,
+                                               QStringLiteral("6000"), QString(), 1);
+        profile.AppendMaterialParam(price).AppendMaterialParam(stock);
+        auto* glassPrice = new XMaterialParamEntity(glass.GetId(), XProjectMaterialEntity::PRICE_PARAM,
+                                                    qav::entity::material::XMPPT_FIXED, qav::entity::material::XMPVT_NUMBER,
+                                                    QStringLiteral("0"), QString(), 1);
+        glass.AppendMaterialParam(glassPrice);
+        XMaterialEntity frame(QStringLiteral("e1"), profile.GetId());
+        frame.AppendMaterialParamValue(new XMaterialParamValueEntity(frame.GetId(), price->GetId(), QStringLiteral("96")));
+        frame.AppendMaterialParamValue(new XMaterialParamValueEntity(frame.GetId(), stock->GetId(), QStringLiteral("5800")));
+        XMaterialEntity secondFrame(QStringLiteral("e1"), profile.GetId());
+        XMaterialEntity pane(QStringLiteral("e1"), glass.GetId());
+        pane.AppendMaterialParamValue(new XMaterialParamValueEntity(pane.GetId(), glassPrice->GetId(), QStringLiteral("95.5")));
+        XMaterialEntity unknown(QStringLiteral("e1"), XBaseEntity::GetNewId());
+        const QList<XMaterialEntity*> starters{&unknown, &frame, &secondFrame, &pane};
+        const QString series = XBaseEntity::GetNewId();
+        auto& service = XProjectMaterialService::GetService();
+        XInfo info;
+        QVERIFY2(service.AppendStarterMaterials(projectId, series, starters, {&profile, &glass}, info), qPrintable(info.GetInfo()));
+        QCOMPARE(info.GetParam(QStringLiteral("addedCount")).toInt(), 2);
+        // (read back through the service: the text of each stored record, cheapest first)
+        const auto stored = [&](const QString& seriesId) {
+            XResult<XProjectMaterialEntity> held;
+            service.GetAll(QStringLiteral("project_id"), QVariant(projectId), QStringLiteral("series_id"), QVariant(seriesId),
+                           held, QStringLiteral("unit_price"), false);
+            QStringList list;
+            for (const XProjectMaterialEntity* record : held.list)
+                list << QStringLiteral("%1:%2:%3:%4:%5")
+                            .arg(record->GetMaterialId())
+                            .arg(record->GetUnitPrice())
+                            .arg(record->GetDefOptimizeLength())
+                            .arg(int(record->GetIsDef()))
+                            .arg(int(record->GetIsEnable()));
+            return list;
+        };
+        const QStringList expected{pane.GetId() + QStringLiteral(":95.5:6000:1:1"), frame.GetId() + QStringLiteral(":96:5800:1:1")};
+        QCOMPARE(stored(series), expected);
+        QVERIFY2(service.AppendStarterMaterials(projectId, series, starters, {&profile, &glass}, info), qPrintable(info.GetInfo()));
+        QCOMPARE(info.GetParam(QStringLiteral("addedCount")).toInt(), 0);
+        QCOMPARE(stored(series), expected);
+
+        // A series the user has configured keeps its one record.
+        const QString configured = XBaseEntity::GetNewId();
+        XProjectMaterialEntity own(projectId, configured, secondFrame.GetId(), true, true);
+        Store<XProjectMaterialService>(own);
+        QVERIFY2(service.AppendStarterMaterials(projectId, configured, starters, {&profile, &glass}, info), qPrintable(info.GetInfo()));
+        QCOMPARE(info.GetParam(QStringLiteral("addedCount")).toInt(), 0);
+        QCOMPARE(stored(configured).size(), 1);
     }
 
 private:

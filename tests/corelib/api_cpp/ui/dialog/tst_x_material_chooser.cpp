@@ -13,7 +13,9 @@
 #include "x_chooser_test_support.h"
 #include "x_test_database.h"
 #include <QCheckBox>
+#include <QLabel>
 #include <QtTest>
+#include <algorithm>
 
 using namespace qav::ui::dialog;
 using namespace qav::ui::custom;
@@ -146,6 +148,28 @@ private slots:
         QCOMPARE(dialog.GetSelectedMaterialIdList(), (QList<QVariant>{c.Id(3), c.Id(22)}));
         qav::test::DialogButton(&dialog, XLanguage::Tr(15))->click();
         QCOMPARE(dialog.result(), 1);
+    }
+
+    // An enterprise without materials gets a line over the empty table saying where materials
+    // are added; one with materials does not.
+    void emptyCatalogueSaysWhereMaterialsAreAdded()
+    {
+        XEnterpriseEntity empty;
+        XSelectMaterialDialog dialog(&empty, true, false, {});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.GetEmptyHint());
+        QVERIFY(dialog.GetEmptyHint()->isVisible());
+        QVERIFY2(dialog.GetEmptyHint()->text().contains(QStringLiteral("资源 → 物品")), qPrintable(dialog.GetEmptyHint()->text()));
+        QVERIFY(dialog.GetEmptyHint()->geometry().bottom() <= dialog.GetTable()->geometry().top());
+        QVERIFY(ShownRows(dialog.GetTable()).isEmpty());
+
+        XCatalogue c;
+        XSelectMaterialDialog full(&c.enterprise, true, false, {});
+        QVERIFY(!full.GetEmptyHint());
+        const QList<QLabel*> labels = full.findChildren<QLabel*>();
+        QVERIFY(std::none_of(labels.begin(), labels.end(),
+                             [](const QLabel* label) { return label->text() == XSelectMaterialDialog::EMPTY_HINT; }));
     }
 
     void singleChoiceAndCancel()

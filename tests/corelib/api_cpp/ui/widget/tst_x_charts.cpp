@@ -96,7 +96,11 @@ private slots:
         chart.SetData(Entries({{"A", 12.5}, {"B", 12.5}}));
         DrawPie(device, QRect(0, 0, 400, 300), QString(), chart.GetData(), false);
         QCOMPARE(device.pies.size(), 2);
-        QCOMPARE(device.pies.at(0).rect, QRectF(90, 40, 220, 220));
+        // A centred square inset by rectDev, shrunk where the labels need room beside it.
+        const QRectF square = device.pies.at(0).rect;
+        QCOMPARE(square.width(), square.height());
+        QVERIFY2(square.width() <= 220 && square.width() >= 180, qPrintable(QString::number(square.width())));
+        QCOMPARE(square.center(), QPointF(200, 150));
         QCOMPARE(device.pies.at(0).startDegrees, 0.0);
         QCOMPARE(device.pies.at(0).spanDegrees, 180.0);
         QCOMPARE(device.Texts(), (QStringList{"A:12.5(50%)", "B:12.5(50%)"}));
@@ -115,13 +119,15 @@ private slots:
         DrawPie(device, QRect(0, 0, 400, 300), QStringLiteral("Sum"), chart.GetData(), false);
         QCOMPARE(device.pies.size(), 1);
         QCOMPARE(device.pies.first().spanDegrees, 360.0);
-        // Middle angle 180: the label anchor right of the pie turns to its left, on the centre line.
+        // Middle angle 180: the label stands left of the pie, ending textDev before its rim, level
+        // with its centre.
         const QRectF pie = device.pies.first().rect;
         const auto* label = device.FindText(QStringLiteral("Only:8(100%)"));
         QVERIFY(label);
-        const int width = QFontMetrics(QFont(), &device).horizontalAdvance(label->text);
-        QCOMPARE(label->position.y(), double(int(pie.center().y())));
-        QVERIFY(qAbs(label->position.x() + width / 2 - (pie.left() - 20)) <= 1);
+        const QFontMetrics metrics(QFont(), &device);
+        const int width = metrics.horizontalAdvance(label->text);
+        QVERIFY(qAbs(label->position.y() - metrics.ascent() + metrics.height() / 2.0 - pie.center().y()) <= 1);
+        QVERIFY(qAbs(label->position.x() + width - (pie.left() - 20)) <= 1);
         const auto* summary = device.FindText(QStringLiteral("Sum:8"));
         QVERIFY(summary);
         QVERIFY(summary->position.y() > pie.bottom());

@@ -79,6 +79,19 @@ void XWorkbookImport::Refuse(int row, int column, const QString& why)
     error_ = Where(row, column) + why + QStringLiteral("，未导入");
 }
 
+void XWorkbookImport::Refuse(int column, const QMap<int, QString>& whyByRow)
+{
+    if (!error_.isEmpty() || whyByRow.isEmpty())
+        return;
+    QStringList named;
+    for (auto it = whyByRow.cbegin(); it != whyByRow.cend() && named.size() < MAX_NAMED_ROWS; ++it)
+        named << Where(it.key(), column) + it.value();
+    QString more;
+    if (whyByRow.size() > named.size())
+        more = QStringLiteral("等%1行").arg(whyByRow.size());
+    error_ = named.join(QStringLiteral("；")) + more + QStringLiteral("，未导入");
+}
+
 QString XWorkbookImport::GetSummary() const
 {
     QString text = QStringLiteral("导入%1行").arg(rows_.size());

@@ -1,6 +1,7 @@
 // The rows of a workbook sheet that an import reads, checked before anything is imported.
 #pragma once
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -37,6 +38,10 @@ public:
     QString Text(int row, int column) const;
     // Refuses the whole import at the row: `why` says what is wrong with the column's value.
     void Refuse(int row, int column, const QString& why);
+    // Refuses the whole import naming every row of `whyByRow` (row → what is wrong with the
+    // column's value), top down; past MAX_NAMED_ROWS the rest are counted, not listed.
+    void Refuse(int column, const QMap<int, QString>& whyByRow);
+    static constexpr int MAX_NAMED_ROWS = 20;
     // What the import did: "导入N行，跳过M行（空行：第3、7行）" (without the skip part when none).
     QString GetSummary() const;
 

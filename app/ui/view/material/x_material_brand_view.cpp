@@ -151,8 +151,23 @@ void XMaterialBrandView::PropertyChange(const QString& entityId, const QString& 
     }
 }
 
+void XMaterialBrandView::ListNames(QStringList& names, QStringList& captions) const
+{
+    // In the order the table numbers its rows; a deleted brand keeps its number but no name.
+    for (const XMaterialBrandEntity* brand : brands) {
+        names << (brand->GetIsDelEntityState() ? QString() : brand->GetName());
+        captions << brand->GetName();
+    }
+}
+
 void XMaterialBrandView::Save()
 {
+    // Materials and workbooks name brands by name: a second brand of a name is refused before
+    // anything is written.
+    QStringList names, captions;
+    ListNames(names, captions);
+    if (!XMaterialWorkbook::CheckUnique(this, 45, names, captions, true))
+        return;
     QList<qav::core::XBaseEntity*> logged;
     for (XMaterialBrandEntity* brand : brands)
         logged.append(brand);
@@ -219,6 +234,10 @@ void XMaterialBrandView::MBExcelImport(bool unused)
     // The columns the template and the export write.
     qav::core::XWorkbookImport rows(*book, {XLanguage::Tr(45), XLanguage::Tr(42), XLanguage::Tr(104) + XLanguage::Tr(73)});
     if (!XMaterialWorkbook::CheckRows(this, rows, 1))
+        return;
+    QStringList names, captions;
+    ListNames(names, captions);
+    if (!XMaterialWorkbook::CheckUnique(this, rows, 1, names, captions, true))
         return;
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);

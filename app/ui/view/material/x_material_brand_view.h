@@ -2,6 +2,7 @@
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
 #include <QList>
+#include <QStringList>
 
 class QHBoxLayout;
 
@@ -45,6 +46,8 @@ public slots:
     void MBDownExcelBtnClicked(bool unused = true);
 
 private:
+    // The brands' names and captions in the order the table numbers them.
+    void ListNames(QStringList& names, QStringList& captions) const;
     // Writes the header and, when `withBrands`, every brand of the list; the outcome is shown (text 82
     // or 1132 on success). False when cancelled or the workbook could not be written.
     bool WriteWorkbook(bool withBrands);

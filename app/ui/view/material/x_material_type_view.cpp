@@ -368,27 +368,25 @@ void XMaterialTypeView::Replace(XMaterialTypeEntity* type)
     Paging();
 }
 
-QString XMaterialTypeView::RepeatedCodes() const
+bool XMaterialTypeView::ListCodes(QStringList& codes, QStringList& captions) const
 {
-    const bool caseSensitive = qav::service::ui::XUiConfigService::GetService().GetBoolVal(83);
-    QMap<QString, QList<const XMaterialTypeEntity*>> byCode;
-    for (const XMaterialTypeEntity* type : qav::X_APPLICATION.enterprise->GetMaterialTypeList())
-        if (!type->GetIsDelEntityState())
-            byCode[caseSensitive ? type->GetName() : type->GetName().toLower()].append(type);
-    QString repeated;
-    for (auto it = byCode.cbegin(); it != byCode.cend(); ++it)
-        if (it.value().size() > 1)
-            for (const XMaterialTypeEntity* type : it.value())
-                repeated += type->GetTitle() + QStringLiteral("(") + type->GetName() + QStringLiteral(")");
-    if (repeated.isEmpty())
-        return repeated;
-    return XLanguage::Tr(10343) + QStringLiteral(":") + XLanguage::Tr(120) + QStringLiteral(",") + repeated;
+    // In the order the table numbers its rows; a deleted type keeps its number but no code.
+    for (const XMaterialTypeEntity* type : BySort(qav::X_APPLICATION.enterprise->GetMaterialTypeList())) {
+        codes << (type->GetIsDelEntityState() ? QString() : type->GetName());
+        captions << type->GetTitle() + QStringLiteral("(") + type->GetName() + QStringLiteral(")");
+    }
+    return qav::service::ui::XUiConfigService::GetService().GetBoolVal(83);
 }
 
 void XMaterialTypeView::Save()
 {
     auto* enterprise = qav::X_APPLICATION.enterprise;
     if (!enterprise)
+        return;
+    // Window scripts name types by code: a second type of a code is refused before anything is written.
+    QStringList codes, captions;
+    const bool caseSensitive = ListCodes(codes, captions);
+    if (!XMaterialWorkbook::CheckUnique(this, 120, codes, captions, caseSensitive))
         return;
     QList<XMaterialTypeEntity*>& types = enterprise->GetMaterialTypeList();
     QList<qav::core::XBaseEntity*> logged;
@@ -410,12 +408,6 @@ void XMaterialTypeView::Save()
         }
     }
     Paging();
-    const QString repeated = RepeatedCodes();
-    if (!repeated.isEmpty()) {
-        XInfo info(repeated);
-        info.SetError();
-        emit SendCommandMsg(info);
-    }
     XBaseView::Save();
 }
 
@@ -537,6 +529,10 @@ void XMaterialTypeView::MTExcelImport(bool materialType)
         header << XLanguage::Tr(TYPE_COLUMNS[c]);
     qav::core::XWorkbookImport rows(*book, header);
     if (!XMaterialWorkbook::CheckRows(this, rows, 2))
+        return;
+    QStringList codes, captions;
+    const bool caseSensitive = ListCodes(codes, captions);
+    if (!XMaterialWorkbook::CheckUnique(this, rows, 2, codes, captions, caseSensitive))
         return;
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);

@@ -1,9 +1,10 @@
 // The enterprise's material types: listed, filtered, paged, edited, replaced in window types and saved.
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
-#include <QList>
 #include <QColor>
+#include <QList>
 #include <QMap>
+#include <QStringList>
 
 class QHBoxLayout;
 
@@ -59,8 +60,9 @@ public slots:
 private:
     qav::entity::material::XMaterialTypeEntity* FindType(const QString& id) const;
     void Replace(qav::entity::material::XMaterialTypeEntity* type);
-    // The duplicate-code message of the non-deleted types; empty when no code repeats.
-    QString RepeatedCodes() const;
+    // The types' codes and captions ("title(code)") in the order the table numbers them (a deleted
+    // type with an empty code); answers whether codes are told apart by case (UI config 83).
+    bool ListCodes(QStringList& codes, QStringList& captions) const;
     // Asks through the modal hook; true for "确定".
     bool Confirm(const QString& text);
     void ExportTypes();

@@ -14,7 +14,6 @@
 #include "api_cpp/service/material/x_material_type_service.h"
 #include "api_cpp/service/produce/x_project_material_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
-#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/tool/x_json_tool.h"
 #include "api_cpp/ui/dialog/x_select_material_type_dialog.h"
 #include "api_cpp/ui/dialog/x_text_edit_dialog.h"
@@ -401,6 +400,11 @@ void XMaterialView::Save()
     XEnterpriseEntity* enterprise = Enterprise();
     if (!enterprise)
         return;
+    // A second material of a code is refused before anything is written.
+    QStringList codes, captions;
+    ListCodes(codes, captions);
+    if (!XMaterialWorkbook::CheckUnique(this, 120, codes, captions, true))
+        return;
     const QList<XMaterialEntity*>& materials = enterprise->GetMaterialList();
     // The outcome is that of saving the materials one after the other, each in its own transaction,
     // and stopping at the first one refused: the ones before it stored, its message shown. One commit
@@ -466,7 +470,6 @@ void XMaterialView::Save()
         emit SendCommandMsg(failure);
         return;
     }
-    ReportRepeatedCodes();
     XBaseView::Save();
 }
 
@@ -484,25 +487,12 @@ bool XMaterialView::SaveRange(const QList<XMaterialEntity*>& materials, int from
     return true;
 }
 
-void XMaterialView::ReportRepeatedCodes()
+void XMaterialView::ListCodes(QStringList& codes, QStringList& captions) const
 {
-    XEnterpriseEntity* enterprise = Enterprise();
-    // Materials marked deleted are gone once saved; only the others can repeat a code.
-    const QList<XMaterialEntity*> repeated =
-        enterprise->GetRepeatMaterialByCode(LiveMaterials(enterprise->GetMaterialList()));
-    if (repeated.isEmpty())
-        return;
-    XInfo error(XLanguage::Tr(10343) + QStringLiteral(":") + XLanguage::Tr(120));
-    error.SetError();
-    emit SendCommandMsg(error);
-    for (const XMaterialEntity* material : repeated) {
-        // Each value is quoted short: a name of thousands of characters must not fill the dock.
-        QString text = XLanguage::Tr(45) + qav::core::XFormatTool::QuoteValue(material->GetName()) +
-                       XLanguage::Tr(120) + qav::core::XFormatTool::QuoteValue(material->GetCode());
-        if (const XMaterialTypeEntity* type = FindType(material->GetTypeId()))
-            text += XLanguage::Tr(47) + qav::core::XFormatTool::QuoteValue(type->GetTitle());
-        XInfo info(text);
-        emit SendCommandMsg(info);
+    // In the order the table numbers its rows: materials marked deleted are gone once saved.
+    for (const XMaterialEntity* material : NewestFirst(LiveMaterials(Enterprise()->GetMaterialList()))) {
+        codes << material->GetCode();
+        captions << material->GetName() + QStringLiteral("(") + material->GetCode() + QStringLiteral(")");
     }
 }
 
@@ -644,6 +634,10 @@ void XMaterialView::MExcelImport()
         header << XLanguage::Tr(WORKBOOK_COLUMNS[c]);
     qav::core::XWorkbookImport rows(*book, header);
     if (!XMaterialWorkbook::CheckRows(this, rows, 1))
+        return;
+    QStringList codes, captions;
+    ListCodes(codes, captions);
+    if (!XMaterialWorkbook::CheckUnique(this, rows, 2, codes, captions, true))
         return;
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);

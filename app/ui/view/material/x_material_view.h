@@ -3,6 +3,7 @@
 #include "api_cpp/ui/widget/x_base_view.h"
 #include <QList>
 #include <QMap>
+#include <QStringList>
 #include <QVariant>
 
 class QHBoxLayout;
@@ -87,7 +88,8 @@ private:
     // A new material of the type, named with the type's title, appended to the enterprise's list.
     qav::entity::material::XMaterialEntity* AppendNewMaterial(qav::entity::material::XMaterialTypeEntity* type);
     void CopyMaterial(qav::entity::material::XMaterialEntity* source);
-    void ReportRepeatedCodes();
+    // The live materials' codes and captions ("name(code)") in the order the table numbers them.
+    void ListCodes(QStringList& codes, QStringList& captions) const;
     // Saves the materials [from, to) one after the other, each in its own transaction (or the open
     // one), stopping at the first refusal: its message in `failure`, its index in `refused`.
     bool SaveRange(const QList<qav::entity::material::XMaterialEntity*>& materials, int from, int to,

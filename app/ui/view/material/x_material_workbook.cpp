@@ -7,6 +7,7 @@
 #include "tool/x_workbook_import.h"
 #include "tool/x_xlsx_document.h"
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 
 namespace qav::ui::view {
@@ -20,6 +21,66 @@ void XMaterialWorkbook::ShowError(XBaseView* view, const QString& text)
     qav::core::XInfo info(text);
     info.SetError();
     emit view->SendCommandMsg(info);
+}
+
+QMap<int, int> XMaterialWorkbook::Repeats(const QStringList& keys, bool caseSensitive)
+{
+    QHash<QString, int> first;
+    QMap<int, int> repeats;
+    for (int k = 0; k < keys.size(); ++k) {
+        const QString key = caseSensitive ? keys.at(k) : keys.at(k).toLower();
+        if (key.isEmpty())
+            continue;
+        const auto held = first.constFind(key);
+        if (held == first.cend())
+            first.insert(key, k);
+        else
+            repeats.insert(k, held.value());
+    }
+    return repeats;
+}
+
+bool XMaterialWorkbook::CheckUnique(XBaseView* view, qav::core::XWorkbookImport& rows, int keyColumn,
+                                    const QStringList& listKeys, const QStringList& listCaptions, bool caseSensitive)
+{
+    QStringList keys = listKeys;
+    for (int row : rows.GetRows())
+        keys << rows.Text(row, keyColumn);
+    const QMap<int, int> repeats = Repeats(keys, caseSensitive);
+    QMap<int, QString> whyByRow;
+    for (auto it = repeats.cbegin(); it != repeats.cend(); ++it) {
+        if (it.key() < listKeys.size())
+            continue; // the list's own repeats are the save's to refuse
+        const int row = rows.GetRows().at(it.key() - listKeys.size());
+        const QString held = it.value() < listKeys.size()
+                                 ? QStringLiteral("已有") + listCaptions.value(it.value())
+                                 : QStringLiteral("与第%1行相同").arg(rows.GetRows().at(it.value() - listKeys.size()));
+        whyByRow.insert(row, QStringLiteral("“") + keys.at(it.key()).left(32) + QStringLiteral("”重复，") + held);
+    }
+    rows.Refuse(keyColumn, whyByRow);
+    if (!rows.GetIsValid())
+        ShowError(view, qav::core::XLanguage::Tr(10343) + QStringLiteral("：") + rows.GetError());
+    return rows.GetIsValid();
+}
+
+bool XMaterialWorkbook::CheckUnique(XBaseView* view, qav::core::XLanguageContentType keyTitle, const QStringList& keys,
+                                    const QStringList& captions, bool caseSensitive)
+{
+    const QMap<int, int> repeats = Repeats(keys, caseSensitive);
+    if (repeats.isEmpty())
+        return true;
+    QStringList named;
+    for (auto it = repeats.cbegin(); it != repeats.cend() && named.size() < qav::core::XWorkbookImport::MAX_NAMED_ROWS; ++it)
+        named << QStringLiteral("第%1行%2与第%3行%4重复")
+                     .arg(it.key() + 1)
+                     .arg(captions.value(it.key()))
+                     .arg(it.value() + 1)
+                     .arg(captions.value(it.value()));
+    ShowError(view, qav::core::XLanguage::Tr(10343) + QStringLiteral(":") + qav::core::XLanguage::Tr(keyTitle) +
+                        QStringLiteral(",") + named.join(QStringLiteral("；")) +
+                        (repeats.size() > named.size() ? QStringLiteral("等%1行").arg(repeats.size()) : QString()) +
+                        QStringLiteral("，未保存"));
+    return false;
 }
 
 bool XMaterialWorkbook::CheckRows(XBaseView* view, qav::core::XWorkbookImport& rows, int keyColumn)

@@ -1,7 +1,9 @@
 // The file steps that the material views' workbook exchanges share.
 #pragma once
 #include "api_cpp/other/x_language.h"
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -47,6 +49,19 @@ public:
     // Refuses a data row whose `keyColumn` is empty; false (the refusal shown as the view's error)
     // when the import is refused, so that nothing is imported.
     static bool CheckRows(XBaseView* view, qav::core::XWorkbookImport& rows, int keyColumn);
+    // The positions of `keys` (0-based) whose key an earlier position holds, each with the first
+    // such position. Empty keys never repeat; without `caseSensitive` "Ab" repeats "ab".
+    static QMap<int, int> Repeats(const QStringList& keys, bool caseSensitive);
+    // Refuses an import whose key (column `keyColumn`) repeats the key of a record already in the
+    // list (`listKeys`, shown as `listCaptions`) or of an earlier row, naming every such row;
+    // false (the refusal shown as the view's error) when refused, so that nothing is imported.
+    static bool CheckUnique(XBaseView* view, qav::core::XWorkbookImport& rows, int keyColumn, const QStringList& listKeys,
+                            const QStringList& listCaptions, bool caseSensitive);
+    // Refuses a save that would store two records of one key: `keys` and `captions` in the order
+    // the view lists them, `keyTitle` the key's column title. False (the refusal, naming each repeat
+    // with its list row, shown as the view's error) when refused, so that nothing is saved.
+    static bool CheckUnique(XBaseView* view, qav::core::XLanguageContentType keyTitle, const QStringList& keys,
+                            const QStringList& captions, bool caseSensitive);
     // "导入完成：导入N行，跳过M行（空行：…）" as the view's message.
     static void ShowImported(XBaseView* view, const qav::core::XWorkbookImport& rows);
 };

@@ -122,14 +122,14 @@ bool XCustomOptimizeEditView::InitUiAndData(XInfo& info)
                                     new XTableExtfun(Tr(151))};
     };
     demandTable_ = new XEnhanceTableWidget(this, Tr(63),
-                                           {XTableColumn(Tr(74), QStringLiteral("length"), 0.5, 1, 6000),
+                                           {XTableColumn(Tr(74), QStringLiteral("length"), 0.5, 1, XOptimizeEntity::MAX_LENGTH),
                                             XTableColumn(Tr(73), QStringLiteral("amound"), 0.5, 1, XOptimizeEntity::MAX_AMOUNT),
                                             XTableColumn(Tr(565) + QStringLiteral("1"), QStringLiteral("begin_angle"), 0.5, 1, 9999999),
                                             XTableColumn(Tr(565) + QStringLiteral("2"), QStringLiteral("end_angle"), 0.5, 1, 9999999),
                                             XTableColumn(Tr(40), QStringLiteral("color"), 0.5)},
                                            true, true, true, listExtfuns(), {}, {}, true);
     oddTable_ = new XEnhanceTableWidget(this, Tr(68),
-                                        {XTableColumn(Tr(74), QStringLiteral("length"), 0.5, 1, 6000),
+                                        {XTableColumn(Tr(74), QStringLiteral("length"), 0.5, 1, XOptimizeEntity::MAX_LENGTH),
                                          XTableColumn(Tr(73), QStringLiteral("amound"), 0.5, 1, XOptimizeEntity::MAX_AMOUNT),
                                          XTableColumn(Tr(565) + QStringLiteral("1"), QStringLiteral("begin_angle"), 0.5, 1, 179),
                                          XTableColumn(Tr(565) + QStringLiteral("2"), QStringLiteral("end_angle"), 0.5, 1, 179)},

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <utility>
 
 namespace qav::ui::custom {
 
@@ -43,7 +44,9 @@ XTableWidget::XTableWidget(QWidget* parent, bool isNumber, bool isDel, const QLi
 XTableWidget::~XTableWidget()
 {
     pendingRows_.clear();
-    qDeleteAll(rowList_);
+    // Taken out of the list first: a field losing focus while its row goes finds no row.
+    const QList<XTableRow*> rows = std::exchange(rowList_, {});
+    qDeleteAll(rows);
 }
 
 void XTableWidget::Build(const QList<XTableColumn>& columns)

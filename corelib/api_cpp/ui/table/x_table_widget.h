@@ -244,6 +244,13 @@ private:
     QWidget* CellParent();
     void EmitChange(XTableUnit* unit, const QString& propertyName, const QVariant& value, bool change, bool edit);
     void LineEditChanged(XLineEdit* editor, bool commit);
+    // Marks the field refused: red frame, the reason (column and bound) as its tooltip and, once per
+    // reason, as an error in the dock of the view the table is in.
+    void MarkRefused(XLineEdit* editor, XTableUnit* unit, const QString& message);
+    // A refused field that loses focus shows its unit's value again: the screen never keeps a
+    // value the record did not take.
+    void RevertRefused(XLineEdit* editor);
+    void RememberEditStart(XLineEdit* editor);
     // Builds the widgets of the row in grid row `qtRow` if they wait (see Append).
     void BuildRow(int qtRow);
     void BuildRowWidgets(XTableRow* row, bool checked);

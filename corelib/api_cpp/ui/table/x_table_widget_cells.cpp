@@ -8,6 +8,7 @@
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/table/x_cell_layout.h"
+#include "api_cpp/ui/widget/x_base_view.h"
 #include "api_cpp/ui/widget/x_color_edit_widget.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QVector2D>
 #include <QVector3D>
@@ -40,6 +42,8 @@ namespace {
 const QString NULL_MARKER = QStringLiteral("Null|*&Null");
 const QString FAILURE_STYLE = QStringLiteral("border:1px solid rgba(255,0,0,255)");
 const QString SUCCESS_STYLE = QStringLiteral("border:0px");
+// The unit's value when the field took focus: what a refused edit goes back to.
+const char* const EDIT_START_PROPERTY = "qavEditStart";
 // Without a bottom or top limit a real cell takes the whole finite range of the stored numbers.
 constexpr double DEFAULT_MINIMUM = -1.7e308;
 constexpr double DEFAULT_MAXIMUM = 1.7e308;
@@ -730,7 +734,7 @@ void XTableWidget::LineEditChanged(XLineEdit* editor, bool commit)
     const QVariant top = head.GetTop().isValid() ? head.GetTop() : row->GetTop();
     const QString text = editor->text().trimmed();
     auto refuse = [&](const QString& message) {
-        editor->setStyleSheet(FAILURE_STYLE);
+        MarkRefused(editor, unit, message);
         emit SendVerificationInfo(message);
     };
     auto outOfRange = [&](const QString& low, const QString& high) {
@@ -770,9 +774,61 @@ void XTableWidget::LineEditChanged(XLineEdit* editor, bool commit)
     }
     }
     editor->setStyleSheet(SUCCESS_STYLE);
+    editor->setToolTip(QString());
+    // The unit follows what was sent, so that a later refusal goes back to this value.
+    QVariant kept = value;
+    if (kept.convert(unit->GetValue().userType()))
+        unit->SetValue(kept);
     EmitChange(unit, propertyName, value, !commit, commit);
     if (unit->GetValue().type() == QVariant::Double)
         X_LOG_DEBUG << "表格内容修改：信号发出完成";
+}
+
+void XTableWidget::MarkRefused(XLineEdit* editor, XTableUnit* unit, const QString& message)
+{
+    const QString title = columnList_.at(unit->GetColIndex()).GetName();
+    const QString why = title.isEmpty() ? message : title + QStringLiteral("：") + message;
+    editor->setStyleSheet(FAILURE_STYLE);
+    // Each keystroke is tested: the dock hears a reason once, not once per key.
+    if (editor->toolTip() == why)
+        return;
+    editor->setToolTip(why);
+    if (qav::ui::view::XBaseView* view = qav::ui::view::XBaseView::FindView(this)) {
+        qav::core::XInfo info(why);
+        info.SetError();
+        emit view->SendCommandMsg(info);
+    }
+}
+
+void XTableWidget::RevertRefused(XLineEdit* editor)
+{
+    XTableUnit* unit = GetUnitByWidget(editor);
+    if (!unit || editor->styleSheet() != FAILURE_STYLE)
+        return;
+    // Keystrokes on the way to the refused text may have been sent (10000 on the way to 100001):
+    // the cell and its record go back to the value the edit started from.
+    const QVariant start = editor->property(EDIT_START_PROPERTY);
+    const QVariant value = start.isValid() ? start : unit->GetValue();
+    editor->setStyleSheet(QString());
+    editor->setToolTip(QString());
+    {
+        const QSignalBlocker blocker(editor);
+        editor->CancelEdit();
+        editor->setText(value.type() == QVariant::Double ? XFormatTool::FormatDouble(value.toDouble(), unit->GetDecimalPlaces())
+                                                         : value.toString());
+        editor->setCursorPosition(0);
+    }
+    if (value != unit->GetValue()) {
+        unit->SetValue(value);
+        EmitChange(unit, GetPropertyNameByUnit(unit), value, true, true);
+    }
+}
+
+void XTableWidget::RememberEditStart(XLineEdit* editor)
+{
+    if (XTableUnit* unit = GetUnitByWidget(editor))
+        if (editor->styleSheet() != FAILURE_STYLE)
+            editor->setProperty(EDIT_START_PROPERTY, unit->GetValue());
 }
 
 void XTableWidget::OnInputPrompt(const QString& text)

@@ -11,6 +11,7 @@
 #include "api_cpp/ui/widget/x_table_row_extend_frame.h"
 #include <QCheckBox>
 #include <QCursor>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHideEvent>
@@ -333,6 +334,16 @@ bool XTableWidget::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseMove:
         SendRowInfo();
+        break;
+    case QEvent::FocusIn:
+        if (auto* line = qobject_cast<XLineEdit*>(watched))
+            RememberEditStart(line);
+        break;
+    case QEvent::FocusOut:
+        // A menu or a prompt list over the field keeps the typed text; anything else ends the edit.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            if (auto* line = qobject_cast<XLineEdit*>(watched))
+                RevertRefused(line);
         break;
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {

@@ -505,13 +505,18 @@ void TstMaterialMasterViews::catalogueAddsCopiesAndSaves()
     // Door A's two values are stored with it; the deleted copy's never are.
     QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_param_value").toInt(), 2);
 
-    // door B takes "A1" too: both are reported, each with its name, code and type.
+    // door B takes "A1" too: the save is refused naming both with their list rows (newest first),
+    // nothing is written and the view stays changed.
     shown.view->PropertyChange(doorB_->GetId(), QStringLiteral("code"), QStringLiteral("A1"));
     shown.host.messages.clear();
-    QVERIFY(shown.view->BeginSave());
-    QVERIFY(shown.host.All().contains(XLanguage::Tr(10343) + ":" + XLanguage::Tr(120)));
-    QVERIFY(shown.host.All().contains(QStringLiteral("名称[Door A]代号[A1]类型[L型]")));
-    QVERIFY(shown.host.All().contains(QStringLiteral("名称[door B]代号[A1]类型[S型]")));
+    QVERIFY(!shown.view->BeginSave());
+    QVERIFY(shown.view->GetIsChanged());
+    QVERIFY2(shown.host.All().contains(XLanguage::Tr(10343) + ":" + XLanguage::Tr(120) +
+                                       QStringLiteral(",第5行door B(A1)与第4行Door A(A1)重复，未保存")),
+             qPrintable(shown.host.All()));
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT code FROM tb_material WHERE id='%1'").arg(doorB_->GetId())).toString(),
+             QStringLiteral("B1"));
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material WHERE code='A1'").toInt(), 1);
 }
 
 // A refused update of tb_material ends the save at that material: the message is shown, later
@@ -781,9 +786,12 @@ void TstMaterialMasterViews::typesListedCopiedAndCheckedForCodes()
     QCOMPARE(enterprise_->GetMaterialTypeList().last()->GetName(), QStringLiteral("A[拷贝]"));
     QCOMPARE(enterprise_->GetMaterialTypeList().last()->GetEntityState(), 0);
     shown.host.messages.clear();
-    QVERIFY(shown.view->BeginSave());
-    QCOMPARE(shown.host.All().contains(XLanguage::Tr(10343) + ":" + XLanguage::Tr(120) + ",L型(Ab)S型(ab)"), reported);
-    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_type WHERE name='A[拷贝]'").toInt(), 1);
+    // Codes that repeat refuse the whole save, naming both types with their list rows.
+    QCOMPARE(shown.view->BeginSave(), !reported);
+    QVERIFY2(shown.host.All().contains(XLanguage::Tr(10343) + ":" + XLanguage::Tr(120) +
+                                       QStringLiteral(",第6行L型(Ab)与第5行S型(ab)重复，未保存")) == reported,
+             qPrintable(shown.host.All()));
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_type WHERE name='A[拷贝]'").toInt(), reported ? 0 : 1);
     // Add on six types: "新物品7", of the kind the kind dialog gives, with its default unit, first on page 1.
     {
         XModalHook::Scope scope([](const XModalHook::Request&) -> QVariant { return QDialog::Accepted; });
@@ -1050,6 +1058,29 @@ void TstMaterialMasterViews::brandsListedAddedAndExchanged()
     QCOMPARE(shown.view->GetBrandList().size(), 7);
     QVERIFY(!shown.view->GetIsChanged());
     QVERIFY2(shown.host.All().contains(QStringLiteral("broken.xlsx")), qPrintable(shown.host.All()));
+
+    // A name that a brand or an earlier row holds refuses the import, naming every such row.
+    const QString twice = dir.filePath(QStringLiteral("twice.xlsx"));
+    QVERIFY(qav::test::xlsx::writeWithOpenpyxl(twice, QStringLiteral(
+        "ws['A1'] = '名称'\nws['A2'] = 'C'\nws['A3'] = 'G'\nws['A4'] = 'G'\nws['A5'] = 'H'\n")));
+    shown.host.messages.clear();
+    {
+        XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant { return twice; });
+        shown.view->MBExcelImportBtnClicked(XLanguage::Tr(687));
+    }
+    QVERIFY2(shown.host.All().contains(XLanguage::Tr(10343) + QStringLiteral("：第2行第1列（名称）“C”重复，已有C；"
+                                                                             "第4行第1列（名称）“G”重复，与第3行相同，未导入")),
+             qPrintable(shown.host.All()));
+    QCOMPARE(shown.view->GetBrandList().size(), 7);
+    QVERIFY(!shown.view->GetIsChanged());
+    // A brand renamed to another's name is refused on saving; the stored names stay.
+    shown.view->PropertyChange(d->GetId(), QStringLiteral("name"), QStringLiteral("A"));
+    shown.host.messages.clear();
+    QVERIFY(!shown.view->BeginSave());
+    QVERIFY2(shown.host.All().contains(XLanguage::Tr(10343) + ":" + XLanguage::Tr(45) + QStringLiteral(",第5行A与第3行A重复，未保存")),
+             qPrintable(shown.host.All()));
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_brand WHERE name='A'").toInt(), 1);
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_brand WHERE name='D'").toInt(), 1);
 }
 
 // The template is one header row; three exported materials give four rows (openpyxl reads them);
@@ -1081,19 +1112,33 @@ void TstMaterialMasterViews::catalogueWorkbooksRoundTrip()
     QCOMPARE(cells.value("D2").toString(), QStringLiteral("L型(L)"));
     QVERIFY(!cells.contains("A5"));
 
-    // Back in: three new materials keeping every column.
+    // Back in over the materials it came from: every code is held, so each row is named and
+    // nothing is added or stored.
+    const int before = enterprise_->GetMaterialList().size();
+    const int stored = db_.Scalar("SELECT COUNT(*) FROM tb_material").toInt();
+    shown.host.messages.clear();
+    shown.view->MExcelImportBtnClicked(XLanguage::Tr(687));
+    QCOMPARE(enterprise_->GetMaterialList().size(), before);
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material").toInt(), stored);
+    const QString code = QStringLiteral("列（") + XLanguage::Tr(120) + QStringLiteral("）");
+    QVERIFY2(shown.host.All().contains(QStringLiteral("第2行第2") + code + QStringLiteral("“A1”重复，已有Door A(A1)；第3行第2")
+                                       + code + QStringLiteral("“B1”重复，已有door B(B1)；第4行第2") + code
+                                       + QStringLiteral("“H1”重复，已有把手(H1)，未导入")),
+             qPrintable(shown.host.All()));
+    // With new codes: three new materials keeping every column.
     {
         qav::core::XXlsxDocument book(answer);
         book.write(3, 4, QStringLiteral("无此类型"));
+        for (int row = 2; row <= 4; ++row)
+            book.write(row, 2, book.read(row, 2).toString() + QStringLiteral("-2"));
         QVERIFY(book.save());
     }
-    const int before = enterprise_->GetMaterialList().size();
     shown.host.messages.clear();
     shown.view->MExcelImportBtnClicked(XLanguage::Tr(687));
     QCOMPARE(enterprise_->GetMaterialList().size(), before + 3);
     XMaterialEntity* a = enterprise_->GetMaterialList().at(before);
     QCOMPARE(a->GetName(), QStringLiteral("Door A"));
-    QCOMPARE(a->GetCode(), QStringLiteral("A1"));
+    QCOMPARE(a->GetCode(), QStringLiteral("A1-2"));
     QCOMPARE(a->GetBrandId(), doorA_->GetBrandId());
     QCOMPARE(a->GetTypeId(), line_->GetId());
     QCOMPARE(enterprise_->GetMaterialList().at(before + 1)->GetTypeId(), QString());
@@ -1152,6 +1197,17 @@ void TstMaterialMasterViews::catalogueImportChecksEveryRow_data()
     QTest::newRow("a row without a name")
         << QJsonArray{titles, QJsonArray{"甲", "J1"}, QJsonArray{QJsonValue(), "J2"}} << QStringList()
         << QStringLiteral("第3行第1列（") + header.at(0) + QStringLiteral("）为空，未导入");
+    // Stored "A1" (Door A) and a code twice in the sheet: both rows named, nothing stored; rows
+    // without a code never repeat.
+    QTest::newRow("codes already held")
+        << QJsonArray{titles, QJsonArray{"甲", "A1"}, QJsonArray{"乙", "J2"}, QJsonArray{"丙", "J2"}, QJsonArray{"丁"},
+                      QJsonArray{"戊"}}
+        << QStringList()
+        << XLanguage::Tr(10343) + QStringLiteral("：第2行第2列（") + header.at(1) + QStringLiteral("）“A1”重复，已有Door A(A1)；第4行第2列（")
+               + header.at(1) + QStringLiteral("）“J2”重复，与第3行相同，未导入");
+    QTest::newRow("codes without a repeat")
+        << QJsonArray{titles, QJsonArray{"甲", "A2"}, QJsonArray{"乙"}, QJsonArray{"丙"}} << QStringList{"甲", "乙", "丙"}
+        << QStringLiteral("导入3行");
     QTest::newRow("a formula saved without its result")
         << QJsonArray{titles, QJsonArray{"甲", "J1"}, QJsonArray{"=CONCATENATE(\"乙\",\"丙\")", "J2"}} << QStringList()
         << QStringLiteral("第3行第1列（") + header.at(0)
@@ -1222,15 +1278,49 @@ void TstMaterialMasterViews::typeWorkbooksRoundTrip()
             book.write(5, c, QVariant());
         QVERIFY(book.save());
     }
+    // The export imported over the types it came from: every code is there already, so each row is
+    // named with the type that holds its code, and nothing is added or stored.
+    shown.host.messages.clear();
+    shown.view->MTExcelImportBtnClicked(XLanguage::Tr(687));
+    QCOMPARE(enterprise_->GetMaterialTypeList().size(), before);
+    const QString code = QStringLiteral("列（") + XLanguage::Tr(120) + QStringLiteral("）");
+    QVERIFY2(shown.host.All().contains(XLanguage::Tr(10343) + QStringLiteral("：第2行第2") + code
+                                       + QStringLiteral("“L”重复，已有L型(L)；第3行第2") + code
+                                       + QStringLiteral("“S”重复，已有S型(S)；第4行第2") + code
+                                       + QStringLiteral("“C”重复，已有C型(C)；第6行第2") + code
+                                       + QStringLiteral("“N”重复，已有N型(N)，未导入")),
+             qPrintable(shown.host.All()));
+    QVERIFY(!shown.host.All().contains(QStringLiteral("导入完成")));
+    // New codes import, once no two rows share one.
+    {
+        qav::core::XXlsxDocument book(path);
+        book.write(2, 2, QStringLiteral("L2"));
+        book.write(3, 2, QStringLiteral("X"));
+        book.write(4, 2, QStringLiteral("X"));
+        book.write(6, 2, QStringLiteral("N2"));
+        QVERIFY(book.save());
+    }
+    shown.host.messages.clear();
+    shown.view->MTExcelImportBtnClicked(XLanguage::Tr(687));
+    QCOMPARE(enterprise_->GetMaterialTypeList().size(), before);
+    QVERIFY2(shown.host.All().contains(QStringLiteral("第4行第2") + code + QStringLiteral("“X”重复，与第3行相同，未导入")),
+             qPrintable(shown.host.All()));
+    {
+        qav::core::XXlsxDocument book(path);
+        book.write(4, 2, QStringLiteral("Y"));
+        QVERIFY(book.save());
+    }
     shown.view->MTExcelImportBtnClicked(XLanguage::Tr(687));
     QCOMPARE(enterprise_->GetMaterialTypeList().size(), before + 4);
     QVERIFY2(shown.host.All().contains(QStringLiteral("导入4行，跳过1行（空行：第5行）")), qPrintable(shown.host.All()));
     XMaterialTypeEntity* red = enterprise_->GetMaterialTypeList().at(before);
     QCOMPARE(red->GetColor(), QColor(255, 0, 0));
-    QCOMPARE(red->GetName(), QStringLiteral("L"));
+    QCOMPARE(red->GetName(), QStringLiteral("L2"));
+    QVERIFY(shown.view->BeginSave());
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_type").toInt(), 9);
+    QCOMPARE(db_.Scalar("SELECT COUNT(DISTINCT name) FROM tb_material_type").toInt(), 9);
     QCOMPARE(enterprise_->GetMaterialTypeList().at(before + 1)->GetColor(), QColor(0, 255, 0));
     QCOMPARE(enterprise_->GetMaterialTypeList().at(before + 2)->GetType(), 4);
-    QVERIFY(shown.view->GetIsChanged());
     QCOMPARE(XMaterialTypeView::ColorFromCell(QStringLiteral("nonsense")), QColor(Qt::black));
 
     // With the type view current, the screen shows the red type's colour cell red.

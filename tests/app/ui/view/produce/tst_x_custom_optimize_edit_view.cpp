@@ -284,6 +284,74 @@ private slots:
         QVERIFY(!messages.isEmpty() && messages.last().startsWith(QStringLiteral("超出范围:长度：7000")));
     }
 
+    // A demand cell refuses a value beyond what a job holds (the same bound as the import: a 9000
+    // long piece is taken), says why in the dock and as the cell's tooltip, and shows the taken value
+    // again once it loses focus; the save stores what the screen shows.
+    void refusedCellSaysWhyAndGoesBack()
+    {
+        const QString id = storeJob({{1500, 2}});
+        auto view = openView(id);
+        QVERIFY(view);
+        QStringList messages;
+        connect(view.get(), &XCustomOptimizeEditView::SendCommandMsg, this, [&](XInfo& info) { messages.append(info.GetInfo()); });
+        auto* table = view->findChildren<XEnhanceTableWidget*>().at(0)->GetTableWidget();
+        const auto field = [table](const QString& text) -> XLineEdit* {
+            for (XLineEdit* line : table->findChildren<XLineEdit*>())
+                if (line->text() == text)
+                    return line;
+            return nullptr;
+        };
+        XLineEdit* length = field(QStringLiteral("1500"));
+        XLineEdit* amount = field(QStringLiteral("2"));
+        QVERIFY(length && amount);
+        QApplication::setActiveWindow(view.get());
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        const auto type = [](XLineEdit* line, const QString& text) {
+            line->setFocus();
+            QTRY_VERIFY(line->hasFocus());
+            line->selectAll();
+            QTest::keyClicks(line, text);
+        };
+        type(length, QStringLiteral("9000"));
+        QTest::keyClick(length, Qt::Key_Return);
+        QCOMPARE(view->GetOptimizeEntity()->GetDemandList().first()->GetLength(), 9000);
+
+        struct XCase
+        {
+            XLineEdit* line;
+            QString typed;
+            QString why;
+            QString back;
+        };
+        const QList<XCase> cases{
+            {length, QStringLiteral("100001"), Tr(74) + QStringLiteral("：") + Tr(785) + QStringLiteral("->1~100000"),
+             QStringLiteral("9000")},
+            {amount, QStringLiteral("2147483647"), Tr(73) + QStringLiteral("：") + Tr(785) + QStringLiteral("->1~100000"),
+             QStringLiteral("2")}};
+        for (const XCase& c : cases) {
+            messages.clear();
+            type(c.line, c.typed);
+            QVERIFY(c.line->text() != c.back);
+            QCOMPARE(c.line->styleSheet(), QStringLiteral("border:1px solid rgba(255,0,0,255)"));
+            QCOMPARE(c.line->toolTip(), c.why);
+            QCOMPARE(messages, QStringList{c.why}); // once, not once per key
+            (c.line == length ? amount : length)->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(!c.line->hasFocus());
+            QCOMPARE(c.line->text(), c.back);
+            QVERIFY(c.line->styleSheet().isEmpty());
+            QVERIFY(c.line->toolTip().isEmpty());
+        }
+        view->grab().save(screenshotPath(QStringLiteral("custom_optimize_edit_refused_cell.png")));
+        view->Save();
+        view.reset();
+        auto again = openView(id);
+        QVERIFY(again);
+        const XOptimizeDemandEntity* stored = again->GetOptimizeEntity()->GetDemandList().first();
+        QCOMPARE(stored->GetLength(), 9000);
+        QCOMPARE(stored->GetAmound(), 2);
+    }
+
     // Closing mid-run stops the run promptly and leaves the stored job as it was.
     void closingMidRunCancels()
     {

@@ -2,6 +2,7 @@
 #include "ui/view/material/x_material_workbook.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/tool/x_file_tool.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_base_view.h"
 #include "tool/x_workbook_import.h"
@@ -14,6 +15,9 @@ namespace qav::ui::view {
 
 namespace {
 QString Desktop() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
+// A record's caption in a message, cut as every quoted value is (without the quote's brackets): a
+// name of thousands of characters must not fill the dock.
+QString ShortValue(const QString& caption) { return qav::core::XFormatTool::QuoteValue(caption).chopped(1).mid(1); }
 } // namespace
 
 void XMaterialWorkbook::ShowError(XBaseView* view, const QString& text)
@@ -53,7 +57,7 @@ bool XMaterialWorkbook::CheckUnique(XBaseView* view, qav::core::XWorkbookImport&
             continue; // the list's own repeats are the save's to refuse
         const int row = rows.GetRows().at(it.key() - listKeys.size());
         const QString held = it.value() < listKeys.size()
-                                 ? QStringLiteral("已有") + listCaptions.value(it.value())
+                                 ? QStringLiteral("已有") + ShortValue(listCaptions.value(it.value()))
                                  : QStringLiteral("与第%1行相同").arg(rows.GetRows().at(it.value() - listKeys.size()));
         whyByRow.insert(row, QStringLiteral("“") + keys.at(it.key()).left(32) + QStringLiteral("”重复，") + held);
     }
@@ -73,9 +77,9 @@ bool XMaterialWorkbook::CheckUnique(XBaseView* view, qav::core::XLanguageContent
     for (auto it = repeats.cbegin(); it != repeats.cend() && named.size() < qav::core::XWorkbookImport::MAX_NAMED_ROWS; ++it)
         named << QStringLiteral("第%1行%2与第%3行%4重复")
                      .arg(it.key() + 1)
-                     .arg(captions.value(it.key()))
+                     .arg(ShortValue(captions.value(it.key())))
                      .arg(it.value() + 1)
-                     .arg(captions.value(it.value()));
+                     .arg(ShortValue(captions.value(it.value())));
     ShowError(view, qav::core::XLanguage::Tr(10343) + QStringLiteral(":") + qav::core::XLanguage::Tr(keyTitle) +
                         QStringLiteral(",") + named.join(QStringLiteral("；")) +
                         (repeats.size() > named.size() ? QStringLiteral("等%1行").arg(repeats.size()) : QString()) +

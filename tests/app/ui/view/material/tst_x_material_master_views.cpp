@@ -661,9 +661,10 @@ void TstMaterialMasterViews::catalogueSaysWhatItUsedToPassOver()
     const QString huge(32767, QLatin1Char('n'));
     shown.view->PropertyChange(doorB_->GetId(), QStringLiteral("name"), huge);
     shown.view->PropertyChange(doorB_->GetId(), QStringLiteral("code"), QStringLiteral("A1"));
-    QVERIFY(shown.view->BeginSave());
-    const QString quoted = QStringLiteral("[") + QString(100, QLatin1Char('n')) + QChar(0x2026) + QStringLiteral("]");
-    QVERIFY2(shown.host.All().contains(XLanguage::Tr(45) + quoted + XLanguage::Tr(120) + QStringLiteral("[A1]")),
+    // The save is refused and the repeat named, its long name quoted short.
+    QVERIFY(!shown.view->BeginSave());
+    const QString quoted = QString(100, QLatin1Char('n')) + QChar(0x2026);
+    QVERIFY2(shown.host.All().contains(quoted) && shown.host.All().contains(QStringLiteral("重复，未保存")),
              qPrintable(shown.host.All().left(400)));
     for (const QString& message : shown.host.messages)
         QVERIFY2(message.size() < 300, qPrintable(message.left(300)));

@@ -1208,6 +1208,11 @@ private slots:
         QVERIFY2(window.editor.host.All().contains(XLanguage::Tr(149) + QStringLiteral("：") + XLanguage::Tr(10154)),
                  qPrintable(window.editor.host.All()));
         QCOMPARE(param(QStringLiteral("W0")), 750.0);
+        // The parameter table itself says why it refused the cell, as an error of the window: that one
+        // is expected; any other error after this point is not.
+        for (const XInfo& info : window.errors)
+            QVERIFY2(info.GetInfo().contains(XLanguage::Tr(10154)), qPrintable(window.Errors()));
+        window.errors.clear();
 
         // 宽度 of the divider in the property sheet: the divider and W0 go to 700 and stay there.
         auto* divider = window.outline->GetSepList().first();

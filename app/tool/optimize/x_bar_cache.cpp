@@ -45,7 +45,7 @@ std::pair<const XBarCache::XRun*, int> XBarCache::PlaceAll(XState* state, const 
     // One piece at a time, as the placement goes on: a piece that leaves the rest no shorter
     // (one laid over the end by the tip, or one that cuts nothing) is its last.
     while (!run->done && int(run->laid.size()) < count) {
-        const XPieceShape& shape = Shape(demand);
+        const XDemandOutline& shape = Shape(demand);
         // The rest left by the pieces so far may be too short for another: the placement would
         // lay none (most runs end so), found without its polygon tests.
         if (shape.CannotFit(run->rest, tip_)) {
@@ -109,7 +109,7 @@ XBarCache::XState* XBarCache::State(const XKey& key)
         shared = &restStore_.back();
         shared->rest = rest;
         shared->none.assign((size_t(slots_.size()) + 63) / 64, 0);
-        shared->room = XPieceShape::XRoom(shared->rest, tip_);
+        shared->room = XDemandOutline::XRoom(shared->rest, tip_);
         shared->length = XOptimizeResultEntity::GetOddmentsLength(shared->rest);
     }
     if (byEnd)

@@ -2,7 +2,7 @@
 // across the patterns searched on it.
 #pragma once
 #include "api_cpp/entity/produce/x_optimize_result_entity.h"
-#include "tool/optimize/x_piece_shape.h"
+#include "tool/optimize/x_demand_outline.h"
 #include <QHash>
 #include <QVector>
 #include <QVector2D>
@@ -80,7 +80,7 @@ public:
     struct XStep
     {
         XState* state = nullptr;
-        XPieceShape::XRoom room;
+        XDemandOutline::XRoom room;
         int length = 0;
         const quint64* none = nullptr; // the state's rest's XRest::none
     };
@@ -93,7 +93,7 @@ public:
         XRunList runs;
         std::vector<XRun*> bySlot; // the runs by the demand's slot, once the rest has many
         std::vector<quint64> none; // bits by slot: the demands known to lay no piece on the rest
-        XPieceShape::XRoom room;
+        XDemandOutline::XRoom room;
         int length = 0;
     };
     // A state: its key and the free rest it leaves (with where that anchors pieces and its offcut
@@ -135,9 +135,9 @@ public:
     int Tip() const { return tip_; }
 
     // The outlines of the demand's piece.
-    XPieceShape& Shape(const XOptimizeDemandEntity* demand)
+    XDemandOutline& Shape(const XOptimizeDemandEntity* demand)
     {
-        XPieceShape& shape = shapes_[demand];
+        XDemandOutline& shape = shapes_[demand];
         if (!shape.ready)
             shape.Make(demand, overturn_);
         return shape;
@@ -266,7 +266,7 @@ private:
     int tip_;
     QHash<const XOptimizeDemandEntity*, const XOptimizeDemandEntity*> byId_;
     QHash<const XOptimizeDemandEntity*, int> slots_;
-    QHash<const XOptimizeDemandEntity*, XPieceShape> shapes_;
+    QHash<const XOptimizeDemandEntity*, XDemandOutline> shapes_;
     // The states by key in one open-addressed table: a cache holds up to millions of them, which
     // a QHash made a node each.
     class XStateTable

@@ -84,7 +84,7 @@ XBarSearch::XFound XBarSearch::OnOutlines(const QList<XOptimizeDemandEntity*>& d
         if (openPieces < 1)
             continue;
         double reach = -std::numeric_limits<double>::infinity();
-        const XPieceShape& shape = cache.Shape(demands.at(i));
+        const XDemandOutline& shape = cache.Shape(demands.at(i));
         if (shape.outline.size() >= 4 && shape.turned.size() >= 4)
             reach = shape.reach;
         open.push_back({demands.at(i), i, openPieces, cache.Slot(demands.at(i)), reach});
@@ -108,7 +108,7 @@ XBarSearch::XFound XBarSearch::OnOutlines(const QList<XOptimizeDemandEntity*>& d
     int start = 0;
     int nodes = 0;
     for (;;) {
-        // As XPieceShape::CannotFit: the piece ends beyond the rest from every anchor (read once
+        // As XDemandOutline::CannotFit: the piece ends beyond the rest from every anchor (read once
         // per state).
         bool roomValid = step.room.valid;
         double roomLeft = step.room.left;

@@ -4,7 +4,7 @@
 #include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/entity/produce/x_optimize_result_entity.h"
 #include "api_cpp/entity/produce/x_optimize_sawing_entity.h"
-#include "tool/optimize/x_piece_shape.h"
+#include "tool/optimize/x_demand_outline.h"
 
 using qav::entity::produce::XOptimizeDemandEntity;
 using qav::entity::produce::XOptimizeEntity;
@@ -47,7 +47,7 @@ std::vector<std::unique_ptr<XOptimizeResultEntity>> XFirstFit::LayOnOutlines(XOp
     const int tip = job->GetIgnoreTip();
     for (int d = 0; d < demands.size(); ++d) {
         XOptimizeDemandEntity* demand = demands.at(d);
-        XPieceShape shape;
+        XDemandOutline shape;
         shape.Make(demand, overturn);
         QVector<QVector2D>& outline = shape.outline;
         QVector<QVector2D>& turned = shape.turned;

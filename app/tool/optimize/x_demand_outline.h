@@ -9,7 +9,7 @@ namespace qav::core::optimize {
 
 // The outlines of a demand's piece, as laid unturned and turned, and the least distance from a
 // left point of an outline (where a piece is anchored) to one of its right points.
-struct XPieceShape
+struct XDemandOutline
 {
     QVector<QVector2D> outline;
     QVector<QVector2D> turned;

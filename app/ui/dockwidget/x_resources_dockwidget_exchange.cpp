@@ -5,6 +5,7 @@
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/customer/x_enterprise_service.h"
 #include "api_cpp/service/doorwindow/x_polyline_region_type_service.h"
 #include "api_cpp/service/doorwindow/x_window_type_script_service.h"
@@ -96,8 +97,8 @@ bool RunImport(const QList<XImportStep>& steps, XInfo& info, QStringList* report
                      .arg(stepInfo.GetParam(QStringLiteral("existingCount")).toInt());
     }
     if (guard.GetIsActive() && !guard.Commit()) {
-        info.SetError();
         info.Append(QStringLiteral("导入事务提交失败"));
+        qav::core::XTransactionOutcome::AppendLastError(info);
         return false;
     }
     if (report)

@@ -106,6 +106,19 @@ bool RunImport(const QList<XImportStep>& steps, XInfo& info, QStringList* report
     return true;
 }
 
+// A refused exchange as the user learns it: the coins can be recovered, and why nothing was saved.
+void TellRefused(XInfo& info)
+{
+    const QString why = info.GetInfo();
+    info.Clear();
+    info.Append(10126);
+    if (!why.isEmpty()) {
+        info.AppendWrap();
+        info.Append(why);
+    }
+    info.SetError();
+}
+
 // Asks whether the user spends the coins; true only for the first button.
 bool AskCoins(QWidget* parent, bool isXcb, int price)
 {
@@ -226,9 +239,7 @@ void XResourcesDockwidget::ExchangeWindowType(const QString& listingId, const QS
         info);
     ReportSaveState(reply, saved, info.GetInfo());
     if (!saved) {
-        info.Clear();
-        info.Append(10126);
-        info.SetError();
+        TellRefused(info);
     } else {
         info.Append(130);
     }
@@ -288,11 +299,8 @@ void XResourcesDockwidget::ExchangeMaterial(const QString& listingId, const QStr
                                           }});
             done = RunImport(steps, info);
             ReportSaveState(reply, done, info.GetInfo());
-            if (!done) {
-                info.Clear();
-                info.Append(10126);
-                info.SetError();
-            }
+            if (!done)
+                TellRefused(info);
         }
     }
     ReloadEnterprise({QStringLiteral("mt"), QStringLiteral("mtp"), QStringLiteral("mts"), QStringLiteral("mtsp"),
@@ -349,9 +357,7 @@ void XResourcesDockwidget::ExchangeScript(const QString& listingId, const QStrin
                                  info);
     ReportSaveState(reply, saved, info.GetInfo());
     if (!saved) {
-        info.Clear();
-        info.Append(10126);
-        info.SetError();
+        TellRefused(info);
     } else {
         info.Append(130);
     }

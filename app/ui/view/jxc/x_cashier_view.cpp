@@ -152,7 +152,7 @@ QWidget* XCashierView::BuildGoodsColumn()
     filterMarker_ = NewMarker(column);
     top->addWidget(filterMarker_);
     layout->addLayout(top);
-    goodsList_ = new qav::ui::custom::XEnhanceImageListWidget(column, XLanguage::Tr(1460) + XLanguage::Tr(931), false,
+    goodsList_ = new qav::ui::custom::XEnhanceImageListWidget(column, XLanguage::Tr({1460, 931}), false,
                                                                false, false, false, false, false);
     GetGoodsView()->setFocusPolicy(Qt::NoFocus);
     GetGoodsView()->installEventFilter(this);

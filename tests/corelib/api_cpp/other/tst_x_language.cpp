@@ -2,7 +2,9 @@
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_language.h"
 #include "x_language_test_access.h"
+#include <QDirIterator>
 #include <QMap>
+#include <QRegularExpression>
 #include <QtTest>
 #include <atomic>
 #include <climits>
@@ -227,6 +229,29 @@ private slots:
         for (std::thread& worker : workers)
             worker.join();
         QCOMPARE(wrong.load(), 0);
+    }
+
+    // Two language texts joined in the program's code go through Tr(list), which puts the space
+    // between English words ("Create Wire optimization", never "CreateWire optimization"); a plain
+    // Tr(a) + Tr(b) runs them together.
+    void joinedTextsGoThroughTheList()
+    {
+        const QRegularExpression joined(QStringLiteral(R"(Tr\(\d+\)\s*\+\s*(qav::core::)?(XLanguage::)?Tr\(\d+\))"));
+        QStringList found;
+        for (const QString& tree : {QStringLiteral("app"), QStringLiteral("corelib")}) {
+            QDirIterator files(QStringLiteral(QAV_SOURCE_DIR "/") + tree, {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                               QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                QFile file(files.next());
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                const QString text = QString::fromUtf8(file.readAll());
+                for (auto it = joined.globalMatch(text); it.hasNext();)
+                    found << file.fileName() + QLatin1Char(':') + it.next().captured(0);
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+        XLanguage::LANGUAGE_TYPE = 1;
+        QCOMPARE(XLanguage::Tr({1199, 61}), QStringLiteral("Create Wire optimization"));
     }
 };
 

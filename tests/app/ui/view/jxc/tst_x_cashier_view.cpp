@@ -701,36 +701,41 @@ private slots:
             QCOMPARE(Count(QStringLiteral("tb_jxc_order"), where), 0);
             QCOMPARE(till_->GetInputMarker(), till_->GetMarker(QStringLiteral("tendered")));
             QVERIFY(!QFile::exists(Receipt()));
-            // The line is still open to change: one apple less, and the cash then covers the sale.
+            // The line is still open to change (3 apples make 7.5, back to 2), and more cash then
+            // settles the sale. Every sale of this table sells 2 apples: orders made within one
+            // second load in no fixed order, and the stock history checked later must not depend on it.
             Key(Qt::Key_Tab);
             Key(Qt::Key_Tab);
             Key(Qt::Key_Control);
             QVERIFY(till_->GetItemEditor()->isVisible());
             QCOMPARE(till_->GetPendingLine(), till_->GetCurrentOrder()->GetItemList().first());
-            Key(Qt::Key_1, QStringLiteral("1"));
+            Key(Qt::Key_3, QStringLiteral("3"));
+            QCOMPARE(Text(till_->GetSubtotalEdit()), QStringLiteral("7.5"));
+            Key(Qt::Key_Backspace);
+            Key(Qt::Key_2, QStringLiteral("2"));
             Key(Qt::Key_Control);
-            QCOMPARE(till_->GetReceivedLabel()->text(), QStringLiteral("实收金额：2.5元"));
+            QVERIFY(!till_->GetItemEditor()->isVisible());
+            QCOMPARE(till_->GetCurrentOrder()->GetItemSize(), 1);
+            QCOMPARE(till_->GetCurrentOrder()->GetItemList().first()->GetAmound(), 2.0);
             Key(Qt::Key_Tab);
             QCOMPARE(till_->GetFocusArea(), 0);
             boxes_.clear();
             Key(Qt::Key_F4);
-            TypeAmount(QStringLiteral("3")); // replaces what was typed before
-            QCOMPARE(Text(till_->GetTenderedEdit()), QStringLiteral("3"));
+            TypeAmount(QStringLiteral("6")); // replaces what was typed before
+            QCOMPARE(Text(till_->GetTenderedEdit()), QStringLiteral("6"));
             Key(Qt::Key_Control);
-            shown = QStringLiteral("3");
-            change = QStringLiteral("0.5");
+            shown = QStringLiteral("6");
+            change = QStringLiteral("1");
         }
         QCOMPARE(boxes_, QStringList{"是否结算订单?"});
         QVERIFY(!till_->GetCurrentOrder());
         const QString number = db_.Scalar("SELECT number FROM tb_jxc_order WHERE " + where).toString();
-        const QString received = refused ? QStringLiteral("2.5") : QStringLiteral("5");
         QCOMPARE(till_->GetSettledLabel()->text(),
-                 QStringLiteral("已结算\n订单：") + number + QStringLiteral("\n合计：") + received
-                     + QStringLiteral("元\n实收：") + received + QStringLiteral("元\n收款：") + shown
+                 QStringLiteral("已结算\n订单：") + number + QStringLiteral("\n合计：5元\n实收：5元\n收款：") + shown
                      + QStringLiteral("元\n找零：") + change + QStringLiteral("元"));
         QCOMPARE(db_.Scalar("SELECT advance_money_int64 FROM tb_jxc_order WHERE " + where + " AND process_status = 3")
                      .toLongLong(),
-                 refused ? qint64(250) : qint64(500));
+                 qint64(500));
         // The next sale starts without cash, typing into the goods filter.
         QCOMPARE(Text(till_->GetTenderedEdit()), QString());
         QCOMPARE(till_->GetInputMarker(), till_->GetMarker(QStringLiteral("filter")));

@@ -56,7 +56,7 @@ private slots:
         both("above the last id", 10453, QString(), QString());
         both("own range", 30002, QStringLiteral("磁盘已满，数据没有保存；请腾出磁盘空间后再保存"),
              QStringLiteral("The disk is full; the data was not saved. Free some disk space and save again"));
-        both("above the own range", 30011, QString(), QString());
+        both("above the own range", 30015, QString(), QString());
         both("far above", 20000, QString(), QString());
         both("negative", -1, QString(), QString());
         both("largest", INT_MAX, QString(), QString());
@@ -140,10 +140,10 @@ private slots:
         for (const XLanguage::CACHE_ENTITY& record : records)
             ++counts[record.language];
         QCOMPARE(counts.keys(), (QList<XLanguageType>{0, 1}));
-        // 1904 ids, plus the two repeated records of 1338 and 1339, plus the system's own 10 texts
+        // 1904 ids, plus the two repeated records of 1338 and 1339, plus the system's own 14 texts
         // from 30001 on.
-        QCOMPARE(counts.value(0), 1916);
-        QCOMPARE(counts.value(1), 1911); // 1904 ids, less 1297, 1323 and 1335, plus the own 10
+        QCOMPARE(counts.value(0), 1920);
+        QCOMPARE(counts.value(1), 1915); // 1904 ids, less 1297, 1323 and 1335, plus the own 14
 
         // Chinese first, then English; only the two repeated records follow the English ones.
         int lastChinese = -1;

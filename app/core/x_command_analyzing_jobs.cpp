@@ -430,7 +430,7 @@ void XCommandAnalyzing::MoveEngineering(XCommand& command)
         command.info.SetError();
         return;
     }
-    usersLogService->Info(XLanguage::Tr(568) + XLanguage::Tr(5) + job->GetName() + QStringLiteral(",")
+    usersLogService->Info(XLanguage::Tr({568, 5}) + job->GetName() + QStringLiteral(",")
                           + project->GetName() + QStringLiteral("->") + dialog.GetSelectedProjectName());
     emit SendTreeRefresh(0);
 }

@@ -150,8 +150,8 @@ QList<XTableColumn> XProjectMaterialView::Columns() const
             XTableColumn(XLanguage::Tr(378), 0.5),
             XTableColumn(XLanguage::Tr(1279), QStringLiteral("supplier_id"), 1.0),
             XTableColumn(XLanguage::Tr(926), QStringLiteral("loss"), 1.0, 0.0, 100.0),
-            XTableColumn(XLanguage::Tr(295) + XLanguage::Tr(436), QStringLiteral("is_process_draw_show"), 1.0),
-            XTableColumn(XLanguage::Tr(295) + XLanguage::Tr(436) + XLanguage::Tr(72), QStringLiteral("is_process_draw_sort"),
+            XTableColumn(XLanguage::Tr({295, 436}), QStringLiteral("is_process_draw_show"), 1.0),
+            XTableColumn(XLanguage::Tr({295, 436, 72}), QStringLiteral("is_process_draw_sort"),
                          1.0),
             XTableColumn(XLanguage::Tr(131), 1.0, true),
             XTableColumn(XLanguage::Tr(47), 1.0, true),
@@ -478,7 +478,7 @@ void XProjectMaterialView::OnUnitPriceSearch(const QString& entityId, qav::ui::c
         return;
     for (const XProjectMaterialEntity* other : project_->GetProjectMaterialList()) {
         if (other != record && other->GetMaterialId() == record->GetMaterialId())
-            prompts->addItem(XLanguage::Tr(1129) + XLanguage::Tr(3) + QStringLiteral(":")
+            prompts->addItem(XLanguage::Tr({1129, 3}) + QStringLiteral(":")
                              + qav::core::XFormatTool::FormatDouble(other->GetUnitPrice(), 4));
     }
     if (!reference_)

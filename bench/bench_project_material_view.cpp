@@ -285,7 +285,9 @@ int main(int argc, char** argv)
         rows += entry.table->GetTableWidget()->GetRowList().size();
     std::printf("series tables: %d, rows: %d\n", int(view.GetSeriesTables().size()), rows);
 
-    // Paging of the ten tables against a plain Refresh of 1,000 x 10 in the same run.
+    // Paging of the ten tables against a plain Refresh of 1,000 x 10 in the same run. The view pages
+    // again after every deletion, addition and tick of "optimise"; the first page, which builds the
+    // widgets, is part of InitUiAndData above.
     QElapsedTimer timer;
     double paging = 1e300;
     for (int k = 0; k < 3; ++k) {

@@ -20,6 +20,7 @@
 #include "api_cpp/ui/table/x_table_column.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/tool/x_bean_tool.h"
@@ -249,6 +250,9 @@ void XProjectMaterialView::BuildSeries(const QString& seriesId,
     auto* table = new XEnhanceTableWidget(this, name + QStringLiteral(":") + XLanguage::Tr(261), columns, true, true,
                                           true, {XLanguage::Tr(1247)}, {}, false);
     table->setMinimumHeight(300);
+    // Every edit that changes what a row shows (a tick of "optimise", a deletion, an addition) pages
+    // all ten tables again: rows of the same kinds keep their widgets and only take the new values.
+    table->GetTableWidget()->SetIsReuseCells(true);
     grid->addWidget(table, k / 3 + 1, 0, 1, 3);
     const QString id = series->GetId();
     connect(table, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendChange), this,

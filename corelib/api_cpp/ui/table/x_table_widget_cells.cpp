@@ -480,10 +480,9 @@ XTableWidget::XCell XTableWidget::CreateEnumCell(XTableUnit* unit)
         connect(box, &XMultComboBox::SendCurSelected, this, &XTableWidget::MultComboBoxChanged);
         return {box, box};
     }
-    // A combo box puts its list into a pop-up window of its own when it is built; built outside the
-    // large window of the table (no parent, or the extend frame), that move walks only its own few
-    // widgets. The table's cell takes it over.
-    auto* box = new XComboBox(extendCellParent_);
+    // The box makes its pop-up lists only when first opened, so it has no window of its own to
+    // carry along and is built where it stays.
+    auto* box = new XComboBox(CellParent());
     box->setStyleSheet(QStringLiteral("border: none"));
     QVariant current(NULL_MARKER);
     for (auto it = items.cbegin(); it != items.cend(); ++it) {

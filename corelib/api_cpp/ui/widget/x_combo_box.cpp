@@ -36,7 +36,6 @@ XComboBox::~XComboBox() = default;
 
 void XComboBox::Init(bool sendPlainUserChanged)
 {
-    setView(new QListView(this));
     connect(this, QOverload<int>::of(&QComboBox::activated), this,
             [this, sendPlainUserChanged](int row) { OnActivated(row, sendPlainUserChanged); });
     completer_ = new QCompleter(this);
@@ -44,10 +43,33 @@ void XComboBox::Init(bool sendPlainUserChanged)
     completer_->setCaseSensitivity(Qt::CaseInsensitive);
     completer_->setFilterMode(Qt::MatchContains);
     setCompleter(completer_);
+}
+
+// The drop-down list and the completer's list are windows of their own, with a frame, scroll bars
+// and a view each: made for every box at once they were most of the cost of a table column of
+// boxes (restyled and moved with the box), so they are made when the user first needs them.
+void XComboBox::PreparePopups()
+{
+    if (popupsPrepared_)
+        return;
+    popupsPrepared_ = true;
+    setView(new QListView(this));
     // Items are single lines of one height: the pop-up then lays out thousands of matches at once
     // instead of measuring each row (a key in a box of 10,000 items took some 40 ms).
     if (auto* popupView = qobject_cast<QListView*>(completer_->popup()))
         popupView->setUniformItemSizes(true);
+}
+
+void XComboBox::showPopup()
+{
+    PreparePopups();
+    QComboBox::showPopup();
+}
+
+void XComboBox::focusInEvent(QFocusEvent* event)
+{
+    PreparePopups();
+    QComboBox::focusInEvent(event);
 }
 
 void XComboBox::OnActivated(int row, bool sendPlainUserChanged)
@@ -100,6 +122,7 @@ void XComboBox::wheelEvent(QWheelEvent*)
 
 void XComboBox::keyPressEvent(QKeyEvent* event)
 {
+    PreparePopups();
     QLineEdit* edit = lineEdit();
     const int caret = edit ? edit->cursorPosition() : 0;
     const int length = edit ? edit->text().length() : 0;

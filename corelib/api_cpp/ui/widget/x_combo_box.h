@@ -28,6 +28,9 @@ public:
     // Replaces all items: one per entry, in key order, the key as user data.
     void UpdateItem(const QMap<QVariant, QString>& items);
     void SetReadOnly();
+    // Makes the drop-down list and the completer's list, once; showing, focus and keys make them.
+    void PreparePopups();
+    void showPopup() override;
     QMap<QString, QVariant>& GetParamMap() { return paramMap_; }
     QCompleter* GetCompleter() const { return completer_; }
 
@@ -39,6 +42,7 @@ signals:
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void Init(bool sendPlainUserChanged);
@@ -46,6 +50,7 @@ private:
 
     QCompleter* completer_ = nullptr;
     bool isProgrammaticSelection_ = false;
+    bool popupsPrepared_ = false;
     QMap<QString, QVariant> paramMap_;
 };
 

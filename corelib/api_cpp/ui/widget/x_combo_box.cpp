@@ -11,13 +11,13 @@ namespace qav::ui::custom {
 
 XComboBox::XComboBox(QWidget* parent) : QComboBox(parent)
 {
-    setEditable(true);
+    MakeEditable();
     Init(true);
 }
 
 XComboBox::XComboBox(QList<QString>& colorNames, QWidget* parent) : QComboBox(parent)
 {
-    setEditable(true);
+    MakeEditable();
     auto* model = new QStandardItemModel(this);
     for (const QString& name : colorNames) {
         auto* item = new QStandardItem(name);
@@ -33,6 +33,15 @@ XComboBox::XComboBox(QList<QString>& colorNames, QWidget* parent) : QComboBox(pa
 }
 
 XComboBox::~XComboBox() = default;
+
+// setEditable(true) also makes the drop-down list's window at once in a style whose list is a pop-up
+// menu; the box's own line edit makes it editable without that window, which PreparePopups makes.
+void XComboBox::MakeEditable()
+{
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    setLineEdit(edit);
+}
 
 void XComboBox::Init(bool sendPlainUserChanged)
 {

@@ -45,6 +45,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void MakeEditable();
     void Init(bool sendPlainUserChanged);
     void OnActivated(int row, bool sendPlainUserChanged);
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QWheelEvent>
 
 using qav::test::ShowActive;
@@ -97,6 +98,40 @@ private slots:
         QCOMPARE(box.currentIndex(), 2);
         QCOMPARE(indexChanged.count(), 2);
         QCOMPARE(order, QStringList{});
+    }
+
+    // A table column holds hundreds of boxes: none makes its pop-up windows until the user needs them,
+    // and then the lists work as ever (the drop-down list chooses, the completer offers matches).
+    void popupListsAreMadeWhenFirstNeeded()
+    {
+        auto windows = [](const QWidget& box) {
+            int n = 0;
+            for (const QWidget* child : box.findChildren<QWidget*>())
+                n += child->isWindow() ? 1 : 0;
+            return n;
+        };
+        QWidget parent;
+        auto* box = new XComboBox(&parent);
+        box->addItem(QStringLiteral("Banana"), 1);
+        box->addItem(QStringLiteral("apple"), 2);
+        QCOMPARE(windows(*box), 0);
+        QVERIFY(ShowActive(&parent));
+        QCOMPARE(windows(*box), 0);
+        QSignalSpy activated(box, &XComboBox::SendActivated);
+        ChooseWithKeyboard(box, 1);
+        QCOMPARE(activated.count(), 1);
+        QCOMPARE(box->currentData(), QVariant(2));
+        QVERIFY(qobject_cast<QListView*>(box->view()));
+        QCOMPARE(box->view()->model()->rowCount(), 2);
+        // Keys typed into the box offer the matches in a list of rows of one height.
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        box->lineEdit()->clear();
+        QTest::keyClicks(box, QStringLiteral("an"));
+        QCOMPARE(Offered(box->GetCompleter()), QStringList{QStringLiteral("Banana")});
+        auto* popup = qobject_cast<QListView*>(box->GetCompleter()->popup());
+        QVERIFY(popup);
+        QVERIFY(popup->uniformItemSizes());
     }
 
     void updateItemListsTheEntriesInKeyOrder()

@@ -458,8 +458,8 @@ private slots:
             QVERIFY(Current() != opened);
             ClickTab(opened);
         }
-        QTRY_VERIFY2(!opened, "the raised view was not opened again");
         QTRY_COMPARE(row.figure(), row.after);
+        QVERIFY2(!opened, "the raised view was not opened again");
         QCOMPARE(CurrentTabText(), QString(title).remove(QLatin1Char('*')));
         QVERIFY(!Shot(QStringLiteral("views_current_%1.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))))
                      .isNull());

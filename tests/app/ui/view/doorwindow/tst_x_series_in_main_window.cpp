@@ -116,7 +116,7 @@ void TstSeriesInMainWindow::initTestCase()
     QVERIFY2(db.Open(qav::core::XDST_SQLITE, QStringLiteral("series_in_main_window"),
                      {"XUiConfigEntity", "XLatelyEntity", "XProjectEntity", "XEngineeringEntity", "XBatchEntity",
                       "XDoorWindowEntity", "XProcessDrawEntity", "XMaterialPlanEntity", "XUsersLogEntity", "XSeriesEntity",
-                      "XDoorWindowBrandEntity", "XWindowTypeEntity"},
+                      "XDoorWindowBrandEntity", "XWindowTypeEntity", "XWindowTypeScriptEntity"},
                      &why),
              qPrintable(why));
     user = std::make_unique<XUsersEntity>(QStringLiteral("e1"), QStringLiteral("li"), QString(),
@@ -281,7 +281,8 @@ void TstSeriesInMainWindow::TheTilesRaisedAfterASaveInTheEditorShowIt()
     QTest::mouseDClick(listView->viewport(), Qt::LeftButton, {}, cRect.center());
     QTRY_VERIFY(qobject_cast<qav::ui::view::XWindowTypeEditView*>(dock->GetCurrentView()));
     XInfo edit;
-    QVERIFY2(dock->PropertyChanged({c}, {QStringLiteral("name")}, {QStringLiteral("C2")}, edit), qPrintable(edit.GetInfo()));
+    const QString renamed = QStringLiteral("C2");
+    QVERIFY2(dock->PropertyChanged({c}, {QStringLiteral("name")}, {renamed}, edit), qPrintable(edit.GetInfo()));
     QPushButton* save = nullptr;
     for (QPushButton* button : dock->findChildren<QPushButton*>())
         if (button->text() == XLanguage::Tr(41) && button->isVisible())
@@ -290,14 +291,14 @@ void TstSeriesInMainWindow::TheTilesRaisedAfterASaveInTheEditorShowIt()
     QTest::mouseClick(save, Qt::LeftButton);
     QVERIFY(!dock->GetCurrentView()->GetIsChanged());
     auto* tabs = dock->GetTabWidget();
-    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("创建模型视图[C2]"));
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("创建模型视图[") + renamed + QStringLiteral("]"));
     QVERIFY(probe.GetExists());
 
     // The tiles' tab clicked: opened again in its place, C2 under the saved picture.
     const int index = dock->GetViewIndex(tiles);
     QVERIFY(index >= 0);
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
-    QTRY_COMPARE(tile().text, QStringLiteral("C2"));
+    QTRY_COMPARE(tile().text, renamed);
     QVERIFY(!tiles);
     auto* fresh = qobject_cast<qav::ui::view::XWindowTypeView*>(dock->GetCurrentView())->GetImageListWidget()->GetImageListView();
     fresh->doItemsLayout();

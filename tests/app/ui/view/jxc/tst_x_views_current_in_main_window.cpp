@@ -30,6 +30,7 @@
 #include "ui/view/jxc/x_petty_cash_view.h"
 #include "ui/view/jxc/x_storage_analysis_view.h"
 #include "ui/view/jxc/x_storage_replenish_view.h"
+#include "ui/view/jxc/x_warehouse_location_view.h"
 #include "x_app_test_fixture.h"
 #include "x_application.h"
 #include "x_main_sequence.h"
@@ -71,6 +72,9 @@ class TstViewsCurrentInMainWindow : public XMainWindowTest
     XAppTestRoot root_;
     QString material_;
     QString storageName_;
+    QString firstReceipt_;
+    QString otherStorage_; // a second warehouse, empty until the places row moves the batch there
+    QString otherStorageName_;
     QString batch_;
     QString order_;
     QString orderLine_;
@@ -305,6 +309,39 @@ class TstViewsCurrentInMainWindow : public XMainWindowTest
                                 return document->GetRemark() == QStringLiteral("先放门口");
                         return false;
                     }};
+        if (name == QLatin1String("receipt lines with their places open"))
+            return {[this]() {
+                        if (!ClickRibbon(809) || !CurrentAs<qav::ui::view::XInStorageView>())
+                            return false;
+                        WaitPastCommandBuffer();
+                        emit CurrentAs<qav::ui::view::XInStorageView>()->GetTable()->OperationBtnClicked(
+                            XLanguage::Tr(1091), {firstReceipt_});
+                        return QTest::qWaitFor(
+                            [this]() { return CurrentAs<qav::ui::view::XInStorageItemView>() != nullptr; });
+                    },
+                    [this]() {
+                        auto* view = CurrentAs<qav::ui::view::XInStorageItemView>();
+                        return view ? TableText(view->GetTable()->GetTableWidget(), batch_, 12) : QStringLiteral("<no lines>");
+                    },
+                    [this]() {
+                        // "仓储配置" of the batch: its place moved to the other warehouse and saved.
+                        WaitPastCommandBuffer();
+                        emit CurrentAs<qav::ui::view::XInStorageItemView>()->GetTable()->OperationBtnClicked(
+                            XLanguage::Tr(1475) + XLanguage::Tr(334), {batch_});
+                        QTRY_VERIFY(CurrentAs<qav::ui::view::XWarehouseLocationView>());
+                        auto* places = CurrentAs<qav::ui::view::XWarehouseLocationView>();
+                        auto* line = qobject_cast<qav::entity::jxc::XInStorageItemEntity*>(places->GetEntity());
+                        QVERIFY(line && line->GetWlList().size() == 1);
+                        emit places->GetTable()->SendChange(line->GetWlList().first()->GetId(), QStringLiteral("storage_id"),
+                                                            QVariant(otherStorage_));
+                        QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
+                        QVERIFY(!places->GetIsChanged());
+                        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_warehouse_location"),
+                                                     "in_storage_item_id = '" + batch_ + "' AND storage_id = '"
+                                                         + otherStorage_ + "'"),
+                                 1);
+                    },
+                    storageName_ + QStringLiteral("-20"), otherStorageName_ + QStringLiteral("-20"), {}, {}};
         return {};
     }
 
@@ -343,6 +380,18 @@ private slots:
         QCOMPARE(warehouses->GetStorageList().size(), 1);
         const QString storageId = warehouses->GetStorageList().first()->GetId();
         storageName_ = warehouses->GetStorageList().first()->GetName();
+        QTest::mouseClick(warehouses->GetImageListWidget()->GetAddButton(), Qt::LeftButton);
+        QCOMPARE(warehouses->GetStorageList().size(), 2);
+        XInfo stored;
+        for (auto* storage : warehouses->GetStorageList())
+            if (storage->GetId() != storageId) {
+                // Named apart from the first (set-up data): the list then opens each by its label.
+                storage->SetName(QStringLiteral("二号仓库"));
+                QVERIFY2(storage->Save(stored), qPrintable(stored.GetInfo()));
+                otherStorage_ = storage->GetId();
+                otherStorageName_ = storage->GetName();
+            }
+        QVERIFY(!otherStorage_.isEmpty());
         auto* line = new qav::entity::jxc::XInStorageItemEntity(qav::core::NULL_STRING);
         line->SetType(qav::core::XISIE_Other);
         line->SetMaterialId(material_);
@@ -356,10 +405,10 @@ private slots:
         const auto* receipt = receipts->GetDocuments().first();
         Submit(receipts->GetTable(), receipt->GetId());
         QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_in_storage"), "id = '" + receipt->GetId() + "' AND process_status = 3"), 1);
+        firstReceipt_ = receipt->GetId();
         batch_ = receipt->GetItemList().first()->GetId();
         qav::entity::jxc::XWarehouseLocationEntity place(batch_, storageId);
         place.SetAmound(20);
-        XInfo stored;
         QVERIFY2(place.Save(stored), qPrintable(stored.GetInfo()));
 
         // A sales order of 4 bolts, and an approved cost application of the user with two lines
@@ -391,6 +440,7 @@ private slots:
             application.AppendItem(cost);
         }
         QVERIFY2(application.Save(stored), qPrintable(stored.GetInfo()));
+        cleanup();
     }
     void cleanupTestCase()
     {
@@ -419,7 +469,7 @@ private slots:
         // In this order: each row's change leaves the stock the next one starts from.
         for (const char* name : {"warehouse management", "replenishment", "storage analysis", "order",
                                  "receipts with their lines open", "petty cash with an account open",
-                                 "receipts with an unsaved remark"})
+                                 "receipts with an unsaved remark", "receipt lines with their places open"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void aRaisedViewShowsWhatAnotherViewChanged()
@@ -427,6 +477,7 @@ private slots:
         QFETCH(QString, name);
         const XRaiseCase row = Case(name);
         QVERIFY(row.open);
+        QVERIFY(row.before != row.after); // else the stale view would pass for a current one
         QVERIFY(row.open());
         QTRY_COMPARE(row.figure(), row.before);
         const QPointer<XBaseView> opened = Current();

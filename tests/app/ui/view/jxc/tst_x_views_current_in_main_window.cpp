@@ -61,7 +61,22 @@ struct XRaiseCase
     // An edit left unsaved in the view before the change: the raise keeps the view and the edit.
     std::function<void()> editUnsaved;
     std::function<bool()> editKept;
+    // Scrolls the figure into sight for the screenshot, where it lies past the visible width.
+    std::function<void()> reveal;
 };
+
+// Scrolls the grid of `table` to its first row's cell of column `column` (extended columns live in
+// the row's extension frame; the grid's own columns, such as the operation buttons, come first).
+void Reveal(qav::ui::custom::XEnhanceTableWidget* table, int column)
+{
+    qav::ui::custom::XTableWidget* grid = table->GetTableWidget();
+    int shownColumns = 0;
+    for (const auto& one : table->GetColumnList())
+        shownColumns += one.GetIsExtendWin() ? 0 : 1;
+    if (grid->rowCount() > 0)
+        grid->scrollTo(grid->model()->index(0, grid->columnCount() - shownColumns + column));
+    QTest::qWait(200);
+}
 
 } // namespace
 
@@ -194,9 +209,16 @@ class TstViewsCurrentInMainWindow : public XMainWindowTest
                     [this]() { Issue(5); }, QStringLiteral("20(个)"), QStringLiteral("15(个)"), {}, {}};
         if (name == QLatin1String("replenishment"))
             return {[this]() {
-                        return Run(844).isEmpty() && QTest::qWaitFor([this]() {
-                                   return CurrentAs<qav::ui::view::XStorageReplenishView>() != nullptr;
-                               });
+                        // The warehouse list's "补货明细".
+                        if (!ClickRibbon(807) || !CurrentAs<qav::ui::view::XStorageView>())
+                            return false;
+                        WaitPastCommandBuffer();
+                        QPushButton* replenish = DockButton(QStringLiteral("补货明细"));
+                        if (!replenish)
+                            return false;
+                        QTest::mouseClick(replenish, Qt::LeftButton);
+                        return QTest::qWaitFor(
+                            [this]() { return CurrentAs<qav::ui::view::XStorageReplenishView>() != nullptr; });
                     },
                     [this]() {
                         auto* view = CurrentAs<qav::ui::view::XStorageReplenishView>();
@@ -341,7 +363,8 @@ class TstViewsCurrentInMainWindow : public XMainWindowTest
                                                          + otherStorage_ + "'"),
                                  1);
                     },
-                    storageName_ + QStringLiteral("-20"), otherStorageName_ + QStringLiteral("-20"), {}, {}};
+                    storageName_ + QStringLiteral("-20"), otherStorageName_ + QStringLiteral("-20"), {}, {},
+                    [this]() { Reveal(CurrentAs<qav::ui::view::XInStorageItemView>()->GetTable(), 12); }};
         return {};
     }
 
@@ -512,6 +535,8 @@ private slots:
         QTRY_COMPARE(row.figure(), row.after);
         QVERIFY2(!opened, "the raised view was not opened again");
         QCOMPARE(CurrentTabText(), QString(title).remove(QLatin1Char('*')));
+        if (row.reveal)
+            row.reveal();
         QVERIFY(!Shot(QStringLiteral("views_current_%1.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))))
                      .isNull());
     }

@@ -31,15 +31,18 @@ bool IsWordChar(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
 }
 
-// One token of SQL text: a word (keyword or bare name), a quoted name, or anything else.
+// One token of SQL text: a word (keyword or bare name), a quoted name, or anything else. The text
+// is a view into the statement: scanning allocates nothing but the table names it keeps.
 struct XToken
 {
     enum Kind { Word, Name, Other, End } kind = End;
-    QString text;
+    QStringView text;
+
+    bool Is(QLatin1String word) const { return text.compare(word, Qt::CaseInsensitive) == 0; }
 };
 
-// Reads SQL text token by token, skipping string literals ('...', with '' and backslash escapes as
-// MySQL reads them) and comments.
+// Reads SQL text token by token, skipping string literals ('...', with '' and, where the dialect
+// has them, backslash escapes) and comments.
 class XScanner
 {
 public:
@@ -71,22 +74,21 @@ public:
                             break;
                     }
                 }
-                return {XToken::Other, QString()};
+                return {XToken::Other, QStringView()};
             } else if (c == QLatin1Char('`') || c == QLatin1Char('"') || c == QLatin1Char('[')) {
                 const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
                 const int end = sql_.indexOf(close, pos_ + 1);
                 const int stop = end < 0 ? n : end;
-                XToken token{XToken::Name, sql_.mid(pos_ + 1, stop - pos_ - 1).toLower()};
+                XToken token{XToken::Name, QStringView(sql_).mid(pos_ + 1, stop - pos_ - 1)};
                 pos_ = stop + 1;
                 return token;
             } else if (IsWordChar(c)) {
                 const int start = pos_;
                 while (pos_ < n && IsWordChar(sql_.at(pos_)))
                     ++pos_;
-                return {XToken::Word, sql_.mid(start, pos_ - start).toLower()};
+                return {XToken::Word, QStringView(sql_).mid(start, pos_ - start)};
             } else {
-                ++pos_;
-                return {XToken::Other, QString(c)};
+                return {XToken::Other, QStringView(sql_).mid(pos_++, 1)};
             }
         }
         return {};
@@ -100,26 +102,26 @@ private:
 
 bool IsName(const XToken& token)
 {
-    return token.kind == XToken::Name || (token.kind == XToken::Word && token.text != QLatin1String("select"));
+    return token.kind == XToken::Name || (token.kind == XToken::Word && !token.Is(QLatin1String("select")));
 }
 
-// The table named after a keyword (a bare or quoted name; of schema.table the table); `token` is
-// left at the first token after it, not yet looked at.
+// The table named after a keyword (a bare or quoted name; of schema.table the table), in lower
+// case; `token` is left at the first token after it, not yet looked at.
 QString TableAfter(XScanner& scanner, XToken& token)
 {
     token = scanner.Next();
     if (!IsName(token))
         return QString();
-    QString table = token.text;
+    QStringView table = token.text;
     token = scanner.Next();
-    while (token.kind == XToken::Other && token.text == QLatin1String(".")) {
+    while (token.kind == XToken::Other && token.Is(QLatin1String("."))) {
         token = scanner.Next();
         if (!IsName(token))
-            return table;
+            break;
         table = token.text;
         token = scanner.Next();
     }
-    return table;
+    return table.toString().toLower();
 }
 
 } // namespace
@@ -128,33 +130,31 @@ void XTableChanges::GetTables(const QString& sql, QSet<QString>* written, QSet<Q
 {
     XScanner scanner(sql, backslashEscapes);
     XToken token = scanner.Next();
-    QString previous;
+    XToken previous;
     while (token.kind != XToken::End) {
         if (token.kind != XToken::Word) {
-            previous = token.text;
+            previous = token;
             token = scanner.Next();
             continue;
         }
-        const QString& word = token.text;
         QSet<QString>* target = nullptr;
-        if (word == QLatin1String("into") && previous != QLatin1String("."))
+        if (token.Is(QLatin1String("into")))
             target = written;
-        else if (word == QLatin1String("update") && previous != QLatin1String("key") && previous != QLatin1String("for"))
+        else if (token.Is(QLatin1String("update")) && !previous.Is(QLatin1String("key")) && !previous.Is(QLatin1String("for")))
             target = written;
-        else if (word == QLatin1String("from"))
-            target = previous == QLatin1String("delete") ? written : read;
-        else if (word == QLatin1String("join"))
+        else if (token.Is(QLatin1String("from")))
+            target = previous.Is(QLatin1String("delete")) ? written : read;
+        else if (token.Is(QLatin1String("join")))
             target = read;
+        previous = token;
         if (!target) {
-            previous = word;
             token = scanner.Next();
             continue;
         }
         const QString table = TableAfter(scanner, token);
-        previous = word;
         if (!table.isEmpty()) {
             target->insert(table);
-            previous = table;
+            previous = XToken{XToken::Name, QStringView()};
         }
     }
 }

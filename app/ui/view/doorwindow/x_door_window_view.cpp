@@ -305,7 +305,7 @@ QGroupBox* XDoorWindowView::BuildInformationGroup()
     grid->addWidget(new QLabel(windowType->GetName(), group), 3, 1);
     auto* editButton = new QToolButton(group);
     editButton->setIcon(QIcon(QStringLiteral(":/createWindowType/DrawRedo.png")));
-    editButton->setToolTip(Tr(20) + Tr(170));
+    editButton->setToolTip(XLanguage::Tr({20, 170}));
     connect(editButton, &QToolButton::clicked, this, qOverload<bool>(&XDoorWindowView::SkipToWindowTypeEditClicked));
     grid->addWidget(editButton, 3, 2);
     return group;

@@ -13,6 +13,7 @@
 #include "api_cpp/plugin/x_plugin_loader.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/basics/x_role_privileges_service.h"
 #include "api_cpp/service/basics/x_role_service.h"
 #include "api_cpp/service/basics/x_users_role_service.h"
@@ -137,6 +138,7 @@ bool XApplication::CreateFirstAdministrator(XInfo& info)
         return false;
     if (!guard.Commit()) {
         info.Append(QStringLiteral("数据库拒绝提交"));
+        qav::core::XTransactionOutcome::AppendLastError(info);
         return false;
     }
     isNewDatabase = true;
@@ -161,7 +163,11 @@ bool XApplication::SaveAdministratorRole(const QString& enterpriseId, const QStr
     qav::entity::basics::XUsersRoleEntity link(usersId, role.GetId());
     if (!qav::service::basics::XUsersRoleService::GetService().Save(&link, false, info))
         return false;
-    return guard.Commit();
+    if (!guard.Commit()) {
+        qav::core::XTransactionOutcome::AppendLastError(info);
+        return false;
+    }
+    return true;
 }
 
 bool XApplication::SettleEnterprise()

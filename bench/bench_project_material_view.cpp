@@ -4,9 +4,9 @@
 //  - a price prompt per keystroke in a price cell: statements and time against one Paging;
 //  - Paging of the ten tables against a plain table widget Refresh of 1,000 rows x 10 columns
 //    measured in the same run;
-//  - InitUiAndData statements with 100 and with 1,000 reference projects;
-//  - the door/window picker over 300 instances: open time and resident memory growth against
-//    300 icon pictures plus 50 MB.
+//  - InitUiAndData statements and time with 100 and with 1,000 reference projects (goal: under 500 ms);
+//  - the door/window picker over 300 instances: open time (goal: under 1 s) and resident memory growth
+//    against 300 icon pictures plus 50 MB.
 // Prints the figures and ratios; never fails on them.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
@@ -276,7 +276,8 @@ int main(int argc, char** argv)
     std::printf("seeded 900 more reference projects (20 choices each) in %.0f ms\n", Ms(seeding));
     XOpened opened = Open(*world);
     std::printf("InitUiAndData with 100 reference projects: %d statements, %.1f ms\n", small.statements, small.ms);
-    std::printf("InitUiAndData with 1000 reference projects: %d statements, %.1f ms (goal: equal statements)\n",
+    std::printf("InitUiAndData with 1000 reference projects: %d statements, %.1f ms (goal: equal statements, "
+                "each under 500 ms)\n",
                 opened.statements, opened.ms);
     auto& view = *opened.view;
     int rows = 0;
@@ -284,7 +285,9 @@ int main(int argc, char** argv)
         rows += entry.table->GetTableWidget()->GetRowList().size();
     std::printf("series tables: %d, rows: %d\n", int(view.GetSeriesTables().size()), rows);
 
-    // Paging of the ten tables against a plain Refresh of 1,000 x 10 in the same run.
+    // Paging of the ten tables against a plain Refresh of 1,000 x 10 in the same run. The view pages
+    // again after every deletion, addition and tick of "optimise"; the first page, which builds the
+    // widgets, is part of InitUiAndData above.
     QElapsedTimer timer;
     double paging = 1e300;
     for (int k = 0; k < 3; ++k) {
@@ -349,8 +352,8 @@ int main(int argc, char** argv)
                 icon = list->GetImageSize();
         }
         const double icons = 300.0 * icon.width() * icon.height() * 4 / 1024.0;
-        std::printf("door/window picker, 300 instances: open %.1f ms, %d tabs, %d items; resident growth %.1f MB, "
-                    "allowance %.1f MB (300 icons of %dx%d = %.1f MB + 50 MB)\n",
+        std::printf("door/window picker, 300 instances: open %.1f ms (goal: under 1000 ms), %d tabs, %d items; "
+                    "resident growth %.1f MB, allowance %.1f MB (300 icons of %dx%d = %.1f MB + 50 MB)\n",
                     open, int(dialog.GetImageLists().size()), items, growth / 1024.0, (icons + 50 * 1024) / 1024.0,
                     icon.width(), icon.height(), icons / 1024.0);
     }

@@ -104,7 +104,10 @@ bool XCommandAnalyzing::PassBuffer(XCommandOrigin origin)
 void XCommandAnalyzing::Begin(XCommandOrigin origin, XCommandType type, const QMap<QString, QVariant>& params,
                               XInfo& info)
 {
-    if (!PassBuffer(origin)) {
+    // A view the view dock opens again (刷新, or raised after a change) is no new command of the
+    // user's: it neither waits for the buffer nor closes it for the user's next command.
+    const bool reopen = params.value(qav::ui::dockwidget::XViewDockwidget::REOPEN_PARAM).toBool();
+    if (!reopen && !PassBuffer(origin)) {
         info.Append(1379);
         return;
     }

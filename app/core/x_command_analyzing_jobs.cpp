@@ -15,6 +15,7 @@
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_query_object.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/customer/x_engineering_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
@@ -430,7 +431,7 @@ void XCommandAnalyzing::MoveEngineering(XCommand& command)
         command.info.SetError();
         return;
     }
-    usersLogService->Info(XLanguage::Tr(568) + XLanguage::Tr(5) + job->GetName() + QStringLiteral(",")
+    usersLogService->Info(XLanguage::Tr({568, 5}) + job->GetName() + QStringLiteral(",")
                           + project->GetName() + QStringLiteral("->") + dialog.GetSelectedProjectName());
     emit SendTreeRefresh(0);
 }
@@ -470,6 +471,7 @@ void XCommandAnalyzing::NewDoorWindow(XCommand& command)
     bool stored = instance->Save(command.info) && TakeStarterMaterials(job->GetProjectId(), windowTypeId, command.info);
     if (stored && guard.GetIsActive() && !guard.Commit()) {
         command.info.Append(QStringLiteral("新建实例的事务提交失败"));
+        qav::core::XTransactionOutcome::AppendLastError(command.info);
         stored = false;
     }
     if (!stored) {

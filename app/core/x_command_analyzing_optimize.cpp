@@ -13,6 +13,7 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/other/x_query_object.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/customer/x_engineering_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/produce/x_batch_service.h"
@@ -203,6 +204,7 @@ void XCommandAnalyzing::OnEngineeringOptimized(int count, const QString& jobId)
     if (failed.isNull() && guard.GetIsActive() && !guard.Commit()) {
         failed = saved.join(QStringLiteral("、"));
         info.Append(QStringLiteral("提交失败"));
+        qav::core::XTransactionOutcome::AppendLastError(info);
     }
     isEngineeringBusy = false;
     if (!failed.isNull()) {
@@ -318,6 +320,7 @@ void XCommandAnalyzing::OnBatchOptimized(int count, const QString& batchId)
     if (failed.isNull() && guard.GetIsActive() && !guard.Commit()) {
         failed = saved.join(QStringLiteral("、"));
         info.Append(QStringLiteral("提交失败"));
+        qav::core::XTransactionOutcome::AppendLastError(info);
     }
     isBatchBusy = false;
     if (!failed.isNull()) {
@@ -388,6 +391,7 @@ void XCommandAnalyzing::OptimizeBatchPlan(XCommand& command)
             if (failed.isNull() && guard.GetIsActive() && !guard.Commit()) {
                 failed = names.join(QStringLiteral("、"));
                 saved.Append(QStringLiteral("提交失败"));
+        qav::core::XTransactionOutcome::AppendLastError(saved);
             }
             pool.reset();
             qDeleteAll(records);

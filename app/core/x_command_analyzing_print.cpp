@@ -211,7 +211,7 @@ bool XCommandAnalyzing::BeginPrintCommand(XCommand& command)
         qav::ui::print::XUnitCostAnalysisPrint form(doorWindowId, project);
         if (!RunPrint(command, form, 322, -1))
             return true;
-        const QString text = XLanguage::Tr(81) + XLanguage::Tr(927);
+        const QString text = XLanguage::Tr({81, 927});
         if (qav::entity::doorwindow::XDoorWindowEntity* doorWindow = project->GetDoorWindowById(doorWindowId))
             usersLogService->Info(text, doorWindow);
         else

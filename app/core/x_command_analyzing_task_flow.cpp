@@ -1,4 +1,5 @@
 // The dispatcher's task-flow cache, the ribbon badges it feeds and the waiting lists of the views.
+#include "api_cpp/other/x_table_changes.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
@@ -35,6 +36,8 @@ void XCommandAnalyzing::OnUsersSessionInfoTimer()
     qav::XApplication& app = qav::X_APPLICATION;
     if (!app.users || !app.enterprise)
         return;
+    // The periodic look is the dispatcher's own: what it reads is no open view's.
+    const qav::core::XTableChanges::XReaderScope noView(0);
     const QList<QVariant> ids
         = taskFlowService->GetAllNotCompleteIdByUsers(app.enterprise->GetId(), app.users->GetId(),
                                                       app.GetIsEnterpriseCreateUsers());

@@ -5,6 +5,7 @@
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_query_object.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/customer/x_engineering_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/doorwindow/x_alone_material_select_service.h"
@@ -112,8 +113,10 @@ bool XProjectDeletion::InTransaction(const std::function<bool(QStringList& files
     QStringList files;
     XTransactionGuard guard;
     bool ok = work(files);
-    if (ok && guard.GetIsActive())
-        ok = guard.Commit();
+    if (ok && guard.GetIsActive() && !guard.Commit()) {
+        qav::core::XTransactionOutcome::AppendLastError(info);
+        ok = false;
+    }
     if (!ok) {
         guard.Rollback();
         info.SetIsFunResult(false);

@@ -15,12 +15,11 @@ namespace qav::ui::dialog {
 
 XFormulaAddDialog::XFormulaAddDialog(const QVector<QString>& names, QWidget* parent) : XBaseDialog(parent)
 {
-    setWindowTitle(XLanguage::Tr(76) + XLanguage::Tr(490) + XLanguage::Tr(53) + XLanguage::Tr(435));
+    setWindowTitle(XLanguage::Tr({76, 490, 53, 435}));
     auto* layout = new QVBoxLayout(this);
     namesLabel_ = new QLabel(QStringList(names.cbegin(), names.cend()).join(QLatin1Char(',')), this);
     layout->addWidget(namesLabel_);
-    layout->addWidget(new QLabel(XLanguage::Tr(53) + XLanguage::Tr(396) + QStringLiteral(":[") + XLanguage::Tr(9)
-                                     + XLanguage::Tr(45) + QStringLiteral("]=[") + XLanguage::Tr(53) + XLanguage::Tr(405)
+    layout->addWidget(new QLabel(XLanguage::Tr({53, 396}) + QStringLiteral(":[") + XLanguage::Tr({9, 45}) + QStringLiteral("]=[") + XLanguage::Tr({53, 405})
                                      + QStringLiteral("]"),
                                  this));
     formulaEdit_ = new qav::ui::custom::XStringEditWidget(XLanguage::Tr(53), QStringLiteral("formula"), QString(), 0, 190, this);

@@ -11,6 +11,7 @@
 #include "api_cpp/service/doorwindow/x_door_window_img_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/ui/widget/x_image_list_item_model.h"
 #include "api_cpp/ui/widget/x_image_list_view.h"
 #include "api_cpp/ui/widget/x_tab_widget.h"
 #include "api_h/tool/x_bean_tool.h"
@@ -66,13 +67,26 @@ XSelectDoorWindowDialog::XSelectDoorWindowDialog(const QString& projectId, bool 
         layout->insertWidget(0, new QLabel(XLanguage::Tr(10064), this));
 }
 
-XSelectDoorWindowDialog::~XSelectDoorWindowDialog() = default;
+XSelectDoorWindowDialog::~XSelectDoorWindowDialog()
+{
+    // The lists outlive the instances (they go with the dialog's children): none may draw from them.
+    for (auto* list : qAsConst(lists_))
+        list->GetModel()->SetPictureSource({});
+}
+
+QPixmap XSelectDoorWindowDialog::Icon(const QString& id, const QSize& icon)
+{
+    XDoorWindowEntity* instance = byId_.value(id);
+    // Drawn at the thumbnail size for its detail; only the icon-sized copy is kept.
+    return instance ? instance->GetDefPixmap(thumbnail_).scaled(icon, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                    : QPixmap();
+}
 
 void XSelectDoorWindowDialog::Fill(const QString& projectId, bool isMultiSelect, const QList<QVariant>& selectedIds)
 {
     const int width = uiConfigService ? uiConfigService->GetIntVal(501) : 1200;
     const int height = uiConfigService ? uiConfigService->GetIntVal(502) : 1200;
-    const QSize thumbnail(width > 0 ? width : 1200, height > 0 ? height : 1200);
+    thumbnail_ = QSize(width > 0 ? width : 1200, height > 0 ? height : 1200);
     XQueryObject byProject;
     byProject.AppendParam(XQueryParam(QStringLiteral("project_id"), qav::core::XQPO_EQUAL, projectId, true));
     XInfo read;
@@ -102,18 +116,20 @@ void XSelectDoorWindowDialog::Fill(const QString& projectId, bool isMultiSelect,
         }
     }
     qav::core::XBeanTool::ClearEntityList(images);
+    for (XDoorWindowEntity* instance : instances) {
+        byId_.insert(instance->GetId(), instance);
+        instances_.emplace_back(instance);
+    }
     for (const auto* job : jobs) {
         QVector<qav::core::XILIM_Data> items;
         auto* list = new qav::ui::custom::XImageListView(false, false, isMultiSelect, false, tabs_);
         const QSize icon = list->GetImageSize().isValid() ? list->GetImageSize() : QSize(200, 200);
-        for (XDoorWindowEntity* instance : instances) {
+        for (const auto& instance : instances_) {
             if (instance->GetEngineeringId() != job->GetId())
                 continue;
             qav::core::XILIM_Data item;
             item.id = instance->GetId();
             item.text = instance->GetCode();
-            // Drawn at the thumbnail size for its detail; only the icon-sized copy is kept.
-            item.pixmap = instance->GetDefPixmap(thumbnail).scaled(icon, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             item.isSelected = selectedIds.contains(QVariant(instance->GetId()));
             items << item;
         }
@@ -121,13 +137,15 @@ void XSelectDoorWindowDialog::Fill(const QString& projectId, bool isMultiSelect,
             delete list;
             continue;
         }
+        // The items enter without pictures: each is drawn when the list first paints it.
+        list->GetModel()->SetPictureSource(
+            [this, icon](const qav::core::XILIM_Data& item) { return Icon(item.id, icon); });
         list->UpdateAll(items);
         connect(list, &qav::ui::custom::XImageListView::DoubleEntityClicked, this,
                 &XSelectDoorWindowDialog::ItemDoubleClicked);
         tabs_->addTab(list, job->GetName());
         lists_ << list;
     }
-    qav::core::XBeanTool::ClearEntityList(instances);
     qav::core::XBeanTool::ClearEntityList(jobs);
 }
 

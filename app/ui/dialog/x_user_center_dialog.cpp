@@ -192,7 +192,7 @@ QWidget* XUserCenterDialog::BuildEnterpriseTab()
                                        : QString(),
                             tab));
     form->addRow(XLanguage::Tr(142), new QLabel(GetAdministratorName(), tab));
-    form->addRow(XLanguage::Tr(884) + XLanguage::Tr(73),
+    form->addRow(XLanguage::Tr({884, 73}),
                  new QLabel(QString::number(enterprise ? enterprise->GetEmployeesCount() : 0), tab));
     return tab;
 }

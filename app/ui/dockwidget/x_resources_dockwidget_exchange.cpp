@@ -5,6 +5,7 @@
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/customer/x_enterprise_service.h"
 #include "api_cpp/service/doorwindow/x_polyline_region_type_service.h"
 #include "api_cpp/service/doorwindow/x_window_type_script_service.h"
@@ -96,13 +97,26 @@ bool RunImport(const QList<XImportStep>& steps, XInfo& info, QStringList* report
                      .arg(stepInfo.GetParam(QStringLiteral("existingCount")).toInt());
     }
     if (guard.GetIsActive() && !guard.Commit()) {
-        info.SetError();
         info.Append(QStringLiteral("导入事务提交失败"));
+        qav::core::XTransactionOutcome::AppendLastError(info);
         return false;
     }
     if (report)
         *report = lines;
     return true;
+}
+
+// A refused exchange as the user learns it: the coins can be recovered, and why nothing was saved.
+void TellRefused(XInfo& info)
+{
+    const QString why = info.GetInfo();
+    info.Clear();
+    info.Append(10126);
+    if (!why.isEmpty()) {
+        info.AppendWrap();
+        info.Append(why);
+    }
+    info.SetError();
 }
 
 // Asks whether the user spends the coins; true only for the first button.
@@ -225,9 +239,7 @@ void XResourcesDockwidget::ExchangeWindowType(const QString& listingId, const QS
         info);
     ReportSaveState(reply, saved, info.GetInfo());
     if (!saved) {
-        info.Clear();
-        info.Append(10126);
-        info.SetError();
+        TellRefused(info);
     } else {
         info.Append(130);
     }
@@ -287,11 +299,8 @@ void XResourcesDockwidget::ExchangeMaterial(const QString& listingId, const QStr
                                           }});
             done = RunImport(steps, info);
             ReportSaveState(reply, done, info.GetInfo());
-            if (!done) {
-                info.Clear();
-                info.Append(10126);
-                info.SetError();
-            }
+            if (!done)
+                TellRefused(info);
         }
     }
     ReloadEnterprise({QStringLiteral("mt"), QStringLiteral("mtp"), QStringLiteral("mts"), QStringLiteral("mtsp"),
@@ -348,9 +357,7 @@ void XResourcesDockwidget::ExchangeScript(const QString& listingId, const QStrin
                                  info);
     ReportSaveState(reply, saved, info.GetInfo());
     if (!saved) {
-        info.Clear();
-        info.Append(10126);
-        info.SetError();
+        TellRefused(info);
     } else {
         info.Append(130);
     }

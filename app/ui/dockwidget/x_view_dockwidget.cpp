@@ -1,6 +1,8 @@
 // The view dock: the central widget of the main window, one tab per open workspace view.
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/other/x_table_changes.h"
 #include "api_cpp/ui/widget/x_action.h"
 #include "api_cpp/ui/widget/x_base_view.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
@@ -8,6 +10,7 @@
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "ui/dockwidget/x_dock_main_widget.h"
 #include "ui/view/doorwindow/x_window_type_edit_view.h"
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMessageBox>
@@ -16,18 +19,22 @@
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qav::ui::dockwidget {
 
 using qav::core::XInfo;
 using qav::core::XLanguage;
+using qav::core::XTableChanges;
 using qav::ui::view::XBaseView;
 
 namespace {
 constexpr int SETTING_VIEW_DOCK_SHOWN = 16;
 const QString MARK = QStringLiteral("*");
 } // namespace
+
+const QString XViewDockwidget::REOPEN_PARAM = QStringLiteral("reopenView");
 
 XViewDockwidget::XViewDockwidget(const QString& enterpriseId, const QString& usersId, const QString& usersName,
                                  int clientType, QWidget* parent)
@@ -56,6 +63,10 @@ XViewDockwidget::~XViewDockwidget()
     for (qav::ui::view::XBaseView* view : viewList)
         if (view)
             disconnect(view, nullptr, this, nullptr);
+    if (takenOut.view)
+        disconnect(takenOut.view, nullptr, this, nullptr);
+    for (const XViewReads& viewReads : qAsConst(reads))
+        XTableChanges::RemoveReader(viewReads.reader);
 }
 
 bool XViewDockwidget::IsClass(const XBaseView* view, const QMetaObject& metaObject)
@@ -65,8 +76,10 @@ bool XViewDockwidget::IsClass(const XBaseView* view, const QMetaObject& metaObje
 
 bool XViewDockwidget::AddView(XBaseView* pView)
 {
-    if (!pView)
+    if (!pView) {
+        SettleTakenOut(false);
         return false;
+    }
     pView->SetEnterpriseId(enterpriseId);
     pView->SetUsersId(usersId);
     pView->SetClientType(clientType);
@@ -74,11 +87,19 @@ bool XViewDockwidget::AddView(XBaseView* pView)
     pView->SetUsersName(usersName);
     ConnectView(pView);
 
+    // What the view reads while it opens is noted under its own reader.
+    LeaveFront();
+    XViewReads& viewReads = reads[pView];
+    viewReads.reader = XTableChanges::NewReader();
+    XTableChanges::SetReader(viewReads.reader);
     XInfo info;
     if (!pView->InitUiAndData(info)) {
         emit SendCommandMsg(info);
         viewList.removeAll(pView);
+        ForgetView(pView);
         delete pView;
+        SettleTakenOut(false);
+        BringToFront(GetCurrentView());
         return false;
     }
     auto* scrollArea = new QScrollArea(tabWidget);
@@ -92,8 +113,16 @@ bool XViewDockwidget::AddView(XBaseView* pView)
     containerLayout->addWidget(pView);
     AddExtendButtons(pView, container, containerLayout);
     scrollArea->setWidget(container);
-    const int index = tabWidget->addTab(scrollArea, pView->GetTitle());
+    // A view opened again takes the tab of the one it replaces.
+    int index = -1;
+    if (takenOut.view) {
+        index = tabWidget->insertTab(qMin(takenOut.index, tabWidget->count()), scrollArea, pView->GetTitle());
+        SettleTakenOut(true);
+    } else {
+        index = tabWidget->addTab(scrollArea, pView->GetTitle());
+    }
     tabWidget->setCurrentIndex(index);
+    BringToFront(pView);
     pView->show();
     activateWindow();
     return true;
@@ -157,6 +186,14 @@ bool XViewDockwidget::IsOpenAndActivate(const QMetaObject& viewMetaObject, XInfo
         if (!IsClass(view, viewMetaObject) || (!entityId.isEmpty() && view->GetEntityId() != entityId))
             continue;
         const int index = GetViewIndex(view);
+        // A view that would come to the front with what was written since it last read is not
+        // open for its command: the command opens it afresh in the same tab.
+        if (isActivate && index >= 0 && (reads.value(view).stale || (view != frontView && GetIsStale(view)))
+            && GetCanReopen(view)) {
+            TakeOutForFresh(view);
+            QTimer::singleShot(0, this, [this]() { SettleTakenOut(false); });
+            return false;
+        }
         if (isActivate && index >= 0)
             tabWidget->setCurrentIndex(index);
         info.Append(489);
@@ -262,7 +299,118 @@ void XViewDockwidget::RemoveTab(int index, bool callClose)
     QWidget* page = tabWidget->widget(index);
     tabWidget->removeTab(index);
     viewList.removeAll(view);
+    ForgetView(view);
     delete page;
+}
+
+void XViewDockwidget::LeaveFront()
+{
+    if (frontView) {
+        auto it = reads.find(frontView.data());
+        if (it != reads.end() && !it->stale) {
+            it->mark = XTableChanges::GetSerial();
+            it->marked = true;
+        }
+    }
+    frontView = nullptr;
+    XTableChanges::SetReader(0);
+}
+
+void XViewDockwidget::BringToFront(XBaseView* view)
+{
+    frontView = view;
+    auto it = view ? reads.find(view) : reads.end();
+    if (it == reads.end()) {
+        XTableChanges::SetReader(0);
+        return;
+    }
+    it->stale = it->stale || (it->marked && XTableChanges::GetIsChangedSince(it->reader, it->mark));
+    XTableChanges::SetReader(it->reader);
+}
+
+void XViewDockwidget::ForgetView(XBaseView* view)
+{
+    if (!view)
+        return;
+    if (frontView == view) {
+        frontView = nullptr;
+        XTableChanges::SetReader(0);
+    }
+    const auto it = reads.find(view);
+    if (it == reads.end())
+        return;
+    XTableChanges::RemoveReader(it->reader);
+    reads.erase(it);
+}
+
+bool XViewDockwidget::GetIsStale(XBaseView* view) const
+{
+    const auto it = reads.constFind(view);
+    return it != reads.constEnd()
+           && (it->stale || (it->marked && XTableChanges::GetIsChangedSince(it->reader, it->mark)));
+}
+
+bool XViewDockwidget::GetCanReopen(XBaseView* view)
+{
+    return view && !view->GetIsChanged() && view->GetIsClose() && !QApplication::activeModalWidget();
+}
+
+void XViewDockwidget::TakeOutForFresh(XBaseView* view)
+{
+    SettleTakenOut(false);
+    const int index = GetViewIndex(view);
+    if (index < 0)
+        return;
+    takenOut.page = tabWidget->widget(index);
+    takenOut.view = view;
+    takenOut.index = index;
+    takenOut.text = tabWidget->tabText(index);
+    viewList.removeAll(view);
+    tabWidget->removeTab(index);
+}
+
+void XViewDockwidget::SettleTakenOut(bool replaced)
+{
+    if (!takenOut.view)
+        return;
+    const XTakenOut out = takenOut;
+    takenOut = XTakenOut();
+    if (replaced || !out.page) {
+        // Deleted once the events in hand are done: the old view may still be on the stack.
+        disconnect(out.view, nullptr, this, nullptr);
+        ForgetView(out.view);
+        if (out.page) {
+            out.page->hide();
+            out.page->deleteLater();
+        }
+        return;
+    }
+    viewList.append(out.view);
+    const int index = tabWidget->insertTab(qMin(out.index, tabWidget->count()), out.page, out.text);
+    tabWidget->setCurrentIndex(index);
+}
+
+bool XViewDockwidget::Reopen(XBaseView* view)
+{
+    const QString entityId = view->GetEntityId();
+    const int commandType = view->GetOpenViewCommandType();
+    TakeOutForFresh(view);
+    if (!takenOut.view)
+        return false;
+    emit SendCommand(4, commandType, {{QStringLiteral("curEntityId"), entityId}, {REOPEN_PARAM, true}});
+    // AddView settled it when the command brought the view again.
+    const bool replaced = !takenOut.view;
+    SettleTakenOut(false);
+    return replaced;
+}
+
+void XViewDockwidget::ReopenIfStale(XBaseView* view)
+{
+    if (!GetIsStale(view) || !GetCanReopen(view))
+        return;
+    X_LOG_INFO << QStringLiteral("view %1 opened again: a table it reads was written since")
+                      .arg(QString::fromLatin1(view->metaObject()->className()));
+    Reopen(view);
 }
 
 bool XViewDockwidget::TabClose(int index)
@@ -311,10 +459,7 @@ void XViewDockwidget::Refresh()
     const QString suffix = QStringLiteral("(") + XLanguage::Tr({71, 666}) + QStringLiteral(")");
     if (view->GetIsChanged() && !AskSave(view, XLanguage::Tr(41) + suffix, XLanguage::Tr(782) + suffix))
         return;
-    const QString entityId = view->GetEntityId();
-    const int commandType = view->GetOpenViewCommandType();
-    RemoveTab(GetViewIndex(view), false);
-    emit SendCommand(4, commandType, {{QStringLiteral("curEntityId"), entityId}});
+    Reopen(view);
 }
 
 void XViewDockwidget::ViewChanged(XBaseView* view)
@@ -352,6 +497,12 @@ void XViewDockwidget::ViewAskParentViewRefresh(const QString& viewClassName, con
             || (!entityId.isEmpty() && view->GetEntityId() != entityId))
             continue;
         view->SubViewAskRefresh(paramMap);
+        // The view read again what it shows: it is current up to now.
+        if (auto it = reads.find(view); it != reads.end()) {
+            it->stale = false;
+            it->mark = XTableChanges::GetSerial();
+            it->marked = true;
+        }
         const int index = GetViewIndex(view);
         if (index >= 0)
             tabWidget->setCurrentIndex(index);
@@ -394,8 +545,21 @@ void XViewDockwidget::ViewOk(XBaseView* view)
 
 void XViewDockwidget::OnViewChanged(int index)
 {
-    if (XBaseView* view = GetView(index))
-        emit SendViewChanged(view);
+    XBaseView* view = GetView(index);
+    if (view != frontView) {
+        LeaveFront();
+        BringToFront(view);
+    }
+    if (!view)
+        return;
+    // Opened again once the tab change is done, so that nothing that raised it still holds the old one.
+    if (reads.value(view).stale) {
+        QTimer::singleShot(0, this, [this, guard = QPointer<XBaseView>(view)]() {
+            if (guard && GetCurrentView() == guard)
+                ReopenIfStale(guard);
+        });
+    }
+    emit SendViewChanged(view);
 }
 
 void XViewDockwidget::OnCurPropertyName(const QString& propertyName)

@@ -1,8 +1,10 @@
 // The view dock: the central widget of the main window, one tab per open workspace view.
 #pragma once
 #include "ui/dockwidget/x_base_dockwidget.h"
+#include <QHash>
 #include <QList>
 #include <QMetaObject>
+#include <QPointer>
 
 class QVBoxLayout;
 class QWidget;
@@ -19,10 +21,18 @@ namespace qav::ui::dockwidget {
 // Opens every view in a tab (wired, initialised, current), activates an open one instead of opening
 // it twice, marks unsaved views with "*", saves and closes them after asking, reopens the current
 // one on refresh and forwards the views' signals to the main window and the other docks.
+//
+// Views stay current: each view reads under a reader of its own (XTableChanges), the dock notes
+// the serial of the last write when a view stops being the one in front, and a view that comes to
+// the front after a write to a table it read is opened again in its place, as 刷新 does — unless it
+// holds unsaved edits or a modal dialog runs; then it is opened again on a later raise.
 class XViewDockwidget : public XBaseDockwidget
 {
     Q_OBJECT
 public:
+    // The parameter (true) of the command with which the dock opens a view again.
+    static const QString REOPEN_PARAM;
+
     XViewDockwidget(const QString& enterpriseId, const QString& usersId, const QString& usersName, int clientType,
                     QWidget* parent);
     ~XViewDockwidget() override;
@@ -84,9 +94,43 @@ private:
     void ShowTabMenu(int index, const QPoint& globalPos);
     static bool IsClass(const qav::ui::view::XBaseView* view, const QMetaObject& metaObject);
 
+    // What the dock knows of a view's reads: its reader, the serial up to which what it shows is
+    // current, and whether a write to its tables has come since.
+    struct XViewReads
+    {
+        int reader = 0;
+        quint64 mark = 0;
+        bool marked = false;
+        bool stale = false;
+    };
+    // The view in front stops being it: what it shows is current up to now (a stale one keeps its mark).
+    void LeaveFront();
+    void BringToFront(qav::ui::view::XBaseView* view);
+    void ForgetView(qav::ui::view::XBaseView* view);
+    bool GetIsStale(qav::ui::view::XBaseView* view) const;
+    // Whether a stale view may be opened again now: nothing unsaved, no modal dialog, not busy.
+    static bool GetCanReopen(qav::ui::view::XBaseView* view);
+    // Opens the view again in its tab through its own command; false (the view stays) when the
+    // command brought no view.
+    bool Reopen(qav::ui::view::XBaseView* view);
+    void ReopenIfStale(qav::ui::view::XBaseView* view);
+    // Takes a view's page out of the tabs so that the next view added takes its place.
+    void TakeOutForFresh(qav::ui::view::XBaseView* view);
+    // The view taken out goes for good once a fresh one took its place, or comes back to its tab.
+    void SettleTakenOut(bool replaced);
+
     QVBoxLayout* layout = nullptr;
     qav::ui::custom::XTabWidget* tabWidget = nullptr;
     QList<qav::ui::view::XBaseView*> viewList;
+    QHash<const qav::ui::view::XBaseView*, XViewReads> reads;
+    QPointer<qav::ui::view::XBaseView> frontView;
+    struct XTakenOut
+    {
+        QPointer<QWidget> page;
+        qav::ui::view::XBaseView* view = nullptr;
+        int index = -1;
+        QString text;
+    } takenOut;
     QString enterpriseId;
     QString usersId;
     QString usersName;

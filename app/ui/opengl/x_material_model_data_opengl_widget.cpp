@@ -51,7 +51,7 @@ void XMaterialModelDataOpenglWidget::StateSwitch(XOpenGLState s)
         break;
     case InsertPoint: {
         setCursor(Qt::CrossCursor);
-        inputWidget->SetState(XOpenglUserInputWidget::Input, XLanguage::Tr(10286) + XLanguage::Tr(209),
+        inputWidget->SetState(XOpenglUserInputWidget::Input, XLanguage::Tr({10286, 209}),
                               XOpenglUserInputWidget::Point);
         XInfo info(10011);
         emit SendCommandMsg(info);

@@ -231,8 +231,8 @@ void XProcessDrawPrint::DrawTitlePage(QPainter& painter)
     painter.drawText(QRectF(L, T, 10 * U, H), Qt::AlignCenter, XLanguage::Tr(355));
     painter.drawText(QRectF(L + 30 * U, T, 10 * U, H), Qt::AlignCenter, XLanguage::Tr(363));
     painter.drawText(QRectF(m, T, R - m, H), Qt::AlignCenter, XLanguage::Tr(600));
-    painter.drawText(QRectF(L, T + H, 10 * U, H), Qt::AlignCenter, XLanguage::Tr(5) + XLanguage::Tr(827));
-    painter.drawText(QRectF(L + 30 * U, T + H, 10 * U, H), Qt::AlignCenter, XLanguage::Tr(826) + XLanguage::Tr(827));
+    painter.drawText(QRectF(L, T + H, 10 * U, H), Qt::AlignCenter, XLanguage::Tr({5, 827}));
+    painter.drawText(QRectF(L + 30 * U, T + H, 10 * U, H), Qt::AlignCenter, XLanguage::Tr({826, 827}));
     painter.drawText(QRectF(m, T + H, a, H), Qt::AlignCenter, XLanguage::Tr(45));
     painter.drawText(QRectF(m + a, T + H, b, H), Qt::AlignCenter, XLanguage::Tr(120));
     painter.drawText(QRectF(m + a + b, T + H, a, H), Qt::AlignCenter, XLanguage::Tr(300) + QStringLiteral("(mm)"));
@@ -328,8 +328,8 @@ void XProcessDrawPrint::DrawHeaderRow(QPainter& painter, const QString& caption)
         painter.drawLine(QPointF(L + x, T), QPointF(L + x, T + H));
     auto* doorWindow = drawing_->GetDoorWindowEntity();
     auto* engineering = drawing_->GetEngineeringEntity();
-    const QStringList labels{XLanguage::Tr(355), XLanguage::Tr(5) + XLanguage::Tr(827),
-                             XLanguage::Tr(826) + XLanguage::Tr(827), XLanguage::Tr(363)};
+    const QStringList labels{XLanguage::Tr(355), XLanguage::Tr({5, 827}),
+                             XLanguage::Tr({826, 827}), XLanguage::Tr(363)};
     const QStringList values{project_->GetName(),
                              (engineering ? engineering->GetName() : QString()) + QStringLiteral("/") + doorWindow->GetCode(),
                              batch_->GetName() + QStringLiteral("/") + drawing_->GetName(),

@@ -190,7 +190,7 @@ void XSemiFinishedMaterialDetialsPrint::DrawInfoRow(QPainter& painter, int page)
     painter.drawLine(QLineF(left, body.bottom() - h, body.right(), body.bottom() - h));
     painter.setFont(m_boldFont);
     DrawTextByRect(painter, QRectF(left, top, w20, h), XLanguage::Tr(355));
-    DrawTextByRect(painter, QRectF(left + w20 + l, top, w20, h), XLanguage::Tr(5) + XLanguage::Tr(827));
+    DrawTextByRect(painter, QRectF(left + w20 + l, top, w20, h), XLanguage::Tr({5, 827}));
     DrawTextByRect(painter, QRectF(left + 2 * w20 + 2 * l, top, w20, h), XLanguage::Tr(363));
     painter.drawText(QRectF(body.right() - m_colWidth15, body.bottom() - h + m_colWidthHalf, 2 * m_colWidth15, h),
                      Qt::AlignLeft | Qt::AlignTop, XLanguage::Tr(597).arg(GetSumPage()).arg(page));

@@ -126,7 +126,7 @@ void XSemiFinishedPrint::Draw(QPrinter* printer, QPainter& painter, int page)
     DrawTextByRect(painter, QRectF(left, top, w12 + c, h), XLanguage::Tr(355));
     DrawTextByRect(painter, QRectF(left + w12 + c + 4 * w20, top, 2 * c, h), XLanguage::Tr(176));
     const QList<double> widths{w12, c, 4 * w20, c, c, 4 * w20};
-    const QStringList headings{XLanguage::Tr(72), XLanguage::Tr(791) + XLanguage::Tr(45), XLanguage::Tr(300),
+    const QStringList headings{XLanguage::Tr(72), XLanguage::Tr({791, 45}), XLanguage::Tr(300),
                                XLanguage::Tr(901), XLanguage::Tr(297), XLanguage::Tr(273)};
     double x = left;
     for (int i = 0; i < widths.size(); ++i) {

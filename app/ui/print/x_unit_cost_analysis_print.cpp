@@ -46,7 +46,7 @@ XUnitCostAnalysisPrint::~XUnitCostAnalysisPrint() = default;
 
 bool XUnitCostAnalysisPrint::InitData(XInfo& info)
 {
-    SetTitle(XLanguage::Tr(927) + XLanguage::Tr(931));
+    SetTitle(XLanguage::Tr({927, 931}));
     const QString id = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(id, GetTitle(), 10);
     doorWindow_ = project_ ? project_->GetDoorWindowById(doorWindowId_) : nullptr;
@@ -180,8 +180,8 @@ void XUnitCostAnalysisPrint::DrawFirstPage(QPainter& painter)
     label(x0 + p, 5, XLanguage::Tr(273));
     label(x0 + p, 6, XLanguage::Tr(274));
     label(x0 + p, 9, XLanguage::Tr(275));
-    label(x0 + p, 12, XLanguage::Tr(3) + XLanguage::Tr(267));
-    label(x0 + p, 13, XLanguage::Tr(5) + XLanguage::Tr(267));
+    label(x0 + p, 12, XLanguage::Tr({3, 267}));
+    label(x0 + p, 13, XLanguage::Tr({5, 267}));
     const qav::entity::customer::XEngineeringEntity* engineering = project_->GetEngineering(doorWindow_->GetEngineeringId());
     if (!engineering)
         engineering = doorWindow_->GetParentEngineering();

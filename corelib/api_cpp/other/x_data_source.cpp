@@ -1,5 +1,6 @@
 // Settings of the local database and the per-thread Qt SQL connections to it.
 #include "api_cpp/other/x_data_source.h"
+#include "api_cpp/other/x_table_changes.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/x_transaction_outcome.h"
@@ -170,8 +171,10 @@ bool XDataSource::Exec(QSqlQuery& query, const QString& sql, bool forwardOnly)
     for (int attempt = 0;; ++attempt) {
         query = QSqlQuery(db);
         query.setForwardOnly(forwardOnly);
-        if (query.exec(sql))
+        if (query.exec(sql)) {
+            XTableChanges::NoteStatement(sql, type_ == XDST_MYSQL);
             return true;
+        }
         if (type_ != XDST_MYSQL)
             return false;
         if (State().depth > 0 && query.lastError().nativeErrorCode() == QLatin1String("1213")) {

@@ -1920,6 +1920,10 @@ void XLanguage::AppendEnglishRecords(QList<CACHE_ENTITY>& list)
         {1, 30008, " exceeds the limit of %1 characters and was cut to %1 characters"},
         {1, 30009, "No type"},
         {1, 30010, "The database is held by another program; the data was not saved"},
+        {1, 30011, "Cash tendered: "},
+        {1, 30012, "Change: "},
+        {1, 30013, "The cash tendered (%1) is less than the amount received (%2); the sale was not settled"},
+        {1, 30014, "[F4]Cash tendered"},
         {0, 1338, "Purchase inquiry"},
         {0, 1339, "Tabulator"},
     };

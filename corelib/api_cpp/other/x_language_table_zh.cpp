@@ -1922,6 +1922,10 @@ void XLanguage::AppendChineseRecords(QList<CACHE_ENTITY>& list)
         {0, 30008, "超过%1个字符的长度限制，已截断为%1个字符"},
         {0, 30009, "无类型"},
         {0, 30010, "数据库正被另一个程序占用，数据没有保存"},
+        {0, 30011, "收款："},
+        {0, 30012, "找零："},
+        {0, 30013, "收款%1元少于实收金额%2元，订单没有结算"},
+        {0, 30014, "[F4]收款"},
     };
     AppendLiterals(list, RECORDS, int(sizeof(RECORDS) / sizeof(RECORDS[0])));
 }

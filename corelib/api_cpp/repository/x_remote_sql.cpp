@@ -1,5 +1,6 @@
 // The exchange of SQL text with the cloud service.
 #include "api_cpp/repository/x_remote_sql.h"
+#include "api_cpp/other/x_table_changes.h"
 #include "api_cpp/network/x_base_network.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/x_object_repository.h"
@@ -46,6 +47,8 @@ bool XRemoteSql::Post(const QString& path, const QString& sql, const QString& en
     QJsonDocument document;
     network->Post(path, GetForm(sql, entityName), document, info);
     reply = document.object();
+    if (info.GetIsFunResult())
+        XTableChanges::NoteStatement(sql);
     return info.GetIsFunResult();
 }
 
@@ -57,6 +60,8 @@ void XRemoteSql::PostByAsyn(const QString& path, const QString& sql, const QStri
         X_LOG_INFO << "网络未链接";
         return;
     }
+    // Noted when it is sent: by the time the reply comes, another view may be the reader.
+    XTableChanges::NoteStatement(sql);
     network->PostByAsyn(path, GetForm(sql, entityName), [handler](const QJsonDocument& document) {
         if (handler)
             handler(document.object());

@@ -5,6 +5,7 @@
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -64,8 +65,11 @@ public:
                 return Fail(guard, info, QStringLiteral("导入失败，未写入任何数据：") + saved.GetInfo());
             ++added;
         }
-        if (guard.GetIsActive() && !guard.Commit())
-            return Fail(guard, info, QStringLiteral("导入事务提交失败"));
+        if (guard.GetIsActive() && !guard.Commit()) {
+            Fail(guard, info, QStringLiteral("导入事务提交失败"));
+            XTransactionOutcome::AppendLastError(info);
+            return false;
+        }
         SetCounts(info, added, existing);
         info.SetIsFunResult(true);
         return true;

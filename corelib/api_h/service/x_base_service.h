@@ -1357,8 +1357,12 @@ bool XBaseService<T>::Save(T* entity, bool notify, XInfo& info)
     if (state == 3) {
         XQueryObject query = Where(QStringLiteral("id"), entity->GetId());
         ok = repository_->Remove(query, info);
-        if (ok)
+        if (ok) {
+            // As the repository does for its own statements: a rolled-back transaction puts the
+            // state back, so the entity is deleted again by the next save instead of passed over.
+            XTransactionJournal::Record(entity, state);
             entity->SetEntityState(4);
+        }
     } else {
         QList<T*> one{entity};
         ok = repository_->SaveList(one, info);

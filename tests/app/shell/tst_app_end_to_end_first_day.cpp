@@ -654,10 +654,9 @@ void TstAppEndToEndFirstDay::MaterialPlanAndBarOptimisation()
         QVERIFY2(!app_->WaitForText(type, Page(), 10000, BLACK).isEmpty(), qPrintable(type));
     app_->Grab(QStringLiteral("first_day_17_project_materials"));
 
-    // J1's view (typed "OE Day1 J1" makes its tab current) and its 生成物品计划: the plan view
-    // opens once the bars are cut.
+    // J1's view (typed "OE Day1 J1" brings its tab forward, opened again since the project's
+    // materials were written) and its 生成物品计划: the plan view opens once the bars are cut.
     QVERIFY(app_->TypeCommand(QStringLiteral("OE Day1 J1")));
-    QVERIFY(!app_->WaitForText(QStringLiteral("视图已经打开"), Commands()).isEmpty());
     const QList<QRect> generate = app_->WaitForText(QStringLiteral("生成物品计划"), Page(), 10000, BLACK, 0, true);
     QVERIFY(!generate.isEmpty());
     app_->Click(generate.last().center());

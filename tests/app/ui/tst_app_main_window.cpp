@@ -408,6 +408,8 @@ void TstAppMainWindow::ActionsBringTheirParameters()
     QVERIFY(qobject_cast<qav::test::XViewTest*>(before.data()));
     Settle();
     window->TrigerMenu(&refresh);
+    // The old view goes once the events in hand are done.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(before.isNull());
     QVERIFY(qobject_cast<qav::test::XViewTest*>(window->GetViewDockwidget()->GetCurrentView()));
     QCOMPARE(window->GetViewDockwidget()->GetTabWidget()->count(), 2);

@@ -1,4 +1,5 @@
-// Tests of the view dock: opening, activating, marks, the save question, refresh and closing.
+// Tests of the view dock: opening, activating, marks, the save question, refresh, closing, and views
+// opened again when they come to the front after a write to a table they read.
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/ui/widget/x_action.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
@@ -8,6 +9,8 @@
 #include "ui/view/x_welcome_view.h"
 #include "x_app_test_view.h"
 #include <QAbstractButton>
+#include <QDialog>
+#include <QPointer>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -40,6 +43,9 @@ private slots:
     void RefusedCloseKeepsTheTab();
     void Refresh_data();
     void Refresh();
+    void StaleViewOpensAgainInItsTab_data();
+    void StaleViewOpensAgainInItsTab();
+    void StaleViewAskedForByItsCommandIsOpenedAfresh();
     void CloseAllButOne();
     void SaveAllSavesWhatMayBeSaved();
     void PropertyEditsGoToTheCurrentView();
@@ -47,7 +53,10 @@ private slots:
     void WelcomeViewReportsItsProgressAndAreas();
 
 private:
-    XAppTestView* Add(const QString& entityId, bool sub = false);
+    XAppTestView* Add(const QString& entityId, bool sub = false, const QString& reads = QString());
+    // Answers the dock's commands as the dispatcher does: opens the view of the command's entity
+    // (reading `reads`) unless `answer` is false.
+    void AnswerCommands(const QString& reads, bool answer = true);
     QString Answer(const QString& button);
 
     XViewDockwidget* dock = nullptr;
@@ -71,10 +80,24 @@ void TstAppViewDockwidget::cleanup()
     dock = nullptr;
 }
 
-XAppTestView* TstAppViewDockwidget::Add(const QString& entityId, bool sub)
+XAppTestView* TstAppViewDockwidget::Add(const QString& entityId, bool sub, const QString& reads)
 {
     auto* view = sub ? new XAppTestSubView(500, entityId, dock) : new XAppTestView(500, entityId, dock);
+    view->readsTable = reads;
     return dock->AddView(view) ? view : nullptr;
+}
+
+void TstAppViewDockwidget::AnswerCommands(const QString& reads, bool answer)
+{
+    connect(dock, &XViewDockwidget::SendCommand, this,
+            [this, reads, answer](qav::core::XCommandOrigin, qav::core::XCommandType type, const QMap<QString, QVariant>& params) {
+                if (!answer || type != 500)
+                    return;
+                XInfo info;
+                const QString id = params.value(QStringLiteral("curEntityId")).toString();
+                if (!dock->IsOpenAndActivate(XAppTestView::staticMetaObject, info, id, true))
+                    Add(id, false, reads);
+            });
 }
 
 namespace {
@@ -250,34 +273,146 @@ void TstAppViewDockwidget::RefusedCloseKeepsTheTab()
 void TstAppViewDockwidget::Refresh_data()
 {
     QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("viewComes");
     QTest::addColumn<bool>("reopened");
     const QString suffix = QStringLiteral("(") + XLanguage::Tr(71) + XLanguage::Tr(666) + QStringLiteral(")");
-    QTest::newRow("cancel") << XLanguage::Tr(16) << false;
-    QTest::newRow("do not save") << XLanguage::Tr(782) + suffix << true;
-    QTest::newRow("save") << XLanguage::Tr(41) + suffix << true;
+    QTest::newRow("cancel") << XLanguage::Tr(16) << true << false;
+    QTest::newRow("do not save") << XLanguage::Tr(782) + suffix << true << true;
+    QTest::newRow("save") << XLanguage::Tr(41) + suffix << true << true;
+    // A command that brings no view back must not cost the user the tab.
+    QTest::newRow("no view comes back") << XLanguage::Tr(41) + suffix << false << false;
 }
 
 void TstAppViewDockwidget::Refresh()
 {
     QFETCH(QString, answer);
+    QFETCH(bool, viewComes);
     QFETCH(bool, reopened);
+    Add(QStringLiteral("e0"));
     XAppTestView* view = Add(QStringLiteral("e1"));
+    Add(QStringLiteral("e2"));
+    dock->GetTabWidget()->setCurrentIndex(1);
     view->Changed();
     QPointer<XAppTestView> watch(view);
+    AnswerCommands(QString(), viewComes);
     QSignalSpy commands(dock, &XViewDockwidget::SendCommand);
     XModalHook::Scope answers([&](const XModalHook::Request& request) { return Click(request, answer, &questions); });
     dock->Refresh();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(questions.size(), 1);
     QCOMPARE(watch.isNull(), reopened);
-    QCOMPARE(dock->GetTabWidget()->count(), reopened ? 0 : 1);
-    QCOMPARE(commands.size(), reopened ? 1 : 0);
+    // The view opened again keeps its place among the tabs.
+    QCOMPARE(dock->GetTabWidget()->count(), 3);
+    QCOMPARE(dock->GetCurrentIndex(), 1);
+    QCOMPARE(dock->GetCurrentView()->GetEntityId(), QStringLiteral("e1"));
+    QCOMPARE(dock->GetCurrentView() == view, !reopened);
+    QCOMPARE(dock->GetViewList().size(), 3);
+    QCOMPARE(commands.size(), answer == XLanguage::Tr(16) ? 0 : 1);
     if (reopened) {
         QCOMPARE(commands.first().at(0).toInt(), 4);
         QCOMPARE(commands.first().at(1).toInt(), 500);
-        QCOMPARE(commands.first().at(2).toMap(), (QVariantMap{{QStringLiteral("curEntityId"), QStringLiteral("e1")}}));
+        QCOMPARE(commands.first().at(2).toMap(), (QVariantMap{{QStringLiteral("curEntityId"), QStringLiteral("e1")}, {XViewDockwidget::REOPEN_PARAM, true}}));
     } else {
         QCOMPARE(view->closes, 0);
     }
+}
+
+void TstAppViewDockwidget::StaleViewOpensAgainInItsTab_data()
+{
+    QTest::addColumn<QString>("written");     // the table written while the view is behind
+    QTest::addColumn<bool>("writeInFront");   // written while the view itself is in front
+    QTest::addColumn<bool>("unsaved");        // the view holds unsaved edits
+    QTest::addColumn<bool>("modal");          // a modal dialog runs when it comes to the front
+    QTest::addColumn<bool>("reopened");
+    QTest::newRow("its table written: opened again") << "tb_stock" << false << false << false << true;
+    QTest::newRow("another table written: kept") << "tb_other" << false << false << false << false;
+    QTest::newRow("written while it was in front: kept") << "tb_stock" << true << false << false << false;
+    QTest::newRow("unsaved edits: kept") << "tb_stock" << false << true << false << false;
+    QTest::newRow("a modal dialog runs: kept") << "tb_stock" << false << false << true << false;
+}
+
+void TstAppViewDockwidget::StaleViewOpensAgainInItsTab()
+{
+    QFETCH(QString, written);
+    QFETCH(bool, writeInFront);
+    QFETCH(bool, unsaved);
+    QFETCH(bool, modal);
+    QFETCH(bool, reopened);
+    AnswerCommands(QStringLiteral("TB_STOCK"));
+    Add(QStringLiteral("e0"));
+    XAppTestView* stock = Add(QStringLiteral("e1"), false, QStringLiteral("TB_STOCK"));
+    if (unsaved)
+        stock->Changed();
+    if (writeInFront)
+        qav::core::XTableChanges::NoteStatement(QStringLiteral("UPDATE ") + written + QStringLiteral(" SET a = 1"));
+    Add(QStringLiteral("e2"));
+    if (!writeInFront)
+        qav::core::XTableChanges::NoteStatement(QStringLiteral("INSERT INTO ") + written + QStringLiteral(" (a) VALUES (1)"));
+    QPointer<XAppTestView> watch(stock);
+    QSignalSpy commands(dock, &XViewDockwidget::SendCommand);
+    QDialog dialog;
+    if (modal) {
+        dialog.setModal(true);
+        dialog.show();
+        QTRY_VERIFY(QApplication::activeModalWidget() == &dialog);
+    }
+    dock->GetTabWidget()->setCurrentIndex(1);
+    // Opened again once the raise is done, never under the hands of what raised it.
+    QVERIFY(dock->GetCurrentView() == stock);
+    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(watch.isNull(), reopened);
+    QCOMPARE(commands.size(), reopened ? 1 : 0);
+    QCOMPARE(dock->GetTabWidget()->count(), 3);
+    QCOMPARE(dock->GetCurrentIndex(), 1);
+    QCOMPARE(dock->GetCurrentView()->GetEntityId(), QStringLiteral("e1"));
+    if (!reopened)
+        return;
+    dialog.hide();
+    // The fresh view is current: raised again without a write, it stays.
+    auto* fresh = static_cast<XAppTestView*>(dock->GetCurrentView());
+    QPointer<XAppTestView> freshWatch(fresh);
+    dock->GetTabWidget()->setCurrentIndex(2);
+    dock->GetTabWidget()->setCurrentIndex(1);
+    QTest::qWait(50);
+    QCOMPARE(commands.size(), 1);
+    QVERIFY(!freshWatch.isNull());
+}
+
+void TstAppViewDockwidget::StaleViewAskedForByItsCommandIsOpenedAfresh()
+{
+    AnswerCommands(QStringLiteral("tb_stock"));
+    XAppTestView* stock = Add(QStringLiteral("e1"), false, QStringLiteral("tb_stock"));
+    stock->Changed();
+    Add(QStringLiteral("e2"));
+    qav::core::XTableChanges::NoteStatement(QStringLiteral("DELETE FROM tb_stock WHERE id = 'x'"));
+    QPointer<XAppTestView> watch(stock);
+    XInfo info;
+    // With unsaved edits the open view is the one the command gets.
+    QVERIFY(dock->IsOpenAndActivate(XAppTestView::staticMetaObject, info, QStringLiteral("e1"), true));
+    QCOMPARE(dock->GetCurrentView(), stock);
+    stock->Save();
+    dock->GetTabWidget()->setCurrentIndex(1);
+    // Saved, it is not open for its command any more: the command opens it afresh in its tab.
+    QVERIFY(!dock->IsOpenAndActivate(XAppTestView::staticMetaObject, info, QStringLiteral("e1"), true));
+    XAppTestView* fresh = Add(QStringLiteral("e1"), false, QStringLiteral("tb_stock"));
+    QVERIFY(fresh);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(watch.isNull());
+    QCOMPARE(dock->GetTabWidget()->count(), 2);
+    QCOMPARE(dock->GetView(0), fresh);
+    QCOMPARE(dock->GetCurrentIndex(), 0);
+    // Asked for and never opened afresh, the old view comes back to its tab (and no command
+    // brings it again when it comes to the front).
+    disconnect(dock, &XViewDockwidget::SendCommand, this, nullptr);
+    Add(QStringLiteral("e3"));
+    qav::core::XTableChanges::NoteStatement(QStringLiteral("UPDATE tb_stock SET a = 2"));
+    QPointer<XAppTestView> freshWatch(fresh);
+    QVERIFY(!dock->IsOpenAndActivate(XAppTestView::staticMetaObject, info, QStringLiteral("e1"), true));
+    QTest::qWait(50);
+    QVERIFY(!freshWatch.isNull());
+    QCOMPARE(dock->GetTabWidget()->count(), 3);
+    QCOMPARE(dock->GetView(0), fresh);
 }
 
 void TstAppViewDockwidget::CloseAllButOne()

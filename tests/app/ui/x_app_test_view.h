@@ -1,5 +1,6 @@
 // A workspace view whose initialisation, save and close the tests decide.
 #pragma once
+#include "api_cpp/other/x_table_changes.h"
 #include "api_cpp/ui/widget/x_base_view.h"
 
 namespace qav::test {
@@ -18,6 +19,9 @@ public:
     {
         if (!initOk)
             info.Append(QStringLiteral("打不开"));
+        // What the view reads, as the data source notes a statement that ran.
+        if (!readsTable.isEmpty())
+            qav::core::XTableChanges::NoteStatement(QStringLiteral("SELECT id FROM ") + readsTable);
         if (changeDuringInit)
             Changed();
         return initOk;
@@ -37,6 +41,7 @@ public:
     }
 
     bool initOk = true;
+    QString readsTable;
     bool changeDuringInit = false;
     bool saveWorks = true;
     int saves = 0;

@@ -86,7 +86,7 @@ XJxcFileDialog::XJxcFileDialog(const QString& enterpriseId, const QList<int>& so
       editable_(editable), service_(qav::service::jxc::XJxcFileService::GetService())
 {
     resize(600, 300);
-    setWindowTitle(XLanguage::Tr(1131) + XLanguage::Tr(140));
+    setWindowTitle(XLanguage::Tr({1131, 140}));
     auto* layout = new QVBoxLayout(this);
     images_ = new qav::ui::custom::XEnhanceImageListWidget(this, XLanguage::Tr(1131), editable, editable, editable, false,
                                                            true, false);

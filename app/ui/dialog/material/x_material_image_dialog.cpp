@@ -236,7 +236,15 @@ void XMaterialImageDialog::DoubleEntityClicked(const QString& id)
         Tell(XInfo(507));
         return;
     }
-    ShowDefault(qav::service::material::XMaterialImageService::GetService().SetDef(id));
+    XInfo info;
+    const QString name = qav::service::material::XMaterialImageService::GetService().SetDef(id, info);
+    // A refused change keeps the default shown, which is still the stored one.
+    if (name.isEmpty() && !info.GetInfo().isEmpty()) {
+        info.SetError();
+        Tell(info);
+        return;
+    }
+    ShowDefault(name);
 }
 
 } // namespace qav::ui::dialog

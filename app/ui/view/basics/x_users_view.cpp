@@ -57,7 +57,7 @@ XUsersView::XUsersView(int clientType, const QString& usersId, QWidget* parent)
 {
     rightsText_ = XLanguage::Tr(279);
     roleText_ = XLanguage::Tr(284);
-    detailsText_ = XLanguage::Tr(279) + XLanguage::Tr(671);
+    detailsText_ = XLanguage::Tr({279, 671});
     exitText_ = XLanguage::Tr(981);
     adoptText_ = XLanguage::Tr(955);
     rejectText_ = XLanguage::Tr(956);
@@ -81,8 +81,8 @@ bool XUsersView::InitUiAndData(XInfo& info)
     auto* layout = new QHBoxLayout(this);
     QList<XTableColumn> columns{XTableColumn(XLanguage::Tr(78), 3.0),
                                 XTableColumn(XLanguage::Tr(282), QStringLiteral("name")),
-                                XTableColumn(XLanguage::Tr(884) + XLanguage::Tr(827), QStringLiteral("user_no"), 1, 50),
-                                XTableColumn(XLanguage::Tr(1364) + XLanguage::Tr(1361), QStringLiteral("department_id")),
+                                XTableColumn(XLanguage::Tr({884, 827}), QStringLiteral("user_no"), 1, 50),
+                                XTableColumn(XLanguage::Tr({1364, 1361}), QStringLiteral("department_id")),
                                 XTableColumn(XLanguage::Tr(284), 2.5)};
     if (clientType == 1)
         columns << XTableColumn(XLanguage::Tr(147), QStringLiteral("login_name"), 1, 20);

@@ -305,7 +305,7 @@ QGroupBox* XDoorWindowView::BuildInformationGroup()
     grid->addWidget(new QLabel(windowType->GetName(), group), 3, 1);
     auto* editButton = new QToolButton(group);
     editButton->setIcon(QIcon(QStringLiteral(":/createWindowType/DrawRedo.png")));
-    editButton->setToolTip(Tr(20) + Tr(170));
+    editButton->setToolTip(XLanguage::Tr({20, 170}));
     connect(editButton, &QToolButton::clicked, this, qOverload<bool>(&XDoorWindowView::SkipToWindowTypeEditClicked));
     grid->addWidget(editButton, 3, 2);
     return group;
@@ -334,10 +334,8 @@ QGroupBox* XDoorWindowView::BuildInstanceParamGroup()
     auto* grid = new QGridLayout(group);
     grid->addWidget(new QLabel(Labelled(45), group), 0, 0);
     AddPropertyLine(grid, QStringLiteral("name"), 50, 0, 1, 3);
-    auto& config = *uiConfigService;
     auto* unitLabel = new QLabel(Tr(266) + QStringLiteral("(m²):"), group);
-    unitAreaValueLabel =
-        new QLabel(qav::core::XFormatTool::FormatDouble(doorWindowEntity->GetUnitArea(), config.GetIntVal(64)), group);
+    unitAreaValueLabel = new QLabel(group);
     unitLabel->setToolTip(windowType->GetAreaFormula());
     unitAreaValueLabel->setToolTip(windowType->GetAreaFormula());
     grid->addWidget(unitLabel, 0, 4);
@@ -346,9 +344,10 @@ QGroupBox* XDoorWindowView::BuildInstanceParamGroup()
     grid->addWidget(new QLabel(Labelled(120), group), 1, 0);
     AddPropertyLine(grid, QStringLiteral("code"), 50, 1, 1, 3);
     grid->addWidget(new QLabel(Tr(267) + QStringLiteral("(m²):"), group), 1, 4);
-    totalAreaValueLabel =
-        new QLabel(qav::core::XFormatTool::FormatDouble(doorWindowEntity->GetTotalArea(), config.GetIntVal(77)), group);
+    totalAreaValueLabel = new QLabel(group);
     grid->addWidget(totalAreaValueLabel, 1, 5);
+    // The areas read the same when the view opens as after each recalculation: with their unit.
+    RefreshAreaText();
 
     // A symmetric window type counts its left-hand and right-hand versions apart; any other keeps
     // its count in "right_symmetric_amound".

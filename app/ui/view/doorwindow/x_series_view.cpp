@@ -55,7 +55,7 @@ XSeriesView::~XSeriesView()
 bool XSeriesView::InitUiAndData(XInfo& info)
 {
     Q_UNUSED(info);
-    SetTitle(XLanguage::Tr(557) + XLanguage::Tr(140));
+    SetTitle(XLanguage::Tr({557, 140}));
     const QString taskId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(taskId, GetTitle(), 20);
     mainLayout = new QHBoxLayout(this);

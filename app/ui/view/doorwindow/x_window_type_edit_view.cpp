@@ -303,7 +303,7 @@ void XWindowTypeEditView::BuildFormulaPage()
          XTableColumn(Tr(154), QStringLiteral("s"), 0.5, 0, 100000),
          XTableColumn(Tr(46), QStringLiteral("b"), 1.0, 0, 200)},
         true, true, true, true, 5, qav::ui::custom::PagingBtnStyle(1), qav::ui::custom::PagingBtnForm(2),
-        QList<qav::ui::custom::XTableExtfun*>{new qav::ui::custom::XTableExtfun(Tr(76) + Tr(490))}, QList<QString>(),
+        QList<qav::ui::custom::XTableExtfun*>{new qav::ui::custom::XTableExtfun(XLanguage::Tr({76, 490}))}, QList<QString>(),
         QList<XTableScreen>{XTableScreen(Tr(105), QStringLiteral("formula"), QVariant::String, true)}, true);
     using E = XEnhanceTableWidget;
     connect(formulaTable, &E::AddBtnClick, this, &XWindowTypeEditView::AddFormula);
@@ -351,8 +351,8 @@ void XWindowTypeEditView::BuildMaterialPage()
         materialPage, Tr(791),
         {XTableColumn(Tr(47), 1.0), XTableColumn(Tr(45), QStringLiteral("name"), 1.0, 0, 50),
          XTableColumn(Tr(595), QStringLiteral("specs_formula"), 2.0, 0, 200),
-         XTableColumn(Tr(1035) + Tr(47), QStringLiteral("symmetric_type"), 1.0),
-         XTableColumn(Tr(104) + Tr(588), QStringLiteral("is_material_locking"), 1.0)},
+         XTableColumn(XLanguage::Tr({1035, 47}), QStringLiteral("symmetric_type"), 1.0),
+         XTableColumn(XLanguage::Tr({104, 588}), QStringLiteral("is_material_locking"), 1.0)},
         true, true, true, QList<qav::ui::custom::XTableExtfun*>{new qav::ui::custom::XTableExtfun(Tr(152))},
         QList<QString>{Tr(1289), Tr(473), Tr(1290)}, QList<XTableScreen>(), true);
     using E = XEnhanceTableWidget;

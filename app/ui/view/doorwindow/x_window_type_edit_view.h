@@ -54,8 +54,8 @@ namespace qav::ui::view {
 // Designs one window type: the design widget on the left, a side panel with the basic data and
 // parameters, the formulas with their help tree, the default material types and semi-finished
 // products, the enterprise's scripts, and a catalogue of the other window types to drag in. Edits
-// stay in the window type until Save writes it in one transaction; the thumbnail is written when
-// the view closes with nothing unsaved.
+// stay in the window type until Save writes it in one transaction; the thumbnail is written at each
+// save and when the view closes with nothing unsaved.
 class XWindowTypeEditView : public XBaseView
 {
     Q_OBJECT
@@ -217,6 +217,8 @@ private:
     void MarkScriptsUnsaved(bool unsaved);
     // Writes the enterprise's scripts; false (reported, the marker kept) when the database refused.
     bool SaveScripts();
+    // Writes the design's picture as the type's thumbnail; false when it could not be written.
+    bool WriteThumbnail();
     QLabel* DefaultTypeLabel(int row) const;
     qav::entity::produce::XSemiFinishedEntity* FindSemiFinished(const QString& id) const;
     // The window type's own placed materials that are not deleted, in element order.

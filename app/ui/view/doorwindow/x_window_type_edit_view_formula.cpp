@@ -155,7 +155,7 @@ void XWindowTypeEditView::AddFormula()
 
 void XWindowTypeEditView::ExtendFormula(const QString& text)
 {
-    if (text != XLanguage::Tr(76) + XLanguage::Tr(490))
+    if (text != XLanguage::Tr({76, 490}))
         return;
     if (selectedNames.isEmpty()) {
         Report(XLanguage::Tr(10090));

@@ -73,7 +73,7 @@ void XWindowTypeEditView::RefreshAuxiliaryFunction()
     QList<XHelpItem> top;
     // custom variables
     QSet<QString> seen;
-    XHelpItem variables{XLanguage::Tr(978) + XLanguage::Tr(426), QString(), {}};
+    XHelpItem variables{XLanguage::Tr({978, 426}), QString(), {}};
     for (const auto& formula : windowType->GetFormulaVector()) {
         if (!formula.formula.startsWith(QLatin1String("var_")))
             continue;

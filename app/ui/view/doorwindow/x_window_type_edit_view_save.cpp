@@ -250,22 +250,34 @@ void XWindowTypeEditView::Save()
     XBaseView::Save();
     savedOperationMark = seenOperationMark = designWidget ? designWidget->GetOperationMark() : 0;
     isChangedBesidesHistory = false;
+    // The tab names the type as stored, and the series' tiles and pickers show what was saved.
+    SetTitle(XLanguage::Tr(695) + QStringLiteral("[") + windowType->GetName() + QStringLiteral("]"));
+    emit OnEditTabTitle(GetTitle());
+    if (designWidget && !WriteThumbnail()) {
+        XInfo failed(10158);
+        failed.SetError();
+        emit SendCommandMsg(failed);
+    }
 }
 
-// The thumbnail shows what is stored: it is written only when the view closes with nothing unsaved,
-// so closing with "Do not save" keeps the picture of the stored window type.
+bool XWindowTypeEditView::WriteThumbnail()
+{
+    const QString path = windowType->GetPath();
+    if (path.isEmpty() || !qav::core::XDataRoot::MakeFolder(qav::entity::doorwindow::XWindowTypeEntity::GetDir()))
+        return false;
+    panelButton->hide();
+    const QImage image = designWidget->grabFramebuffer();
+    panelButton->show();
+    QSaveFile file(path);
+    return !image.isNull() && file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+}
+
+// The thumbnail shows what is stored: it is written at each save and when the view closes with
+// nothing unsaved, so closing with "Do not save" keeps the picture of the stored window type.
 void XWindowTypeEditView::Close()
 {
     if (windowType && designWidget && !GetIsChanged()) {
-        const QString path = windowType->GetPath();
-        bool written = false;
-        if (!path.isEmpty() && qav::core::XDataRoot::MakeFolder(qav::entity::doorwindow::XWindowTypeEntity::GetDir())) {
-            panelButton->hide();
-            const QImage image = designWidget->grabFramebuffer();
-            panelButton->show();
-            QSaveFile file(path);
-            written = !image.isNull() && file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
-        }
+        const bool written = WriteThumbnail();
         XInfo info(written ? 10157 : 10158);
         if (!written)
             info.SetError();

@@ -96,7 +96,7 @@ void XWindowTypeEditView::LoadScripts()
     scriptList = service.GetAll(QStringLiteral("enterprise_id"), QVariant(enterpriseId));
     if (!scriptList.isEmpty())
         return;
-    auto* script = new XWindowTypeScriptEntity(enterpriseId, XLanguage::Tr(818) + XLanguage::Tr(1250));
+    auto* script = new XWindowTypeScriptEntity(enterpriseId, XLanguage::Tr({818, 1250}));
     script->SetContent(DEFAULT_SCRIPT);
     XInfo info;
     if (!service.Save(script, false, info))

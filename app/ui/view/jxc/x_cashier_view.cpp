@@ -139,7 +139,8 @@ QWidget* XCashierView::BuildGoodsColumn()
     auto* layout = new QVBoxLayout(column);
     auto* top = new QHBoxLayout();
     top->addWidget(new QLabel(QStringLiteral("[Ctrl]结算  [F1]商品筛选  [F2]会员筛选  [F3]加会员  [F7打印补货单]  "
-                                             "[F8]抹零  [F9]换货  [F10]退货  [F11]重置订单  [F12]关闭"),
+                                             "[F8]抹零  [F9]换货  [F10]退货  [F11]重置订单  [F12]关闭  ")
+                                  + XLanguage::Tr(30014),
                               column));
     auto* title = new QLabel(QStringLiteral("商品列表"), column);
     QFont font = title->font();
@@ -152,7 +153,7 @@ QWidget* XCashierView::BuildGoodsColumn()
     filterMarker_ = NewMarker(column);
     top->addWidget(filterMarker_);
     layout->addLayout(top);
-    goodsList_ = new qav::ui::custom::XEnhanceImageListWidget(column, XLanguage::Tr(1460) + XLanguage::Tr(931), false,
+    goodsList_ = new qav::ui::custom::XEnhanceImageListWidget(column, XLanguage::Tr({1460, 931}), false,
                                                                false, false, false, false, false);
     GetGoodsView()->setFocusPolicy(Qt::NoFocus);
     GetGoodsView()->installEventFilter(this);
@@ -193,14 +194,19 @@ QWidget* XCashierView::BuildOrderColumn()
     grid->addWidget(phoneEdit_, 6, 0);
     phoneMarker_ = NewMarker(totals);
     grid->addWidget(phoneMarker_, 6, 1);
+    tenderedEdit_ = new XStringEditWidget(XLanguage::Tr(30011), QString(), QString(), QVariant(), 20, totals);
+    tenderedEdit_->SetReadOnly();
+    grid->addWidget(tenderedEdit_, 7, 0);
+    tenderedMarker_ = NewMarker(totals);
+    grid->addWidget(tenderedMarker_, 7, 1);
     settledLabel_ = new QLabel(totals);
     settledLabel_->setStyleSheet(QStringLiteral("QLabel{color:#197622;}"));
     QFont bold = settledLabel_->font();
     bold.setBold(true);
     settledLabel_->setFont(bold);
-    // Its four short lines always fit, however little room the panel has.
-    settledLabel_->setMinimumHeight(QFontMetrics(bold).lineSpacing() * 4 + 8);
-    grid->addWidget(settledLabel_, 7, 0, 1, 2);
+    // Its six short lines always fit, however little room the panel has.
+    settledLabel_->setMinimumHeight(QFontMetrics(bold).lineSpacing() * 6 + 8);
+    grid->addWidget(settledLabel_, 8, 0, 1, 2);
     layout->addWidget(totals, 1);
     kindsLabel_->setText(QStringLiteral("商品种类："));
     settlementLabel_->setText(QStringLiteral("结算金额："));
@@ -271,8 +277,8 @@ void XCashierView::BuildItemEditor()
 
 void XCashierView::SetInputMarker(QWidget* marker)
 {
-    for (QLabel* each : {filterMarker_, phoneMarker_, quantityMarker_, unitMarker_, priceMarker_, remarkMarker_,
-                         subtotalMarker_}) {
+    for (QLabel* each : {filterMarker_, phoneMarker_, tenderedMarker_, quantityMarker_, unitMarker_, priceMarker_,
+                         remarkMarker_, subtotalMarker_}) {
         if (each)
             each->hide();
     }
@@ -285,6 +291,7 @@ QWidget* XCashierView::GetMarker(const QString& field) const
 {
     const QMap<QString, QWidget*> markers{{QStringLiteral("filter"), filterMarker_},
                                           {QStringLiteral("phone"), phoneMarker_},
+                                          {QStringLiteral("tendered"), tenderedMarker_},
                                           {QStringLiteral("quantity"), quantityMarker_},
                                           {QStringLiteral("unit"), unitMarker_},
                                           {QStringLiteral("price"), priceMarker_},

@@ -85,6 +85,8 @@ public:
     qav::ui::custom::XImageListView* GetGoodsView() const;
     qav::ui::custom::XStringEditWidget* GetFilterEdit() const { return filterEdit_; }
     qav::ui::custom::XStringEditWidget* GetPhoneEdit() const { return phoneEdit_; }
+    // The cash the customer hands over, typed after F4; empty means exactly the amount received.
+    qav::ui::custom::XStringEditWidget* GetTenderedEdit() const { return tenderedEdit_; }
     qav::ui::custom::XStringEditWidget* GetQuantityEdit() const { return quantityEdit_; }
     qav::ui::custom::XStringEditWidget* GetPriceEdit() const { return priceEdit_; }
     qav::ui::custom::XStringEditWidget* GetSubtotalEdit() const { return subtotalEdit_; }
@@ -99,12 +101,12 @@ public:
     QLabel* GetRemarkLabel() const { return remarkLabel_; }
     QLabel* GetReplenishLabel() const { return replenishLabel_; }
     QLabel* GetStorageLabel() const { return storageLabel_; }
-    // The last settled sale ("已结算", its number, total and the amount received); empty once a new
-    // sale starts.
+    // The last settled sale ("已结算", its number, total, the amount received, the cash handed over
+    // and the change); empty once a new sale starts.
     QLabel* GetSettledLabel() const { return settledLabel_; }
     QWidget* GetCardsWidget() const { return cardsWidget_; }
-    // The visible input marker, and those of the fields by name ("filter", "phone", "quantity",
-    // "unit", "price", "subtotal", "remark").
+    // The visible input marker, and those of the fields by name ("filter", "phone", "tendered",
+    // "quantity", "unit", "price", "subtotal", "remark").
     QWidget* GetInputMarker() const { return marker_; }
     QWidget* GetMarker(const QString& field) const;
     const XCashierPricing::Tiers& GetTiers() const { return tiers_; }
@@ -159,6 +161,7 @@ private:
     bool TypeKey(int key, const QString& text);
     bool TypeFilter(int key, const QString& text);
     bool TypePhone(int key, const QString& text);
+    bool TypeTendered(int key, const QString& text);
     bool TypeEditor(int key, const QString& text);
     bool TypeNumber(qav::ui::custom::XStringEditWidget* edit, int key, const QString& text);
     bool MoveUnit(int key);
@@ -176,6 +179,8 @@ private:
     void CloseEditor();
     void MemberByPhone();
     void Settle();
+    bool CheckTendered(qint64 received, qint64& tendered);
+    void ClearTendered();
     bool StoreSettledOrder(qav::core::XInfo& info);
     void ToggleMark(int key);
     void ResetOrder();
@@ -248,6 +253,7 @@ private:
     QLabel* remarkLabel_ = nullptr;
     QLabel* settledLabel_ = nullptr;
     qav::ui::custom::XStringEditWidget* phoneEdit_ = nullptr;
+    qav::ui::custom::XStringEditWidget* tenderedEdit_ = nullptr;
     QWidget* editor_ = nullptr;
     QLabel* pictureLabel_ = nullptr;
     QLabel* nameLabel_ = nullptr;
@@ -265,6 +271,7 @@ private:
     QWidget* marker_ = nullptr;
     QLabel* filterMarker_ = nullptr;
     QLabel* phoneMarker_ = nullptr;
+    QLabel* tenderedMarker_ = nullptr;
     QLabel* quantityMarker_ = nullptr;
     QLabel* unitMarker_ = nullptr;
     QLabel* priceMarker_ = nullptr;

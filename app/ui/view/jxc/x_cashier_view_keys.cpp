@@ -132,6 +132,13 @@ bool XCashierView::CommandKey(int key)
         else
             MemberByPhone();
         return true;
+    case Qt::Key_F4:
+        if (open)
+            return false;
+        // The first digit then replaces an amount typed before, as in the line editor's fields.
+        firstKey_ = true;
+        SetInputMarker(tenderedMarker_);
+        return true;
     case Qt::Key_F7:
         PrintRestockingList();
         return true;
@@ -175,6 +182,8 @@ bool XCashierView::TypeKey(int key, const QString& text)
         return TypeFilter(key, text);
     if (marker_ == phoneMarker_)
         return TypePhone(key, text);
+    if (marker_ == tenderedMarker_)
+        return TypeTendered(key, text);
     if (editor_->isVisible())
         return TypeEditor(key, text);
     return false;
@@ -214,6 +223,24 @@ bool XCashierView::TypePhone(int key, const QString& text)
     XCustomerEntity* member = CustomerByPhone(phone);
     memberId_ = member ? member->GetId() : QString();
     RefreshOrder();
+    return true;
+}
+
+bool XCashierView::TypeTendered(int key, const QString& text)
+{
+    if (IsLetter(key)) {
+        SetInputMarker(filterMarker_);
+        return OnKeyPress(key, text);
+    }
+    const QString before = Text(tenderedEdit_);
+    if (!TypeNumber(tenderedEdit_, key, text))
+        return false;
+    // A character that makes the text no amount (a second point, beyond 64 bits) is refused, so
+    // the field always holds an amount or nothing.
+    const QString typed = Text(tenderedEdit_);
+    qint64 money = 0;
+    if (!typed.isEmpty() && !XCashierPricing::TypedMoney(typed, money))
+        SetText(tenderedEdit_, before);
     return true;
 }
 
@@ -541,9 +568,13 @@ void XCashierView::Settle()
         ReleaseOrder();
         memberId_.clear();
         SetText(phoneEdit_, QString());
+        ClearTendered();
         RefreshOrder();
         return;
     }
+    qint64 tendered = 0;
+    if (!CheckTendered(order_->GetAdvanceMoneyInt64(), tendered))
+        return;
     if (!Ask(QStringLiteral("是否结算订单?"), QStringLiteral("结算(回车)"), QStringLiteral("取消(Esc)")))
         return;
     XInfo info;
@@ -561,16 +592,48 @@ void XCashierView::Settle()
     Enterprise()->InitMaterialByInStockAppendOrder(order);
     if (XCustomerEntity* customer = Customer(order->GetCustomerId()))
         customer->SetOrderMoneyInt64(customer->GetOrderMoneyInt64() + order->GetMoneyInt64(false));
-    // Said on screen whether or not a receipt prints: the sale's number and what was taken for it.
+    // Said on screen whether or not a receipt prints: the sale's number, what was taken for it, the
+    // cash handed over and the change to give back.
+    const qint64 received = order->GetAdvanceMoneyInt64();
     settledLabel_->setText(QStringLiteral("已结算\n订单：") + order->GetNumber() + QStringLiteral("\n合计：")
                            + XFormatTool::FormatMoneyInt64(order->GetMoneyInt64(false)) + QStringLiteral("元\n实收：")
-                           + XFormatTool::FormatMoneyInt64(order->GetAdvanceMoneyInt64()) + QStringLiteral("元"));
+                           + XFormatTool::FormatMoneyInt64(received) + QStringLiteral("元\n") + XLanguage::Tr(30011)
+                           + XFormatTool::FormatMoneyInt64(tendered) + QStringLiteral("元\n") + XLanguage::Tr(30012)
+                           + XFormatTool::FormatMoneyInt64(tendered - received) + QStringLiteral("元"));
     PrintOrWarn(receiptPrinter_.get(), ReceiptTemplate(), order);
     ReleaseOrder();
     UpdateDisplayReplenishInfo();
     memberId_.clear();
     SetText(phoneEdit_, QString());
+    ClearTendered();
     RefreshOrder();
+}
+
+// The cash handed over for the amount received: that amount itself when none was typed. Less is
+// refused with both figures named, and the cashier is back in the field to type it again; the
+// cash is only said on screen, the order keeps the amount received as its advance money.
+bool XCashierView::CheckTendered(qint64 received, qint64& tendered)
+{
+    const QString typed = Text(tenderedEdit_);
+    tendered = received;
+    if (typed.isEmpty())
+        return true;
+    const bool amount = XCashierPricing::TypedMoney(typed, tendered);
+    if (amount && tendered >= received)
+        return true;
+    Warn(XLanguage::Tr(30013).arg(amount ? XFormatTool::FormatMoneyInt64(tendered) : typed,
+                                  XFormatTool::FormatMoneyInt64(received)));
+    firstKey_ = true;
+    SetInputMarker(tenderedMarker_);
+    return false;
+}
+
+// The next sale starts without cash typed, and typed characters go to the goods filter again.
+void XCashierView::ClearTendered()
+{
+    SetText(tenderedEdit_, QString());
+    if (marker_ == tenderedMarker_)
+        SetInputMarker(filterMarker_);
 }
 
 // Stores the order as approved, its lines and the remarks of the sold labels in one unit; on
@@ -635,6 +698,7 @@ void XCashierView::ToggleMark(int key)
 void XCashierView::ResetOrder()
 {
     ReleaseOrder();
+    ClearTendered();
     RefreshOrder();
 }
 

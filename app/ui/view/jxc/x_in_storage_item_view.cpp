@@ -55,7 +55,7 @@ using qav::ui::custom::XTableUnit;
 namespace qav::ui::view {
 
 namespace {
-QString PlacesCaption() { return XLanguage::Tr(1475) + XLanguage::Tr(334); }
+QString PlacesCaption() { return XLanguage::Tr({1475, 334}); }
 
 // The places of a batch in the order they were made, so that its warehouse text reads the same
 // whatever order the database hands them over in.

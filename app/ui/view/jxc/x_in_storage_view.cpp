@@ -34,7 +34,7 @@ namespace {
 const QString WAITING_PLACES = QStringLiteral("查询未完成仓储配置记录");
 const QString CONFIRMED_COLOR = QStringLiteral("#20ff20");
 
-QString ConfirmCaption() { return XLanguage::Tr(1070) + XLanguage::Tr(1182); }
+QString ConfirmCaption() { return XLanguage::Tr({1070, 1182}); }
 
 // Asks the "提示" question with "确定" and "取消"; true only for the first.
 bool AskYes(QWidget* parent, const QString& text)

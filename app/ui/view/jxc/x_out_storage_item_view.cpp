@@ -171,7 +171,7 @@ QList<XTableColumn> XOutStorageItemView::Columns() const
     return {XTableColumn(XLanguage::Tr(47), 1.0),
             XTableColumn(XLanguage::Tr(104) + QStringLiteral("/") + XLanguage::Tr(791), 4.0),
             XTableColumn(XLanguage::Tr(1070) + QStringLiteral("/") + XLanguage::Tr(1178) + QStringLiteral("/")
-                             + XLanguage::Tr(1377) + XLanguage::Tr(73),
+                             + XLanguage::Tr({1377, 73}),
                          2.0),
             XTableColumn(XLanguage::Tr({1072, 73}), QStringLiteral("amound"), 1.0, 1, 99999999),
             XTableColumn(XLanguage::Tr({1072, 378}), QStringLiteral("unit_id"), 1.0),

@@ -54,7 +54,7 @@ XOutStorageView::~XOutStorageView()
 
 QString XOutStorageView::ConfirmCaption()
 {
-    return XLanguage::Tr(1181) + XLanguage::Tr(1182);
+    return XLanguage::Tr({1181, 1182});
 }
 
 bool XOutStorageView::InitUiAndData(XInfo& info)

@@ -33,7 +33,7 @@ namespace qav::ui::view {
 
 namespace {
 
-QString TemplateCaption() { return XLanguage::Tr(1132) + XLanguage::Tr(1330); }
+QString TemplateCaption() { return XLanguage::Tr({1132, 1330}); }
 
 // Newest first, as the enterprise's brands are listed everywhere.
 QList<XMaterialBrandEntity*> NewestFirst(QList<XMaterialBrandEntity*> brands)
@@ -65,7 +65,7 @@ bool XMaterialBrandView::InitUiAndData(XInfo& info)
     mainLayout = new QHBoxLayout(this);
     const QList<XTableColumn> columns{XTableColumn(XLanguage::Tr(45), QStringLiteral("name"), 3.0, 1, 50),
                                       XTableColumn(XLanguage::Tr(42), 2.0),
-                                      XTableColumn(XLanguage::Tr(104) + XLanguage::Tr(73), 1.0)};
+                                      XTableColumn(XLanguage::Tr({104, 73}), 1.0)};
     const QList<XTableExtfun*> extfuns{new XTableExtfun(TemplateCaption()), new XTableExtfun(XLanguage::Tr(687))};
     table = new XEnhanceTableWidget(this, XLanguage::Tr(138), columns, true, true, true, extfuns, QList<QString>(),
                                     {XTableScreen(XLanguage::Tr(45), QStringLiteral("name"), QVariant::String, true)},
@@ -207,7 +207,7 @@ bool XMaterialBrandView::WriteWorkbook(bool withBrands)
                                      [this, withBrands](qav::core::XXlsxDocument& book) {
                                          book.write(1, 1, XLanguage::Tr(45));
                                          book.write(1, 2, XLanguage::Tr(42));
-                                         book.write(1, 3, XLanguage::Tr(104) + XLanguage::Tr(73));
+                                         book.write(1, 3, XLanguage::Tr({104, 73}));
                                          if (!withBrands)
                                              return;
                                          for (int k = 0; k < brands.size(); ++k) {
@@ -232,7 +232,7 @@ void XMaterialBrandView::MBExcelImport(bool unused)
     if (!book)
         return;
     // The columns the template and the export write.
-    qav::core::XWorkbookImport rows(*book, {XLanguage::Tr(45), XLanguage::Tr(42), XLanguage::Tr(104) + XLanguage::Tr(73)});
+    qav::core::XWorkbookImport rows(*book, {XLanguage::Tr(45), XLanguage::Tr(42), XLanguage::Tr({104, 73})});
     if (!XMaterialWorkbook::CheckRows(this, rows, 1))
         return;
     QStringList names, captions;

@@ -18,7 +18,7 @@ qav::ui::custom::XEnhanceTableWidget* XMaterialCatalogueTable::Create(QWidget* p
     return new qav::ui::custom::XEnhanceTableWidget(
         parent, title, columns, true, true, true, true, 5, qav::ui::custom::PagingBtnStyle(config.GetIntVal(79)),
         qav::ui::custom::PagingBtnForm(config.GetIntVal(80)),
-        {new qav::ui::custom::XTableExtfun(XLanguage::Tr(1132) + XLanguage::Tr(1330)),
+        {new qav::ui::custom::XTableExtfun(XLanguage::Tr({1132, 1330})),
          new qav::ui::custom::XTableExtfun(XLanguage::Tr(687))},
         operations, screens, true);
 }

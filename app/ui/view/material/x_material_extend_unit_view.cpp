@@ -75,7 +75,7 @@ bool XMaterialExtendUnitView::InitUiAndData(XInfo& info)
     const QList<XTableColumn> columns{
         XTableColumn(XLanguage::Tr(1374), QStringLiteral("name"), 1.0, 0, 50),
         XTableColumn(XLanguage::Tr(1375) + QStringLiteral("(1") + XLanguage::Tr(1374) + QStringLiteral("=?")
-                         + XLanguage::Tr(434) + XLanguage::Tr(378) + QStringLiteral(")"),
+                         + XLanguage::Tr({434, 378}) + QStringLiteral(")"),
                      QStringLiteral("conversion_rate"), 2.0, RATE_BOTTOM, RATE_TOP),
         XTableColumn(XLanguage::Tr(1378), QStringLiteral("result"), 1.0),
         XTableColumn(XLanguage::Tr(46), QStringLiteral("remark"), 1.0, 0, 200)};

@@ -101,8 +101,8 @@ bool XMaterialParamValueView::InitUiAndData(XInfo& info)
     mainLayout = new QHBoxLayout(this);
     table = new XEnhanceTableWidget(this, XLanguage::Tr(137),
                                     {XTableColumn(XLanguage::Tr(254), 1.0), XTableColumn(XLanguage::Tr(45), 1.0),
-                                     XTableColumn(XLanguage::Tr(236) + XLanguage::Tr(47), 1.0),
-                                     XTableColumn(XLanguage::Tr(134) + XLanguage::Tr(47), 1.0),
+                                     XTableColumn(XLanguage::Tr({236, 47}), 1.0),
+                                     XTableColumn(XLanguage::Tr({134, 47}), 1.0),
                                      XTableColumn(XLanguage::Tr(52), 2.0), XTableColumn(XLanguage::Tr(46), 1.0),
                                      XTableColumn(XLanguage::Tr(239), QStringLiteral("value"), 1.0, 0, 200)},
                                     true, false, false, true);

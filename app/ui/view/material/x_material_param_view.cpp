@@ -43,7 +43,7 @@ QList<XMaterialParamEntity*> BySort(QList<XMaterialParamEntity*> list)
 
 XMaterialParamView::XMaterialParamView(qav::core::XBaseEntity* type, QWidget* parent)
     : XBaseView(404, type ? type->GetId() : QString(), parent), materialType(qobject_cast<XMaterialTypeEntity*>(type)),
-      paramTypeCaptions{{0, XLanguage::Tr(1058) + XLanguage::Tr(134)}, {1, XLanguage::Tr(1333) + XLanguage::Tr(134)}},
+      paramTypeCaptions{{0, XLanguage::Tr({1058, 134})}, {1, XLanguage::Tr({1333, 134})}},
       valueTypeCaptions{{0, XLanguage::Tr(1331)}, {1, XLanguage::Tr(1332)}, {2, XLanguage::Tr(40)},
                         {3, XLanguage::Tr(1353)}, {4, XLanguage::Tr(809)}},
       materialParamService(&qav::service::material::XMaterialParamService::GetService())
@@ -76,9 +76,9 @@ bool XMaterialParamView::InitUiAndData(XInfo& info)
     mainLayout = new QHBoxLayout(this);
     const QList<XTableColumn> columns{
         XTableColumn(XLanguage::Tr(254), QStringLiteral("title"), 1.0, 0, 50),
-        XTableColumn(XLanguage::Tr(1352) + XLanguage::Tr(45), QStringLiteral("name"), 1.0, 1, 50),
-        XTableColumn(XLanguage::Tr(236) + XLanguage::Tr(47), QStringLiteral("param_type"), 1.0),
-        XTableColumn(XLanguage::Tr(134) + XLanguage::Tr(47), QStringLiteral("value_type"), 1.0),
+        XTableColumn(XLanguage::Tr({1352, 45}), QStringLiteral("name"), 1.0, 1, 50),
+        XTableColumn(XLanguage::Tr({236, 47}), QStringLiteral("param_type"), 1.0),
+        XTableColumn(XLanguage::Tr({134, 47}), QStringLiteral("value_type"), 1.0),
         XTableColumn(XLanguage::Tr(52), QStringLiteral("def_value"), 2.0, 0, 200),
         XTableColumn(XLanguage::Tr(157), QStringLiteral("sort"), 1.0, -99999, 99999),
         XTableColumn(XLanguage::Tr(46), QStringLiteral("remark"), 2.0, 0, 200)};
@@ -148,7 +148,7 @@ void XMaterialParamView::PropertyChange(const QString& entityId, const QString& 
 
 void XMaterialParamView::Add()
 {
-    auto* param = new XMaterialParamEntity(materialType->GetId(), XLanguage::Tr(2) + XLanguage::Tr(236),
+    auto* param = new XMaterialParamEntity(materialType->GetId(), XLanguage::Tr({2, 236}),
                                            qav::entity::material::XMPPT_FIXED, qav::entity::material::XMPVT_NUMBER,
                                            QString(), QString(), params.size() + 1);
     params.prepend(param);

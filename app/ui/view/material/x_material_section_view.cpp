@@ -6,6 +6,7 @@
 #include "api_cpp/entity/material/x_section_polyline_entity.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/material/x_section_polyline_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
@@ -256,8 +257,10 @@ bool XMaterialSectionView::SaveInOneTransaction(XInfo& info)
         saved = Owner()->Save(info);
         for (int i = 0; saved && i < sectionPolylines.size(); ++i)
             saved = sectionPolylines.at(i)->Save(info);
-        if (saved && guard.GetIsActive())
-            saved = guard.Commit();
+        if (saved && guard.GetIsActive() && !guard.Commit()) {
+            qav::core::XTransactionOutcome::AppendLastError(info);
+            saved = false;
+        }
     }
     if (!saved) {
         SetOwnerPoints(oldInsert, oldNeutral);

@@ -127,12 +127,12 @@ bool XMaterialTypeView::InitUiAndData(XInfo& info)
         XTableColumn(XLanguage::Tr(254), QStringLiteral("title"), 1.0, 1, 50),
         XTableColumn(XLanguage::Tr(120), QStringLiteral("name"), 0.5, 1, 50),
         XTableColumn(XLanguage::Tr(561), 0.5),
-        XTableColumn(XLanguage::Tr(434) + XLanguage::Tr(378), QStringLiteral("base_unit"), 0.8, 1, 50),
+        XTableColumn(XLanguage::Tr({434, 378}), QStringLiteral("base_unit"), 0.8, 1, 50),
         XTableColumn(XLanguage::Tr(1308), 0.5),
         XTableColumn(XLanguage::Tr(318), QStringLiteral("m_color"), 1.0),
         XTableColumn(XLanguage::Tr(157), QStringLiteral("sort"), 0.5, 0, 99999999),
         XTableColumn(XLanguage::Tr(46), QStringLiteral("remark"), 1.0, 0, 200),
-        XTableColumn(XLanguage::Tr(236) + XLanguage::Tr(671), 3.0),
+        XTableColumn(XLanguage::Tr({236, 671}), 3.0),
         XTableColumn(QStringLiteral("是否包含截面数据"), 1.0, true),
         XTableColumn(QStringLiteral("插入点坐标"), 1.0, true),
         XTableColumn(QStringLiteral("首次使用位置"), 1.0, true),
@@ -467,8 +467,7 @@ void XMaterialTypeView::MTDownExcelBtnClicked(bool downlode)
     XMaterialWorkbook::Export(this, true, 1132, [](qav::core::XXlsxDocument& book) {
         for (int c = 0; c < 8; ++c)
             book.write(1, c + 1, XLanguage::Tr(TYPE_COLUMNS[c]));
-        book.write(1, 3, XLanguage::Tr(561) + QStringLiteral("(") + XLanguage::Tr(121) + XLanguage::Tr(122) +
-                             XLanguage::Tr(1161) + XLanguage::Tr(1162) + QStringLiteral(")"));
+        book.write(1, 3, XLanguage::Tr(561) + QStringLiteral("(") + XLanguage::Tr({121, 122, 1161, 1162}) + QStringLiteral(")"));
     });
 }
 

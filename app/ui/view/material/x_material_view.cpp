@@ -59,7 +59,7 @@ namespace {
 QString SectionCaption() { return XLanguage::Tr(1412); }
 
 QString ObjModelCaption() { return QStringLiteral("Obj") + XLanguage::Tr(1434); }
-QString DetailCaption() { return XLanguage::Tr(1431) + XLanguage::Tr(1432); }
+QString DetailCaption() { return XLanguage::Tr({1431, 1432}); }
 
 // Newest first (the order of materials created at the same time is not fixed). The list is
 // usually already in creation order (loaded oldest first, new ones appended), which is turned

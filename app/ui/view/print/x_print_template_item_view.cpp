@@ -134,7 +134,7 @@ bool XPrintTemplateItemView::InitUiAndData(XInfo& info)
 
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout();
-    previewBtn_ = new QPushButton(XLanguage::Tr(81) + XLanguage::Tr(790), this);
+    previewBtn_ = new QPushButton(XLanguage::Tr({81, 790}), this);
     previewBtn_->setFixedWidth(80);
     restoreBtn_ = new QPushButton(QStringLiteral("恢复默认"), this);
     restoreBtn_->setFixedWidth(80);

@@ -57,8 +57,8 @@ QMap<QVariant, QString> XPrintTemplateView::GetTypeTitles()
             {2, QStringLiteral("待办打印模板")},
             {3, XLanguage::Tr(90)},
             {4, XLanguage::Tr(263)},
-            {5, XLanguage::Tr(5) + XLanguage::Tr(604)},
-            {6, XLanguage::Tr(287) + XLanguage::Tr(604)},
+            {5, XLanguage::Tr({5, 604})},
+            {6, XLanguage::Tr({287, 604})},
             {7, XLanguage::Tr(177)},
             {8, XLanguage::Tr(927)},
             // The bar cutting job's templates are offered by its views; they are kept here too.

@@ -218,10 +218,9 @@ void XBatchView::BuildLayout()
             row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     }
     box->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    summary_ = new QLabel(XLanguage::Tr(636) + QStringLiteral(":") + XLanguage::Tr(177) + XLanguage::Tr(314) + XLanguage::Tr(267)
+    summary_ = new QLabel(XLanguage::Tr(636) + QStringLiteral(":") + XLanguage::Tr({177, 314, 267})
                               + QStringLiteral(":") + XFormatTool::FormatDouble(totalArea, 2) + QStringLiteral("(")
-                              + XLanguage::Tr(271) + QStringLiteral("),") + XLanguage::Tr(177) + XLanguage::Tr(314)
-                              + XLanguage::Tr(382) + QStringLiteral(":") + QString::number(totalCount) + QStringLiteral("(")
+                              + XLanguage::Tr(271) + QStringLiteral("),") + XLanguage::Tr({177, 314, 382}) + QStringLiteral(":") + QString::number(totalCount) + QStringLiteral("(")
                               + XLanguage::Tr(365) + QStringLiteral(")"),
                           content);
     box->addWidget(summary_);

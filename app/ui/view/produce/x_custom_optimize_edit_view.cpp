@@ -105,7 +105,7 @@ bool XCustomOptimizeEditView::InitUiAndData(XInfo& info)
         return false;
     }
     printTemplateId_ = XUiConfigService::GetService().GetStrVal(SETTING_PRINT_TEMPLATE);
-    SetTitle(Tr(155) + Tr(170));
+    SetTitle(XLanguage::Tr({155, 170}));
     progressId_ = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId_, GetTitle(), 20);
 
@@ -202,10 +202,10 @@ QWidget* XCustomOptimizeEditView::BuildOptions()
     };
     grid->addWidget(new QLabel(Tr(45), box), 0, 0);
     grid->addWidget(edit(job_->GetName(), "name", 0, 50), 0, 1, 1, 3);
-    grid->addWidget(new QLabel(Tr(1323) + Tr(74), box), 1, 0);
+    grid->addWidget(new QLabel(XLanguage::Tr({1323, 74}), box), 1, 0);
     sourceLength_ = edit(job_->GetSourceMaterialLength(), "source_material_length", 1, 9999999);
     grid->addWidget(sourceLength_, 1, 1);
-    grid->addWidget(new QLabel(Tr(1323) + Tr(210), box), 1, 2);
+    grid->addWidget(new QLabel(XLanguage::Tr({1323, 210}), box), 1, 2);
     grid->addWidget(edit(job_->GetLineWidth(), "line_width", 1.0, 9999999.0), 1, 3);
     grid->addWidget(new QLabel(Tr(66), box), 2, 0);
     grid->addWidget(edit(job_->GetKerfWidth(), "kerf_width", 0, 10), 2, 1);
@@ -213,11 +213,11 @@ QWidget* XCustomOptimizeEditView::BuildOptions()
     grid->addWidget(edit(job_->GetIgnoreTip(), "ignore_tip", 0, 999999), 2, 3);
     grid->addWidget(new QLabel(Tr(68), box), 3, 0);
     grid->addWidget(isOdd_ = check(job_->GetIsOdd()), 3, 1);
-    grid->addWidget(new QLabel(Tr(1325) + Tr(819), box), 3, 2);
+    grid->addWidget(new QLabel(XLanguage::Tr({1325, 819}), box), 3, 2);
     grid->addWidget(isOverturn_ = check(job_->GetIsOverturn()), 3, 3);
     grid->addWidget(new QLabel(Tr(684), box), 4, 0);
     grid->addWidget(isElongate_ = check(job_->GetIsElongate()), 4, 1);
-    grid->addWidget(new QLabel(Tr(1159) + Tr(62), box), 4, 2);
+    grid->addWidget(new QLabel(XLanguage::Tr({1159, 62}), box), 4, 2);
     grid->addWidget(isMergeSawing_ = check(job_->GetIsMergeSawing()), 4, 3);
     grid->addWidget(new QLabel(Tr(685), box), 5, 0);
     auto* range = new QHBoxLayout();
@@ -257,7 +257,7 @@ QWidget* XCustomOptimizeEditView::BuildState()
 void XCustomOptimizeEditView::RefreshState()
 {
     rate_->setText(Tr(84) + QStringLiteral(":") + QString::number(job_->GetOptimizeRate(), 'g', 6) + QStringLiteral("%"));
-    sourceAmount_->setText(Tr(1323) + Tr(73) + QStringLiteral(":") + QString::number(job_->GetResultSumAmound()));
+    sourceAmount_->setText(XLanguage::Tr({1323, 73}) + QStringLiteral(":") + QString::number(job_->GetResultSumAmound()));
     demandAmount_->setText(Tr(686) + QStringLiteral(":") + QString::number(job_->GetDemandSumAmound()));
 }
 

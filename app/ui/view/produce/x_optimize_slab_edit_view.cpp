@@ -69,7 +69,7 @@ QList<XTableColumn> RowColumns()
 
 QList<XTableExtfun*> RowExtfuns()
 {
-    return {new XTableExtfun(XLanguage::Tr(1132) + XLanguage::Tr(1330)), new XTableExtfun(XLanguage::Tr(687))};
+    return {new XTableExtfun(XLanguage::Tr({1132, 1330})), new XTableExtfun(XLanguage::Tr(687))};
 }
 
 // One table row per entry not marked deleted, numbered by the entry's place in the job's list.
@@ -247,7 +247,7 @@ void XOptimizeSlabEditView::BuildUi()
     demandCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     counts->addWidget(demandCaption);
     counts->addWidget(demandLabel_);
-    stateForm->addRow(XLanguage::Tr(1323) + XLanguage::Tr(73), counts);
+    stateForm->addRow(XLanguage::Tr({1323, 73}), counts);
     progress_ = new QProgressBar(state);
     progress_->setRange(0, 100);
     progress_->setVisible(false);

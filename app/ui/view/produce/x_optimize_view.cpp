@@ -72,12 +72,12 @@ bool XOptimizeView::InitUiAndData(XInfo& info)
     auto* options = new QGroupBox(Tr(13), this);
     auto* optionForm = new QFormLayout(options);
     optionForm->addRow(Tr(45), new QLabel(job_->GetName(), options));
-    optionForm->addRow(Tr(1323) + Tr(74) + QStringLiteral("(mm)"), new QLabel(QString::number(job_->GetSourceMaterialLength()), options));
+    optionForm->addRow(XLanguage::Tr({1323, 74}) + QStringLiteral("(mm)"), new QLabel(QString::number(job_->GetSourceMaterialLength()), options));
     optionForm->addRow(Tr(66) + QStringLiteral("(mm)"), new QLabel(QString::number(job_->GetKerfWidth()), options));
     auto* state = new QGroupBox(Tr(83), this);
     auto* stateForm = new QFormLayout(state);
     stateForm->addRow(Tr(84) + QStringLiteral("(%)"), new QLabel(QString::number(job_->GetOptimizeRate(), 'f', 2), state));
-    stateForm->addRow(Tr(1323) + Tr(73) + QStringLiteral("(") + Tr(605) + QStringLiteral(")"),
+    stateForm->addRow(XLanguage::Tr({1323, 73}) + QStringLiteral("(") + Tr(605) + QStringLiteral(")"),
                       new QLabel(QString::number(job_->GetResultSumAmound()), state));
     // The material's picture, fitted into 200 × 200 with its proportions.
     const QPixmap picture = OptimizeMaterialPixmap(job_.get());

@@ -401,7 +401,7 @@ QGroupBox* XProcessDrawView::BuildDoorWindowGroup()
         connect(button, &QToolButton::clicked, this, slot);
         grid->addWidget(button, row, 2);
     };
-    skip(Tr(314) + Tr(7), 1, qOverload<bool>(&XProcessDrawView::SkipToDoorWindowViewClicked));
+    skip(XLanguage::Tr({314, 7}), 1, qOverload<bool>(&XProcessDrawView::SkipToDoorWindowViewClicked));
     QString seriesName;
     if (qav::X_APPLICATION.enterprise) {
         for (auto* series : qav::X_APPLICATION.enterprise->GetSeriesList()) {

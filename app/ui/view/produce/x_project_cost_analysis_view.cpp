@@ -13,6 +13,7 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/other/x_query_object.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/material/x_material_plan_service.h"
 #include "api_cpp/service/produce/x_optimize_service.h"
@@ -379,7 +380,11 @@ bool XProjectCostAnalysisView::StorePlan(XInfo& info)
                 return false;
         }
     }
-    return guard.Commit();
+    if (!guard.Commit()) {
+        qav::core::XTransactionOutcome::AppendLastError(info);
+        return false;
+    }
+    return true;
 }
 
 void XProjectCostAnalysisView::AnalyseEngineering(const QString& engineeringId, const QString& title)

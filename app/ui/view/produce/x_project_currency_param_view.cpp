@@ -55,7 +55,7 @@ bool XProjectCurrencyParamView::InitUiAndData(XInfo& info)
     table_ = new XEnhanceTableWidget(
         this, XLanguage::Tr(779),
         {XTableColumn(XLanguage::Tr(54), 1), XTableColumn(XLanguage::Tr(254), 2), XTableColumn(XLanguage::Tr(52), 1),
-         XTableColumn(XLanguage::Tr(3) + XLanguage::Tr(239), QStringLiteral("value"), 1, -99999999.0, 99999999.0),
+         XTableColumn(XLanguage::Tr({3, 239}), QStringLiteral("value"), 1, -99999999.0, 99999999.0),
          XTableColumn(XLanguage::Tr(1283), 1), XTableColumn(XLanguage::Tr(46), 4), XTableColumn(XLanguage::Tr(249), 1, true)},
         true, false, false, true);
     layout_->addWidget(table_);

@@ -20,6 +20,7 @@
 #include "api_cpp/ui/table/x_table_column.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/tool/x_bean_tool.h"
@@ -149,8 +150,8 @@ QList<XTableColumn> XProjectMaterialView::Columns() const
             XTableColumn(XLanguage::Tr(378), 0.5),
             XTableColumn(XLanguage::Tr(1279), QStringLiteral("supplier_id"), 1.0),
             XTableColumn(XLanguage::Tr(926), QStringLiteral("loss"), 1.0, 0.0, 100.0),
-            XTableColumn(XLanguage::Tr(295) + XLanguage::Tr(436), QStringLiteral("is_process_draw_show"), 1.0),
-            XTableColumn(XLanguage::Tr(295) + XLanguage::Tr(436) + XLanguage::Tr(72), QStringLiteral("is_process_draw_sort"),
+            XTableColumn(XLanguage::Tr({295, 436}), QStringLiteral("is_process_draw_show"), 1.0),
+            XTableColumn(XLanguage::Tr({295, 436, 72}), QStringLiteral("is_process_draw_sort"),
                          1.0),
             XTableColumn(XLanguage::Tr(131), 1.0, true),
             XTableColumn(XLanguage::Tr(47), 1.0, true),
@@ -249,6 +250,9 @@ void XProjectMaterialView::BuildSeries(const QString& seriesId,
     auto* table = new XEnhanceTableWidget(this, name + QStringLiteral(":") + XLanguage::Tr(261), columns, true, true,
                                           true, {XLanguage::Tr(1247)}, {}, false);
     table->setMinimumHeight(300);
+    // Every edit that changes what a row shows (a tick of "optimise", a deletion, an addition) pages
+    // all ten tables again: rows of the same kinds keep their widgets and only take the new values.
+    table->GetTableWidget()->SetIsReuseCells(true);
     grid->addWidget(table, k / 3 + 1, 0, 1, 3);
     const QString id = series->GetId();
     connect(table, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendChange), this,
@@ -474,7 +478,7 @@ void XProjectMaterialView::OnUnitPriceSearch(const QString& entityId, qav::ui::c
         return;
     for (const XProjectMaterialEntity* other : project_->GetProjectMaterialList()) {
         if (other != record && other->GetMaterialId() == record->GetMaterialId())
-            prompts->addItem(XLanguage::Tr(1129) + XLanguage::Tr(3) + QStringLiteral(":")
+            prompts->addItem(XLanguage::Tr({1129, 3}) + QStringLiteral(":")
                              + qav::core::XFormatTool::FormatDouble(other->GetUnitPrice(), 4));
     }
     if (!reference_)

@@ -54,7 +54,7 @@ bool XProjectUnitPriceView::InitUiAndData(XInfo& info)
     layout_ = new QHBoxLayout(this);
     table_ = new XEnhanceTableWidget(
         this, XLanguage::Tr(909),
-        {XTableColumn(XLanguage::Tr(131) + XLanguage::Tr(557) + QStringLiteral("/") + XLanguage::Tr(818), 2),
+        {XTableColumn(XLanguage::Tr({131, 557}) + QStringLiteral("/") + XLanguage::Tr(818), 2),
          XTableColumn(XLanguage::Tr(867), QStringLiteral("unit_price"), 1, 0.0, 9999999.0)},
         true, false, false, true);
     layout_->addWidget(table_);

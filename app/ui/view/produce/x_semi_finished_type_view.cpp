@@ -45,7 +45,7 @@ XSemiFinishedTypeView::~XSemiFinishedTypeView() { qDeleteAll(types_); }
 bool XSemiFinishedTypeView::InitUiAndData(XInfo& info)
 {
     Q_UNUSED(info);
-    SetTitle(XLanguage::Tr(437) + XLanguage::Tr(140));
+    SetTitle(XLanguage::Tr({437, 140}));
     const QString id = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(id, GetTitle(), 20);
     auto* layout = new QHBoxLayout(this);

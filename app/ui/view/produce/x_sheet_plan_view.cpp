@@ -336,10 +336,10 @@ void XSheetPlanView::ShowPieces(XProjectEntity* project, QList<XMaterialEntity*>
                                     XTableColumn(XLanguage::Tr(249), 4.0)};
         QList<QString> operations{XLanguage::Tr(1238)};
         if (jxc) {
-            columns << XTableColumn(XLanguage::Tr(1066) + XLanguage::Tr(1093), 1.0, true)
-                    << XTableColumn(XLanguage::Tr(1066) + XLanguage::Tr(1107), 1.0, true)
+            columns << XTableColumn(XLanguage::Tr({1066, 1093}), 1.0, true)
+                    << XTableColumn(XLanguage::Tr({1066, 1107}), 1.0, true)
                     << XTableColumn(XLanguage::Tr(1070) + QLatin1Char('/') + XLanguage::Tr(1072) + QLatin1Char('/') +
-                                        XLanguage::Tr(1175) + XLanguage::Tr(73),
+                                        XLanguage::Tr({1175, 73}),
                                     1.0, true);
             operations.prepend(XLanguage::Tr(1125));
         }

@@ -149,7 +149,7 @@ bool XUnitCostAnalysisView::InitUiAndData(XInfo& info)
     emit SendInitProgress(progress, GetTitle(), 90);
     BuildMaterialTable();
     AppendViewExtendBtn(81);
-    AppendViewExtendBtn(Tr(81) + Tr(927), QIcon(QStringLiteral(":/option/OptionPrinting.png")));
+    AppendViewExtendBtn(XLanguage::Tr({81, 927}), QIcon(QStringLiteral(":/option/OptionPrinting.png")));
     emit SendInitProgress(progress, GetTitle(), 100);
     X_LOG_DEBUG << QStringLiteral("实例成本分析数据初始化---结束");
     return true;
@@ -208,9 +208,9 @@ void XUnitCostAnalysisView::BuildBasicData(QWidget* box, int areaDecimals, int t
            project_->GetInstallCraft() + (engineering ? engineering->GetInstallCraft() : QString())
                + doorWindow_->GetInstallCraft(),
            true);
-    addRow(8, Tr(3) + Tr(267), XFormatTool::FormatDouble(doorWindow_->GetPTotalArea(), totalAreaDecimals) + squareMetre,
+    addRow(8, XLanguage::Tr({3, 267}), XFormatTool::FormatDouble(doorWindow_->GetPTotalArea(), totalAreaDecimals) + squareMetre,
            false);
-    addRow(9, Tr(5) + Tr(267), XFormatTool::FormatDouble(doorWindow_->GetETotalArea(), totalAreaDecimals) + squareMetre,
+    addRow(9, XLanguage::Tr({5, 267}), XFormatTool::FormatDouble(doorWindow_->GetETotalArea(), totalAreaDecimals) + squareMetre,
            false);
 }
 
@@ -271,7 +271,7 @@ void XUnitCostAnalysisView::SendPrintTemplateSelected(const QString& title, cons
 void XUnitCostAnalysisView::ViewExtendBtn(const QString& caption)
 {
     XBaseView::ViewExtendBtn(caption);
-    if (caption == Tr(81) + Tr(927))
+    if (caption == XLanguage::Tr({81, 927}))
         PrintAnalysis();
 }
 

@@ -5,6 +5,7 @@
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/repository/x_remote_batch.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/basics/x_privileges_param_service.h"
 
 namespace qav::entity::basics {
@@ -315,7 +316,11 @@ bool XPrivilegesEntity::SaveWithParams(qav::core::XInfo& info,
         ok = qav::core::XRemoteBatch::End(write(), info);
     } else {
         qav::core::XTransactionGuard guard;
-        ok = write() && guard.Commit();
+        ok = write();
+        if (ok && !guard.Commit()) {
+            qav::core::XTransactionOutcome::AppendLastError(info);
+            return false;
+        }
     }
     info.SetIsFunResult(ok);
     return ok;

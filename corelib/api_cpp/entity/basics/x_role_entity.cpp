@@ -4,6 +4,7 @@
 #include "api_cpp/entity/basics/x_role_privileges_entity.h"
 #include "api_cpp/entity/basics/x_privileges_param_entity.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/basics/x_privileges_param_service.h"
 #include "api_cpp/service/basics/x_role_privileges_service.h"
 #include "api_cpp/service/basics/x_role_service.h"
@@ -59,7 +60,11 @@ bool XRoleEntity::Save(qav::core::XInfo& info)
                         QStringLiteral("role_id"), ids, false, info)
         && XRolePrivilegesService::GetService().Remove(grants, false, info)
         && XUsersRoleService::GetService().Remove(links, false, info)
-        && XRoleService::GetService().Save(this, false, info) && guard.Commit();
+        && XRoleService::GetService().Save(this, false, info);
+    if (ok && !guard.Commit()) {
+        qav::core::XTransactionOutcome::AppendLastError(info);
+        return false;
+    }
     if (!ok) {
         info.SetIsFunResult(false);
         return false;

@@ -12,6 +12,7 @@
 #include "api_cpp/entity/jxc/x_petty_cash_entity.h"
 #include "api_cpp/network/x_md5.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/basics/x_privileges_param_service.h"
 #include "api_cpp/service/basics/x_users_privileges_service.h"
 #include "api_cpp/service/basics/x_users_role_service.h"
@@ -393,7 +394,11 @@ bool XUsersEntity::Save(XInfo& info)
                         QStringLiteral("users_id"), ids, false, info)
         && XUsersPrivilegesService::GetService().Remove(owned, false, info)
         && XUsersRoleService::GetService().Remove(links, false, info)
-        && XUsersService::GetService().Save(this, false, info) && guard.Commit();
+        && XUsersService::GetService().Save(this, false, info);
+    if (ok && !guard.Commit()) {
+        qav::core::XTransactionOutcome::AppendLastError(info);
+        return false;
+    }
     if (!ok) {
         info.SetIsFunResult(false);
         return false;

@@ -233,7 +233,7 @@ void XEngineeringEntity::GetPrintPropertyList(qav::core::XPrintTemplateType type
         list.append(Text("projectName", project, project));
         list.append(Text("remarkCraft", XLanguage::Tr(367), QString()));
         list.append(Text("remark", XLanguage::Tr(46), QString()));
-        list.append(Text("mpTotalAmount", XLanguage::Tr(604) + XLanguage::Tr(1256), QString()));
+        list.append(Text("mpTotalAmount", XLanguage::Tr({604, 1256}), QString()));
         list.append(Table("mpTable", XLanguage::Tr(90), 2, 5));
         break;
     default:

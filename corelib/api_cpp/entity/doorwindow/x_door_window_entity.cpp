@@ -333,7 +333,7 @@ void XDoorWindowEntity::ToString(qav::core::XInfo& info)
         }
     }
     text += pair(XLanguage::Tr(120), code_);
-    text += pair(XLanguage::Tr(624) + XLanguage::Tr(941) + XLanguage::Tr(382), QString::number(amound_));
+    text += pair(XLanguage::Tr({624, 941, 382}), QString::number(amound_));
     text += pair(XLanguage::Tr(625), QString::number(rightSymmetricAmound_));
     text += pair(XLanguage::Tr(249), position_);
     text += pair(XLanguage::Tr(46), remark_);
@@ -351,8 +351,8 @@ QMenu* XDoorWindowEntity::GetMenu(QWidget* parent) const
     AddEntityAction(menu, XLanguage::Tr(79), 112, &id);
     AddEntityAction(menu, XLanguage::Tr(77), 111, &id);
     AddEntityAction(menu, XLanguage::Tr(896), 11, &id);
-    AddEntityAction(menu, XLanguage::Tr(1434) + XLanguage::Tr(7), 117, &id);
-    AddEntityAction(menu, XLanguage::Tr(20) + XLanguage::Tr(170) + XLanguage::Tr(7), 306, &windowTypeId_);
+    AddEntityAction(menu, XLanguage::Tr({1434, 7}), 117, &id);
+    AddEntityAction(menu, XLanguage::Tr({20, 170, 7}), 306, &windowTypeId_);
     return menu;
 }
 

@@ -223,7 +223,7 @@ void XDoorWindowEntity::GetDefPrintPropertyList(XPrintTemplateEntity* printTempl
     }
     using Properties = QList<QPair<QString, QVariant>>;
     printTemplate->SetPrintDirectionToEnum(QPageLayout::Landscape);
-    printTemplate->SetPrintTitle(XLanguage::Tr(927) + XLanguage::Tr(931));
+    printTemplate->SetPrintTitle(XLanguage::Tr({927, 931}));
     XBaseEntity::GetDefPrintPropertyList(printTemplate, mode);
     qav::ui::print::XDefaultLayoutFrame frame(printTemplate);
     const QFont font(QStringLiteral("宋体"), 11);
@@ -274,9 +274,9 @@ void XDoorWindowEntity::GetDefPrintPropertyList(XPrintTemplateEntity* printTempl
         {"makeCraft", none, {20, 134, 70, 14}},
         {"", XLanguage::Tr(275), {0, 148, 20, 9}},
         {"installCraft", none, {20, 148, 70, 14}},
-        {"", XLanguage::Tr(3) + XLanguage::Tr(267), {0, 162, 20, 9}},
+        {"", XLanguage::Tr({3, 267}), {0, 162, 20, 9}},
         {"pTotalArea", none, {20, 162, 70, 9}},
-        {"", XLanguage::Tr(5) + XLanguage::Tr(267), {0, 171, 20, 9}},
+        {"", XLanguage::Tr({5, 267}), {0, 171, 20, 9}},
         {"eTotalArea", none, {20, 171, 70, 9}}};
     for (const Text& text : texts) {
         XPrintWidgetEntity* entity = widget(text.name, QString(), text.content, 1);

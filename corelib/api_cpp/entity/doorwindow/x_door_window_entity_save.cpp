@@ -7,6 +7,7 @@
 #include "api_cpp/entity/doorwindow/x_repeat_material_select_entity.h"
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/doorwindow/x_alone_material_select_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_img_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_param_value_service.h"
@@ -127,8 +128,10 @@ bool XDoorWindowEntity::Save(XInfo& info)
     qav::core::XTransactionGuard guard;
     bool ok = removing ? RemoveChildren(info, pictureFiles) && service.Save(this, true, info)
                        : service.Save(this, true, info) && SaveChildren(info);
-    if (ok && guard.GetIsActive())
-        ok = guard.Commit();
+    if (ok && guard.GetIsActive() && !guard.Commit()) {
+        qav::core::XTransactionOutcome::AppendLastError(info);
+        ok = false;
+    }
     if (!ok) {
         guard.Rollback();
         for (const QString& path : qAsConst(newFiles)) {

@@ -4,6 +4,7 @@
 #include "api_cpp/other/x_data_root.h"
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/doorwindow/x_door_window_img_service.h"
 #include <QDir>
 #include <QFile>
@@ -96,8 +97,12 @@ bool XDoorWindowImgEntity::Save(qav::core::XInfo& info)
     const QString path = GetPath();
     if (GetEntityState() == 3) {
         qav::core::XTransactionGuard guard;
-        if (!service.Save(this, false, info) || (guard.GetIsActive() && !guard.Commit()))
+        if (!service.Save(this, false, info))
             return failed();
+        if (guard.GetIsActive() && !guard.Commit()) {
+            qav::core::XTransactionOutcome::AppendLastError(info);
+            return false;
+        }
         // Inside an owner's transaction the owner removes the file after its own commit.
         if (qav::core::XDataSource::GetTransactionDepth() == 0 && !path.isEmpty() && QFileInfo::exists(path))
             QFile::remove(path);
@@ -127,8 +132,10 @@ bool XDoorWindowImgEntity::Save(qav::core::XInfo& info)
         info.SetError();
         return failed();
     }
-    if (guard.GetIsActive() && !guard.Commit())
-        return failed();
+    if (guard.GetIsActive() && !guard.Commit()) {
+        qav::core::XTransactionOutcome::AppendLastError(info);
+        return false;
+    }
     info.SetIsFunResult(true);
     return true;
 }

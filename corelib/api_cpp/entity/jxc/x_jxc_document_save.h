@@ -6,6 +6,7 @@
 #include "api_cpp/repository/x_remote_batch.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/repository/x_transaction_journal.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_h/service/x_base_service_decl.h"
 #include <functional>
 
@@ -88,7 +89,8 @@ public:
     {
         if (guard.GetIsActive() && !guard.Commit()) {
             info.Append(QStringLiteral("事务提交失败"));
-            return Fail(info);
+            qav::core::XTransactionOutcome::AppendLastError(info);
+            return false;
         }
         info.SetIsFunResult(true);
         return true;

@@ -1,6 +1,7 @@
 // A manufacturer name of an enterprise that materials refer to.
 #include "api_cpp/entity/material/x_material_brand_entity.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/material/x_material_brand_service.h"
 
 namespace qav::entity::material {
@@ -26,7 +27,11 @@ bool XMaterialBrandEntity::Save(qav::core::XInfo& info)
     qav::core::XTransactionGuard guard;
     if (!qav::service::material::XMaterialBrandService::GetService().Save(this, false, info))
         return false;
-    return !guard.GetIsActive() || guard.Commit(); // no transaction in network mode
+    if (guard.GetIsActive() && !guard.Commit()) { // no transaction in network mode
+        qav::core::XTransactionOutcome::AppendLastError(info);
+        return false;
+    }
+    return true;
 }
 
 } // namespace qav::entity::material

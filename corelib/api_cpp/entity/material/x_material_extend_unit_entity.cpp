@@ -1,6 +1,7 @@
 // An additional unit in which one material is bought or stocked (a box of 12, say).
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
@@ -92,7 +93,11 @@ bool XMaterialExtendUnitEntity::Save(qav::core::XInfo& info)
     qav::core::XTransactionGuard guard;
     if (!qav::service::material::XMaterialExtendUnitService::GetService().Save(this, false, info))
         return false;
-    return !guard.GetIsActive() || guard.Commit(); // no transaction in network mode
+    if (guard.GetIsActive() && !guard.Commit()) { // no transaction in network mode
+        qav::core::XTransactionOutcome::AppendLastError(info);
+        return false;
+    }
+    return true;
 }
 
 } // namespace qav::entity::material

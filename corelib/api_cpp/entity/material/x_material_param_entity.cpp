@@ -4,6 +4,7 @@
 #include "api_cpp/entity/material/x_material_param_value_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/material/x_material_param_service.h"
 #include <QColor>
 
@@ -248,7 +249,11 @@ bool XMaterialParamEntity::Save(XInfo& info)
     qav::core::XTransactionGuard guard;
     if (!qav::service::material::XMaterialParamService::GetService().Save(this, false, info))
         return false;
-    return !guard.GetIsActive() || guard.Commit(); // no transaction in network mode
+    if (guard.GetIsActive() && !guard.Commit()) { // no transaction in network mode
+        qav::core::XTransactionOutcome::AppendLastError(info);
+        return false;
+    }
+    return true;
 }
 
 } // namespace qav::entity::material

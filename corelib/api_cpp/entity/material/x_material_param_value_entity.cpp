@@ -3,6 +3,7 @@
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_param_entity.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/material/x_material_param_value_service.h"
 
 namespace qav::entity::material {
@@ -106,7 +107,11 @@ bool XMaterialParamValueEntity::Save(XInfo& info)
     qav::core::XTransactionGuard guard;
     if (!qav::service::material::XMaterialParamValueService::GetService().Save(this, false, info))
         return false;
-    return !guard.GetIsActive() || guard.Commit(); // no transaction in network mode
+    if (guard.GetIsActive() && !guard.Commit()) { // no transaction in network mode
+        qav::core::XTransactionOutcome::AppendLastError(info);
+        return false;
+    }
+    return true;
 }
 
 } // namespace qav::entity::material

@@ -5,6 +5,7 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/other/x_query_object.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/material/x_material_plan_service.h"
 #include "api_cpp/tool/x_format_tool.h"
 
@@ -156,8 +157,10 @@ bool XMaterialPlanBuilder::ReplaceStoredPlan(const QList<XMaterialPlanEntity*>& 
         query.AppendParam(qav::core::XQueryParam(QStringLiteral("id"), qav::core::XQPO_IN, oldIds, true));
         ok = service.Remove(query, false, info);
     }
-    if (ok && guard.GetIsActive())
-        ok = guard.Commit();
+    if (ok && guard.GetIsActive() && !guard.Commit()) {
+        qav::core::XTransactionOutcome::AppendLastError(info);
+        ok = false;
+    }
     if (ok)
         return true;
     guard.Rollback();

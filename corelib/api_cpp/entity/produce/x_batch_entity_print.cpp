@@ -96,7 +96,7 @@ void XBatchEntity::GetPrintPropertyList(qav::core::XPrintTemplateType type, QLis
     }
     list.append(new XPrintWidgetEntity(QStringLiteral("projectName"), XLanguage::Tr(355), XLanguage::Tr(355), 1));
     list.append(new XPrintWidgetEntity(QStringLiteral("remark"), XLanguage::Tr(46), QString(), 1));
-    list.append(new XPrintWidgetEntity(QStringLiteral("mpTotalAmount"), XLanguage::Tr(604) + XLanguage::Tr(1256),
+    list.append(new XPrintWidgetEntity(QStringLiteral("mpTotalAmount"), XLanguage::Tr({604, 1256}),
                                        QString(), 1));
     auto* table = new XPrintWidgetEntity(QStringLiteral("mpTable"), XLanguage::Tr(90), QString(), 2);
     table->SetTableColumnsList(PlanColumns(PLAN_TEMPLATE));

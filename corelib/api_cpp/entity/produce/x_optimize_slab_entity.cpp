@@ -1,6 +1,7 @@
 // A stored sheet optimisation job: stock sheet, kerf, switches, demand rows and offcut rows.
 #include "api_cpp/entity/produce/x_optimize_slab_entity.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/produce/x_optimize_slab_demand_service.h"
 #include "api_cpp/service/produce/x_optimize_slab_oddments_service.h"
 #include "api_cpp/service/produce/x_optimize_slab_service.h"
@@ -190,7 +191,10 @@ bool XOptimizeSlabEntity::Save(qav::core::XInfo& info)
     } else if (ok) {
         ok = SaveRows(demandList_, info) && SaveRows(oddmentsList_, info);
     }
-    ok = ok && guard.Commit();
+    if (ok && !guard.Commit()) {
+        qav::core::XTransactionOutcome::AppendLastError(info);
+        return false;
+    }
     info.SetIsFunResult(ok);
     if (!ok)
         info.SetError();

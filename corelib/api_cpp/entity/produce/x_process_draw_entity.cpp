@@ -14,6 +14,7 @@
 #include "api_cpp/entity/x_owned_list.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/produce/x_process_draw_img_service.h"
 #include <QFile>
 #include "api_cpp/service/produce/x_process_draw_service.h"
@@ -290,8 +291,10 @@ bool XProcessDrawEntity::Save(qav::core::XInfo& info)
         if (!existed && img->GetExists())
             written.append(img->GetPath());
     }
-    if (ok && guard.GetIsActive())
-        ok = guard.Commit();
+    if (ok && guard.GetIsActive() && !guard.Commit()) {
+        qav::core::XTransactionOutcome::AppendLastError(info);
+        ok = false;
+    }
     if (!ok) {
         guard.Rollback();
         for (const auto& state : qAsConst(states))

@@ -5,6 +5,7 @@
 #include "api_cpp/other/x_data_root.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/produce/x_process_draw_img_service.h"
 #include "api_cpp/ui/widget/x_image_label.h"
 #include <QDir>
@@ -105,8 +106,10 @@ bool XProcessDrawImgEntity::Save(XInfo& info)
         SaveImg(info);
         ok = info.GetIsFunResult();
     }
-    if (ok && guard.GetIsActive())
-        ok = guard.Commit();
+    if (ok && guard.GetIsActive() && !guard.Commit()) {
+        qav::core::XTransactionOutcome::AppendLastError(info);
+        ok = false;
+    }
     if (!ok) {
         guard.Rollback();
         info.SetIsFunResult(false);

@@ -5,6 +5,7 @@
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_param_entity.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/produce/x_project_material_service.h"
 #include "api_cpp/tool/x_format_tool.h"
 
@@ -142,7 +143,11 @@ bool XProjectMaterialEntity::Save(XInfo& info)
     qav::core::XTransactionGuard guard;
     if (!qav::service::produce::XProjectMaterialService::GetService().Save(this, false, info))
         return false;
-    return !guard.GetIsActive() || guard.Commit(); // no transaction in network mode
+    if (guard.GetIsActive() && !guard.Commit()) { // no transaction in network mode
+        qav::core::XTransactionOutcome::AppendLastError(info);
+        return false;
+    }
+    return true;
 }
 
 } // namespace qav::entity::produce

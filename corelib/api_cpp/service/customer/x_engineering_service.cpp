@@ -11,6 +11,7 @@
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/repository/customer/x_engineering_repository.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_param_value_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_propose_param_value_service.h"
@@ -198,11 +199,8 @@ bool XEngineeringService::Copy(const QString& id, XInfo& info)
     if (!Save(job, false, info) || !CopyDoorWindows(oldId, job->GetId(), info))
         return false;
     if (!guard.Commit()) {
-        const QString text = QStringLiteral("the copy of the engineering job was not committed");
-        info.SetError();
-        info.Append(text);
-        emit SendErrorInfo(text);
-        info.SetIsFunResult(false);
+        qav::core::XTransactionOutcome::AppendLastError(info);
+        emit SendErrorInfo(info.GetInfo());
         return false;
     }
     info.SetIsFunResult(true);

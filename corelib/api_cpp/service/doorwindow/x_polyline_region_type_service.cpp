@@ -6,6 +6,7 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/doorwindow/x_polyline_region_type_repository.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/x_catalogue_import.h"
 #include "api_cpp/service/x_relation_loader.h"
 #include <QBuffer>
@@ -129,9 +130,8 @@ bool XPolylineRegionTypeService::SaveByJsonArray(const QString& enterpriseId, co
         added.push_back(std::move(entity));
     }
     if (guard.GetIsActive() && !guard.Commit()) {
-        info.SetError();
-        info.SetIsFunResult(false);
         info.Append(QStringLiteral("区域类型导入事务提交失败"));
+        qav::core::XTransactionOutcome::AppendLastError(info);
         return false;
     }
     // Pictures only for rows that are now stored; the path is built from the checked id.

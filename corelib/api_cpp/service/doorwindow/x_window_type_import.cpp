@@ -19,6 +19,7 @@
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/doorwindow/x_curve_service.h"
 #include "api_cpp/service/doorwindow/x_glue_material_service.h"
 #include "api_cpp/service/doorwindow/x_line_material_service.h"
@@ -387,9 +388,8 @@ bool XWindowTypeImport::Write(XInfo& info)
         ++inserted;
     }
     if (guard.GetIsActive() && !guard.Commit()) {
-        info.SetError();
-        info.SetIsFunResult(false);
         info.Append(QStringLiteral("模型导入事务提交失败"));
+        qav::core::XTransactionOutcome::AppendLastError(info);
         return false;
     }
     inserted_ = inserted;

@@ -4,6 +4,7 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/other/x_replace.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/doorwindow/x_arc_service.h"
 #include "api_cpp/service/doorwindow/x_curve_service.h"
 #include "api_cpp/service/doorwindow/x_flat_opening_fan_service.h"
@@ -283,9 +284,8 @@ QString XWindowTypeService::CloneEntity(const QString& id, XInfo& info)
         return QString();
     }
     if (guard.GetIsActive() && !guard.Commit()) {
-        info.SetError();
-        info.SetIsFunResult(false);
         info.Append(QStringLiteral("模型拷贝事务提交失败"));
+        qav::core::XTransactionOutcome::AppendLastError(info);
         return QString();
     }
     progress(100);

@@ -6,6 +6,7 @@
 #include "api_cpp/repository/material/x_material_image_repository.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,7 +45,7 @@ void XMaterialImageService::GetDef(const QString& materialId, qav::core::XResult
     GetAll(newest, result);
 }
 
-QString XMaterialImageService::SetDef(const QString& imageId)
+QString XMaterialImageService::SetDef(const QString& imageId, XInfo& info)
 {
     qav::core::XResult<XMaterialImageEntity> found;
     Get(imageId, found);
@@ -52,14 +53,18 @@ QString XMaterialImageService::SetDef(const QString& imageId)
         return QString();
     const XMaterialImageEntity* image = found.list.first();
     qav::core::XTransactionGuard guard;
-    XInfo info;
     XQueryObject others;
     others.AppendParam(XQueryParam(QStringLiteral("material_id"), qav::core::XQPO_EQUAL, image->GetMaterialId(), true));
     XQueryObject self;
     self.AppendParam(XQueryParam(QStringLiteral("id"), qav::core::XQPO_EQUAL, image->GetId(), true));
-    const bool ok = Update({QStringLiteral("is_def")}, {false}, others, false, info)
-        && Update({QStringLiteral("is_def")}, {true}, self, false, info) && (!guard.GetIsActive() || guard.Commit());
-    return ok ? image->GetName() : QString();
+    if (!Update({QStringLiteral("is_def")}, {false}, others, false, info)
+        || !Update({QStringLiteral("is_def")}, {true}, self, false, info))
+        return QString();
+    if (guard.GetIsActive() && !guard.Commit()) { // no transaction in network mode
+        qav::core::XTransactionOutcome::AppendLastError(info);
+        return QString();
+    }
+    return image->GetName();
 }
 
 void XMaterialImageService::QueryParam(const QList<XMaterialImageEntity*>& entities, const QMap<QString, QVariant>& params)

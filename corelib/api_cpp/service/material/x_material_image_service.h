@@ -24,8 +24,9 @@ public:
     // the "no information" text).
     void GetDef(const QString& materialId, qav::core::XResult<qav::entity::material::XMaterialImageEntity>& result);
     // Makes the picture its material's only default (both updates in one transaction) and returns
-    // its name; the empty text when there is no such picture or the writes failed (nothing changes).
-    QString SetDef(const QString& imageId);
+    // its name; the empty text when there is no such picture or the writes failed (nothing changes,
+    // and `info` says why).
+    QString SetDef(const QString& imageId, qav::core::XInfo& info);
 
     // Key "min": the pictures of the list are asked from the cloud service in one form post
     // ("/client/getImage", first picture's enterprise, ids joined by ","); each delivered picture

@@ -1,5 +1,6 @@
 // The catalogue import of XMaterialTypeService.
 #include "api_cpp/service/material/x_material_type_service.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/material/x_material_param_service.h"
 #include "api_cpp/service/x_catalogue_import.h"
 
@@ -43,9 +44,8 @@ bool XMaterialTypeService::SaveByJsonObject(const QString& enterpriseId, const Q
         return false;
     }
     if (guard.GetIsActive() && !guard.Commit()) {
-        info.SetError();
-        info.SetIsFunResult(false);
         info.Append(QStringLiteral("导入事务提交失败"));
+        qav::core::XTransactionOutcome::AppendLastError(info);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/produce/x_project_material_service.h"
 #include "api_h/service/x_base_service.h"
 #include "api_h/tool/x_bean_tool.h"
@@ -54,8 +55,7 @@ bool XProjectMaterialService::AppendStarterMaterials(const QString& projectId, c
     }
     if (guard.GetIsActive() && !guard.Commit()) {
         info.Append(QStringLiteral("项目默认物品的事务提交失败"));
-        info.SetError();
-        info.SetIsFunResult(false);
+        qav::core::XTransactionOutcome::AppendLastError(info);
         return false;
     }
     info.GetParamsMap().insert(QStringLiteral("addedCount"), int(records.size()));

@@ -29,7 +29,7 @@ XChangeMaterialTypeDialog::XChangeMaterialTypeDialog(const QString& typeId, cons
     , materialTypeService(&qav::service::material::XMaterialTypeService::GetService())
 {
     currentType = qav::core::XBeanTool::GetEntityById<XMaterialTypeEntity>(typeList, QVariant(typeId));
-    setWindowTitle(XLanguage::Tr(1184) + XLanguage::Tr(237));
+    setWindowTitle(XLanguage::Tr({1184, 237}));
     gridLayout = new QGridLayout(this);
     typeLabel = new QLabel(this);
     ShowType();
@@ -37,7 +37,7 @@ XChangeMaterialTypeDialog::XChangeMaterialTypeDialog(const QString& typeId, cons
     chooseBtn = new QPushButton(XLanguage::Tr(23), this);
     connect(chooseBtn, &QPushButton::clicked, this, &XChangeMaterialTypeDialog::ChooseMatTypClicked);
     gridLayout->addWidget(chooseBtn, 0, 2);
-    nameLabel = new QLabel(XLanguage::Tr(420) + XLanguage::Tr(45) + QStringLiteral(":"), this);
+    nameLabel = new QLabel(XLanguage::Tr({420, 45}) + QStringLiteral(":"), this);
     gridLayout->addWidget(nameLabel, 1, 1);
     nameEdit = new qav::ui::custom::XLineEdit(this, QVariant(materialName), QStringLiteral("name"), 1, 50, false);
     gridLayout->addWidget(nameEdit, 1, 2);

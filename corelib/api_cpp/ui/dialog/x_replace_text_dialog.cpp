@@ -12,7 +12,7 @@ using qav::ui::custom::XStringEditWidget;
 
 XReplaceTextDialog::XReplaceTextDialog(QWidget* parent) : XBaseDialog(parent)
 {
-    setWindowTitle(XLanguage::Tr(1285) + XLanguage::Tr(420));
+    setWindowTitle(XLanguage::Tr({1285, 420}));
     layout_ = new QGridLayout(this);
     findEdit_ = new XStringEditWidget(XLanguage::Tr(1285), QStringLiteral("findVal"), QVariant(QString()), 1,
                                       999999, this);

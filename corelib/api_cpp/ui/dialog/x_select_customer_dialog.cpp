@@ -69,7 +69,7 @@ XSelectCustomerDialog::~XSelectCustomerDialog()
 
 void XSelectCustomerDialog::BuildCustomers()
 {
-    setWindowTitle(XLanguage::Tr(23) + XLanguage::Tr(1188));
+    setWindowTitle(XLanguage::Tr({23, 1188}));
     customerList = customerService->GetAll(QStringLiteral("enterprise_id"), QVariant(enterpriseId));
     customerService->QueryParam(customerList, XBeanTool::InitLoadMap({QStringLiteral("jxcClassify")}));
     table = XChooserKit::CreateTable(this, layout, XLanguage::Tr(1188), XChooserKit::CaptionColumns({45, 384, 385, 1370}),
@@ -82,23 +82,23 @@ void XSelectCustomerDialog::BuildCustomers()
 
 void XSelectCustomerDialog::BuildStaff()
 {
-    setWindowTitle(XLanguage::Tr(23) + XLanguage::Tr(884));
+    setWindowTitle(XLanguage::Tr({23, 884}));
     usersList = usersService->GetAll(QStringLiteral("enterprise_id"), QVariant(enterpriseId));
     // The users service loads departments within the enterprise it is given.
     QMap<QString, QVariant> load = XBeanTool::InitLoadMap({QStringLiteral("department")});
     load.insert(QStringLiteral("enterpriseId"), enterpriseId);
     usersService->QueryParam(usersList, load);
-    QList<XTableColumn> columns{XTableColumn(XLanguage::Tr(45)), XTableColumn(XLanguage::Tr(884) + XLanguage::Tr(827)),
-                                XTableColumn(XLanguage::Tr(283)), XTableColumn(XLanguage::Tr(1364) + XLanguage::Tr(1361))};
+    QList<XTableColumn> columns{XTableColumn(XLanguage::Tr(45)), XTableColumn(XLanguage::Tr({884, 827})),
+                                XTableColumn(XLanguage::Tr(283)), XTableColumn(XLanguage::Tr({1364, 1361}))};
     table = XChooserKit::CreateTable(this, layout, XLanguage::Tr(884), columns, false, {XLanguage::Tr(23)}, {});
 }
 
 void XSelectCustomerDialog::BuildStorages()
 {
-    setWindowTitle(XLanguage::Tr(23) + XLanguage::Tr(1068));
+    setWindowTitle(XLanguage::Tr({23, 1068}));
     storageList = storageService->GetAll(QStringLiteral("enterprise_id"), QVariant(enterpriseId));
     storageService->QueryParam(storageList, XBeanTool::InitLoadMap({QStringLiteral("c"), QStringLiteral("ss")}));
-    QList<XTableColumn> columns{XTableColumn(XLanguage::Tr(45)), XTableColumn(XLanguage::Tr(1364) + XLanguage::Tr(1367))};
+    QList<XTableColumn> columns{XTableColumn(XLanguage::Tr(45)), XTableColumn(XLanguage::Tr({1364, 1367}))};
     table = XChooserKit::CreateTable(this, layout, XLanguage::Tr(1068), columns, false, {XLanguage::Tr(23)}, {});
 }
 

@@ -36,7 +36,7 @@ XSelectMaterialParamDialog::XSelectMaterialParamDialog(XMaterialEntity* material
     , materialParamService(&qav::service::material::XMaterialParamService::GetService())
     , materialParamValueService(&qav::service::material::XMaterialParamValueService::GetService())
 {
-    setWindowTitle(XLanguage::Tr(23) + XLanguage::Tr(1344));
+    setWindowTitle(XLanguage::Tr({23, 1344}));
     layout = new QVBoxLayout(this);
     gridLayout = new QGridLayout();
     layout->addLayout(gridLayout);

@@ -58,7 +58,7 @@ XSelectProcessDrawDialog::~XSelectProcessDrawDialog()
 void XSelectProcessDrawDialog::Build(bool isFull)
 {
     resize(600, 400);
-    setWindowTitle(XLanguage::Tr(23) + XLanguage::Tr(177));
+    setWindowTitle(XLanguage::Tr({23, 177}));
     layout = new QVBoxLayout(this);
     if (isFull) {
         QList<XProjectEntity*> projects = projectService->GetAll(QStringLiteral("enterprise_id"), QVariant(enterpriseId));

@@ -35,9 +35,9 @@ XOpenglEs20Widget::XOpenglEs20Widget(XWindowTypeEntity* windowType, QWidget* par
     setAcceptDrops(true);
 
     const QString dots = QStringLiteral("...");
-    materialFilterAction = new QAction(XLanguage::Tr(104) + XLanguage::Tr(23) + XLanguage::Tr(422) + dots, contextMenu);
-    pelFilterAction = new QAction(XLanguage::Tr(1001) + XLanguage::Tr(23) + XLanguage::Tr(422) + dots, contextMenu);
-    changeMaterialTypeAction = new QAction(XLanguage::Tr(1184) + XLanguage::Tr(237) + dots, contextMenu);
+    materialFilterAction = new QAction(XLanguage::Tr({104, 23, 422}) + dots, contextMenu);
+    pelFilterAction = new QAction(XLanguage::Tr({1001, 23, 422}) + dots, contextMenu);
+    changeMaterialTypeAction = new QAction(XLanguage::Tr({1184, 237}) + dots, contextMenu);
     parentRegionAction = new QAction(QStringLiteral("选择父区域"), contextMenu);
     openModelAction = new QAction(QStringLiteral("打开模型"), contextMenu);
     bendPelAction = new QAction(QStringLiteral("选择弯曲图元..."), contextMenu);

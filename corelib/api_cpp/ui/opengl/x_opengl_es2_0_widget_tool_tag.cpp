@@ -180,7 +180,7 @@ void XOpenglEs20Widget::BeginCreateTagRadius(OperationSource source, const QVect
             tagRadiusBeingDrawn = new XTagRadiusEntity(windowType->GetId(), tagRadiusMode ? XTRT_RADIUS : XTRT_DIAMETER);
             tagRadiusBeingDrawn->SetName(GetNewEntityName(tagRadiusMode ? QStringLiteral("tr") : QStringLiteral("td")));
             tagRadiusBeingDrawn->SetBasePoint(p);
-            inputWidget->SetState(XOpenglUserInputWidget::Prompt, XLanguage::Tr(934) + XLanguage::Tr(558));
+            inputWidget->SetState(XOpenglUserInputWidget::Prompt, XLanguage::Tr({934, 558}));
             XInfo info(XLanguageContentType(934));
             info.Append(XLanguageContentType(558));
             emit SendCommandMsg(info);

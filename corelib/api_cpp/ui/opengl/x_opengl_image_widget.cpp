@@ -202,9 +202,9 @@ void XOpenglImageWidget::InitUi()
     threeViewButton = button(":/windowTypeEdit/ImgSep.png", Tr(517), false, &XOpenglImageWidget::SeparateBtnClicked);
     twoViewButton = button(":/windowTypeEdit/ImgTwoSeparate.png", QStringLiteral("上下视图"), false,
                            &XOpenglImageWidget::SeparateBtnClicked);
-    addImageButton = button(":/view/doorWindow/DoorWindowAddView.png", Tr(76) + Tr(433), false,
+    addImageButton = button(":/view/doorWindow/DoorWindowAddView.png", XLanguage::Tr({76, 433}), false,
                             &XOpenglImageWidget::OnAddImgBtnClicked);
-    deleteImageButton = button(":/view/doorWindow/DoorWindowDelView.png", Tr(77) + Tr(433), false,
+    deleteImageButton = button(":/view/doorWindow/DoorWindowDelView.png", XLanguage::Tr({77, 433}), false,
                                &XOpenglImageWidget::OnDelImgBtnClicked);
     toolSpacer = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
     toolLayout->addItem(toolSpacer);

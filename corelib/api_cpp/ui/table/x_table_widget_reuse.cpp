@@ -3,6 +3,7 @@
 #include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_color_edit_widget.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_edit_label.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
@@ -112,6 +113,8 @@ bool XTableWidget::CanReuseUnit(XTableUnit* old, XTableUnit* unit, bool inFrame,
     switch (static_cast<int>(type)) {
     case QVariant::Bool:
         return qobject_cast<QCheckBox*>(widget) != nullptr;
+    case QVariant::Color:
+        return qobject_cast<XColorEditWidget*>(widget) != nullptr;
     case QVariant::Int:
     case QVariant::Double:
     case QVariant::String: {
@@ -169,6 +172,12 @@ void XTableWidget::ReuseUnit(XTableRow* row, XTableUnit* old, XTableUnit* unit, 
     if (value.type() == QVariant::Bool) {
         const QSignalBlocker blocker(widget);
         static_cast<QCheckBox*>(widget)->setChecked(value.toBool());
+        return;
+    }
+    if (value.type() == QVariant::Color) {
+        auto* editor = static_cast<XColorEditWidget*>(widget);
+        editor->AppendParam(QStringLiteral("id"), row->GetEntityId());
+        editor->SetColor(value.value<QColor>());
         return;
     }
     auto* line = static_cast<XLineEdit*>(widget);

@@ -197,7 +197,7 @@ const QPixmap& XImageListItemModel::Picture(int row) const
 {
     XILIM_Data& record = dataVector[row];
     if (record.pixmap.isNull() && pictureSource)
-        record.pixmap = pictureSource(record);
+        record.pixmap = Scaled(pictureSource(record));
     return record.pixmap;
 }
 

@@ -57,8 +57,9 @@ public:
 
     using PictureSource = std::function<QPixmap(const qav::core::XILIM_Data&)>;
     // A row without a picture gets one from `source` the first time a view (or GetData) asks for
-    // it, kept as returned: the source gives it at the item size. A long list then loads and
-    // scales only the pictures it paints. An empty source leaves such rows without a picture.
+    // it, scaled to the image size as every entering picture is (one already of that size is kept
+    // as returned). A long list then loads and scales only the pictures it paints. An empty source
+    // leaves such rows without a picture.
     void SetPictureSource(PictureSource source) { pictureSource = std::move(source); }
 
 signals:

@@ -8,6 +8,7 @@
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/doorwindow/x_door_window_brand_service.h"
 #include "api_cpp/service/doorwindow/x_series_service.h"
+#include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_widget.h"
@@ -315,6 +316,71 @@ private slots:
         for (QLabel* label : none.findChildren<QLabel*>())
             told = told || label->text() == XLanguage::Tr(10064);
         QVERIFY(told);
+    }
+
+    // The pictures are drawn as their list paints them: before the dialog shows at most the one its
+    // list measures, those in view once it shows, others of the tab when scrolled to and those of
+    // another tab when it is opened; each is the picture the picker always showed.
+    void doorWindowPickerDrawsPicturesAsTheyShow()
+    {
+        XInfo info;
+        qav::entity::customer::XEngineeringEntity first(QStringLiteral("e1"), QStringLiteral("p3"), QStringLiteral("J1"));
+        qav::entity::customer::XEngineeringEntity second(QStringLiteral("e1"), QStringLiteral("p3"), QStringLiteral("J2"));
+        first.SetSort(1);
+        second.SetSort(2);
+        QVERIFY(first.Save(info) && second.Save(info));
+        for (int i = 0; i < 43; ++i) {
+            qav::entity::doorwindow::XDoorWindowEntity instance;
+            instance.setProperty("enterprise_id", QStringLiteral("e1"));
+            instance.setProperty("engineering_id", i < 40 ? first.GetId() : second.GetId());
+            instance.setProperty("code", QStringLiteral("M%1").arg(i));
+            instance.SetSort(i);
+            QVERIFY2(instance.Save(info), qPrintable(info.GetInfo()));
+        }
+        qav::ui::dialog::XSelectDoorWindowDialog dialog(QStringLiteral("p3"), false, {}, nullptr);
+        QCOMPARE(dialog.GetImageLists().size(), 2);
+        auto* list = dialog.GetImageLists().at(0);
+        auto* other = dialog.GetImageLists().at(1);
+        const auto drawn = [](const qav::ui::custom::XImageListView* view) {
+            QVector<bool> flags;
+            for (const auto& record : view->GetModel()->GetDataVector())
+                flags << !record.pixmap.isNull();
+            return flags;
+        };
+        // Before showing, a list measures one item for the size of all (they are of one size).
+        QVERIFY(drawn(list).count(true) <= 1);
+        QVERIFY(drawn(other).count(true) <= 1);
+
+        dialog.resize(600, 400);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_VERIFY(drawn(list).first());
+        QVERIFY(!drawn(list).at(37));
+        QVERIFY(drawn(other).count(true) <= 1);
+        // The picture drawn is the one the picker always showed: the blank instance's picture at
+        // the thumbnail size, fitted into the icon and stretched to the item size.
+        auto& config = qav::service::ui::XUiConfigService::GetService();
+        const QSize thumbnail(config.GetIntVal(501) > 0 ? config.GetIntVal(501) : 1200,
+                              config.GetIntVal(502) > 0 ? config.GetIntVal(502) : 1200);
+        const QSize icon = list->GetImageSize();
+        qav::entity::doorwindow::XDoorWindowEntity blank;
+        const QImage expected = blank.GetDefPixmap(thumbnail)
+                                    .scaled(icon, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                    .scaled(icon, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32);
+        const QImage shown = list->GetModel()->GetDataVector().first().pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), icon);
+        QVERIFY(shown == expected);
+
+        list->scrollToBottom();
+        QTRY_VERIFY(drawn(list).at(37));
+        QVERIFY(!drawn(list).at(20));
+        QCOMPARE(list->GetModel()->GetDataVector().at(37).pixmap.toImage().convertToFormat(QImage::Format_ARGB32), expected);
+        dialog.GetTabWidget()->setCurrentIndex(1);
+        QTRY_COMPARE(drawn(other), QVector<bool>(3, true));
+        for (int i = 0; i < list->GetModel()->GetCount(); ++i)
+            QCOMPARE(list->GetModel()->GetData(list->GetModel()->GetIndex(i)).pixmap.size(), icon);
     }
 
     // A brand's tab holds a tab per series with window types; the series without brand come last

@@ -411,7 +411,7 @@ private slots:
     }
 
     // A row the database refuses rolls the whole catalogue back; the service learns "false" with the
-    // reason, the user gets text 10126 as an error and no "完成".
+    // reason, the user gets text 10126 and the reason as an error and no "完成".
     void RefusedSaveWritesNothing()
     {
         const QString types = qav::entity::material::XMaterialTypeEntity().GetTableName();
@@ -444,6 +444,7 @@ private slots:
         QCOMPARE(state.Field(QStringLiteral("isSave")), QStringLiteral("false"));
         QVERIFY2(state.Field(QStringLiteral("msg")).contains(QStringLiteral("refused")), qPrintable(state.Field(QStringLiteral("msg"))));
         QVERIFY(log.messages.last().startsWith(QStringLiteral("保存失败！失败信息已经提交")));
+        QVERIFY2(log.messages.last().contains(QStringLiteral("refused by trigger")), qPrintable(log.messages.last()));
         QCOMPARE(log.types.last(), 1);
         QVERIFY(!log.All().contains(QStringLiteral("完成")));
         QCOMPARE(log.steps.last(), 100);

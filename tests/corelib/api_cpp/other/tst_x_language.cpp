@@ -2,7 +2,9 @@
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_language.h"
 #include "x_language_test_access.h"
+#include <QDirIterator>
 #include <QMap>
+#include <QRegularExpression>
 #include <QtTest>
 #include <atomic>
 #include <climits>
@@ -54,7 +56,7 @@ private slots:
         both("above the last id", 10453, QString(), QString());
         both("own range", 30002, QStringLiteral("磁盘已满，数据没有保存；请腾出磁盘空间后再保存"),
              QStringLiteral("The disk is full; the data was not saved. Free some disk space and save again"));
-        both("above the own range", 30011, QString(), QString());
+        both("above the own range", 30015, QString(), QString());
         both("far above", 20000, QString(), QString());
         both("negative", -1, QString(), QString());
         both("largest", INT_MAX, QString(), QString());
@@ -138,10 +140,10 @@ private slots:
         for (const XLanguage::CACHE_ENTITY& record : records)
             ++counts[record.language];
         QCOMPARE(counts.keys(), (QList<XLanguageType>{0, 1}));
-        // 1904 ids, plus the two repeated records of 1338 and 1339, plus the system's own 10 texts
+        // 1904 ids, plus the two repeated records of 1338 and 1339, plus the system's own 14 texts
         // from 30001 on.
-        QCOMPARE(counts.value(0), 1916);
-        QCOMPARE(counts.value(1), 1911); // 1904 ids, less 1297, 1323 and 1335, plus the own 10
+        QCOMPARE(counts.value(0), 1920);
+        QCOMPARE(counts.value(1), 1915); // 1904 ids, less 1297, 1323 and 1335, plus the own 14
 
         // Chinese first, then English; only the two repeated records follow the English ones.
         int lastChinese = -1;
@@ -227,6 +229,29 @@ private slots:
         for (std::thread& worker : workers)
             worker.join();
         QCOMPARE(wrong.load(), 0);
+    }
+
+    // Two language texts joined in the program's code go through Tr(list), which puts the space
+    // between English words ("Create Wire optimization", never "CreateWire optimization"); a plain
+    // Tr(a) + Tr(b) runs them together.
+    void joinedTextsGoThroughTheList()
+    {
+        const QRegularExpression joined(QStringLiteral(R"(Tr\(\d+\)\s*\+\s*(qav::core::)?(XLanguage::)?Tr\(\d+\))"));
+        QStringList found;
+        for (const QString& tree : {QStringLiteral("app"), QStringLiteral("corelib")}) {
+            QDirIterator files(QStringLiteral(QAV_SOURCE_DIR "/") + tree, {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                               QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                QFile file(files.next());
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                const QString text = QString::fromUtf8(file.readAll());
+                for (auto it = joined.globalMatch(text); it.hasNext();)
+                    found << file.fileName() + QLatin1Char(':') + it.next().captured(0);
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+        XLanguage::LANGUAGE_TYPE = 1;
+        QCOMPARE(XLanguage::Tr({1199, 61}), QStringLiteral("Create Wire optimization"));
     }
 };
 

@@ -346,9 +346,9 @@ private slots:
         QCOMPARE(shown.Row(0).mid(0, 3), first);
         QCOMPARE(shown.Row(1).mid(0, 3), second);
         // W 1500 (stored), H 1200 (default): 1.8 m² a piece.
-        QCOMPARE(shown.view->GetUnitAreaValueLabel()->text(), QStringLiteral("1.8"));
+        QCOMPARE(shown.view->GetUnitAreaValueLabel()->text(), QStringLiteral("1.8㎡"));
         QCOMPARE(shown.view->GetTotalAreaValueLabel()->text(),
-                 symmetric ? QStringLiteral("3.6") : QStringLiteral("1.8"));
+                 symmetric ? QStringLiteral("3.6㎡") : QStringLiteral("1.8㎡"));
         QCOMPARE(shown.ParamEdit(world_->w)->text(), QStringLiteral("1500"));
         QCOMPARE(Count("tb_door_window_img", QStringLiteral("door_window_id='%1'").arg(world_->instance)), 1);
         QCOMPARE(
@@ -434,7 +434,7 @@ private slots:
         QCOMPARE(values.size(), 2);
         QCOMPARE(values.last()->GetWindowTypeParamId(), world_->h);
         QCOMPARE(values.last()->GetValue(), 1000.0);
-        QCOMPARE(shown.view->GetUnitAreaValueLabel()->text(), QStringLiteral("1.8"));
+        QCOMPARE(shown.view->GetUnitAreaValueLabel()->text(), QStringLiteral("1.8㎡"));
         QCOMPARE(shown.view->GetImageWidget()->GetImage().cacheKey(), before);
     }
 
@@ -569,7 +569,7 @@ private slots:
         Shown again(id);
         QVERIFY2(again.opened, qPrintable(again.info.GetInfo()));
         QCOMPARE(again.ParamEdit(world_->h)->text(), QStringLiteral("1300"));
-        QCOMPARE(again.view->GetUnitAreaValueLabel()->text(), QStringLiteral("2.6"));
+        QCOMPARE(again.view->GetUnitAreaValueLabel()->text(), QStringLiteral("2.6㎡"));
         QCOMPARE(again.view->GetDoorWindow()->GetDoorWindowProposeParamValueList().size(), 1);
         // Saving without a name change neither refreshes the tree nor renames the tab.
         QSignalSpy quietTree(again.view.get(), &XDoorWindowView::SendTreeRefresh);

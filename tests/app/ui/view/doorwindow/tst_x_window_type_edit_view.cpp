@@ -887,7 +887,7 @@ private slots:
         view->resize(1400, 900);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
-        QCOMPARE(view->GetUnitAreaValueLabel()->text(), QStringLiteral("2.7"));
+        QCOMPARE(view->GetUnitAreaValueLabel()->text(), QStringLiteral("2.7㎡"));
         XWindowTypeEntity* model = view->GetDoorWindow()->GetWindowTypeEntity();
         QMap<QString, QString> typeNames;
         for (auto* mt : world_->enterprise->GetMaterialTypeList())

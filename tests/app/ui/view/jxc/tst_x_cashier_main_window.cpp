@@ -206,9 +206,18 @@ private slots:
         QVERIFY(till->GetReceivedLabel()->isVisible());
         QVERIFY(OnScreen(shot, till->GetReceivedLabel()) > 0.95);
         QCOMPARE(shot.pixelColor(till->mapToGlobal(QPoint(2, 2))), till->grab().toImage().pixelColor(2, 2));
+        // F4 and the cash handed over: the settled sale says the change to give back.
+        Press(Qt::Key_F4);
+        TypeKeys(QStringLiteral("10"));
         Press(Qt::Key_Control);
         QCOMPARE(questions_, QStringList{"是否结算订单?"});
         QVERIFY(!till->GetCurrentOrder());
+        QVERIFY2(till->GetSettledLabel()->text().endsWith(QStringLiteral("\n实收：7元\n") + qav::core::XLanguage::Tr(30011)
+                                                          + QStringLiteral("10元\n") + qav::core::XLanguage::Tr(30012)
+                                                          + QStringLiteral("3元")),
+                 qPrintable(till->GetSettledLabel()->text()));
+        shot = Screen(QStringLiteral("cashier_settled_change.png"));
+        QVERIFY(OnScreen(shot, till->GetSettledLabel()) > 0.95);
 
         const QString where = "id = '" + orderId + "'";
         QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_jxc_order")), 1);

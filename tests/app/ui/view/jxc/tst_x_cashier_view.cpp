@@ -135,6 +135,12 @@ private:
     {
         return db_.Scalar("SELECT COUNT(*) FROM " + table + " WHERE " + where).toInt();
     }
+    // Types an amount key by key into the field that has the marker.
+    void TypeAmount(const QString& amount)
+    {
+        for (QChar c : amount)
+            Key(c == QLatin1Char('.') ? Qt::Key_Period : Qt::Key_0 + (c.unicode() - '0'), QString(c));
+    }
     // A trigger named `name` that refuses every insert (or another event) on `table` with the text
     // "refused", in the dialect of the database under test; off drops it again.
     bool FailInserts(const QString& name, const QString& table, bool on, const QString& event = QStringLiteral("INSERT"))
@@ -655,6 +661,86 @@ private slots:
         QVERIFY(QFile::exists(Receipt()));
     }
 
+    // The cash handed over, typed after F4: none means the amount received, more gives the change,
+    // a character that makes no amount is refused as typed, and less refuses the settlement. The
+    // order stores the amount received whatever was handed over.
+    void tenderedAndChange_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("empty") << QString() << QStringLiteral("5") << QStringLiteral("0");
+        QTest::newRow("equal") << QStringLiteral("5") << QStringLiteral("5") << QStringLiteral("0");
+        QTest::newRow("above") << QStringLiteral("20") << QStringLiteral("20") << QStringLiteral("15");
+        QTest::newRow("above, a second point refused") << QStringLiteral("5.5.") << QStringLiteral("5.5")
+                                                       << QStringLiteral("0.5");
+        QTest::newRow("below") << QStringLiteral("4.99") << QStringLiteral("4.99") << QString();
+    }
+    void tenderedAndChange()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(QString, change);
+        RingUpApples(QStringLiteral("2"));
+        QCOMPARE(till_->GetReceivedLabel()->text(), QStringLiteral("实收金额：5元"));
+        const QString id = till_->GetCurrentOrder()->GetId();
+        Key(Qt::Key_F4);
+        QCOMPARE(till_->GetInputMarker(), till_->GetMarker(QStringLiteral("tendered")));
+        TypeAmount(keys);
+        QCOMPARE(Text(till_->GetTenderedEdit()), keys.isEmpty() ? QString() : shown);
+        Key(Qt::Key_Control);
+        const QString where = "id = '" + id + "'";
+        const bool refused = change.isEmpty();
+        if (refused) {
+            // Refused before the question: nothing stored, the sale open, the cashier back in the field.
+            QCOMPARE(boxes_, QStringList{QStringLiteral("收款4.99元少于实收金额5元，订单没有结算")});
+            QCOMPARE(till_->GetSettledLabel()->text(), QString());
+            QVERIFY(till_->GetCurrentOrder());
+            QCOMPARE(till_->GetCurrentOrder()->GetId(), id);
+            QCOMPARE(till_->GetCurrentOrder()->GetProcessStatus(), 0);
+            QCOMPARE(Count(QStringLiteral("tb_jxc_order"), where), 0);
+            QCOMPARE(till_->GetInputMarker(), till_->GetMarker(QStringLiteral("tendered")));
+            QVERIFY(!QFile::exists(Receipt()));
+            // The line is still open to change (3 apples make 7.5, back to 2), and more cash then
+            // settles the sale. Every sale of this table sells 2 apples: orders made within one
+            // second load in no fixed order, and the stock history checked later must not depend on it.
+            Key(Qt::Key_Tab);
+            Key(Qt::Key_Tab);
+            Key(Qt::Key_Control);
+            QVERIFY(till_->GetItemEditor()->isVisible());
+            QCOMPARE(till_->GetPendingLine(), till_->GetCurrentOrder()->GetItemList().first());
+            Key(Qt::Key_3, QStringLiteral("3"));
+            QCOMPARE(Text(till_->GetSubtotalEdit()), QStringLiteral("7.5"));
+            Key(Qt::Key_Backspace);
+            Key(Qt::Key_2, QStringLiteral("2"));
+            Key(Qt::Key_Control);
+            QVERIFY(!till_->GetItemEditor()->isVisible());
+            QCOMPARE(till_->GetCurrentOrder()->GetItemSize(), 1);
+            QCOMPARE(till_->GetCurrentOrder()->GetItemList().first()->GetAmound(), 2.0);
+            Key(Qt::Key_Tab);
+            QCOMPARE(till_->GetFocusArea(), 0);
+            boxes_.clear();
+            Key(Qt::Key_F4);
+            TypeAmount(QStringLiteral("6")); // replaces what was typed before
+            QCOMPARE(Text(till_->GetTenderedEdit()), QStringLiteral("6"));
+            Key(Qt::Key_Control);
+            shown = QStringLiteral("6");
+            change = QStringLiteral("1");
+        }
+        QCOMPARE(boxes_, QStringList{"是否结算订单?"});
+        QVERIFY(!till_->GetCurrentOrder());
+        const QString number = db_.Scalar("SELECT number FROM tb_jxc_order WHERE " + where).toString();
+        QCOMPARE(till_->GetSettledLabel()->text(),
+                 QStringLiteral("已结算\n订单：") + number + QStringLiteral("\n合计：5元\n实收：5元\n收款：") + shown
+                     + QStringLiteral("元\n找零：") + change + QStringLiteral("元"));
+        QCOMPARE(db_.Scalar("SELECT advance_money_int64 FROM tb_jxc_order WHERE " + where + " AND process_status = 3")
+                     .toLongLong(),
+                 qint64(500));
+        // The next sale starts without cash, typing into the goods filter.
+        QCOMPARE(Text(till_->GetTenderedEdit()), QString());
+        QCOMPARE(till_->GetInputMarker(), till_->GetMarker(QStringLiteral("filter")));
+    }
+
     // A settled order brought back by its id: F9 marks an exchange, F10 then clears it, F10 marks a
     // return, and Ctrl in the lines saves the marks; marks the database refuses are shown.
     void returnsAndExchangesOfASettledOrder()
@@ -1057,7 +1143,7 @@ private:
                                                        "WHERE jxc_order_id = '") + id + QStringLiteral("'")).toLongLong();
         const QString said = QStringLiteral("已结算\n订单：") + number + QStringLiteral("\n合计：")
             + XFormatTool::FormatMoneyInt64(total) + QStringLiteral("元\n实收：") + XFormatTool::FormatMoneyInt64(received)
-            + QStringLiteral("元");
+            + QStringLiteral("元\n收款：") + XFormatTool::FormatMoneyInt64(received) + QStringLiteral("元\n找零：0元");
         if (till_->GetSettledLabel()->text() != said)
             return QStringLiteral("said: ") + till_->GetSettledLabel()->text() + QStringLiteral(" wanted: ") + said;
         return number;

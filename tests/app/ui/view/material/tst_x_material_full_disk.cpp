@@ -14,15 +14,13 @@
 #include "ui/view/material/x_material_view.h"
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
+#include "x_full_disk.h"
 #include "x_log_message_handler.h"
 #include "x_test_database.h"
-#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
-#include <unistd.h>
 
 using namespace qav::core;
 using qav::entity::customer::XEnterpriseEntity;
@@ -49,20 +47,12 @@ private slots:
     void initTestCase()
     {
         XLanguage::LANGUAGE_TYPE = 0;
-        QVERIFY(dir_.isValid());
-        disk_ = dir_.filePath(QStringLiteral("disk"));
-        QVERIFY(QDir().mkpath(disk_));
-        if (::geteuid() != 0)
-            QSKIP("a full disk needs a tmpfs of its own, which only root may mount");
-        mounted_ = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                               QStringLiteral("-o"), QStringLiteral("size=12m"),
-                                                               QStringLiteral("tmpfs"), disk_}) == 0;
-        if (!mounted_)
-            QSKIP("this machine does not let the test mount a tmpfs");
-        XDataRoot::SetPath(disk_);
-        previous_ = qInstallMessageHandler(qav::LogMessageHandler);
-        db_.SetSqliteFolder(disk_);
         QString why;
+        if (!disk_.Mount(QStringLiteral("12m"), &why))
+            QSKIP(qPrintable(why));
+        XDataRoot::SetPath(disk_.GetPath());
+        previous_ = qInstallMessageHandler(qav::LogMessageHandler);
+        db_.SetSqliteFolder(disk_.GetPath());
         QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("full_disk"), CLASSES, &why), qPrintable(why));
         enterprise_ = std::make_unique<XEnterpriseEntity>(QStringLiteral("u1"), QStringLiteral("门窗厂"));
         qav::X_APPLICATION.enterprise = enterprise_.get();
@@ -81,26 +71,12 @@ private slots:
         if (previous_)
             qInstallMessageHandler(previous_);
         XDataRoot::SetPath(QString());
-        if (mounted_)
-            QProcess::execute(QStringLiteral("umount"), {disk_});
     }
 
     void importOnAFullDiskIsSaidAndKeptUntilSpaceIsFreed();
 
 private:
-    // Writes a filler file until the tmpfs takes no more.
-    void FillDisk()
-    {
-        QFile filler(QDir(disk_).filePath(QStringLiteral("filler")));
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size()) {
-        }
-    }
-
-    QTemporaryDir dir_;
-    QString disk_;
-    bool mounted_ = false;
+    qav::test::XFullDisk disk_;
     QtMessageHandler previous_ = nullptr;
     qav::test::XTestDatabase db_;
     std::unique_ptr<XEnterpriseEntity> enterprise_;
@@ -130,7 +106,7 @@ void TstMaterialFullDisk::importOnAFullDiskIsSaidAndKeptUntilSpaceIsFreed()
     // The day's log has its file before the disk fills: its last page takes part of a line, and the
     // rest of that line finds no room.
     X_LOG_INFO << QStringLiteral("满盘之前");
-    FillDisk();
+    QVERIFY(disk_.Fill());
     // The log meets the full disk too.
     for (int i = 0; i < 50; ++i)
         X_LOG_INFO << QStringLiteral("满盘之前的日志行 %1 ").arg(i) + QString(200, QLatin1Char('x'));
@@ -158,7 +134,7 @@ void TstMaterialFullDisk::importOnAFullDiskIsSaidAndKeptUntilSpaceIsFreed()
     QVERIFY(logged.isEmpty() || logged.endsWith("\r\n"));
     log.close();
 
-    QVERIFY(QFile::remove(QDir(disk_).filePath(QStringLiteral("filler"))));
+    QVERIFY(disk_.Free());
     host.messages.clear();
     QVERIFY2(view.BeginSave(), qPrintable(host.All().left(600)));
     QVERIFY(!view.GetIsChanged());

@@ -40,12 +40,14 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QListWidget>
+#include "api_cpp/ui/widget/x_color_edit_widget.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_number_edit_widget.h"
 #include "api_cpp/ui/widget/x_string_edit_widget.h"
 #include "ui/dialog/x_tempering_configuration_dialog.h"
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include "x_application.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
@@ -272,6 +274,7 @@ private slots:
     void unitPriceDecimalsBoundsAndPrivilege();
     void projectMaterialLabelsDropAndSave();
     void projectMaterialPromptsTemperingAndCommands();
+    void projectMaterialPagingKeepsTheWidgets();
 };
 
 // The five views rows: general costs and parameters (two stored each), the project's costs (two
@@ -756,6 +759,33 @@ void TestCostSettingViews::projectMaterialPromptsTemperingAndCommands()
     QCOMPARE(db_.Scalar(QStringLiteral("SELECT tempering_area FROM tb_project_material WHERE id = '%1'").arg(id)).toDouble(), 2.5);
     QCOMPARE(db_.Scalar(QStringLiteral("SELECT tempering_label FROM tb_project_material WHERE id = '%1'").arg(id)).toString(),
              QStringLiteral("钢化"));
+}
+
+// Paging again (as every deletion, addition and tick of "optimise" does) shows the new values in
+// the widgets the rows already had; a row whose cells change kind gets new ones.
+void TestCostSettingViews::projectMaterialPagingKeepsTheWidgets()
+{
+    XHost host;
+    auto view = Opened(new qav::ui::view::XProjectMaterialView(Project(), nullptr), host);
+    QCOMPARE(view->GetSeriesTables().size(), 1);
+    auto* grid = view->GetSeriesTables().first().table->GetTableWidget();
+    const QString id = qav::test::TableRowIds(grid).first();
+    const auto widget = [grid, &id](int column) { return qav::test::TableCell(grid, id, column)->GetWidget(); };
+    const QPointer<QObject> colour = widget(1), loss = widget(13), length = widget(6);
+    QVERIFY(colour && loss && length);
+    view->PropertyChange(id, QStringLiteral("loss"), 2.5);
+    view->PropertyChange(id, QStringLiteral("m_color"), QColor(Qt::blue));
+    view->Paging();
+    QCOMPARE(widget(1), colour.data());
+    QCOMPARE(widget(13), loss.data());
+    QCOMPARE(qobject_cast<qav::ui::custom::XLineEdit*>(widget(13))->text(), QStringLiteral("2.5"));
+    auto* shown = qobject_cast<qav::ui::custom::XColorEditWidget*>(widget(1));
+    QVERIFY(shown);
+    QCOMPARE(shown->GetColor(), QColor(Qt::blue));
+
+    view->PropertyChange(id, QStringLiteral("is_optimize_line"), false);
+    QVERIFY(!qobject_cast<qav::ui::custom::XLineEdit*>(widget(6)));
+    QCOMPARE(qav::test::TableText(grid, id, 6), QString());
 }
 
 int main(int argc, char** argv)

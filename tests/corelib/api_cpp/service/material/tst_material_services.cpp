@@ -152,17 +152,21 @@ private slots:
             XMaterialImageService::GetService().GetDef(id, result);
             return result.isResult && result.list.size() == 1 ? result.list.first()->GetName() : QString();
         };
+        auto setDef = [](const QString& id) {
+            XInfo info;
+            return XMaterialImageService::GetService().SetDef(id, info);
+        };
         QCOMPARE(def(material), QStringLiteral("newest")); // no default: the newest
-        QCOMPARE(XMaterialImageService::GetService().SetDef(old.GetId()), QStringLiteral("old"));
+        QCOMPARE(setDef(old.GetId()), QStringLiteral("old"));
         QCOMPARE(def(material), QStringLiteral("old"));
-        QCOMPARE(XMaterialImageService::GetService().SetDef(old.GetId()), QStringLiteral("old")); // again
-        QCOMPARE(XMaterialImageService::GetService().SetDef(newest.GetId()), QStringLiteral("newest"));
+        QCOMPARE(setDef(old.GetId()), QStringLiteral("old")); // again
+        QCOMPARE(setDef(newest.GetId()), QStringLiteral("newest"));
         QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material_image WHERE is_def = 1")).toInt(), 2);
         QCOMPARE(def(material), QStringLiteral("newest"));
         QCOMPARE(def(other.GetMaterialId()), QStringLiteral("other")); // the other material is untouched
 
-        QCOMPARE(XMaterialImageService::GetService().SetDef(XBaseEntity::GetNewId()), QString());
-        QCOMPARE(XMaterialImageService::GetService().SetDef(NULL_STRING), QString());
+        QCOMPARE(setDef(XBaseEntity::GetNewId()), QString());
+        QCOMPARE(setDef(NULL_STRING), QString());
         XResult<XMaterialImageEntity> none;
         XMaterialImageService::GetService().GetDef(XBaseEntity::GetNewId(), none);
         QVERIFY(none.isResult);

@@ -148,7 +148,7 @@ private slots:
     {
         const auto saved = XLanguage::LANGUAGE_TYPE.load();
         XLanguage::LANGUAGE_TYPE = 1;
-        QCOMPARE(XReplaceTextDialog().windowTitle(), QStringLiteral("FindReplace"));
+        QCOMPARE(XReplaceTextDialog().windowTitle(), QStringLiteral("Find Replace"));
         XLanguage::LANGUAGE_TYPE = 0;
         QCOMPARE(XReplaceTextDialog().windowTitle(), QStringLiteral("查找替换"));
         XLanguage::LANGUAGE_TYPE = saved;

@@ -3,6 +3,7 @@
 #include "../x_ui_test_support.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_color_edit_widget.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_edit_label.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
@@ -150,6 +151,39 @@ private slots:
         XModalHook::Scope yes(qav::test::ClickBoxButton(qav::core::XLanguage::Tr(15)));
         paged.table->GetRowList().at(3)->GetOperationBtnParentWidget()->findChild<QPushButton*>("delete")->click();
         QCOMPARE(deletes.takeLast().at(0).toList(), (QList<QVariant>{"e14"}));
+    }
+
+    // A colour cell keeps its button across pages: it shows the new row's colour and a chosen colour
+    // is reported for the new row's entity, as a new cell would show and report them.
+    void reusedColourCellsShowAndSendTheNewRow()
+    {
+        const QList<XTableColumn> columns{XTableColumn("Name", "name", 1.0), XTableColumn("Colour", "m_color", 1.0)};
+        const auto page = [](int first, const QColor& colour) {
+            QList<XTableRow*> rows;
+            for (int n = first; n < first + 3; ++n)
+                rows << MakeRow(QStringLiteral("e%1").arg(n), n,
+                                {new XTableUnit(QStringLiteral("name %1").arg(n), true), new XTableUnit(colour, true)});
+            return rows;
+        };
+        QWidget window;
+        auto* table = new XTableWidget(&window, columns, true, false, {});
+        table->SetIsReuseCells(true);
+        QList<XTableRow*> rows = page(1, Qt::red);
+        table->Refresh(rows);
+        const QPointer<QObject> before = table->GetRowList().at(2)->GetUnitList().at(1)->GetWidget();
+        rows = page(11, Qt::blue);
+        table->Refresh(rows);
+        auto* colour = qobject_cast<XColorEditWidget*>(table->GetRowList().at(2)->GetUnitList().at(1)->GetWidget());
+        QVERIFY(colour);
+        QCOMPARE(colour, before.data());
+        QCOMPARE(colour->GetColor(), QColor(Qt::blue));
+        QSignalSpy changes(table, QOverload<const QString&, const QString&, const QVariant&>::of(&XTableWidget::SendChange));
+        colour->SetColor(Qt::green);
+        emit colour->Changed();
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes.first().at(0).toString(), QStringLiteral("e13"));
+        QCOMPARE(changes.first().at(1).toString(), QStringLiteral("m_color"));
+        QCOMPARE(changes.first().at(2).value<QColor>(), QColor(Qt::green));
     }
 
     // A row of another kind, a field holding the user's typing, an open extend frame, a search and

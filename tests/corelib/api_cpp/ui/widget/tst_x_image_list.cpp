@@ -105,7 +105,8 @@ private slots:
     }
 
     // Rows entering without a picture get theirs from the picture source when first asked for,
-    // once; rows with a picture are scaled on entry as always and never asked for.
+    // once, scaled to the image size; rows with a picture are scaled on entry as always and never
+    // asked for.
     void modelAsksThePictureSourceOnFirstUse()
     {
         XImageListItemModel model;
@@ -130,6 +131,13 @@ private slots:
         QCOMPARE(model.GetData(model.GetIndex(0)).pixmap.toImage().pixelColor(1, 1), QColor(Qt::blue));
         QCOMPARE(colour(2), QColor(Qt::darkGreen));
         QCOMPARE(asked, (QStringList{QStringLiteral("b"), QStringLiteral("a")}));
+
+        // A picture of another size is scaled to the image size, as an entering picture is.
+        model.SetPictureSource([](const XILIM_Data&) { return Picture(50, 40, Qt::yellow); });
+        model.InsertData(0, a);
+        const QPixmap small = model.data(model.GetIndex(0), Qt::DecorationRole).value<QPixmap>();
+        QCOMPARE(small.size(), QSize(200, 160));
+        QCOMPARE(small.toImage().pixelColor(199, 159), QColor(Qt::yellow));
 
         model.SetPictureSource({}); // without a source a pictureless row stays so
         model.InsertData(0, a);

@@ -1,0 +1,38 @@
+// Test fixture: a small tmpfs of the test's own that it fills up, for saves on a full disk.
+#pragma once
+#include <QString>
+#include <QTemporaryDir>
+
+namespace qav::test {
+
+class XTestDatabase;
+
+// Mounts a tmpfs of the given size in a temporary folder (only root may; the destructor unmounts
+// it), fills it with a filler file and frees it again. A database and a data root put on it meet a
+// full disk: statements that fit in the page cache still run, the commit that needs new room on the
+// disk is refused.
+class XFullDisk
+{
+public:
+    XFullDisk() = default;
+    ~XFullDisk();
+    XFullDisk(const XFullDisk&) = delete;
+    XFullDisk& operator=(const XFullDisk&) = delete;
+
+    // false with `why` (for QSKIP) when this process may not mount a tmpfs.
+    bool Mount(const QString& size, QString* why);
+    QString GetPath() const { return path_; }
+    // Writes the filler until the tmpfs takes no more. With `db` (an SQLite database on this disk)
+    // its write-ahead log is emptied first: a log that kept the room of earlier commits would take
+    // the next one without any new room.
+    bool Fill(const XTestDatabase* db = nullptr);
+    // Removes the filler: the disk has room again.
+    bool Free();
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+    bool mounted_ = false;
+};
+
+} // namespace qav::test

@@ -3,6 +3,7 @@
 // of material names and materials sharing a code.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/customer/x_slot_groups.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
@@ -417,55 +418,6 @@ QString InLineMaterialId(const XInStorageItemEntity* line)
     return line->GetApplyCostItemEntity()->GetMaterialId();
 }
 
-// Items filed under small whole numbers (slots), each slot's items in the order they were added,
-// kept in one flat array: hundreds of thousands of movement lines then cost no list of their own.
-template <typename T>
-class Grouped
-{
-public:
-    struct Range
-    {
-        const T* first;
-        const T* last;
-        const T* begin() const { return first; }
-        const T* end() const { return last; }
-        bool isEmpty() const { return first == last; }
-    };
-
-    void Add(int slot, const T& item)
-    {
-        slots_.append(slot);
-        pending_.append(item);
-    }
-    // Files the added items; `slotCount` is one more than the highest slot.
-    void Finish(int slotCount)
-    {
-        bounds_.fill(0, slotCount + 1);
-        for (int slot : qAsConst(slots_))
-            ++bounds_[slot + 1];
-        for (int i = 0; i < slotCount; ++i)
-            bounds_[i + 1] += bounds_[i];
-        QVector<int> next(bounds_);
-        items_.resize(pending_.size());
-        for (int i = 0; i < pending_.size(); ++i)
-            items_[next[slots_[i]]++] = pending_[i];
-        slots_.clear();
-        pending_.clear();
-    }
-    Range Of(int slot) const
-    {
-        if (slot < 0 || slot + 1 >= bounds_.size())
-            return {nullptr, nullptr};
-        return {items_.constData() + bounds_[slot], items_.constData() + bounds_[slot + 1]};
-    }
-
-private:
-    QVector<int> slots_;
-    QVector<T> pending_;
-    QVector<int> bounds_;
-    QVector<T> items_;
-};
-
 // A passed stock-in line with its document and the slot of its id among the booked lines.
 struct BookedIn
 {
@@ -481,7 +433,7 @@ struct StockInIndex
 {
     QHash<QString, int> materialSlots;
     QHash<QString, int> lineSlots;
-    Grouped<BookedIn> byMaterial;
+    XSlotGroups<BookedIn> byMaterial;
 
     StockInIndex(const QList<XMaterialEntity*>& materials, const QList<XInStorageEntity*>& documents)
     {
@@ -489,6 +441,12 @@ struct StockInIndex
         for (const XMaterialEntity* material : materials)
             if (!materialSlots.contains(material->GetId()))
                 materialSlots.insert(material->GetId(), materialSlots.size());
+        // Sized once: growing the look-up step by step rehashed every line again.
+        int lines = 0;
+        for (const XInStorageEntity* document : documents)
+            if (document->GetProcessStatus() == 3)
+                lines += document->GetItemList().size();
+        lineSlots.reserve(lines);
         for (const XInStorageEntity* document : documents) {
             if (document->GetProcessStatus() != 3)
                 continue;
@@ -507,7 +465,7 @@ struct StockInIndex
         }
         byMaterial.Finish(materialSlots.size());
     }
-    typename Grouped<BookedIn>::Range Of(const XMaterialEntity* material) const
+    typename XSlotGroups<BookedIn>::Range Of(const XMaterialEntity* material) const
     {
         return byMaterial.Of(materialSlots.value(material->GetId(), -1));
     }
@@ -529,7 +487,7 @@ public:
         qav::XRunParts(count, [&](int part) {
             const int begin = qav::XPartBegin(documents.size(), part, count);
             const int end = qav::XPartBegin(documents.size(), part + 1, count);
-            Grouped<Booked<Document, Line>>& grouped = ranges_[part];
+            XSlotGroups<Booked<Document, Line>>& grouped = ranges_[part];
             for (int i = begin; i < end; ++i) {
                 const Document* document = documents.at(i);
                 if (!document || !accept(document))
@@ -547,13 +505,13 @@ public:
     template <typename F>
     void ForEach(int slot, F f) const
     {
-        for (const Grouped<Booked<Document, Line>>& grouped : ranges_)
+        for (const XSlotGroups<Booked<Document, Line>>& grouped : ranges_)
             for (const Booked<Document, Line>& booked : grouped.Of(slot))
                 f(booked);
     }
 
 private:
-    QVector<Grouped<Booked<Document, Line>>> ranges_;
+    QVector<XSlotGroups<Booked<Document, Line>>> ranges_;
 };
 
 // Works out one material's stock figures, extension units' figures and movement history from the

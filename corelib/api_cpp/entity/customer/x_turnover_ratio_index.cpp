@@ -1,6 +1,7 @@
 // Inventory turnover ratios of many periods and materials over one reading of the enterprise's stock.
 #include "api_cpp/entity/customer/x_turnover_ratio_index.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_slot_groups.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
@@ -16,6 +17,7 @@
 #include "api_cpp/thread/x_run_parts.h"
 #include "api_cpp/tool/x_geometric_tool.h"
 #include <algorithm>
+#include <vector>
 
 namespace qav::entity::customer {
 
@@ -58,21 +60,40 @@ template <typename T> QHash<QString, T*> FirstById(const QList<T*>& list)
 
 XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
 {
+    // The look-ups are sized once: growing them step by step rehashed every entry again.
+    int costLineCount = 0;
+    for (const auto* application : qAsConst(enterprise.GetApplyCostList()))
+        costLineCount += application->GetItemList().size();
     QHash<QString, XApplyCostItemEntity*> costLines;
+    costLines.reserve(costLineCount);
     for (const auto* application : qAsConst(enterprise.GetApplyCostList()))
         for (XApplyCostItemEntity* line : application->GetItemList())
             if (!costLines.contains(line->GetId()))
                 costLines.insert(line->GetId(), line);
     const QHash<QString, XMaterialEntity*> materials = FirstById(enterprise.GetMaterialList());
+    // The materials a line can be valued with, by number: the lines are grouped by that number,
+    // and one id is hashed per material at the end, not one per line.
+    QVector<const XMaterialEntity*> valuedMaterials;
+    QHash<const XMaterialEntity*, int> materialSlots;
+    valuedMaterials.reserve(materials.size());
+    materialSlots.reserve(materials.size());
+    for (const XMaterialEntity* material : materials) {
+        materialSlots.insert(material, valuedMaterials.size());
+        valuedMaterials.append(material);
+    }
 
     // The material and the money per base unit a stock-in line is valued with, as the enterprise values it.
     struct Valued
     {
         const XMaterialEntity* material = nullptr;
+        int materialSlot = -1;
         double price = 0;
     };
     auto value = [&](const XInStorageItemEntity* line, Valued& out) {
-        return line->GetStockValuation(costLines, materials, out.material, out.price);
+        if (!line->GetStockValuation(costLines, materials, out.material, out.price))
+            return false;
+        out.materialSlot = materialSlots.value(out.material, -1);
+        return true;
     };
 
     // Every stock-in line in document order with the slot of its id (the first line of an id
@@ -86,9 +107,15 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
         bool valued;
         Valued valuation;
     };
+    int lineCount = 0;
+    for (const XInStorageEntity* document : qAsConst(enterprise.GetInStorageList()))
+        lineCount += document->GetItemList().size();
     QHash<QString, int> lineSlots;
     QVector<int> firstOfSlot; // index into inLines of the first line of each slot
     QVector<InLine> inLines;
+    lineSlots.reserve(lineCount);
+    firstOfSlot.reserve(lineCount);
+    inLines.reserve(lineCount);
     for (const XInStorageEntity* document : qAsConst(enterprise.GetInStorageList())) {
         const bool passed = document->GetProcessStatus() == 3;
         const qint64 time = passed ? qav::core::XLocalTime::ToMSecsSinceEpoch(document->GetSubmitTime()) : 0;
@@ -103,19 +130,19 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
     }
     // The valuations only read the look-ups and the lines: worked in ranges on several threads.
     InLine* const entries = inLines.data();
-    const int parts = qav::XPartCount(inLines.size(), 5000);
-    qav::XRunParts(parts, [&](int part) {
-        const int end = qav::XPartBegin(inLines.size(), part + 1, parts);
-        for (int i = qav::XPartBegin(inLines.size(), part, parts); i < end; ++i)
+    const InLine* const lines = entries;
+    const int lineParts = qav::XPartCount(inLines.size(), 5000);
+    qav::XRunParts(lineParts, [&](int part) {
+        const int end = qav::XPartBegin(inLines.size(), part + 1, lineParts);
+        for (int i = qav::XPartBegin(inLines.size(), part, lineParts); i < end; ++i)
             entries[i].valued = value(entries[i].line, entries[i].valuation);
     });
-    // Grouped by the valued material (one material per id) and filed under its id at the end: one
-    // id hashed per material, not one per line.
-    QHash<const XMaterialEntity*, QVector<Outbound>> outboundOf;
-    QHash<const XMaterialEntity*, QVector<Stocked>> stockedOf;
 
-    // Passed issues by the slot of the stock-in line they draw on, in document and line order.
-    // An issue line or a line sold at the till (an approved order's line naming its batch).
+    // Passed issues and lines sold at the till (an approved order's line naming its batch) by the
+    // slot of the stock-in line they draw on, and the outbound values of the valued ones. The
+    // documents are filed in consecutive ranges on several threads (each range reads only its
+    // documents and the finished look-ups); read range after range, issues first, they keep
+    // document and line order.
     struct Drawn
     {
         const XOutStorageItemEntity* issue;
@@ -126,82 +153,112 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
             return issue ? IssueInBase(issue, units) : sale->GetAmoundByUnit(units);
         }
     };
-    QVector<int> drawnSlots;
-    QVector<Drawn> drawnPending;
-    for (const XOutStorageEntity* document : qAsConst(enterprise.GetOutStorageList())) {
-        if (!document || document->GetProcessStatus() != 3)
-            continue;
-        const qint64 time = qav::core::XLocalTime::ToMSecsSinceEpoch(document->GetSubmitTime());
+    struct DrawnRange
+    {
+        XSlotGroups<Drawn> bySlot;
+        QVector<int> outboundMaterials; // the material slot of each outbound value
+        QVector<Outbound> outbound;
+        QVector<qint64> unknownIssueTimes;
+    };
+    std::vector<DrawnRange> drawn;
+    auto fileDocuments = [&](const auto& documents, const auto& fileLines) {
+        const int count = qav::XPartCount(documents.size(), 1000);
+        const size_t first = drawn.size();
+        drawn.resize(first + size_t(count));
+        qav::XRunParts(count, [&](int part) {
+            DrawnRange& range = drawn[first + size_t(part)];
+            const int end = qav::XPartBegin(documents.size(), part + 1, count);
+            for (int i = qav::XPartBegin(documents.size(), part, count); i < end; ++i) {
+                const auto* document = documents.at(i);
+                if (document && document->GetProcessStatus() == 3)
+                    fileLines(document, qav::core::XLocalTime::ToMSecsSinceEpoch(document->GetSubmitTime()), range);
+            }
+            range.bySlot.Finish(lineSlots.size());
+        });
+    };
+    // Files one drawing line on `slot` and, when that slot's stock-in line is valued, its value.
+    auto file = [&](DrawnRange& range, int slot, const Drawn& line) {
+        range.bySlot.Add(slot, line);
+        const InLine& in = lines[firstOfSlot.at(slot)];
+        if (!in.valued)
+            return;
+        range.outboundMaterials.append(in.valuation.materialSlot);
+        range.outbound.append({line.time, line.InBase(in.valuation.material->GetMaterialExtendUnitList()) * in.valuation.price});
+    };
+    fileDocuments(enterprise.GetOutStorageList(), [&](const XOutStorageEntity* document, qint64 time, DrawnRange& range) {
         for (const XOutStorageItemEntity* issue : document->GetItemList()) {
             const auto slot = lineSlots.constFind(issue->GetInStorageItemId());
-            if (slot == lineSlots.constEnd()) {
-                unknownIssueTimes_.append(time);
-                continue;
-            }
-            drawnSlots.append(*slot);
-            drawnPending.append({issue, nullptr, time});
-            const InLine& line = inLines.at(firstOfSlot.at(*slot));
-            if (!line.valued)
-                continue;
-            const Outbound outbound{
-                time, IssueInBase(issue, line.valuation.material->GetMaterialExtendUnitList()) * line.valuation.price};
-            outboundOf[line.valuation.material].append(outbound);
-            outboundAll_.append(outbound);
+            if (slot == lineSlots.constEnd())
+                range.unknownIssueTimes.append(time);
+            else
+                file(range, *slot, {issue, nullptr, time});
         }
-    }
+    });
     // Goods sold at the till leave their batch as an issue does; order lines without a batch are
     // shipped through issues and counted there.
-    for (const qav::entity::jxc::XJxcOrderEntity* order : qAsConst(enterprise.GetJxcOrderList())) {
-        if (!order || order->GetProcessStatus() != 3)
-            continue;
-        const qint64 time = qav::core::XLocalTime::ToMSecsSinceEpoch(order->GetSubmitTime());
+    fileDocuments(enterprise.GetJxcOrderList(), [&](const qav::entity::jxc::XJxcOrderEntity* order, qint64 time,
+                                                   DrawnRange& range) {
         for (const qav::entity::jxc::XJxcOrderItemEntity* sale : order->GetItemList()) {
             if (sale->GetReturnsExchanges() != 0)
                 continue;
             const auto slot = lineSlots.constFind(sale->GetInStorageItemId());
-            if (slot == lineSlots.constEnd())
-                continue;
-            drawnSlots.append(*slot);
-            drawnPending.append({nullptr, sale, time});
-            const InLine& line = inLines.at(firstOfSlot.at(*slot));
-            if (!line.valued)
-                continue;
-            const Outbound outbound{
-                time, sale->GetAmoundByUnit(line.valuation.material->GetMaterialExtendUnitList()) * line.valuation.price};
-            outboundOf[line.valuation.material].append(outbound);
-            outboundAll_.append(outbound);
+            if (slot != lineSlots.constEnd())
+                file(range, *slot, {nullptr, sale, time});
         }
+    });
+    QVector<QVector<Outbound>> outboundOf(valuedMaterials.size());
+    for (const DrawnRange& range : drawn) {
+        for (int i = 0; i < range.outbound.size(); ++i)
+            outboundOf[range.outboundMaterials.at(i)].append(range.outbound.at(i));
+        outboundAll_ << range.outbound;
+        unknownIssueTimes_ << range.unknownIssueTimes;
     }
     std::sort(unknownIssueTimes_.begin(), unknownIssueTimes_.end());
-    // The issues of each slot in one flat array: bounds[slot] .. bounds[slot + 1].
-    QVector<int> bounds(lineSlots.size() + 1, 0);
-    for (int slot : qAsConst(drawnSlots))
-        ++bounds[slot + 1];
-    for (int i = 0; i + 1 < bounds.size(); ++i)
-        bounds[i + 1] += bounds[i];
-    QVector<Drawn> drawn(drawnPending.size());
-    {
-        QVector<int> next(bounds);
-        for (int i = 0; i < drawnPending.size(); ++i)
-            drawn[next[drawnSlots[i]]++] = drawnPending[i];
-    }
 
-    for (const InLine& entry : qAsConst(inLines)) {
-        if (!entry.passed || !entry.valued)
-            continue;
-        const auto& units = entry.valuation.material->GetMaterialExtendUnitList();
-        Stocked stocked{entry.time, entry.line->GetAmoundByUnit(UnitById(units, entry.line->GetUnitId())),
-                        entry.valuation.price, {}};
-        stocked.issues.reserve(bounds[entry.slot + 1] - bounds[entry.slot]);
-        for (int i = bounds[entry.slot]; i < bounds[entry.slot + 1]; ++i)
-            stocked.issues.append({drawn[i].time, drawn[i].InBase(units)});
-        stockedAll_.append(stocked);
-        stockedOf[entry.valuation.material].append(std::move(stocked));
+    // The passed, valued stock-in lines with the issues drawing on each, worked in ranges of lines
+    // on several threads and filed by material range after range, in document and line order.
+    struct StockedRange
+    {
+        QVector<int> materials;
+        QVector<Stocked> stocked;
+    };
+    std::vector<StockedRange> stockedRanges(static_cast<size_t>(lineParts));
+    qav::XRunParts(lineParts, [&](int part) {
+        StockedRange& range = stockedRanges[size_t(part)];
+        const int end = qav::XPartBegin(inLines.size(), part + 1, lineParts);
+        for (int i = qav::XPartBegin(inLines.size(), part, lineParts); i < end; ++i) {
+            const InLine& entry = lines[i];
+            if (!entry.passed || !entry.valued)
+                continue;
+            const auto& units = entry.valuation.material->GetMaterialExtendUnitList();
+            Stocked stocked{entry.time, entry.line->GetAmoundByUnit(UnitById(units, entry.line->GetUnitId())),
+                            entry.valuation.price, {}};
+            int issues = 0;
+            for (const DrawnRange& drawnRange : drawn) {
+                const auto of = drawnRange.bySlot.Of(entry.slot);
+                issues += int(of.end() - of.begin());
+            }
+            stocked.issues.reserve(issues);
+            for (const DrawnRange& drawnRange : drawn)
+                for (const Drawn& line : drawnRange.bySlot.Of(entry.slot))
+                    stocked.issues.append({line.time, line.InBase(units)});
+            range.materials.append(entry.valuation.materialSlot);
+            range.stocked.append(std::move(stocked));
+        }
+    });
+    QVector<QVector<Stocked>> stockedOf(valuedMaterials.size());
+    for (StockedRange& range : stockedRanges) {
+        for (int i = 0; i < range.stocked.size(); ++i) {
+            stockedAll_.append(range.stocked.at(i));
+            stockedOf[range.materials.at(i)].append(std::move(range.stocked[i]));
+        }
     }
-    for (auto it = outboundOf.begin(); it != outboundOf.end(); ++it)
-        outboundByMaterial_.insert(it.key()->GetId(), std::move(it.value()));
-    for (auto it = stockedOf.begin(); it != stockedOf.end(); ++it)
-        stockedByMaterial_.insert(it.key()->GetId(), std::move(it.value()));
+    for (int m = 0; m < valuedMaterials.size(); ++m) {
+        if (!outboundOf.at(m).isEmpty())
+            outboundByMaterial_.insert(valuedMaterials.at(m)->GetId(), std::move(outboundOf[m]));
+        if (!stockedOf.at(m).isEmpty())
+            stockedByMaterial_.insert(valuedMaterials.at(m)->GetId(), std::move(stockedOf[m]));
+    }
 }
 
 qint64 XTurnoverRatioIndex::GetStockValue(const QString& materialId, const QDateTime& time) const

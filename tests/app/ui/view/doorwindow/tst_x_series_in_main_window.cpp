@@ -27,10 +27,12 @@
 #include "api_cpp/ui/widget/x_image_list_view.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_tool_button.h"
+#include "core/x_command_analyzing.h"
 #include "resources/x_app_resources.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/menutab/x_main_menutab.h"
 #include "ui/menutab/x_menutab_widget.h"
+#include "ui/dialog/x_select_series_window_type_dialog.h"
 #include "ui/view/doorwindow/x_series_view.h"
 #include "ui/view/doorwindow/x_window_type_edit_view.h"
 #include "ui/view/doorwindow/x_window_type_view.h"
@@ -40,13 +42,16 @@
 #include <QDir>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabBar>
 #include <QToolTip>
 #include <QtTest>
 #include <memory>
 
 using qav::X_APPLICATION;
+using qav::core::XInfo;
 using qav::core::XLanguage;
 using qav::entity::basics::XPrivilegesEntity;
 using qav::entity::basics::XUsersEntity;
@@ -62,6 +67,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void FromTheRibbonToTheEditorAndBack();
+    void TheTilesRaisedAfterASaveInTheEditorShowIt();
 
 private:
     qav::test::XTestDatabase db;
@@ -88,6 +94,17 @@ void Thumbnail(const QString& id, const QColor& color, const QString& text)
     QVERIFY(image.save(probe.GetPath()));
 }
 
+// The picture of window type `id` in a fresh "选择系列模型" picker; a null image when it lists no such type.
+QImage PickerPicture(const QString& id)
+{
+    qav::ui::dialog::XSelectSeriesWindowTypeDialog picker(false, {}, nullptr);
+    for (const auto* list : picker.GetImageLists())
+        for (const auto& item : list->GetModel()->GetDataVector())
+            if (item.id == id)
+                return item.pixmap.toImage();
+    return QImage();
+}
+
 } // namespace
 
 void TstSeriesInMainWindow::initTestCase()
@@ -99,7 +116,7 @@ void TstSeriesInMainWindow::initTestCase()
     QVERIFY2(db.Open(qav::core::XDST_SQLITE, QStringLiteral("series_in_main_window"),
                      {"XUiConfigEntity", "XLatelyEntity", "XProjectEntity", "XEngineeringEntity", "XBatchEntity",
                       "XDoorWindowEntity", "XProcessDrawEntity", "XMaterialPlanEntity", "XUsersLogEntity", "XSeriesEntity",
-                      "XDoorWindowBrandEntity", "XWindowTypeEntity"},
+                      "XDoorWindowBrandEntity", "XWindowTypeEntity", "XWindowTypeScriptEntity"},
                      &why),
              qPrintable(why));
     user = std::make_unique<XUsersEntity>(QStringLiteral("e1"), QStringLiteral("li"), QString(),
@@ -214,6 +231,84 @@ void TstSeriesInMainWindow::FromTheRibbonToTheEditorAndBack()
     QTRY_COMPARE(dock->GetCurrentView(), static_cast<qav::ui::view::XBaseView*>(list));
     QCOMPARE(model->GetDataVector().at(0).text, renamed);
     delete window;
+}
+
+// The window types of series T as tiles (command 305), type C opened in its editor by a double
+// click, renamed on the property sheet and saved: the editor's tab names C2, and the tiles' tab,
+// clicked without 刷新, shows C2 with the picture the save drew instead of the grey placeholder;
+// a "选择系列模型" picker opened afterwards shows that picture too.
+void TstSeriesInMainWindow::TheTilesRaisedAfterASaveInTheEditorShowIt()
+{
+    const QString e = enterprise->GetId();
+    const QString s = Store(qav::service::doorwindow::XSeriesService::GetService(),
+                            new qav::entity::doorwindow::XSeriesEntity(e, qav::core::NULL_STRING, QStringLiteral("T")));
+    const QString c = Store(qav::service::doorwindow::XWindowTypeService::GetService(),
+                            new XWindowTypeEntity(e, s, QStringLiteral("C"), QStringLiteral("C")));
+    XWindowTypeEntity probe;
+    probe.SetId(c);
+    QVERIFY(!probe.GetExists());
+    const QImage pickedBefore = PickerPicture(c);
+    QVERIFY(!pickedBefore.isNull());
+
+    qav::ui::custom::XModalHook::Scope quiet([](const qav::ui::custom::XModalHook::Request&) { return QVariant(); });
+    std::unique_ptr<qav::ui::XMainWindow> window(new qav::ui::XMainWindow(nullptr));
+    QVERIFY(window->Init());
+    window->resize(1600, 900);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* dock = window->GetViewDockwidget();
+    QTest::qWait(300); // past the command buffer's 200 ms
+    XInfo said;
+    window->GetCommandAnalyzing()->Begin(1, 305, {{QStringLiteral("curEntityId"), s}}, said);
+    QTRY_VERIFY2(qobject_cast<qav::ui::view::XWindowTypeView*>(dock->GetCurrentView()), qPrintable(said.GetInfo()));
+    QPointer<qav::ui::view::XBaseView> tiles = dock->GetCurrentView();
+    auto tile = [dock]() {
+        auto* list = qobject_cast<qav::ui::view::XWindowTypeView*>(dock->GetCurrentView());
+        auto* model = list ? list->GetImageListWidget()->GetImageListView()->GetModel() : nullptr;
+        return model && model->rowCount() == 1 ? model->GetDataVector().first() : qav::core::XILIM_Data();
+    };
+    auto* listView = qobject_cast<qav::ui::view::XWindowTypeView*>(tiles.data())->GetImageListWidget()->GetImageListView();
+    listView->doItemsLayout();
+    QCOMPARE(tile().text, QStringLiteral("C"));
+    const QImage before = listView->GetModel()->data(listView->GetModel()->index(0, 0), Qt::DecorationRole)
+                              .value<QPixmap>()
+                              .toImage();
+
+    // A double click on C opens its editor; the property sheet renames it, the dock's 保存 stores it.
+    QTest::qWait(300);
+    const QRect cRect = listView->visualRect(listView->GetModel()->index(0, 0));
+    QTest::mouseClick(listView->viewport(), Qt::LeftButton, {}, cRect.center());
+    QTest::mouseDClick(listView->viewport(), Qt::LeftButton, {}, cRect.center());
+    QTRY_VERIFY(qobject_cast<qav::ui::view::XWindowTypeEditView*>(dock->GetCurrentView()));
+    XInfo edit;
+    const QString renamed = QStringLiteral("C2");
+    QVERIFY2(dock->PropertyChanged({c}, {QStringLiteral("name")}, {renamed}, edit), qPrintable(edit.GetInfo()));
+    QPushButton* save = nullptr;
+    for (QPushButton* button : dock->findChildren<QPushButton*>())
+        if (button->text() == XLanguage::Tr(41) && button->isVisible())
+            save = button;
+    QVERIFY(save);
+    QTest::mouseClick(save, Qt::LeftButton);
+    QVERIFY(!dock->GetCurrentView()->GetIsChanged());
+    auto* tabs = dock->GetTabWidget();
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("创建模型视图[") + renamed + QStringLiteral("]"));
+    QVERIFY(probe.GetExists());
+
+    // The tiles' tab clicked: opened again in its place, C2 under the saved picture.
+    const int index = dock->GetViewIndex(tiles);
+    QVERIFY(index >= 0);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+    QTRY_COMPARE(tile().text, renamed);
+    QVERIFY(!tiles);
+    auto* fresh = qobject_cast<qav::ui::view::XWindowTypeView*>(dock->GetCurrentView())->GetImageListWidget()->GetImageListView();
+    fresh->doItemsLayout();
+    const QImage after = fresh->GetModel()->data(fresh->GetModel()->index(0, 0), Qt::DecorationRole).value<QPixmap>().toImage();
+    QVERIFY(!after.isNull());
+    QVERIFY2(after != before, "the tile still shows the placeholder");
+    window->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/series_tiles_after_editor_save.png"));
+    const QImage pickedAfter = PickerPicture(c);
+    QVERIFY(!pickedAfter.isNull());
+    QVERIFY2(pickedAfter != pickedBefore, "the picker still shows the placeholder");
 }
 
 QTEST_MAIN(TstSeriesInMainWindow)

@@ -65,18 +65,6 @@ class TstStockChainInMainWindow : public XMainWindowTest
     XAppTestRoot root_;
     QString material_;
 
-    // Sends "提交" for document `id` of `table`, the question answered yes.
-    static void Submit(qav::ui::custom::XEnhanceTableWidget* table, const QString& id)
-    {
-        XModalHook::Scope hook([](const XModalHook::Request& request) -> QVariant {
-            if (auto* box = qobject_cast<QMessageBox*>(request.object))
-                for (QAbstractButton* button : box->buttons())
-                    if (button->text() == XLanguage::Tr(15))
-                        button->click();
-            return QVariant();
-        });
-        emit table->OperationBtnClicked(XLanguage::Tr(655), {id});
-    }
     // A real key press on the window that has the keyboard focus (the till or its line editor).
     static void Press(int key)
     {

@@ -2,12 +2,14 @@
 // dispatcher, the ribbon's buttons, the view dock's buttons and tabs, a warehouse opened from its
 // list, and screenshots of the window read back for colours.
 #pragma once
+#include "api_cpp/other/x_language.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_enhance_image_list_widget.h"
 #include "api_cpp/ui/widget/x_image_list_view.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_tab_widget.h"
 #include "core/x_command_analyzing.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
@@ -18,6 +20,7 @@
 #include "ui/x_main_window.h"
 #include "x_main_window_driver.h"
 #include "x_test_support.h"
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -39,6 +42,19 @@ protected:
     // Clicks the ribbon's button of command `type`, its tab made current first; false when the
     // ribbon has no such button.
     bool ClickRibbon(int type) { return qav::test::ClickRibbon(*window_, type); }
+
+    // Sends "提交" for document `id` of `table`, the question answered yes.
+    static void Submit(qav::ui::custom::XEnhanceTableWidget* table, const QString& id)
+    {
+        qav::ui::custom::XModalHook::Scope hook([](const qav::ui::custom::XModalHook::Request& request) -> QVariant {
+            if (auto* box = qobject_cast<QMessageBox*>(request.object))
+                for (QAbstractButton* button : box->buttons())
+                    if (button->text() == qav::core::XLanguage::Tr(15))
+                        button->click();
+            return QVariant();
+        });
+        emit table->OperationBtnClicked(qav::core::XLanguage::Tr(655), {id});
+    }
 
     // The text of the ribbon tab that holds the button of command `type`.
     QString RibbonTabOf(int type) const

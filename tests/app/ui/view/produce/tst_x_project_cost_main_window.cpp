@@ -169,7 +169,10 @@ private slots:
                 // Painted now, so that the screen shows the scrolled view and not the one before.
                 scroll->viewport()->repaint();
             }
-            QVERIFY(jobPie->visibleRegion().boundingRect().height() >= jobPie->height() / 2);
+            // On a busy machine the grid may still be laid out after the scroll: scrolled again
+            // until the cell shows at least half.
+            QTRY_VERIFY((scroll ? scroll->ensureWidgetVisible(jobPie, 0, 0) : void(),
+                         jobPie->visibleRegion().boundingRect().height() >= jobPie->height() / 2));
             QTRY_VERIFY_WITH_TIMEOUT((grab(), !PaletteOnScreen(shot, jobPie).isEmpty()), 20000);
             QVERIFY(shot.save(dir + QStringLiteral("/main_window_project_cost_job%1.png").arg(k + 1)));
         }

@@ -459,8 +459,10 @@ private slots:
         QCOMPARE(index.GetRatioByYear(s.material->GetId(), 2026), 0.0);
     }
 
-    // Enough stock-in lines (12,000 over four materials, a third of them issued in part) that the
-    // index values them in several ranges at once: its figures still equal the enterprise's.
+    // Enough stock-in lines (12,000 over four materials, a third of them issued in part, a fifth
+    // sold at the till, some twice) that the index values them, and files their 4,000 issue
+    // documents and 2,400 orders, in several ranges at once: its figures, cut after every step in
+    // document and line order, still equal the enterprise's.
     void ratioIndexOfManyLines()
     {
         Stock s;
@@ -485,7 +487,14 @@ private slots:
             line->SetApplyCostItemEntity(costs.at(k)->Clone());
             if (i % 3 == 0)
                 s.Out(At(1 + (i + 2) % 9, 2 + i % 26, 10), line->GetId(), 0.5 + i % 2, NULL_STRING);
+            if (i % 5 == 0)
+                s.Order(At(1 + (i + 4) % 9, 3 + i % 25, 11), line->GetId(), 0.3 + 0.7 * (i % 3), NULL_STRING);
         }
+        // Lines sold again late in the list: their sales follow the earlier ones of the same batch.
+        for (int i = 0; i < 12000; i += 1500)
+            s.Order(At(1 + i % 9, 28, 9), s.enterprise.GetInStorageList().at(i)->GetItemList().first()->GetId(), 0.9,
+                    NULL_STRING);
+        QVERIFY(s.enterprise.GetOutStorageList().size() >= 4000 && s.enterprise.GetJxcOrderList().size() >= 2400);
 
         const customer::XTurnoverRatioIndex index(s.enterprise);
         const XEnterpriseEntity& e = s.enterprise;
@@ -498,6 +507,7 @@ private slots:
                 QCOMPARE(index.GetRatioByMonth(id, from), e.GetInventoryTurnoverRatioByMonth(id, from));
                 QCOMPARE(index.GetStockValue(id, from.addMonths(1)), e.GetInventoryAmountDuringThePeriod(id, from.addMonths(1)));
             }
+            QCOMPARE(index.GetOutboundCost(id, At(1, 1), At(10, 1)), e.GetOutboundCostDuringThePeriod(id, At(1, 1), At(10, 1)));
             QVERIFY(index.GetStockValue(id, At(10, 1)) > 0);
             QVERIFY(index.GetOutboundCost(id, At(1, 1), At(10, 1)) > 0);
         }

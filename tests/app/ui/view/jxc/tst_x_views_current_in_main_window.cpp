@@ -1,0 +1,551 @@
+// Open views stay current in the real main window on a fresh SQLite data root (personal edition,
+// purchase-sale-inventory module on): a table of views, each opened as a user opens it, changed
+// through another view, and raised again by a click on its tab without 刷新; the view in front then
+// shows the new figure. A view with unsaved edits keeps them when raised, and is opened afresh on a
+// later raise once saved. Screenshots views_current_*.png are kept.
+#include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_storage_entity.h"
+#include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/ui/widget/x_ex_spline_series.h"
+#include "ui/dialog/jxc/x_select_in_storage_item_dialog.h"
+#include "ui/dialog/jxc/x_select_jxc_order_item_dialog.h"
+#include "ui/view/jxc/x_in_storage_item_view.h"
+#include "ui/view/jxc/x_in_storage_view.h"
+#include "ui/view/jxc/x_jxc_order_view.h"
+#include "ui/view/jxc/x_out_storage_item_view.h"
+#include "ui/view/jxc/x_out_storage_view.h"
+#include "ui/view/jxc/x_petty_cash_item_view.h"
+#include "ui/view/jxc/x_petty_cash_view.h"
+#include "ui/view/jxc/x_storage_analysis_view.h"
+#include "ui/view/jxc/x_storage_replenish_view.h"
+#include "ui/view/jxc/x_warehouse_location_view.h"
+#include "x_app_test_fixture.h"
+#include "x_application.h"
+#include "x_main_sequence.h"
+#include "x_main_window_test.h"
+#include "x_test_table.h"
+#include <QApplication>
+#include <QPointer>
+#include <QTabBar>
+#include <functional>
+
+using qav::X_APPLICATION;
+using qav::core::XInfo;
+using qav::core::XLanguage;
+using qav::ui::custom::XModalHook;
+using qav::ui::view::XBaseView;
+using namespace qav::test;
+
+namespace {
+
+// One view of the table: how a user opens it, the figure it shows, the change made in another view.
+struct XRaiseCase
+{
+    std::function<bool()> open;
+    std::function<QString()> figure;
+    std::function<void()> change;
+    QString before;
+    QString after;
+    // An edit left unsaved in the view before the change: the raise keeps the view and the edit.
+    std::function<void()> editUnsaved;
+    std::function<bool()> editKept;
+    // Scrolls the figure into sight for the screenshot, where it lies past the visible width.
+    std::function<void()> reveal;
+};
+
+// Scrolls the grid of `table` to its first row's cell of column `column` (extended columns live in
+// the row's extension frame; the grid's own columns, such as the operation buttons, come first).
+void Reveal(qav::ui::custom::XEnhanceTableWidget* table, int column)
+{
+    qav::ui::custom::XTableWidget* grid = table->GetTableWidget();
+    int shownColumns = 0;
+    for (const auto& one : table->GetColumnList())
+        shownColumns += one.GetIsExtendWin() ? 0 : 1;
+    if (grid->rowCount() > 0)
+        grid->scrollTo(grid->model()->index(0, grid->columnCount() - shownColumns + column));
+    QTest::qWait(200);
+}
+
+} // namespace
+
+class TstViewsCurrentInMainWindow : public XMainWindowTest
+{
+    Q_OBJECT
+
+    XAppTestRoot root_;
+    QString material_;
+    QString storageName_;
+    QString firstReceipt_;
+    QString otherStorage_; // a second warehouse, empty until the places row moves the batch there
+    QString otherStorageName_;
+    QString batch_;
+    QString order_;
+    QString orderLine_;
+    QString receipt_; // the receipt added by the 入库 row
+    QString remarked_; // the receipt whose remark the unsaved row types
+
+    template <class View>
+    View* CurrentAs() const
+    {
+        return qobject_cast<View*>(Current());
+    }
+    qav::ui::custom::XTabWidget* Tabs() const { return window_->GetViewDockwidget()->GetTabWidget(); }
+
+    // Clicks the tab of `view` as a user does.
+    void ClickTab(XBaseView* view)
+    {
+        const int index = window_->GetViewDockwidget()->GetViewIndex(view);
+        QVERIFY(index >= 0);
+        QTabBar* bar = Tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        QCOMPARE(Tabs()->currentIndex(), index);
+    }
+
+    // An issue of `amount` from the batch: handed over by 825, made on the ribbon's "出库" and submitted there.
+    void Issue(double amount)
+    {
+        auto* out = new qav::entity::jxc::XOutStorageItemEntity(qav::core::NULL_STRING, batch_, amount);
+        QCOMPARE(Run(825, {{QStringLiteral("pEntity"), QVariant::fromValue(static_cast<QObject*>(out))}}), QString());
+        QVERIFY(ClickRibbon(813));
+        auto* issues = CurrentAs<qav::ui::view::XOutStorageView>();
+        QVERIFY(issues);
+        // The issue made of the hand-over: the one not submitted yet.
+        QString issueId;
+        for (const auto* document : issues->GetDocuments())
+            if (document->GetProcessStatus() == 0)
+                issueId = document->GetId();
+        QVERIFY(!issueId.isEmpty());
+        Submit(issues->GetTable(), issueId);
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_out_storage"), "id = '" + issueId + "' AND process_status = 3"), 1);
+    }
+
+    // A new issue on "出库" whose line draws 3 from the batch for the order's line, saved in the
+    // lines view and submitted on the list.
+    void ShipThreeOfTheOrder()
+    {
+        QVERIFY(ClickRibbon(813));
+        auto* issues = CurrentAs<qav::ui::view::XOutStorageView>();
+        QVERIFY(issues);
+        emit issues->GetTable()->AddBtnClick();
+        const QString issueId = issues->GetDocuments().first()->GetId();
+        WaitPastCommandBuffer();
+        emit issues->GetTable()->OperationBtnClicked(XLanguage::Tr(1091), {issueId});
+        QTRY_VERIFY(CurrentAs<qav::ui::view::XOutStorageItemView>());
+        auto* lines = CurrentAs<qav::ui::view::XOutStorageItemView>();
+        QVERIFY(lines->GetPicker());
+        lines->GetPicker()->show();
+        QTRY_COMPARE(lines->GetPicker()->GetBatches().size(), 1);
+        emit lines->GetPicker()->SendSelected(lines->GetPicker()->GetBatches().first());
+        lines->GetPicker()->hide();
+        QCOMPARE(lines->GetEntity()->GetItemList().size(), 1);
+        const QString lineId = lines->GetEntity()->GetItemList().first()->GetId();
+        emit lines->GetTable()->SendChange(lineId, QStringLiteral("amound"), QVariant(3));
+        bool picked = false;
+        QString title;
+        {
+            const QString orderLine = orderLine_;
+            XModalHook::Scope hook([orderLine](const XModalHook::Request& request) -> QVariant {
+                if (auto* dialog = qobject_cast<qav::ui::dialog::XSelectJxcOrderItemDialog*>(request.object))
+                    dialog->OperationBtn(XLanguage::Tr(23), {orderLine});
+                return QVariant(0);
+            });
+            emit lines->GetTable()->SendSelectBtnClicked(lineId, QStringLiteral("jxc_order_item_id"), picked, title);
+        }
+        QVERIFY(picked);
+        QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
+        QVERIFY(CloseCurrent());
+        QTRY_COMPARE(Current(), static_cast<XBaseView*>(issues));
+        Submit(issues->GetTable(), issueId);
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_out_storage"), "id = '" + issueId + "' AND process_status = 3"), 1);
+    }
+
+    // "明细" of the receipt on the open receipt list, then the lines view's add: a new line, saved at once.
+    void AddReceiptLine()
+    {
+        auto* receipts = CurrentAs<qav::ui::view::XInStorageView>();
+        QVERIFY(receipts);
+        WaitPastCommandBuffer();
+        emit receipts->GetTable()->OperationBtnClicked(XLanguage::Tr(1091), {receipt_});
+        QTRY_VERIFY(CurrentAs<qav::ui::view::XInStorageItemView>());
+        auto* lines = CurrentAs<qav::ui::view::XInStorageItemView>();
+        const int before = lines->GetEntity()->GetItemList().size();
+        emit lines->GetTable()->AddBtnClick();
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_in_storage_item"), "in_storage_id = '" + receipt_ + "'"),
+                 before + 1);
+    }
+
+    QString ReceiptLines() const
+    {
+        auto* view = CurrentAs<qav::ui::view::XInStorageView>();
+        return view ? TableText(view->GetTable()->GetTableWidget(), receipt_, 3) : QStringLiteral("<no receipts>");
+    }
+
+    // The rows of the table, by name.
+    XRaiseCase Case(const QString& name)
+    {
+        if (name == QLatin1String("warehouse management"))
+            return {[this]() {
+                        if (!ClickRibbon(807))
+                            return false;
+                        auto* list = CurrentAs<qav::ui::view::XStorageView>();
+                        return list && OpenFromList(list, storageName_);
+                    },
+                    [this]() {
+                        auto* view = CurrentAs<qav::ui::view::XStorageManageView>();
+                        return view ? StockCell(view) : QStringLiteral("<no management>");
+                    },
+                    [this]() { Issue(5); }, QStringLiteral("20(个)"), QStringLiteral("15(个)"), {}, {}};
+        if (name == QLatin1String("replenishment"))
+            return {[this]() {
+                        // The warehouse list's "补货明细".
+                        if (!ClickRibbon(807) || !CurrentAs<qav::ui::view::XStorageView>())
+                            return false;
+                        WaitPastCommandBuffer();
+                        QPushButton* replenish = DockButton(QStringLiteral("补货明细"));
+                        if (!replenish)
+                            return false;
+                        QTest::mouseClick(replenish, Qt::LeftButton);
+                        return QTest::qWaitFor(
+                            [this]() { return CurrentAs<qav::ui::view::XStorageReplenishView>() != nullptr; });
+                    },
+                    [this]() {
+                        auto* view = CurrentAs<qav::ui::view::XStorageReplenishView>();
+                        if (!view)
+                            return QStringLiteral("<no replenishment>");
+                        auto* grid = view->GetTable()->GetTableWidget();
+                        return TableText(grid, material_, 4) + QStringLiteral("/") + TableText(grid, material_, 5);
+                    },
+                    [this]() { Issue(2); }, QStringLiteral("15/-15"), QStringLiteral("13/-13"), {}, {}};
+        if (name == QLatin1String("storage analysis"))
+            return {[this]() { return ClickRibbon(839) && CurrentAs<qav::ui::view::XStorageAnalysisView>(); },
+                    [this]() {
+                        // This year's turnover ratio: the value gone out over the average stock value.
+                        auto* view = CurrentAs<qav::ui::view::XStorageAnalysisView>();
+                        if (!view)
+                            return QStringLiteral("<no analysis>");
+                        QList<qreal> ratios;
+                        for (auto* series : view->GetSeriesList())
+                            if (series->isVisible())
+                                for (const QPointF& point : series->points())
+                                    ratios << point.y();
+                        return ratios.size() == 3 ? QString::number(ratios.at(1), 'f', 4) : QStringLiteral("<no ratios>");
+                    },
+                    // 7 out of 20 (average stock 6.5), then 8 out (average stock 6).
+                    [this]() { Issue(1); }, QString::number(7.0 / 6.5, 'f', 4), QString::number(8.0 / 6.0, 'f', 4),
+                    {}, {}};
+        if (name == QLatin1String("order"))
+            return {[this]() {
+                        if (!ClickRibbon(838) || !CurrentAs<qav::ui::view::XJxcOrderView>())
+                            return false;
+                        auto* orders = CurrentAs<qav::ui::view::XJxcOrderView>();
+                        Submit(orders->GetTable(), order_);
+                        return XAppTestRoot::Count(QStringLiteral("tb_jxc_order"),
+                                                   "id = '" + order_ + "' AND process_status = 3")
+                               == 1;
+                    },
+                    [this]() {
+                        auto* view = CurrentAs<qav::ui::view::XJxcOrderView>();
+                        auto* row = view ? view->GetTable()->GetTableWidget()->GetRowByEntityId(order_) : nullptr;
+                        if (!row)
+                            return QStringLiteral("<no order>");
+                        for (auto* unit : row->GetUnitList())
+                            if (unit->GetStyle() == qav::ui::custom::XTUS_Progress)
+                                return QString::number(unit->GetValue().toInt()) + QStringLiteral("%");
+                        return QStringLiteral("<no progress>");
+                    },
+                    [this]() { ShipThreeOfTheOrder(); }, QStringLiteral("0%"), QStringLiteral("75%"), {}, {}};
+        if (name == QLatin1String("receipts with their lines open"))
+            return {[this]() {
+                        if (!ClickRibbon(809) || !CurrentAs<qav::ui::view::XInStorageView>())
+                            return false;
+                        // A new receipt added on the list: no lines yet.
+                        auto* receipts = CurrentAs<qav::ui::view::XInStorageView>();
+                        emit receipts->GetTable()->AddBtnClick();
+                        receipt_ = receipts->GetDocuments().first()->GetId();
+                        return XAppTestRoot::Count(QStringLiteral("tb_in_storage"), "id = '" + receipt_ + "'") == 1;
+                    },
+                    [this]() { return ReceiptLines(); }, [this]() { AddReceiptLine(); }, QStringLiteral("0"),
+                    QStringLiteral("1"), {}, {}};
+        if (name == QLatin1String("petty cash with an account open"))
+            return {[this]() { return ClickRibbon(811) && CurrentAs<qav::ui::view::XPettyCashView>(); },
+                    [this]() {
+                        auto* view = CurrentAs<qav::ui::view::XPettyCashView>();
+                        if (!view)
+                            return QStringLiteral("<no petty cash>");
+                        auto* grid = view->GetTable()->GetTableWidget();
+                        const QString me = X_APPLICATION.users->GetId();
+                        return TableText(grid, me, 2) + QStringLiteral("/") + TableText(grid, me, 4);
+                    },
+                    [this]() {
+                        // The user's account ("明细"): its free lines merged into one open record.
+                        auto* summary = CurrentAs<qav::ui::view::XPettyCashView>();
+                        WaitPastCommandBuffer();
+                        emit summary->GetTable()->OperationBtnClicked(XLanguage::Tr(1091), {X_APPLICATION.users->GetId()});
+                        QTRY_VERIFY(CurrentAs<qav::ui::view::XPettyCashItemView>());
+                        auto* account = CurrentAs<qav::ui::view::XPettyCashItemView>();
+                        QCOMPARE(account->GetFreeLines().size(), 2);
+                        QList<QVariant> free;
+                        for (const auto* line : account->GetFreeLines())
+                            free << line->GetId();
+                        emit account->GetFreeTable()->SendExtendBtn(XLanguage::Tr({1159, 1199, 1149}), free);
+                        QCOMPARE(account->GetRecords().size(), 1);
+                    },
+                    QStringLiteral("0/0"), QStringLiteral("25/25"), {}, {}};
+        if (name == QLatin1String("receipts with an unsaved remark"))
+            return {[this]() {
+                        // Another new receipt, whose remark is then typed and left unsaved ("明细" of
+                        // a receipt asks for its own save first).
+                        if (!ClickRibbon(809) || !CurrentAs<qav::ui::view::XInStorageView>())
+                            return false;
+                        auto* receipts = CurrentAs<qav::ui::view::XInStorageView>();
+                        emit receipts->GetTable()->AddBtnClick();
+                        remarked_ = receipts->GetDocuments().first()->GetId();
+                        return remarked_ != receipt_;
+                    },
+                    [this]() { return ReceiptLines(); }, [this]() { AddReceiptLine(); }, QStringLiteral("1"),
+                    QStringLiteral("2"),
+                    [this]() {
+                        auto* receipts = CurrentAs<qav::ui::view::XInStorageView>();
+                        emit receipts->GetTable()->SendChange(remarked_, QStringLiteral("remark"),
+                                                              QVariant(QStringLiteral("先放门口")));
+                        QVERIFY(receipts->GetIsChanged());
+                    },
+                    [this]() {
+                        auto* receipts = CurrentAs<qav::ui::view::XInStorageView>();
+                        if (!receipts || !receipts->GetIsChanged() || !CurrentTabText().endsWith(QLatin1Char('*')))
+                            return false;
+                        for (const auto* document : receipts->GetDocuments())
+                            if (document->GetId() == remarked_)
+                                return document->GetRemark() == QStringLiteral("先放门口");
+                        return false;
+                    }};
+        if (name == QLatin1String("receipt lines with their places open"))
+            return {[this]() {
+                        if (!ClickRibbon(809) || !CurrentAs<qav::ui::view::XInStorageView>())
+                            return false;
+                        WaitPastCommandBuffer();
+                        emit CurrentAs<qav::ui::view::XInStorageView>()->GetTable()->OperationBtnClicked(
+                            XLanguage::Tr(1091), {firstReceipt_});
+                        return QTest::qWaitFor(
+                            [this]() { return CurrentAs<qav::ui::view::XInStorageItemView>() != nullptr; });
+                    },
+                    [this]() {
+                        auto* view = CurrentAs<qav::ui::view::XInStorageItemView>();
+                        return view ? TableText(view->GetTable()->GetTableWidget(), batch_, 12) : QStringLiteral("<no lines>");
+                    },
+                    [this]() {
+                        // "仓储配置" of the batch: its place moved to the other warehouse and saved.
+                        WaitPastCommandBuffer();
+                        emit CurrentAs<qav::ui::view::XInStorageItemView>()->GetTable()->OperationBtnClicked(
+                            XLanguage::Tr(1475) + XLanguage::Tr(334), {batch_});
+                        QTRY_VERIFY(CurrentAs<qav::ui::view::XWarehouseLocationView>());
+                        auto* places = CurrentAs<qav::ui::view::XWarehouseLocationView>();
+                        auto* line = qobject_cast<qav::entity::jxc::XInStorageItemEntity*>(places->GetEntity());
+                        QVERIFY(line && line->GetWlList().size() == 1);
+                        emit places->GetTable()->SendChange(line->GetWlList().first()->GetId(), QStringLiteral("storage_id"),
+                                                            QVariant(otherStorage_));
+                        QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
+                        QVERIFY(!places->GetIsChanged());
+                        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_warehouse_location"),
+                                                     "in_storage_item_id = '" + batch_ + "' AND storage_id = '"
+                                                         + otherStorage_ + "'"),
+                                 1);
+                    },
+                    storageName_ + QStringLiteral("-20"), otherStorageName_ + QStringLiteral("-20"), {}, {},
+                    [this]() { Reveal(CurrentAs<qav::ui::view::XInStorageItemView>()->GetTable(), 12); }};
+        return {};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        XLanguage::LANGUAGE_TYPE = 0;
+        qav::XMainSequence::Prepare({QStringLiteral("QavApp"), QStringLiteral("--data-root"), root_.GetPath()});
+        X_APPLICATION.SetIsFirst(true);
+        QVERIFY(XAppTestRoot::Start());
+        X_APPLICATION.moduleFlags |= 0x10;
+        auto* enterprise = X_APPLICATION.enterprise;
+        QVERIFY(enterprise && X_APPLICATION.users);
+        window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
+        QVERIFY(window_->Init());
+        window_->resize(1600, 1000);
+        window_->move(0, 0);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        auto* type = new qav::entity::material::XMaterialTypeEntity(enterprise->GetId(), QStringLiteral("五金"),
+                                                                    QStringLiteral("五金"), QString(),
+                                                                    qav::entity::material::XMT_LINE, Qt::gray);
+        type->SetBaseUnit(QStringLiteral("个"));
+        enterprise->AppendMaterialType(type);
+        auto* material = new qav::entity::material::XMaterialEntity(enterprise->GetId(), type->GetId());
+        material->SetName(QStringLiteral("螺栓"));
+        enterprise->AppendMaterial(material);
+        material_ = material->GetId();
+
+        // A warehouse added on the ribbon's "仓库"; a receipt of 20 bolts at 10 handed over by 824,
+        // made on "入库", submitted (passed at once) and placed in the warehouse.
+        QVERIFY(ClickRibbon(807));
+        auto* warehouses = CurrentAs<qav::ui::view::XStorageView>();
+        QVERIFY(warehouses);
+        QTest::mouseClick(warehouses->GetImageListWidget()->GetAddButton(), Qt::LeftButton);
+        QCOMPARE(warehouses->GetStorageList().size(), 1);
+        const QString storageId = warehouses->GetStorageList().first()->GetId();
+        storageName_ = warehouses->GetStorageList().first()->GetName();
+        QTest::mouseClick(warehouses->GetImageListWidget()->GetAddButton(), Qt::LeftButton);
+        QCOMPARE(warehouses->GetStorageList().size(), 2);
+        XInfo stored;
+        for (auto* storage : warehouses->GetStorageList())
+            if (storage->GetId() != storageId) {
+                // Named apart from the first (set-up data): the list then opens each by its label.
+                storage->SetName(QStringLiteral("二号仓库"));
+                QVERIFY2(storage->Save(stored), qPrintable(stored.GetInfo()));
+                otherStorage_ = storage->GetId();
+                otherStorageName_ = storage->GetName();
+            }
+        QVERIFY(!otherStorage_.isEmpty());
+        auto* line = new qav::entity::jxc::XInStorageItemEntity(qav::core::NULL_STRING);
+        line->SetType(qav::core::XISIE_Other);
+        line->SetMaterialId(material_);
+        line->SetAmound(20);
+        line->SetPurchaseUnitPriceInt64(1000);
+        QCOMPARE(Run(824, {{QStringLiteral("pEntity"), QVariant::fromValue(static_cast<QObject*>(line))}}), QString());
+        QVERIFY(ClickRibbon(809));
+        auto* receipts = CurrentAs<qav::ui::view::XInStorageView>();
+        QVERIFY(receipts);
+        QCOMPARE(receipts->GetDocuments().size(), 1);
+        const auto* receipt = receipts->GetDocuments().first();
+        Submit(receipts->GetTable(), receipt->GetId());
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_in_storage"), "id = '" + receipt->GetId() + "' AND process_status = 3"), 1);
+        firstReceipt_ = receipt->GetId();
+        batch_ = receipt->GetItemList().first()->GetId();
+        qav::entity::jxc::XWarehouseLocationEntity place(batch_, storageId);
+        place.SetAmound(20);
+        QVERIFY2(place.Save(stored), qPrintable(stored.GetInfo()));
+
+        // A sales order of 4 bolts, and an approved cost application of the user with two lines
+        // (20 and 5) that are not in any petty-cash record yet.
+        auto* customer = new qav::entity::customer::XCustomerEntity(enterprise->GetId(), QStringLiteral("张客户"));
+        QVERIFY2(customer->Save(stored), qPrintable(stored.GetInfo()));
+        enterprise->AppendCustomer(customer);
+        qav::entity::jxc::XJxcOrderEntity order(enterprise->GetId(), customer->GetId(),
+                                                X_APPLICATION.users->GetId(), QStringLiteral("新订单"), QString());
+        order.SetNumber(QStringLiteral("DD2026130"));
+        auto* wanted = new qav::entity::jxc::XJxcOrderItemEntity(enterprise->GetId(), order.GetId(), material_);
+        wanted->SetAmound(4);
+        wanted->SetNumber(QStringLiteral("1"));
+        order.AppendItem(wanted);
+        QVERIFY2(order.Save(stored), qPrintable(stored.GetInfo()));
+        order_ = order.GetId();
+        orderLine_ = wanted->GetId();
+        qav::entity::jxc::XApplyCostEntity application(enterprise->GetId(), X_APPLICATION.users->GetId(),
+                                                       QStringLiteral("五金采购"), QStringLiteral("门窗五金"), QString());
+        application.SetNumber(QStringLiteral("FY2026130"));
+        application.SetProcessStatus(18);
+        application.SetWoUsersId(X_APPLICATION.users->GetId());
+        for (const qint64 money : {qint64(2000), qint64(500)}) {
+            auto* cost = new qav::entity::jxc::XApplyCostItemEntity(enterprise->GetId(), application.GetId());
+            cost->SetAmound(1).SetMoneyInt64(money).SetNumber(QString::number(money));
+            cost->SetMaterialId(qav::core::NULL_STRING);
+            cost->SetUnitId(qav::core::NULL_STRING);
+            cost->SetCustomerId(qav::core::NULL_STRING);
+            application.AppendItem(cost);
+        }
+        QVERIFY2(application.Save(stored), qPrintable(stored.GetInfo()));
+        cleanup();
+    }
+    void cleanupTestCase()
+    {
+        window_.reset();
+        X_APPLICATION.Shutdown();
+    }
+    // Every row starts with no view open.
+    void cleanup()
+    {
+        auto* dock = window_->GetViewDockwidget();
+        // A view a failed row left unsaved is closed without its edits.
+        XModalHook::Scope discard([](const XModalHook::Request& request) -> QVariant {
+            if (auto* box = qobject_cast<QMessageBox*>(request.object))
+                for (QAbstractButton* button : box->buttons())
+                    if (button->text() == XLanguage::Tr(782))
+                        button->click();
+            return QVariant();
+        });
+        while (Tabs()->count() > 0 && dock->TabClose(Tabs()->count() - 1))
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void aRaisedViewShowsWhatAnotherViewChanged_data()
+    {
+        QTest::addColumn<QString>("name");
+        // In this order: each row's change leaves the stock the next one starts from.
+        for (const char* name : {"warehouse management", "replenishment", "storage analysis", "order",
+                                 "receipts with their lines open", "petty cash with an account open",
+                                 "receipts with an unsaved remark", "receipt lines with their places open"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void aRaisedViewShowsWhatAnotherViewChanged()
+    {
+        QFETCH(QString, name);
+        const XRaiseCase row = Case(name);
+        QVERIFY(row.open);
+        QVERIFY(row.before != row.after); // else the stale view would pass for a current one
+        QVERIFY(row.open());
+        QTRY_COMPARE(row.figure(), row.before);
+        const QPointer<XBaseView> opened = Current();
+        const QString title = CurrentTabText();
+        if (row.editUnsaved) {
+            row.editUnsaved();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        row.change();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(opened && Current() != opened);
+
+        ClickTab(opened);
+        if (row.editUnsaved) {
+            // Raised with its edit unsaved: the same view, the edit and the old figure kept.
+            QTest::qWait(300);
+            QCOMPARE(Current(), opened.data());
+            QVERIFY2(row.editKept(), qPrintable(CurrentTabText()));
+            QCOMPARE(row.figure(), row.before);
+            // Saved on the dock, left for the tab beside it and raised again: opened afresh.
+            QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
+            QVERIFY(!opened->GetIsChanged());
+            QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_in_storage"),
+                                         "id = '" + remarked_ + "' AND remark = '" + QStringLiteral("先放门口") + "'"),
+                     1);
+            Tabs()->setCurrentIndex((Tabs()->currentIndex() + 1) % Tabs()->count());
+            QVERIFY(Current() != opened);
+            ClickTab(opened);
+        }
+        QTRY_COMPARE(row.figure(), row.after);
+        QVERIFY2(!opened, "the raised view was not opened again");
+        QCOMPARE(CurrentTabText(), QString(title).remove(QLatin1Char('*')));
+        if (row.reveal)
+            row.reveal();
+        QVERIFY(!Shot(QStringLiteral("views_current_%1.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))))
+                     .isNull());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TstViewsCurrentInMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_x_views_current_in_main_window.moc"

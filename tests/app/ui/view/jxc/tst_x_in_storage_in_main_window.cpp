@@ -27,7 +27,7 @@
 #include "x_app_test_fixture.h"
 #include "x_application.h"
 #include "x_main_sequence.h"
-#include "x_main_window_test.h"
+#include "x_fresh_root_main_window_test.h"
 #include "x_test_support.h"
 #include "x_test_table.h"
 #include <QApplication>
@@ -43,39 +43,18 @@ using qav::core::XLanguage;
 using qav::ui::custom::XModalHook;
 using namespace qav::test;
 
-class TstInStorageInMainWindow : public XMainWindowTest
+class TstInStorageInMainWindow : public XFreshRootMainWindowTest
 {
     Q_OBJECT
 
-    XAppTestRoot root_;
     QString material_;
 
 private slots:
     void initTestCase()
     {
-        XLanguage::LANGUAGE_TYPE = 0;
-        qav::XMainSequence::Prepare({QStringLiteral("QavApp"), QStringLiteral("--data-root"), root_.GetPath()});
-        X_APPLICATION.SetIsFirst(true);
-        QVERIFY(XAppTestRoot::Start());
-        X_APPLICATION.moduleFlags |= 0x10;
-        QCOMPARE(X_APPLICATION.GetClientType(), 1);
-        auto* enterprise = X_APPLICATION.enterprise;
-        QVERIFY(enterprise);
-        auto* type = new qav::entity::material::XMaterialTypeEntity(enterprise->GetId(), QStringLiteral("五金"),
-                                                                    QStringLiteral("五金"), QString(),
-                                                                    qav::entity::material::XMT_LINE, Qt::gray);
-        type->SetBaseUnit(QStringLiteral("个"));
-        enterprise->AppendMaterialType(type);
-        auto* material = new qav::entity::material::XMaterialEntity(enterprise->GetId(), type->GetId());
-        material->SetName(QStringLiteral("螺栓"));
-        enterprise->AppendMaterial(material);
-        material_ = material->GetId();
-        window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
-        QVERIFY(window_->Init());
-        window_->resize(1600, 1000);
-        window_->move(0, 0);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QVERIFY(StartOnFreshRoot());
+        material_ = AddGoods(QStringLiteral("螺栓"));
+        QVERIFY(OpenWindow());
     }
     void cleanupTestCase()
     {

@@ -29,7 +29,7 @@
 #include "x_app_test_fixture.h"
 #include "x_application.h"
 #include "x_main_sequence.h"
-#include "x_main_window_test.h"
+#include "x_fresh_root_main_window_test.h"
 #include "x_test_support.h"
 #include "x_test_table.h"
 #include <QApplication>
@@ -45,11 +45,10 @@ using qav::core::XLanguage;
 using qav::ui::custom::XModalHook;
 using namespace qav::test;
 
-class TstOutStorageInMainWindow : public XMainWindowTest
+class TstOutStorageInMainWindow : public XFreshRootMainWindowTest
 {
     Q_OBJECT
 
-    XAppTestRoot root_;
     QString batch_;
 
     qav::ui::view::XOutStorageItemView* OpenLines(qav::ui::view::XOutStorageView* issues, const QString& id)
@@ -63,35 +62,17 @@ class TstOutStorageInMainWindow : public XMainWindowTest
 private slots:
     void initTestCase()
     {
-        XLanguage::LANGUAGE_TYPE = 0;
-        qav::XMainSequence::Prepare({QStringLiteral("QavApp"), QStringLiteral("--data-root"), root_.GetPath()});
-        X_APPLICATION.SetIsFirst(true);
-        QVERIFY(XAppTestRoot::Start());
-        X_APPLICATION.moduleFlags |= 0x10;
-        QCOMPARE(X_APPLICATION.GetClientType(), 1);
+        QVERIFY(StartOnFreshRoot());
         auto* enterprise = X_APPLICATION.enterprise;
-        QVERIFY(enterprise);
-        window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
-        QVERIFY(window_->Init());
-        window_->resize(1600, 1000);
-        window_->move(0, 0);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QVERIFY(OpenWindow());
         // The material is added once the window has read the enterprise's lists.
-        auto* type = new qav::entity::material::XMaterialTypeEntity(enterprise->GetId(), QStringLiteral("五金"),
-                                                                    QStringLiteral("五金"), QString(),
-                                                                    qav::entity::material::XMT_LINE, Qt::gray);
-        type->SetBaseUnit(QStringLiteral("个"));
-        enterprise->AppendMaterialType(type);
-        auto* material = new qav::entity::material::XMaterialEntity(enterprise->GetId(), type->GetId());
-        material->SetName(QStringLiteral("合页"));
-        enterprise->AppendMaterial(material);
+        const QString hinges = AddGoods(QStringLiteral("合页"));
         // A passed receipt of 10 hinges, the batch the issue draws on.
         qav::entity::jxc::XInStorageEntity receipt(enterprise->GetId(), X_APPLICATION.users->GetId());
         receipt.SetProcessStatus(3);
         auto* batch = new qav::entity::jxc::XInStorageItemEntity(receipt.GetId());
         batch->SetType(2);
-        batch->SetMaterialId(material->GetId());
+        batch->SetMaterialId(hinges);
         batch->SetAmound(10);
         receipt.AppendItem(batch);
         XInfo info;

@@ -42,7 +42,7 @@
 #include "x_app_test_fixture.h"
 #include "x_application.h"
 #include "x_main_sequence.h"
-#include "x_main_window_test.h"
+#include "x_fresh_root_main_window_test.h"
 #include "x_test_table.h"
 #include <QApplication>
 #include <QLabel>
@@ -58,11 +58,10 @@ using qav::core::XLanguage;
 using qav::ui::custom::XModalHook;
 using namespace qav::test;
 
-class TstStockChainInMainWindow : public XMainWindowTest
+class TstStockChainInMainWindow : public XFreshRootMainWindowTest
 {
     Q_OBJECT
 
-    XAppTestRoot root_;
     QString material_;
 
     // A real key press on the window that has the keyboard focus (the till or its line editor).
@@ -102,32 +101,11 @@ class TstStockChainInMainWindow : public XMainWindowTest
 private slots:
     void initTestCase()
     {
-        XLanguage::LANGUAGE_TYPE = 0;
-        qav::XMainSequence::Prepare({QStringLiteral("QavApp"), QStringLiteral("--data-root"), root_.GetPath()});
-        X_APPLICATION.SetIsFirst(true);
-        QVERIFY(XAppTestRoot::Start());
-        X_APPLICATION.moduleFlags |= 0x10;
-        QCOMPARE(X_APPLICATION.GetClientType(), 1);
-        auto* enterprise = X_APPLICATION.enterprise;
-        QVERIFY(enterprise);
-        window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
-        QVERIFY(window_->Init());
+        QVERIFY(StartOnFreshRoot());
+        QVERIFY(OpenWindow());
         qApp->installEventFilter(window_.get()); // the till's F12 and keys pass through the window
-        window_->resize(1600, 1000);
-        window_->move(0, 0);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         // The material is added once the window has read the enterprise's lists.
-        auto* type = new qav::entity::material::XMaterialTypeEntity(enterprise->GetId(), QStringLiteral("五金"),
-                                                                    QStringLiteral("五金"), QString(),
-                                                                    qav::entity::material::XMT_LINE, Qt::gray);
-        type->SetBaseUnit(QStringLiteral("个"));
-        enterprise->AppendMaterialType(type);
-        auto* material = new qav::entity::material::XMaterialEntity(enterprise->GetId(), type->GetId());
-        material->SetName(QStringLiteral("螺栓"));
-        material->SetBarcode(QStringLiteral("68"));
-        enterprise->AppendMaterial(material);
-        material_ = material->GetId();
+        material_ = AddGoods(QStringLiteral("螺栓"), QStringLiteral("68"));
     }
     void cleanupTestCase()
     {

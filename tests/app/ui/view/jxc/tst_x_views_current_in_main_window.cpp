@@ -34,7 +34,7 @@
 #include "x_app_test_fixture.h"
 #include "x_application.h"
 #include "x_main_sequence.h"
-#include "x_main_window_test.h"
+#include "x_fresh_root_main_window_test.h"
 #include "x_test_table.h"
 #include <QApplication>
 #include <QPointer>
@@ -80,11 +80,10 @@ void Reveal(qav::ui::custom::XEnhanceTableWidget* table, int column)
 
 } // namespace
 
-class TstViewsCurrentInMainWindow : public XMainWindowTest
+class TstViewsCurrentInMainWindow : public XFreshRootMainWindowTest
 {
     Q_OBJECT
 
-    XAppTestRoot root_;
     QString material_;
     QString storageName_;
     QString firstReceipt_;
@@ -371,28 +370,10 @@ class TstViewsCurrentInMainWindow : public XMainWindowTest
 private slots:
     void initTestCase()
     {
-        XLanguage::LANGUAGE_TYPE = 0;
-        qav::XMainSequence::Prepare({QStringLiteral("QavApp"), QStringLiteral("--data-root"), root_.GetPath()});
-        X_APPLICATION.SetIsFirst(true);
-        QVERIFY(XAppTestRoot::Start());
-        X_APPLICATION.moduleFlags |= 0x10;
+        QVERIFY(StartOnFreshRoot());
         auto* enterprise = X_APPLICATION.enterprise;
-        QVERIFY(enterprise && X_APPLICATION.users);
-        window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
-        QVERIFY(window_->Init());
-        window_->resize(1600, 1000);
-        window_->move(0, 0);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        auto* type = new qav::entity::material::XMaterialTypeEntity(enterprise->GetId(), QStringLiteral("五金"),
-                                                                    QStringLiteral("五金"), QString(),
-                                                                    qav::entity::material::XMT_LINE, Qt::gray);
-        type->SetBaseUnit(QStringLiteral("个"));
-        enterprise->AppendMaterialType(type);
-        auto* material = new qav::entity::material::XMaterialEntity(enterprise->GetId(), type->GetId());
-        material->SetName(QStringLiteral("螺栓"));
-        enterprise->AppendMaterial(material);
-        material_ = material->GetId();
+        QVERIFY(OpenWindow());
+        material_ = AddGoods(QStringLiteral("螺栓"));
 
         // A warehouse added on the ribbon's "仓库"; a receipt of 20 bolts at 10 handed over by 824,
         // made on "入库", submitted (passed at once) and placed in the warehouse.

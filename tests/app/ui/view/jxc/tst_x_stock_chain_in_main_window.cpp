@@ -333,37 +333,14 @@ private slots:
         QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_jxc_order"), "id = '" + order.GetId() + "' AND process_status = 3"), 1);
 
         // A new issue on "出库", its lines opened; the batch picked, 3 typed, the order line named.
-        QVERIFY(ClickRibbon(813));
-        auto* issues = qobject_cast<qav::ui::view::XOutStorageView*>(Current());
-        QVERIFY(issues);
-        const int before = issues->GetDocuments().size();
-        emit issues->GetTable()->AddBtnClick();
-        QCOMPARE(issues->GetDocuments().size(), before + 1);
-        const QString issueId = issues->GetDocuments().first()->GetId();
-        WaitPastCommandBuffer();
-        emit issues->GetTable()->OperationBtnClicked(XLanguage::Tr(1091), {issueId});
-        QTRY_VERIFY(qobject_cast<qav::ui::view::XOutStorageItemView*>(Current()));
-        auto* lines = qobject_cast<qav::ui::view::XOutStorageItemView*>(Current());
-        QVERIFY(lines->GetPicker());
-        lines->GetPicker()->show();
-        QTRY_COMPARE(lines->GetPicker()->GetBatches().size(), 1);
-        emit lines->GetPicker()->SendSelected(lines->GetPicker()->GetBatches().first());
-        lines->GetPicker()->hide();
-        QCOMPARE(lines->GetEntity()->GetItemList().size(), 1);
-        const QString lineId = lines->GetEntity()->GetItemList().first()->GetId();
-        emit lines->GetTable()->SendChange(lineId, QStringLiteral("amound"), QVariant(3));
-        bool picked = false;
-        QString title;
-        {
-            XModalHook::Scope hook([&orderLine](const XModalHook::Request& request) -> QVariant {
-                if (auto* dialog = qobject_cast<qav::ui::dialog::XSelectJxcOrderItemDialog*>(request.object))
-                    dialog->OperationBtn(XLanguage::Tr(23), {orderLine});
-                return QVariant(0);
-            });
-            emit lines->GetTable()->SendSelectBtnClicked(lineId, QStringLiteral("jxc_order_item_id"), picked, title);
-        }
-        QVERIFY(picked);
-        QCOMPARE(title, QStringLiteral("DD2026129-1"));
+        XOrderIssue made;
+        IssueForOrderLine(3, orderLine, made);
+        if (QTest::currentTestFailed())
+            return;
+        auto* issues = made.issues;
+        const QString issueId = made.issueId;
+        const QString lineId = made.lineId;
+        QCOMPARE(made.orderTitle, QStringLiteral("DD2026129-1"));
         QPushButton* save = DockButton(XLanguage::Tr(41));
         QVERIFY(save);
         QTest::mouseClick(save, Qt::LeftButton);

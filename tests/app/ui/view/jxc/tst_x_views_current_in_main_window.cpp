@@ -134,35 +134,12 @@ class TstViewsCurrentInMainWindow : public XFreshRootMainWindowTest
     // lines view and submitted on the list.
     void ShipThreeOfTheOrder()
     {
-        QVERIFY(ClickRibbon(813));
-        auto* issues = CurrentAs<qav::ui::view::XOutStorageView>();
-        QVERIFY(issues);
-        emit issues->GetTable()->AddBtnClick();
-        const QString issueId = issues->GetDocuments().first()->GetId();
-        WaitPastCommandBuffer();
-        emit issues->GetTable()->OperationBtnClicked(XLanguage::Tr(1091), {issueId});
-        QTRY_VERIFY(CurrentAs<qav::ui::view::XOutStorageItemView>());
-        auto* lines = CurrentAs<qav::ui::view::XOutStorageItemView>();
-        QVERIFY(lines->GetPicker());
-        lines->GetPicker()->show();
-        QTRY_COMPARE(lines->GetPicker()->GetBatches().size(), 1);
-        emit lines->GetPicker()->SendSelected(lines->GetPicker()->GetBatches().first());
-        lines->GetPicker()->hide();
-        QCOMPARE(lines->GetEntity()->GetItemList().size(), 1);
-        const QString lineId = lines->GetEntity()->GetItemList().first()->GetId();
-        emit lines->GetTable()->SendChange(lineId, QStringLiteral("amound"), QVariant(3));
-        bool picked = false;
-        QString title;
-        {
-            const QString orderLine = orderLine_;
-            XModalHook::Scope hook([orderLine](const XModalHook::Request& request) -> QVariant {
-                if (auto* dialog = qobject_cast<qav::ui::dialog::XSelectJxcOrderItemDialog*>(request.object))
-                    dialog->OperationBtn(XLanguage::Tr(23), {orderLine});
-                return QVariant(0);
-            });
-            emit lines->GetTable()->SendSelectBtnClicked(lineId, QStringLiteral("jxc_order_item_id"), picked, title);
-        }
-        QVERIFY(picked);
+        XOrderIssue made;
+        IssueForOrderLine(3, orderLine_, made);
+        if (QTest::currentTestFailed())
+            return;
+        auto* issues = made.issues;
+        const QString issueId = made.issueId;
         QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
         QVERIFY(CloseCurrent());
         QTRY_COMPARE(Current(), static_cast<XBaseView*>(issues));

@@ -5,6 +5,11 @@
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include "ui/dialog/jxc/x_select_in_storage_item_dialog.h"
+#include "ui/dialog/jxc/x_select_jxc_order_item_dialog.h"
+#include "ui/view/jxc/x_out_storage_item_view.h"
+#include "ui/view/jxc/x_out_storage_view.h"
 #include "x_app_test_fixture.h"
 #include "x_application.h"
 #include "x_main_sequence.h"
@@ -56,6 +61,49 @@ protected:
             material->SetBarcode(barcode);
         enterprise->AppendMaterial(material);
         return material->GetId();
+    }
+
+    // A new issue made on the ribbon's "出库" whose lines view draws `amount` from the only batch
+    // for the order line `orderLine`, as a user picks them; the lines view is left current, unsaved.
+    struct XOrderIssue
+    {
+        qav::ui::view::XOutStorageView* issues = nullptr;
+        QString issueId;
+        QString lineId;
+        QString orderTitle; // what the line's 订单明细 cell shows
+    };
+    void IssueForOrderLine(double amount, const QString& orderLine, XOrderIssue& made)
+    {
+        QVERIFY(ClickRibbon(813));
+        made.issues = qobject_cast<qav::ui::view::XOutStorageView*>(Current());
+        QVERIFY(made.issues);
+        const int before = made.issues->GetDocuments().size();
+        emit made.issues->GetTable()->AddBtnClick();
+        QCOMPARE(made.issues->GetDocuments().size(), before + 1);
+        made.issueId = made.issues->GetDocuments().first()->GetId();
+        WaitPastCommandBuffer();
+        emit made.issues->GetTable()->OperationBtnClicked(qav::core::XLanguage::Tr(1091), {made.issueId});
+        QTRY_VERIFY(qobject_cast<qav::ui::view::XOutStorageItemView*>(Current()));
+        auto* lines = qobject_cast<qav::ui::view::XOutStorageItemView*>(Current());
+        QVERIFY(lines->GetPicker());
+        lines->GetPicker()->show();
+        QTRY_COMPARE(lines->GetPicker()->GetBatches().size(), 1);
+        emit lines->GetPicker()->SendSelected(lines->GetPicker()->GetBatches().first());
+        lines->GetPicker()->hide();
+        QCOMPARE(lines->GetEntity()->GetItemList().size(), 1);
+        made.lineId = lines->GetEntity()->GetItemList().first()->GetId();
+        emit lines->GetTable()->SendChange(made.lineId, QStringLiteral("amound"), QVariant(amount));
+        bool picked = false;
+        {
+            qav::ui::custom::XModalHook::Scope hook([orderLine](const qav::ui::custom::XModalHook::Request& request) -> QVariant {
+                if (auto* dialog = qobject_cast<qav::ui::dialog::XSelectJxcOrderItemDialog*>(request.object))
+                    dialog->OperationBtn(qav::core::XLanguage::Tr(23), {orderLine});
+                return QVariant(0);
+            });
+            emit lines->GetTable()->SendSelectBtnClicked(made.lineId, QStringLiteral("jxc_order_item_id"), picked,
+                                                         made.orderTitle);
+        }
+        QVERIFY(picked);
     }
 };
 

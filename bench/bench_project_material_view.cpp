@@ -4,7 +4,8 @@
 //  - a price prompt per keystroke in a price cell: statements and time against one Paging;
 //  - Paging of the ten tables against a plain table widget Refresh of 1,000 rows x 10 columns
 //    measured in the same run;
-//  - InitUiAndData statements and time with 100 and with 1,000 reference projects (goal: under 500 ms);
+//  - InitUiAndData statements and time with 100 and with 1,000 reference projects, alone and until the
+//    view is shown and painted (goal: under 500 ms);
 //  - the door/window picker over 300 instances: open time (goal: under 1 s) and resident memory growth
 //    against 300 icon pictures plus 50 MB.
 // Prints the figures and ratios; never fails on them.
@@ -214,6 +215,7 @@ struct XOpened
     std::unique_ptr<qav::ui::view::XProjectMaterialView> view;
     int statements = 0;
     double ms = 0;
+    double shownMs = 0;
 };
 
 XOpened Open(const XWorld& world)
@@ -229,9 +231,11 @@ XOpened Open(const XWorld& world)
         std::printf("not opened: %s\n", qPrintable(info.GetInfo()));
     opened.ms = Ms(timer);
     opened.statements = statements.GetCount();
+    // The rows in view that wait are built when the view is first laid out and painted.
     opened.view->resize(1600, 1000);
     opened.view->show();
     QApplication::processEvents();
+    opened.shownMs = Ms(timer);
     return opened;
 }
 
@@ -275,10 +279,11 @@ int main(int argc, char** argv)
     }
     std::printf("seeded 900 more reference projects (20 choices each) in %.0f ms\n", Ms(seeding));
     XOpened opened = Open(*world);
-    std::printf("InitUiAndData with 100 reference projects: %d statements, %.1f ms\n", small.statements, small.ms);
-    std::printf("InitUiAndData with 1000 reference projects: %d statements, %.1f ms (goal: equal statements, "
-                "each under 500 ms)\n",
-                opened.statements, opened.ms);
+    std::printf("InitUiAndData with 100 reference projects: %d statements, %.1f ms; shown and painted after %.1f ms\n",
+                small.statements, small.ms, small.shownMs);
+    std::printf("InitUiAndData with 1000 reference projects: %d statements, %.1f ms; shown and painted after %.1f ms "
+                "(goal: equal statements, each under 500 ms)\n",
+                opened.statements, opened.ms, opened.shownMs);
     auto& view = *opened.view;
     int rows = 0;
     for (const auto& entry : view.GetSeriesTables())

@@ -54,6 +54,9 @@ namespace qav::ui::view {
 
 namespace {
 
+// The rows of each series table built with the view: a table of its least height (300) shows nine.
+constexpr int EAGER_ROWS = 12;
+
 qav::entity::customer::XEnterpriseEntity* Current()
 {
     return qav::X_APPLICATION.enterprise;
@@ -253,6 +256,9 @@ void XProjectMaterialView::BuildSeries(const QString& seriesId,
     // Every edit that changes what a row shows (a tick of "optimise", a deletion, an addition) pages
     // all ten tables again: rows of the same kinds keep their widgets and only take the new values.
     table->GetTableWidget()->SetIsReuseCells(true);
+    // A project has a table per series, each a few rows high on screen: the rows below the first
+    // ones (more than a table shows) get their widgets, editors too, when scrolled into view.
+    table->GetTableWidget()->SetEagerRows(EAGER_ROWS, true);
     grid->addWidget(table, k / 3 + 1, 0, 1, 3);
     const QString id = series->GetId();
     connect(table, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendChange), this,
@@ -472,24 +478,33 @@ void XProjectMaterialView::OnUnitPriceSearch(const QString& entityId, qav::ui::c
     QListWidget* prompts = pLineEdit->GetInputPromptWidget();
     if (!prompts)
         return;
-    prompts->clear();
     const XProjectMaterialEntity* record = Record(entityId.left(36));
-    if (!record)
-        return;
-    for (const XProjectMaterialEntity* other : project_->GetProjectMaterialList()) {
-        if (other != record && other->GetMaterialId() == record->GetMaterialId())
-            prompts->addItem(XLanguage::Tr({1129, 3}) + QStringLiteral(":")
-                             + qav::core::XFormatTool::FormatDouble(other->GetUnitPrice(), 4));
-    }
-    if (!reference_)
-        return;
-    for (auto* project : reference_->GetProjectList()) {
-        for (const XProjectMaterialEntity* stored : project->GetProjectMaterialList()) {
-            if (stored->GetMaterialId() == record->GetMaterialId())
-                prompts->addItem(project->GetName() + QStringLiteral(":")
-                                 + qav::core::XFormatTool::FormatDouble(stored->GetUnitPrice(), 4));
+    QStringList texts;
+    if (record) {
+        for (const XProjectMaterialEntity* other : project_->GetProjectMaterialList()) {
+            if (other != record && other->GetMaterialId() == record->GetMaterialId())
+                texts << XLanguage::Tr({1129, 3}) + QStringLiteral(":")
+                        + qav::core::XFormatTool::FormatDouble(other->GetUnitPrice(), 4);
+        }
+        const int projects = reference_ ? reference_->GetProjectList().size() : 0;
+        for (int p = 0; p < projects; ++p) {
+            auto* project = reference_->GetProjectList().at(p);
+            for (const XProjectMaterialEntity* stored : project->GetProjectMaterialList()) {
+                if (stored->GetMaterialId() == record->GetMaterialId())
+                    texts << project->GetName() + QStringLiteral(":")
+                            + qav::core::XFormatTool::FormatDouble(stored->GetUnitPrice(), 4);
+            }
         }
     }
+    // Each keystroke asks again: a list that says the same stays as it is (with the entry the user
+    // moved to), and a new one goes in at once rather than a row at a time.
+    bool same = prompts->count() == texts.size();
+    for (int i = 0; same && i < texts.size(); ++i)
+        same = prompts->item(i)->text() == texts.at(i);
+    if (same)
+        return;
+    prompts->clear();
+    prompts->addItems(texts);
 }
 
 void XProjectMaterialView::OnUnitPriceSearchChanged(const QString& entityId, qav::ui::custom::XLineEdit* pLineEdit,

@@ -31,7 +31,8 @@ constexpr int EAGER_ROWS = 100;
 
 XTableWidget::XTableWidget(QWidget* parent, const QList<XTableColumn>& columns, bool isNumber, bool isDel,
                            const QList<QString>& operationBtnList)
-    : QTableWidget(parent), isDel_(isDel), isNumber_(isNumber), operationBtnList_(operationBtnList)
+    : QTableWidget(parent), isDel_(isDel), isNumber_(isNumber), operationBtnList_(operationBtnList),
+      eagerRows_(EAGER_ROWS)
 {
     Build(columns);
 }
@@ -195,7 +196,7 @@ void XTableWidget::Append(XTableRow* row)
     if (pendingRows_.size() < rowCount())
         pendingRows_.resize(rowCount());
     pendingRows_[r] = XPendingRow();
-    const bool wait = r >= EAGER_ROWS;
+    const bool wait = r >= eagerRows_;
     int column = 1 + (hasExtendColumn_ ? 1 : 0) + (hasOperationColumn_ ? 1 : 0);
     for (XTableUnit* unit : row->GetUnitList()) {
         if (columnList_.at(unit->GetColIndex()).GetIsExtendWin() && hasExtendColumn_) {
@@ -204,7 +205,7 @@ void XTableWidget::Append(XTableRow* row)
         }
         if (CreateTextItem(r, column, unit))
             SetTextBuilder(unit);
-        else if (wait && unit->GetIsEdit())
+        else if (wait && unit->GetIsEdit() && !editorsWait_)
             BuildUnit(row, unit, r, column, false);
         else if (wait)
             unit->SetWidgetBuilder([this, row, unit]() {
@@ -220,6 +221,12 @@ void XTableWidget::Append(XTableRow* row)
     }
     pendingRows_[r] = XPendingRow{row, row->GetIsSelected()};
     row->SetWidgetBuilder([this, row]() { BuildRow(row->GetIndex()); });
+}
+
+void XTableWidget::SetEagerRows(int count, bool editorsWait)
+{
+    eagerRows_ = qMax(0, count);
+    editorsWait_ = editorsWait;
 }
 
 bool XTableWidget::GetIsRowPending(int qtRow) const

@@ -99,6 +99,13 @@ public:
     // other kinds, and every row while a cell of the grid has the focus, are built anew as before.
     bool GetIsReuseCells() const { return reuseCells_; }
     void SetIsReuseCells(bool value);
+    // How many rows of a page get their widgets with the page: 100 unless set, more than a screen
+    // shows. The rows after them wait for their tick box, operation cell and read-only widgets
+    // until they come into view or one of their widgets is asked for (through the unit, the row or
+    // cellWidget). Their editors are built with the page, unless `editorsWait`: then they wait too,
+    // for a view with many short tables whose rows mostly lie outside the screen.
+    int GetEagerRows() const { return eagerRows_; }
+    void SetEagerRows(int count, bool editorsWait);
     void SetDynamicColWidth(bool value) { dynamicColWidth_ = value; }
 
     // The widget in the cell, as QTableWidget gives it; a text cell's label is built first (see
@@ -287,6 +294,8 @@ private:
     bool dynamicColWidth_ = false;
     bool textAsItem_ = false;
     bool reuseCells_ = false;
+    int eagerRows_;
+    bool editorsWait_ = false;
     XTableTextDelegate* textDelegate_ = nullptr;
     XImageLabel* imagePreviewLabel_ = nullptr;
     // A row whose widgets wait to be built (see Append), and the tick its box gets; by grid row.

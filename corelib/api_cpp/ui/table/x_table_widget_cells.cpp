@@ -48,6 +48,14 @@ const char* const EDIT_START_PROPERTY = "qavEditStart";
 constexpr double DEFAULT_MINIMUM = -1.7e308;
 constexpr double DEFAULT_MAXIMUM = 1.7e308;
 
+// Setting the sheet a field already has polishes it and its children again (a price field's list
+// of hundreds of prompts at each keystroke): only a change is set.
+void SetEditSheet(QWidget* editor, const QString& sheet)
+{
+    if (editor->styleSheet() != sheet)
+        editor->setStyleSheet(sheet);
+}
+
 QSpacerItem* Spacer()
 {
     return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
@@ -772,7 +780,7 @@ void XTableWidget::LineEditChanged(XLineEdit* editor, bool commit)
         break;
     }
     }
-    editor->setStyleSheet(SUCCESS_STYLE);
+    SetEditSheet(editor, SUCCESS_STYLE);
     editor->setToolTip(QString());
     // The unit follows what was sent, so that a later refusal goes back to this value.
     QVariant kept = value;
@@ -787,7 +795,7 @@ void XTableWidget::MarkRefused(XLineEdit* editor, XTableUnit* unit, const QStrin
 {
     const QString title = columnList_.at(unit->GetColIndex()).GetName();
     const QString why = title.isEmpty() ? message : title + QStringLiteral("：") + message;
-    editor->setStyleSheet(FAILURE_STYLE);
+    SetEditSheet(editor, FAILURE_STYLE);
     // Each keystroke is tested: the dock hears a reason once, not once per key.
     if (editor->toolTip() == why)
         return;

@@ -169,20 +169,20 @@ QList<QVariant> XTableWidget::GetAllIdList()
 
 namespace {
 // Whether the widget a cell of a row not built yet waits for shows a text that RowSearchText reads:
-// the label of a read-only choice, or of a read-only text that is no item (one with colour codes).
-// Tick boxes, operation and expand cells, badges, buttons, pictures, bars, font and colour cells
-// show none; editors and text items are there already.
+// a choice, or a text that is no item (an editor that waits, a text with colour codes). Tick boxes
+// (of the row or of a value), operation and expand cells, badges, buttons, pictures, bars, font and
+// colour cells show none; text items, and editors unless they wait, are there already.
 bool WaitsWithText(const XTableWidget* table, const XTableUnit* unit)
 {
     const QList<XTableColumn>& columns = table->GetColumnList();
-    if (unit->GetBuiltWidget() || unit->GetIsEdit() || table->GetTextItem(unit) || unit->GetColIndex() < 0
+    if (unit->GetBuiltWidget() || table->GetTextItem(unit) || unit->GetColIndex() < 0
         || unit->GetColIndex() >= columns.size() || columns.at(unit->GetColIndex()).GetIsExtendWin())
         return false;
     if (unit->GetStyle() == XTUS_Enum)
         return true;
     const int type = static_cast<int>(unit->GetValue().type());
     return unit->GetStyle() == XTUS_Normal && type != QVariant::Font && type != QVariant::Pixmap
-        && type != QVariant::Color;
+        && type != QVariant::Color && type != QVariant::Bool;
 }
 } // namespace
 

@@ -56,6 +56,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -275,6 +276,7 @@ private slots:
     void projectMaterialLabelsDropAndSave();
     void projectMaterialPromptsTemperingAndCommands();
     void projectMaterialPagingKeepsTheWidgets();
+    void projectMaterialLaterRowsWaitUntilInView();
 };
 
 // The five views rows: general costs and parameters (two stored each), the project's costs (two
@@ -786,6 +788,52 @@ void TestCostSettingViews::projectMaterialPagingKeepsTheWidgets()
     view->PropertyChange(id, QStringLiteral("is_optimize_line"), false);
     QVERIFY(!qobject_cast<qav::ui::custom::XLineEdit*>(widget(6)));
     QCOMPARE(qav::test::TableText(grid, id, 6), QString());
+}
+
+// A series with more choices than its table shows: the rows below the first ones get their editors
+// when scrolled into view, show the stored values there, and an edit in one is saved.
+void TestCostSettingViews::projectMaterialLaterRowsWaitUntilInView()
+{
+    QString why;
+    for (int i = 0; i < 20; ++i) {
+        auto* material = new qav::entity::material::XMaterialEntity(world_->enterprise->GetId(), world_->barType);
+        material->SetName(QStringLiteral("型材%1").arg(i));
+        material->SetCode(QStringLiteral("X%1").arg(i));
+        world_->enterprise->AppendMaterial(material);
+        QVERIFY2(world_->Put(new qav::entity::produce::XProjectMaterialEntity(),
+                             {{"project_id", world_->project}, {"material_id", material->GetId()},
+                              {"series_id", world_->s60}, {"is_enable", true}, {"unit_price", 10.0 + i}},
+                             &why),
+                 qPrintable(why));
+    }
+    XHost host;
+    auto view = Opened(new qav::ui::view::XProjectMaterialView(Project(), nullptr), host);
+    XEnhanceTableWidget* table = nullptr;
+    for (const auto& entry : view->GetSeriesTables())
+        if (entry.series->GetId() == world_->s60)
+            table = entry.table;
+    QVERIFY(table);
+    auto* grid = table->GetTableWidget();
+    const QStringList ids = qav::test::TableRowIds(grid);
+    QCOMPARE(ids.size(), 21);
+    const QString last = ids.last();
+    qav::ui::custom::XTableUnit* price = qav::test::TableCell(grid, last, 10);
+    QVERIFY(price && !price->GetBuiltWidget());
+    QVERIFY(qobject_cast<qav::ui::custom::XLineEdit*>(qav::test::TableCell(grid, ids.first(), 10)->GetBuiltWidget()));
+
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    auto* editor = qobject_cast<qav::ui::custom::XLineEdit*>(price->GetBuiltWidget());
+    QVERIFY(editor && editor->isVisible());
+    const double stored =
+        db_.Scalar(QStringLiteral("SELECT unit_price FROM tb_project_material WHERE id = '%1'").arg(last)).toDouble();
+    QCOMPARE(editor->text().toDouble(), stored);
+    Shot(view.get(), QStringLiteral("project_material_later_rows"));
+
+    QVERIFY(Type(table, last, 10, QStringLiteral("77")));
+    QVERIFY(view->GetIsChanged());
+    QVERIFY(view->BeginSave());
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT unit_price FROM tb_project_material WHERE id = '%1'").arg(last)).toDouble(), 77.0);
 }
 
 int main(int argc, char** argv)

@@ -1083,6 +1083,86 @@ private slots:
         QCOMPARE(found, QList<int>{240});
     }
 
+    // A table set to build only its first rows with the page lets the editors of the later rows wait
+    // too: they are built when their row comes into view or is asked for, show what a table built
+    // whole shows, and send their edits; the page search and a value set from outside reach them.
+    void editorsWaitWithTheirRowsWhenSet()
+    {
+        const int count = 40;
+        const QList<XTableColumn> columns{XTableColumn("Name", "name"), XTableColumn("Price", "price", 0.0, 1000.0),
+                                          XTableColumn("Kind", "kind"), XTableColumn("Done", "done")};
+        auto page = [&]() {
+            QList<XTableRow*> rows;
+            for (int i = 0; i < count; ++i) {
+                QMap<QVariant, QString> kinds{{QVariant(i), QStringLiteral("kind %1").arg(i)}, {QVariant(-1), "none"}};
+                rows << MakeRow(Id(i), i + 1,
+                                {new XTableUnit(QStringLiteral("row %1").arg(i), false), new XTableUnit(i + 0.5, true),
+                                 new XTableUnit(QVariant(i), kinds, true, false), new XTableUnit(i % 2 == 0, true)});
+            }
+            return rows;
+        };
+        QWidget window, built;
+        auto* table = new XTableWidget(&window, columns, true, false, {"Edit"});
+        auto* whole = new XTableWidget(&built, columns, true, false, {"Edit"});
+        table->SetEagerRows(5, true);
+        QList<XTableRow*> rows = page(), wholeRows = page();
+        table->Refresh(rows);
+        whole->Refresh(wholeRows);
+        QTableWidget* grid = table;
+        // price, kind and done sit in grid columns 3, 4 and 5 (tick and operation columns first)
+        QVERIFY(qobject_cast<XLineEdit*>(grid->cellWidget(4, 3)) && qobject_cast<XComboBox*>(grid->cellWidget(4, 4)));
+        for (int c = 3; c <= 5; ++c)
+            QVERIFY(!grid->cellWidget(5, c) && !grid->cellWidget(count - 1, c));
+        QVERIFY(!table->GetRowList().at(20)->GetUnitList().at(1)->GetBuiltWidget());
+        QCOMPARE(table->findChildren<XLineEdit*>().size(), 5);
+
+        // Asked for through its unit: the row is built with its values and its edits arrive.
+        auto* price = qobject_cast<XLineEdit*>(table->GetRowList().at(12)->GetUnitList().at(1)->GetWidget());
+        QVERIFY(price && price == grid->cellWidget(12, 3));
+        QCOMPARE(price->text(), QStringLiteral("12.5"));
+        QVERIFY(qobject_cast<XComboBox*>(grid->cellWidget(12, 4)));
+        std::unique_ptr<ChangeSpy> changes(SpyChange(*table));
+        price->setText(QString());
+        QTest::keyClicks(price, QStringLiteral("12"));
+        QVERIFY(!changes->isEmpty());
+        QCOMPARE(changes->last().at(0).toString(), Id(12));
+        QCOMPARE(changes->last().at(1).toString(), QStringLiteral("price"));
+        QCOMPARE(changes->last().at(2).toDouble(), 12.0);
+
+        // A value set from outside shows in an editor that waited.
+        table->SetUnitValue(Id(14), QStringLiteral("price"), 7.25);
+        auto* set = qobject_cast<XLineEdit*>(grid->cellWidget(14, 3));
+        QVERIFY(set);
+        QCOMPARE(set->text(), QStringLiteral("7.25"));
+
+        // Scrolled to the end, the rows in view have their editors, painted as the whole table's.
+        for (QWidget* w : {&window, &built}) {
+            w->resize(520, 300);
+            QVERIFY(qav::test::ShowExposed(w));
+        }
+        for (XTableWidget* t : {table, whole}) {
+            t->resize(520, 300);
+            t->verticalScrollBar()->setValue(t->verticalScrollBar()->maximum());
+        }
+        QCoreApplication::processEvents();
+        auto* last = qobject_cast<XLineEdit*>(grid->cellWidget(count - 1, 3));
+        QVERIFY(last && last->isVisible());
+        QCOMPARE(last->text(), QStringLiteral("39.5"));
+        auto* done = grid->cellWidget(count - 1, 5) ? grid->cellWidget(count - 1, 5)->findChild<QCheckBox*>() : nullptr;
+        QVERIFY(done && !done->isChecked());
+        QCOMPARE(table->viewport()->grab().toImage(), whole->viewport()->grab().toImage());
+        QVERIFY(!grid->cellWidget(20, 3));
+
+        // The page search reads the choices of a row whose box waits.
+        QVERIFY(!grid->cellWidget(25, 4));
+        table->SearchByPage(QStringLiteral("kind 25"));
+        QList<int> found;
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (!table->isRowHidden(r))
+                found << r;
+        QCOMPARE(found, QList<int>{25});
+    }
+
     void f2ReportsTheCellAndIsConsumed()
     {
         OneCell cell(QStringLiteral("text"), QVariant(), QVariant());

@@ -4,7 +4,8 @@
 // the open time of each view and the factor between the two sizes; in the analysis view the first
 // monthly draw against switching back to it after the weekly one (ratios computed, time, share),
 // and the near-expiry tab's first showing. Each view's records are also loaded alone, so that the
-// view's own work shows. Prints the figures; never fails on them.
+// view's own work shows, and its growth is set beside that of the records. Opens and loads are
+// medians of three. Prints the figures; never fails on them.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
@@ -30,9 +31,11 @@
 #include "x_test_database.h"
 #include <QApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
 #include <memory>
+#include <vector>
 #include "x_bench_records.h"
 
 using namespace qav::entity;
@@ -178,7 +181,14 @@ double CpuMs()
 struct XSizeRun
 {
     double replenish = 0, analysis = 0;
+    double replenishLoad = 0, analysisLoad = 0;
 };
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values.at(values.size() / 2);
+}
 
 XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& enterprise, int factor)
 {
@@ -203,38 +213,59 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
         loader.Load(scratch.get(), costApplications);
         return Ms(clock);
     };
+    // Each view is opened three times (each time anew, as a user opens it again) and the median
+    // counts: one open on a shared host may wait for other guests.
     {
-        qav::ui::view::XStorageReplenishView view(nullptr);
-        XInfo info;
-        qav::test::XStatementCounter statements;
-        const double cpu = CpuMs();
-        timer.restart();
-        view.InitUiAndData(info);
-        view.resize(1200, 800);
-        view.show();
-        QApplication::processEvents();
-        run.replenish = Ms(timer);
-        const int count = statements.GetCount();
-        std::printf("  replenishment view open: %.1f ms, %d statements, cpu %.0f ms (goal < 1500 ms)\n",
-                    run.replenish, count, CpuMs() - cpu);
-        PrintStatements(statements, count);
+        std::vector<double> times;
+        int count = 0;
+        double cpu = 0;
+        for (int k = 0; k < 3; ++k) {
+            qav::ui::view::XStorageReplenishView view(nullptr);
+            XInfo info;
+            qav::test::XStatementCounter statements;
+            const double cpuBefore = CpuMs();
+            timer.restart();
+            view.InitUiAndData(info);
+            view.resize(1200, 800);
+            view.show();
+            QApplication::processEvents();
+            times.push_back(Ms(timer));
+            cpu = CpuMs() - cpuBefore;
+            count = statements.GetCount();
+            if (k == 0)
+                PrintStatements(statements, count);
+        }
+        run.replenish = Median(times);
+        std::printf("  replenishment view open: %.1f ms (median of 3), %d statements, cpu %.0f ms (goal < 1500 ms)\n",
+                    run.replenish, count, cpu);
     }
     {
-        qav::ui::view::XStorageAnalysisView view(nullptr);
-        XInfo info;
-        qav::test::XStatementCounter statements;
-        const double cpu = CpuMs();
-        timer.restart();
-        view.InitUiAndData(info);
-        view.resize(1200, 800);
-        view.show();
-        QApplication::processEvents();
-        run.analysis = Ms(timer);
-        const int count = statements.GetCount();
-        std::printf("  storage analysis view open: %.1f ms, %d statements, %d ratios computed, cpu %.0f ms "
+        std::vector<double> times;
+        std::unique_ptr<qav::ui::view::XStorageAnalysisView> opened;
+        int count = 0;
+        double cpu = 0;
+        for (int k = 0; k < 3; ++k) {
+            opened.reset();
+            opened = std::make_unique<qav::ui::view::XStorageAnalysisView>(nullptr);
+            XInfo info;
+            qav::test::XStatementCounter statements;
+            const double cpuBefore = CpuMs();
+            timer.restart();
+            opened->InitUiAndData(info);
+            opened->resize(1200, 800);
+            opened->show();
+            QApplication::processEvents();
+            times.push_back(Ms(timer));
+            cpu = CpuMs() - cpuBefore;
+            count = statements.GetCount();
+            if (k == 0)
+                PrintStatements(statements, count);
+        }
+        auto& view = *opened;
+        run.analysis = Median(times);
+        std::printf("  storage analysis view open: %.1f ms (median of 3), %d statements, %d ratios computed, cpu %.0f ms "
                     "(goal < 1500 ms)\n",
-                    run.analysis, count, view.GetComputedCount(), CpuMs() - cpu);
-        PrintStatements(statements, count);
+                    run.analysis, count, view.GetComputedCount(), cpu);
         {
             QElapsedTimer clock;
             clock.start();
@@ -269,11 +300,16 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
                     back, backComputed, first > 0 ? 100.0 * back / first : 0.0);
     }
     // Last, so that each view opens on the lists it opened on before.
-    const double replenishLoad = loadAlone(false);
-    const double analysisLoad = loadAlone(true);
-    std::printf("  records alone: replenishment %.1f ms (open less it: %.1f ms), storage analysis %.1f ms (open less "
-                "it: %.1f ms); the difference is the view's own work and freeing the lists its load replaces\n",
-                replenishLoad, run.replenish - replenishLoad, analysisLoad, run.analysis - analysisLoad);
+    std::vector<double> replenishLoads, analysisLoads;
+    for (int k = 0; k < 3; ++k) {
+        replenishLoads.push_back(loadAlone(false));
+        analysisLoads.push_back(loadAlone(true));
+    }
+    run.replenishLoad = Median(replenishLoads);
+    run.analysisLoad = Median(analysisLoads);
+    std::printf("  records alone (median of 3): replenishment %.1f ms (open less it: %.1f ms), storage analysis %.1f ms "
+                "(open less it: %.1f ms); the difference is the view's own work and freeing the lists its load replaces\n",
+                run.replenishLoad, run.replenish - run.replenishLoad, run.analysisLoad, run.analysis - run.analysisLoad);
     return run;
 }
 
@@ -302,9 +338,14 @@ int main(int argc, char** argv)
     const XSizeRun once = Run(db, *enterprise, 1);
     // QAV_BENCH_ONCE: the first size only (for profiling).
     const XSizeRun twice = qEnvironmentVariableIsEmpty("QAV_BENCH_ONCE") ? Run(db, *enterprise, 2) : XSizeRun();
-    if (once.replenish > 0 && once.analysis > 0 && twice.replenish > 0)
+    if (once.replenish > 0 && once.analysis > 0 && twice.replenish > 0) {
         std::printf("doubled counts: replenishment %.2f x, storage analysis %.2f x (goal <= 2.3 x)\n",
                     twice.replenish / once.replenish, twice.analysis / once.analysis);
+        const double own = (twice.analysis - twice.analysisLoad) / (once.analysis - once.analysisLoad);
+        std::printf("storage analysis, growth of the view's own work %.2f x, of its records %.2f x (goal: own work "
+                    "grows no more than the records)\n",
+                    own, twice.analysisLoad / once.analysisLoad);
+    }
     qav::X_APPLICATION.enterprise = nullptr;
     return 0;
 }

@@ -195,6 +195,13 @@ bool XProjectMaterialView::InitUiAndData(XInfo& info)
     const QList<XTableColumn> columns = Columns();
     for (auto it = needs.cbegin(); it != needs.cend(); ++it)
         BuildSeries(it.key(), it.value(), columns);
+    // A new project has no instances yet, so no series to choose materials for: the view says so
+    // rather than staying blank.
+    if (needs.isEmpty()) {
+        auto* hint = new QLabel(QStringLiteral("项目还没有门窗实例：为项目的工程新建实例后，这里按系列列出要配置的物品。"), this);
+        hint->setObjectName(QStringLiteral("emptyProjectHint"));
+        layout_->addWidget(hint);
+    }
     layout_->addStretch();
     Paging();
     AppendViewExtendBtnList(QList<qav::core::XLanguageContentType>{41, 81, 1280});

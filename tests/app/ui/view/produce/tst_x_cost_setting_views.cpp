@@ -277,6 +277,7 @@ private slots:
     void projectMaterialPromptsTemperingAndCommands();
     void projectMaterialPagingKeepsTheWidgets();
     void projectMaterialLaterRowsWaitUntilInView();
+    void projectMaterialWithoutInstancesSaysSo();
 };
 
 // The five views rows: general costs and parameters (two stored each), the project's costs (two
@@ -834,6 +835,27 @@ void TestCostSettingViews::projectMaterialLaterRowsWaitUntilInView()
     QVERIFY(view->GetIsChanged());
     QVERIFY(view->BeginSave());
     QCOMPARE(db_.Scalar(QStringLiteral("SELECT unit_price FROM tb_project_material WHERE id = '%1'").arg(last)).toDouble(), 77.0);
+}
+
+// A project without instances has no series to choose materials for: the view says so; a project
+// with them shows no such line.
+void TestCostSettingViews::projectMaterialWithoutInstancesSaysSo()
+{
+    QString why;
+    auto* empty = new qav::entity::customer::XProjectEntity(world_->enterprise->GetId(), QStringLiteral("新项目"));
+    const QString emptyId = empty->GetId();
+    QVERIFY2(world_->Put(empty, {}, &why), qPrintable(why));
+    XHost host;
+    auto view = Opened(new qav::ui::view::XProjectMaterialView(
+                           qav::service::customer::XProjectService::GetService().Get(emptyId), nullptr),
+                       host);
+    QVERIFY(view->GetSeriesTables().isEmpty());
+    auto* hint = view->findChild<QLabel*>(QStringLiteral("emptyProjectHint"));
+    QVERIFY(hint && hint->isVisible());
+    QCOMPARE(hint->text(), QStringLiteral("项目还没有门窗实例：为项目的工程新建实例后，这里按系列列出要配置的物品。"));
+    Shot(view.get(), QStringLiteral("project_material_empty_project"));
+    auto full = Opened(new qav::ui::view::XProjectMaterialView(Project(), nullptr), host);
+    QVERIFY(!full->findChild<QLabel*>(QStringLiteral("emptyProjectHint")));
 }
 
 int main(int argc, char** argv)

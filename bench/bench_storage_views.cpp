@@ -190,6 +190,41 @@ double Median(std::vector<double> values)
     return values.empty() ? 0 : values.at(values.size() / 2);
 }
 
+struct XOpens
+{
+    double ms = 0, cpu = 0;
+    int statements = 0;
+};
+
+// Opens a view of the kind three times, each time anew as a user opens it again, and gives the
+// median time (one open on a shared host may wait for other guests) with the statements and CPU
+// time of the last; the last view stays in `opened`.
+template <typename View> XOpens OpenThrice(std::unique_ptr<View>& opened)
+{
+    XOpens opens;
+    std::vector<double> times;
+    for (int k = 0; k < 3; ++k) {
+        opened.reset();
+        opened = std::make_unique<View>(nullptr);
+        XInfo info;
+        qav::test::XStatementCounter statements;
+        const double cpuBefore = CpuMs();
+        QElapsedTimer timer;
+        timer.start();
+        opened->InitUiAndData(info);
+        opened->resize(1200, 800);
+        opened->show();
+        QApplication::processEvents();
+        times.push_back(Ms(timer));
+        opens.cpu = CpuMs() - cpuBefore;
+        opens.statements = statements.GetCount();
+        if (k == 0)
+            PrintStatements(statements, opens.statements);
+    }
+    opens.ms = Median(times);
+    return opens;
+}
+
 XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& enterprise, int factor)
 {
     XSizeRun run;
@@ -213,56 +248,20 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
         loader.Load(scratch.get(), costApplications);
         return Ms(clock);
     };
-    // Each view is opened three times (each time anew, as a user opens it again) and the median
-    // counts: one open on a shared host may wait for other guests.
     {
-        std::vector<double> times;
-        int count = 0;
-        double cpu = 0;
-        for (int k = 0; k < 3; ++k) {
-            qav::ui::view::XStorageReplenishView view(nullptr);
-            XInfo info;
-            qav::test::XStatementCounter statements;
-            const double cpuBefore = CpuMs();
-            timer.restart();
-            view.InitUiAndData(info);
-            view.resize(1200, 800);
-            view.show();
-            QApplication::processEvents();
-            times.push_back(Ms(timer));
-            cpu = CpuMs() - cpuBefore;
-            count = statements.GetCount();
-            if (k == 0)
-                PrintStatements(statements, count);
-        }
-        run.replenish = Median(times);
+        std::unique_ptr<qav::ui::view::XStorageReplenishView> opened;
+        const XOpens opens = OpenThrice(opened);
+        run.replenish = opens.ms;
         std::printf("  replenishment view open: %.1f ms (median of 3), %d statements, cpu %.0f ms (goal < 1500 ms)\n",
-                    run.replenish, count, cpu);
+                    run.replenish, opens.statements, opens.cpu);
     }
     {
-        std::vector<double> times;
         std::unique_ptr<qav::ui::view::XStorageAnalysisView> opened;
-        int count = 0;
-        double cpu = 0;
-        for (int k = 0; k < 3; ++k) {
-            opened.reset();
-            opened = std::make_unique<qav::ui::view::XStorageAnalysisView>(nullptr);
-            XInfo info;
-            qav::test::XStatementCounter statements;
-            const double cpuBefore = CpuMs();
-            timer.restart();
-            opened->InitUiAndData(info);
-            opened->resize(1200, 800);
-            opened->show();
-            QApplication::processEvents();
-            times.push_back(Ms(timer));
-            cpu = CpuMs() - cpuBefore;
-            count = statements.GetCount();
-            if (k == 0)
-                PrintStatements(statements, count);
-        }
+        const XOpens opens = OpenThrice(opened);
+        const int count = opens.statements;
+        const double cpu = opens.cpu;
         auto& view = *opened;
-        run.analysis = Median(times);
+        run.analysis = opens.ms;
         std::printf("  storage analysis view open: %.1f ms (median of 3), %d statements, %d ratios computed, cpu %.0f ms "
                     "(goal < 1500 ms)\n",
                     run.analysis, count, view.GetComputedCount(), cpu);

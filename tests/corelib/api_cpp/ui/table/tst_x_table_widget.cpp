@@ -44,6 +44,16 @@ QCheckBox* BoxOf(XTableWidget& table, int row)
     return table.cellWidget(row, 0)->findChild<QCheckBox*>();
 }
 
+// The grid rows the page search left shown.
+QList<int> ShownRows(const XTableWidget& table)
+{
+    QList<int> visible;
+    for (int r = 0; r < table.rowCount(); ++r)
+        if (!table.isRowHidden(r))
+            visible << r;
+    return visible;
+}
+
 int LiveWidgets(QWidget* root)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -913,13 +923,7 @@ private slots:
                                                   new XTableUnit(QVariant(1), kinds, false, false)}),
                                new XTableRow(Id(2), QStringLiteral("Steel gone"), 3)};
         table.Refresh(rows);
-        auto shown = [&]() {
-            QList<int> visible;
-            for (int r = 0; r < table.rowCount(); ++r)
-                if (!table.isRowHidden(r))
-                    visible << r;
-            return visible;
-        };
+        auto shown = [&]() { return ShownRows(table); };
         table.SearchByPage("Steel"); // only an unselected entry of row 0's combo box
         QCOMPARE(shown(), QList<int>{0});
         table.SearchByPage("Wind");
@@ -1076,11 +1080,7 @@ private slots:
         // The page search finds a text that only a widget of a row not built yet shows.
         QVERIFY(!grid->cellWidget(240, 5));
         table->SearchByPage(QStringLiteral("kind 240"));
-        QList<int> found;
-        for (int r = 0; r < table->rowCount(); ++r)
-            if (!table->isRowHidden(r))
-                found << r;
-        QCOMPARE(found, QList<int>{240});
+        QCOMPARE(ShownRows(*table), QList<int>{240});
     }
 
     // A table set to build only its first rows with the page lets the editors of the later rows wait
@@ -1156,11 +1156,7 @@ private slots:
         // The page search reads the choices of a row whose box waits.
         QVERIFY(!grid->cellWidget(25, 4));
         table->SearchByPage(QStringLiteral("kind 25"));
-        QList<int> found;
-        for (int r = 0; r < table->rowCount(); ++r)
-            if (!table->isRowHidden(r))
-                found << r;
-        QCOMPARE(found, QList<int>{25});
+        QCOMPARE(ShownRows(*table), QList<int>{25});
     }
 
     void f2ReportsTheCellAndIsConsumed()

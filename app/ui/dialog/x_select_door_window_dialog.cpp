@@ -77,9 +77,19 @@ XSelectDoorWindowDialog::~XSelectDoorWindowDialog()
 QPixmap XSelectDoorWindowDialog::Icon(const QString& id, const QSize& icon)
 {
     XDoorWindowEntity* instance = byId_.value(id);
-    // Drawn at the thumbnail size for its detail; only the icon-sized copy is kept.
-    return instance ? instance->GetDefPixmap(thumbnail_).scaled(icon, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                    : QPixmap();
+    if (!instance)
+        return QPixmap();
+    // Drawn at the thumbnail size for its detail; only the icon-sized copy is kept. Instances
+    // without pictures all show the same placeholder: it is drawn once and shared.
+    const bool placeholder = instance->GetDoorWindowImgList().isEmpty();
+    if (placeholder && !placeholderIcon_.isNull() && placeholderIconSize_ == icon)
+        return placeholderIcon_;
+    const QPixmap drawn = instance->GetDefPixmap(thumbnail_).scaled(icon, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (placeholder) {
+        placeholderIcon_ = drawn;
+        placeholderIconSize_ = icon;
+    }
+    return drawn;
 }
 
 void XSelectDoorWindowDialog::Fill(const QString& projectId, bool isMultiSelect, const QList<QVariant>& selectedIds)

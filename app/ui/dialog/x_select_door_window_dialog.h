@@ -55,6 +55,9 @@ private:
     // The instances shown, with their pictures, kept for drawing the icons as they are painted.
     std::vector<std::unique_ptr<qav::entity::doorwindow::XDoorWindowEntity>> instances_;
     QHash<QString, qav::entity::doorwindow::XDoorWindowEntity*> byId_;
+    // The icon every instance without pictures shows (the placeholder), made once per icon size.
+    QPixmap placeholderIcon_;
+    QSize placeholderIconSize_;
 };
 
 } // namespace qav::ui::dialog

@@ -3,6 +3,7 @@
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_brand_entity.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/other/x_language.h"
@@ -336,6 +337,15 @@ private slots:
             instance.setProperty("code", QStringLiteral("M%1").arg(i));
             instance.SetSort(i);
             QVERIFY2(instance.Save(info), qPrintable(info.GetInfo()));
+            // The second instance has a picture record of its own (half the size, top left).
+            if (i == 1) {
+                qav::entity::doorwindow::XDoorWindowImgEntity picture;
+                for (const auto& [name, value] : std::initializer_list<std::pair<const char*, QVariant>>{
+                         {"door_window_id", instance.GetId()}, {"width_scale", 0.5}, {"height_scale", 0.5},
+                         {"img_x", 0.0}, {"img_y", 0.0}, {"group_index", 0}})
+                    picture.setProperty(name, value);
+                QVERIFY2(picture.Save(info), qPrintable(info.GetInfo()));
+            }
         }
         qav::ui::dialog::XSelectDoorWindowDialog dialog(QStringLiteral("p3"), false, {}, nullptr);
         QCOMPARE(dialog.GetImageLists().size(), 2);
@@ -372,6 +382,22 @@ private slots:
         const QImage shown = list->GetModel()->GetDataVector().first().pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shown.size(), icon);
         QVERIFY(shown == expected);
+        // The instance with a picture is drawn from it, not given the placeholder the others share.
+        qav::entity::doorwindow::XDoorWindowEntity pictured;
+        auto* picture = new qav::entity::doorwindow::XDoorWindowImgEntity();
+        picture->SetWidthScale(0.5);
+        picture->SetHeightScale(0.5);
+        pictured.AppendDoorWindowImg(picture);
+        const QImage own = pictured.GetDefPixmap(thumbnail)
+                               .scaled(icon, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                               .scaled(icon, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .toImage()
+                               .convertToFormat(QImage::Format_ARGB32);
+        QTRY_VERIFY(drawn(list).at(1));
+        const QImage withPicture =
+            list->GetModel()->GetDataVector().at(1).pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(withPicture == own);
+        QVERIFY(withPicture != expected);
 
         list->scrollToBottom();
         QTRY_VERIFY(drawn(list).at(37));

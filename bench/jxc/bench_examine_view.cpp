@@ -13,6 +13,7 @@
 #include "ui/view/jxc/x_examine_view.h"
 #include "x_application.h"
 #include "x_test_database.h"
+#include "x_modal_answers.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -124,13 +125,7 @@ Figures Measure()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // One pass of a waiting stock-in document (no further examiner is due).
         const QString id = view.GetPendingList(qav::ui::view::XExamineView::InStorage).first()->GetId();
-        qav::ui::custom::XModalHook::Scope hook([](const qav::ui::custom::XModalHook::Request& request) -> QVariant {
-            if (auto* box = qobject_cast<QMessageBox*>(request.object))
-                for (QAbstractButton* button : box->buttons())
-                    if (button->text() == qav::core::XLanguage::Tr(15))
-                        button->click();
-            return QVariant();
-        });
+        qav::ui::custom::XModalHook::Scope hook(qav::test::ClickBoxButton(qav::core::XLanguage::Tr(15)));
         qav::test::XStatementCounter statements;
         timer.restart();
         view.Operation(qav::core::XLanguage::Tr(955), {id});

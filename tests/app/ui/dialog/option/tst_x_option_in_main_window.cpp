@@ -16,6 +16,7 @@
 #include "x_app_test_fixture.h"
 #include "x_application.h"
 #include "x_process_starter.h"
+#include "x_modal_answers.h"
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QMessageBox>
@@ -71,13 +72,7 @@ private slots:
 
         XOptionDialog dialog(nullptr);
         connect(&dialog, &XOptionDialog::SendRestart, window.get(), &XMainWindow::Restart);
-        XModalHook::Scope hook([](const XModalHook::Request& request) -> QVariant {
-            if (auto* box = qobject_cast<QMessageBox*>(request.object))
-                for (QAbstractButton* button : box->buttons())
-                    if (button->text() == QStringLiteral("确定"))
-                        button->click();
-            return QVariant();
-        });
+        XModalHook::Scope hook(qav::test::ClickBoxButton(QStringLiteral("确定")));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* basic = static_cast<XOptionBasicTab*>(dialog.GetEnvironmentView()->GetTabs().first());

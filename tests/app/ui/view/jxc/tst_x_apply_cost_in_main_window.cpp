@@ -29,6 +29,7 @@
 #include "x_main_sequence.h"
 #include "x_test_support.h"
 #include "x_test_table.h"
+#include "x_modal_answers.h"
 #include <QApplication>
 #include <QDropEvent>
 #include <QMessageBox>
@@ -186,13 +187,7 @@ private slots:
 
         // "提交", answered yes: approved at once in the personal edition.
         {
-            XModalHook::Scope hook([](const XModalHook::Request& request) -> QVariant {
-                if (auto* box = qobject_cast<QMessageBox*>(request.object))
-                    for (QAbstractButton* button : box->buttons())
-                        if (button->text() == XLanguage::Tr(15))
-                            button->click();
-                return QVariant();
-            });
+            XModalHook::Scope hook(qav::test::ClickBoxButton(XLanguage::Tr(15)));
             emit applications->GetTable()->OperationBtnClicked(XLanguage::Tr(655), {id});
         }
         QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_apply_cost"), "id = '" + id + "' AND process_status = 18"), 1);
@@ -240,13 +235,7 @@ private slots:
         QVERIFY(applicationsTab >= 0);
         QVERIFY(window_->GetViewDockwidget()->TabClose(applicationsTab));
         {
-            XModalHook::Scope hook([](const XModalHook::Request& request) -> QVariant {
-                if (auto* box = qobject_cast<QMessageBox*>(request.object))
-                    for (QAbstractButton* button : box->buttons())
-                        if (button->text() == XLanguage::Tr(782))
-                            button->click();
-                return QVariant();
-            });
+            XModalHook::Scope hook(qav::test::ClickBoxButton(XLanguage::Tr(782)));
             QVERIFY(window_->GetViewDockwidget()->TabClose(lineTab > applicationsTab ? lineTab - 1 : lineTab));
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -29,6 +29,7 @@
 #include "x_main_sequence.h"
 #include "x_test_support.h"
 #include "x_test_table.h"
+#include "x_modal_answers.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -150,13 +151,7 @@ private slots:
         Shot(QStringLiteral("examine_in_main_window_pending.png"));
 
         {
-            XModalHook::Scope hook([](const XModalHook::Request& request) -> QVariant {
-                if (auto* box = qobject_cast<QMessageBox*>(request.object))
-                    for (QAbstractButton* button : box->buttons())
-                        if (button->text() == XLanguage::Tr(15))
-                            button->click();
-                return QVariant();
-            });
+            XModalHook::Scope hook(qav::test::ClickBoxButton(XLanguage::Tr(15)));
             WaitPastCommandBuffer();
             emit pending->OperationBtnClicked(XLanguage::Tr(955), {recordId});
         }

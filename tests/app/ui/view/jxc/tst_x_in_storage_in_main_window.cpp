@@ -87,13 +87,7 @@ private slots:
 
         // "提交", answered yes: passed at once in the personal edition.
         {
-            XModalHook::Scope hook([](const XModalHook::Request& request) -> QVariant {
-                if (auto* box = qobject_cast<QMessageBox*>(request.object))
-                    for (QAbstractButton* button : box->buttons())
-                        if (button->text() == XLanguage::Tr(15))
-                            button->click();
-                return QVariant();
-            });
+            XModalHook::Scope hook(qav::test::ClickBoxButton(XLanguage::Tr(15)));
             emit receipts->GetTable()->OperationBtnClicked(XLanguage::Tr(655), {id});
         }
         QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_in_storage"), "id = '" + id + "' AND process_status = 3"), 1);

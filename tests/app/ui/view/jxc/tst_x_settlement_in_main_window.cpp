@@ -26,6 +26,7 @@
 #include "x_main_sequence.h"
 #include "x_test_support.h"
 #include "x_test_table.h"
+#include "x_modal_answers.h"
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -139,13 +140,7 @@ private slots:
 
         // Sealed ("确定"), then saved with the dock's button: the application becomes settled.
         {
-            XModalHook::Scope hook([](const XModalHook::Request& request) -> QVariant {
-                if (auto* box = qobject_cast<QMessageBox*>(request.object))
-                    for (QAbstractButton* button : box->buttons())
-                        if (button->text() == XLanguage::Tr(15))
-                            button->click();
-                return QVariant();
-            });
+            XModalHook::Scope hook(qav::test::ClickBoxButton(XLanguage::Tr(15)));
             emit settlement->GetTable()->OperationBtnClicked(XLanguage::Tr(1305), {paymentId});
         }
         QPushButton* save = DockButton(XLanguage::Tr(41));

@@ -433,13 +433,7 @@ private slots:
     {
         auto* dock = window_->GetViewDockwidget();
         // A view a failed row left unsaved is closed without its edits.
-        XModalHook::Scope discard([](const XModalHook::Request& request) -> QVariant {
-            if (auto* box = qobject_cast<QMessageBox*>(request.object))
-                for (QAbstractButton* button : box->buttons())
-                    if (button->text() == XLanguage::Tr(782))
-                        button->click();
-            return QVariant();
-        });
+        XModalHook::Scope discard(qav::test::ClickBoxButton(XLanguage::Tr(782)));
         while (Tabs()->count() > 0 && dock->TabClose(Tabs()->count() - 1))
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -20,6 +20,7 @@
 #include "ui/x_main_window.h"
 #include "x_main_window_driver.h"
 #include "x_test_support.h"
+#include "x_modal_answers.h"
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -46,13 +47,7 @@ protected:
     // Sends "提交" for document `id` of `table`, the question answered yes.
     static void Submit(qav::ui::custom::XEnhanceTableWidget* table, const QString& id)
     {
-        qav::ui::custom::XModalHook::Scope hook([](const qav::ui::custom::XModalHook::Request& request) -> QVariant {
-            if (auto* box = qobject_cast<QMessageBox*>(request.object))
-                for (QAbstractButton* button : box->buttons())
-                    if (button->text() == qav::core::XLanguage::Tr(15))
-                        button->click();
-            return QVariant();
-        });
+        qav::ui::custom::XModalHook::Scope hook(qav::test::ClickBoxButton(qav::core::XLanguage::Tr(15)));
         emit table->OperationBtnClicked(qav::core::XLanguage::Tr(655), {id});
     }
 

@@ -211,10 +211,13 @@ QWidget* XStorageAnalysisView::BuildNearExpiryTab()
             if (!receipts.contains(receipt->GetId()))
                 receipts.insert(receipt->GetId(), receipt);
         int number = 0;
+        // The clock is read once for all batches (each reading of the local time checks the
+        // system's time zone file again).
+        const QDateTime now = QDateTime::currentDateTime();
         for (const auto* material : enterprise->GetMaterialList()) {
             const auto* batch = material->m_lastInStorageItem;
             if (!(material->m_inTotalAmount > material->m_outTotalAmount) || !batch
-                || !batch->GetIsApproachingExpiration(0.8))
+                || !batch->GetIsApproachingExpiration(0.8, now))
                 continue;
             // The batch's receipt among the enterprise's receipts (the batch holds no copy of it here).
             const qav::entity::jxc::XInStorageEntity* document = batch->GetInStorageEntity();

@@ -3,6 +3,7 @@
 // of material names and materials sharing a code.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/customer/x_id_slots.h"
 #include "api_cpp/entity/customer/x_slot_groups.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
@@ -405,15 +406,16 @@ namespace {
 
 // The material a stock-in line books: the loaded cost-application line's material for type 0,
 // the line's own for type 2; empty for other types and for type 0 without its cost line.
-QString InLineMaterialId(const XInStorageItemEntity* line)
+const QString& InLineMaterialId(const XInStorageItemEntity* line)
 {
+    static const QString none;
     if (line->GetType() == 2)
         return line->GetMaterialId();
     if (line->GetType() != 0)
-        return QString();
+        return none;
     if (!line->GetApplyCostItemEntity()) {
         X_LOG_INFO << QStringLiteral("需要加载费用申请");
-        return QString();
+        return none;
     }
     return line->GetApplyCostItemEntity()->GetMaterialId();
 }
@@ -432,7 +434,7 @@ struct BookedIn
 struct StockInIndex
 {
     QHash<QString, int> materialSlots;
-    QHash<QString, int> lineSlots;
+    XIdSlots lineSlots;
     XSlotGroups<BookedIn> byMaterial;
 
     StockInIndex(const QList<XMaterialEntity*>& materials, const QList<XInStorageEntity*>& documents)
@@ -441,27 +443,36 @@ struct StockInIndex
         for (const XMaterialEntity* material : materials)
             if (!materialSlots.contains(material->GetId()))
                 materialSlots.insert(material->GetId(), materialSlots.size());
-        // Sized once: growing the look-up step by step rehashed every line again.
-        int lines = 0;
+        QVector<BookedIn> passed;
         for (const XInStorageEntity* document : documents)
             if (document->GetProcessStatus() == 3)
-                lines += document->GetItemList().size();
-        lineSlots.reserve(lines);
-        for (const XInStorageEntity* document : documents) {
-            if (document->GetProcessStatus() != 3)
-                continue;
-            for (XInStorageItemEntity* line : document->GetItemList()) {
-                const QString materialId = InLineMaterialId(line);
+                for (XInStorageItemEntity* line : document->GetItemList())
+                    passed.append({document, line, -1});
+        // Each line's material is read on several threads (each part writes only its own lines'
+        // entries); the lines of a known material are then booked in order.
+        QVector<int> materialOf(passed.size(), -1);
+        const int parts = qav::XPartCount(passed.size(), 5000);
+        qav::XRunParts(parts, [&](int part) {
+            const int end = qav::XPartBegin(passed.size(), part + 1, parts);
+            for (int i = qav::XPartBegin(passed.size(), part, parts); i < end; ++i) {
+                const QString& materialId = InLineMaterialId(passed.at(i).line);
                 if (materialId.isEmpty())
                     continue;
-                const auto material = materialSlots.constFind(materialId);
-                if (material == materialSlots.constEnd())
-                    continue;
-                auto slot = lineSlots.constFind(line->GetId());
-                if (slot == lineSlots.constEnd())
-                    slot = lineSlots.insert(line->GetId(), lineSlots.size());
-                byMaterial.Add(*material, {document, line, *slot});
+                materialOf[i] = materialSlots.value(materialId, -1);
             }
+        });
+        QVector<const QString*> ids;
+        ids.reserve(passed.size());
+        for (int i = 0; i < passed.size(); ++i)
+            if (materialOf.at(i) >= 0)
+                ids.append(&passed.at(i).line->GetId());
+        const QVector<int> lineSlotOf = lineSlots.Assign(ids);
+        for (int i = 0, booked = 0; i < passed.size(); ++i) {
+            if (materialOf.at(i) < 0)
+                continue;
+            BookedIn in = passed.at(i);
+            in.lineSlot = lineSlotOf.at(booked++);
+            byMaterial.Add(materialOf.at(i), in);
         }
         byMaterial.Finish(materialSlots.size());
     }
@@ -493,12 +504,12 @@ public:
                 if (!document || !accept(document))
                     continue;
                 for (Line* line : document->GetItemList()) {
-                    const auto slot = in.lineSlots.constFind(line->GetInStorageItemId());
-                    if (slot != in.lineSlots.constEnd())
-                        grouped.Add(*slot, {document, line});
+                    const int slot = in.lineSlots.Find(line->GetInStorageItemId());
+                    if (slot >= 0)
+                        grouped.Add(slot, {document, line});
                 }
             }
-            grouped.Finish(in.lineSlots.size());
+            grouped.Finish(in.lineSlots.Size());
         });
     }
     // Calls f for each line drawing on the slot's stock-in line, documents and lines in order.

@@ -1,6 +1,7 @@
 // Inventory turnover ratios of many periods and materials over one reading of the enterprise's stock.
 #include "api_cpp/entity/customer/x_turnover_ratio_index.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_id_slots.h"
 #include "api_cpp/entity/customer/x_slot_groups.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
@@ -47,6 +48,36 @@ double IssueInBase(const XOutStorageItemEntity* line, const QList<XMaterialExten
     return unit ? line->GetAmound() * unit->GetConversionRate() : 0.0;
 }
 
+// Files the entries of consecutive ranges by material slot (each range's entries with the slots
+// beside them), each material's entries range after range in entry order, and gathers all entries
+// in the same order. The materials are filed in parts on several threads, each part taking its own
+// materials' entries from every range; one more part gathers all of them.
+template <typename Range, typename SlotsOf, typename EntriesOf, typename T>
+void FileByMaterial(const std::vector<Range>& ranges, SlotsOf slotsOf, EntriesOf entriesOf,
+                    QVector<QVector<T>>& byMaterial, QVector<T>& all)
+{
+    const int materials = byMaterial.size();
+    const int parts = qav::XPartCount(materials, 250);
+    qav::XRunParts(parts + 1, [&](int part) {
+        if (part == parts) {
+            for (const Range& range : ranges)
+                all << entriesOf(range);
+            return;
+        }
+        const int begin = qav::XPartBegin(materials, part, parts);
+        const int end = qav::XPartBegin(materials, part + 1, parts);
+        for (const Range& range : ranges) {
+            const QVector<int>& slotOf = slotsOf(range);
+            const QVector<T>& entries = entriesOf(range);
+            for (int i = 0; i < entries.size(); ++i) {
+                const int slot = slotOf.at(i);
+                if (slot >= begin && slot < end)
+                    byMaterial[slot].append(entries.at(i));
+            }
+        }
+    });
+}
+
 template <typename T> QHash<QString, T*> FirstById(const QList<T*>& list)
 {
     QHash<QString, T*> index;
@@ -61,15 +92,21 @@ template <typename T> QHash<QString, T*> FirstById(const QList<T*>& list)
 XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
 {
     // The look-ups are sized once: growing them step by step rehashed every entry again.
-    int costLineCount = 0;
+    // The cost applications' lines by id, the first line of an id answering for it.
+    QVector<const QString*> costLineIds;
+    QVector<XApplyCostItemEntity*> givenCostLines;
     for (const auto* application : qAsConst(enterprise.GetApplyCostList()))
-        costLineCount += application->GetItemList().size();
-    QHash<QString, XApplyCostItemEntity*> costLines;
-    costLines.reserve(costLineCount);
-    for (const auto* application : qAsConst(enterprise.GetApplyCostList()))
-        for (XApplyCostItemEntity* line : application->GetItemList())
-            if (!costLines.contains(line->GetId()))
-                costLines.insert(line->GetId(), line);
+        for (XApplyCostItemEntity* line : application->GetItemList()) {
+            costLineIds.append(&line->GetId());
+            givenCostLines.append(line);
+        }
+    XIdSlots costLineSlots;
+    const QVector<int> costSlotOf = costLineSlots.Assign(costLineIds);
+    QVector<const XApplyCostItemEntity*> costLines;
+    costLines.reserve(costLineSlots.Size());
+    for (int i = 0; i < costSlotOf.size(); ++i)
+        if (costSlotOf.at(i) == costLines.size())
+            costLines.append(givenCostLines.at(i));
     const QHash<QString, XMaterialEntity*> materials = FirstById(enterprise.GetMaterialList());
     // The materials a line can be valued with, by number: the lines are grouped by that number,
     // and one id is hashed per material at the end, not one per line.
@@ -90,7 +127,12 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
         double price = 0;
     };
     auto value = [&](const XInStorageItemEntity* line, Valued& out) {
-        if (!line->GetStockValuation(costLines, materials, out.material, out.price))
+        const XApplyCostItemEntity* cost = nullptr;
+        if (line->GetType() == qav::core::XISIE_ApplyCost) {
+            const int slot = costLineSlots.Find(line->GetApplyCostItemId());
+            cost = slot < 0 ? nullptr : costLines.at(slot);
+        }
+        if (!line->GetStockValuation(cost, materials, out.material, out.price))
             return false;
         out.materialSlot = materialSlots.value(out.material, -1);
         return true;
@@ -110,23 +152,26 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
     int lineCount = 0;
     for (const XInStorageEntity* document : qAsConst(enterprise.GetInStorageList()))
         lineCount += document->GetItemList().size();
-    QHash<QString, int> lineSlots;
-    QVector<int> firstOfSlot; // index into inLines of the first line of each slot
-    QVector<InLine> inLines;
-    lineSlots.reserve(lineCount);
-    firstOfSlot.reserve(lineCount);
-    inLines.reserve(lineCount);
+    QVector<InLine> inLines(lineCount);
+    QVector<const QString*> lineIds(lineCount);
+    int filled = 0;
     for (const XInStorageEntity* document : qAsConst(enterprise.GetInStorageList())) {
         const bool passed = document->GetProcessStatus() == 3;
         const qint64 time = passed ? qav::core::XLocalTime::ToMSecsSinceEpoch(document->GetSubmitTime()) : 0;
         for (const XInStorageItemEntity* line : document->GetItemList()) {
-            auto slot = lineSlots.constFind(line->GetId());
-            if (slot == lineSlots.constEnd()) {
-                slot = lineSlots.insert(line->GetId(), lineSlots.size());
-                firstOfSlot.append(inLines.size());
-            }
-            inLines.append(InLine{line, *slot, passed, time, false, {}});
+            inLines[filled] = InLine{line, -1, passed, time, false, {}};
+            lineIds[filled++] = &line->GetId();
         }
+    }
+    XIdSlots lineSlots;
+    const QVector<int> slotOf = lineSlots.Assign(lineIds);
+    QVector<int> firstOfSlot; // index into inLines of the first line of each slot
+    firstOfSlot.reserve(lineSlots.Size());
+    for (int i = 0; i < inLines.size(); ++i) {
+        inLines[i].slot = slotOf.at(i);
+        // Slots are numbered in the order their ids first occur.
+        if (slotOf.at(i) == firstOfSlot.size())
+            firstOfSlot.append(i);
     }
     // The valuations only read the look-ups and the lines: worked in ranges on several threads.
     InLine* const entries = inLines.data();
@@ -173,7 +218,7 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
                 if (document && document->GetProcessStatus() == 3)
                     fileLines(document, qav::core::XLocalTime::ToMSecsSinceEpoch(document->GetSubmitTime()), range);
             }
-            range.bySlot.Finish(lineSlots.size());
+            range.bySlot.Finish(lineSlots.Size());
         });
     };
     // Files one drawing line on `slot` and, when that slot's stock-in line is valued, its value.
@@ -187,11 +232,11 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
     };
     fileDocuments(enterprise.GetOutStorageList(), [&](const XOutStorageEntity* document, qint64 time, DrawnRange& range) {
         for (const XOutStorageItemEntity* issue : document->GetItemList()) {
-            const auto slot = lineSlots.constFind(issue->GetInStorageItemId());
-            if (slot == lineSlots.constEnd())
+            const int slot = lineSlots.Find(issue->GetInStorageItemId());
+            if (slot < 0)
                 range.unknownIssueTimes.append(time);
             else
-                file(range, *slot, {issue, nullptr, time});
+                file(range, slot, {issue, nullptr, time});
         }
     });
     // Goods sold at the till leave their batch as an issue does; order lines without a batch are
@@ -201,18 +246,17 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
         for (const qav::entity::jxc::XJxcOrderItemEntity* sale : order->GetItemList()) {
             if (sale->GetReturnsExchanges() != 0)
                 continue;
-            const auto slot = lineSlots.constFind(sale->GetInStorageItemId());
-            if (slot != lineSlots.constEnd())
-                file(range, *slot, {nullptr, sale, time});
+            const int slot = lineSlots.Find(sale->GetInStorageItemId());
+            if (slot >= 0)
+                file(range, slot, {nullptr, sale, time});
         }
     });
     QVector<QVector<Outbound>> outboundOf(valuedMaterials.size());
-    for (const DrawnRange& range : drawn) {
-        for (int i = 0; i < range.outbound.size(); ++i)
-            outboundOf[range.outboundMaterials.at(i)].append(range.outbound.at(i));
-        outboundAll_ << range.outbound;
+    FileByMaterial(drawn, [](const DrawnRange& range) -> const QVector<int>& { return range.outboundMaterials; },
+                   [](const DrawnRange& range) -> const QVector<Outbound>& { return range.outbound; }, outboundOf,
+                   outboundAll_);
+    for (const DrawnRange& range : drawn)
         unknownIssueTimes_ << range.unknownIssueTimes;
-    }
     std::sort(unknownIssueTimes_.begin(), unknownIssueTimes_.end());
 
     // The passed, valued stock-in lines with the issues drawing on each, worked in ranges of lines
@@ -247,12 +291,9 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
         }
     });
     QVector<QVector<Stocked>> stockedOf(valuedMaterials.size());
-    for (StockedRange& range : stockedRanges) {
-        for (int i = 0; i < range.stocked.size(); ++i) {
-            stockedAll_.append(range.stocked.at(i));
-            stockedOf[range.materials.at(i)].append(std::move(range.stocked[i]));
-        }
-    }
+    FileByMaterial(stockedRanges, [](const StockedRange& range) -> const QVector<int>& { return range.materials; },
+                   [](const StockedRange& range) -> const QVector<Stocked>& { return range.stocked; }, stockedOf,
+                   stockedAll_);
     for (int m = 0; m < valuedMaterials.size(); ++m) {
         if (!outboundOf.at(m).isEmpty())
             outboundByMaterial_.insert(valuedMaterials.at(m)->GetId(), std::move(outboundOf[m]));

@@ -199,10 +199,15 @@ double XInStorageItemEntity::GetAmoundByUnit(const Unit* unit) const
 
 bool XInStorageItemEntity::GetIsApproachingExpiration(double ratio) const
 {
+    return GetIsApproachingExpiration(ratio, QDateTime::currentDateTime());
+}
+
+bool XInStorageItemEntity::GetIsApproachingExpiration(double ratio, const QDateTime& now) const
+{
     // A shelf life of 0 days (the default) means the goods do not expire.
     if (shelfLifeDays_ <= 0)
         return false;
-    const qint64 days = productionDate_.daysTo(QDateTime::currentDateTime());
+    const qint64 days = productionDate_.daysTo(now);
     const qint64 limit = qint64(double(shelfLifeDays_) * ratio);
     return days >= limit;
 }

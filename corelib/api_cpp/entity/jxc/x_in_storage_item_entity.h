@@ -151,6 +151,8 @@ public:
     // Whether the batch is `ratio` of its shelf life old or older; never for a shelf life of 0 days
     // or less (goods that do not expire).
     bool GetIsApproachingExpiration(double ratio) const;
+    // The same at the moment `now` (one reading of the clock for many batches).
+    bool GetIsApproachingExpiration(double ratio, const QDateTime& now) const;
     // The same material with the same parameters (types 0 and 2 only).
     bool GetCompareByMaterial(const XInStorageItemEntity* other) const;
     // The goods the batch holds: material id and parameter text, of its cost-application line for
@@ -190,6 +192,11 @@ public:
     // nothing values the batch (semi-finished goods, no price, the cost line or the material not
     // loaded).
     bool GetStockValuation(const QHash<QString, XApplyCostItemEntity*>& costLines,
+                           const QHash<QString, qav::entity::material::XMaterialEntity*>& materials,
+                           const qav::entity::material::XMaterialEntity*& material, double& unitCost) const;
+    // The same with the batch's cost line already found among the applications' lines (nullptr
+    // when none of them is the batch's); read for goods of a cost application only.
+    bool GetStockValuation(const XApplyCostItemEntity* costLine,
                            const QHash<QString, qav::entity::material::XMaterialEntity*>& materials,
                            const qav::entity::material::XMaterialEntity*& material, double& unitCost) const;
     // "storehouse-shelf-amount" per location, without separator.

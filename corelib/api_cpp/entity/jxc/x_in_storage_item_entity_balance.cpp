@@ -150,19 +150,27 @@ bool XInStorageItemEntity::GetStockValuation(const QHash<QString, XApplyCostItem
                                              const qav::entity::material::XMaterialEntity*& material,
                                              double& unitCost) const
 {
-    const XApplyCostItemEntity* cost = nullptr;
-    QString materialId;
+    return GetStockValuation(type_ == qav::core::XISIE_ApplyCost ? costLines.value(applyCostItemId_, nullptr) : nullptr,
+                             materials, material, unitCost);
+}
+
+bool XInStorageItemEntity::GetStockValuation(const XApplyCostItemEntity* cost,
+                                             const QHash<QString, qav::entity::material::XMaterialEntity*>& materials,
+                                             const qav::entity::material::XMaterialEntity*& material,
+                                             double& unitCost) const
+{
+    const QString* materialId = nullptr;
     if (type_ == qav::core::XISIE_ApplyCost) {
-        cost = costLines.value(applyCostItemId_, nullptr);
         if (!cost)
             return false;
-        materialId = cost->GetMaterialId();
+        materialId = &cost->GetMaterialId();
     } else if (type_ == qav::core::XISIE_Other) {
-        materialId = materialId_;
+        cost = nullptr;
+        materialId = &materialId_;
     } else {
         return false;
     }
-    material = materials.value(materialId, nullptr);
+    material = materials.value(*materialId, nullptr);
     if (!material)
         return false;
     const QList<Unit*>& units = material->GetMaterialExtendUnitList();

@@ -313,6 +313,10 @@ private slots:
         XInStorageItemEntity line;
         line.SetShelfLifeDays(shelfLife).SetProductionDate(QDateTime::currentDateTime().addDays(-age));
         QCOMPARE(line.GetIsApproachingExpiration(0.8), near);
+        // At a moment given by the caller.
+        const QDateTime at(QDate(2025, 6, 1), QTime(12, 0));
+        line.SetProductionDate(at.addDays(-age));
+        QCOMPARE(line.GetIsApproachingExpiration(0.8, at), near);
     }
 
     void sameGoodsAndIdLists()

@@ -5,7 +5,7 @@
 // monthly draw against switching back to it after the weekly one (ratios computed, time, share),
 // and the near-expiry tab's first showing. Each view's records are also loaded alone, so that the
 // view's own work shows, and its growth is set beside that of the records. Opens and loads are
-// medians of three. Prints the figures; never fails on them.
+// medians of five, each load just before an open. Prints the figures; never fails on them.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
@@ -192,19 +192,24 @@ double Median(std::vector<double> values)
 
 struct XOpens
 {
-    double ms = 0, cpu = 0;
+    double ms = 0, cpu = 0, load = 0;
     int statements = 0;
 };
 
-// Opens a view of the kind three times, each time anew as a user opens it again, and gives the
-// median time (one open on a shared host may wait for other guests) with the statements and CPU
-// time of the last; the last view stays in `opened`.
-template <typename View> XOpens OpenThrice(std::unique_ptr<View>& opened)
+const int OPENS = 5;
+
+// Opens a view of the kind OPENS times, each time anew as a user opens it again, each open just
+// after a load of the view's records alone (`loadAlone`, which gives its time), so that both meet
+// the host in the same state; gives the median open and the median load (one open on a shared host
+// may wait for other guests), with the statements and CPU time of the last open; the last view
+// stays in `opened`.
+template <typename View, typename Load> XOpens OpenRepeatedly(std::unique_ptr<View>& opened, Load loadAlone)
 {
     XOpens opens;
-    std::vector<double> times;
-    for (int k = 0; k < 3; ++k) {
+    std::vector<double> times, loads;
+    for (int k = 0; k < OPENS; ++k) {
         opened.reset();
+        loads.push_back(loadAlone());
         opened = std::make_unique<View>(nullptr);
         XInfo info;
         qav::test::XStatementCounter statements;
@@ -222,6 +227,7 @@ template <typename View> XOpens OpenThrice(std::unique_ptr<View>& opened)
             PrintStatements(statements, opens.statements);
     }
     opens.ms = Median(times);
+    opens.load = Median(loads);
     return opens;
 }
 
@@ -250,21 +256,23 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
     };
     {
         std::unique_ptr<qav::ui::view::XStorageReplenishView> opened;
-        const XOpens opens = OpenThrice(opened);
+        const XOpens opens = OpenRepeatedly(opened, [&] { return loadAlone(false); });
         run.replenish = opens.ms;
-        std::printf("  replenishment view open: %.1f ms (median of 3), %d statements, cpu %.0f ms (goal < 1500 ms)\n",
-                    run.replenish, opens.statements, opens.cpu);
+        run.replenishLoad = opens.load;
+        std::printf("  replenishment view open: %.1f ms (median of %d), %d statements, cpu %.0f ms (goal < 1500 ms)\n",
+                    run.replenish, OPENS, opens.statements, opens.cpu);
     }
     {
         std::unique_ptr<qav::ui::view::XStorageAnalysisView> opened;
-        const XOpens opens = OpenThrice(opened);
+        const XOpens opens = OpenRepeatedly(opened, [&] { return loadAlone(true); });
+        run.analysisLoad = opens.load;
         const int count = opens.statements;
         const double cpu = opens.cpu;
         auto& view = *opened;
         run.analysis = opens.ms;
-        std::printf("  storage analysis view open: %.1f ms (median of 3), %d statements, %d ratios computed, cpu %.0f ms "
+        std::printf("  storage analysis view open: %.1f ms (median of %d), %d statements, %d ratios computed, cpu %.0f ms "
                     "(goal < 1500 ms)\n",
-                    run.analysis, count, view.GetComputedCount(), cpu);
+                    run.analysis, OPENS, count, view.GetComputedCount(), cpu);
         {
             QElapsedTimer clock;
             clock.start();
@@ -298,17 +306,10 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
                     "(goal: 0 ratios, < 5%%)\n",
                     back, backComputed, first > 0 ? 100.0 * back / first : 0.0);
     }
-    // Last, so that each view opens on the lists it opened on before.
-    std::vector<double> replenishLoads, analysisLoads;
-    for (int k = 0; k < 3; ++k) {
-        replenishLoads.push_back(loadAlone(false));
-        analysisLoads.push_back(loadAlone(true));
-    }
-    run.replenishLoad = Median(replenishLoads);
-    run.analysisLoad = Median(analysisLoads);
-    std::printf("  records alone (median of 3): replenishment %.1f ms (open less it: %.1f ms), storage analysis %.1f ms "
-                "(open less it: %.1f ms); the difference is the view's own work and freeing the lists its load replaces\n",
-                run.replenishLoad, run.replenish - run.replenishLoad, run.analysisLoad, run.analysis - run.analysisLoad);
+    std::printf("  records alone (median of %d, each just before an open): replenishment %.1f ms (open less it: %.1f ms), "
+                "storage analysis %.1f ms (open less it: %.1f ms); the difference is the view's own work and freeing the "
+                "lists its load replaces\n",
+                OPENS, run.replenishLoad, run.replenish - run.replenishLoad, run.analysisLoad, run.analysis - run.analysisLoad);
     return run;
 }
 

@@ -3,7 +3,6 @@
 // of material names and materials sharing a code.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
-#include "api_cpp/entity/customer/x_id_slots.h"
 #include "api_cpp/entity/customer/x_slot_groups.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
@@ -19,6 +18,7 @@
 #include "api_cpp/entity/jxc/x_returns_exchanges_item_entity.h"
 #include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/other/x_id_slots.h"
 #include "api_cpp/other/x_local_time.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_datetime_tool.h"
@@ -434,7 +434,7 @@ struct BookedIn
 struct StockInIndex
 {
     QHash<QString, int> materialSlots;
-    XIdSlots lineSlots;
+    qav::core::XIdSlots lineSlots;
     XSlotGroups<BookedIn> byMaterial;
 
     StockInIndex(const QList<XMaterialEntity*>& materials, const QList<XInStorageEntity*>& documents)
@@ -451,6 +451,7 @@ struct StockInIndex
         // Each line's material is read on several threads (each part writes only its own lines'
         // entries); the lines of a known material are then booked in order.
         QVector<int> materialOf(passed.size(), -1);
+        int* const materialAt = materialOf.data();
         const int parts = qav::XPartCount(passed.size(), 5000);
         qav::XRunParts(parts, [&](int part) {
             const int end = qav::XPartBegin(passed.size(), part + 1, parts);
@@ -458,7 +459,7 @@ struct StockInIndex
                 const QString& materialId = InLineMaterialId(passed.at(i).line);
                 if (materialId.isEmpty())
                     continue;
-                materialOf[i] = materialSlots.value(materialId, -1);
+                materialAt[i] = materialSlots.value(materialId, -1);
             }
         });
         QVector<const QString*> ids;

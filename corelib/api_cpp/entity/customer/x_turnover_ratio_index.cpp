@@ -1,7 +1,6 @@
 // Inventory turnover ratios of many periods and materials over one reading of the enterprise's stock.
 #include "api_cpp/entity/customer/x_turnover_ratio_index.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
-#include "api_cpp/entity/customer/x_id_slots.h"
 #include "api_cpp/entity/customer/x_slot_groups.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
@@ -13,6 +12,7 @@
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
+#include "api_cpp/other/x_id_slots.h"
 #include "api_cpp/other/x_local_time.h"
 #include "api_cpp/tool/x_datetime_tool.h"
 #include "api_cpp/thread/x_run_parts.h"
@@ -57,6 +57,7 @@ void FileByMaterial(const std::vector<Range>& ranges, SlotsOf slotsOf, EntriesOf
                     QVector<QVector<T>>& byMaterial, QVector<T>& all)
 {
     const int materials = byMaterial.size();
+    QVector<T>* const materialAt = byMaterial.data();
     const int parts = qav::XPartCount(materials, 250);
     qav::XRunParts(parts + 1, [&](int part) {
         if (part == parts) {
@@ -72,7 +73,7 @@ void FileByMaterial(const std::vector<Range>& ranges, SlotsOf slotsOf, EntriesOf
             for (int i = 0; i < entries.size(); ++i) {
                 const int slot = slotOf.at(i);
                 if (slot >= begin && slot < end)
-                    byMaterial[slot].append(entries.at(i));
+                    materialAt[slot].append(entries.at(i));
             }
         }
     });
@@ -100,7 +101,7 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
             costLineIds.append(&line->GetId());
             givenCostLines.append(line);
         }
-    XIdSlots costLineSlots;
+    qav::core::XIdSlots costLineSlots;
     const QVector<int> costSlotOf = costLineSlots.Assign(costLineIds);
     QVector<const XApplyCostItemEntity*> costLines;
     costLines.reserve(costLineSlots.Size());
@@ -163,7 +164,7 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
             lineIds[filled++] = &line->GetId();
         }
     }
-    XIdSlots lineSlots;
+    qav::core::XIdSlots lineSlots;
     const QVector<int> slotOf = lineSlots.Assign(lineIds);
     QVector<int> firstOfSlot; // index into inLines of the first line of each slot
     firstOfSlot.reserve(lineSlots.Size());

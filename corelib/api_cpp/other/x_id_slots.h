@@ -7,15 +7,16 @@
 #include <QVector>
 #include <vector>
 
-namespace qav::entity::customer {
+namespace qav::core {
 
 // Numbers (slots) 0, 1, 2 … for distinct ids in the order they were first given, and the slot of an
 // id looked up later. The ids are held by reference: the strings given to Assign must stay as they
-// are while the slots are in use (the records' own ids, read while the records are loaded).
-// Built once, then read from any number of threads at once. Open addressing over the ids' hashes:
-// no node is allocated and no string shared per id, which for hundreds of thousands of stock lines
-// cost more than the look-ups themselves and grew faster than the lines once the nodes no longer
-// fit the cache.
+// are while the slots are in use (the records' own ids, read while the records are loaded). Built,
+// then read from any number of threads at once. Open addressing over the ids' hashes, with the ids
+// beside the table so that look-ups from other threads need nothing of the caller's: no node is
+// allocated and no string shared per id, which for hundreds of thousands of stock lines cost more
+// than the look-ups themselves and grew faster than the lines once the nodes no longer fit the
+// cache.
 class XIdSlots
 {
 public:
@@ -25,13 +26,14 @@ public:
     {
         const int count = ids.size();
         QVector<uint> hashes(count);
+        uint* const hashAt = hashes.data();
         const int parts = qav::XPartCount(count, 20000);
         qav::XRunParts(parts, [&](int part) {
             const int end = qav::XPartBegin(count, part + 1, parts);
             for (int i = qav::XPartBegin(count, part, parts); i < end; ++i)
-                hashes[i] = qHash(QStringView(*ids.at(i)));
+                hashAt[i] = qHash(QStringView(*ids.at(i)));
         });
-        Grow(keys_.size() + count);
+        Grow(int(keys_.size()) + count);
         QVector<int> given(count);
         for (int i = 0; i < count; ++i)
             given[i] = Insert(QStringView(*ids.at(i)), hashes.at(i));
@@ -105,4 +107,4 @@ private:
     std::size_t mask_ = 0;
 };
 
-} // namespace qav::entity::customer
+} // namespace qav::core

@@ -1,9 +1,9 @@
 // Slots for distinct ids: numbered in first-occurrence order, found again, absent ids not found.
-#include "api_cpp/entity/customer/x_id_slots.h"
+#include "api_cpp/other/x_id_slots.h"
 #include <QHash>
 #include <QtTest>
 
-using qav::entity::customer::XIdSlots;
+using qav::core::XIdSlots;
 
 class TestXIdSlots : public QObject
 {

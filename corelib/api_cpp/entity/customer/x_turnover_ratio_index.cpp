@@ -92,7 +92,6 @@ template <typename T> QHash<QString, T*> FirstById(const QList<T*>& list)
 
 XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
 {
-    // The look-ups are sized once: growing them step by step rehashed every entry again.
     // The cost applications' lines by id, the first line of an id answering for it.
     QVector<const QString*> costLineIds;
     QVector<XApplyCostItemEntity*> givenCostLines;

@@ -128,6 +128,11 @@ QWidget* XStorageAnalysisView::BuildTurnoverTab()
     auto* controls = new QHBoxLayout();
     controls->addWidget(new QLabel(QStringLiteral("物品"), page));
     materialBox_ = new qav::ui::custom::XMultComboBox(page);
+    // As wide as a title of some length, not as the longest of every material: measuring each
+    // title made every open of the view grow with the catalogue, and a long title made the row of
+    // controls wider than the view. The opened list is still as wide as its longest entry.
+    materialBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    materialBox_->setMinimumContentsLength(24);
     materialBox_->AppendItem(XLanguage::Tr(1167), qav::core::NULL_STRING, true);
     if (qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise) {
         // The last type of each id, as a scan of the whole list for every material found it.

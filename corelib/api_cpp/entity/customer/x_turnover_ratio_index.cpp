@@ -264,7 +264,8 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
     struct StockedRange
     {
         QVector<int> materials;
-        QVector<Stocked> stocked;
+        QVector<Stocked> stocked; // first issues counted within the range's own issues
+        QVector<Issue> issues;
     };
     std::vector<StockedRange> stockedRanges(static_cast<size_t>(lineParts));
     qav::XRunParts(lineParts, [&](int part) {
@@ -275,21 +276,28 @@ XTurnoverRatioIndex::XTurnoverRatioIndex(XEnterpriseEntity& enterprise)
             if (!entry.passed || !entry.valued)
                 continue;
             const auto& units = entry.valuation.material->GetMaterialExtendUnitList();
-            Stocked stocked{entry.time, entry.line->GetAmoundByUnit(UnitById(units, entry.line->GetUnitId())),
-                            entry.valuation.price, {}};
-            int issues = 0;
-            for (const DrawnRange& drawnRange : drawn) {
-                const auto of = drawnRange.bySlot.Of(entry.slot);
-                issues += int(of.end() - of.begin());
-            }
-            stocked.issues.reserve(issues);
+            const int firstIssue = range.issues.size();
             for (const DrawnRange& drawnRange : drawn)
                 for (const Drawn& line : drawnRange.bySlot.Of(entry.slot))
-                    stocked.issues.append({line.time, line.InBase(units)});
+                    range.issues.append({line.time, line.InBase(units)});
             range.materials.append(entry.valuation.materialSlot);
-            range.stocked.append(std::move(stocked));
+            range.stocked.append({entry.time, entry.line->GetAmoundByUnit(UnitById(units, entry.line->GetUnitId())),
+                                  entry.valuation.price, firstIssue, range.issues.size() - firstIssue});
         }
     });
+    // The ranges' issues one after another; each stocked line's first issue moves by the issues of
+    // the ranges before its own.
+    int issueCount = 0;
+    for (const StockedRange& range : stockedRanges)
+        issueCount += range.issues.size();
+    issues_.reserve(issueCount);
+    for (StockedRange& range : stockedRanges) {
+        const int offset = issues_.size();
+        for (Stocked& stocked : range.stocked)
+            stocked.firstIssue += offset;
+        issues_ << range.issues;
+        range.issues = QVector<Issue>();
+    }
     QVector<QVector<Stocked>> stockedOf(valuedMaterials.size());
     FileByMaterial(stockedRanges, [](const StockedRange& range) -> const QVector<int>& { return range.materials; },
                    [](const StockedRange& range) -> const QVector<Stocked>& { return range.stocked; }, stockedOf,
@@ -313,9 +321,10 @@ qint64 XTurnoverRatioIndex::GetStockValue(const QString& materialId, const QDate
         if (line.time >= t)
             continue;
         value = qint64(double(value) + line.amount * line.price);
-        for (const Issue& issue : line.issues)
-            if (issue.time < t)
-                value = qint64(double(value) - issue.amount * line.price);
+        const Issue* const issues = issues_.constData() + line.firstIssue;
+        for (int i = 0; i < line.issueCount; ++i)
+            if (issues[i].time < t)
+                value = qint64(double(value) - issues[i].amount * line.price);
     }
     return value;
 }

@@ -42,10 +42,11 @@ private:
     };
     struct Stocked
     {
-        qint64 time;           // submit time of the passed stock-in document
-        double amount;         // the line's amount in the unit it was booked in, in base units
-        double price;          // written-off money per base unit
-        QVector<Issue> issues; // in document and line order
+        qint64 time;    // submit time of the passed stock-in document
+        double amount;  // the line's amount in the unit it was booked in, in base units
+        double price;   // written-off money per base unit
+        int firstIssue; // its issues are issues_[firstIssue, firstIssue + issueCount), in document and line order
+        int issueCount;
     };
     struct Outbound
     {
@@ -58,6 +59,9 @@ private:
     QHash<QString, QVector<Outbound>> outboundByMaterial_;
     QVector<Outbound> outboundAll_;
     QVector<qint64> unknownIssueTimes_; // issues whose stock-in line is not loaded (sorted)
+    // The issues of all stocked lines, each line's in one run: one block, so that the index is
+    // made, read and freed without an allocation per line.
+    QVector<Issue> issues_;
 };
 
 } // namespace qav::entity::customer

@@ -187,6 +187,7 @@ private slots:
     void analysisRangesAndLabels();
     void analysisCachesRatiosAndDraws();
     void analysisValuesCostLinesAndKeepsPlacedAmounts();
+    void analysisMaterialBoxWithLongTitle();
 
 private:
     qav::core::XDataSourceType type_;
@@ -603,6 +604,39 @@ void TestStockViews::analysisValuesCostLinesAndKeepsPlacedAmounts()
     QVERIFY(shown);
     QCOMPARE(shown->count(), 1);
     QCOMPARE(shown->at(0).y(), 400.0 / 300.0);
+}
+
+// A material with a very long name: the material box stays the width of a shorter title, so the
+// row of controls (down to the end date) fits in the view, while the opened list is as wide as the
+// long title and shows it whole.
+void TestStockViews::analysisMaterialBoxWithLongTitle()
+{
+    const QString name = QStringLiteral("加厚型断桥铝合金平开窗专用不锈钢多点锁闭五金执手配套螺栓").repeated(3);
+    qav::test::XWarehouseWorld world(ENTERPRISE, {name});
+    qav::ui::view::XStorageAnalysisView view(nullptr);
+    QStringList messages;
+    Host(view, &messages);
+    XInfo info;
+    QVERIFY(view.InitUiAndData(info));
+    view.resize(1200, 700);
+    view.move(0, 0);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* box = view.GetMaterialBox();
+    const int row = box->findData(world.bolt->GetId());
+    QVERIFY(row > 0);
+    const QString title = box->itemText(row);
+    QVERIFY(title.contains(name));
+    const int titleWidth = box->fontMetrics().horizontalAdvance(title);
+    QVERIFY2(box->width() < titleWidth / 2, qPrintable(QString::number(box->width())));
+    QWidget* edit = view.GetEndEdit();
+    const QPoint editRight = edit->mapTo(&view, QPoint(edit->width(), 0));
+    QVERIFY2(editRight.x() <= view.width(), qPrintable(QString::number(editRight.x())));
+    box->showPopup();
+    QTRY_VERIFY(box->view()->isVisible());
+    QVERIFY2(box->view()->width() >= qMin(titleWidth, box->screen()->availableGeometry().width() - 40),
+             qPrintable(QString::number(box->view()->width())));
+    box->hidePopup();
 }
 
 int main(int argc, char** argv)

@@ -4,8 +4,9 @@
 // the open time of each view and the factor between the two sizes; in the analysis view the first
 // monthly draw against switching back to it after the weekly one (ratios computed, time, share),
 // and the near-expiry tab's first showing. Each view's records are also loaded alone, so that the
-// view's own work shows, and its growth is set beside that of the records. Opens and loads are
-// medians of five, each load just before an open. Prints the figures; never fails on them.
+// view's own work shows, and its growth is set beside that of the records: the records as each open
+// loads them (the view times its load), and beside them as loaded alone. Opens and loads are medians
+// of five, each load alone just before an open. Prints the figures; never fails on them.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
@@ -182,6 +183,8 @@ struct XSizeRun
 {
     double replenish = 0, analysis = 0;
     double replenishLoad = 0, analysisLoad = 0;
+    // The records as each open loaded them, and each open less them (medians over the opens).
+    double analysisOwnLoad = 0, analysisOwn = 0;
 };
 
 double Median(std::vector<double> values)
@@ -193,6 +196,7 @@ double Median(std::vector<double> values)
 struct XOpens
 {
     double ms = 0, cpu = 0, load = 0;
+    double ownLoad = 0, own = 0; // the open's own load of its records; the open less it
     int statements = 0;
 };
 
@@ -201,12 +205,14 @@ const int OPENS = 5;
 // Opens a view of the kind OPENS times, each time anew as a user opens it again, each open just
 // after a load of the view's records alone (`loadAlone`, which gives its time), so that both meet
 // the host in the same state; gives the median open and the median load (one open on a shared host
-// may wait for other guests), with the statements and CPU time of the last open; the last view
-// stays in `opened`.
+// may wait for other guests), with the statements and CPU time of the last open; and the median of
+// the load each open made of its records (as the view times it) and of each open less its load, a
+// difference taken within one open, so that both parts meet the host in the same state. The last
+// view stays in `opened`.
 template <typename View, typename Load> XOpens OpenRepeatedly(std::unique_ptr<View>& opened, Load loadAlone)
 {
     XOpens opens;
-    std::vector<double> times, loads;
+    std::vector<double> times, loads, ownLoads, owns;
     for (int k = 0; k < OPENS; ++k) {
         opened.reset();
         loads.push_back(loadAlone());
@@ -221,6 +227,8 @@ template <typename View, typename Load> XOpens OpenRepeatedly(std::unique_ptr<Vi
         opened->show();
         QApplication::processEvents();
         times.push_back(Ms(timer));
+        ownLoads.push_back(opened->GetRecordsLoadMs());
+        owns.push_back(times.back() - ownLoads.back());
         opens.cpu = CpuMs() - cpuBefore;
         opens.statements = statements.GetCount();
         if (k == 0)
@@ -228,6 +236,8 @@ template <typename View, typename Load> XOpens OpenRepeatedly(std::unique_ptr<Vi
     }
     opens.ms = Median(times);
     opens.load = Median(loads);
+    opens.ownLoad = Median(ownLoads);
+    opens.own = Median(owns);
     return opens;
 }
 
@@ -266,6 +276,8 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
         std::unique_ptr<qav::ui::view::XStorageAnalysisView> opened;
         const XOpens opens = OpenRepeatedly(opened, [&] { return loadAlone(true); });
         run.analysisLoad = opens.load;
+        run.analysisOwnLoad = opens.ownLoad;
+        run.analysisOwn = opens.own;
         const int count = opens.statements;
         const double cpu = opens.cpu;
         auto& view = *opened;
@@ -310,6 +322,9 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
                 "storage analysis %.1f ms (open less it: %.1f ms); the difference is the view's own work and freeing the "
                 "lists its load replaces\n",
                 OPENS, run.replenishLoad, run.replenish - run.replenishLoad, run.analysisLoad, run.analysis - run.analysisLoad);
+    std::printf("  storage analysis, records as the open loads them: %.1f ms, the open less them: %.1f ms (medians "
+                "over the opens)\n",
+                run.analysisOwnLoad, run.analysisOwn);
     return run;
 }
 
@@ -341,10 +356,14 @@ int main(int argc, char** argv)
     if (once.replenish > 0 && once.analysis > 0 && twice.replenish > 0) {
         std::printf("doubled counts: replenishment %.2f x, storage analysis %.2f x (goal <= 2.3 x)\n",
                     twice.replenish / once.replenish, twice.analysis / once.analysis);
-        const double own = (twice.analysis - twice.analysisLoad) / (once.analysis - once.analysisLoad);
+        // Own work and records both taken within each open; beside them the same against the
+        // records loaded alone.
         std::printf("storage analysis, growth of the view's own work %.2f x, of its records %.2f x (goal: own work "
                     "grows no more than the records)\n",
-                    own, twice.analysisLoad / once.analysisLoad);
+                    twice.analysisOwn / once.analysisOwn, twice.analysisOwnLoad / once.analysisOwnLoad);
+        std::printf("  against the records loaded alone: own work %.2f x, records %.2f x\n",
+                    (twice.analysis - twice.analysisLoad) / (once.analysis - once.analysisLoad),
+                    twice.analysisLoad / once.analysisLoad);
     }
     qav::X_APPLICATION.enterprise = nullptr;
     return 0;

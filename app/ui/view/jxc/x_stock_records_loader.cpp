@@ -12,6 +12,7 @@
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
 #include "api_cpp/thread/x_run_parts.h"
 #include "api_h/tool/x_bean_tool.h"
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QStringList>
@@ -135,6 +136,9 @@ XStockRecordsLoader::~XStockRecordsLoader()
 
 void XStockRecordsLoader::Load(qav::entity::customer::XEnterpriseEntity* enterprise, bool costApplications)
 {
+    QElapsedTimer timer;
+    timer.start();
+    lastLoadMs_ = 0;
     Wait();
     if (!enterprise)
         return;
@@ -174,6 +178,7 @@ void XStockRecordsLoader::Load(qav::entity::customer::XEnterpriseEntity* enterpr
     replaced_->outStorages << outStorages.Finish();
     replaced_->orders << orders.Finish();
     replaced_->returns << returns.Finish();
+    lastLoadMs_ = double(timer.nsecsElapsed()) / 1e6;
 }
 
 void XStockRecordsLoader::ReleaseReplaced()

@@ -35,11 +35,15 @@ public:
     void ReleaseReplaced();
     // Waits until the records of the last release are deleted.
     void Wait();
+    // How long the last Load took, in milliseconds (0 before the first and for no enterprise): the
+    // part of a view's open that is its records.
+    double GetLastLoadMs() const { return lastLoadMs_; }
 
 private:
     struct XReplaced;
     XReplaced* replaced_ = nullptr;
     std::future<void> deleting_;
+    double lastLoadMs_ = 0;
 };
 
 } // namespace qav::ui::view

@@ -60,6 +60,8 @@ public:
     qav::ui::custom::XDateOrDatetimeEditWidget* GetStartEdit() const { return startEdit_; }
     qav::ui::custom::XDateOrDatetimeEditWidget* GetEndEdit() const { return endEdit_; }
     qav::ui::custom::XEnhanceTableWidget* GetNearExpiryTable() const { return table_; }
+    // How long the last open spent loading the stock records, in milliseconds.
+    double GetRecordsLoadMs() const { return stockLoader_.GetLastLoadMs(); }
 
 private slots:
     void OnITRCycleTypeChanged(int index);

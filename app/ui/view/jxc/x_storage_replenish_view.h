@@ -24,6 +24,8 @@ public:
 
     bool InitUiAndData(qav::core::XInfo& info) override;
     qav::ui::custom::XEnhanceTableWidget* GetTable() const { return table_; }
+    // How long the last open spent loading the stock records, in milliseconds.
+    double GetRecordsLoadMs() const { return stockLoader_.GetLastLoadMs(); }
 
 private:
     qav::ui::custom::XEnhanceTableWidget* table_ = nullptr;

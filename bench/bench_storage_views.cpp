@@ -2,7 +2,8 @@
 // materials, 50,000 batches (bought through cost lines, 4 to a receipt, over two years), 50,000
 // issue lines and 200,000 order lines (10 to an order, each on a batch), then at twice every count:
 // the open time of each view and the factor between the two sizes; in the analysis view the first
-// monthly draw against switching back to it after the weekly one (ratios computed, time, share),
+// monthly draw against switching back to it after the weekly one (ratios computed, time, share; the
+// median of five switches),
 // and the near-expiry tab's first showing. Each view's records are also loaded alone, so that the
 // view's own work shows, and its growth is set beside that of the records: the records as each open
 // loads them (the view times its load), and beside them as loaded alone. Opens and loads are medians
@@ -295,7 +296,8 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
             view.GetTabs()->setCurrentIndex(0);
             QApplication::processEvents();
         }
-        // 24 months of the two years, drawn first, then weeks, then the months again.
+        // 24 months of the two years, drawn first, then weeks, then the months again, five times over
+        // (the drawn weeks in between); the median of those five.
         view.GetStartEdit()->SetCurrentDate(QDate(2025, 1, 1));
         view.GetEndEdit()->SetCurrentDate(QDate(2026, 12, 1));
         auto draw = [&](int cycle, int* computed) {
@@ -305,18 +307,23 @@ XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
             view.GetCycleBox()->SetCurrentIndex(cycle);
             view.UpdateInventoryTurnoverRatio();
             QApplication::processEvents();
-            *computed = view.GetComputedCount() - before;
+            *computed += view.GetComputedCount() - before;
             return Ms(clock);
         };
-        int firstComputed = 0, weekComputed = 0, backComputed = 0;
+        int firstComputed = 0, weekComputed = 0, backComputed = 0, againComputed = 0;
         const double first = draw(1, &firstComputed);
         const double weeks = draw(2, &weekComputed);
-        const double back = draw(1, &backComputed);
+        std::vector<double> backs;
+        for (int k = 0; k < 5; ++k) {
+            backs.push_back(draw(1, &backComputed));
+            draw(2, &againComputed);
+        }
+        const double back = Median(backs);
         std::printf("  analysis, first monthly draw: %.1f ms, %d ratios; weekly draw: %.1f ms, %d ratios\n", first,
                     firstComputed, weeks, weekComputed);
-        std::printf("  analysis, back to the drawn months: %.2f ms, %d ratios computed, %.1f%% of the first draw "
-                    "(goal: 0 ratios, < 5%%)\n",
-                    back, backComputed, first > 0 ? 100.0 * back / first : 0.0);
+        std::printf("  analysis, back to the drawn months (median of 5): %.2f ms, %d ratios computed, %.1f%% of the "
+                    "first draw (goal: 0 ratios, < 5%%)\n",
+                    back, backComputed + againComputed, first > 0 ? 100.0 * back / first : 0.0);
     }
     std::printf("  records alone (median of %d, each just before an open): replenishment %.1f ms (open less it: %.1f ms), "
                 "storage analysis %.1f ms (open less it: %.1f ms); the difference is the view's own work and freeing the "

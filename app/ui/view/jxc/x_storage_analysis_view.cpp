@@ -359,7 +359,8 @@ void XStorageAnalysisView::UpdateInventoryTurnoverRatio()
             series->attachAxis(valueAxis_);
         }
         series->attachAxis(categoryAxis_);
-        series->clear();
+        // The series' points are set at once below: appended one by one, each re-laid the spline.
+        QList<QPointF> points;
         QList<QDateTime> starts;
         if (cycle == YEAR) {
             for (int y = start.year(); y <= end.year(); ++y)
@@ -394,7 +395,7 @@ void XStorageAnalysisView::UpdateInventoryTurnoverRatio()
                 ++computed_;
                 series->GetDataMap().insert(x, ratio);
             }
-            series->append(x, ratio);
+            points.append(QPointF(x, ratio));
             if (!hasPoint) {
                 lowest = highest = ratio;
                 hasPoint = true;
@@ -402,6 +403,7 @@ void XStorageAnalysisView::UpdateInventoryTurnoverRatio()
             lowest = qMin(lowest, ratio);
             highest = qMax(highest, ratio);
         }
+        series->replace(points);
         if (k == 0)
             periods = starts.size();
     }

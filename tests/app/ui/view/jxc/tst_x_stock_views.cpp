@@ -636,6 +636,10 @@ void TestStockViews::analysisMaterialBoxWithLongTitle()
     QTRY_VERIFY(box->view()->isVisible());
     QVERIFY2(box->view()->width() >= qMin(titleWidth, box->screen()->availableGeometry().width() - 40),
              qPrintable(QString::number(box->view()->width())));
+    // The list drawn and the axes done animating, for the screenshot.
+    QTest::qWait(1200);
+    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(qav::test::ScreenshotPath(
+        db_.GetIsMySql() ? "storage_analysis_long_title_mysql.png" : "storage_analysis_long_title.png")));
     box->hidePopup();
 }
 

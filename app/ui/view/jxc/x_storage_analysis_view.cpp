@@ -132,7 +132,7 @@ QWidget* XStorageAnalysisView::BuildTurnoverTab()
     // title made every open of the view grow with the catalogue, and a long title made the row of
     // controls wider than the view. The opened list is still as wide as its longest entry.
     materialBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    materialBox_->setMinimumContentsLength(24);
+    materialBox_->setMinimumContentsLength(12);
     materialBox_->AppendItem(XLanguage::Tr(1167), qav::core::NULL_STRING, true);
     if (qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise) {
         // The last type of each id, as a scan of the whole list for every material found it.

@@ -130,7 +130,7 @@ QWidget* XStorageAnalysisView::BuildTurnoverTab()
     materialBox_ = new qav::ui::custom::XMultComboBox(page);
     // As wide as a title of some length, not as the longest of every material: measuring each
     // title made every open of the view grow with the catalogue, and a long title made the row of
-    // controls wider than the view. The opened list is still as wide as its longest entry.
+    // controls wider than the view. The opened list still widens to its longest entry.
     materialBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     materialBox_->setMinimumContentsLength(12);
     materialBox_->AppendItem(XLanguage::Tr(1167), qav::core::NULL_STRING, true);

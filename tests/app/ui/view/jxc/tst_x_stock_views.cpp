@@ -156,6 +156,19 @@ template <typename View> void Host(View& view, QStringList* messages)
     QObject::connect(&view, &XBaseView::SendCommandMsg, &view, [messages](XInfo& info) { *messages << info.GetInfo(); });
 }
 
+// Hosts and opens the view, then shows it at 1200 x 700 in the screen's corner.
+template <typename View> bool OpenShown(View& view, QStringList* messages)
+{
+    Host(view, messages);
+    XInfo info;
+    if (!view.InitUiAndData(info))
+        return false;
+    view.resize(1200, 700);
+    view.move(0, 0);
+    view.show();
+    return QTest::qWaitForWindowExposed(&view);
+}
+
 } // namespace
 
 class TestStockViews : public QObject
@@ -491,13 +504,7 @@ void TestStockViews::analysisCachesRatiosAndDraws()
     StoreBatch(receipt, 2, world.bolt->GetId(), 5, qav::core::NULL_STRING, 0, QDateTime::currentDateTime().addDays(-400));
     qav::ui::view::XStorageAnalysisView view(nullptr);
     QStringList messages;
-    Host(view, &messages);
-    XInfo info;
-    QVERIFY(view.InitUiAndData(info));
-    view.resize(1200, 700);
-    view.move(0, 0);
-    view.show();
-    QTest::qWaitForWindowExposed(&view);
+    QVERIFY(OpenShown(view, &messages));
     const int first = view.GetComputedCount();
     QCOMPARE(first, 3);
     emit view.GetMaterialBox()->SendCurSelected({world.bolt->GetId(), milk->GetId()});
@@ -607,21 +614,15 @@ void TestStockViews::analysisValuesCostLinesAndKeepsPlacedAmounts()
 }
 
 // A material with a very long name: the material box stays the width of a shorter title, so the
-// row of controls (down to the end date) fits in the view, while the opened list is as wide as the
-// long title and shows it whole.
+// row of controls (down to the end date) fits in the view, while the opened list widens to the
+// long title.
 void TestStockViews::analysisMaterialBoxWithLongTitle()
 {
     const QString name = QStringLiteral("加厚型断桥铝合金平开窗专用不锈钢多点锁闭五金执手配套螺栓").repeated(3);
     qav::test::XWarehouseWorld world(ENTERPRISE, {name});
     qav::ui::view::XStorageAnalysisView view(nullptr);
     QStringList messages;
-    Host(view, &messages);
-    XInfo info;
-    QVERIFY(view.InitUiAndData(info));
-    view.resize(1200, 700);
-    view.move(0, 0);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(OpenShown(view, &messages));
     auto* box = view.GetMaterialBox();
     const int row = box->findData(world.bolt->GetId());
     QVERIFY(row > 0);

@@ -511,8 +511,14 @@ void TestCostSettingViews::negativeClearanceAsks()
     const int column = project ? 3 : 2;
     QStringList asked;
     {
-        XModalHook::Scope scope(answer.isEmpty() ? qav::test::ClickBoxButton(XLanguage::Tr(15), &asked)
-                                                 : qav::test::ClickBoxButton(answer, &asked));
+        const XModalHook::Answerer click = qav::test::ClickBoxButton(answer.isEmpty() ? XLanguage::Tr(15) : answer, &asked);
+        const bool shoot = QByteArray(QTest::currentDataTag()) == "general BLJX -3 no";
+        XModalHook::Scope scope([&](const XModalHook::Request& request) {
+            if (auto* box = qobject_cast<QWidget*>(request.object); box && shoot)
+                box->grab().save(qav::test::ScreenshotPath(QStringLiteral("currency_param_clearance_question_") +
+                                                           QLatin1String(KIND_NAME) + QStringLiteral(".png")));
+            return click(request);
+        });
         QVERIFY(Type(table, id, column, typed));
     }
     if (answer.isEmpty())

@@ -60,6 +60,8 @@ public:
     }
 
     QRectF Cell(double x, double y, double w, double h) const { return frame_.Rect(x, y, w, h); }
+    XPrintTemplateEntity* Template() const { return template_; }
+    qav::ui::print::XDefaultLayoutFrame& Frame() { return frame_; }
     double Width() const { return frame_.Area().width(); }
     double Height() const { return frame_.Area().height(); }
     const QFont& Font() const { return font_; }
@@ -82,13 +84,13 @@ public:
         Add<qav::ui::print::XLineEditItem>(entity, properties);
     }
 
-    void AddTable(XPrintWidgetEntity* entity, const QRectF& rect, const Properties& widths)
+    void AddTable(XPrintWidgetEntity* entity, const QRectF& rect, const Properties& widths, int rows = 15)
     {
         Properties properties{{QStringLiteral("rect"), rect},
                               {QStringLiteral("backgroundColor"), QColor(Qt::transparent)},
                               {QStringLiteral("borderWidth"), 0.5},
                               {QStringLiteral("gridlineWidth"), 0.5},
-                              {QStringLiteral("rows"), 15},
+                              {QStringLiteral("rows"), rows},
                               {QStringLiteral("font"), font_},
                               {QStringLiteral("unitFont"), font_}};
         properties += widths;
@@ -152,7 +154,8 @@ void MaterialPlanLayout(LayoutBuilder& b)
     b.AddText(Text("name", job, job), b.Cell(160, 0, 112, 9));
     b.AddText(Text("", QString(), XLanguage::Tr(367)), b.Cell(0, 9, 20, 18));
     b.AddText(Text("remark", QString(), QString()), b.Cell(20, 9, 252, 18));
-    b.AddTable(Table("mpTable", XLanguage::Tr(931), 2, 5), b.Cell(0, 27, b.Width(), b.Height() - 36),
+    // Fourteen rows, and the total row under them.
+    b.AddTable(Table("mpTable", XLanguage::Tr(931), 2, 5), b.Cell(0, 27, b.Width(), b.Height() - 45),
                {{QStringLiteral("order_width"), 20},
                 {QStringLiteral("materialName_width"), 60},
                 {QStringLiteral("code_width"), 20},
@@ -161,7 +164,9 @@ void MaterialPlanLayout(LayoutBuilder& b)
                 {QStringLiteral("specsFormula_width"), 20},
                 {QStringLiteral("unit_price_width"), 20},
                 {QStringLiteral("subtotal_width"), 20},
-                {QStringLiteral("remark_width"), 72}});
+                {QStringLiteral("remark_width"), 72}},
+               14);
+    qav::entity::material::XMaterialPlanEntity::AppendDefaultTotalRow(b.Template(), b.Frame(), b.Height() - 18, b.Font());
     b.AddPageNumber();
 }
 

@@ -46,10 +46,7 @@ void XBatchEntity::GetProperty(const QString& name, XInfo& info)
             rows.append(line);
         value = QVariant::fromValue(rows);
     } else if (name == QLatin1String("mpTotalAmount")) {
-        double total = 0;
-        for (const XMaterialPlanEntity* line : materialPlans_)
-            total += line->GetUnitPrice() * line->GetAmound();
-        value = total;
+        value = XMaterialPlanEntity::GetTotal(materialPlans_);
     } else {
         return;
     }
@@ -141,16 +138,17 @@ void XBatchEntity::GetDefPrintPropertyList(XPrintTemplateEntity* printTemplate, 
                                                {QStringLiteral("borderWidth"), 0.5},
                                                {QStringLiteral("backgroundColor"), transparent}});
 
-    // Automatic zoom goes off first, so that the column widths are kept as given.
+    // Automatic zoom goes off first, so that the column widths are kept as given. The table's
+    // fourteen rows leave room for the total row under them.
     XPrintWidgetEntity* table = widget(QStringLiteral("mpTable"), XLanguage::Tr(931), QString(), 2);
     table->SetTableColumnsList(PlanColumns(5));
     AppendDefaultPrintItem<XTableItem>(printTemplate, table,
                                        {{QStringLiteral("autoZoom"), false},
-                                        {QStringLiteral("rect"), at(0, 27, r.width(), r.height() - 36)},
+                                        {QStringLiteral("rect"), at(0, 27, r.width(), r.height() - 45)},
                                         {QStringLiteral("backgroundColor"), transparent},
                                         {QStringLiteral("borderWidth"), 0.5},
                                         {QStringLiteral("gridlineWidth"), 0.5},
-                                        {QStringLiteral("rows"), 15},
+                                        {QStringLiteral("rows"), 14},
                                         {QStringLiteral("font"), font},
                                         {QStringLiteral("unitFont"), font},
                                         {QStringLiteral("order_width"), 20},
@@ -164,6 +162,7 @@ void XBatchEntity::GetDefPrintPropertyList(XPrintTemplateEntity* printTemplate, 
                                         {QStringLiteral("remark_width"), 72},
                                         {QStringLiteral("rowHeight"), 9},
                                         {QStringLiteral("headerHeight"), 9}});
+    XMaterialPlanEntity::AppendDefaultTotalRow(printTemplate, frame, r.height() - 18, font);
 
     AppendDefaultPrintItem<XLineEditItem>(
         printTemplate, widget(QString(), QString(), QString(), 1),

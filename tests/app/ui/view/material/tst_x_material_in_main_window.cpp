@@ -74,6 +74,26 @@ class TstMaterialInMainWindow : public QObject
         Pause();
         QTest::mouseClick(group->GetButton(command), Qt::LeftButton);
     }
+    // A stored batch `name` with a plan line of the first material per (unit price, amount).
+    static void SeedPlan(const QString& name, const QList<QPair<double, double>>& lines, QString& batchId,
+                         QStringList& lineIds)
+    {
+        auto* batch = new qav::entity::produce::XBatchEntity(X_APPLICATION.enterprise->GetId(), QStringLiteral("p1"), name);
+        XInfo info;
+        QVERIFY2(batch->Save(info), qPrintable(info.GetInfo()));
+        batchId = batch->GetId();
+        delete batch;
+        for (const auto& entry : lines) {
+            auto* line = new qav::entity::material::XMaterialPlanEntity();
+            line->SetBatchId(batchId);
+            line->SetMaterialId(X_APPLICATION.enterprise->GetMaterialList().first()->GetId());
+            line->SetUnitPrice(entry.first);
+            line->SetAmound(entry.second);
+            QVERIFY2(line->Save(info), qPrintable(info.GetInfo()));
+            lineIds << line->GetId();
+            delete line;
+        }
+    }
     static QPushButton* RowButton(qav::ui::custom::XEnhanceTableWidget* table, const QString& id, const QString& text)
     {
         auto* row = table->GetTableWidget()->GetRowByEntityId(id);
@@ -165,20 +185,11 @@ private slots:
 
     void planCostLineShowsPlusOneAtTheButton()
     {
-        const QString e = X_APPLICATION.enterprise->GetId();
-        auto* batch = new qav::entity::produce::XBatchEntity(e, QStringLiteral("p1"), QStringLiteral("批次一"));
-        XInfo info;
-        QVERIFY2(batch->Save(info), qPrintable(info.GetInfo()));
-        const QString batchId = batch->GetId();
-        delete batch;
-        auto* line = new qav::entity::material::XMaterialPlanEntity();
-        line->SetBatchId(batchId);
-        line->SetMaterialId(X_APPLICATION.enterprise->GetMaterialList().first()->GetId());
-        line->SetUnitPrice(12.345);
-        line->SetAmound(2.7);
-        QVERIFY2(line->Save(info), qPrintable(info.GetInfo()));
-        const QString lineId = line->GetId();
-        delete line;
+        QString batchId;
+        QStringList lineIds;
+        SeedPlan(QStringLiteral("批次一"), {{12.345, 2.7}}, batchId, lineIds);
+        QCOMPARE(lineIds.size(), 1);
+        const QString lineId = lineIds.first();
         X_APPLICATION.moduleFlags |= 0x10;
         Pause();
         XInfo opened;
@@ -215,22 +226,10 @@ private slots:
     // and the same figure, 12.345 x 2.7 + 1.5 x 2 + 0.125 x 3 = 36.7065, shown as 36.71.
     void planPrintShowsTheViewsTotal()
     {
-        const QString e = X_APPLICATION.enterprise->GetId();
-        auto* batch = new qav::entity::produce::XBatchEntity(e, QStringLiteral("p1"), QStringLiteral("批次二"));
-        XInfo info;
-        QVERIFY2(batch->Save(info), qPrintable(info.GetInfo()));
-        const QString batchId = batch->GetId();
-        delete batch;
-        const QList<QPair<double, double>> lines{{12.345, 2.7}, {1.5, 2}, {0.125, 3}};
-        for (const auto& entry : lines) {
-            auto* line = new qav::entity::material::XMaterialPlanEntity();
-            line->SetBatchId(batchId);
-            line->SetMaterialId(X_APPLICATION.enterprise->GetMaterialList().first()->GetId());
-            line->SetUnitPrice(entry.first);
-            line->SetAmound(entry.second);
-            QVERIFY2(line->Save(info), qPrintable(info.GetInfo()));
-            delete line;
-        }
+        QString batchId;
+        QStringList lineIds;
+        SeedPlan(QStringLiteral("批次二"), {{12.345, 2.7}, {1.5, 2}, {0.125, 3}}, batchId, lineIds);
+        QCOMPARE(lineIds.size(), 3);
         Pause();
         XInfo opened;
         window_->GetCommandAnalyzing()->Begin(6, 105, {{QStringLiteral("curEntityId"), batchId}}, opened);

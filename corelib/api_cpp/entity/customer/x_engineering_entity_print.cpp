@@ -84,13 +84,13 @@ public:
         Add<qav::ui::print::XLineEditItem>(entity, properties);
     }
 
-    void AddTable(XPrintWidgetEntity* entity, const QRectF& rect, const Properties& widths, int rows = 15)
+    void AddTable(XPrintWidgetEntity* entity, const QRectF& rect, const Properties& widths)
     {
         Properties properties{{QStringLiteral("rect"), rect},
                               {QStringLiteral("backgroundColor"), QColor(Qt::transparent)},
                               {QStringLiteral("borderWidth"), 0.5},
                               {QStringLiteral("gridlineWidth"), 0.5},
-                              {QStringLiteral("rows"), rows},
+                              {QStringLiteral("rows"), 15},
                               {QStringLiteral("font"), font_},
                               {QStringLiteral("unitFont"), font_}};
         properties += widths;
@@ -100,9 +100,13 @@ public:
         Add<qav::ui::print::XTableItem>(entity, properties);
     }
 
-    void AddPageNumber()
+    // The page number on the last line, from `left` (mm; the middle of the page by default) to
+    // 5 mm before the right edge.
+    void AddPageNumber(double left = -1)
     {
-        const QRectF rect = Cell(Width() / 2 + 5, Height() - 9, Width() / 2 - 10, 9);
+        if (left < 0)
+            left = Width() / 2 + 5;
+        const QRectF rect = Cell(left, Height() - 9, Width() - left - 5, 9);
         Add<qav::ui::print::XLineEditItem>(Text("", QString(), QString()),
                                            {{QStringLiteral("rect"), rect},
                                             {QStringLiteral("font"), font_},
@@ -154,8 +158,7 @@ void MaterialPlanLayout(LayoutBuilder& b)
     b.AddText(Text("name", job, job), b.Cell(160, 0, 112, 9));
     b.AddText(Text("", QString(), XLanguage::Tr(367)), b.Cell(0, 9, 20, 18));
     b.AddText(Text("remark", QString(), QString()), b.Cell(20, 9, 252, 18));
-    // Fourteen rows, and the total row under them.
-    b.AddTable(Table("mpTable", XLanguage::Tr(931), 2, 5), b.Cell(0, 27, b.Width(), b.Height() - 45),
+    b.AddTable(Table("mpTable", XLanguage::Tr(931), 2, 5), b.Cell(0, 27, b.Width(), b.Height() - 36),
                {{QStringLiteral("order_width"), 20},
                 {QStringLiteral("materialName_width"), 60},
                 {QStringLiteral("code_width"), 20},
@@ -164,10 +167,10 @@ void MaterialPlanLayout(LayoutBuilder& b)
                 {QStringLiteral("specsFormula_width"), 20},
                 {QStringLiteral("unit_price_width"), 20},
                 {QStringLiteral("subtotal_width"), 20},
-                {QStringLiteral("remark_width"), 72}},
-               14);
-    qav::entity::material::XMaterialPlanEntity::AppendDefaultTotalRow(b.Template(), b.Frame(), b.Height() - 18, b.Font());
-    b.AddPageNumber();
+                {QStringLiteral("remark_width"), 72}});
+    // The last line: the total row under the table, the page number right of it.
+    b.AddPageNumber(qav::entity::material::XMaterialPlanEntity::AppendDefaultTotalRow(b.Template(), b.Frame(),
+                                                                                     b.Height() - 9, b.Font()));
 }
 
 void DrawingsLayout(LayoutBuilder& b)

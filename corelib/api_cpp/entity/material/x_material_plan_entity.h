@@ -78,8 +78,9 @@ public:
     static double GetTotal(const QList<XMaterialPlanEntity*>& lines);
     // The total row of a default material plan layout, `top` mm down the frame under the plan
     // table: 合计 across the columns before the subtotal, the owner's "mpTotalAmount" in the
-    // subtotal column (x 180, 20 wide, as the table's widths place it), the remark cell empty.
-    static void AppendDefaultTotalRow(qav::entity::print::XPrintTemplateEntity* printTemplate,
+    // subtotal column (x 180, 20 wide, as the table's widths place it). Returns where the row
+    // ends (200), so that the page number takes the rest of the line under the remark column.
+    static double AppendDefaultTotalRow(qav::entity::print::XPrintTemplateEntity* printTemplate,
                                       qav::ui::print::XDefaultLayoutFrame& frame, double top, const QFont& font);
 
     const QString& GetProjectId() const { return projectId_; }

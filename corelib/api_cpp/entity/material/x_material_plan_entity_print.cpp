@@ -91,9 +91,9 @@ double XMaterialPlanEntity::GetTotal(const QList<XMaterialPlanEntity*>& lines)
     return total;
 }
 
-void XMaterialPlanEntity::AppendDefaultTotalRow(qav::entity::print::XPrintTemplateEntity* printTemplate,
-                                                qav::ui::print::XDefaultLayoutFrame& frame, double top,
-                                                const QFont& font)
+double XMaterialPlanEntity::AppendDefaultTotalRow(qav::entity::print::XPrintTemplateEntity* printTemplate,
+                                                  qav::ui::print::XDefaultLayoutFrame& frame, double top,
+                                                  const QFont& font)
 {
     const double subtotalLeft = 180;
     const double subtotalWidth = 20;
@@ -101,18 +101,19 @@ void XMaterialPlanEntity::AppendDefaultTotalRow(qav::entity::print::XPrintTempla
     const struct
     {
         QString key;
+        QString title;
         QString content;
         double x, width;
-    } cells[] = {{QString(), total, 0, subtotalLeft},
-                 {QStringLiteral("mpTotalAmount"), QString(), subtotalLeft, subtotalWidth},
-                 {QString(), QString(), subtotalLeft + subtotalWidth, frame.Area().width() - subtotalLeft - subtotalWidth}};
+    } cells[] = {{QString(), QString(), total, 0, subtotalLeft},
+                 {QStringLiteral("mpTotalAmount"), total, QString(), subtotalLeft, subtotalWidth}};
     for (const auto& cell : cells)
         qav::ui::print::AppendDefaultPrintItem<qav::ui::print::XLineEditItem>(
-            printTemplate, frame.Widget(cell.key, cell.key.isEmpty() ? QString() : total, cell.content, 1),
+            printTemplate, frame.Widget(cell.key, cell.title, cell.content, 1),
             {{QStringLiteral("rect"), frame.At(cell.x, top, cell.width, 9)},
              {QStringLiteral("font"), font},
              {QStringLiteral("borderWidth"), 0.5},
              {QStringLiteral("backgroundColor"), QColor(Qt::transparent)}});
+    return subtotalLeft + subtotalWidth;
 }
 
 void XMaterialPlanEntity::ToString(qav::core::XInfo& info)

@@ -138,17 +138,16 @@ void XBatchEntity::GetDefPrintPropertyList(XPrintTemplateEntity* printTemplate, 
                                                {QStringLiteral("borderWidth"), 0.5},
                                                {QStringLiteral("backgroundColor"), transparent}});
 
-    // Automatic zoom goes off first, so that the column widths are kept as given. The table's
-    // fourteen rows leave room for the total row under them.
+    // Automatic zoom goes off first, so that the column widths are kept as given.
     XPrintWidgetEntity* table = widget(QStringLiteral("mpTable"), XLanguage::Tr(931), QString(), 2);
     table->SetTableColumnsList(PlanColumns(5));
     AppendDefaultPrintItem<XTableItem>(printTemplate, table,
                                        {{QStringLiteral("autoZoom"), false},
-                                        {QStringLiteral("rect"), at(0, 27, r.width(), r.height() - 45)},
+                                        {QStringLiteral("rect"), at(0, 27, r.width(), r.height() - 36)},
                                         {QStringLiteral("backgroundColor"), transparent},
                                         {QStringLiteral("borderWidth"), 0.5},
                                         {QStringLiteral("gridlineWidth"), 0.5},
-                                        {QStringLiteral("rows"), 14},
+                                        {QStringLiteral("rows"), 15},
                                         {QStringLiteral("font"), font},
                                         {QStringLiteral("unitFont"), font},
                                         {QStringLiteral("order_width"), 20},
@@ -162,11 +161,12 @@ void XBatchEntity::GetDefPrintPropertyList(XPrintTemplateEntity* printTemplate, 
                                         {QStringLiteral("remark_width"), 72},
                                         {QStringLiteral("rowHeight"), 9},
                                         {QStringLiteral("headerHeight"), 9}});
-    XMaterialPlanEntity::AppendDefaultTotalRow(printTemplate, frame, r.height() - 18, font);
+    // The last line: the total row under the table, the page number right of it.
+    const double numberLeft = XMaterialPlanEntity::AppendDefaultTotalRow(printTemplate, frame, r.height() - 9, font);
 
     AppendDefaultPrintItem<XLineEditItem>(
         printTemplate, widget(QString(), QString(), QString(), 1),
-        {{QStringLiteral("rect"), at(r.width() / 2 + 5, r.height() - 9, r.width() / 2 - 10, 9)},
+        {{QStringLiteral("rect"), at(numberLeft, r.height() - 9, r.width() - numberLeft - 5, 9)},
          {QStringLiteral("font"), font},
          {QStringLiteral("fontAlignment"), 130},
          {QStringLiteral("borderWidth"), 0},

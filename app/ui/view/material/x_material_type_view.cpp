@@ -137,8 +137,8 @@ bool XMaterialTypeView::InitUiAndData(XInfo& info)
         XTableColumn(QStringLiteral("是否包含截面数据"), 1.0, true),
         XTableColumn(QStringLiteral("插入点坐标"), 1.0, true),
         XTableColumn(QStringLiteral("首次使用位置"), 1.0, true),
-        XTableColumn(QStringLiteral("中性平面宽度"), QStringLiteral("neutral_axis_length"), 1.0, QVariant(), QVariant(),
-                     true)};
+        // A width has no meaning below 0.
+        XTableColumn(QStringLiteral("中性平面宽度"), QStringLiteral("neutral_axis_length"), 1.0, 0, QVariant(), true)};
     const QList<QString> operations{XLanguage::Tr(236), XLanguage::Tr(420), XLanguage::Tr(1412), ObjModelCaption(),
                                     XLanguage::Tr(391)};
     const QList<XTableScreen> screens{

@@ -9,10 +9,18 @@
 #include "api_h/service/x_base_service_decl.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "ui/view/x_entity_list_edit.h"
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QVariant>
+
+namespace qav::entity::produce {
+class XCurrencyParamEntity;
+}
+namespace qav::ui::custom {
+class XEnhanceTableWidget;
+}
 
 namespace qav::ui::view {
 
@@ -79,6 +87,30 @@ public:
 
     // Writes the entities as one unit; false with the database's message in `info`.
     static bool SaveUnit(const QList<qav::core::XBaseEntity*>& entities, qav::core::XInfo& info);
+};
+
+// Asks before a general parameter's value (the enterprise's or a project's own) turns a clearance
+// negative (see XCurrencyParamEntity::GetIsClearance). The table sends each keystroke's value as a
+// change and the end of the edit (Return, the focus leaving) as an edit: the value the edit started
+// from is kept at the row's first change, and a clearance that ends negative is asked about; No
+// puts that value back into the cell, and the view into the record.
+class XClearanceQuestion
+{
+public:
+    // Before a change of row `id` reaches its record, whose value is `current`.
+    void Change(const QString& id, double current)
+    {
+        if (!starts_.contains(id))
+            starts_.insert(id, current);
+    }
+    // At the end of the edit of row `id` (its record's value now `current`): the value the record
+    // keeps, `value` or, when the user answers No, the value the edit started from.
+    double End(XBaseView& view, qav::ui::custom::XEnhanceTableWidget& table,
+               const qav::entity::produce::XCurrencyParamEntity& param, const QString& id, double value,
+               double current);
+
+private:
+    QHash<QString, double> starts_;
 };
 
 } // namespace qav::ui::view

@@ -209,6 +209,8 @@ private slots:
     void catalogueEditOfAMaterialGoneElsewhereFails();
     void catalogueSaysWhatItUsedToPassOver();
     void parameterValuesEditedSavedAndRefreshed();
+    void numberCellsRefuseWhatTheyCannotHold_data();
+    void numberCellsRefuseWhatTheyCannotHold();
     void typesListedCopiedAndCheckedForCodes_data();
     void typesListedCopiedAndCheckedForCodes();
     void typeSaveStopsAtARefusedSection();
@@ -764,6 +766,123 @@ void TstMaterialMasterViews::parameterValuesEditedSavedAndRefreshed()
     catalogue.view->SubViewAskRefresh(request);
     QVERIFY(TableText(catalogue.Grid(), doorA_->GetId(), 11).contains(QStringLiteral("黑")));
     QVERIFY(catalogue.view->GetIsClose());
+}
+
+// Where a number cell of the material views sits: the view, the cell's column and its caption.
+enum XNumberCell { NC_PARAM_VALUE, NC_PARAM_DEFAULT, NC_STOCK_LIMIT };
+Q_DECLARE_METATYPE(XNumberCell)
+
+void TstMaterialMasterViews::numberCellsRefuseWhatTheyCannotHold_data()
+{
+    QTest::addColumn<XNumberCell>("cell");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("why"); // after the caption; empty: the value is taken
+    QTest::addColumn<QString>("stored");
+    const QString notNumber = XLanguage::Tr(10154);
+    const QString range = XLanguage::Tr(785) + QStringLiteral("->0~999999999999999");
+    const QString digits23 = QStringLiteral("12345678901234567890123");
+    const QList<QPair<XNumberCell, QByteArray>> cells{
+        {NC_PARAM_VALUE, "value of DC"}, {NC_PARAM_DEFAULT, "default of DC"}, {NC_STOCK_LIMIT, "stock lower limit"}};
+    for (const auto& cell : cells) {
+        const QString before = cell.first == NC_STOCK_LIMIT ? QStringLiteral("0") : QStringLiteral("6000");
+        QTest::newRow(cell.second + " abc") << cell.first << "abc" << notNumber << before;
+        QTest::newRow(cell.second + " -6000") << cell.first << "-6000" << range << before;
+        QTest::newRow(cell.second + " 23 digits") << cell.first << digits23 << range << before;
+        QTest::newRow(cell.second + " 6500") << cell.first << "6500" << QString() << "6500";
+        QTest::newRow(cell.second + " 1.05") << cell.first << "1.05" << QString() << "1.05";
+    }
+}
+
+// A number cell (a number parameter's value or default, a stock limit) typed into refuses a text,
+// a negative number and one of more digits than a double keeps: red frame, the reason as tooltip
+// and in the dock; once the focus leaves, the cell shows its value again and the save stores it
+// unchanged. A number within the range is shown and stored as typed.
+void TstMaterialMasterViews::numberCellsRefuseWhatTheyCannotHold()
+{
+    QFETCH(XNumberCell, cell);
+    QFETCH(QString, typed);
+    QFETCH(QString, why);
+    QFETCH(QString, stored);
+    auto* dc = new XMaterialParamEntity(line_->GetId(), QStringLiteral("DC"), qav::entity::material::XMPPT_FIXED,
+                                        qav::entity::material::XMPVT_NUMBER, QStringLiteral("6000"), QString(), 1);
+    dc->SetTitle(QStringLiteral("定尺长度"));
+    QVERIFY(Saved(dc));
+    line_->AppendMaterialParam(dc);
+    XViewHost* host = nullptr;
+    qav::ui::custom::XTableWidget* grid = nullptr;
+    QString rowId = dc->GetId();
+    int column = 0;
+    QString caption;
+    QString query;
+    std::unique_ptr<Shown<XMaterialParamValueView>> values;
+    std::unique_ptr<Shown<XMaterialParamView>> params;
+    std::unique_ptr<Shown<XMaterialView>> catalogue;
+    switch (cell) {
+    case NC_PARAM_VALUE:
+        values = std::make_unique<Shown<XMaterialParamValueView>>(enterprise_->GetId(), true, doorA_);
+        host = &values->host;
+        grid = values->Grid();
+        column = 6;
+        caption = XLanguage::Tr(239);
+        // Without a stored value the material has the default.
+        query = QStringLiteral("SELECT COALESCE(MAX(value), '6000') FROM tb_material_param_value");
+        break;
+    case NC_PARAM_DEFAULT:
+        params = std::make_unique<Shown<XMaterialParamView>>(enterprise_->GetId(), true, line_->Clone());
+        host = &params->host;
+        grid = params->Grid();
+        column = 4;
+        caption = XLanguage::Tr(52);
+        query = QStringLiteral("SELECT def_value FROM tb_material_param");
+        break;
+    case NC_STOCK_LIMIT:
+        catalogue = std::make_unique<Shown<XMaterialView>>(enterprise_->GetId(), true);
+        host = &catalogue->host;
+        grid = catalogue->Grid();
+        rowId = doorA_->GetId();
+        column = 5;
+        caption = QStringLiteral("推荐库存下限");
+        query = QStringLiteral("SELECT upper_limit FROM tb_material WHERE id = '%1'").arg(doorA_->GetId());
+        break;
+    }
+    QWidget* window = grid->window();
+    QApplication::setActiveWindow(window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* line = qobject_cast<QLineEdit*>(TableCell(grid, rowId, column)->GetWidget());
+    QVERIFY(line);
+    // The catalogue's limit columns lie right of a 1200 pixels wide window: the cell is scrolled to.
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (grid->cellWidget(r, c) == line)
+                grid->scrollTo(grid->model()->index(r, c));
+    QTRY_VERIFY(line->isVisible());
+    const QString before = line->text();
+    line->setFocus();
+    QTRY_VERIFY(line->hasFocus());
+    line->selectAll();
+    QTest::keyClicks(line, typed);
+    QCOMPARE(line->text(), typed);
+    const QString refused = QStringLiteral("border:1px solid rgba(255,0,0,255)");
+    if (!why.isEmpty()) {
+        QCOMPARE(line->styleSheet(), refused);
+        QCOMPARE(line->toolTip(), caption + QStringLiteral("：") + why);
+        QVERIFY2(host->messages.contains(caption + QStringLiteral("：") + why), qPrintable(host->All()));
+        if (typed == QLatin1String("-6000") && cell == NC_PARAM_VALUE)
+            QVERIFY(window->grab().save(qav::test::ScreenshotPath(QStringLiteral("material_param_value_refused.png"))));
+    } else {
+        QVERIFY(line->styleSheet() != refused);
+    }
+    grid->setFocus();
+    QTRY_VERIFY(!line->hasFocus());
+    QCOMPARE(line->text(), why.isEmpty() ? typed : before);
+    QVERIFY(line->styleSheet() != refused);
+    QVERIFY(line->toolTip().isEmpty());
+    auto* shown = qobject_cast<XBaseView*>(window);
+    QVERIFY(shown);
+    if (shown->GetIsChanged())
+        QVERIFY(shown->BeginSave());
+    QCOMPARE(db_.Scalar(query).toString(), stored);
 }
 
 void TstMaterialMasterViews::typesListedCopiedAndCheckedForCodes_data()

@@ -1924,6 +1924,7 @@ void XLanguage::AppendEnglishRecords(QList<CACHE_ENTITY>& list)
         {1, 30012, "Change: "},
         {1, 30013, "The cash tendered (%1) is less than the amount received (%2); the sale was not settled"},
         {1, 30014, "[F4]Cash tendered"},
+        {1, 30600, "Profiles priced as their share of a stock bar"},
         {0, 1338, "Purchase inquiry"},
         {0, 1339, "Tabulator"},
     };

@@ -1926,6 +1926,7 @@ void XLanguage::AppendChineseRecords(QList<CACHE_ENTITY>& list)
         {0, 30012, "找零："},
         {0, 30013, "收款%1元少于实收金额%2元，订单没有结算"},
         {0, 30014, "[F4]收款"},
+        {0, 30600, "型材按定尺长度折算"},
     };
     AppendLiterals(list, RECORDS, int(sizeof(RECORDS) / sizeof(RECORDS[0])));
 }

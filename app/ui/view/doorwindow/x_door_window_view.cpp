@@ -385,7 +385,7 @@ QGroupBox* XDoorWindowView::BuildParamGroup(const QString& title, bool proposed)
         XWindowTypeParamEntity* param = params.at(i);
         double value = param->GetDefVal();
         if (proposed) {
-            value = ProposedValue(param);
+            value = doorWindowEntity->GetProposedParamValue(param);
         } else if (auto* own = FindValue(doorWindowEntity->GetDoorWindowParamValueList(), param->GetId())) {
             // The default takes the instance's value (in memory) so that the proposed group and a
             // dimension edit start from it.
@@ -405,20 +405,11 @@ QGroupBox* XDoorWindowView::BuildParamGroup(const QString& title, bool proposed)
     return group;
 }
 
-double XDoorWindowView::ProposedValue(const XWindowTypeParamEntity* param) const
-{
-    if (auto* own = FindValue(doorWindowEntity->GetDoorWindowProposeParamValueList(), param->GetId()))
-        return own->GetValue();
-    if (auto* own = FindValue(doorWindowEntity->GetDoorWindowParamValueList(), param->GetId()))
-        return own->GetValue();
-    return param->GetDefVal();
-}
-
 void XDoorWindowView::RefreshProposedValues()
 {
     for (XWindowTypeParamEntity* param : windowType->GetParamList()) {
         if (XLineEdit* edit = proposeEditMap.value(param->GetId()))
-            edit->SetValue(QVariant(ProposedValue(param)));
+            edit->SetValue(QVariant(doorWindowEntity->GetProposedParamValue(param)));
     }
 }
 

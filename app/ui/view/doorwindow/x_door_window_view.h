@@ -108,11 +108,8 @@ private:
     // Evaluates the window type again; on success the picture and the areas follow, else the
     // message goes out and they keep their state.
     void Reevaluate();
-    // The recommended machining value of a parameter: the instance's proposed value, else its own
-    // value, else the parameter's default.
-    double ProposedValue(const qav::entity::doorwindow::XWindowTypeParamEntity* param) const;
-    // Sets every proposed editor to ProposedValue: those without a proposed value of their own
-    // follow the instance's sizes.
+    // Sets every proposed editor to the instance's recommended machining value: those without a
+    // proposed value of their own follow the instance's sizes.
     void RefreshProposedValues();
     // The instance's value of the parameter (its own list or the proposed list), null for none.
     template <typename List> static typename List::value_type FindValue(const List& list, const QString& paramId);

@@ -349,6 +349,34 @@ struct FirstWindow
     }
 };
 
+// The first window saved as "首樘窗" (not symmetric) with project "P1", its job "工程1" and the
+// instance "C1" of it: `pieces` pieces, W 1800. An id is empty when its record was not stored.
+struct FirstInstance
+{
+    QString enterprise, project, job, instance;
+    bool saved = false;
+    FirstInstance(FirstWindow& window, const QString& enterpriseId, const QString& windowTypeId, int pieces)
+        : enterprise(enterpriseId)
+    {
+        window.editor.Type()->SetName(QStringLiteral("首樘窗"));
+        window.editor.view->GetAsymmetricRadio()->click();
+        saved = window.editor.view->BeginSave();
+        project = Put(new qav::entity::customer::XProjectEntity(enterprise, QStringLiteral("P1")));
+        job = Put(new qav::entity::customer::XEngineeringEntity(enterprise, project, QStringLiteral("工程1")));
+        instance = Put(new doorwindow::XDoorWindowEntity(),
+                       {{"enterprise_id", enterprise}, {"engineering_id", job}, {"window_type_id", windowTypeId},
+                        {"name", QStringLiteral("C1")}, {"code", QStringLiteral("C1")},
+                        {"amound", 0}, {"right_symmetric_amound", pieces}});
+        QString w;
+        for (auto* param : window.editor.Type()->GetParamList())
+            if (param->GetName() == QLatin1String("W") && !param->GetIsDelEntityState())
+                w = param->GetId();
+        if (w.isEmpty() || Put(new doorwindow::XDoorWindowParamValueEntity(instance, w, 1800)).isEmpty())
+            instance.clear();
+    }
+    bool Stored() const { return saved && !project.isEmpty() && !job.isEmpty() && !instance.isEmpty(); }
+};
+
 // The mean colour of the 11 x 11 pixels around a point of a picture.
 QColor AverageColour(const QImage& picture, const QPoint& centre)
 {
@@ -866,22 +894,10 @@ private slots:
 
         // Saved, and an instance of 1800 x 1500 opens with the window drawn, no error, and its
         // material list holds the bars at the instance's sizes.
-        window.editor.Type()->SetName(QStringLiteral("首樘窗"));
-        window.editor.view->GetAsymmetricRadio()->click();
-        QVERIFY2(window.editor.view->BeginSave(), qPrintable(window.editor.host.All()));
-        const QString ent = world_->enterprise->GetId();
-        const QString project = Put(new qav::entity::customer::XProjectEntity(ent, QStringLiteral("P1")));
-        const QString job = Put(new qav::entity::customer::XEngineeringEntity(ent, project, QStringLiteral("工程1")));
-        const QString instance = Put(new doorwindow::XDoorWindowEntity(),
-                                                {{"enterprise_id", ent}, {"engineering_id", job}, {"window_type_id", world_->b},
-                                                 {"name", QStringLiteral("C1")}, {"code", QStringLiteral("C1")},
-                                                 {"amound", 0}, {"right_symmetric_amound", 3}});
-        QString w;
-        for (auto* param : window.editor.Type()->GetParamList())
-            if (param->GetName() == QLatin1String("W") && !param->GetIsDelEntityState())
-                w = param->GetId();
-        QVERIFY(!project.isEmpty() && !job.isEmpty() && !instance.isEmpty());
-        QVERIFY(!Put(new doorwindow::XDoorWindowParamValueEntity(instance, w, 1800)).isEmpty());
+        const FirstInstance first(window, world_->enterprise->GetId(), world_->b, 3);
+        QVERIFY2(first.Stored(), qPrintable(window.editor.host.All()));
+        const QString ent = first.enterprise;
+        const QString instance = first.instance;
         auto view = std::make_unique<qav::ui::view::XDoorWindowView>(
             qav::service::doorwindow::XDoorWindowService::GetService().Get(instance), nullptr);
         qav::test::XViewHost host;
@@ -1005,25 +1021,12 @@ private slots:
         FirstWindow window(world_->b);
         QVERIFY(window.Build());
         QCOMPARE(window.Problems(), QString());
-        window.editor.Type()->SetName(QStringLiteral("首樘窗"));
-        window.editor.view->GetAsymmetricRadio()->click();
-        QVERIFY2(window.editor.view->BeginSave(), qPrintable(window.editor.host.All()));
+        const FirstInstance first(window, enterprise->GetId(), world_->b, 1);
+        QVERIFY2(first.Stored(), qPrintable(window.editor.host.All()));
+        const QString project = first.project, job = first.job, instance = first.instance;
         for (auto* series : enterprise->GetSeriesList())
             if (series->GetId() == world_->s)
                 series->SetUnitPrice(300);
-        const QString ent = enterprise->GetId();
-        const QString project = Put(new qav::entity::customer::XProjectEntity(ent, QStringLiteral("P1")));
-        const QString job = Put(new qav::entity::customer::XEngineeringEntity(ent, project, QStringLiteral("工程1")));
-        const QString instance = Put(new doorwindow::XDoorWindowEntity(),
-                                     {{"enterprise_id", ent}, {"engineering_id", job}, {"window_type_id", world_->b},
-                                      {"name", QStringLiteral("C1")}, {"code", QStringLiteral("C1")},
-                                      {"amound", 0}, {"right_symmetric_amound", 1}});
-        QString w;
-        for (auto* param : window.editor.Type()->GetParamList())
-            if (param->GetName() == QLatin1String("W") && !param->GetIsDelEntityState())
-                w = param->GetId();
-        QVERIFY(!project.isEmpty() && !job.isEmpty() && !instance.isEmpty() && !w.isEmpty());
-        QVERIFY(!Put(new doorwindow::XDoorWindowParamValueEntity(instance, w, 1800)).isEmpty());
         XInfo starters;
         QVERIFY2(qav::service::produce::XProjectMaterialService::GetService().AppendStarterMaterials(
                      project, world_->s, qav::XLocalBaseData::StarterMaterials(enterprise->GetMaterialList()),

@@ -1929,6 +1929,7 @@ void XLanguage::AppendChineseRecords(QList<CACHE_ENTITY>& list)
         {0, 30050, "“%1”的记录已被删除或替换，视图保持原样，不再自动重新打开"},
         {0, 30051, "“%1”有未保存的修改，显示的不是最新数据；保存后再切换到该视图即显示最新数据"},
         {0, 30400, "[%1]%2是间隙，负值%3会使零件比开口大。确定使用这个值吗？"},
+        {0, 30600, "型材按定尺长度折算"},
     };
     AppendLiterals(list, RECORDS, int(sizeof(RECORDS) / sizeof(RECORDS[0])));
 }

@@ -385,8 +385,7 @@ QGroupBox* XDoorWindowView::BuildParamGroup(const QString& title, bool proposed)
         XWindowTypeParamEntity* param = params.at(i);
         double value = param->GetDefVal();
         if (proposed) {
-            if (auto* own = FindValue(doorWindowEntity->GetDoorWindowProposeParamValueList(), param->GetId()))
-                value = own->GetValue();
+            value = doorWindowEntity->GetProposedParamValue(param);
         } else if (auto* own = FindValue(doorWindowEntity->GetDoorWindowParamValueList(), param->GetId())) {
             // The default takes the instance's value (in memory) so that the proposed group and a
             // dimension edit start from it.
@@ -397,11 +396,21 @@ QGroupBox* XDoorWindowView::BuildParamGroup(const QString& title, bool proposed)
         edit->setToolTip(param->GetRemark());
         connect(edit, &XLineEdit::TextEdited, this,
                 proposed ? &XDoorWindowView::DoorWindowProposeParamEdited : &XDoorWindowView::DoorWindowParamEdited);
-        if (!proposed)
+        if (proposed)
+            proposeEditMap.insert(param->GetId(), edit);
+        else
             paramEditMap.insert(param->GetId(), edit);
         forms[i % 2]->addRow(param->GetRemark() + QStringLiteral("(") + param->GetName() + QStringLiteral(")"), edit);
     }
     return group;
+}
+
+void XDoorWindowView::RefreshProposedValues()
+{
+    for (XWindowTypeParamEntity* param : windowType->GetParamList()) {
+        if (XLineEdit* edit = proposeEditMap.value(param->GetId()))
+            edit->SetValue(QVariant(doorWindowEntity->GetProposedParamValue(param)));
+    }
 }
 
 void XDoorWindowView::BuildProcessDrawTable()
@@ -501,6 +510,7 @@ void XDoorWindowView::DoorWindowParamEdited(const QVariant& value)
     else
         doorWindowEntity->AppendDoorWindowParamValue(
             new XDoorWindowParamValueEntity(doorWindowEntity->GetId(), param->GetId(), value.toDouble()));
+    RefreshProposedValues();
     Reevaluate();
     Changed();
 }
@@ -551,6 +561,7 @@ void XDoorWindowView::OnWtParamChanged(XInfo& info)
                              changes.firstKey());
         return;
     }
+    RefreshProposedValues();
     Reevaluate();
     Changed();
 }

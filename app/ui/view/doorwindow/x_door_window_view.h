@@ -70,6 +70,8 @@ public:
     // Shown above everything when the window type's formulas failed as the view opened.
     QLabel* GetEvaluationErrorLabel() const { return evaluationErrorLabel; }
     const QMap<QString, qav::ui::custom::XLineEdit*>& GetParamEditMap() const { return paramEditMap; }
+    // The editors of the recommended machining values, by parameter id.
+    const QMap<QString, qav::ui::custom::XLineEdit*>& GetProposeEditMap() const { return proposeEditMap; }
 
     bool InitUiAndData(qav::core::XInfo& info) override;
     void ViewExtendBtn(const QString& caption) override;
@@ -106,6 +108,9 @@ private:
     // Evaluates the window type again; on success the picture and the areas follow, else the
     // message goes out and they keep their state.
     void Reevaluate();
+    // Sets every proposed editor to the instance's recommended machining value: those without a
+    // proposed value of their own follow the instance's sizes.
+    void RefreshProposedValues();
     // The instance's value of the parameter (its own list or the proposed list), null for none.
     template <typename List> static typename List::value_type FindValue(const List& list, const QString& paramId);
 
@@ -113,6 +118,7 @@ private:
     qav::entity::customer::XProjectEntity* projectEntity = nullptr;
     qav::entity::doorwindow::XWindowTypeEntity* windowType = nullptr; // the instance's, not owned
     QMap<QString, qav::ui::custom::XLineEdit*> paramEditMap;
+    QMap<QString, qav::ui::custom::XLineEdit*> proposeEditMap; // by parameter id
     bool isNameChanged = false;
     qav::ui::custom::XOpenglImageWidget* imageWidget = nullptr;
     qav::ui::custom::XEnhanceTableWidget* processDrawTable = nullptr;

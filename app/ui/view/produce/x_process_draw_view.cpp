@@ -223,11 +223,7 @@ XProcessDrawParamValueEntity* XProcessDrawView::FindDrawingValue(const QString& 
 
 double XProcessDrawView::InheritedValue(const XWindowTypeParamEntity* param) const
 {
-    if (auto* proposed = FindByParam(doorWindow->GetDoorWindowProposeParamValueList(), param->GetId()))
-        return proposed->GetValue();
-    if (auto* own = FindByParam(doorWindow->GetDoorWindowParamValueList(), param->GetId()))
-        return own->GetValue();
-    return param->GetDefVal();
+    return doorWindow->GetProposedParamValue(param);
 }
 
 double XProcessDrawView::ValueOf(const XWindowTypeParamEntity* param) const

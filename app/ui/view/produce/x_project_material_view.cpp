@@ -231,10 +231,10 @@ void XProjectMaterialView::BuildSeries(const QString& seriesId,
     }
     const auto* brand = ById(enterprise->GetDoorWindowBrandList(), series->GetBrandId());
     const QString name = brand ? brand->GetName() + QStringLiteral("->") + series->GetName() : series->GetName();
-    auto* box = new QGroupBox(XLanguage::Tr(10066) + QStringLiteral("(") + XLanguage::Tr(432) + QStringLiteral(":") + name
-                                  + QStringLiteral(",") + XLanguage::Tr(867) + QStringLiteral(":")
-                                  + qav::core::XFormatTool::FormatMoney(series->GetUnitPrice()) + QStringLiteral(")"),
-                              this);
+    const QString caption = XLanguage::Tr(432) + QStringLiteral(":") + name + QStringLiteral(",") + XLanguage::Tr(867)
+        + QStringLiteral(":") + qav::core::XFormatTool::FormatMoney(series->GetUnitPrice());
+    // Titled by Paging, which knows which types have a material.
+    auto* box = new QGroupBox(caption, this);
     auto* grid = new QGridLayout(box);
     int k = 0;
     for (auto it = types.cbegin(); it != types.cend(); ++it) {
@@ -278,7 +278,7 @@ void XProjectMaterialView::BuildSeries(const QString& seriesId,
     connect(table, &XEnhanceTableWidget::OperationBtnClicked, this, &XProjectMaterialView::Operation);
     connect(table, &XEnhanceTableWidget::SendInputPrompt, this, &XProjectMaterialView::OnUnitPriceSearch);
     connect(table, &XEnhanceTableWidget::SendPromptChanged, this, &XProjectMaterialView::OnUnitPriceSearchChanged);
-    tables_.append({series, table});
+    tables_.append({series, table, box, caption});
     layout_->addWidget(box);
 }
 
@@ -359,11 +359,14 @@ void XProjectMaterialView::PagingTable(const XSeriesTable& entry)
     }
     entry.table->Refresh(rows);
     entry.table->SetSliderPosition(slider);
+    QStringList pending;
     for (const XTypeLabel& label : qAsConst(labels_)) {
         if (label.series != entry.series)
             continue;
         const XMaterialTypeEntity* type = Type(label.typeId);
         const int n = counts.value(label.typeId);
+        if (n == 0 && type)
+            pending << type->GetTitle();
         QString text = (type ? type->GetTitle() : QString()) + QStringLiteral("(") + QString::number(n) + QStringLiteral(")");
         const QString position = type ? type->GetPosition() : QString();
         if (!position.isEmpty())
@@ -373,6 +376,12 @@ void XProjectMaterialView::PagingTable(const XSeriesTable& entry)
         palette.setColor(QPalette::WindowText, n == 0 ? QColor(Qt::red) : n == 1 ? QColor(Qt::black) : QColor(Qt::blue));
         label.label->setPalette(palette);
     }
+    // "To be configured" names only the types that have no material yet; with none the title is the
+    // series' own.
+    if (entry.box)
+        entry.box->setTitle(pending.isEmpty() ? entry.caption
+                                              : XLanguage::Tr(10066) + QStringLiteral(":") + pending.join(QStringLiteral("、"))
+                                                    + QStringLiteral("(") + entry.caption + QStringLiteral(")"));
 }
 
 void XProjectMaterialView::AppendChoice(const QString& seriesId, const XMaterialEntity* material)

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <memory>
 
+class QGroupBox;
 class QLabel;
 class QVBoxLayout;
 
@@ -36,7 +37,7 @@ class XToolTipDialog;
 namespace qav::ui::view {
 
 // The project's material choices (view type 4): per series its material type labels (red without a
-// material, black with one, blue with more) and one table of the chosen materials with colours,
+// material, black with one, blue with more) under a title naming the types still to configure, and one table of the chosen materials with colours,
 // optimisation lengths, prices, supplier and loss. Materials come from the material picker or a
 // drop; every change waits for the save, which writes all choices as one unit.
 class XProjectMaterialView : public XBaseView
@@ -62,6 +63,10 @@ public:
     {
         const qav::entity::doorwindow::XSeriesEntity* series;
         qav::ui::custom::XEnhanceTableWidget* table;
+        // The series' group, titled with the types still without a material, and the series' own
+        // part of that title (series label and price).
+        QGroupBox* box = nullptr;
+        QString caption;
     };
     const QList<XTypeLabel>& GetTypeLabels() const { return labels_; }
     const QList<XSeriesTable>& GetSeriesTables() const { return tables_; }

@@ -8,6 +8,7 @@
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/produce/x_currency_cost_entity.h"
 #include "api_cpp/entity/produce/x_project_cost_entity.h"
 #include "api_cpp/other/x_language.h"
@@ -56,6 +57,19 @@ QString Share(double amount, double total)
 {
     const double share = std::fabs(total) <= 1e-12 ? 0.0 : amount / total * 100;
     return XFormatTool::FormatDouble(std::isfinite(share) ? share : 0.0, 2) + QStringLiteral("%");
+}
+
+// Whether one of the priced materials is a profile to optimise: it costs its share of one stock bar,
+// where the plan buys whole bars, so the material figure differs from the plan's on purpose.
+bool PricesShareOfStockBar(const XDoorWindowEntity* doorWindow,
+                           const QList<qav::entity::material::XMaterialTypeEntity*>& types)
+{
+    for (const auto* material : doorWindow->GetUcaMaterialTable()) {
+        for (const auto* type : types)
+            if (type && type->GetId() == material->GetTypeId() && material->GetIsOptimizeLine(type))
+                return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -125,9 +139,11 @@ bool XUnitCostAnalysisView::InitUiAndData(XInfo& info)
     right->addLayout(costRow);
     layout->addLayout(right, 3);
     BuildBasicData(basic, areaDecimals, totalAreaDecimals);
+    // The value column is the widest: it holds a cost's rate with its type text, or how the
+    // materials are priced; the four fit the table's share of a 1500 wide view.
     costTable_ = new XEnhanceTableWidget(this, Tr(896),
-                                         {XTableColumn(Tr(3), 1.0), XTableColumn(Tr(895), 1.0),
-                                          XTableColumn(Tr(924), 1.0), XTableColumn(Tr(929), 1.0)},
+                                         {XTableColumn(Tr(3), 0.8), XTableColumn(Tr(895), 1.4),
+                                          XTableColumn(Tr(924), 1.0), XTableColumn(Tr(929), 0.8)},
                                          true, false, false, true);
     costRow->addWidget(costTable_, 1);
     BuildCostTable();
@@ -225,7 +241,9 @@ void XUnitCostAnalysisView::BuildCostTable()
         rows.append(row);
     };
     add(Tr(915), QString(), doorWindow_->GetUcaProfit());
-    add(Tr(104), QString(), doorWindow_->GetUcaMaterialCost());
+    auto* enterprise = project_->GetEnterpriseEntity();
+    const bool stockBars = enterprise && PricesShareOfStockBar(doorWindow_, enterprise->GetMaterialTypeList());
+    add(Tr(104), stockBars ? Tr(30600) : QString(), doorWindow_->GetUcaMaterialCost());
     for (const auto* entry : doorWindow_->GetPcTable()) {
         const auto* general = entry ? entry->GetCurrencyCostEntity() : nullptr;
         if (!general)

@@ -191,6 +191,17 @@ qav::entity::customer::XEnterpriseEntity* XDoorWindowEntity::GetParentByEnterpri
 
 // ---------------------------------------------------------------- child lists
 
+double XDoorWindowEntity::GetProposedParamValue(const XWindowTypeParamEntity* param) const
+{
+    for (const XDoorWindowProposeParamValueEntity* value : proposeValues_)
+        if (value->GetWindowTypeParamId() == param->GetId())
+            return value->GetValue();
+    for (const XDoorWindowParamValueEntity* value : paramValues_)
+        if (value->GetWindowTypeParamId() == param->GetId())
+            return value->GetValue();
+    return param->GetDefVal();
+}
+
 void XDoorWindowEntity::AppendDoorWindowImg(XDoorWindowImgEntity* image) { AppendOwned(images_, image); }
 void XDoorWindowEntity::AppendDoorWindowParamValue(XDoorWindowParamValueEntity* value) { AppendOwned(paramValues_, value); }
 void XDoorWindowEntity::AppendDoorWindowProposeParamValue(XDoorWindowProposeParamValueEntity* value)

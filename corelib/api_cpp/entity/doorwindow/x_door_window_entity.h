@@ -35,6 +35,7 @@ class XDoorWindowProposeParamValueEntity;
 class XRepeatMaterialSelectEntity;
 class XSeriesEntity;
 class XWindowTypeEntity;
+class XWindowTypeParamEntity;
 
 // One position of an engineering job: a window type (owned copy) with a code, left- and right-hand
 // quantities, texts, the parameter values its window type is evaluated with, pictures, material
@@ -133,6 +134,10 @@ public:
     QList<XAloneMaterialSelectEntity*>& GetAloneMaterialSelectList() { return aloneSelects_; }
     QList<XRepeatMaterialSelectEntity*>& GetRepeatMaterialSelectList() { return repeatSelects_; }
     QList<qav::entity::produce::XProcessDrawEntity*>& GetProcessDrawList() { return processDraws_; }
+    // The recommended machining value of a window-type parameter, which a process drawing of the
+    // instance starts from: the instance's proposed value, else its own value, else the parameter's
+    // default.
+    double GetProposedParamValue(const XWindowTypeParamEntity* param) const;
     // Take ownership; null is ignored by every append (a null element would be saved and copied).
     void AppendDoorWindowImg(XDoorWindowImgEntity* image);
     void AppendDoorWindowParamValue(XDoorWindowParamValueEntity* value);

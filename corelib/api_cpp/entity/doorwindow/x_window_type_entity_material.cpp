@@ -80,7 +80,11 @@ void FillKindFields(XMaterialEntity& record, XOpenglMaterialBaseEntity* placed, 
             record.SetIsIrregular(sheet->GetIsIrregular());
             record.SetLength(sheet->GetLength() > 0 ? sheet->GetLength() : sheet->GetShowLength());
             record.SetWidth(sheet->GetWidth() > 0 ? sheet->GetWidth() : sheet->GetShowWidth());
-            record.SetSlabArea(sheet->GetArea());
+            // The area of one piece as it is cut. The outline is the region's (the opening); the
+            // clearances are in the cut length and width, so a rectangle's area is their product,
+            // the figure the plan and the sheet demand count. An irregular piece has no cut outline
+            // of its own and keeps its outline's area.
+            record.SetSlabArea(sheet->GetIsIrregular() ? sheet->GetArea() : record.GetLength() * record.GetWidth());
         }
         record.SetRightAmound((l + r) * n);
         break;

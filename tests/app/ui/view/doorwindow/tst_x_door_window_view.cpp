@@ -9,6 +9,7 @@
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_param_value_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_propose_param_value_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
@@ -462,6 +463,39 @@ private slots:
         QCOMPARE(shown.ParamEdit(world_->h)->text(), QStringLiteral("1000"));
         QCOMPARE(shown.view->GetUnitAreaValueLabel()->text(), QStringLiteral("2㎡"));
         QVERIFY(shown.view->GetIsChanged());
+    }
+
+    // The recommended machining values follow the instance's sizes, typed or changed in the
+    // picture, until one is set of its own: that one stays, and following stores nothing.
+    void proposedValuesFollowTheSizes()
+    {
+        QString why;
+        QVERIFY2(world_->Seed(false, &why), qPrintable(why));
+        Shown shown(world_->instance);
+        QVERIFY2(shown.opened, qPrintable(shown.info.GetInfo()));
+        XLineEdit* proposedW = shown.view->GetProposeEditMap().value(world_->w);
+        XLineEdit* proposedH = shown.view->GetProposeEditMap().value(world_->h);
+        QVERIFY(proposedW && proposedH && proposedW != shown.ParamEdit(world_->w));
+        QCOMPARE(proposedW->text(), QStringLiteral("1500"));
+        QCOMPARE(proposedH->text(), QStringLiteral("1200"));
+        Shown::Type(shown.ParamEdit(world_->w), QStringLiteral("1800"));
+        QCOMPARE(proposedW->text(), QStringLiteral("1800"));
+        XInfo change;
+        change.SetIsFunResult(true);
+        change.GetParamsMap().insert(QStringLiteral("valueMap"), QVariantMap{{"H", -200.0}});
+        shown.view->OnWtParamChanged(change);
+        QCOMPARE(proposedH->text(), QStringLiteral("1000"));
+        QCOMPARE(proposedW->text(), QStringLiteral("1800"));
+        QVERIFY(shown.view->GetDoorWindow()->GetDoorWindowProposeParamValueList().isEmpty());
+
+        Shown::Type(proposedW, QStringLiteral("1790"));
+        Shown::Type(shown.ParamEdit(world_->w), QStringLiteral("2000"));
+        QCOMPARE(proposedW->text(), QStringLiteral("1790"));
+        QCOMPARE(shown.ParamEdit(world_->w)->text(), QStringLiteral("2000"));
+        const auto& proposals = shown.view->GetDoorWindow()->GetDoorWindowProposeParamValueList();
+        QCOMPARE(proposals.size(), 1);
+        QCOMPARE(proposals.first()->GetValue(), 1790.0);
+        Screenshot(shown.view.get(), "door_window_view_proposed_follow");
     }
 
     // Open sends 208 with the drawing, the window-type button 306 with the type, the cost analysis

@@ -37,6 +37,16 @@
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
 #include "ui/view/doorwindow/x_door_window_view.h"
+#include "api_cpp/service/customer/x_engineering_service.h"
+#include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/produce/x_project_material_service.h"
+#include "api_cpp/tool/x_format_tool.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "resources/x_local_base_data.h"
+#include "ui/view/produce/x_project_material_view.h"
+#include "ui/view/produce/x_unit_cost_analysis_view.h"
+#include <QGroupBox>
 #include "api_cpp/entity/x_opengl_material_base_entity.h"
 #include "api_cpp/entity/doorwindow/x_line_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
@@ -91,7 +101,8 @@ const QStringList& Classes()
         "XProjectParamEntity", "XBatchEntity", "XProcessDrawEntity", "XProcessDrawParamValueEntity",
         "XProcessDrawImgEntity", "XSectionPolylineEntity", "XSectionPolylinePointEntity", "XCurrencyParamEntity",
         "XCurrencyCostEntity",
-        "XMaterialEntity", "XMaterialParamValueEntity"};
+        "XMaterialEntity", "XMaterialParamValueEntity", "XProjectUnitPriceEntity", "XProjectCostEntity",
+        "XMaterialPlanEntity", "XPrintTemplateEntity"};
     return classes;
 }
 
@@ -336,6 +347,34 @@ struct FirstWindow
                 right = region;
         return right;
     }
+};
+
+// The first window saved as "首樘窗" (not symmetric) with project "P1", its job "工程1" and the
+// instance "C1" of it: `pieces` pieces, W 1800. An id is empty when its record was not stored.
+struct FirstInstance
+{
+    QString enterprise, project, job, instance;
+    bool saved = false;
+    FirstInstance(FirstWindow& window, const QString& enterpriseId, const QString& windowTypeId, int pieces)
+        : enterprise(enterpriseId)
+    {
+        window.editor.Type()->SetName(QStringLiteral("首樘窗"));
+        window.editor.view->GetAsymmetricRadio()->click();
+        saved = window.editor.view->BeginSave();
+        project = Put(new qav::entity::customer::XProjectEntity(enterprise, QStringLiteral("P1")));
+        job = Put(new qav::entity::customer::XEngineeringEntity(enterprise, project, QStringLiteral("工程1")));
+        instance = Put(new doorwindow::XDoorWindowEntity(),
+                       {{"enterprise_id", enterprise}, {"engineering_id", job}, {"window_type_id", windowTypeId},
+                        {"name", QStringLiteral("C1")}, {"code", QStringLiteral("C1")},
+                        {"amound", 0}, {"right_symmetric_amound", pieces}});
+        QString w;
+        for (auto* param : window.editor.Type()->GetParamList())
+            if (param->GetName() == QLatin1String("W") && !param->GetIsDelEntityState())
+                w = param->GetId();
+        if (w.isEmpty() || Put(new doorwindow::XDoorWindowParamValueEntity(instance, w, 1800)).isEmpty())
+            instance.clear();
+    }
+    bool Stored() const { return saved && !project.isEmpty() && !job.isEmpty() && !instance.isEmpty(); }
 };
 
 // The mean colour of the 11 x 11 pixels around a point of a picture.
@@ -855,22 +894,10 @@ private slots:
 
         // Saved, and an instance of 1800 x 1500 opens with the window drawn, no error, and its
         // material list holds the bars at the instance's sizes.
-        window.editor.Type()->SetName(QStringLiteral("首樘窗"));
-        window.editor.view->GetAsymmetricRadio()->click();
-        QVERIFY2(window.editor.view->BeginSave(), qPrintable(window.editor.host.All()));
-        const QString ent = world_->enterprise->GetId();
-        const QString project = Put(new qav::entity::customer::XProjectEntity(ent, QStringLiteral("P1")));
-        const QString job = Put(new qav::entity::customer::XEngineeringEntity(ent, project, QStringLiteral("工程1")));
-        const QString instance = Put(new doorwindow::XDoorWindowEntity(),
-                                                {{"enterprise_id", ent}, {"engineering_id", job}, {"window_type_id", world_->b},
-                                                 {"name", QStringLiteral("C1")}, {"code", QStringLiteral("C1")},
-                                                 {"amound", 0}, {"right_symmetric_amound", 3}});
-        QString w;
-        for (auto* param : window.editor.Type()->GetParamList())
-            if (param->GetName() == QLatin1String("W") && !param->GetIsDelEntityState())
-                w = param->GetId();
-        QVERIFY(!project.isEmpty() && !job.isEmpty() && !instance.isEmpty());
-        QVERIFY(!Put(new doorwindow::XDoorWindowParamValueEntity(instance, w, 1800)).isEmpty());
+        const FirstInstance first(window, world_->enterprise->GetId(), world_->b, 3);
+        QVERIFY2(first.Stored(), qPrintable(window.editor.host.All()));
+        const QString ent = first.enterprise;
+        const QString instance = first.instance;
         auto view = std::make_unique<qav::ui::view::XDoorWindowView>(
             qav::service::doorwindow::XDoorWindowService::GetService().Get(instance), nullptr);
         qav::test::XViewHost host;
@@ -976,6 +1003,157 @@ private slots:
                          && std::abs(left.blue() - right.blue()) < 40,
                      qPrintable(seen));
         }
+    }
+
+    // The shipped base data's first window at 1800 x 1500, one piece, its series priced and given
+    // the starter materials as a first instance gives them. The instance's cost analysis takes
+    // each material at the size and count the plan cuts: the panes 644 x 1374 and 820 x 1250 (BLJX
+    // 3 short of their regions on every side), the glass priced by that cut area, the profiles as
+    // their share of a 6000 stock bar, which the material figure says. The project's materials
+    // then name no type as still to be configured: each has its starter material.
+    void ShippedWindowCostsWhatItsPlanCuts()
+    {
+        {
+            qav::ui::dockwidget::XResourcesDockwidget dock(nullptr);
+            dock.LocalBaseDataInit();
+        }
+        auto* enterprise = world_->enterprise.get();
+        FirstWindow window(world_->b);
+        QVERIFY(window.Build());
+        QCOMPARE(window.Problems(), QString());
+        const FirstInstance first(window, enterprise->GetId(), world_->b, 1);
+        QVERIFY2(first.Stored(), qPrintable(window.editor.host.All()));
+        const QString project = first.project, job = first.job, instance = first.instance;
+        for (auto* series : enterprise->GetSeriesList())
+            if (series->GetId() == world_->s)
+                series->SetUnitPrice(300);
+        XInfo starters;
+        QVERIFY2(qav::service::produce::XProjectMaterialService::GetService().AppendStarterMaterials(
+                     project, world_->s, qav::XLocalBaseData::StarterMaterials(enterprise->GetMaterialList()),
+                     enterprise->GetMaterialTypeList(), starters),
+                 qPrintable(starters.GetInfo()));
+        QVERIFY(starters.GetParam(QStringLiteral("addedCount")).toInt() >= 4);
+
+        QMap<QString, QString> typeNames;
+        for (auto* mt : enterprise->GetMaterialTypeList())
+            typeNames.insert(mt->GetId(), mt->GetName());
+        // One material record as "type:length" (a pane "type:length x width"), rounded.
+        const auto sized = [&typeNames](const qav::entity::material::XMaterialEntity* m) {
+            const QString name = typeNames.value(m->GetTypeId());
+            QString text = name + QLatin1Char(':') + QString::number(qRound(m->GetLength()));
+            if (name == QLatin1String("BL"))
+                text += QLatin1Char('x') + QString::number(qRound(m->GetWidth()));
+            return text;
+        };
+
+        // The plan as 生成物品计划 makes it: the job with its instances, the project's materials.
+        auto& jobs = qav::service::customer::XEngineeringService::GetService();
+        std::unique_ptr<qav::entity::customer::XEngineeringEntity> planned(jobs.Get(job));
+        QVERIFY(planned);
+        jobs.QueryParam({planned.get()}, qav::core::XBeanTool::InitLoadMap({"emp", "edw", "dwpv", "dwppv", "rms", "ams",
+                                                                            "wt", "wtp", "pel", "subWt"}));
+        auto& projects = qav::service::customer::XProjectService::GetService();
+        std::unique_ptr<qav::entity::customer::XProjectEntity> owner(projects.Get(project));
+        QVERIFY(owner);
+        planned->SetParentProject(owner.get());
+        owner->SetEnterpriseEntity(enterprise);
+        projects.QueryParam({owner.get()}, qav::core::XBeanTool::InitLoadMap({"pm"}));
+        XInfo plan;
+        planned->GenerateMaterialPlan(plan);
+        planned->SetParentProject(nullptr);
+        QVERIFY2(plan.GetIsFunResult(), qPrintable(plan.GetInfo()));
+        const QList<qav::entity::material::XMaterialEntity*> bars =
+            plan.GetParam(QStringLiteral("materialList")).value<QList<qav::entity::material::XMaterialEntity*>>();
+        QMap<QString, int> planBars;
+        double expected = 0; // the analysis' pricing of the plan's figures
+        for (auto* bar : bars) {
+            planBars[sized(bar)] += bar->GetRightAndLeftAmound();
+            expected += bar->GetRightAndLeftAmound() * bar->GetLength() / bar->GetDefOptimizeLength() * bar->GetUnitPrice()
+                * (1 + bar->GetLoss());
+        }
+        qDeleteAll(bars);
+        QCOMPARE(planBars, (QMap<QString, int>{{"PKK:1500", 2}, {"PKK:1800", 2}, {"SK:1396", 2}, {"SK:966", 2},
+                                               {"ZT:1380", 1}}));
+        const QString glass = db_.Scalar(QStringLiteral("SELECT id FROM tb_material WHERE code='RM-BL22'")).toString();
+        const double planGlass = db_.Scalar(QStringLiteral("SELECT amound FROM tb_material_plan WHERE engineering_id='%1' "
+                                                           "AND material_id='%2'")
+                                                .arg(job, glass))
+                                     .toDouble();
+        const auto choice = [&](const char* column) {
+            return db_.Scalar(QStringLiteral("SELECT %1 FROM tb_project_material WHERE project_id='%2' AND material_id='%3'")
+                                  .arg(QLatin1String(column), project, glass))
+                .toDouble();
+        };
+        const double glassPrice = choice("unit_price");
+        const double glassLoss = choice("loss");
+        QVERIFY(qAbs(planGlass - (0.644 * 1.374 + 0.820 * 1.250)) < 1e-9);
+        QCOMPARE(glassPrice, 95.0);
+
+        qav::ui::view::XUnitCostAnalysisView analysis(instance, nullptr);
+        XInfo opened;
+        QVERIFY2(analysis.InitUiAndData(opened), qPrintable(opened.GetInfo()));
+        analysis.resize(1500, 900);
+        analysis.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&analysis));
+        QMap<QString, int> analysedBars;
+        QMap<QString, double> analysedPanes; // size -> area of the pieces, m²
+        double glassCost = 0;
+        for (auto* m : analysis.GetDoorWindowEntity()->GetUcaMaterialTable()) {
+            if (typeNames.value(m->GetTypeId()) == QLatin1String("BL")) {
+                analysedPanes[sized(m)] += m->GetRightAndLeftAmound() * m->GetSlabArea() / 1000000;
+                glassCost += m->GetCalculationPrice();
+            } else {
+                analysedBars[sized(m)] += m->GetRightAndLeftAmound();
+            }
+        }
+        QCOMPARE(analysedBars, planBars);
+        QCOMPARE(analysedPanes.keys(), (QStringList{"BL:644x1374", "BL:820x1250"}));
+        QVERIFY2(qAbs(analysedPanes.value("BL:644x1374") - 0.644 * 1.374) < 1e-9
+                     && qAbs(analysedPanes.value("BL:820x1250") - 0.820 * 1.250) < 1e-9,
+                 qPrintable(QString::number(analysedPanes.value("BL:644x1374")) + QLatin1Char(' ')
+                            + QString::number(analysedPanes.value("BL:820x1250"))));
+        QVERIFY2(qAbs(glassCost - planGlass * glassPrice * (1 + glassLoss)) < 1e-6, qPrintable(QString::number(glassCost)));
+        expected += planGlass * glassPrice * (1 + glassLoss);
+        QVERIFY2(qAbs(analysis.GetDoorWindowEntity()->GetUcaMaterialCost() - expected) < 1e-6,
+                 qPrintable(QString::number(analysis.GetDoorWindowEntity()->GetUcaMaterialCost(), 'f', 6) + " != "
+                            + QString::number(expected, 'f', 6)));
+
+        // What the view shows: the panes' rows at their cut area and its price, and beside the
+        // material figure how the profiles are priced.
+        QStringList glassRows;
+        for (auto* row : analysis.GetMaterialTable()->GetTableWidget()->GetRowList()) {
+            QStringList cells;
+            for (const auto* unit : row->GetUnitList())
+                cells << unit->GetValue().toString();
+            if (row->GetEntityId() == glass)
+                glassRows << cells.mid(1, 7).join(QLatin1Char('|'));
+        }
+        glassRows.sort();
+        // (name, price, unit, m² per piece, money, loss, with the loss)
+        QCOMPARE(glassRows, (QStringList{QStringLiteral("入门中空玻璃5+12A+5|95|元/㎡|0.88|84.0613|0.02|85.7425"),
+                                         QStringLiteral("入门中空玻璃5+12A+5|95|元/㎡|1.02|97.375|0.02|99.3225")}));
+        QStringList material;
+        for (auto* row : analysis.GetCostTable()->GetTableWidget()->GetRowList())
+            if (row->GetUnitList().value(0) && row->GetUnitList().first()->GetValue().toString() == XLanguage::Tr(104))
+                for (const auto* unit : row->GetUnitList())
+                    material << unit->GetValue().toString();
+        QCOMPARE(material.value(1), QStringLiteral("型材按定尺长度折算"));
+        QCOMPARE(material.value(2), qav::core::XFormatTool::FormatMoney(expected));
+        QCoreApplication::processEvents();
+        QVERIFY(analysis.grab().save(QCoreApplication::applicationDirPath()
+                                     + QStringLiteral("/unit_cost_analysis_first_window.png")));
+
+        // Every type the window needs has its starter material: none is listed as to be configured.
+        qav::ui::view::XProjectMaterialView materials(projects.Get(project), nullptr);
+        XInfo listed;
+        QVERIFY(materials.InitUiAndData(listed));
+        QCOMPARE(materials.GetSeriesTables().size(), 1);
+        QStringList labels;
+        for (const auto& label : materials.GetTypeLabels())
+            labels << label.label->text();
+        labels.sort();
+        QCOMPARE(labels, (QStringList{"中梃(1)", "平开扇(1)", "平开框(1)", "玻璃(1)"}));
+        QCOMPARE(materials.GetSeriesTables().first().box->title(), QStringLiteral("系列名称:S,单价:300"));
     }
 
     // Undo of the divider takes its position parameter and formula and everything the script built

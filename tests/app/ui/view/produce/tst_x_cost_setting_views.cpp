@@ -46,6 +46,7 @@
 #include "api_cpp/ui/widget/x_number_edit_widget.h"
 #include "api_cpp/ui/widget/x_string_edit_widget.h"
 #include "ui/dialog/x_tempering_configuration_dialog.h"
+#include <QGroupBox>
 #include <QLabel>
 #include <QMimeData>
 #include <QPointer>
@@ -731,14 +732,20 @@ void TestCostSettingViews::projectMaterialLabelsDropAndSave()
     QCOMPARE(label->text(), QStringLiteral("型材(1)"));
     QVERIFY2(label->toolTip().contains(QStringLiteral("框")), qPrintable(label->toolTip()));
     QVERIFY(ShowsColour(label, Qt::black));
+    // The group's title names the types still to be configured: none while each has a material.
+    QGroupBox* box = view->GetSeriesTables().first().box;
+    QVERIFY(box && box->isAncestorOf(label));
+    QCOMPARE(box->title(), QStringLiteral("系列名称:S60,单价:100"));
 
     const QString stored = qav::test::TableRowIds(table->GetTableWidget()).first();
     view->Del({QVariant(stored)});
     QCOMPARE(label->text(), QStringLiteral("型材(0)"));
     QVERIFY(ShowsColour(label, Qt::red));
+    QCOMPARE(box->title(), QStringLiteral("待配置物品类型:型材(系列名称:S60,单价:100)"));
 
     DropMaterial(view.get(), table, world_->bar);
     QCOMPARE(label->text(), QStringLiteral("型材(1)"));
+    QCOMPARE(box->title(), QStringLiteral("系列名称:S60,单价:100"));
     // The deleted default no longer counts: the material dropped again becomes the default.
     const QString again = qav::test::TableRowIds(table->GetTableWidget()).first();
     QCOMPARE(qav::test::TableText(table->GetTableWidget(), again, 3), QStringLiteral("true"));

@@ -210,7 +210,7 @@ private slots:
         const XMaterialEntity* sr = listing.records.at(2);
         QCOMPARE(sr->GetLength(), 1200.0);
         QCOMPARE(sr->GetWidth(), 100.0);
-        QCOMPARE(sr->GetSlabArea(), 10000.0);
+        QCOMPARE(sr->GetSlabArea(), 120000.0); // the cut piece's, not its 100 x 100 outline's
         QVERIFY(sr->GetSlabMaterialEntity());
         QVERIFY(sr->GetSlabMaterialEntity() != sheet);
     }

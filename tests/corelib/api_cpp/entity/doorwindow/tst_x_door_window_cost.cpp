@@ -90,7 +90,9 @@ struct World
         return bar;
     }
     // A rectangular pane: its area comes from its outline.
-    void AddSheet(double length, double width)
+    // A rectangular pane over an outline of length x width, cut to the outline's size unless its
+    // own length and width are set.
+    XSlabMaterialEntity* AddSheet(double length, double width)
     {
         auto* sheet = new XSlabMaterialEntity(windowType->GetId(), types[1], QStringLiteral("glass"));
         XInfo info;
@@ -100,6 +102,7 @@ struct World
                                                                      {0, float(width), 0, 0}}),
                               info);
         windowType->AppendSub(sheet);
+        return sheet;
     }
     XCurrencyCostEntity* AddCost(const QString& name, int type, double value)
     {
@@ -137,10 +140,13 @@ private slots:
         QTest::addColumn<bool>("optimised");
         QTest::addColumn<bool>("symmetric");
         QTest::addColumn<double>("cost");
-        QTest::newRow("bar priced per stock bar") << 0 << true << false << 31.5;
-        QTest::newRow("bar priced per metre") << 0 << false << false << 189.0;
-        QTest::newRow("sheet per square metre") << 1 << false << false << 120.0;
-        QTest::newRow("symmetric 1 + 1") << 0 << false << true << 189.0;
+        QTest::addColumn<double>("clearance");
+        QTest::newRow("bar priced per stock bar") << 0 << true << false << 31.5 << 0.0;
+        QTest::newRow("bar priced per metre") << 0 << false << false << 189.0 << 0.0;
+        QTest::newRow("sheet per square metre") << 1 << false << false << 120.0 << 0.0;
+        // A pane cut 3 short of its 1000 x 1200 region on every side costs its cut 994 x 1194.
+        QTest::newRow("sheet at its cut size") << 1 << false << false << 118.6836 << 3.0;
+        QTest::newRow("symmetric 1 + 1") << 0 << false << true << 189.0 << 0.0;
     }
     void materialCost()
     {
@@ -148,6 +154,7 @@ private slots:
         QFETCH(bool, optimised);
         QFETCH(bool, symmetric);
         QFETCH(double, cost);
+        QFETCH(double, clearance);
         World w;
         w.windowType->SetIsSymmetric(symmetric);
         w.doorWindow->SetAmound(symmetric ? 1 : 0).SetRightSymmetricAmound(1);
@@ -156,7 +163,9 @@ private slots:
             w.barChoice->SetUnitPrice(60).SetLoss(0.05);
             w.barChoice->SetDefOptimizeLength(6000).SetIsOptimizeLine(optimised);
         } else {
-            w.AddSheet(1000, 1200);
+            XSlabMaterialEntity* sheet = w.AddSheet(1000, 1200);
+            if (clearance > 0)
+                sheet->SetLength(1000 - 2 * clearance).SetWidth(1200 - 2 * clearance);
             w.sheetChoice->SetUnitPrice(100).SetLoss(0);
         }
         XInfo info;

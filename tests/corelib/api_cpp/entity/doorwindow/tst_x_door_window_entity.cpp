@@ -139,6 +139,23 @@ private slots:
         QCOMPARE(doorWindow.GetDelCommandType(), 111);
     }
 
+    // A parameter's recommended machining value: the proposed value over the instance's own over
+    // the default, each matched by the parameter's id.
+    void proposedParamValue()
+    {
+        XDoorWindowEntity doorWindow;
+        XWindowTypeParamEntity w(QStringLiteral("t"), QStringLiteral("W"), 1000, QStringLiteral("宽"));
+        XWindowTypeParamEntity h(QStringLiteral("t"), QStringLiteral("H"), 900, QStringLiteral("高"));
+        QCOMPARE(doorWindow.GetProposedParamValue(&w), 1000.0);
+        doorWindow.AppendDoorWindowParamValue(new XDoorWindowParamValueEntity(doorWindow.GetId(), h.GetId(), 1100));
+        doorWindow.AppendDoorWindowParamValue(new XDoorWindowParamValueEntity(doorWindow.GetId(), w.GetId(), 1200));
+        QCOMPARE(doorWindow.GetProposedParamValue(&w), 1200.0);
+        doorWindow.AppendDoorWindowProposeParamValue(
+            new XDoorWindowProposeParamValueEntity(doorWindow.GetId(), w.GetId(), 1300));
+        QCOMPARE(doorWindow.GetProposedParamValue(&w), 1300.0);
+        QCOMPARE(doorWindow.GetProposedParamValue(&h), 1100.0);
+    }
+
     // Sorts 2, 1, 1 with group sorts 0, 5, 3 in groups 1, 0, 0: the order becomes (1,3), (1,5),
     // (2,0) and only group 0 is drawn. Deleted pictures are never the group's picture.
     void pictures()

@@ -1924,6 +1924,13 @@ void XLanguage::AppendEnglishRecords(QList<CACHE_ENTITY>& list)
         {1, 30012, "Change: "},
         {1, 30013, "The cash tendered (%1) is less than the amount received (%2); the sale was not settled"},
         {1, 30014, "[F4]Cash tendered"},
+        {1, 30500, "Goods [%1]: the %2 beyond stock are booked on the latest batch [received %3, %4]"},
+        {1, 30501, "No %1 is set, so the %2 was not printed: choose one under Options → View → Cashier view"},
+        {1, 30502, "receipt printer"},
+        {1, 30503, "label printer"},
+        {1, 30504, "receipt"},
+        {1, 30505, "restocking list"},
+        {1, 30506, "label"},
         {0, 1338, "Purchase inquiry"},
         {0, 1339, "Tabulator"},
     };

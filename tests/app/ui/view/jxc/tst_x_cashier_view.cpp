@@ -1193,6 +1193,11 @@ private slots:
         };
         QStringList batches; // A, B, then C
         receive(QDateTime::currentDateTime().addDays(-3), {10, 10}, batches);
+        // A is the batch the till's figures take as the latest of the two (the price's batch).
+        NewTill();
+        QVERIFY(orange->m_lastInStorageItem && batches.contains(orange->m_lastInStorageItem->GetId()));
+        if (batches.first() != orange->m_lastInStorageItem->GetId())
+            batches.swapItemsAt(0, 1);
         qav::entity::jxc::XOutStorageEntity issue(e, qav::X_APPLICATION.users->GetId());
         issue.SetProcessStatus(3);
         issue.SetSubmitTime(QDateTime::currentDateTime().addDays(-2));

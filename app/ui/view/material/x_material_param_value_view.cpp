@@ -17,6 +17,7 @@
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "ui/view/material/x_material_view.h"
+#include "ui/view/x_entity_list_edit.h"
 #include "x_application.h"
 #include <QColor>
 #include <QHBoxLayout>
@@ -192,18 +193,8 @@ void XMaterialParamValueView::Save()
     XMaterialEntity* material = GetMaterial();
     if (!material)
         return;
-    QList<qav::core::XBaseEntity*> logged;
-    for (XMaterialParamValueEntity* value : material->GetMaterialParamValueList())
-        logged.append(value);
-    usersLogService->Info(logged);
-    for (XMaterialParamValueEntity* value : material->GetMaterialParamValueList()) {
-        XInfo info;
-        if (!value->Save(info)) {
-            info.SetError();
-            emit SendCommandMsg(info);
-            return;
-        }
-    }
+    if (!SaveEachLogged(*this, material->GetMaterialParamValueList(), usersLogService))
+        return;
     material->SetMaterialParamValueList(
         materialParamValueService->GetAll(QStringLiteral("material_id"), QVariant(material->GetId())));
     XBaseView::Save();

@@ -13,6 +13,7 @@
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "ui/view/material/x_material_type_view.h"
+#include "ui/view/x_entity_list_edit.h"
 #include "x_application.h"
 #include <QColor>
 #include <QHBoxLayout>
@@ -176,19 +177,9 @@ void XMaterialParamView::Del(const QList<QVariant>& entityIdList)
 
 void XMaterialParamView::Save()
 {
-    QList<qav::core::XBaseEntity*> logged;
-    for (XMaterialParamEntity* param : params)
-        logged.append(param);
-    usersLogService->Info(logged);
-    for (XMaterialParamEntity* param : params) {
-        XInfo info;
-        if (!param->Save(info)) {
-            // The enterprise's type keeps its parameters: nothing is reloaded after a refusal.
-            info.SetError();
-            emit SendCommandMsg(info);
-            return;
-        }
-    }
+    // The enterprise's type keeps its parameters: nothing is reloaded after a refusal.
+    if (!SaveEachLogged(*this, params, usersLogService))
+        return;
     QList<XMaterialParamEntity*> stored =
         materialParamService->GetAll(QStringLiteral("type_id"), QVariant(materialType->GetId()));
     auto* enterprise = qav::X_APPLICATION.enterprise;

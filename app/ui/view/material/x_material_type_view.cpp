@@ -29,6 +29,7 @@
 #include "tool/x_xlsx_document.h"
 #include "ui/view/material/x_material_catalogue_table.h"
 #include "ui/view/material/x_material_workbook.h"
+#include "ui/view/x_entity_list_edit.h"
 #include "x_application.h"
 #include <QColor>
 #include <QHBoxLayout>
@@ -388,24 +389,20 @@ void XMaterialTypeView::Save()
     const bool caseSensitive = ListCodes(codes, captions);
     if (!XMaterialWorkbook::CheckUnique(this, 120, codes, captions, caseSensitive))
         return;
-    QList<XMaterialTypeEntity*>& types = enterprise->GetMaterialTypeList();
-    QList<qav::core::XBaseEntity*> logged;
-    for (XMaterialTypeEntity* type : types)
-        logged.append(type);
-    usersLogService->Info(logged);
-    // The first refusal (of a type with its parameters, or of a section outline) ends the save: it is
-    // shown, the view stays changed and nothing is reloaded.
-    for (XMaterialTypeEntity* type : types) {
-        XInfo info;
-        bool saved = type->Save(info);
-        for (int i = 0; saved && i < type->GetSectionPolylineList().size(); ++i)
-            saved = type->GetSectionPolylineList().at(i)->Save(info);
-        if (!saved) {
-            info.SetError();
-            emit SendCommandMsg(info);
-            Paging();
-            return;
-        }
+    // The whole list is one unit: a refusal (of a type with its parameters, or of a section outline)
+    // stores nothing of it; it is shown, the view stays changed and nothing is reloaded.
+    const bool saved = SaveEachLogged(*this, enterprise->GetMaterialTypeList(), usersLogService,
+                                      [](XMaterialTypeEntity* type, XInfo& info) {
+                                          if (!type->Save(info))
+                                              return false;
+                                          for (XSectionPolylineEntity* outline : type->GetSectionPolylineList())
+                                              if (!outline->Save(info))
+                                                  return false;
+                                          return true;
+                                      });
+    if (!saved) {
+        Paging();
+        return;
     }
     Paging();
     XBaseView::Save();

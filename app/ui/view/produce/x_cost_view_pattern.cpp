@@ -17,15 +17,7 @@ QMap<QVariant, QString> XCostViewPattern::GetPricingUnitMap()
 
 bool XCostViewPattern::SaveUnit(const QList<qav::core::XBaseEntity*>& entities, qav::core::XInfo& info)
 {
-    return qav::entity::jxc::XJxcDocumentSave::Run(info, [&entities](qav::core::XInfo& writeInfo) {
-        for (qav::core::XBaseEntity* entity : entities)
-            qav::core::XRemoteBatch::Remember(entity);
-        for (qav::core::XBaseEntity* entity : entities) {
-            if (entity && !entity->Save(writeInfo))
-                return false;
-        }
-        return true;
-    });
+    return SaveAsOneUnit(entities, nullptr, info, XSaveRecord{});
 }
 
 } // namespace qav::ui::view

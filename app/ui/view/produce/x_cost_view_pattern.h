@@ -1,15 +1,14 @@
 // The editing and saving scheme shared by the cost, parameter and unit price views.
 #pragma once
-#include "api_cpp/entity/jxc/x_jxc_document_save.h"
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/other/x_info.h"
-#include "api_cpp/repository/x_remote_batch.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
 #include "api_cpp/other/x_query_object.h"
 #include "api_cpp/other/x_query_param.h"
 #include "api_cpp/ui/widget/x_base_view.h"
 #include "api_h/service/x_base_service_decl.h"
 #include "api_h/tool/x_bean_tool.h"
+#include "ui/view/x_entity_list_edit.h"
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -50,16 +49,8 @@ public:
     template <typename T>
     static bool SaveList(XBaseView& view, qav::service::ui::XUsersLogService* log, const QList<T*>& records)
     {
-        QList<qav::core::XBaseEntity*> entities;
-        for (T* record : records)
-            entities << record;
-        if (log)
-            log->Info(entities);
-        qav::core::XInfo info;
-        if (SaveUnit(entities, info))
+        if (SaveEachLogged(view, records, log))
             return true;
-        info.SetError();
-        emit view.SendCommandMsg(info);
         view.Changed();
         return false;
     }

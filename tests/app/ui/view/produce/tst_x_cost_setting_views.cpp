@@ -227,7 +227,8 @@ private slots:
     {
         XLanguage::LANGUAGE_TYPE = 0;
         QStringList classes = XProjectCostWorld::Classes();
-        classes << "XSeriesEntity" << "XDoorWindowBrandEntity" << "XCurrencyCostEntity" << "XCurrencyParamEntity";
+        classes << "XSeriesEntity" << "XDoorWindowBrandEntity" << "XCurrencyCostEntity" << "XCurrencyParamEntity"
+                << "XUsersLogEntity";
         QString why;
 #if defined(QAV_TEST_REMOTE)
         QVERIFY2(db_.OpenRemote(QStringLiteral("cost_settings"), classes, &why), qPrintable(why));

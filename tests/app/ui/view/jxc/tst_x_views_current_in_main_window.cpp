@@ -504,7 +504,7 @@ private slots:
                      .isNull());
     }
 
-    // After the rows above: a sale at the till while 仓库管理 is the view in front, then F12: every stock view, raised by
+    // A sale at the till while 仓库管理 is the view in front, then F12: every stock view, raised by
     // its tab, shows the sale, the one in front as well (the till's writes are no edits of its own).
     void stockViewsAreCurrentAfterATillSale()
     {
@@ -516,11 +516,15 @@ private slots:
             return QVariant();
         });
         // The four views, opened as a user opens them, each one's figure read while it is in front.
-        // The batch lies in the second warehouse since the places row.
+        // The warehouse that holds the batch (the second one after the places row).
         XRaiseCase management = Case(QStringLiteral("warehouse management"));
-        management.open = [this]() {
+        const bool moved = XAppTestRoot::Count(QStringLiteral("tb_warehouse_location"),
+                                               "in_storage_item_id = '" + batch_ + "' AND storage_id = '"
+                                                   + otherStorage_ + "'")
+                           > 0;
+        management.open = [this, moved]() {
             auto* list = ClickRibbon(807) ? CurrentAs<qav::ui::view::XStorageView>() : nullptr;
-            return list && OpenFromList(list, otherStorageName_);
+            return list && OpenFromList(list, moved ? otherStorageName_ : storageName_);
         };
         const XRaiseCase replenishment = Case(QStringLiteral("replenishment"));
         QVERIFY(replenishment.open());
@@ -555,6 +559,7 @@ private slots:
         const QString sale = till->GetCurrentOrder()->GetId();
         press(Qt::Key_Control);
         QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_jxc_order"), "id = '" + sale + "' AND process_status = 3"), 1);
+        QVERIFY(till->grab().save(ScreenshotPath(QStringLiteral("views_current_till_sale.png"))));
         press(Qt::Key_F12);
         QVERIFY(!till->isVisible());
 

@@ -1928,6 +1928,13 @@ void XLanguage::AppendEnglishRecords(QList<CACHE_ENTITY>& list)
         {1, 30051, "\"%1\" has unsaved changes and does not show the latest data; save it and come back to it to see the latest data"},
         {1, 30400, "[%1] %2 is a clearance: the negative value %3 makes the parts larger than their opening. Use this value?"},
         {1, 30600, "Profiles priced as their share of a stock bar"},
+        {1, 30500, "Goods [%1]: the %2 beyond stock are booked on the latest batch [received %3, %4]"},
+        {1, 30501, "No %1 is set, so the %2 was not printed: choose one under Options → View → Cashier view"},
+        {1, 30502, "receipt printer"},
+        {1, 30503, "label printer"},
+        {1, 30504, "receipt"},
+        {1, 30505, "restocking list"},
+        {1, 30506, "label"},
         {0, 1338, "Purchase inquiry"},
         {0, 1339, "Tabulator"},
     };

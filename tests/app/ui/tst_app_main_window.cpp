@@ -61,6 +61,7 @@ private slots:
     void ActionsBringTheirParameters();
     void F1ShowsTheHelpOfTheLastHelpType();
     void CashierOpensHidesAndReopens();
+    void NoProgressStaysAfterAFailedOpenAndTheTill();
     void PlusOneReusesFinishedLabels();
     void CloseWaitsForUnsavedViews();
     void WindowSettingsAreWritten();
@@ -448,6 +449,41 @@ void TstAppMainWindow::CashierOpensHidesAndReopens()
     window->OnCommand(1, 841, {});
     QCOMPARE(window->GetCashierView(), cashier);
     QVERIFY(cashier->isVisible());
+}
+
+// 收款 opened while the enterprise has no customer fails after its first steps (it reported 40 %);
+// the till (which makes the retail customer) is opened and closed with F12; 收款 then opens. No
+// task of any of them stays in the status bar: its main bar is hidden and no bar of the pop-up
+// list runs.
+void TstAppMainWindow::NoProgressStaysAfterAFailedOpenAndTheTill()
+{
+    auto window = Open();
+    qav::ui::statusbar::XMainStatusBar* bar = window->GetMainStatusBar();
+    const auto running = [bar]() {
+        QStringList tasks;
+        for (const QProgressBar* task : bar->GetTaskBars())
+            if (!task->objectName().isEmpty())
+                tasks << task->format();
+        return tasks;
+    };
+    Settle();
+    window->OnCommand(1, 812, {});
+    QTRY_VERIFY2(window->GetCommandDockwidget()->GetMsgText().contains(XLanguage::Tr(10334)),
+                 qPrintable(window->GetCommandDockwidget()->GetMsgText()));
+    QVERIFY(!bar->GetMainProgressBar()->isVisible());
+    QCOMPARE(running(), QStringList());
+    Settle();
+    window->OnCommand(1, 841, {});
+    qav::ui::view::XCashierView* cashier = window->GetCashierView();
+    QVERIFY(cashier && cashier->isVisible());
+    QTest::keyClick(cashier, Qt::Key_F12);
+    QVERIFY(!cashier->isVisible());
+    Settle();
+    window->OnCommand(1, 812, {});
+    QTRY_VERIFY(window->GetViewDockwidget()->GetCurrentView()
+                && window->GetViewDockwidget()->GetCurrentView()->GetTitle() == XLanguage::Tr(1077));
+    QCOMPARE(running(), QStringList());
+    QVERIFY(!bar->GetMainProgressBar()->isVisible());
 }
 
 void TstAppMainWindow::PlusOneReusesFinishedLabels()

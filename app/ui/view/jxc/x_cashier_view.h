@@ -5,8 +5,10 @@
 #include <QHash>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
@@ -104,6 +106,8 @@ public:
     // The last settled sale ("已结算", its number, total, the amount received, the cash handed over
     // and the change); empty once a new sale starts.
     QLabel* GetSettledLabel() const { return settledLabel_; }
+    // What was not printed for want of a printer, and where to choose one; empty after a print.
+    QLabel* GetPrinterLabel() const { return printerLabel_; }
     QWidget* GetCardsWidget() const { return cardsWidget_; }
     // The visible input marker, and those of the fields by name ("filter", "phone", "tendered",
     // "quantity", "unit", "price", "subtotal", "remark").
@@ -117,6 +121,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildLayout();
@@ -182,12 +187,30 @@ private:
     bool CheckTendered(qint64 received, qint64& tendered);
     void ClearTendered();
     bool StoreSettledOrder(qav::core::XInfo& info);
+    // ---- stock batches of the sale's lines
+    // What booking the lines on batches changed: each line's batch and amount before, the parts it
+    // split off, and what is to be said of stock sold beyond the batches.
+    struct XBooking
+    {
+        QList<QPair<qav::entity::jxc::XJxcOrderItemEntity*, QPair<QString, double>>> before;
+        QList<qav::entity::jxc::XJxcOrderItemEntity*> added;
+        QStringList said;
+    };
+    void BookOnBatches(XBooking& booking);
+    void UndoBooking(const XBooking& booking);
+    void SayBooking(const XBooking& booking) const;
     void ToggleMark(int key);
     void ResetOrder();
     qav::entity::jxc::XJxcOrderEntity* NewOrder(const QString& name, const QString& customerId) const;
     void PrintRestockingList();
+    // Prints `printed` (text id: receipt, restocking list, label) on `printer`; a printer that fails is
+    // named in a box, a printer not set up is said on the till (CheckPrinter).
     void PrintOrWarn(QPrinter* printer, qav::entity::print::XPrintTemplateEntity* printTemplate,
-                     qav::core::XBaseEntity* baseEntity);
+                     qav::core::XBaseEntity* baseEntity, int printed);
+    // Whether `printer` is set up (a printer named in the settings or the system's default, or a
+    // file); when not, the till says so on its screen with where to choose one, and `printed` was
+    // not printed.
+    bool CheckPrinter(const QPrinter* printer, int printed);
 
     // ---- messages through the modal hook
     bool Ask(const QString& text, const QString& accept, const QString& reject);
@@ -237,6 +260,13 @@ private:
     QString editedMaterialId_;
     // The stock documents' load of the show, and the deletion of the records it replaced.
     XStockRecordsLoader stockLoader_;
+    // While shown the till works over the view in front of the main window's dock: what the till
+    // reads is no view's (the reader is 0), and the view is opened again when the till is hidden
+    // after a write to a table the view read. The front view's reader (-1: the till is hidden),
+    // the serial of the last write at the show, and the view.
+    int frontReader_ = -1;
+    quint64 shownSerial_ = 0;
+    QPointer<QWidget> frontView_;
 
     // ---- widgets (children of the till)
     qav::ui::custom::XStringEditWidget* filterEdit_ = nullptr;
@@ -252,6 +282,7 @@ private:
     QLabel* memberLabel_ = nullptr;
     QLabel* remarkLabel_ = nullptr;
     QLabel* settledLabel_ = nullptr;
+    QLabel* printerLabel_ = nullptr;
     qav::ui::custom::XStringEditWidget* phoneEdit_ = nullptr;
     qav::ui::custom::XStringEditWidget* tenderedEdit_ = nullptr;
     QWidget* editor_ = nullptr;

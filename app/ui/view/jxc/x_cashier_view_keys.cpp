@@ -500,9 +500,11 @@ void XCashierView::ConfirmLine()
     SetInputMarker(filterMarker_);
 }
 
+// Without a label printer nothing is stored for a label: the line stays in the editor (Ctrl adds
+// it to the sale) and the till says where to choose a printer.
 void XCashierView::ConfirmLineAndPrintLabel()
 {
-    if (!CheckPendingLine())
+    if (!CheckPrinter(labelPrinter_.get(), 30506) || !CheckPendingLine())
         return;
     if (IsStoredOrder())
         ReleaseOrder();
@@ -523,7 +525,7 @@ void XCashierView::ConfirmLineAndPrintLabel()
             return;
         }
     }
-    PrintOrWarn(labelPrinter_.get(), LabelTemplate(), pending_);
+    PrintOrWarn(labelPrinter_.get(), LabelTemplate(), pending_, 30506);
     if (temporary)
         delete temporary;
     else if (merged)
@@ -600,7 +602,7 @@ void XCashierView::Settle()
                            + XFormatTool::FormatMoneyInt64(received) + QStringLiteral("元\n") + XLanguage::Tr(30011)
                            + XFormatTool::FormatMoneyInt64(tendered) + QStringLiteral("元\n") + XLanguage::Tr(30012)
                            + XFormatTool::FormatMoneyInt64(tendered - received) + QStringLiteral("元"));
-    PrintOrWarn(receiptPrinter_.get(), ReceiptTemplate(), order);
+    PrintOrWarn(receiptPrinter_.get(), ReceiptTemplate(), order, 30504);
     ReleaseOrder();
     UpdateDisplayReplenishInfo();
     memberId_.clear();
@@ -636,8 +638,9 @@ void XCashierView::ClearTendered()
         SetInputMarker(filterMarker_);
 }
 
-// Stores the order as approved, its lines and the remarks of the sold labels in one unit; on
-// failure the order is open again with its old times and the labels keep their remarks.
+// Stores the order as approved, its lines booked on their batches and the remarks of the sold
+// labels in one unit; on failure the order is open again with its old times and lines, and the
+// labels keep their remarks.
 bool XCashierView::StoreSettledOrder(XInfo& info)
 {
     // A sale is numbered like every order, at its settlement: an open sale never stored takes no number.
@@ -662,6 +665,9 @@ bool XCashierView::StoreSettledOrder(XInfo& info)
             label->SetRemark(QStringLiteral("已出售：") + order_->GetId());
         }
     }
+    // Each line names the batch it takes the goods from, split where no one batch holds it.
+    XBooking booking;
+    BookOnBatches(booking);
     auto& lines = qav::service::jxc::XJxcOrderItemService::GetService();
     const bool ok = qav::entity::jxc::XJxcDocumentSave::Run(info, [&](XInfo& writeInfo) {
         if (!order_->Save(writeInfo))
@@ -672,8 +678,11 @@ bool XCashierView::StoreSettledOrder(XInfo& info)
         }
         return true;
     });
-    if (ok)
+    if (ok) {
+        SayBooking(booking);
         return true;
+    }
+    UndoBooking(booking);
     order_->SetProcessStatus(0);
     order_->SetNumber(oldNumber);
     order_->SetDeliveryTime(oldDelivery);

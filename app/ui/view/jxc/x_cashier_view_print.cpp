@@ -6,6 +6,7 @@
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/other/x_info.h"
+#include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/tool/x_geometric_tool.h"
@@ -18,12 +19,22 @@
 #include <QPainter>
 #include <QPrinter>
 
+using qav::core::XLanguage;
 using qav::entity::material::XMaterialEntity;
 using qav::entity::print::XPrintTemplateEntity;
 
 namespace qav::ui::view {
 
 namespace {
+// The name a printer is known by: its system name, or the file it prints into; empty when none is
+// set up.
+QString PrinterName(const QPrinter* printer)
+{
+    if (!printer)
+        return QString();
+    return printer->outputFormat() == QPrinter::NativeFormat ? printer->printerName() : printer->outputFileName();
+}
+
 // The enterprise's template of id `id`, or a new template of `type` with the default layout of
 // `kind`; owned by the caller and bound to nothing.
 template <typename Kind> XPrintTemplateEntity* LoadTemplate(const QString& id, int type)
@@ -103,21 +114,30 @@ bool XCashierView::PrintByTemplate(QPrinter* printer, XPrintTemplateEntity* prin
 }
 
 // A till with no printer set up (no printer named in the settings, no system default) sells all the
-// same: nothing is printed and nothing stops the sale. A printer that is set up and fails is named.
+// same: nothing is printed, and the till says so on its screen. A printer that is set up and fails
+// is named.
 void XCashierView::PrintOrWarn(QPrinter* printer, XPrintTemplateEntity* printTemplate,
-                               qav::core::XBaseEntity* baseEntity)
+                               qav::core::XBaseEntity* baseEntity, int printed)
 {
-    QString name;
-    if (printer)
-        name = printer->outputFormat() == QPrinter::NativeFormat ? printer->printerName() : printer->outputFileName();
-    if (name.isEmpty()) {
-        X_LOG_INFO << QStringLiteral("收银未配置打印机，不打印");
+    if (!CheckPrinter(printer, printed))
         return;
-    }
+    const QString name = PrinterName(printer);
     if (PrintByTemplate(printer, printTemplate, baseEntity))
         return;
     X_LOG_WARNING << QStringLiteral("收银打印失败：") + name;
     Warn(QStringLiteral("打印失败，请检查打印机：") + name);
+}
+
+bool XCashierView::CheckPrinter(const QPrinter* printer, int printed)
+{
+    if (!PrinterName(printer).isEmpty()) {
+        printerLabel_->clear();
+        return true;
+    }
+    X_LOG_INFO << QStringLiteral("收银未配置打印机，不打印");
+    const int device = printer && printer == labelPrinter_.get() ? 30503 : 30502;
+    printerLabel_->setText(XLanguage::Tr(30501).arg(XLanguage::Tr(device), XLanguage::Tr(printed)));
+    return false;
 }
 
 void XCashierView::UpdateDisplayReplenishInfo()
@@ -152,7 +172,7 @@ void XCashierView::PrintRestockingList()
     qav::entity::jxc::XWarehouseLocationEntity carrier;
     carrier.SetMaterialList(clones);
     if (!clones.isEmpty())
-        PrintOrWarn(receiptPrinter_.get(), RestockTemplate(), &carrier);
+        PrintOrWarn(receiptPrinter_.get(), RestockTemplate(), &carrier, 30505);
     UpdateDisplayReplenishInfo();
 }
 

@@ -51,6 +51,13 @@ XBaseView::XBaseView(int openViewCommandType, const QString& entityId, QWidget* 
     latelyService = AsPointer(qav::service::ui::XLatelyService::GetService());
     for (qav::core::X_WIDGET_EXPAND_POSITION position = 0; position < 4; ++position)
         expandWidgetStructList_.append(new XExpandWidgetStruct(position, this));
+    // A step from 1 to 99 keeps a task running; any other value ends it (as the status bar reads it).
+    connect(this, &XBaseView::SendInitProgress, this, [this](const QString& taskId, const QString& title, int percent) {
+        if (percent >= 1 && percent <= 99)
+            runningTasks_.insert(taskId, title);
+        else
+            runningTasks_.remove(taskId);
+    });
 }
 
 XBaseView::XBaseView(int openViewCommandType, QWidget* parent) : XBaseView(openViewCommandType, NULL_MARKER, parent)
@@ -65,6 +72,9 @@ XBaseView::~XBaseView()
         for (const QString& name : qAsConst(parentViewClassNameVector_))
             emit SendRefreshParentView(name, QString(), params);
     }
+    const QMap<QString, QString> running = runningTasks_;
+    for (auto it = running.cbegin(); it != running.cend(); ++it)
+        emit SendInitProgress(it.key(), it.value(), 100);
     qDeleteAll(expandWidgetStructList_);
 }
 

@@ -185,6 +185,9 @@ private:
     qav::core::XClientType clientType_ = 1;
     bool isOneShow_ = true;
     QList<qav::core::XExpandWidgetStruct*> expandWidgetStructList_;
+    // The tasks whose progress the view reported and did not end, by id, with their titles: a view
+    // that goes (an open that failed, a closed tab) ends them, so no bar of it stays in the status bar.
+    QMap<QString, QString> runningTasks_;
 };
 
 } // namespace qav::ui::view

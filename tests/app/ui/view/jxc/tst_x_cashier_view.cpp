@@ -34,13 +34,16 @@
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_string_edit_widget.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_h/tool/x_bean_tool.h"
+#include "ui/dialog/jxc/x_select_in_storage_item_dialog.h"
 #include "ui/view/jxc/x_cashier_printer_factory.h"
 #include "ui/view/jxc/x_cashier_view.h"
 #include "resources/x_app_resources.h"
 #include "x_application.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
+#include "x_test_table.h"
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QFile>
@@ -900,9 +903,10 @@ private slots:
         QVERIFY(!till_->GetCurrentOrder());
         QCOMPARE(Count(QStringLiteral("tb_jxc_order"), "id = '" + id + "' AND process_status = 3"), 1);
 
-        // No receipt printer set up at all: the sale is settled with its question only, no box.
-        receiptPrinter_->setOutputFormat(QPrinter::NativeFormat);
-        receiptPrinter_->setPrinterName(QString());
+        // No receipt printer set up at all (no printer named, none the system's default, no file):
+        // the sale is settled with its question only, no box ...
+        receiptPrinter_->setOutputFormat(QPrinter::PdfFormat);
+        receiptPrinter_->setOutputFileName(QString());
         RingUpApples(QString());
         const QString unprinted = till_->GetCurrentOrder()->GetId();
         Key(Qt::Key_Control);
@@ -911,6 +915,35 @@ private slots:
         QCOMPARE(boxes_.size(), 3);
         QCOMPARE(boxes_.last(), QStringLiteral("是否结算订单?"));
         QCOMPARE(Count(QStringLiteral("tb_jxc_order"), "id = '" + unprinted + "' AND process_status = 3"), 1);
+        // ... and the till says on its screen that nothing printed, and where a printer is chosen.
+        QCOMPARE(till_->GetPrinterLabel()->text(),
+                 QStringLiteral("未设置小票打印设备，小票没有打印：请在 选项 → 视图 → 收银视图 中选择小票打印设备"));
+        QVERIFY(till_->GetPrinterLabel()->isVisible());
+        QVERIFY(till_->grab().save(qav::test::ScreenshotPath(db_.GetIsMySql() ? "cashier_no_printer_mysql.png"
+                                                                               : "cashier_no_printer.png")));
+
+        // No label printer: F3 stores no temporary order, prints nothing, and leaves the line in the
+        // editor, the till saying why; a label that prints again clears the notice.
+        labelPrinter_->setOutputFileName(QString());
+        const int temporary = Count(QStringLiteral("tb_jxc_order"), QStringLiteral("name = '临时订单'"));
+        const int orders = Count(QStringLiteral("tb_jxc_order"), QStringLiteral("1 = 1"));
+        RemovePrints();
+        Type(QStringLiteral("A12"));
+        Key(Qt::Key_F3);
+        labelPrinter_->setOutputFormat(QPrinter::PdfFormat);
+        labelPrinter_->setOutputFileName(Label());
+        QVERIFY(till_->GetItemEditor()->isVisible());
+        QVERIFY(!till_->GetCurrentOrder());
+        QCOMPARE(Count(QStringLiteral("tb_jxc_order"), QStringLiteral("name = '临时订单'")), temporary);
+        QCOMPARE(Count(QStringLiteral("tb_jxc_order"), QStringLiteral("1 = 1")), orders);
+        QVERIFY(!QFile::exists(Label()));
+        QCOMPARE(till_->GetPrinterLabel()->text(),
+                 QStringLiteral("未设置标签打印设备，标签没有打印：请在 选项 → 视图 → 收银视图 中选择标签打印设备"));
+        QCOMPARE(boxes_.size(), 3);
+        Key(Qt::Key_F3);
+        QVERIFY(QFile::exists(Label()));
+        QCOMPARE(till_->GetPrinterLabel()->text(), QString());
+        QCOMPARE(Count(QStringLiteral("tb_jxc_order"), QStringLiteral("name = '临时订单'")), temporary + 1);
     }
 
     // The editor open on a line of an open order taken from the order list (a stored temporary
@@ -1124,6 +1157,120 @@ private slots:
         QCOMPARE(till_->GetSettledLabel()->text(), QString());
         const QString next = SettleAndNumber();
         QCOMPARE(next, prefix + QString::number(number.mid(prefix.size()).toInt() + 1));
+    }
+
+    // Every line of a sale names a batch that holds it, the latest first: one receipt of two
+    // batches A and B of 10, an issue of 10 from A, then sales of 2, 1, 1 and 1 all draw on B.
+    // A later receipt C of 4 is the latest batch: a line of 8 that no batch holds is split over C
+    // and B; a line of 3 beyond all stock takes what B has left and books the rest on C, which
+    // the command dock names. Each sale is checked on every batch's figures in the issue picker,
+    // as the picker then offers what is really left.
+    void salesDrawOnBatchesWithStock()
+    {
+        auto* enterprise = qav::X_APPLICATION.enterprise;
+        const QString e = enterprise->GetId();
+        auto* orange = new qav::entity::material::XMaterialEntity(e, world_.type);
+        orange->SetName(QStringLiteral("D5橙子"));
+        orange->SetCode(QStringLiteral("D5"));
+        orange->SetPinyinNameList({orange->GetName()});
+        enterprise->AppendMaterial(orange);
+        XInfo info;
+        QVERIFY2(orange->Save(info), qPrintable(info.GetInfo()));
+        const auto receive = [&](const QDateTime& at, const QList<double>& amounts, QStringList& batches) {
+            qav::entity::jxc::XInStorageEntity receipt(e, qav::X_APPLICATION.users->GetId());
+            receipt.SetProcessStatus(3);
+            receipt.SetSubmitTime(at);
+            QVERIFY2(receipt.Save(info), qPrintable(info.GetInfo()));
+            for (double amount : amounts) {
+                qav::entity::jxc::XInStorageItemEntity batch(receipt.GetId());
+                batch.SetType(2);
+                batch.SetMaterialId(orange->GetId());
+                batch.SetAmound(amount);
+                batch.SetSuggestedRetailPriceInt64(300);
+                QVERIFY2(batch.Save(info), qPrintable(info.GetInfo()));
+                batches << batch.GetId();
+            }
+        };
+        QStringList batches; // A, B, then C
+        receive(QDateTime::currentDateTime().addDays(-3), {10, 10}, batches);
+        // A is the batch the till's figures take as the latest of the two (the price's batch).
+        NewTill();
+        QVERIFY(orange->m_lastInStorageItem && batches.contains(orange->m_lastInStorageItem->GetId()));
+        if (batches.first() != orange->m_lastInStorageItem->GetId())
+            batches.swapItemsAt(0, 1);
+        qav::entity::jxc::XOutStorageEntity issue(e, qav::X_APPLICATION.users->GetId());
+        issue.SetProcessStatus(3);
+        issue.SetSubmitTime(QDateTime::currentDateTime().addDays(-2));
+        QVERIFY2(issue.Save(info), qPrintable(info.GetInfo()));
+        qav::entity::jxc::XOutStorageItemEntity issued(issue.GetId(), batches.at(0), 10);
+        QVERIFY2(issued.Save(info), qPrintable(info.GetInfo()));
+
+        QStringList said;
+        const auto saying = connect(&qav::X_APPLICATION, &qav::XApplication::SendCommandMsg, this,
+                                    [&said](XInfo& message) { said << message.GetInfo(); });
+        // Each batch as the issue picker shows it, exhausted ones too: gone out / remaining.
+        const auto figures = [&](bool showAll) {
+            qav::ui::dialog::XSelectInStorageItemDialog picker(e, {2}, false, showAll, nullptr);
+            QStringList shown;
+            XModalHook::Scope scope([&](const XModalHook::Request& request) {
+                if (request.object == &picker) {
+                    auto* grid = picker.GetTable()->GetTableWidget();
+                    for (const QString& batch : batches)
+                        if (qav::test::TableRowIds(grid).contains(batch))
+                            shown << qav::test::TableText(grid, batch, 5) + QStringLiteral("/")
+                                    + qav::test::TableText(grid, batch, 6);
+                        else
+                            shown << QStringLiteral("-");
+                }
+                return QVariant(0);
+            });
+            XModalHook::Exec(&picker);
+            return shown;
+        };
+        // A sale of one line of `amount` oranges, typed at the till and settled.
+        const auto sell = [&](const QString& amount) {
+            Type(QStringLiteral("D5"));
+            QVERIFY2(till_->GetItemEditor()->isVisible(),
+                     qPrintable(till_->GetFilterEdit()->GetLineEdit()->text() + QStringLiteral(" listed ")
+                                + QString::number(till_->GetGoodsView()->model()->rowCount())));
+            answer_ = QStringLiteral("继续(回车)");
+            TypeAmount(amount);
+            Key(Qt::Key_Control);
+            QVERIFY(!till_->GetItemEditor()->isVisible());
+            const QString number = SettleAndNumber();
+            QVERIFY2(number.startsWith(QStringLiteral("DD")), qPrintable(number));
+        };
+        NewTill();
+        const QStringList afterSmallSales[] = {
+            {QStringLiteral("10(个)/0(个)"), QStringLiteral("2(个)/8(个)")},
+            {QStringLiteral("10(个)/0(个)"), QStringLiteral("3(个)/7(个)")},
+            {QStringLiteral("10(个)/0(个)"), QStringLiteral("4(个)/6(个)")},
+            {QStringLiteral("10(个)/0(个)"), QStringLiteral("5(个)/5(个)")}};
+        const QString amounts[] = {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")};
+        for (int i = 0; i < 4; ++i) {
+            sell(amounts[i]);
+            QCOMPARE(figures(true), afterSmallSales[i]);
+        }
+        QCOMPARE(said, QStringList());
+        QCOMPARE(figures(false), (QStringList{QStringLiteral("-"), QStringLiteral("5(个)/5(个)")}));
+
+        receive(QDateTime::currentDateTime().addDays(-1), {4}, batches);
+        NewTill();
+        sell(QStringLiteral("8"));
+        QCOMPARE(figures(true), (QStringList{QStringLiteral("10(个)/0(个)"), QStringLiteral("9(个)/1(个)"),
+                                             QStringLiteral("4(个)/0(个)")}));
+        const QString split = db_.Scalar(QStringLiteral("SELECT jxc_order_id FROM tb_jxc_order_item WHERE in_storage_item_id = '")
+                                         + batches.at(2) + QStringLiteral("'")).toString();
+        QCOMPARE(Count(QStringLiteral("tb_jxc_order_item"), "jxc_order_id = '" + split + "' AND money_int64 = 300"), 2);
+        QCOMPARE(said, QStringList());
+        sell(QStringLiteral("3"));
+        QCOMPARE(figures(true), (QStringList{QStringLiteral("10(个)/0(个)"), QStringLiteral("10(个)/0(个)"),
+                                             QStringLiteral("6(个)/-2(个)")}));
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(QStringLiteral("商品[D5橙子]超出库存的2个记在最新入库批次[")), qPrintable(said.first()));
+        QVERIFY2(said.first().endsWith(QStringLiteral("入库4个]上")), qPrintable(said.first()));
+        QCOMPARE(figures(false), (QStringList{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")}));
+        disconnect(saying);
     }
 
 private:

@@ -21,6 +21,7 @@
 #include "api_cpp/ui/widget/x_ex_spline_series.h"
 #include "ui/dialog/jxc/x_select_in_storage_item_dialog.h"
 #include "ui/dialog/jxc/x_select_jxc_order_item_dialog.h"
+#include "ui/view/jxc/x_cashier_view.h"
 #include "ui/view/jxc/x_in_storage_item_view.h"
 #include "ui/view/jxc/x_in_storage_view.h"
 #include "ui/view/jxc/x_jxc_order_view.h"
@@ -39,6 +40,7 @@
 #include "x_app_test_view.h"
 #include "x_test_table.h"
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -356,7 +358,7 @@ private slots:
         QVERIFY(StartOnFreshRoot());
         auto* enterprise = X_APPLICATION.enterprise;
         QVERIFY(OpenWindow());
-        material_ = AddGoods(QStringLiteral("螺栓"));
+        material_ = AddGoods(QStringLiteral("螺栓"), QStringLiteral("690142"));
 
         // A warehouse added on the ribbon's "仓库"; a receipt of 20 bolts at 10 handed over by 824,
         // made on "入库", submitted (passed at once) and placed in the warehouse.
@@ -500,6 +502,90 @@ private slots:
             row.reveal();
         QVERIFY(!Shot(QStringLiteral("views_current_%1.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))))
                      .isNull());
+    }
+
+    // A sale at the till while 仓库管理 is the view in front, then F12: every stock view, raised by
+    // its tab, shows the sale, the one in front as well (the till's writes are no edits of its own).
+    void stockViewsAreCurrentAfterATillSale()
+    {
+        XModalHook::Scope answers([](const XModalHook::Request& request) -> QVariant {
+            if (auto* box = qobject_cast<QMessageBox*>(request.object))
+                for (QAbstractButton* button : box->buttons())
+                    if (button->text() == QStringLiteral("结算(回车)") || button->text() == QStringLiteral("继续(回车)"))
+                        button->click();
+            return QVariant();
+        });
+        // The four views, opened as a user opens them, each one's figure read while it is in front.
+        // The warehouse that holds the batch (the second one after the places row).
+        XRaiseCase management = Case(QStringLiteral("warehouse management"));
+        const bool moved = XAppTestRoot::Count(QStringLiteral("tb_warehouse_location"),
+                                               "in_storage_item_id = '" + batch_ + "' AND storage_id = '"
+                                                   + otherStorage_ + "'")
+                           > 0;
+        management.open = [this, moved]() {
+            auto* list = ClickRibbon(807) ? CurrentAs<qav::ui::view::XStorageView>() : nullptr;
+            return list && OpenFromList(list, moved ? otherStorageName_ : storageName_);
+        };
+        const XRaiseCase replenishment = Case(QStringLiteral("replenishment"));
+        QVERIFY(replenishment.open());
+        QTRY_VERIFY(replenishment.figure().contains(QLatin1Char('/')));
+        const QString replenishBefore = replenishment.figure();
+        QVERIFY(ClickRibbon(839) && CurrentAs<qav::ui::view::XStorageAnalysisView>());
+        const QPointer<XBaseView> analysis = Current();
+        QVERIFY(ClickRibbon(838) && CurrentAs<qav::ui::view::XJxcOrderView>());
+        const int ordersBefore = CurrentAs<qav::ui::view::XJxcOrderView>()->GetTable()->GetTableWidget()->rowCount();
+        QVERIFY(ordersBefore > 0);
+        QVERIFY(management.open());
+        QTRY_VERIFY(!management.figure().isEmpty());
+        const QString stockBefore = management.figure();
+        QCOMPARE(stockBefore.right(3), QStringLiteral("(个)"));
+        const QPointer<XBaseView> front = Current();
+
+        // One bolt sold at the till, its price typed, with the keys a cashier presses.
+        QVERIFY(ClickRibbon(841));
+        qav::ui::view::XCashierView* till = window_->GetCashierView();
+        QVERIFY(till && QTest::qWaitForWindowExposed(till));
+        QTRY_COMPARE(QGuiApplication::focusWindow(), till->windowHandle());
+        const auto press = [](int key) {
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(key), Qt::NoModifier);
+            QTest::qWait(20);
+        };
+        for (const int key : {Qt::Key_6, Qt::Key_9, Qt::Key_0, Qt::Key_1, Qt::Key_4, Qt::Key_2})
+            press(key);
+        QTRY_VERIFY(till->GetItemEditor()->isVisible());
+        for (const int key : {Qt::Key_Tab, Qt::Key_1, Qt::Key_2, Qt::Key_Control})
+            press(key);
+        QTRY_VERIFY(till->GetCurrentOrder());
+        const QString sale = till->GetCurrentOrder()->GetId();
+        press(Qt::Key_Control);
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_jxc_order"), "id = '" + sale + "' AND process_status = 3"), 1);
+        QVERIFY(till->grab().save(ScreenshotPath(QStringLiteral("views_current_till_sale.png"))));
+        press(Qt::Key_F12);
+        QVERIFY(!till->isVisible());
+
+        // Each raised by its tab; the one in front at the sale last, after the others took the front.
+        const auto raise = [this](const QMetaObject& kind) {
+            for (XBaseView* view : window_->GetViewDockwidget()->GetViewList())
+                if (view->metaObject() == &kind) {
+                    ClickTab(view);
+                    return;
+                }
+            QFAIL(kind.className());
+        };
+        raise(qav::ui::view::XStorageReplenishView::staticMetaObject);
+        const int sold = stockBefore.chopped(3).toInt() - 1;
+        QTRY_COMPARE(replenishment.figure(), QString::number(sold) + QStringLiteral("/-") + QString::number(sold));
+        QVERIFY(replenishment.figure() != replenishBefore);
+        raise(qav::ui::view::XStorageAnalysisView::staticMetaObject);
+        QTRY_VERIFY2(!analysis, "the analysis was not opened again");
+        raise(qav::ui::view::XJxcOrderView::staticMetaObject);
+        QTRY_VERIFY(CurrentAs<qav::ui::view::XJxcOrderView>()
+                    && CurrentAs<qav::ui::view::XJxcOrderView>()->GetTable()->GetTableWidget()->GetRowByEntityId(sale));
+        QCOMPARE(CurrentAs<qav::ui::view::XJxcOrderView>()->GetTable()->GetTableWidget()->rowCount(), ordersBefore + 1);
+        raise(qav::ui::view::XStorageManageView::staticMetaObject);
+        QTRY_COMPARE(management.figure(), QString::number(sold) + QStringLiteral("(个)"));
+        QVERIFY(!front);
+        QVERIFY(!Shot(QStringLiteral("views_current_after_till_sale.png")).isNull());
     }
 
     // A view of one record whose record is gone, of every kind the dock opens again by its id:

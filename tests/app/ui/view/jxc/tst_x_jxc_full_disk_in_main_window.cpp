@@ -1,0 +1,252 @@
+// The purchase-sale-inventory lists on a full disk, in the real main window on a fresh data root
+// that lies on a 20 MB tmpfs of the test's own (mounted as root): each list's 添加 is refused with
+// the reason in words, the list stays as it was and its tab unmarked, the next 保存 never says
+// 保存成功 for nothing; once space is freed the same 添加 stores. Screenshot jxc_full_disk_order.png kept.
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/repository/x_object_repository.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "ui/dockwidget/x_command_dockwidget.h"
+#include "ui/view/jxc/x_apply_cost_view.h"
+#include "ui/view/jxc/x_collection_view.h"
+#include "ui/view/jxc/x_in_storage_view.h"
+#include "ui/view/jxc/x_jxc_order_view.h"
+#include "ui/view/jxc/x_out_storage_view.h"
+#include "ui/view/jxc/x_petty_cash_item_view.h"
+#include "ui/view/jxc/x_procurement_inquiry_view.h"
+#include "ui/view/jxc/x_returns_exchanges_view.h"
+#include "ui/view/jxc/x_settlement_view.h"
+#include "x_fresh_root_main_window_test.h"
+#include "x_full_disk.h"
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+
+using qav::X_APPLICATION;
+using qav::core::XLanguage;
+using qav::ui::custom::XEnhanceTableWidget;
+using qav::ui::view::XBaseView;
+using namespace qav::test;
+
+namespace {
+
+// One list: how a user opens it (its table, null when it did not open), the table its 添加 fills,
+// and the 添加 itself.
+struct XAddCase
+{
+    std::function<XEnhanceTableWidget*()> open;
+    QString stored;
+    std::function<void(XEnhanceTableWidget*)> add;
+};
+
+QPushButton* ButtonIn(QWidget* widget, const QString& caption)
+{
+    for (QPushButton* button : widget->findChildren<QPushButton*>())
+        if (button->text() == caption && button->isVisible())
+            return button;
+    return nullptr;
+}
+
+// Frees the disk again when it goes, however the row ends.
+struct XFreeAtEnd
+{
+    XFullDisk& disk;
+    ~XFreeAtEnd() { disk.Free(); }
+};
+
+} // namespace
+
+class TstJxcFullDiskInMainWindow : public XFreshRootMainWindowTest
+{
+    Q_OBJECT
+
+    XFullDisk disk_;
+    QString writtenOffLine_; // the line of a written-off application, for the payment that 结算 merges
+
+    // The table of the current view of class View, once it is in front.
+    template <class View>
+    XEnhanceTableWidget* TableOf(const std::function<XEnhanceTableWidget*(View*)>& table)
+    {
+        if (!QTest::qWaitFor([this]() { return qobject_cast<View*>(Current()) != nullptr; }, 5000))
+            return nullptr;
+        return table(qobject_cast<View*>(Current()));
+    }
+    template <class View>
+    std::function<XEnhanceTableWidget*()> Ribbon(int type)
+    {
+        return [this, type]() {
+            return ClickRibbon(type) ? TableOf<View>([](View* view) { return view->GetTable(); }) : nullptr;
+        };
+    }
+    static void ClickAdd(XEnhanceTableWidget* table)
+    {
+        QPushButton* add = ButtonIn(table, XLanguage::Tr(76));
+        QVERIFY(add);
+        QTest::mouseClick(add, Qt::LeftButton);
+    }
+
+    XAddCase Case(const QString& name)
+    {
+        using namespace qav::ui::view;
+        if (name == QStringLiteral("订单"))
+            return {Ribbon<XJxcOrderView>(838), QStringLiteral("tb_jxc_order"), ClickAdd};
+        if (name == QStringLiteral("入库"))
+            return {Ribbon<XInStorageView>(809), QStringLiteral("tb_in_storage"), ClickAdd};
+        if (name == QStringLiteral("出库"))
+            return {Ribbon<XOutStorageView>(813), QStringLiteral("tb_out_storage"), ClickAdd};
+        if (name == QStringLiteral("费用申请"))
+            return {Ribbon<XApplyCostView>(800), QStringLiteral("tb_apply_cost"), ClickAdd};
+        if (name == QStringLiteral("收款"))
+            return {Ribbon<XCollectionView>(812), QStringLiteral("tb_collection"), ClickAdd};
+        if (name == QStringLiteral("退换货"))
+            return {Ribbon<XReturnsExchangesView>(834), QStringLiteral("tb_returns_exchanges"), ClickAdd};
+        if (name == QStringLiteral("采购询价"))
+            return {[this]() {
+                        return Run(828).isEmpty()
+                            ? TableOf<XProcurementInquiryView>([](XProcurementInquiryView* view) { return view->GetTable(); })
+                            : nullptr;
+                    },
+                    QStringLiteral("tb_procurement_inquiry"), ClickAdd};
+        if (name == QStringLiteral("备用金"))
+            // The user's account, as "明细" of the 备用金 list opens it.
+            return {[this]() {
+                        const QVariantMap account{{QStringLiteral("curEntityId"), X_APPLICATION.users->GetId()},
+                                                  {QStringLiteral("usersName"), X_APPLICATION.users->GetName()}};
+                        return Run(820, account).isEmpty()
+                            ? TableOf<XPettyCashItemView>([](XPettyCashItemView* view) { return view->GetRecordTable(); })
+                            : nullptr;
+                    },
+                    QStringLiteral("tb_petty_cash"), ClickAdd};
+        if (name == QStringLiteral("结算"))
+            // A payment added by merging the written-off line with the lines table's own button.
+            return {[this]() {
+                        return ClickRibbon(815)
+                            ? TableOf<XSettlementView>([](XSettlementView* view) { return view->GetTable(); })
+                            : nullptr;
+                    },
+                    QStringLiteral("tb_payment"), [this](XEnhanceTableWidget*) {
+                        auto* view = qobject_cast<qav::ui::view::XSettlementView*>(Current());
+                        QVERIFY(view);
+                        QPushButton* merge = ButtonIn(view->GetItemTable(), QStringLiteral("合并创建付款记录"));
+                        QVERIFY(merge);
+                        emit view->GetItemTable()->SendExtendBtn(merge->text(), {writtenOffLine_});
+                    }};
+        return {};
+    }
+
+    int Rows(XEnhanceTableWidget* table) const { return table->GetTableWidget()->GetRowList().size(); }
+    QString Said() const { return window_->GetCommandDockwidget()->GetMsgText(); }
+    bool Marked() const { return CurrentTabText().endsWith(QLatin1Char('*')); }
+    bool Fill() { return disk_.Fill(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase()); }
+
+private slots:
+    void initTestCase()
+    {
+        QString why;
+        if (!disk_.Mount(QStringLiteral("20m"), &why))
+            QSKIP(qPrintable(why));
+        QVERIFY(StartOnFreshRoot(disk_.GetPath()));
+        auto* enterprise = X_APPLICATION.enterprise;
+        // The order and the collection lists need a customer.
+        if (enterprise->GetCustomerList().isEmpty()) {
+            auto* customer = new qav::entity::customer::XCustomerEntity(enterprise->GetId(), QStringLiteral("华美建材"));
+            qav::core::XInfo stored;
+            QVERIFY2(customer->Save(stored), qPrintable(stored.GetInfo()));
+            enterprise->AppendCustomer(customer);
+        }
+        // A written-off application of the user whose one line waits for its payment.
+        qav::entity::jxc::XApplyCostEntity application(enterprise->GetId(), X_APPLICATION.users->GetId(),
+                                                       QStringLiteral("五金采购"), QStringLiteral("备料"), QString());
+        application.SetProcessStatus(178);
+        application.SetWoUsersId(X_APPLICATION.users->GetId());
+        auto* line = new qav::entity::jxc::XApplyCostItemEntity(enterprise->GetId(), application.GetId());
+        line->SetAmound(1).SetMoneyInt64(2000).SetWriteOffMoneyInt64(2000);
+        line->SetIsPettyCash(true).SetPettyCashId(qav::core::XBaseEntity::GetNewId());
+        line->SetNumber(QStringLiteral("1"));
+        application.AppendItem(line);
+        writtenOffLine_ = line->GetId();
+        qav::core::XInfo stored;
+        QVERIFY2(application.Save(stored), qPrintable(stored.GetInfo()));
+        QVERIFY(OpenWindow());
+    }
+    void cleanupTestCase()
+    {
+        // The database on the disk is closed before the disk goes.
+        window_.reset();
+        X_APPLICATION.Shutdown();
+    }
+
+    void refusedAddLeavesTheListAsItWas_data()
+    {
+        QTest::addColumn<QString>("list");
+        for (const char* list : {"订单", "入库", "出库", "费用申请", "采购询价", "备用金", "收款", "退换货", "结算"})
+            QTest::newRow(list) << QString::fromUtf8(list);
+    }
+    void refusedAddLeavesTheListAsItWas()
+    {
+        QFETCH(QString, list);
+        const XAddCase row = Case(list);
+        XEnhanceTableWidget* table = row.open();
+        QVERIFY2(table, qPrintable(Said().right(300)));
+        WaitPastCommandBuffer();
+        QVERIFY(!Marked());
+        const int shown = Rows(table);
+        const int stored = XAppTestRoot::Count(row.stored);
+        QVERIFY(stored >= 0);
+
+        {
+            QVERIFY(Fill());
+            XFreeAtEnd freed{disk_};
+            const int before = Said().size();
+            row.add(table);
+            if (QTest::currentTestFailed())
+                return;
+            const QString refused = Said().mid(before);
+            QVERIFY2(refused.contains(XLanguage::Tr(30002)), qPrintable(refused));
+            // The commit's own words and the reason are two sentences, joined by a colon.
+            QVERIFY2(!refused.contains(QStringLiteral("失败") + XLanguage::Tr(30002)), qPrintable(refused));
+            QVERIFY2(!refused.contains(XLanguage::Tr(175)), qPrintable(refused));
+            QCOMPARE(Rows(table), shown);
+            QVERIFY2(!Marked(), qPrintable(CurrentTabText()));
+            QVERIFY(!Current()->GetIsChanged());
+            QCOMPARE(XAppTestRoot::Count(row.stored), stored);
+            if (list == QStringLiteral("订单")) {
+                QVERIFY2(refused.contains(QStringLiteral("事务提交失败：") + XLanguage::Tr(30002)), qPrintable(refused));
+                QVERIFY(!Shot(QStringLiteral("jxc_full_disk_order.png")).isNull());
+            }
+
+            // 保存 with nothing to store, still on the full disk: nothing is said to be saved.
+            const int beforeSave = Said().size();
+            QPushButton* save = DockButton(XLanguage::Tr(41));
+            QVERIFY(save);
+            QTest::mouseClick(save, Qt::LeftButton);
+            const QString saved = Said().mid(beforeSave);
+            QVERIFY2(!saved.contains(XLanguage::Tr(175)), qPrintable(saved));
+            QVERIFY(!Marked());
+            QCOMPARE(Rows(table), shown);
+            QCOMPARE(XAppTestRoot::Count(row.stored), stored);
+        }
+
+        // With room again the same 添加 stores, and the list shows it.
+        WaitPastCommandBuffer();
+        row.add(table);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(XAppTestRoot::Count(row.stored), stored + 1);
+        QCOMPARE(Rows(table), shown + 1);
+        QVERIFY2(!Marked(), qPrintable(CurrentTabText()));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TstJxcFullDiskInMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_x_jxc_full_disk_in_main_window.moc"

@@ -35,13 +35,15 @@ using namespace qav::test;
 
 namespace {
 
-// One list: how a user opens it (its table, null when it did not open), the table its 添加 fills,
-// and the 添加 itself.
+// One list: how a user opens it (false when the command or button was refused), its table in the
+// view in front (null while another view is in front; read each time, since the dock may open
+// the view again), the table its 添加 stores into, and the 添加 itself.
 struct XAddCase
 {
-    std::function<XEnhanceTableWidget*()> open;
+    std::function<bool()> open;
+    std::function<XEnhanceTableWidget*()> table;
     QString stored;
-    std::function<void(XEnhanceTableWidget*)> add;
+    std::function<void()> add;
 };
 
 QPushButton* ButtonIn(QWidget* widget, const QString& caption)
@@ -68,69 +70,73 @@ class TstJxcFullDiskInMainWindow : public XFreshRootMainWindowTest
     XFullDisk disk_;
     QString writtenOffLine_; // the line of a written-off application, for the payment that 结算 merges
 
-    // The table of the current view of class View, once it is in front.
+    // The table `get` of the view in front when it is a View.
     template <class View>
-    XEnhanceTableWidget* TableOf(const std::function<XEnhanceTableWidget*(View*)>& table)
+    std::function<XEnhanceTableWidget*()> Table(XEnhanceTableWidget* (View::*get)() const) const
     {
-        if (!QTest::qWaitFor([this]() { return qobject_cast<View*>(Current()) != nullptr; }, 5000))
-            return nullptr;
-        return table(qobject_cast<View*>(Current()));
-    }
-    template <class View>
-    std::function<XEnhanceTableWidget*()> Ribbon(int type)
-    {
-        return [this, type]() {
-            return ClickRibbon(type) ? TableOf<View>([](View* view) { return view->GetTable(); }) : nullptr;
+        return [this, get]() {
+            auto* view = qobject_cast<View*>(Current());
+            return view ? (view->*get)() : nullptr;
         };
     }
-    static void ClickAdd(XEnhanceTableWidget* table)
+    std::function<bool()> Ribbon(int type)
     {
-        QPushButton* add = ButtonIn(table, XLanguage::Tr(76));
-        QVERIFY(add);
-        QTest::mouseClick(add, Qt::LeftButton);
+        return [this, type]() { return ClickRibbon(type); };
+    }
+    std::function<bool()> Command(int type, const std::function<QVariantMap()>& params = {})
+    {
+        return [this, type, params]() { return Run(type, params ? params() : QVariantMap()).isEmpty(); };
+    }
+    // 添加 of the table in front.
+    std::function<void()> ClickAdd(const std::function<XEnhanceTableWidget*()>& table)
+    {
+        return [table]() {
+            QPushButton* add = table() ? ButtonIn(table(), XLanguage::Tr(76)) : nullptr;
+            QVERIFY(add);
+            QTest::mouseClick(add, Qt::LeftButton);
+        };
+    }
+    // A list whose own table's button 添加 adds.
+    template <class View>
+    XAddCase List(const std::function<bool()>& open, XEnhanceTableWidget* (View::*get)() const, const QString& stored)
+    {
+        const auto table = Table<View>(get);
+        return {open, table, stored, ClickAdd(table)};
     }
 
     XAddCase Case(const QString& name)
     {
         using namespace qav::ui::view;
         if (name == QStringLiteral("订单"))
-            return {Ribbon<XJxcOrderView>(838), QStringLiteral("tb_jxc_order"), ClickAdd};
+            return List<XJxcOrderView>(Ribbon(838), &XJxcOrderView::GetTable, QStringLiteral("tb_jxc_order"));
         if (name == QStringLiteral("入库"))
-            return {Ribbon<XInStorageView>(809), QStringLiteral("tb_in_storage"), ClickAdd};
+            return List<XInStorageView>(Ribbon(809), &XInStorageView::GetTable, QStringLiteral("tb_in_storage"));
         if (name == QStringLiteral("出库"))
-            return {Ribbon<XOutStorageView>(813), QStringLiteral("tb_out_storage"), ClickAdd};
+            return List<XOutStorageView>(Ribbon(813), &XOutStorageView::GetTable, QStringLiteral("tb_out_storage"));
         if (name == QStringLiteral("费用申请"))
-            return {Ribbon<XApplyCostView>(800), QStringLiteral("tb_apply_cost"), ClickAdd};
+            return List<XApplyCostView>(Ribbon(800), &XApplyCostView::GetTable, QStringLiteral("tb_apply_cost"));
         if (name == QStringLiteral("收款"))
-            return {Ribbon<XCollectionView>(812), QStringLiteral("tb_collection"), ClickAdd};
+            return List<XCollectionView>(Ribbon(812), &XCollectionView::GetTable, QStringLiteral("tb_collection"));
         if (name == QStringLiteral("退换货"))
-            return {Ribbon<XReturnsExchangesView>(834), QStringLiteral("tb_returns_exchanges"), ClickAdd};
+            return List<XReturnsExchangesView>(Ribbon(834), &XReturnsExchangesView::GetTable,
+                                               QStringLiteral("tb_returns_exchanges"));
         if (name == QStringLiteral("采购询价"))
-            return {[this]() {
-                        return Run(828).isEmpty()
-                            ? TableOf<XProcurementInquiryView>([](XProcurementInquiryView* view) { return view->GetTable(); })
-                            : nullptr;
-                    },
-                    QStringLiteral("tb_procurement_inquiry"), ClickAdd};
+            return List<XProcurementInquiryView>(Command(828), &XProcurementInquiryView::GetTable,
+                                                 QStringLiteral("tb_procurement_inquiry"));
         if (name == QStringLiteral("备用金"))
             // The user's account, as "明细" of the 备用金 list opens it.
-            return {[this]() {
-                        const QVariantMap account{{QStringLiteral("curEntityId"), X_APPLICATION.users->GetId()},
-                                                  {QStringLiteral("usersName"), X_APPLICATION.users->GetName()}};
-                        return Run(820, account).isEmpty()
-                            ? TableOf<XPettyCashItemView>([](XPettyCashItemView* view) { return view->GetRecordTable(); })
-                            : nullptr;
-                    },
-                    QStringLiteral("tb_petty_cash"), ClickAdd};
+            return List<XPettyCashItemView>(Command(820,
+                                                    []() {
+                                                        return QVariantMap{
+                                                            {QStringLiteral("curEntityId"), X_APPLICATION.users->GetId()},
+                                                            {QStringLiteral("usersName"), X_APPLICATION.users->GetName()}};
+                                                    }),
+                                            &XPettyCashItemView::GetRecordTable, QStringLiteral("tb_petty_cash"));
         if (name == QStringLiteral("结算"))
             // A payment added by merging the written-off line with the lines table's own button.
-            return {[this]() {
-                        return ClickRibbon(815)
-                            ? TableOf<XSettlementView>([](XSettlementView* view) { return view->GetTable(); })
-                            : nullptr;
-                    },
-                    QStringLiteral("tb_payment"), [this](XEnhanceTableWidget*) {
-                        auto* view = qobject_cast<qav::ui::view::XSettlementView*>(Current());
+            return {Ribbon(815), Table<XSettlementView>(&XSettlementView::GetTable), QStringLiteral("tb_payment"),
+                    [this]() {
+                        auto* view = qobject_cast<XSettlementView*>(Current());
                         QVERIFY(view);
                         QPushButton* merge = ButtonIn(view->GetItemTable(), QStringLiteral("合并创建付款记录"));
                         QVERIFY(merge);
@@ -139,7 +145,12 @@ class TstJxcFullDiskInMainWindow : public XFreshRootMainWindowTest
         return {};
     }
 
-    int Rows(XEnhanceTableWidget* table) const { return table->GetTableWidget()->GetRowList().size(); }
+    // The rows the list's table shows, -1 when the list is not in front.
+    static int Rows(const XAddCase& row)
+    {
+        XEnhanceTableWidget* table = row.table();
+        return table ? table->GetTableWidget()->GetRowList().size() : -1;
+    }
     QString Said() const { return window_->GetCommandDockwidget()->GetMsgText(); }
     bool Marked() const { return CurrentTabText().endsWith(QLatin1Char('*')); }
     bool Fill() { return disk_.Fill(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase()); }
@@ -191,11 +202,13 @@ private slots:
     {
         QFETCH(QString, list);
         const XAddCase row = Case(list);
-        XEnhanceTableWidget* table = row.open();
-        QVERIFY2(table, qPrintable(Said().right(300)));
+        QVERIFY(row.open);
+        QVERIFY2(row.open(), qPrintable(Said().right(300)));
+        QTRY_VERIFY2(row.table(), qPrintable(Said().right(300)));
         WaitPastCommandBuffer();
         QVERIFY(!Marked());
-        const int shown = Rows(table);
+        const int shown = Rows(row);
+        QVERIFY(shown >= 0);
         const int stored = XAppTestRoot::Count(row.stored);
         QVERIFY(stored >= 0);
 
@@ -203,7 +216,7 @@ private slots:
             QVERIFY(Fill());
             XFreeAtEnd freed{disk_};
             const int before = Said().size();
-            row.add(table);
+            row.add();
             if (QTest::currentTestFailed())
                 return;
             const QString refused = Said().mid(before);
@@ -211,7 +224,7 @@ private slots:
             // The commit's own words and the reason are two sentences, joined by a colon.
             QVERIFY2(!refused.contains(QStringLiteral("失败") + XLanguage::Tr(30002)), qPrintable(refused));
             QVERIFY2(!refused.contains(XLanguage::Tr(175)), qPrintable(refused));
-            QCOMPARE(Rows(table), shown);
+            QCOMPARE(Rows(row), shown);
             QVERIFY2(!Marked(), qPrintable(CurrentTabText()));
             QVERIFY(!Current()->GetIsChanged());
             QCOMPARE(XAppTestRoot::Count(row.stored), stored);
@@ -228,17 +241,17 @@ private slots:
             const QString saved = Said().mid(beforeSave);
             QVERIFY2(!saved.contains(XLanguage::Tr(175)), qPrintable(saved));
             QVERIFY(!Marked());
-            QCOMPARE(Rows(table), shown);
+            QCOMPARE(Rows(row), shown);
             QCOMPARE(XAppTestRoot::Count(row.stored), stored);
         }
 
         // With room again the same 添加 stores, and the list shows it.
         WaitPastCommandBuffer();
-        row.add(table);
+        row.add();
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(XAppTestRoot::Count(row.stored), stored + 1);
-        QCOMPARE(Rows(table), shown + 1);
+        QCOMPARE(Rows(row), shown + 1);
         QVERIFY2(!Marked(), qPrintable(CurrentTabText()));
     }
 };

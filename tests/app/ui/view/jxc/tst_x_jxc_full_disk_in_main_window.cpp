@@ -30,7 +30,6 @@
 using qav::X_APPLICATION;
 using qav::core::XLanguage;
 using qav::ui::custom::XEnhanceTableWidget;
-using qav::ui::view::XBaseView;
 using namespace qav::test;
 
 namespace {
@@ -45,14 +44,6 @@ struct XAddCase
     QString stored;
     std::function<void()> add;
 };
-
-QPushButton* ButtonIn(QWidget* widget, const QString& caption)
-{
-    for (QPushButton* button : widget->findChildren<QPushButton*>())
-        if (button->text() == caption && button->isVisible())
-            return button;
-    return nullptr;
-}
 
 // Frees the disk again when it goes, however the row ends.
 struct XFreeAtEnd

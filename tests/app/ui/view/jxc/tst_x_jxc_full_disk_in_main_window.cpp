@@ -1,5 +1,6 @@
-// The purchase-sale-inventory lists on a full disk, in the real main window on a fresh data root
-// that lies on a 20 MB tmpfs of the test's own (mounted as root): each list's 添加 is refused with
+// The purchase-sale-inventory lists (and the line lists of a cost application and an inquiry) on
+// a full disk, in the real main window on a fresh data root that lies on a 20 MB tmpfs of the
+// test's own (mounted as root): each list's 添加 is refused with
 // the reason in words, the list stays as it was and its tab unmarked, the next 保存 never says
 // 保存成功 for nothing; once space is freed the same 添加 stores. Screenshot jxc_full_disk_order.png kept.
 #include "api_cpp/entity/basics/x_users_entity.h"
@@ -7,16 +8,20 @@
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_procurement_inquiry_entity.h"
 #include "api_cpp/repository/x_object_repository.h"
+#include "api_cpp/ui/dialog/x_select_material_dialog.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "ui/dockwidget/x_command_dockwidget.h"
+#include "ui/view/jxc/x_apply_cost_item_view.h"
 #include "ui/view/jxc/x_apply_cost_view.h"
 #include "ui/view/jxc/x_collection_view.h"
 #include "ui/view/jxc/x_in_storage_view.h"
 #include "ui/view/jxc/x_jxc_order_view.h"
 #include "ui/view/jxc/x_out_storage_view.h"
 #include "ui/view/jxc/x_petty_cash_item_view.h"
+#include "ui/view/jxc/x_procurement_inquiry_item_view.h"
 #include "ui/view/jxc/x_procurement_inquiry_view.h"
 #include "ui/view/jxc/x_returns_exchanges_view.h"
 #include "ui/view/jxc/x_settlement_view.h"
@@ -60,6 +65,8 @@ class TstJxcFullDiskInMainWindow : public XFreshRootMainWindowTest
 
     XFullDisk disk_;
     QString writtenOffLine_; // the line of a written-off application, for the payment that 结算 merges
+    QString application_;    // an application not submitted yet, whose lines view adds lines
+    QString inquiry_;        // an inquiry not submitted yet, whose lines view adds lines
 
     // The table `get` of the view in front when it is a View.
     template <class View>
@@ -123,6 +130,33 @@ class TstJxcFullDiskInMainWindow : public XFreshRootMainWindowTest
                                                             {QStringLiteral("usersName"), X_APPLICATION.users->GetName()}};
                                                     }),
                                             &XPettyCashItemView::GetRecordTable, QStringLiteral("tb_petty_cash"));
+        if (name == QStringLiteral("费用申请明细"))
+            return List<XApplyCostItemView>(Command(802, [this]() { return QVariantMap{{"curEntityId", application_}}; }),
+                                            &XApplyCostItemView::GetTable, QStringLiteral("tb_apply_cost_item"));
+        if (name == QStringLiteral("询价明细")) {
+            // 添加 asks for the materials in the picker; the goods are chosen there.
+            XAddCase row = List<XProcurementInquiryItemView>(
+                Command(829, [this]() { return QVariantMap{{"curEntityId", inquiry_}}; }),
+                &XProcurementInquiryItemView::GetTable, QStringLiteral("tb_procurement_inquiry_item"));
+            const std::function<void()> click = row.add;
+            row.add = [click]() {
+                // Goods the enterprise lists when the add runs.
+                const auto& materials = X_APPLICATION.enterprise->GetMaterialList();
+                const QString goods = materials.isEmpty() ? AddGoods(QStringLiteral("螺栓")) : materials.first()->GetId();
+                qav::ui::custom::XModalHook::Scope hook([goods](const qav::ui::custom::XModalHook::Request& request) {
+                    auto* picker = qobject_cast<qav::ui::dialog::XSelectMaterialDialog*>(request.object);
+                    if (!picker)
+                        return QVariant();
+                    // Ticked in the list, then "确定".
+                    emit picker->GetTable()->SendMultChanged(Qt::Checked, {goods});
+                    if (QPushButton* yes = ButtonIn(picker, XLanguage::Tr(15)))
+                        yes->click();
+                    return QVariant(picker->result());
+                });
+                click();
+            };
+            return row;
+        }
         if (name == QStringLiteral("结算"))
             // A payment added by merging the written-off line with the lines table's own button.
             return {Ribbon(815), Table<XSettlementView>(&XSettlementView::GetTable), QStringLiteral("tb_payment"),
@@ -174,6 +208,14 @@ private slots:
         writtenOffLine_ = line->GetId();
         qav::core::XInfo stored;
         QVERIFY2(application.Save(stored), qPrintable(stored.GetInfo()));
+        qav::entity::jxc::XApplyCostEntity open(enterprise->GetId(), X_APPLICATION.users->GetId(),
+                                                QStringLiteral("五金采购"), QStringLiteral("备料"), QString());
+        QVERIFY2(open.Save(stored), qPrintable(stored.GetInfo()));
+        application_ = open.GetId();
+        qav::entity::jxc::XProcurementInquiryEntity inquiry(enterprise->GetId(), X_APPLICATION.users->GetId(),
+                                                            QStringLiteral("螺栓询价"));
+        QVERIFY2(inquiry.Save(stored), qPrintable(stored.GetInfo()));
+        inquiry_ = inquiry.GetId();
         QVERIFY(OpenWindow());
     }
     void cleanupTestCase()
@@ -186,7 +228,8 @@ private slots:
     void refusedAddLeavesTheListAsItWas_data()
     {
         QTest::addColumn<QString>("list");
-        for (const char* list : {"订单", "入库", "出库", "费用申请", "采购询价", "备用金", "收款", "退换货", "结算"})
+        for (const char* list :
+             {"订单", "入库", "出库", "费用申请", "采购询价", "备用金", "收款", "退换货", "结算", "费用申请明细", "询价明细"})
             QTest::newRow(list) << QString::fromUtf8(list);
     }
     void refusedAddLeavesTheListAsItWas()

@@ -1,8 +1,8 @@
 // The purchase-sale-inventory lists (and the line lists of a cost application and an inquiry) on
 // a full disk, in the real main window on a fresh data root that lies on a 20 MB tmpfs of the
-// test's own (mounted as root): each list's 添加 is refused with
-// the reason in words, the list stays as it was and its tab unmarked, the next 保存 never says
-// 保存成功 for nothing; once space is freed the same 添加 stores. Screenshot jxc_full_disk_order.png kept.
+// test's own (mounted as root): each list's 添加 is refused with the reason in words, the list
+// stays as it was and its tab unmarked, the next 保存 never says 保存成功 for nothing; once space
+// is freed the same 添加 stores. Screenshot jxc_full_disk_order.png kept.
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"

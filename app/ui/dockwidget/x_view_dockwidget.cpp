@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -188,14 +189,17 @@ bool XViewDockwidget::IsOpenAndActivate(const QMetaObject& viewMetaObject, XInfo
         const int index = GetViewIndex(view);
         // A view that would come to the front with what was written since it last read is not
         // open for its command: the command opens it afresh in the same tab.
-        if (isActivate && index >= 0 && (reads.value(view).stale || (view != frontView && GetIsStale(view)))
-            && GetCanReopen(view)) {
+        const bool stale = reads.value(view).stale || (view != frontView && GetIsStale(view));
+        if (isActivate && index >= 0 && stale && !reads.value(view).gone && GetCanReopen(view)) {
             TakeOutForFresh(view);
             QTimer::singleShot(0, this, [this]() { SettleTakenOut(false); });
             return false;
         }
-        if (isActivate && index >= 0)
+        if (isActivate && index >= 0) {
             tabWidget->setCurrentIndex(index);
+            if (stale && view->GetIsChanged())
+                SayStaleForEdits(view);
+        }
         info.Append(489);
         return true;
     }
@@ -387,7 +391,52 @@ void XViewDockwidget::SettleTakenOut(bool replaced)
     }
     viewList.append(out.view);
     const int index = tabWidget->insertTab(qMin(out.index, tabWidget->count()), out.page, out.text);
+    // Before it is raised again: a raise must not find it stale and send its command once more.
+    KeepAsItIs(out.view);
     tabWidget->setCurrentIndex(index);
+}
+
+void XViewDockwidget::KeepAsItIs(XBaseView* view)
+{
+    const auto it = reads.find(view);
+    if (it == reads.end())
+        return;
+    it->stale = false;
+    it->mark = XTableChanges::GetSerial();
+    it->marked = true;
+    const bool said = it->gone;
+    it->gone = true;
+    const QString why = XLanguage::Tr(30050).arg(view->GetTitle());
+    SetTabOutOfDate(view, why);
+    if (said)
+        return;
+    X_LOG_INFO << QStringLiteral("view %1 kept: its command brought no fresh view")
+                      .arg(QString::fromLatin1(view->metaObject()->className()));
+    XInfo info(why);
+    info.SetWarning();
+    emit SendCommandMsg(info);
+}
+
+void XViewDockwidget::SayStaleForEdits(XBaseView* view)
+{
+    const auto it = reads.find(view);
+    if (it == reads.end() || it->staleSaid)
+        return;
+    it->staleSaid = true;
+    const QString why = XLanguage::Tr(30051).arg(view->GetTitle());
+    SetTabOutOfDate(view, why);
+    XInfo info(why);
+    info.SetWarning();
+    emit SendCommandMsg(info);
+}
+
+void XViewDockwidget::SetTabOutOfDate(XBaseView* view, const QString& why)
+{
+    const int index = GetViewIndex(view);
+    if (index < 0)
+        return;
+    tabWidget->setTabIcon(index, why.isEmpty() ? QIcon() : style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    tabWidget->setTabToolTip(index, why);
 }
 
 bool XViewDockwidget::Reopen(XBaseView* view)
@@ -406,7 +455,7 @@ bool XViewDockwidget::Reopen(XBaseView* view)
 
 void XViewDockwidget::ReopenIfStale(XBaseView* view)
 {
-    if (!GetIsStale(view) || !GetCanReopen(view))
+    if (!GetIsStale(view) || reads.value(view).gone || !GetCanReopen(view))
         return;
     X_LOG_INFO << QStringLiteral("view %1 opened again: a table it reads was written since")
                       .arg(QString::fromLatin1(view->metaObject()->className()));
@@ -502,6 +551,8 @@ void XViewDockwidget::ViewAskParentViewRefresh(const QString& viewClassName, con
             it->stale = false;
             it->mark = XTableChanges::GetSerial();
             it->marked = true;
+            it->staleSaid = false;
+            SetTabOutOfDate(view, QString());
         }
         const int index = GetViewIndex(view);
         if (index >= 0)
@@ -553,7 +604,10 @@ void XViewDockwidget::OnViewChanged(int index)
     if (!view)
         return;
     // Opened again once the tab change is done, so that nothing that raised it still holds the old one.
-    if (reads.value(view).stale) {
+    const XViewReads state = reads.value(view);
+    if (state.stale && !state.gone && view->GetIsChanged())
+        SayStaleForEdits(view);
+    if (state.stale && !state.gone) {
         QTimer::singleShot(0, this, [this, guard = QPointer<XBaseView>(view)]() {
             if (guard && GetCurrentView() == guard)
                 ReopenIfStale(guard);

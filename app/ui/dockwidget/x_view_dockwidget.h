@@ -25,7 +25,10 @@ namespace qav::ui::dockwidget {
 // Views stay current: each view reads under a reader of its own (XTableChanges), the dock notes
 // the serial of the last write when a view stops being the one in front, and a view that comes to
 // the front after a write to a table it read is opened again in its place, as 刷新 does — unless it
-// holds unsaved edits or a modal dialog runs; then it is opened again on a later raise.
+// holds unsaved edits or a modal dialog runs; then it is opened again on a later raise, and a view
+// kept for its unsaved edits shows on its tab that it is out of date. A view whose command brings no
+// view back (its record was deleted or replaced) is kept as it is, said once, and not tried again by
+// itself: nothing opens it over and over.
 class XViewDockwidget : public XBaseDockwidget
 {
     Q_OBJECT
@@ -102,6 +105,10 @@ private:
         quint64 mark = 0;
         bool marked = false;
         bool stale = false;
+        // Its command brought no fresh view: it is not opened again by itself (刷新 still tries).
+        bool gone = false;
+        // The user was told that it is out of date (its tab carries the sign).
+        bool staleSaid = false;
     };
     // The view in front stops being it: what it shows is current up to now (a stale one keeps its mark).
     void LeaveFront();
@@ -114,6 +121,12 @@ private:
     // command brought no view.
     bool Reopen(qav::ui::view::XBaseView* view);
     void ReopenIfStale(qav::ui::view::XBaseView* view);
+    // A view that came back to its tab because no fresh one came: current up to now, said once.
+    void KeepAsItIs(qav::ui::view::XBaseView* view);
+    // A stale view that its unsaved edits keep from being opened again: its tab shows it, said once.
+    void SayStaleForEdits(qav::ui::view::XBaseView* view);
+    // Marks the view's tab as out of date with `why`, or clears the mark (empty `why`).
+    void SetTabOutOfDate(qav::ui::view::XBaseView* view, const QString& why);
     // Takes a view's page out of the tabs so that the next view added takes its place.
     void TakeOutForFresh(qav::ui::view::XBaseView* view);
     // The view taken out goes for good once a fresh one took its place, or comes back to its tab.

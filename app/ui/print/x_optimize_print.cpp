@@ -161,10 +161,7 @@ void XOptimizePrint::DrawBlock(QPainter& painter, XOptimizeEntity* job, int page
             DrawCell(painter, Cell(w / 2 - half, r, u), Tr(287), true);
             DrawCell(painter, Cell(w / 2 - half + u, r, 116.0 / 272 * w - half), batch ? batch->GetName() : QString(), false);
             if (!picture.isNull()) {
-                const QRectF square = Cell(w - side, r, side, 4).adjusted(inset, inset, -inset, -inset);
-                const QSizeF fitted = QSizeF(picture.size()).scaled(square.size(), Qt::KeepAspectRatio);
-                painter.drawPixmap(QRectF(square.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), picture,
-                                   QRectF(picture.rect()));
+                DrawPixmapFitted(painter, Cell(w - side, r, side, 4).adjusted(inset, inset, -inset, -inset), picture);
             }
         } else if (k == -4) {
             DrawCell(painter, Cell(0, r, u), Tr(381), true);

@@ -421,7 +421,9 @@ void XProcessDrawPrint::DrawThumbnail(QPainter& painter, const QRectF& area, con
         image.load(img->GetPath());
     if (image.isNull())
         image = XProcessDrawImgEntity::GetDefImage();
-    painter.drawImage(target, image);
+    // The thumbnail is rendered at the thumbnail size (square by default) with the drawing in
+    // proportion inside it: fitted, not stretched, into the 5 : 4 frame.
+    DrawImageFitted(painter, target, image);
 }
 
 QString XProcessDrawPrint::GetThumbnailCaption(const XProcessDrawImgEntity* img) const

@@ -416,8 +416,7 @@ void XTemplatePrint::DrawImageTable(QPainter& painter, XPrintWidgetEntity* item,
             if (XPrintWidgetEntity::GetIsImg(key)) {
                 const double height = qMax(0.0, cellHeight - (keys.size() - 1) * lineHeight);
                 const QPixmap pixmap = ok ? ToPixmap(value) : QPixmap();
-                if (!pixmap.isNull())
-                    painter.drawPixmap(QRect(int(cellLeft), int(lineTop), int(cellWidth), int(height)), pixmap);
+                DrawPixmapFitted(painter, QRect(int(cellLeft), int(lineTop), int(cellWidth), int(height)), pixmap);
                 lineTop += height;
             } else {
                 QFont font;
@@ -492,12 +491,10 @@ void XTemplatePrint::DrawPieChart(QPainter& painter, const QJsonObject& json, co
 void XTemplatePrint::DrawImage(QPainter& painter, XPrintWidgetEntity* item, const XPageState& state)
 {
     const QJsonObject& json = item->GetJsonObject();
-    const QPixmap pixmap = ToPixmap(item->GetPrintContent());
-    if (pixmap.isNull())
-        return;
-    painter.drawPixmap(QRect(Pixels(json, "x"), Pixels(json, "y") + int(state.growth), qMax(0, Pixels(json, "width")),
-                             qMax(0, Pixels(json, "height"))),
-                       pixmap);
+    DrawPixmapFitted(painter,
+                     QRect(Pixels(json, "x"), Pixels(json, "y") + int(state.growth), qMax(0, Pixels(json, "width")),
+                           qMax(0, Pixels(json, "height"))),
+                     ToPixmap(item->GetPrintContent()));
 }
 
 } // namespace qav::ui::print

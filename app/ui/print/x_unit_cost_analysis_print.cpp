@@ -161,8 +161,7 @@ void XUnitCostAnalysisPrint::DrawFirstPage(QPainter& painter)
     painter.drawLine(QLineF(x0 + L, y0, x0 + L, body.bottom()));
     painter.drawLine(QLineF(x0 + L, y0 + H, x1, y0 + H));
     painter.drawLine(QLineF(x0 + L + R, y0, x0 + L + R, y0 + H));
-    if (!picture_.isNull())
-        painter.drawImage(pictureRect_, picture_);
+    DrawImageFitted(painter, pictureRect_, picture_);
 
     // Left column: caption, labels and values.
     const double Y = y0 + pictureRect_.height();

@@ -1,7 +1,9 @@
 // Steps shared by the list views that edit a list of stored records in a table.
 #pragma once
+#include "api_cpp/entity/jxc/x_jxc_document_save.h"
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/other/x_info.h"
+#include "api_cpp/repository/x_remote_batch.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
 #include "api_cpp/ui/widget/x_base_view.h"
 #include <QList>
@@ -26,27 +28,50 @@ void ApplyRowEdit(XBaseView& view, const QList<Entity*>& list, const QString& id
     }
 }
 
-// Writes the list to the user log (when there is one) and saves its records in order; the first
-// refusal is shown as an error and ends the save (records saved before it stay saved). True when
-// every record was saved.
-template <typename Entity>
-bool SaveEachLogged(XBaseView& view, const QList<Entity*>& list, qav::service::ui::XUsersLogService* usersLog)
+// Writes the log of the list (when there is one) and the records in list order, deletions
+// included, as one unit: one transaction locally (joining an open one), one batch in network mode.
+// `saveOne(entity, info)` stores one record with what it holds; the first refusal ends the unit and
+// nothing of it is stored, not even the log, and the records take back their states. A save cut
+// short (the program killed) stores nothing either. False with the database's message in `info`.
+template <typename Entity, typename SaveOne>
+bool SaveAsOneUnit(const QList<Entity*>& list, qav::service::ui::XUsersLogService* usersLog, qav::core::XInfo& info,
+                   SaveOne saveOne)
 {
-    if (usersLog) {
+    return qav::entity::jxc::XJxcDocumentSave::Run(info, [&](qav::core::XInfo& writeInfo) {
         QList<qav::core::XBaseEntity*> logged;
-        for (Entity* entity : list)
+        for (Entity* entity : list) {
+            qav::core::XRemoteBatch::Remember(entity);
             logged << entity;
-        usersLog->Info(logged);
-    }
-    for (Entity* entity : list) {
-        qav::core::XInfo info;
-        if (!entity->Save(info)) {
-            info.SetError();
-            emit view.SendCommandMsg(info);
-            return false;
         }
-    }
-    return true;
+        if (usersLog)
+            usersLog->Info(logged);
+        for (Entity* entity : list) {
+            if (entity && !saveOne(entity, writeInfo))
+                return false;
+        }
+        return true;
+    });
+}
+
+// The records' own Save, for SaveAsOneUnit and SaveEachLogged.
+struct XSaveRecord
+{
+    bool operator()(qav::core::XBaseEntity* entity, qav::core::XInfo& info) const { return entity->Save(info); }
+};
+
+// The save of a list view: the list and its log as one unit (see SaveAsOneUnit). A refusal is shown
+// as an error and nothing of the list is stored, so the edits stay on screen, unsaved. True when
+// every record was saved.
+template <typename Entity, typename SaveOne = XSaveRecord>
+bool SaveEachLogged(XBaseView& view, const QList<Entity*>& list, qav::service::ui::XUsersLogService* usersLog,
+                    SaveOne saveOne = {})
+{
+    qav::core::XInfo info;
+    if (SaveAsOneUnit(list, usersLog, info, saveOne))
+        return true;
+    info.SetError();
+    emit view.SendCommandMsg(info);
+    return false;
 }
 
 } // namespace qav::ui::view

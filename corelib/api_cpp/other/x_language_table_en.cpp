@@ -1924,6 +1924,9 @@ void XLanguage::AppendEnglishRecords(QList<CACHE_ENTITY>& list)
         {1, 30012, "Change: "},
         {1, 30013, "The cash tendered (%1) is less than the amount received (%2); the sale was not settled"},
         {1, 30014, "[F4]Cash tendered"},
+        {1, 30050, "The record of \"%1\" was deleted or replaced; the view is kept as it was and is not opened again by itself"},
+        {1, 30051, "\"%1\" has unsaved changes and does not show the latest data; save it and come back to it to see the latest data"},
+        {1, 30400, "[%1] %2 is a clearance: the negative value %3 makes the parts larger than their opening. Use this value?"},
         {0, 1338, "Purchase inquiry"},
         {0, 1339, "Tabulator"},
     };

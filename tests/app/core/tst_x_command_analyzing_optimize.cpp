@@ -27,10 +27,12 @@
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_base_view.h"
+#include "api_cpp/ui/widget/x_tab_widget.h"
 #include "core/x_command_analyzing.h"
 #include "ui/dockwidget/x_command_dockwidget.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/view/material/x_material_plan_view.h"
+#include "ui/view/produce/x_optimize_view.h"
 #include "ui/view/produce/x_project_cost_analysis_view.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
@@ -43,9 +45,12 @@
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <type_traits>
 
 using qav::core::XCommandAnalyzing;
@@ -293,7 +298,7 @@ private slots:
         }
         app.moduleFlags = 0x1 | 0x10;
         app.clientType = 2;
-        for (int type : {7, 104, 105, 204, 217})
+        for (int type : {7, 104, 105, 204, 214, 217})
             Grant(type);
         window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
         QVERIFY(window_->Init());
@@ -465,6 +470,48 @@ private slots:
         for (const auto* line : CostAnalysis()->GetMaterialPlanList())
             materials += line->GetUnitPrice() * line->GetAmound();
         QVERIFY2(qAbs(materials - total) < 1e-6, qPrintable(QStringLiteral("%1 %2").arg(materials).arg(total)));
+    }
+
+    // The plan row's 优化单 opens its cutting list; the project cost analysis then stores the job's
+    // bar records again under new ids. The cutting list's tab clicked, its record is gone: the view
+    // is asked for once, kept as it is and said once in the command dock, and the window answers.
+    void RaisedCuttingListOfAReplacedRecordIsAskedForOnce()
+    {
+        Seed(1, Choice{});
+        QCOMPARE(Run(1, 104, JobParams()), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(IsPlanViewOpen(), 20000);
+        qav::test::WaitPastCommandBuffer();
+        const QString line = db_.Scalar(QStringLiteral("SELECT id FROM tb_material_plan WHERE ") + JobWhere()).toString();
+        const QString record = db_.Scalar(QStringLiteral("SELECT id FROM tb_optimize WHERE material_plan_id='%1'").arg(line)).toString();
+        QVERIFY(!record.isEmpty());
+        auto* views = window_->GetViewDockwidget();
+        emit PlanViews().first()->GetTable()->OperationBtnClicked(XLanguage::Tr(155), {line});
+        QTRY_VERIFY(qobject_cast<qav::ui::view::XOptimizeView*>(views->GetCurrentView()));
+        auto* cutting = views->GetCurrentView();
+        QCOMPARE(cutting->GetEntityId(), record);
+        QVERIFY(RunCostAnalysis());
+        QCOMPARE(Records(QStringLiteral("id='%1'").arg(record)), 0);
+        QCOMPARE(Records(), 1);
+        qav::test::WaitPastCommandBuffer();
+        auto* dock = window_->GetCommandDockwidget();
+        dock->ClearMsg();
+        QSignalSpy commands(views, &qav::ui::dockwidget::XViewDockwidget::SendCommand);
+        QTabBar* bar = views->GetTabWidget()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(views->GetViewIndex(cutting)).center());
+        // The event loop answers: zero timers keep firing in time while the raise settles.
+        for (int k = 0; k < 20; ++k) {
+            bool fired = false;
+            QTimer::singleShot(0, this, [&fired] { fired = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(fired, 1000);
+            QTest::qWait(50);
+        }
+        const auto reopens = std::count_if(commands.cbegin(), commands.cend(), [](const QList<QVariant>& call) {
+            return call.at(2).toMap().value(qav::ui::dockwidget::XViewDockwidget::REOPEN_PARAM).toBool();
+        });
+        QCOMPARE(int(reopens), 1);
+        QCOMPARE(views->GetCurrentView(), cutting);
+        const QString said = XLanguage::Tr(30050).arg(cutting->GetTitle());
+        QCOMPARE(dock->GetMsgText().count(said), 1);
     }
 
     // A record that cannot be stored: the handler's transaction takes back the plan rows it wrote,

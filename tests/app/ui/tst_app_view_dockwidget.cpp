@@ -46,6 +46,9 @@ private slots:
     void StaleViewOpensAgainInItsTab_data();
     void StaleViewOpensAgainInItsTab();
     void StaleViewAskedForByItsCommandIsOpenedAfresh();
+    void ViewWhoseRecordIsGoneIsKeptAndSaidOnce_data();
+    void ViewWhoseRecordIsGoneIsKeptAndSaidOnce();
+    void StaleViewKeptForItsEditsSaysSo();
     void CloseAllButOne();
     void SaveAllSavesWhatMayBeSaved();
     void PropertyEditsGoToTheCurrentView();
@@ -413,6 +416,96 @@ void TstAppViewDockwidget::StaleViewAskedForByItsCommandIsOpenedAfresh()
     QVERIFY(!freshWatch.isNull());
     QCOMPARE(dock->GetTabWidget()->count(), 3);
     QCOMPARE(dock->GetView(0), fresh);
+}
+
+void TstAppViewDockwidget::ViewWhoseRecordIsGoneIsKeptAndSaidOnce_data()
+{
+    QTest::addColumn<bool>("initFails"); // the command makes a view that cannot open (else: no view)
+    QTest::newRow("the command brings no view") << false;
+    QTest::newRow("the fresh view cannot open") << true;
+}
+
+void TstAppViewDockwidget::ViewWhoseRecordIsGoneIsKeptAndSaidOnce()
+{
+    QFETCH(bool, initFails);
+    // The command finds no record: it brings no view, or one whose opening fails, as the
+    // dispatcher does for a deleted or replaced record.
+    connect(dock, &XViewDockwidget::SendCommand, this,
+            [this, initFails](qav::core::XCommandOrigin, qav::core::XCommandType, const QMap<QString, QVariant>& params) {
+                if (!initFails)
+                    return;
+                auto* view = new XAppTestView(500, params.value(QStringLiteral("curEntityId")).toString(), dock);
+                view->initOk = false;
+                dock->AddView(view);
+            });
+    Add(QStringLiteral("e0"));
+    XAppTestView* gone = Add(QStringLiteral("e1"), false, QStringLiteral("tb_optimize"));
+    Add(QStringLiteral("e2"));
+    qav::core::XTableChanges::NoteStatement(QStringLiteral("DELETE FROM tb_optimize WHERE id = 'e1'"));
+    QPointer<XAppTestView> watch(gone);
+    QSignalSpy commands(dock, &XViewDockwidget::SendCommand);
+    messages.clear();
+    dock->GetTabWidget()->setCurrentIndex(1);
+    // The event loop answers and the view is asked for once, not over and over.
+    QTest::qWait(300);
+    QCOMPARE(commands.size(), 1);
+    QVERIFY(!watch.isNull());
+    QCOMPARE(dock->GetCurrentView(), gone);
+    QCOMPARE(dock->GetTabWidget()->count(), 3);
+    const QString said = XLanguage::Tr(30050).arg(QStringLiteral("视图e1"));
+    QCOMPARE(messages.count(said), 1);
+    QCOMPARE(dock->GetTabWidget()->tabToolTip(1), said);
+    QVERIFY(!dock->GetTabWidget()->tabIcon(1).isNull());
+    // Raised again, after further writes too: kept as it is, nothing said again.
+    for (int round = 0; round < 3; ++round) {
+        dock->GetTabWidget()->setCurrentIndex(2);
+        qav::core::XTableChanges::NoteStatement(QStringLiteral("UPDATE tb_optimize SET a = 1"));
+        dock->GetTabWidget()->setCurrentIndex(1);
+        QTest::qWait(50);
+    }
+    QCOMPARE(commands.size(), 1);
+    QCOMPARE(messages.count(said), 1);
+    // 刷新 still tries once, and says nothing new when no view comes.
+    dock->Refresh();
+    QTest::qWait(50);
+    QCOMPARE(commands.size(), 2);
+    QCOMPARE(messages.count(said), 1);
+    QCOMPARE(dock->GetCurrentView(), gone);
+}
+
+void TstAppViewDockwidget::StaleViewKeptForItsEditsSaysSo()
+{
+    AnswerCommands(QStringLiteral("tb_jxc_order"));
+    Add(QStringLiteral("e0"));
+    XAppTestView* orders = Add(QStringLiteral("e1"), false, QStringLiteral("tb_jxc_order"));
+    orders->Changed();
+    Add(QStringLiteral("e2"));
+    qav::core::XTableChanges::NoteStatement(QStringLiteral("INSERT INTO tb_jxc_order (id) VALUES ('o1')"));
+    QSignalSpy commands(dock, &XViewDockwidget::SendCommand);
+    messages.clear();
+    dock->GetTabWidget()->setCurrentIndex(1);
+    QTest::qWait(50);
+    // Kept for its edits, and the tab and the dock say that it is out of date, once.
+    QCOMPARE(commands.size(), 0);
+    QCOMPARE(dock->GetCurrentView(), orders);
+    const QString said = XLanguage::Tr(30051).arg(orders->GetTitle());
+    QCOMPARE(messages, QStringList{said});
+    QCOMPARE(dock->GetTabWidget()->tabToolTip(1), said);
+    QVERIFY(!dock->GetTabWidget()->tabIcon(1).isNull());
+    dock->GetTabWidget()->setCurrentIndex(2);
+    dock->GetTabWidget()->setCurrentIndex(1);
+    QTest::qWait(50);
+    QCOMPARE(messages.size(), 1);
+    // Saved, the next raise opens it afresh: the new tab carries no sign.
+    orders->Save();
+    dock->GetTabWidget()->setCurrentIndex(2);
+    dock->GetTabWidget()->setCurrentIndex(1);
+    QTest::qWait(50);
+    QCOMPARE(commands.size(), 1);
+    QVERIFY(dock->GetCurrentView() != orders);
+    QCOMPARE(dock->GetCurrentView()->GetEntityId(), QStringLiteral("e1"));
+    QVERIFY(dock->GetTabWidget()->tabToolTip(1).isEmpty());
+    QVERIFY(dock->GetTabWidget()->tabIcon(1).isNull());
 }
 
 void TstAppViewDockwidget::CloseAllButOne()

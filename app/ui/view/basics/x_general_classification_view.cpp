@@ -22,6 +22,7 @@
 #include "api_cpp/ui/widget/x_text_edit.h"
 #include "api_cpp/ui/widget/x_tree_widget.h"
 #include "api_cpp/ui/widget/x_tree_widget_item.h"
+#include "ui/view/x_entity_list_edit.h"
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -477,16 +478,8 @@ void XGeneralClassificationView::PropertyChange(const QString& entityId, const Q
 
 void XGeneralClassificationView::Save()
 {
-    if (usersLogService)
-        usersLogService->Info(QList<qav::core::XBaseEntity*>(roots_.begin(), roots_.end()));
-    for (XTreeItemBaseEntity* root : roots_) {
-        XInfo info;
-        if (!root->Save(info)) {
-            info.SetError();
-            emit SendCommandMsg(info);
-            return;
-        }
-    }
+    if (!SaveEachLogged(*this, roots_, usersLogService))
+        return;
     XBaseView::Save();
 }
 

@@ -9,6 +9,7 @@
 #include "api_cpp/ui/table/x_table_column.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
+#include "ui/view/x_entity_list_edit.h"
 #include <QHBoxLayout>
 #include <QSet>
 
@@ -158,20 +159,8 @@ void XRoleView::PropertyChange(const QString& id, const QString& propertyName, c
 
 void XRoleView::Save()
 {
-    if (usersLogService) {
-        QList<qav::core::XBaseEntity*> logged;
-        for (XRoleEntity* role : roles_)
-            logged << role;
-        usersLogService->Info(logged);
-    }
-    for (XRoleEntity* role : roles_) {
-        XInfo info;
-        if (!role->Save(info)) {
-            info.SetError();
-            emit SendCommandMsg(info);
-            return;
-        }
-    }
+    if (!SaveEachLogged(*this, roles_, usersLogService))
+        return;
     XBaseView::Save();
 }
 

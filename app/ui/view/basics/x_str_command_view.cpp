@@ -7,6 +7,7 @@
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
+#include "ui/view/x_entity_list_edit.h"
 #include <QHBoxLayout>
 
 using qav::core::XInfo;
@@ -123,20 +124,8 @@ void XStrCommandView::PropertyChange(const QString& id, const QString& property,
 
 void XStrCommandView::Save()
 {
-    if (usersLogService) {
-        QList<qav::core::XBaseEntity*> logged;
-        for (XStrCommandUsersEntity* row : rows_)
-            logged << row;
-        usersLogService->Info(logged);
-    }
-    for (XStrCommandUsersEntity* row : rows_) {
-        XInfo info;
-        if (!row->Save(info)) {
-            info.SetError();
-            emit SendCommandMsg(info);
-            return;
-        }
-    }
+    if (!SaveEachLogged(*this, rows_, usersLogService))
+        return;
     XBaseView::Save();
     UpdateCommandTable();
     XStrCommandUsersService::GetService().CustomToRemark();

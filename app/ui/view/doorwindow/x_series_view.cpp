@@ -178,7 +178,7 @@ void XSeriesView::Operation(const QString& text, const QList<QVariant>& ids)
 void XSeriesView::Save()
 {
     const bool saved = SaveEachLogged(*this, seriesList, usersLogService);
-    // Series saved before a failure stay saved, so the cache follows the database either way.
+    // The cache follows the database either way (a failed save stores none of the list).
     RefreshEnterpriseCache();
     if (saved)
         XBaseView::Save();

@@ -16,6 +16,7 @@
 #include "tool/x_workbook_import.h"
 #include "tool/x_xlsx_document.h"
 #include "ui/view/material/x_material_workbook.h"
+#include "ui/view/x_entity_list_edit.h"
 #include "x_application.h"
 #include <QHBoxLayout>
 
@@ -168,18 +169,8 @@ void XMaterialBrandView::Save()
     ListNames(names, captions);
     if (!XMaterialWorkbook::CheckUnique(this, 45, names, captions, true))
         return;
-    QList<qav::core::XBaseEntity*> logged;
-    for (XMaterialBrandEntity* brand : brands)
-        logged.append(brand);
-    usersLogService->Info(logged);
-    for (XMaterialBrandEntity* brand : brands) {
-        XInfo info;
-        if (!brand->Save(info)) {
-            info.SetError();
-            emit SendCommandMsg(info);
-            return;
-        }
-    }
+    if (!SaveEachLogged(*this, brands, usersLogService))
+        return;
     if (qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise)
         enterprise->SetMaterialBrandList(
             NewestFirst(brandService->GetAll(QStringLiteral("enterprise_id"), QVariant(GetEnterpriseId()))));

@@ -16,7 +16,9 @@
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_h/tool/x_bean_tool.h"
+#include "ui/view/material/x_material_param_view.h"
 #include "ui/view/material/x_material_view.h"
+#include "ui/view/x_entity_list_edit.h"
 #include "x_application.h"
 #include <QColor>
 #include <QHBoxLayout>
@@ -104,7 +106,8 @@ bool XMaterialParamValueView::InitUiAndData(XInfo& info)
                                      XTableColumn(XLanguage::Tr({236, 47}), 1.0),
                                      XTableColumn(XLanguage::Tr({134, 47}), 1.0),
                                      XTableColumn(XLanguage::Tr(52), 2.0), XTableColumn(XLanguage::Tr(46), 1.0),
-                                     XTableColumn(XLanguage::Tr(239), QStringLiteral("value"), 1.0, 0, 200)},
+                                     // limits by row: see XMaterialParamView::ValueUnit
+                                     XTableColumn(XLanguage::Tr(239), QStringLiteral("value"), 1.0)},
                                     true, false, false, true);
     mainLayout->addWidget(table);
     connect(table, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendChange), this,
@@ -157,7 +160,7 @@ void XMaterialParamValueView::Fill()
                     break;
                 }
                 default:
-                    row->AppendUnit(new XTableUnit(text, true));
+                    row->AppendUnit(XMaterialParamView::ValueUnit(row, *param, text));
                     break;
                 }
             }
@@ -179,7 +182,9 @@ void XMaterialParamValueView::PropertyChange(const QString& entityId, const QStr
         qav::core::XBeanTool::GetEntityById<XMaterialParamEntity>(type->GetMaterialParamList(), entityId);
     if (!param)
         return;
-    const QString text = value.type() == QVariant::Color ? value.value<QColor>().name() : value.toString();
+    const QString text = value.type() == QVariant::Color    ? value.value<QColor>().name()
+                         : value.type() == QVariant::Double ? XMaterialParamEntity::NumberText(value.toDouble())
+                                                            : value.toString();
     if (XMaterialParamValueEntity* stored = ValueOf(material, param->GetId()))
         stored->SetValue(text);
     else
@@ -192,18 +197,8 @@ void XMaterialParamValueView::Save()
     XMaterialEntity* material = GetMaterial();
     if (!material)
         return;
-    QList<qav::core::XBaseEntity*> logged;
-    for (XMaterialParamValueEntity* value : material->GetMaterialParamValueList())
-        logged.append(value);
-    usersLogService->Info(logged);
-    for (XMaterialParamValueEntity* value : material->GetMaterialParamValueList()) {
-        XInfo info;
-        if (!value->Save(info)) {
-            info.SetError();
-            emit SendCommandMsg(info);
-            return;
-        }
-    }
+    if (!SaveEachLogged(*this, material->GetMaterialParamValueList(), usersLogService))
+        return;
     material->SetMaterialParamValueList(
         materialParamValueService->GetAll(QStringLiteral("material_id"), QVariant(material->GetId())));
     XBaseView::Save();

@@ -13,6 +13,7 @@
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "ui/view/material/x_material_type_view.h"
+#include "ui/view/x_entity_list_edit.h"
 #include "x_application.h"
 #include <QColor>
 #include <QHBoxLayout>
@@ -79,7 +80,7 @@ bool XMaterialParamView::InitUiAndData(XInfo& info)
         XTableColumn(XLanguage::Tr({1352, 45}), QStringLiteral("name"), 1.0, 1, 50),
         XTableColumn(XLanguage::Tr({236, 47}), QStringLiteral("param_type"), 1.0),
         XTableColumn(XLanguage::Tr({134, 47}), QStringLiteral("value_type"), 1.0),
-        XTableColumn(XLanguage::Tr(52), QStringLiteral("def_value"), 2.0, 0, 200),
+        XTableColumn(XLanguage::Tr(52), QStringLiteral("def_value"), 2.0), // limits by row: see ValueUnit
         XTableColumn(XLanguage::Tr(157), QStringLiteral("sort"), 1.0, -99999, 99999),
         XTableColumn(XLanguage::Tr(46), QStringLiteral("remark"), 2.0, 0, 200)};
     table = new XEnhanceTableWidget(
@@ -121,7 +122,7 @@ void XMaterialParamView::Paging()
         if (param->GetValueTypeToEnum() == qav::entity::material::XMPVT_COLOR)
             row->AppendUnit(new XTableUnit(QColor(param->GetDefValue()), true));
         else
-            row->AppendUnit(new XTableUnit(param->GetDefValue(), true));
+            row->AppendUnit(ValueUnit(row, *param, param->GetDefValue()));
         row->AppendUnit(new XTableUnit(param->GetSort(), true));
         row->AppendUnit(new XTableUnit(param->GetRemark(), true));
         rows.append(row);
@@ -129,13 +130,28 @@ void XMaterialParamView::Paging()
     table->Refresh(rows);
 }
 
+XTableUnit* XMaterialParamView::ValueUnit(XTableRow* row, const XMaterialParamEntity& param, const QString& text)
+{
+    row->SetBottom(0);
+    if (param.GetValueTypeToEnum() != qav::entity::material::XMPVT_NUMBER) {
+        row->SetTop(200);
+        return new XTableUnit(text, true);
+    }
+    auto* unit = new XTableUnit(text.toDouble(), true); // a stored text that is no number shows 0
+    unit->SetDecimalPlaces(XMaterialParamEntity::NUMBER_DECIMALS);
+    return unit;
+}
+
 void XMaterialParamView::PropertyChange(const QString& entityId, const QString& propertyName, const QVariant& value)
 {
     XMaterialParamEntity* param = qav::core::XBeanTool::GetEntityById<XMaterialParamEntity>(params, entityId);
     if (!param)
         return;
-    const QVariant written =
-        value.type() == QVariant::Color ? QVariant(value.value<QColor>().name(QColor::HexArgb)) : value;
+    QVariant written = value;
+    if (value.type() == QVariant::Color)
+        written = value.value<QColor>().name(QColor::HexArgb);
+    else if (value.type() == QVariant::Double)
+        written = XMaterialParamEntity::NumberText(value.toDouble());
     XInfo info;
     if (!param->SetPropertyVal(propertyName, written, info)) {
         emit SendCommandMsg(info);
@@ -176,19 +192,9 @@ void XMaterialParamView::Del(const QList<QVariant>& entityIdList)
 
 void XMaterialParamView::Save()
 {
-    QList<qav::core::XBaseEntity*> logged;
-    for (XMaterialParamEntity* param : params)
-        logged.append(param);
-    usersLogService->Info(logged);
-    for (XMaterialParamEntity* param : params) {
-        XInfo info;
-        if (!param->Save(info)) {
-            // The enterprise's type keeps its parameters: nothing is reloaded after a refusal.
-            info.SetError();
-            emit SendCommandMsg(info);
-            return;
-        }
-    }
+    // The enterprise's type keeps its parameters: nothing is reloaded after a refusal.
+    if (!SaveEachLogged(*this, params, usersLogService))
+        return;
     QList<XMaterialParamEntity*> stored =
         materialParamService->GetAll(QStringLiteral("type_id"), QVariant(materialType->GetId()));
     auto* enterprise = qav::X_APPLICATION.enterprise;

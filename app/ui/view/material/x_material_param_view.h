@@ -18,6 +18,8 @@ class XMaterialParamService;
 }
 namespace qav::ui::custom {
 class XEnhanceTableWidget;
+class XTableRow;
+class XTableUnit;
 }
 
 namespace qav::ui::view {
@@ -36,6 +38,13 @@ public:
     bool InitUiAndData(qav::core::XInfo& info) override;
     qav::ui::custom::XEnhanceTableWidget* GetTable() const { return table; }
     const QList<qav::entity::material::XMaterialParamEntity*>& GetParamList() const { return params; }
+    // The editable cell of a parameter value's text in `row` (this view's defaults, the values of a
+    // material): a number parameter's is a real cell that the table refuses text, a negative or
+    // too large a number in; any other is a text of at most 200 characters. The limits are the
+    // row's: the value column holds both kinds.
+    static qav::ui::custom::XTableUnit* ValueUnit(qav::ui::custom::XTableRow* row,
+                                                  const qav::entity::material::XMaterialParamEntity& param,
+                                                  const QString& text);
 
 public slots:
     void Save() override;

@@ -138,7 +138,6 @@ bool XMaterialPlanView::InitUiAndData(XInfo& info)
     }
     // Purchase, sale and inventory off: no cost application from here.
     const bool jxc = (qav::X_APPLICATION.moduleFlags & 0x10) != 0;
-    double total = 0.0;
     QList<XTableRow*> rows;
     int number = 0;
     for (XMaterialPlanEntity* line : Lines()) {
@@ -172,8 +171,7 @@ bool XMaterialPlanView::InitUiAndData(XInfo& info)
         default:
             break;
         }
-        const double subtotal = line->GetUnitPrice() * line->GetAmound();
-        total += subtotal;
+        const double subtotal = line->GetSubtotal();
         auto* row = new XTableRow(line->GetId(), ++number);
         row->AppendUnit(new XTableUnit(name, false));
         row->AppendUnit(new XTableUnit(material ? material->GetCode() : QString(), false));
@@ -198,7 +196,8 @@ bool XMaterialPlanView::InitUiAndData(XInfo& info)
     totalRow->AppendUnit(new XTableUnit(XLanguage::Tr(636), false));
     for (int i = 0; i < 4; ++i)
         totalRow->AppendUnit(new XTableUnit(QString(), false));
-    totalRow->AppendUnit(new XTableUnit(XFormatTool::FormatDouble(total, 2), false));
+    // The same total as the print's "mpTotalAmount".
+    totalRow->AppendUnit(new XTableUnit(XFormatTool::FormatDouble(XMaterialPlanEntity::GetTotal(Lines()), 2), false));
     totalRow->AppendUnit(new XTableUnit(QString(), false));
     rows.append(totalRow);
     table->Refresh(rows);

@@ -29,6 +29,7 @@
 #include "tool/x_xlsx_document.h"
 #include "ui/view/material/x_material_catalogue_table.h"
 #include "ui/view/material/x_material_workbook.h"
+#include "ui/view/x_entity_list_edit.h"
 #include "x_application.h"
 #include <QColor>
 #include <QHBoxLayout>
@@ -136,8 +137,8 @@ bool XMaterialTypeView::InitUiAndData(XInfo& info)
         XTableColumn(QStringLiteral("是否包含截面数据"), 1.0, true),
         XTableColumn(QStringLiteral("插入点坐标"), 1.0, true),
         XTableColumn(QStringLiteral("首次使用位置"), 1.0, true),
-        XTableColumn(QStringLiteral("中性平面宽度"), QStringLiteral("neutral_axis_length"), 1.0, QVariant(), QVariant(),
-                     true)};
+        // A width has no meaning below 0.
+        XTableColumn(QStringLiteral("中性平面宽度"), QStringLiteral("neutral_axis_length"), 1.0, 0, QVariant(), true)};
     const QList<QString> operations{XLanguage::Tr(236), XLanguage::Tr(420), XLanguage::Tr(1412), ObjModelCaption(),
                                     XLanguage::Tr(391)};
     const QList<XTableScreen> screens{
@@ -388,24 +389,20 @@ void XMaterialTypeView::Save()
     const bool caseSensitive = ListCodes(codes, captions);
     if (!XMaterialWorkbook::CheckUnique(this, 120, codes, captions, caseSensitive))
         return;
-    QList<XMaterialTypeEntity*>& types = enterprise->GetMaterialTypeList();
-    QList<qav::core::XBaseEntity*> logged;
-    for (XMaterialTypeEntity* type : types)
-        logged.append(type);
-    usersLogService->Info(logged);
-    // The first refusal (of a type with its parameters, or of a section outline) ends the save: it is
-    // shown, the view stays changed and nothing is reloaded.
-    for (XMaterialTypeEntity* type : types) {
-        XInfo info;
-        bool saved = type->Save(info);
-        for (int i = 0; saved && i < type->GetSectionPolylineList().size(); ++i)
-            saved = type->GetSectionPolylineList().at(i)->Save(info);
-        if (!saved) {
-            info.SetError();
-            emit SendCommandMsg(info);
-            Paging();
-            return;
-        }
+    // The whole list is one unit: a refusal (of a type with its parameters, or of a section outline)
+    // stores nothing of it; it is shown, the view stays changed and nothing is reloaded.
+    const bool saved = SaveEachLogged(*this, enterprise->GetMaterialTypeList(), usersLogService,
+                                      [](XMaterialTypeEntity* type, XInfo& info) {
+                                          if (!type->Save(info))
+                                              return false;
+                                          for (XSectionPolylineEntity* outline : type->GetSectionPolylineList())
+                                              if (!outline->Save(info))
+                                                  return false;
+                                          return true;
+                                      });
+    if (!saved) {
+        Paging();
+        return;
     }
     Paging();
     XBaseView::Save();

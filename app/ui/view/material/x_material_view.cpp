@@ -137,15 +137,15 @@ bool XMaterialView::InitUiAndData(XInfo& info)
         XTableColumn(XLanguage::Tr(131), QStringLiteral("brand_id"), 3.0),
         XTableColumn(XLanguage::Tr(47), QStringLiteral("type_id"), 1.5),
         XTableColumn(XLanguage::Tr(378), 1.5),
-        XTableColumn(QStringLiteral("推荐库存下限"), QStringLiteral("upper_limit"), 1.0),
-        XTableColumn(QStringLiteral("推荐库存上限"), QStringLiteral("lower_limit"), 1.0),
+        // Stock limits and widths have no meaning below 0 (bottom 0); the correction may lower a limit.
+        XTableColumn(QStringLiteral("推荐库存下限"), QStringLiteral("upper_limit"), 1.0, 0, QVariant()),
+        XTableColumn(QStringLiteral("推荐库存上限"), QStringLiteral("lower_limit"), 1.0, 0, QVariant()),
         XTableColumn(QStringLiteral("推荐库存上限修正"), QStringLiteral("lower_limit_rectification"), 1.0),
         XTableColumn(QStringLiteral("是否展示缺货提醒"), QStringLiteral("is_display_prompt"), 1.0),
         XTableColumn(XLanguage::Tr(46), QStringLiteral("remark"), 2.0, 0, 200),
         XTableColumn(XLanguage::Tr(810), 1.0, true),
         XTableColumn(XLanguage::Tr(344), 1.0, true),
-        XTableColumn(QStringLiteral("中性平面宽度"), QStringLiteral("neutral_axis_length"), 1.0, QVariant(), QVariant(),
-                     true)};
+        XTableColumn(QStringLiteral("中性平面宽度"), QStringLiteral("neutral_axis_length"), 1.0, 0, QVariant(), true)};
     const QList<QString> operations{XLanguage::Tr(236),  XLanguage::Tr(391), XLanguage::Tr(615),  XLanguage::Tr(1374),
                                     SectionCaption(),    ObjModelCaption(),  DetailCaption()};
     const QList<XTableScreen> screens{

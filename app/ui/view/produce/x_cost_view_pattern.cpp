@@ -1,6 +1,14 @@
 // The editing and saving scheme shared by the cost, parameter and unit price views.
 #include "ui/view/produce/x_cost_view_pattern.h"
+#include "api_cpp/entity/produce/x_currency_param_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/tool/x_format_tool.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_message_box.h"
+#include "api_cpp/ui/widget/x_modal_hook.h"
+#include <QPushButton>
 
 using qav::core::XLanguage;
 
@@ -17,15 +25,29 @@ QMap<QVariant, QString> XCostViewPattern::GetPricingUnitMap()
 
 bool XCostViewPattern::SaveUnit(const QList<qav::core::XBaseEntity*>& entities, qav::core::XInfo& info)
 {
-    return qav::entity::jxc::XJxcDocumentSave::Run(info, [&entities](qav::core::XInfo& writeInfo) {
-        for (qav::core::XBaseEntity* entity : entities)
-            qav::core::XRemoteBatch::Remember(entity);
-        for (qav::core::XBaseEntity* entity : entities) {
-            if (entity && !entity->Save(writeInfo))
-                return false;
-        }
-        return true;
-    });
+    return SaveAsOneUnit(entities, nullptr, info, XSaveRecord{});
+}
+
+double XClearanceQuestion::End(XBaseView& view, qav::ui::custom::XEnhanceTableWidget& table,
+                               const qav::entity::produce::XCurrencyParamEntity& param, const QString& id,
+                               double value, double current)
+{
+    const double start = starts_.contains(id) ? starts_.take(id) : current;
+    if (!(value < 0) || value == start || !param.GetIsClearance())
+        return value;
+    const QString text =
+        XLanguage::Tr(30400).arg(param.GetName(), param.GetTitle(), qav::core::XFormatTool::FormatDouble(value, 2));
+    qav::ui::custom::XMessageBox box(XLanguage::Tr(18), text, QString(), false, &view);
+    box.GetYesButton()->setText(XLanguage::Tr(15));
+    box.GetNoButton()->setText(XLanguage::Tr(16));
+    if (qav::ui::custom::XModalHook::Exec(&box) == QMessageBox::Yes)
+        return value;
+    // The unit too: a later refused text in the cell goes back to this value.
+    const QString property = QStringLiteral("value");
+    if (qav::ui::custom::XTableUnit* unit = table.GetTableWidget()->GetUnitByIdAndProperty(id, property))
+        unit->SetValue(start);
+    table.GetTableWidget()->SetUnitValue(id, property, start);
+    return start;
 }
 
 } // namespace qav::ui::view

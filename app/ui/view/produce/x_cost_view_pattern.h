@@ -1,19 +1,26 @@
 // The editing and saving scheme shared by the cost, parameter and unit price views.
 #pragma once
-#include "api_cpp/entity/jxc/x_jxc_document_save.h"
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/other/x_info.h"
-#include "api_cpp/repository/x_remote_batch.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
 #include "api_cpp/other/x_query_object.h"
 #include "api_cpp/other/x_query_param.h"
 #include "api_cpp/ui/widget/x_base_view.h"
 #include "api_h/service/x_base_service_decl.h"
 #include "api_h/tool/x_bean_tool.h"
+#include "ui/view/x_entity_list_edit.h"
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QVariant>
+
+namespace qav::entity::produce {
+class XCurrencyParamEntity;
+}
+namespace qav::ui::custom {
+class XEnhanceTableWidget;
+}
 
 namespace qav::ui::view {
 
@@ -50,16 +57,8 @@ public:
     template <typename T>
     static bool SaveList(XBaseView& view, qav::service::ui::XUsersLogService* log, const QList<T*>& records)
     {
-        QList<qav::core::XBaseEntity*> entities;
-        for (T* record : records)
-            entities << record;
-        if (log)
-            log->Info(entities);
-        qav::core::XInfo info;
-        if (SaveUnit(entities, info))
+        if (SaveEachLogged(view, records, log))
             return true;
-        info.SetError();
-        emit view.SendCommandMsg(info);
         view.Changed();
         return false;
     }
@@ -88,6 +87,30 @@ public:
 
     // Writes the entities as one unit; false with the database's message in `info`.
     static bool SaveUnit(const QList<qav::core::XBaseEntity*>& entities, qav::core::XInfo& info);
+};
+
+// Asks before a general parameter's value (the enterprise's or a project's own) turns a clearance
+// negative (see XCurrencyParamEntity::GetIsClearance). The table sends each keystroke's value as a
+// change and the end of the edit (Return, the focus leaving) as an edit: the value the edit started
+// from is kept at the row's first change, and a clearance that ends negative is asked about; No
+// puts that value back into the cell, and the view into the record.
+class XClearanceQuestion
+{
+public:
+    // Before a change of row `id` reaches its record, whose value is `current`.
+    void Change(const QString& id, double current)
+    {
+        if (!starts_.contains(id))
+            starts_.insert(id, current);
+    }
+    // At the end of the edit of row `id` (its record's value now `current`): the value the record
+    // keeps, `value` or, when the user answers No, the value the edit started from.
+    double End(XBaseView& view, qav::ui::custom::XEnhanceTableWidget& table,
+               const qav::entity::produce::XCurrencyParamEntity& param, const QString& id, double value,
+               double current);
+
+private:
+    QHash<QString, double> starts_;
 };
 
 } // namespace qav::ui::view

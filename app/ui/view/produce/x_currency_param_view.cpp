@@ -15,7 +15,6 @@
 #include "ui/view/produce/x_cost_view_pattern.h"
 #include "x_application.h"
 #include <QHBoxLayout>
-#include <limits>
 #include <map>
 
 using qav::core::XInfo;
@@ -55,7 +54,8 @@ bool XCurrencyParamView::InitUiAndData(XInfo& info)
     const QString key = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(key, GetTitle(), 20);
     layout_ = new QHBoxLayout(this);
-    const float largest = std::numeric_limits<float>::max();
+    // The same range as a project's own value of a parameter.
+    const double largest = 99999999.0;
     table_ = new XEnhanceTableWidget(
         this, XLanguage::Tr(779),
         {XTableColumn(XLanguage::Tr(54), QStringLiteral("name"), 1, 1, 50),
@@ -70,6 +70,8 @@ bool XCurrencyParamView::InitUiAndData(XInfo& info)
     layout_->addWidget(table_);
     connect(table_, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendChange), this,
             &XCurrencyParamView::PropertyChange);
+    connect(table_, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendEdit), this,
+            &XCurrencyParamView::EditEnded);
     connect(table_, &XEnhanceTableWidget::SendPaging, this, &XCurrencyParamView::Paging);
     connect(table_, &XEnhanceTableWidget::AddBtnClick, this, &XCurrencyParamView::Add);
     connect(table_, &XEnhanceTableWidget::DelBtnClick, this, &XCurrencyParamView::Del);
@@ -107,7 +109,20 @@ void XCurrencyParamView::Paging()
 
 void XCurrencyParamView::PropertyChange(const QString& entityId, const QString& property, const QVariant& value)
 {
+    if (property == QLatin1String("value"))
+        if (const XCurrencyParamEntity* param = qav::core::XBeanTool::GetEntityById(params_, QVariant(entityId)))
+            clearance_.Change(entityId, param->GetValue());
     XCostViewPattern::PropertyChange(*this, params_, entityId, property, value);
+}
+
+void XCurrencyParamView::EditEnded(const QString& entityId, const QString& property, const QVariant& value)
+{
+    const XCurrencyParamEntity* param = qav::core::XBeanTool::GetEntityById(params_, QVariant(entityId));
+    if (!param || property != QLatin1String("value"))
+        return;
+    const double kept = clearance_.End(*this, *table_, *param, entityId, value.toDouble(), param->GetValue());
+    if (kept != value.toDouble())
+        XCostViewPattern::PropertyChange(*this, params_, entityId, property, kept);
 }
 
 void XCurrencyParamView::Add()

@@ -1,6 +1,7 @@
 // The general parameters of the enterprise.
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
+#include "ui/view/produce/x_cost_view_pattern.h"
 #include <QList>
 
 class QHBoxLayout;
@@ -41,6 +42,8 @@ public slots:
     void Del(const QList<QVariant>& ids);
 
 private:
+    // The end of an edit of a cell: a clearance's value that ends negative is asked about.
+    void EditEnded(const QString& entityId, const QString& property, const QVariant& value);
     // Sends one error and one line per parameter whose name another live parameter also has.
     void ReportDuplicateNames();
     QString EnterpriseId() const;
@@ -49,6 +52,7 @@ private:
     QHBoxLayout* layout_ = nullptr;
     qav::ui::custom::XEnhanceTableWidget* table_ = nullptr;
     qav::service::produce::XCurrencyParamService* service_;
+    XClearanceQuestion clearance_;
 };
 
 } // namespace qav::ui::view

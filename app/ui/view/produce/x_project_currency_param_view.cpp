@@ -61,6 +61,8 @@ bool XProjectCurrencyParamView::InitUiAndData(XInfo& info)
     layout_->addWidget(table_);
     connect(table_, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendChange), this,
             &XProjectCurrencyParamView::PropertyChange);
+    connect(table_, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendEdit), this,
+            &XProjectCurrencyParamView::EditEnded);
 
     // Copies: a save of the general parameters deletes the enterprise's objects under an open view.
     if (qav::X_APPLICATION.enterprise) {
@@ -92,17 +94,40 @@ bool XProjectCurrencyParamView::InitUiAndData(XInfo& info)
     return true;
 }
 
-void XProjectCurrencyParamView::PropertyChange(const QString& entityId, const QString& property, const QVariant& value)
+XProjectParamEntity* XProjectCurrencyParamView::OwnValue(const QString& entityId, bool make)
 {
-    if (!qav::core::XBeanTool::GetEntityById(params_, QVariant(entityId)))
-        return;
+    const XCurrencyParamEntity* param = qav::core::XBeanTool::GetEntityById(params_, QVariant(entityId));
+    if (!param)
+        return nullptr;
     XProjectParamEntity* own = qav::core::XBeanTool::GetEntityByProperty(
         project_->GetProjectParamList(), QStringLiteral("currency_param_id"), QVariant(entityId));
-    if (!own) {
-        own = new XProjectParamEntity(entityId, project_->GetId(), value.toDouble());
+    if (!own && make) {
+        own = new XProjectParamEntity(entityId, project_->GetId(), param->GetValue());
         project_->AppendProjectParam(own);
     }
+    return own;
+}
+
+void XProjectCurrencyParamView::PropertyChange(const QString& entityId, const QString& property, const QVariant& value)
+{
+    XProjectParamEntity* own = OwnValue(entityId, true);
+    if (!own)
+        return;
+    if (property == QLatin1String("value"))
+        clearance_.Change(entityId, own->GetValue());
     XCostViewPattern::PropertyChange(*this, project_->GetProjectParamList(), own->GetId(), property, value);
+}
+
+void XProjectCurrencyParamView::EditEnded(const QString& entityId, const QString& property, const QVariant& value)
+{
+    const XCurrencyParamEntity* param = qav::core::XBeanTool::GetEntityById(params_, QVariant(entityId));
+    XProjectParamEntity* own = OwnValue(entityId, false);
+    if (!param || property != QLatin1String("value"))
+        return;
+    const double current = own ? own->GetValue() : param->GetValue();
+    const double kept = clearance_.End(*this, *table_, *param, entityId, value.toDouble(), current);
+    if (kept != value.toDouble() && own)
+        XCostViewPattern::PropertyChange(*this, project_->GetProjectParamList(), own->GetId(), property, kept);
 }
 
 void XProjectCurrencyParamView::Save()

@@ -1,6 +1,7 @@
 // The general parameters with one project's own values.
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
+#include "ui/view/produce/x_cost_view_pattern.h"
 #include <QList>
 
 class QHBoxLayout;
@@ -10,6 +11,7 @@ class XProjectEntity;
 }
 namespace qav::entity::produce {
 class XCurrencyParamEntity;
+class XProjectParamEntity;
 }
 namespace qav::ui::custom {
 class XEnhanceTableWidget;
@@ -40,10 +42,17 @@ public slots:
     void PropertyChange(const QString& entityId, const QString& property, const QVariant& value);
 
 private:
+    // The end of an edit of a cell: a clearance's value that ends negative is asked about.
+    void EditEnded(const QString& entityId, const QString& property, const QVariant& value);
+    // The project's own value of the parameter `entityId`, made at its first edit; null for an id
+    // that is no parameter of the view.
+    qav::entity::produce::XProjectParamEntity* OwnValue(const QString& entityId, bool make);
+
     qav::entity::customer::XProjectEntity* project_;            // owned, with its parameter values
     QList<qav::entity::produce::XCurrencyParamEntity*> params_; // owned copies
     QHBoxLayout* layout_ = nullptr;
     qav::ui::custom::XEnhanceTableWidget* table_ = nullptr;
+    XClearanceQuestion clearance_;
 };
 
 } // namespace qav::ui::view

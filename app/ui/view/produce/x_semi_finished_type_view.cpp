@@ -17,6 +17,7 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/service/x_result.h"
 #include "api_h/tool/x_bean_tool.h"
+#include "ui/view/x_entity_list_edit.h"
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -161,20 +162,8 @@ void XSemiFinishedTypeView::Del(const QList<QVariant>& ids)
 
 void XSemiFinishedTypeView::Save()
 {
-    if (usersLogService) {
-        QList<qav::core::XBaseEntity*> logged;
-        for (XSemiFinishedTypeEntity* type : types_)
-            logged << type;
-        usersLogService->Info(logged);
-    }
-    for (XSemiFinishedTypeEntity* type : types_) {
-        XInfo info;
-        if (!type->Save(info)) {
-            info.SetError();
-            emit SendCommandMsg(info);
-            return;
-        }
-    }
+    if (!SaveEachLogged(*this, types_, usersLogService))
+        return;
     if (enterprise_) {
         enterprise_->SetSemiFinishedTypeList(
             XSemiFinishedTypeService::GetService().GetAll(QStringLiteral("enterprise_id"), QVariant(GetEnterpriseId())));

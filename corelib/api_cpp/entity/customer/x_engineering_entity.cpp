@@ -211,10 +211,7 @@ void XEngineeringEntity::GetProperty(const QString& name, XInfo& info)
             text += QLatin1Char('|') + installCraft_;
         value = text;
     } else if (name == QLatin1String("mpTotalAmount")) {
-        double total = 0;
-        for (const XMaterialPlanEntity* line : qAsConst(materialPlans_))
-            total += line->GetUnitPrice() * line->GetAmound();
-        value = total;
+        value = XMaterialPlanEntity::GetTotal(materialPlans_);
     } else {
         return;
     }

@@ -60,6 +60,8 @@ public:
     }
 
     QRectF Cell(double x, double y, double w, double h) const { return frame_.Rect(x, y, w, h); }
+    XPrintTemplateEntity* Template() const { return template_; }
+    qav::ui::print::XDefaultLayoutFrame& Frame() { return frame_; }
     double Width() const { return frame_.Area().width(); }
     double Height() const { return frame_.Area().height(); }
     const QFont& Font() const { return font_; }
@@ -98,9 +100,13 @@ public:
         Add<qav::ui::print::XTableItem>(entity, properties);
     }
 
-    void AddPageNumber()
+    // The page number on the last line, from `left` (mm; the middle of the page by default) to
+    // 5 mm before the right edge.
+    void AddPageNumber(double left = -1)
     {
-        const QRectF rect = Cell(Width() / 2 + 5, Height() - 9, Width() / 2 - 10, 9);
+        if (left < 0)
+            left = Width() / 2 + 5;
+        const QRectF rect = Cell(left, Height() - 9, Width() - left - 5, 9);
         Add<qav::ui::print::XLineEditItem>(Text("", QString(), QString()),
                                            {{QStringLiteral("rect"), rect},
                                             {QStringLiteral("font"), font_},
@@ -162,7 +168,9 @@ void MaterialPlanLayout(LayoutBuilder& b)
                 {QStringLiteral("unit_price_width"), 20},
                 {QStringLiteral("subtotal_width"), 20},
                 {QStringLiteral("remark_width"), 72}});
-    b.AddPageNumber();
+    // The last line: the total row under the table, the page number right of it.
+    b.AddPageNumber(qav::entity::material::XMaterialPlanEntity::AppendDefaultTotalRow(b.Template(), b.Frame(),
+                                                                                     b.Height() - 9, b.Font()));
 }
 
 void DrawingsLayout(LayoutBuilder& b)

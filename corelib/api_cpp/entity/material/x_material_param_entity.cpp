@@ -6,6 +6,7 @@
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/material/x_material_param_service.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include <QColor>
 
 namespace qav::entity::material {
@@ -182,6 +183,11 @@ QString XMaterialParamEntity::GetValueTextOf(const XMaterialEntity& material) co
             return stored->GetValue();
     }
     return GetDefValue();
+}
+
+QString XMaterialParamEntity::NumberText(double value)
+{
+    return qav::core::XFormatTool::FormatDouble(value, NUMBER_DECIMALS);
 }
 
 bool XMaterialParamEntity::GetNumberOf(const XMaterialTypeEntity* type, const XMaterialEntity& material,

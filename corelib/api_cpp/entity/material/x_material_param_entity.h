@@ -72,6 +72,12 @@ public:
     static bool GetNumberOf(const XMaterialTypeEntity* type, const XMaterialEntity& material, const QString& name,
                             double& value);
 
+    // A value of a number parameter is a measure or a price (a stock length, a thickness, a unit
+    // price): the views take no negative one, and write it as text with at most NUMBER_DECIMALS
+    // decimals and no trailing zeros ("6000", "1.05").
+    static constexpr int NUMBER_DECIMALS = 4;
+    static QString NumberText(double value);
+
     static QMap<QString, QList<QString>> GetMaterialParamValueMap(const QString& text);
     static QString GetMaterialParamValueStr(const QMap<QString, QList<QString>>& map);
 

@@ -2,6 +2,8 @@
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
 
+class QFont;
+
 namespace qav::core {
 // The owner kind of a plan line: 0 engineering job, 1 production batch.
 typedef qint32 XMaterialPlanType;
@@ -16,6 +18,10 @@ namespace qav::entity::produce {
 class XBatchEntity;
 class XOptimizeEntity;
 } // namespace qav::entity::produce
+
+namespace qav::ui::print {
+class XDefaultLayoutFrame;
+}
 
 namespace qav::entity::material {
 
@@ -64,6 +70,18 @@ public:
     Q_INVOKABLE XMaterialPlanEntity& SetRemark(const QString& value);
     Q_INVOKABLE double GetUnitPrice() const { return unitPrice_; }
     Q_INVOKABLE XMaterialPlanEntity& SetUnitPrice(double value);
+
+    // The line's money, unit price x amount: its 小计 in the plan view and "subtotal" in prints.
+    double GetSubtotal() const { return unitPrice_ * amound_; }
+    // The plan's total, the lines' subtotals summed in list order: the 合计 of the plan view and
+    // the owners' "mpTotalAmount", so that the view and its print show one figure.
+    static double GetTotal(const QList<XMaterialPlanEntity*>& lines);
+    // The total row of a default material plan layout, `top` mm down the frame under the plan
+    // table: 合计 across the columns before the subtotal, the owner's "mpTotalAmount" in the
+    // subtotal column (x 180, 20 wide, as the table's widths place it). Returns where the row
+    // ends (200), so that the page number takes the rest of the line under the remark column.
+    static double AppendDefaultTotalRow(qav::entity::print::XPrintTemplateEntity* printTemplate,
+                                      qav::ui::print::XDefaultLayoutFrame& frame, double top, const QFont& font);
 
     const QString& GetProjectId() const { return projectId_; }
     void SetProjectId(const QString& value) { projectId_ = value; }

@@ -7,6 +7,10 @@
 #include "api_cpp/entity/print/x_print_widget_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/ui/print/x_default_print_item.h"
+#include "api_cpp/ui/print/x_line_edit_item.h"
+#include <QColor>
+#include <QFont>
 
 namespace qav::entity::material {
 
@@ -43,7 +47,7 @@ void XMaterialPlanEntity::GetProperty(const QString& name, qav::core::XInfo& inf
             return;
         value = index + 1;
     } else if (name == QLatin1String("subtotal")) {
-        value = amound_ * unitPrice_;
+        value = GetSubtotal();
     } else if (name == QLatin1String("materialName") || name == QLatin1String("code") ||
                name == QLatin1String("unit") || name == QLatin1String("specsFormula")) {
         auto* enterprise = qobject_cast<qav::entity::customer::XEnterpriseEntity*>(
@@ -76,6 +80,40 @@ void XMaterialPlanEntity::GetProperty(const QString& name, qav::core::XInfo& inf
     }
     info.AppendParam(QStringLiteral("value"), value);
     info.SetIsFunResult(true);
+}
+
+double XMaterialPlanEntity::GetTotal(const QList<XMaterialPlanEntity*>& lines)
+{
+    double total = 0.0;
+    for (const XMaterialPlanEntity* line : lines)
+        if (line)
+            total += line->GetSubtotal();
+    return total;
+}
+
+double XMaterialPlanEntity::AppendDefaultTotalRow(qav::entity::print::XPrintTemplateEntity* printTemplate,
+                                                  qav::ui::print::XDefaultLayoutFrame& frame, double top,
+                                                  const QFont& font)
+{
+    const double subtotalLeft = 180;
+    const double subtotalWidth = 20;
+    const QString total = XLanguage::Tr(636);
+    const struct
+    {
+        QString key;
+        QString title;
+        QString content;
+        double x, width;
+    } cells[] = {{QString(), QString(), total, 0, subtotalLeft},
+                 {QStringLiteral("mpTotalAmount"), total, QString(), subtotalLeft, subtotalWidth}};
+    for (const auto& cell : cells)
+        qav::ui::print::AppendDefaultPrintItem<qav::ui::print::XLineEditItem>(
+            printTemplate, frame.Widget(cell.key, cell.title, cell.content, 1),
+            {{QStringLiteral("rect"), frame.At(cell.x, top, cell.width, 9)},
+             {QStringLiteral("font"), font},
+             {QStringLiteral("borderWidth"), 0.5},
+             {QStringLiteral("backgroundColor"), QColor(Qt::transparent)}});
+    return subtotalLeft + subtotalWidth;
 }
 
 void XMaterialPlanEntity::ToString(qav::core::XInfo& info)

@@ -46,10 +46,7 @@ void XBatchEntity::GetProperty(const QString& name, XInfo& info)
             rows.append(line);
         value = QVariant::fromValue(rows);
     } else if (name == QLatin1String("mpTotalAmount")) {
-        double total = 0;
-        for (const XMaterialPlanEntity* line : materialPlans_)
-            total += line->GetUnitPrice() * line->GetAmound();
-        value = total;
+        value = XMaterialPlanEntity::GetTotal(materialPlans_);
     } else {
         return;
     }
@@ -164,10 +161,12 @@ void XBatchEntity::GetDefPrintPropertyList(XPrintTemplateEntity* printTemplate, 
                                         {QStringLiteral("remark_width"), 72},
                                         {QStringLiteral("rowHeight"), 9},
                                         {QStringLiteral("headerHeight"), 9}});
+    // The last line: the total row under the table, the page number right of it.
+    const double numberLeft = XMaterialPlanEntity::AppendDefaultTotalRow(printTemplate, frame, r.height() - 9, font);
 
     AppendDefaultPrintItem<XLineEditItem>(
         printTemplate, widget(QString(), QString(), QString(), 1),
-        {{QStringLiteral("rect"), at(r.width() / 2 + 5, r.height() - 9, r.width() / 2 - 10, 9)},
+        {{QStringLiteral("rect"), at(numberLeft, r.height() - 9, r.width() - numberLeft - 5, 9)},
          {QStringLiteral("font"), font},
          {QStringLiteral("fontAlignment"), 130},
          {QStringLiteral("borderWidth"), 0},

@@ -3,6 +3,7 @@
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/service/produce/x_currency_param_service.h"
+#include <QStringList>
 
 namespace qav::entity::produce {
 
@@ -31,6 +32,13 @@ X_COLUMN_SETTER(XCurrencyParamEntity, SetEnterpriseId, const QString&, enterpris
 X_COLUMN_SETTER(XCurrencyParamEntity, SetTitle, const QString&, title_, "title")
 X_COLUMN_SETTER(XCurrencyParamEntity, SetRemark, const QString&, remark_, "remark")
 X_COLUMN_SETTER(XCurrencyParamEntity, SetValue, double, value_, "value")
+
+bool XCurrencyParamEntity::GetIsClearance() const
+{
+    static const QStringList CLEARANCES{QStringLiteral("BLJX"), QStringLiteral("KSDJ"), QStringLiteral("JF"),
+                                        QStringLiteral("YXJX")};
+    return CLEARANCES.contains(GetName(), Qt::CaseInsensitive);
+}
 
 bool XCurrencyParamEntity::Save(qav::core::XInfo& info)
 {

@@ -48,6 +48,10 @@ public:
         return *this;
     }
     bool GetUse() const { return useCount_ > 0; }
+    // A clearance (BLJX 玻璃间隙, KSDJ 框扇搭接, JF 锯缝, YXJX 压线间隙) is what the formulas take off a
+    // part against its opening: a negative one makes the part larger (BLJX -3 cuts a pane 6 mm wider
+    // than its opening), so a view asks before it takes one.
+    bool GetIsClearance() const;
 
 private:
     QString enterpriseId_ = qav::core::NULL_STRING;

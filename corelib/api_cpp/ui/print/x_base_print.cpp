@@ -9,7 +9,9 @@
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
 #include "api_cpp/service/material/x_material_param_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/tool/x_geometric_tool.h"
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
@@ -167,6 +169,27 @@ void XBasePrint::DrawPixmapByRect(QPainter& painter, const QRectF& rect, const Q
     const double width = rect.height() * pixmap.width() / qMax(1, pixmap.height());
     painter.drawPixmap(width < rect.width() ? QRectF(rect.left(), rect.top(), width, rect.height()) : rect, pixmap,
                        QRectF(pixmap.rect()));
+}
+
+QRectF XBasePrint::GetFittedRect(const QSizeF& picture, const QRectF& frame)
+{
+    if (picture.width() <= 0 || picture.height() <= 0 || frame.width() <= 0 || frame.height() <= 0)
+        return QRectF();
+    return XGeometricTool::GetRectFByRect(frame, picture.height() / picture.width(), 0.0);
+}
+
+void XBasePrint::DrawImageFitted(QPainter& painter, const QRectF& frame, const QImage& image)
+{
+    const QRectF target = image.isNull() ? QRectF() : GetFittedRect(QSizeF(image.size()), frame);
+    if (!target.isEmpty())
+        painter.drawImage(target, image, QRectF(image.rect()));
+}
+
+void XBasePrint::DrawPixmapFitted(QPainter& painter, const QRectF& frame, const QPixmap& pixmap)
+{
+    const QRectF target = pixmap.isNull() ? QRectF() : GetFittedRect(QSizeF(pixmap.size()), frame);
+    if (!target.isEmpty())
+        painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
 }
 
 void XBasePrint::DrawTextWordWrapByRect(QPainter& painter, const QRectF& rect, const QString& text)

@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QSizeF>
 
+class QImage;
 class QPainter;
 class QPixmap;
 class QPrinter;
@@ -90,6 +91,14 @@ protected:
     // A picture as high as the rectangle, kept in proportion from its left edge; one wider than the
     // rectangle is squeezed into it. A null picture or an empty rectangle draws nothing.
     void DrawPixmapByRect(QPainter& painter, const QRectF& rect, const QPixmap& pixmap);
+    // A picture as large as fits into the frame at its own aspect ratio, centred in it: a printed
+    // drawing is never stretched to its frame's proportions. A null picture or an empty frame
+    // draws nothing.
+    static void DrawImageFitted(QPainter& painter, const QRectF& frame, const QImage& image);
+    static void DrawPixmapFitted(QPainter& painter, const QRectF& frame, const QPixmap& pixmap);
+    // Where DrawImageFitted places a picture of `picture` size in `frame`; empty for an empty
+    // size or frame.
+    static QRectF GetFittedRect(const QSizeF& picture, const QRectF& frame);
     // Centred text whose "#rrggbb" values are shown on a swatch of their own colour.
     void DrawTextByRectAndSetColor(QPainter& painter, const QRectF& rect, const QString& text);
     // "共5页,第2页" in Chinese.

@@ -44,9 +44,21 @@ const QString FAILURE_STYLE = QStringLiteral("border:1px solid rgba(255,0,0,255)
 const QString SUCCESS_STYLE = QStringLiteral("border:0px");
 // The unit's value when the field took focus: what a refused edit goes back to.
 const char* const EDIT_START_PROPERTY = "qavEditStart";
-// Without a bottom or top limit a real cell takes the whole finite range of the stored numbers.
-constexpr double DEFAULT_MINIMUM = -1.7e308;
-constexpr double DEFAULT_MAXIMUM = 1.7e308;
+// A real cell keeps what is typed only up to the 15 significant digits a double holds
+// (std::numeric_limits<double>::digits10): a 23-digit number would come back as
+// 99999999999999991611392. So no real cell takes a larger magnitude, whatever its limits say, and
+// one without a bottom or top limit takes this range.
+constexpr double EXACT_LIMIT = 999999999999999.0;
+
+double LowerLimit(const QVariant& bottom)
+{
+    return bottom.isValid() ? qMax(bottom.toDouble(), -EXACT_LIMIT) : -EXACT_LIMIT;
+}
+
+double UpperLimit(const QVariant& top)
+{
+    return top.isValid() ? qMin(top.toDouble(), EXACT_LIMIT) : EXACT_LIMIT;
+}
 
 // Setting the sheet a field already has polishes it and its children again (a price field's list
 // of hundreds of prompts at each keystroke): only a change is set.
@@ -295,8 +307,8 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
         return {editor, editor};
     }
     case QVariant::Vector2D: {
-        const double minimum = bottom.isValid() ? bottom.toDouble() : DEFAULT_MINIMUM;
-        const double maximum = top.isValid() ? top.toDouble() : DEFAULT_MAXIMUM;
+        const double minimum = LowerLimit(bottom);
+        const double maximum = UpperLimit(top);
         auto* editor = new XVectorWidget(QString(), propertyName, value, minimum, maximum,
                                          unit->GetDecimalPlaces(), CellParent());
         editor->SetMouseEvent(true);
@@ -764,8 +776,8 @@ void XTableWidget::LineEditChanged(XLineEdit* editor, bool commit)
         const double d = text.toDouble(&ok);
         if (!ok)
             return refuse(XLanguage::Tr(10154));
-        const double minimum = bottom.isValid() ? bottom.toDouble() : DEFAULT_MINIMUM;
-        const double maximum = top.isValid() ? top.toDouble() : DEFAULT_MAXIMUM;
+        const double minimum = LowerLimit(bottom);
+        const double maximum = UpperLimit(top);
         if (!(minimum <= d && d <= maximum))
             return outOfRange(XFormatTool::FormatDouble(minimum, 2), XFormatTool::FormatDouble(maximum, 2));
         X_LOG_DEBUG << "表格内容修改：" + propertyName + "，开始发出修改信号";

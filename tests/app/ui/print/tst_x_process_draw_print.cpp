@@ -169,6 +169,43 @@ private slots:
         QCOMPARE(drawn, qMax(1, thumbnails)); // the default image stands in for none
     }
 
+    // Thumbnails are rendered at the thumbnail size, square by default, with the drawing in
+    // proportion inside: the title page and the picture pages print them square, centred in their
+    // 5 : 4 frames, not stretched to the frames' proportions.
+    void thumbnailsKeepTheirProportions()
+    {
+        XProcessDrawPrintFixture fixture;
+        auto* drawing = fixture.AddDrawing(QStringLiteral("D1"), 3);
+        QVERIFY(XProcessDrawPrintFixture::AddThumbnails(drawing, 3, QSize(120, 120)));
+        XProcessDrawPrint print(drawing->GetId(), fixture.project.get());
+        XInfo info;
+        QVERIFY2(print.InitData(info), qPrintable(info.GetInfo()));
+        QCOMPARE(print.GetSumPage(), 2);
+        auto printer = qav::test::A4Landscape600();
+        print.SetMargins(QMarginsF(20, 5, 5, 5));
+        print.InitPageParam(printer.get());
+        const QRectF& body = print.GetBodyRect();
+        QList<double> centres;
+        for (int page = 1; page <= 2; ++page) {
+            XRecordingPaintDevice device(printer->width(), printer->height(), printer->resolution());
+            QPainter painter(&device);
+            print.Draw(printer.get(), painter, page);
+            painter.end();
+            QCOMPARE(device.pixmaps.size(), page);
+            for (const auto& drawn : device.pixmaps) {
+                QCOMPARE(drawn.size, QSize(120, 120));
+                QVERIFY2(qAbs(drawn.target.width() - drawn.target.height()) < 0.01,
+                         qPrintable(QStringLiteral("%1 x %2").arg(drawn.target.width()).arg(drawn.target.height())));
+                centres << drawn.target.center().x();
+            }
+        }
+        // Centred across their areas: the title page's left 60 of 136 columns, then each half.
+        const QList<double> expected{body.left() + body.width() * 30 / 136, body.left() + body.width() / 4,
+                                     body.left() + body.width() * 3 / 4};
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(qAbs(centres.at(i) - expected.at(i)) < 0.5, qPrintable(QString::number(centres.at(i))));
+    }
+
     // Empty crafts are left out, so a door/window craft alone has no leading separator; page 0
     // draws page 1 and a page beyond the count the last one.
     void craftsAndClamping()

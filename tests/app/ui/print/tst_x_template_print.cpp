@@ -336,7 +336,9 @@ private slots:
                      qPrintable(QString::number(job.device->pies.at(i).spanDegrees)));
     }
 
-    void imagesAreStretchedToTheirBoxes()
+    // Every picture keeps its aspect ratio, as large as its box allows and centred in it: the
+    // 40 x 30 photo in a 50 x 25 mm box fills its height, the 16 x 8 cell pictures their width.
+    void imagesAreFittedAndCentredInTheirBoxes()
     {
         XPrintJob job;
         XTestPrintedEntity entity(2);
@@ -350,13 +352,26 @@ private slots:
                                                                     {"name", QVariantMap{{"sort", 1}}}}}});
         QCOMPARE(job.Print(&entity, 1), 1);
         QCOMPARE(job.device->pixmaps.size(), 3);
-        QCOMPARE(job.device->pixmaps.at(0).target, QRectF(Px(10), Px(20), Px(50), Px(25)));
+        const auto near = [](const QRectF& a, const QRectF& b) {
+            return qAbs(a.left() - b.left()) < 0.01 && qAbs(a.top() - b.top()) < 0.01 && qAbs(a.width() - b.width()) < 0.01
+                && qAbs(a.height() - b.height()) < 0.01;
+        };
+        const auto text = [](const QRectF& r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
+        };
+        const double photoWidth = Px(25) * 40.0 / 30.0;
+        const QRectF photo(Px(10) + (Px(50) - photoWidth) / 2, Px(20), photoWidth, Px(25));
+        QVERIFY2(near(job.device->pixmaps.at(0).target, photo), qPrintable(text(job.device->pixmaps.at(0).target)));
         QCOMPARE(job.device->pixmaps.at(0).size, QSize(40, 30));
-        // Image-table cells: the picture takes the cell less one text line; the name under it.
+        // Image-table cells: the picture's box is the cell less one text line; the name under it.
         const int cellWidth = Px(100) / 2;
-        const int pictureHeight = int(Px(40) - Px(5.29));
-        QCOMPARE(job.device->pixmaps.at(1).target, QRectF(0, Px(100), cellWidth, pictureHeight));
-        QCOMPARE(job.device->pixmaps.at(2).target, QRectF(cellWidth, Px(100), cellWidth, pictureHeight));
+        const int boxHeight = int(Px(40) - Px(5.29));
+        const double pictureHeight = cellWidth * 8.0 / 16.0;
+        const double top = Px(100) + (boxHeight - pictureHeight) / 2;
+        QVERIFY2(near(job.device->pixmaps.at(1).target, QRectF(0, top, cellWidth, pictureHeight)),
+                 qPrintable(text(job.device->pixmaps.at(1).target)));
+        QVERIFY2(near(job.device->pixmaps.at(2).target, QRectF(cellWidth, top, cellWidth, pictureHeight)),
+                 qPrintable(text(job.device->pixmaps.at(2).target)));
         QCOMPARE(job.device->pixmaps.at(2).size, QSize(16, 8));
         QVERIFY(job.device->FindText("2"));
     }

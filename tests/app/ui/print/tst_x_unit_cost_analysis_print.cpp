@@ -156,6 +156,14 @@ private slots:
                                     QStringLiteral("2.16")})
             QVERIFY2(page->texts.contains(text), qPrintable(text + QStringLiteral(" in ") + page->texts.join('|')));
         QCOMPARE(page->device.pies.size(), 5);
+        // The instance's picture, rendered at the thumbnail size, keeps its proportions in the
+        // 5 : 4 frame at the top left.
+        QCOMPARE(page->device.pixmaps.size(), 1);
+        const auto& picture = page->device.pixmaps.first();
+        QVERIFY(!picture.size.isEmpty());
+        QVERIFY2(qAbs(picture.target.width() / picture.target.height() - double(picture.size.width()) / picture.size.height())
+                     < 0.001,
+                 qPrintable(QStringLiteral("%1 x %2").arg(picture.target.width()).arg(picture.target.height())));
         const auto later = qav::test::RecordPage(form, 2);
         // A sixth of a 6000 mm stock bar at 12.34567: 2.0576 on page 1, 2.06 later.
         QVERIFY2(later->texts.contains(QStringLiteral("2.06")), qPrintable(later->texts.join('|')));

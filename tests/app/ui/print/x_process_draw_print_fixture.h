@@ -106,12 +106,12 @@ struct XProcessDrawPrintFixture
         wt->AppendSub(bar);
     }
 
-    // `count` open thumbnails with files written under the data root.
-    static bool AddThumbnails(qav::entity::produce::XProcessDrawEntity* drawing, int count)
+    // `count` open thumbnails of `size` with files written under the data root.
+    static bool AddThumbnails(qav::entity::produce::XProcessDrawEntity* drawing, int count, const QSize& size = QSize(50, 40))
     {
         for (int i = 0; i < count; ++i) {
             auto* img = new qav::entity::produce::XProcessDrawImgEntity(drawing->GetId(), i, i, true);
-            QImage picture(50, 40, QImage::Format_RGB32);
+            QImage picture(size, QImage::Format_RGB32);
             picture.fill(Qt::red);
             img->SetImage(picture);
             qav::core::XInfo info;

@@ -184,8 +184,8 @@ void TestSeriesView::addEditAndSaveReachTheCache()
 }
 
 // Three renamed series, the second refused by the database: its message, no "保存成功", the view
-// still changed; the first stays stored and the cache equals the stored rows. A save whose reload
-// fails keeps the cache as it was and says so.
+// still changed; none of the three is stored (the list is one unit) and the cache equals the stored
+// rows. A save whose reload fails keeps the cache as it was and says so.
 void TestSeriesView::aRefusedSaveStopsAndTheCacheFollowsTheStore()
 {
     const QString e = enterprise_->GetId();
@@ -195,6 +195,7 @@ void TestSeriesView::aRefusedSaveStopsAndTheCacheFollowsTheStore()
     const auto& held = shown.view.GetSeriesList();
     QCOMPARE(held.size(), 3);
     QStringList ids;
+    const QString first = held.at(0)->GetName();
     for (int i = 0; i < 3; ++i) {
         ids << held.at(i)->GetId();
         shown.view.PropertyChange(ids.last(), QStringLiteral("name"), i == 1 ? QStringLiteral("bad") : QStringLiteral("new%1").arg(i));
@@ -205,8 +206,8 @@ void TestSeriesView::aRefusedSaveStopsAndTheCacheFollowsTheStore()
     QVERIFY2(shown.host.All().contains(QStringLiteral("refused")), qPrintable(shown.host.All()));
     QVERIFY(!shown.host.All().contains(XLanguage::Tr(175)));
     QVERIFY(shown.view.GetIsChanged());
-    QCOMPARE(db_.Scalar("SELECT name FROM tb_series WHERE id = '" + ids.at(0) + "'").toString(), QStringLiteral("new0"));
-    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_series WHERE name LIKE 'new%'").toInt(), 1);
+    QCOMPARE(db_.Scalar("SELECT name FROM tb_series WHERE id = '" + ids.at(0) + "'").toString(), first);
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_series WHERE name LIKE 'new%'").toInt(), 0);
     QCOMPARE(Lines(enterprise_->GetSeriesList()), Stored());
     QVERIFY(qav::test::DropRefusal(db_, QStringLiteral("tb_series")));
 

@@ -35,16 +35,22 @@
 #include "x_application.h"
 #include "x_main_sequence.h"
 #include "x_fresh_root_main_window_test.h"
+#include "ui/dockwidget/x_command_dockwidget.h"
+#include "x_app_test_view.h"
 #include "x_test_table.h"
 #include <QApplication>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTabBar>
+#include <QTimer>
+#include <QUuid>
 #include <functional>
 
 using qav::X_APPLICATION;
 using qav::core::XInfo;
 using qav::core::XLanguage;
 using qav::ui::custom::XModalHook;
+using qav::test::XAppTestView;
 using qav::ui::view::XBaseView;
 using namespace qav::test;
 
@@ -474,6 +480,9 @@ private slots:
             QCOMPARE(Current(), opened.data());
             QVERIFY2(row.editKept(), qPrintable(CurrentTabText()));
             QCOMPARE(row.figure(), row.before);
+            // The tab says that the view is out of date.
+            QCOMPARE(Tabs()->tabToolTip(Tabs()->currentIndex()), XLanguage::Tr(30051).arg(opened->GetTitle()));
+            QVERIFY(!Tabs()->tabIcon(Tabs()->currentIndex()).isNull());
             // Saved on the dock, left for the tab beside it and raised again: opened afresh.
             QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
             QVERIFY(!opened->GetIsChanged());
@@ -491,6 +500,46 @@ private slots:
             row.reveal();
         QVERIFY(!Shot(QStringLiteral("views_current_%1.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))))
                      .isNull());
+    }
+
+    // A view of one record whose record is gone, of every kind the dock opens again by its id:
+    // raised after a write to what it read, the real dispatcher finds no record. The view is asked
+    // for once, kept and said once, and the window goes on answering.
+    void aViewOfADeletedRecordIsAskedForOnce_data()
+    {
+        QTest::addColumn<int>("type");
+        for (int type : {5, 6, 7, 8, 9, 11, 117, 208, 214, 306, 404, 405, 421, 423, 703, 704, 705, 706, 707, 802,
+                         808, 829, 837, 10028})
+            QTest::newRow(qPrintable(QString::number(type))) << type;
+    }
+    void aViewOfADeletedRecordIsAskedForOnce()
+    {
+        QFETCH(int, type);
+        auto* dock = window_->GetViewDockwidget();
+        auto* gone = new XAppTestView(type, QUuid::createUuid().toString(QUuid::WithoutBraces), dock);
+        gone->readsTable = QStringLiteral("tb_gone_record");
+        QVERIFY(dock->AddView(gone));
+        QVERIFY(ClickRibbon(807));
+        QVERIFY(Current() != gone);
+        qav::core::XTableChanges::NoteStatement(QStringLiteral("DELETE FROM tb_gone_record WHERE id = '")
+                                                + gone->GetEntityId() + QStringLiteral("'"));
+        auto* messages = window_->GetCommandDockwidget();
+        messages->ClearMsg();
+        QSignalSpy commands(dock, &qav::ui::dockwidget::XViewDockwidget::SendCommand);
+        const QPointer<XBaseView> watch(gone);
+        qav::test::WaitPastCommandBuffer();
+        ClickTab(gone);
+        for (int k = 0; k < 10; ++k) {
+            bool fired = false;
+            QTimer::singleShot(0, this, [&fired] { fired = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(fired, 1000);
+            QTest::qWait(30);
+        }
+        QCOMPARE(commands.size(), 1);
+        QCOMPARE(commands.first().at(1).toInt(), type);
+        QVERIFY(watch);
+        QCOMPARE(Current(), gone);
+        QCOMPARE(messages->GetMsgText().count(XLanguage::Tr(30050).arg(gone->GetTitle())), 1);
     }
 };
 

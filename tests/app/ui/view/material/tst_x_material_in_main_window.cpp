@@ -1,7 +1,8 @@
 // The material views in the real main window on a seeded SQLite data root: 资源 → 物品, a material
 // added from the type picker, its code typed and saved into tb_material; a batch's material plan
 // sends a cost line from its row and the "+1" label rises from that row's button; 物品类型 → 参数, a parameter
-// added and renamed "colour", the tab closed, and the type's row then shows the new parameter summary.
+// added and renamed "colour", the tab closed, and the type's row then shows the new parameter summary;
+// a batch's material plan printed (default layout) into a PDF shows the view's total.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_param_entity.h"
@@ -30,13 +31,16 @@
 #include "x_app_test_fixture.h"
 #include "x_application.h"
 #include "x_main_sequence.h"
+#include "x_main_window_driver.h"
 #include "x_test_support.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -69,6 +73,26 @@ class TstMaterialInMainWindow : public QObject
         QVERIFY(group->GetButton(command)->isVisible());
         Pause();
         QTest::mouseClick(group->GetButton(command), Qt::LeftButton);
+    }
+    // A stored batch `name` with a plan line of the first material per (unit price, amount).
+    static void SeedPlan(const QString& name, const QList<QPair<double, double>>& lines, QString& batchId,
+                         QStringList& lineIds)
+    {
+        auto* batch = new qav::entity::produce::XBatchEntity(X_APPLICATION.enterprise->GetId(), QStringLiteral("p1"), name);
+        XInfo info;
+        QVERIFY2(batch->Save(info), qPrintable(info.GetInfo()));
+        batchId = batch->GetId();
+        delete batch;
+        for (const auto& entry : lines) {
+            auto* line = new qav::entity::material::XMaterialPlanEntity();
+            line->SetBatchId(batchId);
+            line->SetMaterialId(X_APPLICATION.enterprise->GetMaterialList().first()->GetId());
+            line->SetUnitPrice(entry.first);
+            line->SetAmound(entry.second);
+            QVERIFY2(line->Save(info), qPrintable(info.GetInfo()));
+            lineIds << line->GetId();
+            delete line;
+        }
     }
     static QPushButton* RowButton(qav::ui::custom::XEnhanceTableWidget* table, const QString& id, const QString& text)
     {
@@ -161,20 +185,11 @@ private slots:
 
     void planCostLineShowsPlusOneAtTheButton()
     {
-        const QString e = X_APPLICATION.enterprise->GetId();
-        auto* batch = new qav::entity::produce::XBatchEntity(e, QStringLiteral("p1"), QStringLiteral("批次一"));
-        XInfo info;
-        QVERIFY2(batch->Save(info), qPrintable(info.GetInfo()));
-        const QString batchId = batch->GetId();
-        delete batch;
-        auto* line = new qav::entity::material::XMaterialPlanEntity();
-        line->SetBatchId(batchId);
-        line->SetMaterialId(X_APPLICATION.enterprise->GetMaterialList().first()->GetId());
-        line->SetUnitPrice(12.345);
-        line->SetAmound(2.7);
-        QVERIFY2(line->Save(info), qPrintable(info.GetInfo()));
-        const QString lineId = line->GetId();
-        delete line;
+        QString batchId;
+        QStringList lineIds;
+        SeedPlan(QStringLiteral("批次一"), {{12.345, 2.7}}, batchId, lineIds);
+        QCOMPARE(lineIds.size(), 1);
+        const QString lineId = lineIds.first();
         X_APPLICATION.moduleFlags |= 0x10;
         Pause();
         XInfo opened;
@@ -203,6 +218,48 @@ private slots:
         QVERIFY2((window_->mapToGlobal(plusOne->pos()) - button).manhattanLength() < 220,
                  qPrintable(QStringLiteral("%1,%2").arg(plusOne->x()).arg(plusOne->y())));
         QVERIFY(window_->grab().save(qav::test::ScreenshotPath(QStringLiteral("material_plan_in_main_window.png"))));
+        auto* dock = window_->GetViewDockwidget();
+        QVERIFY(dock->TabClose(dock->GetTabWidget()->currentIndex()));
+    }
+
+    // The plan's print (default layout of a batch's plan) has the total row the view shows: 合计
+    // and the same figure, 12.345 x 2.7 + 1.5 x 2 + 0.125 x 3 = 36.7065, shown as 36.71.
+    void planPrintShowsTheViewsTotal()
+    {
+        QString batchId;
+        QStringList lineIds;
+        SeedPlan(QStringLiteral("批次二"), {{12.345, 2.7}, {1.5, 2}, {0.125, 3}}, batchId, lineIds);
+        QCOMPARE(lineIds.size(), 3);
+        Pause();
+        XInfo opened;
+        window_->GetCommandAnalyzing()->Begin(6, 105, {{QStringLiteral("curEntityId"), batchId}}, opened);
+        QTRY_VERIFY(qobject_cast<XMaterialPlanView*>(Current()));
+        auto* plan = qobject_cast<XMaterialPlanView*>(Current());
+        QCOMPARE(plan->GetTitle(), QStringLiteral("物品计划[批次二]"));
+        const QList<qav::ui::custom::XTableRow*> rows = plan->GetTable()->GetTableWidget()->GetRowList();
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows.last()->GetUnitList().at(0)->GetValue().toString(), XLanguage::Tr(636));
+        const QString total = rows.last()->GetUnitList().at(5)->GetValue().toString();
+        QCOMPARE(total, QStringLiteral("36.71"));
+
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("plan.pdf"));
+        Pause();
+        QCOMPARE(qav::test::PrintPreviewsTo(pdf, [plan] { plan->ViewExtendBtn(XLanguage::Tr(81)); }), 1);
+        QFile::remove(qav::test::ScreenshotPath(QStringLiteral("material_plan_print.pdf")));
+        QFile::copy(pdf, qav::test::ScreenshotPath(QStringLiteral("material_plan_print.pdf")));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QStringList printed = QString::fromUtf8(text.readAllStandardOutput())
+                                        .normalized(QString::NormalizationForm_KC)
+                                        .split(QLatin1Char('\n'));
+        // One printed line holds 合计 and the total, as the view's last row does.
+        const QString sum = XLanguage::Tr(636).normalized(QString::NormalizationForm_KC);
+        bool found = false;
+        for (const QString& line : printed)
+            found = found || (line.contains(sum) && line.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(total));
+        QVERIFY2(found, qPrintable(printed.join(QLatin1Char('\n'))));
         auto* dock = window_->GetViewDockwidget();
         QVERIFY(dock->TabClose(dock->GetTabWidget()->currentIndex()));
     }

@@ -7,6 +7,7 @@
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/material/x_material_brand_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_extend_unit_entity.h"
 #include "api_cpp/entity/material/x_material_param_entity.h"
 #include "api_cpp/entity/material/x_material_param_value_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
@@ -26,6 +27,7 @@
 #include "api_h/tool/x_bean_tool.h"
 #include "tool/x_xlsx_document.h"
 #include "ui/view/material/x_material_brand_view.h"
+#include "ui/view/material/x_material_extend_unit_view.h"
 #include "ui/view/material/x_material_param_value_view.h"
 #include "ui/view/material/x_material_param_view.h"
 #include "ui/view/material/x_material_type_view.h"
@@ -80,6 +82,9 @@ const QStringList CLASSES{"XMaterialPlanEntity", "XBatchEntity", "XMaterialTypeE
                           "XSectionPolylinePointEntity", "XMaterialExtendUnitEntity", "XUsersLogEntity",
                           "XProjectMaterialEntity",   "XWindowTypeEntity",      "XLineMaterialEntity",
                           "XSlabMaterialEntity",      "XPartsMaterialEntity",   "XGlueMaterialEntity"};
+
+// The lists whose 保存 is tried with a refused second record.
+enum XListKind { XLK_BRANDS, XLK_PARAMS, XLK_VALUES, XLK_UNITS };
 
 bool Saved(XBaseEntity* entity)
 {
@@ -204,12 +209,16 @@ private slots:
     void catalogueEditOfAMaterialGoneElsewhereFails();
     void catalogueSaysWhatItUsedToPassOver();
     void parameterValuesEditedSavedAndRefreshed();
+    void numberCellsRefuseWhatTheyCannotHold_data();
+    void numberCellsRefuseWhatTheyCannotHold();
     void typesListedCopiedAndCheckedForCodes_data();
     void typesListedCopiedAndCheckedForCodes();
     void typeSaveStopsAtARefusedSection();
     void typeDeleteAsksWithTheUseCountAndReplaces();
     void closingTheTypeViewKeepsTheMaterials();
     void parameterDefinitionsAddAndSave();
+    void listSaveStoresAllOrNone_data();
+    void listSaveStoresAllOrNone();
     void brandsListedAddedAndExchanged();
     void catalogueWorkbooksRoundTrip();
     void catalogueImportChecksEveryRow_data();
@@ -759,6 +768,123 @@ void TstMaterialMasterViews::parameterValuesEditedSavedAndRefreshed()
     QVERIFY(catalogue.view->GetIsClose());
 }
 
+// Where a number cell of the material views sits: the view, the cell's column and its caption.
+enum XNumberCell { NC_PARAM_VALUE, NC_PARAM_DEFAULT, NC_STOCK_LIMIT };
+Q_DECLARE_METATYPE(XNumberCell)
+
+void TstMaterialMasterViews::numberCellsRefuseWhatTheyCannotHold_data()
+{
+    QTest::addColumn<XNumberCell>("cell");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("why"); // after the caption; empty: the value is taken
+    QTest::addColumn<QString>("stored");
+    const QString notNumber = XLanguage::Tr(10154);
+    const QString range = XLanguage::Tr(785) + QStringLiteral("->0~999999999999999");
+    const QString digits23 = QStringLiteral("12345678901234567890123");
+    const QList<QPair<XNumberCell, QByteArray>> cells{
+        {NC_PARAM_VALUE, "value of DC"}, {NC_PARAM_DEFAULT, "default of DC"}, {NC_STOCK_LIMIT, "stock lower limit"}};
+    for (const auto& cell : cells) {
+        const QString before = cell.first == NC_STOCK_LIMIT ? QStringLiteral("0") : QStringLiteral("6000");
+        QTest::newRow(cell.second + " abc") << cell.first << "abc" << notNumber << before;
+        QTest::newRow(cell.second + " -6000") << cell.first << "-6000" << range << before;
+        QTest::newRow(cell.second + " 23 digits") << cell.first << digits23 << range << before;
+        QTest::newRow(cell.second + " 6500") << cell.first << "6500" << QString() << "6500";
+        QTest::newRow(cell.second + " 1.05") << cell.first << "1.05" << QString() << "1.05";
+    }
+}
+
+// A number cell (a number parameter's value or default, a stock limit) typed into refuses a text,
+// a negative number and one of more digits than a double keeps: red frame, the reason as tooltip
+// and in the dock; once the focus leaves, the cell shows its value again and the save stores it
+// unchanged. A number within the range is shown and stored as typed.
+void TstMaterialMasterViews::numberCellsRefuseWhatTheyCannotHold()
+{
+    QFETCH(XNumberCell, cell);
+    QFETCH(QString, typed);
+    QFETCH(QString, why);
+    QFETCH(QString, stored);
+    auto* dc = new XMaterialParamEntity(line_->GetId(), QStringLiteral("DC"), qav::entity::material::XMPPT_FIXED,
+                                        qav::entity::material::XMPVT_NUMBER, QStringLiteral("6000"), QString(), 1);
+    dc->SetTitle(QStringLiteral("定尺长度"));
+    QVERIFY(Saved(dc));
+    line_->AppendMaterialParam(dc);
+    XViewHost* host = nullptr;
+    qav::ui::custom::XTableWidget* grid = nullptr;
+    QString rowId = dc->GetId();
+    int column = 0;
+    QString caption;
+    QString query;
+    std::unique_ptr<Shown<XMaterialParamValueView>> values;
+    std::unique_ptr<Shown<XMaterialParamView>> params;
+    std::unique_ptr<Shown<XMaterialView>> catalogue;
+    switch (cell) {
+    case NC_PARAM_VALUE:
+        values = std::make_unique<Shown<XMaterialParamValueView>>(enterprise_->GetId(), true, doorA_);
+        host = &values->host;
+        grid = values->Grid();
+        column = 6;
+        caption = XLanguage::Tr(239);
+        // Without a stored value the material has the default.
+        query = QStringLiteral("SELECT COALESCE(MAX(value), '6000') FROM tb_material_param_value");
+        break;
+    case NC_PARAM_DEFAULT:
+        params = std::make_unique<Shown<XMaterialParamView>>(enterprise_->GetId(), true, line_->Clone());
+        host = &params->host;
+        grid = params->Grid();
+        column = 4;
+        caption = XLanguage::Tr(52);
+        query = QStringLiteral("SELECT def_value FROM tb_material_param");
+        break;
+    case NC_STOCK_LIMIT:
+        catalogue = std::make_unique<Shown<XMaterialView>>(enterprise_->GetId(), true);
+        host = &catalogue->host;
+        grid = catalogue->Grid();
+        rowId = doorA_->GetId();
+        column = 5;
+        caption = QStringLiteral("推荐库存下限");
+        query = QStringLiteral("SELECT upper_limit FROM tb_material WHERE id = '%1'").arg(doorA_->GetId());
+        break;
+    }
+    QWidget* window = grid->window();
+    QApplication::setActiveWindow(window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* line = qobject_cast<QLineEdit*>(TableCell(grid, rowId, column)->GetWidget());
+    QVERIFY(line);
+    // The catalogue's limit columns lie right of a 1200 pixels wide window: the cell is scrolled to.
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (grid->cellWidget(r, c) == line)
+                grid->scrollTo(grid->model()->index(r, c));
+    QTRY_VERIFY(line->isVisible());
+    const QString before = line->text();
+    line->setFocus();
+    QTRY_VERIFY(line->hasFocus());
+    line->selectAll();
+    QTest::keyClicks(line, typed);
+    QCOMPARE(line->text(), typed);
+    const QString refused = QStringLiteral("border:1px solid rgba(255,0,0,255)");
+    if (!why.isEmpty()) {
+        QCOMPARE(line->styleSheet(), refused);
+        QCOMPARE(line->toolTip(), caption + QStringLiteral("：") + why);
+        QVERIFY2(host->messages.contains(caption + QStringLiteral("：") + why), qPrintable(host->All()));
+        if (typed == QLatin1String("-6000") && cell == NC_PARAM_VALUE)
+            QVERIFY(window->grab().save(qav::test::ScreenshotPath(QStringLiteral("material_param_value_refused.png"))));
+    } else {
+        QVERIFY(line->styleSheet() != refused);
+    }
+    grid->setFocus();
+    QTRY_VERIFY(!line->hasFocus());
+    QCOMPARE(line->text(), why.isEmpty() ? typed : before);
+    QVERIFY(line->styleSheet() != refused);
+    QVERIFY(line->toolTip().isEmpty());
+    auto* shown = qobject_cast<XBaseView*>(window);
+    QVERIFY(shown);
+    if (shown->GetIsChanged())
+        QVERIFY(shown->BeginSave());
+    QCOMPARE(db_.Scalar(query).toString(), stored);
+}
+
 void TstMaterialMasterViews::typesListedCopiedAndCheckedForCodes_data()
 {
     QTest::addColumn<bool>("caseSensitive");
@@ -806,8 +932,9 @@ void TstMaterialMasterViews::typesListedCopiedAndCheckedForCodes()
     config.SetVal(83, old);
 }
 
-// One outline of a type is recoloured alone. A section outline the database refuses ends the save with its message; the view stays changed
-// and "保存成功" is not shown.
+// One outline of a type is recoloured alone. A section outline the database refuses ends the save with its message; the view stays changed,
+// "保存成功" is not shown and nothing of the list is stored, not even its own type's edit; the next
+// save, once the outline is allowed, stores the edits and both outlines.
 void TstMaterialMasterViews::typeSaveStopsAtARefusedSection()
 {
     auto* outline = new XSectionPolylineEntity();
@@ -826,15 +953,22 @@ void TstMaterialMasterViews::typeSaveStopsAtARefusedSection()
     QCOMPARE(line_->GetColor(), QColor(0, 0, 255));
     QVERIFY(qav::test::Refuse(db_, QStringLiteral("tb_section_polyline"), QStringLiteral("INSERT"),
                               QStringLiteral("1 = 1")));
+    shown.view->PropertyChange(line_->GetId(), QStringLiteral("remark"), QStringLiteral("earlier"));
     shown.view->PropertyChange(sheet_->GetId(), QStringLiteral("remark"), QStringLiteral("later"));
     QVERIFY(!shown.view->BeginSave());
     QVERIFY(shown.view->GetIsChanged());
     QVERIFY2(shown.host.All().contains(QStringLiteral("refused")), qPrintable(shown.host.All()));
     QVERIFY(!shown.host.All().contains(XLanguage::Tr(175)));
-    // The types after the refused outline were not written.
-    QCOMPARE(db_.Scalar(QStringLiteral("SELECT remark FROM tb_material_type WHERE id='%1'").arg(sheet_->GetId())).toString(),
-             QString());
+    // Neither the outline's own type (written before it) nor the types after it were stored.
+    const QString remarks = QStringLiteral("SELECT COUNT(*) FROM tb_material_type WHERE remark IN ('earlier', 'later')");
+    QCOMPARE(db_.Scalar(remarks).toInt(), 0);
     QVERIFY(qav::test::DropRefusal(db_, QStringLiteral("tb_section_polyline")));
+    QVERIFY2(shown.view->BeginSave(), qPrintable(shown.host.All()));
+    QCOMPARE(db_.Scalar(remarks).toInt(), 2);
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_section_polyline WHERE material_type_id='%1'")
+                            .arg(line_->GetId()))
+                 .toInt(),
+             2);
 }
 
 // The use count is loaded when the view opens: deleting a type placed three times asks with 3, and
@@ -966,6 +1100,98 @@ void TstMaterialMasterViews::parameterDefinitionsAddAndSave()
     QVERIFY(qav::test::DropRefusal(db_, QStringLiteral("tb_material_param")));
     QVERIFY(shown.view->BeginSave());
     QCOMPARE(line_->GetMaterialParamList().first()->GetTitle(), QStringLiteral("颜色"));
+}
+
+void TstMaterialMasterViews::listSaveStoresAllOrNone_data()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("event");
+    QTest::newRow("brands") << int(XLK_BRANDS) << "tb_material_brand" << "name" << "UPDATE";
+    QTest::newRow("parameter definitions") << int(XLK_PARAMS) << "tb_material_param" << "name" << "UPDATE";
+    QTest::newRow("parameter values") << int(XLK_VALUES) << "tb_material_param_value" << "value" << "INSERT";
+    QTest::newRow("extension units") << int(XLK_UNITS) << "tb_material_extend_unit" << "name" << "UPDATE";
+}
+
+// Two records of a list edited and the database refusing the second: the 保存 stores nothing of
+// the list, not even its log, says why and not "保存成功", and keeps the view changed; the records
+// keep their unsaved states, so the next 保存 (the second one edited again) stores both.
+void TstMaterialMasterViews::listSaveStoresAllOrNone()
+{
+    QFETCH(int, list);
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(QString, event);
+    const QString e = enterprise_->GetId();
+    std::shared_ptr<void> keep; // the shown view
+    XBaseView* view = nullptr;
+    XViewHost* host = nullptr;
+    QStringList ids; // the two records, in the order the save writes them
+    auto show = [&](auto shown) {
+        keep = shown;
+        view = shown->view.get();
+        host = &shown->host;
+        return shown->view.get();
+    };
+    switch (list) {
+    case XLK_BRANDS:
+        for (const auto* brand : show(std::make_shared<Shown<XMaterialBrandView>>(e, true))->GetBrandList())
+            ids << brand->GetId();
+        break;
+    case XLK_PARAMS: {
+        auto* params = show(std::make_shared<Shown<XMaterialParamView>>(e, true, line_->Clone()));
+        QMetaObject::invokeMethod(params, "Add");
+        QMetaObject::invokeMethod(params, "Add");
+        for (const auto* param : params->GetParamList())
+            ids << param->GetId();
+        break;
+    }
+    case XLK_VALUES:
+        for (const QString& name : {QStringLiteral("色"), QStringLiteral("纹")}) {
+            auto* param = new XMaterialParamEntity(line_->GetId(), name, qav::entity::material::XMPPT_FIXED,
+                                                   qav::entity::material::XMPVT_STRING, QString(), QString(), ids.size() + 1);
+            QVERIFY(Saved(param));
+            line_->AppendMaterialParam(param);
+            ids << param->GetId();
+        }
+        show(std::make_shared<Shown<XMaterialParamValueView>>(e, true, doorA_));
+        break;
+    case XLK_UNITS: {
+        auto* units = show(std::make_shared<Shown<XMaterialExtendUnitView>>(e, true, doorA_->Clone()));
+        units->Add();
+        units->Add();
+        for (const auto* unit : units->GetMaterial()->GetMaterialExtendUnitList())
+            ids << unit->GetId();
+        break;
+    }
+    }
+    QCOMPARE(ids.size(), 2);
+    auto edit = [&](const QString& id, const QString& text) {
+        QVERIFY(QMetaObject::invokeMethod(view, "PropertyChange", Q_ARG(QString, id), Q_ARG(QString, column),
+                                          Q_ARG(QVariant, text)));
+    };
+    auto stored = [&](const QString& in) {
+        return db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IN (%3)").arg(table, column, in)).toInt();
+    };
+    const QString logs = QStringLiteral("SELECT COUNT(*) FROM tb_users_log");
+    const int logged = db_.Scalar(logs).toInt();
+    edit(ids.at(0), QStringLiteral("甲"));
+    edit(ids.at(1), QStringLiteral("BAD"));
+    QVERIFY(qav::test::Refuse(db_, table, event, QStringLiteral("NEW.%1 = 'BAD'").arg(column)));
+    host->messages.clear();
+    QVERIFY(!view->BeginSave());
+    QVERIFY(view->GetIsChanged());
+    QVERIFY2(host->All().contains(QStringLiteral("refused")), qPrintable(host->All()));
+    QVERIFY(!host->All().contains(XLanguage::Tr(175)));
+    QCOMPARE(stored(QStringLiteral("'甲', 'BAD'")), 0);
+    QCOMPARE(db_.Scalar(logs).toInt(), logged);
+
+    QVERIFY(qav::test::DropRefusal(db_, table));
+    edit(ids.at(1), QStringLiteral("乙"));
+    QVERIFY2(view->BeginSave(), qPrintable(host->All()));
+    QCOMPARE(stored(QStringLiteral("'甲', '乙'")), 2);
+    QCOMPARE(db_.Scalar(logs).toInt(), logged + 1);
 }
 
 // "A", "B", "C" list as C, B, A and Add gives "新物品品牌4"; the export has the header and one row per

@@ -1,6 +1,7 @@
 // A process drawing worked in the real main window on a seeded SQLite data root: opened (208), its
 // thumbnail drawn by OpenGL, a parameter typed and saved with Ctrl+S (the window kept as a
-// screenshot), then printed (836) into a PDF through the preview hook.
+// screenshot), then printed (836) into a PDF through the preview hook; last, a wide window printed
+// and its page rendered, where the drawn outline keeps the window's proportions.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -18,6 +19,7 @@
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "core/x_command_analyzing.h"
+#include "paint/x_ink_bounds.h"
 #include "resources/x_app_resources.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/view/produce/x_process_draw_view.h"
@@ -73,7 +75,7 @@ class TstProcessDrawInMainWindow : public QObject
 
     qav::test::XAppTestRoot root_;
     std::unique_ptr<qav::ui::XMainWindow> window_;
-    QString drawing_, width_;
+    QString drawing_, width_, height_;
 
     qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
 
@@ -101,8 +103,8 @@ private slots:
         const QString wt = Put(type, {{"is_symmetric", false}, {"area_formula", QStringLiteral("W*H/1000000")}});
         width_ = Put(new qav::entity::doorwindow::XWindowTypeParamEntity(),
                      {{"window_type_id", wt}, {"name", QStringLiteral("W")}, {"def_val", 1500.0}, {"remark", QStringLiteral("宽")}});
-        Put(new qav::entity::doorwindow::XWindowTypeParamEntity(),
-            {{"window_type_id", wt}, {"name", QStringLiteral("H")}, {"def_val", 1200.0}, {"remark", QStringLiteral("高")}});
+        height_ = Put(new qav::entity::doorwindow::XWindowTypeParamEntity(),
+                      {{"window_type_id", wt}, {"name", QStringLiteral("H")}, {"def_val", 1200.0}, {"remark", QStringLiteral("高")}});
         const QString outline = Put(new qav::entity::doorwindow::XPolylineEntity(),
                                     {{"window_type_id", wt}, {"name", QStringLiteral("PL1")}, {"is_close", true}});
         const QList<QPointF> corners{{0, 0}, {1500, 0}, {1500, 1200}, {0, 1200}};
@@ -117,7 +119,7 @@ private slots:
         const QString batch = Put(new qav::entity::produce::XBatchEntity(e, project, QStringLiteral("B1")), {});
         drawing_ = Put(new qav::entity::produce::XProcessDrawEntity(e, batch, doorWindow, QStringLiteral("PD-1")),
                        {{"right_symmetric_amound", 2}, {"sort", 1}});
-        QVERIFY(!wt.isEmpty() && !width_.isEmpty() && !doorWindow.isEmpty() && !drawing_.isEmpty());
+        QVERIFY(!wt.isEmpty() && !width_.isEmpty() && !height_.isEmpty() && !doorWindow.isEmpty() && !drawing_.isEmpty());
 
         window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
         QApplication::instance()->installEventFilter(window_.get());
@@ -179,6 +181,53 @@ private slots:
         QVERIFY(text.waitForFinished(30000));
         const QString printed = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
         QVERIFY2(printed.contains(QStringLiteral("PD-1")), qPrintable(printed));
+    }
+
+    // A 3600 x 1500 window is drawn into the square thumbnail and printed into the default
+    // layout's 120 x 81 mm picture frame. On the page rendered by pdftoppm the outline measures
+    // 2.4 : 1 within 1 %; stretched to the frame it measured about 3.6 : 1.
+    void printedDrawingKeepsItsProportions()
+    {
+        XModalHook::Scope quiet([](const XModalHook::Request&) { return QVariant(); });
+        auto* view = qobject_cast<qav::ui::view::XProcessDrawView*>(Current());
+        QVERIFY(view);
+        const QList<QPair<QString, QString>> typed{{width_, QStringLiteral("3600")}, {height_, QStringLiteral("1500")}};
+        for (const auto& entry : typed) {
+            qav::ui::custom::XLineEdit* edit = view->GetParamEditMap().value(entry.first);
+            QVERIFY(edit);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, entry.second);
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+        QCOMPARE(view->GetProcessAreaLabel()->text(), QStringLiteral("加工面积:10.8㎡"));
+        qav::test::WaitPastCommandBuffer();
+
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("wide.pdf"));
+        QCOMPARE(qav::test::PrintPreviewsTo(pdf, [view] { view->ViewExtendBtn(XLanguage::Tr(81)); }), 1);
+        const int dpi = 200;
+        const QString png = qav::test::ScreenshotPath(QStringLiteral("process_draw_print_wide"));
+        QFile::remove(png + QStringLiteral(".png"));
+        QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
+                                   {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                                    QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                    QStringLiteral("-singlefile"), pdf, png}),
+                 0);
+        const QImage page(png + QStringLiteral(".png"));
+        QVERIFY(!page.isNull());
+        // The picture frame lies 20 mm from the left and 25 + 36 mm from the top of the A4 page;
+        // 2 mm inside it the frame's own border is left out.
+        const double px = dpi / 25.4;
+        const QRect frame(int(22 * px), int(63 * px), int(116 * px), int(77 * px));
+        const QRect outline = qav::test::InkBounds(page, frame);
+        QVERIFY2(outline.width() > 100 && outline.height() > 40,
+                 qPrintable(QStringLiteral("%1 x %2").arg(outline.width()).arg(outline.height())));
+        const double ratio = double(outline.width()) / outline.height();
+        QVERIFY2(qAbs(ratio / 2.4 - 1) < 0.01, qPrintable(QStringLiteral("%1 x %2 px: %3")
+                                                                .arg(outline.width())
+                                                                .arg(outline.height())
+                                                                .arg(ratio)));
     }
 };
 

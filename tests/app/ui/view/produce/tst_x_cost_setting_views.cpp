@@ -18,6 +18,7 @@
 #include "api_cpp/entity/produce/x_project_param_entity.h"
 #include "api_cpp/entity/produce/x_project_unit_price_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/produce/x_currency_cost_service.h"
 #include "api_cpp/service/produce/x_currency_param_service.h"
@@ -51,6 +52,7 @@
 #include "x_application.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
+#include "x_modal_answers.h"
 #include "x_test_table.h"
 #include <QApplication>
 #include <QGridLayout>
@@ -227,7 +229,8 @@ private slots:
     {
         XLanguage::LANGUAGE_TYPE = 0;
         QStringList classes = XProjectCostWorld::Classes();
-        classes << "XSeriesEntity" << "XDoorWindowBrandEntity" << "XCurrencyCostEntity" << "XCurrencyParamEntity";
+        classes << "XSeriesEntity" << "XDoorWindowBrandEntity" << "XCurrencyCostEntity" << "XCurrencyParamEntity"
+                << "XUsersLogEntity";
         QString why;
 #if defined(QAV_TEST_REMOTE)
         QVERIFY2(db_.OpenRemote(QStringLiteral("cost_settings"), classes, &why), qPrintable(why));
@@ -270,6 +273,8 @@ private slots:
     void commonPattern();
     void generalCostAddThroughThePicker();
     void generalParamsDuplicatesAndUse();
+    void negativeClearanceAsks_data();
+    void negativeClearanceAsks();
     void projectCostTablesAndCaptions();
     void projectParamValues();
     void unitPriceDecimalsBoundsAndPrivilege();
@@ -457,6 +462,81 @@ void TestCostSettingViews::generalParamsDuplicatesAndUse()
     QVERIFY(!refused.InitUiAndData(info));
     qav::X_APPLICATION.users = user_.get();
     QCOMPARE(info.GetInfo(), XLanguage::Tr(507));
+}
+
+void TestCostSettingViews::negativeClearanceAsks_data()
+{
+    QTest::addColumn<bool>("project");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("answer"); // the button pressed; empty: no question may come
+    QTest::addColumn<double>("kept");
+    const QString yes = XLanguage::Tr(15);
+    const QString no = XLanguage::Tr(16);
+    for (const bool project : {false, true}) {
+        const QByteArray where = project ? "project " : "general ";
+        QTest::newRow(where + "BLJX -3 no") << project << "BLJX" << "-3" << no << 2.0;
+        QTest::newRow(where + "BLJX -3 yes") << project << "BLJX" << "-3" << yes << -3.0;
+        QTest::newRow(where + "KSDJ -1.5 no") << project << "KSDJ" << "-1.5" << no << 2.0;
+        QTest::newRow(where + "YXJX -0.5 yes") << project << "YXJX" << "-0.5" << yes << -0.5;
+        QTest::newRow(where + "JF 4 unasked") << project << "JF" << "4" << QString() << 4.0;
+        QTest::newRow(where + "HJYL -3 unasked") << project << "HJYL" << "-3" << QString() << -3.0;
+    }
+}
+
+// A clearance (BLJX, KSDJ, JF, YXJX) that an edit leaves negative is asked about when the edit ends,
+// in the general parameters and in a project's own values: 取消 keeps the value the edit started from
+// (record, cell, database), 确定 keeps the negative one. A clearance made larger, and any other
+// parameter made negative, are taken without a question.
+void TestCostSettingViews::negativeClearanceAsks()
+{
+    QFETCH(bool, project);
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, answer);
+    QFETCH(double, kept);
+    const QString id = StoreParam(name, 2);
+    HoldParams();
+    XHost host;
+    std::unique_ptr<XBaseView> view;
+    XEnhanceTableWidget* table = nullptr;
+    if (project) {
+        auto* shown = new qav::ui::view::XProjectCurrencyParamView(Project(), nullptr);
+        view.reset(Opened(shown, host).release());
+        table = shown->GetTable();
+    } else {
+        auto* shown = new qav::ui::view::XCurrencyParamView(nullptr);
+        view.reset(Opened(shown, host).release());
+        table = shown->GetTable();
+    }
+    const int column = project ? 3 : 2;
+    QStringList asked;
+    {
+        const XModalHook::Answerer click = qav::test::ClickBoxButton(answer.isEmpty() ? XLanguage::Tr(15) : answer, &asked);
+        const bool shoot = QByteArray(QTest::currentDataTag()) == "general BLJX -3 no";
+        XModalHook::Scope scope([&](const XModalHook::Request& request) {
+            if (auto* box = qobject_cast<QWidget*>(request.object); box && shoot)
+                box->grab().save(qav::test::ScreenshotPath(QStringLiteral("currency_param_clearance_question_") +
+                                                           QLatin1String(KIND_NAME) + QStringLiteral(".png")));
+            return click(request);
+        });
+        QVERIFY(Type(table, id, column, typed));
+    }
+    if (answer.isEmpty())
+        QCOMPARE(asked, QStringList());
+    else
+        QCOMPARE(asked, QStringList{XLanguage::Tr(30400).arg(name, name + QStringLiteral("题"), typed)});
+    const QString shown = XFormatTool::FormatDouble(kept, 2);
+    QCOMPARE(qav::test::TableText(table->GetTableWidget(), id, column), shown);
+    auto* editor = qobject_cast<QLineEdit*>(qav::test::TableCell(table->GetTableWidget(), id, column)->GetWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), shown);
+    QVERIFY(view->BeginSave());
+    const QString stored = project ? QStringLiteral("SELECT value FROM tb_project_param WHERE currency_param_id = '%1'")
+                                   : QStringLiteral("SELECT value FROM tb_currency_param WHERE id = '%1'");
+    QCOMPARE(db_.Scalar(stored.arg(id)).toDouble(), kept);
+    if (QByteArray(QTest::currentDataTag()) == "general BLJX -3 no")
+        Shot(view.get(), QStringLiteral("currency_param_clearance_kept"));
 }
 
 // Three series: the project table spans the top row, the series tables stand at (1,0), (1,1),

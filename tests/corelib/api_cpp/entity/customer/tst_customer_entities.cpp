@@ -864,7 +864,7 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::newRow("door/window table") << 3 << 12;
         QTest::newRow("drawings") << 4 << 16;
-        QTest::newRow("material plan") << 5 << 8;
+        QTest::newRow("material plan") << 5 << 10; // with the total row: 合计 and the total
     }
     // Names run from "0"; every item's JSON equals the golden file of its type.
     void defaultLayouts()

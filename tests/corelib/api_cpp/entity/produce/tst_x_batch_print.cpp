@@ -224,7 +224,9 @@ private slots:
         QCOMPARE(other.list.size(), base.list.size());
     }
 
-    // The batch's material plan on A4: landscape, the base's items, then the eight items in place.
+    // The batch's material plan on A4: landscape, the base's items, then the ten items in place:
+    // the header, the plan table, and on the last line the total row (合计 and the plan's
+    // "mpTotalAmount" under the subtotal column) and the page number right of it.
     void batchLayout()
     {
         XPrintTemplateEntity printTemplate(QStringLiteral("E1"), QStringLiteral("plan"));
@@ -232,7 +234,7 @@ private slots:
         XBatchEntity().GetDefPrintPropertyList(&printTemplate, 1);
         QCOMPARE(printTemplate.GetPrintDirection(), 1);
         const QList<XPrintWidgetEntity*>& items = printTemplate.GetItemList();
-        QCOMPARE(items.size(), 1 + 8);
+        QCOMPARE(items.size(), 1 + 10);
         const QStringList expected{"1||" + XLanguage::Tr(355) + "|0,0,20,9",
                                    "1|projectName|" + XLanguage::Tr(355) + "|20,0,120,9",
                                    "1||" + XLanguage::Tr(287) + "|140,0,20,9",
@@ -240,18 +242,20 @@ private slots:
                                    "1||" + XLanguage::Tr(367) + "|0,9,20,18",
                                    "1|remark||20,9,252,18",
                                    "2|mpTable||0,27,272,144",
-                                   "1|||141,171,126,9"};
-        for (int i = 0; i < 8; ++i) {
+                                   "1||" + XLanguage::Tr(636) + "|0,171,180,9",
+                                   "1|mpTotalAmount||180,171,20,9",
+                                   "1|||200,171,67,9"};
+        for (int i = 0; i < 10; ++i) {
             const XPrintWidgetEntity* item = items.at(i + 1);
             const QStringList parts = expected.at(i).split('|');
             QCOMPARE(item->GetName(), QString::number(i));
             QCOMPARE(item->GetType(), parts.at(0).toInt());
             QCOMPARE(item->GetEntityPropertyName(), parts.at(1));
-            if (i < 7)
+            if (i < 9)
                 QCOMPARE(item->GetContent(), parts.at(2));
             QCOMPARE(item->GetPrintTemplateId(), printTemplate.GetId());
             QCOMPARE(Geometry(item), parts.at(3));
-            if (i < 6)
+            if (i != 6 && i < 9)
                 QCOMPARE(Value(Properties(item), "borderWidth").toDouble(), 0.5);
         }
         const QJsonObject table = Properties(items.at(7));
@@ -261,7 +265,7 @@ private slots:
             widths << QString::number(columns.value(key).toObject().value(QStringLiteral("width")).toInt());
         QCOMPARE(widths.join(','), QStringLiteral("20,60,20,20,20,20,20,20,72"));
         QCOMPARE(Value(table, "rows").toInt(), 15);
-        const QJsonObject pageNumber = Properties(items.at(8));
+        const QJsonObject pageNumber = Properties(items.at(10));
         QCOMPARE(Value(pageNumber, "pageNumber").toBool(), true);
         QCOMPARE(Value(pageNumber, "fontAlignment").toInt(), 130);
 

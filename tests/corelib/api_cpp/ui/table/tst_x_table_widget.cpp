@@ -339,6 +339,16 @@ private slots:
                                         << range + "0.5~2";
         QTest::newRow("real negative without limits") << QVariant(1.0) << QVariant() << QVariant() << "-5"
                                                       << QVariant(-5.0) << XLanguage::Tr(10154);
+        // A double keeps 15 significant digits: beyond them no real cell takes a number, whatever its limits.
+        const QString exact = range + "-999999999999999~999999999999999";
+        QTest::newRow("real of 23 digits without limits") << QVariant(1.0) << QVariant() << QVariant()
+                                                          << "12345678901234567890123" << QVariant() << exact;
+        QTest::newRow("real within wider limits, beyond 15 digits")
+            << QVariant(1.0) << QVariant(-3.4e38) << QVariant(3.4e38) << "1e23" << QVariant() << exact;
+        QTest::newRow("real of 15 digits") << QVariant(1.0) << QVariant() << QVariant() << "999999999999999"
+                                           << QVariant(999999999999999.0) << "";
+        QTest::newRow("real negative under bottom 0") << QVariant(1.0) << QVariant(0) << QVariant() << "-5" << QVariant()
+                                                      << range + "0~999999999999999";
         QTest::newRow("text too short") << QVariant(QStringLiteral("xyz")) << QVariant(2) << QVariant(5) << "a"
                                         << QVariant() << range + "2~5";
         QTest::newRow("text in range") << QVariant(QStringLiteral("xyz")) << QVariant(2) << QVariant(5) << "abc"

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QVariant>
 #include <unistd.h>
 
@@ -48,6 +50,20 @@ bool XFullDisk::Fill(const XTestDatabase* db)
 {
     if (db && db->Scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).toInt() != 0)
         return false;
+    return WriteFiller();
+}
+
+bool XFullDisk::Fill(const QSqlDatabase& db)
+{
+    QSqlQuery checkpoint(db);
+    if (!checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) || !checkpoint.next()
+        || checkpoint.value(0).toInt() != 0)
+        return false;
+    return WriteFiller();
+}
+
+bool XFullDisk::WriteFiller()
+{
     QFile filler(FillerPath(path_));
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;

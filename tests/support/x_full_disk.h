@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class QSqlDatabase;
+
 namespace qav::test {
 
 class XTestDatabase;
@@ -26,10 +28,14 @@ public:
     // its write-ahead log is emptied first: a log that kept the room of earlier commits would take
     // the next one without any new room.
     bool Fill(const XTestDatabase* db = nullptr);
+    // The same for the program's own SQLite connection `db` (a data root on this disk).
+    bool Fill(const QSqlDatabase& db);
     // Removes the filler: the disk has room again.
     bool Free();
 
 private:
+    bool WriteFiller();
+
     QTemporaryDir dir_;
     QString path_;
     bool mounted_ = false;

@@ -17,7 +17,8 @@ public:
     // empty when there is none.
     static QString GetLastError();
     static void SetLastError(const QString& text);
-    // Makes `info` a failure that says the reason (or, without one, that nothing was committed).
+    // Makes `info` a failure that says the reason (or, without one, that nothing was committed),
+    // after a colon where `info` already says something of its own.
     static void AppendLastError(XInfo& info);
 };
 

@@ -176,9 +176,8 @@ XApplyCostItemEntity* XApplyCostItemView::NewLine() const
 
 void XApplyCostItemView::Add()
 {
-    application->AppendItem(NewLine());
-    if (BeginSave())
-        Paging();
+    AddAndStore(application->GetItemList(), NewLine());
+    Paging();
 }
 
 void XApplyCostItemView::Del(const QList<QVariant>& entityIdList)

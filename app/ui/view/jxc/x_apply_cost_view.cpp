@@ -317,16 +317,7 @@ void XApplyCostView::Add()
         return;
     if (qav::X_APPLICATION.users)
         application->SetApplyUsersEntity(qav::X_APPLICATION.users->Clone());
-    applications << application;
-    if (BeginSave()) {
-        Paging();
-        return;
-    }
-    // Refused (text 507) or not stored: the new application is dropped again.
-    if (application->GetEntityState() == 0) {
-        applications.removeOne(application);
-        delete application;
-    }
+    AddAndStore(applications, application);
     Paging();
 }
 

@@ -118,16 +118,8 @@ void XCollectionView::Paging()
 
 void XCollectionView::Add()
 {
-    auto* collection = new XCollectionEntity(GetEnterpriseId(), customers.first()->GetId());
-    collections << collection;
-    if (BeginSave()) {
-        Paging();
-        return;
-    }
-    if (collection->GetEntityState() == 0) {
-        collections.removeOne(collection);
-        delete collection;
-    }
+    AddAndStore(collections, new XCollectionEntity(GetEnterpriseId(), customers.first()->GetId()));
+    Paging();
 }
 
 void XCollectionView::Del(const QList<QVariant>& entityIdList)

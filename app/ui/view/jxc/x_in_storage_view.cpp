@@ -192,17 +192,8 @@ void XInStorageView::Add()
     XInStorageEntity* document = NewDocument();
     if (qav::X_APPLICATION.users)
         document->SetHandledByUsersEntity(qav::X_APPLICATION.users->Clone());
-    documents.prepend(document);
-    // Marked changed first, so that a save that fails is told apart from one with nothing to do.
-    Changed();
-    if (!BeginSave() && document->GetEntityState() == 0) {
-        // Refused (text 507) or not stored: the new receipt is dropped again.
-        documents.removeOne(document);
-        delete document;
-        Paging();
-        return;
-    }
-    qav::service::jxc::XInStorageService::GetService().QueryParam({document}, loadMap);
+    if (AddAndStore(documents, document, true))
+        qav::service::jxc::XInStorageService::GetService().QueryParam({document}, loadMap);
     Paging();
 }
 

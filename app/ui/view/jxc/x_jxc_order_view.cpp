@@ -249,16 +249,7 @@ void XJxcOrderView::Add()
     if (qav::X_APPLICATION.users && qav::X_APPLICATION.users->GetId() == GetUsersId())
         order->SetWoUsersEntity(qav::X_APPLICATION.users->Clone());
     order->SetCustomerEntity(customer->Clone());
-    XJxcOrderEntity* added = order.release();
-    orders_ << added;
-    Changed();
-    if (BeginSave()) {
-        Paging();
-        return;
-    }
-    // Not stored: the order is dropped again; the refusal has been shown.
-    orders_.removeOne(added);
-    delete added;
+    AddAndStore(orders_, order.release());
     Paging();
 }
 

@@ -174,13 +174,7 @@ XOutStorageEntity* XOutStorageView::NewDocument() const
 
 void XOutStorageView::Add()
 {
-    XOutStorageEntity* document = NewDocument();
-    documents.prepend(document);
-    if (!BeginSave() && document->GetEntityState() == 0) {
-        // Refused (text 507) or not stored: the new issue is dropped again.
-        documents.removeOne(document);
-        delete document;
-    }
+    AddAndStore(documents, NewDocument(), true);
     Paging();
 }
 

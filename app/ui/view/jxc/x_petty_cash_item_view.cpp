@@ -278,12 +278,7 @@ bool XPettyCashItemView::StoreMembership(const QList<QVariant>& ids, const QVari
 
 void XPettyCashItemView::Add()
 {
-    auto* record = new XPettyCashEntity(GetEnterpriseId(), GetEntityId(), QString());
-    records << record;
-    if (!BeginSave() || record->GetEntityState() == 0) {
-        records.removeOne(record);
-        delete record;
-    }
+    AddAndStore(records, new XPettyCashEntity(GetEnterpriseId(), GetEntityId(), QString()));
     Paging();
 }
 

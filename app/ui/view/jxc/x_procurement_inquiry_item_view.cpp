@@ -238,8 +238,8 @@ void XProcurementInquiryItemView::Add()
         }
     if (added.isEmpty())
         return;
-    Changed();
-    if (BeginSave()) {
+    // The lines are stored in one unit: all of them or none.
+    if (StoreAdded(*added.first())) {
         Paging();
         return;
     }

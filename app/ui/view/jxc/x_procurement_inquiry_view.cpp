@@ -175,15 +175,8 @@ void XProcurementInquiryView::Paging()
 
 void XProcurementInquiryView::Add()
 {
-    auto* inquiry = new XProcurementInquiryEntity(GetEnterpriseId(), GetUsersId(), XLanguage::Tr(10440));
-    inquiries_.prepend(inquiry);
-    Changed();
-    if (BeginSave()) {
-        Paging();
-        return;
-    }
-    inquiries_.removeOne(inquiry);
-    delete inquiry;
+    AddAndStore(inquiries_, new XProcurementInquiryEntity(GetEnterpriseId(), GetUsersId(), XLanguage::Tr(10440)),
+                true);
     Paging();
 }
 

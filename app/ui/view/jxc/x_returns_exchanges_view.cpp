@@ -41,7 +41,7 @@ QMap<QString, QVariant> LineKeys()
 } // namespace
 
 XReturnsExchangesView::XReturnsExchangesView(QWidget* parent)
-    : XBaseView(834, parent)
+    : XJxcDocumentView(834, parent)
     , service_(&qav::service::jxc::XReturnsExchangesService::GetService())
     , itemService_(&qav::service::jxc::XReturnsExchangesItemService::GetService())
     , usersService_(&qav::service::basics::XUsersService::GetService())
@@ -159,16 +159,7 @@ void XReturnsExchangesView::Paging()
 
 void XReturnsExchangesView::Add()
 {
-    auto* record = new XReturnsExchangesEntity(GetEnterpriseId(), GetUsersId(), QString());
-    records_ << record;
-    Changed();
-    if (BeginSave()) {
-        Paging();
-        return;
-    }
-    // Not stored: the new record is dropped again; the refusal has been shown.
-    records_.removeOne(record);
-    delete record;
+    AddAndStore(records_, new XReturnsExchangesEntity(GetEnterpriseId(), GetUsersId(), QString()));
     Paging();
 }
 

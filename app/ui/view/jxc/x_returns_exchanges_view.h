@@ -1,6 +1,6 @@
 // The returns and exchanges of the enterprise.
 #pragma once
-#include "api_cpp/ui/widget/x_base_view.h"
+#include "ui/view/jxc/x_jxc_document_view.h"
 #include <QList>
 #include <QMap>
 #include <QVariant>
@@ -25,7 +25,7 @@ namespace qav::ui::view {
 // stored at once), its remark and type edited and it is deleted while unsealed; "明细" opens its
 // lines (835) and "封存" seals it by stamping its submit time. The loaded records are the view's
 // cache for its whole life; pages read only the records not yet in it.
-class XReturnsExchangesView : public XBaseView
+class XReturnsExchangesView : public XJxcDocumentView
 {
     Q_OBJECT
 public:

@@ -339,9 +339,7 @@ void XSettlementView::ApplyCostItemAdd(const QString& btnName, const QList<QVari
         payment->AppendApplyCostItem(item);
     }
     payments << payment;
-    // Stored when the save left the payment in the stored state (a rollback puts it back to new).
-    BeginSave();
-    if (payment->GetEntityState() != 0) {
+    if (StoreAdded(*payment)) {
         Paging();
     } else {
         // Refused or not stored: the lines return to their places in the lines table (as copies,

@@ -1,7 +1,9 @@
 // Transactions, the write lock, reconnection and Unicode of the local database: built once for
 // SQLite and once for the MariaDB test server. Rows are counted on the database itself.
 #include "api_cpp/other/x_data_source.h"
+#include "api_cpp/other/x_language.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/repository/x_write_lock.h"
 #include "api_h/service/x_result.h"
 #include "repository/x_test_order_line_repository.h"
@@ -502,6 +504,46 @@ private slots:
         QCOMPARE(found.list.size(), 1);
         QCOMPARE(found.list.first()->GetName(), text);
         QCOMPARE(found.list.first()->GetCode(), text);
+    }
+
+    // ---------------------------------------------------------------- refused commits
+
+    // A refused commit's reason joins the caller's own words with a colon; alone it stands as it is,
+    // and a text that already says it keeps it once.
+    void refusedCommitReasonFollowsTheCallersWords_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("after words") << 0 << QStringLiteral("事务提交失败") << QStringLiteral("磁盘已满")
+                                     << QStringLiteral("事务提交失败：磁盘已满");
+        QTest::newRow("English") << 1 << QStringLiteral("Commit refused") << QStringLiteral("The disk is full")
+                                 << QStringLiteral("Commit refused: The disk is full");
+        QTest::newRow("after a colon") << 0 << QStringLiteral("提交失败：") << QStringLiteral("磁盘已满")
+                                       << QStringLiteral("提交失败：磁盘已满");
+        QTest::newRow("alone") << 0 << QString() << QStringLiteral("磁盘已满") << QStringLiteral("磁盘已满");
+        QTest::newRow("said already") << 0 << QStringLiteral("磁盘已满") << QStringLiteral("磁盘已满")
+                                      << QStringLiteral("磁盘已满");
+    }
+    void refusedCommitReasonFollowsTheCallersWords()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, own);
+        QFETCH(QString, reason);
+        QFETCH(QString, said);
+        const XLanguageType before = XLanguage::LANGUAGE_TYPE;
+        XLanguage::LANGUAGE_TYPE = language;
+        XTransactionOutcome::SetLastError(reason);
+        XInfo info;
+        if (!own.isEmpty())
+            info.Append(own);
+        XTransactionOutcome::AppendLastError(info);
+        XTransactionOutcome::SetLastError(QString());
+        XLanguage::LANGUAGE_TYPE = before;
+        QCOMPARE(info.GetInfo(), said);
+        QCOMPARE(info.GetType(), 1);
+        QVERIFY(!info.GetIsFunResult());
     }
 
 private:

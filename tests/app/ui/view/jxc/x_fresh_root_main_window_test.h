@@ -22,11 +22,13 @@ class XFreshRootMainWindowTest : public XMainWindowTest
 protected:
     XAppTestRoot root_;
 
-    // Starts the program on the fresh root as a first start; false when a start-up step failed.
-    bool StartOnFreshRoot()
+    // Starts the program on the fresh root (or on the empty folder `dataRoot`) as a first start;
+    // false when a start-up step failed.
+    bool StartOnFreshRoot(const QString& dataRoot = QString())
     {
         qav::core::XLanguage::LANGUAGE_TYPE = 0;
-        qav::XMainSequence::Prepare({QStringLiteral("QavApp"), QStringLiteral("--data-root"), root_.GetPath()});
+        qav::XMainSequence::Prepare({QStringLiteral("QavApp"), QStringLiteral("--data-root"),
+                                     dataRoot.isEmpty() ? root_.GetPath() : dataRoot});
         qav::X_APPLICATION.SetIsFirst(true);
         if (!XAppTestRoot::Start())
             return false;

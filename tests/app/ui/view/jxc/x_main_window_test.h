@@ -63,6 +63,14 @@ protected:
 
     // The visible button of the view dock captioned `caption`.
     QPushButton* DockButton(const QString& caption) const { return qav::test::DockButton(*window_, caption); }
+    // The visible button captioned `caption` inside `widget` (a table's 添加, its merge button).
+    static QPushButton* ButtonIn(QWidget* widget, const QString& caption)
+    {
+        for (QPushButton* button : widget->findChildren<QPushButton*>())
+            if (button->text() == caption && button->isVisible())
+                return button;
+        return nullptr;
+    }
 
     QString CurrentTabText() const
     {

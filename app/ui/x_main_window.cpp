@@ -529,6 +529,13 @@ bool XMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && OnKeyPress(watched, static_cast<QKeyEvent*>(event)))
         return true;
+    // The till works over the view in front: its writes reach that view as another view's do.
+    if (cashierView && watched == cashierView && viewDockwidget) {
+        if (event->type() == QEvent::Show)
+            viewDockwidget->SuspendFront();
+        else if (event->type() == QEvent::Hide)
+            viewDockwidget->ResumeFront();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -603,17 +603,37 @@ void XViewDockwidget::OnViewChanged(int index)
     }
     if (!view)
         return;
+    AfterRaise(view);
+    emit SendViewChanged(view);
+}
+
+void XViewDockwidget::AfterRaise(XBaseView* view)
+{
     // Opened again once the tab change is done, so that nothing that raised it still holds the old one.
     const XViewReads state = reads.value(view);
-    if (state.stale && !state.gone && view->GetIsChanged())
+    if (!state.stale || state.gone)
+        return;
+    if (view->GetIsChanged())
         SayStaleForEdits(view);
-    if (state.stale && !state.gone) {
-        QTimer::singleShot(0, this, [this, guard = QPointer<XBaseView>(view)]() {
-            if (guard && GetCurrentView() == guard)
-                ReopenIfStale(guard);
-        });
-    }
-    emit SendViewChanged(view);
+    QTimer::singleShot(0, this, [this, guard = QPointer<XBaseView>(view)]() {
+        if (guard && GetCurrentView() == guard)
+            ReopenIfStale(guard);
+    });
+}
+
+void XViewDockwidget::SuspendFront()
+{
+    LeaveFront();
+}
+
+void XViewDockwidget::ResumeFront()
+{
+    XBaseView* view = GetCurrentView();
+    if (view == frontView)
+        return;
+    BringToFront(view);
+    if (view)
+        AfterRaise(view);
 }
 
 void XViewDockwidget::OnCurPropertyName(const QString& propertyName)

@@ -49,6 +49,12 @@ public:
     bool GetIsAllSaved() const;
     void SaveCurrent();
     void SaveAll();
+    // A window of its own that works over the dock (the till) takes the front while it is shown:
+    // its reads are no view's and its writes are not the view's own, so the view in front is
+    // current only up to the suspend. Resumed, that view is opened again if a table it read was
+    // written meanwhile, as a raise does.
+    void SuspendFront();
+    void ResumeFront();
     qav::ui::custom::XTabWidget* GetTabWidget() const { return tabWidget; }
     const QList<qav::ui::view::XBaseView*>& GetViewList() const { return viewList; }
 
@@ -121,6 +127,8 @@ private:
     // command brought no view.
     bool Reopen(qav::ui::view::XBaseView* view);
     void ReopenIfStale(qav::ui::view::XBaseView* view);
+    // The view just came to the front: said or opened again (once the raise is done) when stale.
+    void AfterRaise(qav::ui::view::XBaseView* view);
     // A view that came back to its tab because no fresh one came: current up to now, said once.
     void KeepAsItIs(qav::ui::view::XBaseView* view);
     // A stale view that its unsaved edits keep from being opened again: its tab shows it, said once.

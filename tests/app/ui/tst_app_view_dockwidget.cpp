@@ -49,6 +49,7 @@ private slots:
     void ViewWhoseRecordIsGoneIsKeptAndSaidOnce_data();
     void ViewWhoseRecordIsGoneIsKeptAndSaidOnce();
     void StaleViewKeptForItsEditsSaysSo();
+    void FrontViewIsCurrentAfterAWindowOverTheDockWrote();
     void CloseAllButOne();
     void SaveAllSavesWhatMayBeSaved();
     void PropertyEditsGoToTheCurrentView();
@@ -506,6 +507,40 @@ void TstAppViewDockwidget::StaleViewKeptForItsEditsSaysSo()
     QCOMPARE(dock->GetCurrentView()->GetEntityId(), QStringLiteral("e1"));
     QVERIFY(dock->GetTabWidget()->tabToolTip(1).isEmpty());
     QVERIFY(dock->GetTabWidget()->tabIcon(1).isNull());
+}
+
+void TstAppViewDockwidget::FrontViewIsCurrentAfterAWindowOverTheDockWrote()
+{
+    AnswerCommands(QStringLiteral("tb_storage"));
+    Add(QStringLiteral("e0"));
+    XAppTestView* stock = Add(QStringLiteral("e1"), false, QStringLiteral("tb_storage"));
+    QSignalSpy commands(dock, &XViewDockwidget::SendCommand);
+    // The till over the dock reads a table of its own: that read is not the view's.
+    dock->SuspendFront();
+    qav::core::XTableChanges::NoteStatement(QStringLiteral("SELECT id FROM tb_till_only"));
+    dock->ResumeFront();
+    Add(QStringLiteral("e2"));
+    qav::core::XTableChanges::NoteStatement(QStringLiteral("DELETE FROM tb_till_only"));
+    dock->GetTabWidget()->setCurrentIndex(1);
+    QTest::qWait(50);
+    QCOMPARE(commands.size(), 0);
+    QCOMPARE(dock->GetCurrentView(), stock);
+    // The till writes a table the view in front read, the view staying in front all the while:
+    // it is opened again when the till goes.
+    QPointer<XAppTestView> watch(stock);
+    dock->SuspendFront();
+    qav::core::XTableChanges::NoteStatement(QStringLiteral("UPDATE tb_storage SET amound = 6"));
+    dock->ResumeFront();
+    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(watch.isNull());
+    QCOMPARE(commands.size(), 1);
+    QCOMPARE(dock->GetCurrentView()->GetEntityId(), QStringLiteral("e1"));
+    // Nothing written while suspended: kept.
+    dock->SuspendFront();
+    dock->ResumeFront();
+    QTest::qWait(50);
+    QCOMPARE(commands.size(), 1);
 }
 
 void TstAppViewDockwidget::CloseAllButOne()

@@ -10,7 +10,6 @@
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/other/x_language.h"
-#include "api_cpp/other/x_table_changes.h"
 #include "api_cpp/service/customer/x_customer_service.h"
 #include "api_cpp/service/customer/x_enterprise_service.h"
 #include "api_cpp/service/jxc/x_jxc_order_item_service.h"
@@ -23,9 +22,7 @@
 #include "api_cpp/ui/widget/x_image_list_view.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_string_edit_widget.h"
-#include "api_cpp/ui/widget/x_base_view.h"
 #include "api_h/tool/x_bean_tool.h"
-#include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/statusbar/x_main_statusbar.h"
 #include "ui/view/jxc/x_cashier_printer_factory.h"
 #include "ui/x_main_window.h"
@@ -332,13 +329,6 @@ bool XCashierView::eventFilter(QObject* watched, QEvent* event)
 void XCashierView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (frontReader_ < 0) {
-        frontReader_ = qav::core::XTableChanges::GetReader();
-        shownSerial_ = qav::core::XTableChanges::GetSerial();
-        auto* window = qobject_cast<qav::ui::XMainWindow*>(parentWidget());
-        frontView_ = window && window->GetViewDockwidget() ? window->GetViewDockwidget()->GetCurrentView() : nullptr;
-        qav::core::XTableChanges::SetReader(0);
-    }
     selectionId_ = qav::core::NULL_STRING;
     listPictures_.clear(); // the pictures are loaded again below
     LoadTemplates();
@@ -347,27 +337,6 @@ void XCashierView::showEvent(QShowEvent* event)
     RefreshMaterialList();
     UpdateDisplayReplenishInfo();
     RefreshOrder();
-}
-
-// The view in front was in front while the till wrote: a write to a table it read makes it open
-// again now, as a raise after another view's write does (a view with unsaved edits is left alone).
-void XCashierView::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    if (frontReader_ < 0)
-        return;
-    const int reader = frontReader_;
-    frontReader_ = -1;
-    qav::core::XTableChanges::SetReader(reader);
-    auto* window = qobject_cast<qav::ui::XMainWindow*>(parentWidget());
-    qav::ui::dockwidget::XViewDockwidget* dock = window ? window->GetViewDockwidget() : nullptr;
-    if (!dock || !frontView_ || reader == 0 || !qav::core::XTableChanges::GetIsChangedSince(reader, shownSerial_))
-        return;
-    QTimer::singleShot(0, dock, [dock, view = frontView_]() {
-        auto* front = qobject_cast<XBaseView*>(view.data());
-        if (front && dock->GetCurrentView() == front && !front->GetIsChanged())
-            dock->Refresh();
-    });
 }
 
 void XCashierView::LoadEnterpriseData()

@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QList>
 #include <QPixmap>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -121,7 +120,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildLayout();
@@ -260,13 +258,6 @@ private:
     QString editedMaterialId_;
     // The stock documents' load of the show, and the deletion of the records it replaced.
     XStockRecordsLoader stockLoader_;
-    // While shown the till works over the view in front of the main window's dock: what the till
-    // reads is no view's (the reader is 0), and the view is opened again when the till is hidden
-    // after a write to a table the view read. The front view's reader (-1: the till is hidden),
-    // the serial of the last write at the show, and the view.
-    int frontReader_ = -1;
-    quint64 shownSerial_ = 0;
-    QPointer<QWidget> frontView_;
 
     // ---- widgets (children of the till)
     qav::ui::custom::XStringEditWidget* filterEdit_ = nullptr;

@@ -4,6 +4,7 @@
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_geometric_tool.h"
+#include "api_cpp/ui/opengl/x_opengl_buffer_object.h"
 #include "api_cpp/ui/opengl/x_opengl_textures_item.h"
 #include "api_cpp/ui/opengl/x_opengl_vertices_item.h"
 #include <QCoreApplication>
@@ -110,6 +111,138 @@ void XOpenglEs20Image::resize(const QSize& size)
 
 bool XOpenglEs20Image::GetImage(QImage& image, const QSize& size, XInfo& info)
 {
+    return Draw(image, size, info, [this](QVector<XOpenglVerticesItem*>& vertices, QVector<XOpenglTexturesItem*>& textures,
+                                          XInfo& out) {
+        return HandItems(windowTypeEntity->GetCurIsLeftOrRight(), vertices, textures, out);
+    });
+}
+
+bool XOpenglEs20Image::HandItems(bool mirrored, QVector<XOpenglVerticesItem*>& vertices,
+                                 QVector<XOpenglTexturesItem*>& textures, XInfo& info)
+{
+    // Nested symmetric models take their hand from the flag while the items are made.
+    windowTypeEntity->SetCurIsLeftOrRight(mirrored);
+    QVector<XOpenglVerticesItem*> v;
+    QVector<XOpenglTexturesItem*> t;
+    if (!windowTypeEntity->GetOpenglVerticesAndTexturesList(GetOpenglParam(), v, t, info)) {
+        qDeleteAll(v);
+        qDeleteAll(t);
+        return false;
+    }
+    if (mirrored) {
+        for (XOpenglVerticesItem* item : qAsConst(v))
+            item->MirrorY(0.0f);
+        for (XOpenglTexturesItem* item : qAsConst(t))
+            item->MirrorY(0.0f);
+    }
+    vertices += v;
+    textures += t;
+    return true;
+}
+
+namespace {
+// The box (min x, y, z, max x, y, z) of the items; empty without a drawn vertex.
+QVector<float> BoxOf(const QVector<XOpenglVerticesItem*>& vertices, const QVector<XOpenglTexturesItem*>& textures)
+{
+    QVector<float> box;
+    for (const XOpenglVerticesItem* item : vertices)
+        XOpenglBufferObject::Widen(box, item->GetMinAndMax());
+    for (const XOpenglTexturesItem* item : textures)
+        XOpenglBufferObject::Widen(box, item->GetMinAndMax());
+    return box;
+}
+
+// `caption` as a text of the dimension font, `scale` model units a texture pixel, centred over the
+// box and a text gap above it, facing the front (a second quad for the back).
+void AppendCaption(const QString& caption, const XOpenglParam& param, double scale, const QVector<float>& box,
+                   QVector<XOpenglTexturesItem*>& textures)
+{
+    if (caption.isEmpty() || box.size() != 6)
+        return;
+    auto* front = new XOpenglTexturesItem(caption, param.tagFont, param.tagTextColor, QColor(0, 0, 0, 0), nullptr);
+    auto* back = new XOpenglTexturesItem(front->GetImage(), nullptr);
+    const float w = float(front->GetImageWidth() * scale);
+    const float h = float(front->GetImageHeight() * scale);
+    const float left = (box[0] + box[3] - w) / 2.0f;
+    const float bottom = box[4] + float(param.tagTextGap * scale);
+    const float z = box[5];
+    front->AppendVertices(left, bottom + h, z, 0, 0, 0)->AppendVertices(left, bottom, z, 0, 1, 0);
+    front->AppendVertices(left + w, bottom, z, 1, 1, 0)->AppendVertices(left + w, bottom + h, z, 1, 0, 0);
+    back->AppendVertices(left, bottom, z, 1, 1, 0)->AppendVertices(left, bottom + h, z, 1, 0, 0);
+    back->AppendVertices(left + w, bottom + h, z, 0, 0, 0)->AppendVertices(left + w, bottom, z, 0, 1, 0);
+    textures << front << back;
+}
+} // namespace
+
+bool XOpenglEs20Image::GetPairImage(QImage& image, const QSize& size, const QString& leftCaption,
+                                    const QString& rightCaption, XInfo& info)
+{
+    if (!windowTypeEntity || size.isEmpty())
+        return GetImage(image, size, info); // refused there with its reason
+    XOpenglParam* param = GetOpenglParam();
+    const bool flag = windowTypeEntity->GetCurIsLeftOrRight();
+    const double textScale = param->tagTextScale;
+    const auto restore = [&]() {
+        windowTypeEntity->SetCurIsLeftOrRight(flag);
+        param->tagTextScale = textScale;
+    };
+    const bool drawn = Draw(image, size, info, [&](QVector<XOpenglVerticesItem*>& vertices,
+                                                   QVector<XOpenglTexturesItem*>& textures, XInfo& out) {
+        // One hand as its own picture would frame it: the height of the world the picture shows.
+        QVector<XOpenglVerticesItem*> v;
+        QVector<XOpenglTexturesItem*> t;
+        if (!HandItems(false, v, t, out))
+            return false;
+        const QVector<float> one = BoxOf(v, t);
+        qDeleteAll(v);
+        qDeleteAll(t);
+        v.clear();
+        t.clear();
+        if (one.size() != 6)
+            return true; // nothing drawn: an empty picture, as one hand gives
+        const float aspect = float(size.width()) / float(size.height());
+        const float w = one[3] - one[0];
+        const float h = one[4] - one[1];
+        const float gap = w / 10.0f;
+        const float alone = qMax(w / aspect, h);
+        const float pair = qMax((2.0f * w + gap) / aspect, h);
+        if (alone > 0.0f)
+            param->tagTextScale = textScale * double(pair / alone);
+
+        QVector<XOpenglVerticesItem*> mv;
+        QVector<XOpenglTexturesItem*> mt;
+        if (!HandItems(false, v, t, out) || !HandItems(true, mv, mt, out)) {
+            qDeleteAll(v);
+            qDeleteAll(t);
+            qDeleteAll(mv);
+            qDeleteAll(mt);
+            return false;
+        }
+        const QVector<float> plainBox = BoxOf(v, t);
+        QVector<float> mirroredBox = BoxOf(mv, mt);
+        if (plainBox.size() == 6 && mirroredBox.size() == 6) {
+            // The mirrored hand moves left until the gap lies between its right edge and the plain
+            // hand's left edge.
+            const float shift = plainBox[0] - gap - mirroredBox[3];
+            for (XOpenglVerticesItem* item : qAsConst(mv))
+                item->Translate(shift, 0.0f, 0.0f);
+            for (XOpenglTexturesItem* item : qAsConst(mt))
+                item->Translate(shift, 0.0f, 0.0f);
+            mirroredBox[0] += shift;
+            mirroredBox[3] += shift;
+        }
+        AppendCaption(leftCaption, *param, param->tagTextScale, mirroredBox, mt);
+        AppendCaption(rightCaption, *param, param->tagTextScale, plainBox, t);
+        vertices << mv << v;
+        textures << mt << t;
+        return true;
+    });
+    restore();
+    return drawn;
+}
+
+bool XOpenglEs20Image::Draw(QImage& image, const QSize& size, XInfo& info, const ItemSource& items)
+{
     if (!windowTypeEntity) {
         info.Append(qav::core::XLanguageContentType(10084));
         info.SetError();
@@ -138,17 +271,11 @@ bool XOpenglEs20Image::GetImage(QImage& image, const QSize& size, XInfo& info)
     param->isShowHidden = false;
     QVector<XOpenglVerticesItem*> vertices;
     QVector<XOpenglTexturesItem*> textures;
-    if (!windowTypeEntity->GetOpenglVerticesAndTexturesList(param, vertices, textures, info)) {
+    if (!items(vertices, textures, info)) {
         qDeleteAll(vertices);
         qDeleteAll(textures);
         param->isShowHidden = showHidden;
         return false;
-    }
-    if (windowTypeEntity->GetCurIsLeftOrRight()) {
-        for (XOpenglVerticesItem* item : vertices)
-            item->MirrorY(0.0f);
-        for (XOpenglTexturesItem* item : textures)
-            item->MirrorY(0.0f);
     }
     context->makeCurrent(this);
     SetEntityItemList(vertices);

@@ -152,19 +152,19 @@ QVector<float> BoxOf(const QVector<XOpenglVerticesItem*>& vertices, const QVecto
     return box;
 }
 
-// `caption` as a text of the dimension font, `scale` model units a texture pixel, centred over the
-// box and a text gap above it, facing the front (a second quad for the back).
-void AppendCaption(const QString& caption, const XOpenglParam& param, double scale, const QVector<float>& box,
+// `caption` in the dimension font at the dimension texts' size, centred over the box and a text
+// gap above it, facing the front (a second quad for the back).
+void AppendCaption(const QString& caption, const XOpenglParam& param, const QVector<float>& box,
                    QVector<XOpenglTexturesItem*>& textures)
 {
     if (caption.isEmpty() || box.size() != 6)
         return;
     auto* front = new XOpenglTexturesItem(caption, param.tagFont, param.tagTextColor, QColor(0, 0, 0, 0), nullptr);
     auto* back = new XOpenglTexturesItem(front->GetImage(), nullptr);
-    const float w = float(front->GetImageWidth() * scale);
-    const float h = float(front->GetImageHeight() * scale);
+    const float w = float(front->GetImageWidth() * param.tagTextScale);
+    const float h = float(front->GetImageHeight() * param.tagTextScale);
     const float left = (box[0] + box[3] - w) / 2.0f;
-    const float bottom = box[4] + float(param.tagTextGap * scale);
+    const float bottom = box[4] + float(param.tagTextGap);
     const float z = box[5];
     front->AppendVertices(left, bottom + h, z, 0, 0, 0)->AppendVertices(left, bottom, z, 0, 1, 0);
     front->AppendVertices(left + w, bottom, z, 1, 1, 0)->AppendVertices(left + w, bottom + h, z, 1, 0, 0);
@@ -181,63 +181,93 @@ bool XOpenglEs20Image::GetPairImage(QImage& image, const QSize& size, const QStr
         return GetImage(image, size, info); // refused there with its reason
     XOpenglParam* param = GetOpenglParam();
     const bool flag = windowTypeEntity->GetCurIsLeftOrRight();
-    const double textScale = param->tagTextScale;
-    const auto restore = [&]() {
-        windowTypeEntity->SetCurIsLeftOrRight(flag);
-        param->tagTextScale = textScale;
+    // The annotations in model units: the dimension texts, their lines' offsets, gaps and arrows.
+    struct Annotation
+    {
+        double* value;
+        double original;
     };
-    const bool drawn = Draw(image, size, info, [&](QVector<XOpenglVerticesItem*>& vertices,
-                                                   QVector<XOpenglTexturesItem*>& textures, XInfo& out) {
-        // One hand as its own picture would frame it: the height of the world the picture shows.
-        QVector<XOpenglVerticesItem*> v;
-        QVector<XOpenglTexturesItem*> t;
-        if (!HandItems(false, v, t, out))
+    const QVector<Annotation> annotations{{&param->tagTextScale, param->tagTextScale},
+                                          {&param->tagTextGap, param->tagTextGap},
+                                          {&param->tagDefaultOffset, param->tagDefaultOffset},
+                                          {&param->tagStartOffset, param->tagStartOffset},
+                                          {&param->tagExtendLength, param->tagExtendLength},
+                                          {&param->tagArrowSize, param->tagArrowSize}};
+    const auto annotate = [&annotations](double scale) {
+        for (const Annotation& a : annotations)
+            *a.value = a.original * scale;
+    };
+    using Vertices = QVector<XOpenglVerticesItem*>;
+    using Textures = QVector<XOpenglTexturesItem*>;
+    // One hand with its annotations `scale` times their size and its caption; its box.
+    const auto hand = [&](bool mirrored, double scale, const QString& caption, Vertices& v, Textures& t,
+                          QVector<float>& box, XInfo& out) {
+        annotate(scale);
+        if (!HandItems(mirrored, v, t, out))
             return false;
-        const QVector<float> one = BoxOf(v, t);
-        qDeleteAll(v);
-        qDeleteAll(t);
-        v.clear();
-        t.clear();
-        if (one.size() != 6)
-            return true; // nothing drawn: an empty picture, as one hand gives
-        const float aspect = float(size.width()) / float(size.height());
-        const float w = one[3] - one[0];
-        const float h = one[4] - one[1];
-        const float gap = w / 10.0f;
-        const float alone = qMax(w / aspect, h);
-        const float pair = qMax((2.0f * w + gap) / aspect, h);
-        if (alone > 0.0f)
-            param->tagTextScale = textScale * double(pair / alone);
-
-        QVector<XOpenglVerticesItem*> mv;
-        QVector<XOpenglTexturesItem*> mt;
-        if (!HandItems(false, v, t, out) || !HandItems(true, mv, mt, out)) {
+        AppendCaption(caption, *param, BoxOf(v, t), t);
+        box = BoxOf(v, t);
+        return true;
+    };
+    const bool drawn = Draw(image, size, info, [&](Vertices& vertices, Textures& textures, XInfo& out) {
+        Vertices v;
+        Textures t;
+        Vertices mv;
+        Textures mt;
+        const auto discard = [&]() {
             qDeleteAll(v);
             qDeleteAll(t);
             qDeleteAll(mv);
             qDeleteAll(mt);
+            v.clear();
+            t.clear();
+            mv.clear();
+            mt.clear();
+        };
+        // One hand as its own picture frames it: the height of the world that picture shows.
+        QVector<float> box;
+        if (!hand(false, 1.0, QString(), v, t, box, out)) {
+            discard();
             return false;
         }
-        const QVector<float> plainBox = BoxOf(v, t);
-        QVector<float> mirroredBox = BoxOf(mv, mt);
-        if (plainBox.size() == 6 && mirroredBox.size() == 6) {
+        discard();
+        if (box.size() != 6)
+            return true; // nothing drawn: an empty picture, as one hand gives
+        const float aspect = float(size.width()) / float(size.height());
+        const float alone = qMax((box[3] - box[0]) / aspect, box[4] - box[1]);
+        // With the other hand, the gap and the captions the picture shows more of the world; the
+        // annotations grow by as much, which widens the pair again: two rounds settle it.
+        double scale = 1.0;
+        float gap = 0.0f;
+        for (int round = 0; round < 2 && alone > 0.0f; ++round) {
+            gap = (box[3] - box[0]) / 10.0f;
+            scale = double(qMax((2.0f * (box[3] - box[0]) + gap) / aspect, box[4] - box[1]) / alone);
+            discard();
+            if (!hand(false, scale, rightCaption, v, t, box, out)) {
+                discard();
+                return false;
+            }
+        }
+        QVector<float> mirroredBox;
+        if (!hand(true, scale, leftCaption, mv, mt, mirroredBox, out)) {
+            discard();
+            return false;
+        }
+        if (box.size() == 6 && mirroredBox.size() == 6) {
             // The mirrored hand moves left until the gap lies between its right edge and the plain
             // hand's left edge.
-            const float shift = plainBox[0] - gap - mirroredBox[3];
+            const float shift = box[0] - gap - mirroredBox[3];
             for (XOpenglVerticesItem* item : qAsConst(mv))
                 item->Translate(shift, 0.0f, 0.0f);
             for (XOpenglTexturesItem* item : qAsConst(mt))
                 item->Translate(shift, 0.0f, 0.0f);
-            mirroredBox[0] += shift;
-            mirroredBox[3] += shift;
         }
-        AppendCaption(leftCaption, *param, param->tagTextScale, mirroredBox, mt);
-        AppendCaption(rightCaption, *param, param->tagTextScale, plainBox, t);
         vertices << mv << v;
         textures << mt << t;
         return true;
     });
-    restore();
+    annotate(1.0);
+    windowTypeEntity->SetCurIsLeftOrRight(flag);
     return drawn;
 }
 
@@ -363,9 +393,13 @@ QImage XOpenglEs20Image::FBOToImage()
 
 void XOpenglEs20Image::initializeGL()
 {
+    // The picture is read back as premultiplied: so is the background. A transparent white
+    // background kept as white would leave every smoothed edge of a line or a text lighter than
+    // white where the picture is laid over its window, a light outline beside each stroke that
+    // reads as a second stroke.
     const QColor& c = GetOpenglParam()->clearColor;
-    glClearColor(float(c.red() / 255.0), float(c.green() / 255.0), float(c.blue() / 255.0),
-                 float(c.alpha() / 255.0));
+    const float alpha = float(c.alphaF());
+    glClearColor(float(c.redF()) * alpha, float(c.greenF()) * alpha, float(c.blueF()) * alpha, alpha);
     glEnable(GL_CULL_FACE);
     InitOpengl();
 }

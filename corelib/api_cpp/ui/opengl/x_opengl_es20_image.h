@@ -43,9 +43,10 @@ public:
     // mirrored hand on the left, the plain hand on the right, a tenth of a hand's width apart, each
     // with its caption (when not empty) above it. One camera frames the pair, so that zoom and pan
     // move both hands together and the gap scales with them: the hands never overlap. The pair is
-    // framed smaller than one hand alone; its dimension texts and the captions are drawn larger in
-    // the model by as much, so that they keep the pixel size of one hand's picture of `size`. The
-    // window type's left/right flag and the view parameters are restored. Fails as GetImage does.
+    // framed smaller than one hand alone; its dimensions (texts, offsets, gaps, arrows) and the
+    // captions are drawn larger in the model by as much, so that they keep the pixel size and the
+    // layout of one hand's picture of `size`. The window type's left/right flag and the view
+    // parameters are restored. Fails as GetImage does.
     bool GetPairImage(QImage& image, const QSize& size, const QString& leftCaption, const QString& rightCaption,
                       qav::core::XInfo& info);
 

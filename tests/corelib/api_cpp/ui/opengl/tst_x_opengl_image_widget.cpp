@@ -157,6 +157,7 @@ struct DimensionOwner
     XWindowTypeEntity windowType;
     QList<XDoorWindowImgEntity*> pictures;
     std::unique_ptr<XOpenglImageWidget> widget;
+    QColor background = QColor(255, 255, 255, 255);
 
     explicit DimensionOwner(bool height = false)
     {
@@ -183,7 +184,7 @@ struct DimensionOwner
         widget = std::make_unique<XOpenglImageWidget>(pictures, &windowType, size, nullptr);
         widget->SetHandAmounts(left, right);
         XOpenglParam* param = widget->GetOpenglParam();
-        param->clearColor = QColor(255, 255, 255, 255);
+        param->clearColor = background;
         param->isShowLightPosition = false;
         param->borderColor = QColor(0, 0, 0);
         param->tagTextColor = QColor(255, 0, 0);
@@ -767,6 +768,39 @@ private slots:
             QVERIFY2(qAbs(width * scale - gapAtOne) <= 0.15 * gapAtOne + 2,
                      qPrintable(QStringLiteral("gap %1 px at zoom %2, %3 px at 1").arg(width).arg(scale).arg(gapAtOne)));
         }
+    }
+
+    // On the transparent background the instance view gives its pictures, laid over a grey
+    // window: the lines and texts are dark strokes on the grey, without a light outline beside
+    // them (a second, light stroke) where their smoothed edges meet the background.
+    void transparentPictureHasNoLightOutlines_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("one hand") << int(qav::core::XOIW_ST_RIGHT);
+        QTest::newRow("both hands") << int(qav::core::XOIW_ST_SYMMETRIC);
+    }
+    void transparentPictureHasNoLightOutlines()
+    {
+        QFETCH(int, type);
+        DimensionOwner o(true);
+        o.background = QColor(255, 255, 255, 0);
+        const QImage picture = o.Render(type, QSize(1200, 1200), 1.0, 1, 1);
+        QImage shown(picture.size(), QImage::Format_RGB32);
+        shown.fill(QColor(128, 128, 128));
+        {
+            QPainter painter(&shown);
+            painter.drawImage(0, 0, picture);
+        }
+        int lighter = 0;
+        int dark = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                lighter += qGray(c.rgb()) > 132;
+                dark += c.lightness() < 64;
+            }
+        QVERIFY(dark > 1000); // the outline, the dimensions and their texts are there
+        QVERIFY2(lighter == 0, qPrintable(QStringLiteral("%1 pixels lighter than the grey").arg(lighter)));
     }
 
     // Pieces of one hand only: a side-by-side picture shows that hand alone over the whole

@@ -175,8 +175,8 @@ void XTagAngleEntity::AppendLabel(const XOpenglParam* param, const QColor& color
 {
     auto* front = new XOpenglTexturesItem(GetLabel(param->tagDecimals), param->tagFont, color, QColor(0, 0, 0, 0), this);
     auto* back = new XOpenglTexturesItem(front->GetImage(), this);
-    const double w = front->GetImageWidth();
-    const double h = front->GetImageHeight();
+    const double w = front->GetImageWidth() * param->tagTextScale;
+    const double h = front->GetImageHeight() * param->tagTextScale;
     const double bisector = XGeometricTool::AngleToRadian(Normalised(ba_) + GetArea() / 2.0);
     const QVector3D d(float(std::cos(bisector)), float(std::sin(bisector)), 0.0f);
     const QVector3D across(-d.y(), d.x(), 0.0f);

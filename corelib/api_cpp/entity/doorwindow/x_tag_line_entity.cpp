@@ -271,7 +271,8 @@ bool XTagLineEntity::GetOpenglVerticesAndTexturesList(XOpenglParam* param, QVect
 
     auto* front = new XOpenglTexturesItem(text, param->tagFont, style.textColor, QColor(0, 0, 0, 0), this);
     auto* back = new XOpenglTexturesItem(front->GetImage(), this);
-    const QList<QVector2D> t = GetPoint(param, front->GetImageWidth(), front->GetImageHeight());
+    const QList<QVector2D> t = GetPoint(param, front->GetImageWidth() * param->tagTextScale,
+                                           front->GetImageHeight() * param->tagTextScale);
     front->AppendVertices(At(t[12]), 0, 0, 0)->AppendVertices(At(t[13]), 0, 1, 0)
         ->AppendVertices(At(t[14]), 1, 1, 0)->AppendVertices(At(t[15]), 1, 0, 0);
     back->AppendVertices(At(t[13]), 1, 1, 0)->AppendVertices(At(t[12]), 1, 0, 0)

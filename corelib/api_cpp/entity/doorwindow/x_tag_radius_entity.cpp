@@ -97,8 +97,8 @@ bool XTagRadiusEntity::GetOpenglVerticesAndTexturesList(XOpenglParam* param, QVe
 
     const QString label = GetLabel(param->tagDecimals);
     auto* front = new XOpenglTexturesItem(label, param->tagFont, style.textColor, QColor(0, 0, 0, 0), this);
-    const double w = front->GetImageWidth();
-    const double h = front->GetImageHeight();
+    const double w = front->GetImageWidth() * param->tagTextScale;
+    const double h = front->GetImageHeight() * param->tagTextScale;
     const QVector3D a = XGeometricTool::GetPointByRAndXAngle(o, r_ - w, angleT_);
     const QVector3D b = XGeometricTool::GetPointByRotate3D(a, e, qav::core::XCA_Z, 90, h);
     const QVector3D c = XGeometricTool::GetPointByRotate3D(e, e + (e - a), qav::core::XCA_Z, 90, h);

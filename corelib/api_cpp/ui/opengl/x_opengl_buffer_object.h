@@ -30,14 +30,14 @@ public:
     QOpenGLShaderProgram* GetShaderProgram() const { return program_; }
     QObject* GetAssemblyId() const { return assemblyId_; }
     void SetAssemblyId(QObject* id) { assemblyId_ = id; }
+    // Union of item boxes: the first non-empty box as it is, each further one widens it.
+    static void Widen(QVector<float>& box, const QVector<float>& other);
 
 protected:
     virtual void Destroy();
     virtual void UpdateBuffer();
     // Grows the bound buffer to `bytes` when it is smaller (never shrinks) and writes the data at 0.
     static void Write(QOpenGLBuffer* buffer, int& capacity, const void* data, int bytes);
-    // Union of item boxes: the first non-empty box as it is, each further one widens it.
-    static void Widen(QVector<float>& box, const QVector<float>& other);
 
     QOpenGLFunctions* functions_ = nullptr;      // not owned
     QOpenGLShaderProgram* program_ = nullptr;    // not owned

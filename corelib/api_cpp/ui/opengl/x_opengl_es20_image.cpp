@@ -4,6 +4,7 @@
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_geometric_tool.h"
+#include "api_cpp/ui/opengl/x_opengl_buffer_object.h"
 #include "api_cpp/ui/opengl/x_opengl_textures_item.h"
 #include "api_cpp/ui/opengl/x_opengl_vertices_item.h"
 #include <QCoreApplication>
@@ -110,6 +111,168 @@ void XOpenglEs20Image::resize(const QSize& size)
 
 bool XOpenglEs20Image::GetImage(QImage& image, const QSize& size, XInfo& info)
 {
+    return Draw(image, size, info, [this](QVector<XOpenglVerticesItem*>& vertices, QVector<XOpenglTexturesItem*>& textures,
+                                          XInfo& out) {
+        return HandItems(windowTypeEntity->GetCurIsLeftOrRight(), vertices, textures, out);
+    });
+}
+
+bool XOpenglEs20Image::HandItems(bool mirrored, QVector<XOpenglVerticesItem*>& vertices,
+                                 QVector<XOpenglTexturesItem*>& textures, XInfo& info)
+{
+    // Nested symmetric models take their hand from the flag while the items are made.
+    windowTypeEntity->SetCurIsLeftOrRight(mirrored);
+    QVector<XOpenglVerticesItem*> v;
+    QVector<XOpenglTexturesItem*> t;
+    if (!windowTypeEntity->GetOpenglVerticesAndTexturesList(GetOpenglParam(), v, t, info)) {
+        qDeleteAll(v);
+        qDeleteAll(t);
+        return false;
+    }
+    if (mirrored) {
+        for (XOpenglVerticesItem* item : qAsConst(v))
+            item->MirrorY(0.0f);
+        for (XOpenglTexturesItem* item : qAsConst(t))
+            item->MirrorY(0.0f);
+    }
+    vertices += v;
+    textures += t;
+    return true;
+}
+
+namespace {
+// The box (min x, y, z, max x, y, z) of the items; empty without a drawn vertex.
+QVector<float> BoxOf(const QVector<XOpenglVerticesItem*>& vertices, const QVector<XOpenglTexturesItem*>& textures)
+{
+    QVector<float> box;
+    for (const XOpenglVerticesItem* item : vertices)
+        XOpenglBufferObject::Widen(box, item->GetMinAndMax());
+    for (const XOpenglTexturesItem* item : textures)
+        XOpenglBufferObject::Widen(box, item->GetMinAndMax());
+    return box;
+}
+
+// `caption` in the dimension font at the dimension texts' size, centred over the box and a text
+// gap above it, facing the front (a second quad for the back).
+void AppendCaption(const QString& caption, const XOpenglParam& param, const QVector<float>& box,
+                   QVector<XOpenglTexturesItem*>& textures)
+{
+    if (caption.isEmpty() || box.size() != 6)
+        return;
+    auto* front = new XOpenglTexturesItem(caption, param.tagFont, param.tagTextColor, QColor(0, 0, 0, 0), nullptr);
+    auto* back = new XOpenglTexturesItem(front->GetImage(), nullptr);
+    const float w = float(front->GetImageWidth() * param.tagTextScale);
+    const float h = float(front->GetImageHeight() * param.tagTextScale);
+    const float left = (box[0] + box[3] - w) / 2.0f;
+    const float bottom = box[4] + float(param.tagTextGap);
+    const float z = box[5];
+    front->AppendVertices(left, bottom + h, z, 0, 0, 0)->AppendVertices(left, bottom, z, 0, 1, 0);
+    front->AppendVertices(left + w, bottom, z, 1, 1, 0)->AppendVertices(left + w, bottom + h, z, 1, 0, 0);
+    back->AppendVertices(left, bottom, z, 1, 1, 0)->AppendVertices(left, bottom + h, z, 1, 0, 0);
+    back->AppendVertices(left + w, bottom + h, z, 0, 0, 0)->AppendVertices(left + w, bottom, z, 0, 1, 0);
+    textures << front << back;
+}
+} // namespace
+
+bool XOpenglEs20Image::GetPairImage(QImage& image, const QSize& size, const QString& leftCaption,
+                                    const QString& rightCaption, XInfo& info)
+{
+    if (!windowTypeEntity || size.isEmpty())
+        return GetImage(image, size, info); // refused there with its reason
+    XOpenglParam* param = GetOpenglParam();
+    const bool flag = windowTypeEntity->GetCurIsLeftOrRight();
+    // The annotations in model units: the dimension texts, their lines' offsets, gaps and arrows.
+    struct Annotation
+    {
+        double* value;
+        double original;
+    };
+    const QVector<Annotation> annotations{{&param->tagTextScale, param->tagTextScale},
+                                          {&param->tagTextGap, param->tagTextGap},
+                                          {&param->tagDefaultOffset, param->tagDefaultOffset},
+                                          {&param->tagStartOffset, param->tagStartOffset},
+                                          {&param->tagExtendLength, param->tagExtendLength},
+                                          {&param->tagArrowSize, param->tagArrowSize}};
+    const auto annotate = [&annotations](double scale) {
+        for (const Annotation& a : annotations)
+            *a.value = a.original * scale;
+    };
+    using Vertices = QVector<XOpenglVerticesItem*>;
+    using Textures = QVector<XOpenglTexturesItem*>;
+    // One hand with its annotations `scale` times their size and its caption; its box.
+    const auto hand = [&](bool mirrored, double scale, const QString& caption, Vertices& v, Textures& t,
+                          QVector<float>& box, XInfo& out) {
+        annotate(scale);
+        if (!HandItems(mirrored, v, t, out))
+            return false;
+        AppendCaption(caption, *param, BoxOf(v, t), t);
+        box = BoxOf(v, t);
+        return true;
+    };
+    const bool drawn = Draw(image, size, info, [&](Vertices& vertices, Textures& textures, XInfo& out) {
+        Vertices v;
+        Textures t;
+        Vertices mv;
+        Textures mt;
+        const auto discard = [&]() {
+            qDeleteAll(v);
+            qDeleteAll(t);
+            qDeleteAll(mv);
+            qDeleteAll(mt);
+            v.clear();
+            t.clear();
+            mv.clear();
+            mt.clear();
+        };
+        // One hand as its own picture frames it: the height of the world that picture shows.
+        QVector<float> box;
+        if (!hand(false, 1.0, QString(), v, t, box, out)) {
+            discard();
+            return false;
+        }
+        discard();
+        if (box.size() != 6)
+            return true; // nothing drawn: an empty picture, as one hand gives
+        const float aspect = float(size.width()) / float(size.height());
+        const float alone = qMax((box[3] - box[0]) / aspect, box[4] - box[1]);
+        // With the other hand, the gap and the captions the picture shows more of the world; the
+        // annotations grow by as much, which widens the pair again: two rounds settle it.
+        double scale = 1.0;
+        float gap = 0.0f;
+        for (int round = 0; round < 2 && alone > 0.0f; ++round) {
+            gap = (box[3] - box[0]) / 10.0f;
+            scale = double(qMax((2.0f * (box[3] - box[0]) + gap) / aspect, box[4] - box[1]) / alone);
+            discard();
+            if (!hand(false, scale, rightCaption, v, t, box, out)) {
+                discard();
+                return false;
+            }
+        }
+        QVector<float> mirroredBox;
+        if (!hand(true, scale, leftCaption, mv, mt, mirroredBox, out)) {
+            discard();
+            return false;
+        }
+        if (box.size() == 6 && mirroredBox.size() == 6) {
+            // The mirrored hand moves left until the gap lies between its right edge and the plain
+            // hand's left edge.
+            const float shift = box[0] - gap - mirroredBox[3];
+            for (XOpenglVerticesItem* item : qAsConst(mv))
+                item->Translate(shift, 0.0f, 0.0f);
+            for (XOpenglTexturesItem* item : qAsConst(mt))
+                item->Translate(shift, 0.0f, 0.0f);
+        }
+        vertices << mv << v;
+        textures << mt << t;
+        return true;
+    });
+    annotate(1.0);
+    windowTypeEntity->SetCurIsLeftOrRight(flag);
+    return drawn;
+}
+
+bool XOpenglEs20Image::Draw(QImage& image, const QSize& size, XInfo& info, const ItemSource& items)
+{
     if (!windowTypeEntity) {
         info.Append(qav::core::XLanguageContentType(10084));
         info.SetError();
@@ -138,17 +301,11 @@ bool XOpenglEs20Image::GetImage(QImage& image, const QSize& size, XInfo& info)
     param->isShowHidden = false;
     QVector<XOpenglVerticesItem*> vertices;
     QVector<XOpenglTexturesItem*> textures;
-    if (!windowTypeEntity->GetOpenglVerticesAndTexturesList(param, vertices, textures, info)) {
+    if (!items(vertices, textures, info)) {
         qDeleteAll(vertices);
         qDeleteAll(textures);
         param->isShowHidden = showHidden;
         return false;
-    }
-    if (windowTypeEntity->GetCurIsLeftOrRight()) {
-        for (XOpenglVerticesItem* item : vertices)
-            item->MirrorY(0.0f);
-        for (XOpenglTexturesItem* item : textures)
-            item->MirrorY(0.0f);
     }
     context->makeCurrent(this);
     SetEntityItemList(vertices);
@@ -236,9 +393,13 @@ QImage XOpenglEs20Image::FBOToImage()
 
 void XOpenglEs20Image::initializeGL()
 {
+    // The picture is read back as premultiplied: so is the background. A transparent white
+    // background kept as white would leave every smoothed edge of a line or a text lighter than
+    // white where the picture is laid over its window, a light outline beside each stroke that
+    // reads as a second stroke.
     const QColor& c = GetOpenglParam()->clearColor;
-    glClearColor(float(c.red() / 255.0), float(c.green() / 255.0), float(c.blue() / 255.0),
-                 float(c.alpha() / 255.0));
+    const float alpha = float(c.alphaF());
+    glClearColor(float(c.redF()) * alpha, float(c.greenF()) * alpha, float(c.blueF()) * alpha, alpha);
     glEnable(GL_CULL_FACE);
     InitOpengl();
 }

@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QOffscreenSurface>
 #include <atomic>
+#include <functional>
 
 class QOpenGLContext;
 class QOpenGLFramebufferObject;
@@ -38,6 +39,16 @@ public:
     // left as it was, when there is no window type, the size is empty, the context cannot be used,
     // a frame buffer is not valid, the drawing fails or the picture cannot be read back.
     bool GetImage(QImage& image, const QSize& size, qav::core::XInfo& info);
+    // Both hands of the window type side by side in one scene at exactly `size` pixels: the
+    // mirrored hand on the left, the plain hand on the right, a tenth of a hand's width apart, each
+    // with its caption (when not empty) above it. One camera frames the pair, so that zoom and pan
+    // move both hands together and the gap scales with them: the hands never overlap. The pair is
+    // framed smaller than one hand alone; its dimensions (texts, offsets, gaps, arrows) and the
+    // captions are drawn larger in the model by as much, so that they keep the pixel size and the
+    // layout of one hand's picture of `size`. The window type's left/right flag and the view
+    // parameters are restored. Fails as GetImage does.
+    bool GetPairImage(QImage& image, const QSize& size, const QString& leftCaption, const QString& rightCaption,
+                      qav::core::XInfo& info);
 
     // (Re)creates the frame buffers for that size and fits the camera to it.
     void resize(const QSize& size);
@@ -60,6 +71,14 @@ protected:
     virtual void paintGL();
 
 private:
+    using ItemSource = std::function<bool(QVector<XOpenglVerticesItem*>&, QVector<XOpenglTexturesItem*>&,
+                                          qav::core::XInfo&)>;
+    // Draws the items `items` hands over (owned from then on) at `size` into `image`.
+    bool Draw(QImage& image, const QSize& size, qav::core::XInfo& info, const ItemSource& items);
+    // The window type's items in one hand (mirrored about x = 0 for the mirrored one); the
+    // window type's left/right flag is left at that hand.
+    bool HandItems(bool mirrored, QVector<XOpenglVerticesItem*>& vertices, QVector<XOpenglTexturesItem*>& textures,
+                   qav::core::XInfo& info);
     // False when the context cannot be made current or a frame buffer is not valid.
     bool InitFBO(const QSize& size);
     void DeleteFbos();

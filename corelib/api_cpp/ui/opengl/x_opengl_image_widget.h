@@ -113,9 +113,14 @@ public:
     qav::core::XOIW_SymmetricType GetSymmetricType() const { return qav::core::XOIW_SymmetricType(symmetricType); }
     // The pieces of each hand (the mirrored left and the plain right version) the pictures stand
     // for; negative when not known. A picture of both hands side by side shows the one hand alone
-    // when the other has no piece, so that two copies are never read as one window. True when
-    // that changes what a side-by-side picture shows (the pictures are then to be drawn again).
+    // when the other has no piece, so that two copies are never read as one window, and captions
+    // each hand with its title and amount. True when that changes what a side-by-side picture
+    // shows (the pictures are then to be drawn again).
     bool SetHandAmounts(int left, int right);
+    // The caption of a hand in a side-by-side picture: the window type's title of that hand
+    // ("左开" / "右开" when it has none) followed by its amount when known ("左开1"), as the
+    // prints and the lists write a hand and its count.
+    QString HandCaption(bool left) const;
     // The variant a picture stored with `stored` shows under the hand amounts.
     qav::core::XOIW_SymmetricType ShownSymmetricType(int stored) const;
     XOIW_OpenglState GetOpenglState() const { return openglState; }

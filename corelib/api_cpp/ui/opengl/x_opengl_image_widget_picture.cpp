@@ -15,6 +15,7 @@
 #include "api_cpp/ui/widget/x_tab_widget.h"
 #include <QPainter>
 #include <QToolButton>
+#include <algorithm>
 
 using qav::core::XInfo;
 using qav::core::XLanguage;
@@ -53,9 +54,30 @@ double ShrinkFactor(const QSize& render, const QSize& label)
 bool XOpenglImageWidget::SetHandAmounts(int left, int right)
 {
     const qav::core::XOIW_SymmetricType before = ShownSymmetricType(qav::core::XOIW_ST_SYMMETRIC);
+    const bool changed = left != leftAmount || right != rightAmount;
     leftAmount = left;
     rightAmount = right;
-    return ShownSymmetricType(qav::core::XOIW_ST_SYMMETRIC) != before;
+    const qav::core::XOIW_SymmetricType after = ShownSymmetricType(qav::core::XOIW_ST_SYMMETRIC);
+    if (after != before)
+        return true;
+    // Both hands side by side carry their amounts in their captions.
+    if (!changed || after != qav::core::XOIW_ST_SYMMETRIC || !windowTypeEntity || !windowTypeEntity->GetIsSymmetric()
+        || !doorWindowImgList)
+        return false;
+    return std::any_of(doorWindowImgList->cbegin(), doorWindowImgList->cend(), [](const XDoorWindowImgEntity* picture) {
+        return picture && picture->GetSymmetricType() == qav::core::XOIW_ST_SYMMETRIC;
+    });
+}
+
+QString XOpenglImageWidget::HandCaption(bool left) const
+{
+    QString title;
+    if (windowTypeEntity)
+        title = left ? windowTypeEntity->GetLeftSymmetricTitle() : windowTypeEntity->GetRightSymmetricTitle();
+    if (title.trimmed().isEmpty())
+        title = XLanguage::Tr(XLanguageContentType(left ? 984 : 983));
+    const int amount = left ? leftAmount : rightAmount;
+    return amount >= 0 ? title + QString::number(amount) : title;
 }
 
 qav::core::XOIW_SymmetricType XOpenglImageWidget::ShownSymmetricType(int stored) const
@@ -109,25 +131,9 @@ void XOpenglImageWidget::UpdateImage()
     };
     switch (symmetricType) {
     case qav::core::XOIW_ST_SYMMETRIC: {
-        const QSize half(imageSize.width() / 2, imageSize.height());
-        QImage plain;
-        QImage mirror;
-        wt->SetCurIsLeftOrRight(false);
-        Render(plain, half);
-        mirrored();
-        Render(mirror, half);
-        restore();
-        // Both halves are W / 2 wide: of an odd width the last column stays transparent.
-        QImage canvas(imageSize, QImage::Format_ARGB32_Premultiplied);
-        if (!canvas.isNull()) {
-            canvas.fill(Qt::transparent);
-            QPainter painter(&canvas);
-            if (!mirror.isNull())
-                painter.drawImage(0, 0, mirror);
-            if (!plain.isNull())
-                painter.drawImage(mirror.isNull() ? 0 : mirror.width(), 0, plain);
-        }
-        image = canvas;
+        XInfo info;
+        if (!openglEs20Image->GetPairImage(image, imageSize, HandCaption(true), HandCaption(false), info))
+            emit SendCommandMsg(info);
         break;
     }
     case qav::core::XOIW_ST_LEFT:

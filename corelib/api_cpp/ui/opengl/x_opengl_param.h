@@ -70,6 +70,9 @@ public:
     QColor tagTextColor;
     QFont tagFont;
     double tagTextGap = 10.0;
+    // Model units a pixel of a dimension text's texture takes (its texture is 128 pixels high): a
+    // picture that frames more than one hand raises it to keep its texts as large as one hand's.
+    double tagTextScale = 1.0;
     float lightOn = 0.0f;
     QVector3D lightPosition = QVector3D(0, 0, 500);
     float ambientStrength = 0.5f;

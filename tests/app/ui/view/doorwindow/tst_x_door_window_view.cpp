@@ -372,7 +372,8 @@ private slots:
     }
 
     // W typed 1500 -> 2000 with H 1200: the picture is drawn again and the areas follow (2.4 m² a
-    // piece, two pieces). A count edit then changes the total alone: the picture is not evaluated.
+    // piece, two pieces). A count edit then changes the total, and the picture of both hands is
+    // drawn again for its caption of that hand's amount; a count typed unchanged draws nothing.
     void areasFollowTypedSizes()
     {
         QString why;
@@ -389,11 +390,17 @@ private slots:
         QCOMPARE(shown.view->GetDoorWindow()->GetDoorWindowParamValueList().size(), 1);
         QCOMPARE(shown.view->GetDoorWindow()->GetDoorWindowParamValueList().first()->GetValue(), 2000.0);
 
+        QCOMPARE(shown.view->GetImageWidget()->HandCaption(true), QStringLiteral("左1"));
+        QCOMPARE(shown.view->GetImageWidget()->HandCaption(false), QStringLiteral("右1"));
         Shown::Type(shown.Edit(QStringLiteral("right_symmetric_amound")), QStringLiteral("3"));
         QCOMPARE(shown.view->GetDoorWindow()->GetRightSymmetricAmound(), 3);
         QCOMPARE(shown.view->GetUnitAreaValueLabel()->text(), QStringLiteral("2.4㎡"));
         QCOMPARE(shown.view->GetTotalAreaValueLabel()->text(), QStringLiteral("9.6㎡"));
-        QCOMPARE(shown.view->GetImageWidget()->GetImage().cacheKey(), evaluated);
+        QCOMPARE(shown.view->GetImageWidget()->HandCaption(false), QStringLiteral("右3"));
+        const qint64 counted = shown.view->GetImageWidget()->GetImage().cacheKey();
+        QVERIFY(counted != evaluated);
+        Shown::Type(shown.Edit(QStringLiteral("right_symmetric_amound")), QStringLiteral("3"));
+        QCOMPARE(shown.view->GetImageWidget()->GetImage().cacheKey(), counted);
         Screenshot(shown.view.get(), "door_window_view_2000");
         QVERIFY(shown.host.messages.isEmpty());
         // The picture is shown much smaller than its render: the outline's horizontal edges stay

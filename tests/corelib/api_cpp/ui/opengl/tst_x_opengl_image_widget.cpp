@@ -151,21 +151,22 @@ struct Owner
 
 // A symmetric window type of one closed rectangle 1800 x 900 that draws its width dimension
 // ("1800", in the program's default dimension font) with the text in pure red over black lines,
-// and no height dimension.
+// and on request its height dimension ("900") too.
 struct DimensionOwner
 {
     XWindowTypeEntity windowType;
     QList<XDoorWindowImgEntity*> pictures;
     std::unique_ptr<XOpenglImageWidget> widget;
+    QColor background = QColor(255, 255, 255, 255);
 
-    DimensionOwner()
+    explicit DimensionOwner(bool height = false)
     {
         windowType.SetIsSymmetric(true);
         auto* po = new XPolylineEntity(windowType.GetId(), true, QStringLiteral("po0"));
         for (const QVector2D& corner : {QVector2D(0, 0), QVector2D(1800, 0), QVector2D(1800, 900), QVector2D(0, 900)})
             po->AppendPoint(new XPolylinePointEntity(windowType.GetId(), po->GetId(), QVector3D(corner, 0), po->GetNewSort()));
         po->SetIsDrawTag(true);
-        po->SetIsShowVTag(false);
+        po->SetIsShowVTag(height);
         windowType.AppendSub(po);
         pictures.append(new XDoorWindowImgEntity(QStringLiteral("dw-1"), QStringLiteral("A")));
         pictures[0]->SetXTranslation(0);
@@ -175,12 +176,15 @@ struct DimensionOwner
         widget.reset();
         qDeleteAll(pictures);
     }
-    QImage Render(int type, const QSize& size)
+    // The picture of `type` at `size`, zoomed by `scale`, for `left` and `right` pieces (-1: not known).
+    QImage Render(int type, const QSize& size, double scale = 1.0, int left = -1, int right = -1)
     {
         pictures[0]->SetSymmetricType(type);
+        pictures[0]->SetScale(scale);
         widget = std::make_unique<XOpenglImageWidget>(pictures, &windowType, size, nullptr);
+        widget->SetHandAmounts(left, right);
         XOpenglParam* param = widget->GetOpenglParam();
-        param->clearColor = QColor(255, 255, 255, 255);
+        param->clearColor = background;
         param->isShowLightPosition = false;
         param->borderColor = QColor(0, 0, 0);
         param->tagTextColor = QColor(255, 0, 0);
@@ -243,6 +247,103 @@ double Overlap(const QImage& a, const QImage& b)
             either += inA || inB;
         }
     return either ? double(both) / either : 0.0;
+}
+
+// The boxes of the bands of rows of `area` that hold red ink, top to bottom (glyph rows apart).
+QList<QRect> RedBands(const QImage& image, const QRect& area)
+{
+    QList<QRect> bands;
+    QRect band;
+    for (int y = area.top(); y <= area.bottom() + 1; ++y) {
+        QRect row;
+        for (int x = area.left(); y <= area.bottom() && x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 110 && c.blue() < 110)
+                row |= QRect(x, y, 1, 1);
+        }
+        if (!row.isEmpty()) {
+            band |= row;
+        } else if (!band.isEmpty()) {
+            bands << band;
+            band = QRect();
+        }
+    }
+    return bands;
+}
+
+int RedPixels(const QImage& mask)
+{
+    int ink = 0;
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x)
+            ink += qGray(mask.pixel(x, y)) > 0;
+    return ink;
+}
+
+// The run of columns without any ink (nothing darker or more coloured than near-white, nothing
+// opaque on a transparent picture) that holds column `x`, as [first, last]; empty when `x` has ink.
+QPair<int, int> EmptyColumnsAround(const QImage& image, int x)
+{
+    const auto empty = [&image](int column) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(column, y);
+            if (c.alpha() > 40 && c.lightness() < 235)
+                return false;
+        }
+        return true;
+    };
+    if (!empty(x))
+        return {x, x - 1};
+    int first = x;
+    int last = x;
+    while (first > 0 && empty(first - 1))
+        --first;
+    while (last + 1 < image.width() && empty(last + 1))
+        ++last;
+    return {first, last};
+}
+
+// The column runs of red or blue ink of the square window type's picture, left to right.
+QList<QPair<int, int>> SquareRuns(const QImage& image)
+{
+    QList<QPair<int, int>> runs;
+    int start = -1;
+    for (int x = 0; x <= image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; x < image.width() && y < image.height() && !ink; ++y)
+            ink = IsRed(image.pixelColor(x, y)) || IsBlue(image.pixelColor(x, y));
+        if (ink && start < 0)
+            start = x;
+        if (!ink && start >= 0) {
+            runs.append({start, x - 1});
+            start = -1;
+        }
+    }
+    return runs;
+}
+
+// Both versions of the square window type side by side, apart: the mirrored one (blue square at
+// its right end) on the left, the plain one (blue at its left end) on the right.
+bool ShowsBothSquares(const QImage& image, QString* why)
+{
+    const QList<QPair<int, int>> runs = SquareRuns(image);
+    if (runs.size() != 2) {
+        *why = QStringLiteral("%1 drawings").arg(runs.size());
+        return false;
+    }
+    const auto blueAt = [&image](int x) {
+        for (int y = 0; y < image.height(); ++y)
+            if (IsBlue(image.pixelColor(x, y)))
+                return true;
+        return false;
+    };
+    const int width = runs[0].second - runs[0].first;
+    if (!blueAt(runs[0].second - 2) || blueAt(runs[0].first + 2) || !blueAt(runs[1].first + 2)
+        || blueAt(runs[1].second - 2) || qAbs(width - (runs[1].second - runs[1].first)) > 2) {
+        *why = QStringLiteral("drawings %1..%2 and %3..%4").arg(runs[0].first).arg(runs[0].second).arg(runs[1].first).arg(runs[1].second);
+        return false;
+    }
+    return true;
 }
 
 enum Tool { AddTab = 0, FrontView, PerspectiveView, TopLeft, TopRight, Vertical, Side, RotateOp, TranslateOp,
@@ -515,14 +616,14 @@ private slots:
     }
 
     // A symmetric window type: Symmetric puts the mirrored variant left and the plain one right,
-    // each W / 2 wide, so an odd width leaves the last column transparent; Left and Right show
-    // one variant over the whole picture (the square drawing centred in it). The left/right flag is restored after every render.
+    // apart; Left and Right show one variant over the whole picture (the square drawing centred
+    // in it). The left/right flag and the view parameters are restored after every render.
     void symmetricComposition_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QPoint>("blue");
         QTest::addColumn<QPoint>("red");
-        QTest::newRow("symmetric") << int(qav::core::XOIW_ST_SYMMETRIC) << QPoint(90, 10) << QPoint(10, 10);
+        QTest::newRow("symmetric") << int(qav::core::XOIW_ST_SYMMETRIC) << QPoint() << QPoint();
         QTest::newRow("left") << int(qav::core::XOIW_ST_LEFT) << QPoint(140, 10) << QPoint(60, 10);
         QTest::newRow("right") << int(qav::core::XOIW_ST_RIGHT) << QPoint(60, 10) << QPoint(140, 10);
     }
@@ -541,16 +642,16 @@ private slots:
         QCOMPARE(o.Tab(0).symmetricCombo->currentData().toInt(), type);
         const QImage image = o.pictures[0]->GetImage();
         QCOMPARE(image.size(), QSize(201, 100));
-        QVERIFY2(IsBlue(image.pixelColor(blue)), qPrintable(image.pixelColor(blue).name(QColor::HexArgb)));
-        QVERIFY2(IsRed(image.pixelColor(red)), qPrintable(image.pixelColor(red).name(QColor::HexArgb)));
         if (type == qav::core::XOIW_ST_SYMMETRIC) {
-            QVERIFY(IsBlue(image.pixelColor(110, 10))); // the plain half starts at 100
-            QVERIFY(IsRed(image.pixelColor(199, 50))); // the plain half reaches column 199
-            for (int y = 0; y < image.height(); ++y)
-                QCOMPARE(image.pixelColor(200, y).alpha(), 0);
+            QString why;
+            QVERIFY2(ShowsBothSquares(image, &why), qPrintable(why));
+        } else {
+            QVERIFY2(IsBlue(image.pixelColor(blue)), qPrintable(image.pixelColor(blue).name(QColor::HexArgb)));
+            QVERIFY2(IsRed(image.pixelColor(red)), qPrintable(image.pixelColor(red).name(QColor::HexArgb)));
         }
         QCOMPARE(o.windowType.GetCurIsLeftOrRight(), true);
         QCOMPARE(w.GetOpenglParam()->xTranslation, 0.0);
+        QCOMPARE(w.GetOpenglParam()->tagTextScale, 1.0);
     }
 
 
@@ -571,8 +672,13 @@ private slots:
         if (type == qav::core::XOIW_ST_SYMMETRIC) {
             const QImage both = o.Render(type, size);
             both.save(QStringLiteral("mirrored_dimension_side_by_side.png"));
-            texts << RedMask(both, QRect(0, 0, size.width() / 2, size.height()))
-                  << RedMask(both, QRect(size.width() / 2, 0, size.width() / 2, size.height()));
+            // The lowest row of text in each half: the width dimension under the caption.
+            for (const QRect& half : {QRect(0, 0, size.width() / 2, size.height()),
+                                      QRect(size.width() / 2, 0, size.width() / 2, size.height())}) {
+                const QList<QRect> bands = RedBands(both, half);
+                QVERIFY(!bands.isEmpty());
+                texts << RedMask(both, bands.last());
+            }
         } else {
             texts << RedMask(o.Render(qav::core::XOIW_ST_RIGHT, size), QRect(QPoint(), size));
             const QImage mirrored = o.Render(type, size);
@@ -595,6 +701,108 @@ private slots:
         QVERIFY2(Overlap(texts[0], texts[1]) > 0.8, qPrintable(QString::number(Overlap(texts[0], texts[1]))));
     }
 
+    // Both hands side by side, 1 piece each (the default picture size, 1200 x 1200): each hand
+    // has its caption, its title and amount, above it in its own half; the dimension texts keep
+    // the height and the ink of one hand's picture of the same size (drawn once, at one hand's
+    // size, not halved with the hands); at every zoom the two hands keep a gap between them that
+    // grows and shrinks with the zoom.
+    void bothHandsSideBySide()
+    {
+        const QSize size(1200, 1200);
+        DimensionOwner o(true);
+        o.windowType.SetLeftSymmetricTitle(QStringLiteral("左开"));
+        o.windowType.SetRightSymmetricTitle(QStringLiteral("右开"));
+        const QImage alone = o.Render(qav::core::XOIW_ST_RIGHT, size, 1.0, 1, 1);
+        const QImage both = o.Render(qav::core::XOIW_ST_SYMMETRIC, size, 1.0, 1, 1);
+        alone.save(QStringLiteral("hands_one_alone.png"));
+        both.save(QStringLiteral("hands_side_by_side.png"));
+        QCOMPARE(o.widget->HandCaption(true), QStringLiteral("左开1"));
+        QCOMPARE(o.widget->HandCaption(false), QStringLiteral("右开1"));
+
+        const QList<QRect> aloneBands = RedBands(alone, alone.rect());
+        QVERIFY(!aloneBands.isEmpty());
+        const QImage aloneText = RedMask(alone, aloneBands.last());
+        const QRect halves[] = {QRect(0, 0, size.width() / 2, size.height()),
+                                QRect(size.width() / 2, 0, size.width() / 2, size.height())};
+        const QString captions[] = {QStringLiteral("左开1"), QStringLiteral("右开1")};
+        for (int side = 0; side < 2; ++side) {
+            const QList<QRect> bands = RedBands(both, halves[side]);
+            // The caption on top, then the height dimension beside the window, the width below.
+            QVERIFY2(bands.size() >= 3, qPrintable(QString::number(bands.size())));
+            const QImage caption = RedMask(both, bands.first());
+            const QImage upright = UprightText(captions[side], caption.size());
+            const double readable = Overlap(caption, upright);
+            const double mirrorImage = Overlap(caption, upright.mirrored(true, false));
+            const double otherHand = Overlap(caption, UprightText(captions[1 - side], caption.size()));
+            QVERIFY2(readable > 0.5 && readable > mirrorImage + 0.1 && readable > otherHand,
+                     qPrintable(captions[side] + QStringLiteral(": as drawn %1, mirrored %2, the other hand's %3")
+                                                     .arg(readable).arg(mirrorImage).arg(otherHand)));
+            // The caption and the width text are as high as one hand's picture draws its texts.
+            const QImage text = RedMask(both, bands.last());
+            const double height = double(text.height()) / aloneText.height();
+            QVERIFY2(height > 0.85 && height < 1.15,
+                     qPrintable(QStringLiteral("%1 px against %2 px alone").arg(text.height()).arg(aloneText.height())));
+            QVERIFY2(qAbs(caption.height() - text.height()) <= text.height() / 4 + 2,
+                     qPrintable(QStringLiteral("caption %1 px, text %2 px").arg(caption.height()).arg(text.height())));
+            // One stroke: as much ink as the text drawn once, in the same shape.
+            const double ink = double(RedPixels(text)) / RedPixels(aloneText);
+            QVERIFY2(ink > 0.8 && ink < 1.25, qPrintable(QStringLiteral("ink %1 of one text's").arg(ink)));
+            const double same = Overlap(text.scaled(aloneText.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), aloneText);
+            QVERIFY2(same > 0.6, qPrintable(QString::number(same)));
+        }
+
+        // Zoomed out, as drawn and zoomed in: a gap around the middle column, its width in the
+        // model the same (pixels times the zoom), drawings on both sides of it.
+        int gapAtOne = 0;
+        for (double scale : {1.0, 1.5, 0.6, 0.3}) {
+            const QImage zoomed = o.Render(qav::core::XOIW_ST_SYMMETRIC, size, scale, 1, 1);
+            if (scale == 0.3)
+                zoomed.save(QStringLiteral("hands_side_by_side_zoomed_in.png"));
+            const QPair<int, int> gap = EmptyColumnsAround(zoomed, size.width() / 2);
+            const int width = gap.second - gap.first + 1;
+            QVERIFY2(width > 0, qPrintable(QStringLiteral("no gap at zoom %1").arg(scale)));
+            QVERIFY2(gap.first > 0 && gap.second < size.width() - 1,
+                     qPrintable(QStringLiteral("one side empty at zoom %1").arg(scale)));
+            if (scale == 1.0)
+                gapAtOne = width;
+            QVERIFY2(qAbs(width * scale - gapAtOne) <= 0.15 * gapAtOne + 2,
+                     qPrintable(QStringLiteral("gap %1 px at zoom %2, %3 px at 1").arg(width).arg(scale).arg(gapAtOne)));
+        }
+    }
+
+    // On the transparent background the instance view gives its pictures, laid over a grey
+    // window: the lines and texts are dark strokes on the grey, without a light outline beside
+    // them (a second, light stroke) where their smoothed edges meet the background.
+    void transparentPictureHasNoLightOutlines_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("one hand") << int(qav::core::XOIW_ST_RIGHT);
+        QTest::newRow("both hands") << int(qav::core::XOIW_ST_SYMMETRIC);
+    }
+    void transparentPictureHasNoLightOutlines()
+    {
+        QFETCH(int, type);
+        DimensionOwner o(true);
+        o.background = QColor(255, 255, 255, 0);
+        const QImage picture = o.Render(type, QSize(1200, 1200), 1.0, 1, 1);
+        QImage shown(picture.size(), QImage::Format_RGB32);
+        shown.fill(QColor(128, 128, 128));
+        {
+            QPainter painter(&shown);
+            painter.drawImage(0, 0, picture);
+        }
+        int lighter = 0;
+        int dark = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                lighter += qGray(c.rgb()) > 132;
+                dark += c.lightness() < 64;
+            }
+        QVERIFY(dark > 1000); // the outline, the dimensions and their texts are there
+        QVERIFY2(lighter == 0, qPrintable(QStringLiteral("%1 pixels lighter than the grey").arg(lighter)));
+    }
+
     // Pieces of one hand only: a side-by-side picture shows that hand alone over the whole
     // picture, so that it cannot be read as one window twice as wide; both or unknown: both.
     void oneHandShowsThatHandAlone_data()
@@ -605,8 +813,8 @@ private slots:
         QTest::addColumn<QPoint>("red");
         QTest::newRow("right only") << 0 << 3 << QPoint(60, 10) << QPoint(140, 10);
         QTest::newRow("left only") << 2 << 0 << QPoint(140, 10) << QPoint(60, 10);
-        QTest::newRow("both") << 2 << 3 << QPoint(90, 10) << QPoint(10, 10);
-        QTest::newRow("unknown") << -1 << -1 << QPoint(90, 10) << QPoint(10, 10);
+        QTest::newRow("both") << 2 << 3 << QPoint() << QPoint();
+        QTest::newRow("unknown") << -1 << -1 << QPoint() << QPoint();
     }
     void oneHandShowsThatHandAlone()
     {
@@ -622,10 +830,33 @@ private slots:
         w.SetHandAmounts(left, right);
         w.Update(-1);
         const QImage image = o.pictures[0]->GetImage();
-        QVERIFY2(IsBlue(image.pixelColor(blue)), qPrintable(image.pixelColor(blue).name(QColor::HexArgb)));
-        QVERIFY2(IsRed(image.pixelColor(red)), qPrintable(image.pixelColor(red).name(QColor::HexArgb)));
+        if (blue.isNull()) {
+            QString why;
+            QVERIFY2(ShowsBothSquares(image, &why), qPrintable(why));
+        } else {
+            QVERIFY2(IsBlue(image.pixelColor(blue)), qPrintable(image.pixelColor(blue).name(QColor::HexArgb)));
+            QVERIFY2(IsRed(image.pixelColor(red)), qPrintable(image.pixelColor(red).name(QColor::HexArgb)));
+        }
         // The stored choice stays: the hands decide only what is shown.
         QCOMPARE(o.pictures[0]->GetSymmetricType(), int(qav::core::XOIW_ST_SYMMETRIC));
+    }
+
+    // A count edit draws a side-by-side picture again when it changes what the picture shows:
+    // which hands, or the amount in a caption; an unchanged count draws nothing.
+    void handAmountsRedrawOnlyWhenShown()
+    {
+        Owner o;
+        o.windowType.SetIsSymmetric(true);
+        o.Add("A", 0)->SetSymmetricType(qav::core::XOIW_ST_SYMMETRIC);
+        XOpenglImageWidget& w = o.Build(QSize(201, 100), QSize(201, 100));
+        QVERIFY(w.SetHandAmounts(1, 1));  // both hands, captions with amounts
+        QVERIFY(!w.SetHandAmounts(1, 1)); // the same
+        QVERIFY(w.SetHandAmounts(1, 3));  // the right caption's amount
+        QVERIFY(w.SetHandAmounts(0, 3));  // the right hand alone
+        QVERIFY(!w.SetHandAmounts(0, 5)); // still the right hand alone, no caption
+        QVERIFY(w.SetHandAmounts(2, 5));  // both hands again
+        o.pictures[0]->SetSymmetricType(qav::core::XOIW_ST_RIGHT);
+        QVERIFY(!w.SetHandAmounts(2, 6)); // no picture shows both hands
     }
 
     // Drags by operation: pixels of the area are scaled to the full picture for a move; one

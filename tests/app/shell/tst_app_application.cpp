@@ -979,7 +979,9 @@ void TstAppApplication::WithoutADisplayOneLineAndAnExitCode()
     QTemporaryDir dir;
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QAV_DATA_ROOT", "QAV_CLOUD_URL"})
+    // Without logging rules of the test run, as a user's terminal has none.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QAV_DATA_ROOT", "QAV_CLOUD_URL",
+                             "QT_LOGGING_RULES"})
         environment.remove(QLatin1String(name));
     if (!display.isEmpty())
         environment.insert(QStringLiteral("DISPLAY"), display);
@@ -992,11 +994,10 @@ void TstAppApplication::WithoutADisplayOneLineAndAnExitCode()
     const QString terminal = QString::fromLocal8Bit(program.readAllStandardError()).trimmed();
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), qav::XMainSequence::NO_DISPLAY_EXIT_CODE);
-    // The core library's own first line, written while it loads, then the one line of the program.
-    QStringList lines = terminal.split(QLatin1Char('\n'));
-    if (lines.size() == 2 && lines.first().endsWith(QStringLiteral("初始化多语言缓存")))
-        lines.removeFirst();
-    QCOMPARE(lines.size(), 1);
+    // The one line of the program: no debug line of the library (written while it loads, it came
+    // before the program could switch debug lines off).
+    const QStringList lines = terminal.split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() == 1, qPrintable(terminal));
     QVERIFY2(lines.first().startsWith(QStringLiteral("QavApp：无法打开图形显示") + said), qPrintable(terminal));
     QVERIFY(lines.first().contains(dir.path()));
     // Qt's own reason is in the log.

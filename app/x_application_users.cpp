@@ -48,6 +48,10 @@ namespace {
 // Settings that hold the version of the database's layout.
 constexpr int SETTING_DB_MAIN_VERSION = 303;
 constexpr int SETTING_DB_MINOR_VERSION = 304;
+// The program's own setting that marks the enterprise's first base-data import as finished ("1").
+// It is stored in the import's transaction, with its last row; no catalogue entry, as no dialog
+// offers it.
+constexpr int SETTING_BASE_DATA_IMPORTED = 900;
 
 // "创建管理员角色": texts 1199, 142 and 284.
 XInfo RoleCreatedMessage()
@@ -275,8 +279,46 @@ bool XApplication::InitData()
     // view refreshes) report to their own callers.
     disconnect(&enterpriseService, &qav::core::XObjectService::SendInitProgress, this,
                &XApplication::OnEnterpriseLoadProgress);
+    SettleBaseDataImport();
     emit SendProgress(70);
     return true;
+}
+
+void XApplication::SettleBaseDataImport()
+{
+    // The enterprise edition's base data is the cloud service's; its first login decides.
+    if (clientType == 2)
+        return;
+    auto& config = qav::service::ui::XUiConfigService::GetService();
+    if (config.GetBoolVal(SETTING_BASE_DATA_IMPORTED))
+        return;
+    if (isNewDatabase)
+        return;
+    // No mark: either the first start ended (or its import failed) before the base data was
+    // stored, or the database is older than the mark. An enterprise that holds base data has
+    // finished its import: it is marked now and never imported into again; one that holds none
+    // gets the import at this start.
+    const bool holdsBaseData = !enterprise->GetMaterialTypeList().isEmpty() || !enterprise->GetMaterialList().isEmpty()
+                               || !enterprise->GetCurrencyParamList().isEmpty()
+                               || !enterprise->GetCurrencyCostList().isEmpty()
+                               || !enterprise->GetSemiFinishedTypeList().isEmpty()
+                               || !enterprise->GetRegionTypeList().isEmpty();
+    if (holdsBaseData) {
+        config.SetVal(SETTING_BASE_DATA_IMPORTED, true);
+        return;
+    }
+    X_LOG_INFO << "企业没有基础数据，首次导入没有完成：本次启动导入";
+    isNewDatabase = true;
+}
+
+bool XApplication::StoreBaseDataImported(XInfo& info)
+{
+    auto& config = qav::service::ui::XUiConfigService::GetService();
+    qav::entity::ui::XUiConfigEntity* mark = config.GetEntity(SETTING_BASE_DATA_IMPORTED);
+    if (mark->GetEntityState() == 2 && config.GetBoolVal(SETTING_BASE_DATA_IMPORTED))
+        return true; // stored already
+    config.SetVal(SETTING_BASE_DATA_IMPORTED, true);
+    return config.Save(mark, false, info);
 }
 
 void XApplication::OnEnterpriseLoadProgress(const QString&, const QString&, int step)

@@ -30,6 +30,7 @@
 #include "api_cpp/ui/widget/x_tool_button.h"
 #include "ui/dialog/x_login_config_dialog.h"
 #include "ui/dialog/x_login_dialog.h"
+#include "ui/dockwidget/x_command_dockwidget.h"
 #include "ui/dockwidget/x_resources_dockwidget.h"
 #include "ui/menutab/x_main_menutab.h"
 #include "ui/menutab/x_menutab_widget.h"
@@ -111,6 +112,8 @@ private slots:
     void VersionQuestion();
     void FirstLoginGrantsAdministratorOnlyToTheCreatorOnce();
     void FirstLocalStartLetsTheAdministratorWorkAtOnce();
+    void FirstImportThatDidNotFinishIsDoneByTheNextStart();
+    void BaseDataWithoutTheMarkIsNotImportedAgain();
     void ModulesOfAFirstLocalStartAreKept();
     void WithoutADisplayOneLineAndAnExitCode_data();
     void WithoutADisplayOneLineAndAnExitCode();
@@ -933,6 +936,104 @@ void TstAppApplication::FirstLocalStartLetsTheAdministratorWorkAtOnce()
     QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::basics::XUsersEntity())), 1);
     QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::basics::XRoleEntity())), 1);
     QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::basics::XUsersRoleEntity())), 1);
+}
+
+namespace {
+// Opens the main window as the start-up does; what its command dock shows then.
+QString CommandDockAfterOpening()
+{
+    qav::ui::XMainWindow window(nullptr);
+    if (!window.Init())
+        return QStringLiteral("<main window refused>");
+    return window.GetCommandDockwidget()->GetMsgText();
+}
+
+// The stored value of the mark of the finished first import; "<none>" without its row.
+QString StoredImportMark()
+{
+    QSqlQuery query(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+    if (!query.exec(QStringLiteral("SELECT value FROM %1 WHERE type = 900").arg(TableOf(qav::entity::ui::XUiConfigEntity()))))
+        return QStringLiteral("<query failed>");
+    return query.next() ? query.value(0).toString() : QStringLiteral("<none>");
+}
+
+// Ends a start in-process as the start-up does, with the settings written, and starts again.
+bool StartAgain()
+{
+    qav::service::ui::XUiConfigService::GetService().SaveAndClearData();
+    X_APPLICATION.Reset();
+    return XAppTestRoot::Start();
+}
+} // namespace
+
+// A first start whose import failed (a cloud address that cannot be reached) says so and names
+// 用户中心 → 初始化; the next start, without the address, imports the shipped base data and ends
+// with "初始化完成", the mark stored with it. Base data the user deletes later stays deleted.
+void TstAppApplication::FirstImportThatDidNotFinishIsDoneByTheNextStart()
+{
+    XAppTestRoot root;
+    qav::test::XTestCloudServer server;
+    QTemporaryDir serverDir;
+    QVERIFY(server.Start(serverDir.path()));
+    qav::core::ROOT_URL = QStringLiteral("http://127.0.0.1:%1").arg(server.GetPort());
+    server.Stop(); // nothing listens there any more
+    QVERIFY(XAppTestRoot::Start());
+    QVERIFY(X_APPLICATION.isNewDatabase);
+    QString shown = CommandDockAfterOpening();
+    qav::core::ROOT_URL.clear();
+    QVERIFY2(shown.contains(QStringLiteral("企业的基础数据没有导入，下次启动时再试；也可以在“用户中心 → 初始化”导入")),
+             qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("初始化完成")), qPrintable(shown));
+    const QString types = TableOf(qav::entity::material::XMaterialTypeEntity());
+    QCOMPARE(XAppTestRoot::Count(types), 0);
+    QVERIFY(StoredImportMark() != QLatin1String("1"));
+
+    // The next start finishes the import: only what is missing, as 初始化 does.
+    QVERIFY(StartAgain());
+    QVERIFY(X_APPLICATION.isNewDatabase);
+    shown = CommandDockAfterOpening();
+    QVERIFY2(shown.contains(QStringLiteral("开始初始化数据")), qPrintable(shown));
+    QVERIFY2(shown.trimmed().endsWith(QStringLiteral("初始化完成")), qPrintable(shown));
+    const QJsonObject shipped = ShippedBaseData();
+    const QMap<QString, int> imported = BaseDataCounts();
+    for (const auto& list : BaseDataTables())
+        QCOMPARE(imported.value(list.first), shipped.value(list.first).toArray().size());
+    QCOMPARE(StoredImportMark(), QStringLiteral("1"));
+
+    // The user deletes the material types and the region types on purpose: no start brings them back.
+    QSqlQuery remove(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+    QVERIFY(remove.exec(QStringLiteral("DELETE FROM ") + types));
+    QVERIFY(remove.exec(QStringLiteral("DELETE FROM ") + TableOf(qav::entity::doorwindow::XPolylineRegionTypeEntity())));
+    QVERIFY(StartAgain());
+    QVERIFY(!X_APPLICATION.isNewDatabase);
+    shown = CommandDockAfterOpening();
+    QVERIFY2(!shown.contains(QStringLiteral("开始初始化数据")), qPrintable(shown));
+    QCOMPARE(XAppTestRoot::Count(types), 0);
+    QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::doorwindow::XPolylineRegionTypeEntity())), 0);
+}
+
+// A database of before the mark whose enterprise holds base data has finished its first import:
+// a start imports nothing (not even what the user removed) and stores the mark.
+void TstAppApplication::BaseDataWithoutTheMarkIsNotImportedAgain()
+{
+    XAppTestRoot root;
+    QVERIFY(XAppTestRoot::Start());
+    QVERIFY(CommandDockAfterOpening().contains(QStringLiteral("初始化完成")));
+    qav::service::ui::XUiConfigService::GetService().SaveAndClearData();
+    const QString types = TableOf(qav::entity::material::XMaterialTypeEntity());
+    QSqlQuery remove(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+    QVERIFY(remove.exec(QStringLiteral("DELETE FROM %1 WHERE type = 900").arg(TableOf(qav::entity::ui::XUiConfigEntity()))));
+    QVERIFY(remove.exec(QStringLiteral("DELETE FROM %1 WHERE name = 'YX'").arg(types)));
+    const int left = XAppTestRoot::Count(types);
+    QCOMPARE(StoredImportMark(), QStringLiteral("<none>"));
+
+    QVERIFY(StartAgain());
+    QVERIFY(!X_APPLICATION.isNewDatabase);
+    const QString shown = CommandDockAfterOpening();
+    QVERIFY2(!shown.contains(QStringLiteral("开始初始化数据")), qPrintable(shown));
+    QCOMPARE(XAppTestRoot::Count(types), left);
+    QVERIFY(StartAgain());
+    QCOMPARE(StoredImportMark(), QStringLiteral("1"));
 }
 
 void TstAppApplication::ModulesOfAFirstLocalStartAreKept()

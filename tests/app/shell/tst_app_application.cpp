@@ -939,12 +939,19 @@ void TstAppApplication::FirstLocalStartLetsTheAdministratorWorkAtOnce()
 }
 
 namespace {
-// Opens the main window as the start-up does; what its command dock shows then.
-QString CommandDockAfterOpening()
+// Opens the main window as the start-up does; what its command dock shows then. With a name, the
+// shown window is kept as a picture.
+QString CommandDockAfterOpening(const QString& screenshot = QString())
 {
     qav::ui::XMainWindow window(nullptr);
     if (!window.Init())
         return QStringLiteral("<main window refused>");
+    if (!screenshot.isEmpty()) {
+        window.show();
+        QTest::qWaitForWindowExposed(&window);
+        QDir().mkpath(QStringLiteral(QAV_SCREENSHOT_DIR));
+        window.grab().save(QStringLiteral(QAV_SCREENSHOT_DIR "/") + screenshot + QStringLiteral(".png"));
+    }
     return window.GetCommandDockwidget()->GetMsgText();
 }
 
@@ -979,7 +986,7 @@ void TstAppApplication::FirstImportThatDidNotFinishIsDoneByTheNextStart()
     server.Stop(); // nothing listens there any more
     QVERIFY(XAppTestRoot::Start());
     QVERIFY(X_APPLICATION.isNewDatabase);
-    QString shown = CommandDockAfterOpening();
+    QString shown = CommandDockAfterOpening(QStringLiteral("first_import_failed"));
     qav::core::ROOT_URL.clear();
     QVERIFY2(shown.contains(QStringLiteral("企业的基础数据没有导入，下次启动时再试；也可以在“用户中心 → 初始化”导入")),
              qPrintable(shown));

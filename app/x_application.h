@@ -109,6 +109,8 @@ public:
     // finished: no later start imports it again, also when the user deletes base data on purpose.
     // False (with the reason in `info`) when the row is refused.
     bool StoreBaseDataImported(qav::core::XInfo& info);
+    // Whether the database holds that mark for the current enterprise.
+    bool GetIsBaseDataImported() const;
 
     qav::core::XClientType GetClientType() const { return clientType; }
     void SetClientType(qav::core::XClientType type);

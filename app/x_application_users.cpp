@@ -287,12 +287,7 @@ bool XApplication::InitData()
 void XApplication::SettleBaseDataImport()
 {
     // The enterprise edition's base data is the cloud service's; its first login decides.
-    if (clientType == 2)
-        return;
-    auto& config = qav::service::ui::XUiConfigService::GetService();
-    if (config.GetBoolVal(SETTING_BASE_DATA_IMPORTED))
-        return;
-    if (isNewDatabase)
+    if (clientType == 2 || isNewDatabase || GetIsBaseDataImported())
         return;
     // No mark: either the first start ended (or its import failed) before the base data was
     // stored, or the database is older than the mark. An enterprise that holds base data has
@@ -303,22 +298,45 @@ void XApplication::SettleBaseDataImport()
                                || !enterprise->GetCurrencyCostList().isEmpty()
                                || !enterprise->GetSemiFinishedTypeList().isEmpty()
                                || !enterprise->GetRegionTypeList().isEmpty();
-    if (holdsBaseData) {
-        config.SetVal(SETTING_BASE_DATA_IMPORTED, true);
+    if (!holdsBaseData) {
+        X_LOG_INFO << "企业没有基础数据，首次导入没有完成：本次启动导入";
+        isNewDatabase = true;
         return;
     }
-    X_LOG_INFO << "企业没有基础数据，首次导入没有完成：本次启动导入";
-    isNewDatabase = true;
+    XInfo info;
+    if (!StoreBaseDataImported(info))
+        X_LOG_INFO << "基础数据导入完成的标记没有保存：" << info.GetInfo();
+}
+
+bool XApplication::GetIsBaseDataImported() const
+{
+    // Read from the database, by enterprise: the mark is never a row of the settings cache, whose
+    // unsaved rows are written at the end of a run, also after the import's transaction failed.
+    qav::core::XResult<qav::entity::ui::XUiConfigEntity> stored;
+    qav::service::ui::XUiConfigService::GetService().GetAll(QStringLiteral("enterprise_id"), QVariant(enterprise->GetId()),
+                                                            QStringLiteral("type"), QVariant(SETTING_BASE_DATA_IMPORTED),
+                                                            stored);
+    for (const qav::entity::ui::XUiConfigEntity* row : qAsConst(stored.list)) {
+        if (qav::service::ui::XUiConfigService::ToBool(row->GetValue()))
+            return true;
+    }
+    return false;
 }
 
 bool XApplication::StoreBaseDataImported(XInfo& info)
 {
-    auto& config = qav::service::ui::XUiConfigService::GetService();
-    qav::entity::ui::XUiConfigEntity* mark = config.GetEntity(SETTING_BASE_DATA_IMPORTED);
-    if (mark->GetEntityState() == 2 && config.GetBoolVal(SETTING_BASE_DATA_IMPORTED))
-        return true; // stored already
-    config.SetVal(SETTING_BASE_DATA_IMPORTED, true);
-    return config.Save(mark, false, info);
+    if (!enterprise || !users)
+        return true; // no enterprise settled: nothing to mark
+    if (GetIsBaseDataImported())
+        return true;
+    qav::entity::ui::XUiConfigEntity mark;
+    mark.SetEnterpriseId(enterprise->GetId());
+    mark.SetUsersId(users->GetId());
+    mark.SetType(SETTING_BASE_DATA_IMPORTED);
+    mark.SetName(QStringLiteral("基础数据首次导入完成"));
+    mark.SetValueType(3);
+    mark.SetValue(QStringLiteral("1"));
+    return qav::service::ui::XUiConfigService::GetService().Save(&mark, false, info);
 }
 
 void XApplication::OnEnterpriseLoadProgress(const QString&, const QString&, int step)

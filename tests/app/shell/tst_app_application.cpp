@@ -67,6 +67,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <QDialog>
@@ -114,6 +115,7 @@ private slots:
     void FirstLocalStartLetsTheAdministratorWorkAtOnce();
     void FirstImportThatDidNotFinishIsDoneByTheNextStart();
     void BaseDataWithoutTheMarkIsNotImportedAgain();
+    void RefusedMarkTakesTheWholeImportBack();
     void ModulesOfAFirstLocalStartAreKept();
     void WithoutADisplayOneLineAndAnExitCode_data();
     void WithoutADisplayOneLineAndAnExitCode();
@@ -948,7 +950,8 @@ QString CommandDockAfterOpening(const QString& screenshot = QString())
         return QStringLiteral("<main window refused>");
     if (!screenshot.isEmpty()) {
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            return QStringLiteral("<main window not shown>");
         QDir().mkpath(QStringLiteral(QAV_SCREENSHOT_DIR));
         window.grab().save(QStringLiteral(QAV_SCREENSHOT_DIR "/") + screenshot + QStringLiteral(".png"));
     }
@@ -1040,6 +1043,32 @@ void TstAppApplication::BaseDataWithoutTheMarkIsNotImportedAgain()
     QVERIFY2(!shown.contains(QStringLiteral("开始初始化数据")), qPrintable(shown));
     QCOMPARE(XAppTestRoot::Count(types), left);
     QVERIFY(StartAgain());
+    QCOMPARE(StoredImportMark(), QStringLiteral("1"));
+}
+
+// The mark is stored in the import's transaction: when the database refuses it, no row of the
+// base data is kept either, the start says so, and the next start imports everything.
+void TstAppApplication::RefusedMarkTakesTheWholeImportBack()
+{
+    XAppTestRoot root;
+    QVERIFY(XAppTestRoot::Start());
+    QSqlQuery sql(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+    QVERIFY2(sql.exec(QStringLiteral("CREATE TRIGGER refuse_mark BEFORE INSERT ON %1 WHEN NEW.type = 900 "
+                                     "BEGIN SELECT RAISE(ABORT, 'mark refused'); END")
+                          .arg(TableOf(qav::entity::ui::XUiConfigEntity()))),
+             qPrintable(sql.lastError().text()));
+    QString shown = CommandDockAfterOpening();
+    QVERIFY2(shown.contains(QStringLiteral("企业的基础数据没有导入")), qPrintable(shown));
+    for (const auto& list : BaseDataTables())
+        QVERIFY2(XAppTestRoot::Count(list.second) == 0, qPrintable(list.first));
+    QVERIFY(sql.exec(QStringLiteral("DROP TRIGGER refuse_mark")));
+
+    QVERIFY(StartAgain());
+    QVERIFY(X_APPLICATION.isNewDatabase);
+    shown = CommandDockAfterOpening();
+    QVERIFY2(shown.trimmed().endsWith(QStringLiteral("初始化完成")), qPrintable(shown));
+    QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::material::XMaterialTypeEntity())),
+             ShippedBaseData().value(QStringLiteral("materialTypeList")).toArray().size());
     QCOMPARE(StoredImportMark(), QStringLiteral("1"));
 }
 

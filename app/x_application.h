@@ -92,8 +92,10 @@ public:
     // Installation settings of the built-in administrator of an empty personal database; secret.
     QString adminInitialPassword = QStringLiteral("704913");
     QString adminInitialPhone = QStringLiteral("31597264");
-    // Set by the start that created the administrator and the first enterprise of an empty
-    // database: the main window then imports the base data, as after a first cloud login.
+    // Set when the enterprise's first base-data import is still to be done: by the start that
+    // created the administrator and the first enterprise of an empty database, and by InitData when
+    // that first import never finished (the program ended before it, or it failed). The main window
+    // then imports the base data, as after a first cloud login.
     bool isNewDatabase = false;
 
     // Start-up and shutdown, called by the start-up sequence in this order.
@@ -102,6 +104,13 @@ public:
     bool InitData();
     void LoadConfig();
     void SaveConfig();
+
+    // Stores, inside the caller's transaction, that the enterprise's first base-data import has
+    // finished: no later start imports it again, also when the user deletes base data on purpose.
+    // False (with the reason in `info`) when the row is refused.
+    bool StoreBaseDataImported(qav::core::XInfo& info);
+    // Whether the database holds that mark for the current enterprise.
+    bool GetIsBaseDataImported() const;
 
     qav::core::XClientType GetClientType() const { return clientType; }
     void SetClientType(qav::core::XClientType type);
@@ -166,6 +175,8 @@ private:
     bool SaveAdministratorRole(const QString& enterpriseId, const QString& usersId, qav::core::XInfo& info);
     bool SettleEnterprise();
     bool CheckDatabaseVersion();
+    // Whether the first base-data import is still due, once the enterprise's lists are loaded.
+    void SettleBaseDataImport();
     void GrantFirstLoginRole();
     void LoadConfigFile();
     void SaveConfigFile();

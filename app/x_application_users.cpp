@@ -48,6 +48,10 @@ namespace {
 // Settings that hold the version of the database's layout.
 constexpr int SETTING_DB_MAIN_VERSION = 303;
 constexpr int SETTING_DB_MINOR_VERSION = 304;
+// The program's own setting that marks the enterprise's first base-data import as finished ("1").
+// It is stored in the import's transaction, with its last row; no catalogue entry, as no dialog
+// offers it.
+constexpr int SETTING_BASE_DATA_IMPORTED = 900;
 
 // "创建管理员角色": texts 1199, 142 and 284.
 XInfo RoleCreatedMessage()
@@ -275,8 +279,64 @@ bool XApplication::InitData()
     // view refreshes) report to their own callers.
     disconnect(&enterpriseService, &qav::core::XObjectService::SendInitProgress, this,
                &XApplication::OnEnterpriseLoadProgress);
+    SettleBaseDataImport();
     emit SendProgress(70);
     return true;
+}
+
+void XApplication::SettleBaseDataImport()
+{
+    // The enterprise edition's base data is the cloud service's; its first login decides.
+    if (clientType == 2 || isNewDatabase || GetIsBaseDataImported())
+        return;
+    // No mark: either the first start ended (or its import failed) before the base data was
+    // stored, or the database is older than the mark. An enterprise that holds base data has
+    // finished its import: it is marked now and never imported into again; one that holds none
+    // gets the import at this start.
+    const bool holdsBaseData = !enterprise->GetMaterialTypeList().isEmpty() || !enterprise->GetMaterialList().isEmpty()
+                               || !enterprise->GetCurrencyParamList().isEmpty()
+                               || !enterprise->GetCurrencyCostList().isEmpty()
+                               || !enterprise->GetSemiFinishedTypeList().isEmpty()
+                               || !enterprise->GetRegionTypeList().isEmpty();
+    if (!holdsBaseData) {
+        X_LOG_INFO << "企业没有基础数据，首次导入没有完成：本次启动导入";
+        isNewDatabase = true;
+        return;
+    }
+    XInfo info;
+    if (!StoreBaseDataImported(info))
+        X_LOG_INFO << "基础数据导入完成的标记没有保存：" << info.GetInfo();
+}
+
+bool XApplication::GetIsBaseDataImported() const
+{
+    // Read from the database, by enterprise: the mark is never a row of the settings cache, whose
+    // unsaved rows are written at the end of a run, also after the import's transaction failed.
+    qav::core::XResult<qav::entity::ui::XUiConfigEntity> stored;
+    qav::service::ui::XUiConfigService::GetService().GetAll(QStringLiteral("enterprise_id"), QVariant(enterprise->GetId()),
+                                                            QStringLiteral("type"), QVariant(SETTING_BASE_DATA_IMPORTED),
+                                                            stored);
+    for (const qav::entity::ui::XUiConfigEntity* row : qAsConst(stored.list)) {
+        if (qav::service::ui::XUiConfigService::ToBool(row->GetValue()))
+            return true;
+    }
+    return false;
+}
+
+bool XApplication::StoreBaseDataImported(XInfo& info)
+{
+    if (!enterprise || !users)
+        return true; // no enterprise settled: nothing to mark
+    if (GetIsBaseDataImported())
+        return true;
+    qav::entity::ui::XUiConfigEntity mark;
+    mark.SetEnterpriseId(enterprise->GetId());
+    mark.SetUsersId(users->GetId());
+    mark.SetType(SETTING_BASE_DATA_IMPORTED);
+    mark.SetName(QStringLiteral("基础数据首次导入完成"));
+    mark.SetValueType(3);
+    mark.SetValue(QStringLiteral("1"));
+    return qav::service::ui::XUiConfigService::GetService().Save(&mark, false, info);
 }
 
 void XApplication::OnEnterpriseLoadProgress(const QString&, const QString&, int step)

@@ -10,8 +10,8 @@ namespace qav {
 // Holds the lock file "QavApp.lock" in the data root while it lives, so that a second program on
 // the same root refuses to start: two programs writing one database and one set of state files
 // overwrite each other's work. The lock names the holder's process; a lock whose process is gone
-// (a crash) is taken over. Several people share data through the server database, never through a
-// shared data root.
+// (a crash) is taken over. A data root is never shared: people who work on the same data do so
+// through the operator's cloud service.
 class XDataRootLock
 {
 public:
@@ -27,7 +27,9 @@ public:
     XDataRootLock(const XDataRootLock&) = delete;
     XDataRootLock& operator=(const XDataRootLock&) = delete;
 
-    // Creates the root when missing and tries to take its lock once, without waiting.
+    // Creates the root when missing and tries to take its lock once, without waiting. A lock still
+    // held when a component ends the process with exit() is given back then, and the terminal gets
+    // a line saying that the program was ended and where its log is.
     State Lock();
     // Gives the lock back (the destructor does it too).
     void Unlock();

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -94,9 +95,21 @@ void XMainSequence::TuneProcess()
 #endif
 }
 
+bool XMainSequence::AllowWebEngineAsRoot()
+{
+    // The web engine (the help dock) refuses to start for the root user while its sandbox is on,
+    // and ends the whole process with exit code 1. A desktop program that root starts switches the
+    // sandbox off itself, before the engine exists; a value set by the user is left as it is.
+    if ((::getuid() != 0 && ::geteuid() != 0) || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        return false;
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", QByteArrayLiteral("1"));
+    return true;
+}
+
 void XMainSequence::Prepare(const QStringList& arguments)
 {
     TuneProcess();
+    const bool sandboxOff = AllowWebEngineAsRoot();
     QCoreApplication::setOrganizationName(QStringLiteral("tobvem"));
     QCoreApplication::setApplicationName(QStringLiteral("QavApp"));
     bool found = false;
@@ -107,6 +120,8 @@ void XMainSequence::Prepare(const QStringList& arguments)
     qav::core::ROOT_URL = found ? cloudUrl : qEnvironmentVariable("QAV_CLOUD_URL");
     while (qav::core::ROOT_URL.endsWith(QLatin1Char('/')))
         qav::core::ROOT_URL.chop(1);
+    if (sandboxOff)
+        X_LOG_INFO << "以root用户运行：网页引擎的沙箱已关闭（QTWEBENGINE_DISABLE_SANDBOX=1）";
 }
 
 QStringList XMainSequence::GetRestartArguments()

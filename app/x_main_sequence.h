@@ -24,6 +24,10 @@ public:
     //   which made the bar cutting workers wait for one another.
     // Prepare calls it; benchmarks call it to measure what the program does.
     static void TuneProcess();
+    // Run by the root user (effective or real), with QTWEBENGINE_DISABLE_SANDBOX unset: sets it to
+    // "1", as the web engine ends the process at its start otherwise. True when it set it; Prepare
+    // calls it and logs that it did.
+    static bool AllowWebEngineAsRoot();
     // The welcome dialog, Init, VeriUsers, InitData, the main window, the event loop, the state
     // files; a restart request starts the program again once everything is written. Returns the
     // loop's exit code, 0 after a start-up failure; a data root that cannot be held (see

@@ -264,12 +264,18 @@ bool XMainWindow::Init()
     if (treeDockwidget)
         connect(commandAnalyzing, &qav::core::XCommandAnalyzing::SendTreeRefresh, treeDockwidget,
                 &XTreeDockwidget::RefreshTree);
-    // A first cloud login, or the first start of a new local database: the enterprise gets its
-    // base data.
+    // A first cloud login, or the first start of a new local database (or of one whose first
+    // import never finished): the enterprise gets its base data.
     if (qav::X_APPLICATION.GetIsFirst() || qav::X_APPLICATION.isNewDatabase) {
         XInfo info(10057);
         emit SendCommandMsg(info);
-        resourcesDockwidget->LocalBaseDataInit();
+        if (!resourcesDockwidget->LocalBaseDataInit()) {
+            // The import is tried again at the next start; the user may also start it by hand.
+            XInfo failed(QStringLiteral("企业的基础数据没有导入，下次启动时再试；也可以在“%1 → %2”导入")
+                             .arg(XLanguage::Tr(522), XLanguage::Tr(1288)),
+                         1);
+            emit SendCommandMsg(failed);
+        }
     }
     return true;
 }

@@ -7,7 +7,7 @@ namespace qav::test {
 // Reaches the list and the reference walk of XLanguage, which the lookup by index must match.
 struct XLanguageTestAccess
 {
-    static const QList<core::XLanguage::CACHE_ENTITY>& Records() { return core::XLanguage::LANGUAGE_CACHE_LIST; }
+    static const QList<core::XLanguage::CACHE_ENTITY>& Records() { return core::XLanguage::GetTable().list; }
     static QString TrByWalk(core::XLanguageContentType id) { return core::XLanguage::TrByWalk(id); }
 };
 

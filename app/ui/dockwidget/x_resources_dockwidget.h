@@ -34,8 +34,10 @@ public:
     // Exchanges the resource `listingId` (carrying the entity `resourcesId` of kind `type`) for
     // `price` profile coins (`isXcb`) or offcut coins, and imports it in the personal edition.
     void ExchangeResources(const QString& listingId, const QString& resourcesId, int type, bool isXcb, int price);
-    // Loads the enterprise's base data from the cloud service into the database.
-    void LocalBaseDataInit();
+    // Loads the enterprise's base data from the cloud service (the personal edition without one:
+    // the shipped base data) into the database, only what is missing; a successful import also
+    // marks the first import as finished. False when nothing could be stored (the reason is said).
+    bool LocalBaseDataInit();
 
     // The item button handler: the caption decides the coin; other captions do nothing.
     void ResourcesButtonClicked(const QString& caption, const QString& listingId, const QString& resourcesId, int type,

@@ -78,7 +78,9 @@ struct XImportStep
 
 // Runs the steps in order inside one transaction: the first refused step rolls back every row the
 // earlier steps wrote, and its reason stays in `info`. `report` gets one line per step on success.
-bool RunImport(const QList<XImportStep>& steps, XInfo& info, QStringList* report = nullptr)
+// `seal`, when given, is stored after the last step in the same transaction (it is in no report).
+bool RunImport(const QList<XImportStep>& steps, XInfo& info, QStringList* report = nullptr,
+               const std::function<bool(XInfo&)>& seal = nullptr)
 {
     qav::core::XTransactionGuard guard;
     QStringList lines;
@@ -95,6 +97,16 @@ bool RunImport(const QList<XImportStep>& steps, XInfo& info, QStringList* report
                      .arg(ListTitle(step.name))
                      .arg(stepInfo.GetParam(QStringLiteral("addedCount")).toInt())
                      .arg(stepInfo.GetParam(QStringLiteral("existingCount")).toInt());
+    }
+    if (seal) {
+        XInfo sealInfo;
+        if (!seal(sealInfo)) {
+            guard.Rollback();
+            info.SetError();
+            info.Append(sealInfo.GetInfo());
+            X_LOG_INFO << QStringLiteral("资源导入失败，已撤销：") + sealInfo.GetInfo();
+            return false;
+        }
     }
     if (guard.GetIsActive() && !guard.Commit()) {
         info.Append(QStringLiteral("导入事务提交失败"));
@@ -382,7 +394,7 @@ void XResourcesDockwidget::ReloadEnterprise(const QList<QString>& keys)
                                                                         qav::core::XBeanTool::InitLoadMap(keys));
 }
 
-void XResourcesDockwidget::LocalBaseDataInit()
+bool XResourcesDockwidget::LocalBaseDataInit()
 {
     XInfo info(10057, 2);
     emit SendCommandMsg(info);
@@ -437,7 +449,9 @@ void XResourcesDockwidget::LocalBaseDataInit()
                   return qav::service::doorwindow::XPolylineRegionTypeService::GetService().SaveByJsonArray(
                       enterpriseId, array("polylineRegionTypeList"), data.value(QStringLiteral("polylineRegionTypeImageMap")).toObject(), i);
               }}},
-            saved, &report);
+            saved, &report,
+            // With the last row: the first import has finished, no start imports it again.
+            [](XInfo& i) { return qav::X_APPLICATION.StoreBaseDataImported(i); });
         if (done) {
             XInfo outcome(report.join(QStringLiteral("；")));
             emit SendCommandMsg(outcome);
@@ -466,6 +480,7 @@ void XResourcesDockwidget::LocalBaseDataInit()
         emit SendCommandMsg(info);
     }
     Progress(taskId, BASE_DATA_TITLE, 100);
+    return done;
 }
 
 } // namespace qav::ui::dockwidget

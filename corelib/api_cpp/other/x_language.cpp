@@ -15,9 +15,19 @@ quint64 IndexKey(XLanguageType language, XLanguageContentType id)
 } // namespace
 
 std::atomic<XLanguageType> XLanguage::LANGUAGE_TYPE{0};
-// Dynamic initialisation runs in definition order within this file: the index follows the list.
-const QList<XLanguage::CACHE_ENTITY> XLanguage::LANGUAGE_CACHE_LIST = XLanguage::Init();
-const XLanguage::TEXT_INDEX XLanguage::LANGUAGE_INDEX = XLanguage::BuildIndex(LANGUAGE_CACHE_LIST);
+
+const XLanguage::TABLE& XLanguage::GetTable()
+{
+    // Built by the first lookup, not while the library loads: a program has switched its debug
+    // lines off by then, so Init's line stays off its user's terminal. The build is thread-safe
+    // and happens once; the table is only read afterwards.
+    static const TABLE table = [] {
+        TABLE built{Init(), {}};
+        built.index = BuildIndex(built.list);
+        return built;
+    }();
+    return table;
+}
 
 void XLanguage::AppendLiterals(QList<CACHE_ENTITY>& list, const LITERAL_RECORD* records, int count)
 {
@@ -57,22 +67,23 @@ XLanguage::TEXT_INDEX XLanguage::BuildIndex(const QList<CACHE_ENTITY>& list)
 int XLanguage::FindRecord(XLanguageType language, XLanguageContentType id)
 {
     const quint64 key = IndexKey(language, id);
-    const auto found = std::lower_bound(LANGUAGE_INDEX.keys.begin(), LANGUAGE_INDEX.keys.end(), key);
-    if (found == LANGUAGE_INDEX.keys.end() || *found != key)
+    const TEXT_INDEX& index = GetTable().index;
+    const auto found = std::lower_bound(index.keys.begin(), index.keys.end(), key);
+    if (found == index.keys.end() || *found != key)
         return -1;
-    return LANGUAGE_INDEX.records[size_t(found - LANGUAGE_INDEX.keys.begin())];
+    return index.records[size_t(found - index.keys.begin())];
 }
 
 QString XLanguage::Tr(XLanguageContentType id)
 {
     const int at = FindRecord(LANGUAGE_TYPE.load(std::memory_order_relaxed), id);
-    return at < 0 ? QString(QLatin1String("")) : LANGUAGE_CACHE_LIST.at(at).text;
+    return at < 0 ? QString(QLatin1String("")) : GetTable().list.at(at).text;
 }
 
 QString XLanguage::TrByWalk(XLanguageContentType id)
 {
     const XLanguageType language = LANGUAGE_TYPE.load(std::memory_order_relaxed);
-    for (const CACHE_ENTITY& record : LANGUAGE_CACHE_LIST) {
+    for (const CACHE_ENTITY& record : GetTable().list) {
         if (record.language == language && record.id == id)
             return record.text;
     }

@@ -21,7 +21,7 @@ typedef qint32 XLanguageType;
 // Numeric id of a user-visible text.
 typedef qint32 XLanguageContentType;
 
-// Static text table; filled once when the library is loaded and only read afterwards.
+// Static text table; filled once, by the first lookup, and only read afterwards.
 class QAV_CORE_API XLanguage
 {
 public:
@@ -38,8 +38,9 @@ public:
     // atomic. Any other value than 0 or 1 makes every lookup yield the empty text.
     static std::atomic<XLanguageType> LANGUAGE_TYPE;
 
-    // Builds a new list of all records: every Chinese record, then every English record. Runs
-    // while the library loads, so its log line goes to Qt's default message output.
+    // Builds a new list of all records: every Chinese record, then every English record, and
+    // writes one debug line. The first lookup runs it for the table, so that the line obeys the
+    // log rules the program has set by then.
     static QList<CACHE_ENTITY> Init();
     // The text of `id` in the current language; the empty (not null) text when there is none.
     static QString Tr(XLanguageContentType id);
@@ -72,12 +73,17 @@ private:
     // The lookup by walking the list from the front; the index must give the same results.
     static QString TrByWalk(XLanguageContentType id);
     static TEXT_INDEX BuildIndex(const QList<CACHE_ENTITY>& list);
-    // Position in LANGUAGE_CACHE_LIST of the first record of `language` and `id`, or -1.
+    // Position in the table's list of the first record of `language` and `id`, or -1.
     static int FindRecord(XLanguageType language, XLanguageContentType id);
 
-    static const QList<CACHE_ENTITY> LANGUAGE_CACHE_LIST;
-    // Built right after the list, in the same translation unit, and never written afterwards.
-    static const TEXT_INDEX LANGUAGE_INDEX;
+    // The list of every record (LANGUAGE_CACHE_LIST) and its index, built together.
+    struct TABLE
+    {
+        QList<CACHE_ENTITY> list;
+        TEXT_INDEX index;
+    };
+    // The table, built by the first call (from any thread) and never written afterwards.
+    static const TABLE& GetTable();
 };
 
 } // namespace qav::core

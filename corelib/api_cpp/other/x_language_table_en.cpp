@@ -1915,7 +1915,7 @@ void XLanguage::AppendEnglishRecords(QList<CACHE_ENTITY>& list)
         {1, 30003, "The data folder cannot be written; the data was not saved"},
         {1, 30004, "Database error"},
         {1, 30005, "The data folder cannot be written; the program did not start: "},
-        {1, 30006, "The data folder is used by another running QavApp; the program did not start (to share data between several people use the server database): "},
+        {1, 30006, "The data folder is used by another running QavApp; the program did not start (a data folder is used by one program at a time): "},
         {1, 30007, " is not a readable picture"},
         {1, 30008, " exceeds the limit of %1 characters and was cut to %1 characters"},
         {1, 30009, "No type"},

@@ -30,6 +30,7 @@
 #include "api_cpp/ui/widget/x_tool_button.h"
 #include "ui/dialog/x_login_config_dialog.h"
 #include "ui/dialog/x_login_dialog.h"
+#include "ui/dockwidget/x_command_dockwidget.h"
 #include "ui/dockwidget/x_resources_dockwidget.h"
 #include "ui/menutab/x_main_menutab.h"
 #include "ui/menutab/x_menutab_widget.h"
@@ -66,6 +67,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <QDialog>
@@ -111,6 +113,9 @@ private slots:
     void VersionQuestion();
     void FirstLoginGrantsAdministratorOnlyToTheCreatorOnce();
     void FirstLocalStartLetsTheAdministratorWorkAtOnce();
+    void FirstImportThatDidNotFinishIsDoneByTheNextStart();
+    void BaseDataWithoutTheMarkIsNotImportedAgain();
+    void RefusedMarkTakesTheWholeImportBack();
     void ModulesOfAFirstLocalStartAreKept();
     void WithoutADisplayOneLineAndAnExitCode_data();
     void WithoutADisplayOneLineAndAnExitCode();
@@ -935,6 +940,138 @@ void TstAppApplication::FirstLocalStartLetsTheAdministratorWorkAtOnce()
     QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::basics::XUsersRoleEntity())), 1);
 }
 
+namespace {
+// Opens the main window as the start-up does; what its command dock shows then. With a name, the
+// shown window is kept as a picture.
+QString CommandDockAfterOpening(const QString& screenshot = QString())
+{
+    qav::ui::XMainWindow window(nullptr);
+    if (!window.Init())
+        return QStringLiteral("<main window refused>");
+    if (!screenshot.isEmpty()) {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return QStringLiteral("<main window not shown>");
+        QDir().mkpath(QStringLiteral(QAV_SCREENSHOT_DIR));
+        window.grab().save(QStringLiteral(QAV_SCREENSHOT_DIR "/") + screenshot + QStringLiteral(".png"));
+    }
+    return window.GetCommandDockwidget()->GetMsgText();
+}
+
+// The stored value of the mark of the finished first import; "<none>" without its row.
+QString StoredImportMark()
+{
+    QSqlQuery query(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+    if (!query.exec(QStringLiteral("SELECT value FROM %1 WHERE type = 900").arg(TableOf(qav::entity::ui::XUiConfigEntity()))))
+        return QStringLiteral("<query failed>");
+    return query.next() ? query.value(0).toString() : QStringLiteral("<none>");
+}
+
+// Ends a start in-process as the start-up does, with the settings written, and starts again.
+bool StartAgain()
+{
+    qav::service::ui::XUiConfigService::GetService().SaveAndClearData();
+    X_APPLICATION.Reset();
+    return XAppTestRoot::Start();
+}
+} // namespace
+
+// A first start whose import failed (a cloud address that cannot be reached) says so and names
+// 用户中心 → 初始化; the next start, without the address, imports the shipped base data and ends
+// with "初始化完成", the mark stored with it. Base data the user deletes later stays deleted.
+void TstAppApplication::FirstImportThatDidNotFinishIsDoneByTheNextStart()
+{
+    XAppTestRoot root;
+    qav::test::XTestCloudServer server;
+    QTemporaryDir serverDir;
+    QVERIFY(server.Start(serverDir.path()));
+    qav::core::ROOT_URL = QStringLiteral("http://127.0.0.1:%1").arg(server.GetPort());
+    server.Stop(); // nothing listens there any more
+    QVERIFY(XAppTestRoot::Start());
+    QVERIFY(X_APPLICATION.isNewDatabase);
+    QString shown = CommandDockAfterOpening(QStringLiteral("first_import_failed"));
+    qav::core::ROOT_URL.clear();
+    QVERIFY2(shown.contains(QStringLiteral("企业的基础数据没有导入，下次启动时再试；也可以在“用户中心 → 初始化”导入")),
+             qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("初始化完成")), qPrintable(shown));
+    const QString types = TableOf(qav::entity::material::XMaterialTypeEntity());
+    QCOMPARE(XAppTestRoot::Count(types), 0);
+    QVERIFY(StoredImportMark() != QLatin1String("1"));
+
+    // The next start finishes the import: only what is missing, as 初始化 does.
+    QVERIFY(StartAgain());
+    QVERIFY(X_APPLICATION.isNewDatabase);
+    shown = CommandDockAfterOpening();
+    QVERIFY2(shown.contains(QStringLiteral("开始初始化数据")), qPrintable(shown));
+    QVERIFY2(shown.trimmed().endsWith(QStringLiteral("初始化完成")), qPrintable(shown));
+    const QJsonObject shipped = ShippedBaseData();
+    const QMap<QString, int> imported = BaseDataCounts();
+    for (const auto& list : BaseDataTables())
+        QCOMPARE(imported.value(list.first), shipped.value(list.first).toArray().size());
+    QCOMPARE(StoredImportMark(), QStringLiteral("1"));
+
+    // The user deletes the material types and the region types on purpose: no start brings them back.
+    QSqlQuery remove(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+    QVERIFY(remove.exec(QStringLiteral("DELETE FROM ") + types));
+    QVERIFY(remove.exec(QStringLiteral("DELETE FROM ") + TableOf(qav::entity::doorwindow::XPolylineRegionTypeEntity())));
+    QVERIFY(StartAgain());
+    QVERIFY(!X_APPLICATION.isNewDatabase);
+    shown = CommandDockAfterOpening();
+    QVERIFY2(!shown.contains(QStringLiteral("开始初始化数据")), qPrintable(shown));
+    QCOMPARE(XAppTestRoot::Count(types), 0);
+    QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::doorwindow::XPolylineRegionTypeEntity())), 0);
+}
+
+// A database of before the mark whose enterprise holds base data has finished its first import:
+// a start imports nothing (not even what the user removed) and stores the mark.
+void TstAppApplication::BaseDataWithoutTheMarkIsNotImportedAgain()
+{
+    XAppTestRoot root;
+    QVERIFY(XAppTestRoot::Start());
+    QVERIFY(CommandDockAfterOpening().contains(QStringLiteral("初始化完成")));
+    qav::service::ui::XUiConfigService::GetService().SaveAndClearData();
+    const QString types = TableOf(qav::entity::material::XMaterialTypeEntity());
+    QSqlQuery remove(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+    QVERIFY(remove.exec(QStringLiteral("DELETE FROM %1 WHERE type = 900").arg(TableOf(qav::entity::ui::XUiConfigEntity()))));
+    QVERIFY(remove.exec(QStringLiteral("DELETE FROM %1 WHERE name = 'YX'").arg(types)));
+    const int left = XAppTestRoot::Count(types);
+    QCOMPARE(StoredImportMark(), QStringLiteral("<none>"));
+
+    QVERIFY(StartAgain());
+    QVERIFY(!X_APPLICATION.isNewDatabase);
+    const QString shown = CommandDockAfterOpening();
+    QVERIFY2(!shown.contains(QStringLiteral("开始初始化数据")), qPrintable(shown));
+    QCOMPARE(XAppTestRoot::Count(types), left);
+    QVERIFY(StartAgain());
+    QCOMPARE(StoredImportMark(), QStringLiteral("1"));
+}
+
+// The mark is stored in the import's transaction: when the database refuses it, no row of the
+// base data is kept either, the start says so, and the next start imports everything.
+void TstAppApplication::RefusedMarkTakesTheWholeImportBack()
+{
+    XAppTestRoot root;
+    QVERIFY(XAppTestRoot::Start());
+    QSqlQuery sql(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+    QVERIFY2(sql.exec(QStringLiteral("CREATE TRIGGER refuse_mark BEFORE INSERT ON %1 WHEN NEW.type = 900 "
+                                     "BEGIN SELECT RAISE(ABORT, 'mark refused'); END")
+                          .arg(TableOf(qav::entity::ui::XUiConfigEntity()))),
+             qPrintable(sql.lastError().text()));
+    QString shown = CommandDockAfterOpening();
+    QVERIFY2(shown.contains(QStringLiteral("企业的基础数据没有导入")), qPrintable(shown));
+    for (const auto& list : BaseDataTables())
+        QVERIFY2(XAppTestRoot::Count(list.second) == 0, qPrintable(list.first));
+    QVERIFY(sql.exec(QStringLiteral("DROP TRIGGER refuse_mark")));
+
+    QVERIFY(StartAgain());
+    QVERIFY(X_APPLICATION.isNewDatabase);
+    shown = CommandDockAfterOpening();
+    QVERIFY2(shown.trimmed().endsWith(QStringLiteral("初始化完成")), qPrintable(shown));
+    QCOMPARE(XAppTestRoot::Count(TableOf(qav::entity::material::XMaterialTypeEntity())),
+             ShippedBaseData().value(QStringLiteral("materialTypeList")).toArray().size());
+    QCOMPARE(StoredImportMark(), QStringLiteral("1"));
+}
+
 void TstAppApplication::ModulesOfAFirstLocalStartAreKept()
 {
     XAppTestRoot root;
@@ -979,7 +1116,9 @@ void TstAppApplication::WithoutADisplayOneLineAndAnExitCode()
     QTemporaryDir dir;
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QAV_DATA_ROOT", "QAV_CLOUD_URL"})
+    // Without logging rules of the test run, as a user's terminal has none.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QAV_DATA_ROOT", "QAV_CLOUD_URL",
+                             "QT_LOGGING_RULES"})
         environment.remove(QLatin1String(name));
     if (!display.isEmpty())
         environment.insert(QStringLiteral("DISPLAY"), display);
@@ -992,11 +1131,10 @@ void TstAppApplication::WithoutADisplayOneLineAndAnExitCode()
     const QString terminal = QString::fromLocal8Bit(program.readAllStandardError()).trimmed();
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), qav::XMainSequence::NO_DISPLAY_EXIT_CODE);
-    // The core library's own first line, written while it loads, then the one line of the program.
-    QStringList lines = terminal.split(QLatin1Char('\n'));
-    if (lines.size() == 2 && lines.first().endsWith(QStringLiteral("初始化多语言缓存")))
-        lines.removeFirst();
-    QCOMPARE(lines.size(), 1);
+    // The one line of the program: no debug line of the library (written while it loads, it came
+    // before the program could switch debug lines off).
+    const QStringList lines = terminal.split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() == 1, qPrintable(terminal));
     QVERIFY2(lines.first().startsWith(QStringLiteral("QavApp：无法打开图形显示") + said), qPrintable(terminal));
     QVERIFY(lines.first().contains(dir.path()));
     // Qt's own reason is in the log.

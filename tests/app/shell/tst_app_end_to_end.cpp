@@ -6,7 +6,9 @@
 #include "x_app_process.h"
 #include "x_test_cloud_server.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -26,7 +28,8 @@ private slots:
     void FirstStartOpensTheMainWindowAndClosesOnSigterm();
     void SecondStartShowsNoDialog();
     void CloudStartChecksForUpdates();
-    void RefusedWebEngineEndsWithoutACrash();
+    void RootStartSwitchesTheWebEngineSandboxOff();
+    void ComponentEndingTheProgramGivesTheRootBack();
     void RestartLeavesOnlyTheNewCopysProcesses();
 
 private:
@@ -96,6 +99,24 @@ bool DescendsFrom(const XLiveProcess& process, qint64 ancestor, const QList<XLiv
 }
 
 bool IsWebEngine(const XLiveProcess& process) { return process.program.endsWith("/QtWebEngineProcess"); }
+
+// Waits up to a minute for the web engine's helpers that the program `pid` started; those found.
+QList<XLiveProcess> WaitForWebEngineHelpers(const QString& home, qint64 pid)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QList<XLiveProcess> helpers;
+    do {
+        const QList<XLiveProcess> all = ProcessesWithHome(home);
+        for (const XLiveProcess& process : all) {
+            if (IsWebEngine(process) && DescendsFrom(process, pid, all))
+                helpers.append(process);
+        }
+        if (helpers.isEmpty())
+            XAppProcess::Wait(200);
+    } while (helpers.isEmpty() && timer.elapsed() < 60000);
+    return helpers;
+}
 
 QString Describe(const QList<XLiveProcess>& processes)
 {
@@ -200,17 +221,54 @@ void TstAppEndToEnd::SecondStartShowsNoDialog()
     QVERIFY(app.ReadLog().last().endsWith(QStringLiteral("] 程序正常退出")));
 }
 
-// As root without its sandbox switched off, QtWebEngine refuses to start and calls exit() while the
-// program is setting up its help dock. The program then ends through its statics' destructors,
-// which must not touch Qt's database registry, already gone by then: no crash.
-void TstAppEndToEnd::RefusedWebEngineEndsWithoutACrash()
+// Started by root without QTWEBENGINE_DISABLE_SANDBOX, the program switches the web engine's
+// sandbox off itself: the main window opens, the engine's helpers run without their sandbox, the
+// log says why, and SIGTERM ends it with exit code 0 and the data root's lock given back.
+void TstAppEndToEnd::RootStartSwitchesTheWebEngineSandboxOff()
 {
     if (geteuid() != 0)
-        QSKIP("only a root user makes QtWebEngine refuse to start");
+        QSKIP("only for the root user the web engine needs its sandbox off");
     XAppProcess app(dir_.path());
+    const QString home = QDir(dir_.path()).filePath(QStringLiteral("home"));
+    XHomeSweeper sweeper{home};
+    app.SetIsOutputKept(true);
     QVERIFY(app.Start({}, {QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX")}));
-    QVERIFY(app.GetProcess().waitForFinished(120000));
+    QStringList seen;
+    QVERIFY2(app.WaitForMainWindow(&seen),
+             qPrintable(seen.join(QStringLiteral(" | ")) + QLatin1Char('\n')
+                        + QString::fromLocal8Bit(app.GetProcess().readAllStandardError())));
+    const QList<XLiveProcess> helpers = WaitForWebEngineHelpers(home, app.GetProcess().processId());
+    QVERIFY2(!helpers.isEmpty(), qPrintable(Describe(ProcessesWithHome(home))));
+    for (const XLiveProcess& helper : helpers)
+        QVERIFY2(helper.commandLine.contains("--no-sandbox"), helper.commandLine.constData());
+    QVERIFY(app.Terminate());
+    const QString terminal = QString::fromLocal8Bit(app.GetProcess().readAllStandardError());
+    QVERIFY2(!terminal.contains(QStringLiteral("Running as root")), qPrintable(terminal));
+    QVERIFY(!QFileInfo::exists(QDir(app.GetDataRoot()).filePath(QStringLiteral("QavApp.lock"))));
+    QCOMPARE(app.ReadLog().filter(QStringLiteral("以root用户运行：网页引擎的沙箱已关闭")).size(), 1);
+}
+
+// A component that ends the process with exit() while the program runs (as the web engine does
+// when it refuses to start) skips every destructor of the start-up: the data root's lock is still
+// given back, the terminal gets the program's own line after the component's, and nothing crashes
+// on the way out. The component is a plug-in that ends the process from its Init.
+void TstAppEndToEnd::ComponentEndingTheProgramGivesTheRootBack()
+{
+    XAppProcess app(dir_.path());
+    const QString plugin = QDir(app.GetDataRoot()).filePath(QFileInfo(QStringLiteral(QAV_EXIT_PLUGIN_PATH)).fileName());
+    QVERIFY(QFile::copy(QStringLiteral(QAV_EXIT_PLUGIN_PATH), plugin));
+    app.SetIsOutputKept(true);
+    QVERIFY(app.Start());
+    const bool ended = app.GetProcess().waitForFinished(120000);
+    QFile::remove(plugin);
+    QVERIFY(ended);
+    const QString terminal = QString::fromLocal8Bit(app.GetProcess().readAllStandardError());
     QCOMPARE(app.GetProcess().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.GetProcess().exitCode(), 5);
+    const int component = terminal.indexOf(QStringLiteral("test plug-in ends the process"));
+    const int own = terminal.indexOf(QStringLiteral("QavApp：程序在运行中被它所用的组件结束（原因见上方该组件的输出），数据文件夹已释放；详情见日志 "));
+    QVERIFY2(component >= 0 && own > component, qPrintable(terminal));
+    QVERIFY(!QFileInfo::exists(QDir(app.GetDataRoot()).filePath(QStringLiteral("QavApp.lock"))));
 }
 
 // Linked to the stand-in service with no newer program: the main window shows, and every request
@@ -257,20 +315,9 @@ void TstAppEndToEnd::RestartLeavesOnlyTheNewCopysProcesses()
     const qint64 oldPid = app.GetProcess().processId();
 
     // The help dock's web engine has started its helpers.
-    QElapsedTimer timer;
-    timer.start();
-    QList<XLiveProcess> oldHelpers;
-    do {
-        const QList<XLiveProcess> all = ProcessesWithHome(home);
-        oldHelpers.clear();
-        for (const XLiveProcess& process : all) {
-            if (IsWebEngine(process) && DescendsFrom(process, oldPid, all))
-                oldHelpers.append(process);
-        }
-        if (oldHelpers.isEmpty())
-            XAppProcess::Wait(200);
-    } while (oldHelpers.isEmpty() && timer.elapsed() < 60000);
+    const QList<XLiveProcess> oldHelpers = WaitForWebEngineHelpers(home, oldPid);
     QVERIFY2(!oldHelpers.isEmpty(), qPrintable(Describe(ProcessesWithHome(home))));
+    QElapsedTimer timer;
 
     // 用户中心 (a ribbon tab) → 切换用户 → 确定.
     const QRect main = app.GetMainWindowRect();

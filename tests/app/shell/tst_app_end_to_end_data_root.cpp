@@ -1,12 +1,29 @@
 // The data root as the built QavApp holds it: a second program on a root that a running one holds
 // is refused on the terminal and in a message box with its own exit code, the first one goes on;
-// the lock of a program that was killed is taken over; a read-only root is said the same way.
+// the lock of a program that was killed is taken over; a read-only root is said the same way; a
+// first start killed before its base data was stored has it imported by the next start.
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_region_type_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/other/x_data_source.h"
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/repository/x_object_repository.h"
+#include "resources/x_app_resources.h"
+#include "resources/x_local_base_data.h"
 #include "x_app_process.h"
 #include "x_main_sequence.h"
+#include "x_test_cloud_server.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QProcess>
+#include <QScreen>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <X11/keysym.h>
@@ -51,6 +68,7 @@ private slots:
     void SecondProgramOnAHeldRootIsRefused();
     void LockOfAKilledProgramIsTakenOver();
     void ReadOnlyRootIsSaidAndFails();
+    void FirstStartKilledBeforeItsBaseDataGetsItAtTheNextStart();
 
 private:
     QTemporaryDir dir_;
@@ -82,6 +100,8 @@ void TstAppEndToEndDataRoot::SecondProgramOnAHeldRootIsRefused()
     QVERIFY2(terminal.contains(QStringLiteral("QavApp：数据文件夹正被另一个运行中的QavApp使用，程序没有启动")),
              qPrintable(terminal));
     QVERIFY2(terminal.contains(second.GetDataRoot()), qPrintable(terminal));
+    // The program has no server database to send anyone to.
+    QVERIFY2(!terminal.contains(QStringLiteral("服务器数据库")), qPrintable(terminal));
     QCOMPARE(second.GetProcess().exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.GetProcess().exitCode(), qav::XMainSequence::DATA_ROOT_IN_USE_EXIT_CODE);
 
@@ -141,6 +161,78 @@ void TstAppEndToEndDataRoot::ReadOnlyRootIsSaidAndFails()
     QVERIFY2(terminal.contains(QStringLiteral("QavApp：数据文件夹不能写入，程序没有启动：") + root), qPrintable(terminal));
     QCOMPARE(code, qav::XMainSequence::DATA_ROOT_NOT_WRITABLE_EXIT_CODE);
     QCOMPARE(QFileInfo(app.GetDatabasePath()).size(), size);
+}
+
+// The first start is killed (-9) after the enterprise is stored and before its base data is: it
+// is held there by a cloud service that never answers the base-data request. The next start, in
+// local mode, imports the shipped base data and its command dock ends with "初始化完成"; the start
+// after that imports nothing, also when the user has deleted the material types meanwhile.
+void TstAppEndToEndDataRoot::FirstStartKilledBeforeItsBaseDataGetsItAtTheNextStart()
+{
+    QTemporaryDir dir;
+    XAppProcess app(dir.path());
+    qav::test::XTestCloudServer server;
+    QTemporaryDir serverDir;
+    QVERIFY(server.Start(serverDir.path()));
+    const QString baseData = QStringLiteral("/client_c/resources/localBaseDataInit");
+    server.SetPathMode(baseData, qav::test::XCloudMode::NoAnswer);
+    QVERIFY(app.Start({QStringLiteral("--cloud-url"), server.GetRootUrl()}));
+    QElapsedTimer timer;
+    timer.start();
+    while (server.GetRequests(baseData).isEmpty() && app.GetProcess().state() == QProcess::Running
+           && timer.elapsed() < 120000)
+        XAppProcess::Wait(100);
+    QVERIFY2(!server.GetRequests(baseData).isEmpty(), "the first start asked for no base data");
+    ::kill(pid_t(app.GetProcess().processId()), SIGKILL);
+    QVERIFY(app.GetProcess().waitForFinished(30000));
+    server.Stop();
+
+    const QString types = qav::entity::material::XMaterialTypeEntity().GetTableName();
+    const auto count = [](const QString& table) {
+        QSqlQuery query(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+        return query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) && query.next() ? query.value(0).toInt() : -1;
+    };
+    QString why;
+    QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
+    QCOMPARE(count(qav::entity::customer::XEnterpriseEntity().GetTableName()), 1);
+    QCOMPARE(count(types), 0);
+    app.CloseDatabase();
+
+    // The next start finishes the first import with the shipped base data.
+    QVERIFY(app.Start());
+    QStringList seen;
+    QVERIFY2(app.WaitForMainWindow(&seen), qPrintable(seen.join(QStringLiteral(" | "))));
+    const QRect main = app.StretchMainWindow(QGuiApplication::primaryScreen()->geometry());
+    // The command dock's last lines, at the lower right of the stretched window.
+    const QRect commands(main.right() - 340, main.bottom() - 220, 340, 180);
+    const bool said = !app.WaitForText(QStringLiteral("初始化完成"), commands, 60000).isEmpty();
+    app.Grab(QStringLiteral("first_start_killed_next_start"));
+    QVERIFY2(said, qPrintable(app.ReadLog().mid(qMax(0, app.ReadLog().size() - 15)).join(QLatin1Char('\n'))));
+    QVERIFY(app.Terminate());
+    qav::InitAppResources();
+    QJsonObject shipped;
+    qav::core::XInfo info;
+    QVERIFY2(qav::XLocalBaseData::Read(shipped, info), qPrintable(info.GetInfo()));
+    QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
+    const int shippedTypes = shipped.value(QStringLiteral("materialTypeList")).toArray().size();
+    QVERIFY(shippedTypes > 0);
+    QCOMPARE(count(types), shippedTypes);
+    QCOMPARE(count(qav::entity::material::XMaterialEntity().GetTableName()),
+             shipped.value(QStringLiteral("materialList")).toArray().size());
+    QCOMPARE(count(qav::entity::doorwindow::XPolylineRegionTypeEntity().GetTableName()),
+             shipped.value(QStringLiteral("polylineRegionTypeList")).toArray().size());
+    // The user deletes the material types on purpose: the next start leaves them deleted.
+    QSqlQuery remove(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+    QVERIFY(remove.exec(QStringLiteral("DELETE FROM ") + types));
+    app.CloseDatabase();
+    const int logged = app.ReadLog().size();
+    QVERIFY(app.Start());
+    QVERIFY(app.WaitForMainWindow());
+    QVERIFY(app.Terminate());
+    QVERIFY(app.ReadLog().mid(logged).filter(QStringLiteral("首次导入没有完成")).isEmpty());
+    QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
+    QCOMPARE(count(types), 0);
+    app.CloseDatabase();
 }
 
 QTEST_MAIN(TstAppEndToEndDataRoot)

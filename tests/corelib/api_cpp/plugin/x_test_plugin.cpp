@@ -1,5 +1,7 @@
 // A small plug-in used by the tests.
 #include "x_test_plugin.h"
+#include <cstdio>
+#include <cstdlib>
 
 namespace qav::test {
 
@@ -11,6 +13,11 @@ XTestPlugin::XTestPlugin(QObject* parent) : XPlugin(parent)
 
 void XTestPlugin::Init()
 {
+#ifdef QAV_TEST_PLUGIN_EXIT
+    std::fprintf(stderr, "test plug-in ends the process\n");
+    std::fflush(stderr);
+    std::exit(5);
+#endif
     pluginMainMenuList_.append(qav::core::XPluginCommandType(GetCommandTypeBegin() + 1, QStringLiteral("Page"),
                                                              QStringLiteral("Group"), code_, QImage()));
 }

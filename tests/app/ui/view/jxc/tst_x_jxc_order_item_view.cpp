@@ -218,6 +218,8 @@ void TestJxcOrderItemView::negativeAmountOrPriceRefused()
         QVERIFY2(lines.messages.contains(reason), qPrintable(lines.messages.join(QLatin1Char('|'))));
         auto* editor = qobject_cast<QLineEdit*>(lines.Cell(line, column)->GetWidget());
         QCOMPARE(editor->styleSheet(), QStringLiteral("border:1px solid rgba(255,0,0,255)"));
+        QVERIFY(lines.view->grab().save(qav::test::ScreenshotPath(
+            QStringLiteral("jxc_order_item_refused_%1.png").arg(db_.GetIsMySql() ? "mysql" : "sqlite"))));
     }
     QCOMPARE(item->GetAmound(), 2.0);
     QCOMPARE(item->GetMoneyInt64(), qint64(1250));

@@ -3,11 +3,15 @@
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QStringList>
 #include <QTableWidgetItem>
+#include <QTest>
 
 namespace qav::test {
 
@@ -23,6 +27,23 @@ inline QString TableText(qav::ui::custom::XTableWidget* grid, const QString& id,
 {
     qav::ui::custom::XTableUnit* unit = TableCell(grid, id, column);
     return unit ? unit->GetValue().toString() : QStringLiteral("<no row>");
+}
+
+// Types `text` into the line edit of that cell and confirms it with Return, as a user does; false
+// when the cell has no line edit.
+inline bool TypeIntoCell(qav::ui::custom::XTableWidget* grid, const QString& id, int column, const QString& text)
+{
+    qav::ui::custom::XTableUnit* unit = TableCell(grid, id, column);
+    auto* editor = qobject_cast<QLineEdit*>(unit ? unit->GetWidget() : nullptr);
+    if (!editor)
+        return false;
+    editor->setFocus();
+    editor->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(editor, &commit);
+    QTest::keyClick(editor, Qt::Key_Return);
+    return true;
 }
 
 // The entity ids of the rows, top to bottom.

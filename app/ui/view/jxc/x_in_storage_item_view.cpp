@@ -75,6 +75,12 @@ bool IsPrice(const QString& name)
         || name == QStringLiteral("suggested_retail_price_int64");
 }
 
+// A price column: never below 0; an unset price shows as an empty text the table checks as money.
+XTableColumn PriceColumn(const QString& caption, const QString& property)
+{
+    return XTableColumn(caption, property, 1.0, QVariant(0.0), QVariant()).SetIsMoney(true);
+}
+
 // A price cell: the money shown, or empty while the price is unset (stored as -1).
 XTableUnit* PriceCell(qint64 hundredths, bool editable)
 {
@@ -186,10 +192,10 @@ QList<XTableColumn> XInStorageItemView::Columns() const
             XTableColumn(XLanguage::Tr(378), QStringLiteral("unit_id")),
             XTableColumn(XLanguage::Tr(46), QStringLiteral("remark"), 2, 0, 200),
             XTableColumn(XLanguage::Tr(1469), QStringLiteral("production_date")),
-            XTableColumn(XLanguage::Tr({1470, 1471}), QStringLiteral("shelf_life_days")),
-            XTableColumn(XLanguage::Tr({1472, 867}), QStringLiteral("purchase_unit_price_int64")),
-            XTableColumn(XLanguage::Tr({1473, 1474, 867}), QStringLiteral("recommended_selling_price_int64")),
-            XTableColumn(XLanguage::Tr(1476), QStringLiteral("suggested_retail_price_int64")),
+            XTableColumn(XLanguage::Tr({1470, 1471}), QStringLiteral("shelf_life_days"), 1.0, QVariant(0), QVariant()),
+            PriceColumn(XLanguage::Tr({1472, 867}), QStringLiteral("purchase_unit_price_int64")),
+            PriceColumn(XLanguage::Tr({1473, 1474, 867}), QStringLiteral("recommended_selling_price_int64")),
+            PriceColumn(XLanguage::Tr(1476), QStringLiteral("suggested_retail_price_int64")),
             XTableColumn(XLanguage::Tr(1475), 1.0),
             XTableColumn(XLanguage::Tr({1066, 45}), 1.0, true),
             XTableColumn(XLanguage::Tr({1066, 1082}), 1.0, true),

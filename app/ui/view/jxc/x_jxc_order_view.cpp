@@ -107,7 +107,8 @@ bool XJxcOrderView::InitUiAndData(XInfo& info)
                                 XTableColumn(Tr2(1091, 73), 0.8),
                                 XTableColumn(Tr2(1131, 73), 0.8),
                                 XTableColumn(Tr2(924, 636), 0.8),
-                                XTableColumn(QStringLiteral("预付款"), QStringLiteral("advance_money_int64"), 1.0),
+                                XTableColumn(QStringLiteral("预付款"), QStringLiteral("advance_money_int64"), 1.0, QVariant(0.0), QVariant())
+                                    .SetIsMoney(true),
                                 XTableColumn(XLanguage::Tr(46), QStringLiteral("remark"), 2.0, 0, 200),
                                 XTableColumn(QStringLiteral("收货信息"), QStringLiteral("shipping_info"), 2.0, 0, 200)};
     if (GetIsDesignModule()) {

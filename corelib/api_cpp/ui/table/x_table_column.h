@@ -5,7 +5,8 @@
 namespace qav::ui::custom {
 
 // A column: caption, entity property, limits, width ratio (× 100 pixels), and whether it sorts by a
-// caption click or shows its cells in the row's expand frame instead of a grid column.
+// caption click or shows its cells in the row's expand frame instead of a grid column. A money column
+// shows an amount as text: its limits bound the amount typed, not the length of the text.
 class QAV_CORE_API XTableColumn : public XTableHead
 {
 public:
@@ -34,11 +35,18 @@ public:
         isSort_ = value;
         return *this;
     }
+    bool GetIsMoney() const { return isMoney_; }
+    XTableColumn& SetIsMoney(bool value)
+    {
+        isMoney_ = value;
+        return *this;
+    }
 
 private:
     double ratio_ = 1.0;
     bool isExtendWin_ = false;
     bool isSort_ = false;
+    bool isMoney_ = false;
 };
 
 } // namespace qav::ui::custom

@@ -759,6 +759,15 @@ void XTableWidget::LineEditChanged(XLineEdit* editor, bool commit)
     auto outOfRange = [&](const QString& low, const QString& high) {
         refuse(XLanguage::Tr(785) + QStringLiteral("->") + low + QStringLiteral("~") + high);
     };
+    // A number is within the column's range, the magnitude capped where a double stays exact.
+    const double minimum = LowerLimit(bottom);
+    const double maximum = UpperLimit(top);
+    auto outsideNumberRange = [&](double d) {
+        if (minimum <= d && d <= maximum)
+            return false;
+        outOfRange(XFormatTool::FormatDouble(minimum, 2), XFormatTool::FormatDouble(maximum, 2));
+        return true;
+    };
     QVariant value;
     switch (static_cast<int>(unit->GetValue().type())) {
     case QVariant::Int: {
@@ -776,15 +785,24 @@ void XTableWidget::LineEditChanged(XLineEdit* editor, bool commit)
         const double d = text.toDouble(&ok);
         if (!ok)
             return refuse(XLanguage::Tr(10154));
-        const double minimum = LowerLimit(bottom);
-        const double maximum = UpperLimit(top);
-        if (!(minimum <= d && d <= maximum))
-            return outOfRange(XFormatTool::FormatDouble(minimum, 2), XFormatTool::FormatDouble(maximum, 2));
+        if (outsideNumberRange(d))
+            return;
         X_LOG_DEBUG << "表格内容修改：" + propertyName + "，开始发出修改信号";
         value = d;
         break;
     }
     default: {
+        // An amount shown as text (a price, an advance) is checked as the amount it reads; an
+        // emptied cell passes, for the view to take as an unset amount.
+        if (head.GetIsMoney()) {
+            qint64 hundredths = 0;
+            if (!text.isEmpty() && !XFormatTool::ParseMoneyInt64(text, hundredths))
+                return refuse(XLanguage::Tr(10154));
+            if (!text.isEmpty() && outsideNumberRange(double(hundredths) / 100.0))
+                return;
+            value = editor->text();
+            break;
+        }
         const int length = editor->text().length();
         if ((bottom.isValid() && length < bottom.toInt()) || (top.isValid() && top.toInt() < length))
             return outOfRange(LimitText(bottom), LimitText(top));

@@ -160,20 +160,11 @@ struct HostedCustomers {
         QVERIFY(cell && cell->findChild<QCheckBox*>());
         cell->findChild<QCheckBox*>()->setChecked(true);
     }
-    // Types `text` into the cell's line edit and confirms it.
+    // Types `text` into the cell's line edit and confirms it; other than ASCII arrives as an input
+    // method's commit, as a Chinese input method sends it.
     bool Type(const QString& id, int column, const QString& text)
     {
-        auto* editor = qobject_cast<QLineEdit*>(Cell(id, column) ? Cell(id, column)->GetWidget() : nullptr);
-        if (!editor)
-            return false;
-        editor->setFocus();
-        editor->selectAll();
-        // Other than ASCII arrives as an input method's commit, as a Chinese input method sends it.
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QCoreApplication::sendEvent(editor, &commit);
-        QTest::keyClick(editor, Qt::Key_Return);
-        return true;
+        return qav::test::TypeIntoCell(Grid(), id, column, text);
     }
 };
 

@@ -602,6 +602,46 @@ private slots:
         QVERIFY(hosted.view->grab().save(qav::test::ScreenshotPath(QStringLiteral("apply_cost_view.png"))));
     }
 
+    // A negative amount, unit price or subtotal on a cost-application line is refused by the table:
+    // the amount, bounded on both sides, takes no minus (the cell keeps its text), price and
+    // subtotal are refused with the reason in the dock. The line and its stored row are unchanged;
+    // a valid price is taken.
+    void negativeLineValuesRefused()
+    {
+        const QString id = StoreApplication(QDateTime::currentDateTime(), 1);
+        auto* application = qav::service::jxc::XApplyCostService::GetService().Get(id);
+        QVERIFY(application);
+        application->SetProcessStatus(1); // new: its lines are editable
+        Hosted<qav::ui::view::XApplyCostItemView> hosted(2, application);
+        QVERIFY(hosted.initOk);
+        XApplyCostItemEntity* line = hosted.view->GetApplication()->GetItemList().first();
+        const QString range = XLanguage::Tr(785) + QStringLiteral("->");
+        const QString money = range + QStringLiteral("0~999999999999999");
+        const QList<QPair<int, QString>> refused{{3, QString()},
+                                                 {5, XLanguage::Tr(867) + "：" + money},
+                                                 {6, XLanguage::Tr(632) + "：" + money}};
+        for (const auto& [column, reason] : refused) {
+            hosted.messages.clear();
+            QVERIFY2(qav::test::TypeIntoCell(hosted.Grid(), line->GetId(), column, QStringLiteral("-2")),
+                     qPrintable(QString::number(column)));
+            if (reason.isEmpty())
+                QCOMPARE(qobject_cast<QLineEdit*>(qav::test::TableCell(hosted.Grid(), line->GetId(), column)->GetWidget())->text(),
+                         QStringLiteral("1"));
+            else
+                QVERIFY2(hosted.messages.contains(reason), qPrintable(hosted.messages.join(QLatin1Char('|'))));
+            QCOMPARE(line->GetAmound(), 1.0);
+            QCOMPARE(line->GetMoneyInt64(), qint64(100));
+        }
+        hosted.view->Save();
+        QCOMPARE(db_.Scalar("SELECT money_int64 FROM tb_apply_cost_item WHERE id = '" + line->GetId() + "'").toLongLong(),
+                 qint64(100));
+        QVERIFY(qav::test::TypeIntoCell(hosted.Grid(), line->GetId(), 5, QStringLiteral("4.5")));
+        QCOMPARE(line->GetMoneyInt64(), qint64(450));
+        hosted.view->Save();
+        QCOMPARE(db_.Scalar("SELECT money_int64 FROM tb_apply_cost_item WHERE id = '" + line->GetId() + "'").toLongLong(),
+                 qint64(450));
+    }
+
     // Subtotal 100 at amount 3 gives 3333 (cell 33.33); 1.15 gives 115; a subtotal at amount 0 is
     // refused; choosing another material resets unit and parameters; the total is a money text.
     void lineCells()

@@ -578,6 +578,50 @@ private slots:
         QVERIFY(hosted.view->grab().save(qav::test::ScreenshotPath(QStringLiteral("in_storage_item_view.png"))));
     }
 
+    // A negative price or shelf life has no meaning on a receipt line: refused by the table with the
+    // reason in the dock, the line and its stored row unchanged, whether the price was unset (an
+    // empty text cell) or set; a valid price is taken and stored.
+    void negativePriceOrShelfLifeRefused()
+    {
+        const QString id = Receipt(0, {10});
+        const QString lineId = FirstLine(id);
+        Hosted<qav::ui::view::XInStorageItemView> hosted(2, Loaded(id));
+        QVERIFY(hosted.initOk);
+        XInStorageItemEntity* line = hosted.view->GetEntity()->GetItem(lineId);
+        QVERIFY(line);
+        auto stored = [&](const QString& field) {
+            hosted.view->Save();
+            return db_.Scalar("SELECT " + field + " FROM tb_in_storage_item WHERE id = '" + lineId + "'").toLongLong();
+        };
+        const QString range = XLanguage::Tr(785) + QStringLiteral("->");
+        const QString priceReason = XLanguage::Tr(QList<qav::core::XLanguageContentType>{1472, 867}) + "：" + range
+            + "0~999999999999999";
+        enum { SHELF_LIFE = 8, PURCHASE_PRICE = 9 };
+
+        QVERIFY(qav::test::TypeIntoCell(hosted.Grid(), lineId, PURCHASE_PRICE, QStringLiteral("-3")));
+        QVERIFY2(hosted.messages.contains(priceReason), qPrintable(hosted.messages.join(QLatin1Char('|'))));
+        QCOMPARE(line->GetPurchaseUnitPriceInt64(), qint64(-1));
+        QCOMPARE(stored(QStringLiteral("purchase_unit_price_int64")), qint64(-1));
+
+        QVERIFY(qav::test::TypeIntoCell(hosted.Grid(), lineId, PURCHASE_PRICE, QStringLiteral("12.5")));
+        QCOMPARE(line->GetPurchaseUnitPriceInt64(), qint64(1250));
+        QCOMPARE(stored(QStringLiteral("purchase_unit_price_int64")), qint64(1250));
+        QMetaObject::invokeMethod(hosted.view.get(), "Paging"); // the set price is a number cell now
+        hosted.messages.clear();
+        QVERIFY(qav::test::TypeIntoCell(hosted.Grid(), lineId, PURCHASE_PRICE, QStringLiteral("-3")));
+        QVERIFY2(hosted.messages.contains(priceReason), qPrintable(hosted.messages.join(QLatin1Char('|'))));
+        QCOMPARE(line->GetPurchaseUnitPriceInt64(), qint64(1250));
+        QCOMPARE(stored(QStringLiteral("purchase_unit_price_int64")), qint64(1250));
+
+        const int days = line->GetShelfLifeDays();
+        QVERIFY(qav::test::TypeIntoCell(hosted.Grid(), lineId, SHELF_LIFE, QStringLiteral("-1")));
+        QVERIFY2(hosted.messages.contains(XLanguage::Tr(QList<qav::core::XLanguageContentType>{1470, 1471}) + "："
+                                          + range + "0~"),
+                 qPrintable(hosted.messages.join(QLatin1Char('|'))));
+        QCOMPARE(line->GetShelfLifeDays(), days);
+        QCOMPARE(stored(QStringLiteral("shelf_life_days")), qint64(days));
+    }
+
     // A type change drops the references of the old type and the unit (the new type's reference is
     // chosen afresh), so that a stale cost-application line is no longer received for its application.
     void typeChangeClearsReferences_data()

@@ -1,7 +1,8 @@
 // The lines of one sales order in a real window on SQLite and MariaDB: a line added through the
 // material picker, unit price typed in hundredths with the subtotal at once and the total message
-// in the money text, another material resetting unit and parameter group, issued amounts, read-only
-// orders, drops from the navigation tree, and the order list reloading the order on close.
+// in the money text, a negative amount or price refused, another material resetting unit and
+// parameter group, issued amounts, read-only orders, drops from the navigation tree, and the order
+// list reloading the order on close.
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
@@ -89,6 +90,8 @@ private slots:
 
     void addThroughPickerPriceAndSubtotal();
     void totalMessageInMoneyText();
+    void negativeAmountOrPriceRefused_data();
+    void negativeAmountOrPriceRefused();
     void priceFromTheLatestBatch();
     void anotherMaterialResetsUnitAndGroup();
     void issuedAmountAndReadOnlyOrders_data();
@@ -170,6 +173,66 @@ void TestJxcOrderItemView::totalMessageInMoneyText()
     QCOMPARE(lines.messages.last(), XLanguage::Tr(QList<qav::core::XLanguageContentType>{1451, 1256})
                                         + QStringLiteral(":2345678.91"));
     QCOMPARE(lines.messageTypes.last(), 2);
+}
+
+// A negative amount or unit price has no meaning on an order line. The amount, bounded on both
+// sides, takes no minus at all (the cell keeps its text); the unit price, a money text, is refused
+// with the red frame and the reason in the dock. The line and its stored row keep their values; a
+// valid value typed next is taken and stored.
+void TestJxcOrderItemView::negativeAmountOrPriceRefused_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason"); // empty: the text cannot be typed
+    QTest::addColumn<QString>("valid");
+    QTest::addColumn<double>("storedAmount"); // after the valid value
+    QTest::addColumn<qint64>("storedPrice");
+    const QString range = XLanguage::Tr(785) + QStringLiteral("->");
+    QTest::newRow("amount") << int(AMOUNT) << "-5" << QString() << "3" << 3.0 << qint64(1250);
+    QTest::newRow("unit price") << int(PRICE) << "-12.5" << XLanguage::Tr(867) + "：" + range + "0~999999999999999"
+                                << "7.25" << 2.0 << qint64(725);
+}
+
+void TestJxcOrderItemView::negativeAmountOrPriceRefused()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    QFETCH(QString, valid);
+    QFETCH(double, storedAmount);
+    QFETCH(qint64, storedPrice);
+    XJxcWorld world;
+    const QString id = StoreOrder(world, 0, {{2, 1250}});
+    Lines lines(world, 2, Load(id), nullptr);
+    const QString line = lines.RowIds().first();
+    XJxcOrderItemEntity* item = lines.view->GetOrder()->GetItem(line);
+    auto stored = [&](const QString& field) {
+        return db_.Scalar(QStringLiteral("SELECT %1 FROM tb_jxc_order_item WHERE id = '%2'").arg(field, line));
+    };
+
+    const QString before = lines.Shown(line, column);
+    QVERIFY(lines.Type(line, column, typed));
+    if (reason.isEmpty()) {
+        QCOMPARE(lines.Shown(line, column), before);
+    } else {
+        QVERIFY2(lines.messages.contains(reason), qPrintable(lines.messages.join(QLatin1Char('|'))));
+        auto* editor = qobject_cast<QLineEdit*>(lines.Cell(line, column)->GetWidget());
+        QCOMPARE(editor->styleSheet(), QStringLiteral("border:1px solid rgba(255,0,0,255)"));
+        QVERIFY(lines.view->grab().save(qav::test::ScreenshotPath(
+            QStringLiteral("jxc_order_item_refused_%1.png").arg(db_.GetIsMySql() ? "mysql" : "sqlite"))));
+    }
+    QCOMPARE(item->GetAmound(), 2.0);
+    QCOMPARE(item->GetMoneyInt64(), qint64(1250));
+    QVERIFY(lines.view->BeginSave());
+    QCOMPARE(stored(QStringLiteral("amound")).toDouble(), 2.0);
+    QCOMPARE(stored(QStringLiteral("money_int64")).toLongLong(), qint64(1250));
+
+    QVERIFY(lines.Type(line, column, valid));
+    QCOMPARE(item->GetAmound(), storedAmount);
+    QCOMPARE(item->GetMoneyInt64(), storedPrice);
+    QVERIFY(lines.view->BeginSave());
+    QCOMPARE(stored(QStringLiteral("amound")).toDouble(), storedAmount);
+    QCOMPARE(stored(QStringLiteral("money_int64")).toLongLong(), storedPrice);
 }
 
 // A line of goods in stock is priced at the suggested retail price of the latest approved batch,

@@ -312,7 +312,8 @@ void TestJxcOrderView::rowsByStatusAndPrivilege()
     }
 }
 
-// 10.5 typed into the advance cell is stored as 1050 and shown "10.5"; 0.29 is 29, not 28.
+// 10.5 typed into the advance cell is stored as 1050 and shown "10.5"; 0.29 is 29, not 28; a
+// negative advance is refused.
 void TestJxcOrderView::advancePaymentInHundredths()
 {
     XJxcWorld world;
@@ -335,6 +336,15 @@ void TestJxcOrderView::advancePaymentInHundredths()
     hosted.view->PropertyChange(id, QStringLiteral("advance_money_int64"), QStringLiteral("十元"));
     QCOMPARE(hosted.messageTypes, QList<int>{1});
     QCOMPARE(hosted.view->GetOrders().first()->GetAdvanceMoneyInt64(), qint64(29));
+    // A negative advance is refused by the table, the reason in the dock; nothing changes.
+    hosted.messages.clear();
+    QVERIFY(hosted.Type(id, ADVANCE, QStringLiteral("-10")));
+    QVERIFY2(hosted.messages.contains(QStringLiteral("预付款：") + XLanguage::Tr(785) + QStringLiteral("->0~999999999999999")),
+             qPrintable(hosted.messages.join(QLatin1Char('|'))));
+    QCOMPARE(hosted.view->GetOrders().first()->GetAdvanceMoneyInt64(), qint64(29));
+    QVERIFY(hosted.view->BeginSave());
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT advance_money_int64 FROM tb_jxc_order WHERE id = '%1'").arg(id)).toLongLong(),
+             qint64(29));
 }
 
 // With an approver and the enterprise edition: status 1 and one task flow of type 4 naming the

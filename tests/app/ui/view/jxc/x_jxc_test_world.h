@@ -185,20 +185,7 @@ struct XHostedJxcView {
         return nullptr;
     }
     // Types `text` into the cell's line edit and confirms it with Return, as a user does.
-    bool Type(const QString& id, int column, const QString& text)
-    {
-        auto* unit = Cell(id, column);
-        auto* editor = qobject_cast<QLineEdit*>(unit ? unit->GetWidget() : nullptr);
-        if (!editor)
-            return false;
-        editor->setFocus();
-        editor->selectAll();
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QCoreApplication::sendEvent(editor, &commit);
-        QTest::keyClick(editor, Qt::Key_Return);
-        return true;
-    }
+    bool Type(const QString& id, int column, const QString& text) { return TypeIntoCell(Grid(), id, column, text); }
     // The text the cell shows (an editor's text or a label's), which a view may change in place.
     QString Shown(const QString& id, int column) const
     {

@@ -63,8 +63,9 @@ int LiveWidgets(QWidget* root)
 // One table with a single editable cell of the given value and limits; the editor is the unit's widget.
 struct OneCell
 {
-    OneCell(const QVariant& value, const QVariant& bottom, const QVariant& top, bool edit = true)
-        : table(nullptr, {XTableColumn(QStringLiteral("C"), QStringLiteral("prop"), bottom, top)}, true, false, {})
+    OneCell(const QVariant& value, const QVariant& bottom, const QVariant& top, bool edit = true, bool money = false)
+        : table(nullptr, {XTableColumn(QStringLiteral("C"), QStringLiteral("prop"), bottom, top).SetIsMoney(money)}, true,
+                false, {})
     {
         QList<XTableRow*> rows{MakeRow(QStringLiteral("e1"), 1, {new XTableUnit(value, edit)})};
         table.Refresh(rows);
@@ -354,40 +355,29 @@ private slots:
         QTest::newRow("text in range") << QVariant(QStringLiteral("xyz")) << QVariant(2) << QVariant(5) << "abc"
                                        << QVariant(QStringLiteral("abc")) << range + "2~5";
     }
-    void lineEditValidation()
+    void lineEditValidation() { CheckTyped(false); }
+
+    // A money column shows its amount as text: the text is read as an amount, its limits bound that
+    // amount (not the length of the text), so a negative price is refused under a bottom of 0.
+    void moneyTextValidation_data()
     {
-        QFETCH(QVariant, stored);
-        QFETCH(QVariant, bottom);
-        QFETCH(QVariant, top);
-        QFETCH(QString, typed);
-        QFETCH(QVariant, sent);
-        QFETCH(QString, message);
-        OneCell cell(stored, bottom, top);
-        std::unique_ptr<QSignalSpy> changes(SpyChange(cell.table));
-        QSignalSpy infos(&cell.table, &XTableWidget::SendVerificationInfo);
-        XLineEdit* line = cell.Line();
-        QVERIFY(line);
-        line->clear();
-        QTest::keyClicks(line, typed);
-        QCOMPARE(line->text(), typed);
-        if (sent.isValid()) {
-            QVERIFY(!changes->isEmpty());
-            const QList<QVariant> last = changes->last();
-            QCOMPARE(last.at(0).toString(), QStringLiteral("e1"));
-            QCOMPARE(last.at(1).toString(), QStringLiteral("prop"));
-            QCOMPARE(last.at(2), sent);
-            QCOMPARE(line->styleSheet(), QStringLiteral("border:0px"));
-        } else {
-            // The full text was refused: whatever went out before, it was not the typed value.
-            for (const QList<QVariant>& change : *changes)
-                QVERIFY(change.at(2).toString() != typed);
-            QCOMPARE(line->styleSheet(), QStringLiteral("border:1px solid rgba(255,0,0,255)"));
-        }
-        if (!message.isEmpty())
-            QCOMPARE(infos.last().at(0).toString(), message);
-        else
-            QCOMPARE(infos.count(), 0);
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QVariant>("bottom");
+        QTest::addColumn<QVariant>("top");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("sent");
+        QTest::addColumn<QString>("message");
+        const QString range = XLanguage::Tr(785) + QStringLiteral("->");
+        const QVariant price(QStringLiteral("1"));
+        QTest::newRow("negative under bottom 0") << price << QVariant(0.0) << QVariant() << "-5" << QVariant()
+                                                 << range + "0~999999999999999";
+        QTest::newRow("above top") << price << QVariant(0.0) << QVariant(100.0) << "100.01" << QVariant()
+                                   << range + "0~100";
+        QTest::newRow("no amount") << price << QVariant(0.0) << QVariant() << "12a" << QVariant() << XLanguage::Tr(10154);
+        QTest::newRow("amount in range") << price << QVariant(0.0) << QVariant() << "12.5"
+                                         << QVariant(QStringLiteral("12.5")) << "";
     }
+    void moneyTextValidation() { CheckTyped(true); }
 
     void typingSendsChangesThenOneEdit()
     {
@@ -1180,6 +1170,44 @@ private slots:
         QCOMPARE(spy.first().at(0).toString(), QStringLiteral("e1"));
         QCOMPARE(spy.first().at(1).toString(), QStringLiteral("prop"));
         QCOMPARE(line->text(), before);
+    }
+
+private:
+    // Types the row's text into one cell of the row's value and limits: the value sent, or the red
+    // frame and the verification text of a refusal.
+    void CheckTyped(bool money)
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, bottom);
+        QFETCH(QVariant, top);
+        QFETCH(QString, typed);
+        QFETCH(QVariant, sent);
+        QFETCH(QString, message);
+        OneCell cell(stored, bottom, top, true, money);
+        std::unique_ptr<QSignalSpy> changes(SpyChange(cell.table));
+        QSignalSpy infos(&cell.table, &XTableWidget::SendVerificationInfo);
+        XLineEdit* line = cell.Line();
+        QVERIFY(line);
+        line->clear();
+        QTest::keyClicks(line, typed);
+        QCOMPARE(line->text(), typed);
+        if (sent.isValid()) {
+            QVERIFY(!changes->isEmpty());
+            const QList<QVariant> last = changes->last();
+            QCOMPARE(last.at(0).toString(), QStringLiteral("e1"));
+            QCOMPARE(last.at(1).toString(), QStringLiteral("prop"));
+            QCOMPARE(last.at(2), sent);
+            QCOMPARE(line->styleSheet(), QStringLiteral("border:0px"));
+        } else {
+            // The full text was refused: whatever went out before, it was not the typed value.
+            for (const QList<QVariant>& change : *changes)
+                QVERIFY(change.at(2).toString() != typed);
+            QCOMPARE(line->styleSheet(), QStringLiteral("border:1px solid rgba(255,0,0,255)"));
+        }
+        if (!message.isEmpty())
+            QCOMPARE(infos.last().at(0).toString(), message);
+        else
+            QCOMPARE(infos.count(), 0);
     }
 };
 

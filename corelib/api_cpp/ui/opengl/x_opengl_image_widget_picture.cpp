@@ -132,8 +132,13 @@ void XOpenglImageWidget::UpdateImage()
     switch (symmetricType) {
     case qav::core::XOIW_ST_SYMMETRIC: {
         XInfo info;
-        if (!openglEs20Image->GetPairImage(image, imageSize, HandCaption(true), HandCaption(false), info))
+        if (!openglEs20Image->GetPairImage(image, imageSize, HandCaption(true), HandCaption(false), info)) {
             emit SendCommandMsg(info);
+            // A pair that cannot be drawn (no OpenGL) leaves a transparent picture of its size, as
+            // it always did, so that the instance still opens and its picture row is stored.
+            image = QImage(imageSize.isEmpty() ? QSize(1, 1) : imageSize, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+        }
         break;
     }
     case qav::core::XOIW_ST_LEFT:

@@ -335,10 +335,22 @@ void TstAppEndToEnd::RestartLeavesOnlyTheNewCopysProcesses()
     app.Click(button.first().center());
     qav::test::XTopWindow question;
     QVERIFY(app.WaitForWindow(QStringLiteral("提示"), &question, 15000));
-    app.Key(XK_Return);
+    // 确定 is clicked once the box has painted it: a key sent as soon as the box is mapped can
+    // still reach the main window, which has the focus until the box is activated.
+    QList<QRect> yes;
+    timer.restart();
+    do {
+        XAppProcess::Wait(200);
+        yes = XAppProcess::FindText(app.Grab(), QStringLiteral("确定"), Qt::black, question.geometry, 0, true);
+    } while (yes.isEmpty() && timer.elapsed() < 15000);
+    QCOMPARE(yes.size(), 1);
+    app.Click(yes.first().center());
 
     // The old copy ends normally ...
-    QVERIFY(app.GetProcess().waitForFinished(120000));
+    const bool ended = app.GetProcess().waitForFinished(120000);
+    if (!ended)
+        app.Grab(QStringLiteral("restart_old_copy_running"));
+    QVERIFY2(ended, qPrintable(app.ReadLog().mid(qMax(0, int(app.ReadLog().size()) - 15)).join(QLatin1Char('\n'))));
     QCOMPARE(app.GetProcess().exitStatus(), QProcess::NormalExit);
     QCOMPARE(app.GetProcess().exitCode(), 0);
 

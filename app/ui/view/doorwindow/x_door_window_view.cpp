@@ -511,6 +511,8 @@ void XDoorWindowView::DoorWindowParamEdited(const QVariant& value)
         doorWindowEntity->AppendDoorWindowParamValue(
             new XDoorWindowParamValueEntity(doorWindowEntity->GetId(), param->GetId(), value.toDouble()));
     RefreshProposedValues();
+    // The drawings' 加工参数 column shows the instance's sizes too.
+    Paging();
     Reevaluate();
     Changed();
 }
@@ -562,6 +564,8 @@ void XDoorWindowView::OnWtParamChanged(XInfo& info)
         return;
     }
     RefreshProposedValues();
+    // The drawings' 加工参数 column shows the instance's sizes too.
+    Paging();
     Reevaluate();
     Changed();
 }

@@ -485,14 +485,19 @@ private slots:
         QVERIFY(proposedW && proposedH && proposedW != shown.ParamEdit(world_->w));
         QCOMPARE(proposedW->text(), QStringLiteral("1500"));
         QCOMPARE(proposedH->text(), QStringLiteral("1200"));
+        // The drawings' 加工参数 column reads the same sizes.
+        QVERIFY2(shown.Row(0).at(3).contains(QStringLiteral("W(宽)=1500")), qPrintable(shown.Row(0).at(3)));
         Shown::Type(shown.ParamEdit(world_->w), QStringLiteral("1800"));
         QCOMPARE(proposedW->text(), QStringLiteral("1800"));
+        for (int row = 0; row < 2; ++row)
+            QVERIFY2(shown.Row(row).at(3).contains(QStringLiteral("W(宽)=1800")), qPrintable(shown.Row(row).at(3)));
         XInfo change;
         change.SetIsFunResult(true);
         change.GetParamsMap().insert(QStringLiteral("valueMap"), QVariantMap{{"H", -200.0}});
         shown.view->OnWtParamChanged(change);
         QCOMPARE(proposedH->text(), QStringLiteral("1000"));
         QCOMPARE(proposedW->text(), QStringLiteral("1800"));
+        QVERIFY2(shown.Row(0).at(3).contains(QStringLiteral("H(高)=1000")), qPrintable(shown.Row(0).at(3)));
         QVERIFY(shown.view->GetDoorWindow()->GetDoorWindowProposeParamValueList().isEmpty());
 
         Shown::Type(proposedW, QStringLiteral("1790"));

@@ -148,11 +148,16 @@ void FillTable(QList<XPrintTemplateEntity*>& pages, int current, XPrintWidgetEnt
         return;
     }
     const int rows = JsonValue(json, "autoRow").toBool() ? list.size() : CountValue(json, "rows");
-    if (!PlaceRows(item, list, rows, state))
+    if (!PlaceRows(item, list, rows, state) || !json.contains(QStringLiteral("pagingPtId")))
         return;
-    if (!json.contains(QStringLiteral("pagingPtId")) || !state.enterprise)
-        return;
-    if (XPrintTemplateEntity* continuation = FindTemplate(state.enterprise, JsonValue(json, "pagingPtId").toString()))
+    const QString id = JsonValue(json, "pagingPtId").toString();
+    XPrintTemplateEntity* continuation = state.enterprise ? FindTemplate(state.enterprise, id) : nullptr;
+    // A layout that continues with itself goes on with its own pages, stored or not: the default
+    // layout of a document kind without a template is no stored template, and without this it
+    // printed the rows of its first page only.
+    if (!continuation && id == pages.at(current)->GetId())
+        continuation = pages.at(current);
+    if (continuation)
         AppendContinuation(pages, current, continuation);
 }
 

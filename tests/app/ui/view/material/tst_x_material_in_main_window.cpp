@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -260,6 +261,45 @@ private slots:
         for (const QString& line : printed)
             found = found || (line.contains(sum) && line.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(total));
         QVERIFY2(found, qPrintable(printed.join(QLatin1Char('\n'))));
+        auto* dock = window_->GetViewDockwidget();
+        QVERIFY(dock->TabClose(dock->GetTabWidget()->currentIndex()));
+    }
+
+    // A plan longer than its default layout's table runs over further pages: every line is
+    // printed, not only those of the first page (the layout is no stored template).
+    void planPrintRunsOverPages()
+    {
+        QString batchId;
+        QStringList lineIds;
+        QList<QPair<double, double>> lines;
+        for (int i = 1; i <= 20; ++i)
+            lines.append({100.0 + i, 1.0});
+        SeedPlan(QStringLiteral("批次三"), lines, batchId, lineIds);
+        QCOMPARE(lineIds.size(), 20);
+        Pause();
+        XInfo opened;
+        window_->GetCommandAnalyzing()->Begin(6, 105, {{QStringLiteral("curEntityId"), batchId}}, opened);
+        QTRY_VERIFY(qobject_cast<XMaterialPlanView*>(Current()));
+        auto* plan = qobject_cast<XMaterialPlanView*>(Current());
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("plan.pdf"));
+        Pause();
+        QCOMPARE(qav::test::PrintPreviewsTo(pdf, [plan] { plan->ViewExtendBtn(XLanguage::Tr(81)); }), 1);
+        QFile::remove(qav::test::ScreenshotPath(QStringLiteral("material_plan_print_pages.pdf")));
+        QFile::copy(pdf, qav::test::ScreenshotPath(QStringLiteral("material_plan_print_pages.pdf")));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        // pdftotext ends every page with a form feed.
+        QCOMPARE(printed.count(QLatin1Char('\f')), 2);
+        QStringList missing;
+        for (int i = 1; i <= 20; ++i) {
+            const QString price = QString::number(100 + i);
+            if (!printed.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(price))))
+                missing << price;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(',') + QLatin1Char('\n') + printed));
         auto* dock = window_->GetViewDockwidget();
         QVERIFY(dock->TabClose(dock->GetTabWidget()->currentIndex()));
     }

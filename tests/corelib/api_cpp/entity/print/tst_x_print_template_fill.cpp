@@ -137,6 +137,34 @@ private slots:
         QCOMPARE(Placed(first), placed);
     }
 
+    // A layout whose table continues with itself needs not be one of the enterprise's stored
+    // templates: the default layout printed for a document without a template of its kind is
+    // such a layout, and it printed the rows of its first page only.
+    void tableContinuesWithItsOwnUnstoredLayout_data()
+    {
+        QTest::addColumn<bool>("withEnterprise");
+        QTest::newRow("enterprise") << true;
+        QTest::newRow("no enterprise") << false;
+    }
+    void tableContinuesWithItsOwnUnstoredLayout()
+    {
+        QFETCH(bool, withEnterprise);
+        XTestPrintedEntity printed(25);
+        printed.values.insert("rows", QVariant::fromValue(printed.rows));
+        XEnterpriseEntity enterprise;
+        XPrintTemplateEntity layout(enterprise.GetId(), QStringLiteral("默认"));
+        AddItem(layout, 2, "rows", {{"rows", 10}, {"pagingPtId", layout.GetId()}});
+        AddItem(layout, 1, QString());
+        layout.SetBaseEntity(&printed);
+        XInfo info = FillInfo(withEnterprise ? &enterprise : nullptr);
+        layout.InitData(info);
+        QCOMPARE(Placed(layout), QStringLiteral("1-10|11-20|21-25"));
+        for (XPrintTemplateEntity* page : layout.GetPrintPageList()) {
+            QCOMPARE(page->GetId(), layout.GetId());
+            QCOMPARE(page->GetItemList().size(), 2);
+        }
+    }
+
     void tablesAndImageTablesShareOrEndTheirList_data()
     {
         QTest::addColumn<QVariantList>("items"); // per item: type, then its JSON

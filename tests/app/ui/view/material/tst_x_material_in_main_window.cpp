@@ -95,6 +95,30 @@ class TstMaterialInMainWindow : public QObject
             delete line;
         }
     }
+    // Opens the material plan of a batch (command 105) as the tree does.
+    void OpenPlan(const QString& batchId, XMaterialPlanView*& plan)
+    {
+        Pause();
+        XInfo opened;
+        window_->GetCommandAnalyzing()->Begin(6, 105, {{QStringLiteral("curEntityId"), batchId}}, opened);
+        QTRY_VERIFY(qobject_cast<XMaterialPlanView*>(Current()));
+        plan = qobject_cast<XMaterialPlanView*>(Current());
+    }
+    // Prints the plan through its print button into a PDF, kept beside the screenshots as `name`,
+    // and gives the PDF's text (pdftotext's layout mode: a form feed ends every page).
+    void PrintPlan(XMaterialPlanView* plan, const QString& name, QString& printed)
+    {
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("plan.pdf"));
+        Pause();
+        QCOMPARE(qav::test::PrintPreviewsTo(pdf, [plan] { plan->ViewExtendBtn(XLanguage::Tr(81)); }), 1);
+        QFile::remove(qav::test::ScreenshotPath(name));
+        QFile::copy(pdf, qav::test::ScreenshotPath(name));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        printed = QString::fromUtf8(text.readAllStandardOutput());
+    }
     static QPushButton* RowButton(qav::ui::custom::XEnhanceTableWidget* table, const QString& id, const QString& text)
     {
         auto* row = table->GetTableWidget()->GetRowByEntityId(id);
@@ -192,11 +216,9 @@ private slots:
         QCOMPARE(lineIds.size(), 1);
         const QString lineId = lineIds.first();
         X_APPLICATION.moduleFlags |= 0x10;
-        Pause();
-        XInfo opened;
-        window_->GetCommandAnalyzing()->Begin(6, 105, {{QStringLiteral("curEntityId"), batchId}}, opened);
-        QTRY_VERIFY(qobject_cast<XMaterialPlanView*>(Current()));
-        auto* plan = qobject_cast<XMaterialPlanView*>(Current());
+        XMaterialPlanView* plan = nullptr;
+        OpenPlan(batchId, plan);
+        QVERIFY(plan);
         QCOMPARE(plan->GetTitle(), QStringLiteral("物品计划[批次一]"));
         QTest::qWait(50);
         // The row offers "申请费用" and "优化单" in one "操作" menu button.
@@ -231,11 +253,9 @@ private slots:
         QStringList lineIds;
         SeedPlan(QStringLiteral("批次二"), {{12.345, 2.7}, {1.5, 2}, {0.125, 3}}, batchId, lineIds);
         QCOMPARE(lineIds.size(), 3);
-        Pause();
-        XInfo opened;
-        window_->GetCommandAnalyzing()->Begin(6, 105, {{QStringLiteral("curEntityId"), batchId}}, opened);
-        QTRY_VERIFY(qobject_cast<XMaterialPlanView*>(Current()));
-        auto* plan = qobject_cast<XMaterialPlanView*>(Current());
+        XMaterialPlanView* plan = nullptr;
+        OpenPlan(batchId, plan);
+        QVERIFY(plan);
         QCOMPARE(plan->GetTitle(), QStringLiteral("物品计划[批次二]"));
         const QList<qav::ui::custom::XTableRow*> rows = plan->GetTable()->GetTableWidget()->GetRowList();
         QCOMPARE(rows.size(), 4);
@@ -243,18 +263,10 @@ private slots:
         const QString total = rows.last()->GetUnitList().at(5)->GetValue().toString();
         QCOMPARE(total, QStringLiteral("36.71"));
 
-        QTemporaryDir out;
-        const QString pdf = out.filePath(QStringLiteral("plan.pdf"));
-        Pause();
-        QCOMPARE(qav::test::PrintPreviewsTo(pdf, [plan] { plan->ViewExtendBtn(XLanguage::Tr(81)); }), 1);
-        QFile::remove(qav::test::ScreenshotPath(QStringLiteral("material_plan_print.pdf")));
-        QFile::copy(pdf, qav::test::ScreenshotPath(QStringLiteral("material_plan_print.pdf")));
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(text.waitForFinished(30000));
-        const QStringList printed = QString::fromUtf8(text.readAllStandardOutput())
-                                        .normalized(QString::NormalizationForm_KC)
-                                        .split(QLatin1Char('\n'));
+        QString text;
+        PrintPlan(plan, QStringLiteral("material_plan_print.pdf"), text);
+        QVERIFY(!text.isEmpty());
+        const QStringList printed = text.normalized(QString::NormalizationForm_KC).split(QLatin1Char('\n'));
         // One printed line holds 合计 and the total, as the view's last row does.
         const QString sum = XLanguage::Tr(636).normalized(QString::NormalizationForm_KC);
         bool found = false;
@@ -276,22 +288,11 @@ private slots:
             lines.append({100.0 + i, 1.0});
         SeedPlan(QStringLiteral("批次三"), lines, batchId, lineIds);
         QCOMPARE(lineIds.size(), 20);
-        Pause();
-        XInfo opened;
-        window_->GetCommandAnalyzing()->Begin(6, 105, {{QStringLiteral("curEntityId"), batchId}}, opened);
-        QTRY_VERIFY(qobject_cast<XMaterialPlanView*>(Current()));
-        auto* plan = qobject_cast<XMaterialPlanView*>(Current());
-        QTemporaryDir out;
-        const QString pdf = out.filePath(QStringLiteral("plan.pdf"));
-        Pause();
-        QCOMPARE(qav::test::PrintPreviewsTo(pdf, [plan] { plan->ViewExtendBtn(XLanguage::Tr(81)); }), 1);
-        QFile::remove(qav::test::ScreenshotPath(QStringLiteral("material_plan_print_pages.pdf")));
-        QFile::copy(pdf, qav::test::ScreenshotPath(QStringLiteral("material_plan_print_pages.pdf")));
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(text.waitForFinished(30000));
-        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
-        // pdftotext ends every page with a form feed.
+        XMaterialPlanView* plan = nullptr;
+        OpenPlan(batchId, plan);
+        QVERIFY(plan);
+        QString printed;
+        PrintPlan(plan, QStringLiteral("material_plan_print_pages.pdf"), printed);
         QCOMPARE(printed.count(QLatin1Char('\f')), 2);
         QStringList missing;
         for (int i = 1; i <= 20; ++i) {

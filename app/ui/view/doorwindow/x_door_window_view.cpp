@@ -413,6 +413,14 @@ void XDoorWindowView::RefreshProposedValues()
     }
 }
 
+void XDoorWindowView::SizesChanged()
+{
+    RefreshProposedValues();
+    Paging();
+    Reevaluate();
+    Changed();
+}
+
 void XDoorWindowView::BuildProcessDrawTable()
 {
     QList<qav::ui::custom::XTableExtfun*> extfuns{new qav::ui::custom::XTableExtfun(Tr(345)),
@@ -510,11 +518,7 @@ void XDoorWindowView::DoorWindowParamEdited(const QVariant& value)
     else
         doorWindowEntity->AppendDoorWindowParamValue(
             new XDoorWindowParamValueEntity(doorWindowEntity->GetId(), param->GetId(), value.toDouble()));
-    RefreshProposedValues();
-    // The drawings' 加工参数 column shows the instance's sizes too.
-    Paging();
-    Reevaluate();
-    Changed();
+    SizesChanged();
 }
 
 void XDoorWindowView::DoorWindowProposeParamEdited(const QVariant& value)
@@ -563,11 +567,7 @@ void XDoorWindowView::OnWtParamChanged(XInfo& info)
                              changes.firstKey());
         return;
     }
-    RefreshProposedValues();
-    // The drawings' 加工参数 column shows the instance's sizes too.
-    Paging();
-    Reevaluate();
-    Changed();
+    SizesChanged();
 }
 
 void XDoorWindowView::ImageParamEdited()

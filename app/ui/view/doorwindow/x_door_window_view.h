@@ -111,6 +111,9 @@ private:
     // Sets every proposed editor to the instance's recommended machining value: those without a
     // proposed value of their own follow the instance's sizes.
     void RefreshProposedValues();
+    // After a size of the instance changed: the recommended values, the drawings' 加工参数 column,
+    // the picture and the areas follow, and the view is marked changed.
+    void SizesChanged();
     // The instance's value of the parameter (its own list or the proposed list), null for none.
     template <typename List> static typename List::value_type FindValue(const List& list, const QString& paramId);
 

@@ -153,8 +153,7 @@ void FillTable(QList<XPrintTemplateEntity*>& pages, int current, XPrintWidgetEnt
     const QString id = JsonValue(json, "pagingPtId").toString();
     XPrintTemplateEntity* continuation = state.enterprise ? FindTemplate(state.enterprise, id) : nullptr;
     // A layout that continues with itself goes on with its own pages, stored or not: the default
-    // layout of a document kind without a template is no stored template, and without this it
-    // printed the rows of its first page only.
+    // layout of a document kind without a stored template is built for the print and is in no list.
     if (!continuation && id == pages.at(current)->GetId())
         continuation = pages.at(current);
     if (continuation)

@@ -247,6 +247,8 @@ void XCashierView::BuildItemEditor()
     for (int row = 0; row < 4; ++row)
         grid->addWidget(texts[row], row, 1, 1, 7);
     paramLabel_ = new QLabel(editor_);
+    // A type's parameters make a long line: it wraps instead of running under the button.
+    paramLabel_->setWordWrap(true);
     grid->addWidget(paramLabel_, 4, 0, 1, 7);
     setButton_ = new QPushButton(XLanguage::Tr(934), editor_);
     setButton_->setFocusPolicy(Qt::NoFocus);

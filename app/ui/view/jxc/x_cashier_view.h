@@ -68,6 +68,8 @@ public:
     void ShowItemEdit(qav::entity::jxc::XJxcOrderItemEntity* line);
     // Keeps the pending line's unit price and subtotal consistent.
     void UpdateItemMoney();
+    // Sizes and centres the line editor over the till for the texts it now shows.
+    void PlaceItemEditor();
     // Lists the display shelves that need restocking under the goods list.
     void UpdateDisplayReplenishInfo();
     // Shows only the given input marker (none for null).
@@ -94,6 +96,7 @@ public:
     qav::ui::custom::XStringEditWidget* GetRemarkEdit() const { return remarkEdit_; }
     qav::ui::custom::XComboBoxWidget* GetUnitBox() const { return unitBox_; }
     QLabel* GetPriceLabel() const { return priceLabel_; }
+    QLabel* GetParamLabel() const { return paramLabel_; }
     QLabel* GetKindsLabel() const { return kindsLabel_; }
     QLabel* GetSettlementLabel() const { return settlementLabel_; }
     QLabel* GetReceivableLabel() const { return receivableLabel_; }

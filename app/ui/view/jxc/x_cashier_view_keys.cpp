@@ -122,8 +122,10 @@ bool XCashierView::CommandKey(int key)
             const XMaterialEntity* material = Material(editedMaterialId_);
             storageLabel_->setText(material ? material->m_stockRecord : QString());
             storageLabel_->show();
+            PlaceItemEditor();
         } else {
             storageLabel_->hide();
+            PlaceItemEditor();
         }
         return true;
     case Qt::Key_F3:

@@ -15,6 +15,7 @@
 #include "api_cpp/ui/widget/x_string_edit_widget.h"
 #include "ui/view/jxc/x_cashier_view.h"
 #include <QLabel>
+#include <QLayout>
 #include <QLayoutItem>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -152,8 +153,6 @@ void XCashierView::ShowItemEdit(XJxcOrderItemEntity* line)
 {
     if (!line)
         return;
-    editor_->setFixedSize(width() / 3, height() / 3);
-    editor_->move(mapToGlobal(QPoint((width() - editor_->width()) / 2, (height() - editor_->height()) / 2)));
     SetInputMarker(quantityMarker_);
     firstKey_ = true;
     const XMaterialEntity* material = Material(line->GetMaterialId());
@@ -175,10 +174,24 @@ void XCashierView::ShowItemEdit(XJxcOrderItemEntity* line)
     priceEdit_->GetLineEdit()->setText(XFormatTool::FormatMoneyInt64(line->GetMoneyInt64()));
     UpdateItemMoney();
     remarkEdit_->GetLineEdit()->setText(line->GetRemark());
+    PlaceItemEditor();
     editor_->show();
     editor_->raise();
     editor_->activateWindow();
     editor_->setFocus();
+}
+
+// A third of the till each way, centred, but never smaller than what the editor's fields and texts
+// need: on a small screen a third would squeeze them over each other and cut the texts.
+void XCashierView::PlaceItemEditor()
+{
+    QLayout* layout = editor_->layout();
+    layout->invalidate();
+    const int w = qMin(width(), qMax(width() / 3, layout->totalSizeHint().width()));
+    const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(w) : layout->totalSizeHint().height();
+    const int h = qMin(height(), qMax(height() / 3, needed));
+    editor_->setFixedSize(w, h);
+    editor_->move(mapToGlobal(QPoint((width() - w) / 2, (height() - h) / 2)));
 }
 
 void XCashierView::UpdateItemMoney()

@@ -178,12 +178,14 @@ private slots:
         Press(Qt::Key_Tab);
         Press(Qt::Key_Tab); // back to the settle position
 
-        // A code typed: the editor opens for the single match, centred at a third of the till, on top.
+        // A code typed: the editor opens for the single match, centred, at least a third of the till
+        // each way (wider where its fields need it), on top.
         TypeKeys(QStringLiteral("A12"));
         QTRY_VERIFY(till->GetItemEditor()->isVisible());
         QTRY_COMPARE(QGuiApplication::focusWindow(), till->GetItemEditor()->windowHandle());
         QWidget* editor = till->GetItemEditor();
-        QCOMPARE(editor->size(), QSize(till->width() / 3, till->height() / 3));
+        QVERIFY(editor->width() >= till->width() / 3 && editor->height() >= till->height() / 3);
+        QVERIFY(editor->width() < till->width() && editor->height() < till->height());
         QCOMPARE(editor->geometry().center(), till->geometry().center());
         Press(Qt::Key_3);
         shot = Screen(QStringLiteral("cashier_line_editor.png"));

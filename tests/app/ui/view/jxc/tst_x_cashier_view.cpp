@@ -18,6 +18,8 @@
 #include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_image_entity.h"
+#include "api_cpp/entity/material/x_material_param_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/ui/x_ui_config_entity.h"
 #include "api_cpp/other/x_info.h"
@@ -325,7 +327,9 @@ private slots:
         Type(QStringLiteral("A12"));
         QCOMPARE(till_->GetPriceLabel()->text(), QStringLiteral("售价：2.5/个,30/箱"));
         QWidget* editor = till_->GetItemEditor();
-        QCOMPARE(editor->size(), QSize(till_->width() / 3, till_->height() / 3));
+        // A third of the till each way, or more where its fields need more.
+        QCOMPARE(editor->height(), till_->height() / 3);
+        QVERIFY(editor->width() >= till_->width() / 3);
         // F2 shows the goods' storage history and hides it again.
         Key(Qt::Key_F2);
         QVERIFY(till_->GetStorageLabel()->isVisible());
@@ -1271,6 +1275,58 @@ private slots:
         QVERIFY2(said.first().endsWith(QStringLiteral("入库4个]上")), qPrintable(said.first()));
         QCOMPARE(figures(false), (QStringList{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")}));
         disconnect(saying);
+    }
+
+    // The line editor is never smaller than its fields and texts need, also on a till the size of
+    // a small screen: a type with many parameters makes a long line that wraps and shows whole,
+    // and the fields keep their full sizes side by side inside the editor.
+    void itemEditorHoldsItsTexts()
+    {
+        using qav::entity::material::XMaterialParamEntity;
+        qav::entity::material::XMaterialTypeEntity* type = nullptr;
+        for (auto* candidate : qav::X_APPLICATION.enterprise->GetMaterialTypeList())
+            if (candidate->GetId() == world_.type)
+                type = candidate;
+        QVERIFY(type);
+        const QList<XMaterialParamEntity*> before = type->GetMaterialParamList();
+        const QStringList names{"颜色", "米重", "壁厚", "厚度", "看面宽度", "定尺长度", "单价"};
+        for (int i = 0; i < names.size(); ++i)
+            type->AppendMaterialParam(new XMaterialParamEntity(type->GetId(), names.at(i),
+                                                               qav::entity::material::XMPPT_FIXED,
+                                                               qav::entity::material::XMPVT_STRING, "示例值",
+                                                               names.at(i) + "(型材的说明，毫米)", i));
+        NewTill();
+        till_->resize(1366, 768);
+        Type(QStringLiteral("B7"));
+        QWidget* editor = till_->GetItemEditor();
+        QVERIFY(editor->isVisible());
+        QTest::qWait(50);
+        editor->grab().save(qav::test::ScreenshotPath(db_.GetIsMySql() ? "cashier_item_editor_small_mysql.png"
+                                                                        : "cashier_item_editor_small.png"));
+        QLabel* params = till_->GetParamLabel();
+        QVERIFY2(params->text().contains(QStringLiteral("单价(型材的说明，毫米)")), qPrintable(params->text()));
+        const QRect box = params->contentsRect();
+        const QRect needed = QFontMetrics(params->font())
+                                 .boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, params->text());
+        QVERIFY2(needed.height() <= box.height() && needed.width() <= box.width(),
+                 qPrintable(QStringLiteral("needs %1x%2 in %3x%4").arg(needed.width()).arg(needed.height())
+                                .arg(box.width()).arg(box.height())));
+        QVERIFY(QRect(QPoint(), editor->size()).contains(params->geometry()));
+        const QList<QWidget*> fields{till_->GetQuantityEdit(), till_->GetPriceEdit(), till_->GetSubtotalEdit()};
+        for (int i = 0; i < fields.size(); ++i) {
+            QWidget* field = fields.at(i);
+            QVERIFY(QRect(QPoint(), editor->size()).contains(field->geometry()));
+            QVERIFY2(field->width() >= field->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1 < %2").arg(field->width()).arg(field->sizeHint().width())));
+            if (i > 0)
+                QVERIFY(!field->geometry().intersects(fields.at(i - 1)->geometry()));
+        }
+        // Centred over the till.
+        const QPoint centre = till_->mapToGlobal(till_->rect().center());
+        QVERIFY((editor->geometry().center() - centre).manhattanLength() <= 2);
+        Key(Qt::Key_Escape);
+        type->SetMaterialParamList(before);
+        NewTill();
     }
 
 private:

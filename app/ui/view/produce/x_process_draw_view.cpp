@@ -329,7 +329,7 @@ void XProcessDrawView::BuildLayout(bool thumbnailsCreated, const QString& taskId
     imageWidget->SetDrawProcessDrawMaterialPelSort(true);
     config.InitOpenglParam(imageWidget->GetOpenglParam());
     imageWidget->GetOpenglParam()->clearColor = QColor(255, 255, 255, 0);
-    imageWidget->SetHandAmounts(drawing->GetAmound(), drawing->GetRightSymmetricAmound());
+    RefreshHands();
     imageWidget->InitUi();
     connect(imageWidget, &XOpenglImageWidget::SendCommandMsg, this, &XBaseView::SendCommandMsg);
     connect(imageWidget, &XOpenglImageWidget::SendWtParamChanged, this, &XProcessDrawView::OnWtParamChanged);
@@ -356,6 +356,11 @@ void XProcessDrawView::BuildLayout(bool thumbnailsCreated, const QString& taskId
 
     BuildMaterialTable();
     mainLayout->addWidget(materialTable);
+}
+
+void XProcessDrawView::RefreshCountText()
+{
+    countLabel->setText(Tr(73) + QStringLiteral("(") + unitWord + QStringLiteral("):") + CountText());
 }
 
 QString XProcessDrawView::CountText() const
@@ -408,7 +413,9 @@ QGroupBox* XProcessDrawView::BuildDoorWindowGroup()
     label(Labelled(432, seriesName), 2, 0);
     label(Labelled(400, windowType->GetName()), 2, 1);
     skip(Tr(807), 2, qOverload<bool>(&XProcessDrawView::SkipToWindowTypeEditViewClicked));
-    label(Tr(73) + QStringLiteral("(") + unitWord + QStringLiteral("):") + CountText(), 3, 0);
+    countLabel = new QLabel(group);
+    grid->addWidget(countLabel, 3, 0);
+    RefreshCountText();
     auto& config = *uiConfigService;
     label(Tr(266) + QStringLiteral("(m²):") +
               qav::core::XFormatTool::FormatDouble(doorWindow->GetUnitArea(), config.GetIntVal(64)),
@@ -510,6 +517,14 @@ void XProcessDrawView::BuildMaterialTable()
 }
 
 // ---- refreshes
+
+void XProcessDrawView::RefreshHands()
+{
+    // The composite a print and the stored thumbnail files take is the one drawn here: drawn again
+    // whenever the hands or their captions change (before InitUi there is nothing to draw yet).
+    if (imageWidget->SetHandAmounts(drawing->GetAmound(), drawing->GetRightSymmetricAmound()))
+        imageWidget->Update(-1);
+}
 
 void XProcessDrawView::RefreshProcessArea()
 {
@@ -614,8 +629,10 @@ void XProcessDrawView::EditProperty(const QString& property, const QVariant& val
         return;
     }
     drawing->SetUnitArea(info.GetParam(QStringLiteral("area")).toDouble());
-    // Only the piece counts change the processing area and the material amounts.
+    // Only the piece counts change the processing area, the material amounts and the hands the
+    // pictures show with their captions.
     if (property == QLatin1String("amound") || property == QLatin1String("right_symmetric_amound")) {
+        RefreshHands();
         RefreshProcessArea();
         XInfo materials;
         if (!RefreshMaterial(materials))
@@ -754,6 +771,8 @@ void XProcessDrawView::Save()
         emit SendCommandMsg(info);
         return;
     }
+    // The drawings' sums in the count text are the stored ones: they follow what was just stored.
+    RefreshCountText();
     emit SendTreeRefresh(0);
     emit OnEditTabTitle(Tr(177) + QStringLiteral("[") + drawing->GetName() + QStringLiteral("]"));
     XBaseView::Save();

@@ -58,6 +58,7 @@ public:
     qav::ui::custom::XEnhanceTableWidget* GetMaterialTable() const { return materialTable; }
     qav::ui::dialog::XImageDialog* GetImageDialog() const { return imageDialog; }
     QLabel* GetProcessAreaLabel() const { return processAreaLabel; }
+    QLabel* GetCountLabel() const { return countLabel; }
     // Window-type parameter id -> the editor of the drawing's value.
     const QMap<QString, qav::ui::custom::XLineEdit*>& GetParamEditMap() const { return paramEditMap; }
     const QList<qav::entity::material::XMaterialEntity*>& GetMaterialList() const { return materialList; }
@@ -120,6 +121,10 @@ private:
 
     bool RefreshMaterial(qav::core::XInfo& info);
     void RefreshProcessArea();
+    // The pictures show the hands that have pieces, captioned with the drawing's amounts.
+    void RefreshHands();
+    // The instance's count with the stored sums of its drawings in every batch.
+    void RefreshCountText();
     QString CountText() const;
     QString AmountText(const qav::entity::material::XMaterialEntity* material, int kind) const;
 
@@ -130,6 +135,7 @@ private:
 
     qav::ui::custom::XOpenglImageWidget* imageWidget = nullptr;
     QLabel* processAreaLabel = nullptr;
+    QLabel* countLabel = nullptr;
     qav::ui::custom::XEnhanceTableWidget* materialTable = nullptr;
     QString unitWord;
     qav::ui::dialog::XImageDialog* imageDialog = nullptr; // owned, no parent

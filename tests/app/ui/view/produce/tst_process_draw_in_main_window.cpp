@@ -1,7 +1,8 @@
 // A process drawing worked in the real main window on a seeded SQLite data root: opened (208), its
 // thumbnail drawn by OpenGL, a parameter typed and saved with Ctrl+S (the window kept as a
-// screenshot), then printed (836) into a PDF through the preview hook; last, a wide window printed
-// and its page rendered, where the drawn outline keeps the window's proportions.
+// screenshot), then printed (836) into a PDF through the preview hook; a wide window printed and
+// its page rendered, where the drawn outline keeps the window's proportions; last, a symmetric
+// drawing's saved hands reaching its picture, its print and its batch's print.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -13,6 +14,7 @@
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_img_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/ui/opengl/x_opengl_image_widget.h"
 #include "api_cpp/ui/widget/x_image_label.h"
@@ -22,6 +24,7 @@
 #include "paint/x_ink_bounds.h"
 #include "resources/x_app_resources.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/view/produce/x_batch_view.h"
 #include "ui/view/produce/x_process_draw_view.h"
 #include "ui/x_main_window.h"
 #include "x_app_test_fixture.h"
@@ -29,6 +32,10 @@
 #include "x_main_window_driver.h"
 #include "x_main_sequence.h"
 #include "x_test_support.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -54,6 +61,35 @@ QString Put(qav::core::XBaseEntity* entity, const QVariantMap& columns)
     return entity->Save(info) ? entity->GetId() : QString();
 }
 
+// A window type whose outline PL1 is a W x H rectangle, the parameters W (宽) and H (高) at `size`;
+// `columns` complete it. Its id, and through `width` and `height` those of its parameters.
+QString RectangleType(const QString& enterprise, const QString& name, const QSizeF& size, QVariantMap columns,
+                      QString* width = nullptr, QString* height = nullptr)
+{
+    auto* type = new qav::entity::doorwindow::XWindowTypeEntity(enterprise, QString(), name, name);
+    const QStringList formulas{"PL1.x1=W", "PL1.x2=W", "PL1.y2=H", "PL1.y3=H"};
+    for (int i = 0; i < formulas.size(); ++i)
+        type->AppendFormula(formulas.at(i), false, i + 1);
+    type->InitListToFormula();
+    columns.insert(QStringLiteral("area_formula"), QStringLiteral("W*H/1000000"));
+    const QString wt = Put(type, columns);
+    const QString w = Put(new qav::entity::doorwindow::XWindowTypeParamEntity(),
+                          {{"window_type_id", wt}, {"name", QStringLiteral("W")}, {"def_val", size.width()}, {"remark", QStringLiteral("宽")}});
+    const QString h = Put(new qav::entity::doorwindow::XWindowTypeParamEntity(),
+                          {{"window_type_id", wt}, {"name", QStringLiteral("H")}, {"def_val", size.height()}, {"remark", QStringLiteral("高")}});
+    const QString outline = Put(new qav::entity::doorwindow::XPolylineEntity(),
+                                {{"window_type_id", wt}, {"name", QStringLiteral("PL1")}, {"is_close", true}});
+    const QList<QPointF> corners{{0, 0}, {size.width(), 0}, {size.width(), size.height()}, {0, size.height()}};
+    for (int i = 0; i < corners.size(); ++i)
+        Put(new qav::entity::doorwindow::XPolylinePointEntity(),
+            {{"window_type_id", wt}, {"polyline_id", outline}, {"sort", i}, {"x", corners[i].x()}, {"y", corners[i].y()}});
+    if (width)
+        *width = w;
+    if (height)
+        *height = h;
+    return w.isEmpty() || h.isEmpty() || outline.isEmpty() ? QString() : wt;
+}
+
 // Pixels of the picture that are neither (nearly) white nor transparent.
 int InkPixels(const QImage& picture)
 {
@@ -67,6 +103,60 @@ int InkPixels(const QImage& picture)
     return ink;
 }
 
+// The pictures compared at the size of `shown`, in grey: of the pixels where `expected` and
+// `other` differ clearly, the share at which `shown` is nearer to `expected`; -1 when fewer than
+// `least` pixels differ.
+double ShareNearer(const QImage& shown, const QImage& expected, const QImage& other, int least = 20)
+{
+    const auto grey = [&shown](const QImage& picture) {
+        QImage canvas(shown.size(), QImage::Format_ARGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(canvas.rect(), picture);
+        return canvas;
+    };
+    const QImage s = grey(shown), e = grey(expected), o = grey(other);
+    int differing = 0;
+    int nearer = 0;
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x) {
+            const int ge = qGray(e.pixel(x, y)), go = qGray(o.pixel(x, y)), gs = qGray(s.pixel(x, y));
+            if (qAbs(ge - go) < 64)
+                continue;
+            ++differing;
+            if (qAbs(gs - ge) < qAbs(gs - go))
+                ++nearer;
+        }
+    return differing < least ? -1.0 : double(nearer) / differing;
+}
+
+// The largest picture placed in the PDF, extracted by pdfimages into `folder`.
+QImage LargestPdfImage(const QString& pdf, const QString& folder)
+{
+    const QString prefix = QDir(folder).filePath(QFileInfo(pdf).baseName());
+    if (QProcess::execute(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, prefix}) != 0)
+        return QImage();
+    QImage largest;
+    const QFileInfoList files = QDir(folder).entryInfoList({QFileInfo(pdf).baseName() + QStringLiteral("-*.png")});
+    for (const QFileInfo& file : files) {
+        const QImage picture(file.filePath());
+        if (picture.width() * picture.height() > largest.width() * largest.height())
+            largest = picture;
+    }
+    return largest;
+}
+
+QString PdfText(const QString& pdf)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (!text.waitForFinished(30000))
+        return QString();
+    // Compatibility forms (the extractor may give a Kangxi radical for an ideograph) folded.
+    return QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+}
+
 } // namespace
 
 class TstProcessDrawInMainWindow : public QObject
@@ -78,6 +168,35 @@ class TstProcessDrawInMainWindow : public QObject
     QString drawing_, width_, height_;
 
     qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
+
+    // Opens the drawing (208) and waits until its first show drew the picture and wrote its file.
+    qav::ui::view::XProcessDrawView* OpenDrawing(const QString& id)
+    {
+        qav::test::WaitPastCommandBuffer();
+        XInfo opened;
+        window_->GetCommandAnalyzing()->Begin(2, 208, {{QStringLiteral("curEntityId"), id}}, opened);
+        qav::ui::view::XProcessDrawView* view = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                view = qobject_cast<qav::ui::view::XProcessDrawView*>(Current());
+                if (!view || view->GetEntityId() != id || view->GetProcessDraw()->GetProcessDrawImgList().isEmpty())
+                    return false;
+                // Drawn once its region is fitted (the lines' width follows the region): the
+                // composite replaced the placeholder and the label shows the window.
+                const auto* thumbnail = view->GetProcessDraw()->GetProcessDrawImgList().first();
+                const auto labels = view->GetImageWidget()->findChildren<qav::ui::custom::XImageLabel*>();
+                return !view->GetImageWidget()->GetImageRegionSize().isEmpty() && thumbnail->GetExists()
+                    && thumbnail->GetImage() != qav::entity::produce::XProcessDrawImgEntity::GetDefImage()
+                    && !labels.isEmpty() && InkPixels(labels.first()->pixmap(Qt::ReturnByValue).toImage()) > 100;
+            },
+            15000);
+        return shown ? view : nullptr;
+    }
+    bool CloseCurrent()
+    {
+        qav::ui::dockwidget::XViewDockwidget* dock = window_->GetViewDockwidget();
+        return dock->TabClose(dock->GetCurrentIndex());
+    }
 
 private slots:
     void initTestCase()
@@ -95,22 +214,7 @@ private slots:
         const QString e = X_APPLICATION.enterprise->GetId();
         const QString project = Put(new qav::entity::customer::XProjectEntity(e, QStringLiteral("Riverside")), {});
         const QString job = Put(new qav::entity::customer::XEngineeringEntity(e, project, QStringLiteral("Building-7")), {});
-        auto* type = new qav::entity::doorwindow::XWindowTypeEntity(e, QString(), QStringLiteral("W1"), QStringLiteral("W1"));
-        const QStringList formulas{"PL1.x1=W", "PL1.x2=W", "PL1.y2=H", "PL1.y3=H"};
-        for (int i = 0; i < formulas.size(); ++i)
-            type->AppendFormula(formulas.at(i), false, i + 1);
-        type->InitListToFormula();
-        const QString wt = Put(type, {{"is_symmetric", false}, {"area_formula", QStringLiteral("W*H/1000000")}});
-        width_ = Put(new qav::entity::doorwindow::XWindowTypeParamEntity(),
-                     {{"window_type_id", wt}, {"name", QStringLiteral("W")}, {"def_val", 1500.0}, {"remark", QStringLiteral("宽")}});
-        height_ = Put(new qav::entity::doorwindow::XWindowTypeParamEntity(),
-                      {{"window_type_id", wt}, {"name", QStringLiteral("H")}, {"def_val", 1200.0}, {"remark", QStringLiteral("高")}});
-        const QString outline = Put(new qav::entity::doorwindow::XPolylineEntity(),
-                                    {{"window_type_id", wt}, {"name", QStringLiteral("PL1")}, {"is_close", true}});
-        const QList<QPointF> corners{{0, 0}, {1500, 0}, {1500, 1200}, {0, 1200}};
-        for (int i = 0; i < corners.size(); ++i)
-            Put(new qav::entity::doorwindow::XPolylinePointEntity(),
-                {{"window_type_id", wt}, {"polyline_id", outline}, {"sort", i}, {"x", corners[i].x()}, {"y", corners[i].y()}});
+        const QString wt = RectangleType(e, QStringLiteral("W1"), {1500, 1200}, {{"is_symmetric", false}}, &width_, &height_);
         const QString doorWindow = Put(new qav::entity::doorwindow::XDoorWindowEntity(),
                                        {{"enterprise_id", e}, {"engineering_id", job}, {"window_type_id", wt},
                                         {"name", QStringLiteral("C1")}, {"code", QStringLiteral("C1")},
@@ -228,6 +332,111 @@ private slots:
                                                                 .arg(outline.width())
                                                                 .arg(outline.height())
                                                                 .arg(ratio)));
+    }
+
+    // A drawing of a symmetric window type (左开 / 右开) shows both hands captioned with its
+    // amounts. 左开 1 and 右开 2 typed and saved: the open view's picture, the count text, the
+    // stored thumbnail, the drawing's print and the batch's print carry 1 and 2, as the picture
+    // of the drawing opened afresh does, not the 0 and 0 it was opened with.
+    void savedHandsReachThePictureAndThePrints()
+    {
+        XModalHook::Scope quiet([](const XModalHook::Request&) { return QVariant(); });
+        const QString e = X_APPLICATION.enterprise->GetId();
+        const QString project = Put(new qav::entity::customer::XProjectEntity(e, QStringLiteral("Hillside")), {});
+        const QString job = Put(new qav::entity::customer::XEngineeringEntity(e, project, QStringLiteral("Block-2")), {});
+        const QString wt = RectangleType(e, QStringLiteral("S1"), {900, 1500},
+                                         {{"is_symmetric", true},
+                                          {"left_symmetric_title", QStringLiteral("左开")},
+                                          {"right_symmetric_title", QStringLiteral("右开")}});
+        const QString doorWindow = Put(new qav::entity::doorwindow::XDoorWindowEntity(),
+                                       {{"enterprise_id", e}, {"engineering_id", job}, {"window_type_id", wt},
+                                        {"name", QStringLiteral("K1")}, {"code", QStringLiteral("K1")},
+                                        {"amound", 1}, {"right_symmetric_amound", 1}});
+        Put(new qav::entity::doorwindow::XDoorWindowImgEntity(doorWindow, QStringLiteral("front")), {{"group_index", 0}});
+        const QString batch = Put(new qav::entity::produce::XBatchEntity(e, project, QStringLiteral("B2")), {});
+        const QString drawing = Put(new qav::entity::produce::XProcessDrawEntity(e, batch, doorWindow, QStringLiteral("加工图纸1")),
+                                    {{"amound", 0}, {"right_symmetric_amound", 0}, {"sort", 1}});
+        QVERIFY(!wt.isEmpty() && !doorWindow.isEmpty() && !drawing.isEmpty());
+
+        auto* view = OpenDrawing(drawing);
+        QVERIFY(view);
+        auto* thumbnail = view->GetProcessDraw()->GetProcessDrawImgList().first();
+        QCOMPARE(view->GetCountLabel()->text(), QStringLiteral("数量(樘):2(出图数量左开:0,右开:0)"));
+        QCOMPARE(view->GetImageWidget()->HandCaption(true), QStringLiteral("左开0"));
+        const QImage before = thumbnail->GetImage();
+
+        for (const auto& typed : QList<QPair<QString, QString>>{{QStringLiteral("amound"), QStringLiteral("1")},
+                                                               {QStringLiteral("right_symmetric_amound"), QStringLiteral("2")}}) {
+            qav::ui::custom::XLineEdit* edit = nullptr;
+            for (auto* candidate : view->findChildren<qav::ui::custom::XLineEdit*>())
+                if (candidate->GetPropertyName() == typed.first)
+                    edit = candidate;
+            QVERIFY(edit);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, typed.second);
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+        // The open view draws its hands again with the typed amounts.
+        QCOMPARE(view->GetImageWidget()->HandCaption(true), QStringLiteral("左开1"));
+        QCOMPARE(view->GetImageWidget()->HandCaption(false), QStringLiteral("右开2"));
+        qav::test::WaitPastCommandBuffer();
+        QVERIFY(view->BeginSave());
+        QTRY_VERIFY(!view->GetIsChanged());
+        QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_process_draw"),
+                                                QStringLiteral("id='%1' AND amound=1 AND right_symmetric_amound=2").arg(drawing)),
+                 1);
+        QCOMPARE(view->GetCountLabel()->text(), QStringLiteral("数量(樘):2(出图数量左开:1,右开:2)"));
+        const QImage shown = thumbnail->GetImage();
+        const QImage stored(thumbnail->GetPath());
+        QVERIFY(!stored.isNull());
+
+        // 打印 of the drawing (836) and of its batch (212), each into a PDF.
+        QTemporaryDir out;
+        const QString drawingPdf = out.filePath(QStringLiteral("drawing.pdf"));
+        QCOMPARE(qav::test::PrintPreviewsTo(drawingPdf, [view] { view->ViewExtendBtn(XLanguage::Tr(81)); }), 1);
+        const QString drawingText = PdfText(drawingPdf);
+        QVERIFY2(drawingText.contains(QStringLiteral("左开:1,右开:2")), qPrintable(drawingText));
+        const QImage drawingPrinted = LargestPdfImage(drawingPdf, out.path());
+        QVERIFY(!drawingPrinted.isNull());
+
+        qav::test::RunCommand(*window_, 203, {{QStringLiteral("curEntityId"), batch}});
+        QTRY_VERIFY(qobject_cast<qav::ui::view::XBatchView*>(Current()) && Current()->GetEntityId() == batch);
+        qav::ui::view::XBaseView* batchView = Current();
+        qav::test::WaitPastCommandBuffer();
+        const QString batchPdf = out.filePath(QStringLiteral("batch.pdf"));
+        QCOMPARE(qav::test::PrintPreviewsTo(batchPdf, [batchView] { batchView->ViewExtendBtn(XLanguage::Tr(81)); }), 1);
+        const QString batchText = PdfText(batchPdf);
+        QVERIFY2(batchText.contains(QStringLiteral("左开1")) && batchText.contains(QStringLiteral("右开2")), qPrintable(batchText));
+        const QImage batchPrinted = LargestPdfImage(batchPdf, out.path());
+        QVERIFY(!batchPrinted.isNull());
+
+        // Closed and opened again, the drawing draws its picture from the stored amounts.
+        QVERIFY(CloseCurrent());
+        QTRY_VERIFY(Current() && Current()->GetEntityId() == drawing);
+        QVERIFY(CloseCurrent());
+        auto* fresh = OpenDrawing(drawing);
+        QVERIFY(fresh);
+        QCOMPARE(fresh->GetImageWidget()->HandCaption(true), QStringLiteral("左开1"));
+        QCOMPARE(fresh->GetImageWidget()->HandCaption(false), QStringLiteral("右开2"));
+        const QImage expected = fresh->GetProcessDraw()->GetProcessDrawImgList().first()->GetImage();
+        expected.save(qav::test::ScreenshotPath(QStringLiteral("process_draw_hands_1_2.png")));
+        before.save(qav::test::ScreenshotPath(QStringLiteral("process_draw_hands_0_0.png")));
+
+        // Where the captions of 1 and 2 differ from those of 0 and 0, every picture shows 1 and 2.
+        const QList<QPair<const char*, QImage>> pictures{{"the open view's picture", shown},
+                                                         {"the stored thumbnail", stored},
+                                                         {"the drawing's print", drawingPrinted},
+                                                         {"the batch's print", batchPrinted}};
+        for (const auto& picture : pictures) {
+            const double share = ShareNearer(picture.second, expected, before);
+            QVERIFY2(share > 0.8, qPrintable(QStringLiteral("%1 (%2 x %3): %4 of the caption pixels show 1 and 2")
+                                                 .arg(QLatin1String(picture.first))
+                                                 .arg(picture.second.width())
+                                                 .arg(picture.second.height())
+                                                 .arg(share)));
+        }
+        QVERIFY(CloseCurrent());
     }
 };
 

@@ -43,9 +43,14 @@ QStringList XCashierPrinterFactory::PrinterNames()
     return Current().names ? Current().names() : QPrinterInfo::availablePrinterNames();
 }
 
+QString XCashierPrinterFactory::SystemDefaultName()
+{
+    return Current().defaultName ? Current().defaultName() : QPrinterInfo::defaultPrinterName();
+}
+
 QString XCashierPrinterFactory::DefaultPrinterName()
 {
-    const QString name = Current().defaultName ? Current().defaultName() : QPrinterInfo::defaultPrinterName();
+    const QString name = SystemDefaultName();
     return IsAvailable(name) ? name : QString();
 }
 
@@ -56,15 +61,15 @@ bool XCashierPrinterFactory::IsAvailable(const QString& name)
 
 QString XCashierPrinterFactory::PrinterName(Role role)
 {
-    const QString chosen = qav::service::ui::XUiConfigService::GetService().GetStrVal(role == Role::Receipt ? 263 : 266);
-    if (chosen.isEmpty())
-        return DefaultPrinterName();
-    return IsAvailable(chosen) ? chosen : QString();
+    QString name = qav::service::ui::XUiConfigService::GetService().GetStrVal(role == Role::Receipt ? 263 : 266);
+    if (name.isEmpty())
+        name = SystemDefaultName();
+    return IsAvailable(name) ? name : QString();
 }
 
 QPrinter* XCashierPrinterFactory::Open(const QString& name)
 {
-    if (!IsAvailable(name))
+    if (name.isEmpty())
         return nullptr;
     return Current().open ? Current().open(name) : OpenSystemPrinter(name);
 }

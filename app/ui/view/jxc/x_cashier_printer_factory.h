@@ -48,11 +48,13 @@ public:
     // The printer the role prints on now: the stored choice, or the system's default when none is
     // chosen; empty when that is no available printer.
     static QString PrinterName(Role role);
-    // A new printer on the available printer `name` (from PrinterName), owned by the caller; nullptr
-    // when there is no such printer.
+    // A new printer on `name`, an available printer as PrinterName gives it, owned by the caller;
+    // nullptr when it does not open as that printer.
     static QPrinter* Open(const QString& name);
 
 private:
+    // The system's default printer as the system names it, listed or not.
+    static QString SystemDefaultName();
     static Source& Current();
 };
 

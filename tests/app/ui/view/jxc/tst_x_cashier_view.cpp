@@ -1377,7 +1377,10 @@ private slots:
         QCOMPARE(QDir(prints_.path()).entryList(QDir::Files), QStringList());
         QCOMPARE(till_->GetPrinterLabel()->text(),
                  QStringLiteral("未设置小票打印设备，小票没有打印：请在 选项 → 视图 → 收银视图 中选择小票打印设备"));
-        QVERIFY(till_->GetPrinterLabel()->isVisible());
+        // Laid out inside the till, where the cashier sees it.
+        QLabel* notice = till_->GetPrinterLabel();
+        QTRY_VERIFY(notice->isVisible() && notice->height() > 0
+                    && till_->rect().contains(QRect(notice->mapTo(till_.get(), QPoint()), notice->size())));
         QVERIFY(till_->grab().save(qav::test::ScreenshotPath(db_.GetIsMySql() ? "cashier_no_printer_mysql.png"
                                                                                : "cashier_no_printer.png")));
     }

@@ -262,12 +262,14 @@ int main(int argc, char** argv)
     });
     // Prints go nowhere: a PDF printer writing into a temporary folder.
     QTemporaryDir prints;
-    qav::ui::view::XCashierPrinterFactory::Scope printers([&prints](qav::ui::view::XCashierPrinterFactory::Role) {
-        auto* printer = new QPrinter(QPrinter::ScreenResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(prints.filePath(QStringLiteral("print.pdf")));
-        return printer;
-    });
+    qav::ui::view::XCashierPrinterFactory::Scope printers(
+        {[] { return QStringList{QStringLiteral("Till")}; }, [] { return QStringLiteral("Till"); },
+         [&prints](const QString&) {
+             auto* printer = new QPrinter(QPrinter::ScreenResolution);
+             printer->setOutputFormat(QPrinter::PdfFormat);
+             printer->setOutputFileName(prints.filePath(QStringLiteral("print.pdf")));
+             return printer;
+         }});
     // "show" or "refresh" runs only that half (for a profiler); "show1" only the single show.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (only.isEmpty() || only.startsWith(QStringLiteral("show"))) {

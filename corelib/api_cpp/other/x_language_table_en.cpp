@@ -1935,6 +1935,8 @@ void XLanguage::AppendEnglishRecords(QList<CACHE_ENTITY>& list)
         {1, 30504, "receipt"},
         {1, 30505, "restocking list"},
         {1, 30506, "label"},
+        {1, 30507, "(uses the system default printer: %1)"},
+        {1, 30508, "(no system default printer: nothing is printed)"},
         {0, 1338, "Purchase inquiry"},
         {0, 1339, "Tabulator"},
     };

@@ -1937,6 +1937,8 @@ void XLanguage::AppendChineseRecords(QList<CACHE_ENTITY>& list)
         {0, 30504, "小票"},
         {0, 30505, "补货单"},
         {0, 30506, "标签"},
+        {0, 30507, "(使用系统默认打印机：%1)"},
+        {0, 30508, "(无系统默认打印机，不打印)"},
     };
     AppendLiterals(list, RECORDS, int(sizeof(RECORDS) / sizeof(RECORDS[0])));
 }

@@ -6,10 +6,9 @@
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_combo_box_widget.h"
+#include "ui/view/jxc/x_cashier_printer_factory.h"
 #include "x_application.h"
 #include <QGridLayout>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSpacerItem>
 
 namespace qav::ui::dialog {
@@ -17,33 +16,18 @@ namespace qav::ui::dialog {
 using qav::core::XLanguage;
 using qav::ui::custom::XComboBox;
 using qav::ui::custom::XComboBoxWidget;
+using qav::ui::view::XCashierPrinterFactory;
 
 namespace {
 
-struct PRINTER_SOURCE
+// The state shown after a printer row's choice: ready for an available printer; for none chosen,
+// the system's default printer that the till then uses, or that the till prints nothing.
+QString PrinterState(const QString& name)
 {
-    std::function<QStringList()> names;
-    std::function<bool(const QString&)> isValid;
-};
-
-PRINTER_SOURCE& Source()
-{
-    static PRINTER_SOURCE source;
-    return source;
-}
-
-QStringList PrinterNames()
-{
-    return Source().names ? Source().names() : QPrinterInfo::availablePrinterNames();
-}
-
-bool IsPrinterValid(const QString& name)
-{
-    if (Source().isValid)
-        return Source().isValid(name);
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setPrinterName(name);
-    return printer.isValid();
+    if (!name.isEmpty())
+        return XCashierPrinterFactory::IsAvailable(name) ? QStringLiteral("(就绪)") : QStringLiteral("(未知)");
+    const QString fallback = XCashierPrinterFactory::DefaultPrinterName();
+    return fallback.isEmpty() ? XLanguage::Tr(30508) : XLanguage::Tr(30507).arg(fallback);
 }
 
 // Rows in order: receipt printer, label printer, then the three templates.
@@ -51,11 +35,6 @@ const int kSettings[] = {263, 266, 262, 264, 265};
 const char* const kPrinterTitles[] = {"小票打印设备", "标签打印设备"};
 
 } // namespace
-
-void XCashierTab::SetPrinterSource(std::function<QStringList()> names, std::function<bool(const QString&)> isValid)
-{
-    Source() = {std::move(names), std::move(isValid)};
-}
 
 XCashierTab::XCashierTab(QWidget* parent) : XOptionBaseTab(QStringLiteral("收银视图"), parent)
 {
@@ -76,7 +55,7 @@ XComboBoxWidget* XCashierTab::AddPrinterRow(int row, const QString& title, int s
     auto* widget = new XComboBoxWidget(title, this);
     XComboBox* box = widget->GetComboBox();
     box->addItem(XLanguage::Tr(173), QString());
-    for (const QString& name : PrinterNames())
+    for (const QString& name : XCashierPrinterFactory::PrinterNames())
         box->addItem(name, name);
     // A stored printer no longer installed shows the first item and stays stored until a choice.
     box->SetCurrentIndexByUserData(uiConfigService->GetStrVal(setting));
@@ -110,10 +89,8 @@ void XCashierTab::CBoxChanged(int index)
         if (box != source)
             continue;
         const QString value = box->currentData().toString();
-        if (row < 2) {
-            const QString state = IsPrinterValid(value) ? QStringLiteral("(就绪)") : QStringLiteral("(未知)");
-            rows[row]->SetTtitle(QString::fromUtf8(kPrinterTitles[row]) + state);
-        }
+        if (row < 2)
+            rows[row]->SetTtitle(QString::fromUtf8(kPrinterTitles[row]) + PrinterState(value));
         uiConfigService->SetVal(kSettings[row], value);
         return;
     }

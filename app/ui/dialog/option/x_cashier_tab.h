@@ -1,8 +1,6 @@
 // The cashier tab of the option dialog's view page.
 #pragma once
 #include "api_cpp/ui/dialog/x_option_base_tab.h"
-#include <QStringList>
-#include <functional>
 
 namespace qav::ui::custom {
 class XComboBoxWidget;
@@ -18,10 +16,6 @@ class XCashierTab : public XOptionBaseTab
 public:
     explicit XCashierTab(QWidget* parent);
     ~XCashierTab() override;
-
-    // Where the installed printers and a printer's state come from: the system's printers unless
-    // a test puts its own in place (an empty function restores the system's).
-    static void SetPrinterSource(std::function<QStringList()> names, std::function<bool(const QString&)> isValid);
 
     qav::ui::custom::XComboBoxWidget* GetRow(int row) const { return rows.value(row); }
 

@@ -24,7 +24,6 @@
 #include "api_cpp/ui/widget/x_string_edit_widget.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "ui/statusbar/x_main_statusbar.h"
-#include "ui/view/jxc/x_cashier_printer_factory.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include <QEvent>
@@ -34,7 +33,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -84,8 +82,6 @@ XCashierView::XCashierView(QWidget* parent)
     typingTimer_ = new QTimer(this);
     typingTimer_->setSingleShot(true);
     connect(typingTimer_, &QTimer::timeout, this, &XCashierView::RefreshMaterialList);
-    receiptPrinter_.reset(XCashierPrinterFactory::Create(XCashierPrinterFactory::Role::Receipt));
-    labelPrinter_.reset(XCashierPrinterFactory::Create(XCashierPrinterFactory::Role::Label));
 }
 
 XCashierView::~XCashierView()

@@ -1,6 +1,7 @@
 // The full-screen cashier till.
 #pragma once
 #include "ui/view/jxc/x_cashier_pricing.h"
+#include "ui/view/jxc/x_cashier_printer_factory.h"
 #include "ui/view/jxc/x_stock_records_loader.h"
 #include <QHash>
 #include <QList>
@@ -204,14 +205,15 @@ private:
     void ResetOrder();
     qav::entity::jxc::XJxcOrderEntity* NewOrder(const QString& name, const QString& customerId) const;
     void PrintRestockingList();
-    // Prints `printed` (text id: receipt, restocking list, label) on `printer`; a printer that fails is
-    // named in a box, a printer not set up is said on the till (CheckPrinter).
-    void PrintOrWarn(QPrinter* printer, qav::entity::print::XPrintTemplateEntity* printTemplate,
+    // Prints `printed` (text id: receipt, restocking list, label) on the role's printer as the
+    // settings name it now; a printer that fails is named in a box, a printer not set up is said on
+    // the till (CheckPrinter).
+    void PrintOrWarn(XCashierPrinterFactory::Role role, qav::entity::print::XPrintTemplateEntity* printTemplate,
                      qav::core::XBaseEntity* baseEntity, int printed);
-    // Whether `printer` is set up (a printer named in the settings or the system's default, or a
-    // file); when not, the till says so on its screen with where to choose one, and `printed` was
-    // not printed.
-    bool CheckPrinter(const QPrinter* printer, int printed);
+    // The printer the role prints on now (the one chosen in the settings or the system's default);
+    // when there is none, the till says so on its screen with where to choose one, `printed` was not
+    // printed, and the name is empty.
+    QString CheckPrinter(XCashierPrinterFactory::Role role, int printed);
 
     // ---- messages through the modal hook
     bool Ask(const QString& text, const QString& accept, const QString& reject);
@@ -243,8 +245,6 @@ private:
     QString selectionId_;
     QString highlight_ = QStringLiteral("#3498DB");
     QTimer* typingTimer_ = nullptr;
-    std::unique_ptr<QPrinter> receiptPrinter_;
-    std::unique_ptr<QPrinter> labelPrinter_;
     QString receiptTemplateId_; // settings 262, 264 and 265 as read at show
     QString restockTemplateId_;
     QString labelTemplateId_;

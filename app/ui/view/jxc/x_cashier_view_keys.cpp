@@ -506,7 +506,7 @@ void XCashierView::ConfirmLine()
 // it to the sale) and the till says where to choose a printer.
 void XCashierView::ConfirmLineAndPrintLabel()
 {
-    if (!CheckPrinter(labelPrinter_.get(), 30506) || !CheckPendingLine())
+    if (CheckPrinter(XCashierPrinterFactory::Role::Label, 30506).isEmpty() || !CheckPendingLine())
         return;
     if (IsStoredOrder())
         ReleaseOrder();
@@ -527,7 +527,7 @@ void XCashierView::ConfirmLineAndPrintLabel()
             return;
         }
     }
-    PrintOrWarn(labelPrinter_.get(), LabelTemplate(), pending_, 30506);
+    PrintOrWarn(XCashierPrinterFactory::Role::Label, LabelTemplate(), pending_, 30506);
     if (temporary)
         delete temporary;
     else if (merged)
@@ -604,7 +604,7 @@ void XCashierView::Settle()
                            + XFormatTool::FormatMoneyInt64(received) + QStringLiteral("元\n") + XLanguage::Tr(30011)
                            + XFormatTool::FormatMoneyInt64(tendered) + QStringLiteral("元\n") + XLanguage::Tr(30012)
                            + XFormatTool::FormatMoneyInt64(tendered - received) + QStringLiteral("元"));
-    PrintOrWarn(receiptPrinter_.get(), ReceiptTemplate(), order, 30504);
+    PrintOrWarn(XCashierPrinterFactory::Role::Receipt, ReceiptTemplate(), order, 30504);
     ReleaseOrder();
     UpdateDisplayReplenishInfo();
     memberId_.clear();

@@ -26,15 +26,6 @@ using qav::entity::print::XPrintTemplateEntity;
 namespace qav::ui::view {
 
 namespace {
-// The name a printer is known by: its system name, or the file it prints into; empty when none is
-// set up.
-QString PrinterName(const QPrinter* printer)
-{
-    if (!printer)
-        return QString();
-    return printer->outputFormat() == QPrinter::NativeFormat ? printer->printerName() : printer->outputFileName();
-}
-
 // The enterprise's template of id `id`, or a new template of `type` with the default layout of
 // `kind`; owned by the caller and bound to nothing.
 template <typename Kind> XPrintTemplateEntity* LoadTemplate(const QString& id, int type)
@@ -113,31 +104,33 @@ bool XCashierView::PrintByTemplate(QPrinter* printer, XPrintTemplateEntity* prin
     return filled;
 }
 
-// A till with no printer set up (no printer named in the settings, no system default) sells all the
-// same: nothing is printed, and the till says so on its screen. A printer that is set up and fails
-// is named.
-void XCashierView::PrintOrWarn(QPrinter* printer, XPrintTemplateEntity* printTemplate,
+// A till with no printer set up (none chosen in the settings and no system default, or the chosen
+// one gone) sells all the same: nothing is printed, and the till says so on its screen. A printer
+// that is set up and fails is named.
+void XCashierView::PrintOrWarn(XCashierPrinterFactory::Role role, XPrintTemplateEntity* printTemplate,
                                qav::core::XBaseEntity* baseEntity, int printed)
 {
-    if (!CheckPrinter(printer, printed))
+    const QString name = CheckPrinter(role, printed);
+    if (name.isEmpty())
         return;
-    const QString name = PrinterName(printer);
-    if (PrintByTemplate(printer, printTemplate, baseEntity))
+    std::unique_ptr<QPrinter> printer(XCashierPrinterFactory::Open(name));
+    if (printer && PrintByTemplate(printer.get(), printTemplate, baseEntity))
         return;
     X_LOG_WARNING << QStringLiteral("收银打印失败：") + name;
     Warn(QStringLiteral("打印失败，请检查打印机：") + name);
 }
 
-bool XCashierView::CheckPrinter(const QPrinter* printer, int printed)
+QString XCashierView::CheckPrinter(XCashierPrinterFactory::Role role, int printed)
 {
-    if (!PrinterName(printer).isEmpty()) {
+    const QString name = XCashierPrinterFactory::PrinterName(role);
+    if (!name.isEmpty()) {
         printerLabel_->clear();
-        return true;
+        return name;
     }
     X_LOG_INFO << QStringLiteral("收银未配置打印机，不打印");
-    const int device = printer && printer == labelPrinter_.get() ? 30503 : 30502;
+    const int device = role == XCashierPrinterFactory::Role::Label ? 30503 : 30502;
     printerLabel_->setText(XLanguage::Tr(30501).arg(XLanguage::Tr(device), XLanguage::Tr(printed)));
-    return false;
+    return QString();
 }
 
 void XCashierView::UpdateDisplayReplenishInfo()
@@ -172,7 +165,7 @@ void XCashierView::PrintRestockingList()
     qav::entity::jxc::XWarehouseLocationEntity carrier;
     carrier.SetMaterialList(clones);
     if (!clones.isEmpty())
-        PrintOrWarn(receiptPrinter_.get(), RestockTemplate(), &carrier, 30505);
+        PrintOrWarn(XCashierPrinterFactory::Role::Receipt, RestockTemplate(), &carrier, 30505);
     UpdateDisplayReplenishInfo();
 }
 

@@ -1,5 +1,6 @@
-// Tests of the section editing and cashier tabs: printers from a stand-in printer list, templates
-// of the exact type only, unknown stored values left alone, and the dash length.
+// Tests of the section editing and cashier tabs: printers from a stand-in printer list and what the
+// till will print on, templates of the exact type only, unknown stored values left alone, and the
+// dash length.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
@@ -9,6 +10,7 @@
 #include "resources/x_app_resources.h"
 #include "ui/dialog/option/x_cashier_tab.h"
 #include "ui/dialog/option/x_option_material_section_tab.h"
+#include "ui/view/jxc/x_cashier_printer_factory.h"
 #include "x_app_test_fixture.h"
 #include "x_application.h"
 #include <QDoubleSpinBox>
@@ -22,6 +24,7 @@ using qav::entity::print::XPrintTemplateEntity;
 using qav::service::ui::XUiConfigService;
 using qav::test::XAppTestRoot;
 using qav::ui::custom::XComboBox;
+using qav::ui::view::XCashierPrinterFactory;
 
 class TstXOptionViewPageTabs : public QObject
 {
@@ -29,6 +32,10 @@ class TstXOptionViewPageTabs : public QObject
 
 private:
     std::unique_ptr<XAppTestRoot> root;
+    // The stand-in system: its printers and its default printer; no printer is ever opened here.
+    QStringList printerNames;
+    QString defaultPrinter;
+    std::unique_ptr<XCashierPrinterFactory::Scope> printerSource;
 
     static QStringList Items(XComboBox* box)
     {
@@ -53,13 +60,16 @@ private slots:
         QVERIFY(XAppTestRoot::Start());
         X_APPLICATION.SetIsFirst(false);
         X_APPLICATION.isNewDatabase = false; // the test seeds its own data: no base-data import
-        XCashierTab::SetPrinterSource([] { return QStringList{"P1", "P2"}; },
-                                      [](const QString& name) { return name == QStringLiteral("P2"); });
+        printerNames = QStringList{"P1", "P2"};
+        defaultPrinter.clear();
+        printerSource = std::make_unique<XCashierPrinterFactory::Scope>(
+            XCashierPrinterFactory::Source{[this] { return printerNames; }, [this] { return defaultPrinter; },
+                                           [](const QString&) { return nullptr; }});
     }
 
     void cleanup()
     {
-        XCashierTab::SetPrinterSource({}, {});
+        printerSource.reset();
         root.reset();
     }
 
@@ -73,9 +83,13 @@ private slots:
         Pick(receipt, 2);
         QCOMPARE(config.GetStrVal(263), QStringLiteral("P2"));
         QCOMPARE(tab.GetRow(0)->GetTitleLabel()->text(), QStringLiteral("小票打印设备(就绪)"));
+        // A printer removed from the system since the tab was built is not ready; it is stored all
+        // the same.
+        printerNames.removeOne(QStringLiteral("P1"));
         Pick(receipt, 1);
         QCOMPARE(config.GetStrVal(263), QStringLiteral("P1"));
         QCOMPARE(tab.GetRow(0)->GetTitleLabel()->text(), QStringLiteral("小票打印设备(未知)"));
+        printerNames = QStringList{"P1", "P2"};
         Pick(tab.GetRow(1)->GetComboBox(), 2);
         QCOMPARE(config.GetStrVal(266), QStringLiteral("P2"));
         QCOMPARE(tab.GetRow(1)->GetTitleLabel()->text(), QStringLiteral("标签打印设备(就绪)"));
@@ -88,7 +102,7 @@ private slots:
     {
         auto& config = XUiConfigService::GetService();
         config.SetVal(263, QStringLiteral("Gone"));
-        XCashierTab::SetPrinterSource([] { return QStringList(); }, [](const QString&) { return false; });
+        printerNames.clear();
         XCashierTab tab(nullptr);
         XComboBox* receipt = tab.GetRow(0)->GetComboBox();
         QCOMPARE(Items(receipt), QStringList{"请选择"});
@@ -96,6 +110,39 @@ private slots:
         QCOMPARE(config.GetStrVal(263), QStringLiteral("Gone"));
         Pick(receipt, 0);
         QCOMPARE(config.GetStrVal(263), QString());
+    }
+
+    // 请选择 is never "ready": the row says which printer the till then uses, the system's default,
+    // or that it prints nothing when the system has no default among its printers.
+    void noneChosen_data()
+    {
+        QTest::addColumn<QString>("systemDefault");
+        QTest::addColumn<QString>("receiptTitle");
+        QTest::addColumn<QString>("labelTitle");
+        QTest::newRow("a default") << "P2" << "小票打印设备(使用系统默认打印机：P2)"
+                                   << "标签打印设备(使用系统默认打印机：P2)";
+        QTest::newRow("no default") << "" << "小票打印设备(无系统默认打印机，不打印)"
+                                    << "标签打印设备(无系统默认打印机，不打印)";
+        QTest::newRow("default not a printer") << "Gone" << "小票打印设备(无系统默认打印机，不打印)"
+                                               << "标签打印设备(无系统默认打印机，不打印)";
+    }
+
+    void noneChosen()
+    {
+        QFETCH(QString, systemDefault);
+        QFETCH(QString, receiptTitle);
+        QFETCH(QString, labelTitle);
+        auto& config = XUiConfigService::GetService();
+        config.SetVal(263, QStringLiteral("P1"));
+        config.SetVal(266, QStringLiteral("P1"));
+        defaultPrinter = systemDefault;
+        XCashierTab tab(nullptr);
+        Pick(tab.GetRow(0)->GetComboBox(), 0);
+        Pick(tab.GetRow(1)->GetComboBox(), 0);
+        QCOMPARE(tab.GetRow(0)->GetTitleLabel()->text(), receiptTitle);
+        QCOMPARE(tab.GetRow(1)->GetTitleLabel()->text(), labelTitle);
+        QCOMPARE(config.GetStrVal(263), QString());
+        QCOMPARE(config.GetStrVal(266), QString());
     }
 
     void templatesOfTheirTypeOnly()

@@ -135,13 +135,15 @@ private slots:
 
     void saleFromRibbonToOrderList()
     {
-        XCashierPrinterFactory::Scope printers([this](XCashierPrinterFactory::Role role) {
-            auto* printer = new QPrinter(QPrinter::ScreenResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(root_->FilePath(
-                role == XCashierPrinterFactory::Role::Receipt ? QStringLiteral("receipt.pdf") : QStringLiteral("label.pdf")));
-            return printer;
-        });
+        // The system's default printer, none chosen: a stand-in that prints into a file.
+        XCashierPrinterFactory::Scope printers({[] { return QStringList{QStringLiteral("Till")}; },
+                                                [] { return QStringLiteral("Till"); },
+                                                [this](const QString&) {
+                                                    auto* printer = new QPrinter(QPrinter::ScreenResolution);
+                                                    printer->setOutputFormat(QPrinter::PdfFormat);
+                                                    printer->setOutputFileName(root_->FilePath(QStringLiteral("receipt.pdf")));
+                                                    return printer;
+                                                }});
         XModalHook::Scope hook([this](const XModalHook::Request& request) -> QVariant {
             if (auto* box = qobject_cast<QMessageBox*>(request.object)) {
                 questions_ << box->text();

@@ -48,6 +48,7 @@
 #include "x_test_table.h"
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -100,17 +101,25 @@ private:
     qav::test::XTestDatabase db_;
     qav::test::XCashierWorld world_;
     QTemporaryDir prints_;
+    // The stand-in system: its printers, its default printer and the printers the till opened. Each
+    // prints into a PDF file named after it; "Broken" prints into a folder that does not exist.
+    QStringList printerNames_{QStringLiteral("Receipt80"), QStringLiteral("Label80"), QStringLiteral("Broken")};
+    QString defaultPrinter_;
+    QStringList opened_;
     std::unique_ptr<XCashierPrinterFactory::Scope> printers_;
     std::unique_ptr<XModalHook::Scope> hook_;
-    QPrinter* receiptPrinter_ = nullptr; // owned by the till
-    QPrinter* labelPrinter_ = nullptr;   // owned by the till
     std::unique_ptr<XCashierView> till_;
     // Questions and warnings seen, and the button text each next question is answered with.
     QStringList boxes_;
     QString answer_ = QStringLiteral("结算(回车)");
 
-    QString Receipt() const { return prints_.filePath(QStringLiteral("receipt.pdf")); }
-    QString Label() const { return prints_.filePath(QStringLiteral("label.pdf")); }
+    QString PrintFile(const QString& printer) const
+    {
+        return prints_.filePath((printer == QStringLiteral("Broken") ? QStringLiteral("missing/folder/") : QString())
+                                + printer + QStringLiteral(".pdf"));
+    }
+    QString Receipt() const { return PrintFile(QStringLiteral("Receipt80")); }
+    QString Label() const { return PrintFile(QStringLiteral("Label80")); }
     void RemovePrints() const
     {
         QFile::remove(Receipt());
@@ -198,13 +207,17 @@ private slots:
         qav::X_APPLICATION.enterprise = enterprise;
         qav::service::ui::XUiConfigService::GetService().InitData(enterprise->GetId(), users->GetId());
         QVERIFY2(world_.Seed(enterprise, users->GetId(), &why), qPrintable(why));
-        printers_ = std::make_unique<XCashierPrinterFactory::Scope>([this](XCashierPrinterFactory::Role role) {
-            auto* printer = new QPrinter(QPrinter::ScreenResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(role == XCashierPrinterFactory::Role::Receipt ? Receipt() : Label());
-            (role == XCashierPrinterFactory::Role::Receipt ? receiptPrinter_ : labelPrinter_) = printer;
-            return printer;
-        });
+        SetSetting(263, QStringLiteral("Receipt80"));
+        SetSetting(266, QStringLiteral("Label80"));
+        printers_ = std::make_unique<XCashierPrinterFactory::Scope>(XCashierPrinterFactory::Source{
+            [this] { return printerNames_; }, [this] { return defaultPrinter_; },
+            [this](const QString& name) {
+                opened_ << name;
+                auto* printer = new QPrinter(QPrinter::ScreenResolution);
+                printer->setOutputFormat(QPrinter::PdfFormat);
+                printer->setOutputFileName(PrintFile(name));
+                return printer;
+            }});
         hook_ = std::make_unique<XModalHook::Scope>([this](const XModalHook::Request& request) -> QVariant {
             auto* box = qobject_cast<QMessageBox*>(request.object);
             if (!box)
@@ -235,6 +248,7 @@ private slots:
     {
         boxes_.clear();
         answer_ = QStringLiteral("结算(回车)");
+        opened_.clear();
         RemovePrints();
     }
 
@@ -895,57 +909,39 @@ private slots:
                  qPrintable(info));
         QCOMPARE(till_->GetCurrentOrder()->GetItemList().first()->GetAmound(), 2.0);
 
-        const QString kept = receiptPrinter_->outputFileName();
-        receiptPrinter_->setOutputFileName(prints_.filePath(QStringLiteral("missing/folder/receipt.pdf")));
+        // A chosen printer that does not open: the box names it and the sale is settled all the same.
+        SetSetting(263, QStringLiteral("Broken"));
         const QString id = till_->GetCurrentOrder()->GetId();
         Key(Qt::Key_Control);
-        receiptPrinter_->setOutputFileName(kept);
+        SetSetting(263, QStringLiteral("Receipt80"));
         QCOMPARE(boxes_.size(), 2);
-        // The box names the printer that failed.
-        QCOMPARE(boxes_.last(), QStringLiteral("打印失败，请检查打印机：")
-                                    + prints_.filePath(QStringLiteral("missing/folder/receipt.pdf")));
+        QCOMPARE(boxes_.last(), QStringLiteral("打印失败，请检查打印机：Broken"));
         QVERIFY(!till_->GetCurrentOrder());
         QCOMPARE(Count(QStringLiteral("tb_jxc_order"), "id = '" + id + "' AND process_status = 3"), 1);
 
-        // No receipt printer set up at all (no printer named, none the system's default, no file):
-        // the sale is settled with its question only, no box ...
-        receiptPrinter_->setOutputFormat(QPrinter::PdfFormat);
-        receiptPrinter_->setOutputFileName(QString());
-        RingUpApples(QString());
-        const QString unprinted = till_->GetCurrentOrder()->GetId();
-        Key(Qt::Key_Control);
-        receiptPrinter_->setOutputFormat(QPrinter::PdfFormat);
-        receiptPrinter_->setOutputFileName(kept);
-        QCOMPARE(boxes_.size(), 3);
-        QCOMPARE(boxes_.last(), QStringLiteral("是否结算订单?"));
-        QCOMPARE(Count(QStringLiteral("tb_jxc_order"), "id = '" + unprinted + "' AND process_status = 3"), 1);
-        // ... and the till says on its screen that nothing printed, and where a printer is chosen.
-        QCOMPARE(till_->GetPrinterLabel()->text(),
-                 QStringLiteral("未设置小票打印设备，小票没有打印：请在 选项 → 视图 → 收银视图 中选择小票打印设备"));
-        QVERIFY(till_->GetPrinterLabel()->isVisible());
-        QVERIFY(till_->grab().save(qav::test::ScreenshotPath(db_.GetIsMySql() ? "cashier_no_printer_mysql.png"
-                                                                               : "cashier_no_printer.png")));
-
-        // No label printer: F3 stores no temporary order, prints nothing, and leaves the line in the
-        // editor, the till saying why; a label that prints again clears the notice.
-        labelPrinter_->setOutputFileName(QString());
+        // No label printer (none chosen, no system default): F3 stores no temporary order, opens no
+        // printer, and leaves the line in the editor, the till saying why; a label that prints
+        // again clears the notice.
+        SetSetting(266, QString());
         const int temporary = Count(QStringLiteral("tb_jxc_order"), QStringLiteral("name = '临时订单'"));
         const int orders = Count(QStringLiteral("tb_jxc_order"), QStringLiteral("1 = 1"));
         RemovePrints();
+        opened_.clear();
         Type(QStringLiteral("A12"));
         Key(Qt::Key_F3);
-        labelPrinter_->setOutputFormat(QPrinter::PdfFormat);
-        labelPrinter_->setOutputFileName(Label());
+        SetSetting(266, QStringLiteral("Label80"));
         QVERIFY(till_->GetItemEditor()->isVisible());
         QVERIFY(!till_->GetCurrentOrder());
         QCOMPARE(Count(QStringLiteral("tb_jxc_order"), QStringLiteral("name = '临时订单'")), temporary);
         QCOMPARE(Count(QStringLiteral("tb_jxc_order"), QStringLiteral("1 = 1")), orders);
+        QCOMPARE(opened_, QStringList());
         QVERIFY(!QFile::exists(Label()));
         QCOMPARE(till_->GetPrinterLabel()->text(),
                  QStringLiteral("未设置标签打印设备，标签没有打印：请在 选项 → 视图 → 收银视图 中选择标签打印设备"));
-        QCOMPARE(boxes_.size(), 3);
+        QCOMPARE(boxes_.size(), 2);
         Key(Qt::Key_F3);
         QVERIFY(QFile::exists(Label()));
+        QCOMPARE(opened_, QStringList{"Label80"});
         QCOMPARE(till_->GetPrinterLabel()->text(), QString());
         QCOMPARE(Count(QStringLiteral("tb_jxc_order"), QStringLiteral("name = '临时订单'")), temporary + 1);
     }
@@ -1327,6 +1323,66 @@ private slots:
         Key(Qt::Key_Escape);
         type->SetMaterialParamList(before);
         NewTill();
+    }
+
+    // The receipt printer is the one the settings name at each print, changed while the till stays
+    // open: the chosen printer, else the system's default; a choice or default that is no printer of
+    // the system is no printer at all, and then nothing is opened, the sale is settled with its
+    // question only, and the till says on its screen that nothing printed and where to choose.
+    void receiptPrinterAsSetAtEachPrint_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("systemDefault");
+        QTest::addColumn<QString>("used");
+        QTest::newRow("another chosen") << "Label80" << "" << "Label80";
+        QTest::newRow("none chosen, a default") << "" << "Label80" << "Label80";
+        QTest::newRow("none chosen, no default") << "" << "" << "";
+        QTest::newRow("chosen printer gone") << "Gone" << "Label80" << "";
+        QTest::newRow("default not a printer") << "" << "Gone" << "";
+    }
+
+    void receiptPrinterAsSetAtEachPrint()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, systemDefault);
+        QFETCH(QString, used);
+        // Earlier sales took the apples' stock: each sale is asked about and goes on.
+        const auto sell = [this] {
+            answer_ = QStringLiteral("继续(回车)");
+            RingUpApples(QString());
+            answer_ = QStringLiteral("结算(回车)");
+            Key(Qt::Key_Control);
+        };
+        sell();
+        QCOMPARE(opened_, QStringList{"Receipt80"});
+        QVERIFY(QFile::exists(Receipt()));
+        RemovePrints();
+        opened_.clear();
+
+        SetSetting(263, chosen);
+        defaultPrinter_ = systemDefault;
+        const int settled = Count(QStringLiteral("tb_jxc_order"), QStringLiteral("process_status = 3"));
+        sell();
+        SetSetting(263, QStringLiteral("Receipt80"));
+        defaultPrinter_.clear();
+        QCOMPARE(Count(QStringLiteral("tb_jxc_order"), QStringLiteral("process_status = 3")), settled + 1);
+        QCOMPARE(boxes_.last(), QStringLiteral("是否结算订单?"));
+        if (!used.isEmpty()) {
+            QCOMPARE(opened_, QStringList{used});
+            QVERIFY2(PdfText(PrintFile(used)).contains(QStringLiteral("A12苹果")), qPrintable(used));
+            QCOMPARE(till_->GetPrinterLabel()->text(), QString());
+            return;
+        }
+        QCOMPARE(opened_, QStringList());
+        QCOMPARE(QDir(prints_.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(till_->GetPrinterLabel()->text(),
+                 QStringLiteral("未设置小票打印设备，小票没有打印：请在 选项 → 视图 → 收银视图 中选择小票打印设备"));
+        // Laid out inside the till, where the cashier sees it.
+        QLabel* notice = till_->GetPrinterLabel();
+        QTRY_VERIFY(notice->isVisible() && notice->height() > 0
+                    && till_->rect().contains(QRect(notice->mapTo(till_.get(), QPoint()), notice->size())));
+        QVERIFY(till_->grab().save(qav::test::ScreenshotPath(db_.GetIsMySql() ? "cashier_no_printer_mysql.png"
+                                                                               : "cashier_no_printer.png")));
     }
 
 private:

@@ -380,12 +380,14 @@ private slots:
 private:
     void SellTwoAtTheTill(const QString& batchId)
     {
-        qav::ui::view::XCashierPrinterFactory::Scope printers([this](qav::ui::view::XCashierPrinterFactory::Role) {
-            auto* printer = new QPrinter(QPrinter::ScreenResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(root_.FilePath(QStringLiteral("stock_chain_receipt.pdf")));
-            return printer;
-        });
+        qav::ui::view::XCashierPrinterFactory::Scope printers(
+            {[] { return QStringList{QStringLiteral("Till")}; }, [] { return QStringLiteral("Till"); },
+             [this](const QString&) {
+                 auto* printer = new QPrinter(QPrinter::ScreenResolution);
+                 printer->setOutputFormat(QPrinter::PdfFormat);
+                 printer->setOutputFileName(root_.FilePath(QStringLiteral("stock_chain_receipt.pdf")));
+                 return printer;
+             }});
         QStringList questions;
         XModalHook::Scope hook([&questions](const XModalHook::Request& request) -> QVariant {
             if (auto* box = qobject_cast<QMessageBox*>(request.object)) {

@@ -139,6 +139,12 @@ QString XMainSequence::GetNoDisplayLine()
         .arg(which, GetLogFilePath());
 }
 
+QString XMainSequence::GetStateFilesNotSavedLine(const QStringList& failures)
+{
+    return QStringLiteral("QavApp：%1；程序没有正常退出，详情见日志 %2")
+        .arg(failures.join(QStringLiteral("；")), GetLogFilePath());
+}
+
 int XMainSequence::Run(QApplication& app)
 {
     InitAppResources();
@@ -174,8 +180,16 @@ int XMainSequence::Run(QApplication& app)
         XQuitSignalWatcher quitWatcher(window.get());
         code = app.exec();
     }
-    X_APPLICATION.SaveConfig();
-    X_LOG_INFO << "程序正常退出";
+    // State files that could not be written keep their last content; the run did not end normally.
+    QStringList unsaved;
+    if (X_APPLICATION.SaveConfig(&unsaved)) {
+        X_LOG_INFO << "程序正常退出";
+    } else {
+        std::fprintf(stderr, "%s\n", GetStateFilesNotSavedLine(unsaved).toLocal8Bit().constData());
+        std::fflush(stderr);
+        X_LOG_INFO << "程序退出：状态文件没有保存";
+        code = STATE_FILES_NOT_SAVED_EXIT_CODE;
+    }
     const bool restart = window->GetIsRestart();
     app.removeEventFilter(window.get());
     app.removeEventFilter(&X_APPLICATION);

@@ -31,7 +31,8 @@ public:
     // The welcome dialog, Init, VeriUsers, InitData, the main window, the event loop, the state
     // files; a restart request starts the program again once everything is written. Returns the
     // loop's exit code, 0 after a start-up failure; a data root that cannot be held (see
-    // XDataRootLock) is said on the terminal and in a message box and gives its own exit code.
+    // XDataRootLock) is said on the terminal and in a message box and gives its own exit code, and
+    // so do state files that could not be written at the end.
     static int Run(QApplication& app);
     // The arguments a restarted copy gets: the same data root and cloud address.
     static QStringList GetRestartArguments();
@@ -44,6 +45,12 @@ public:
     // (read-only, full disk, no permission), or another running QavApp holds it.
     static constexpr int DATA_ROOT_NOT_WRITABLE_EXIT_CODE = 3;
     static constexpr int DATA_ROOT_IN_USE_EXIT_CODE = 4;
+    // Exit code of a run whose state files (config.dat, history.dat) could not be written at its
+    // end: the old files are kept, and the terminal gets the line below.
+    static constexpr int STATE_FILES_NOT_SAVED_EXIT_CODE = 5;
+    // The terminal's line for those files: the log's lines naming each file and the reason, and
+    // where the log is.
+    static QString GetStateFilesNotSavedLine(const QStringList& failures);
 };
 
 } // namespace qav

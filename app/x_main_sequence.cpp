@@ -106,9 +106,35 @@ bool XMainSequence::AllowWebEngineAsRoot()
     return true;
 }
 
+QByteArray XMainSequence::GetWebEngineFlags(const QByteArray& userFlags, const QStringList& arguments)
+{
+    // Chromium's own switches that choose what its log says; any of them is the user's choice.
+    static const QList<QByteArray> logSwitches{"--log-level", "--enable-logging", "--disable-logging", "--v",
+                                               "--vmodule"};
+    QList<QByteArray> given = userFlags.simplified().split(' ');
+    for (const QString& argument : arguments)
+        given.append(argument.toUtf8());
+    for (const QByteArray& flag : qAsConst(given)) {
+        const int equals = flag.indexOf('=');
+        const QByteArray name = equals < 0 ? flag : flag.left(equals);
+        if (logSwitches.contains(name))
+            return userFlags;
+    }
+    return (userFlags.trimmed() + " --log-level=3").trimmed();
+}
+
+void XMainSequence::QuietWebEngineLog(const QStringList& arguments)
+{
+    const QByteArray userFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    const QByteArray flags = GetWebEngineFlags(userFlags, arguments);
+    if (flags != userFlags)
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+}
+
 void XMainSequence::Prepare(const QStringList& arguments)
 {
     TuneProcess();
+    QuietWebEngineLog(arguments);
     const bool sandboxOff = AllowWebEngineAsRoot();
     QCoreApplication::setOrganizationName(QStringLiteral("tobvem"));
     QCoreApplication::setApplicationName(QStringLiteral("QavApp"));

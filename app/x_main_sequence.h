@@ -1,5 +1,6 @@
 // The start-up sequence of QavApp, from the options to the end of the event loop.
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,13 @@ public:
     // "1", as the web engine ends the process at its start otherwise. True when it set it; Prepare
     // calls it and logs that it did.
     static bool AllowWebEngineAsRoot();
+    // The web engine's Chromium writes its internal error lines (GPU command buffers and the like)
+    // straight to the terminal, past the program's log. Unless the user chose what Chromium logs
+    // (a logging switch in QTWEBENGINE_CHROMIUM_FLAGS or among the program's arguments), its flags
+    // get "--log-level=3": only fatal lines, which end the process, still show. Prepare calls it.
+    static void QuietWebEngineLog(const QStringList& arguments);
+    // The flags QuietWebEngineLog sets for the user's `userFlags` and `arguments`.
+    static QByteArray GetWebEngineFlags(const QByteArray& userFlags, const QStringList& arguments);
     // The welcome dialog, Init, VeriUsers, InitData, the main window, the event loop, the state
     // files; a restart request starts the program again once everything is written. Returns the
     // loop's exit code, 0 after a start-up failure; a data root that cannot be held (see

@@ -1183,20 +1183,20 @@ void TstAppApplication::WebEngineLogIsQuietUnlessTheUserChose()
     QFETCH(QByteArray, userFlags);
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, flags);
-    const QByteArray name("QTWEBENGINE_CHROMIUM_FLAGS");
-    const bool wasSet = qEnvironmentVariableIsSet(name.constData());
-    const QByteArray was = qgetenv(name.constData());
-    if (isSet)
-        qputenv(name.constData(), userFlags);
-    else
-        qunsetenv(name.constData());
+    const char* const name = "QTWEBENGINE_CHROMIUM_FLAGS";
+    const auto setVariable = [name](bool set, const QByteArray& value) {
+        if (set)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    };
+    const bool wasSet = qEnvironmentVariableIsSet(name);
+    const QByteArray was = qgetenv(name);
+    setVariable(isSet, userFlags);
     qav::XMainSequence::QuietWebEngineLog(QStringList{QStringLiteral("QavApp")} + arguments);
-    const bool setAfter = qEnvironmentVariableIsSet(name.constData());
-    const QByteArray after = qgetenv(name.constData());
-    if (wasSet)
-        qputenv(name.constData(), was);
-    else
-        qunsetenv(name.constData());
+    const bool setAfter = qEnvironmentVariableIsSet(name);
+    const QByteArray after = qgetenv(name);
+    setVariable(wasSet, was);
     QCOMPARE(setAfter, isSet || !flags.isEmpty());
     QCOMPARE(after, flags);
 }

@@ -104,6 +104,10 @@ public:
     bool InitData();
     void LoadConfig();
     void SaveConfig();
+    // Writes "config.dat" and "history.dat", each replaced only by a whole new file: a file that
+    // cannot be written whole (a full disk) keeps its old content, and the log line naming it and
+    // the reason is added to `failures`. True when both were written.
+    bool SaveConfig(QStringList* failures);
 
     // Stores, inside the caller's transaction, that the enterprise's first base-data import has
     // finished: no later start imports it again, also when the user deletes base data on purpose.
@@ -179,9 +183,9 @@ private:
     void SettleBaseDataImport();
     void GrantFirstLoginRole();
     void LoadConfigFile();
-    void SaveConfigFile();
+    bool SaveConfigFile(QStringList* failures = nullptr);
     void LoadHistoryFile();
-    void SaveHistoryFile();
+    bool SaveHistoryFile(QStringList* failures = nullptr);
     void LoadPinyinFile();
 
     // Whether config.dat was read whole at this start (a stored login configuration exists).

@@ -2,6 +2,7 @@
 #include "api_cpp/other/x_data_root.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/x_object_repository.h"
+#include "api_cpp/tool/x_file_tool.h"
 #include "api_cpp/ui/widget/x_history_list_widget.h"
 #include "core/x_aes.h"
 #include "x_application.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QSaveFile>
-#include <QTextStream>
 
 namespace qav {
 
@@ -95,6 +95,31 @@ private:
     int pos_ = 0;
 };
 
+// Replaces the state file at `path` by a whole new file holding `bytes`, readable by the user
+// only. A file that cannot be written whole keeps its old content: the line naming it and the
+// reason is logged and added to `failures`.
+bool WriteStateFile(const QString& path, const QByteArray& bytes, QStringList* failures)
+{
+    QSaveFile file(path);
+    QString why;
+    bool written = file.open(QIODevice::WriteOnly);
+    if (!written)
+        why = file.errorString();
+    else if (file.write(bytes) != bytes.size() || !qav::core::XFileTool::Commit(file, &why))
+        written = false;
+    if (written) {
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return true;
+    }
+    if (why.isEmpty())
+        why = file.errorString();
+    const QString line = QStringLiteral("状态文件没有保存，原来的文件保持不变：%1（%2）").arg(path, why);
+    X_LOG_INFO << line;
+    if (failures)
+        failures->append(line);
+    return false;
+}
+
 } // namespace
 
 QString XApplication::GetConfigFilePath()
@@ -121,11 +146,16 @@ void XApplication::LoadConfig()
 
 void XApplication::SaveConfig()
 {
-    SaveConfigFile();
-    SaveHistoryFile();
+    SaveConfig(nullptr);
 }
 
-void XApplication::SaveConfigFile()
+bool XApplication::SaveConfig(QStringList* failures)
+{
+    const bool config = SaveConfigFile(failures);
+    return SaveHistoryFile(failures) && config;
+}
+
+bool XApplication::SaveConfigFile(QStringList* failures)
 {
     QString text;
     if (clientType == 1)
@@ -151,13 +181,10 @@ void XApplication::SaveConfigFile()
     text += fileDialogFolder + Enc(AFTER_FOLDER);
     text += Enc(isShowLogin ? SHOW_LOGIN_ON : SHOW_LOGIN_OFF);
 
-    QSaveFile file(GetConfigFilePath());
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    QDataStream stream(&file);
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream << text;
-    if (stream.status() == QDataStream::Ok && file.commit())
-        QFile::setPermissions(GetConfigFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return WriteStateFile(GetConfigFilePath(), bytes, failures);
 }
 
 void XApplication::LoadConfigFile()
@@ -199,15 +226,10 @@ void XApplication::LoadConfigFile()
     isConfigStored = true;
 }
 
-void XApplication::SaveHistoryFile()
+bool XApplication::SaveHistoryFile(QStringList* failures)
 {
-    QSaveFile file(GetHistoryFilePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return;
     const QByteArray json = QJsonDocument(qav::ui::custom::XHistoryListWidget::FILE_OBJECT).toJson(QJsonDocument::Indented);
-    file.write(XAes::Encrypt(QString::fromUtf8(json)).toLatin1());
-    if (file.commit())
-        QFile::setPermissions(GetHistoryFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return WriteStateFile(GetHistoryFilePath(), XAes::Encrypt(QString::fromUtf8(json)).toLatin1(), failures);
 }
 
 void XApplication::LoadHistoryFile()

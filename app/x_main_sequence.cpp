@@ -106,9 +106,35 @@ bool XMainSequence::AllowWebEngineAsRoot()
     return true;
 }
 
+QByteArray XMainSequence::GetWebEngineFlags(const QByteArray& userFlags, const QStringList& arguments)
+{
+    // Chromium's own switches that choose what its log says; any of them is the user's choice.
+    static const QList<QByteArray> logSwitches{"--log-level", "--enable-logging", "--disable-logging", "--v",
+                                               "--vmodule"};
+    QList<QByteArray> given = userFlags.simplified().split(' ');
+    for (const QString& argument : arguments)
+        given.append(argument.toUtf8());
+    for (const QByteArray& flag : qAsConst(given)) {
+        const int equals = flag.indexOf('=');
+        const QByteArray name = equals < 0 ? flag : flag.left(equals);
+        if (logSwitches.contains(name))
+            return userFlags;
+    }
+    return (userFlags.trimmed() + " --log-level=3").trimmed();
+}
+
+void XMainSequence::QuietWebEngineLog(const QStringList& arguments)
+{
+    const QByteArray userFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    const QByteArray flags = GetWebEngineFlags(userFlags, arguments);
+    if (flags != userFlags)
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+}
+
 void XMainSequence::Prepare(const QStringList& arguments)
 {
     TuneProcess();
+    QuietWebEngineLog(arguments);
     const bool sandboxOff = AllowWebEngineAsRoot();
     QCoreApplication::setOrganizationName(QStringLiteral("tobvem"));
     QCoreApplication::setApplicationName(QStringLiteral("QavApp"));
@@ -137,6 +163,12 @@ QString XMainSequence::GetNoDisplayLine()
                                             : QStringLiteral("DISPLAY=%1 无法连接").arg(display);
     return QStringLiteral("QavApp：无法打开图形显示（%1），程序没有启动；请在图形桌面中运行，或用 xvfb-run 启动。详情见日志 %2")
         .arg(which, GetLogFilePath());
+}
+
+QString XMainSequence::GetStateFilesNotSavedLine(const QStringList& failures)
+{
+    return QStringLiteral("QavApp：%1；程序没有正常退出，详情见日志 %2")
+        .arg(failures.join(QStringLiteral("；")), GetLogFilePath());
 }
 
 int XMainSequence::Run(QApplication& app)
@@ -174,8 +206,16 @@ int XMainSequence::Run(QApplication& app)
         XQuitSignalWatcher quitWatcher(window.get());
         code = app.exec();
     }
-    X_APPLICATION.SaveConfig();
-    X_LOG_INFO << "程序正常退出";
+    // State files that could not be written keep their last content; the run did not end normally.
+    QStringList unsaved;
+    if (X_APPLICATION.SaveConfig(&unsaved)) {
+        X_LOG_INFO << "程序正常退出";
+    } else {
+        std::fprintf(stderr, "%s\n", GetStateFilesNotSavedLine(unsaved).toLocal8Bit().constData());
+        std::fflush(stderr);
+        X_LOG_INFO << "程序退出：状态文件没有保存";
+        code = STATE_FILES_NOT_SAVED_EXIT_CODE;
+    }
     const bool restart = window->GetIsRestart();
     app.removeEventFilter(window.get());
     app.removeEventFilter(&X_APPLICATION);

@@ -1,5 +1,6 @@
 // The start-up sequence of QavApp, from the options to the end of the event loop.
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -28,10 +29,18 @@ public:
     // "1", as the web engine ends the process at its start otherwise. True when it set it; Prepare
     // calls it and logs that it did.
     static bool AllowWebEngineAsRoot();
+    // The web engine's Chromium writes its internal error lines (GPU command buffers and the like)
+    // straight to the terminal, past the program's log. Unless the user chose what Chromium logs
+    // (a logging switch in QTWEBENGINE_CHROMIUM_FLAGS or among the program's arguments), its flags
+    // get "--log-level=3": only fatal lines, which end the process, still show. Prepare calls it.
+    static void QuietWebEngineLog(const QStringList& arguments);
+    // The flags QuietWebEngineLog sets for the user's `userFlags` and `arguments`.
+    static QByteArray GetWebEngineFlags(const QByteArray& userFlags, const QStringList& arguments);
     // The welcome dialog, Init, VeriUsers, InitData, the main window, the event loop, the state
     // files; a restart request starts the program again once everything is written. Returns the
     // loop's exit code, 0 after a start-up failure; a data root that cannot be held (see
-    // XDataRootLock) is said on the terminal and in a message box and gives its own exit code.
+    // XDataRootLock) is said on the terminal and in a message box and gives its own exit code, and
+    // so do state files that could not be written at the end.
     static int Run(QApplication& app);
     // The arguments a restarted copy gets: the same data root and cloud address.
     static QStringList GetRestartArguments();
@@ -44,6 +53,12 @@ public:
     // (read-only, full disk, no permission), or another running QavApp holds it.
     static constexpr int DATA_ROOT_NOT_WRITABLE_EXIT_CODE = 3;
     static constexpr int DATA_ROOT_IN_USE_EXIT_CODE = 4;
+    // Exit code of a run whose state files (config.dat, history.dat) could not be written at its
+    // end: the old files are kept, and the terminal gets the line below.
+    static constexpr int STATE_FILES_NOT_SAVED_EXIT_CODE = 5;
+    // The terminal's line for those files: the log's lines naming each file and the reason, and
+    // where the log is.
+    static QString GetStateFilesNotSavedLine(const QStringList& failures);
 };
 
 } // namespace qav

@@ -1,6 +1,7 @@
 // The program's one workbook (.xlsx) class: reads and writes the zip with QuaZip, the parts with
 // QXmlStreamReader and QXmlStreamWriter.
 #include "tool/x_xlsx_document.h"
+#include "api_cpp/tool/x_file_tool.h"
 #include <QSet>
 #include <algorithm>
 #include <QDir>
@@ -954,8 +955,11 @@ bool XXlsxDocument::writeFile(const QString& fileName, QString* why)
     QSaveFile out(fileName);
     if (!out.open(QIODevice::WriteOnly))
         return failed(out.errorString());
-    if (out.write(bytes) != bytes.size() || !out.commit())
+    if (out.write(bytes) != bytes.size())
         return failed(out.errorString());
+    QString reason;
+    if (!XFileTool::Commit(out, &reason))
+        return failed(reason);
     return true;
 }
 

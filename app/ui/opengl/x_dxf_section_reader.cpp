@@ -4,6 +4,7 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_geometric_tool.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QVector>
 #include <cmath>
@@ -104,6 +105,18 @@ void XDxfSectionReader::ClearDxfImport()
 }
 
 bool XDxfSectionReader::ReadDxfFile(const QString& path, XInfo& info)
+{
+    XInfo refusal;
+    if (ReadDxfFileContent(path, refusal))
+        return true;
+    // Of several files chosen at once, the message tells which one was refused.
+    info.Append(QFileInfo(path).fileName() + QStringLiteral("："));
+    info.Append(refusal);
+    info.SetType(refusal.GetType());
+    return false;
+}
+
+bool XDxfSectionReader::ReadDxfFileContent(const QString& path, XInfo& info)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

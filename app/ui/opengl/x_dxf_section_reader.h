@@ -41,7 +41,8 @@ public:
     // Deletes the outlines not yet placed and forgets the loose segments.
     void ClearDxfImport();
     // Reads the file (opened with QFile, so any path works) and builds the outlines into the import
-    // preview list. False with a message when the file cannot be read or holds nothing importable.
+    // preview list. False with a message, which begins with the file's name, when the file cannot be
+    // read or holds nothing importable.
     bool ReadDxfFile(const QString& path, qav::core::XInfo& info);
     bool ReadDxfStream(std::istream& stream, qav::core::XInfo& info);
     // The drawing reduced to what the import reads (lines, arcs, polylines and their vertices),
@@ -70,6 +71,8 @@ protected:
     QList<XDxfSegment> dxfSegmentList;
 
 private:
+    // ReadDxfFile without the file's name before the refusal.
+    bool ReadDxfFileContent(const QString& path, qav::core::XInfo& info);
     // False, with the file's refusal naming the entity and the value, when a value is no finite
     // number or beyond `range`, or when a refusal was made before.
     bool CheckValues(const QString& entity, std::initializer_list<std::pair<const char*, double>> values,

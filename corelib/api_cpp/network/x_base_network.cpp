@@ -2,6 +2,7 @@
 #include "api_cpp/network/x_base_network.h"
 #include "api_cpp/network/x_timer.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/tool/x_file_tool.h"
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -628,8 +629,9 @@ void XBaseNetwork::Download(const QString& path, const QMap<QString, QString>& p
     QVariantList failure = OpenDownloadFile(reply, folder, file); // a reply that ended with its header
     if (failure.isEmpty())
         failure = WriteDownload(reply, file);
-    if (failure.isEmpty() && !file.commit()) {
-        X_LOG_WARNING << "下载文件写入失败：" << file.fileName() << file.errorString();
+    QString why;
+    if (failure.isEmpty() && !XFileTool::Commit(file, &why)) {
+        X_LOG_WARNING << "下载文件写入失败：" << file.fileName() << why;
         failure = {int(TEXT_OPEN_FAILED), QStringLiteral(":") + file.fileName()};
     }
     info.AppendList(failure);

@@ -1,7 +1,8 @@
-// Checks of the files that the user picks for import. Suffixes match without regard to case
-// ("UPPER.XLSX" is a workbook).
+// Checks of the files that the user picks for import (suffixes match without regard to case:
+// "UPPER.XLSX" is a workbook), and the commit of the files the program writes.
 #include "api_cpp/tool/x_file_tool.h"
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace qav::core {
@@ -59,6 +60,22 @@ QString XFileTool::GetStartFolder(const QString& remembered)
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return remembered;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+bool XFileTool::Commit(QSaveFile& file, QString* why)
+{
+    // The reason of a refused earlier write: the commit's own closing clears it.
+    QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QString();
+    if (file.isOpen() && !file.flush()) {
+        reason = file.errorString();
+        file.cancelWriting();
+        file.commit(); // drops the new file at once, the old one stays
+    } else if (file.commit()) {
+        return true;
+    }
+    if (why)
+        *why = reason.isEmpty() ? file.errorString() : reason;
+    return false;
 }
 
 } // namespace qav::core

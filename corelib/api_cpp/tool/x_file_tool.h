@@ -1,12 +1,14 @@
-// Checks of the files that the user picks for import.
+// Checks of the files that the user picks for import, and the commit of the files the program writes.
 #pragma once
 #include "api_cpp/other/x_core_api.h"
 #include <QString>
 
+class QSaveFile;
+
 namespace qav::core {
 
 // Static checks of a file's kind by its suffix (each check also reports base name, suffix and size),
-// and where a file dialog starts.
+// where a file dialog starts, and how a written file replaces the old one.
 class QAV_CORE_API XFileTool
 {
 public:
@@ -26,6 +28,12 @@ public:
     // The folder a file dialog starts in: `remembered` (the folder of the last pick) when it is an
     // existing folder, otherwise the user's documents folder.
     static QString GetStartFolder(const QString& remembered);
+    // Commits a QSaveFile that the caller has written: the new file replaces the old one only when
+    // every byte reached it. Otherwise the new file is dropped, the old one stays as it was, and the
+    // result is false with the system's reason in `why` (a full disk: "No space left on device").
+    // QSaveFile::commit alone writes out its last buffered bytes after its own check of errors, so
+    // that a disk full at that moment replaced the old file with a cut (often empty) one.
+    static bool Commit(QSaveFile& file, QString* why = nullptr);
 };
 
 } // namespace qav::core

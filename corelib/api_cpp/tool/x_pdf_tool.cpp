@@ -1,6 +1,7 @@
 // Repairs of the PDF files the program's printer writes.
 #include "api_cpp/tool/x_pdf_tool.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/tool/x_file_tool.h"
 #include <QFile>
 #include <QPaintEngine>
 #include <QPrinter>
@@ -158,9 +159,10 @@ bool XPdfTool::RestoreIdeographs(const QString& file, QString* error)
     if (RestoreIdeographs(pdf) == 0)
         return true;
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size() || !out.commit()) {
+    QString why;
+    if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size() || !XFileTool::Commit(out, &why)) {
         if (error)
-            *error = out.errorString();
+            *error = why.isEmpty() ? out.errorString() : why;
         return false;
     }
     return true;

@@ -119,6 +119,8 @@ private slots:
     void ModulesOfAFirstLocalStartAreKept();
     void WithoutADisplayOneLineAndAnExitCode_data();
     void WithoutADisplayOneLineAndAnExitCode();
+    void WebEngineLogIsQuietUnlessTheUserChose_data();
+    void WebEngineLogIsQuietUnlessTheUserChose();
     void PluginsGetBlocksInFileOrder();
     void InitWithACloudAddress_data();
     void InitWithACloudAddress();
@@ -1145,6 +1147,58 @@ void TstAppApplication::WithoutADisplayOneLineAndAnExitCode()
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(log.readAll()).contains(QStringLiteral("platform plugin")));
     QVERIFY(!QFileInfo::exists(QDir(dir.path()).filePath(QStringLiteral("database.db"))));
+}
+
+// Chromium's internal error lines stay off the user's terminal: its flags get the fatal-only log
+// level, after the user's own flags; a logging switch of the user's, in the variable or among the
+// program's arguments, leaves the variable as the user set it.
+void TstAppApplication::WebEngineLogIsQuietUnlessTheUserChose_data()
+{
+    QTest::addColumn<bool>("isSet");
+    QTest::addColumn<QByteArray>("userFlags");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("flags");
+    const QStringList none;
+    QTest::newRow("no variable") << false << QByteArray() << none << QByteArray("--log-level=3");
+    QTest::newRow("empty variable") << true << QByteArray("") << none << QByteArray("--log-level=3");
+    QTest::newRow("other flags") << true << QByteArray("--disable-gpu  --no-sandbox ") << none
+                                 << QByteArray("--disable-gpu  --no-sandbox --log-level=3");
+    QTest::newRow("a log level of the user's") << true << QByteArray("--disable-gpu --log-level=0") << none
+                                               << QByteArray("--disable-gpu --log-level=0");
+    QTest::newRow("logging switched on") << true << QByteArray("--enable-logging --v=1") << none
+                                         << QByteArray("--enable-logging --v=1");
+    QTest::newRow("logging switched off") << true << QByteArray("--disable-logging") << none
+                                          << QByteArray("--disable-logging");
+    QTest::newRow("modules of the user's") << true << QByteArray("--vmodule=gpu*=2") << none
+                                           << QByteArray("--vmodule=gpu*=2");
+    QTest::newRow("a log level among the arguments")
+        << false << QByteArray() << QStringList{QStringLiteral("QavApp"), QStringLiteral("--log-level=1")} << QByteArray();
+    QTest::newRow("a similar name is no logging switch")
+        << true << QByteArray("--log-levels=0 --verbose") << none << QByteArray("--log-levels=0 --verbose --log-level=3");
+}
+
+void TstAppApplication::WebEngineLogIsQuietUnlessTheUserChose()
+{
+    QFETCH(bool, isSet);
+    QFETCH(QByteArray, userFlags);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, flags);
+    const char* const name = "QTWEBENGINE_CHROMIUM_FLAGS";
+    const auto setVariable = [name](bool set, const QByteArray& value) {
+        if (set)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    };
+    const bool wasSet = qEnvironmentVariableIsSet(name);
+    const QByteArray was = qgetenv(name);
+    setVariable(isSet, userFlags);
+    qav::XMainSequence::QuietWebEngineLog(QStringList{QStringLiteral("QavApp")} + arguments);
+    const bool setAfter = qEnvironmentVariableIsSet(name);
+    const QByteArray after = qgetenv(name);
+    setVariable(wasSet, was);
+    QCOMPARE(setAfter, isSet || !flags.isEmpty());
+    QCOMPARE(after, flags);
 }
 
 void TstAppApplication::PluginsGetBlocksInFileOrder()

@@ -1,17 +1,21 @@
 // The data root as the built QavApp holds it: a second program on a root that a running one holds
 // is refused on the terminal and in a message box with its own exit code, the first one goes on;
 // the lock of a program that was killed is taken over; a read-only root is said the same way; a
-// first start killed before its base data was stored has it imported by the next start.
+// first start killed before its base data was stored has it imported by the next start; a program
+// ended on a full disk keeps its state files as they were and says so with its own exit code.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_region_type_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/other/x_data_root.h"
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include "resources/x_app_resources.h"
 #include "resources/x_local_base_data.h"
 #include "x_app_process.h"
+#include "x_application.h"
+#include "x_full_disk.h"
 #include "x_main_sequence.h"
 #include "x_test_cloud_server.h"
 #include <QDir>
@@ -57,6 +61,22 @@ bool Run(const QString& program, const QStringList& arguments)
     return QProcess::execute(program, arguments) == 0;
 }
 
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// The folder of the file dialogs that the login configuration of the data root remembers, read
+// with the program's own reader (empty when config.dat is not one whole configuration).
+QString StoredDialogFolder(const QString& root)
+{
+    qav::core::XDataRoot::SetPath(root);
+    qav::X_APPLICATION.Reset();
+    qav::X_APPLICATION.LoadConfig();
+    return qav::X_APPLICATION.fileDialogFolder;
+}
+
 } // namespace
 
 class TstAppEndToEndDataRoot : public QObject
@@ -69,6 +89,7 @@ private slots:
     void LockOfAKilledProgramIsTakenOver();
     void ReadOnlyRootIsSaidAndFails();
     void FirstStartKilledBeforeItsBaseDataGetsItAtTheNextStart();
+    void StateFilesOnAFullDiskKeepTheirLastContent();
 
 private:
     QTemporaryDir dir_;
@@ -233,6 +254,63 @@ void TstAppEndToEndDataRoot::FirstStartKilledBeforeItsBaseDataGetsItAtTheNextSta
     QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
     QCOMPARE(count(types), 0);
     app.CloseDatabase();
+}
+
+// A data root with a stored login configuration (it remembers a folder of the file dialogs); the
+// disk fills up while the program runs, and SIGTERM ends it. config.dat and history.dat keep their
+// bytes, the terminal names each file that was not saved and why, the log does not call the end
+// normal, and the exit code is the one of unsaved state files. The next start, with room again,
+// reads the old config.dat whole: its normal end writes the remembered folder back.
+void TstAppEndToEndDataRoot::StateFilesOnAFullDiskKeepTheirLastContent()
+{
+    qav::test::XFullDisk disk;
+    QString why;
+    if (!disk.Mount(QStringLiteral("64m"), &why))
+        QSKIP(qPrintable(why));
+    XAppProcess app(disk.GetPath());
+    QVERIFY2(app.CreateDataRoot(&why), qPrintable(why));
+    const QString folder = QStringLiteral("/srv/车间图纸");
+    StoredDialogFolder(app.GetDataRoot());
+    qav::X_APPLICATION.fileDialogFolder = folder;
+    QVERIFY(qav::X_APPLICATION.SaveConfig(nullptr));
+    const QString config = qav::XApplication::GetConfigFilePath();
+    const QString history = qav::XApplication::GetHistoryFilePath();
+    const QByteArray storedConfig = ReadAll(config);
+    const QByteArray storedHistory = ReadAll(history);
+    QVERIFY(storedConfig.size() > 100);
+    QCOMPARE(StoredDialogFolder(app.GetDataRoot()), folder);
+
+    app.SetIsOutputKept(true);
+    QVERIFY(app.Start());
+    QStringList seen;
+    QVERIFY2(app.WaitForMainWindow(&seen), qPrintable(seen.join(QStringLiteral(" | "))));
+    const int logged = app.ReadLog().size();
+    QVERIFY(disk.Fill());
+    app.GetProcess().terminate(); // SIGTERM
+    const bool ended = app.GetProcess().waitForFinished(60000);
+    QVERIFY(disk.Free());
+    QVERIFY(ended);
+    const QString terminal = QString::fromLocal8Bit(app.GetProcess().readAllStandardError());
+    QCOMPARE(app.GetProcess().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.GetProcess().exitCode(), qav::XMainSequence::STATE_FILES_NOT_SAVED_EXIT_CODE);
+    QCOMPARE(ReadAll(config), storedConfig);
+    QCOMPARE(ReadAll(history), storedHistory);
+    for (const QString& file : {config, history})
+        QVERIFY2(terminal.contains(QStringLiteral("状态文件没有保存，原来的文件保持不变：") + file
+                                   + QStringLiteral("（No space left on device）")),
+                 qPrintable(terminal));
+    QVERIFY2(terminal.contains(QStringLiteral("程序没有正常退出，详情见日志 ")), qPrintable(terminal));
+    // The log takes what the full disk still lets it: never the line of a normal end.
+    QVERIFY(app.ReadLog().mid(logged).filter(QStringLiteral("程序正常退出")).isEmpty());
+    // The next files left beside the state files by the failed writes are gone.
+    const QStringList left = QDir(app.GetDataRoot()).entryList({QStringLiteral("*.dat.*")}, QDir::Files | QDir::Hidden);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+
+    QVERIFY(app.Start());
+    QVERIFY(app.WaitForMainWindow());
+    QVERIFY(app.Terminate());
+    QVERIFY(app.ReadLog().last().endsWith(QStringLiteral("] 程序正常退出")));
+    QCOMPARE(StoredDialogFolder(app.GetDataRoot()), folder);
 }
 
 QTEST_MAIN(TstAppEndToEndDataRoot)

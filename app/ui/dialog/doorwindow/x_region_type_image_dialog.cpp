@@ -42,7 +42,7 @@ bool WritePng(const QImage& image, const QString& path)
         return false;
     if (!image.save(&file, "PNG"))
         return false;
-    return file.commit();
+    return qav::core::XFileTool::Commit(file);
 }
 } // namespace
 

@@ -60,7 +60,7 @@ bool CopyFile(const QString& from, const QString& to)
         if (target.write(block) != block.size())
             return false;
     }
-    return target.commit();
+    return qav::core::XFileTool::Commit(target);
 }
 
 // The record's directory, created when missing; empty when the record's path is not safe or the

@@ -45,7 +45,8 @@ QString WritePng(const QImage& image, const QString& path)
         file.cancelWriting();
         return file.errorString();
     }
-    return file.commit() ? QString() : file.errorString();
+    QString why;
+    return qav::core::XFileTool::Commit(file, &why) ? QString() : why;
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_cpp/tool/x_file_tool.h"
 #include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
 #include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
@@ -269,7 +270,7 @@ bool XWindowTypeEditView::WriteThumbnail()
     const QImage image = designWidget->grabFramebuffer();
     panelButton->show();
     QSaveFile file(path);
-    return !image.isNull() && file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+    return !image.isNull() && file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && qav::core::XFileTool::Commit(file);
 }
 
 // The thumbnail shows what is stored: it is written at each save and when the view closes with

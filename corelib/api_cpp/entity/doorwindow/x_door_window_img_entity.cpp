@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include "api_cpp/tool/x_file_tool.h"
 #include "api_cpp/ui/opengl/x_opengl_param.h"
 #include "api_cpp/ui/opengl/x_opengl_textures_item.h"
 
@@ -125,7 +126,7 @@ bool XDoorWindowImgEntity::Save(qav::core::XInfo& info)
         file.cancelWriting();
         return failed();
     }
-    if (!file.commit()) {
+    if (!qav::core::XFileTool::Commit(file)) {
         guard.Rollback();
         info.Append(10158);
         info.SetIsSuccessOutInfo(true);

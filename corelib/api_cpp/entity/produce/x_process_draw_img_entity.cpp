@@ -7,6 +7,7 @@
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/produce/x_process_draw_img_service.h"
+#include "api_cpp/tool/x_file_tool.h"
 #include "api_cpp/ui/widget/x_image_label.h"
 #include <QDir>
 #include <QFile>
@@ -86,7 +87,7 @@ XProcessDrawImgEntity& XProcessDrawImgEntity::SaveImg(XInfo& info)
     }
     qav::core::XDataRoot::MakeFolder(GetDir());
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && image_.save(&file, "PNG") && file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) && image_.save(&file, "PNG") && qav::core::XFileTool::Commit(file);
     if (!written) {
         info.Append(XLanguage::Tr(10158));
         info.SetIsSuccessOutInfo(true);

@@ -1,5 +1,6 @@
 // The service singleton of the region types: pictures from files or the cloud, and the import.
 #include "api_cpp/service/doorwindow/x_polyline_region_type_service.h"
+#include "api_cpp/tool/x_file_tool.h"
 #include "api_h/service/x_base_service.h"
 #include "api_cpp/network/x_base_network.h"
 #include "api_cpp/other/x_data_root.h"
@@ -142,7 +143,7 @@ bool XPolylineRegionTypeService::SaveByJsonArray(const QString& enterpriseId, co
         const QImage image = QImage::fromData(QByteArray::fromBase64(picture.toString().toLatin1()));
         QSaveFile file(entity->GetPath());
         const bool ok = !image.isNull() && qav::core::XDataRoot::MakeFolder(XPolylineRegionTypeEntity::GetDir())
-            && file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+            && file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && qav::core::XFileTool::Commit(file);
         if (!ok)
             X_LOG_INFO << QStringLiteral("区域类型图片保存失败：实体主键=") + entity->GetId();
     }

@@ -4,6 +4,7 @@
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/tool/x_file_tool.h"
 #include "api_cpp/ui/opengl/x_opengl_es20_image.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include <QContextMenuEvent>
@@ -122,7 +123,7 @@ void XImageDialog::OnDownloadImg()
         error = file.errorString();
     else if (!pixmap.save(&file, QFileInfo(fileName).suffix().toLower().toLatin1().constData()))
         error = QStringLiteral("image encoding failed");
-    else if (!file.commit())
+    else if (!qav::core::XFileTool::Commit(file, &error) && error.isEmpty())
         error = file.errorString();
     if (error.isEmpty())
         return;

@@ -6,6 +6,7 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_animation_function_tool.h"
 #include "api_cpp/tool/x_data_type_tool.h"
+#include "api_cpp/tool/x_file_tool.h"
 #include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include <QCoreApplication>
@@ -56,8 +57,9 @@ bool CopyFileReplacing(const QString& source, const QString& target, XInfo& info
             return false;
         }
     }
-    if (!out.commit()) {
-        info.Append(QStringLiteral("无法写入文件：") + target + QStringLiteral("，") + out.errorString());
+    QString why;
+    if (!qav::core::XFileTool::Commit(out, &why)) {
+        info.Append(QStringLiteral("无法写入文件：") + target + QStringLiteral("，") + why);
         return false;
     }
     return true;

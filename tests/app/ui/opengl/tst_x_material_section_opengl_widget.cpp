@@ -295,6 +295,7 @@ private slots:
         QVERIFY(!reader.ReadDxfFile(Fixture(file), info));
         QVERIFY(reader.GetDxfPreviewList().isEmpty());
         QCOMPARE(info.GetType(), XInfoType(1));
+        QVERIFY2(info.GetInfo().startsWith(file + QStringLiteral("：")), qPrintable(info.GetInfo()));
         for (const QString& text : named)
             QVERIFY2(info.GetInfo().contains(text), qPrintable(info.GetInfo()));
         QVERIFY(!info.GetInfo().contains(QStringLiteral("没有可导入")));
@@ -512,6 +513,8 @@ private slots:
         Click(&view, view.Pixel(QVector3D(50, 50, 0)));
         QCOMPARE(view.GetState(), ImportDxf);
         QCOMPARE(view.GetOperationStep(), 0);
+        // The refusal names the file that was refused.
+        QVERIFY2(Messages(messages).last().startsWith(QStringLiteral("坏文件.dxf：")), qPrintable(Messages(messages).join('|')));
 
         answer = Fixture(QStringLiteral("rectangle_lines.dxf"));
         Click(&view, view.Pixel(QVector3D(50, 50, 0)));

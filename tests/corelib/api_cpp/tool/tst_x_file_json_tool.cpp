@@ -5,8 +5,12 @@
 #include "api_cpp/tool/x_network_tool.h"
 #include "api_cpp/tool/x_xml_tool.h"
 #include "tst_tool_suites.h"
+#include "x_full_disk.h"
+#include <QDir>
 #include <QDomDocument>
+#include <QFile>
 #include <QNetworkInterface>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -90,6 +94,52 @@ private slots:
         QCOMPARE(missing.suffix, QStringLiteral("png"));
         QCOMPARE(missing.size, qint64(0));
         QVERIFY(!XFileTool::IsExcelFile(dir.path() + "/").isExcel); // a folder is no file
+    }
+
+    // A file the program writes replaces the old one whole or not at all. On a full disk the new
+    // bytes, held in the save file's buffer (small) or written at once (large), never arrive: the
+    // old file stays with its bytes, the reason is given and no new file is left beside it. With
+    // room again the same commit replaces it.
+    void commitReplacesOnlyWithAWholeFile_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("buffered") << 2824;
+        QTest::newRow("written at once") << 100000;
+    }
+    void commitReplacesOnlyWithAWholeFile()
+    {
+        QFETCH(int, size);
+        qav::test::XFullDisk disk;
+        QString why;
+        if (!disk.Mount(QStringLiteral("1m"), &why))
+            QSKIP(qPrintable(why));
+        const QString path = QDir(disk.GetPath()).filePath(QStringLiteral("config.dat"));
+        const QByteArray old(3000, 'o');
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        QVERIFY(disk.Fill());
+        const QByteArray bytes(size, 'n');
+        const auto save = [&](QString* reason) {
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                return false;
+            file.write(bytes);
+            return XFileTool::Commit(file, reason);
+        };
+        QVERIFY(!save(&why));
+        QCOMPARE(why, QStringLiteral("No space left on device"));
+        const auto content = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QCOMPARE(content(), old);
+        QCOMPARE(QDir(disk.GetPath()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("config.dat"), QStringLiteral("filler")}));
+        QVERIFY(disk.Free());
+        QVERIFY(save(&why));
+        QCOMPARE(content(), bytes);
     }
 
     void jsonTexts()

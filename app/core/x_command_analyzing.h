@@ -103,6 +103,8 @@ public:
     // 1 the one sheet by category, any other nothing.
     static void PaintSemiFinishedPages(qav::ui::print::XSemiFinishedMaterialDetialsPrint& form, QPrinter* printer,
                                        int printType);
+    // Whether an outside command is taken now: false within the buffer after the last command.
+    bool GetIsBufferFree() const { return isBufferFree; }
 
 public slots:
     // Runs one command; what the user should read comes back in `info`.

@@ -111,9 +111,10 @@ XProbeRun TestSmokePrinters::Run(const QString& probe, const QString& function, 
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QAV_PRINT_PROBE_PDF"), pdf);
     // What Qt's print support keeps until exit is no concern of this test.
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       environment.value(QStringLiteral("ASAN_OPTIONS")).replace(QStringLiteral("detect_leaks=1"),
-                                                                                  QStringLiteral("detect_leaks=0")));
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer.contains(QLatin1String("detect_leaks="))
+                                                           ? QString(sanitizer).replace(QStringLiteral("detect_leaks=1"), QStringLiteral("detect_leaks=0"))
+                                                           : sanitizer + QStringLiteral(":detect_leaks=0"));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);

@@ -834,10 +834,11 @@ bool XAppProcess::PrintPreviewToPdf(const QString& path, QString* why)
     // Alt+N is the buddy of the printer list ("名称(&N)", "&Name"); End takes its last entry, the file
     // entry Qt puts after every printer, and that entry is told by its name ("打印到文件(PDF)",
     // "Print to File (PDF)") before anything is typed: Return on a printer's entry would print there.
+    // "(PDF)" is looked for, not "PDF", which a queue's type may show ("Generic CUPS-PDF Printer").
     altKey(XK_n);
     Key(XK_End);
     Wait(300);
-    if (FindText(Grab(), QStringLiteral("PDF"), Qt::black, dialog.geometry).isEmpty()) {
+    if (FindText(Grab(), QStringLiteral("(PDF)"), Qt::black, dialog.geometry).isEmpty()) {
         Grab(QStringLiteral("print_dialog_without_file_entry"));
         Key(XK_Escape);
         return fail(QStringLiteral("the print dialog's printer list shows no PDF file entry"));

@@ -7,14 +7,19 @@
 file(STRINGS "${CMAKE_SOURCE_DIR}/tests/sanitizer_options" qav_sanitizer_lines REGEX "^(ASAN|LSAN|UBSAN)_OPTIONS=")
 list(TRANSFORM qav_sanitizer_lines REPLACE "@SOURCE_DIR@" "${CMAKE_SOURCE_DIR}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/sanitizer_options")
+# No test reaches a printer of the machine: the print server's address is a socket that does not
+# exist, so that Qt's print support lists no printer and every print goes to the file it names. The
+# tests set the same address for themselves before main (tests/support/x_no_print_server.cpp).
+set(QAV_TEST_CUPS_SERVER "/nonexistent/qav-tests-have-no-print-server")
 set(QAV_TEST_ENV ${qav_sanitizer_lines} "QT_LOGGING_RULES=*.debug=false"
   # QtWebEngine refuses to start as root with its sandbox on; tests may run as root.
-  "QTWEBENGINE_DISABLE_SANDBOX=1")
+  "QTWEBENGINE_DISABLE_SANDBOX=1"
+  "CUPS_SERVER=${QAV_TEST_CUPS_SERVER}")
 
 function(qav_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE QavCoreApi QavTestSupport Qt5::Test ${T_LIBS})
+  target_link_libraries(${T_NAME} PRIVATE QavCoreApi QavTestSupport QavTestNoPrintServer Qt5::Test ${T_LIBS})
   if("display" IN_LIST T_LABELS)
     # A test that keeps pictures of the whole screen runs on an X server of its own, so that no
     # other test's window lies over what it shows (each such test has its own display number).

@@ -90,13 +90,21 @@ bool XCommandAnalyzing::GetIsPrivileges(XCommandType type) const
         && users->GetIsPrivilegesByCommandType(type, qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP);
 }
 
+bool XCommandAnalyzing::GetIsBufferFree() const
+{
+    // The buffer ends 200 ms after the last command by the clock too: when the event loop was busy
+    // (a view that took long to open), the user's next click may come before the timer's timeout.
+    return isBufferFree || (bufferClock.isValid() && bufferClock.elapsed() >= BUFFER_MS);
+}
+
 bool XCommandAnalyzing::PassBuffer(XCommandOrigin origin)
 {
     // Origin 0 (the dispatcher's own re-entry) and calls made from inside a running command always
     // pass; both still close the buffer for the next outside command.
-    if (!isBufferFree && origin != 0 && depth == 0)
+    if (!GetIsBufferFree() && origin != 0 && depth == 0)
         return false;
     isBufferFree = false;
+    bufferClock.start();
     bufferTimer.start(BUFFER_MS);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "api_cpp/other/x_command_type.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_tree_refresh_type.h"
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QMarginsF>
@@ -103,6 +104,8 @@ public:
     // 1 the one sheet by category, any other nothing.
     static void PaintSemiFinishedPages(qav::ui::print::XSemiFinishedMaterialDetialsPrint& form, QPrinter* printer,
                                        int printType);
+    // Whether an outside command is taken now: false within the buffer after the last command.
+    bool GetIsBufferFree() const;
 
 public slots:
     // Runs one command; what the user should read comes back in `info`.
@@ -262,6 +265,7 @@ private:
 
     qav::ui::XMainWindow* mainWindow;
     QTimer bufferTimer;
+    QElapsedTimer bufferClock; // since the last command that passed the buffer
     QTimer taskFlowTimer;
     bool isBufferFree = true;
     int depth = 0; // > 0 while Begin runs: nested calls pass the buffer

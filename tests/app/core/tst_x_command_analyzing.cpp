@@ -93,6 +93,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include "ui/view/basics/x_users_view.h"
+#include <QThread>
 #include <QtTest>
 #include <memory>
 
@@ -331,6 +332,13 @@ private slots:
         Settle();
         QCOMPARE(Run(7, 406), QString()); // the command dock's links are buffered like the others
         QCOMPARE(Run(7, 406), frequent);
+
+        // A command 200 ms after the previous one passes even when the event loop was too busy
+        // to run the buffer's timer in between, as after a view that took long to open.
+        Settle();
+        QCOMPARE(Run(1, 406), QString());
+        QThread::msleep(250);
+        QCOMPARE(Run(1, 406), QString());
     }
 
     void TypesPrivilegesAndPluginBlocks()

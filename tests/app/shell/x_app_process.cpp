@@ -808,8 +808,9 @@ bool XAppProcess::PrintPreviewToPdf(const QString& path, QString* why)
     if (button.isNull())
         return fail(QStringLiteral("no print button in the preview's tool bar"));
     Click(button);
-    // The print dialog (Qt's own, in the program's language): no printer is set up, so it prints
-    // to a PDF file; Alt+F is the buddy of its output file field.
+    // The print dialog (Qt's own, in the program's language) prints to a PDF file with its file
+    // entry chosen in the printer list, whatever printers stand before it; Alt+F is then the buddy
+    // of its output file field.
     XTopWindow dialog;
     QElapsedTimer timer;
     timer.start();
@@ -823,13 +824,26 @@ bool XAppProcess::PrintPreviewToPdf(const QString& path, QString* why)
     if (dialog.id == 0)
         return fail(QStringLiteral("no print dialog after the preview's print button"));
     Wait(800);
-    {
-        // Alt+F: the modifier held around the key.
+    // Alt+ a key: the modifier held around it.
+    const auto altKey = [this](uint32_t keysym) {
         const uint8_t alt = KeyCode(XK_Alt_L, nullptr);
         Fake(XCB_KEY_PRESS, alt);
-        Key(XK_f);
+        Key(keysym);
         Fake(XCB_KEY_RELEASE, alt);
+    };
+    // Alt+N is the buddy of the printer list ("名称(&N)", "&Name"); End takes its last entry, the file
+    // entry Qt puts after every printer, and that entry is told by its name ("打印到文件(PDF)",
+    // "Print to File (PDF)") before anything is typed: Return on a printer's entry would print there.
+    // "(PDF)" is looked for, not "PDF", which a queue's type may show ("Generic CUPS-PDF Printer").
+    altKey(XK_n);
+    Key(XK_End);
+    Wait(300);
+    if (FindText(Grab(), QStringLiteral("(PDF)"), Qt::black, dialog.geometry).isEmpty()) {
+        Grab(QStringLiteral("print_dialog_without_file_entry"));
+        Key(XK_Escape);
+        return fail(QStringLiteral("the print dialog's printer list shows no PDF file entry"));
     }
+    altKey(XK_f);
     Wait(300);
     Key(XK_a, true);
     TypeLine(path);

@@ -158,9 +158,10 @@ public:
     // Types `line` into the command dock's command line (the field left of its filter label, found
     // in the main window's lower right) and Return; false when the label is not found.
     bool TypeCommand(const QString& line);
-    // With a print preview shown: its print button (the right end of its tool bar), then the print
-    // dialog's output file field (printing to a PDF file, as with no printer set up) given `path`
-    // and Return. True when the preview closed and the file holds a PDF; `why` tells otherwise.
+    // With a print preview shown: its print button (the right end of its tool bar), then in the
+    // print dialog the printer list's PDF file entry (whatever printers the list holds) and the
+    // output file field given `path`, and Return. True when the preview closed and the file holds
+    // a PDF; `why` tells otherwise (nothing is printed when the file entry is not found).
     bool PrintPreviewToPdf(const QString& path, QString* why = nullptr);
 
 private:

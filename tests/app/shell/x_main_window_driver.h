@@ -9,19 +9,15 @@
 #include "ui/menutab/x_main_menutab.h"
 #include "ui/menutab/x_menutab_widget.h"
 #include "ui/x_main_window.h"
+#include "x_print_dialog_answer.h"
 #include "x_test_support.h"
-#include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QFile>
-#include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QString>
-#include <QTimer>
 #include <QVariantMap>
 #include <QtTest>
 #include <functional>
@@ -33,10 +29,31 @@ inline qav::ui::view::XBaseView* CurrentView(const qav::ui::XMainWindow& window)
     return window.GetViewDockwidget()->GetCurrentView();
 }
 
+// Waits until the window's dispatcher takes an outside command again, as a user's next command
+// comes after its 200 ms buffer (it is refused with "操作过于频繁" within it). Deletions and events
+// still pending from the last step run first (a closed view's last requests pass through the
+// dispatcher and start the buffer again); the wait then lasts until the buffer is free, however
+// busy the machine is.
+inline void WaitPastCommandBuffer(const qav::ui::XMainWindow& window)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(window.GetCommandAnalyzing()->GetIsBufferFree());
+}
+
+// The program's main window that the test shows, or null.
+inline qav::ui::XMainWindow* FindMainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<qav::ui::XMainWindow*>(widget))
+            return window;
+    return nullptr;
+}
+
 // Runs command `type` from origin 1 after the command buffer's pause; the message it gives.
 inline QString RunCommand(qav::ui::XMainWindow& window, int type, const QVariantMap& params = {})
 {
-    WaitPastCommandBuffer();
+    WaitPastCommandBuffer(window);
     qav::core::XInfo info;
     window.GetCommandAnalyzing()->Begin(1, type, params, info);
     return info.GetInfo();
@@ -52,7 +69,7 @@ inline bool ClickRibbon(qav::ui::XMainWindow& window, int type)
     for (int i = 0; i < ribbon->count(); ++i)
         if (ribbon->widget(i)->isAncestorOf(group))
             ribbon->setCurrentIndex(i);
-    WaitPastCommandBuffer();
+    WaitPastCommandBuffer(window);
     QTest::mouseClick(group->GetButton(type), Qt::LeftButton);
     return true;
 }
@@ -66,35 +83,17 @@ inline QPushButton* DockButton(const qav::ui::XMainWindow& window, const QString
     return nullptr;
 }
 
-// Prints an open preview into `pdf` through the system print dialog its print button opens,
-// accepted with its PDF printer, as a user prints to a file.
-inline void PrintThroughDialog(QPrintPreviewDialog* dialog, const QString& pdf)
-{
-    QAction* print = nullptr;
-    for (QAction* candidate : dialog->findChildren<QAction*>())
-        if (candidate->text() == QLatin1String("Print"))
-            print = candidate;
-    if (!print)
-        return;
-    // The print dialog runs its own loop: it is answered from a timer once it is up.
-    QTimer::singleShot(0, dialog, [pdf] {
-        QPrintDialog* printDialog = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((printDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())), 10000);
-        if (auto* printers = printDialog->findChild<QComboBox*>(QStringLiteral("printers")))
-            printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)"
-        if (auto* file = printDialog->findChild<QLineEdit*>(QStringLiteral("filename")))
-            file->setText(pdf);
-        printDialog->accept();
-    });
-    print->trigger();
-}
-
-// Runs `action`; every print preview it opens is printed into `pdf` (removed first), as the
+// Runs `action`, a user's print, after the command buffer's pause (of the main window's dispatcher
+// when one is shown); every print preview it opens is printed into `pdf` (removed first), as the
 // preview's own print button does, or with `throughDialog` through the print dialog that button
 // opens. The number of previews.
 inline int PrintPreviewsTo(const QString& pdf, const std::function<void()>& action, bool throughDialog = false)
 {
     QFile::remove(pdf);
+    if (const qav::ui::XMainWindow* window = FindMainWindow())
+        WaitPastCommandBuffer(*window);
+    else
+        WaitPastCommandBuffer();
     int previews = 0;
     qav::ui::custom::XModalHook::Scope hook([&](const qav::ui::custom::XModalHook::Request& request) -> QVariant {
         auto* dialog = qobject_cast<QPrintPreviewDialog*>(request.object);

@@ -263,7 +263,7 @@ private slots:
         QTest::keyClick(width, Qt::Key_Return);
         QCOMPARE(view->GetProcessAreaLabel()->text(), QStringLiteral("加工面积:2.4㎡"));
         QVERIFY(view->GetIsChanged());
-        QTest::qWait(260);
+        qav::test::WaitPastCommandBuffer(*window_);
         QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
         QTRY_VERIFY(!view->GetIsChanged());
         QCOMPARE(qav::test::XAppTestRoot::Count(

@@ -77,8 +77,7 @@ bool XCollectionView::InitUiAndData(XInfo& info)
         info.SetIInfo();
         return false;
     }
-    for (const auto* customer : customers)
-        customerOptions.insert(customer->GetId(), customer->GetName());
+    customerOptions = XNameLookup::Customers(GetEnterpriseId());
     projects = qav::service::customer::XProjectService::GetService().GetAll(QStringLiteral("enterprise_id"),
                                                                             GetEnterpriseId());
     engineerings = qav::service::customer::XEngineeringService::GetService().GetAll(QStringLiteral("enterprise_id"),
@@ -95,6 +94,12 @@ void XCollectionView::Paging()
     if (!PageEntities(qav::service::jxc::XCollectionService::GetService(),
                       qav::repository::jxc::XCollectionRepository::GetRepository(), table, collections, {}, shown))
         return;
+    QList<QVariant> customerIds;
+    for (const XCollectionEntity* collection : shown)
+        customerIds << collection->GetCustomerId();
+    XInfo info;
+    if (!customerOptions.Learn(customerIds, info))
+        ShowInfo(info);
     QList<XTableRow*> rows = BuildRows<XCollectionEntity>(table->GetPage(), shown, [this](XCollectionEntity* collection,
                                                                                            XTableRow* row) {
         QMap<QVariant, QString> projectChoices{{qav::core::NULL_STRING, XLanguage::Tr(173)}};
@@ -106,7 +111,7 @@ void XCollectionView::Paging()
             for (const auto* job : engineerings)
                 if (job->GetProjectId() == collection->GetProjectId())
                     jobChoices.insert(job->GetId(), job->GetName());
-        row->AppendUnit(new XTableUnit(collection->GetCustomerId(), customerOptions, true, false));
+        row->AppendUnit(new XTableUnit(collection->GetCustomerId(), customerOptions.GetNames(), true, false));
         row->AppendUnit(new XTableUnit(collection->GetProjectId(), projectChoices, true, false));
         row->AppendUnit(new XTableUnit(collection->GetEngineeringId(), jobChoices, true, false));
         row->AppendUnit(new XTableUnit(MoneyShown(collection->GetMoneyInt64()), true));

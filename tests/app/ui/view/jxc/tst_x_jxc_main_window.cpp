@@ -1,12 +1,14 @@
 // Sales orders and inquiries as a user reaches them: the real main window on a seeded SQLite
 // database; 订单 → add → 明细 → a line through the picker → save → close, and the list counts it;
-// 询价 → a line and a chosen reply → 询价完成 → 价格本 → 价格对比 with its chart.
+// 询价 → a line and a chosen reply → 询价完成 → 价格本 → 价格对比 with its chart; the order and
+// collection lists name a customer made after they opened, and say "已删除" only for a deleted one.
 #include "x_project_cost_world.h"
 #include "api_cpp/entity/basics/x_privileges_entity.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/jxc/x_collection_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/jxc/x_procurement_inquiry_entity.h"
@@ -19,6 +21,7 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "core/x_command_analyzing.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/view/jxc/x_collection_view.h"
 #include "ui/view/jxc/x_jxc_order_item_view.h"
 #include "ui/view/jxc/x_jxc_order_view.h"
 #include "ui/view/jxc/x_material_price_book_view.h"
@@ -28,6 +31,7 @@
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_main_window_driver.h"
+#include <QComboBox>
 #include <QLabel>
 #include "x_jxc_test_world.h"
 #include "x_test_database.h"
@@ -109,6 +113,45 @@ class TestJxcMainWindow : public QObject
         dock->TabClose(dock->GetViewIndex(Current()));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The text a cell shows: its drop-down's current entry or its label.
+    static QString CellText(qav::ui::custom::XEnhanceTableWidget* table, const QString& id, int column)
+    {
+        auto* row = table->GetTableWidget()->GetRowByEntityId(id);
+        if (!row)
+            return QStringLiteral("<no row>");
+        QObject* widget = row->GetUnitList().at(column)->GetWidget();
+        if (auto* box = qobject_cast<QComboBox*>(widget))
+            return box->currentText();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            return label->text();
+        return QStringLiteral("<no cell>");
+    }
+    // The table of the current view when it is the order list or the collection list.
+    qav::ui::custom::XEnhanceTableWidget* ListTable() const
+    {
+        if (auto* orders = qobject_cast<XJxcOrderView*>(Current()))
+            return orders->GetTable();
+        if (auto* collections = qobject_cast<XCollectionView*>(Current()))
+            return collections->GetTable();
+        return nullptr;
+    }
+    // Stores a record of `customerId` of the list of `command`, as another computer would; its id.
+    QString PutRecordOf(int command, const QString& customerId)
+    {
+        qav::core::XBaseEntity* record = nullptr;
+        if (command == 838) {
+            auto* order = new qav::entity::jxc::XJxcOrderEntity(world_->enterprise->GetId(), customerId,
+                                                                qav::X_APPLICATION.users->GetId(),
+                                                                QStringLiteral("别处的订单"), QString());
+            order->SetNumber(90);
+            record = order;
+        } else {
+            record = new qav::entity::jxc::XCollectionEntity(world_->enterprise->GetId(), customerId);
+        }
+        const QString id = record->GetId();
+        QString why;
+        return world_->Put(record, {}, &why) ? id : why;
+    }
     void Shot(const QString& name)
     {
         window_->raise();
@@ -125,7 +168,8 @@ private slots:
                 << "XEnterpriseEntity" << "XUsersEntity" << "XJxcOrderEntity" << "XJxcOrderItemEntity"
                 << "XOutStorageItemEntity" << "XExamineEntity" << "XJxcFileEntity" << "XUsersPrivilegesEntity"
                 << "XPrivilegesParamEntity" << "XRoleEntity" << "XRolePrivilegesEntity" << "XUsersRoleEntity"
-                << "XProcurementInquiryEntity" << "XProcurementInquiryItemEntity" << "XProcurementInquiryReplyEntity";
+                << "XProcurementInquiryEntity" << "XProcurementInquiryItemEntity" << "XProcurementInquiryReplyEntity"
+                << "XCollectionEntity";
         classes.removeDuplicates();
         QString why;
         QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("jxc_window"), classes, &why), qPrintable(why));
@@ -136,7 +180,7 @@ private slots:
         QVERIFY2(world_->Put(customer->Clone(), {}, &why), qPrintable(why));
         world_->enterprise->GetCustomerList() << customer;
         auto* users = new qav::entity::basics::XUsersEntity(QStringLiteral("u1"), QStringLiteral("user"));
-        QSet<int> granted{831, 801, 832, 830, 1};
+        QSet<int> granted{831, 801, 832, 830, 1, 808};
         const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
         for (auto it = map.cbegin(); it != map.cend(); ++it)
             granted.insert(it.key());
@@ -195,6 +239,42 @@ private slots:
         QCOMPARE(row->GetUnitList().at(6)->GetValue().toString(), QStringLiteral("1"));
         QCOMPARE(row->GetUnitList().at(8)->GetValue().toString(), QStringLiteral("22.5"));
         Shot(QStringLiteral("main_window_jxc_orders.png"));
+    }
+
+    // A list opened before a customer was made and used on another computer names the customer
+    // when a record of it comes onto a page (read from the database); "已删除" only for a
+    // customer that was deleted.
+    void customersMadeAfterTheListOpened_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("column");
+        QTest::newRow("订单") << 838 << 4;
+        QTest::newRow("收款") << 812 << 0;
+    }
+    void customersMadeAfterTheListOpened()
+    {
+        QFETCH(int, command);
+        QFETCH(int, column);
+        Run(command); // opens the list, or makes it current when it is open already
+        auto* table = ListTable();
+        QVERIFY(table);
+
+        const QString name = QStringLiteral("别处新客户") + QString::number(command);
+        auto* elsewhere = new qav::entity::customer::XCustomerEntity(world_->enterprise->GetId(), name);
+        const QString madeElsewhere = elsewhere->GetId();
+        QString why;
+        QVERIFY2(world_->Put(elsewhere, {}, &why), qPrintable(why));
+        qav::entity::customer::XCustomerEntity gone(world_->enterprise->GetId(), QStringLiteral("已删客户"));
+        XInfo info;
+        QVERIFY(gone.Save(info));
+        gone.SetEntityDel();
+        QVERIFY(gone.Save(info));
+        const QString ofElsewhere = PutRecordOf(command, madeElsewhere);
+        const QString ofGone = PutRecordOf(command, gone.GetId());
+        emit table->SendPaging();
+        QCOMPARE(CellText(table, ofElsewhere, column), name);
+        QCOMPARE(CellText(table, ofGone, column), XLanguage::Tr(560));
+        CloseCurrent();
     }
 
     void inquiryToPriceComparison()

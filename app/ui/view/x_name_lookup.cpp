@@ -8,6 +8,8 @@
 #include "api_cpp/service/customer/x_customer_service.h"
 #include "x_application.h"
 
+using qav::entity::customer::XCustomerEntity;
+
 namespace qav::ui::view {
 
 XNameLookup::XNameLookup(Reader reader, AtHand atHand) : reader_(std::move(reader)), atHand_(std::move(atHand))
@@ -16,18 +18,18 @@ XNameLookup::XNameLookup(Reader reader, AtHand atHand) : reader_(std::move(reade
         names_ = atHand_();
 }
 
-XNameLookup XNameLookup::Customers(const QString& enterpriseId)
+XNameLookup XNameLookup::Customers(const QString& enterpriseId, std::function<QString(XCustomerEntity*)> nameOf)
 {
-    using qav::entity::customer::XCustomerEntity;
-    return XNameLookup(Of<XCustomerEntity>(qav::service::customer::XCustomerService::GetService(),
-                                           [](XCustomerEntity* customer) { return customer->GetName(); }),
-                       [enterpriseId] {
+    if (!nameOf)
+        nameOf = [](XCustomerEntity* customer) { return customer->GetName(); };
+    return XNameLookup(Of<XCustomerEntity>(qav::service::customer::XCustomerService::GetService(), nameOf),
+                       [enterpriseId, nameOf] {
                            QMap<QVariant, QString> names;
                            auto* enterprise = qav::X_APPLICATION.enterprise;
                            if (enterprise && enterprise->GetId() == enterpriseId)
-                               for (const XCustomerEntity* customer : enterprise->GetCustomerList())
+                               for (XCustomerEntity* customer : enterprise->GetCustomerList())
                                    if (customer)
-                                       names.insert(QVariant(customer->GetId()), customer->GetName());
+                                       names.insert(QVariant(customer->GetId()), nameOf(customer));
                            return names;
                        });
 }

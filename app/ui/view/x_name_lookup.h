@@ -10,6 +10,10 @@
 #include <QVariant>
 #include <functional>
 
+namespace qav::entity::customer {
+class XCustomerEntity;
+}
+
 namespace qav::ui::view {
 
 // The names a list shows for the records its rows refer to. Three sources, in this order: the
@@ -56,9 +60,10 @@ public:
         };
     }
 
-    // The customers (suppliers too) by name: those of the current enterprise of `enterpriseId` at
-    // hand, the others read from the customer service.
-    static XNameLookup Customers(const QString& enterpriseId);
+    // The customers (suppliers too), named by `nameOf` (their names without it): those of the
+    // current enterprise of `enterpriseId` at hand, the others read from the customer service.
+    static XNameLookup Customers(const QString& enterpriseId,
+                                 std::function<QString(qav::entity::customer::XCustomerEntity*)> nameOf = {});
     // The users by name, read from the user service (their ids and names only).
     static XNameLookup Users();
 

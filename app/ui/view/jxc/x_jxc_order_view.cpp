@@ -11,7 +11,6 @@
 #include "api_cpp/other/x_jxc_enums.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_query_param.h"
-#include "api_cpp/service/customer/x_customer_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/jxc/x_jxc_order_service.h"
 #include "api_cpp/service/jxc/x_task_flow_service.h"
@@ -154,7 +153,6 @@ bool XJxcOrderView::InitUiAndData(XInfo& info)
         .SetOrderList({QStringLiteral("createtime"), QStringLiteral("id")})
         .SetDescList({true, true});
 
-    using qav::entity::customer::XCustomerEntity;
     using qav::entity::customer::XProjectEntity;
     const QString enterpriseId = GetEnterpriseId();
     projects_ = XNameLookup(XNameLookup::Of<XProjectEntity>(qav::service::customer::XProjectService::GetService(),
@@ -167,15 +165,7 @@ bool XJxcOrderView::InitUiAndData(XInfo& info)
                                 return names;
                             });
     projects_.Insert(qav::core::NULL_STRING, XLanguage::Tr(173));
-    customers_ = XNameLookup(XNameLookup::Of<XCustomerEntity>(qav::service::customer::XCustomerService::GetService(),
-                                                              CustomerTitle),
-                             [enterpriseId] {
-                                 QMap<QVariant, QString> names;
-                                 if (auto* enterprise = Enterprise(enterpriseId))
-                                     for (auto* customer : enterprise->GetCustomerList())
-                                         names.insert(customer->GetId(), CustomerTitle(customer));
-                                 return names;
-                             });
+    customers_ = XNameLookup::Customers(enterpriseId, CustomerTitle);
     AppendViewExtendBtn(41);
     ReportProgress(80);
     Paging();

@@ -120,6 +120,19 @@ class TstXCashierMainWindow : public QObject
             Press(c.isDigit() ? Qt::Key_0 + (c.unicode() - '0') : Qt::Key_A + (c.toUpper().unicode() - 'A'));
     }
 
+    // The main window, watching the keys as the program does, shown; null when it did not
+    // initialise or show.
+    static std::unique_ptr<XMainWindow> ShownWindow()
+    {
+        auto window = std::make_unique<XMainWindow>(nullptr);
+        qApp->installEventFilter(window.get());
+        if (!window->Init())
+            return nullptr;
+        window->resize(1400, 900);
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get()) ? std::move(window) : nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -148,12 +161,8 @@ private slots:
             return printer;
         });
         XModalHook::Scope hook(qav::test::ClickBoxButton(QStringLiteral("结算(回车)")));
-        auto window = std::make_unique<XMainWindow>(nullptr);
-        qApp->installEventFilter(window.get());
-        QVERIFY(window->Init());
-        window->resize(1400, 900);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        std::unique_ptr<XMainWindow> window = ShownWindow();
+        QVERIFY(window);
         for (auto* customer : X_APPLICATION.enterprise->GetCustomerList())
             QVERIFY(customer->GetName() != QStringLiteral("零售默认客户"));
         auto current = [&window] { return window->GetViewDockwidget()->GetCurrentView(); };
@@ -261,12 +270,8 @@ private slots:
             }
             return QVariant();
         });
-        auto window = std::make_unique<XMainWindow>(nullptr);
-        qApp->installEventFilter(window.get());
-        QVERIFY(window->Init());
-        window->resize(1400, 900);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        std::unique_ptr<XMainWindow> window = ShownWindow();
+        QVERIFY(window);
 
         QVERIFY(ClickRibbon(window.get(), 841));
         XCashierView* till = window->GetCashierView();

@@ -42,6 +42,13 @@ XNameLookup XNameLookup::Users()
                                         {QStringLiteral("id"), QStringLiteral("name")}));
 }
 
+QMap<QVariant, QString> XNameLookup::With(QMap<QVariant, QString> choices, const QVariant& id) const
+{
+    if (!choices.contains(id) && read_.contains(id))
+        choices.insert(id, read_.value(id));
+    return choices;
+}
+
 void XNameLookup::Insert(const QVariant& id, const QString& name)
 {
     own_.insert(id, name);

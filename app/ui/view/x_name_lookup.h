@@ -60,6 +60,17 @@ public:
         };
     }
 
+    // The records of `service` by name: `known` taken for good, the others read from the service.
+    template <typename T>
+    static XNameLookup ByName(qav::core::XBaseService<T>& service, const QList<T*>& known = {})
+    {
+        XNameLookup names(Of<T>(service, [](T* entity) { return entity->GetName(); }));
+        for (const T* entity : known)
+            if (entity)
+                names.Insert(QVariant(entity->GetId()), entity->GetName());
+        return names;
+    }
+
     // The customers (suppliers too), named by `nameOf` (their names without it): those of the
     // current enterprise of `enterpriseId` at hand, the others read from the customer service.
     static XNameLookup Customers(const QString& enterpriseId,
@@ -79,6 +90,10 @@ public:
     QString Name(const QVariant& id) const { return names_.value(id); }
     // Every known id with its name: the choices of a drop-down.
     const QMap<QVariant, QString>& GetNames() const { return names_; }
+    // A row's own `choices` with its value `id` among them when that was read from the service
+    // (the job of a project made since the list opened); a value the view had at hand but left
+    // out of the row's choices stays out.
+    QMap<QVariant, QString> With(QMap<QVariant, QString> choices, const QVariant& id) const;
 
 private:
     Reader reader_;

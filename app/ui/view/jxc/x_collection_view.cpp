@@ -82,6 +82,8 @@ bool XCollectionView::InitUiAndData(XInfo& info)
                                                                             GetEnterpriseId());
     engineerings = qav::service::customer::XEngineeringService::GetService().GetAll(QStringLiteral("enterprise_id"),
                                                                                     GetEnterpriseId());
+    projectNames = XNameLookup::ByName(qav::service::customer::XProjectService::GetService(), projects);
+    jobNames = XNameLookup::ByName(qav::service::customer::XEngineeringService::GetService(), engineerings);
     Paging();
     AppendViewExtendBtn(41);
     ReportProgress(100);
@@ -95,10 +97,15 @@ void XCollectionView::Paging()
                       qav::repository::jxc::XCollectionRepository::GetRepository(), table, collections, {}, shown))
         return;
     QList<QVariant> customerIds;
-    for (const XCollectionEntity* collection : shown)
+    QList<QVariant> projectIds;
+    QList<QVariant> jobIds;
+    for (const XCollectionEntity* collection : shown) {
         customerIds << collection->GetCustomerId();
+        projectIds << collection->GetProjectId();
+        jobIds << collection->GetEngineeringId();
+    }
     XInfo info;
-    if (!customerOptions.Learn(customerIds, info))
+    if (!customerOptions.Learn(customerIds, info) || !projectNames.Learn(projectIds, info) || !jobNames.Learn(jobIds, info))
         ShowInfo(info);
     QList<XTableRow*> rows = BuildRows<XCollectionEntity>(table->GetPage(), shown, [this](XCollectionEntity* collection,
                                                                                            XTableRow* row) {
@@ -112,8 +119,10 @@ void XCollectionView::Paging()
                 if (job->GetProjectId() == collection->GetProjectId())
                     jobChoices.insert(job->GetId(), job->GetName());
         row->AppendUnit(new XTableUnit(collection->GetCustomerId(), customerOptions.GetNames(), true, false));
-        row->AppendUnit(new XTableUnit(collection->GetProjectId(), projectChoices, true, false));
-        row->AppendUnit(new XTableUnit(collection->GetEngineeringId(), jobChoices, true, false));
+        row->AppendUnit(new XTableUnit(collection->GetProjectId(),
+                                       projectNames.With(projectChoices, collection->GetProjectId()), true, false));
+        row->AppendUnit(new XTableUnit(collection->GetEngineeringId(),
+                                       jobNames.With(jobChoices, collection->GetEngineeringId()), true, false));
         row->AppendUnit(new XTableUnit(MoneyShown(collection->GetMoneyInt64()), true));
         row->AppendUnit(new XTableUnit(collection->GetCreatetime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), false));
         row->AppendUnit(new XTableUnit(collection->GetRemark(), true));

@@ -45,6 +45,8 @@ private:
     QList<qav::entity::jxc::XCollectionEntity*> collections;           // owned
     QList<qav::entity::customer::XCustomerEntity*> customers;          // owned
     XNameLookup customerOptions;
+    XNameLookup projectNames;
+    XNameLookup jobNames;
     QList<qav::entity::customer::XProjectEntity*> projects;            // owned
     QList<qav::entity::customer::XEngineeringEntity*> engineerings;    // owned
 };

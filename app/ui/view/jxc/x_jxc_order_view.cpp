@@ -11,6 +11,7 @@
 #include "api_cpp/other/x_jxc_enums.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_query_param.h"
+#include "api_cpp/service/customer/x_engineering_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/jxc/x_jxc_order_service.h"
 #include "api_cpp/service/jxc/x_task_flow_service.h"
@@ -165,6 +166,17 @@ bool XJxcOrderView::InitUiAndData(XInfo& info)
                                 return names;
                             });
     projects_.Insert(qav::core::NULL_STRING, XLanguage::Tr(173));
+    using qav::entity::customer::XEngineeringEntity;
+    jobs_ = XNameLookup(XNameLookup::Of<XEngineeringEntity>(qav::service::customer::XEngineeringService::GetService(),
+                                                            [](XEngineeringEntity* job) { return job->GetName(); }),
+                        [enterpriseId] {
+                            QMap<QVariant, QString> names;
+                            if (auto* enterprise = Enterprise(enterpriseId))
+                                for (auto* project : enterprise->GetProjectList())
+                                    for (auto* job : project->GetEngineeringList())
+                                        names.insert(job->GetId(), job->GetName());
+                            return names;
+                        });
     customers_ = XNameLookup::Customers(enterpriseId, CustomerTitle);
     AppendViewExtendBtn(41);
     ReportProgress(80);
@@ -220,7 +232,8 @@ void XJxcOrderView::Paging()
                         for (auto* job : project->GetEngineeringList())
                             jobs.insert(job->GetId(), job->GetName());
             row->AppendUnit(new XTableUnit(order->GetProjectId(), projects, editable, false));
-            row->AppendUnit(new XTableUnit(order->GetEngineeringId(), jobs, editable, false));
+            row->AppendUnit(new XTableUnit(order->GetEngineeringId(), jobs_.With(jobs, order->GetEngineeringId()), editable,
+                                           false));
         }
         const bool submitted = order->GetProcessStatus() == 1 || order->GetProcessStatus() == 3;
         row->AppendUnit(submitted ? new XTableUnit(order->GetSubmitTime(), false) : new XTableUnit(QString(), false));
@@ -242,12 +255,15 @@ void XJxcOrderView::LearnNames(const QList<XJxcOrderEntity*>& shown)
 {
     QList<QVariant> customerIds;
     QList<QVariant> projectIds;
+    QList<QVariant> jobIds;
     for (const XJxcOrderEntity* order : shown) {
         customerIds << order->GetCustomerId();
         projectIds << order->GetProjectId();
+        jobIds << order->GetEngineeringId();
     }
     XInfo info;
-    if (!customers_.Learn(customerIds, info) || (GetIsDesignModule() && !projects_.Learn(projectIds, info)))
+    if (!customers_.Learn(customerIds, info)
+        || (GetIsDesignModule() && (!projects_.Learn(projectIds, info) || !jobs_.Learn(jobIds, info))))
         emit SendCommandMsg(info);
 }
 

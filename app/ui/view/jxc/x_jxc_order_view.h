@@ -51,7 +51,7 @@ public slots:
 private:
     qav::entity::jxc::XJxcOrderEntity* Find(const QString& id) const;
     bool GetIsDesignModule() const;
-    // Reads the names of the customers and projects of `shown` that the view does not know yet.
+    // Reads the names of the customers, projects and jobs of `shown` that the view does not know yet.
     void LearnNames(const QList<qav::entity::jxc::XJxcOrderEntity*>& shown);
     // Submits the orders in order; an order without lines or a failed write ends the submission.
     void Submit(const QList<QVariant>& ids);
@@ -61,6 +61,7 @@ private:
 
     QList<qav::entity::jxc::XJxcOrderEntity*> orders_; // owned
     XNameLookup projects_;
+    XNameLookup jobs_;
     XNameLookup customers_;
     QMap<QString, QVariant> loadMap_;
     qav::ui::custom::XEnhanceTableWidget* table_ = nullptr;

@@ -157,14 +157,10 @@ bool XStorageManageView::InitUiAndData(XInfo& info)
     Group(lines);
     stockTable_->GetPage().SetTotalCount(groups_.size());
     ReportProgress(60);
-    using qav::entity::material::XMaterialBrandEntity;
-    brandNames_ = XNameLookup(XNameLookup::Of<XMaterialBrandEntity>(
-        qav::service::material::XMaterialBrandService::GetService(),
-        [](XMaterialBrandEntity* brand) { return brand->GetName(); }));
+    brandNames_ = XNameLookup::ByName(qav::service::material::XMaterialBrandService::GetService(),
+                                      qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetMaterialBrandList()
+                                                                    : QList<qav::entity::material::XMaterialBrandEntity*>());
     brandNames_.Insert(qav::core::NULL_STRING, QString());
-    if (qav::X_APPLICATION.enterprise)
-        for (const auto* brand : qav::X_APPLICATION.enterprise->GetMaterialBrandList())
-            brandNames_.Insert(brand->GetId(), brand->GetName());
     semiTable_->GetPage().SetTotalCount(semiFinishedKeys_.size());
     if (leftOutCount_ > 0) {
         XInfo warning(QStringLiteral("有%1条库存批次缺少物品、物品类型、费用申请明细、加工图纸、门窗、工程、项目、"
